@@ -35,6 +35,13 @@ constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUseOfNull = 94;
 constexpr int InvalidProcedureCall = 5;
+constexpr int DivisionByZero = 11;
+constexpr int InvalidPatternString = 93;
 } // namespace err
+
+// The French text the VB runtime gives for its own error numbers above ("Erreur n" otherwise).
+QString VbErrorText(int number);
+// Raises one of the runtime's own errors with its French text.
+[[noreturn]] void RaiseVb(int number);
 
 } // namespace platform

@@ -75,6 +75,14 @@ Variant Variant::Date(double serial)
     return v;
 }
 
+Variant Variant::Bytes(const QByteArray& bytes)
+{
+    Variant v;
+    v.type_ = VbType::ByteArray;
+    v.bytes_ = bytes;
+    return v;
+}
+
 bool Variant::isNumber() const
 {
     switch (type_) {
@@ -106,6 +114,8 @@ bool Variant::operator==(const Variant& other) const
         return true;
     case VbType::String:
         return text_ == other.text_;
+    case VbType::ByteArray:
+        return bytes_ == other.bytes_;
     case VbType::Currency:
         return currency_ == other.currency_;
     default:

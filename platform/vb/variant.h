@@ -1,8 +1,10 @@
 // The VB Variant the system's routines pass around: Empty, Null, Boolean, Integer, Long,
-// Single, Double, Currency, Date, String (and Byte). This class only holds a value and its
-// kind; VB's conversion, comparison and arithmetic rules live in conversions.h.
+// Single, Double, Currency, Date, String (and Byte, and the byte array of a Long Binary field).
+// This class only holds a value and its kind; VB's conversion, comparison and arithmetic rules
+// live in conversions.h.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -22,6 +24,7 @@ enum class VbType : int {
     String = 8,
     Boolean = 11,
     Byte = 17,
+    ByteArray = 8209, // vbArray + vbByte: the value of a Long Binary field
 };
 
 class Variant {
@@ -46,6 +49,7 @@ public:
     static Variant CurrencyScaled(std::int64_t scaled);
     // A Date is a day serial from 30/12/1899, the fraction being the time of day.
     static Variant Date(double serial);
+    static Variant Bytes(const QByteArray& bytes);
 
     VbType type() const { return type_; }
     bool isEmpty() const { return type_ == VbType::Empty; }
@@ -53,6 +57,7 @@ public:
     bool isString() const { return type_ == VbType::String; }
     bool isDate() const { return type_ == VbType::Date; }
     bool isBoolean() const { return type_ == VbType::Boolean; }
+    bool isBytes() const { return type_ == VbType::ByteArray; }
     // Boolean, Byte, Integer, Long, Single, Double, Currency.
     bool isNumber() const;
 
@@ -64,6 +69,8 @@ public:
     double dateSerial() const { return number_; }
     // The text of a String; empty for every other kind.
     const QString& text() const { return text_; }
+    // The bytes of a ByteArray; empty for every other kind.
+    const QByteArray& bytes() const { return bytes_; }
 
     // Same kind and same value (not VB's comparison rules).
     bool operator==(const Variant& other) const;
@@ -73,6 +80,7 @@ private:
     double number_ = 0;       // numeric kinds, Boolean (-1/0) and Date serials
     std::int64_t currency_ = 0; // Currency scaled by 10,000
     QString text_;
+    QByteArray bytes_;
 };
 
 // Day serials from 30/12/1899 (VB dates), with the time as the fraction of a day.

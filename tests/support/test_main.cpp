@@ -1,5 +1,7 @@
 // Every test program runs inside a QApplication (offscreen under CTest), so window and
 // dialog code can be driven the same way as plain routines.
+#include "tests/support/dialogscript.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,5 +12,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // No dialog may wait for a click: a question that no test scripted fails that test.
+    kvbtest::DialogScript noQuestionExpected;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,23 @@
+// The program-wide values that amount formatting reads: the amount format, the debit/credit
+// display switch and the office's franc. The settings loader sets them each time it loads the
+// settings of an accounting-year database; until then they hold the values of an office in
+// metropolitan France with signed display.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// The display format of amounts: "##,###,###,##0.00", or "#,###,###,###,##0" in the CFP area.
+QString AmountFormat();
+void SetAmountFormat(const QString& format);
+
+// Amounts shown with a " D"/" C" suffix instead of a sign (parameter 222 equals 1).
+bool SaisieDC();
+void SetSaisieDC(bool on);
+
+// The franc of the office, "FRF" or "CFP": amounts in it are written in words as francs.
+QString FrancCurrency();
+void SetFrancCurrency(const QString& currency);
+
+} // namespace kvb

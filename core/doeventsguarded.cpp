@@ -1,0 +1,40 @@
+#include "core/doeventsguarded.h"
+
+#include "core/objprops.h"
+#include "platform/ui/doevents.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace kvb {
+
+void DoEventsGuarded()
+{
+    // Qt moves the focus off a control as its window is disabled; Windows does not.
+    QList<QPointer<QWidget>> focused;
+    if (QWidget* main = platform::ui::MainWindow()) {
+        focused = {QApplication::focusWidget(), main->focusWidget()};
+        main->setEnabled(false);
+    }
+    platform::ui::DoEvents();
+    if (QWidget* main = platform::ui::MainWindow()) {
+        main->setEnabled(true);
+        for (const QPointer<QWidget>& widget : focused) {
+            if (widget != nullptr && widget->window()->focusWidget() == nullptr)
+                widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    platform::ui::Window* archive = platform::ui::FindForm(QStringLiteral("Arch_FHisto"));
+    if (archive != nullptr && VisibleProp(*archive)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(archive->parentWidget()))
+            sub->raise();
+        else
+            archive->raise();
+    }
+}
+
+} // namespace kvb

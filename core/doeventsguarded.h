@@ -1,0 +1,13 @@
+// The program's yield point inside long work (waiting for a lock, walking records): pending
+// events run while the main window is disabled, so that no menu command starts a second
+// operation meanwhile.
+#pragma once
+
+namespace kvb {
+
+// Disables the main window, lets pending events run, enables it again, then brings the archive
+// consultation window Arch_FHisto back to the front when it is shown. The keyboard focus that
+// disabling took from the main window's controls is given back.
+void DoEventsGuarded();
+
+} // namespace kvb

@@ -1,0 +1,41 @@
+// Where record windows open and how large: fixed sizes by window, cascaded from the top-left
+// corner of the main window as more of them are open; and dialogs centred on the main window.
+// Sizes and positions are twips, as the windows' designs give them.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace kvb {
+
+struct FormRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// PlaceForm's rule: the place and size of the record window named formName, now currentWidth
+// wide (twips), when visibleWindows other windows are shown, on a screen of screenPixels, in a
+// main window of mainTwips.
+FormRect PlaceFormRect(const QString& formName, int currentWidth, int visibleWindows, QSize screenPixels,
+                       QSize mainTwips);
+
+// From a record window's load: sizes it by its name and cascades it below the windows shown.
+void PlaceForm(QWidget& form);
+
+// Centres the form on the main window; an MDI child a little above the centre.
+void CentreForm(QWidget& main, QWidget& form);
+
+// From the load of a rent record window: top-left, 8800 wide (FBail, FBailFerm, FLot and FImm
+// keep their width), as high as the main window leaves room for.
+void PlaceFormTopLeft(QWidget& form);
+
+// The width of a window's sizing border beyond the usual 4 pixels, in twips, taken from the
+// style's frame of MDI children; FrameWidth is 0 until CalcFrameWidth runs.
+void CalcFrameWidth();
+int FrameWidth();
+
+} // namespace kvb

@@ -1,0 +1,218 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/daoerrors.h"
+#include "platform/db/database.h"
+#include "platform/db/jetsql.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+constexpr int kConnectionStatementCacheSize = 160;
+int connectionDefaultBusyTimeout = 5000;
+
+} // namespace
+
+void CheckDatabaseFile(const QString& path, bool create)
+{
+    const QFileInfo info(path);
+    if (create) {
+        if (info.exists())
+            RaiseJet(jeterr::DatabaseExists);
+        if (!info.dir().exists())
+            RaiseJet(jeterr::InvalidPath, path);
+        return;
+    }
+    if (!info.exists()) {
+        if (!info.dir().exists())
+            RaiseJet(jeterr::InvalidPath, path);
+        RaiseJet(jeterr::FileNotFound, path);
+    }
+    if (!info.isFile() || info.size() == 0)
+        RaiseJet(jeterr::UnrecognizedFormat, path);
+}
+
+void SetDefaultBusyTimeout(int milliseconds)
+{
+    connectionDefaultBusyTimeout = milliseconds;
+}
+
+int DefaultBusyTimeout()
+{
+    return connectionDefaultBusyTimeout;
+}
+
+Connection::Connection(const QString& path, const ConnectionOptions& options) : path_(path), options_(options)
+{
+    CheckDatabaseFile(path, options.create);
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    flags |= options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (options.create)
+        flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        RaiseSqlite(nullptr, code, path);
+    }
+    try {
+        RegisterJetFunctions(db_);
+        SetBusyTimeout(connectionDefaultBusyTimeout);
+        // Reading the schema is what tells a file that is not a database (or a damaged one).
+        Exec("SELECT count(*) FROM sqlite_schema");
+        if (!options.readOnly)
+            Exec("PRAGMA journal_mode=DELETE");
+        if (options.exclusive)
+            Exec("PRAGMA locking_mode=EXCLUSIVE");
+        Exec("PRAGMA cache_size=-16000");
+    } catch (...) {
+        for (const CachedStatement& cached : std::as_const(statements_))
+            sqlite3_finalize(cached.statement);
+        sqlite3_close_v2(db_);
+        throw;
+    }
+}
+
+Connection::~Connection()
+{
+    for (const CachedStatement& cached : std::as_const(statements_))
+        sqlite3_finalize(cached.statement);
+    // Statements still held elsewhere keep the handle alive until they are finalized.
+    sqlite3_close_v2(db_);
+}
+
+void Connection::Fail(int code) const
+{
+    RaiseSqlite(db_, code, path_);
+}
+
+sqlite3_stmt* Connection::Prepare(const QByteArray& sql)
+{
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) {
+        found->lastUse = ++useClock_;
+        return found->statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int rc =
+        sqlite3_prepare_v3(db_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail(sqlite3_extended_errcode(db_));
+    }
+    if (statements_.size() >= kConnectionStatementCacheSize)
+        EvictOne();
+    statements_.insert(sql, CachedStatement{statement, ++useClock_});
+    return statement;
+}
+
+void Connection::EvictOne()
+{
+    auto oldest = statements_.end();
+    for (auto it = statements_.begin(); it != statements_.end(); ++it) {
+        if (sqlite3_stmt_busy(it->statement))
+            continue;
+        if (oldest == statements_.end() || it->lastUse < oldest->lastUse)
+            oldest = it;
+    }
+    if (oldest == statements_.end())
+        return;
+    sqlite3_finalize(oldest->statement);
+    statements_.erase(oldest);
+}
+
+void Connection::Exec(const QByteArray& sql)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        Fail(sqlite3_extended_errcode(db_));
+}
+
+void Connection::SetBusyTimeout(int milliseconds)
+{
+    busyTimeout_ = milliseconds;
+    sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void Connection::BeginLevel()
+{
+    if (transactionLevel_ == 0)
+        Exec(options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+    else
+        Exec("SAVEPOINT kvb_level" + QByteArray::number(transactionLevel_ + 1));
+    ++transactionLevel_;
+}
+
+void Connection::CommitLevel()
+{
+    if (transactionLevel_ == 1)
+        Exec("COMMIT");
+    else
+        Exec("RELEASE kvb_level" + QByteArray::number(transactionLevel_));
+    --transactionLevel_;
+}
+
+void Connection::RollbackLevel()
+{
+    if (transactionLevel_ == 1) {
+        // A failed statement may already have ended the transaction.
+        if (!sqlite3_get_autocommit(db_))
+            Exec("ROLLBACK");
+    } else {
+        const QByteArray name = "kvb_level" + QByteArray::number(transactionLevel_);
+        Exec("ROLLBACK TO " + name + "; RELEASE " + name);
+    }
+    --transactionLevel_;
+    NoteRowsetChange();
+}
+
+Savepoint::Savepoint(Connection& connection, const char* name) : connection_(connection), name_(name)
+{
+    connection_.Exec("SAVEPOINT " + name_);
+}
+
+Savepoint::~Savepoint()
+{
+    if (!done_) {
+        const QByteArray undo = "ROLLBACK TO " + name_ + "; RELEASE " + name_;
+        sqlite3_exec(connection_.handle(), undo.constData(), nullptr, nullptr, nullptr);
+    }
+    connection_.NoteRowsetChange();
+}
+
+void Savepoint::Commit()
+{
+    connection_.Exec("RELEASE " + name_);
+    done_ = true;
+}
+
+qint64 Connection::DataVersion()
+{
+    sqlite3_stmt* statement = Prepare("PRAGMA data_version");
+    qint64 version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_reset(statement);
+    return version;
+}
+
+void Connection::ProbeWritable()
+{
+    if (options_.readOnly)
+        RaiseJet(jeterr::ReadOnly);
+    if (!sqlite3_get_autocommit(db_) || options_.exclusive)
+        return;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if ((rc & 0xff) == SQLITE_BUSY)
+            RaiseJet(jeterr::RecordLocked);
+        Fail(rc);
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace platform::db

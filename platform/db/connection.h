@@ -1,0 +1,105 @@
+// One SQLite connection on a database file, as the DAO objects use it: Jet's collation and
+// functions registered, the rollback journal (never WAL: offices copy the files as plain
+// files), a busy time-out so a writer waits for another workstation before reporting the lock,
+// prepared statements kept for reuse, and the transaction levels of the workspace.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+struct ConnectionOptions {
+    bool create = false;
+    bool readOnly = false;
+    bool exclusive = false; // the open lock already keeps other processes out
+};
+
+class Connection {
+public:
+    Connection(const QString& path, const ConnectionOptions& options);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const QString& path() const { return path_; }
+    bool readOnly() const { return options_.readOnly; }
+    bool exclusive() const { return options_.exclusive; }
+
+    // A prepared statement for this text, reset and ready to bind. The connection owns it; the
+    // caller uses it within one call and resets it (StatementScope), so no statement keeps
+    // the file's read lock while the program waits for the user.
+    sqlite3_stmt* Prepare(const QByteArray& sql);
+    // Runs a text without results (pragmas, savepoints, DDL).
+    void Exec(const QByteArray& sql);
+    [[noreturn]] void Fail(int code) const;
+
+    // Moves whenever this connection changes rows or structure, so rows kept by recordsets
+    // know to read again; the rowset generation moves only when rows may have come, gone or
+    // changed their keys, which is what a table-type recordset's order depends on.
+    quint64 generation() const { return generation_; }
+    quint64 rowsetGeneration() const { return rowsetGeneration_; }
+    void NoteChange() { ++generation_; }
+    void NoteRowsetChange()
+    {
+        ++generation_;
+        ++rowsetGeneration_;
+    }
+    // Commits by other connections since the last look (PRAGMA data_version).
+    qint64 DataVersion();
+
+    void SetBusyTimeout(int milliseconds);
+    int busyTimeout() const { return busyTimeout_; }
+
+    // Workspace transactions: level 1 is a transaction taken for writing at once (a writer
+    // that waits for the lock cannot deadlock with another); deeper levels are savepoints.
+    int transactionLevel() const { return transactionLevel_; }
+    void BeginLevel();
+    void CommitLevel();
+    void RollbackLevel();
+    // Edit's check that the file can be written now, as Jet's record lock would tell.
+    void ProbeWritable();
+
+private:
+    struct CachedStatement {
+        sqlite3_stmt* statement = nullptr;
+        quint64 lastUse = 0;
+    };
+    void EvictOne();
+
+    QString path_;
+    ConnectionOptions options_;
+    sqlite3* db_ = nullptr;
+    QHash<QByteArray, CachedStatement> statements_;
+    quint64 useClock_ = 0;
+    quint64 generation_ = 0;
+    quint64 rowsetGeneration_ = 0;
+    int busyTimeout_ = 0;
+    int transactionLevel_ = 0;
+};
+
+// A change that must be whole: a savepoint released by Commit, rolled back otherwise.
+class Savepoint {
+public:
+    Savepoint(Connection& connection, const char* name);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void Commit();
+
+private:
+    Connection& connection_;
+    QByteArray name_;
+    bool done_ = false;
+};
+
+// Jet's errors for a file that cannot be opened as asked: 3204 when creating over an existing
+// file, 3044 for a missing folder, 3024 for a missing file, 3343 for an empty one.
+void CheckDatabaseFile(const QString& path, bool create);
+
+} // namespace platform::db

@@ -1,0 +1,74 @@
+#include "platform/db/databasefile.h"
+
+#include "platform/db/daoerrors.h"
+
+#include <QFileInfo>
+#include <map>
+
+namespace platform::db {
+
+namespace {
+
+struct DatabaseFileEntry {
+    std::weak_ptr<DatabaseFile> file;
+    bool exclusive = false;
+};
+
+// Open files by canonical path and read-only choice ("R:" or "W:" before the path).
+std::map<QString, DatabaseFileEntry>& databaseFilesOpen()
+{
+    static std::map<QString, DatabaseFileEntry> open;
+    return open;
+}
+
+QString databaseFileKey(const QString& path, bool readOnly)
+{
+    return (readOnly ? QStringLiteral("R:") : QStringLiteral("W:")) + QFileInfo(path).canonicalFilePath();
+}
+
+} // namespace
+
+std::shared_ptr<DatabaseFile> DatabaseFile::Open(const QString& path, const ConnectionOptions& options)
+{
+    // Told before the side lock file would be made beside a file that is not there.
+    CheckDatabaseFile(path, options.create);
+    std::map<QString, DatabaseFileEntry>& open = databaseFilesOpen();
+    if (!options.create) {
+        for (bool readOnly : {false, true}) {
+            const auto found = open.find(databaseFileKey(path, readOnly));
+            if (found == open.end() || found->second.file.expired())
+                continue;
+            if (options.exclusive)
+                RaiseJet(jeterr::FileInUse, path);
+            if (found->second.exclusive)
+                RaiseJet(jeterr::OpenedExclusively);
+            if (readOnly == options.readOnly)
+                return found->second.file.lock();
+        }
+    }
+    auto file = std::make_shared<DatabaseFile>();
+    file->lock = OpenLock::Acquire(path, options.exclusive ? OpenLock::Mode::Exclusive : OpenLock::Mode::Shared,
+                                   options.readOnly);
+    file->connection = std::make_unique<Connection>(path, options);
+    file->catalog = std::make_unique<Catalog>(*file->connection);
+    file->editor = std::make_unique<SchemaEditor>(*file->connection, *file->catalog);
+    if (options.create)
+        file->catalog->EnsureTables();
+    file->key_ = databaseFileKey(path, options.readOnly); // the file exists now, also when just made
+    open[file->key_] = DatabaseFileEntry{file, options.exclusive};
+    return file;
+}
+
+DatabaseFile::~DatabaseFile()
+{
+    std::map<QString, DatabaseFileEntry>& open = databaseFilesOpen();
+    const auto found = open.find(key_);
+    if (found != open.end() && found->second.file.expired())
+        open.erase(found);
+    editor.reset();
+    catalog.reset();
+    connection.reset();
+    lock.reset();
+}
+
+} // namespace platform::db

@@ -1,0 +1,35 @@
+// What a Database handle shares with its recordsets, table definitions and the workspace.
+#pragma once
+
+#include "platform/db/databasefile.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+
+struct RecordsetState;
+
+struct DatabaseState {
+    QString name;
+    std::shared_ptr<DatabaseFile> file;
+    // The file's parts, null once this handle is closed.
+    Connection* connection = nullptr;
+    Catalog* catalog = nullptr;
+    SchemaEditor* editor = nullptr;
+    qint64 recordsAffected = 0;
+    std::vector<std::weak_ptr<RecordsetState>> recordsets;
+
+    ~DatabaseState();
+    bool open() const { return connection != nullptr; }
+    // The connection of an open database; 3420 once closed.
+    Connection& Live() const;
+    // Definitions checked against the file, ready for an operation.
+    Catalog& FreshCatalog() const;
+    void Register(const std::shared_ptr<RecordsetState>& recordset);
+    // After a rollback: pending edits are lost, kept rows and definitions are read again.
+    void RolledBack();
+    void Close();
+};
+
+} // namespace platform::db

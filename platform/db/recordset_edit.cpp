@@ -1,0 +1,260 @@
+// Edit, AddNew, Update, CancelUpdate and Delete: the copy buffer of DAO, Jet's checks on the
+// values (size of a Text, Required, zero length, Null in a primary or "disallow null" index),
+// and the rows written by rowid.
+#include "platform/db/recordsetstate.h"
+
+#include "platform/db/daoerrors.h"
+#include "platform/db/fielddefaults.h"
+#include "platform/db/fieldtypes.h"
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+// What Jet refuses before writing a value of a field.
+void recordsetEditCheckValue(const FieldDef& field, const Variant& value)
+{
+    if (value.isNull()) {
+        if (field.required && !field.isCounter())
+            RaiseJet(jeterr::RequiredIsNull, field.name);
+        return;
+    }
+    if (!value.isString())
+        return;
+    if (field.type == DaoType::Text && value.text().size() > field.size)
+        RaiseJet(jeterr::FieldTooSmall);
+    if (value.text().isEmpty() && IsTextType(field.type) && !field.allowZeroLength)
+        RaiseJet(jeterr::ZeroLength, field.name);
+}
+
+} // namespace
+
+void RecordsetState::AddNew()
+{
+    Connection& connection = Live();
+    if (!writable)
+        RaiseJet(jeterr::ReadOnly);
+    connection.ProbeWritable();
+    LeaveEdit();
+    buffer.resize(columns.size());
+    for (Variant& value : buffer)
+        value = Variant::Null();
+    dirty.assign(columns.size(), 0);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const RecordsetColumn& column = columns[i];
+        if (column.tableField < 0)
+            continue;
+        const FieldDef& field = table->fields[column.tableField];
+        if (field.isCounter()) {
+            // Jet numbers a new row at AddNew, so the caller can read the counter before Update.
+            // While this connection holds the file (a transaction, an exclusive open) and wrote
+            // nothing else, the next number follows the last one given here.
+            const bool held = connection.transactionLevel() > 0 || connection.exclusive();
+            if (!held || counterGeneration != connection.rowsetGeneration()) {
+                StatementScope next(connection,
+                                    "SELECT max(" + QuoteName(field.name) + ") FROM " + QuoteName(table->name));
+                counterNext = next.Step() ? sqlite3_column_int64(next.get(), 0) + 1 : 1;
+                counterGeneration = connection.rowsetGeneration();
+            }
+            buffer[i] = Variant::Long(std::int32_t(counterNext));
+        } else if (!field.defaultValue.isEmpty()) {
+            buffer[i] = EvaluateDefault(ParseDefault(field.defaultValue), field.type);
+        }
+    }
+    editMode = dbEditAdd;
+}
+
+void RecordsetState::Edit()
+{
+    Connection& connection = Live();
+    if (!writable)
+        RaiseJet(jeterr::ReadOnly);
+    CheckCurrent();
+    connection.ProbeWritable();
+    LeaveEdit();
+    // Edit copies the whole row, as it stands now.
+    if (keyed && std::find(wanted.begin(), wanted.end(), 0) != wanted.end()) {
+        std::fill(wanted.begin(), wanted.end(), 1);
+        SetReadStatements();
+    }
+    RereadCurrent();
+    std::vector<Variant> values;
+    values.reserve(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i)
+        values.push_back(FieldValue(int(i)));
+    buffer = std::move(values);
+    dirty.assign(columns.size(), 0);
+    editKey = keys[size_t(pos)];
+    editMode = dbEditInProgress;
+}
+
+void RecordsetState::SetField(int column, const Variant& value)
+{
+    Live();
+    if (editMode == dbEditNone)
+        RaiseJet(jeterr::UpdateWithoutEdit);
+    const RecordsetColumn& info = columns[size_t(column)];
+    if (info.tableField < 0 || (editMode == dbEditInProgress && info.def.isCounter()))
+        RaiseJet(jeterr::FieldNotUpdatable);
+    buffer[size_t(column)] = CoerceToField(value, info.def.type);
+    dirty[size_t(column)] = 1;
+}
+
+bool RecordsetState::CheckBeforeWrite(bool adding) const
+{
+    bool keyChanged = false;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const RecordsetColumn& column = columns[i];
+        if (column.tableField < 0 || (!adding && !dirty[i]))
+            continue;
+        recordsetEditCheckValue(table->fields[column.tableField], buffer[i]);
+        if (column.nullRefused && buffer[i].isNull())
+            RaiseJet(jeterr::NullInIndex);
+        keyChanged = keyChanged || column.indexed;
+    }
+    if (adding && !requiredElsewhere.empty())
+        RaiseJet(jeterr::RequiredIsNull, table->fields[requiredElsewhere.front()].name);
+    return keyChanged;
+}
+
+qint64 RecordsetState::InsertRow()
+{
+    Connection& connection = Live();
+    if (insertSql.isEmpty()) {
+        QByteArray names;
+        QByteArray values;
+        for (const RecordsetColumn& column : columns) {
+            if (column.tableField < 0)
+                continue;
+            names += (names.isEmpty() ? "" : ", ") + QuoteName(table->fields[column.tableField].name);
+            values += (values.isEmpty() ? "?" : ", ?");
+        }
+        insertSql = "INSERT INTO " + QuoteName(table->name) + " (" + names + ") VALUES (" + values + ")";
+    }
+    StatementScope insert(connection, insertSql);
+    int parameter = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].tableField >= 0)
+            BindValue(insert.get(), ++parameter, buffer[i]);
+    }
+    insert.Run();
+    if (counterColumn >= 0)
+        counterNext = std::max(counterNext, qint64(buffer[size_t(counterColumn)].number()) + 1);
+    return sqlite3_last_insert_rowid(connection.handle());
+}
+
+void RecordsetState::UpdateRow()
+{
+    QByteArray assignments;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (dirty[i])
+            assignments +=
+                (assignments.isEmpty() ? "" : ", ") + QuoteName(table->fields[columns[i].tableField].name) + "=?";
+    }
+    if (assignments.isEmpty())
+        return;
+    StatementScope update(Live(), "UPDATE " + QuoteName(table->name) + " SET " + assignments + " WHERE rowid=?");
+    int parameter = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (dirty[i])
+            BindValue(update.get(), ++parameter, buffer[i]);
+    }
+    sqlite3_bind_int64(update.get(), ++parameter, editKey);
+    if (update.Run() == 0)
+        RaiseJet(jeterr::RecordDeleted);
+}
+
+void RecordsetState::Update()
+{
+    Connection& connection = Live();
+    if (editMode == dbEditNone)
+        RaiseJet(jeterr::UpdateWithoutEdit);
+    const bool adding = editMode == dbEditAdd;
+    const bool keyChanged = CheckBeforeWrite(adding);
+    // A dynaset shows its new rows after all the others: list them all before adding one.
+    if (adding && type != dbOpenTable)
+        ListAll();
+    const bool blockCurrent = blockGeneration == connection.generation();
+    const bool keysCurrent = keysGeneration == connection.rowsetGeneration();
+    const bool counterCurrent = adding && counterColumn >= 0 && counterGeneration == connection.rowsetGeneration();
+    qint64 key = editKey;
+    if (adding)
+        key = InsertRow();
+    else
+        UpdateRow();
+
+    if (adding || keyChanged)
+        connection.NoteRowsetChange();
+    else
+        connection.NoteChange();
+    // This recordset knows what it wrote: what it keeps stays good.
+    if (counterCurrent)
+        counterGeneration = connection.rowsetGeneration();
+    if (blockCurrent)
+        blockGeneration = connection.generation();
+    if (keysCurrent)
+        keysGeneration = connection.rowsetGeneration();
+    if (adding && type == dbOpenTable) {
+        keysStale = true; // the new row takes its place in the index order when next needed
+    } else if (adding) {
+        keys.push_back(key);
+        ++addedHere;
+        if (positionsValid)
+            positions.insert(key, qsizetype(keys.size()) - 1);
+        if (!keyed) {
+            copies.AppendEmpty();
+            for (size_t i = 0; i < columns.size(); ++i)
+                copies.Set(copies.rows() - 1, int(i), buffer[i]);
+        }
+    } else {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (!dirty[i])
+                continue;
+            if (!keyed)
+                copies.Set(pos, int(i), buffer[i]);
+            else if (currentRow >= 0 && HasCurrent() && keys[size_t(pos)] == editKey)
+                block.Set(currentRow, int(i), buffer[i]);
+        }
+        keysStale = keysStale || (type == dbOpenTable && keyChanged);
+    }
+    lastModified = QByteArray(reinterpret_cast<const char*>(&key), sizeof key);
+    LeaveEdit();
+}
+
+void RecordsetState::CancelUpdate()
+{
+    Live();
+    if (editMode == dbEditNone)
+        RaiseJet(jeterr::UpdateWithoutEdit);
+    LeaveEdit();
+}
+
+void RecordsetState::Delete()
+{
+    Connection& connection = Live();
+    if (!writable)
+        RaiseJet(jeterr::ReadOnly);
+    CheckCurrent();
+    LeaveEdit();
+    const qint64 key = keys[size_t(pos)];
+    const bool blockCurrent = blockGeneration == connection.generation();
+    const bool keysCurrent = keysGeneration == connection.rowsetGeneration();
+    StatementScope remove(connection, "DELETE FROM " + QuoteName(table->name) + " WHERE rowid=?1");
+    sqlite3_bind_int64(remove.get(), 1, key);
+    if (remove.Run() == 0)
+        RaiseJet(jeterr::RecordDeleted);
+    connection.NoteRowsetChange();
+    if (blockCurrent)
+        blockGeneration = connection.generation();
+    if (keysCurrent)
+        keysGeneration = connection.rowsetGeneration();
+    keys[size_t(pos)] = kDeletedKey;
+    positions.remove(key);
+    ++deletedHere;
+    currentDeleted = true;
+}
+
+} // namespace platform::db

@@ -1,0 +1,320 @@
+// Opening a recordset: its columns, the query that lists its rows, and the first rows.
+#include "platform/db/recordsetstate.h"
+
+#include "platform/db/daoerrors.h"
+#include "platform/db/jetsql.h"
+#include "platform/db/fieldtypes.h"
+#include "platform/db/resultcolumns.h"
+#include "platform/db/sqltext.h"
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+// Rows whose values the opening query keeps, for the first moves.
+constexpr int kOpenFirstBlock = 64;
+
+// Rows that follow the rowid: no index order, or the order of an index on the rowid.
+bool recordsetOpenRowidOrder(const TableSchema& table, const QList<IndexColumn>& order)
+{
+    if (order.isEmpty())
+        return true;
+    return order.size() == 1 && !order[0].descending && table.rowidField >= 0
+           && SameName(order[0].field, table.fields[table.rowidField].name);
+}
+
+} // namespace
+
+namespace {
+
+// Case folding of a name's character, plain ASCII without a table lookup.
+uint recordsetOpenFold(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit >= 'a' && unit <= 'z' ? unit - 32u : unit;
+    return QChar::toCaseFolded(char32_t(unit));
+}
+
+// Whether a name holds only ASCII, which folds byte by byte whatever its encoding.
+bool recordsetOpenAscii(QAnyStringView name)
+{
+    return name.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return std::all_of(view.begin(), view.end(), [](QChar c) { return c.unicode() < 0x80; });
+        } else {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(view.data());
+            return std::all_of(bytes, bytes + view.size(), [](unsigned char c) { return c < 0x80; });
+        }
+    });
+}
+
+char16_t recordsetOpenUnitAt(QAnyStringView name, qsizetype i)
+{
+    return name.visit([i](auto view) -> char16_t {
+        if constexpr (std::is_same_v<decltype(view), QStringView>)
+            return view[i].unicode();
+        else
+            return reinterpret_cast<const unsigned char*>(view.data())[i];
+    });
+}
+
+// Jet's comparison of names, case ignored, without building strings for ASCII names.
+bool recordsetOpenSameName(const QString& stored, QAnyStringView asked)
+{
+    if (!recordsetOpenAscii(asked))
+        return QAnyStringView::compare(stored, asked, Qt::CaseInsensitive) == 0;
+    if (stored.size() != asked.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (recordsetOpenFold(stored[i].unicode()) != recordsetOpenFold(recordsetOpenUnitAt(asked, i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+uint RecordsetNameKey(QAnyStringView name)
+{
+    uint key = 0;
+    if (!recordsetOpenAscii(name)) {
+        for (const QChar c : name.toString())
+            key = key * 31 + recordsetOpenFold(c.unicode());
+        return key;
+    }
+    for (qsizetype i = 0; i < name.size(); ++i)
+        key = key * 31 + recordsetOpenFold(recordsetOpenUnitAt(name, i));
+    return key;
+}
+
+QByteArray RecordsetColumnList(const RecordsetState& state)
+{
+    QByteArray list;
+    for (const RecordsetColumn& column : state.columns)
+        list += (list.isEmpty() ? "" : ", ") + QuoteName(column.field);
+    return list;
+}
+
+QByteArray RecordsetOrderBy(const QList<IndexColumn>& order, bool reverse)
+{
+    QByteArray sql;
+    for (const IndexColumn& column : order)
+        sql += QuoteName(column.field) + (column.descending != reverse ? " DESC, " : ", ");
+    return sql + (reverse ? "rowid DESC" : "rowid");
+}
+
+std::shared_ptr<RecordsetState> RecordsetState::OpenTable(const std::shared_ptr<DatabaseState>& db,
+                                                          const TableSchemaPtr& table, int options)
+{
+    auto state = std::make_shared<RecordsetState>();
+    state->db = db;
+    state->name = table->name;
+    state->type = dbOpenTable;
+    state->options = options;
+    state->table = table;
+    state->writable = !db->connection->readOnly() && !(options & dbReadOnly);
+    state->keyed = true;
+    state->withKeys = true;
+    if (const IndexDef* primary = table->PrimaryIndex())
+        state->order = primary->columns;
+    state->SetColumnsFromTable();
+    state->PrepareWrites();
+    state->Load();
+    db->Register(state);
+    return state;
+}
+
+std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<DatabaseState>& db,
+                                                          const QString& source, int type,
+                                                          const QList<Variant>& parameters, int options)
+{
+    Catalog& catalog = db->FreshCatalog();
+    const SqlTranslation translation = TranslateJetSql(source);
+    if (translation.kind != SqlKind::Select)
+        RaiseJet(jeterr::InvalidOperation);
+    const QByteArray base = translation.sql.toUtf8();
+    const TableSchemaPtr single = translation.singleTable.isEmpty() ? nullptr : catalog.Find(translation.singleTable);
+    const IndexDef* primary = single ? single->PrimaryIndex() : nullptr;
+    // A one-table SELECT without ORDER BY reads in primary-key order (Jet's clustered order);
+    // a dynaset of one table keeps its rows by rowid.
+    bool simple = single != nullptr;
+    for (const char* word : {"DISTINCT", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT"})
+        simple = simple && !SqlHasKeyword(base, word);
+    QByteArray ordered = base;
+    bool plainScan = false; // every row of the table, in rowid order
+    if (simple && !translation.hasOrderBy && !SqlHasKeyword(base, "LIMIT")) {
+        const QList<IndexColumn> order = primary ? primary->columns : QList<IndexColumn>();
+        ordered += " ORDER BY " + RecordsetOrderBy(order, false);
+        plainScan =
+            !SqlHasKeyword(base, "WHERE") && !SqlHasKeyword(base, "JOIN") && recordsetOpenRowidOrder(*single, order);
+    }
+    Connection& connection = *db->connection;
+    std::vector<ResultColumn> described = DescribeResult(connection.Prepare(ordered), 0, catalog);
+    // Rows stand for rows of the table only when some field comes from it (not a lone
+    // aggregate such as Count(*)).
+    const bool fromSingle = simple && std::any_of(described.begin(), described.end(), [&](const ResultColumn& column) {
+                                return SameName(column.table, single->name);
+                            });
+    const QByteArray query = fromSingle && type == dbOpenDynaset ? SqlWithRowid(ordered) : QByteArray();
+    auto state = std::make_shared<RecordsetState>();
+    state->db = db;
+    state->name = source;
+    state->type = type;
+    state->options = options;
+    state->parameters = parameters;
+    state->withKeys = !query.isEmpty();
+    state->sql = state->withKeys ? query : ordered;
+    state->writable = state->withKeys && !(options & dbReadOnly) && !connection.readOnly();
+    state->keyed = state->withKeys;
+    for (const ResultColumn& result : described) {
+        RecordsetColumn column;
+        static_cast<ResultColumn&>(column) = result;
+        column.nameKey = RecordsetNameKey(column.def.name);
+        const bool fromTable = state->withKeys && SameName(result.table, single->name);
+        column.tableField = fromTable ? single->FieldIndex(result.field) : -1;
+        state->keyed = state->keyed && column.tableField >= 0;
+        state->columns.push_back(column);
+    }
+    if (state->writable) {
+        state->table = single;
+        state->PrepareWrites();
+    }
+    if (state->keyed) {
+        state->wanted.assign(state->columns.size(), 0);
+        state->SetReadStatements();
+        state->lazy = plainScan;
+    }
+    state->Load();
+    db->Register(state);
+    return state;
+}
+
+void RecordsetState::SetColumnsFromTable()
+{
+    columns.clear();
+    for (int i = 0; i < table->fields.size(); ++i) {
+        RecordsetColumn column;
+        column.def = table->fields[i];
+        column.table = table->name;
+        column.field = column.def.name;
+        column.tableField = i;
+        column.nameKey = RecordsetNameKey(column.def.name);
+        columns.push_back(column);
+    }
+    wanted.assign(columns.size(), 0);
+    SetReadStatements();
+    sql = "SELECT rowid, " + RecordsetColumnList(*this) + " FROM " + QuoteName(table->name) + " ORDER BY "
+          + RecordsetOrderBy(order, false);
+    lazy = recordsetOpenRowidOrder(*table, order);
+}
+
+void RecordsetState::Load()
+{
+    Connection& connection = Live();
+    const int width = int(columns.size());
+    keys.clear();
+    copies.Reset(width);
+    block.Reset(width);
+    blockKeys.clear();
+    blockRows.clear();
+    positions.clear();
+    positionsValid = false;
+    keysStale = false;
+    blockFirst = -1;
+    scanBlock = 0;
+    lastKey = INT64_MIN;
+    complete = !lazy || (options & dbAppendOnly);
+    if (lazy && !complete) {
+        ListMore(kOpenFirstBlock);
+    } else if (!(options & dbAppendOnly)) {
+        StatementScope query(connection, sql);
+        BindParameters(query.get(), parameters);
+        while (query.Step()) {
+            if (withKeys)
+                keys.push_back(sqlite3_column_int64(query.get(), 0));
+            if (!keyed) {
+                copies.Append(query.get(), withKeys ? 1 : 0);
+            } else if (block.rows() < kOpenFirstBlock) {
+                blockKeys.push_back(keys.back());
+                blockRows.push_back(int(block.rows()));
+                block.Append(query.get(), 1, &wanted);
+            }
+        }
+        blockFirst = 0;
+        blockGeneration = connection.generation();
+        blockTime = std::chrono::steady_clock::now();
+    }
+    keysGeneration = connection.rowsetGeneration();
+    keysDataVersion = type == dbOpenTable ? connection.DataVersion() : -1;
+    for (size_t c = 0; c < columns.size() && !keyed; ++c)
+        TypeFromValues(columns[c], copies, int(c));
+    deletedHere = 0;
+    addedHere = 0;
+    visitedAll = false;
+    visitedEnd = 0;
+    pos = -1;
+    bof = eof = true;
+    MoveTo(0, 1);
+}
+
+void RecordsetState::PrepareWrites()
+{
+    requiredElsewhere.clear();
+    counterColumn = -1;
+    std::vector<char> shown(size_t(table->fields.size()), 0);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        RecordsetColumn& column = columns[i];
+        if (column.tableField < 0)
+            continue;
+        const FieldDef& field = table->fields[column.tableField];
+        shown[size_t(column.tableField)] = 1;
+        column.indexed = table->Indexed(field.name);
+        for (const IndexDef& index : table->indexes) {
+            for (const IndexColumn& key : index.columns)
+                column.nullRefused = column.nullRefused || (index.required && SameName(key.field, field.name));
+        }
+        column.nullRefused = column.nullRefused && !field.isCounter();
+        if (field.isCounter())
+            counterColumn = int(i);
+    }
+    for (int f = 0; f < table->fields.size(); ++f) {
+        const FieldDef& field = table->fields[f];
+        if (!shown[size_t(f)] && field.required && field.defaultValue.isEmpty() && !field.isCounter())
+            requiredElsewhere.push_back(f);
+    }
+    counterGeneration = UINT64_MAX;
+}
+
+int RecordsetState::ColumnIndex(QAnyStringView field) const
+{
+    const uint key = RecordsetNameKey(field);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].nameKey == key && recordsetOpenSameName(columns[i].def.name, field))
+            return int(i);
+    }
+    return -1;
+}
+
+int RecordsetState::Column(QAnyStringView field) const
+{
+    const int at = ColumnIndex(field);
+    if (at < 0)
+        RaiseJet(jeterr::ItemNotFound);
+    return at;
+}
+
+void RecordsetState::Close()
+{
+    closed = true;
+    editMode = dbEditNone;
+    buffer.clear();
+    keys.clear();
+    copies.Reset(0);
+    block.Reset(0);
+    positions.clear();
+}
+
+} // namespace platform::db

@@ -1,0 +1,242 @@
+// Reading the rows of keyed recordsets: listing rowids as a lazy recordset reaches them,
+// reading values by rowid in blocks that grow while a scan goes on, and reading a column the
+// first time it is asked for.
+#include "platform/db/recordsetstate.h"
+
+#include "platform/db/daoerrors.h"
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+// A scan starts with small blocks and doubles them while it goes on, so a short look at a
+// few rows stays cheap and a long scan pays few statements. The read-ahead serves moves for a
+// short while only: a row shown again later is read again, as Jet refreshes its pages.
+constexpr qsizetype kReadFirstBlock = 64;
+constexpr qsizetype kReadLargestBlock = 4096;
+constexpr auto kReadAheadLifetime = std::chrono::milliseconds(500);
+
+} // namespace
+
+QByteArray RecordsetState::WantedColumns() const
+{
+    QByteArray list = "rowid";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (wanted[i])
+            list += ", " + QuoteName(columns[i].field);
+    }
+    return list;
+}
+
+void RecordsetState::SetReadStatements()
+{
+    // Only the columns asked for so far: SQLite decodes every column a statement selects.
+    const QByteArray select = "SELECT " + WantedColumns() + " FROM " + QuoteName(columns.front().table);
+    seekSql.clear();
+    readByKeySql = select + " WHERE rowid=?1";
+    readRangeSql = select + " WHERE rowid BETWEEN ?1 AND ?2";
+    continueSql = select + " WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
+    remainingKeysSql = "SELECT rowid FROM " + QuoteName(columns.front().table) + " WHERE rowid > ?1 ORDER BY rowid";
+}
+
+void RecordsetState::Want(int column)
+{
+    wanted[size_t(column)] = 1;
+    SetReadStatements();
+}
+
+void RecordsetState::EnsureListed(qsizetype position)
+{
+    while (lazy && !complete && position >= Size())
+        ListMore(position - Size() + 1);
+}
+
+void RecordsetState::ListMore(qsizetype count)
+{
+    Connection& connection = Live();
+    const bool sequential = blockFirst >= 0 && blockFirst + qsizetype(blockKeys.size()) == Size();
+    scanBlock = sequential ? std::clamp(scanBlock * 2, kReadFirstBlock, kReadLargestBlock) : kReadFirstBlock;
+    count = std::max(count, scanBlock);
+    StatementScope read(connection, continueSql);
+    sqlite3_bind_int64(read.get(), 1, lastKey);
+    sqlite3_bind_int64(read.get(), 2, count);
+    block.Reset(int(columns.size()));
+    blockFirst = Size();
+    blockKeys.clear();
+    blockRows.clear();
+    qsizetype listed = 0;
+    while (read.Step()) {
+        lastKey = sqlite3_column_int64(read.get(), 0);
+        keys.push_back(lastKey);
+        blockKeys.push_back(lastKey);
+        blockRows.push_back(int(block.rows()));
+        block.AppendPacked(read.get(), 1, wanted);
+        ++listed;
+    }
+    complete = listed < count;
+    blockGeneration = connection.generation();
+    blockTime = std::chrono::steady_clock::now();
+}
+
+void RecordsetState::ListAll()
+{
+    if (!lazy || complete)
+        return;
+    StatementScope read(Live(), remainingKeysSql);
+    sqlite3_bind_int64(read.get(), 1, lastKey);
+    while (read.Step()) {
+        lastKey = sqlite3_column_int64(read.get(), 0);
+        keys.push_back(lastKey);
+    }
+    complete = true;
+}
+
+bool RecordsetState::BlockHolds(qsizetype position) const
+{
+    return blockFirst >= 0 && position >= blockFirst && position < blockFirst + qsizetype(blockKeys.size())
+           && blockKeys[size_t(position - blockFirst)] == keys[size_t(position)];
+}
+
+void RecordsetState::UseBlockRow(qsizetype position, int direction, bool scan)
+{
+    Connection& connection = Live();
+    // The clock is looked at every few moves only: a scan moves far more often than it ages.
+    bool fresh = blockGeneration == connection.generation();
+    if (fresh && ++blockUses % 32 == 0)
+        fresh = std::chrono::steady_clock::now() - blockTime < kReadAheadLifetime;
+    if (fresh && BlockHolds(position)) {
+        currentRow = blockRows[size_t(position - blockFirst)];
+        return;
+    }
+    if (scan) {
+        FetchBlock(position, direction);
+    } else {
+        FetchKeys({keys[size_t(position)]}, position);
+        currentRow = blockRows[0];
+    }
+}
+
+void RecordsetState::FetchBlock(qsizetype position, int direction)
+{
+    const qsizetype blockEnd = blockFirst + qsizetype(blockKeys.size());
+    const bool sequential = blockFirst >= 0 && (direction < 0 ? position == blockFirst - 1 : position == blockEnd);
+    scanBlock = sequential ? std::clamp(scanBlock * 2, kReadFirstBlock, kReadLargestBlock) : kReadFirstBlock;
+    const qsizetype first = direction < 0 ? std::max<qsizetype>(0, position - scanBlock + 1) : position;
+    const qsizetype last = direction < 0 ? position : std::min(Size(), position + scanBlock) - 1;
+    FetchKeys(std::vector<qint64>(keys.begin() + first, keys.begin() + last + 1), first);
+    currentRow = blockRows[size_t(position - first)];
+}
+
+void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype first)
+{
+    Connection& connection = Live();
+    block.Reset(int(columns.size()));
+    blockFirst = first;
+    blockKeys = wantedKeys;
+    blockRows.assign(wantedKeys.size(), -1);
+    qint64 low = INT64_MAX;
+    qint64 high = INT64_MIN;
+    qint64 previous = INT64_MIN;
+    bool ascending = true;
+    qsizetype count = 0;
+    for (const qint64 key : wantedKeys) {
+        if (key == kDeletedKey)
+            continue;
+        ascending = ascending && key > previous;
+        previous = key;
+        low = std::min(low, key);
+        high = std::max(high, key);
+        ++count;
+    }
+    if (count > 1 && ascending && high - low < 8 * count) {
+        // Rows of neighbouring rowids: one range read, matched in order.
+        StatementScope read(connection, readRangeSql);
+        sqlite3_bind_int64(read.get(), 1, low);
+        sqlite3_bind_int64(read.get(), 2, high);
+        size_t next = 0;
+        while (read.Step()) {
+            const qint64 key = sqlite3_column_int64(read.get(), 0);
+            while (next < wantedKeys.size() && (wantedKeys[next] == kDeletedKey || wantedKeys[next] < key))
+                ++next;
+            if (next == wantedKeys.size())
+                break;
+            if (wantedKeys[next] != key)
+                continue;
+            blockRows[next] = int(block.rows());
+            block.AppendPacked(read.get(), 1, wanted);
+        }
+    } else if (count > 0) {
+        StatementScope read(connection, readByKeySql);
+        for (size_t i = 0; i < wantedKeys.size(); ++i) {
+            if (wantedKeys[i] == kDeletedKey)
+                continue;
+            sqlite3_bind_int64(read.get(), 1, wantedKeys[i]);
+            if (read.Step()) {
+                blockRows[i] = int(block.rows());
+                block.AppendPacked(read.get(), 1, wanted);
+            }
+            sqlite3_reset(read.get());
+        }
+    }
+    blockGeneration = connection.generation();
+    blockTime = std::chrono::steady_clock::now();
+}
+
+void RecordsetState::LandOn(qsizetype position, RowStore&& row)
+{
+    LeaveEdit();
+    pos = position;
+    bof = eof = false;
+    currentDeleted = false;
+    visitedEnd = std::max(visitedEnd, pos + 1);
+    block = std::move(row);
+    blockFirst = position;
+    blockKeys.assign(1, keys[size_t(position)]);
+    blockRows.assign(1, 0);
+    blockGeneration = Live().generation();
+    blockTime = std::chrono::steady_clock::now();
+    currentRow = 0;
+}
+
+void RecordsetState::RereadCurrent()
+{
+    if (!keyed || !HasCurrent())
+        return;
+    FetchKeys({keys[size_t(pos)]}, pos);
+    currentRow = blockRows[0];
+}
+
+RawValue RecordsetState::CurrentValue(int column)
+{
+    if (!keyed)
+        return copies.Value(pos, column);
+    if (currentRow < 0 || blockGeneration != Live().generation())
+        RereadCurrent();
+    if (currentRow < 0)
+        RaiseJet(jeterr::RecordDeleted);
+    RawValue value = block.Value(currentRow, column);
+    if (value.kind == RowStore::kNotRead) {
+        // First use of this column: read it from here on, with the rows ahead.
+        Want(column);
+        FetchBlock(pos, 1);
+        if (currentRow < 0)
+            RaiseJet(jeterr::RecordDeleted);
+        value = block.Value(currentRow, column);
+    }
+    return value;
+}
+
+Variant RecordsetState::FieldValue(int column)
+{
+    Live();
+    if (editMode != dbEditNone)
+        return buffer[size_t(column)];
+    CheckCurrent();
+    const RecordsetColumn& info = columns[size_t(column)];
+    return ReadValue(CurrentValue(column), info.def.type, info.typed);
+}
+
+} // namespace platform::db

@@ -1,0 +1,45 @@
+// The lines of an INI file and Windows' private-profile rules over them: sections and keys match
+// whatever their case, the first of duplicates wins, lines starting with ";" are comments, values
+// come back trimmed with one pair of surrounding quotes removed. Edits keep every other line,
+// comment and the order as they were, and keep the spelling of existing names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+class IniDocument {
+public:
+    IniDocument() = default;
+    // CR LF, LF and a lone CR all end a line.
+    static IniDocument parse(QStringView text);
+
+    // The lines, each followed by CR LF, as Windows writes them.
+    QString text() const;
+
+    // The value of the key, or nothing when the section or the key is missing.
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+
+    // Replaces the key's line, or adds it after the last line of the section, or adds the section
+    // at the end. A section holding "]" or a line break, a key holding "=" or a line break, or a
+    // value holding a line break would write other lines: they raise error 5.
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    // Each answers whether anything was removed.
+    bool removeKey(const QString& section, const QString& key);
+    bool removeSection(const QString& section); // every section of that name, with its lines
+
+private:
+    explicit IniDocument(QStringList lines) : lines_(std::move(lines)) {}
+
+    qsizetype findSection(const QString& section) const; // header line, or -1
+    qsizetype sectionEnd(qsizetype header) const;         // first line after the section
+
+    QStringList lines_;
+};
+
+} // namespace platform

@@ -1,0 +1,51 @@
+// Shows a GridModel in a table: GridTableModel adapts its cells to Qt's item model (edits come
+// back as text cells, locked columns are read-only), GridView keeps the column widths and the
+// current cell of both sides in step.
+#pragma once
+
+#include "platform/ui/gridmodel.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <functional>
+
+namespace platform::ui {
+
+class GridTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using CellText = std::function<QString(const Variant&)>;
+
+    explicit GridTableModel(GridModel& grid, QObject* parent = nullptr);
+
+    // How a cell reads on screen; by default as CStr writes it, Null blank.
+    void SetCellText(CellText cellText) { cellText_ = std::move(cellText); }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    GridModel& grid_;
+    CellText cellText_;
+};
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(GridModel& grid, QWidget* parent = nullptr);
+
+    GridTableModel& Adapter() { return adapter_; }
+
+private:
+    void applyColumnWidth(int col);
+    void showCurrent(int row, int col);
+
+    GridModel& grid_;
+    GridTableModel adapter_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,109 @@
+#include "tests/platform/db/dbtestsupport.h"
+
+#include "platform/db/workspace.h"
+
+using dbtest::ErrorOf;
+using platform::Variant;
+using platform::db::Database;
+using platform::db::Recordset;
+using platform::db::Workspace;
+namespace db = platform::db;
+
+namespace {
+
+class TransactionTest : public dbtest::DbTest {
+protected:
+    void TearDown() override
+    {
+        while (Workspace::Default().TransactionLevel() > 0)
+            Workspace::Default().Rollback();
+    }
+
+    qint64 Count(Database& db, const QString& table = QStringLiteral("ECR"))
+    {
+        return db.OpenRecordset(table).RecordCount();
+    }
+};
+
+TEST_F(TransactionTest, NestedLevelsCommitAndRollBackAsDao)
+{
+    Database db = CreateEntries();
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    AddEntry(db, 1, "411000", 1);
+    ws.BeginTrans();
+    AddEntry(db, 2, "411000", 1);
+    ws.BeginTrans();
+    AddEntry(db, 3, "411000", 1);
+    ws.Rollback(); // the third level only
+    EXPECT_EQ(Count(db), 2);
+    ws.CommitTrans();
+    EXPECT_EQ(ws.TransactionLevel(), 1);
+    ws.Rollback(); // the outer level takes the committed inner level with it
+    EXPECT_EQ(Count(db), 0);
+
+    ws.BeginTrans();
+    AddEntry(db, 4, "411000", 1);
+    ws.CommitTrans();
+    db.Close();
+    Database reopened = Database::Open(Path("KVB.MDB"));
+    EXPECT_EQ(Count(reopened), 1);
+}
+
+TEST_F(TransactionTest, LevelsAreLimitedAndMustBeBegun)
+{
+    Database db = CreateEntries();
+    Workspace& ws = Workspace::Default();
+    EXPECT_EQ(ErrorOf([&] { ws.CommitTrans(); }), 3034);
+    EXPECT_EQ(ErrorOf([&] { ws.Rollback(); }), 3034);
+    for (int i = 0; i < 5; ++i)
+        ws.BeginTrans();
+    EXPECT_EQ(ErrorOf([&] { ws.BeginTrans(); }), 3003);
+}
+
+TEST_F(TransactionTest, SpansEveryOpenDatabase)
+{
+    Database first = CreateEntries("A.MDB");
+    CreateEntries("B.MDB").Close();
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    AddEntry(first, 1, "411000", 1);
+    Database second = Database::Open(Path("B.MDB")); // opened inside: joins at the current level
+    AddEntry(second, 1, "411000", 1);
+    ws.Rollback();
+    EXPECT_EQ(Count(first), 0);
+    EXPECT_EQ(Count(second), 0);
+}
+
+TEST_F(TransactionTest, HandlesOnOneFileShareTheTransaction)
+{
+    Database first = CreateEntries();
+    Database second = Database::Open(Path("KVB.MDB"));
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    AddEntry(first, 1, "411000", 1);
+    AddEntry(second, 2, "411000", 1); // no lock between the two handles of this process
+    EXPECT_EQ(Count(first), 2);
+    first.Close();
+    ws.Rollback();
+    EXPECT_EQ(Count(second), 0);
+}
+
+TEST_F(TransactionTest, RollbackDropsPendingEditsAndStructure)
+{
+    Database db = CreateEntries();
+    AddEntry(db, 1, "411000", 1);
+    Recordset rs = db.OpenRecordset("SELECT * FROM ECR");
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    db.Execute("ALTER TABLE ECR ADD COLUMN EXTRA LONG");
+    rs.Edit();
+    rs.SetValue("MT", 50.0);
+    ws.Rollback();
+    EXPECT_EQ(rs.EditMode(), db::dbEditNone);
+    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3020);
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("SELECT EXTRA FROM ECR"); }), 3061);
+    EXPECT_EQ(rs.Value("MT"), Variant(1.0));
+}
+
+} // namespace
