@@ -90,6 +90,7 @@ QString NewDatabase(const QString& name)
 void FillWithLayer(db::Database& database)
 {
     db::Recordset rs = database.OpenRecordset("ENTRIES", db::dbOpenTable);
+    const Variant journal("BQ"); // as the raw side binds one literal
     db::Workspace::Default().BeginTrans();
     for (const EntryRow& row : Rows()) {
         rs.AddNew();
@@ -98,7 +99,7 @@ void FillWithLayer(db::Database& database)
         rs.SetValue("CPT", row.cpt);
         rs.SetValue("LIBELLE", row.libelle);
         rs.SetValue("MONTANT", row.montant);
-        rs.SetValue("JL", "BQ");
+        rs.SetValue("JL", journal);
         rs.Update();
     }
     db::Workspace::Default().CommitTrans();
@@ -276,7 +277,9 @@ BENCHMARK(BM_Seek_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FindFirst_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FindFirst_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// Keeps each case's median time per iteration, to print the pairs side by side at the end.
+// Keeps each case's median CPU time per iteration, to print the pairs side by side at the end.
+// CPU time, not wall time: both sides wait the same for the disk, and that wait swings with
+// whatever else the machine is doing.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -284,12 +287,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
     }
     void PrintRatios() const
     {
-        std::printf("\n%-16s %12s %12s %8s\n", "case", "layer (ms)", "raw (ms)", "ratio");
+        std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
         for (const char* name : {"AddNewUpdate", "Scan", "Seek", "FindFirst"}) {
             const auto layer = times_.find(std::string("BM_") + name + "_Layer");
             const auto raw = times_.find(std::string("BM_") + name + "_Raw");

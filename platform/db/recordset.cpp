@@ -85,6 +85,7 @@ void Recordset::SetAbsolutePosition(qint64 position)
     RecordsetState& s = state();
     if (s.type == dbOpenForwardOnly)
         RaiseJet(jeterr::InvalidOperation);
+    s.ListAll();
     qsizetype at = 0;
     for (qint64 left = position; at < s.Size(); ++at) {
         if (s.Deleted(at))

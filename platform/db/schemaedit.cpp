@@ -258,7 +258,7 @@ void SchemaEditor::ChangeField(const QString& name, const QString& fieldName, co
 void SchemaEditor::Rebuild(const TableSchema& current, const TableSchema& target)
 {
     const QByteArray table = QuoteName(current.name);
-    const QByteArray scratch = QuoteName(QStringLiteral("kvb_rebuild"));
+    const QByteArray scratch = QuoteName(QStringLiteral("MSysKvbRebuild")); // hidden, no user table has it
     connection_.Exec("DROP TABLE IF EXISTS " + scratch);
     connection_.Exec("CREATE TABLE " + scratch + " (" + schemaEditColumns(target) + ")");
     QByteArray into;
