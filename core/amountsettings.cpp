@@ -6,6 +6,8 @@ namespace {
 
 struct AmountSettingsState {
     QString amountFormat = QStringLiteral("##,###,###,##0.00");
+    QString amountFormatSigned = QStringLiteral("##,###,###,##0.00;-##,###,###,##0.00; ");
+    QString amountFormatBlankZero = QStringLiteral("###,###,##0.00;;\\");
     bool saisieDC = false;
     QString francCurrency = QStringLiteral("FRF");
 };
@@ -26,6 +28,26 @@ QString AmountFormat()
 void SetAmountFormat(const QString& format)
 {
     amountSettingsState().amountFormat = format;
+}
+
+QString AmountFormatSigned()
+{
+    return amountSettingsState().amountFormatSigned;
+}
+
+void SetAmountFormatSigned(const QString& format)
+{
+    amountSettingsState().amountFormatSigned = format;
+}
+
+QString AmountFormatBlankZero()
+{
+    return amountSettingsState().amountFormatBlankZero;
+}
+
+void SetAmountFormatBlankZero(const QString& format)
+{
+    amountSettingsState().amountFormatBlankZero = format;
 }
 
 bool SaisieDC()

@@ -12,6 +12,13 @@ namespace kvb {
 QString AmountFormat();
 void SetAmountFormat(const QString& format);
 
+// Its two siblings: zero shown as one blank ("##,###,###,##0.00;-##,###,###,##0.00; "), and zero
+// shown as nothing ("###,###,##0.00;;\"); without decimals in the CFP area.
+QString AmountFormatSigned();
+void SetAmountFormatSigned(const QString& format);
+QString AmountFormatBlankZero();
+void SetAmountFormatBlankZero(const QString& format);
+
 // Amounts shown with a " D"/" C" suffix instead of a sign (parameter 222 equals 1).
 bool SaisieDC();
 void SetSaisieDC(bool on);

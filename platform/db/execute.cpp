@@ -1,6 +1,7 @@
-// Database.Execute: action SQL through the translator, DDL through the schema editor, and
-// SELECT … INTO, which makes its table from the result's fields (the catalogue's types for
-// fields of tables, the values' types for computed ones) and fills it.
+// Database.Execute: action SQL through the translator, with Jet's checks of the values written;
+// DDL through the schema editor; and SELECT … INTO, which makes its table from the result's
+// fields (the catalogue's types for fields of tables, the values' types for computed ones) and
+// fills it.
 #include "platform/db/database.h"
 
 #include "platform/db/daoerrors.h"
@@ -10,6 +11,7 @@
 #include "platform/db/resultcolumns.h"
 #include "platform/db/rowstore.h"
 #include "platform/db/statement.h"
+#include "platform/db/writtenvalues.h"
 
 #include <sqlite3.h>
 
@@ -77,6 +79,20 @@ qint64 executeSelectInto(DatabaseState& database, const SqlTranslation& translat
     return rows.rows();
 }
 
+// Jet's checks of the values an INSERT or UPDATE writes, when its table has any rule.
+std::optional<WrittenValueChecks> executeChecks(DatabaseState& database, const SqlTranslation& translation)
+{
+    if (translation.kind != SqlKind::Insert && translation.kind != SqlKind::Update)
+        return std::nullopt;
+    const TableSchemaPtr table = database.FreshCatalog().Find(translation.singleTable);
+    if (!table)
+        return std::nullopt;
+    WrittenValueChecks checks(*table, translation.setFields);
+    if (checks.empty())
+        return std::nullopt;
+    return checks;
+}
+
 } // namespace
 
 void Database::Execute(const QString& sql, const QList<Variant>& parameters, int options)
@@ -103,9 +119,22 @@ void Database::Execute(const QString& sql, const QList<Variant>& parameters, int
     QByteArray text = translation.sql.toUtf8();
     if (!(options & dbFailOnError))
         text = executeSkippingDuplicates(text, translation.kind);
-    StatementScope statement(connection, text);
-    BindParameters(statement.get(), parameters);
-    database.recordsAffected = statement.Run();
+    const std::optional<WrittenValueChecks> checks = executeChecks(database, translation);
+    if (!checks) {
+        StatementScope statement(connection, text);
+        BindParameters(statement.get(), parameters);
+        database.recordsAffected = statement.Run();
+    } else {
+        // A row that breaks a rule undoes the whole statement, as Jet's refusal does.
+        Savepoint savepoint(connection, "kvb_execute");
+        StatementScope statement(connection, text + checks->Returning());
+        BindParameters(statement.get(), parameters);
+        qint64 written = 0;
+        for (; statement.Step(); ++written)
+            checks->Check(statement.get());
+        savepoint.Commit();
+        database.recordsAffected = written;
+    }
     connection.NoteRowsetChange();
 }
 

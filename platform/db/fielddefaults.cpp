@@ -19,83 +19,83 @@ bool fieldDefaultsIsWord(const QString& text, std::initializer_list<const char*>
 
 } // namespace
 
-DefaultSpec ParseDefault(const QString& text)
+DefaultRule ParseDefault(const QString& text)
 {
     QString body = text.trimmed();
     if (body.startsWith(QLatin1Char('=')))
         body = body.mid(1).trimmed();
-    DefaultSpec spec;
+    DefaultRule rule;
     if (body.isEmpty())
-        return spec;
+        return rule;
     const QChar first = body.front();
     if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && body.size() >= 2 && body.back() == first) {
         QString inner = body.mid(1, body.size() - 2);
         inner.replace(QString(2, first), QString(first));
-        spec.kind = DefaultSpec::Kind::Value;
-        spec.value = Variant(inner);
-        return spec;
+        rule.kind = DefaultRule::Kind::Value;
+        rule.value = Variant(inner);
+        return rule;
     }
     if (fieldDefaultsIsWord(body, {"True", "Yes", "Vrai", "Oui", "On"})) {
-        spec.kind = DefaultSpec::Kind::Value;
-        spec.value = Variant::Long(-1);
-        return spec;
+        rule.kind = DefaultRule::Kind::Value;
+        rule.value = Variant::Long(-1);
+        return rule;
     }
     if (fieldDefaultsIsWord(body, {"False", "No", "Faux", "Non", "Off"})) {
-        spec.kind = DefaultSpec::Kind::Value;
-        spec.value = Variant::Long(0);
-        return spec;
+        rule.kind = DefaultRule::Kind::Value;
+        rule.value = Variant::Long(0);
+        return rule;
     }
     if (fieldDefaultsIsWord(body, {"Date()", "Date", "Today()"})) {
-        spec.kind = DefaultSpec::Kind::Today;
-        return spec;
+        rule.kind = DefaultRule::Kind::Today;
+        return rule;
     }
     if (fieldDefaultsIsWord(body, {"Now()", "Now"})) {
-        spec.kind = DefaultSpec::Kind::Now;
-        return spec;
+        rule.kind = DefaultRule::Kind::Now;
+        return rule;
     }
     bool ok = false;
     const double number = body.toDouble(&ok);
     if (ok) {
-        spec.kind = DefaultSpec::Kind::Value;
-        spec.value = number == std::trunc(number) && std::fabs(number) < 2147483648.0
+        rule.kind = DefaultRule::Kind::Value;
+        rule.value = number == std::trunc(number) && std::fabs(number) < 2147483648.0
                          ? Variant::Long(std::int32_t(number))
                          : Variant::Double(number);
     }
-    return spec;
+    return rule;
 }
 
-QByteArray DefaultDeclaration(const DefaultSpec& spec)
+QByteArray DefaultDeclaration(const DefaultRule& rule)
 {
-    switch (spec.kind) {
-    case DefaultSpec::Kind::None:
+    switch (rule.kind) {
+    case DefaultRule::Kind::None:
         return {};
-    case DefaultSpec::Kind::Today:
+    case DefaultRule::Kind::Today:
         return " DEFAULT (date('now','localtime'))";
-    case DefaultSpec::Kind::Now:
+    case DefaultRule::Kind::Now:
         return " DEFAULT (datetime('now','localtime'))";
-    case DefaultSpec::Kind::Value:
+    case DefaultRule::Kind::Value:
         break;
     }
-    if (spec.value.isString()) {
-        QByteArray literal = spec.value.text().toUtf8();
+    if (rule.value.isString()) {
+        QByteArray literal = rule.value.text().toUtf8();
         literal.replace('\'', "''");
         return " DEFAULT '" + literal + "'";
     }
-    return " DEFAULT " + QByteArray::number(spec.value.number(), 'g', 17);
+    return " DEFAULT " + QByteArray::number(rule.value.number(), 'g', 17);
 }
 
-Variant EvaluateDefault(const DefaultSpec& spec, DaoType type)
+Variant EvaluateDefault(const DefaultRule& rule, DaoType type)
 {
     try {
-        switch (spec.kind) {
-        case DefaultSpec::Kind::None:
+        switch (rule.kind) {
+        case DefaultRule::Kind::None:
             return Variant::Null();
-        case DefaultSpec::Kind::Today:
+        case DefaultRule::Kind::Today:
             return CoerceToField(platform::Date(), type);
-        case DefaultSpec::Kind::Now:
+        case DefaultRule::Kind::Now:
             return CoerceToField(platform::Now(), type);
-        case DefaultSpec::Kind::Value:
-            return CoerceToField(spec.value, type);
+        case DefaultRule::Kind::Value:
+            return CoerceToField(rule.value, type);
         }
     } catch (const Error&) {
     }

@@ -11,17 +11,17 @@
 
 namespace platform::db {
 
-struct DefaultSpec {
+struct DefaultRule {
     enum class Kind { None, Value, Today, Now };
     Kind kind = Kind::None;
     Variant value; // Kind::Value: a number or a text
 };
 
-DefaultSpec ParseDefault(const QString& text);
+DefaultRule ParseDefault(const QString& text);
 // " DEFAULT …" for a column declaration, or nothing.
-QByteArray DefaultDeclaration(const DefaultSpec& spec);
+QByteArray DefaultDeclaration(const DefaultRule& rule);
 // The value a new row takes, converted to the field's type (Null when there is none or when
 // it does not convert).
-Variant EvaluateDefault(const DefaultSpec& spec, DaoType type);
+Variant EvaluateDefault(const DefaultRule& rule, DaoType type);
 
 } // namespace platform::db

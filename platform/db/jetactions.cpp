@@ -85,6 +85,7 @@ SqlTranslation JetParser::updateStatement()
     const JetFrom from = fromList(jetclause::kUpdate);
     expectKeyword("SET");
     QString qualifier;
+    QStringList fields;
     QStringList columns;
     QStringList values;
     do {
@@ -96,6 +97,7 @@ SqlTranslation JetParser::updateStatement()
             qualifier = columnQualifier;
         }
         expectSymbol("=");
+        fields << column;
         columns << JetSqlName(column);
         values << value().sql;
     } while (acceptSymbol(","));
@@ -107,6 +109,7 @@ SqlTranslation JetParser::updateStatement()
     SqlTranslation result;
     result.kind = SqlKind::Update;
     result.singleTable = target->table;
+    result.setFields = fields;
     QStringList sets;
     if (!from.joined) {
         for (int i = 0; i < columns.size(); ++i)

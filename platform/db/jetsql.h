@@ -7,6 +7,7 @@
 #include "platform/vb/error.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct sqlite3;
@@ -23,6 +24,8 @@ struct SqlTranslation {
     // A Select over one table (no join, grouping, DISTINCT, aggregate or UNION): its name (for
     // that order and for updatability). Insert, Update, Delete: the table written.
     QString singleTable;
+    // Update: the fields its SET assigns (Jet checks the values of those only).
+    QStringList setFields;
 };
 
 // One Jet statement. DDL (CREATE / ALTER / DROP) is recognised and returned untranslated

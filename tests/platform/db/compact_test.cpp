@@ -8,11 +8,6 @@
 #include <QFile>
 #include <sqlite3.h>
 
-using dbtest::ErrorOf;
-using platform::Variant;
-using platform::db::Database;
-using platform::db::Recordset;
-namespace db = platform::db;
 
 namespace {
 

@@ -5,11 +5,6 @@
 
 #include <QFile>
 
-using dbtest::ErrorOf;
-using platform::Variant;
-using platform::db::Database;
-using platform::db::Recordset;
-namespace db = platform::db;
 
 namespace {
 
@@ -110,6 +105,48 @@ TEST_F(DatabaseTest, ExecuteBindsParametersAndCountsRows)
     EXPECT_EQ(rs.RecordCount(), 3); // Jet's collation: case folded
     db.Execute("DELETE FROM ECR WHERE MT > ?", {25.0});
     EXPECT_EQ(db.RecordsAffected(), 3);
+}
+
+TEST_F(DatabaseTest, ActionQueriesMakeTheChecksOfUpdate)
+{
+    Database db = Database::Create(Path("KVB.MDB"));
+    db.Execute("CREATE TABLE CLIENT (NUM COUNTER, NOM TEXT(4) NOT NULL, CODE TEXT(5), NOTE MEMO)");
+    db.TableDefs().Item("CLIENT").Fields()["NOTE"].SetAllowZeroLength(true);
+    db.Execute("INSERT INTO CLIENT (NOM, CODE) VALUES ('ABCD', 'C1')");
+    db.Execute("CREATE TABLE SOURCE (NOM TEXT(20))");
+    db.Execute("INSERT INTO SOURCE (NOM) VALUES ('EF')");
+    db.Execute("INSERT INTO SOURCE (NOM) VALUES ('TROP LONG')");
+    const struct {
+        const char* sql;
+        QList<Variant> parameters;
+        int error;
+    } cases[] = {
+        {"INSERT INTO CLIENT (NOM) VALUES (?)", {Variant("DUPONT")}, 3163},
+        {"INSERT INTO CLIENT (NOM) VALUES ('DUPONT')", {}, 3163},
+        {"INSERT INTO CLIENT (CODE) VALUES ('C2')", {}, 3314},
+        {"INSERT INTO CLIENT (NOM) SELECT NOM FROM SOURCE", {}, 3163},
+        {"UPDATE CLIENT SET NOM = NOM & 'E'", {}, 3163},
+        {"UPDATE CLIENT SET NOM = Null", {}, 3314},
+        {"UPDATE CLIENT INNER JOIN SOURCE ON CLIENT.NOM <> SOURCE.NOM SET CLIENT.CODE = SOURCE.NOM "
+         "WHERE SOURCE.NOM LIKE 'TROP*'",
+         {},
+         3163},
+        {"INSERT INTO CLIENT (NOM, CODE, NOTE) VALUES ('WXYZ', 'C3', '')", {}, 0},
+        {"UPDATE CLIENT SET CODE = 'C4' WHERE NOM = 'WXYZ'", {}, 0},
+    };
+    for (const auto& c : cases) {
+        const int error = ErrorOf([&] { db.Execute(c.sql, c.parameters, db::dbFailOnError); });
+        EXPECT_EQ(error, c.error) << c.sql;
+        EXPECT_EQ(db.RecordsAffected(), error ? 0 : 1) << c.sql;
+    }
+    // A refused statement leaves nothing behind, even the rows it wrote before the bad one.
+    Recordset rs = db.OpenRecordset("SELECT NOM, CODE FROM CLIENT ORDER BY NUM");
+    EXPECT_EQ(rs.Value("CODE").text(), "C1");
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Value("CODE").text(), "C4");
+    // Without dbFailOnError Jet refuses such a value all the same.
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE CLIENT SET CODE = 'CODE TROP LONG'"); }), 3163);
 }
 
 TEST_F(DatabaseTest, DuplicatesSkippedUnlessFailOnError)

@@ -5,24 +5,12 @@
 #include "platform/db/database.h"
 #include "platform/db/storage.h"
 #include "platform/db/recordset.h"
-#include "platform/vb/error.h"
+#include "tests/support/errornumber.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace dbtest {
-
-// The Jet error number a call raised, 0 when it raised none.
-template <typename Call>
-int ErrorOf(Call call)
-{
-    try {
-        call();
-    } catch (const platform::Error& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 class DbTest : public ::testing::Test {
 protected:
@@ -51,3 +39,10 @@ protected:
 };
 
 } // namespace dbtest
+
+// The names every database test uses.
+using kvbtest::ErrorOf;
+using platform::Variant;
+using platform::db::Database;
+using platform::db::Recordset;
+namespace db = platform::db;

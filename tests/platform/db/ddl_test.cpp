@@ -4,9 +4,6 @@
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
 
-using dbtest::ErrorOf;
-using platform::db::Database;
-namespace db = platform::db;
 
 namespace {
 

@@ -2,11 +2,6 @@
 
 #include "platform/db/workspace.h"
 
-using dbtest::ErrorOf;
-using platform::Variant;
-using platform::db::Database;
-using platform::db::Recordset;
-namespace db = platform::db;
 
 namespace {
 

@@ -134,6 +134,21 @@ TEST_F(JetSqlSemantics, CombinesTablesAsJetDoes)
         {"SELECT NUM FROM CPT WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE MT<0)", {"1"}},
         {"SELECT NUM FROM CPT WHERE NUM NOT IN (SELECT NUMCPT FROM ECR) ORDER BY NUM", {"4"}},
         {"SELECT NUM FROM CPT WHERE EXISTS (SELECT * FROM ECR WHERE ECR.NUMCPT=CPT.NUM AND AVANCE=9)", {"2"}},
+        {"SELECT TOP 2 NUM, MT FROM ECR ORDER BY MT DESC", {"1|100", "3|25.5"}},
+        // Over one table DISTINCTROW keeps every row, equal values included.
+        {"SELECT DISTINCTROW NUMCPT FROM ECR ORDER BY NUMCPT", {"1", "1", "2", "3"}},
+    });
+}
+
+TEST_F(JetSqlSemantics, TakesReservedWordsAsNames)
+{
+    db.exec("CREATE TABLE [TABLE] (NUM INTEGER PRIMARY KEY, [USER] TEXT COLLATE JET, [INDEX] INTEGER,"
+            " [NO] INTEGER, [DATE] TEXT);"
+            "INSERT INTO [TABLE] VALUES (1, 'Durand', 2, 7, '2020-01-15'), (2, 'dupont', 1, 8, '2020-02-01');");
+    jetSemanticsCheck(db, {
+        {"SELECT [USER], [INDEX], [NO] FROM [TABLE] WHERE [DATE]=#01/15/2020#", {"Durand|2|7"}},
+        {"SELECT T.USER FROM [TABLE] AS T WHERE T.NO=8", {"dupont"}},
+        {"SELECT [USER] FROM [TABLE] ORDER BY [INDEX]", {"dupont", "Durand"}},
     });
 }
 

@@ -12,9 +12,6 @@
 #include <QThread>
 #include <iostream>
 
-using dbtest::ErrorOf;
-using platform::db::Database;
-using platform::db::Recordset;
 using platform::db::Workspace;
 
 namespace {

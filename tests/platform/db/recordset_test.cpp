@@ -4,12 +4,7 @@
 #include "platform/db/tabledef.h"
 #include "platform/db/workspace.h"
 
-using dbtest::ErrorOf;
-using platform::Variant;
 using platform::VbType;
-using platform::db::Database;
-using platform::db::Recordset;
-namespace db = platform::db;
 
 namespace {
 

@@ -1,10 +1,5 @@
 #include "tests/platform/db/dbtestsupport.h"
 
-using dbtest::ErrorOf;
-using platform::Variant;
-using platform::db::Database;
-using platform::db::Recordset;
-namespace db = platform::db;
 
 namespace {
 

@@ -4,13 +4,8 @@
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
 
-using dbtest::ErrorOf;
-using platform::Variant;
-using platform::db::Database;
 using platform::db::Field;
-using platform::db::Recordset;
 using platform::db::TableDef;
-namespace db = platform::db;
 
 namespace {
 

@@ -2,12 +2,7 @@
 
 #include "platform/db/workspace.h"
 
-using dbtest::ErrorOf;
-using platform::Variant;
-using platform::db::Database;
-using platform::db::Recordset;
 using platform::db::Workspace;
-namespace db = platform::db;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "platform/ui/controlarray.h"
-#include "tests/platform/ui/raisederror.h"
+#include "tests/support/errornumber.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -55,15 +55,15 @@ TEST_F(ButtonArray, ErrorsAsVbRaisesThem)
         {"missing element unloaded", [&] { Command1.Unload(3); }, 340},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(uitest::RaisedErrorNumber(c.call), c.error) << c.what;
+        EXPECT_EQ(kvbtest::ErrorOf(c.call), c.error) << c.what;
 }
 
 TEST(ControlArray, EmptyArrayHasNoBounds)
 {
     platform::ui::ControlArray<QPushButton> none;
     EXPECT_EQ(none.Count(), 0);
-    EXPECT_EQ(uitest::RaisedErrorNumber([&] { none.LBound(); }), 9);
-    EXPECT_EQ(uitest::RaisedErrorNumber([&] { none.UBound(); }), 9);
+    EXPECT_EQ(kvbtest::ErrorOf([&] { none.LBound(); }), 9);
+    EXPECT_EQ(kvbtest::ErrorOf([&] { none.UBound(); }), 9);
 }
 
 TEST_F(ButtonArray, LoadedElementCopiesTheLowestAndStaysHidden)

@@ -1,5 +1,5 @@
 #include "platform/ui/gridmodel.h"
-#include "tests/platform/ui/raisederror.h"
+#include "tests/support/errornumber.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST_F(EntryGrid, PositionsOutsideTheGridRaise381)
         [&] { grid.SetRows(-1); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i)
-        EXPECT_EQ(uitest::RaisedErrorNumber(calls[i]), 381) << "call " << i;
+        EXPECT_EQ(kvbtest::ErrorOf(calls[i]), 381) << "call " << i;
     EXPECT_EQ(grid.Rows(), 3) << "a refused change changes nothing";
 }
 

@@ -1,7 +1,7 @@
 #include "platform/ui/filefilter.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/qtdialogs.h"
-#include "tests/platform/ui/raisederror.h"
+#include "tests/support/errornumber.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -81,7 +81,7 @@ TEST(QtMessageBox, TextAndTitle)
 TEST(QtMessageBox, StylesVbDoesNotDefineRaiseError5)
 {
     for (int style : {6, 7, 80, 112})
-        EXPECT_EQ(uitest::RaisedErrorNumber([&] { ui::ReadMsgBoxStyle(style); }), 5) << style;
+        EXPECT_EQ(kvbtest::ErrorOf([&] { ui::ReadMsgBoxStyle(style); }), 5) << style;
 }
 
 TEST(QtMessageBox, EscapeCancelsOnlyWhereVbLetsIt)

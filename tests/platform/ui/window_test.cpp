@@ -2,7 +2,7 @@
 #include "platform/ui/doevents.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/window.h"
-#include "tests/platform/ui/raisederror.h"
+#include "tests/support/errornumber.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -113,12 +113,12 @@ TEST(WindowLifeCycle, ShowFailures)
 {
     DQuestion visible;
     visible.Show();
-    EXPECT_EQ(uitest::RaisedErrorNumber([&] { visible.Show(ShowMode::Modal); }), 400);
+    EXPECT_EQ(kvbtest::ErrorOf([&] { visible.Show(ShowMode::Modal); }), 400);
     visible.Unload();
 
     DQuestion selfUnloading;
     selfUnloading.unloadItselfOnLoad = true;
-    EXPECT_EQ(uitest::RaisedErrorNumber([&] { selfUnloading.Show(); }), 364);
+    EXPECT_EQ(kvbtest::ErrorOf([&] { selfUnloading.Show(); }), 364);
 }
 
 TEST(WindowLifeCycle, QueryUnloadCanRefuse)
@@ -320,7 +320,7 @@ TEST_F(MdiChildren, ShownHiddenAndClosedThroughTheSubWindow)
 
 TEST_F(MdiChildren, CannotBeShownModal)
 {
-    EXPECT_EQ(uitest::RaisedErrorNumber([&] { child.Show(ShowMode::Modal); }), 5);
+    EXPECT_EQ(kvbtest::ErrorOf([&] { child.Show(ShowMode::Modal); }), 5);
 }
 
 } // namespace

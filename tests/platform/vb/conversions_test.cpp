@@ -32,7 +32,7 @@ TEST(Conversions, CStrWritesTheFrenchWorkstationForms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CStr(c.value), QString::fromUtf8(c.text)) << c.text;
-    EXPECT_EQ(VbErrorOf([] { CStr(Variant::Null()); }), err::InvalidUseOfNull);
+    EXPECT_EQ(ErrorOf([] { CStr(Variant::Null()); }), err::InvalidUseOfNull);
 }
 
 TEST(Conversions, TextsReadAsNumbersTheFrenchWay)
@@ -50,7 +50,7 @@ TEST(Conversions, TextsReadAsNumbersTheFrenchWay)
     }
     for (const char* text : {"1.5", "", "abc", "12a", "1 234,5,6", "1E", "--1", "&H"}) {
         EXPECT_FALSE(IsNumeric(QString::fromUtf8(text))) << text;
-        EXPECT_EQ(VbErrorOf([&] { CDbl(QString::fromUtf8(text)); }), err::TypeMismatch) << text;
+        EXPECT_EQ(ErrorOf([&] { CDbl(QString::fromUtf8(text)); }), err::TypeMismatch) << text;
     }
     EXPECT_TRUE(IsNumeric(Variant()));
     EXPECT_TRUE(IsNumeric(Variant(true)));
@@ -70,7 +70,7 @@ TEST(Conversions, ValReadsTheLeadingNumber)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_EQ(VbErrorOf([] { Val("1e999"); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { Val("1e999"); }), err::Overflow);
 }
 
 TEST(Conversions, WholeConversionsRoundHalvesToEven)
@@ -86,11 +86,11 @@ TEST(Conversions, WholeConversionsRoundHalvesToEven)
     EXPECT_EQ(CLng("12,5"), 12);
     EXPECT_EQ(CInt(Variant(true)), -1);
     EXPECT_EQ(CByte(255.4), 255);
-    EXPECT_EQ(VbErrorOf([] { CInt(32767.5); }), err::Overflow);
-    EXPECT_EQ(VbErrorOf([] { CLng(3e9); }), err::Overflow);
-    EXPECT_EQ(VbErrorOf([] { CByte(-1); }), err::Overflow);
-    EXPECT_EQ(VbErrorOf([] { CLng(Variant::Null()); }), err::InvalidUseOfNull);
-    EXPECT_EQ(VbErrorOf([] { CLng("douze"); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorOf([] { CInt(32767.5); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { CLng(3e9); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { CByte(-1); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { CLng(Variant::Null()); }), err::InvalidUseOfNull);
+    EXPECT_EQ(ErrorOf([] { CLng("douze"); }), err::TypeMismatch);
     EXPECT_EQ(CCur(1.00005).currencyScaled(), 10000);
     EXPECT_EQ(CCur(1.00015).currencyScaled(), 10002);
     EXPECT_FLOAT_EQ(CSng("1,5"), 1.5f);
@@ -103,12 +103,12 @@ TEST(Conversions, BooleansAndDates)
     EXPECT_FALSE(CBool("FAUX"));
     EXPECT_TRUE(CBool("-1"));
     EXPECT_FALSE(CBool(Variant(0.0)));
-    EXPECT_EQ(VbErrorOf([] { CBool("peut-être"); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorOf([] { CBool("peut-être"); }), err::TypeMismatch);
 
     EXPECT_EQ(CDate("31/12/2020"), Variant(QDate(2020, 12, 31)));
     EXPECT_EQ(CDate(Variant(36526)), Variant(QDate(2000, 1, 1)));
-    EXPECT_EQ(VbErrorOf([] { CDate("31/02/2020"); }), err::TypeMismatch);
-    EXPECT_EQ(VbErrorOf([] { CDate(Variant(1e10)); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { CDate("31/02/2020"); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorOf([] { CDate(Variant(1e10)); }), err::Overflow);
     EXPECT_TRUE(IsDate("1/2/2020"));
     EXPECT_FALSE(IsDate("31/02/2020"));
     EXPECT_FALSE(IsDate(Variant(5)));
@@ -139,7 +139,7 @@ TEST(Conversions, FixIntAbsSgnRound)
     for (const auto& r : rounds)
         EXPECT_DOUBLE_EQ(Round(r.value, r.decimals), r.rounded) << r.value;
     EXPECT_EQ(Round(Variant::Currency(2.345), 2), Variant::Currency(2.34));
-    EXPECT_EQ(VbErrorOf([] { Round(1.0, -1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Round(1.0, -1); }), err::InvalidProcedureCall);
 }
 
 TEST(Operators, ArithmeticKindsAndNull)
@@ -165,10 +165,10 @@ TEST(Operators, ArithmeticKindsAndNull)
     EXPECT_EQ(VbIntDiv(Variant::Integer(7), Variant(2.5)), Variant::Long(3)); // 2.5 rounds to 2
     EXPECT_EQ(VbMod(-7, 3), Variant::Long(-1));
     EXPECT_EQ(VbNeg(Variant::Integer(-32768)), Variant::Long(32768));
-    EXPECT_EQ(VbErrorOf([] { VbDiv(1, 0); }), err::DivisionByZero);
-    EXPECT_EQ(VbErrorOf([] { VbDiv(0, 0); }), err::Overflow);
-    EXPECT_EQ(VbErrorOf([] { VbMod(1, 0); }), err::DivisionByZero);
-    EXPECT_EQ(VbErrorOf([] { VbAdd("abc", 1); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorOf([] { VbDiv(1, 0); }), err::DivisionByZero);
+    EXPECT_EQ(ErrorOf([] { VbDiv(0, 0); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { VbMod(1, 0); }), err::DivisionByZero);
+    EXPECT_EQ(ErrorOf([] { VbAdd("abc", 1); }), err::TypeMismatch);
 
     EXPECT_EQ(VbConcat("a", null), Variant("a"));
     EXPECT_EQ(VbConcat(1.5, true), Variant("1,5Vrai"));

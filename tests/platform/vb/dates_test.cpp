@@ -62,7 +62,7 @@ TEST(Dates, DateSerialCarriesOver)
     EXPECT_EQ(DateSerial(99, 1, 1), Variant(QDate(1999, 1, 1)));
     EXPECT_EQ(TimeSerial(25, 0, 0), dateTime(1899, 12, 31, 1));
     EXPECT_EQ(TimeSerial(10, 70, 0), dateTime(1899, 12, 30, 11, 10));
-    EXPECT_EQ(VbErrorOf([] { DateSerial(10000, 1, 1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { DateSerial(10000, 1, 1); }), err::InvalidProcedureCall);
 }
 
 TEST(Dates, DateAddByInterval)
@@ -81,9 +81,9 @@ TEST(Dates, DateAddByInterval)
     // Before day zero the time keeps counting forward.
     EXPECT_EQ(DateAdd("h", 6, Variant(QDate(1899, 12, 29))), dateTime(1899, 12, 29, 6));
     EXPECT_TRUE(DateAdd("d", 1, Variant::Null()).isNull());
-    EXPECT_EQ(VbErrorOf([&] { DateAdd("x", 1, d); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([&] { DateAdd("d", 1, "pas une date"); }), err::TypeMismatch);
-    EXPECT_EQ(VbErrorOf([] { DateAdd("yyyy", 1, Variant(QDate(9999, 6, 1))); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([&] { DateAdd("x", 1, d); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([&] { DateAdd("d", 1, "pas une date"); }), err::TypeMismatch);
+    EXPECT_EQ(ErrorOf([] { DateAdd("yyyy", 1, Variant(QDate(9999, 6, 1))); }), err::InvalidProcedureCall);
 }
 
 TEST(Dates, DateDiffCountsBoundaries)
@@ -99,7 +99,7 @@ TEST(Dates, DateDiffCountsBoundaries)
     EXPECT_EQ(DateDiff("ww", Variant(QDate(2024, 1, 6)), Variant(QDate(2024, 1, 7))), 1);
     EXPECT_EQ(DateDiff("ww", Variant(QDate(2024, 1, 7)), Variant(QDate(2024, 1, 8)), vbMonday), 1);
     EXPECT_EQ(DateDiff("ww", Variant(QDate(2024, 1, 6)), Variant(QDate(2024, 1, 7)), vbMonday), 0);
-    EXPECT_EQ(VbErrorOf([&] { DateDiff("d", Variant::Null(), a); }), err::InvalidUseOfNull);
+    EXPECT_EQ(ErrorOf([&] { DateDiff("d", Variant::Null(), a); }), err::InvalidUseOfNull);
 }
 
 TEST(Dates, PartsWeekdaysAndNames)
@@ -123,14 +123,14 @@ TEST(Dates, PartsWeekdaysAndNames)
     EXPECT_EQ(DatePart("ww", Variant(QDate(2022, 1, 9)), vbMonday, vbFirstFullWeek), 1);
     EXPECT_EQ(Year("15/08/2021"), 2021);
     EXPECT_EQ(Second(Variant::Date(0.5 + 0.6 / 86400)), 1); // to the nearest second
-    EXPECT_EQ(VbErrorOf([] { Year(Variant::Null()); }), err::InvalidUseOfNull);
+    EXPECT_EQ(ErrorOf([] { Year(Variant::Null()); }), err::InvalidUseOfNull);
 
     EXPECT_EQ(MonthName(2), QString::fromUtf8("février"));
     EXPECT_EQ(MonthName(12, true), QString::fromUtf8("déc."));
     EXPECT_EQ(WeekdayName(1), "lundi"); // the system's first day
     EXPECT_EQ(WeekdayName(1, false, vbSunday), "dimanche");
     EXPECT_EQ(WeekdayName(Weekday(d), true, vbSunday), "lun.");
-    EXPECT_EQ(VbErrorOf([] { MonthName(13); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { MonthName(13); }), err::InvalidProcedureCall);
 }
 
 TEST(Dates, ValuesAndClock)

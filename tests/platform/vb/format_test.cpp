@@ -134,8 +134,8 @@ TEST(Format, ValuesOfOtherKinds)
     EXPECT_EQ(Format(Variant(QDate(2000, 1, 1)), "0.00"), "36526,00");
     EXPECT_EQ(Format(true, "0"), "-1");
     EXPECT_EQ(Format(Variant::Single(0.1f), "0.##########"), "0,1"); // a Single's 7 digits
-    EXPECT_EQ(VbErrorOf([] { Format(1e10, "dd/mm/yyyy"); }), err::Overflow);
-    EXPECT_EQ(VbErrorOf([] { Format(1.5, "0.00E+00"); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Format(1e10, "dd/mm/yyyy"); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([] { Format(1.5, "0.00E+00"); }), err::InvalidProcedureCall);
     // Null: empty, unless a fourth section says otherwise.
     EXPECT_EQ(Format(Variant::Null(), "0.00"), "");
     EXPECT_EQ(Format(Variant::Null(), "0;-0;zéro;\"néant\""), QString::fromUtf8("néant"));

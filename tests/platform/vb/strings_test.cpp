@@ -60,14 +60,14 @@ TEST(Strings, BuildingAndTrimming)
 
 TEST(Strings, BadArgumentsRaiseError5)
 {
-    EXPECT_EQ(VbErrorOf([] { Left("a", -1); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { Mid("a", 0); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { Mid("a", 1, -1); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { InStr(0, "a", "a"); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { Space(-1); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { Asc(""); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { Chr(256); }), err::InvalidProcedureCall);
-    EXPECT_EQ(VbErrorOf([] { StrComp("a", "b", 7); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Left("a", -1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Mid("a", 0); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Mid("a", 1, -1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { InStr(0, "a", "a"); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Space(-1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Asc(""); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { Chr(256); }), err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorOf([] { StrComp("a", "b", 7); }), err::InvalidProcedureCall);
 }
 
 TEST(Strings, AscAndChrSpeakWindows1252)
@@ -139,8 +139,8 @@ TEST(Strings, LikePatterns)
 
 TEST(Strings, LikeRejectsBadPatterns)
 {
-    EXPECT_EQ(VbErrorOf([] { Like("a", "[a"); }), err::InvalidPatternString);
-    EXPECT_EQ(VbErrorOf([] { Like("a", "[z-a]"); }), err::InvalidPatternString);
+    EXPECT_EQ(ErrorOf([] { Like("a", "[a"); }), err::InvalidPatternString);
+    EXPECT_EQ(ErrorOf([] { Like("a", "[z-a]"); }), err::InvalidPatternString);
 }
 
 TEST(TextFold, FoldsCaseAccentsAndLigatures)

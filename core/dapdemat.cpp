@@ -1,0 +1,10 @@
+#include "core/dapdemat.h"
+
+#include "core/prefs.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+bool IsDapDematMandatory() { return platform::Val(ReadPref(376)) == 1; }
+
+} // namespace kvb

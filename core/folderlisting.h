@@ -1,0 +1,27 @@
+// Listings of folder trees: the program-wide file list that a caller empties, fills and reads
+// (the files of the closing prints to zip, the folders to copy), and the one-line-per-entry
+// listing of a whole tree.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kvb {
+
+// The program-wide file list: full paths, each followed by a carriage return.
+QString FolderFileList();
+void SetFolderFileList(const QString& list);
+
+// Appends to FolderFileList every file of folder (trimmed, "\" added) whose name matches pattern,
+// hidden, system and read-only ones included. Unless filesOnly, each matching sub-folder is then
+// listed in turn, with all its files ("*.*") and sub-folders. A missing folder adds nothing.
+void ListFolderFiles(const QString& folder, bool filesOnly, const QString& pattern);
+
+// Appends to lines one line per entry of the tree under folder (ending with "\"), hidden entries
+// included: folder + name for a file, and for a sub-folder first its own contents, then
+// folder + name + "\". The caller writes the lines to its text file. Answers 0, or the number of
+// the error that stopped the walk (76 a folder that is not there, 70 one that cannot be read);
+// the lines written before it stay.
+int WriteFolderListing(const QString& folder, QStringList& lines);
+
+} // namespace kvb

@@ -1,0 +1,46 @@
+// The open accounting-year database ("the main accounting database") and the program-wide
+// recordsets its opener opens once: the parameter dynaset through which ReadPref and WritePref
+// work, the table-type recordsets on ECR, CPT, LOT and BAIL with index NUM, and the dated tariff
+// variables. Handles share their database or recordset, so what these answer is the live one;
+// each is Nothing while no database is open.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace kvb {
+
+// The open accounting-year database; Nothing before the first opening.
+platform::db::Database MainDb();
+void SetMainDb(const platform::db::Database& db);
+// A database is open: the opener has set one and it is still open.
+bool MainDbOpen();
+
+// "SELECT * FROM PREF ORDER BY NUM", a dynaset.
+platform::db::Recordset PrefRs();
+void SetPrefRs(const platform::db::Recordset& rs);
+
+// Table-type recordsets with index NUM.
+platform::db::Recordset EcrRs();
+void SetEcrRs(const platform::db::Recordset& rs);
+platform::db::Recordset CptRs();
+void SetCptRs(const platform::db::Recordset& rs);
+platform::db::Recordset LotRs();
+void SetLotRs(const platform::db::Recordset& rs);
+platform::db::Recordset BailRs();
+void SetBailRs(const platform::db::Recordset& rs);
+
+// "SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC", a dynaset; opened by LoadGlobalSettings.
+platform::db::Recordset VarTaxeRs();
+void SetVarTaxeRs(const platform::db::Recordset& rs);
+
+// Makes db the open database and opens on it the parameter dynaset and the table-type
+// recordsets of those of ECR, CPT, LOT and BAIL that it has (the others stay Nothing). For the
+// opener and for tests, which build a small database and install it this way.
+void InstallMainDb(const platform::db::Database& db);
+
+// Closes every program-wide recordset and forgets the database (the database itself is left as
+// it is: its owner closes it).
+void ForgetMainDb();
+
+} // namespace kvb

@@ -1,0 +1,26 @@
+#include "core/sidedatabases.h"
+
+namespace kvb {
+
+namespace {
+
+platform::db::Database& sidedatabasesPostcode()
+{
+    static platform::db::Database db;
+    return db;
+}
+
+platform::db::Database& sidedatabasesReference()
+{
+    static platform::db::Database db;
+    return db;
+}
+
+} // namespace
+
+platform::db::Database PostcodeDb() { return sidedatabasesPostcode(); }
+void SetPostcodeDb(const platform::db::Database& db) { sidedatabasesPostcode() = db; }
+platform::db::Database ReferenceDb() { return sidedatabasesReference(); }
+void SetReferenceDb(const platform::db::Database& db) { sidedatabasesReference() = db; }
+
+} // namespace kvb

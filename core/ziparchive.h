@@ -1,0 +1,29 @@
+// The zip archives in which the program keeps files: each entry bears the file's own name, so a
+// file is found again by its name. An archive is never changed in place: it is written whole
+// beside the old one and renamed over it only once complete, and an extracted file appears only
+// once all its bytes are written, so a crash leaves the old archive or file intact.
+// Paths here are native; failures come back as a French reason, never as an exception.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kvb {
+
+// The number of entries; nothing when the file cannot be read as a zip archive.
+std::optional<qint64> ZipEntryCount(const QString& nativeArchive);
+
+// Adds each file under its own file name, replacing an entry of that name whatever its case;
+// creates the archive when missing. Two files whose names differ only by case are refused. "" when done; otherwise the reason, and the archive is as
+// before.
+QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFiles);
+
+// Writes into nativeFolder every entry, or with fileName only the entries of that file name
+// (case ignored, whatever folder they were stored under, written under their stored file name),
+// replacing files of the same name. An entry that would land outside the folder is refused.
+// "" when done; otherwise the reason (the files extracted before the fault stay).
+QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder,
+                       const QString& fileName = QString());
+
+} // namespace kvb
