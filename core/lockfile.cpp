@@ -59,7 +59,7 @@ qint32 lockfileOwnCounter()
 qint32 lockfileStoredCounter(const platform::SharedFile& file, int record, qint32 previous)
 {
     try {
-        const QByteArray bytes = file.read(record - 1, lockfileCounterSize);
+        const QByteArray bytes = file.readIgnoringLocks(record - 1, lockfileCounterSize);
         if (bytes.size() == lockfileCounterSize)
             return qFromLittleEndian<qint32>(bytes.constData());
     } catch (const platform::Error&) {
@@ -160,9 +160,12 @@ bool UnlockRec(int record, bool force)
         try {
             char bytes[lockfileCounterSize];
             qToLittleEndian(lockfileOwnCounter(), bytes);
-            file->write(record - 1, QByteArrayView(bytes, lockfileCounterSize));
+            // The counter overlaps the next three lock records (the posting counter covers the
+            // date change and the workstation rows): a holder of those must not stop it, or the
+            // next poster would number entries before it sees these.
+            file->writeIgnoringLocks(record - 1, QByteArrayView(bytes, lockfileCounterSize));
         } catch (const platform::Error&) {
-            clean = false; // the stored counter lags; the next holder waits at most 5 seconds
+            clean = false;
         }
     }
     try {

@@ -48,8 +48,8 @@ bool LockRec(int record, bool force = false);
 // LockRec until it answers True, with no time limit; events keep running meanwhile.
 void WaitLockRec(int record, bool force = false);
 
-// Records 1 and 14 first write this workstation's entry counter (another workstation holding
-// one of the bytes it covers refuses it). True when no step failed.
+// Records 1 and 14 first write this workstation's entry counter, even over bytes another
+// workstation holds as lock records. True when no step failed.
 bool UnlockRec(int record, bool force = false);
 
 // True when another workstation holds the record (also when this one does, or no lock file is

@@ -458,10 +458,13 @@ const char* const prefcatalogueTexts[] = {
     /* 442 */ "Ne pas utiliser bas de projet arrêté 2020",
     /* 443 */ "Convention d'honoraires arrêté 2020",
     /* 444 */ "*** DAP - Délai d'envoi DEFINITIF 90 jours",
+    // A retired switch of the general parameters, still reset by the last upgrade step: kept
+    // without a description so that write is accepted and not audited.
+    /* 445 */ "",
 };
 
 constexpr qint32 prefcatalogueLast = qint32(std::size(prefcatalogueTexts)) - 1;
-static_assert(prefcatalogueLast == 444);
+static_assert(prefcatalogueLast == 445);
 
 // The e-mail address given to the maker names the program by its current title.
 constexpr qint32 prefcatalogueMailAddress = 304;

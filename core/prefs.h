@@ -15,7 +15,7 @@ namespace kvb {
 // row, else the open database's.
 QString ReadPref(qint32 num, platform::db::Database db = {});
 
-// Writes parameter num (1 to 444), creating its row when missing; the passwords 39 and 40 given
+// Writes parameter num (1 to 445), creating its row when missing; the passwords 39 and 40 given
 // in clear are stored as their hash. Audits the change when the parameter's description begins
 // "***" (and always for 434 and 435), then refreshes the state the rent-management program
 // reads. A number without a description, a failed save or an accounting date that is not a date

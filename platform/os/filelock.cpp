@@ -138,6 +138,11 @@ void SharedFile::refuseWhenLockedElsewhere(qint64 offset, qint64 length) const
 QByteArray SharedFile::read(qint64 offset, qint64 length) const
 {
     refuseWhenLockedElsewhere(offset, length);
+    return readIgnoringLocks(offset, length);
+}
+
+QByteArray SharedFile::readIgnoringLocks(qint64 offset, qint64 length) const
+{
     QByteArray bytes(length, Qt::Uninitialized);
     qint64 done = 0;
     while (done < length) {
@@ -157,6 +162,11 @@ QByteArray SharedFile::read(qint64 offset, qint64 length) const
 void SharedFile::write(qint64 offset, QByteArrayView bytes)
 {
     refuseWhenLockedElsewhere(offset, bytes.size());
+    writeIgnoringLocks(offset, bytes);
+}
+
+void SharedFile::writeIgnoringLocks(qint64 offset, QByteArrayView bytes)
+{
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + done);

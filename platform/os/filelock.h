@@ -63,6 +63,11 @@ public:
     // part of the range.
     void write(qint64 offset, QByteArrayView bytes);
 
+    // The same without the refusal: for data that shares its bytes with lock records (the entry
+    // counter of the shared lock file), which must be written and read whoever holds a lock there.
+    QByteArray readIgnoringLocks(qint64 offset, qint64 length) const;
+    void writeIgnoringLocks(qint64 offset, QByteArrayView bytes);
+
     qint64 size() const;
 
     // True while the path names this very file: false once another writer has replaced or

@@ -108,17 +108,28 @@ TEST_F(LockFileTest, ReleaseWritesTheEntryCounterOfRecordsOneAndFourteenOnly)
     }
 }
 
-TEST_F(LockFileTest, CounterRefusedWhileAnotherPostHoldsOneOfItsBytes)
+TEST_F(LockFileTest, CounterWrittenAndReadWhileAnotherPostHoldsOneOfItsBytes)
 {
     kvb::OpenOccLockFile();
     auto other = otherPost();
-    // Record 2 is the second of the four bytes that record 1's counter covers.
+    // Record 2 is the second of the four bytes that record 1's counter covers: a post changing
+    // the date must not keep the next poster from seeing the entries just posted.
     ASSERT_TRUE(other->tryLock(platform::ByteRange::record(kvb::lockrec::DateChange, 1)));
     services.lastEntryNo = 55;
     ASSERT_TRUE(kvb::LockRec(kvb::lockrec::Posting));
-    EXPECT_FALSE(kvb::UnlockRec(kvb::lockrec::Posting));
-    EXPECT_EQ(storedCounter(1), 0);
-    EXPECT_TRUE(other->tryLock(platform::ByteRange::record(kvb::lockrec::Posting, 1))) << "released all the same";
+    EXPECT_TRUE(kvb::UnlockRec(kvb::lockrec::Posting));
+    EXPECT_EQ(storedCounter(1), 55);
+    EXPECT_TRUE(other->tryLock(platform::ByteRange::record(kvb::lockrec::Posting, 1))) << "released";
+    other->unlock(platform::ByteRange::record(kvb::lockrec::Posting, 1));
+
+    // The next poster, behind by three entries, waits for them although record 2 is still held.
+    services.lastEntryNo = 52;
+    services.onYield = [&] {
+        if (services.lastEntryNo < 55)
+            ++services.lastEntryNo;
+    };
+    ASSERT_TRUE(kvb::LockRec(kvb::lockrec::Posting));
+    EXPECT_EQ(services.lastEntryNo, 55);
 }
 
 TEST_F(LockFileTest, PostingWaitsUntilItsDatabaseShowsTheCounterItFinds)

@@ -74,7 +74,7 @@ TEST_F(PrefCatalogueTest, TheMailAddressEntryNamesTheProgramByItsCurrentTitle)
 
 TEST_F(PrefCatalogueTest, NumbersOutsideTheCatalogueRaise)
 {
-    for (int num : {0, -1, 445, 1000})
+    for (int num : {0, -1, 446, 1000})
         EXPECT_EQ(kvbtest::ErrorOf([num] { kvb::PrefDescription(num); }), 9) << num;
 }
 

@@ -88,6 +88,11 @@ TEST_F(PrefsTest, WritingCreatesOnlyTheRowAskedFor)
     kvb::WritePref(260, QStringLiteral("y"));
     EXPECT_EQ(Stored(260), "y");
     EXPECT_EQ(Count(db, "PREF", "NUM>258"), 2);
+
+    // The retired switch the last upgrade step resets is accepted, without an audit row.
+    kvb::WritePref(445, QStringLiteral("0"));
+    EXPECT_EQ(Stored(445), "0");
+    EXPECT_TRUE(AuditRows().empty());
 }
 
 TEST_F(PrefsTest, WritingReplacesTheValueOfAnExistingRow)
@@ -143,7 +148,7 @@ TEST_F(PrefsTest, AnOlderAuditTableIsNotWrittenButTheAccountantAlertAlwaysIs)
 TEST_F(PrefsTest, FailuresGoToTheCaller)
 {
     EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(0, QStringLiteral("x")); }), 9);
-    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(445, QStringLiteral("x")); }), 9);
+    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(446, QStringLiteral("x")); }), 9);
     EXPECT_EQ(Count(db, "PREF"), 1);
 
     // An audit row needs the accounting date as a date.
