@@ -10,6 +10,12 @@ platform::db::Database& sidedatabasesPostcode()
     return db;
 }
 
+platform::db::Database& sidedatabasesCommuNaiss()
+{
+    static platform::db::Database db;
+    return db;
+}
+
 platform::db::Database& sidedatabasesReference()
 {
     static platform::db::Database db;
@@ -20,6 +26,8 @@ platform::db::Database& sidedatabasesReference()
 
 platform::db::Database PostcodeDb() { return sidedatabasesPostcode(); }
 void SetPostcodeDb(const platform::db::Database& db) { sidedatabasesPostcode() = db; }
+platform::db::Database CommuNaissDb() { return sidedatabasesCommuNaiss(); }
+void SetCommuNaissDb(const platform::db::Database& db) { sidedatabasesCommuNaiss() = db; }
 platform::db::Database ReferenceDb() { return sidedatabasesReference(); }
 void SetReferenceDb(const platform::db::Database& db) { sidedatabasesReference() = db; }
 

@@ -1,0 +1,14 @@
+// The code an account is shown under everywhere.
+#pragma once
+
+#include "platform/db/recordset.h"
+
+#include <QString>
+
+namespace kvb {
+
+// From the current row of a recordset on CPT: NCPT for a general account (empty CLASSE), else
+// CLASSE + "-" + NCPT.
+QString GetCptCode(const platform::db::Recordset& rs);
+
+} // namespace kvb

@@ -1,0 +1,13 @@
+#include "core/exercicedate.h"
+
+#include "core/dates.h"
+#include "core/prefs.h"
+
+namespace kvb {
+
+bool IsDateInExercice(QString& text)
+{
+    return CompleteDate(text, platform::Variant(ReadPref(2)));
+}
+
+} // namespace kvb

@@ -1,0 +1,32 @@
+// The special folders of the user and of the machine, as path texts ending with "\". Here they
+// are the desktop's folders of the Linux session and the program's stand-ins for Windows'
+// folders (see ProgramFolders); none of these routines raises.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// The folder of the open accounting-year database.
+QString GetDataFolder();
+
+// The user's desktop; "C:\WINDOWS\BUREAU\" when the session has none.
+QString GetDesktopPath();
+
+// The user's own application data (the roaming profile on Windows); "C:\" when unknown.
+QString GetAppDataPath();
+
+// The application data shared by every user of the machine: "C:\ProgramData\" of the drive table,
+// as on Windows.
+QString GetCommonAppDataPath();
+
+// The user's temporary folder.
+QString GetTempFolder();
+
+// "Mes documents\PDF files\AutoSave\" beside the desktop folder; "" when there is no desktop.
+QString GetPdfAutoSaveFolder();
+
+// GetAppDataPath + "Bremodin_WEX\".
+QString GetMakerAppDataFolder();
+
+} // namespace kvb

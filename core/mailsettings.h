@@ -1,0 +1,40 @@
+// Where the program's outgoing mail goes: the SMTP server, its port and security, and the account
+// used to log in, read from "Anx\ftpcom.ini" of the data folder. Section EMAIL holds the office's
+// mail account (mail to correspondents and to the maker); section ERRORDUMP the account the error
+// reports go out by. Passwords are settings like the others but are never logged or shown.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+enum class SmtpSecurity {
+    None,     // plain SMTP
+    Ssl,      // TLS from the first byte (smtps, usually port 465)
+    StartTls, // plain connection upgraded by STARTTLS, which must succeed
+};
+
+struct MailSettings {
+    QString SmtpHost;
+    int SmtpPort = 25;
+    SmtpSecurity Security = SmtpSecurity::None;
+    QString SmtpUsername;
+    QString SmtpPassword;
+    QString SmtpLoginDomain; // prefixed to the user name as "domain\user" when given
+    QString SmtpAuthMethod;  // "LOGIN", "PLAIN", "CRAM-MD5"…; empty lets the server choose
+    QString SmtpSender;      // the envelope sender when the caller gives none
+    int TimeoutSeconds = 60; // for the whole exchange with the server
+};
+
+// "Anx\ftpcom.ini" of the data folder.
+QString MailSettingsIniPath();
+
+// Section EMAIL: keys SmtpHost, SmtpPort, SmtpSecurity ("0" none, "1" SSL, "2" STARTTLS),
+// SmtpUsername, SmtpPassword, SmtpLoginDomain, SmtpAuthMethod, SmtpSender, SmtpTimeout.
+MailSettings ReadOfficeMailSettings();
+
+// Section ERRORDUMP, same keys; by default the maker's outside relay on port 465 over SSL with
+// its error-report mailbox.
+MailSettings ReadErrorDumpMailSettings();
+
+} // namespace kvb

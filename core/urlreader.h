@@ -1,0 +1,17 @@
+// The text behind a URL, read on request of features (the land-registry services' IBAN list…).
+#pragma once
+
+#include "platform/vb/variant.h"
+
+#include <QString>
+
+namespace kvb {
+
+// True when the program can read URLs (its network library started).
+bool EnsureUrlReader();
+
+// The text url answers (UTF-8, or Windows-1252 when it is not valid UTF-8); Empty when it cannot
+// be read. Waits at most 30 seconds.
+platform::Variant ReadUrlText(const QString& url);
+
+} // namespace kvb

@@ -1,0 +1,28 @@
+// Writes keys of the mail accounts of "Anx\ftpcom.ini", and points an account at a loopback test
+// server with a short time-out.
+#pragma once
+
+#include "core/mailsettings.h"
+#include "platform/os/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kvbtest {
+
+inline void WriteMailKey(const QString& section, const char* key, const QString& value)
+{
+    const QString ini = kvb::MailSettingsIniPath();
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    platform::WritePrivateProfileString(section, QLatin1String(key), value, ini);
+}
+
+inline void PointMailAt(const QString& section, int port)
+{
+    WriteMailKey(section, "SmtpHost", QStringLiteral("127.0.0.1"));
+    WriteMailKey(section, "SmtpPort", QString::number(port));
+    WriteMailKey(section, "SmtpTimeout", QStringLiteral("10"));
+    WriteMailKey(section, "SmtpSecurity", QStringLiteral("0"));
+}
+
+} // namespace kvbtest
