@@ -8,6 +8,7 @@
 #include "core/programini.h"
 #include "core/uppercaseentry.h"
 #include "core/workstation.h"
+#include "core/yearflags.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/ui/twips.h"
@@ -75,7 +76,7 @@ QString globalsettingsEdiAppId(const QString& version)
 void globalsettingsLoadEdi(GlobalSettings& s)
 {
     s.EdiVersion = ReadPref(334);
-    const bool demo = globalsettingsDbPath().endsWith(QLatin1String("ZIVUVU.MDB"))
+    const bool demo = IsDemoDatabase()
                       || platform::UCase(ReadProgramParam(QStringLiteral("EDI"), QString())).startsWith(QLatin1String("DEMO"));
     s.EdiAppId = demo ? QStringLiteral("DEMO") : globalsettingsEdiAppId(s.EdiVersion);
     s.EdiUpTo83 = s.EdiVersion <= QLatin1String("8.3");
