@@ -5,11 +5,15 @@
 
 namespace kvb {
 
+QString AccountCode(const QString& accountClass, const QString& number)
+{
+    return accountClass.isEmpty() ? number : accountClass + u'-' + number;
+}
+
 QString GetCptCode(const platform::db::Recordset& rs)
 {
-    const QString number = platform::CStr(GetField(rs, QStringLiteral("NCPT")));
-    const QString accountClass = platform::CStr(GetField(rs, QStringLiteral("CLASSE")));
-    return accountClass.isEmpty() ? number : accountClass + u'-' + number;
+    return AccountCode(platform::CStr(GetField(rs, QStringLiteral("CLASSE"))),
+                       platform::CStr(GetField(rs, QStringLiteral("NCPT"))));
 }
 
 } // namespace kvb

@@ -1,5 +1,6 @@
 #include "core/cptcodeprefixed.h"
 
+#include "core/cptcode.h"
 #include "core/records.h"
 #include "platform/vb/conversions.h"
 
@@ -7,9 +8,8 @@ namespace kvb {
 
 QString GetCptCodePrefixed(const platform::db::Recordset& rs)
 {
-    const QString ncpt = platform::CStr(GetField(rs, QStringLiteral("CPT_NCPT")));
-    const QString classe = platform::CStr(GetField(rs, QStringLiteral("CPT_CLASSE")));
-    return classe.isEmpty() ? ncpt : classe + QLatin1Char('-') + ncpt;
+    return AccountCode(platform::CStr(GetField(rs, QStringLiteral("CPT_CLASSE"))),
+                       platform::CStr(GetField(rs, QStringLiteral("CPT_NCPT"))));
 }
 
 } // namespace kvb
