@@ -2,7 +2,7 @@
 #include "core/urlreader.h"
 
 #include "../support/temptree.h"
-#include "loopbackserver.h"
+#include "tests/support/loopbackserver.h"
 
 #include <QFile>
 

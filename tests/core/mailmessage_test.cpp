@@ -1,7 +1,7 @@
 #include "core/mailmessage.h"
 
 #include "../support/temptree.h"
-#include "mimeparts.h"
+#include "tests/support/mimeparts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "../support/dialogscript.h"
 #include "../support/temptree.h"
 #include "loopbackmailfixture.h"
-#include "loopbackserver.h"
-#include "mimeparts.h"
+#include "tests/support/loopbackserver.h"
+#include "tests/support/mimeparts.h"
 
 namespace {
 
