@@ -188,4 +188,9 @@ bool CopyEdiCompFiles()
     return allCopied;
 }
 
+bool EnsureEdiCompInstalled()
+{
+    return true;
+}
+
 } // namespace kvb

@@ -40,4 +40,7 @@ void SetOtComponentsCopied(bool copied);
 // could not be copied; the others are still copied.
 bool CopyEdiCompFiles();
 
+// Always True: the EDI component needs no installation of its own beyond CopyEdiCompFiles.
+bool EnsureEdiCompInstalled();
+
 } // namespace kvb

@@ -4,10 +4,6 @@
 
 namespace kvb {
 
-namespace {
-bool consultationPost = false;
-}
-
 bool IsConsultationProgram(const QString& programPath)
 {
     return QFileInfo(programPath).baseName().compare(QLatin1String("KVBC"), Qt::CaseInsensitive) == 0;
@@ -15,12 +11,7 @@ bool IsConsultationProgram(const QString& programPath)
 
 void RecordProgramPath(const QString& programPath)
 {
-    consultationPost = IsConsultationProgram(programPath);
-}
-
-bool IsConsultationPost()
-{
-    return consultationPost;
+    SetProgramExeName(QFileInfo(programPath).completeBaseName());
 }
 
 } // namespace kvb

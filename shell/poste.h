@@ -1,6 +1,9 @@
 // Which post this workstation runs: the main accounting post ("Kvb") or a pre-fee and
 // consultation post, which starts the same program under its second name, "Kvbc".
+// IsConsultationPost itself is the core's (core/programidentity.h).
 #pragma once
+
+#include "core/programidentity.h"
 
 #include <QString>
 
@@ -9,8 +12,7 @@ namespace kvb {
 // True when the program path names the consultation program (its base name is "Kvbc", any case).
 bool IsConsultationProgram(const QString& programPath);
 
-// Recorded once at start from the program's own path.
+// Recorded once at start from the program's own path, as the executable name the core reads.
 void RecordProgramPath(const QString& programPath);
-bool IsConsultationPost();
 
 } // namespace kvb

@@ -112,9 +112,17 @@ TableDef TableDefCollection::Item(int index) const
 
 TableDef TableDefCollection::Item(const QString& name) const
 {
+    const TableDef table = Find(name);
+    if (table.isNothing())
+        RaiseJet(jeterr::ItemNotFound);
+    return table;
+}
+
+TableDef TableDefCollection::Find(const QString& name) const
+{
     const TableSchemaPtr schema = d_->FreshCatalog().Find(name);
     if (!schema)
-        RaiseJet(jeterr::ItemNotFound);
+        return {};
     auto state = std::make_shared<TableDefState>();
     state->db = d_;
     state->name = schema->name;

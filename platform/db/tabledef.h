@@ -48,6 +48,8 @@ public:
     int Count() const;
     TableDef Item(int index) const;
     TableDef Item(const QString& name) const;
+    // Nothing when the database has no such table (Item raises 3265).
+    TableDef Find(const QString& name) const;
     TableDef operator[](int index) const { return Item(index); }
     TableDef operator[](const QString& name) const { return Item(name); }
     void Append(const TableDef& table);

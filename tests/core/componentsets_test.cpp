@@ -140,3 +140,12 @@ TEST_F(ComponentSetsTest, EdiFilesFollowTheirOwnRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EnsureEdiCompInstalled, NeedsNothingMore)
+{
+    EXPECT_TRUE(kvb::EnsureEdiCompInstalled());
+}
+
+} // namespace

@@ -29,6 +29,33 @@ TEST_F(DownloadTest, FileArrivesWhole)
     EXPECT_EQ(fileBytes(QStringLiteral("data/Maj/MAJKVB.ZIP")), content);
 }
 
+TEST_F(DownloadTest, FtpFileArrivesWholeThroughPassiveMode)
+{
+    QByteArray content;
+    for (int i = 0; i < 70000; ++i)
+        content += char(i % 253);
+    kvbtest::FtpTestServer server("MAJKVB.ZIP", content);
+    const kvb::TransferOutcome outcome =
+        kvb::DownloadFile(QStringLiteral("ftp://127.0.0.1:%1/maj/MAJKVB.ZIP").arg(server.port()),
+                          QStringLiteral("Maj\\MAJKVB.ZIP"), 10);
+    EXPECT_TRUE(outcome.Ok) << outcome.ErrorText.toStdString();
+    EXPECT_EQ(fileBytes(QStringLiteral("data/Maj/MAJKVB.ZIP")), content);
+    const QList<QByteArray> commands = server.commands();
+    EXPECT_TRUE(commands.contains(QByteArray("CWD maj")));
+    EXPECT_TRUE(commands.contains(QByteArray("RETR MAJKVB.ZIP")));
+}
+
+TEST_F(DownloadTest, FtpFileMissingKeepsTheFileInPlace)
+{
+    makeFile(QStringLiteral("data/liste.txt"), QByteArray("ancienne"));
+    kvbtest::FtpTestServer server("autre.txt", QByteArray("x"));
+    const kvb::TransferOutcome outcome = kvb::DownloadFile(
+        QStringLiteral("ftp://127.0.0.1:%1/liste.txt").arg(server.port()), QStringLiteral("liste.txt"), 10);
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_FALSE(outcome.ErrorText.isEmpty());
+    EXPECT_EQ(fileBytes(QStringLiteral("data/liste.txt")), QByteArray("ancienne"));
+}
+
 TEST_F(DownloadTest, HttpErrorKeepsTheFileInPlace)
 {
     makeFile(QStringLiteral("data/liste.txt"), QByteArray("ancienne"));

@@ -3,32 +3,23 @@
 // The current user, the settings and the office values come back to their defaults afterwards.
 #pragma once
 
-#include "core/currentuser.h"
-#include "core/globalsettings.h"
 #include "core/maindb.h"
-#include "core/programidentity.h"
-#include "core/programini.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/storage.h"
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
-#include "tests/core/officesettingsguard.h"
-#include "tests/support/temptree.h"
+#include "tests/core/programtreefixture.h"
 
-#include <memory>
+#include <vector>
 
 namespace kvbtest {
 
-class MainDbTest : public TempTreeTest {
+class MainDbTest : public ProgramTreeTest {
 protected:
     void SetUp() override
     {
-        TempTreeTest::SetUp();
-        kvb::SetProgramExeName(QStringLiteral("Kvb"));
-        kvb::SetProgramIniPath(path(QStringLiteral("windows/KVB.INI")));
-        kvb::ResetGlobalSettings();
-        office_ = std::make_unique<OfficeSettingsGuard>();
+        ProgramTreeTest::SetUp();
         db = CreateAccountingDb(QStringLiteral("data/KVB.MDB"));
         kvb::InstallMainDb(db);
     }
@@ -40,12 +31,7 @@ protected:
             if (created.IsOpen())
                 created.Close();
         }
-        office_.reset();
-        kvb::ResetGlobalSettings();
-        kvb::SetCurrentUserRef(QString());
-        kvb::SetProgramIniPath(QString());
-        kvb::SetProgramExeName(QString());
-        TempTreeTest::TearDown();
+        ProgramTreeTest::TearDown();
     }
 
     // A database of the tree ("data/ANT/2019/KVB.MDB") with PREF, MODIFPARAM (auditFields
@@ -107,7 +93,6 @@ protected:
     platform::db::Database db;
 
 private:
-    std::unique_ptr<OfficeSettingsGuard> office_;
     std::vector<platform::db::Database> created_;
 };
 

@@ -175,6 +175,79 @@ QByteArray HttpTestServer::requestLine()
     return requestLine_;
 }
 
+FtpTestServer::FtpTestServer(const QByteArray& fileName, const QByteArray& content)
+    : fileName_(fileName)
+    , content_(content)
+    , server_([this](LoopbackConnection& connection) { serve(connection); })
+{
+}
+
+QList<QByteArray> FtpTestServer::commands()
+{
+    server_.join();
+    return commands_;
+}
+
+bool FtpTestServer::sendData(int dataListener)
+{
+    if (dataListener < 0 || !loopbackReadable(dataListener))
+        return false;
+    const int data = ::accept(dataListener, nullptr, nullptr);
+    if (data < 0)
+        return false;
+    LoopbackConnection(data).send(content_);
+    ::close(data);
+    return true;
+}
+
+void FtpTestServer::serve(LoopbackConnection& connection)
+{
+    connection.send("220 loopback FTP\r\n");
+    int dataListener = -1;
+    QByteArray line;
+    for (int command = 0; command < loopbackMaxCommands && connection.readLine(line); ++command) {
+        commands_.append(line);
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray verb = (space < 0 ? line : line.left(space)).toUpper();
+        const QByteArray argument = space < 0 ? QByteArray() : line.mid(space + 1);
+        if (verb == "USER") {
+            connection.send("331 Password required\r\n");
+        } else if (verb == "PASS") {
+            connection.send("230 Logged in\r\n");
+        } else if (verb == "PWD") {
+            connection.send("257 \"/\"\r\n");
+        } else if (verb == "CWD" || verb == "TYPE") {
+            connection.send(verb == "CWD" ? "250 OK\r\n" : "200 OK\r\n");
+        } else if (verb == "EPSV" || verb == "PASV") {
+            if (dataListener >= 0)
+                ::close(dataListener);
+            int dataPort = 0;
+            dataListener = loopbackListen(dataPort);
+            connection.send(verb == "EPSV"
+                                ? "229 Entering Extended Passive Mode (|||" + QByteArray::number(dataPort) + "|)\r\n"
+                                : "227 Entering Passive Mode (127,0,0,1," + QByteArray::number(dataPort / 256) + ","
+                                      + QByteArray::number(dataPort % 256) + ")\r\n");
+        } else if (verb == "SIZE") {
+            connection.send(argument == fileName_ ? "213 " + QByteArray::number(content_.size()) + "\r\n"
+                                                  : QByteArray("550 No such file\r\n"));
+        } else if (verb == "RETR") {
+            if (argument != fileName_) {
+                connection.send("550 No such file\r\n");
+                continue;
+            }
+            connection.send("150 Opening BINARY mode data connection\r\n");
+            connection.send(sendData(dataListener) ? "226 Transfer complete\r\n" : "425 No data connection\r\n");
+        } else if (verb == "QUIT") {
+            connection.send("221 Bye\r\n");
+            break;
+        } else {
+            connection.send("502 Command not implemented\r\n");
+        }
+    }
+    if (dataListener >= 0)
+        ::close(dataListener);
+}
+
 int UnusedLoopbackPort()
 {
     int port = 0;

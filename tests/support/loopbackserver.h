@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,26 @@ public:
 
 private:
     QByteArray requestLine_;
+    LoopbackServer server_;
+};
+
+// An FTP server holding one file: it takes any login, offers passive mode (EPSV and PASV) and
+// sends the file on RETR of its name, or answers 550 for any other.
+class FtpTestServer {
+public:
+    FtpTestServer(const QByteArray& fileName, const QByteArray& content);
+    int port() const { return server_.port(); }
+    // The commands received, arguments included, once the session has ended.
+    QList<QByteArray> commands();
+
+private:
+    void serve(LoopbackConnection& connection);
+    // Accepts the data connection announced on dataListener and sends the file through it.
+    bool sendData(int dataListener);
+
+    QByteArray fileName_;
+    QByteArray content_;
+    QList<QByteArray> commands_;
     LoopbackServer server_;
 };
 

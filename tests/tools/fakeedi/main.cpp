@@ -9,11 +9,19 @@
 //   DELAY    milliseconds to wait before acting.
 //   EXITCODE the status to end with (default 0).
 // As the helper, whose runner writes the whole exchange file itself, it reads that section from the
-// file to convert (PARAM1) instead. It records what it received in the exchange file: [FAKEEDI]
-// RECEIVED (the command) and ARGUMENTS (their count).
+// file to convert (PARAM1) instead. A key the request does not script is read from a standing
+// script, FAKEEDI.INI beside the exchange file, for requesters that delete and write their whole
+// file themselves (the IBAN/BIC check). It records what it received in the exchange file:
+// [FAKEEDI] RECEIVED (the command) and ARGUMENTS (their count).
+// Unscripted, the IBAN/BIC check ("VERIFIBAN+…") answers as the service would: IDMSG "1" when
+// [DEM] IBAN has good check digits (ISO 7064 mod 97-10) and [DEM] BIC has the shape of a BIC
+// (8 or 11 letters and digits, letters in places 1 to 6), else "0".
 #include "platform/os/inifile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <cstdlib>
 
@@ -23,7 +31,36 @@ const QString fakeSection = QStringLiteral("FAKEEDI");
 
 QString fakeScript(const QString& script, const QString& key, const QString& defaultValue = QString())
 {
-    return platform::GetPrivateProfileString(fakeSection, key, defaultValue, script);
+    const QString standing = QFileInfo(script).dir().filePath(QStringLiteral("FAKEEDI.INI"));
+    return platform::GetPrivateProfileString(
+        fakeSection, key, platform::GetPrivateProfileString(fakeSection, key, defaultValue, standing), script);
+}
+
+bool fakeIbanValid(const QString& iban)
+{
+    if (!QRegularExpression(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{11,30}$")).match(iban).hasMatch())
+        return false;
+    const QString moved = iban.mid(4) + iban.left(4);
+    int remainder = 0;
+    for (const QChar c : moved) {
+        const int value = c.isDigit() ? c.digitValue() : c.unicode() - 'A' + 10;
+        remainder = (remainder * (value < 10 ? 10 : 100) + value) % 97;
+    }
+    return remainder == 1;
+}
+
+bool fakeBicValid(const QString& bic)
+{
+    return QRegularExpression(QStringLiteral("^[A-Z]{6}[A-Z0-9]{2}([A-Z0-9]{3})?$")).match(bic).hasMatch();
+}
+
+// IDMSG of the IBAN/BIC check as the service gives it.
+QString fakeVerifIban(const QString& file)
+{
+    const QString dem = QStringLiteral("DEM");
+    const QString iban = platform::GetPrivateProfileString(dem, QStringLiteral("IBAN"), QString(), file);
+    const QString bic = platform::GetPrivateProfileString(dem, QStringLiteral("BIC"), QString(), file);
+    return fakeIbanValid(iban) && fakeBicValid(bic) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // The answer key as the script gives it, or its default.
@@ -37,7 +74,7 @@ struct FakeAnswerWriter {
     }
 };
 
-void fakeAnswer(const QString& file, const QString& script, const QString& action)
+void fakeAnswer(const QString& file, const QString& script, const QString& command, const QString& action)
 {
     const FakeAnswerWriter answer{file, script};
     const QString exe = QStringLiteral("EXE");
@@ -56,7 +93,8 @@ void fakeAnswer(const QString& file, const QString& script, const QString& actio
         answer.copy(msg, QStringLiteral("CPLMSG"));
         return;
     }
-    answer.copy(msg, QStringLiteral("IDMSG"), QStringLiteral("1"));
+    const bool verifIban = command.startsWith(QLatin1String("VERIFIBAN+"));
+    answer.copy(msg, QStringLiteral("IDMSG"), verifIban ? fakeVerifIban(file) : QStringLiteral("1"));
     answer.copy(msg, QStringLiteral("LIBMSG"));
 }
 
@@ -90,6 +128,6 @@ int main(int argc, char* argv[])
         for (;;)
             QThread::sleep(60);
     }
-    fakeAnswer(file, script, action);
+    fakeAnswer(file, script, command, action);
     return fakeScript(script, QStringLiteral("EXITCODE"), QStringLiteral("0")).toInt();
 }

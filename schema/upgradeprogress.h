@@ -1,0 +1,29 @@
+// The progress window of a step that walks many records: caption "Mise à jour " and the short
+// title (or a caption of the step's own), its text "Mise à jour en cours - " and the share done
+// formatted "### %" before each record, unloaded when the walk ends. Without an installed
+// progress window (tests, before the print engine starts) the walk runs unseen.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kvb {
+
+class UpgradeProgress {
+public:
+    // "Mise à jour " + the program's short title.
+    UpgradeProgress();
+    explicit UpgradeProgress(const QString& caption);
+    // Unloads the window, also when the walk ends on an error.
+    ~UpgradeProgress();
+    UpgradeProgress(const UpgradeProgress&) = delete;
+    UpgradeProgress& operator=(const UpgradeProgress&) = delete;
+
+    // Before the record done + 1 of total.
+    void Show(qint64 done, qint64 total);
+};
+
+// "Mise à jour en cours - " + done / total formatted "### %" (a nought share when total is 0).
+QString UpgradeProgressText(qint64 done, qint64 total);
+
+} // namespace kvb
