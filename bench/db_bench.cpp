@@ -2,6 +2,7 @@
 // schema (the JET collation registered on both): 100,000 entry rows added in one transaction,
 // a full scan summing an amount, 100,000 Seeks on an index, and FindFirst on an indexed field.
 // Prints each pair and its ratio; the goal is a ratio within 2.
+#include "bench/medianreporter.h"
 #include "platform/db/database.h"
 #include "platform/db/jetsql.h"
 #include "platform/db/workspace.h"
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <sqlite3.h>
 #include <string>
@@ -277,34 +277,17 @@ BENCHMARK(BM_Seek_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FindFirst_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FindFirst_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// Keeps each case's median CPU time per iteration, to print the pairs side by side at the end.
-// CPU time, not wall time: both sides wait the same for the disk, and that wait swings with
-// whatever else the machine is doing.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
+// Our figure beside raw SQLite's for each pair of cases that ran.
+void PrintRatios(const kvbbench::MedianReporter& reporter)
+{
+    std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    for (const char* name : {"AddNewUpdate", "Scan", "Seek", "FindFirst"}) {
+        const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
+        const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
+        if (layer > 0 && raw > 0)
+            std::printf("%-16s %12.1f %12.1f %8.2f\n", name, layer, raw, layer / raw);
     }
-    void PrintRatios() const
-    {
-        std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-        for (const char* name : {"AddNewUpdate", "Scan", "Seek", "FindFirst"}) {
-            const auto layer = times_.find(std::string("BM_") + name + "_Layer");
-            const auto raw = times_.find(std::string("BM_") + name + "_Raw");
-            if (layer == times_.end() || raw == times_.end())
-                continue;
-            std::printf("%-16s %12.1f %12.1f %8.2f\n", name, layer->second, raw->second, layer->second / raw->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+}
 
 } // namespace
 
@@ -312,9 +295,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

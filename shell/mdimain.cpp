@@ -1,19 +1,28 @@
 #include "shell/mdimain.h"
 
+#include "core/menubar.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/window.h"
+#include "shell/menufeatures.h"
+#include "shell/quit.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 
 namespace kvb {
 
-MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
+MDIMain::MDIMain(QWidget* parent)
+    : QMainWindow(parent),
+      area_(new QMdiArea(this)),
+      menus_(
+          *this, [this](const QString& array, int index) { MenuClick(array, index); },
+          [this](int index) { MenuBar_Click(index); })
 {
     setObjectName(QStringLiteral("MDIMain"));
     // The caption until an accounting year is opened, which names the window after it.
     setWindowTitle(QStringLiteral("Comptabilité"));
     setCentralWidget(area_);
+    disableEntriesNotBuilt();
     platform::ui::SetMainWindow(this);
 }
 
@@ -25,10 +34,55 @@ MDIMain::~MDIMain()
 
 void MDIMain::closeEvent(QCloseEvent* event)
 {
-    if (platform::ui::Window::UnloadAll(platform::ui::UnloadMode::MdiForm))
+    if (quitDone_ || doQuit(true))
         event->accept();
     else
         event->ignore();
+}
+
+bool MDIMain::doQuit(bool withBackupPrompt)
+{
+    quitDone_ = RunDoQuit({.withBackupPrompt = withBackupPrompt});
+    return quitDone_;
+}
+
+void MDIMain::MenuClick(const QString& array, int index)
+{
+    if (array == QLatin1String("MenuCompta") && index == 38)
+        close();
+    else if (array == QLatin1String("MenuBar"))
+        MenuBar_Click(index);
+    else if (array == QLatin1String("MenuEdit"))
+        MenuEdit_Click(index);
+    else if (array == QLatin1String("MenuFen"))
+        MenuFen_Click(index);
+    else if (array.startsWith(QLatin1String("menuHelpGroup")))
+        menuHelpGroup_Click(array, index);
+}
+
+void MDIMain::setMenuEnabled(const QString& array, int index, bool enabled)
+{
+    SetMenuProp(QStringLiteral("Enabled"), Menu(array), index, enabled && IsMenuEntryBuilt(array, index));
+}
+
+void MDIMain::setMenuVisible(const QString& array, int index, bool visible)
+{
+    SetMenuProp(QStringLiteral("Visible"), Menu(array), index, visible);
+}
+
+void MDIMain::setMenuCaption(const QString& array, int index, const QString& caption)
+{
+    SetMenuProp(QStringLiteral("Caption"), Menu(array), index, caption);
+}
+
+void MDIMain::disableEntriesNotBuilt()
+{
+    for (const auto& [name, items] : menus_.Arrays()) {
+        for (int index : items->Indices()) {
+            if (!IsMenuEntryBuilt(name, index))
+                setMenuEnabled(name, index, false);
+        }
+    }
 }
 
 } // namespace kvb

@@ -1,6 +1,9 @@
-// The main window of the accounting program: the MDI frame that holds every feature window.
-// Its menus, timers and start-up come with the shell's later work; this is the frame.
+// The main window of the accounting program: the MDI frame that holds every feature window, and
+// the menus through which every feature is reached. Its timers and start-up come with the shell's
+// later work.
 #pragma once
+
+#include "shell/menuarrays.h"
 
 #include <QMainWindow>
 
@@ -17,12 +20,76 @@ public:
     // Where MDI child windows live.
     QMdiArea* Area() const { return area_; }
 
+    // A menu control array by name ("MenuCompta", "MenuBar"); nullptr for an unknown name.
+    platform::ui::MenuArray* Menu(const QString& array) const { return menus_.Array(array); }
+    // The Qt menu that holds an array's entries, for the windows that pop it up.
+    QMenu* MenuWidget(const QString& array) const { return menus_.Menu(array); }
+
+    // An entry chosen, by its array and index: the click handler of that array runs. Entries of
+    // arrays without a handler yet stay disabled, so nothing reaches here for them.
+    void MenuClick(const QString& array, int index);
+
+    // Menu enabling and option masking, run by the opening of an accounting-year database and
+    // after the changes of state that affect them.
+    // Entries that need entry rights, the euro switch-over entries and the Internet services.
+    void MenuEnable1();
+    // CDCNet-EDI entries and the creation of accounts.
+    void MenuEnable2();
+    // Entries that follow the parameters and the edition, the help documents, the mask of remote
+    // accounting and two captions.
+    void MasqueOptionsTALVO();
+    // Opens the rent-index database and shows the rent and farm-lease menus when their modules
+    // are on; without that database both modules go off.
+    void ApplyRentFarmModules();
+    // What the program-wide settings decide in the menus, once they are loaded: the first
+    // menu's caption and the About entry follow the edition; the collection and remittance
+    // entries offer the advance-entry sub-menus or not.
+    void ApplySettingsToMenus();
+    // A top-level menu is being opened: its entries that follow live values are refreshed.
+    void MenuBar_Click(int index);
+
+    // The edit menu, on the text box or rich-text box that has the focus. "Annuler" waits for the
+    // text boxes to keep their text as they take the focus.
+    void MenuEdit_Click(int index);
+
+    // The window menu: the list of the visible windows, and folders to open while Ctrl is held.
+    void MaintainMenuFen();
+    void MenuFen_Click(int index);
+    // Items 2 to 101 of the window menu, made when an accounting-year database is opened.
+    void LoadMenuFenItems();
+
+    // A help document chosen in group menuName ("menuHelpGroup3"): opened when it is there.
+    void menuHelpGroup_Click(const QString& menuName, int index);
+
+    // The one way out of the program (quit.h); True when the program may end. Once it has
+    // answered True, closing the frame asks nothing more.
+    bool doQuit(bool withBackupPrompt);
+
 protected:
-    // Closing the frame unloads every loaded window, unless one of them refuses.
+    // Closing the frame goes through doQuit with its question; it stays open when the user
+    // cancels or a window refuses to close.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool quitDone_ = false;
+
+    // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
+    // bar. An entry whose feature is not built stays disabled.
+    void setMenuEnabled(const QString& array, int index, bool enabled);
+    void setMenuVisible(const QString& array, int index, bool visible);
+    void setMenuCaption(const QString& array, int index, const QString& caption);
+    void disableEntriesNotBuilt();
+
+    void maskDepositTransfers(bool newDepositMode, bool rentEdition);
+    void maskRemoteAccounting();
+    void loadHelpDocuments();
+    void refreshAdvanceMenus(const QString& first, int firstEntry, const QString& second, int secondEntry);
+    void listFolderInMenuFen(int index, const QString& folder);
+
     QMdiArea* area_;
+    MenuArrays menus_;
+    // The captions of the visible windows when the window list was last built.
+    QString menuFenSignature_;
 };
 
 } // namespace kvb

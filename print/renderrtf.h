@@ -1,0 +1,21 @@
+// The RTF records' layout: a character range of an RTF text laid out in a rectangle of a device,
+// as the rich-text control's format-range request does it: the range starts at the top of the
+// rectangle, and only whole lines that fit are drawn.
+#pragma once
+
+#include <QByteArray>
+#include <QPolygon>
+#include <QRect>
+
+class QPainter;
+
+namespace kvb {
+
+// rect: device pixels; widthTwips: the rectangle's width in twips at zoom 1 (the layout width);
+// pixelsPerTwip: the device's scale, zoom included. first: the first character (0 the start);
+// end: the position just after the last one (-1 or past the end: to the end of the text).
+// clip: when not empty, a further clip region in device pixels.
+void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double pixelsPerTwip, const QByteArray& rtf,
+                  int first, int end, const QPolygon& clip = QPolygon());
+
+} // namespace kvb

@@ -1,0 +1,65 @@
+#include "shell/backuplaunch.h"
+
+#include "core/globalsettings.h"
+#include "core/openforms.h"
+#include "core/programini.h"
+#include "platform/ui/dialogservice.h"
+#include "platform/ui/msgbox.h"
+#include "shell/backuparchive.h"
+#include "shell/backuphistory.h"
+#include "shell/backuplists.h"
+#include "shell/quitdatabases.h"
+#include "shell/quitprogress.h"
+#include "shell/quitsignal.h"
+
+#include <QDateTime>
+
+namespace kvb {
+
+namespace {
+
+QString backuplaunchName(const QString& kind)
+{
+    return kind == QLatin1String("KVBM") ? QStringLiteral("sauvegarde mensuelle") : QStringLiteral("sauvegarde journalière");
+}
+
+} // namespace
+
+bool IsBackupInstalled(const QString& kind)
+{
+    return !ReadBackupList(kind).isEmpty();
+}
+
+bool LaunchSauvegarde(const QString& kind, bool checkNetwork, const std::function<void(bool)>& setTimer1Enabled)
+{
+    const QStringList list = ReadBackupList(kind);
+    if (list.isEmpty())
+        return false;
+    if (!AskOtherPostsToQuit(checkNetwork, true, QStringLiteral("la sauvegarde"), true, setTimer1Enabled)
+        || !UnloadAllForms()) {
+        WithdrawQuitSignal();
+        return false;
+    }
+    CloseQuitDatabases();
+
+    QString reason;
+    {
+        QuitProgress progress(Settings().ProgramTitle);
+        progress.SetText(QStringLiteral("Votre poste effectue actuellement une ") + backuplaunchName(kind) + QLatin1Char('.'));
+        const QDateTime when = QDateTime::currentDateTime();
+        reason = MakeBackupArchive(kind, list, when);
+        if (reason.isEmpty())
+            RecordBackupHistory(kind, BackupArchiveName(kind, when), when);
+    }
+    // The backup is over: the other workstations may come back.
+    if (ReadProgramParam(QStringLiteral("FINKVBC"), QString()) == QLatin1String("1"))
+        WithdrawQuitSignal();
+    if (!reason.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("Attention !\r\n\r\nLa ") + backuplaunchName(kind)
+                                 + QStringLiteral(" a échoué !\r\n\r\n") + reason,
+                             platform::ui::vbCritical, Settings().ProgramTitle);
+    }
+    return true;
+}
+
+} // namespace kvb

@@ -1,0 +1,22 @@
+// The clock of the waits around a backup: the main post lets the other workstations answer its
+// request to quit for whole periods of seconds while the window stays alive. Tests install a
+// clock of their own, so that no test waits for real.
+#pragma once
+
+#include <QDateTime>
+
+namespace kvb {
+
+class QuitClock {
+public:
+    virtual ~QuitClock() = default;
+    virtual QDateTime Now() = 0;
+    // One pass of a waiting loop: pending events run (the caller keeps the main window disabled).
+    virtual void Pause() = 0;
+};
+
+// nullptr puts back the real clock; the object stays the caller's.
+void InstallQuitClock(QuitClock* clock);
+QuitClock& InstalledQuitClock();
+
+} // namespace kvb

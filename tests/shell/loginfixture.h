@@ -1,0 +1,94 @@
+// The users' own windows installed over the database of UsersTest, with the user's application
+// data (where the technician's resume file goes) inside the test's tree, and what a user does
+// once a dialog shows itself modally.
+#pragma once
+
+#include "platform/ui/forms.h"
+#include "shell/dcodtech.h"
+#include "shell/dpass.h"
+#include "shell/ftech.h"
+#include "shell/loginoffice.h"
+#include "shell/userwindowset.h"
+#include "tests/core/usersfixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace kvbtest {
+
+// Acts once the window of class T is shown modally: it may show itself only after other dialogs,
+// so it is looked for at each turn of the event loop until then.
+template <class T>
+void WhenShownModal(std::function<void(T&)> act)
+{
+    auto* poll = new QTimer;
+    auto turns = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, turns, act] {
+        T* window = platform::ui::FindForm<T>();
+        if (window && window->isVisible() && window->IsShownModal()) {
+            poll->deleteLater();
+            poll->stop();
+            act(*window);
+        } else if (++*turns > 2000) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "La fenêtre attendue ne s'est pas affichée : " << typeid(T).name();
+        }
+    });
+    poll->start(1);
+}
+
+inline void SendKey(QWidget& control, int key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&control, &press);
+}
+
+class LoginWindowsTest : public UsersTest {
+protected:
+    void SetUp() override
+    {
+        UsersTest::SetUp();
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("appdata")).toLocal8Bit());
+        kvb::RememberOfficeLoginEntry(QString());
+        kvb::InstallUserWindowSet();
+    }
+
+    void TearDown() override
+    {
+        for (platform::ui::Window* window : platform::ui::Forms())
+            window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kvb::RememberOfficeLoginEntry(QString());
+        qputenv("XDG_DATA_HOME", savedDataHome_);
+        UsersTest::TearDown();
+    }
+
+    // "Ok" with the password typed for the entry of that text.
+    static void LogInAs(kvb::DPass& dialog, const QString& entry, const QString& password)
+    {
+        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(entry));
+        dialog.Text1->setText(password);
+        dialog.Command1[0].click();
+    }
+
+    static QStringList Entries(const kvb::DPass& dialog)
+    {
+        QStringList texts;
+        for (int i = 0; i < dialog.Combo1->count(); ++i)
+            texts << dialog.Combo1->itemText(i);
+        return texts;
+    }
+
+private:
+    QByteArray savedDataHome_;
+};
+
+} // namespace kvbtest
