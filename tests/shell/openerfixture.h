@@ -1,0 +1,105 @@
+// A data folder of accounting-year databases for the year list and the opener: each database is
+// a fresh version-378 one with the parameters a test gives, closed and left to the code under
+// test. No database is open when a test starts. The exercise menu lives in a plain menu, and
+// the main window's part of the opening is a recording stand-in.
+#pragma once
+
+#include "core/maindb.h"
+#include "platform/os/paths.h"
+#include "platform/ui/menuarray.h"
+#include "shell/openhost.h"
+#include "tests/schema/schemadbfixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kvbtest {
+
+// The main window's side of an opening: counts what the opener asked of it.
+class RecordingYearWindow : public kvb::YearOpeningWindow {
+public:
+    RecordingYearWindow() : menu_(QStringLiteral("MenuExercice"))
+    {
+        auto* first = new QAction(QStringLiteral("Comptablité de l'Etude"), &host_);
+        first->setCheckable(true);
+        host_.addAction(first);
+        menu_.Add(0, first);
+    }
+
+    platform::ui::MenuArray& YearMenu() override { return menu_; }
+    bool CloseOtherWindows() override
+    {
+        ++closeCalls;
+        return !refuseClose;
+    }
+    void PrepareFrame() override { ++frameCalls; }
+    int DoQuit(qint16& ask) override
+    {
+        quitAsks.push_back(ask);
+        return 0;
+    }
+    void EndProgram() override { ++endCalls; }
+    void MenuEnable1() override { calls.push_back("MenuEnable1"); }
+    void MenuEnable2() override { calls.push_back("MenuEnable2"); }
+    void MasqueOptionsTALVO() override { calls.push_back("MasqueOptionsTALVO"); }
+    void ApplyRentFarmModules() override { calls.push_back("ApplyRentFarmModules"); }
+    void SetCaption(const QString& text) override { caption = text; }
+    void StartTimer1() override { calls.push_back("StartTimer1"); }
+    void RunTimer1Once() override { calls.push_back("RunTimer1Once"); }
+
+    QWidget mainWindow;
+    bool refuseClose = false;
+    int closeCalls = 0;
+    int frameCalls = 0;
+    int endCalls = 0;
+    std::vector<qint16> quitAsks;
+    std::vector<std::string> calls; // the second half's calls, in order
+    QString caption;
+
+private:
+    QMenu host_;
+    platform::ui::MenuArray menu_;
+};
+
+class YearFolderTest : public SchemaDbTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDbTest::SetUp();
+        kvb::ForgetMainDb();
+        db.Close();
+        // The data folder starts empty: each test makes the databases it lists.
+        QFile::remove(path(QStringLiteral("data/KVB.MDB")));
+    }
+
+    void TearDown() override
+    {
+        kvb::ForgetMainDb();
+        SchemaDbTest::TearDown();
+    }
+
+    // A version-378 database at relative ("data/ANT/KVB2023.MDB"); a parameter given "" has
+    // its row removed.
+    void MakeYearDb(const QString& relative, const std::map<int, QString>& prefs)
+    {
+        platform::db::Database made = NewSchemaDb(relative);
+        for (const auto& [num, value] : prefs) {
+            made.Execute(QStringLiteral("DELETE FROM PREF WHERE NUM=") + QString::number(num));
+            if (!value.isEmpty())
+                made.Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (%1, '%2')")
+                                 .arg(num)
+                                 .arg(QString(value).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        }
+        made.Close();
+    }
+
+    // The path text the system gives a file of the tree.
+    QString systemPath(const QString& relative) const { return platform::ToWindowsPath(path(relative)); }
+};
+
+} // namespace kvbtest
