@@ -1,5 +1,6 @@
 #include "print/printjobwrap.h"
 
+#include "platform/vb/strings.h"
 #include "print/printfonts.h"
 
 #include <QFontDatabase>
@@ -117,7 +118,7 @@ double PrintJobTextWidth(const QString& text)
 
 qint16 WrapPrintText(const QString& text, QString& wrapped, qint32 width, bool keepParagraphs)
 {
-    QString work = text.trimmed() + jobwrapCrLf;
+    QString work = platform::Trim(text) + jobwrapCrLf;
     work.replace(u'\t', u' ');
     QStringList paragraphs;
     if (keepParagraphs) {

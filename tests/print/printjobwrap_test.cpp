@@ -32,6 +32,8 @@ TEST_F(WrapPrintTextTest, ParagraphsAreKeptOrJoined)
         {"DUPONT\r\n\r\nMARTIN", false, "DUPONT MARTIN\r\n", 1},
         {"DUPONT\tMARTIN", false, "DUPONT MARTIN\r\n", 1},
         {"  DUPONT  ", true, "DUPONT", 1},
+        // Only blanks are trimmed: a closing line break stays a paragraph of its own.
+        {"A\r\n", true, "A\r\n", 2},
     };
     for (const Case& c : cases) {
         QString wrapped = "x";
