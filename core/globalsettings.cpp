@@ -115,10 +115,7 @@ void globalsettingsLoadEdition(GlobalSettings& s)
     if (IsConsultationPost())
         return;
     if (s.RentLinkOn) {
-        s.ProgramTitle = QStringLiteral("WEX");
-        s.ProgramTitle2 = QStringLiteral("WEX Gérance");
-        s.EditionWord = QStringLiteral("Gérance ");
-        s.RentEdition = true;
+        SetRentEditionTitles(s);
     } else {
         s.EditionWord = QStringLiteral("Comptabilité ");
         // No link: the GESTION.INI exchange stops.
@@ -192,6 +189,14 @@ QString EdiVersionLabel()
 void SetEdiVersionLabel(const QString& label)
 {
     globalsettingsState().ediVersionLabel = label;
+}
+
+void SetRentEditionTitles(GlobalSettings& s)
+{
+    s.ProgramTitle = QStringLiteral("WEX");
+    s.ProgramTitle2 = QStringLiteral("WEX Gérance");
+    s.EditionWord = QStringLiteral("Gérance ");
+    s.RentEdition = true;
 }
 
 void LoadGlobalSettings()

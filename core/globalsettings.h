@@ -94,6 +94,9 @@ void SetReleaseText(const QString& text);
 QString EdiVersionLabel();
 void SetEdiVersionLabel(const QString& label);
 
+// The titles and edition word of the property-management edition ("WEX Gérance").
+void SetRentEditionTitles(GlobalSettings& s);
+
 // Loads every setting above from the open database, KVB.INI and the data folder, and sets the
 // amount formats, the office's postcode and euro switch date, and the capitals switch.
 void LoadGlobalSettings();

@@ -1,19 +1,26 @@
 #include "shell/mdimain.h"
 
+#include "core/lowresources.h"
 #include "core/menubar.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/hourglass.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/window.h"
 #include "shell/menufeatures.h"
+#include "shell/openercontinue.h"
 #include "shell/quit.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QStatusBar>
+#include <QTimer>
 
 namespace kvb {
 
 MDIMain::MDIMain(QWidget* parent)
     : QMainWindow(parent),
       area_(new QMdiArea(this)),
+      timer1_(new QTimer(this)),
       menus_(
           *this, [this](const QString& array, int index) { MenuClick(array, index); },
           [this](int index) { MenuBar_Click(index); })
@@ -22,6 +29,9 @@ MDIMain::MDIMain(QWidget* parent)
     // The caption until an accounting year is opened, which names the window after it.
     setWindowTitle(QStringLiteral("Comptabilité"));
     setCentralWidget(area_);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
     disableEntriesNotBuilt();
     platform::ui::SetMainWindow(this);
 }
@@ -42,8 +52,61 @@ void MDIMain::closeEvent(QCloseEvent* event)
 
 bool MDIMain::doQuit(bool withBackupPrompt)
 {
-    quitDone_ = RunDoQuit({.withBackupPrompt = withBackupPrompt});
+    quitDone_ = RunDoQuit({.withBackupPrompt = withBackupPrompt, .setTimer1Enabled = [this](bool on) {
+                               if (on)
+                                   timer1_->start();
+                               else
+                                   timer1_->stop();
+                           }});
     return quitDone_;
+}
+
+void MDIMain::MenuExercice_Click(int index)
+{
+    kvb::MenuExercice_Click(*this, index);
+}
+
+void MDIMain::SetMesHelp(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void MDIMain::Timer1_Timer()
+{
+    CheckLowResources();
+}
+
+bool MDIMain::CloseOtherWindows()
+{
+    for (platform::ui::Window* window : platform::ui::Forms()) {
+        if (!window->Unload())
+            return false;
+    }
+    return true;
+}
+
+void MDIMain::PrepareFrame()
+{
+    platform::ui::SetHourglass(true);
+    LoadMenuFenItems();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+int MDIMain::DoQuit(qint16& ask)
+{
+    return doQuit(ask != 0) ? -1 : 0;
+}
+
+void MDIMain::EndProgram()
+{
+    ended_ = true;
+    quitDone_ = true;
+    close();
+}
+
+void MDIMain::StartTimer1()
+{
+    timer1_->start();
 }
 
 void MDIMain::MenuClick(const QString& array, int index)
@@ -52,6 +115,8 @@ void MDIMain::MenuClick(const QString& array, int index)
         close();
     else if (array == QLatin1String("MenuBar"))
         MenuBar_Click(index);
+    else if (array == QLatin1String("MenuExercice"))
+        MenuExercice_Click(index);
     else if (array == QLatin1String("MenuEdit"))
         MenuEdit_Click(index);
     else if (array == QLatin1String("MenuFen"))

@@ -1,17 +1,19 @@
 // The main window of the accounting program: the MDI frame that holds every feature window, and
-// the menus through which every feature is reached. Its timers and start-up come with the shell's
-// later work.
+// the menus through which every feature is reached. The start-up (startupsequence.h) runs on it,
+// and the opening of an accounting-year database works through it.
 #pragma once
 
 #include "shell/menuarrays.h"
+#include "shell/openhost.h"
 
 #include <QMainWindow>
 
 class QMdiArea;
+class QTimer;
 
 namespace kvb {
 
-class MDIMain : public QMainWindow {
+class MDIMain : public QMainWindow, public YearOpeningWindow {
     Q_OBJECT
 public:
     explicit MDIMain(QWidget* parent = nullptr);
@@ -32,15 +34,15 @@ public:
     // Menu enabling and option masking, run by the opening of an accounting-year database and
     // after the changes of state that affect them.
     // Entries that need entry rights, the euro switch-over entries and the Internet services.
-    void MenuEnable1();
+    void MenuEnable1() override;
     // CDCNet-EDI entries and the creation of accounts.
-    void MenuEnable2();
+    void MenuEnable2() override;
     // Entries that follow the parameters and the edition, the help documents, the mask of remote
     // accounting and two captions.
-    void MasqueOptionsTALVO();
+    void MasqueOptionsTALVO() override;
     // Opens the rent-index database and shows the rent and farm-lease menus when their modules
     // are on; without that database both modules go off.
-    void ApplyRentFarmModules();
+    void ApplyRentFarmModules() override;
     // What the program-wide settings decide in the menus, once they are loaded: the first
     // menu's caption and the About entry follow the edition; the collection and remittance
     // entries offer the advance-entry sub-menus or not.
@@ -65,6 +67,28 @@ public:
     // answered True, closing the frame asks nothing more.
     bool doQuit(bool withBackupPrompt);
 
+    // An item of the exercise menu chosen: its accounting-year database is opened.
+    void MenuExercice_Click(int index);
+
+    // The help line of the status bar (core/statushelp.h).
+    void SetMesHelp(const QString& text);
+
+    // The main timer's tick, every second once a database is open: the low-resources warning.
+    void Timer1_Timer();
+
+    // The program was ended (EndProgram): the start-up stops and the frame is closed.
+    bool Ended() const { return ended_; }
+
+    // What opening an accounting-year database asks of the main window.
+    platform::ui::MenuArray& YearMenu() override { return *Menu(QStringLiteral("MenuExercice")); }
+    bool CloseOtherWindows() override;
+    void PrepareFrame() override;
+    int DoQuit(qint16& ask) override;
+    void EndProgram() override;
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void StartTimer1() override;
+    void RunTimer1Once() override { Timer1_Timer(); }
+
 protected:
     // Closing the frame goes through doQuit with its question; it stays open when the user
     // cancels or a window refuses to close.
@@ -72,6 +96,7 @@ protected:
 
 private:
     bool quitDone_ = false;
+    bool ended_ = false;
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
     // bar. An entry whose feature is not built stays disabled.
@@ -87,6 +112,7 @@ private:
     void listFolderInMenuFen(int index, const QString& folder);
 
     QMdiArea* area_;
+    QTimer* timer1_;
     MenuArrays menus_;
     // The captions of the visible windows when the window list was last built.
     QString menuFenSignature_;

@@ -12,6 +12,9 @@ struct MenufeaturesRange {
 
 constexpr MenufeaturesRange menufeaturesBuilt[] = {
     {"MenuBar", 0, 100},
+    // "Exercice comptable" and its items, one per accounting-year database.
+    {"MenuCompta", 35, 35},
+    {"MenuExercice", 0, 1000},
     // "Quitter".
     {"MenuCompta", 38, 38},
     // Cut, copy, paste, erase and select all; not "Annuler" (1).

@@ -1,8 +1,10 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
 #include "shell/mdimain.h"
 #include "shell/poste.h"
+#include "shell/startupsequence.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,7 +21,15 @@ int main(int argc, char** argv)
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
+    // --data: a data folder of its own, made ready on the first run (demonstrations, tests).
+    QCommandLineParser parser;
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Dossier des données."),
+                                        QStringLiteral("dossier"));
+    parser.addOption(dataOption);
+    parser.process(app);
+
     kvb::MDIMain main;
-    main.show();
+    if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
+        return 0;
     return QApplication::exec();
 }

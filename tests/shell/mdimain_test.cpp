@@ -59,4 +59,45 @@ TEST(MDIMain, ClosingItEndsTheProgram)
     EXPECT_FALSE(main.isVisible());
 }
 
+TEST(MDIMain, OtherWindowsCloseUnlessOneRefuses)
+{
+    kvb::MDIMain main;
+    FStubborn child;
+    child.Load();
+
+    EXPECT_FALSE(main.CloseOtherWindows());
+    EXPECT_TRUE(child.IsLoaded());
+    child.refuse = false;
+    EXPECT_TRUE(main.CloseOtherWindows());
+    EXPECT_FALSE(child.IsLoaded());
+}
+
+TEST(MDIMain, EndingTheProgramAsksNothingAndStopsTheStartUp)
+{
+    kvb::MDIMain main;
+    main.show();
+    main.EndProgram();
+    EXPECT_TRUE(main.Ended());
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST(MDIMain, Timer1TicksEverySecondOnceStarted)
+{
+    kvb::MDIMain main;
+    auto* timer1 = main.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer1, nullptr);
+    EXPECT_EQ(timer1->interval(), 1000);
+    EXPECT_FALSE(timer1->isActive());
+    main.StartTimer1();
+    EXPECT_TRUE(timer1->isActive());
+}
+
+TEST(MDIMain, ExerciseMenuIsOffered)
+{
+    kvb::MDIMain main;
+    EXPECT_TRUE(main.Menu(QStringLiteral("MenuCompta"))->Enabled(35));
+    EXPECT_TRUE(main.YearMenu().Enabled(0));
+    EXPECT_EQ(&main.YearMenu(), main.Menu(QStringLiteral("MenuExercice")));
+}
+
 } // namespace
