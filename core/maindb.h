@@ -30,12 +30,18 @@ void SetLotRs(const platform::db::Recordset& rs);
 platform::db::Recordset BailRs();
 void SetBailRs(const platform::db::Recordset& rs);
 
+// The other program-wide recordsets, by table name: "SELECT * FROM CPTNUM ORDER BY
+// ALPHA,NUMINDEX" (a dynaset); TAXE, TIERS, IMMEUBLE, QUITTANCES and BAILFERM (table-type, index
+// NUM); CB_TYPEIMMEUBLE, FUSION and MODELE (table-type, no current index); RBQ_DT (index RBQDT).
+// Nothing for a table the open database does not have.
+platform::db::Recordset ProgramRecordset(const QString& table);
+
 // "SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC", a dynaset; opened by LoadGlobalSettings.
 platform::db::Recordset VarTaxeRs();
 void SetVarTaxeRs(const platform::db::Recordset& rs);
 
-// Makes db the open database and opens on it the parameter dynaset and the table-type
-// recordsets of those of ECR, CPT, LOT and BAIL that it has (the others stay Nothing). For the
+// Makes db the open database and opens on it the parameter dynaset and every other program-wide
+// recordset whose table it has (the others stay Nothing). For the
 // opener and for tests, which build a small database and install it this way.
 void InstallMainDb(const platform::db::Database& db);
 

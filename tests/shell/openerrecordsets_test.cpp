@@ -84,3 +84,29 @@ TEST_F(ProgramRecordsetsTest, OpeningInstallsTheRecordsetsOnTheOpenDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramRecordsetsTest, EveryProgramWideRecordsetIsOpenWithItsOrder)
+{
+    kvb::OpenProgramRecordsets();
+    const struct {
+        const char* table;
+        const char* index;
+    } tables[] = {
+        {"TAXE", "NUM"},  {"TIERS", "NUM"},      {"IMMEUBLE", "NUM"}, {"QUITTANCES", "NUM"},
+        {"BAILFERM", "NUM"}, {"CB_TYPEIMMEUBLE", ""}, {"FUSION", ""},     {"MODELE", ""},
+        {"RBQ_DT", "RBQDT"},
+    };
+    for (const auto& expected : tables) {
+        const platform::db::Recordset rs = kvb::ProgramRecordset(QLatin1String(expected.table));
+        ASSERT_FALSE(rs.isNothing()) << expected.table;
+        EXPECT_EQ(rs.Index(), QLatin1String(expected.index)) << expected.table;
+    }
+    const platform::db::Recordset cptNum = kvb::ProgramRecordset(QStringLiteral("CPTNUM"));
+    ASSERT_FALSE(cptNum.isNothing());
+    EXPECT_EQ(cptNum.Type(), platform::db::dbOpenDynaset);
+    EXPECT_TRUE(kvb::ProgramRecordset(QStringLiteral("PAS_UNE_TABLE")).isNothing());
+}
+
+} // namespace
