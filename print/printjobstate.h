@@ -74,6 +74,8 @@ struct ArchiveCaptureState {
     QString CaptureFolder;
     bool CapturePaper = false;  // paper printing goes on as well
     QDateTime CaptureStartTime; // when the program started in that mode
+    QString PaperPrinter;       // the marker's "PAPIER=" setting
+    QString PdfPrinter;         // the marker's "PDF=" setting
 };
 
 ArchiveCaptureState& ArchiveCapture();

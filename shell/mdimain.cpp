@@ -5,13 +5,17 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/mainwindow.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/window.h"
+#include "shell/frmbackground.h"
 #include "shell/menufeatures.h"
 #include "shell/openercontinue.h"
 #include "shell/quit.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -87,9 +91,45 @@ bool MDIMain::CloseOtherWindows()
 
 void MDIMain::PrepareFrame()
 {
+    ShowBackground();
     platform::ui::SetHourglass(true);
     LoadMenuFenItems();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void MDIMain::ShowBackground()
+{
+    if (background_ == nullptr) {
+        background_ = new frmBackground;
+        area_->addSubWindow(background_, Qt::FramelessWindowHint);
+        // Activated, the background goes behind every other window.
+        connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub != nullptr && sub->widget() == background_)
+                sub->lower();
+        });
+    }
+    background_->Show();
+    MDIForm_Resize();
+}
+
+void MDIMain::MDIForm_Resize()
+{
+    if (background_ == nullptr)
+        return;
+    background_->parentWidget()->setGeometry(0, 0, area_->viewport()->width(), area_->viewport()->height());
+    QLabel& picture = *background_->Image1;
+    QLabel& title = *background_->Label1;
+    const int pictureLeft = (width() - picture.width()) / 2 + platform::ui::TwipsToPixelsX(240);
+    const int pictureTop = (height() - picture.height()) / 2 - platform::ui::TwipsToPixelsY(1000);
+    picture.move(pictureLeft, pictureTop);
+    title.move(pictureLeft + (picture.width() - title.width()) / 2 - platform::ui::TwipsToPixelsX(90),
+               pictureTop + picture.height() - platform::ui::TwipsToPixelsY(1000));
+}
+
+void MDIMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
 }
 
 int MDIMain::DoQuit(qint16& ask)

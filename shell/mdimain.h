@@ -13,6 +13,8 @@ class QTimer;
 
 namespace kvb {
 
+class frmBackground;
+
 class MDIMain : public QMainWindow, public YearOpeningWindow {
     Q_OBJECT
 public:
@@ -70,6 +72,12 @@ public:
     // An item of the exercise menu chosen: its accounting-year database is opened.
     void MenuExercice_Click(int index);
 
+    // The background window, made and placed in the client area on its first show.
+    frmBackground* Background() const { return background_; }
+    void ShowBackground();
+    // Lays out the frame: the background fills the client area, its title under the picture.
+    void MDIForm_Resize();
+
     // The help line of the status bar (core/statushelp.h).
     void SetMesHelp(const QString& text);
 
@@ -93,6 +101,7 @@ protected:
     // Closing the frame goes through doQuit with its question; it stays open when the user
     // cancels or a window refuses to close.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool quitDone_ = false;
@@ -112,6 +121,7 @@ private:
     void listFolderInMenuFen(int index, const QString& folder);
 
     QMdiArea* area_;
+    frmBackground* background_ = nullptr;
     QTimer* timer1_;
     MenuArrays menus_;
     // The captions of the visible windows when the window list was last built.

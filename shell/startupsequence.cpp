@@ -9,6 +9,7 @@
 #include "core/lowresources.h"
 #include "core/menubar.h"
 #include "core/programidentity.h"
+#include "core/programini.h"
 #include "core/sidedatabasesbuild.h"
 #include "core/statushelp.h"
 #include "platform/os/paths.h"
@@ -21,7 +22,9 @@
 #include "print/printfonts.h"
 #include "print/printjobstate.h"
 #include "print/prprogress.h"
+#include "shell/externalprint.h"
 #include "shell/firstrun.h"
+#include "shell/makermessageshostshell.h"
 #include "shell/mdimain.h"
 #include "shell/menutag.h"
 #include "shell/openercontinue.h"
@@ -165,6 +168,7 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     platform::ui::SetHourglass(true);
     state.FreeResourcesQuery = CanGetFreeResources();
     startupPlaceOnDesktop(main);
+    main.ShowBackground();
 
     state.ProductIni = RedirectSysPathAppData(QStringLiteral("TALVO.INI"));
     state.LabelV9 = startupIniSwitch(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("LABEL_V9"), QString(), state.ProductIni));
@@ -191,11 +195,14 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     HoldRunningProgram();
     startupMakeFolder(state.UpdateFolder);
     startupApplyEdition(main, state);
+    if (!StartExternalPrint(state.DataFolder, main.windowTitle()))
+        return false;
 
     OpenSideDatabases();
     startupSetFormats();
     LoadExerciceList(main.YearMenu(), main);
 
+    InstallShellMakerMessagesHost();
     main.show();
     if (!startupOpenLastYear(main, state))
         return false;

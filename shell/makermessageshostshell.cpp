@@ -1,0 +1,39 @@
+#include "shell/makermessageshostshell.h"
+
+#include "platform/ui/forms.h"
+#include "platform/ui/window.h"
+#include "shell/productfolders.h"
+#include "shell/startupstate.h"
+
+namespace kvb {
+
+QStringList MakerMessagesHostShell::MessageFolders()
+{
+    QStringList folders;
+    for (const ProductFolder& product : ProductFolders())
+        folders << product.Folder;
+    return folders;
+}
+
+int MakerMessagesHostShell::VisibleWindowsBesideBackground()
+{
+    int count = 0;
+    for (const platform::ui::Window* window : platform::ui::Forms()) {
+        if (window->isVisible() && window->Name() != QLatin1String("frmBackground"))
+            ++count;
+    }
+    return count;
+}
+
+QString MakerMessagesHostShell::ProgramVersion()
+{
+    return VersionText;
+}
+
+void InstallShellMakerMessagesHost()
+{
+    static MakerMessagesHostShell host;
+    InstallMakerMessagesHost(&host);
+}
+
+} // namespace kvb
