@@ -11,7 +11,6 @@
 #include "print/printoutputpicture.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -27,24 +26,6 @@ CopyJobState& copyJob()
 {
     static CopyJobState state;
     return state;
-}
-
-void copyjobWrite(QFile& file, const QByteArray& bytes)
-{
-    if (file.write(bytes) != bytes.size())
-        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
-}
-
-void copyjobWriteInt32(QFile& file, qint32 value)
-{
-    const qint32 le = qToLittleEndian(value);
-    copyjobWrite(file, QByteArray(reinterpret_cast<const char*>(&le), sizeof le));
-}
-
-void copyjobSeek(QFile& file, qint64 position)
-{
-    if (!file.seek(position))
-        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
 }
 
 void copyjobForgetOpen()
@@ -96,7 +77,7 @@ void OpenPrintJobCopy(const QString& title)
     PrintJobHeader header;
     header.PrinterName = CurrentPrinterDeviceName();
     header.Title = title;
-    copyjobWrite(file, EncodePrintJobHeader(header));
+    WritePrintJobBytes(file, EncodePrintJobHeader(header));
     copyJob().pageCounter = 0;
 }
 
@@ -104,10 +85,10 @@ PrintJobHeader ReopenPrintJobCopy()
 {
     copyjobForgetOpen();
     QFile& file = copyjobOpen();
-    copyjobSeek(file, 0);
+    SeekPrintJobFile(file, 0);
     const PrintJobHeader header = PrintJobDecoder(file, file.fileName()).readHeader();
     copyJob().pageCounter = header.PageCount;
-    copyjobSeek(file, file.size());
+    SeekPrintJobFile(file, file.size());
     return header;
 }
 
@@ -117,18 +98,14 @@ void ClosePrintJobCopy()
     if (engine.CopyJobHandle == 0 || !IsPrintJobHandleOpen(engine.CopyJobHandle))
         return;
     QFile& file = PrintJobHandleFile(engine.CopyJobHandle);
-    copyjobSeek(file, 0);
-    PrintJobHeader header = PrintJobDecoder(file, file.fileName()).readHeader();
-    header.PageCount = copyJob().pageCounter;
-    copyjobSeek(file, 0);
-    copyjobWrite(file, EncodePrintJobHeader(header));
+    RewritePrintJobPageCount(file, file.fileName(), copyJob().pageCounter);
     copyjobForgetOpen();
 }
 
 void SeekPrintJobCopyPage(int n)
 {
     QFile& file = PrintJobHandleFile(PrintJobEngine().CopyJobHandle);
-    copyjobSeek(file, 0);
+    SeekPrintJobFile(file, 0);
     PrintJobDecoder reader(file, file.fileName());
     reader.readHeader();
     reader.skipPages(n);
@@ -148,7 +125,7 @@ void CopyPrintJobPages(int fromPage, int toPage, bool duplicate)
     QFile& job = PrintJobHandleFile(engine.JobHandle);
     QFile& copy = PrintJobHandleFile(engine.CopyJobHandle);
     const qint64 remembered = job.pos();
-    copyjobSeek(job, 0);
+    SeekPrintJobFile(job, 0);
     PrintJobDecoder reader(job, engine.CurrentJobPath);
     reader.readHeader();
     reader.skipPages(first - 1);
@@ -157,7 +134,7 @@ void CopyPrintJobPages(int fromPage, int toPage, bool duplicate)
         const qint32 recordBytes = reader.readPageLength();
         qint32 length = recordBytes;
         const qint64 lengthPos = copy.pos();
-        copyjobWriteInt32(copy, length);
+        WritePrintJobInt32(copy, length);
         if (duplicate) {
             const qint32 savedLength = engine.PageLength;
             engine.CopyTarget = true;
@@ -175,17 +152,17 @@ void CopyPrintJobPages(int fromPage, int toPage, bool duplicate)
         }
         for (qint64 left = recordBytes; left > 0;) {
             const QByteArray bytes = EncodePrintJobRecord(reader.readRecord(left));
-            copyjobWrite(copy, bytes);
+            WritePrintJobBytes(copy, bytes);
             left -= bytes.size();
         }
         if (length != recordBytes) {
             const qint64 end = copy.pos();
-            copyjobSeek(copy, lengthPos);
-            copyjobWriteInt32(copy, length);
-            copyjobSeek(copy, end);
+            SeekPrintJobFile(copy, lengthPos);
+            WritePrintJobInt32(copy, length);
+            SeekPrintJobFile(copy, end);
         }
     }
-    copyjobSeek(job, remembered);
+    SeekPrintJobFile(job, remembered);
 }
 
 void CutPrintJobRange(const QString& title, int fromPage, int toPage)

@@ -14,30 +14,11 @@
 #include "platform/vb/error.h"
 
 #include <QFileInfo>
-#include <QtEndian>
 #include <limits>
 
 namespace kvb {
 
 namespace {
-
-void printjobWrite(QFile& file, QByteArrayView bytes)
-{
-    if (file.write(bytes.data(), bytes.size()) != bytes.size())
-        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
-}
-
-void printjobWriteInt32(QFile& file, qint32 value)
-{
-    const qint32 le = qToLittleEndian(value);
-    printjobWrite(file, QByteArrayView(reinterpret_cast<const char*>(&le), sizeof le));
-}
-
-void printjobSeek(QFile& file, qint64 position)
-{
-    if (!file.seek(position))
-        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
-}
 
 // A job needs a path: InitPrintJobPaths sets one at start-up.
 void printjobCheckPath()
@@ -112,7 +93,7 @@ void OpenPrintJob(const QString& title)
         throw;
     }
     engine.JobHandle = handle;
-    printjobWrite(PrintJobHandleFile(handle), EncodePrintJobHeader(engine.JobHeader));
+    WritePrintJobBytes(PrintJobHandleFile(handle), EncodePrintJobHeader(engine.JobHeader));
     engine.PageCounter = 0;
 }
 
@@ -126,7 +107,7 @@ void NewPrintPage()
     engine.PageCounter += 1;
     engine.PageLength = 0;
     engine.PageLengthPos = file.pos();
-    printjobWriteInt32(file, 0);
+    WritePrintJobInt32(file, 0);
     const ArchiveCaptureState& capture = ArchiveCapture();
     if (capture.ArchiveCaptureMode) {
         PrintJobFont(QStringLiteral("Arial"), 7, false, false, false);
@@ -142,9 +123,9 @@ void EndPrintPage()
     PrintJobEngineState& engine = PrintJobEngine();
     QFile& file = PrintJobHandleFile(engine.JobHandle);
     const qint64 end = file.pos();
-    printjobSeek(file, engine.PageLengthPos);
-    printjobWriteInt32(file, engine.PageLength);
-    printjobSeek(file, end);
+    SeekPrintJobFile(file, engine.PageLengthPos);
+    WritePrintJobInt32(file, engine.PageLength);
+    SeekPrintJobFile(file, end);
 }
 
 void WritePrintJobRecord(const PrintJobRecord& record)
@@ -157,7 +138,7 @@ void WritePrintJobRecord(const PrintJobRecord& record)
                         QStringLiteral("La page %1 de l'impression est trop volumineuse : l'élément n'a pas été "
                                        "ajouté.")
                             .arg(engine.PageCounter));
-    printjobWrite(file, bytes);
+    WritePrintJobBytes(file, bytes);
     engine.PageLength += qint32(bytes.size());
 }
 
@@ -173,12 +154,7 @@ void ClosePrintJob(const QString&)
         QFile& file = PrintJobHandleFile(engine.JobHandle);
         // A job opened read-only for reading keeps the count it was read with.
         if (file.isWritable()) {
-            printjobSeek(file, 0);
-            PrintJobHeader header = PrintJobDecoder(file, engine.CurrentJobPath).readHeader();
-            header.PageCount = engine.PageCounter;
-            printjobSeek(file, 0);
-            printjobWrite(file, EncodePrintJobHeader(header));
-            engine.JobHeader = header;
+            engine.JobHeader = RewritePrintJobPageCount(file, engine.CurrentJobPath, engine.PageCounter);
             if (!file.flush())
                 platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
         }
@@ -191,7 +167,7 @@ PrintJobHeader ReopenPrintJob()
 {
     const PrintJobHeader header = printjobOpenExisting();
     QFile& file = PrintJobHandleFile(PrintJobEngine().JobHandle);
-    printjobSeek(file, file.size());
+    SeekPrintJobFile(file, file.size());
     return header;
 }
 

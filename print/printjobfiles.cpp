@@ -1,5 +1,6 @@
 #include "print/printjobfiles.h"
 
+#include "print/printjobformat.h"
 #include "print/printjobstate.h"
 
 #include "platform/os/fileerror.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 #include <array>
 #include <map>
 #include <memory>
@@ -134,6 +136,34 @@ QString RegisteredPrintJobPath(qint32 handle)
 QString PrintJobLogPath()
 {
     return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("prJob.log"));
+}
+
+void WritePrintJobBytes(QFile& file, QByteArrayView bytes)
+{
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
+}
+
+void WritePrintJobInt32(QFile& file, qint32 value)
+{
+    const qint32 le = qToLittleEndian(value);
+    WritePrintJobBytes(file, QByteArrayView(reinterpret_cast<const char*>(&le), sizeof le));
+}
+
+void SeekPrintJobFile(QFile& file, qint64 position)
+{
+    if (!file.seek(position))
+        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
+}
+
+PrintJobHeader RewritePrintJobPageCount(QFile& file, const QString& path, qint16 pageCount)
+{
+    SeekPrintJobFile(file, 0);
+    PrintJobHeader header = PrintJobDecoder(file, path).readHeader();
+    header.PageCount = pageCount;
+    SeekPrintJobFile(file, 0);
+    WritePrintJobBytes(file, EncodePrintJobHeader(header));
+    return header;
 }
 
 } // namespace kvb

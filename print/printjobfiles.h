@@ -4,6 +4,9 @@
 // closings are logged in "prJob.log" of the working folder.
 #pragma once
 
+#include "print/printjobrecord.h"
+
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
@@ -34,6 +37,15 @@ void UnregisterPrintJobFile(qint32 handle);
 
 // The path of the handle in the table, "" when it is not registered.
 QString RegisteredPrintJobPath(qint32 handle);
+
+// Writing into an open job file, raising the file error of a write that fails.
+void WritePrintJobBytes(QFile& file, QByteArrayView bytes);
+void WritePrintJobInt32(QFile& file, qint32 value);
+void SeekPrintJobFile(QFile& file, qint64 position);
+
+// The header of the job file read again and written back with the page count; the file is left at
+// the end of the header. path: shown when the file is damaged.
+PrintJobHeader RewritePrintJobPageCount(QFile& file, const QString& path, qint16 pageCount);
 
 // "prJob.log" of the working folder.
 QString PrintJobLogPath();
