@@ -7,6 +7,9 @@
 
 namespace kvb {
 
+// The program's version as its windows, report headers and archives print it.
+inline const QString ProgramVersionText = QStringLiteral("Version 6.0");
+
 // The executable's name without folder or extension. The second name is a link to the same
 // binary, so it is read from the command line as started, not from the file it resolves to.
 QString ProgramExeName();

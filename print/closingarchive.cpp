@@ -5,6 +5,7 @@
 #include "core/globalsettings.h"
 #include "core/knownfolders.h"
 #include "core/prefs.h"
+#include "core/programidentity.h"
 #include "core/records.h"
 #include "platform/db/database.h"
 #include "platform/os/paths.h"
@@ -252,7 +253,7 @@ void PrintJobTitlePage(bool withOffice, const QString& title)
         archiveTitleText(472, 492, QStringLiteral("Support réalisé par : WEX TALVO"), centredWrapped);
         archiveTitleText(512, 532,
                          QStringLiteral("Logiciel de comptabilité : ") + Settings().ProgramTitle +
-                             QStringLiteral(" Version 6.0"),
+                             QLatin1Char(' ') + ProgramVersionText,
                          centredWrapped);
         archiveTitleText(552, 572, QStringLiteral("Logiciel de consultation et d'édition du CD-ROM : TALVO Ormelis"),
                          centredWrapped);

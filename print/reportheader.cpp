@@ -2,6 +2,7 @@
 
 #include "core/globalsettings.h"
 #include "core/prefs.h"
+#include "core/programidentity.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "print/printjobstate.h"
@@ -14,7 +15,6 @@ namespace kvb {
 namespace {
 
 const QString reportheaderFont = QStringLiteral("Arial");
-const QString reportheaderVersion = QStringLiteral("Version 6.0");
 constexpr qint16 reportheaderDefaultTop = 10;
 
 // "Page" followed by the number as a signed number is written: a blank before a positive one.
@@ -57,7 +57,7 @@ void DrawReportHeader(const QString& title, const QString& subtitle, qint16 page
 
     PrintJobColor(0);
     PrintJobFont(reportheaderFont, 5, false, false, false);
-    PrintJobText({l + 2, t + 42, l + 62, t + 62}, Settings().ProgramTitle2 + QStringLiteral("\r\n") + reportheaderVersion,
+    PrintJobText({l + 2, t + 42, l + 62, t + 62}, Settings().ProgramTitle2 + QStringLiteral("\r\n") + ProgramVersionText,
                  PrintJobAlign::Centre);
     PrintJobFont(reportheaderFont, size, true, false, false);
     PrintJobText({l + 2, t + 2, l + 402, t + 18}, officeLine, PrintJobAlign::Left);

@@ -2,6 +2,7 @@
 
 #include "core/formlook.h"
 #include "core/globalsettings.h"
+#include "core/programidentity.h"
 #include "platform/ui/doevents.h"
 #include "platform/vb/format.h"
 #include "shell/startupstate.h"
@@ -34,7 +35,7 @@ void FInit::OnLoad()
 {
     ApplyFormLook(*this);
     const GlobalSettings& settings = Settings();
-    Label1[0].setText(VersionText + QLatin1Char(' '));
+    Label1[0].setText(ProgramVersionText + QLatin1Char(' '));
     Label1[1].setText(ShortReleaseText() + QLatin1Char(' '));
     Label1[2].setText(settings.ProgramTitle + QLatin1Char(' '));
     Label3->setText(settings.ProgramTitle2);

@@ -2,6 +2,7 @@
 
 #include "core/formlook.h"
 #include "core/globalsettings.h"
+#include "core/programidentity.h"
 #include "platform/ui/twips.h"
 #include "shell/startupstate.h"
 
@@ -23,7 +24,7 @@ frmBackground::frmBackground()
 
 QString frmBackground::TitleText()
 {
-    QString version = VersionText;
+    QString version = ProgramVersionText;
     if (version.startsWith(QStringLiteral("Version ")))
         version = version.mid(8);
     return Settings().ProgramTitle2 + QLatin1Char(' ') + version;

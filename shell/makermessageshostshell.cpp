@@ -1,5 +1,6 @@
 #include "shell/makermessageshostshell.h"
 
+#include "core/programidentity.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/window.h"
 #include "shell/productfolders.h"
@@ -27,7 +28,7 @@ int MakerMessagesHostShell::VisibleWindowsBesideBackground()
 
 QString MakerMessagesHostShell::ProgramVersion()
 {
-    return VersionText;
+    return ProgramVersionText;
 }
 
 void InstallShellMakerMessagesHost()

@@ -41,7 +41,6 @@ struct StartupState {
 
 StartupState& Startup();
 
-inline const QString VersionText = QStringLiteral("Version 6.0");
 inline const QString ProgramReleaseText = QStringLiteral("Release 6.0.01-T du 31/08/2021");
 // "Release " + the release text from its 13th character.
 QString ShortReleaseText();
