@@ -13,8 +13,9 @@ namespace {
 
 OfficeFolderPaths officefoldersPaths;
 
-// The number of the office whose code is the open database's; 0 when none.
-int officefoldersCurrentOffice(const QString& code)
+} // namespace
+
+int OfficeNumberOf(const QString& code)
 {
     const QString list = GetDataFolder() + QStringLiteral("Offices\\Offices.txt");
     const int count = qMin(100, ReadIniKeyNumber(QStringLiteral("PARAM"), QStringLiteral("NBRE"), QStringLiteral("0"), list));
@@ -27,8 +28,6 @@ int officefoldersCurrentOffice(const QString& code)
     return found;
 }
 
-} // namespace
-
 const OfficeFolderPaths& OfficeFolders()
 {
     return officefoldersPaths;
@@ -37,7 +36,7 @@ const OfficeFolderPaths& OfficeFolders()
 void InitOfficeFolders()
 {
     const QString code = ReadPref(16);
-    const int office = officefoldersCurrentOffice(code);
+    const int office = OfficeNumberOf(code);
     const bool ownFolder = office > 1;
     OfficeFolderPaths& p = officefoldersPaths;
     p.Root = GetDataFolder() + (ownFolder ? QStringLiteral("Offices\\") + code + QStringLiteral("\\") : QString());

@@ -25,6 +25,9 @@ struct OfficeFolderPaths {
 
 const OfficeFolderPaths& OfficeFolders();
 
+// The number of the last office of Offices\Offices.txt whose CRPCEN is code; 0 when none.
+int OfficeNumberOf(const QString& code);
+
 // Run by the opener of an accounting-year database: finds the office whose CRPCEN is parameter 16
 // in Offices\Offices.txt and sets the paths. For office 2 and later the folders are made (all but
 // the DAS2 folder and the root); for a single office or office 1 nothing is made.

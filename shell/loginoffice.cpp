@@ -1,10 +1,7 @@
 #include "shell/loginoffice.h"
 
-#include "core/inikeys.h"
-#include "core/knownfolders.h"
+#include "core/officefolders.h"
 #include "core/prefs.h"
-
-#include <QtGlobal>
 
 namespace kvb {
 
@@ -21,16 +18,7 @@ QString& loginofficeRemembered()
 bool IsMultiOfficeMode()
 {
     const QString code = ReadPref(16);
-    if (code.isEmpty())
-        return false;
-    const QString list = GetDataFolder() + QStringLiteral("Offices\\Offices.txt");
-    const int count = qMin(100, ReadIniKeyNumber(QStringLiteral("PARAM"), QStringLiteral("NBRE"), QStringLiteral("0"), list));
-    for (int office = 1; office <= count; ++office) {
-        const QString section = QStringLiteral("OFFICE_%1").arg(office, 2, 10, QLatin1Char('0'));
-        if (ReadIniKey(section, QStringLiteral("CRPCEN"), QString(), list).trimmed() == code)
-            return true;
-    }
-    return false;
+    return !code.isEmpty() && OfficeNumberOf(code) > 0;
 }
 
 QString LastOfficeLoginEntry()
