@@ -15,12 +15,15 @@ void DoEventsGuarded()
 {
     // Qt moves the focus off a control as its window is disabled; Windows does not.
     QList<QPointer<QWidget>> focused;
+    // A window that was already disabled (a progress window holds it so) stays disabled.
+    bool wasEnabled = false;
     if (QWidget* main = platform::ui::MainWindow()) {
         focused = {QApplication::focusWidget(), main->focusWidget()};
+        wasEnabled = main->isEnabled();
         main->setEnabled(false);
     }
     platform::ui::DoEvents();
-    if (QWidget* main = platform::ui::MainWindow()) {
+    if (QWidget* main = platform::ui::MainWindow(); main != nullptr && wasEnabled) {
         main->setEnabled(true);
         for (const QPointer<QWidget>& widget : focused) {
             if (widget != nullptr && widget->window()->focusWidget() == nullptr)

@@ -5,7 +5,8 @@
 
 namespace kvb {
 
-// Disables the main window, lets pending events run, enables it again, then brings the archive
+// Disables the main window, lets pending events run, enables it again unless it was disabled
+// before (the print engine's progress window keeps it disabled while loaded), then brings the archive
 // consultation window Arch_FHisto back to the front when it is shown. The keyboard focus that
 // disabling took from the main window's controls is given back.
 void DoEventsGuarded();

@@ -2,6 +2,7 @@
 // turns them into page pictures of a PDF under the progress window, which can stop it.
 #include "print/preview.h"
 
+#include "core/doeventsguarded.h"
 #include "core/filecopy.h"
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
@@ -104,7 +105,7 @@ void PrPreview::printPagesToPdf()
     {
         PreviewProgress progress(QStringLiteral("Conversion PDF"));
         for (int page = from; page <= to; ++page) {
-            DoEventsUnderProgress();
+            DoEventsGuarded();
             if (page == from)
                 progress.start();
             progress.setText(QStringLiteral("Conversion PDF de la page %1 sur %2").arg(page).arg(to));

@@ -1,5 +1,6 @@
 #include "print/printoutputprint.h"
 
+#include "core/doeventsguarded.h"
 #include "core/prefs.h"
 #include "platform/ui/forms.h"
 #include "print/printjobplayer.h"
@@ -85,7 +86,7 @@ void PrintJobOnPrinter(int copies, bool allPages, int fromPage, int toPage)
     int sent = 0;
     for (int copy = 1; copy <= copies && complete; ++copy) {
         for (int page = first; page <= last; ++page) {
-            DoEventsUnderProgress();
+            DoEventsGuarded();
             if (!progress)
                 progress.emplace(printer->printerName());
             progress->window().SetText(PrintProgressText(copy, copies, page, last));

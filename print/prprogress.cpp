@@ -79,7 +79,7 @@ void PrProgress::Unloaded()
 void PrProgress::SetText(const QString& text)
 {
     Label1->setText(text);
-    DoEventsUnderProgress();
+    DoEventsGuarded();
 }
 
 bool PrProgress::StopRequested() const
@@ -122,15 +122,6 @@ void InstallPrProgress()
 {
     static PrProgressHook hook;
     InstallProgressWindow(&hook);
-}
-
-void DoEventsUnderProgress()
-{
-    DoEventsGuarded();
-    if (LoadedPrProgress() != nullptr) {
-        if (QWidget* main = platform::ui::MainWindow())
-            main->setEnabled(false);
-    }
 }
 
 } // namespace kvb

@@ -54,8 +54,4 @@ public:
 // Makes PrProgress the program's progress window; for start-up (and for tests).
 void InstallPrProgress();
 
-// The yield of the print loops: DoEventsGuarded, after which the main window stays disabled while
-// the progress window is loaded (the guarded yield alone would enable it again between pages).
-void DoEventsUnderProgress();
-
 } // namespace kvb

@@ -18,6 +18,13 @@ TEST_F(DoEventsGuardedTest, PendingEventsRunWithTheMainWindowDisabled)
     EXPECT_TRUE(main().isEnabled());
 }
 
+TEST_F(DoEventsGuardedTest, AMainWindowDisabledBeforeStaysDisabled)
+{
+    main().setEnabled(false);
+    kvb::DoEventsGuarded();
+    EXPECT_FALSE(main().isEnabled());
+}
+
 TEST_F(DoEventsGuardedTest, TheFieldBeingTypedKeepsTheFocus)
 {
     platform::ui::Window entry(QStringLiteral("FSaisie"));

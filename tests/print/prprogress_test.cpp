@@ -1,5 +1,6 @@
 #include "print/prprogress.h"
 
+#include "core/doeventsguarded.h"
 #include "core/progresswindow.h"
 #include "platform/ui/forms.h"
 #include "print/printoutputrequests.h"
@@ -43,8 +44,8 @@ TEST_F(PrProgressTest, LoadedWindowHoldsTheMainWindowAndItsTimersUntilUnloaded)
     EXPECT_FALSE(timer1_.isActive());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    // The yield of the print loops does not give the main window back.
-    kvb::DoEventsUnderProgress();
+    // The guarded yield of the print loops does not give the main window back.
+    kvb::DoEventsGuarded();
     EXPECT_FALSE(main().isEnabled());
 
     window.Unload();
