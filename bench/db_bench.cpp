@@ -4,7 +4,7 @@
 // Prints each pair and its ratio; the goal is a ratio within 2.
 #include "bench/medianreporter.h"
 #include "platform/db/database.h"
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 #include "platform/db/workspace.h"
 
 #include <QCoreApplication>

@@ -4,11 +4,11 @@
 // second for each and the ratio; the goal is a ratio within 2.
 #include "bench/medianreporter.h"
 #include "platform/os/programfolders.h"
-#include "print/pdfoutput.h"
-#include "print/printfonts.h"
-#include "print/printjob.h"
-#include "print/printjobstate.h"
-#include "print/printjobwriters.h"
+#include "print/output/pdfoutput.h"
+#include "print/render/printfonts.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobstate.h"
+#include "print/job/printjobwriters.h"
 
 #include <QFont>
 #include <QGuiApplication>

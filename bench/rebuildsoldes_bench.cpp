@@ -3,14 +3,14 @@
 // GROUP BY on the same file. The rebuild writes as well as sums (running totals on every line,
 // centralisation lines, SLDCENTRA), so the ratio tells what that costs over the bare sums.
 #include "bench/medianreporter.h"
-#include "core/maindb.h"
-#include "core/prefs.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "platform/db/database.h"
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
-#include "schema/newdatabase.h"
-#include "schema/soldesrebuild.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/rebuild/soldesrebuild.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,9 +1,10 @@
-# kvb_library(NAME DEPS ...): one library per folder, made of the folder's own sources.
-# A folder with no source yet is an interface target, so dependencies can be declared today.
+# kvb_library(NAME DEPS ...): one library per folder, made of the sources of the folder and of its
+# capability subfolders. A folder with no source yet is an interface target, so dependencies can be
+# declared today.
 function(kvb_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -16,10 +17,11 @@ function(kvb_library name)
   endif()
 endfunction()
 
-# kvb_test(NAME LIBS ...): one test program per folder of tests/, every TEST a CTest case.
+# kvb_test(NAME LIBS ...): one test program per folder of tests/ (its subfolders mirror the
+# library's), every TEST a CTest case.
 function(kvb_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()

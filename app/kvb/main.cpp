@@ -1,7 +1,8 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
-#include "shell/mdimain.h"
-#include "shell/poste.h"
-#include "shell/startupsequence.h"
+#include "shell/ui/mdimain.h"
+#include "shell/startup/poste.h"
+#include "shell/startup/startupsequence.h"
+#include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvb"));
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
+    platform::ui::InstallQtDialogs();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;

@@ -2,7 +2,7 @@
 
 #include "platform/db/daoerrors.h"
 #include "platform/db/database.h"
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

@@ -7,7 +7,7 @@
 #include "platform/db/daoerrors.h"
 #include "platform/db/databasestate.h"
 #include "platform/db/ddl.h"
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 #include "platform/db/resultcolumns.h"
 #include "platform/db/rowstore.h"
 #include "platform/db/statement.h"

@@ -6,7 +6,7 @@
 
 #include "platform/db/daoerrors.h"
 #include "platform/db/fieldtypes.h"
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 #include "platform/db/statement.h"
 #include "platform/vb/error.h"
 

@@ -2,7 +2,7 @@
 #include "platform/db/recordsetstate.h"
 
 #include "platform/db/daoerrors.h"
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 #include "platform/db/fieldtypes.h"
 #include "platform/db/resultcolumns.h"
 #include "platform/db/sqltext.h"

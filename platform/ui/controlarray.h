@@ -4,7 +4,7 @@
 // it loaded when they are unloaded.
 #pragma once
 
-#include "platform/ui/uierrors.h"
+#include "platform/uiservices/uierrors.h"
 
 #include <QWidget>
 #include <functional>

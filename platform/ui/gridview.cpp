@@ -1,6 +1,6 @@
 #include "platform/ui/gridview.h"
 
-#include "platform/ui/twips.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // current cell of both sides in step.
 #pragma once
 
-#include "platform/ui/gridmodel.h"
+#include "platform/uiservices/gridmodel.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>

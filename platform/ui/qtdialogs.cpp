@@ -1,6 +1,6 @@
 #include "platform/ui/qtdialogs.h"
 
-#include "platform/ui/filefilter.h"
+#include "platform/uiservices/filefilter.h"
 #include "platform/ui/mainwindow.h"
 
 #include <QApplication>
@@ -10,6 +10,12 @@
 #include <QPushButton>
 
 namespace platform::ui {
+
+void InstallQtDialogs()
+{
+    static QtDialogs onScreen;
+    SetOnScreenDialogs(&onScreen);
+}
 
 namespace {
 const char* const answerProperty = "vbAnswer";

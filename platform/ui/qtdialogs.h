@@ -3,7 +3,7 @@
 // Each dialog is built by a factory that tests inspect without showing it.
 #pragma once
 
-#include "platform/ui/dialogservice.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include <memory>
 
@@ -23,6 +23,9 @@ public:
     QString SaveFileName(const FileDialogOptions& options) override;
     QString BrowseForFolder(const QString& title, const QString& initialFolder) override;
 };
+
+// Makes the Qt dialogs the program's on-screen dialog service.
+void InstallQtDialogs();
 
 // Buttons in VB's order, each carrying its answer. An empty title shows the program's name.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& prompt, int style, const QString& title,

@@ -1,8 +1,8 @@
 #include "platform/ui/window.h"
 
-#include "platform/ui/command.h"
+#include "platform/uiservices/command.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/uierrors.h"
+#include "platform/uiservices/uierrors.h"
 #include "platform/vb/error.h"
 
 #include <QCloseEvent>

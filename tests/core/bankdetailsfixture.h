@@ -3,7 +3,7 @@
 // database with its directory of land-registry and tax services.
 #pragma once
 
-#include "core/sidedatabases.h"
+#include "core/places/sidedatabases.h"
 #include "tests/core/maindbfixture.h"
 
 namespace kvbtest {

@@ -3,7 +3,7 @@
 // process-name waits never see another test's component.
 #pragma once
 
-#include "core/programini.h"
+#include "core/settings/programini.h"
 #include "platform/os/inifile.h"
 #include "tests/support/temptree.h"
 

@@ -2,7 +2,7 @@
 // server with a short time-out.
 #pragma once
 
-#include "core/mailsettings.h"
+#include "core/mail/mailsettings.h"
 #include "platform/os/inifile.h"
 
 #include <QDir>

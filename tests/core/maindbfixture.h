@@ -3,7 +3,7 @@
 // The current user, the settings and the office values come back to their defaults afterwards.
 #pragma once
 
-#include "core/maindb.h"
+#include "core/records/maindb.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/storage.h"

@@ -2,7 +2,7 @@
 // and active, holding the windows a test opens as its children. It is unregistered afterwards.
 #pragma once
 
-#include "platform/ui/doevents.h"
+#include "platform/uiservices/doevents.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/window.h"
 

@@ -2,8 +2,8 @@
 // dates read, so that each test starts from the defaults whatever the previous one set.
 #pragma once
 
-#include "core/amountsettings.h"
-#include "core/officearea.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
 
 namespace kvbtest {
 

@@ -2,7 +2,7 @@
 // test gives, installed as the program's postcode database and closed afterwards.
 #pragma once
 
-#include "core/sidedatabases.h"
+#include "core/places/sidedatabases.h"
 #include "platform/db/database.h"
 #include "tests/support/temptree.h"
 

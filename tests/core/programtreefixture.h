@@ -3,10 +3,10 @@
 // The fixtures that install a database build on it.
 #pragma once
 
-#include "core/currentuser.h"
-#include "core/globalsettings.h"
-#include "core/programidentity.h"
-#include "core/programini.h"
+#include "core/users/currentuser.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
 #include "tests/core/officesettingsguard.h"
 #include "tests/support/temptree.h"
 

@@ -4,15 +4,15 @@
 // comes back afterwards.
 #pragma once
 
-#include "core/currentuser.h"
-#include "core/maindb.h"
-#include "core/prefs.h"
-#include "core/programidentity.h"
-#include "core/programini.h"
-#include "core/techcode.h"
-#include "core/techintervention.h"
-#include "core/userwindows.h"
-#include "core/workstation.h"
+#include "core/users/currentuser.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
+#include "core/users/techcode.h"
+#include "core/users/techintervention.h"
+#include "core/users/userwindows.h"
+#include "core/workstation/workstation.h"
 #include "platform/os/inifile.h"
 #include "tests/core/maindbfixture.h"
 

@@ -4,11 +4,11 @@
 // the test gives them. Everything program-wide comes back to its default afterwards.
 #pragma once
 
-#include "core/lockfile.h"
-#include "core/programidentity.h"
-#include "core/programini.h"
-#include "core/workstation.h"
-#include "core/workstationservices.h"
+#include "core/workstation/lockfile.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
+#include "core/workstation/workstation.h"
+#include "core/workstation/workstationservices.h"
 #include "platform/os/filelock.h"
 #include "platform/os/inifile.h"
 #include "platform/os/registry.h"

@@ -3,11 +3,11 @@
 // tree, so that a test counts the pages that went to "paper".
 #pragma once
 
-#include "print/printjob.h"
-#include "print/printjobwriters.h"
-#include "print/printoutputprinter.h"
-#include "print/printoutputrequests.h"
-#include "print/prprogress.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobwriters.h"
+#include "print/output/printoutputprinter.h"
+#include "print/output/printoutputrequests.h"
+#include "print/ui/prprogress.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"
 

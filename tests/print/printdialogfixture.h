@@ -3,13 +3,13 @@
 // the test, and the dialog acted upon once it is shown modally.
 #pragma once
 
-#include "core/inikeys.h"
+#include "core/ini/inikeys.h"
 #include "platform/ui/forms.h"
-#include "print/printdialog.h"
-#include "print/printdialogwindow.h"
-#include "print/printjobstate.h"
-#include "print/printoutputprinter.h"
-#include "print/printoutputrequests.h"
+#include "print/output/printdialog.h"
+#include "print/ui/printdialogwindow.h"
+#include "print/job/printjobstate.h"
+#include "print/output/printoutputprinter.h"
+#include "print/output/printoutputrequests.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"
 

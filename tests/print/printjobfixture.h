@@ -3,9 +3,9 @@
 // afterwards (PrintJobTest, or StartPrintEngine and StopPrintEngine in another fixture). RecordingSink writes down what a player calls, one line per call.
 #pragma once
 
-#include "print/printjobfiles.h"
-#include "print/printjobplayer.h"
-#include "print/printjobstate.h"
+#include "print/job/printjobfiles.h"
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
 #include "tests/support/temptree.h"
 
 #include <QStringList>

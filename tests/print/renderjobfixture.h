@@ -5,9 +5,9 @@
 
 #include "../support/temptree.h"
 #include "platform/os/programfolders.h"
-#include "print/printjob.h"
-#include "print/printjobstate.h"
-#include "print/printjobwriters.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobstate.h"
+#include "print/job/printjobwriters.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,8 +2,8 @@
 // itself, and the reads that check them.
 #pragma once
 
-#include "core/maindb.h"
-#include "core/prefs.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/schemadbfixture.h"

@@ -4,9 +4,9 @@
 // the settings, the current user and the office values come back to their defaults afterwards.
 #pragma once
 
-#include "core/maindb.h"
+#include "core/records/maindb.h"
 #include "platform/db/database.h"
-#include "schema/newdatabase.h"
+#include "schema/catalogue/newdatabase.h"
 #include "tests/core/programtreefixture.h"
 
 #include <QFile>

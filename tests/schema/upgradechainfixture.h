@@ -4,16 +4,16 @@
 // steps do (196 records 197); chosen ones fail before recording, others are left out.
 #pragma once
 
-#include "core/closemaindb.h"
-#include "core/maindb.h"
-#include "core/prefs.h"
+#include "core/records/closemaindb.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "platform/db/database.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/daoerrors.h"
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
-#include "schema/upgradechain.h"
-#include "schema/upgradeversion.h"
+#include "schema/upgrade/upgradechain.h"
+#include "schema/upgrade/upgradeversion.h"
 #include "tests/core/programtreefixture.h"
 
 #include <QList>

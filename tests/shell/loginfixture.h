@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/ui/forms.h"
-#include "shell/dcodtech.h"
-#include "shell/dpass.h"
-#include "shell/ftech.h"
-#include "shell/loginoffice.h"
-#include "shell/userwindowset.h"
+#include "shell/ui/dcodtech.h"
+#include "shell/ui/dpass.h"
+#include "shell/ui/ftech.h"
+#include "shell/login/loginoffice.h"
+#include "shell/login/userwindowset.h"
 #include "tests/core/usersfixture.h"
 
 #include <QComboBox>

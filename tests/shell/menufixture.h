@@ -3,12 +3,12 @@
 // that the menus read comes back afterwards.
 #pragma once
 
-#include "core/currentuser.h"
-#include "core/globalsettings.h"
-#include "core/workstation.h"
-#include "core/yearflags.h"
-#include "shell/mdimain.h"
-#include "shell/menumodules.h"
+#include "core/users/currentuser.h"
+#include "core/settings/globalsettings.h"
+#include "core/workstation/workstation.h"
+#include "core/records/yearflags.h"
+#include "shell/ui/mdimain.h"
+#include "shell/menus/menumodules.h"
 #include "tests/core/maindbfixture.h"
 
 #include <memory>

@@ -4,10 +4,10 @@
 // the main window's part of the opening is a recording stand-in.
 #pragma once
 
-#include "core/maindb.h"
+#include "core/records/maindb.h"
 #include "platform/os/paths.h"
 #include "platform/ui/menuarray.h"
-#include "shell/openhost.h"
+#include "shell/opener/openhost.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QAction>

@@ -4,14 +4,14 @@
 // moves one second at each pass of a wait, so that no test waits for real.
 #pragma once
 
-#include "core/lockfile.h"
-#include "core/workstation.h"
-#include "core/workstationservices.h"
-#include "core/yearflags.h"
+#include "core/workstation/lockfile.h"
+#include "core/workstation/workstation.h"
+#include "core/workstation/workstationservices.h"
+#include "core/records/yearflags.h"
 #include "platform/os/inifile.h"
 #include "platform/ui/mainwindow.h"
-#include "shell/backuplists.h"
-#include "shell/quitclock.h"
+#include "shell/backup/backuplists.h"
+#include "shell/quit/quitclock.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/core/workstationfixture.h"
 

@@ -10,7 +10,7 @@
 // any question instead of waiting for a click.
 #pragma once
 
-#include "platform/ui/scripteddialogs.h"
+#include "platform/uiservices/scripteddialogs.h"
 
 namespace kvbtest {
 

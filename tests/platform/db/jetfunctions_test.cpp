@@ -2,7 +2,7 @@
 // Null out, dates in and out as stored texts; and the JET collation agreeing with the fold.
 #include "jetsql_fixture.h"
 
-#include "platform/db/jetcollation.h"
+#include "platform/db/jet/jetcollation.h"
 #include "platform/vb/strings.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // "value|value" lines (Null written "Null").
 #pragma once
 
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 // The SQLite text written for Jet's own forms, and what a translation reports beside it.
-#include "platform/db/jetsql.h"
+#include "platform/db/jet/jetsql.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/doevents.h"
-#include "platform/ui/hourglass.h"
-#include "platform/ui/keystate.h"
+#include "platform/uiservices/doevents.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/keystate.h"
 #include "platform/ui/mainwindow.h"
-#include "platform/ui/twips.h"
+#include "platform/uiservices/twips.h"
 
 #include <QGuiApplication>
 #include <QTimer>

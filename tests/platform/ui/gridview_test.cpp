@@ -1,5 +1,5 @@
 #include "platform/ui/gridview.h"
-#include "platform/ui/twips.h"
+#include "platform/uiservices/twips.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/ui/filefilter.h"
-#include "platform/ui/msgbox.h"
+#include "platform/uiservices/filefilter.h"
+#include "platform/uiservices/msgbox.h"
 #include "platform/ui/qtdialogs.h"
 #include "tests/support/errornumber.h"
 

@@ -1,5 +1,5 @@
-#include "platform/ui/command.h"
-#include "platform/ui/doevents.h"
+#include "platform/uiservices/command.h"
+#include "platform/uiservices/doevents.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/window.h"
 #include "tests/support/errornumber.h"

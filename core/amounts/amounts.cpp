@@ -1,0 +1,151 @@
+#include "core/amounts/amounts.h"
+
+#include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
+
+#include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+#include "platform/vb/format.h"
+#include "platform/vb/strings.h"
+
+namespace kvb {
+
+namespace {
+
+constexpr QChar kAmountsNoBreakSpace(0x00A0);
+
+// The thousands separator Format gives on this workstation.
+QChar amountsWorkstationThousands()
+{
+    static const QChar separator = platform::Format(1000, QStringLiteral("#,###")).at(1);
+    return separator;
+}
+
+bool amountsShowsZero(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c >= u'1' && c <= u'9')
+            return false;
+    }
+    return true;
+}
+
+struct AmountsSeparators {
+    QChar thousands;
+    QChar decimal;
+};
+
+// The separators an amount is displayed with, learnt from a formatted 9 999,99.
+AmountsSeparators amountsDisplaySeparators()
+{
+    static const AmountsSeparators separators = [] {
+        const QString sample = FormatNum(9999.99, QStringLiteral("#,###.##"));
+        return AmountsSeparators{sample.at(1), sample.at(5)};
+    }();
+    return separators;
+}
+
+// Val of the text once the display separators, suffixes and signs that Val would misread are
+// turned into what it reads.
+double amountsReadNumber(QString text)
+{
+    const AmountsSeparators separators = amountsDisplaySeparators();
+    text.replace(kAmountsNoBreakSpace, u' ');
+    if (separators.thousands != u' ')
+        text.replace(separators.thousands, u' ');
+    if (separators.decimal != u'.')
+        text.replace(separators.decimal, u'.');
+    if (separators.thousands == u' ')
+        text.replace(u',', u'.');
+    // No letter may be read as an exponent or a number prefix.
+    for (const QChar c : {QChar(u'%'), QChar(u'&'), QChar(u'D')})
+        text.replace(c, u' ');
+    if (!text.contains(u'.'))
+        text.replace(u'E', u' ');
+    double value = platform::Val(text);
+    if (value > 0 && text.endsWith(u'-'))
+        value = -value;
+    return value;
+}
+
+// ".5%": a bare fraction, the only form in which a percent sign counts.
+double amountsReadFraction(const QString& text)
+{
+    const qsizetype percent = text.indexOf(u'%');
+    const double value = platform::Val(text.left(percent));
+    return percent < 0 ? value : value / 100;
+}
+
+double amountsRoundThrough(double amount, const QString& format)
+{
+    return ParseMt(FormatNum(amount, format));
+}
+
+} // namespace
+
+QString FormatNum(const platform::Variant& value, const QString& format, bool blankZero)
+{
+    QString text = platform::Format(value, format);
+    if (format.contains(u'#')) {
+        text.replace(kAmountsNoBreakSpace, u' ');
+        text.replace(u'.', amountsWorkstationThousands() == u'.' ? u' ' : u',');
+    }
+    if (blankZero && amountsShowsZero(text))
+        return QString();
+    return text;
+}
+
+double ParseMt(const QString& text)
+{
+    QString amount = platform::Trim(text);
+    if (amount.endsWith(u'D')) {
+        amount.chop(1);
+        amount.prepend(u'-');
+    }
+    try {
+        if (amount.startsWith(u'.'))
+            return amountsReadFraction(amount);
+        return amountsReadNumber(amount);
+    } catch (const platform::Error&) {
+        return 0; // too large for a double
+    }
+}
+
+QString FormatMtDC(double amount, const QString& format)
+{
+    if (amount < 0)
+        return FormatNum(-amount, format) + QStringLiteral(" D");
+    return FormatNum(amount, format) + QStringLiteral(" C");
+}
+
+QString FormatMt(double amount, const QString& format)
+{
+    return SaisieDC() ? FormatMtDC(amount, format) : FormatNum(amount, format);
+}
+
+double ParseSoldeText(const QString& text)
+{
+    return ParseMt(text);
+}
+
+double RoundMtFormat(double amount, int mode)
+{
+    if (mode == 1)
+        amount = amountsRoundThrough(amount, QStringLiteral("############.#"));
+    else if (mode == 2)
+        amount = amountsRoundThrough(amount, QStringLiteral("############"));
+    return amountsRoundThrough(amount, AmountFormat());
+}
+
+double MaxMtAllowed(int kind)
+{
+    if (IsCfpArea())
+        return 9999999999.0;
+    if (kind == 2)
+        return 999999999.99;
+    if (kind == 1)
+        return 99999999.99;
+    return 0;
+}
+
+} // namespace kvb

@@ -1,0 +1,13 @@
+#include "core/amounts/exercicedate.h"
+
+#include "core/amounts/dates.h"
+#include "core/records/prefs.h"
+
+namespace kvb {
+
+bool IsDateInExercice(QString& text)
+{
+    return CompleteDate(text, platform::Variant(ReadPref(2)));
+}
+
+} // namespace kvb

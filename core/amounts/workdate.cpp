@@ -1,0 +1,19 @@
+#include "core/amounts/workdate.h"
+
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "platform/vb/dates.h"
+
+namespace kvb {
+
+platform::Variant GetWorkDate()
+{
+    if (!IsDemoDatabase() && EntryAllowed())
+        return platform::Date();
+    const std::optional<double> accountingDate = platform::ParseDateText(ReadPref(2));
+    if (!accountingDate)
+        return platform::Variant::Null();
+    return platform::DateValue(platform::Variant::Date(*accountingDate));
+}
+
+} // namespace kvb

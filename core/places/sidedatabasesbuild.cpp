@@ -1,0 +1,115 @@
+#include "core/places/sidedatabasesbuild.h"
+
+#include "core/places/sidedatabases.h"
+#include "platform/db/database.h"
+#include "platform/db/workspace.h"
+#include "platform/os/paths.h"
+#include "platform/vb/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kvb {
+
+namespace {
+
+// The rows of a data file built into the program: tab-separated UTF-8, its first line the
+// column names. Nothing when a row has not the expected columns: a damaged file fills nothing.
+QList<QStringList> sidedatabasesbuildRows(const QString& resource, int columns)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QList<QStringList> rows;
+    rows.reserve(lines.size());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        rows.append(lines[i].split(QLatin1Char('\t')));
+        if (rows.last().size() != columns)
+            return {};
+    }
+    return rows;
+}
+
+// Creates the database, runs the DDL and inserts every row of the data file in one
+// transaction. A failure leaves no file behind, so that the next start tries again.
+bool sidedatabasesbuildCreate(const QString& path, const QStringList& ddl, const QString& insert,
+                              const QString& resource, int columns)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    const QList<QStringList> rows = sidedatabasesbuildRows(resource, columns);
+    if (rows.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    platform::db::Database db;
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    const int level = workspace.TransactionLevel();
+    try {
+        db = platform::db::Database::Create(path);
+        for (const QString& statement : ddl)
+            db.Execute(statement);
+        workspace.BeginTrans();
+        for (const QStringList& row : rows)
+            db.Execute(insert, QList<platform::Variant>(row.cbegin(), row.cend()));
+        workspace.CommitTrans();
+        db.Close();
+        return true;
+    } catch (const platform::Error&) {
+        while (workspace.TransactionLevel() > level)
+            workspace.Rollback();
+        if (!db.isNothing() && db.IsOpen())
+            db.Close();
+        QFile::remove(path);
+        return false;
+    }
+}
+
+// The side database of the data folder, built from the program's data when missing; Nothing
+// when it cannot be opened.
+platform::db::Database sidedatabasesbuildOpen(const QString& relative, bool (*build)(const QString&))
+{
+    const QString path = platform::MapPath(relative);
+    if (build && !QFileInfo::exists(path))
+        build(path);
+    try {
+        return platform::db::Database::Open(path);
+    } catch (const platform::Error&) {
+        return {};
+    }
+}
+
+} // namespace
+
+bool BuildPostcodeDb(const QString& path)
+{
+    return sidedatabasesbuildCreate(
+        path,
+        {QStringLiteral("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))"),
+         QStringLiteral("CREATE INDEX CP ON INSEE(CP)"), QStringLiteral("CREATE INDEX COMMUNE ON INSEE(COMMUNE)"),
+         QStringLiteral("CREATE TABLE PAYS (PAYS TEXT(50), ISO TEXT(2), INSEE TEXT(5))")},
+        QStringLiteral("INSERT INTO INSEE (CP, COMMUNE, INSEE, BUREAUDISTR) VALUES (?, ?, ?, ?)"),
+        QStringLiteral(":/refdata/postcodes.tsv"), 4);
+}
+
+bool BuildCommuNaissDb(const QString& path)
+{
+    return sidedatabasesbuildCreate(
+        path,
+        {QStringLiteral("CREATE TABLE COMMUNAISS (CODEINSEE TEXT(5), LIBCOMMU TEXT(50))"),
+         QStringLiteral("CREATE INDEX CODEINSEE ON COMMUNAISS(CODEINSEE)"),
+         QStringLiteral("CREATE INDEX LIBCOMMU ON COMMUNAISS(LIBCOMMU)")},
+        QStringLiteral("INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES (?, ?)"),
+        QStringLiteral(":/refdata/birthcommunes.tsv"), 2);
+}
+
+void OpenSideDatabases()
+{
+    SetPostcodeDb(sidedatabasesbuildOpen(QStringLiteral("CP.MDB"), &BuildPostcodeDb));
+    SetCommuNaissDb(sidedatabasesbuildOpen(QStringLiteral("Anx\\CommuNaiss.MDB"), &BuildCommuNaissDb));
+    SetReferenceDb(sidedatabasesbuildOpen(QStringLiteral("KvbRem.MDB"), nullptr));
+}
+
+} // namespace kvb

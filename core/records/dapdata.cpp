@@ -1,0 +1,38 @@
+#include "core/records/dapdata.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+
+namespace kvb {
+
+QString GetDapData(const QString& code)
+{
+    try {
+        if (!TableExists(QStringLiteral("DAPDATA")))
+            return QString();
+        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT TEXTE FROM DAPDATA WHERE LCODE=?"),
+                                                            platform::db::dbOpenSnapshot, {code});
+        return rs.Eof() ? QString() : platform::CStr(GetField(rs, QStringLiteral("TEXTE")));
+    } catch (const platform::Error&) {
+        return QString();
+    }
+}
+
+void SetDapData(const QString& code, const QString& text)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DAPDATA WHERE LCODE=?"),
+                                                        platform::db::dbOpenDynaset, {code});
+    if (rs.Eof()) {
+        AddNewRec(rs);
+        SetField(rs, QStringLiteral("LCODE"), code);
+    } else {
+        EditRec(rs);
+    }
+    SetField(rs, QStringLiteral("TEXTE"), text);
+    UpdateRec(rs, true);
+}
+
+} // namespace kvb

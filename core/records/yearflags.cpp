@@ -1,0 +1,29 @@
+#include "core/records/yearflags.h"
+
+#include "core/records/maindb.h"
+#include "platform/os/paths.h"
+#include "platform/vb/strings.h"
+
+namespace kvb {
+
+namespace {
+
+bool& yearflagsEntryAllowed()
+{
+    static bool allowed = true;
+    return allowed;
+}
+
+} // namespace
+
+bool IsDemoDatabase()
+{
+    const platform::db::Database db = MainDb();
+    return !db.isNothing()
+        && platform::UCase(platform::ToWindowsPath(db.Name())).endsWith(QLatin1String("ZIVUVU.MDB"));
+}
+
+bool EntryAllowed() { return yearflagsEntryAllowed(); }
+void SetEntryAllowed(bool allowed) { yearflagsEntryAllowed() = allowed; }
+
+} // namespace kvb

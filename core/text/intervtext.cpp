@@ -1,0 +1,29 @@
+#include "core/text/intervtext.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "platform/db/field.h"
+#include "platform/vb/conversions.h"
+
+#include <QStringList>
+
+namespace kvb {
+
+QString GetIntervText(qint32 num)
+{
+    if (!MainDbOpen())
+        return QString();
+    const platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM INTERV WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+    if (rs.Eof())
+        return QString();
+    const platform::db::FieldCollection fields = rs.Fields();
+    QStringList items;
+    for (int i = 0; i < fields.Count(); ++i) {
+        const QString name = fields[i].Name();
+        items.append(name + QLatin1Char('=') + platform::CStr(GetField(rs, name)));
+    }
+    return items.join(QLatin1Char('\t'));
+}
+
+} // namespace kvb

@@ -1,0 +1,196 @@
+#include "print/job/printjob.h"
+
+#include "print/job/printjobattachments.h"
+#include "print/job/printjobfiles.h"
+#include "print/job/printjobformat.h"
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
+#include "print/job/printjobwriters.h"
+
+#include "platform/os/fileerror.h"
+#include "platform/os/inifile.h"
+#include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+
+#include <QFileInfo>
+#include <limits>
+
+namespace kvb {
+
+namespace {
+
+// A job needs a path: InitPrintJobPaths sets one at start-up.
+void printjobCheckPath()
+{
+    if (PrintJobEngine().JobPath.isEmpty())
+        platform::Raise(52, QStringLiteral("Nom ou numéro de fichier incorrect"));
+}
+
+// Closes the open job, if any, and forgets it.
+void printjobForgetOpen()
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    if (engine.JobHandle != 0)
+        UnregisterPrintJobFile(engine.JobHandle);
+    engine.JobHandle = 0;
+}
+
+// Opens the existing file at JobPath as the current job and reads its header.
+PrintJobHeader printjobOpenExisting()
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    printjobCheckPath();
+    printjobForgetOpen();
+    const QString native = platform::MapPath(engine.JobPath);
+    // A job that is not there cannot be reopened: opening it would create an empty file.
+    if (!QFileInfo::exists(native))
+        platform::RaiseFileError(native, platform::FileAccess::Read);
+    const qint32 handle = FreePrintJobHandle();
+    engine.CurrentJobPath = engine.JobPath;
+    engine.JobIniPath = PrintJobIniPath(engine.JobPath);
+    RegisterPrintJobFile(engine.CurrentJobPath, handle);
+    // A queued job may be read-only: it is still read.
+    const bool writable = QFileInfo(native).isWritable();
+    try {
+        OpenPrintJobHandle(handle, engine.CurrentJobPath, !writable);
+        engine.JobHandle = handle;
+        engine.JobHeader = PrintJobDecoder(PrintJobHandleFile(handle), engine.CurrentJobPath).readHeader();
+    } catch (...) {
+        engine.JobHandle = 0;
+        UnregisterPrintJobFile(handle);
+        throw;
+    }
+    engine.PageCounter = engine.JobHeader.PageCount;
+    return engine.JobHeader;
+}
+
+} // namespace
+
+void OpenPrintJob(const QString& title)
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    printjobCheckPath();
+    printjobForgetOpen();
+    const qint32 handle = FreePrintJobHandle();
+    engine.CurrentJobPath = engine.JobPath;
+    engine.JobIniPath = PrintJobIniPath(engine.JobPath);
+    platform::WritePrivateProfileString(QStringLiteral("JOB"), QStringLiteral("COUNT"), QStringLiteral("0"),
+                                        engine.JobIniPath);
+    engine.JobHeader = PrintJobHeader{CurrentPrinterDeviceName(), title, 0};
+    engine.PageOrientation = 1;
+    engine.JobOutputDone = false;
+    engine.RangeAllowed = true;
+    engine.JobStartTime = QDateTime::currentDateTime();
+    // Registering first force-closes a handle of the same path left open by an interrupted print,
+    // so that the old file is really gone and no stale bytes outlive the new job.
+    RegisterPrintJobFile(engine.CurrentJobPath, handle);
+    QFile::remove(platform::MapPath(engine.CurrentJobPath));
+    try {
+        OpenPrintJobHandle(handle, engine.CurrentJobPath);
+    } catch (...) {
+        UnregisterPrintJobFile(handle);
+        throw;
+    }
+    engine.JobHandle = handle;
+    WritePrintJobBytes(PrintJobHandleFile(handle), EncodePrintJobHeader(engine.JobHeader));
+    engine.PageCounter = 0;
+}
+
+void NewPrintPage()
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    QFile& file = PrintJobHandleFile(engine.JobHandle);
+    if (engine.PageCounter == std::numeric_limits<qint16>::max())
+        platform::Raise(platform::err::Overflow,
+                        QStringLiteral("L'impression ne peut pas compter plus de %1 pages.").arg(engine.PageCounter));
+    engine.PageCounter += 1;
+    engine.PageLength = 0;
+    engine.PageLengthPos = file.pos();
+    WritePrintJobInt32(file, 0);
+    const ArchiveCaptureState& capture = ArchiveCapture();
+    if (capture.ArchiveCaptureMode) {
+        PrintJobFont(QStringLiteral("Arial"), 7, false, false, false);
+        PrintJobText({435, 5, 735, 15},
+                     QStringLiteral("Imprimé le ") +
+                         capture.CaptureStartTime.toString(QStringLiteral("dd/MM/yyyy - hh:mm:ss")),
+                     PrintJobAlign::Right);
+    }
+}
+
+void EndPrintPage()
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    QFile& file = PrintJobHandleFile(engine.JobHandle);
+    const qint64 end = file.pos();
+    SeekPrintJobFile(file, engine.PageLengthPos);
+    WritePrintJobInt32(file, engine.PageLength);
+    SeekPrintJobFile(file, end);
+}
+
+void WritePrintJobRecord(const PrintJobRecord& record)
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    QFile& file = PrintJobHandleFile(engine.CopyTarget ? engine.CopyJobHandle : engine.JobHandle);
+    const QByteArray bytes = EncodePrintJobRecord(record);
+    if (engine.PageLength + qint64(bytes.size()) > std::numeric_limits<qint32>::max())
+        platform::Raise(platform::err::Overflow,
+                        QStringLiteral("La page %1 de l'impression est trop volumineuse : l'élément n'a pas été "
+                                       "ajouté.")
+                            .arg(engine.PageCounter));
+    WritePrintJobBytes(file, bytes);
+    engine.PageLength += qint32(bytes.size());
+}
+
+void ClosePrintJob(const QString&)
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    if (engine.AttachPending) {
+        // Cleared first: the account document closes and reopens the job through this routine.
+        engine.AttachPending = false;
+        AppendPrintJobAttachments();
+    }
+    if (engine.JobHandle != 0 && IsPrintJobHandleOpen(engine.JobHandle)) {
+        QFile& file = PrintJobHandleFile(engine.JobHandle);
+        // A job opened read-only for reading keeps the count it was read with.
+        if (file.isWritable()) {
+            engine.JobHeader = RewritePrintJobPageCount(file, engine.CurrentJobPath, engine.PageCounter);
+            if (!file.flush())
+                platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
+        }
+    }
+    printjobForgetOpen();
+    engine.AttachPending = false;
+}
+
+PrintJobHeader ReopenPrintJob()
+{
+    const PrintJobHeader header = printjobOpenExisting();
+    QFile& file = PrintJobHandleFile(PrintJobEngine().JobHandle);
+    SeekPrintJobFile(file, file.size());
+    return header;
+}
+
+PrintJobHeader OpenPrintJobForRead()
+{
+    PrintJobHeader header = printjobOpenExisting();
+    if (header.Title.isEmpty())
+        header.Title = PrintJobEngine().DefaultJobTitle;
+    return header;
+}
+
+void AddPrintJobSection(const QString& title)
+{
+    const PrintJobEngineState& engine = PrintJobEngine();
+    if (engine.JobIniPath.isEmpty())
+        platform::Raise(52, QStringLiteral("Nom ou numéro de fichier incorrect"));
+    const QString section = QStringLiteral("JOB");
+    const int n = int(platform::Val(platform::GetPrivateProfileString(section, QStringLiteral("COUNT"),
+                                                                      QStringLiteral("0"), engine.JobIniPath))) +
+                  1;
+    platform::WritePrivateProfileString(section, QStringLiteral("COUNT"), QString::number(n), engine.JobIniPath);
+    platform::WritePrivateProfileString(section, QStringLiteral("SECTION%1").arg(n),
+                                        title + u'\t' + QString::number(engine.PageCounter + 1), engine.JobIniPath);
+}
+
+} // namespace kvb

@@ -1,0 +1,169 @@
+#include "print/job/printjobfiles.h"
+
+#include "print/job/printjobformat.h"
+#include "print/job/printjobstate.h"
+
+#include "platform/os/fileerror.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
+#include "platform/os/textfile.h"
+#include "platform/vb/error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+#include <array>
+#include <map>
+#include <memory>
+
+namespace kvb {
+
+namespace {
+
+struct JobFileSlot {
+    QString path;
+    qint32 handle = 0;
+};
+
+std::array<JobFileSlot, PrintJobFileSlots>& jobfilesTable()
+{
+    static std::array<JobFileSlot, PrintJobFileSlots> table;
+    return table;
+}
+
+std::map<qint32, std::unique_ptr<QFile>>& jobfilesOpen()
+{
+    static std::map<qint32, std::unique_ptr<QFile>> open;
+    return open;
+}
+
+// Beyond this size the log starts again, so that it never grows without bound.
+constexpr qint64 jobfilesLogLimit = 20480;
+
+void jobfilesLogForcedClosing(const QString& path)
+{
+    const QString log = PrintJobLogPath();
+    if (QFileInfo(log).size() > jobfilesLogLimit)
+        QFile::remove(log);
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    platform::AppendTextLines(log, {QStringLiteral("La fermeture de %1 est forcée : %2").arg(path, now)});
+}
+
+} // namespace
+
+qint32 FreePrintJobHandle()
+{
+    for (qint32 handle = 1;; ++handle) {
+        if (IsPrintJobHandleOpen(handle) || !RegisteredPrintJobPath(handle).isEmpty())
+            continue;
+        return handle;
+    }
+}
+
+void OpenPrintJobHandle(qint32 handle, const QString& path, bool readOnly)
+{
+    if (IsPrintJobHandleOpen(handle))
+        platform::RaiseVb(platform::err::FileAlreadyOpen);
+    auto file = std::make_unique<QFile>(platform::MapPath(path));
+    if (!file->open(readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite))
+        platform::RaiseFileError(file->fileName(),
+                                 readOnly ? platform::FileAccess::Read : platform::FileAccess::Write);
+    jobfilesOpen()[handle] = std::move(file);
+}
+
+QFile& PrintJobHandleFile(qint32 handle)
+{
+    const auto found = jobfilesOpen().find(handle);
+    if (found == jobfilesOpen().end())
+        platform::Raise(52, QStringLiteral("Nom ou numéro de fichier incorrect"));
+    return *found->second;
+}
+
+bool IsPrintJobHandleOpen(qint32 handle)
+{
+    return jobfilesOpen().count(handle) != 0;
+}
+
+void ClosePrintJobHandle(qint32 handle)
+{
+    jobfilesOpen().erase(handle);
+}
+
+void RegisterPrintJobFile(const QString& path, qint32 handle)
+{
+    for (const JobFileSlot& slot : jobfilesTable()) {
+        if (!slot.path.isEmpty() && slot.path.compare(path, Qt::CaseInsensitive) == 0) {
+            const qint32 stale = slot.handle;
+            jobfilesLogForcedClosing(path);
+            UnregisterPrintJobFile(stale);
+            // The engine must not go on writing through a handle closed under it.
+            PrintJobEngineState& engine = PrintJobEngine();
+            if (engine.JobHandle == stale)
+                engine.JobHandle = 0;
+            if (engine.CopyJobHandle == stale)
+                engine.CopyJobHandle = 0;
+            break;
+        }
+    }
+    for (JobFileSlot& slot : jobfilesTable()) {
+        if (slot.path.isEmpty()) {
+            slot = {path, handle};
+            return;
+        }
+    }
+}
+
+void UnregisterPrintJobFile(qint32 handle)
+{
+    ClosePrintJobHandle(handle);
+    for (JobFileSlot& slot : jobfilesTable()) {
+        if (slot.handle == handle && !slot.path.isEmpty()) {
+            slot = {};
+            return;
+        }
+    }
+}
+
+QString RegisteredPrintJobPath(qint32 handle)
+{
+    for (const JobFileSlot& slot : jobfilesTable())
+        if (slot.handle == handle && !slot.path.isEmpty())
+            return slot.path;
+    return {};
+}
+
+QString PrintJobLogPath()
+{
+    return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("prJob.log"));
+}
+
+void WritePrintJobBytes(QFile& file, QByteArrayView bytes)
+{
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
+}
+
+void WritePrintJobInt32(QFile& file, qint32 value)
+{
+    const qint32 le = qToLittleEndian(value);
+    WritePrintJobBytes(file, QByteArrayView(reinterpret_cast<const char*>(&le), sizeof le));
+}
+
+void SeekPrintJobFile(QFile& file, qint64 position)
+{
+    if (!file.seek(position))
+        platform::RaiseFileError(file.fileName(), platform::FileAccess::Write);
+}
+
+PrintJobHeader RewritePrintJobPageCount(QFile& file, const QString& path, qint16 pageCount)
+{
+    SeekPrintJobFile(file, 0);
+    PrintJobHeader header = PrintJobDecoder(file, path).readHeader();
+    header.PageCount = pageCount;
+    SeekPrintJobFile(file, 0);
+    WritePrintJobBytes(file, EncodePrintJobHeader(header));
+    return header;
+}
+
+} // namespace kvb

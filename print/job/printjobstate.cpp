@@ -1,0 +1,40 @@
+#include "print/job/printjobstate.h"
+
+#include "platform/os/programfolders.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+
+namespace kvb {
+
+PrintJobEngineState& PrintJobEngine()
+{
+    static PrintJobEngineState state;
+    return state;
+}
+
+ArchiveCaptureState& ArchiveCapture()
+{
+    static ArchiveCaptureState state;
+    return state;
+}
+
+QString CurrentPrinterDeviceName()
+{
+    const QString& chosen = PrintJobEngine().PrinterDeviceName;
+    return chosen.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen;
+}
+
+void InitPrintJobPaths()
+{
+    const QDir work(platform::ProgramFolders::work());
+    PrintJobEngineState& engine = PrintJobEngine();
+    engine.DefaultJobFile = work.filePath(QStringLiteral("prJob.tmp"));
+    engine.CopyJobFile = work.filePath(QStringLiteral("prJobCopy.tmp"));
+    engine.DupliJobFile = work.filePath(QStringLiteral("prJobDupli.tmp"));
+    engine.DummyJobFile = work.filePath(QStringLiteral("prJobDummy.tmp"));
+    engine.ClotJobFile = work.filePath(QStringLiteral("prJobClot.tmp"));
+    engine.JobPath = engine.DefaultJobFile;
+}
+
+} // namespace kvb

@@ -1,0 +1,106 @@
+#include "print/output/printdialog.h"
+
+#include "core/forms/doeventsguarded.h"
+#include "platform/ui/forms.h"
+#include "platform/vb/conversions.h"
+#include "print/ui/printdialogwindow.h"
+#include "print/job/printjobstate.h"
+#include "print/output/printoutputprinter.h"
+#include "print/output/printoutputrequests.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace kvb {
+
+namespace {
+
+enum PrintDialogCode {
+    PrintDialogPrint = 0,
+    PrintDialogPreview = 1,
+    PrintDialogCancel = 2,
+    PrintDialogDefer = 3,
+    PrintDialogPdf = 4,
+    PrintDialogMail = 5,
+};
+
+// The whole number a box holds; text that is not a number gives 0.
+int printdialogNumber(const QLineEdit& box)
+{
+    const double value = platform::Val(box.text());
+    if (value >= std::numeric_limits<int>::max() || value <= std::numeric_limits<int>::min())
+        return 0;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+bool ShowPrintDialog(const QString& title, PrintDialogAnswer& answer)
+{
+    PrInit& dialog = platform::ui::DefaultForm<PrInit>();
+    dialog.Frame1->setTitle(QStringLiteral("Impression \"%1\"").arg(title));
+    dialog.InitCpt(PrintJobEngine().AttachCptNum);
+    dialog.Show(platform::ui::ShowMode::Modal);
+
+    // A dialog closed without an answer is a cancel, never a print.
+    bool known = false;
+    const int code = dialog.res->text().toInt(&known);
+    const bool chosen = known && code != PrintDialogCancel && code >= PrintDialogPrint && code <= PrintDialogMail;
+    if (chosen) {
+        PrintOutputRequests& requests = OutputRequests();
+        answer.preview = code == PrintDialogPreview;
+        if (code == PrintDialogPrint || code == PrintDialogPreview) {
+            requests.DeferRequested = false;
+            requests.PdfRequested = false;
+            requests.MailRequested = false;
+        }
+        requests.DeferRequested = requests.DeferRequested || code == PrintDialogDefer;
+        requests.PdfRequested = requests.PdfRequested || code == PrintDialogPdf;
+        requests.MailRequested = requests.MailRequested || code == PrintDialogMail;
+        answer.copies = printdialogNumber(dialog.Text1[0]);
+        answer.allPages = dialog.Option1[0].isChecked();
+        if (!answer.allPages) {
+            answer.fromPage = printdialogNumber(dialog.Text1[1]);
+            answer.toPage = printdialogNumber(dialog.Text1[2]);
+        }
+    }
+    dialog.Unload();
+    DoEventsGuarded();
+    return chosen;
+}
+
+QStringList ListPrinters()
+{
+    return SystemPrinterNames();
+}
+
+PrinterListing ChoosePrinterListing(bool ctrlHeld, bool shiftHeld, int prListMode)
+{
+    if (prListMode == 1 || (ctrlHeld && shiftHeld))
+        return PrinterListing::Raw;
+    if (ctrlHeld)
+        return PrinterListing::None;
+    return PrinterListing::Collection;
+}
+
+QStringList CollectionPrinters(const QStringList& printers)
+{
+    QStringList listed;
+    for (const QString& name : printers) {
+        if (name != QLatin1String("Rendering Subsystem"))
+            listed.append(name);
+    }
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        if (listed[i].toUpper() == QLatin1String("PDFCREATOR")) {
+            listed.removeAt(i);
+            break;
+        }
+    }
+    return listed;
+}
+
+} // namespace kvb

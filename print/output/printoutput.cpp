@@ -1,0 +1,81 @@
+#include "print/output/printoutput.h"
+
+#include "core/settings/globalsettings.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/ui/forms.h"
+#include "print/job/copyjob.h"
+#include "print/job/deferred.h"
+#include "print/output/pdfoutput.h"
+#include "print/ui/preview.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
+#include "print/output/printoutputcapture.h"
+#include "print/ui/printoutputprint.h"
+#include "print/output/printoutputrequests.h"
+
+#include <QDateTime>
+
+namespace kvb {
+
+namespace {
+
+void outputDefer(bool allPages, int fromPage, int toPage)
+{
+    const QString name = DeferredJobName(QDateTime::currentDateTime());
+    ClosePrintJob();
+    if (!allPages && toPage >= fromPage)
+        CutPrintJobRange(ReadPrintJobFileHeader(PrintJobEngine().JobPath).Title, fromPage, toPage);
+    QueuePrintJob(name);
+    platform::ui::MsgBox(QStringLiteral("L'impression a été placée dans la file d'attente...\r\n"
+                                        "Accédez aux impressions différées par le menu \"%1 - Impressions différées\".")
+                             .arg(Settings().EditionWord.trimmed()),
+                         platform::ui::vbInformation, QStringLiteral("Impression différée"));
+    PrintJobEngine().JobOutputDone = true;
+    OutputRequests().DeferRequested = false;
+}
+
+// The pages as pictures, through the preview window's own command.
+void outputPagePictures(int copies, bool allPages, int fromPage, int toPage)
+{
+    auto& preview = platform::ui::DefaultForm<PrPreview>();
+    preview.command(QStringLiteral("INIT"));
+    preview.nCopies = QString::number(copies);
+    preview.startPage = QString::number(fromPage);
+    preview.endPage = QString::number(toPage);
+    preview.allPages = allPages ? QStringLiteral("1") : QStringLiteral("0");
+    preview.command(QStringLiteral("PRINT2PDF"));
+    if (preview.IsLoaded())
+        preview.Unload();
+}
+
+} // namespace
+
+int OutputPrintJob(int copies, bool allPages, int fromPage, int toPage)
+{
+    const ArchiveCaptureState& capture = ArchiveCapture();
+    const bool capturing = capture.ArchiveCaptureMode && !capture.CaptureFolder.isEmpty();
+    if (capturing)
+        CapturePrintJobCopies(QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss")));
+
+    PrintOutputRequests& requests = OutputRequests();
+    if (requests.DeferRequested) {
+        outputDefer(allPages, fromPage, toPage);
+    } else if (!capture.ArchiveCaptureMode || capture.CapturePaper) {
+        if (requests.PdfRequested || requests.PdfPagesRequested)
+            SavePrintJobAsPdf(allPages, fromPage, toPage);
+        else if (requests.MailRequested)
+            SendPrintJobByMail(allPages, fromPage, toPage);
+        else if (Print2Pdf().Print2PdfMode)
+            outputPagePictures(copies, allPages, fromPage, toPage);
+        else
+            PrintJobOnPrinter(copies, allPages, fromPage, toPage);
+        if (capture.ArchiveCaptureMode && capture.CapturePaper && !capture.CaptureFolder.isEmpty())
+            CapturePrintFile();
+    }
+    requests.MailRequested = false;
+    requests.PdfRequested = false;
+    return 0;
+}
+
+} // namespace kvb

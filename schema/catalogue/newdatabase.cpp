@@ -1,0 +1,138 @@
+#include "schema/catalogue/newdatabase.h"
+
+#include "core/records/schemaversion.h"
+#include "platform/db/daoerrors.h"
+#include "platform/db/storage.h"
+#include "platform/db/tabledef.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/error.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace kvb {
+
+namespace {
+
+using platform::db::TableDef;
+
+// The names of a field or index collection, upper-cased, read once.
+template <typename Collection>
+QSet<QString> newdatabaseNames(const Collection& collection)
+{
+    QSet<QString> names;
+    const int count = collection.Count();
+    for (int i = 0; i < count; ++i)
+        names.insert(collection[i].Name().toUpper());
+    return names;
+}
+
+platform::db::Field newdatabaseDefineField(const TableDef& table, const SchemaField& field)
+{
+    const bool text = field.type == int(platform::db::DaoType::Text);
+    platform::db::Field defined = table.CreateField(field.name, field.type, text ? field.size : 0);
+    if (field.IsCounter())
+        defined.SetAttributes(field.attributes);
+    if (field.allowZeroLength)
+        defined.SetAllowZeroLength(true);
+    return defined;
+}
+
+platform::db::Index newdatabaseDefineIndex(const TableDef& table, const SchemaIndex& index)
+{
+    platform::db::Index defined = table.CreateIndex(index.name);
+    defined.SetPrimary(index.primary);
+    defined.SetUnique(index.unique);
+    defined.SetIgnoreNulls(index.ignoreNulls);
+    for (const QString& field : index.fields)
+        defined.Fields().Append(defined.CreateField(field));
+    return defined;
+}
+
+void newdatabaseCreateTable(platform::db::Database& db, const SchemaTable& table, const QList<SchemaField>& fields,
+                            const QList<SchemaIndex>& indexes)
+{
+    TableDef created = db.CreateTableDef(table.name);
+    for (const SchemaField& field : fields)
+        created.Fields().Append(newdatabaseDefineField(created, field));
+    for (const SchemaIndex& index : indexes)
+        created.Indexes().Append(newdatabaseDefineIndex(created, index));
+    db.TableDefs().Append(created);
+}
+
+void newdatabaseCompleteTable(const TableDef& existing, const QList<SchemaField>& fields,
+                              const QList<SchemaIndex>& indexes)
+{
+    const QSet<QString> fieldNames = newdatabaseNames(existing.Fields());
+    for (const SchemaField& field : fields) {
+        if (!fieldNames.contains(field.name.toUpper()))
+            existing.Fields().Append(newdatabaseDefineField(existing, field));
+    }
+    const QSet<QString> indexNames = newdatabaseNames(existing.Indexes());
+    for (const SchemaIndex& index : indexes) {
+        if (!indexNames.contains(index.name.toUpper()))
+            existing.Indexes().Append(newdatabaseDefineIndex(existing, index));
+    }
+}
+
+// Parameters are set on a database that is not yet the program's open one, so through a
+// recordset of its own, as WritePref would make the row.
+void newdatabaseWriteVersion(platform::db::Database& db)
+{
+    platform::db::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=?"), platform::db::dbOpenDynaset, {46});
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetValue(u"NUM", 46);
+    } else {
+        rs.Edit();
+    }
+    rs.SetValue(u"PREF", QString::number(ProgramSchemaVersion));
+    rs.Update();
+    rs.Close();
+}
+
+} // namespace
+
+void EnsureSchemaTable(platform::db::Database& db, const SchemaTable& table, int atVersion)
+{
+    const QList<SchemaField> fields = FieldsAt(table, atVersion);
+    if (fields.isEmpty())
+        return;
+    const QList<SchemaIndex> indexes = IndexesAt(table, atVersion);
+    const TableDef existing = db.TableDefs().Find(table.name);
+    if (existing.isNothing())
+        newdatabaseCreateTable(db, table, fields, indexes);
+    else
+        newdatabaseCompleteTable(existing, fields, indexes);
+}
+
+void EnsureAccountingYearSchema(platform::db::Database& db)
+{
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        if (table.database.isEmpty())
+            EnsureSchemaTable(db, table, ProgramSchemaVersion);
+    }
+}
+
+platform::db::Database CreateAccountingYearDb(const QString& path)
+{
+    platform::db::Database db = platform::db::Database::Create(path);
+    // One transaction: the database is made whole or not at all, and written once.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        EnsureAccountingYearSchema(db);
+        newdatabaseWriteVersion(db);
+        workspace.CommitTrans();
+    } catch (const platform::Error&) {
+        // A half-made database must not be taken for a good one.
+        workspace.Rollback();
+        db.Close();
+        QFile::remove(path);
+        throw;
+    }
+    return db;
+}
+
+} // namespace kvb

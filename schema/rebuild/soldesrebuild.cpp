@@ -1,0 +1,86 @@
+#include "schema/rebuild/soldesrebuild.h"
+
+#include "core/forms/doeventsguarded.h"
+#include "core/settings/globalsettings.h"
+#include "core/records/maindb.h"
+#include "core/files/progresswindow.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/format.h"
+#include "schema/rebuild/soldescentralisation.h"
+
+namespace kvb {
+
+namespace {
+
+bool soldesRebuildPending = false;
+
+// The progress window for the time of the rebuild, unloaded whatever happens.
+class SoldesProgress {
+public:
+    SoldesProgress() : window_(InstalledProgressWindow())
+    {
+        if (!window_)
+            return;
+        window_->Show(QStringLiteral("Mise à jour ") + Settings().ProgramTitle
+                      + QStringLiteral(" - NE PAS INTERROMPRE !"));
+        window_->SetText(QStringLiteral("Le traitement va débuter..."));
+    }
+    ~SoldesProgress()
+    {
+        if (window_)
+            window_->Unload();
+    }
+    SoldesProgress(const SoldesProgress&) = delete;
+    SoldesProgress& operator=(const SoldesProgress&) = delete;
+
+    void centralisation(double share) const
+    {
+        if (window_)
+            window_->SetText(QStringLiteral("Centralisation - ") + platform::Format(share, QStringLiteral("##0.00 %")));
+    }
+
+private:
+    ProgressWindow* window_;
+};
+
+// The centralisation starts again from nothing: no centralisation line, no centralised total.
+void soldesResetCentralisation(platform::db::Database db)
+{
+    for (const char* statement : {"DELETE * FROM ECR WHERE NOECR=0", "UPDATE CPT SET DEBIT=0 WHERE TYPE<>0",
+                                  "UPDATE CPT SET CREDIT=0 WHERE TYPE<>0", "UPDATE ECR SET CENTRALISE=FALSE",
+                                  "UPDATE ECR SET DEBIT_CPT=0", "UPDATE ECR SET CREDIT_CPT=0",
+                                  "UPDATE ECR SET DEBIT_JNL=0", "UPDATE ECR SET CREDIT_JNL=0",
+                                  "DELETE * FROM SLDCENTRA"})
+        db.Execute(QString::fromLatin1(statement));
+}
+
+} // namespace
+
+void RebuildSoldes()
+{
+    const SoldesProgress progress;
+    DoEventsGuarded();
+    // Balances half rebuilt are worse than stale ones: the whole rebuild stands or falls at once.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        soldesResetCentralisation(MainDb());
+        CentraliseAllPostedLines([&progress](double share) { progress.centralisation(share); });
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+}
+
+bool RebuildSoldesPending()
+{
+    return soldesRebuildPending;
+}
+
+void SetRebuildSoldesPending(bool pending)
+{
+    soldesRebuildPending = pending;
+}
+
+} // namespace kvb

@@ -1,0 +1,35 @@
+#include "schema/upgrade/upgradeprogress.h"
+
+#include "core/settings/globalsettings.h"
+#include "core/files/progresswindow.h"
+#include "platform/vb/format.h"
+
+namespace kvb {
+
+UpgradeProgress::UpgradeProgress() : UpgradeProgress(QStringLiteral("Mise à jour ") + Settings().ProgramTitle) {}
+
+UpgradeProgress::UpgradeProgress(const QString& caption)
+{
+    if (ProgressWindow* window = InstalledProgressWindow())
+        window->Show(caption);
+}
+
+UpgradeProgress::~UpgradeProgress()
+{
+    if (ProgressWindow* window = InstalledProgressWindow())
+        window->Unload();
+}
+
+void UpgradeProgress::Show(qint64 done, qint64 total)
+{
+    if (ProgressWindow* window = InstalledProgressWindow())
+        window->SetText(UpgradeProgressText(done, total));
+}
+
+QString UpgradeProgressText(qint64 done, qint64 total)
+{
+    const double share = total > 0 ? double(done) / double(total) : 0.0;
+    return QStringLiteral("Mise à jour en cours - ") + platform::Format(share, QStringLiteral("### %"));
+}
+
+} // namespace kvb

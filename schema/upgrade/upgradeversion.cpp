@@ -1,0 +1,31 @@
+#include "schema/upgrade/upgradeversion.h"
+
+#include "core/records/prefs.h"
+#include "platform/vb/conversions.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+constexpr qint32 upgradeversionPref = 46;
+
+} // namespace
+
+qint32 ReadDbVersion()
+{
+    // Val reads the leading number and gives 0 for a text that holds none; a fraction that an
+    // older program might have left is dropped, never rounded up past a step not run.
+    const double value = platform::Val(ReadPref(upgradeversionPref));
+    if (!std::isfinite(value) || value <= 0)
+        return 0;
+    return value >= 2147483647.0 ? 2147483647 : qint32(std::floor(value));
+}
+
+void RecordDbVersion(qint32 version)
+{
+    WritePref(upgradeversionPref, QString::number(version));
+}
+
+} // namespace kvb

@@ -1,0 +1,34 @@
+#include "shell/login/loginoffice.h"
+
+#include "core/settings/officefolders.h"
+#include "core/records/prefs.h"
+
+namespace kvb {
+
+namespace {
+
+QString& loginofficeRemembered()
+{
+    static QString entry;
+    return entry;
+}
+
+} // namespace
+
+bool IsMultiOfficeMode()
+{
+    const QString code = ReadPref(16);
+    return !code.isEmpty() && OfficeNumberOf(code) > 0;
+}
+
+QString LastOfficeLoginEntry()
+{
+    return loginofficeRemembered();
+}
+
+void RememberOfficeLoginEntry(const QString& entryText)
+{
+    loginofficeRemembered() = entryText;
+}
+
+} // namespace kvb

@@ -1,0 +1,100 @@
+// The edit menu: cut, copy, paste, erase and select all on the text box or rich-text box that
+// has the focus, in whichever window it is.
+#include "shell/ui/mdimain.h"
+
+#include "core/forms/formfocus.h"
+#include "core/forms/sendkeys.h"
+#include "core/forms/textboxtraits.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace kvb {
+
+namespace {
+
+QString menueditSelectedText(QWidget& control)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&control))
+        return line->selectedText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(&control))
+        return plain->textCursor().selection().toPlainText();
+    return QString();
+}
+
+bool menueditHasSelection(QWidget& control)
+{
+    if (auto* rich = qobject_cast<QTextEdit*>(&control))
+        return rich->textCursor().hasSelection();
+    return BoxHasSelection(control);
+}
+
+// The text box's text becomes what comes before the selection, the pasted text and what follows
+// it, with the caret after the pasted text.
+void menueditPasteText(QWidget& control, const QString& pasted)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&control)) {
+        const QString text = line->text();
+        const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        const int length = int(line->selectedText().size());
+        line->setText(text.left(start) + pasted + text.mid(start + length));
+        line->setCursorPosition(start + int(pasted.size()));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&control)) {
+        QTextCursor cursor = plain->textCursor();
+        cursor.insertText(pasted);
+        plain->setTextCursor(cursor);
+    }
+}
+
+} // namespace
+
+void MDIMain::MenuEdit_Click(int index)
+{
+    QWidget* control = QApplication::focusWidget();
+    if (control == nullptr)
+        return;
+    auto* rich = qobject_cast<QTextEdit*>(control);
+    if (rich == nullptr && !IsTextBox(*control))
+        return;
+    QClipboard& clipboard = *QApplication::clipboard();
+    switch (index) {
+    case 3:
+        if (menueditHasSelection(*control)) {
+            MenuEdit_Click(4);
+            MenuEdit_Click(7);
+        }
+        break;
+    case 4:
+        if (!menueditHasSelection(*control))
+            break;
+        clipboard.clear();
+        if (rich != nullptr)
+            rich->copy();
+        else
+            clipboard.setText(menueditSelectedText(*control));
+        break;
+    case 5:
+        if (rich != nullptr)
+            rich->paste();
+        else
+            menueditPasteText(*control, clipboard.text());
+        break;
+    case 7:
+        if (menueditHasSelection(*control)) {
+            const QWidget* active = QApplication::activeWindow();
+            SendKeysCompat(active != nullptr ? active->windowTitle() : QString(), QStringLiteral("{BS}"), false);
+        }
+        break;
+    case 8:
+        SelectAllText(*control);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kvb

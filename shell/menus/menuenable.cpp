@@ -1,0 +1,66 @@
+// The menu enabling that follows the open database, the workstation and the EDI subscription.
+#include "shell/ui/mdimain.h"
+
+#include "core/settings/globalsettings.h"
+#include "core/settings/officearea.h"
+#include "core/workstation/workstationenv.h"
+#include "core/records/yearflags.h"
+#include "shell/menus/menuconditions.h"
+
+namespace kvb {
+
+namespace {
+
+const QString menuenableCompta = QStringLiteral("MenuCompta");
+const QString menuenableConsulte = QStringLiteral("MenuConsulte");
+const QString menuenableUtil = QStringLiteral("MenuUtil");
+
+struct MenuenableEntries {
+    const char* array;
+    std::initializer_list<int> indexes;
+};
+
+// Entries that post or prepare entries: usable only where entry is allowed.
+const MenuenableEntries menuenableEntryMenus[] = {
+    {"MenuCompta", {1, 4, 5, 27}},
+    {"MenuInspect", {1}},
+    {"MenuFerm", {15, 18, 19, 20}},
+    {"MenuLoyer", {10, 11, 13, 14, 15, 45}},
+    {"MenuTaxe", {1, 3}},
+};
+
+} // namespace
+
+void MDIMain::MenuEnable1()
+{
+    const bool entryAllowed = EntryAllowed();
+    for (const MenuenableEntries& entries : menuenableEntryMenus) {
+        for (int index : entries.indexes)
+            setMenuEnabled(QString::fromLatin1(entries.array), index, entryAllowed);
+    }
+
+    const bool switched = IsSwitchedToEuro();
+    setMenuVisible(menuenableUtil, 11, !switched);
+    setMenuVisible(menuenableUtil, 12, !switched);
+    setMenuEnabled(menuenableUtil, 12, entryAllowed && !switched);
+    setMenuVisible(menuenableUtil, 24, entryAllowed);
+
+    const bool internet = IsInternetConnected();
+    const bool ftp = internet && FtpProgramPresent();
+    setMenuEnabled(menuenableUtil, 75, ftp);
+    setMenuEnabled(menuenableUtil, 72, internet);
+    setMenuEnabled(menuenableUtil, 74, ftp);
+}
+
+void MDIMain::MenuEnable2()
+{
+    const bool entryAllowed = EntryAllowed();
+    const bool ediSubscriber = Settings().EdiSubscriber;
+    for (int index : {6, 23, 24})
+        setMenuVisible(menuenableCompta, index, entryAllowed && ediSubscriber);
+    for (int index : {11, 12, 16})
+        setMenuVisible(menuenableConsulte, index, ediSubscriber);
+    setMenuEnabled(menuenableConsulte, 2, PrefNumber(62) == 1 && entryAllowed);
+}
+
+} // namespace kvb

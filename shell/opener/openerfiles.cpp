@@ -1,0 +1,72 @@
+#include "shell/opener/openerfiles.h"
+
+#include "core/files/dirpath.h"
+#include "core/files/filetext.h"
+#include "core/settings/knownfolders.h"
+#include "core/records/prefs.h"
+#include "platform/os/paths.h"
+#include "platform/os/pathtext.h"
+#include "platform/os/programfolders.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+
+namespace kvb {
+
+namespace {
+
+void openerfilesRecordDate(const QString& program, qint32 firstPref)
+{
+    const QFileInfo file(platform::MapPath(GetDataFolder() + program));
+    if (!file.exists())
+        return;
+    const QString fileDate = platform::CStr(platform::Variant(file.lastModified()));
+    if (fileDate == ReadPref(firstPref))
+        return;
+    WritePref(firstPref, fileDate);
+    WritePref(firstPref + 1, ReadPref(2));
+    WritePref(firstPref + 2, platform::CStr(platform::Date()));
+}
+
+QString openerfilesProgramFile(const QString& name)
+{
+    return QDir(platform::ProgramFolders::program()).filePath(name);
+}
+
+} // namespace
+
+void RecordProgramVersionDates()
+{
+    openerfilesRecordDate(QStringLiteral("KVB.EXE"), 305);
+    openerfilesRecordDate(QStringLiteral("KVBC.EXE"), 308);
+}
+
+void InstallUpdatedConsultationProgram()
+{
+    const QString update = openerfilesProgramFile(QStringLiteral("KVBC-MAJ.EXE"));
+    if (!QFile::exists(update))
+        return;
+    const QString program = openerfilesProgramFile(QStringLiteral("KVBC.EXE"));
+    if (QFile::exists(program) && !QFile::remove(program))
+        return;
+    QFile::rename(update, program);
+}
+
+void RecordLastOpenedDb(const QString& databasePath)
+{
+    const QString workFolder = platform::WithTrailingBackslash(platform::ToWindowsPath(platform::ProgramFolders::work()));
+    MakeDirPath(workFolder);
+    try {
+        WriteFileText(databasePath + QStringLiteral("\r\n"), workFolder + QStringLiteral("Kvb.log"));
+    } catch (const platform::Error&) {
+        // Start-up then opens the office's KVB.MDB, as on a first run.
+    }
+}
+
+void MakeClosingArchiveFolder() { MakeDirPath(GetDataFolder() + QStringLiteral("ARCH")); }
+
+} // namespace kvb

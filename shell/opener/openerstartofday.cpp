@@ -1,0 +1,43 @@
+#include "shell/opener/openerstartofday.h"
+
+#include "core/settings/knownfolders.h"
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "platform/os/desktopopen.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/error.h"
+#include "platform/vb/strings.h"
+#include "shell/menus/menuconditions.h"
+
+namespace kvb {
+
+void DropEuroSwitchOverWithoutEntry()
+{
+    if (PrefNumber(153) == 1 && !EntryAllowed())
+        WritePref(153, QString());
+}
+
+void OfferIfuNotice()
+{
+    if (PrefNumber(393) != 1)
+        return;
+    if (NewDepositAccountMode()) {
+        const QString crlf = QStringLiteral("\r\n");
+        const int answer = platform::ui::MsgBox(
+            QStringLiteral("Le module de 'Gestion des IFU' a été automatiquement activé.") + crlf + crlf
+                + QStringLiteral("Voulez-vous afficher la notice d'utilisation de ce module ?") + crlf
+                + QStringLiteral("(Elle est accessible à tout moment par le menu ?)"),
+            platform::ui::vbInformation + platform::ui::vbYesNo,
+            QStringLiteral("Exercice ") + platform::Right(ReadPref(2), 4));
+        if (answer == platform::ui::vbYes) {
+            try {
+                platform::OpenWithDesktop(GetDataFolder() + QStringLiteral("Anx\\#DocPdf\\Notice module IFU.pdf"));
+            } catch (const platform::Error&) {
+                // No notice installed, or nothing to show it with: the menu offers it later.
+            }
+        }
+    }
+    WritePref(393, QStringLiteral("2"));
+}
+
+} // namespace kvb

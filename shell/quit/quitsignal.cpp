@@ -1,0 +1,205 @@
+#include "shell/quit/quitsignal.h"
+
+#include "core/workstation/companionquit.h"
+#include "core/files/filecopy.h"
+#include "core/files/filedelete.h"
+#include "core/files/filetext.h"
+#include "core/settings/globalsettings.h"
+#include "core/workstation/loggedusers.h"
+#include "core/settings/programini.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/error.h"
+#include "shell/quit/quitclock.h"
+#include "shell/quit/quitprogress.h"
+#include "shell/quit/quitsignalholds.h"
+
+#include <QWidget>
+
+namespace kvb {
+
+namespace {
+
+const QString quitsignalWatcherSource = QStringLiteral("ANX\\KVBVeille.EXE");
+const QString quitsignalWatcherName = QStringLiteral("Veille TALVO-COMPTA.exe");
+const QString quitsignalNotLeft =
+    QStringLiteral("Le(s) poste(s) ci-dessous n'ont pas quitté le programme après ces 30 secondes de patience :\r\n");
+constexpr int quitsignalPeriodSeconds = 30;
+
+void quitsignalSetMainEnabled(bool enabled)
+{
+    if (QWidget* main = platform::ui::MainWindow())
+        main->setEnabled(enabled);
+}
+
+// One pass of a wait: the main window stays disabled while events run.
+void quitsignalPause()
+{
+    quitsignalSetMainEnabled(false);
+    InstalledQuitClock().Pause();
+}
+
+QDateTime quitsignalNow()
+{
+    return InstalledQuitClock().Now();
+}
+
+// "now + 2 s is not past the deadline": a pass is still worth making.
+bool quitsignalBefore(const QDateTime& deadline)
+{
+    return quitsignalNow().addSecs(2) <= deadline;
+}
+
+QString quitsignalSecondsLeft(const QDateTime& deadline)
+{
+    return QString::number(qMax<qint64>(0, quitsignalNow().secsTo(deadline)));
+}
+
+// The watcher program is put afresh in the work folder; True when it is there.
+bool quitsignalPlaceWatcher()
+{
+    const QString target = platform::ToWindowsPath(platform::ProgramFolders::work()) + QLatin1Char('\\') + quitsignalWatcherName;
+    try {
+        KillFile(target);
+    } catch (const platform::Error&) {
+        // Not there yet.
+    }
+    if (ExistsFile(quitsignalWatcherSource)) {
+        try {
+            CopyFileWhole(quitsignalWatcherSource, target);
+        } catch (const platform::Error& error) {
+            platform::ui::MsgBox(QStringLiteral("La copie de ") + target + QStringLiteral(" a échoué !\r\n")
+                                 + QString::number(error.number()) + QStringLiteral(" - ") + error.description());
+        }
+    }
+    return ExistsFile(target);
+}
+
+// The older way, without the logged-users file: the files held by running copies tell whether
+// any still runs.
+bool quitsignalByInUseTests(const QString& operation)
+{
+    const QString title = Settings().ProgramTitle;
+    const bool consultationBusy = IsConsultationProgramInUse();
+    const bool multiBusy = IsMultiSaisieInUse();
+    QString who = consultationBusy ? QStringLiteral("la prétaxe et consultation") : QString();
+    int waitSeconds = 30;
+    if (multiBusy) {
+        who = title + (who.isEmpty() ? QString() : QStringLiteral(" et ") + who);
+        waitSeconds = 59;
+    }
+    bool busy = consultationBusy || multiBusy;
+    bool wait = false;
+    if (busy) {
+        const QString question =
+            QStringLiteral("Des postes du réseau utilisent actuellement ") + who
+            + QStringLiteral(".\rVoulez-vous leur envoyer un message les invitant à quitter afin de permettre ") + operation
+            + QStringLiteral(" ?\r\n\r\nIls seront avertis automatiquement dès que la sauvegarde sera terminée.");
+        wait = platform::ui::MsgBox(question, platform::ui::vbQuestion + platform::ui::vbYesNo, title) == platform::ui::vbYes;
+    }
+    SignalCompanionQuit(true);
+    while (wait) {
+        {
+            QuitProgress progress(title);
+            progress.SetText(QStringLiteral("Fermeture des consultations sur le réseau..."));
+            const QDateTime deadline = quitsignalNow().addSecs(waitSeconds);
+            while (busy && quitsignalBefore(deadline)) {
+                quitsignalPause();
+                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r") + quitsignalSecondsLeft(deadline)
+                                 + QStringLiteral(" secondes ..."));
+                busy = IsConsultationProgramInUse() || IsMultiSaisieInUse();
+            }
+        }
+        const QString seconds = QString::number(waitSeconds);
+        wait = busy
+            && platform::ui::MsgBox(QStringLiteral("Les postes du réseau n'ont pas tous quitté le programme après ces ")
+                                        + seconds + QStringLiteral(" secondes de patience.\rVoulez-vous attendre ") + seconds
+                                        + QStringLiteral(" secondes supplémentaires ?"),
+                                    platform::ui::vbQuestion + platform::ui::vbYesNo, title)
+                == platform::ui::vbYes;
+    }
+    return !busy;
+}
+
+// Each workstation that saw the request lists itself in LoggedUsers.log until it quits.
+bool quitsignalByLoggedUsers(bool allowReopen, bool waitFirstPeriod)
+{
+    const QString title = Settings().ProgramTitle;
+    KillLoggedUsersFile();
+    if (!SignalCompanionQuit(allowReopen)) {
+        // Nobody was asked to quit: going on would back up files still in use.
+        platform::ui::MsgBox(QStringLiteral("La demande de fermeture n'a pas pu être envoyée aux autres postes."),
+                             platform::ui::vbCritical, title);
+        return false;
+    }
+    int periods = 0;
+    bool wait = true;
+    while (wait) {
+        QString remaining;
+        {
+            const QString analysing = QStringLiteral("Analyse de l'activité sur le réseau...");
+            QuitProgress progress(analysing);
+            progress.SetText(analysing);
+            // A few seconds for every workstation to register itself.
+            const QDateTime settled = quitsignalNow().addSecs(5);
+            while (quitsignalBefore(settled))
+                quitsignalPause();
+            ++periods;
+            const QDateTime deadline = quitsignalNow().addSecs(quitsignalPeriodSeconds);
+            remaining = waitFirstPeriod ? QStringLiteral("***") : ListLoggedUsers();
+            while (!remaining.isEmpty() && quitsignalBefore(deadline)) {
+                quitsignalPause();
+                progress.SetText(QStringLiteral("Patientez pendant que les utilisateurs sont invités à quitter ") + title
+                                 + QStringLiteral("...\r") + quitsignalSecondsLeft(deadline) + QStringLiteral(" secondes ..."));
+                if (periods > 1)
+                    remaining = ListLoggedUsers();
+            }
+        }
+        remaining = ListLoggedUsers();
+        wait = !remaining.isEmpty()
+            && platform::ui::MsgBox(quitsignalNotLeft + remaining
+                                        + QStringLiteral("\r\n\r\nVoulez-vous attendre 30 secondes supplémentaires ?"),
+                                    platform::ui::vbQuestion + platform::ui::vbYesNo, title)
+                == platform::ui::vbYes;
+    }
+    const QString remaining = ListLoggedUsers();
+    if (!remaining.isEmpty())
+        platform::ui::MsgBox(quitsignalNotLeft + remaining, platform::ui::vbCritical, title);
+    return remaining.isEmpty();
+}
+
+} // namespace
+
+bool AskOtherPostsToQuit(bool check, bool allowReopen, const QString& operation, bool waitFirstPeriod,
+                         const std::function<void(bool)>& setTimer1Enabled)
+{
+    if (!check)
+        return true;
+    if (setTimer1Enabled)
+        setTimer1Enabled(false);
+    const bool watcherPlaced = quitsignalPlaceWatcher();
+    if (!ExistsFile(QStringLiteral("KVBC.EXE")) || !watcherPlaced)
+        return true;
+    quitsignalSetMainEnabled(false);
+    ReleaseRunningHold();
+    const bool result = ReadProgramParam(QStringLiteral("LOGUSERS"), QStringLiteral("1")) == QLatin1String("1")
+        ? quitsignalByLoggedUsers(allowReopen, waitFirstPeriod)
+        : quitsignalByInUseTests(operation);
+    quitsignalSetMainEnabled(true);
+    return result;
+}
+
+void WithdrawQuitSignal()
+{
+    try {
+        KillFile(QStringLiteral("FINKVBC"));
+    } catch (const platform::Error&) {
+        // Already gone.
+    }
+    WriteProgramParam(QStringLiteral("FINKVBC"), QStringLiteral("0"));
+}
+
+} // namespace kvb

@@ -1,0 +1,50 @@
+#include "shell/startup/firstrun.h"
+
+#include "core/users/passwordhash.h"
+#include "core/settings/programini.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+
+namespace kvb {
+
+namespace {
+
+// Parameter 39 holds the administrator's password; the default is the one the login resets to.
+constexpr int firstrunAdminPasswordPref = 39;
+
+bool firstrunCreateYear(const QString& path, const QString& officeName, const QDate& today)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    platform::db::Database db = CreateAccountingYearDb(path);
+    const std::map<int, QString> prefs{
+        {1, officeName},
+        {2, today.toString(QStringLiteral("dd/MM/yyyy"))},
+        {58, QDate(today.year(), 1, 1).toString(QStringLiteral("dd/MM/yyyy"))},
+        {firstrunAdminPasswordPref, HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319")))},
+    };
+    for (const auto& [num, value] : prefs) {
+        db.Execute(QStringLiteral("DELETE FROM PREF WHERE NUM=?"), {num});
+        db.Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (?, ?)"), {num, value});
+    }
+    db.Close();
+    return QFileInfo::exists(path);
+}
+
+} // namespace
+
+bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
+{
+    if (!QDir().mkpath(dataFolder))
+        return false;
+    if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
+        WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
+    const QDir folder(dataFolder);
+    return firstrunCreateYear(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today)
+        && firstrunCreateYear(folder.filePath(QStringLiteral("ZIVUVU.MDB")), FirstRunDemoOfficeName, today);
+}
+
+} // namespace kvb

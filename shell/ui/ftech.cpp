@@ -1,0 +1,201 @@
+#include "shell/ui/ftech.h"
+
+#include "core/settings/componentfolder.h"
+#include "core/users/currentuser.h"
+#include "core/files/filedelete.h"
+#include "core/forms/formlook.h"
+#include "core/forms/formplace.h"
+#include "core/ini/inikeys.h"
+#include "core/users/login.h"
+#include "core/records/maindb.h"
+#include "core/users/techintervention.h"
+#include "core/users/userhisto.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/twips.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/error.h"
+#include "platform/vb/format.h"
+#include "shell/ui/dpass.h"
+#include "shell/login/ftechmodes.h"
+#include "shell/login/userwinplace.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kvb {
+
+namespace {
+
+const QString ftechSection = QStringLiteral("INTERV");
+const QString ftechTitle = QStringLiteral("Journal de bord");
+const QString ftechStampFormat = QStringLiteral("DD/MM/YYYY hh:mm:ss");
+
+void ftechDeleteResumeFile()
+{
+    try {
+        KillFile(TechResumeFilePath());
+    } catch (const platform::Error&) {
+        // Nothing to delete, or a file another copy holds: the intervention ends all the same.
+    }
+}
+
+QString ftechMainCaption()
+{
+    const QWidget* main = platform::ui::MainWindow();
+    return main ? main->windowTitle() : QString();
+}
+
+bool ftechAsked(const QString& question)
+{
+    return platform::ui::MsgBox(question, platform::ui::vbYesNo + platform::ui::vbDefaultButton2, ftechTitle)
+        == platform::ui::vbYes;
+}
+
+} // namespace
+
+QString TechResumeFilePath()
+{
+    return RedirectSysPathAppData(QStringLiteral("C:\\KVB-INTERV.INI"));
+}
+
+void ResumeTechIntervention()
+{
+    const QString file = TechResumeFilePath();
+    if (!MainDbOpen() || !QFileInfo::exists(platform::MapPath(file)))
+        return;
+    const QString db = ReadIniKey(ftechSection, QStringLiteral("DB"), QString(), file);
+    if (db.compare(MainDb().Name(), Qt::CaseInsensitive) != 0)
+        return;
+    // The file keeps no start: the intervention counts from its taking up.
+    platform::ui::DefaultForm<FTech>().StartIntervention(ReadIniKey(ftechSection, QStringLiteral("MOTIF"), QString(), file),
+                                                         ReadIniKeyNumber(ftechSection, QStringLiteral("MODE"), QStringLiteral("0"), file),
+                                                         platform::Now());
+    SetTechSessionOn(true);
+}
+
+FTech::FTech()
+    : Window(QStringLiteral("FTech"))
+    , Label1(new QLabel(QStringLiteral("Motif de l'intervention"), this))
+    , Text1(new QLineEdit(this))
+    , Label2(new QLabel(QStringLiteral("Mode d'intervention :"), this))
+    , Combo1(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("Journal de bord - Intervention technique"));
+    Command1.Add(0, new QPushButton(QStringLiteral("Intervention terminée"), this));
+    Command1.Add(1, new QPushButton(QStringLiteral("focus"), this));
+    Command1.Add(2, new QPushButton(QStringLiteral("Intervention abandonnée"), this));
+
+    PlaceInTwips(*Label1, 120, 120, 4560, 240);
+    PlaceInTwips(*Text1, 120, 360, 4560, 315);
+    PlaceInTwips(*Label2, 120, 840, 2000, 240);
+    PlaceInTwips(*Combo1, 2160, 800, 2520, 315);
+    PlaceInTwips(Command1[0], 120, 1320, 2200, 375);
+    PlaceInTwips(Command1[2], 2480, 1320, 2200, 375);
+    // Only there to take the focus away from the fields before each question.
+    PlaceInTwips(Command1[1], 0, 0, 0, 0);
+    setFixedSize(platform::ui::TwipsToPixelsX(4800), platform::ui::TwipsToPixelsY(1860));
+
+    for (int index : Command1.Indices())
+        connect(&Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+}
+
+void FTech::OnLoad()
+{
+    ApplyFormLook(*this);
+    if (QWidget* main = platform::ui::MainWindow())
+        CentreForm(*main, *this);
+    FillInterventionModes(*Combo1);
+}
+
+void FTech::StartIntervention(const QString& reason, int modeIndex, const platform::Variant& start)
+{
+    Load();
+    Text1->setText(reason);
+    Combo1->setCurrentIndex(modeIndex >= 0 && modeIndex < Combo1->count() ? modeIndex : 0);
+    dDate = start;
+}
+
+void FTech::Command1_Click(int index)
+{
+    if (index != 0 && index != 2)
+        return;
+    Command1[1].setFocus();
+    if (index == 0)
+        finish();
+    else
+        abandon();
+    if (isHidden())
+        logInUserBefore();
+}
+
+void FTech::finish()
+{
+    if (!ftechAsked(QStringLiteral("L'intervention technique est-elle terminée ?"))) {
+        // Not finished: any resume file is from an earlier closing and no longer says anything.
+        ftechDeleteResumeFile();
+        return;
+    }
+    LogUserHisto(platform::Format(dDate, ftechStampFormat), Combo1->currentData().toInt(),
+                 Text1->text() + QStringLiteral(" - Terminé le ") + platform::Format(platform::Now(), ftechStampFormat));
+    SetTechSessionOn(false);
+    Hide();
+    ftechDeleteResumeFile();
+}
+
+void FTech::abandon()
+{
+    if (!ftechAsked(QStringLiteral("L'intervention technique est-elle abandonnée ?\n\n"
+                                   "Attention, aucune mention ne figurera dans le journal de bord.")))
+        return;
+    ftechDeleteResumeFile();
+    SetTechSessionOn(false);
+    Hide();
+}
+
+void FTech::logInUserBefore()
+{
+    const QString before = UserBeforeTechIntervention();
+    // No one to give the workstation back to (an intervention taken up after a restart), or the
+    // one who started it is still logged in.
+    if (before.isEmpty() || before == CurrentUserRef()) {
+        ForgetUserBeforeTechIntervention();
+        return;
+    }
+    platform::ui::DefaultForm<DPass>().SelectEntryOfRef(before);
+    ForgetUserBeforeTechIntervention();
+    if (AskLogin(ftechMainCaption()) != -1)
+        return;
+    if (QWidget* main = platform::ui::MainWindow())
+        main->close();
+}
+
+void FTech::writeResumeFile() const
+{
+    const QString file = TechResumeFilePath();
+    WriteIniKey(ftechSection, QStringLiteral("MODE"), QString::number(Combo1->currentIndex()), file);
+    WriteIniKey(ftechSection, QStringLiteral("MOTIF"), Text1->text(), file);
+    WriteIniKey(ftechSection, QStringLiteral("DB"), MainDbOpen() ? MainDb().Name() : QString(), file);
+}
+
+void FTech::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
+{
+    if (!TechSessionOn())
+        return;
+    show();
+    if (mode == platform::ui::UnloadMode::Code) {
+        // The program is closing: the intervention goes on at the next opening of this database.
+        writeResumeFile();
+        return;
+    }
+    Command1_Click(0);
+    cancel = TechSessionOn();
+}
+
+} // namespace kvb

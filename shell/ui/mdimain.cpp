@@ -1,0 +1,193 @@
+#include "shell/ui/mdimain.h"
+
+#include "core/workstation/lowresources.h"
+#include "core/forms/menubar.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/twips.h"
+#include "platform/ui/window.h"
+#include "shell/ui/frmbackground.h"
+#include "shell/menus/menufeatures.h"
+#include "shell/opener/openercontinue.h"
+#include "shell/quit/quit.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace kvb {
+
+MDIMain::MDIMain(QWidget* parent)
+    : QMainWindow(parent),
+      area_(new QMdiArea(this)),
+      timer1_(new QTimer(this)),
+      menus_(
+          *this, [this](const QString& array, int index) { MenuClick(array, index); },
+          [this](int index) { MenuBar_Click(index); })
+{
+    setObjectName(QStringLiteral("MDIMain"));
+    // The caption until an accounting year is opened, which names the window after it.
+    setWindowTitle(QStringLiteral("Comptabilité"));
+    setCentralWidget(area_);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
+    disableEntriesNotBuilt();
+    platform::ui::SetMainWindow(this);
+}
+
+MDIMain::~MDIMain()
+{
+    if (platform::ui::MainWindow() == this)
+        platform::ui::SetMainWindow(nullptr);
+}
+
+void MDIMain::closeEvent(QCloseEvent* event)
+{
+    if (quitDone_ || doQuit(true))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MDIMain::doQuit(bool withBackupPrompt)
+{
+    quitDone_ = RunDoQuit({.withBackupPrompt = withBackupPrompt, .setTimer1Enabled = [this](bool on) {
+                               if (on)
+                                   timer1_->start();
+                               else
+                                   timer1_->stop();
+                           }});
+    return quitDone_;
+}
+
+void MDIMain::MenuExercice_Click(int index)
+{
+    kvb::MenuExercice_Click(*this, index);
+}
+
+void MDIMain::SetMesHelp(const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void MDIMain::Timer1_Timer()
+{
+    CheckLowResources();
+}
+
+bool MDIMain::CloseOtherWindows()
+{
+    for (platform::ui::Window* window : platform::ui::Forms()) {
+        if (!window->Unload())
+            return false;
+    }
+    return true;
+}
+
+void MDIMain::PrepareFrame()
+{
+    ShowBackground();
+    platform::ui::SetHourglass(true);
+    LoadMenuFenItems();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void MDIMain::ShowBackground()
+{
+    if (background_ == nullptr) {
+        background_ = new frmBackground;
+        area_->addSubWindow(background_, Qt::FramelessWindowHint);
+        // Activated, the background goes behind every other window.
+        connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub != nullptr && sub->widget() == background_)
+                sub->lower();
+        });
+    }
+    background_->Show();
+    MDIForm_Resize();
+}
+
+void MDIMain::MDIForm_Resize()
+{
+    if (background_ == nullptr)
+        return;
+    background_->parentWidget()->setGeometry(0, 0, area_->viewport()->width(), area_->viewport()->height());
+    QLabel& picture = *background_->Image1;
+    QLabel& title = *background_->Label1;
+    const int pictureLeft = (width() - picture.width()) / 2 + platform::ui::TwipsToPixelsX(240);
+    const int pictureTop = (height() - picture.height()) / 2 - platform::ui::TwipsToPixelsY(1000);
+    picture.move(pictureLeft, pictureTop);
+    title.move(pictureLeft + (picture.width() - title.width()) / 2 - platform::ui::TwipsToPixelsX(90),
+               pictureTop + picture.height() - platform::ui::TwipsToPixelsY(1000));
+}
+
+void MDIMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+int MDIMain::DoQuit(qint16& ask)
+{
+    return doQuit(ask != 0) ? -1 : 0;
+}
+
+void MDIMain::EndProgram()
+{
+    ended_ = true;
+    quitDone_ = true;
+    close();
+}
+
+void MDIMain::StartTimer1()
+{
+    timer1_->start();
+}
+
+void MDIMain::MenuClick(const QString& array, int index)
+{
+    if (array == QLatin1String("MenuCompta") && index == 38)
+        close();
+    else if (array == QLatin1String("MenuBar"))
+        MenuBar_Click(index);
+    else if (array == QLatin1String("MenuExercice"))
+        MenuExercice_Click(index);
+    else if (array == QLatin1String("MenuEdit"))
+        MenuEdit_Click(index);
+    else if (array == QLatin1String("MenuFen"))
+        MenuFen_Click(index);
+    else if (array.startsWith(QLatin1String("menuHelpGroup")))
+        menuHelpGroup_Click(array, index);
+}
+
+void MDIMain::setMenuEnabled(const QString& array, int index, bool enabled)
+{
+    SetMenuProp(QStringLiteral("Enabled"), Menu(array), index, enabled && IsMenuEntryBuilt(array, index));
+}
+
+void MDIMain::setMenuVisible(const QString& array, int index, bool visible)
+{
+    SetMenuProp(QStringLiteral("Visible"), Menu(array), index, visible);
+}
+
+void MDIMain::setMenuCaption(const QString& array, int index, const QString& caption)
+{
+    SetMenuProp(QStringLiteral("Caption"), Menu(array), index, caption);
+}
+
+void MDIMain::disableEntriesNotBuilt()
+{
+    for (const auto& [name, items] : menus_.Arrays()) {
+        for (int index : items->Indices()) {
+            if (!IsMenuEntryBuilt(name, index))
+                setMenuEnabled(name, index, false);
+        }
+    }
+}
+
+} // namespace kvb

@@ -1,0 +1,131 @@
+// The main window of the accounting program: the MDI frame that holds every feature window, and
+// the menus through which every feature is reached. The start-up (startupsequence.h) runs on it,
+// and the opening of an accounting-year database works through it.
+#pragma once
+
+#include "shell/menus/menuarrays.h"
+#include "shell/opener/openhost.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QTimer;
+
+namespace kvb {
+
+class frmBackground;
+
+class MDIMain : public QMainWindow, public YearOpeningWindow {
+    Q_OBJECT
+public:
+    explicit MDIMain(QWidget* parent = nullptr);
+    ~MDIMain() override;
+
+    // Where MDI child windows live.
+    QMdiArea* Area() const { return area_; }
+
+    // A menu control array by name ("MenuCompta", "MenuBar"); nullptr for an unknown name.
+    platform::ui::MenuArray* Menu(const QString& array) const { return menus_.Array(array); }
+    // The Qt menu that holds an array's entries, for the windows that pop it up.
+    QMenu* MenuWidget(const QString& array) const { return menus_.Menu(array); }
+
+    // An entry chosen, by its array and index: the click handler of that array runs. Entries of
+    // arrays without a handler yet stay disabled, so nothing reaches here for them.
+    void MenuClick(const QString& array, int index);
+
+    // Menu enabling and option masking, run by the opening of an accounting-year database and
+    // after the changes of state that affect them.
+    // Entries that need entry rights, the euro switch-over entries and the Internet services.
+    void MenuEnable1() override;
+    // CDCNet-EDI entries and the creation of accounts.
+    void MenuEnable2() override;
+    // Entries that follow the parameters and the edition, the help documents, the mask of remote
+    // accounting and two captions.
+    void MasqueOptionsTALVO() override;
+    // Opens the rent-index database and shows the rent and farm-lease menus when their modules
+    // are on; without that database both modules go off.
+    void ApplyRentFarmModules() override;
+    // What the program-wide settings decide in the menus, once they are loaded: the first
+    // menu's caption and the About entry follow the edition; the collection and remittance
+    // entries offer the advance-entry sub-menus or not.
+    void ApplySettingsToMenus();
+    // A top-level menu is being opened: its entries that follow live values are refreshed.
+    void MenuBar_Click(int index);
+
+    // The edit menu, on the text box or rich-text box that has the focus. "Annuler" waits for the
+    // text boxes to keep their text as they take the focus.
+    void MenuEdit_Click(int index);
+
+    // The window menu: the list of the visible windows, and folders to open while Ctrl is held.
+    void MaintainMenuFen();
+    void MenuFen_Click(int index);
+    // Items 2 to 101 of the window menu, made when an accounting-year database is opened.
+    void LoadMenuFenItems();
+
+    // A help document chosen in group menuName ("menuHelpGroup3"): opened when it is there.
+    void menuHelpGroup_Click(const QString& menuName, int index);
+
+    // The one way out of the program (quit.h); True when the program may end. Once it has
+    // answered True, closing the frame asks nothing more.
+    bool doQuit(bool withBackupPrompt);
+
+    // An item of the exercise menu chosen: its accounting-year database is opened.
+    void MenuExercice_Click(int index);
+
+    // The background window, made and placed in the client area on its first show.
+    frmBackground* Background() const { return background_; }
+    void ShowBackground();
+    // Lays out the frame: the background fills the client area, its title under the picture.
+    void MDIForm_Resize();
+
+    // The help line of the status bar (core/statushelp.h).
+    void SetMesHelp(const QString& text);
+
+    // The main timer's tick, every second once a database is open: the low-resources warning.
+    void Timer1_Timer();
+
+    // The program was ended (EndProgram): the start-up stops and the frame is closed.
+    bool Ended() const { return ended_; }
+
+    // What opening an accounting-year database asks of the main window.
+    platform::ui::MenuArray& YearMenu() override { return *Menu(QStringLiteral("MenuExercice")); }
+    bool CloseOtherWindows() override;
+    void PrepareFrame() override;
+    int DoQuit(qint16& ask) override;
+    void EndProgram() override;
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void StartTimer1() override;
+    void RunTimer1Once() override { Timer1_Timer(); }
+
+protected:
+    // Closing the frame goes through doQuit with its question; it stays open when the user
+    // cancels or a window refuses to close.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool quitDone_ = false;
+    bool ended_ = false;
+
+    // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
+    // bar. An entry whose feature is not built stays disabled.
+    void setMenuEnabled(const QString& array, int index, bool enabled);
+    void setMenuVisible(const QString& array, int index, bool visible);
+    void setMenuCaption(const QString& array, int index, const QString& caption);
+    void disableEntriesNotBuilt();
+
+    void maskDepositTransfers(bool newDepositMode, bool rentEdition);
+    void maskRemoteAccounting();
+    void loadHelpDocuments();
+    void refreshAdvanceMenus(const QString& first, int firstEntry, const QString& second, int secondEntry);
+    void listFolderInMenuFen(int index, const QString& folder);
+
+    QMdiArea* area_;
+    frmBackground* background_ = nullptr;
+    QTimer* timer1_;
+    MenuArrays menus_;
+    // The captions of the visible windows when the window list was last built.
+    QString menuFenSignature_;
+};
+
+} // namespace kvb

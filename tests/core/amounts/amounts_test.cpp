@@ -1,0 +1,124 @@
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "tests/core/officesettingsguard.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAmountsTestEuroFormat = QStringLiteral("##,###,###,##0.00");
+const QString kAmountsTestCfpFormat = QStringLiteral("#,###,###,###,##0");
+const QString kAmountsTestSignedFormat = QStringLiteral("##,###,###,##0.00;-##,###,###,##0.00; ");
+
+} // namespace
+
+TEST(FormatNum, FrenchSeparatorsSignsAndBlankZero)
+{
+    const struct {
+        platform::Variant value;
+        QString format;
+        bool blankZero;
+        QString expected;
+    } cases[] = {
+        {1234.56, kAmountsTestEuroFormat, false, QStringLiteral("1 234,56")},
+        {-1234567.891, kAmountsTestEuroFormat, false, QStringLiteral("-1 234 567,89")},
+        {0.5, kAmountsTestEuroFormat, true, QStringLiteral("0,50")},
+        {0.0, kAmountsTestEuroFormat, true, QString()},
+        {0.0, kAmountsTestEuroFormat, false, QStringLiteral("0,00")},
+        {-0.001, kAmountsTestEuroFormat, true, QString()},
+        {0.125, kAmountsTestEuroFormat, false, QStringLiteral("0,13")},
+        {-0.125, kAmountsTestEuroFormat, false, QStringLiteral("-0,13")},
+        {1234567.5, kAmountsTestCfpFormat, false, QStringLiteral("1 234 568")},
+        {0.0, kAmountsTestSignedFormat, false, QStringLiteral(" ")},
+        {-5.0, kAmountsTestSignedFormat, false, QStringLiteral("-5,00")},
+        {QStringLiteral("1234,5"), kAmountsTestEuroFormat, false, QStringLiteral("1 234,50")},
+        {platform::Variant::Null(), kAmountsTestEuroFormat, false, QString()},
+        {QDate(2024, 3, 5), QStringLiteral("DD/MM/YYYY"), false, QStringLiteral("05/03/2024")},
+        {QDate(2024, 3, 5), QStringLiteral("YYYYMMDD"), false, QStringLiteral("20240305")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::FormatNum(c.value, c.format, c.blankZero), c.expected) << c.expected.toStdString();
+}
+
+TEST(ParseMt, ReadsTypedAndDisplayedAmounts)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"1 234,56", 1234.56},
+        {"1234.56", 1234.56},
+        {"1234,56", 1234.56},
+        {"1 234,56 C", 1234.56},
+        {"1\u00A0234,56", 1234.56},
+        {"  -12,5 ", -12.5},
+        {"125,00 D", -125},
+        {"125,00-", -125},
+        {".5%", 0.005},
+        {".5", 0.5},
+        {"5%", 5},
+        {"1,5E3", 1500},
+        {"&H1F", 0},
+        {"", 0},
+        {"abc", 0},
+        {"1,5E999", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(kvb::ParseMt(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(FormatMt, DebitCreditSuffixFollowsTheSetting)
+{
+    kvbtest::OfficeSettingsGuard guard;
+    EXPECT_EQ(kvb::FormatMtDC(-12.5, kAmountsTestEuroFormat), QStringLiteral("12,50 D"));
+    EXPECT_EQ(kvb::FormatMtDC(0, kAmountsTestEuroFormat), QStringLiteral("0,00 C"));
+    EXPECT_EQ(kvb::FormatMtDC(1500, kAmountsTestEuroFormat), QStringLiteral("1 500,00 C"));
+
+    EXPECT_EQ(kvb::FormatMt(-12.5, kAmountsTestEuroFormat), QStringLiteral("-12,50"));
+    kvb::SetSaisieDC(true);
+    EXPECT_EQ(kvb::FormatMt(-12.5, kAmountsTestEuroFormat), QStringLiteral("12,50 D"));
+}
+
+TEST(ParseSoldeText, ReadsBackTheDisplayedBalanceWithItsSign)
+{
+    kvbtest::OfficeSettingsGuard guard;
+    for (const bool saisieDC : {false, true}) {
+        kvb::SetSaisieDC(saisieDC);
+        for (const double balance : {-125.0, 0.0, 3400.1}) {
+            EXPECT_DOUBLE_EQ(kvb::ParseSoldeText(kvb::FormatMt(balance, kAmountsTestEuroFormat)), balance)
+                << balance << (saisieDC ? " D/C" : " signed");
+        }
+    }
+}
+
+TEST(RoundMtFormat, RoundsHalvesAwayFromZeroToTheAmountPrecision)
+{
+    const struct {
+        double amount;
+        int mode;
+        double expected;
+    } cases[] = {
+        {2.675, 0, 2.68}, {0.125, 0, 0.13}, {-0.125, 0, -0.13}, {1.004, 0, 1.0},
+        {1.24, 1, 1.2},   {1.25, 1, 1.3},   {-1.25, 1, -1.3},   {0.04, 1, 0.0},
+        {1.45, 2, 1.0},   {1.5, 2, 2.0},    {-2.5, 2, -3.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(c.amount, c.mode), c.expected) << c.amount << " mode " << c.mode;
+
+    kvbtest::OfficeSettingsGuard guard;
+    guard.cfpOffice();
+    EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(1234.5, 0), 1235);
+    EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(1234.49, 0), 1234);
+}
+
+TEST(MaxMtAllowed, ByKindAndArea)
+{
+    kvbtest::OfficeSettingsGuard guard;
+    EXPECT_DOUBLE_EQ(kvb::MaxMtAllowed(1), 99999999.99);
+    EXPECT_DOUBLE_EQ(kvb::MaxMtAllowed(2), 999999999.99);
+    EXPECT_DOUBLE_EQ(kvb::MaxMtAllowed(3), 0);
+    guard.cfpOffice();
+    for (const int kind : {0, 1, 2})
+        EXPECT_DOUBLE_EQ(kvb::MaxMtAllowed(kind), 9999999999.0) << kind;
+}

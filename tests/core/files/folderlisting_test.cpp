@@ -1,0 +1,78 @@
+#include "core/files/folderlisting.h"
+#include "tests/support/temptree.h"
+
+#include <QDir>
+
+namespace {
+
+class FolderListingTest : public kvbtest::TempTreeTest {
+protected:
+    void SetUp() override
+    {
+        kvbtest::TempTreeTest::SetUp();
+        makeFile(QStringLiteral("data/Cloj/B.IMP"));
+        makeFile(QStringLiteral("data/Cloj/a.imp"));
+        makeFile(QStringLiteral("data/Cloj/.hidden.IMP"));
+        makeFile(QStringLiteral("data/Cloj/note.txt"));
+        makeFile(QStringLiteral("data/Cloj/2019.IMP/x.txt"));
+        makeFile(QStringLiteral("data/Cloj/Old/c.IMP"));
+        makeFile(QStringLiteral("data/Cloj/Old/Deep/d.txt"));
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("data/Cloj/Empty"))));
+        kvb::SetFolderFileList(QString());
+    }
+};
+
+TEST_F(FolderListingTest, ThePatternChoosesAtTheTopAndEverythingIsTakenBelow)
+{
+    const struct {
+        const char* name;
+        bool filesOnly;
+        QString pattern;
+        QString list;
+    } cases[] = {
+        {"matching files only", true, QStringLiteral("*.IMP"),
+         QStringLiteral("Cloj\\.hidden.IMP\rCloj\\a.imp\rCloj\\B.IMP\r")},
+        {"a matching folder is walked whole", false, QStringLiteral("*.IMP"),
+         QStringLiteral("Cloj\\.hidden.IMP\rCloj\\a.imp\rCloj\\B.IMP\rCloj\\2019.IMP\\x.txt\r")},
+        {"the whole tree", false, QStringLiteral("*.*"),
+         QStringLiteral("Cloj\\.hidden.IMP\rCloj\\a.imp\rCloj\\B.IMP\rCloj\\note.txt\r"
+                        "Cloj\\2019.IMP\\x.txt\rCloj\\Old\\c.IMP\rCloj\\Old\\Deep\\d.txt\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvb::SetFolderFileList(QStringLiteral("before\r"));
+        kvb::ListFolderFiles(QStringLiteral(" Cloj"), c.filesOnly, c.pattern);
+        EXPECT_EQ(kvb::FolderFileList(), QStringLiteral("before\r") + c.list);
+    }
+    kvb::SetFolderFileList(QString());
+    kvb::ListFolderFiles(QStringLiteral("Missing\\"), false, QStringLiteral("*.*"));
+    EXPECT_EQ(kvb::FolderFileList(), QString());
+}
+
+TEST_F(FolderListingTest, EachFolderComesAfterItsContents)
+{
+    QStringList lines;
+    EXPECT_EQ(kvb::WriteFolderListing(QStringLiteral("Cloj\\"), lines), 0);
+    EXPECT_EQ(lines, (QStringList {"Cloj\\.hidden.IMP", "Cloj\\2019.IMP\\x.txt", "Cloj\\2019.IMP\\", "Cloj\\a.imp",
+                                   "Cloj\\B.IMP", "Cloj\\Empty\\", "Cloj\\note.txt", "Cloj\\Old\\c.IMP",
+                                   "Cloj\\Old\\Deep\\d.txt", "Cloj\\Old\\Deep\\", "Cloj\\Old\\"}));
+}
+
+TEST_F(FolderListingTest, AnErrorStopsTheWalkWithItsNumber)
+{
+    QStringList lines;
+    EXPECT_EQ(kvb::WriteFolderListing(QStringLiteral("Missing\\"), lines), 76);
+    EXPECT_TRUE(lines.isEmpty());
+
+    const QString deep = path(QStringLiteral("data/Cloj/Old/Deep"));
+    QFile::setPermissions(deep, QFileDevice::WriteOwner);
+    const bool enforced = !QFileInfo(deep).isReadable();
+    const int error = kvb::WriteFolderListing(QStringLiteral("Cloj\\"), lines);
+    QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!enforced)
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    EXPECT_EQ(error, 70);
+    EXPECT_EQ(lines.last(), QStringLiteral("Cloj\\Old\\c.IMP"));
+}
+
+} // namespace

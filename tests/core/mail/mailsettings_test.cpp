@@ -1,0 +1,48 @@
+#include "core/mail/mailsettings.h"
+
+#include "tests/support/temptree.h"
+#include "tests/core/loopbackmailfixture.h"
+
+namespace {
+
+class MailSettingsTest : public kvbtest::TempTreeTest {};
+
+TEST_F(MailSettingsTest, OfficeAccountHasTheBuiltInDefaults)
+{
+    const kvb::MailSettings settings = kvb::ReadOfficeMailSettings();
+    EXPECT_FALSE(settings.SmtpHost.isEmpty());
+    EXPECT_EQ(settings.SmtpPort, 25);
+    EXPECT_EQ(settings.Security, kvb::SmtpSecurity::None);
+    EXPECT_EQ(settings.SmtpUsername, QStringLiteral("zud"));
+    EXPECT_EQ(settings.SmtpPassword, QStringLiteral("qiv"));
+    EXPECT_TRUE(settings.SmtpLoginDomain.isEmpty());
+    EXPECT_TRUE(settings.SmtpAuthMethod.isEmpty());
+}
+
+TEST_F(MailSettingsTest, ErrorReportAccountUsesSslOnPort465)
+{
+    const kvb::MailSettings settings = kvb::ReadErrorDumpMailSettings();
+    EXPECT_EQ(settings.SmtpPort, 465);
+    EXPECT_EQ(settings.Security, kvb::SmtpSecurity::Ssl);
+    EXPECT_EQ(settings.SmtpPassword, QStringLiteral("tralvendo"));
+    EXPECT_EQ(settings.SmtpSender, settings.SmtpUsername);
+}
+
+TEST_F(MailSettingsTest, KeysOfFtpcomIniWin)
+{
+    EXPECT_EQ(kvb::MailSettingsIniPath(), path(QStringLiteral("data/Anx/ftpcom.ini")));
+    kvbtest::WriteMailKey(QStringLiteral("EMAIL"), "SmtpHost", QStringLiteral("mail.etude.fr"));
+    kvbtest::WriteMailKey(QStringLiteral("EMAIL"), "SmtpPort", QStringLiteral("587"));
+    kvbtest::WriteMailKey(QStringLiteral("EMAIL"), "SmtpSecurity", QStringLiteral("2"));
+    kvbtest::WriteMailKey(QStringLiteral("EMAIL"), "SmtpPassword", QStringLiteral("secret"));
+    kvbtest::WriteMailKey(QStringLiteral("ERRORDUMP"), "SmtpSecurity", QStringLiteral("0"));
+    const kvb::MailSettings office = kvb::ReadOfficeMailSettings();
+    EXPECT_EQ(office.SmtpHost, QStringLiteral("mail.etude.fr"));
+    EXPECT_EQ(office.SmtpPort, 587);
+    EXPECT_EQ(office.Security, kvb::SmtpSecurity::StartTls);
+    EXPECT_EQ(office.SmtpPassword, QStringLiteral("secret"));
+    EXPECT_EQ(office.SmtpUsername, QStringLiteral("zud"));
+    EXPECT_EQ(kvb::ReadErrorDumpMailSettings().Security, kvb::SmtpSecurity::None);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "schema/repair/savcopy.h"
+
+#include "platform/uiservices/msgbox.h"
+#include "tests/schema/ledgerfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+class SavCopyTest : public kvbtest::LedgerTest {
+protected:
+    QStringList SavFiles() const
+    {
+        return QDir(path("data-SAV")).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(SavCopyTest, CopyIsNamedAfterTheDatabaseAndTheTime)
+{
+    bool copied = false;
+    const QString copy = kvb::SaveDbCopySav(db.Name(), "Copie automatique", QString(), &copied);
+
+    EXPECT_TRUE(copied);
+    ASSERT_EQ(SavFiles().size(), 1);
+    EXPECT_TRUE(QRegularExpression("^KVB #\\d\\d-\\d\\d-\\d{4}#\\d\\d-\\d\\d-\\d\\d\\.mdb$").match(SavFiles().front()).hasMatch())
+        << SavFiles().front().toStdString();
+    EXPECT_TRUE(copy.endsWith(SavFiles().front()));
+    EXPECT_EQ(QFileInfo(path("data-SAV/" + SavFiles().front())).size(), QFileInfo(path("data/KVB.MDB")).size());
+}
+
+TEST_F(SavCopyTest, OnlyTheCopiesOfTheDatabaseAreListed)
+{
+    makeFile("data-SAV/KVB #01-02-2024#10-11-12.mdb", "x");
+    makeFile("data-SAV/KVB2019 #01-02-2024#10-11-12.mdb", "x");
+    makeFile("data-SAV/AUTRE #01-02-2024#10-11-12.mdb", "x");
+
+    EXPECT_EQ(kvb::ListSavCopies(db.Name()), QStringList({"KVB #01-02-2024#10-11-12.mdb"}));
+}
+
+TEST_F(SavCopyTest, AskedCopiesAreDeletedOnNoAndANewOneIsMade)
+{
+    makeFile("data-SAV/KVB #01-02-2024#10-11-12.mdb", "x");
+    makeFile("data-SAV/KVB #03-02-2024#08-00-00.mdb", "x");
+    makeFile("data-SAV/KVB2019 #01-02-2024#10-11-12.mdb", "x");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbNo,
+                         "Les dernières interventions techniques ont provoqué les copies automatiques suivantes :\r\n\r\n"
+                         "- KVB.mdb du 01-02-2024 à 10:11:12\r\n- KVB.mdb du 03-02-2024 à 08:00:00\r\n\r\n"
+                         "Voulez-vous conserver ces copies ?");
+
+    EXPECT_TRUE(kvb::ReportCopiesAuto(true));
+
+    const QStringList left = SavFiles();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_TRUE(left.contains("KVB2019 #01-02-2024#10-11-12.mdb"));
+    EXPECT_EQ(kvb::ListSavCopies(db.Name()).size(), 1);
+}
+
+TEST_F(SavCopyTest, CancelMakesNoCopyAndStops)
+{
+    makeFile("data-SAV/KVB #01-02-2024#10-11-12.mdb", "x");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbCancel, "Voulez-vous conserver cette copie ?");
+
+    EXPECT_FALSE(kvb::ReportCopiesAuto(true));
+    EXPECT_EQ(SavFiles(), QStringList({"KVB #01-02-2024#10-11-12.mdb"}));
+}
+
+TEST_F(SavCopyTest, AFailedCopyIsReported)
+{
+    // A file where the copy folder should be: neither the folder nor the copy can be made.
+    makeFile("data-SAV", "x");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Attention !\r\n\r\nLa copie automatique a échoué !");
+        EXPECT_FALSE(kvb::ReportCopiesAuto(false));
+    }
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous poursuivre ?");
+    EXPECT_TRUE(kvb::ReportCopiesAuto(true));
+}
+
+} // namespace

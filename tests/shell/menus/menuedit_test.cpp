@@ -1,0 +1,85 @@
+#include "platform/uiservices/doevents.h"
+#include "platform/ui/window.h"
+#include "shell/ui/mdimain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MenuEditTest : public ::testing::Test {
+protected:
+    MenuEditTest() : form(std::make_unique<platform::ui::Window>(QStringLiteral("FTest")))
+    {
+        box = new QLineEdit(form.get());
+        main.Area()->addSubWindow(form.get());
+        main.show();
+        main.activateWindow();
+        form->Show();
+        box->setFocus();
+        platform::ui::DoEvents();
+    }
+    ~MenuEditTest() override { form->Unload(); }
+
+    void type(const QString& text, int selectionStart, int selectionLength)
+    {
+        box->setText(text);
+        box->setSelection(selectionStart, selectionLength);
+    }
+
+    kvb::MDIMain main;
+    std::unique_ptr<platform::ui::Window> form;
+    QLineEdit* box;
+};
+
+TEST_F(MenuEditTest, CutWithoutSelectionDoesNothing)
+{
+    QApplication::clipboard()->setText(QStringLiteral("avant"));
+    type(QStringLiteral("Dupont"), 3, 0);
+    main.MenuEdit_Click(3);
+    platform::ui::DoEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("avant"));
+}
+
+TEST_F(MenuEditTest, CutCopiesThenErasesTheSelection)
+{
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    type(QStringLiteral("Maître Dupont"), 0, 7);
+    main.Menu(QStringLiteral("MenuEdit"))->operator[](3).trigger();
+    platform::ui::DoEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Maître "));
+    EXPECT_EQ(box->text(), QStringLiteral("Dupont"));
+}
+
+TEST_F(MenuEditTest, PasteReplacesTheSelectionAndLeavesTheCaretAfterIt)
+{
+    QApplication::clipboard()->setText(QStringLiteral("Martin"));
+    type(QStringLiteral("M. Dupont, notaire"), 3, 6);
+    main.MenuEdit_Click(5);
+    EXPECT_EQ(box->text(), QStringLiteral("M. Martin, notaire"));
+    EXPECT_EQ(box->cursorPosition(), 9);
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
+TEST_F(MenuEditTest, SelectAllAndCopy)
+{
+    type(QStringLiteral("41100000"), 2, 0);
+    main.MenuEdit_Click(8);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("41100000"));
+    main.MenuEdit_Click(4);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("41100000"));
+}
+
+TEST_F(MenuEditTest, UndoWaitsForTheTextBoxesToKeepTheirText)
+{
+    EXPECT_FALSE(main.Menu(QStringLiteral("MenuEdit"))->Enabled(1));
+    for (int index : {3, 4, 5, 7, 8})
+        EXPECT_TRUE(main.Menu(QStringLiteral("MenuEdit"))->Enabled(index)) << index;
+}
+
+} // namespace

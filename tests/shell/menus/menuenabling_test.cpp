@@ -1,0 +1,242 @@
+#include "core/settings/officearea.h"
+#include "core/records/prefs.h"
+#include "shell/menus/menutag.h"
+#include "tests/shell/menufixture.h"
+
+#include <QMenu>
+
+namespace {
+
+using kvbtest::MenuTest;
+
+TEST_F(MenuTest, CurrentYearOfAnEdiSubscriberShowsTheEdiEntries)
+{
+    PutPref(db, 241, QStringLiteral("1"));
+    makeRentIndexDb();
+    openYear();
+    for (int index : {6, 23, 24})
+        EXPECT_TRUE(visible("MenuCompta", index)) << index;
+    for (int index : {12, 16})
+        EXPECT_TRUE(visible("MenuConsulte", index)) << index;
+    EXPECT_TRUE(visible("MenuUtil", 24));
+    EXPECT_TRUE(visible("MenuUtil", 12));
+    EXPECT_TRUE(visible("MenuUtil", 11));
+    EXPECT_TRUE(visible("MenuBar", 4));
+    EXPECT_TRUE(visible("MenuBar", 5));
+    EXPECT_TRUE(visible("MenuCompta", 32));
+    EXPECT_TRUE(visible("MenuCompta", 33));
+}
+
+TEST_F(MenuTest, ClosedYearArchiveHidesTheEntryMenus)
+{
+    PutPref(db, 241, QStringLiteral("1"));
+    kvb::SetEntryAllowed(false);
+    openYear();
+    for (int index : {6, 23, 24})
+        EXPECT_FALSE(visible("MenuCompta", index)) << index;
+    EXPECT_FALSE(visible("MenuUtil", 24));
+    EXPECT_FALSE(enabled("MenuCompta", 1));
+    // The EDI histories stay in the consultation menu.
+    EXPECT_TRUE(visible("MenuConsulte", 16));
+}
+
+TEST_F(MenuTest, WithoutTheEdiSubscriptionItsEntriesAreHidden)
+{
+    openYear();
+    for (int index : {6, 23, 24})
+        EXPECT_FALSE(visible("MenuCompta", index)) << index;
+    for (int index : {11, 12, 16})
+        EXPECT_FALSE(visible("MenuConsulte", index)) << index;
+}
+
+TEST_F(MenuTest, AnOfficeSwitchedToTheEuroNeverShowsTheSwitchOver)
+{
+    PutPref(db, 12, QStringLiteral("75001"));
+    PutPref(db, 156, QStringLiteral("01/01/2002"));
+    openYear();
+    main->MenuEnable1();
+    EXPECT_FALSE(visible("MenuUtil", 11));
+    EXPECT_FALSE(visible("MenuUtil", 12));
+}
+
+TEST_F(MenuTest, RestrictedUserSeesTheMenusOfTheAdministrator)
+{
+    // Rights are checked when an entry is chosen, never by hiding it.
+    PutPref(db, 241, QStringLiteral("1"));
+    openYear();
+    const auto snapshot = [this] {
+        QStringList states;
+        for (const char* array : {"MenuCompta", "MenuConsulte", "MenuTaxe", "MenuUtil", "MenuEtat", "MenuMakro"}) {
+            for (int index : menu(array).Indices())
+                states << QStringLiteral("%1(%2)%3%4").arg(QLatin1String(array)).arg(index).arg(visible(array, index)).arg(enabled(array, index));
+        }
+        return states;
+    };
+    const QStringList administrator = snapshot();
+
+    kvb::CurrentUser() = kvb::CurrentUserRecord();
+    kvb::CurrentUser().REF = QStringLiteral("JD");
+    kvb::CurrentUser().PROFIL = 2;
+    openYear();
+    EXPECT_EQ(snapshot(), administrator);
+}
+
+TEST_F(MenuTest, PropertyManagementEditionCaptionsAndMasks)
+{
+    kvb::Settings().RentEdition = true;
+    kvb::Settings().EditionWord = QStringLiteral("Gérance ");
+    kvb::Settings().ProgramTitle2 = QStringLiteral("WEX Gérance");
+    kvb::Settings().ProgramTitle = QStringLiteral("WEX");
+    main->ApplySettingsToMenus();
+    main->MasqueOptionsTALVO();
+    EXPECT_EQ(caption("MenuBar", 1), QStringLiteral("Gérance "));
+    EXPECT_EQ(caption("menuHelp", 1), QStringLiteral(" A propos de WEX Gérance..."));
+    EXPECT_EQ(caption("MenuUtil", 41), QStringLiteral("Mise à zéro de la gérance 'Essai'"));
+    EXPECT_EQ(caption("MenuUtil", 74), QStringLiteral("Envoyer une copie du fichier de données à WEX..."));
+    EXPECT_FALSE(visible("MenuTaxe", 45));
+    EXPECT_FALSE(visible("MenuEtat", 26));
+    EXPECT_FALSE(visible("MenuEtat", 55));
+}
+
+TEST_F(MenuTest, AccountingEditionCaptions)
+{
+    openYear();
+    EXPECT_EQ(caption("MenuBar", 1), QStringLiteral("Comptabilité "));
+    EXPECT_EQ(caption("menuHelp", 1), QStringLiteral(" A propos de TALVO COMPTA..."));
+    EXPECT_EQ(caption("MenuUtil", 41), QStringLiteral("Mise à zéro de la comptabilité 'Essai'"));
+    EXPECT_EQ(caption("MenuUtil", 74), QStringLiteral("Envoyer une copie du fichier de données à WEX Talvo..."));
+    EXPECT_TRUE(visible("MenuTaxe", 45));
+    EXPECT_TRUE(visible("MenuEtat", 55));
+    EXPECT_EQ(caption("MenuCompta", 27), QStringLiteral("Report des taxes en comptabilité..."));
+}
+
+TEST_F(MenuTest, AdvanceEntryChoosesTheCollectionEntriesWithTheSubMenu)
+{
+    for (const bool advance : {false, true}) {
+        kvb::Settings().AdvanceEntryMenus = advance;
+        main->ApplySettingsToMenus();
+        for (int plain : {10, 13})
+            EXPECT_EQ(visible("MenuLoyer", plain), !advance) << plain;
+        for (int sub : {11, 14})
+            EXPECT_EQ(visible("MenuLoyer", sub), advance) << sub;
+        for (int plain : {15, 18})
+            EXPECT_EQ(visible("MenuFerm", plain), !advance) << plain;
+        for (int sub : {16, 19})
+            EXPECT_EQ(visible("MenuFerm", sub), advance) << sub;
+    }
+}
+
+TEST_F(MenuTest, RemoteAccountingHidesWhatTheRentProgramDoes)
+{
+    PutPref(db, 175, QStringLiteral("1"));
+    openYear();
+    kvb::Workstation().RentProgFolder = QStringLiteral("C:\\VARDO\\");
+    main->MasqueOptionsTALVO();
+    for (int index : {2, 13})
+        EXPECT_FALSE(visible("MenuCompta", index)) << index;
+    for (int index : {1, 8, 41})
+        EXPECT_FALSE(visible("MenuTaxe", index)) << index;
+    EXPECT_FALSE(visible("MenuConsulte", 21));
+    EXPECT_FALSE(visible("MenuEtat", 41));
+    EXPECT_FALSE(visible("MenuCourrier", 4));
+    EXPECT_FALSE(visible("MenuUtil", 35));
+    EXPECT_FALSE(visible("MenuMakro", 26));
+    EXPECT_TRUE(visible("MenuCompta", 1));
+    EXPECT_TRUE(visible("MenuTaxe", 9));
+    EXPECT_EQ(caption("MenuCompta", 27), QStringLiteral("Report des taxes..."));
+}
+
+TEST_F(MenuTest, DepositAccountTransfersFollowTheirParameters)
+{
+    struct Case {
+        const char* postcode;
+        const char* period;
+        const char* chamber;
+        bool transfer;   // MenuMakro 15
+        bool unmoved;    // MenuMakro 16
+        bool newMode;    // caption of 5, MenuConsulte 11
+    };
+    const Case cases[] = {
+        {"75001", "1", "0", true, true, true},
+        {"75001", "2", "0", false, true, true},
+        {"98714", "1", "0", false, false, true},
+        {"75001", "1", "1", false, false, false},
+        {"75001", "0", "0", false, false, false},
+    };
+    for (const Case& c : cases) {
+        kvb::ForgetMainDb();
+        db.Execute("DELETE FROM PREF");
+        PutPref(db, 12, QString::fromLatin1(c.postcode));
+        PutPref(db, 334, QStringLiteral("9"));
+        PutPref(db, 364, QString::fromLatin1(c.period));
+        PutPref(db, 365, QString::fromLatin1(c.chamber));
+        PutPref(db, 104, QStringLiteral("0"));
+        kvb::InstallMainDb(db);
+        menu("MenuMakro").SetCaption(5, QStringLiteral("Consi&gnation..."));
+        main->MasqueOptionsTALVO();
+        const QString label = QStringLiteral("%1 %2 %3").arg(QLatin1String(c.postcode), QLatin1String(c.period), QLatin1String(c.chamber));
+        EXPECT_EQ(visible("MenuMakro", 15), c.transfer) << label.toStdString();
+        EXPECT_EQ(visible("MenuMakro", 16), c.unmoved) << label.toStdString();
+        EXPECT_EQ(visible("MenuConsulte", 11), c.newMode) << label.toStdString();
+        EXPECT_EQ(caption("MenuMakro", 5), c.newMode ? QStringLiteral("Virement DCN/DO...") : QStringLiteral("Consi&gnation..."))
+            << label.toStdString();
+    }
+}
+
+TEST_F(MenuTest, LeviesAndIfuMenuFollowsItsFlag)
+{
+    main->MasqueOptionsTALVO();
+    EXPECT_FALSE(visible("MenuEtat", 28));
+    for (const auto& [num, value] : {std::pair{334, "9"}, std::pair{364, "1"}, std::pair{393, "1"}})
+        PutPref(db, num, QString::fromLatin1(value));
+    main->MasqueOptionsTALVO();
+    EXPECT_TRUE(visible("MenuEtat", 28));
+}
+
+TEST_F(MenuTest, WithoutTheRentIndicesTheRentAndFarmMenusGo)
+{
+    openYear();
+    EXPECT_FALSE(kvb::Modules().rent);
+    EXPECT_FALSE(kvb::Modules().farm);
+    EXPECT_FALSE(visible("MenuBar", 4));
+    EXPECT_FALSE(visible("MenuBar", 5));
+    EXPECT_FALSE(visible("MenuCompta", 32));
+    EXPECT_FALSE(visible("MenuCompta", 33));
+}
+
+TEST_F(MenuTest, OpeningTheAccountingMenuReadsTheValidationParameterAfresh)
+{
+    const QString menuCaption = QStringLiteral("MenuCompta");
+    emit main->MenuWidget(menuCaption)->aboutToShow();
+    EXPECT_EQ(caption("MenuCompta", 23), QStringLiteral("Validation des virements CDCNet-EDI..."));
+    PutPref(db, 257, QStringLiteral("1"));
+    emit main->MenuWidget(menuCaption)->aboutToShow();
+    EXPECT_EQ(caption("MenuCompta", 23),
+              QStringLiteral("Validation simplifiée des virements CDCNet-EDI (absence du comptable)..."));
+}
+
+TEST_F(MenuTest, OpeningTheRentAndFarmMenusDatesTheirAdvanceChoices)
+{
+    PutPref(db, 2, QStringLiteral("15/03/2024"));
+    main->MenuBar_Click(4);
+    main->MenuBar_Click(5);
+    struct Case {
+        const char* array;
+        const char* atDate;
+        const char* inAdvance;
+    };
+    const Case cases[] = {
+        {"MenuLoyerAvance1", "PASAVANCE=10", "AVANCE=10"},
+        {"MenuLoyerAvance2", "PASAVANCE=13", "AVANCE=13"},
+        {"MenuFermAvance1", "PASAVANCE=15", "AVANCE=15"},
+        {"MenuFermAvance2", "PASAVANCE=18", "AVANCE=18"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(caption(c.array, 1), QStringLiteral("en date comptable du 15/03/2024")) << c.array;
+        EXPECT_EQ(kvb::MenuTag(menu(c.array), 1), QLatin1String(c.atDate));
+        EXPECT_EQ(caption(c.array, 2), QStringLiteral("en saisie d'avance..."));
+        EXPECT_EQ(kvb::MenuTag(menu(c.array), 2), QLatin1String(c.inAdvance));
+    }
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "shell/startup/startupsequence.h"
+
+#include "core/records/closemaindb.h"
+#include "core/files/filetext.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
+#include "core/forms/statushelp.h"
+#include "core/workstation/workstation.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/keystate.h"
+#include "shell/ui/dpass.h"
+#include "shell/ui/mdimain.h"
+#include "shell/quit/quitsignalholds.h"
+#include "shell/startup/startupinis.h"
+#include "shell/startup/startupinstance.h"
+#include "shell/startup/startupstate.h"
+#include "tests/core/programtreefixture.h"
+#include "tests/shell/loginfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+class StartupTest : public kvbtest::ProgramTreeTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        // A name no other program of the machine runs under: no second-instance refusal.
+        kvb::SetProgramExeName(QStringLiteral("KvbEssaiDemarrage"));
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", path(QStringLiteral("appdata")).toLocal8Bit());
+        platform::ProgramFolders::setProgram(path(QStringLiteral("program")));
+    }
+
+    void TearDown() override
+    {
+        for (platform::ui::Window* window : platform::ui::Forms())
+            window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+        kvb::SetStatusHelpTarget({});
+        kvb::Startup() = {};
+        kvb::Workstation() = {};
+        platform::ProgramFolders::setProgram(QString());
+        platform::ProgramFolders::setWork(QString());
+        qputenv("XDG_DATA_HOME", savedDataHome_);
+        ProgramTreeTest::TearDown();
+    }
+
+    // The administrator logs in with the default password once the login shows.
+    static void logInAsAdministrator()
+    {
+        kvbtest::WhenShownModal<kvb::DPass>([](kvb::DPass& dialog) {
+            dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(QStringLiteral("Administrateur")));
+            dialog.Text1->setText(QStringLiteral("7319"));
+            dialog.Command1[0].click();
+        });
+    }
+
+    static QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+    static QString officeCaption()
+    {
+        return QStringLiteral("Comptabilité 'ETUDE' du 01/01/%1 au %2").arg(QDate::currentDate().year()).arg(today());
+    }
+
+    kvb::StartupOptions options{.dataFolder = path(QStringLiteral("office"))};
+
+private:
+    QByteArray savedDataHome_;
+};
+
+TEST_F(StartupTest, FreshDataFolderEndsWithTheOfficeYearOpen)
+{
+    kvb::MDIMain main;
+    logInAsAdministrator();
+
+    ASSERT_TRUE(kvb::RunStartup(main, options));
+
+    EXPECT_EQ(main.windowTitle(), officeCaption());
+    ASSERT_TRUE(kvb::MainDbOpen());
+    EXPECT_EQ(kvb::ReadPref(46), QStringLiteral("378"));
+    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE"));
+    EXPECT_TRUE(kvb::Startup().Complete);
+    EXPECT_EQ(kvb::Startup().DataFolder, platform::ToWindowsPath(path(QStringLiteral("office"))) + QLatin1Char('\\'));
+    EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("WM_SETTINGCHANGE"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(main.YearMenu().Caption(2), QStringLiteral("Comptabilité 'ESSAI' au ") + today());
+    EXPECT_TRUE(main.YearMenu().Checked(0));
+    EXPECT_TRUE(main.YearMenu().Enabled(2));
+}
+
+TEST_F(StartupTest, LastDatabaseUsedIsReopenedWithItsWarning)
+{
+    {
+        kvb::MDIMain first;
+        logInAsAdministrator();
+        ASSERT_TRUE(kvb::RunStartup(first, options));
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+    }
+    const QString demo = kvb::Startup().DataFolder + QStringLiteral("ZIVUVU.MDB");
+    kvb::WriteFileText(demo + QStringLiteral("\r\n"), kvb::Startup().WorkFolder + QStringLiteral("Kvb.log"));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Attention, vous n'êtes pas en comptabilité de l'Etude.\r"
+                                                            "L'exercice actuellement sélectionné est : Comptabilité 'ESSAI' au ")
+                                                 + today());
+
+    kvb::MDIMain main;
+    logInAsAdministrator();
+    ASSERT_TRUE(kvb::RunStartup(main, options));
+
+    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE DE DEMONSTRATION"));
+    EXPECT_TRUE(main.YearMenu().Checked(2));
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("TALVO COMPTA"));
+}
+
+TEST_F(StartupTest, AnotherCopyRunningEndsTheStartUpUnlessShiftIsHeld)
+{
+    const std::vector<platform::ProcessInfo> processes{
+        {.id = 10, .executableName = QStringLiteral("kvb"), .commandLine = {QStringLiteral("/opt/kvb/kvb")}},
+        {.id = 11, .executableName = QStringLiteral("kvb"), .commandLine = {QStringLiteral("/opt/kvb/Kvbc")}},
+        {.id = 12, .executableName = QStringLiteral("wine"), .commandLine = {QStringLiteral("C:\\KVB\\KVB.EXE")}},
+    };
+    const struct {
+        qint64 ownId;
+        const char* exeName;
+        bool other;
+    } cases[] = {
+        {10, "Kvb", true},   // started under Windows' name by wine
+        {12, "kvb", true},   // the native copy
+        {11, "Kvbc", false}, // the consultation post runs alone
+        {99, "KVBC", true},
+        {99, "Compta", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::OtherInstanceRunning(processes, c.ownId, QLatin1String(c.exeName)), c.other) << c.ownId << c.exeName;
+
+    // Another copy: a program started here under the name the program then takes.
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    kvb::SetProgramExeName(QStringLiteral("sleep"));
+    EXPECT_TRUE(kvb::RefuseSecondInstance());
+    {
+        const platform::ui::HeldKeys shift(Qt::ShiftModifier);
+        EXPECT_FALSE(kvb::RefuseSecondInstance());
+    }
+    kvb::MDIMain main;
+    EXPECT_FALSE(kvb::RunStartup(main, options));
+    EXPECT_EQ(main.windowTitle(), QString());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("office"))));
+    other.kill();
+    other.waitForFinished();
+}
+
+TEST_F(StartupTest, ProgramIniIsFoundInTheProgramFolderThenTheWindowsFolder)
+{
+    makeFile(QStringLiteral("windows/KVB.INI"));
+    EXPECT_EQ(kvb::LocateProgramIni(QStringLiteral("\\nowhere\\"), QStringLiteral("\\nowhere either\\")),
+              QStringLiteral("KVB.INI"));
+    const QString windows = platform::ToWindowsPath(path(QStringLiteral("windows"))) + QLatin1Char('\\');
+    EXPECT_EQ(kvb::LocateProgramIni(QStringLiteral("\\nowhere\\"), windows), windows + QStringLiteral("KVB.INI"));
+    makeFile(QStringLiteral("program/KVB.INI"));
+    const QString program = platform::ToWindowsPath(path(QStringLiteral("program"))) + QLatin1Char('\\');
+    EXPECT_EQ(kvb::LocateProgramIni(program, windows), program + QStringLiteral("KVB.INI"));
+
+    kvb::SettleProgramIni(program + QStringLiteral("KVB.INI"));
+    EXPECT_EQ(fileBytes(QStringLiteral("program/KVB.INI")).contains("WM_SETTINGCHANGE=0"), true);
+}
+
+TEST(StartupState, PathsFollowTheDataFolder)
+{
+    const struct {
+        const char* database;
+        const char* dataFolder;
+        const char* updateFolder;
+    } cases[] = {
+        {"C:\\Compta\\KVB.MDB", "C:\\Compta\\", "C:\\Compta-SAV\\Maj\\"},
+        {"\\\\SERVEUR\\Partage\\KVB2.MDB", "\\\\SERVEUR\\Partage\\", "\\\\SERVEUR\\Partage-SAV\\Maj\\"},
+        {"KVB.MDB", "", "-SAV\\Maj\\"},
+    };
+    for (const auto& c : cases) {
+        kvb::StartupState state;
+        kvb::SetDataFolderPaths(state, kvb::FolderOfPath(QLatin1String(c.database)), QStringLiteral("Kvb"));
+        EXPECT_EQ(state.DataFolder, QLatin1String(c.dataFolder));
+        EXPECT_EQ(state.UpdateFolder, QLatin1String(c.updateFolder));
+        EXPECT_EQ(state.ProgramCopy, QLatin1String(c.dataFolder) + QStringLiteral("Kvb.exe"));
+    }
+    EXPECT_EQ(kvb::ShortReleaseText(), QStringLiteral("Release 01-T du 31/08/2021"));
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "shell/years/yearlist.h"
+
+#include "core/settings/knownfolders.h"
+#include "shell/menus/menutag.h"
+#include "shell/years/yearlistmenu.h"
+#include "shell/years/yearlistsort.h"
+#include "tests/shell/openerfixture.h"
+#include "tests/support/dialogscript.h"
+
+namespace {
+
+using kvb::ExerciceEntry;
+
+class YearListTest : public kvbtest::YearFolderTest {
+protected:
+    // The office's current year, from 01/01/2024 to 15/03/2024.
+    void makeCurrentYear(const std::map<int, QString>& more = {})
+    {
+        std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")},
+                                     {2, QStringLiteral("15/03/2024")},
+                                     {16, QStringLiteral("44012")},
+                                     {58, QStringLiteral("01/01/2024")}};
+        for (const auto& [num, value] : more)
+            prefs[num] = value;
+        MakeYearDb(QStringLiteral("data/KVB.MDB"), prefs);
+    }
+
+    void makeArchive(const QString& file, const QString& start, const QString& end, const std::map<int, QString>& more)
+    {
+        std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")}, {2, end}, {58, start}};
+        for (const auto& [num, value] : more)
+            prefs[num] = value;
+        MakeYearDb(QStringLiteral("data/ANT/") + file, prefs);
+    }
+
+    QStringList labels(const QList<ExerciceEntry>& entries) const
+    {
+        QStringList list;
+        for (const ExerciceEntry& entry : entries)
+            list << entry.Label;
+        return list;
+    }
+
+    QStringList menuCaptions(const platform::ui::MenuArray& menu) const
+    {
+        QStringList captions;
+        for (const int index : menu.Indices())
+            captions << menu.Caption(index);
+        return captions;
+    }
+
+    kvbtest::RecordingYearWindow window;
+};
+
+TEST_F(YearListTest, FreshDataFolderGivesTheOfficeYearAlone)
+{
+    makeCurrentYear();
+
+    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+
+    const QString label = QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024");
+    ASSERT_EQ(kvb::ExerciceList().size(), 1);
+    const ExerciceEntry& entry = kvb::ExerciceList().first();
+    EXPECT_EQ(entry.Kind, QString());
+    EXPECT_EQ(entry.Path, kvb::GetDataFolder() + QStringLiteral("KVB.MDB"));
+    EXPECT_EQ(entry.Label, label);
+
+    platform::ui::MenuArray& menu = window.YearMenu();
+    EXPECT_EQ(menuCaptions(menu), QStringList{label});
+    EXPECT_EQ(kvb::MenuTag(menu, 0), entry.Path);
+    EXPECT_TRUE(menu.Checked(0));
+    EXPECT_EQ(window.mainWindow.windowTitle(), label);
+}
+
+struct CurrentLabelCase {
+    const char* name;
+    const char* file;
+    bool multiOffice;
+    std::map<int, QString> prefs;
+    const char* label;
+};
+
+class CurrentLabelTest : public YearListTest, public ::testing::WithParamInterface<CurrentLabelCase> {};
+
+TEST_P(CurrentLabelTest, ComposesTheLabel)
+{
+    const CurrentLabelCase& c = GetParam();
+    std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")},
+                                 {2, QStringLiteral("15/03/2024")},
+                                 {16, QStringLiteral("44012")},
+                                 {58, QStringLiteral("01/01/2024")}};
+    for (const auto& [num, value] : c.prefs)
+        prefs[num] = value;
+    MakeYearDb(QStringLiteral("data/") + QLatin1String(c.file), prefs);
+    if (c.multiOffice)
+        makeFile(QStringLiteral("data/Offices/Offices.txt"), "[PARAM]\r\nNBRE=2\r\n");
+
+    const QList<ExerciceEntry> entries = kvb::ReadExerciceList();
+
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().Label, QString::fromUtf8(c.label));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, CurrentLabelTest,
+    ::testing::Values(
+        CurrentLabelCase{"SimplifiedDay", "KVB.MDB", false, {{349, QStringLiteral("1")}},
+                         "Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024 - Journée simplifiée"},
+        CurrentLabelCase{"NormalDay", "KVB.MDB", false, {{349, QStringLiteral("0")}},
+                         "Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024"},
+        CurrentLabelCase{"NoReopeningDate", "KVB.MDB", false, {{58, QStringLiteral("")}},
+                         "Comptabilité 'ETUDE' au 15/03/2024"},
+        CurrentLabelCase{"OtherDatabase", "KVBTEST.MDB", false, {}, "ETUDE MARTIN du 01/01/2024 au 15/03/2024"},
+        CurrentLabelCase{"MultiOffice", "KVB.MDB", true, {}, "44012 - ETUDE MARTIN du 01/01/2024 au 15/03/2024"}),
+    [](const ::testing::TestParamInfo<CurrentLabelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(YearListTest, ListsArchivesNewestFirstThenTheDemonstrationDatabase)
+{
+    makeCurrentYear();
+    makeArchive(QStringLiteral("KVB2021.MDB"), QStringLiteral("01/01/2021"), QStringLiteral("31/12/2021"),
+                {{62, QStringLiteral("0")}});
+    makeArchive(QStringLiteral("KVB2023.MDB"), QStringLiteral("01/01/2023"), QStringLiteral("31/12/2023"),
+                {{62, QStringLiteral("1")}});
+    makeArchive(QStringLiteral("KVB2022.MDB"), QStringLiteral("01/01/2022"), QStringLiteral("31/12/2022"),
+                {{62, QStringLiteral("1")}, {114, QStringLiteral("1")}});
+    MakeYearDb(QStringLiteral("data/ZIVUVU.MDB"), {{2, QStringLiteral("30/06/2024")}});
+    // The reference database matches KVB*.MDB but is no accounting year: left out without a word.
+    platform::db::Database::Create(path(QStringLiteral("data/KvbRem.MDB"))).Close();
+
+    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+
+    const QString ant = kvb::GetDataFolder() + QStringLiteral("ANT\\");
+    const QList<ExerciceEntry>& entries = kvb::ExerciceList();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[1].Path, ant + QStringLiteral("KVB2023.MDB"));
+    EXPECT_EQ(entries[1].Kind, QStringLiteral("ANT"));
+    EXPECT_EQ(entries[2].Kind, QStringLiteral("ANT"));
+    EXPECT_EQ(entries[3].Kind, QString());
+    EXPECT_EQ(entries[4].Path, kvb::GetDataFolder() + QStringLiteral("ZIVUVU.MDB"));
+
+    const QString current = QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024");
+    const QStringList expected{current,
+                               QStringLiteral("ETUDE MARTIN du 01/01/2023 au 31/12/2023"),
+                               QStringLiteral("ETUDE MARTIN [Clients uniquement] du 01/01/2022 au 31/12/2022"),
+                               QStringLiteral("* ETUDE MARTIN du 01/01/2021 au 31/12/2021"),
+                               QStringLiteral("Comptabilité 'ESSAI' au 30/06/2024")};
+    EXPECT_EQ(labels(entries), expected);
+
+    platform::ui::MenuArray& menu = window.YearMenu();
+    EXPECT_EQ(menuCaptions(menu), (QStringList{expected[0], QStringLiteral("-"), expected[1], expected[2], expected[3],
+                                               QStringLiteral("-"), expected[4]}));
+    EXPECT_EQ(kvb::MenuTag(menu, 2), ant + QStringLiteral("KVB2023.MDB"));
+    EXPECT_EQ(kvb::MenuTag(menu, 6), kvb::GetDataFolder() + QStringLiteral("ZIVUVU.MDB"));
+}
+
+TEST_F(YearListTest, MultiOfficeArchiveStartsWithTheCrpcenWithoutTheMark)
+{
+    makeCurrentYear();
+    makeArchive(QStringLiteral("KVB2023.MDB"), QStringLiteral("01/01/2023"), QStringLiteral("31/12/2023"),
+                {{16, QStringLiteral("44012")}, {62, QStringLiteral("0")}});
+    makeFile(QStringLiteral("data/Offices/Offices.txt"), "[PARAM]\r\nNBRE=3\r\n");
+
+    const QList<ExerciceEntry> entries = kvb::ReadExerciceList();
+
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1].Label, QStringLiteral("44012 - ETUDE MARTIN du 01/01/2023 au 31/12/2023"));
+    EXPECT_EQ(entries[1].Kind, QString());
+}
+
+TEST_F(YearListTest, DamagedCurrentDatabaseIsRepairedOnceThenLeftOut)
+{
+    makeCurrentYear();
+    makeFile(QStringLiteral("data/KVB2.MDB"), "pas une base de données");
+    const QString damaged = kvb::GetDataFolder() + QStringLiteral("KVB2.MDB");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged + QStringLiteral("' est endommagée !"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged + QStringLiteral("' n'a pas pu être réparée !"));
+
+    const QList<ExerciceEntry> entries = kvb::ReadExerciceList();
+
+    EXPECT_EQ(labels(entries), QStringList{QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024")});
+    ASSERT_EQ(dialogs.Asked().size(), 2);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Attention"));
+    EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbExclamation);
+    EXPECT_EQ(dialogs.Asked()[1].style, platform::ui::vbInformation);
+}
+
+TEST_F(YearListTest, UnreadableArchiveIsLeftOutWithItsMessage)
+{
+    makeCurrentYear();
+    makeFile(QStringLiteral("data/ANT/KVB2019.MDB"), "abîmé");
+    const QString file = kvb::GetDataFolder() + QStringLiteral("ANT\\KVB2019.MDB");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier '") + file
+                                                 + QStringLiteral("' n'a pas pu être ouvert,\ril est peut être endommagé. Contactez WEX Talvo."));
+
+    EXPECT_EQ(kvb::ReadExerciceList().size(), 1);
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("TALVO COMPTA"));
+    EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbInformation);
+}
+
+ExerciceEntry labelled(const char* label)
+{
+    return {QString(), QString(), QString::fromUtf8(label)};
+}
+
+TEST(YearListSort, CurrentLabelsCompareWithTheirEndDateAsYearFirst)
+{
+    QList<ExerciceEntry> entries{labelled("ETUDE au 01/01/2024"), labelled("ETUDE au 31/12/2023"),
+                                 labelled("AUTRE au 15/06/2025"), labelled("ETUDE au 15/03/2024 - Journée simplifiée")};
+    kvb::SortCurrentYearEntries(entries, 0, entries.size());
+    QStringList sorted;
+    for (const ExerciceEntry& entry : entries)
+        sorted << entry.Label;
+    // A simplified day's label does not end with a date: it compares as it reads.
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("AUTRE au 15/06/2025"),
+                                   QStringLiteral("ETUDE au 15/03/2024 - Journée simplifiée"),
+                                   QStringLiteral("ETUDE au 31/12/2023"), QStringLiteral("ETUDE au 01/01/2024")}));
+}
+
+TEST(YearListSort, ArchivesGoMostRecentFirstWithinTheirRange)
+{
+    QList<ExerciceEntry> entries{labelled("COURANT au 01/01/2020"), labelled("A au 31/12/2021"),
+                                 labelled("B au 31/12/2023"), labelled("C au 31/12/2022")};
+    kvb::SortArchiveYearEntries(entries, 1, entries.size());
+    EXPECT_EQ(entries[0].Label, QStringLiteral("COURANT au 01/01/2020"));
+    EXPECT_EQ(entries[1].Label, QStringLiteral("B au 31/12/2023"));
+    EXPECT_EQ(entries[2].Label, QStringLiteral("C au 31/12/2022"));
+    EXPECT_EQ(entries[3].Label, QStringLiteral("A au 31/12/2021"));
+}
+
+TEST_F(YearListTest, RebuildKeepsTheCheckedPositionWhileTheMenuHasIt)
+{
+    const QList<ExerciceEntry> three{labelled("Un"), labelled("Deux"), labelled("Trois")};
+    platform::ui::MenuArray& menu = window.YearMenu();
+    kvb::RebuildYearMenu(menu, three);
+    menu.SetChecked(0, false);
+    menu.SetChecked(2, true);
+
+    EXPECT_EQ(kvb::RebuildYearMenu(menu, three), 2);
+    EXPECT_TRUE(menu.Checked(2));
+    EXPECT_FALSE(menu.Checked(0));
+
+    EXPECT_EQ(kvb::RebuildYearMenu(menu, {labelled("Seul")}), 0);
+    EXPECT_EQ(menuCaptions(menu), QStringList{QStringLiteral("Seul")});
+    EXPECT_TRUE(menu.Checked(0));
+}
+
+} // namespace
