@@ -1,9 +1,9 @@
 #include "core/ui/dcommunaiss.h"
 
 #include "core/text/communename.h"
-#include "core/forms/doeventsguarded.h"
-#include "core/forms/formlook.h"
-#include "core/forms/mousewheel.h"
+#include "core/ui/forms/doeventsguarded.h"
+#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/mousewheel.h"
 #include "core/records/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset.h"

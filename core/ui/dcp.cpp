@@ -1,7 +1,7 @@
 #include "core/ui/dcp.h"
 
-#include "core/forms/formlook.h"
-#include "core/forms/mousewheel.h"
+#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/mousewheel.h"
 #include "core/records/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset.h"

@@ -1,6 +1,6 @@
 #include "print/ui/deferredwindow.h"
 
-#include "core/forms/formlook.h"
+#include "core/ui/forms/formlook.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/job/deferred.h"

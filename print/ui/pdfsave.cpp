@@ -2,7 +2,7 @@
 #include "print/output/pdfoutput.h"
 
 #include "core/files/filecopy.h"
-#include "core/forms/formfocus.h"
+#include "core/ui/forms/formfocus.h"
 #include "core/settings/knownfolders.h"
 #include "core/files/progresswindow.h"
 #include "platform/os/paths.h"

@@ -1,6 +1,6 @@
 #include "print/ui/printdialogwindow.h"
 
-#include "core/forms/formlook.h"
+#include "core/ui/forms/formlook.h"
 #include "core/settings/programini.h"
 #include "core/workstation/workstationenv.h"
 #include "platform/uiservices/dialogservice.h"

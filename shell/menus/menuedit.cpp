@@ -2,9 +2,9 @@
 // has the focus, in whichever window it is.
 #include "shell/ui/mdimain.h"
 
-#include "core/forms/formfocus.h"
-#include "core/forms/sendkeys.h"
-#include "core/forms/textboxtraits.h"
+#include "core/ui/forms/formfocus.h"
+#include "core/ui/forms/sendkeys.h"
+#include "core/ui/forms/textboxtraits.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "core/records/closemaindb.h"
 #include "core/workstation/lockfile.h"
 #include "core/records/maindb.h"
-#include "core/forms/menubar.h"
+#include "core/ui/forms/menubar.h"
 #include "core/settings/officefolders.h"
 #include "core/records/prefs.h"
 #include "core/workstation/workstation.h"

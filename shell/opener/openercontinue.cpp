@@ -1,7 +1,7 @@
 #include "shell/opener/openercontinue.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/forms/menubar.h"
+#include "core/ui/forms/menubar.h"
 #include "core/settings/programini.h"
 #include "core/ini/rentproglink.h"
 #include "core/users/userhisto.h"

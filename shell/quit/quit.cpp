@@ -3,7 +3,7 @@
 #include "core/edi/ediexchangefolder.h"
 #include "core/files/filedelete.h"
 #include "core/workstation/lockfile.h"
-#include "core/forms/openforms.h"
+#include "core/ui/forms/openforms.h"
 #include "core/records/prefs.h"
 #include "core/ini/rentproglink.h"
 #include "core/users/techintervention.h"

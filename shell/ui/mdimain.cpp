@@ -1,7 +1,7 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/workstation/lowresources.h"
-#include "core/forms/menubar.h"
+#include "core/ui/forms/menubar.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/ui/mainwindow.h"

@@ -1,6 +1,6 @@
 #include "shell/years/yearlistmenu.h"
 
-#include "core/forms/menubar.h"
+#include "core/ui/forms/menubar.h"
 #include "platform/vb/strings.h"
 #include "shell/menus/menutag.h"
 

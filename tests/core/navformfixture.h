@@ -4,8 +4,8 @@
 // Key events reach the navigation handlers as a window's KeyDown and KeyPress would call them.
 #pragma once
 
-#include "core/forms/keystates.h"
-#include "core/forms/navkeys.h"
+#include "core/ui/forms/keystates.h"
+#include "core/ui/forms/navkeys.h"
 #include "platform/vb/strings.h"
 #include "tests/core/mdiframefixture.h"
 

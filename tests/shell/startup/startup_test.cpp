@@ -6,7 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
-#include "core/forms/statushelp.h"
+#include "core/ui/forms/statushelp.h"
 #include "core/workstation/workstation.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/keystate.h"
