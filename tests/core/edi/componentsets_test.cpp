@@ -71,6 +71,8 @@ TEST_F(ComponentSetsTest, CopiesNewOrChangedFilesOnly)
     const qint64 time = installedTime(QStringLiteral("VbTools.pdb"));
     ASSERT_TRUE(tampered.open(QIODevice::ReadWrite));
     tampered.write("X1");
+    // Written out before the date is set back, or the close would date the file anew.
+    ASSERT_TRUE(tampered.flush());
     tampered.setFileTime(QDateTime::fromMSecsSinceEpoch(time), QFileDevice::FileModificationTime);
     tampered.close();
     EXPECT_TRUE(kvb::InstallComponentSet(9));
