@@ -1,33 +1,50 @@
-# kvb_library(NAME DEPS ...): one library per folder, made of the sources of the folder and of its
-# capability subfolders. A folder with no source yet is an interface target, so dependencies can be
-# declared today.
+# kvb_library(NAME DEPS ...): the logic library of a folder, made of the sources of the folder and of
+# its capability subfolders, except its windows (ui/, kvb_ui_library). It shares the precompiled
+# headers of Qt Core and Gui and never sees Qt Widgets, so a routine cannot open a window.
+# A folder with no source yet is an interface target, so dependencies can be declared today.
 function(kvb_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(.*/)?ui/")
+  kvb_add_library(${name} kvb_pch "${sources}" "${ARG_DEPS}")
+endfunction()
+
+# kvb_ui_library(NAME DEPS ...): the windows of a folder, from its ui/ folder (the one calling this).
+function(kvb_ui_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  kvb_add_library(${name} kvb_pch_ui "${sources}" "${ARG_DEPS}")
+endfunction()
+
+function(kvb_add_library name pch sources deps)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(sources)
-    add_library(${name} STATIC ${sources} ${headers})
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS} kvb_pch)
-    target_precompile_headers(${name} REUSE_FROM kvb_pch)
+    target_link_libraries(${name} PUBLIC ${deps} ${pch})
+    target_precompile_headers(${name} REUSE_FROM ${pch})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS} kvb_pch)
+    target_link_libraries(${name} INTERFACE ${deps} ${pch})
   endif()
 endfunction()
 
-# kvb_test(NAME LIBS ...): one test program per folder of tests/ (its subfolders mirror the
-# library's), every TEST a CTest case.
+# kvb_test(NAME LIBS ... ENVIRONMENTS ...): one test program per folder of tests/ (its subfolders
+# mirror the library's), every TEST a CTest case. Tests drive windows, so they all see the widgets;
+# each environment E (tests/support/environments/Eenvironment.cpp) installs windows as the program does.
 function(kvb_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
+  foreach(environment ${ARG_ENVIRONMENTS})
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/environments/${environment}environment.cpp)
+  endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kvb_testing GTest::gtest kvb_pch)
-  target_precompile_headers(${name} REUSE_FROM kvb_pch)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kvb_testing GTest::gtest kvb_pch_ui)
+  target_precompile_headers(${name} REUSE_FROM kvb_pch_ui)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -2,6 +2,7 @@
 #include "shell/ui/mdimain.h"
 #include "shell/startup/poste.h"
 #include "shell/startup/startupsequence.h"
+#include "core/ui/corewindows.h"
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kvb"));
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
     platform::ui::InstallQtDialogs();
+    kvb::InstallCoreWindows();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;

@@ -1,6 +1,6 @@
 #include "core/edi/edigateway.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/files/filetext.h"
 #include "core/workstation/processinfo.h"

@@ -1,6 +1,6 @@
 #include "core/edi/rurudahelper.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/settings/programini.h"
 #include "platform/os/fileerror.h"

@@ -1,6 +1,6 @@
 #include "core/files/filecopy.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/files/filetext.h"
 #include "core/files/progresswindow.h"
 #include "platform/os/fileerror.h"

@@ -1,7 +1,7 @@
 #include "core/ui/dcommunaiss.h"
 
 #include "core/text/communename.h"
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/mousewheel.h"
 #include "core/records/records.h"

@@ -6,12 +6,11 @@
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/userwindows.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/mainwindowstate.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
 
-#include <QWidget>
 
 namespace kvb {
 
@@ -56,12 +55,6 @@ platform::Variant techinterventionStart()
     return platform::Variant::Date(platform::CDate(day).dateSerial() + platform::Time().dateSerial());
 }
 
-QString techinterventionMainCaption()
-{
-    const QWidget* main = platform::ui::MainWindow();
-    return main ? main->windowTitle() : QString();
-}
-
 // The administrator for the intervention: at once on a technician-mode workstation (its code has
 // just been given), else through the login dialog reduced to "Administrateur". -1 when given up.
 int techinterventionAdministratorLogin()
@@ -71,7 +64,7 @@ int techinterventionAdministratorLogin()
         return 99;
     }
     InstalledUserWindows().LoadDPass().KeepAdministratorOnly();
-    return AskLogin(techinterventionMainCaption());
+    return AskLogin(platform::ui::MainWindowCaption());
 }
 
 } // namespace

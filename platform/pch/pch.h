@@ -25,4 +25,3 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>

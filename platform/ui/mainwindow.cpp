@@ -1,26 +1,19 @@
 #include "platform/ui/mainwindow.h"
 
-#include <QPointer>
+#include "platform/uiservices/mainwindowstate.h"
+
 #include <QWidget>
 
 namespace platform::ui {
 
-namespace {
-QPointer<QWidget>& mainWindowSlot()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
-} // namespace
-
 void SetMainWindow(QWidget* window)
 {
-    mainWindowSlot() = window;
+    SetMainWindowObject(window);
 }
 
 QWidget* MainWindow()
 {
-    return mainWindowSlot().data();
+    return qobject_cast<QWidget*>(MainWindowObject());
 }
 
 } // namespace platform::ui

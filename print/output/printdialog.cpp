@@ -1,6 +1,6 @@
 #include "print/output/printdialog.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "print/ui/printdialogwindow.h"

@@ -2,7 +2,7 @@
 // turns them into page pictures of a PDF under the progress window, which can stop it.
 #include "print/ui/preview.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/files/filecopy.h"
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"

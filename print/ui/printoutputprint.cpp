@@ -1,6 +1,6 @@
 #include "print/ui/printoutputprint.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/records/prefs.h"
 #include "platform/ui/forms.h"
 #include "print/job/printjobplayer.h"

@@ -1,6 +1,6 @@
 #include "schema/rebuild/soldesrebuild.h"
 
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "core/settings/globalsettings.h"
 #include "core/records/maindb.h"
 #include "core/files/progresswindow.h"

@@ -10,14 +10,13 @@
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "shell/quit/quitclock.h"
 #include "shell/quit/quitprogress.h"
 #include "shell/quit/quitsignalholds.h"
 
-#include <QWidget>
 
 namespace kvb {
 
@@ -31,8 +30,7 @@ constexpr int quitsignalPeriodSeconds = 30;
 
 void quitsignalSetMainEnabled(bool enabled)
 {
-    if (QWidget* main = platform::ui::MainWindow())
-        main->setEnabled(enabled);
+    platform::ui::SetMainWindowEnabled(enabled);
 }
 
 // One pass of a wait: the main window stays disabled while events run.

@@ -1,4 +1,4 @@
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/workstation/doeventsguarded.h"
 #include "tests/core/mdiframefixture.h"
 
 #include <QLineEdit>

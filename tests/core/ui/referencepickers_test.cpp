@@ -1,6 +1,6 @@
 #include "core/ui/dcommunaiss.h"
 #include "core/ui/dcp.h"
-#include "core/places/referencepickers.h"
+#include "core/ui/referencepickers.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/gridview.h"
 #include "platform/vb/conversions.h"

@@ -1,4 +1,4 @@
-#include "core/ui/forms/doeventsguarded.h"
+#include "core/ui/forms/guardedyieldonscreen.h"
 
 #include "core/ui/forms/objprops.h"
 #include "platform/uiservices/doevents.h"
@@ -11,7 +11,7 @@
 
 namespace kvb {
 
-void DoEventsGuarded()
+void DoEventsGuardedOnScreen()
 {
     // Qt moves the focus off a control as its window is disabled; Windows does not.
     QList<QPointer<QWidget>> focused;

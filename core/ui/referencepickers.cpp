@@ -1,4 +1,4 @@
-#include "core/places/referencepickers.h"
+#include "core/ui/referencepickers.h"
 
 #include "core/ui/dcommunaiss.h"
 #include "core/ui/dcp.h"

@@ -1,7 +1,10 @@
 // The program's yield point inside long work (waiting for a lock, walking records): pending
 // events run while the main window is disabled, so that no menu command starts a second
-// operation meanwhile.
+// operation meanwhile. The windows of the core install how it is done on screen
+// (InstallCoreWindows); without them, pending events simply run.
 #pragma once
+
+#include <functional>
 
 namespace kvb {
 
@@ -10,5 +13,8 @@ namespace kvb {
 // consultation window Arch_FHisto back to the front when it is shown. The keyboard focus that
 // disabling took from the main window's controls is given back.
 void DoEventsGuarded();
+
+// An empty function puts back the plain yield.
+void InstallGuardedYield(std::function<void()> yield);
 
 } // namespace kvb

@@ -1,0 +1,1 @@
+// The precompiled headers of the windows are built with this target.
