@@ -26,6 +26,8 @@ using platform::Variant;
 
 namespace {
 
+using kvb::Pref;
+
 constexpr int kLines = 100000;
 constexpr int kClasses = 5;
 constexpr int kJournals = 5;
@@ -60,8 +62,8 @@ const QString& YearPath()
         const QString made = Folder().filePath("KVB.MDB");
         db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
-        kvb::WritePref(2, QStringLiteral("31/12/2024"));
-        kvb::WritePref(58, QStringLiteral("01/02/2024"));
+        kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2024"));
+        kvb::WritePref(Pref::DateReouvertureExercice, QStringLiteral("01/02/2024"));
         db::Workspace::Default().BeginTrans();
         db::Recordset cpt = year.OpenRecordset("CPT", db::dbOpenTable);
         std::vector<int> clients;

@@ -7,7 +7,7 @@ namespace kvb {
 
 bool IsDateInExercice(QString& text)
 {
-    return CompleteDate(text, platform::Variant(ReadPref(2)));
+    return CompleteDate(text, platform::Variant(ReadPref(Pref::DateComptable)));
 }
 
 } // namespace kvb

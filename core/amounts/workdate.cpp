@@ -10,7 +10,7 @@ platform::Variant GetWorkDate()
 {
     if (!IsDemoDatabase() && EntryAllowed())
         return platform::Date();
-    const std::optional<double> accountingDate = platform::ParseDateText(ReadPref(2));
+    const std::optional<double> accountingDate = platform::ParseDateText(ReadPref(Pref::DateComptable));
     if (!accountingDate)
         return platform::Variant::Null();
     return platform::DateValue(platform::Variant::Date(*accountingDate));

@@ -85,9 +85,10 @@ void WriteRentProgState()
     if (!rentproglinkOn())
         return;
     WorkstationServices& services = InstalledWorkstationServices();
-    rentproglinkWrite(QStringLiteral("DTCOMPTA"), rentproglinkCompactDate(services.ReadPref(2)));
-    // Parameter 4 is the last entry that the daily closing took.
-    const bool pending = services.LastEntryNo(false) != platform::Val(services.ReadPref(4));
+    rentproglinkWrite(QStringLiteral("DTCOMPTA"), rentproglinkCompactDate(services.ReadPref(Pref::DateComptable)));
+    // The last entry that the daily closing took.
+    const double lastClosed = platform::Val(services.ReadPref(Pref::NoEcrDerniereEcrCloturee));
+    const bool pending = services.LastEntryNo(false) != lastClosed;
     rentproglinkWrite(QStringLiteral("ENCOURS"), pending ? QStringLiteral("1") : QStringLiteral("0"));
     rentproglinkWrite(rentproglinkWorkstationKey(QStringLiteral("USER")), QStringLiteral("1"));
 }
@@ -120,7 +121,7 @@ bool IsAfterRentProgDate(const QString& date, QString& rentDate)
 bool CheckRentProgDate()
 {
     QString rentDate;
-    if (IsAfterRentProgDate(InstalledWorkstationServices().ReadPref(2), rentDate))
+    if (IsAfterRentProgDate(InstalledWorkstationServices().ReadPref(Pref::DateComptable), rentDate))
         return true;
     platform::ui::MsgBox(QStringLiteral("Vous ne pouvez plus saisir à cette date comptable car ") + Workstation().RentProgName
                              + QStringLiteral(" est à la journée du ") + rentDate + QStringLiteral(" !"),

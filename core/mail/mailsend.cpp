@@ -12,8 +12,6 @@ namespace kvb {
 
 namespace {
 
-constexpr int mailsendOfficeName = 1;
-constexpr int mailsendOfficeAddress = 247;
 constexpr int mailsendFileNotFound = 53;
 
 QStringList mailsendItems(const QString& list, QChar separator)
@@ -49,8 +47,8 @@ bool SendMailMapi(const QString& attachments, const QString& recipients, const Q
                              platform::ui::vbInformation, QStringLiteral("Attention"));
         return false;
     }
-    message.SenderName = ReadPref(mailsendOfficeName);
-    message.SenderAddress = ReadPref(mailsendOfficeAddress);
+    message.SenderName = ReadPref(Pref::IntituleEtude);
+    message.SenderAddress = ReadPref(Pref::Email);
     if (message.SenderAddress.isEmpty())
         message.SenderAddress = settings.SmtpSender.isEmpty() ? settings.SmtpUsername : settings.SmtpSender;
     message.Subject = subject;

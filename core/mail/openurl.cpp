@@ -13,7 +13,7 @@ namespace kvb {
 
 namespace {
 
-int openurlPrefNumber(qint32 num)
+int openurlPrefNumber(Pref num)
 {
     bool ok = false;
     const int value = ReadPref(num).toInt(&ok);
@@ -56,13 +56,13 @@ QString BrowserProgramOfCommand(const QString& command)
 int OpenUrl(qintptr ownerWindow, const QString& url)
 {
     Q_UNUSED(ownerWindow);
-    const int shared = openurlPrefNumber(390);
-    const int own = openurlPrefNumber(391);
+    const int shared = openurlPrefNumber(Pref::NavigateurCommun);
+    const int own = openurlPrefNumber(Pref::NavigateurIndividuel);
     if (shared == 0 && own == 0)
         return openurlStart([&url] { platform::OpenWithDesktop(url); });
     QString command;
     if (shared == 1)
-        command = ReadPref(378);
+        command = ReadPref(Pref::NavigateurInternet);
     if (own == 1)
         command = ReadProgramParam(QStringLiteral("NAVIGATEUR"), QString());
     const QString program = BrowserProgramOfCommand(command);

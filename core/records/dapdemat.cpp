@@ -5,6 +5,6 @@
 
 namespace kvb {
 
-bool IsDapDematMandatory() { return platform::Val(ReadPref(376)) == 1; }
+bool IsDapDematMandatory() { return platform::Val(ReadPref(Pref::DapEnvoiDematerialiseObligatoire)) == 1; }
 
 } // namespace kvb

@@ -12,7 +12,7 @@ namespace kvb {
 
 void SyncIfuImpot(qint32 numEcr)
 {
-    if (platform::Val(ReadPref(46)) != ProgramSchemaVersion)
+    if (platform::Val(ReadPref(Pref::NumeroVersionDb)) != ProgramSchemaVersion)
         return;
     platform::db::Database db = MainDb();
     platform::db::Recordset entry = db.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=?"),

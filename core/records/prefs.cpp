@@ -17,19 +17,16 @@ namespace kvb {
 
 namespace {
 
-// Parameters whose every change is logged for the dashboard alert, under a fixed label.
-constexpr qint32 prefsNoAccountant = 434;
-constexpr qint32 prefsAccountantMail = 435;
+// The kinds of MODIFPARAM rows: a change of an audited parameter, and any change of the two
+// parameters of the dashboard alert, logged under a fixed label.
 constexpr int prefsParamChange = 4;
-// Passwords of the two built-in profiles, kept only as hashes.
-constexpr qint32 prefsAdminPassword = 39;
-constexpr qint32 prefsConsultationPassword = 40;
 constexpr int prefsAlertChange = 20;
 
-// A password given in clear is stored as its hash; an empty one (no password) and a hash stay.
-QString prefsStoredValue(qint32 num, const QString& value)
+// A password of the two built-in profiles given in clear is stored as its hash; an empty one (no
+// password) and a hash stay.
+QString prefsStoredValue(Pref num, const QString& value)
 {
-    const bool password = num == prefsAdminPassword || num == prefsConsultationPassword;
+    const bool password = num == Pref::MotDePasseAdministrateur || num == Pref::MotDePasseConsultation;
     return password && !value.isEmpty() && !IsPasswordHash(value) ? HashPassword(value) : value;
 }
 
@@ -51,7 +48,7 @@ bool prefsAuditTableReady()
 void prefsAddAuditRow(const QString& label, const QString& oldValue, const QString& newValue, int kind)
 {
     // The accounting date, not the clock: a date that is not one raises to the caller.
-    const platform::Variant date = platform::CDate(ReadPref(2));
+    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
                                                         platform::db::dbAppendOnly);
     AddNewRec(rs);
@@ -66,30 +63,32 @@ void prefsAddAuditRow(const QString& label, const QString& oldValue, const QStri
 
 } // namespace
 
-QString ReadPref(qint32 num, platform::db::Database db)
+QString ReadPref(Pref num, platform::db::Database db)
 {
+    const qint32 number = static_cast<qint32>(num);
     platform::db::Recordset prefs = PrefRs();
     if (prefs.isNothing())
         return QString();
     QString value;
-    prefs.FindFirst(QStringLiteral("NUM=?"), {num});
+    prefs.FindFirst(QStringLiteral("NUM=?"), {number});
     if (!prefs.NoMatch())
         value = prefsText(prefs);
     if (db.isNothing() || db.Name() == MainDb().Name())
         return value;
     const platform::db::Recordset other = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM PREF WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+        QStringLiteral("SELECT * FROM PREF WHERE NUM=?"), platform::db::dbOpenSnapshot, {number});
     return other.Eof() ? value : prefsText(other);
 }
 
-platform::Variant WritePref(qint32 num, const QString& given)
+platform::Variant WritePref(Pref num, const QString& given)
 {
+    const qint32 number = static_cast<qint32>(num);
     const QString value = prefsStoredValue(num, given);
-    const QString description = PrefDescription(num);
+    const QString description = PrefDescription(number);
     const bool audited = description.startsWith(QLatin1String("***")) && prefsAuditTableReady();
 
     platform::db::Recordset prefs = PrefRs();
-    prefs.FindFirst(QStringLiteral("NUM=?"), {num});
+    prefs.FindFirst(QStringLiteral("NUM=?"), {number});
     QString oldValue;
     if (!prefs.NoMatch()) {
         EditRec(prefs);
@@ -97,8 +96,8 @@ platform::Variant WritePref(qint32 num, const QString& given)
     } else {
         // Only the row asked for is created: the numbers below it stay without rows.
         AddNewRec(prefs);
-        if (platform::CLng(prefs.Value(u"NUM")) != num)
-            SetField(prefs, QStringLiteral("NUM"), num);
+        if (platform::CLng(prefs.Value(u"NUM")) != number)
+            SetField(prefs, QStringLiteral("NUM"), number);
     }
     SetField(prefs, QStringLiteral("PREF"), value);
     UpdateRec(prefs, true);
@@ -106,9 +105,9 @@ platform::Variant WritePref(qint32 num, const QString& given)
     const bool changed = platform::Trim(value) != platform::Trim(oldValue);
     if (audited && changed)
         prefsAddAuditRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, prefsParamChange);
-    if (changed && (num == prefsNoAccountant || num == prefsAccountantMail)) {
-        const QString label = num == prefsNoAccountant ? QStringLiteral("Pas de comptable")
-                                                       : QStringLiteral("Adresse e-mail du comptable");
+    if (changed && (num == Pref::AlerteTdbPasDeComptable || num == Pref::AlerteTdbEmailComptable)) {
+        const QString label = num == Pref::AlerteTdbPasDeComptable ? QStringLiteral("Pas de comptable")
+                                                                   : QStringLiteral("Adresse e-mail du comptable");
         prefsAddAuditRow(label, oldValue, value, prefsAlertChange);
     }
     WriteRentProgState();

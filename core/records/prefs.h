@@ -4,6 +4,7 @@
 // description begins "***" are audited in MODIFPARAM.
 #pragma once
 
+#include "core/records/prefnames.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -13,13 +14,13 @@ namespace kvb {
 // The trimmed value of parameter num, "" when it has no row or no database is open. With db a
 // database other than the open one (a closed-year copy), that database's value when it has the
 // row, else the open database's.
-QString ReadPref(qint32 num, platform::db::Database db = {});
+QString ReadPref(Pref num, platform::db::Database db = {});
 
 // Writes parameter num (1 to 445), creating its row when missing; the passwords 39 and 40 given
 // in clear are stored as their hash. Audits the change when the parameter's description begins
 // "***" (and always for 434 and 435), then refreshes the state the rent-management program
 // reads. A number without a description, a failed save or an accounting date that is not a date
 // when an audit row is due raise to the caller. Answers Empty.
-platform::Variant WritePref(qint32 num, const QString& value);
+platform::Variant WritePref(Pref num, const QString& value);
 
 } // namespace kvb

@@ -35,13 +35,13 @@ GlobalsettingsState& globalsettingsState()
     return state;
 }
 
-bool globalsettingsFlag(qint32 num)
+bool globalsettingsFlag(Pref num)
 {
     return platform::Val(ReadPref(num)) == 1;
 }
 
 // The whole number of a parameter's text, as the cached flags keep it.
-int globalsettingsNumber(qint32 num)
+int globalsettingsNumber(Pref num)
 {
     return int(platform::Val(ReadPref(num)));
 }
@@ -75,7 +75,7 @@ QString globalsettingsEdiAppId(const QString& version)
 
 void globalsettingsLoadEdi(GlobalSettings& s)
 {
-    s.EdiVersion = ReadPref(334);
+    s.EdiVersion = ReadPref(Pref::VersionCdcnetEdi);
     const bool demo = IsDemoDatabase()
                       || platform::UCase(ReadProgramParam(QStringLiteral("EDI"), QString())).startsWith(QLatin1String("DEMO"));
     s.EdiAppId = demo ? QStringLiteral("DEMO") : globalsettingsEdiAppId(s.EdiVersion);
@@ -122,7 +122,7 @@ void globalsettingsLoadEdition(GlobalSettings& s)
         Workstation().RentProgFolder.clear();
         s.RentEdition = false;
     }
-    s.AdvanceEntryMenus = globalsettingsFlag(150);
+    s.AdvanceEntryMenus = globalsettingsFlag(Pref::UtilisationSaisieDAvance);
     if (!Workstation().RentProgFolder.isEmpty() && globalsettingsDataFileExists(QStringLiteral("WEX Gérance.txt"))) {
         s.EditionWord = QStringLiteral("Gérance ");
         s.AdvanceEntryMenus = false;
@@ -137,24 +137,24 @@ bool globalsettingsScreen640()
 
 void globalsettingsLoadCached(GlobalSettings& s, bool closedYear)
 {
-    const auto load = [](int& flag, qint32 num) {
+    const auto load = [](int& flag, Pref num) {
         if (flag == SettingNotLoaded)
             flag = globalsettingsNumber(num);
     };
     if (!closedYear)
-        load(s.ConsultDebitCredit, 41);
-    load(s.EdiSimplifiedValidation, 257);
-    load(s.HideMailOnConsultation, 315);
-    load(s.KeepCancellationsShown, 323);
-    load(s.FeeAgreement, 324);
-    load(s.FeeAgreement2016, 417);
+        load(s.ConsultDebitCredit, Pref::ConsultationDebitCredit);
+    load(s.EdiSimplifiedValidation, Pref::EdiAutoriserValidationSimplifiee);
+    load(s.HideMailOnConsultation, Pref::MasquerCourrierKvbc);
+    load(s.KeepCancellationsShown, Pref::DesactiverMasquerAnnulation);
+    load(s.FeeAgreement, Pref::ConventionHonoraires);
+    load(s.FeeAgreement2016, Pref::ConventionHonoraires2016);
 
     // A closed year shows counter-values as this workstation last used them in the current year.
     if (s.ConvFrf == SettingNotLoaded) {
-        s.ConvFrf = globalsettingsNumber(242);
+        s.ConvFrf = globalsettingsNumber(Pref::ContrevaleurEnFrf);
     } else {
         if (!closedYear)
-            WriteProgramParam(QStringLiteral("CONVFRF"), ReadPref(242));
+            WriteProgramParam(QStringLiteral("CONVFRF"), ReadPref(Pref::ContrevaleurEnFrf));
         s.ConvFrf = int(platform::Val(ReadProgramParam(QStringLiteral("CONVFRF"), QStringLiteral("1"))));
     }
 }
@@ -208,28 +208,29 @@ void LoadGlobalSettings()
     if (MainDbOpen())
         SetVarTaxeRs(MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC"),
                                             platform::db::dbOpenDynaset));
-    s.TownForLetters = ReadPref(68);
+    s.TownForLetters = ReadPref(Pref::LocalitePourCourrier);
     s.Tariff2020Start = QStringLiteral("01/01/2021");
     s.Tariff2020On = true;
 
     globalsettingsLoadEdi(s);
 
-    SetOfficePostcode(ReadPref(12));
-    SetEuroSwitchDate(ReadPref(156));
+    SetOfficePostcode(ReadPref(Pref::CodePostal));
+    SetEuroSwitchDate(ReadPref(Pref::DateBasculementEuro));
     globalsettingsLoadCurrencies(s);
-    SetUpperCaseEntry(globalsettingsFlag(52));
+    SetUpperCaseEntry(globalsettingsFlag(Pref::SaisieEnMajuscules));
 
     s.SupplierAgencyKinds = QStringLiteral("/Fournisseur/Agence immobilière/");
-    s.ChambreOrCrn = globalsettingsFlag(365);
-    s.RentLinkOn = globalsettingsDataFileExists(QStringLiteral("WEX Gérance.TXT")) || globalsettingsFlag(175);
-    s.InteropVersion = ReadPref(316);
+    s.ChambreOrCrn = globalsettingsFlag(Pref::ChambreOuCrn);
+    s.RentLinkOn = globalsettingsDataFileExists(QStringLiteral("WEX Gérance.TXT"))
+                   || globalsettingsFlag(Pref::LienLogicielGerance);
+    s.InteropVersion = ReadPref(Pref::VersionInteropActes);
     s.ProgramTitle = QStringLiteral("WEX Talvo");
     s.ProgramTitle2 = QStringLiteral("TALVO COMPTA");
     globalsettingsLoadEdition(s);
 
     s.NotChambreNorRent = !s.ChambreOrCrn && !s.RentEdition;
-    SetSaisieDC(globalsettingsFlag(222));
-    s.EdiSubscriber = globalsettingsFlag(241);
+    SetSaisieDC(globalsettingsFlag(Pref::SaisieDc));
+    s.EdiSubscriber = globalsettingsFlag(Pref::AbonneCdcnetEdi);
     s.TdbFicen = platform::Val(ReadProgramParam(QStringLiteral("TDBFICEN"), QStringLiteral("1"))) == 1;
 
     QString& release = globalsettingsState().releaseText;
@@ -242,7 +243,7 @@ void LoadGlobalSettings()
 
     s.DgiServicesLabel = QStringLiteral("Services DGI");
     s.DgiServiceLabel = QStringLiteral("Service DGI");
-    s.AccountingDateAtLoad = ReadPref(2);
+    s.AccountingDateAtLoad = ReadPref(Pref::DateComptable);
 }
 
 QString EditionCaption(const QString& caption, bool markerMode)
@@ -250,7 +251,7 @@ QString EditionCaption(const QString& caption, bool markerMode)
     QString edited = caption;
     edited.replace(QStringLiteral("Comptabilité "), Settings().EditionWord);
     if (markerMode)
-        edited += QStringLiteral(" - ") + ReadPref(16);
+        edited += QStringLiteral(" - ") + ReadPref(Pref::Crpcen);
     return edited;
 }
 

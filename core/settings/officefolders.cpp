@@ -35,7 +35,7 @@ const OfficeFolderPaths& OfficeFolders()
 
 void InitOfficeFolders()
 {
-    const QString code = ReadPref(16);
+    const QString code = ReadPref(Pref::Crpcen);
     const int office = OfficeNumberOf(code);
     const bool ownFolder = office > 1;
     OfficeFolderPaths& p = officefoldersPaths;

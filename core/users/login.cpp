@@ -14,7 +14,7 @@ namespace {
 // Parameter 60 is 1: the office works without passwords.
 bool loginPasswordsOff()
 {
-    return platform::Val(ReadPref(60)) == 1;
+    return platform::Val(ReadPref(Pref::SansMotsDePasse)) == 1;
 }
 
 // Shows the dialog again while a login leaves no profile; -1 when the user gives up.

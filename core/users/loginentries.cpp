@@ -27,8 +27,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(loginentriesLog, "kvb.login")
 
-constexpr qint32 loginentriesAdminPref = 39;
-constexpr qint32 loginentriesConsultationPref = 40;
 const QChar loginentriesNbsp(0x00A0);
 
 QString loginentriesText(const platform::db::Recordset& rs, const QString& field)
@@ -65,10 +63,10 @@ void loginentriesStoreHash(LoginEntry& entry, const QString& typed)
         switch (entry.kind) {
         // The parameters are Memo fields: any hash fits.
         case LoginEntry::Kind::Administrator:
-            WritePref(loginentriesAdminPref, hash);
+            WritePref(Pref::MotDePasseAdministrateur, hash);
             break;
         case LoginEntry::Kind::Consultation:
-            WritePref(loginentriesConsultationPref, hash);
+            WritePref(Pref::MotDePasseConsultation, hash);
             break;
         case LoginEntry::Kind::User:
             if (!loginentriesStoreInUserList(entry.num, hash)) {
@@ -138,8 +136,10 @@ void loginentriesLoadUser(CurrentUserRecord& user, const LoginEntry& entry)
 std::vector<LoginEntry> LoadLoginEntries()
 {
     std::vector<LoginEntry> entries{
-        {LoginEntry::Kind::Administrator, QStringLiteral("Administrateur"), 0, ReadPref(loginentriesAdminPref)},
-        {LoginEntry::Kind::Consultation, QStringLiteral("Poste de consultation"), 0, ReadPref(loginentriesConsultationPref)},
+        {LoginEntry::Kind::Administrator, QStringLiteral("Administrateur"), 0,
+         ReadPref(Pref::MotDePasseAdministrateur)},
+        {LoginEntry::Kind::Consultation, QStringLiteral("Poste de consultation"), 0,
+         ReadPref(Pref::MotDePasseConsultation)},
     };
     if (!MainDbOpen())
         return entries;
@@ -216,16 +216,17 @@ void LogInEntry(const LoginEntry& entry)
 
 void ResetBuiltinPasswords(std::vector<LoginEntry>& entries)
 {
-    WritePref(loginentriesAdminPref, HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319"))));
-    WritePref(loginentriesConsultationPref,
+    WritePref(Pref::MotDePasseAdministrateur,
+              HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319"))));
+    WritePref(Pref::MotDePasseConsultation,
               HashPassword(ReadProgramParam(QStringLiteral("MDPCONSULT"), QStringLiteral("8462"))));
     platform::ui::MsgBox(QStringLiteral("Les mots de passe 'Administrateur' et 'Poste de consultation' ont été initialisés."),
                          platform::ui::vbExclamation, QStringLiteral("Initialisation des mots de passe"));
     for (LoginEntry& entry : entries) {
         if (entry.kind == LoginEntry::Kind::Administrator)
-            entry.storedPassword = ReadPref(loginentriesAdminPref);
+            entry.storedPassword = ReadPref(Pref::MotDePasseAdministrateur);
         else if (entry.kind == LoginEntry::Kind::Consultation)
-            entry.storedPassword = ReadPref(loginentriesConsultationPref);
+            entry.storedPassword = ReadPref(Pref::MotDePasseConsultation);
     }
 }
 

@@ -27,7 +27,8 @@ QString TechCodeKey()
 QString MakeTechCode(const platform::Variant& date)
 {
     const QString given = date.isNull() ? QString() : platform::Trim(platform::CStr(date));
-    const QString day = platform::Format(given.isEmpty() ? platform::Variant(ReadPref(2)) : platform::Variant(given),
+    const QString day = platform::Format(given.isEmpty() ? platform::Variant(ReadPref(Pref::DateComptable))
+                                                         : platform::Variant(given),
                                          QStringLiteral("DD/MM/YYYY"));
     const QByteArray mac = QMessageAuthenticationCode::hash(day.toUtf8(), TechCodeKey().toUtf8(),
                                                             QCryptographicHash::Sha256);

@@ -36,7 +36,7 @@ TechCodeDialog& techinterventionPrepare(const QString& reason, int mode)
     TechCodeDialog& dialog = InstalledUserWindows().LoadDCodTech();
     if (mode == 1)
         dialog.HideReasonAndMode(true);
-    dialog.AppendToCaption(QStringLiteral(" - ") + ReadPref(2));
+    dialog.AppendToCaption(QStringLiteral(" - ") + ReadPref(Pref::DateComptable));
     if (reason == techinterventionCodeOnly) {
         if (mode != 1)
             dialog.HideReasonAndMode(false);
@@ -49,7 +49,7 @@ TechCodeDialog& techinterventionPrepare(const QString& reason, int mode)
 // The accounting date with the present time of day: when the intervention started.
 platform::Variant techinterventionStart()
 {
-    const platform::Variant day(ReadPref(2));
+    const platform::Variant day(ReadPref(Pref::DateComptable));
     if (!platform::IsDate(day))
         return platform::Now();
     return platform::Variant::Date(platform::CDate(day).dateSerial() + platform::Time().dateSerial());

@@ -59,7 +59,7 @@ bool messagesMayCheck()
         return false;
     if (IsDemoDatabase() && ReadProgramParam(QStringLiteral("MODE"), QString()) != QLatin1String("TECH"))
         return false;
-    return IsInternetConnected() && EntryAllowed() && platform::Val(ReadPref(16)) > 0;
+    return IsInternetConnected() && EntryAllowed() && platform::Val(ReadPref(Pref::Crpcen)) > 0;
 }
 
 // LASTCHECK is not a date, or is more than two hours old.

@@ -26,26 +26,40 @@ namespace {
 
 struct ProfilePref {
     const char* key;
-    int pref;
+    Pref pref;
 };
 
 // [OPTIONS] and [MODULE] keys and the numbered parameter each carries.
 constexpr ProfilePref profileOptions[] = {
-    {"IMPRESSION_FACTURE", 23},        {"RACINE_CRPCEN", 31},
-    {"CONSULTATION_DC", 41},           {"CONSULTATION_CHRONO_INVERSE", 57},
-    {"TVA_PAIR_IMPAIR", 51},           {"MOT_DE_PASSE", 60},
-    {"CLOJ_LISTE_DEBITEURS_JOUR", 85}, {"CLOJ_LISTE_CREDITEURS_JOUR", 246},
-    {"CLOJ_ECRITURES_A_REPORTER", 104}, {"COLLECTIF_NOTAIRES", 143},
-    {"TAXE_FREQUENCE_REPORT", 145},    {"AVERTIR_OUBLI_PIECE", 146},
-    {"AFFICHE_JL_APRES_COMPTABILISATION", 147}, {"BAS_DE_PROJET_INUTILISE", 211},
-    {"MENTION_DE_A", 213},             {"IMPRIMER_BUREAU_HYPO", 215},
-    {"CONTREVALEUR_FRF", 242},         {"INTERDIRE_REMISE_HONO", 245},
-    {"IMPRESSION_IMMEDIATE_LCR_PFX_TDM", 254},
+    {"IMPRESSION_FACTURE", Pref::EditionDesFactures},
+    {"RACINE_CRPCEN", Pref::RacinesSoumisesCrpcen},
+    {"CONSULTATION_DC", Pref::ConsultationDebitCredit},
+    {"CONSULTATION_CHRONO_INVERSE", Pref::ChronologieInversee},
+    {"TVA_PAIR_IMPAIR", Pref::TaxeUtilisationComptesTvaTimbres},
+    {"MOT_DE_PASSE", Pref::SansMotsDePasse},
+    {"CLOJ_LISTE_DEBITEURS_JOUR", Pref::ListeClientsDebiteursEnCloture},
+    {"CLOJ_LISTE_CREDITEURS_JOUR", Pref::ListeComptesCrediteurs},
+    {"CLOJ_ECRITURES_A_REPORTER", Pref::ImprimerEcritureAReporter},
+    {"COLLECTIF_NOTAIRES", Pref::CollectifNotaires},
+    {"TAXE_FREQUENCE_REPORT", Pref::TaxeFrequenceReportTaxes},
+    {"AVERTIR_OUBLI_PIECE", Pref::AvertirSiOubliPiece},
+    {"AFFICHE_JL_APRES_COMPTABILISATION", Pref::AfficheNoEcrApresComptabilisation},
+    {"BAS_DE_PROJET_INUTILISE", Pref::NePasUtiliserBasDeProjet},
+    {"MENTION_DE_A", Pref::MentionDeOuA},
+    {"IMPRIMER_BUREAU_HYPO", Pref::ImprimerBureauHypo},
+    {"CONTREVALEUR_FRF", Pref::ContrevaleurEnFrf},
+    {"INTERDIRE_REMISE_HONO", Pref::TaxeInterdireRemiseHonoraires},
+    {"IMPRESSION_IMMEDIATE_LCR_PFX_TDM", Pref::ImpressionImmediateRecuPfxTdm},
 };
 constexpr ProfilePref profileModules[] = {
-    {"CLIENT_WEX", 175},     {"DEPOT_CHQ", 59},   {"CALC_HONO", 100},
-    {"SAISIE_AVANCE", 150},  {"VIREMENTS_ETEBAC", 162}, {"VLD", 173},
-    {"KVBC_MASQUER_IMPRESSION", 221}, {"SAISIE_DC", 222},
+    {"CLIENT_WEX", Pref::LienLogicielGerance},
+    {"DEPOT_CHQ", Pref::UtiliseDepotCheque},
+    {"CALC_HONO", Pref::UtilisationCalculHonorairesGestion},
+    {"SAISIE_AVANCE", Pref::UtilisationSaisieDAvance},
+    {"VIREMENTS_ETEBAC", Pref::BordereauxVirementsEtebac},
+    {"VLD", Pref::CheminTalvoPaie},
+    {"KVBC_MASQUER_IMPRESSION", Pref::MasquerMenuImpressionsKvbc},
+    {"SAISIE_DC", Pref::SaisieDc},
 };
 
 // The day of last change of a file of the data folder, "" when it is absent.
@@ -80,9 +94,10 @@ void WriteWorkstationProfile(const QString& path)
         WriteIniKey(section, key, value, path);
     };
     const QString profil = QStringLiteral("PROFIL");
-    write(profil, QStringLiteral("CRPCEN"), platform::Format(platform::Val(ReadPref(16)), QStringLiteral("00000")));
-    write(profil, QStringLiteral("INTITULE"), ReadPref(1));
-    write(profil, QStringLiteral("EXERCICE"), ReadPref(2));
+    write(profil, QStringLiteral("CRPCEN"),
+          platform::Format(platform::Val(ReadPref(Pref::Crpcen)), QStringLiteral("00000")));
+    write(profil, QStringLiteral("INTITULE"), ReadPref(Pref::IntituleEtude));
+    write(profil, QStringLiteral("EXERCICE"), ReadPref(Pref::DateComptable));
 
     MakerMessagesHost* host = InstalledMakerMessagesHost();
     const QString system = QStringLiteral("SYSTEM");
@@ -101,10 +116,12 @@ void WriteWorkstationProfile(const QString& path)
     write(system, QStringLiteral("EXE_RELEASE"), ReleaseText());
     write(system, QStringLiteral("VERSION_KVB"), profileFileDate(QStringLiteral("KVB.EXE")));
     write(system, QStringLiteral("VERSION_KVBC"), profileFileDate(QStringLiteral("KVBC.EXE")));
-    write(system, QStringLiteral("VERSION_KVB_DATE_COMPTABLE"), ReadPref(306));
-    write(system, QStringLiteral("VERSION_KVB_DATE_SYSTEME"), ReadPref(307));
-    write(system, QStringLiteral("VERSION_KVBC_DATE_COMPTABLE"), ReadPref(309));
-    write(system, QStringLiteral("VERSION_KVBC_DATE_SYSTEME"), ReadPref(310));
+    // The opener records the accounting date in the parameter described as the system date, and
+    // the reverse (openerfiles.cpp).
+    write(system, QStringLiteral("VERSION_KVB_DATE_COMPTABLE"), ReadPref(Pref::DateSystemeInstallationKvb));
+    write(system, QStringLiteral("VERSION_KVB_DATE_SYSTEME"), ReadPref(Pref::DateComptableInstallationKvb));
+    write(system, QStringLiteral("VERSION_KVBC_DATE_COMPTABLE"), ReadPref(Pref::DateSystemeInstallationKvbc));
+    write(system, QStringLiteral("VERSION_KVBC_DATE_SYSTEME"), ReadPref(Pref::DateComptableInstallationKvbc));
 
     const QString options = QStringLiteral("OPTIONS");
     for (const ProfilePref& option : profileOptions)
@@ -115,9 +132,9 @@ void WriteWorkstationProfile(const QString& path)
     const QString module = QStringLiteral("MODULE");
     for (const ProfilePref& option : profileModules)
         write(module, QLatin1String(option.key), ReadPref(option.pref));
-    write(module, QStringLiteral("ABONNE_EDI"), ReadPref(241));
+    write(module, QStringLiteral("ABONNE_EDI"), ReadPref(Pref::AbonneCdcnetEdi));
     write(module, QStringLiteral("VERSION_EDI"), MapEdiVersion(Settings().EdiVersion));
-    write(module, QStringLiteral("VERSION_INTEROP"), ReadPref(316));
+    write(module, QStringLiteral("VERSION_INTEROP"), ReadPref(Pref::VersionInteropActes));
 
     try {
         if (ExistsFile(path))

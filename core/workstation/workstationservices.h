@@ -4,6 +4,7 @@
 // installs one implementation at start-up, before it opens a database; tests install their own.
 #pragma once
 
+#include "core/records/prefnames.h"
 #include "platform/vb/variant.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ public:
     virtual qint32 LastEntryNo(bool edi) = 0;
 
     // ReadPref on the open database: the trimmed text of a numbered parameter, "" when missing.
-    virtual QString ReadPref(int number) = 0;
+    virtual QString ReadPref(Pref num) = 0;
 
     // RentLinkOn of the program-wide settings: the link with the rent-management program is on.
     virtual bool RentLinkOn() = 0;

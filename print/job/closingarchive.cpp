@@ -122,7 +122,8 @@ void OpenArchiveIndex(const QString& title)
     ExecSql(state.db, QStringLiteral("DELETE * FROM [INDEX]"));
     ExecSql(state.db, QStringLiteral("DELETE * FROM PARAM"));
     archiveAddRow(QStringLiteral("PARAM"), {{QStringLiteral("NUM"), 1}, {QStringLiteral("PARAM"), title}});
-    archiveAddRow(QStringLiteral("PARAM"), {{QStringLiteral("NUM"), 2}, {QStringLiteral("PARAM"), ReadPref(2)}});
+    archiveAddRow(QStringLiteral("PARAM"),
+                  {{QStringLiteral("NUM"), 2}, {QStringLiteral("PARAM"), ReadPref(Pref::DateComptable)}});
     state.open = true;
     state.root = title;
 
@@ -239,9 +240,9 @@ void PrintJobTitlePage(bool withOffice, const QString& title)
     PrintJobColor(0);
     PrintJobFont(QStringLiteral("Arial"), 16, true, false, false);
     if (withOffice) {
-        archiveTitleText(300, 316, ReadPref(1), PrintJobAlign::Centre);
+        archiveTitleText(300, 316, ReadPref(Pref::IntituleEtude), PrintJobAlign::Centre);
         PrintJobFont(QStringLiteral("Arial"), 14, false, false, false);
-        archiveTitleText(336, 356, QStringLiteral("N° CRPCEN : ") + ReadPref(16), centredWrapped);
+        archiveTitleText(336, 356, QStringLiteral("N° CRPCEN : ") + ReadPref(Pref::Crpcen), centredWrapped);
     }
     PrintJobFont(QStringLiteral("Arial"), 14, true, false, false);
     if (withOffice)

@@ -19,20 +19,20 @@ void PrintJobLetterhead()
 
     PrintJobColor(0);
     PrintJobFont(QStringLiteral("Arial"), 10, true, false, false);
-    line(ReadPref(1));
-    line(ReadPref(9));
-    line(ReadPref(10));
-    line(ReadPref(11));
-    line(ReadPref(12) + u' ' + ReadPref(13));
+    line(ReadPref(Pref::IntituleEtude));
+    line(ReadPref(Pref::Notaire));
+    line(ReadPref(Pref::Adresse1));
+    line(ReadPref(Pref::Adresse2));
+    line(ReadPref(Pref::CodePostal) + u' ' + ReadPref(Pref::Localite));
 
     PrintJobFont(QStringLiteral("Arial"), 9, false, false, false);
     top += 5;
-    line(QStringLiteral("Téléphone : ") + ReadPref(14));
-    line(QStringLiteral("Télécopie  : ") + ReadPref(15));
-    const QString email = ReadPref(247);
+    line(QStringLiteral("Téléphone : ") + ReadPref(Pref::Telephone));
+    line(QStringLiteral("Télécopie  : ") + ReadPref(Pref::Fax));
+    const QString email = ReadPref(Pref::Email);
     if (email.size() > 2)
         line(QStringLiteral("E-mail : ") + email);
-    line(QStringLiteral("SIRET : ") + ReadPref(165));
+    line(QStringLiteral("SIRET : ") + ReadPref(Pref::NumeroSiret));
 }
 
 } // namespace kvb

@@ -34,10 +34,10 @@ QString reportheaderEntryNoText(qint32 entryNo)
 void PrintReportHeader(const QString& title, const QString& subtitle, qint16 page, bool showDate,
                        qint16 lastEntryMode, platform::db::Database db)
 {
-    QString officeLine = ReadPref(1, db);
+    QString officeLine = ReadPref(Pref::IntituleEtude, db);
     if (ReportHeaderValues().MultiOfficeMode)
-        officeLine += QStringLiteral(" (") + ReadPref(16, db) + QStringLiteral(")");
-    const QString dateText = ReadPref(2, db);
+        officeLine += QStringLiteral(" (") + ReadPref(Pref::Crpcen, db) + QStringLiteral(")");
+    const QString dateText = ReadPref(Pref::DateComptable, db);
     const QString dateBound = lastEntryMode != 0 ? ReportHeaderValues().ReportDate : QString();
     const QString entryNoText = reportheaderEntryNoText(ReportLastEntryNo(dateBound, db));
     DrawReportHeader(title, subtitle, page, officeLine, dateText, entryNoText, showDate, lastEntryMode);

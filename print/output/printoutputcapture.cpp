@@ -20,7 +20,7 @@ namespace {
 
 QString captureNumber()
 {
-    return platform::Format(platform::Val(ReadPref(16)), QStringLiteral("00000"));
+    return platform::Format(platform::Val(ReadPref(Pref::Crpcen)), QStringLiteral("00000"));
 }
 
 // A file of the capture folder; the parts below it come from the office's parameters and stay
@@ -50,7 +50,7 @@ bool captureCopy(const QString& source, const QString& relative, QString& target
 
 QString captureClosingDate()
 {
-    const platform::Variant date(ReadPref(2));
+    const platform::Variant date(ReadPref(Pref::DateComptable));
     return platform::IsDate(date) ? platform::Format(platform::CDate(date), QStringLiteral("dd.mm.yyyy")) : QString();
 }
 

@@ -77,7 +77,8 @@ void PrintJobOnPrinter(int copies, bool allPages, int fromPage, int toPage)
     if (printer == nullptr)
         return;
     printer->setPageOrientation(engine.PageOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer->setColorMode(ReadPref(174) == QLatin1String("1") ? QPrinter::Color : QPrinter::GrayScale);
+    const bool colour = ReadPref(Pref::GraphiquesEnCouleurs) == QLatin1String("1");
+    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
 
     std::optional<PrintProgressUse> progress;
     QPainter painter;

@@ -1,5 +1,6 @@
 #include "schema/catalogue/newdatabase.h"
 
+#include "core/records/prefnames.h"
 #include "core/records/schemaversion.h"
 #include "platform/db/daoerrors.h"
 #include "platform/db/storage.h"
@@ -79,11 +80,12 @@ void newdatabaseCompleteTable(const TableDef& existing, const QList<SchemaField>
 // recordset of its own, as WritePref would make the row.
 void newdatabaseWriteVersion(platform::db::Database& db)
 {
+    const qint32 num = static_cast<qint32>(Pref::NumeroVersionDb);
     platform::db::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=?"), platform::db::dbOpenDynaset, {46});
+        db.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
     if (rs.Eof()) {
         rs.AddNew();
-        rs.SetValue(u"NUM", 46);
+        rs.SetValue(u"NUM", num);
     } else {
         rs.Edit();
     }

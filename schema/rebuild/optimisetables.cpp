@@ -61,7 +61,8 @@ QList<int> BankJournalNumbers()
 void OptimiseTables()
 {
     platform::db::Database db = MainDb();
-    const platform::Variant limit = platform::DateAdd(QStringLiteral("m"), -6, platform::CDate(platform::Variant(ReadPref(58))));
+    const platform::Variant reopening(ReadPref(Pref::DateReouvertureExercice));
+    const platform::Variant limit = platform::DateAdd(QStringLiteral("m"), -6, platform::CDate(reopening));
     ProgressWindow* progress = InstalledProgressWindow();
     if (progress)
         progress->Show(QStringLiteral("Optimisation de la base de données..."));
@@ -83,8 +84,8 @@ void RebuildAfterOptim()
 {
     const QString path = MainDb().Name();
     const QString upper = path.toUpper();
-    if (!platform::IsDate(platform::Variant(ReadPref(58))) || upper.contains(QLatin1String("\\ANT\\"))
-        || upper.contains(QLatin1String("/ANT/")))
+    if (!platform::IsDate(platform::Variant(ReadPref(Pref::DateReouvertureExercice)))
+        || upper.contains(QLatin1String("\\ANT\\")) || upper.contains(QLatin1String("/ANT/")))
         return;
     // Without the copy there would be nothing to put back if the rebuild failed.
     bool copied = false;

@@ -148,7 +148,7 @@ public:
     SoldesRunningPass(platform::db::Database db, int decimals) : db_(db), decimals_(decimals)
     {
         loadMaps();
-        const Variant reopening(ReadPref(58));
+        const Variant reopening(ReadPref(Pref::DateReouvertureExercice));
         if (platform::IsDate(reopening)) {
             reopening_ = platform::CDate(reopening).number();
             reopeningMonth_ = firstOfMonth(platform::CDate(reopening));

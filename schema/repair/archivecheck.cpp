@@ -61,7 +61,7 @@ int archivecheckRenumber(int oldNum, int archiveNum)
     if (archiveNum)
         made.SetValue(u"NUM", archiveNum);
     else
-        SetField(made, QStringLiteral("DATEMODIF"), ReadPref(2));
+        SetField(made, QStringLiteral("DATEMODIF"), ReadPref(Pref::DateComptable));
     const int newNum = platform::CLng(made.Value(u"NUM"));
     db.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {oldNum});
     UpdateRec(made, true);

@@ -30,7 +30,7 @@ QString transfernumbercheckText(const platform::Variant& value)
 
 void VerifPiecesVrt()
 {
-    const int year = int(platform::Val(ReadPref(2).right(4)));
+    const int year = int(platform::Val(ReadPref(Pref::DateComptable).right(4)));
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM VRTVALID,ECR WHERE VRTVALID.DATE>=? AND ECR.NOECR=VRTVALID.NOECR ORDER BY VRTVALID.NOECR"),
         platform::db::dbOpenSnapshot, {platform::DateSerial(year, 1, 1)});
@@ -62,7 +62,7 @@ void VerifPiecesVrt()
         SetField(entries, QStringLiteral("DTPT1"), platform::Variant::Null());
         UpdateRec(entries, true);
         if (!reloadAsked) {
-            WritePref(5, QString::number(fault.entry - 1));
+            WritePref(Pref::NoEcrDerniereEcrChargeeRbq, QString::number(fault.entry - 1));
             reloadAsked = true;
         }
     }

@@ -20,14 +20,15 @@ const QString backuplistsTemplate = QStringLiteral("ANX\\QZTParam.txt");
 
 struct BackuplistsSection {
     const char* name;
-    int switchPref; // 1: the program maintains this list
+    Pref switchPref; // 1: the program maintains this list
 };
 
-const BackuplistsSection backuplistsSections[] = {{"KVBJ", 206}, {"KVBM", 207}, {"VLD", 208}};
+const BackuplistsSection backuplistsSections[] = {
+    {"KVBJ", Pref::ParamKvbj}, {"KVBM", Pref::ParamKvbm}, {"VLD", Pref::ParamVld}};
 
 QString backuplistsVldFolder()
 {
-    QString folder = ReadPref(173);
+    QString folder = ReadPref(Pref::CheminTalvoPaie);
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('\\');
     return folder;

@@ -17,7 +17,7 @@ QString& loginofficeRemembered()
 
 bool IsMultiOfficeMode()
 {
-    const QString code = ReadPref(16);
+    const QString code = ReadPref(Pref::Crpcen);
     return !code.isEmpty() && OfficeNumberOf(code) > 0;
 }
 

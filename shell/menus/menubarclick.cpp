@@ -20,8 +20,8 @@ void MDIMain::MenuBar_Click(int index)
     switch (index) {
     case 1: {
         const QString compta = QStringLiteral("MenuCompta");
-        setMenuEnabled(compta, 2, PrefNumber(150) == 1 && EntryAllowed());
-        if (PrefNumber(257) != 0)
+        setMenuEnabled(compta, 2, PrefNumber(Pref::UtilisationSaisieDAvance) == 1 && EntryAllowed());
+        if (PrefNumber(Pref::EdiAutoriserValidationSimplifiee) != 0)
             setMenuCaption(compta, 23,
                            QStringLiteral("Validation simplifiée des virements ") + menubarclickEdi +
                                QStringLiteral(" (absence du comptable)") + QStringLiteral("..."));
@@ -31,8 +31,8 @@ void MDIMain::MenuBar_Click(int index)
         break;
     }
     case 3:
-        setMenuEnabled(QStringLiteral("MenuTaxe"), 31, PrefNumber(205) == 1);
-        setMenuEnabled(QStringLiteral("MenuTaxe"), 32, PrefNumber(205) == 1);
+        setMenuEnabled(QStringLiteral("MenuTaxe"), 31, PrefNumber(Pref::UtilisationModulesParticipations) == 1);
+        setMenuEnabled(QStringLiteral("MenuTaxe"), 32, PrefNumber(Pref::UtilisationModulesParticipations) == 1);
         break;
     case 4:
         refreshAdvanceMenus(QStringLiteral("MenuLoyerAvance1"), 10, QStringLiteral("MenuLoyerAvance2"), 13);
@@ -52,7 +52,7 @@ void MDIMain::MenuBar_Click(int index)
 // advance; their tags name the entry they stand for.
 void MDIMain::refreshAdvanceMenus(const QString& first, int firstEntry, const QString& second, int secondEntry)
 {
-    const QString atDate = QStringLiteral("en date comptable du ") + ReadPref(2);
+    const QString atDate = QStringLiteral("en date comptable du ") + ReadPref(Pref::DateComptable);
     const QString inAdvance = QStringLiteral("en saisie d'avance...");
     for (const auto& [array, entry] : {std::pair{first, firstEntry}, std::pair{second, secondEntry}}) {
         platform::ui::MenuArray& menu = *Menu(array);

@@ -9,26 +9,27 @@
 
 namespace kvb {
 
-double PrefNumber(int num)
+double PrefNumber(Pref num)
 {
     return platform::Val(ReadPref(num));
 }
 
 bool NewDepositAccountMode()
 {
-    return PrefNumber(334) >= 9 && PrefNumber(364) > 0 && PrefNumber(365) != 1;
+    return PrefNumber(Pref::VersionCdcnetEdi) >= 9 && PrefNumber(Pref::PeriodeNouveauDo) > 0
+           && PrefNumber(Pref::ChambreOuCrn) != 1;
 }
 
 bool IfuMenuFlag()
 {
     if (platform::Val(ReadProgramParam(QStringLiteral("MAJIFU"), QStringLiteral("0"))) == 1)
         return true;
-    return PrefNumber(393) > 0 && NewDepositAccountMode();
+    return PrefNumber(Pref::MessageActivationIfu) > 0 && NewDepositAccountMode();
 }
 
 bool RemoteAccounting()
 {
-    return PrefNumber(175) == 1 && !Workstation().RentProgFolder.isEmpty();
+    return PrefNumber(Pref::LienLogicielGerance) == 1 && !Workstation().RentProgFolder.isEmpty();
 }
 
 bool FtpProgramPresent()

@@ -2,12 +2,14 @@
 // parameters of the open accounting-year database, the program's KVB.INI and the data folder.
 #pragma once
 
+#include "core/records/prefnames.h"
+
 #include <QString>
 
 namespace kvb {
 
 // The numeric value of a parameter (Val of its text; 0 when missing).
-double PrefNumber(int num);
+double PrefNumber(Pref num);
 
 // The follow-up of dormant client accounts towards the new deposit account: CDCNet-EDI version
 // (parameter 334) 9 or more, deposit period (parameter 364) above 0, and not a chamber or regional

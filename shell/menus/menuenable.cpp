@@ -60,7 +60,7 @@ void MDIMain::MenuEnable2()
         setMenuVisible(menuenableCompta, index, entryAllowed && ediSubscriber);
     for (int index : {11, 12, 16})
         setMenuVisible(menuenableConsulte, index, ediSubscriber);
-    setMenuEnabled(menuenableConsulte, 2, PrefNumber(62) == 1 && entryAllowed);
+    setMenuEnabled(menuenableConsulte, 2, PrefNumber(Pref::ExerciceClotureSousWindows) == 1 && entryAllowed);
 }
 
 } // namespace kvb

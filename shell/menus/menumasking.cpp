@@ -62,9 +62,10 @@ void MDIMain::MasqueOptionsTALVO()
 // are neither in the CFP-franc area nor chambers, outside the rent-management edition.
 void MDIMain::maskDepositTransfers(bool newDepositMode, bool rentEdition)
 {
-    const double deposit = PrefNumber(364);
-    const bool offered = newDepositMode && PrefNumber(104) == 0 && !ReadPref(12).startsWith(QLatin1String("98")) && PrefNumber(365) != 1 &&
-                         !rentEdition;
+    const double deposit = PrefNumber(Pref::PeriodeNouveauDo);
+    const bool offered = newDepositMode && PrefNumber(Pref::ImprimerEcritureAReporter) == 0
+                         && !ReadPref(Pref::CodePostal).startsWith(QLatin1String("98"))
+                         && PrefNumber(Pref::ChambreOuCrn) != 1 && !rentEdition;
     setMenuVisible(menumaskingMakro, 15, offered && deposit == 1);
     setMenuVisible(menumaskingMakro, 16, offered && deposit > 0);
     if (newDepositMode)

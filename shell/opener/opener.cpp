@@ -84,7 +84,7 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
     SetOccLockFilePath(LockFilePathFor(path));
     InitWorkstation();
     openerDraftFilePath() = DraftFilePathFor(path, Workstation().WorkstationNo);
-    WriteCrpcenToPlanete(ReadPref(16));
+    WriteCrpcenToPlanete(ReadPref(Pref::Crpcen));
     SetEntryAllowed(EntryAllowedIn(path));
 
     if (RefusedWithoutWorkstationNo(Workstation().WorkstationNo) || RefusedAfterFailedRenumbering())

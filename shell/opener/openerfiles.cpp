@@ -19,17 +19,25 @@ namespace kvb {
 
 namespace {
 
-void openerfilesRecordDate(const QString& program, qint32 firstPref)
+// Where a program's version dates go. The accounting date takes the parameter described as the
+// system date and the reverse, as the workstation profile reads them back: kept so.
+struct OpenerfilesVersionPrefs {
+    Pref fileDate;
+    Pref accountingDate;
+    Pref systemDate;
+};
+
+void openerfilesRecordDate(const QString& program, const OpenerfilesVersionPrefs& prefs)
 {
     const QFileInfo file(platform::MapPath(GetDataFolder() + program));
     if (!file.exists())
         return;
     const QString fileDate = platform::CStr(platform::Variant(file.lastModified()));
-    if (fileDate == ReadPref(firstPref))
+    if (fileDate == ReadPref(prefs.fileDate))
         return;
-    WritePref(firstPref, fileDate);
-    WritePref(firstPref + 1, ReadPref(2));
-    WritePref(firstPref + 2, platform::CStr(platform::Date()));
+    WritePref(prefs.fileDate, fileDate);
+    WritePref(prefs.accountingDate, ReadPref(Pref::DateComptable));
+    WritePref(prefs.systemDate, platform::CStr(platform::Date()));
 }
 
 QString openerfilesProgramFile(const QString& name)
@@ -41,8 +49,10 @@ QString openerfilesProgramFile(const QString& name)
 
 void RecordProgramVersionDates()
 {
-    openerfilesRecordDate(QStringLiteral("KVB.EXE"), 305);
-    openerfilesRecordDate(QStringLiteral("KVBC.EXE"), 308);
+    openerfilesRecordDate(QStringLiteral("KVB.EXE"), {Pref::DateVersionKvbExe, Pref::DateSystemeInstallationKvb,
+                                                      Pref::DateComptableInstallationKvb});
+    openerfilesRecordDate(QStringLiteral("KVBC.EXE"), {Pref::DateVersionKvbcExe, Pref::DateSystemeInstallationKvbc,
+                                                       Pref::DateComptableInstallationKvbc});
 }
 
 void InstallUpdatedConsultationProgram()

@@ -55,8 +55,9 @@ void ImportRunLogs(const QString& databasePath)
         firstLine.remove(QLatin1Char('\r'));
         const QStringList fields = firstLine.split(QLatin1Char('\t'));
         const int kind = static_cast<int>(platform::Val(fields.value(1)));
-        LogUserHisto(ReadPref(2) + QLatin1Char(' ') + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), kind,
-                     fields.value(2));
+        LogUserHisto(ReadPref(Pref::DateComptable) + QLatin1Char(' ')
+                         + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")),
+                     kind, fields.value(2));
     }
 }
 

@@ -13,13 +13,13 @@ namespace kvb {
 
 void DropEuroSwitchOverWithoutEntry()
 {
-    if (PrefNumber(153) == 1 && !EntryAllowed())
-        WritePref(153, QString());
+    if (PrefNumber(Pref::EtatBasculementEuro) == 1 && !EntryAllowed())
+        WritePref(Pref::EtatBasculementEuro, QString());
 }
 
 void OfferIfuNotice()
 {
-    if (PrefNumber(393) != 1)
+    if (PrefNumber(Pref::MessageActivationIfu) != 1)
         return;
     if (NewDepositAccountMode()) {
         const QString crlf = QStringLiteral("\r\n");
@@ -28,7 +28,7 @@ void OfferIfuNotice()
                 + QStringLiteral("Voulez-vous afficher la notice d'utilisation de ce module ?") + crlf
                 + QStringLiteral("(Elle est accessible à tout moment par le menu ?)"),
             platform::ui::vbInformation + platform::ui::vbYesNo,
-            QStringLiteral("Exercice ") + platform::Right(ReadPref(2), 4));
+            QStringLiteral("Exercice ") + platform::Right(ReadPref(Pref::DateComptable), 4));
         if (answer == platform::ui::vbYes) {
             try {
                 platform::OpenWithDesktop(GetDataFolder() + QStringLiteral("Anx\\#DocPdf\\Notice module IFU.pdf"));
@@ -37,7 +37,7 @@ void OfferIfuNotice()
             }
         }
     }
-    WritePref(393, QStringLiteral("2"));
+    WritePref(Pref::MessageActivationIfu, QStringLiteral("2"));
 }
 
 } // namespace kvb

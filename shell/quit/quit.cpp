@@ -79,7 +79,7 @@ bool RunDoQuit(const QuitOptions& options)
             dailyBackup = answer == QuitAnswer::QuitWithBackup;
         }
     }
-    const bool checkNetwork = ReadPref(178) == QLatin1String("1");
+    const bool checkNetwork = ReadPref(Pref::ControleReseauAvantSauvegarde) == QLatin1String("1");
     if (!UnloadAllForms())
         return false;
     try {

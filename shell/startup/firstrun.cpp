@@ -1,6 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/users/passwordhash.h"
+#include "core/records/prefnames.h"
 #include "core/settings/programini.h"
 #include "schema/catalogue/newdatabase.h"
 
@@ -12,21 +13,21 @@ namespace kvb {
 
 namespace {
 
-// Parameter 39 holds the administrator's password; the default is the one the login resets to.
-constexpr int firstrunAdminPasswordPref = 39;
-
 bool firstrunCreateYear(const QString& path, const QString& officeName, const QDate& today)
 {
     if (QFileInfo::exists(path))
         return true;
     platform::db::Database db = CreateAccountingYearDb(path);
-    const std::map<int, QString> prefs{
-        {1, officeName},
-        {2, today.toString(QStringLiteral("dd/MM/yyyy"))},
-        {58, QDate(today.year(), 1, 1).toString(QStringLiteral("dd/MM/yyyy"))},
-        {firstrunAdminPasswordPref, HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319")))},
+    // The administrator's password is the default the login resets to.
+    const std::map<Pref, QString> prefs{
+        {Pref::IntituleEtude, officeName},
+        {Pref::DateComptable, today.toString(QStringLiteral("dd/MM/yyyy"))},
+        {Pref::DateReouvertureExercice, QDate(today.year(), 1, 1).toString(QStringLiteral("dd/MM/yyyy"))},
+        {Pref::MotDePasseAdministrateur,
+         HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319")))},
     };
-    for (const auto& [num, value] : prefs) {
+    for (const auto& [pref, value] : prefs) {
+        const qint32 num = static_cast<qint32>(pref);
         db.Execute(QStringLiteral("DELETE FROM PREF WHERE NUM=?"), {num});
         db.Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (?, ?)"), {num, value});
     }

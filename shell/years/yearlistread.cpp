@@ -3,6 +3,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
+#include "core/records/prefnames.h"
 #include "platform/db/database.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
@@ -50,18 +51,18 @@ public:
     YearlistParams& operator=(const YearlistParams&) = delete;
 
     // The parameter's trimmed text; nothing when it has no row.
-    std::optional<QString> Find(int num)
+    std::optional<QString> Find(Pref num)
     {
-        rs_.FindFirst(QStringLiteral("NUM=") + QString::number(num));
+        rs_.FindFirst(QStringLiteral("NUM=") + QString::number(static_cast<qint32>(num)));
         if (rs_.NoMatch())
             return std::nullopt;
         const platform::Variant value = rs_.Value("PREF");
         return platform::IsNull(value) ? QString() : platform::Trim(platform::CStr(value));
     }
 
-    QString Text(int num) { return Find(num).value_or(QString()); }
+    QString Text(Pref num) { return Find(num).value_or(QString()); }
 
-    bool IsOne(int num)
+    bool IsOne(Pref num)
     {
         const std::optional<QString> value = Find(num);
         return value && platform::Val(*value) == 1;
@@ -83,15 +84,16 @@ QString yearlistDate(const QString& text)
 QString yearlistPeriod(YearlistParams& params)
 {
     QString period;
-    const QString start = params.Text(58);
+    const QString start = params.Text(Pref::DateReouvertureExercice);
     if (platform::IsDate(start))
         period = QStringLiteral(" du ") + yearlistDate(start);
-    return period + QStringLiteral(" au ") + yearlistDate(params.Text(2));
+    return period + QStringLiteral(" au ") + yearlistDate(params.Text(Pref::DateComptable));
 }
 
 QString yearlistOfficeName(YearlistParams& params, bool multiOffice, const QString& mark)
 {
-    return multiOffice ? params.Text(16) + QStringLiteral(" - ") + params.Text(1) : mark + params.Text(1);
+    return multiOffice ? params.Text(Pref::Crpcen) + QStringLiteral(" - ") + params.Text(Pref::IntituleEtude)
+                       : mark + params.Text(Pref::IntituleEtude);
 }
 
 } // namespace
@@ -111,7 +113,7 @@ ExerciceEntry ReadCurrentYearEntry(const QString& path, bool multiOffice)
         ? yearlistOfficeName(params, multiOffice, QString())
         : Settings().EditionWord + QStringLiteral("'ETUDE'");
     label += yearlistPeriod(params);
-    if (params.Find(349) == QStringLiteral("1"))
+    if (params.Find(Pref::TypeJourneeEnCours) == QStringLiteral("1"))
         label += QStringLiteral(" - Journée simplifiée");
     return {QString(), path, label};
 }
@@ -121,15 +123,15 @@ ExerciceEntry ReadArchiveYearEntry(const QString& path, bool multiOffice)
     YearlistParams params(path, yearlistAllParams);
     ExerciceEntry entry{QString(), path, QString()};
     QString mark;
-    if (params.Find(62)) {
-        if (params.IsOne(62))
+    if (params.Find(Pref::ExerciceClotureSousWindows)) {
+        if (params.IsOne(Pref::ExerciceClotureSousWindows))
             entry.Kind = QStringLiteral("ANT");
         else
             mark = QStringLiteral("* ");
     }
     QString period = yearlistPeriod(params);
     // Only the period is marked: an office name holding " du " keeps its text.
-    if (params.IsOne(114))
+    if (params.IsOne(Pref::AnterieurMac4dClientsSeuls))
         period.replace(QStringLiteral(" du "), QStringLiteral(" [Clients uniquement] du "));
     entry.Label = yearlistOfficeName(params, multiOffice, mark) + period;
     return entry;
@@ -139,7 +141,8 @@ ExerciceEntry ReadDemoYearEntry(const QString& path)
 {
     YearlistParams params(path, QStringLiteral("SELECT * FROM PREF WHERE NUM=2"));
     return {QString(), path,
-            Settings().EditionWord + QStringLiteral("'ESSAI'") + QStringLiteral(" au ") + yearlistDate(params.Text(2))};
+            Settings().EditionWord + QStringLiteral("'ESSAI'") + QStringLiteral(" au ")
+                + yearlistDate(params.Text(Pref::DateComptable))};
 }
 
 } // namespace kvb

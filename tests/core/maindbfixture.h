@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/records/maindb.h"
+#include "core/records/prefnames.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/db/storage.h"
@@ -76,9 +77,9 @@ protected:
     // A parameter row put straight into a database, as an older program left it. A dynaset sees
     // rows added by others once opened again: on the open database, its program-wide recordsets
     // are opened anew.
-    static void PutPref(platform::db::Database target, int num, const QString& value)
+    static void PutPref(platform::db::Database target, kvb::Pref num, const QString& value)
     {
-        target.Execute("INSERT INTO PREF (NUM, PREF) VALUES (?, ?)", {num, value});
+        target.Execute("INSERT INTO PREF (NUM, PREF) VALUES (?, ?)", {static_cast<qint32>(num), value});
         if (target == kvb::MainDb())
             kvb::InstallMainDb(target);
     }

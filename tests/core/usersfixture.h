@@ -136,7 +136,7 @@ protected:
         db.Execute(QStringLiteral("CREATE TABLE USERHISTO (NUM COUNTER, [USER] TEXT(3), [DATE] DATETIME, "
                                   "[TYPE] SHORT, LIB MEMO, INDICE SHORT, NUMQZT LONG)"));
         createUserList(QStringLiteral("TEXT(255)"));
-        kvb::WritePref(2, QStringLiteral("15/03/2024"));
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/03/2024"));
     }
 
     void TearDown() override

@@ -25,7 +25,7 @@ public:
     std::function<void()> onYield;
     qint32 lastEntryNo = 0;
     qint32 lastEdiEntryNo = 0;
-    QMap<int, QString> prefs;
+    QMap<kvb::Pref, QString> prefs;
     bool rentLinkOn = true;
     bool demoDatabase = false;
     QString userRef;
@@ -40,7 +40,7 @@ public:
             onYield();
     }
     qint32 LastEntryNo(bool edi) override { return edi ? lastEdiEntryNo : lastEntryNo; }
-    QString ReadPref(int number) override { return prefs.value(number); }
+    QString ReadPref(kvb::Pref num) override { return prefs.value(num); }
     bool RentLinkOn() override { return rentLinkOn; }
     bool IsDemoDatabase() override { return demoDatabase; }
     QString CurrentUserRef() override { return userRef; }

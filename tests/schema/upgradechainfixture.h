@@ -74,7 +74,7 @@ protected:
         if (text.isNull())
             kvb::MainDb().Execute("DELETE * FROM PREF WHERE NUM=46");
         else
-            kvb::WritePref(46, text);
+            kvb::WritePref(kvb::Pref::NumeroVersionDb, text);
         kvb::InstallMainDb(kvb::MainDb());
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/records/maindb.h"
+#include "core/records/prefnames.h"
 #include "platform/os/paths.h"
 #include "platform/ui/menuarray.h"
 #include "shell/opener/openhost.h"
@@ -85,10 +86,11 @@ protected:
 
     // A version-378 database at relative ("data/ANT/KVB2023.MDB"); a parameter given "" has
     // its row removed.
-    void MakeYearDb(const QString& relative, const std::map<int, QString>& prefs)
+    void MakeYearDb(const QString& relative, const std::map<kvb::Pref, QString>& prefs)
     {
         platform::db::Database made = NewSchemaDb(relative);
-        for (const auto& [num, value] : prefs) {
+        for (const auto& [pref, value] : prefs) {
+            const qint32 num = static_cast<qint32>(pref);
             made.Execute(QStringLiteral("DELETE FROM PREF WHERE NUM=") + QString::number(num));
             if (!value.isEmpty())
                 made.Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (%1, '%2')")

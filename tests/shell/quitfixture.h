@@ -82,9 +82,9 @@ protected:
     }
 
     // A parameter of the open database, replaced.
-    void setPref(int num, const QString& value)
+    void setPref(kvb::Pref num, const QString& value)
     {
-        db.Execute("DELETE FROM PREF WHERE NUM=?", {num});
+        db.Execute("DELETE FROM PREF WHERE NUM=?", {static_cast<qint32>(num)});
         PutPref(db, num, value);
     }
 
@@ -93,8 +93,8 @@ protected:
     {
         makeFile(QStringLiteral("data/ANX/QZTParam.txt"), text);
         makeFile(QStringLiteral("data/ANX/Courrier.rtf"), "lettre");
-        setPref(206, QStringLiteral("1"));
-        setPref(207, QStringLiteral("1"));
+        setPref(kvb::Pref::ParamKvbj, QStringLiteral("1"));
+        setPref(kvb::Pref::ParamKvbm, QStringLiteral("1"));
     }
 
     // What the other workstations need to be asked: the consultation program and the watcher.

@@ -4,12 +4,14 @@
 
 namespace {
 
+using kvb::Pref;
+
 class ExerciceDateTest : public kvbtest::MainDbTest {
 protected:
     void SetUp() override
     {
         MainDbTest::SetUp();
-        PutPref(db, 2, QStringLiteral("15/06/2024"));
+        PutPref(db, Pref::DateComptable, QStringLiteral("15/06/2024"));
     }
 };
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class WorkDateTest : public kvbtest::MainDbTest {
 protected:
     void TearDown() override
@@ -33,7 +35,7 @@ TEST_F(WorkDateTest, TodayUnlessTheYearIsTheDemonstrationOrClosed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::db::Database year = CreateAccountingDb(QString::fromUtf8(c.database));
-        PutPref(year, 2, QString::fromUtf8(c.parameter2));
+        PutPref(year, Pref::DateComptable, QString::fromUtf8(c.parameter2));
         kvb::InstallMainDb(year);
         kvb::SetEntryAllowed(c.entryAllowed);
         const platform::Variant workDate = kvb::GetWorkDate();

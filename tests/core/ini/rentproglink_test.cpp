@@ -5,6 +5,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class RentProgLinkTest : public kvbtest::WorkstationTest {
 protected:
     void SetUp() override
@@ -83,7 +85,8 @@ TEST_F(RentProgLinkTest, LocatedThroughTheAccountingServerFile)
 TEST_F(RentProgLinkTest, StateWrittenForTheRentProgram)
 {
     linkRentProg();
-    services.prefs = {{2, QStringLiteral("15/03/2024")}, {4, QStringLiteral("118")}};
+    services.prefs = {{Pref::DateComptable, QStringLiteral("15/03/2024")},
+                      {Pref::NoEcrDerniereEcrCloturee, QStringLiteral("118")}};
     services.lastEntryNo = 120;
     kvb::WriteRentProgState();
     kvb::SetRentProgUserEcr(7);
@@ -158,7 +161,7 @@ TEST_F(RentProgLinkTest, DateAgainstTheRentProgramDate)
 TEST_F(RentProgLinkTest, LaterRentDateBlocksWithAMessage)
 {
     linkRentProg();
-    services.prefs = {{2, QStringLiteral("15/03/2024")}};
+    services.prefs = {{Pref::DateComptable, QStringLiteral("15/03/2024")}};
     setRentDate(QStringLiteral("20240320"));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK);

@@ -4,6 +4,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 TEST(OpenUrlBrowserProgram, KeepsTheQuotedProgramOfTheCommand)
 {
     const struct {
@@ -33,8 +35,8 @@ TEST_F(OpenUrlTest, StartsTheChosenBrowserOrTheDesktopHandler)
     platform::SetDesktopOpener(QStringLiteral("/bin/true"));
     EXPECT_GT(kvb::OpenUrl(0, QStringLiteral("https://example.org")), 32);
 
-    PutPref(db, 390, QStringLiteral("1"));
-    PutPref(db, 378, QStringLiteral("\"/no/such/browser\" %1"));
+    PutPref(db, Pref::NavigateurCommun, QStringLiteral("1"));
+    PutPref(db, Pref::NavigateurInternet, QStringLiteral("\"/no/such/browser\" %1"));
     EXPECT_EQ(kvb::OpenUrl(0, QStringLiteral("https://example.org")), kvb::OpenUrlNotFound);
 }
 

@@ -5,13 +5,15 @@
 
 namespace {
 
+using kvb::Pref;
+
 class CloseMainDbTest : public kvbtest::MainDbTest {};
 
 TEST_F(CloseMainDbTest, TheYearAndItsRecordsetsAreClosedAndForgotten)
 {
-    PutPref(db, 2, QStringLiteral("31/12/2019"));
+    PutPref(db, Pref::DateComptable, QStringLiteral("31/12/2019"));
     kvb::PrefRs().Requery();
-    ASSERT_EQ(kvb::ReadPref(2), QStringLiteral("31/12/2019"));
+    ASSERT_EQ(kvb::ReadPref(Pref::DateComptable), QStringLiteral("31/12/2019"));
     platform::db::Recordset pref = kvb::PrefRs();
 
     kvb::CloseMainDb();
@@ -21,11 +23,11 @@ TEST_F(CloseMainDbTest, TheYearAndItsRecordsetsAreClosedAndForgotten)
     EXPECT_TRUE(kvb::MainDb().isNothing());
     EXPECT_TRUE(kvb::PrefRs().isNothing());
     EXPECT_THROW(pref.MoveFirst(), platform::Error);
-    EXPECT_EQ(kvb::ReadPref(2), QString());
+    EXPECT_EQ(kvb::ReadPref(Pref::DateComptable), QString());
     // Opened again, as after a compaction.
     db = platform::db::Database::Open(path(QStringLiteral("data/KVB.MDB")));
     kvb::InstallMainDb(db);
-    EXPECT_EQ(kvb::ReadPref(2), QStringLiteral("31/12/2019"));
+    EXPECT_EQ(kvb::ReadPref(Pref::DateComptable), QStringLiteral("31/12/2019"));
 }
 
 TEST_F(CloseMainDbTest, ClosingTwiceOrADatabaseAlreadyClosedIsHarmless)

@@ -3,6 +3,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class DapDematTest : public kvbtest::MainDbTest {};
 
 TEST_F(DapDematTest, ParameterThreeHundredSeventySixSaysIt)
@@ -15,7 +17,7 @@ TEST_F(DapDematTest, ParameterThreeHundredSeventySixSaysIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         db.Execute("DELETE * FROM PREF WHERE NUM=376");
-        PutPref(db, 376, QString::fromUtf8(c.value));
+        PutPref(db, Pref::DapEnvoiDematerialiseObligatoire, QString::fromUtf8(c.value));
         kvb::PrefRs().Requery();
         EXPECT_EQ(kvb::IsDapDematMandatory(), c.mandatory);
     }

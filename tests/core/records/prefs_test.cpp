@@ -10,6 +10,7 @@
 
 namespace {
 
+using kvb::Pref;
 using platform::Variant;
 using platform::db::Recordset;
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         MainDbTest::SetUp();
-        PutPref(db, 2, QStringLiteral("15/03/2024"));
+        PutPref(db, Pref::DateComptable, QStringLiteral("15/03/2024"));
         kvb::SetCurrentUserRef(QStringLiteral("JD"));
     }
 
@@ -41,74 +42,78 @@ protected:
         return rows;
     }
 
-    QString Stored(int num)
+    // A parameter by its number, for the cases where the number itself matters.
+    static Pref Numbered(int num) { return static_cast<Pref>(num); }
+
+    QString Stored(Pref num)
     {
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"),
+                                        platform::db::dbOpenSnapshot, {static_cast<qint32>(num)});
         return rs.Eof() ? QStringLiteral("<no row>") : platform::CStr(kvb::GetField(rs, QStringLiteral("PREF")));
     }
 };
 
 TEST_F(PrefsTest, ReadPrefTrimsAndAnswersEmptyForMissingRows)
 {
-    PutPref(db, 12, QStringLiteral("  75008  "));
-    PutPref(db, 13, QString());
-    EXPECT_EQ(kvb::ReadPref(12), "75008");
-    EXPECT_EQ(kvb::ReadPref(13), "");
-    EXPECT_EQ(kvb::ReadPref(14), "");
+    PutPref(db, Pref::CodePostal, QStringLiteral("  75008  "));
+    PutPref(db, Pref::Localite, QString());
+    EXPECT_EQ(kvb::ReadPref(Pref::CodePostal), "75008");
+    EXPECT_EQ(kvb::ReadPref(Pref::Localite), "");
+    EXPECT_EQ(kvb::ReadPref(Pref::Telephone), "");
 }
 
 TEST_F(PrefsTest, ReadPrefBeforeAnyDatabaseIsOpenIsEmpty)
 {
     kvb::ForgetMainDb();
-    EXPECT_EQ(kvb::ReadPref(2), "");
+    EXPECT_EQ(kvb::ReadPref(Pref::DateComptable), "");
 }
 
 TEST_F(PrefsTest, ReadPrefOfAnotherDatabaseFallsBackOnTheOpenOne)
 {
-    PutPref(db, 46, QStringLiteral("378"));
-    PutPref(db, 1, QStringLiteral("ETUDE DURAND"));
+    PutPref(db, Pref::NumeroVersionDb, QStringLiteral("378"));
+    PutPref(db, Pref::IntituleEtude, QStringLiteral("ETUDE DURAND"));
     platform::db::Database archive = CreateAccountingDb(QStringLiteral("data/ANT/2019/KVB.MDB"));
-    PutPref(archive, 46, QStringLiteral(" 301 "));
-    EXPECT_EQ(kvb::ReadPref(46, archive), "301");
-    EXPECT_EQ(kvb::ReadPref(1, archive), "ETUDE DURAND");
-    EXPECT_EQ(kvb::ReadPref(46, kvb::MainDb()), "378");
+    PutPref(archive, Pref::NumeroVersionDb, QStringLiteral(" 301 "));
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb, archive), "301");
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude, archive), "ETUDE DURAND");
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb, kvb::MainDb()), "378");
 }
 
 TEST_F(PrefsTest, WritingCreatesOnlyTheRowAskedFor)
 {
     for (int num = 3; num <= 258; ++num)
-        PutPref(db, num, QString::number(num));
-    kvb::WritePref(300, QStringLiteral("x"));
-    EXPECT_EQ(Stored(300), "x");
+        PutPref(db, Numbered(num), QString::number(num));
+    kvb::WritePref(Numbered(300), QStringLiteral("x"));
+    EXPECT_EQ(Stored(Numbered(300)), "x");
     EXPECT_EQ(Count(db, "PREF", "NUM>258"), 1);
-    EXPECT_EQ(kvb::ReadPref(280), "");
-    EXPECT_EQ(kvb::ReadPref(300), "x");
+    EXPECT_EQ(kvb::ReadPref(Numbered(280)), "");
+    EXPECT_EQ(kvb::ReadPref(Numbered(300)), "x");
 
     // A number below the counter's next value is created in place too.
-    kvb::WritePref(260, QStringLiteral("y"));
-    EXPECT_EQ(Stored(260), "y");
+    kvb::WritePref(Numbered(260), QStringLiteral("y"));
+    EXPECT_EQ(Stored(Numbered(260)), "y");
     EXPECT_EQ(Count(db, "PREF", "NUM>258"), 2);
 
     // The retired switch the last upgrade step resets is accepted, without an audit row.
-    kvb::WritePref(445, QStringLiteral("0"));
-    EXPECT_EQ(Stored(445), "0");
+    kvb::WritePref(Pref::InterrupteurRetire, QStringLiteral("0"));
+    EXPECT_EQ(Stored(Pref::InterrupteurRetire), "0");
     EXPECT_TRUE(AuditRows().empty());
 }
 
 TEST_F(PrefsTest, WritingReplacesTheValueOfAnExistingRow)
 {
-    PutPref(db, 9, QStringLiteral("Maître DURAND"));
-    EXPECT_EQ(kvb::WritePref(9, QStringLiteral("Maître MARTIN")), Variant());
-    EXPECT_EQ(Stored(9), "Maître MARTIN");
+    PutPref(db, Pref::Notaire, QStringLiteral("Maître DURAND"));
+    EXPECT_EQ(kvb::WritePref(Pref::Notaire, QStringLiteral("Maître MARTIN")), Variant());
+    EXPECT_EQ(Stored(Pref::Notaire), "Maître MARTIN");
     EXPECT_EQ(Count(db, "PREF", "NUM=9"), 1);
     EXPECT_TRUE(AuditRows().empty()); // "NOTAIRE" is not audited
 }
 
 TEST_F(PrefsTest, AnAuditedParameterLeavesOneRowPerRealChange)
 {
-    kvb::WritePref(1, QStringLiteral("ETUDE DURAND"));
-    kvb::WritePref(1, QStringLiteral("  ETUDE DURAND "));
-    kvb::WritePref(1, QStringLiteral("ETUDE MARTIN"));
+    kvb::WritePref(Pref::IntituleEtude, QStringLiteral("ETUDE DURAND"));
+    kvb::WritePref(Pref::IntituleEtude, QStringLiteral("  ETUDE DURAND "));
+    kvb::WritePref(Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN"));
     const std::vector<AuditRow> rows = AuditRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].var, "Intitulé ETUDE");
@@ -126,13 +131,13 @@ TEST_F(PrefsTest, AnOlderAuditTableIsNotWrittenButTheAccountantAlertAlwaysIs)
     kvb::ForgetMainDb();
     db.Close();
     db = CreateAccountingDb(QStringLiteral("data/OLD/KVB.MDB"), 7);
-    PutPref(db, 2, QStringLiteral("15/03/2024"));
+    PutPref(db, Pref::DateComptable, QStringLiteral("15/03/2024"));
     kvb::InstallMainDb(db);
 
-    kvb::WritePref(1, QStringLiteral("ETUDE DURAND"));
-    kvb::WritePref(434, QStringLiteral("1"));
-    kvb::WritePref(435, QStringLiteral("compta@exemple.fr"));
-    kvb::WritePref(435, QStringLiteral("compta@exemple.fr "));
+    kvb::WritePref(Pref::IntituleEtude, QStringLiteral("ETUDE DURAND"));
+    kvb::WritePref(Pref::AlerteTdbPasDeComptable, QStringLiteral("1"));
+    kvb::WritePref(Pref::AlerteTdbEmailComptable, QStringLiteral("compta@exemple.fr"));
+    kvb::WritePref(Pref::AlerteTdbEmailComptable, QStringLiteral("compta@exemple.fr "));
     const std::vector<AuditRow> rows = AuditRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].var, "Pas de comptable");
@@ -147,32 +152,32 @@ TEST_F(PrefsTest, AnOlderAuditTableIsNotWrittenButTheAccountantAlertAlwaysIs)
 
 TEST_F(PrefsTest, FailuresGoToTheCaller)
 {
-    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(0, QStringLiteral("x")); }), 9);
-    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(446, QStringLiteral("x")); }), 9);
+    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(Numbered(0), QStringLiteral("x")); }), 9);
+    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(Numbered(446), QStringLiteral("x")); }), 9);
     EXPECT_EQ(Count(db, "PREF"), 1);
 
     // An audit row needs the accounting date as a date.
-    kvb::WritePref(2, QStringLiteral("pas de date"));
-    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(1, QStringLiteral("ETUDE")); }), 13);
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("pas de date"));
+    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(Pref::IntituleEtude, QStringLiteral("ETUDE")); }), 13);
     // Parameters without audit are written all the same.
-    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(9, QStringLiteral("Maître MARTIN")); }), 0);
+    EXPECT_EQ(kvbtest::ErrorOf([] { kvb::WritePref(Pref::Notaire, QStringLiteral("Maître MARTIN")); }), 0);
 }
 
 TEST_F(PrefsTest, ProfilePasswordsAreStoredAsHashes)
 {
-    kvb::WritePref(39, QStringLiteral("secret"));
-    const QString stored = kvb::ReadPref(39);
+    kvb::WritePref(Pref::MotDePasseAdministrateur, QStringLiteral("secret"));
+    const QString stored = kvb::ReadPref(Pref::MotDePasseAdministrateur);
     EXPECT_TRUE(kvb::IsPasswordHash(stored));
     EXPECT_EQ(kvb::CheckPassword(stored, QStringLiteral("secret")), kvb::PasswordCheck::Right);
 
     const QString hash = kvb::HashPassword(QStringLiteral("autre"));
-    kvb::WritePref(40, hash);
-    EXPECT_EQ(kvb::ReadPref(40), hash);
-    kvb::WritePref(40, QString());
-    EXPECT_EQ(kvb::ReadPref(40), "");
+    kvb::WritePref(Pref::MotDePasseConsultation, hash);
+    EXPECT_EQ(kvb::ReadPref(Pref::MotDePasseConsultation), hash);
+    kvb::WritePref(Pref::MotDePasseConsultation, QString());
+    EXPECT_EQ(kvb::ReadPref(Pref::MotDePasseConsultation), "");
     // Other parameters are stored as given.
-    kvb::WritePref(9, QStringLiteral("secret"));
-    EXPECT_EQ(kvb::ReadPref(9), "secret");
+    kvb::WritePref(Pref::Notaire, QStringLiteral("secret"));
+    EXPECT_EQ(kvb::ReadPref(Pref::Notaire), "secret");
 }
 
 } // namespace

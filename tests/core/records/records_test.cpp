@@ -16,6 +16,7 @@
 
 namespace {
 
+using kvb::Pref;
 using platform::Variant;
 using platform::db::Database;
 using platform::db::Recordset;
@@ -261,7 +262,7 @@ TEST_F(RecordsTest, WithoutTheMarkNoDeclarationDataIsWritten)
 
 TEST_F(RecordsTest, SavingAnEntryLineKeepsItsInterestLevyInStep)
 {
-    PutPref(db, 46, QString::number(kvb::ProgramSchemaVersion));
+    PutPref(db, Pref::NumeroVersionDb, QString::number(kvb::ProgramSchemaVersion));
     const int first = AddEntry(Entries(), false, "JD");
     db.Execute("INSERT INTO IFU_IMPOT (NUMECR_INTERET) VALUES (?)", {first});
 
@@ -283,7 +284,7 @@ TEST_F(RecordsTest, SavingAnEntryLineKeepsItsInterestLevyInStep)
 
 TEST_F(RecordsTest, TheLevyOfANewLineIsTheNewLines)
 {
-    PutPref(db, 46, QString::number(kvb::ProgramSchemaVersion));
+    PutPref(db, Pref::NumeroVersionDb, QString::number(kvb::ProgramSchemaVersion));
     const int first = AddEntry(Entries(), false, "JD");
     // The levy row of the line about to be added already exists (posting writes both).
     db.Execute("INSERT INTO IFU_IMPOT (NUMECR_INTERET) VALUES (?)", {first + 1});
@@ -296,7 +297,7 @@ TEST_F(RecordsTest, TheLevyOfANewLineIsTheNewLines)
 
 TEST_F(RecordsTest, LevyRowsAreLeftAloneOnADatabaseNotYetUpgraded)
 {
-    PutPref(db, 46, QString::number(kvb::ProgramSchemaVersion - 1));
+    PutPref(db, Pref::NumeroVersionDb, QString::number(kvb::ProgramSchemaVersion - 1));
     db.Execute("INSERT INTO IFU_IMPOT (NUMECR_INTERET) VALUES (1)");
     ASSERT_EQ(AddEntry(Entries(), false, "JD"), 1);
     EXPECT_EQ(Count(db, "IFU_IMPOT", "ECR_PIECE=NULL"), 1);

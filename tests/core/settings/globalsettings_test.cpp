@@ -11,6 +11,7 @@
 
 namespace {
 
+using kvb::Pref;
 using kvb::Settings;
 
 class GlobalSettingsTest : public kvbtest::MainDbTest {
@@ -25,10 +26,10 @@ protected:
     }
 
     // Sets parameters as an older program left them, without the side effects of WritePref.
-    void Prefs(std::initializer_list<std::pair<int, QString>> values)
+    void Prefs(std::initializer_list<std::pair<Pref, QString>> values)
     {
         for (const auto& [num, value] : values) {
-            db.Execute("DELETE FROM PREF WHERE NUM=?", {num});
+            db.Execute("DELETE FROM PREF WHERE NUM=?", {static_cast<qint32>(num)});
             PutPref(db, num, value);
         }
     }
@@ -76,7 +77,7 @@ TEST_F(GlobalSettingsTest, CurrenciesAndFormatsFollowTheOfficeArea)
          "#,###,###,###,##0;-#,###,###,###,##0; ", "##,###,###,##0;;\\"},
     };
     for (const auto& c : cases) {
-        Prefs({{12, c.postcode}, {156, c.switchDate}});
+        Prefs({{Pref::CodePostal, c.postcode}, {Pref::DateBasculementEuro, c.switchDate}});
         Load();
         SCOPED_TRACE((c.postcode + " " + c.switchDate).toStdString());
         EXPECT_EQ(kvb::OfficePostcode(), c.postcode);
@@ -114,7 +115,7 @@ TEST_F(GlobalSettingsTest, TheEdiIdentityFollowsTheVersionInUse)
         QFile::remove(kvb::ProgramIniPath());
         if (!c.iniKey.isEmpty())
             Ini(c.iniKey, c.iniValue);
-        Prefs({{334, c.version}});
+        Prefs({{Pref::VersionCdcnetEdi, c.version}});
         Load();
         EXPECT_EQ(Settings().EdiVersion, c.version);
         EXPECT_EQ(Settings().EdiAppId, c.appId) << c.version.toStdString();
@@ -124,7 +125,7 @@ TEST_F(GlobalSettingsTest, TheEdiIdentityFollowsTheVersionInUse)
 
 TEST_F(GlobalSettingsTest, DemonstrationModeHidesTheEdiIdentity)
 {
-    Prefs({{334, "9.25"}});
+    Prefs({{Pref::VersionCdcnetEdi, "9.25"}});
     Ini("EDI", "demo poste salon");
     Load();
     EXPECT_EQ(Settings().EdiAppId, "DEMO");
@@ -132,7 +133,7 @@ TEST_F(GlobalSettingsTest, DemonstrationModeHidesTheEdiIdentity)
 
     QFile::remove(kvb::ProgramIniPath());
     OpenOther(QStringLiteral("data/zivuvu.mdb"));
-    Prefs({{334, "9.1"}});
+    Prefs({{Pref::VersionCdcnetEdi, "9.1"}});
     Load();
     EXPECT_EQ(Settings().EdiAppId, "DEMO");
 }
@@ -151,7 +152,7 @@ TEST_F(GlobalSettingsTest, IbansAreCheckedThroughTheServiceOnlyWithItsLatestVers
         QFile::remove(kvb::ProgramIniPath());
         if (!c.verifIban.isEmpty())
             Ini("EDI_VERIFIBAN", c.verifIban);
-        Prefs({{334, c.version}});
+        Prefs({{Pref::VersionCdcnetEdi, c.version}});
         Load();
         EXPECT_EQ(Settings().EdiCheckIban, c.expected) << c.version.toStdString() << " " << c.verifIban.toStdString();
     }
@@ -177,7 +178,7 @@ TEST_F(GlobalSettingsTest, TheRentLinkMakesTheRentEdition)
     for (bool byMarkerFile : {false, true}) {
         if (byMarkerFile)
             makeFile(QStringLiteral("data/wex gérance.txt"));
-        Prefs({{175, byMarkerFile ? "0" : "1"}, {16, "12345"}});
+        Prefs({{Pref::LienLogicielGerance, byMarkerFile ? "0" : "1"}, {Pref::Crpcen, "12345"}});
         Load();
         EXPECT_TRUE(Settings().RentLinkOn);
         EXPECT_TRUE(Settings().RentEdition);
@@ -194,7 +195,7 @@ TEST_F(GlobalSettingsTest, TheConsultationPostKeepsItsTitlesAndMenus)
 {
     kvb::SetProgramExeName(QStringLiteral("Kvbc"));
     kvb::Workstation().RentProgFolder = QStringLiteral("G:\\VARDO\\");
-    Prefs({{175, "1"}, {150, "1"}, {222, "1"}});
+    Prefs({{Pref::LienLogicielGerance, "1"}, {Pref::UtilisationSaisieDAvance, "1"}, {Pref::SaisieDc, "1"}});
     Load();
     EXPECT_TRUE(Settings().RentLinkOn);
     EXPECT_FALSE(Settings().RentEdition);
@@ -207,18 +208,18 @@ TEST_F(GlobalSettingsTest, TheConsultationPostKeepsItsTitlesAndMenus)
 
 TEST_F(GlobalSettingsTest, AdvanceEntryMenusUnlessTheRentProgramIsHere)
 {
-    Prefs({{150, "1"}});
+    Prefs({{Pref::UtilisationSaisieDAvance, "1"}});
     Load();
     EXPECT_TRUE(Settings().AdvanceEntryMenus);
 
-    Prefs({{150, "0"}});
+    Prefs({{Pref::UtilisationSaisieDAvance, "0"}});
     Load();
     EXPECT_FALSE(Settings().AdvanceEntryMenus);
 
     // With the rent program's folder known and its marker here, the plain items and the rent
     // edition's word, whatever parameter 150 says.
     makeFile(QStringLiteral("data/WEX Gérance.TXT"));
-    Prefs({{150, "1"}});
+    Prefs({{Pref::UtilisationSaisieDAvance, "1"}});
     kvb::Workstation().RentProgFolder = QStringLiteral("G:\\VARDO\\");
     Load();
     EXPECT_FALSE(Settings().AdvanceEntryMenus);
@@ -227,7 +228,13 @@ TEST_F(GlobalSettingsTest, AdvanceEntryMenusUnlessTheRentProgramIsHere)
 
 TEST_F(GlobalSettingsTest, FlagsAndTextsOfTheOffice)
 {
-    Prefs({{2, "15/03/2024"}, {52, "1"}, {68, "ANGERS"}, {222, "1"}, {241, "1"}, {316, "5.2"}, {365, "1"}});
+    Prefs({{Pref::DateComptable, "15/03/2024"},
+           {Pref::SaisieEnMajuscules, "1"},
+           {Pref::LocalitePourCourrier, "ANGERS"},
+           {Pref::SaisieDc, "1"},
+           {Pref::AbonneCdcnetEdi, "1"},
+           {Pref::VersionInteropActes, "5.2"},
+           {Pref::ChambreOuCrn, "1"}});
     Ini("TDBFICEN", "0");
     Load();
     EXPECT_TRUE(kvb::UpperCaseEntry());
@@ -249,7 +256,10 @@ TEST_F(GlobalSettingsTest, FlagsAndTextsOfTheOffice)
     EXPECT_EQ(Settings().DgiServiceLabel, "Service DGI");
     EXPECT_EQ(kvb::VarTaxeRs().Name(), "SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC");
 
-    Prefs({{52, "0"}, {222, "0"}, {241, "0"}, {365, "0"}});
+    Prefs({{Pref::SaisieEnMajuscules, "0"},
+           {Pref::SaisieDc, "0"},
+           {Pref::AbonneCdcnetEdi, "0"},
+           {Pref::ChambreOuCrn, "0"}});
     QFile::remove(kvb::ProgramIniPath());
     Load();
     EXPECT_FALSE(kvb::UpperCaseEntry());
@@ -261,9 +271,16 @@ TEST_F(GlobalSettingsTest, FlagsAndTextsOfTheOffice)
 
 TEST_F(GlobalSettingsTest, CachedFlagsKeepTheirFirstValue)
 {
-    Prefs({{41, "1"}, {257, "1"}, {315, "2"}, {323, "1"}, {324, "1"}, {417, "3"}});
+    const std::pair<Pref, QString> firstValues[] = {
+        {Pref::ConsultationDebitCredit, "1"}, {Pref::EdiAutoriserValidationSimplifiee, "1"},
+        {Pref::MasquerCourrierKvbc, "2"},     {Pref::DesactiverMasquerAnnulation, "1"},
+        {Pref::ConventionHonoraires, "1"},    {Pref::ConventionHonoraires2016, "3"},
+    };
+    for (const auto& [num, value] : firstValues)
+        Prefs({{num, value}});
     Load();
-    Prefs({{41, "0"}, {257, "0"}, {315, "0"}, {323, "0"}, {324, "0"}, {417, "0"}});
+    for (const auto& [num, value] : firstValues)
+        Prefs({{num, "0"}});
     Load();
     EXPECT_EQ(Settings().ConsultDebitCredit, 1);
     EXPECT_EQ(Settings().EdiSimplifiedValidation, 1);
@@ -276,7 +293,7 @@ TEST_F(GlobalSettingsTest, CachedFlagsKeepTheirFirstValue)
 TEST_F(GlobalSettingsTest, AClosedYearDoesNotLoadTheDebitCreditConsultation)
 {
     OpenOther(QStringLiteral("data/ANT/2019/KVB.MDB"));
-    Prefs({{41, "1"}, {257, "1"}});
+    Prefs({{Pref::ConsultationDebitCredit, "1"}, {Pref::EdiAutoriserValidationSimplifiee, "1"}});
     Load();
     EXPECT_EQ(Settings().ConsultDebitCredit, kvb::SettingNotLoaded);
     EXPECT_EQ(Settings().EdiSimplifiedValidation, 1);
@@ -284,24 +301,24 @@ TEST_F(GlobalSettingsTest, AClosedYearDoesNotLoadTheDebitCreditConsultation)
 
 TEST_F(GlobalSettingsTest, CounterValuesOfAClosedYearFollowTheWorkstation)
 {
-    Prefs({{242, "0"}});
+    Prefs({{Pref::ContrevaleurEnFrf, "0"}});
     Load();
     EXPECT_EQ(Settings().ConvFrf, 0);
     EXPECT_EQ(IniValue("CONVFRF"), "<none>");
 
     // Later openings of the current year keep KVB.INI in step.
-    Prefs({{242, "1"}});
+    Prefs({{Pref::ContrevaleurEnFrf, "1"}});
     Load();
     EXPECT_EQ(Settings().ConvFrf, 1);
     EXPECT_EQ(IniValue("CONVFRF"), "1");
-    Prefs({{242, "0"}});
+    Prefs({{Pref::ContrevaleurEnFrf, "0"}});
     Load();
     EXPECT_EQ(Settings().ConvFrf, 0);
     EXPECT_EQ(IniValue("CONVFRF"), "0");
 
     // A closed year reads the workstation's last choice, not its own parameter.
     OpenOther(QStringLiteral("data/ANT/2019/KVB.MDB"));
-    Prefs({{242, "1"}});
+    Prefs({{Pref::ContrevaleurEnFrf, "1"}});
     Load();
     EXPECT_EQ(Settings().ConvFrf, 0);
     EXPECT_EQ(IniValue("CONVFRF"), "0");
@@ -310,7 +327,7 @@ TEST_F(GlobalSettingsTest, CounterValuesOfAClosedYearFollowTheWorkstation)
 TEST_F(GlobalSettingsTest, AnEdiSubscriberShowsTheEdiVersionInTheRelease)
 {
     kvb::SetReleaseText(QStringLiteral("3.78"));
-    Prefs({{241, "1"}});
+    Prefs({{Pref::AbonneCdcnetEdi, "1"}});
     Load();
     EXPECT_EQ(kvb::ReleaseText(), "3.78"); // no label published yet
 

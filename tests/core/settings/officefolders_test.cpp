@@ -7,6 +7,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class OfficeFoldersTest : public kvbtest::MainDbTest {
 protected:
     void offices(const QByteArray& text) const { makeFile(QStringLiteral("data/Offices/Offices.txt"), text); }
@@ -20,7 +22,7 @@ TEST_F(OfficeFoldersTest, ASingleOfficeOrOfficeOneUsesTheDataFolder)
     for (const char* code : {"11001", "99999"}) {
         offices(officefoldersThree);
         db.Execute("DELETE FROM PREF WHERE NUM = 16");
-        PutPref(db, 16, QString::fromLatin1(code));
+        PutPref(db, Pref::Crpcen, QString::fromLatin1(code));
         kvb::InitOfficeFolders();
         const QString data = kvb::GetDataFolder();
         EXPECT_EQ(kvb::OfficeFolders().Root, data);
@@ -33,7 +35,7 @@ TEST_F(OfficeFoldersTest, ASingleOfficeOrOfficeOneUsesTheDataFolder)
 TEST_F(OfficeFoldersTest, LaterOfficesHaveTheirOwnFoldersMade)
 {
     offices(officefoldersThree);
-    PutPref(db, 16, QStringLiteral("22002"));
+    PutPref(db, Pref::Crpcen, QStringLiteral("22002"));
     kvb::InitOfficeFolders();
     const QString root = kvb::GetDataFolder() + QStringLiteral("Offices\\22002\\");
     const kvb::OfficeFolderPaths& p = kvb::OfficeFolders();
@@ -48,7 +50,7 @@ TEST_F(OfficeFoldersTest, LaterOfficesHaveTheirOwnFoldersMade)
 TEST_F(OfficeFoldersTest, CopyToComponentsFolderRenamesAndPrefixes)
 {
     offices(officefoldersThree);
-    PutPref(db, 16, QStringLiteral("33003"));
+    PutPref(db, Pref::Crpcen, QStringLiteral("33003"));
     kvb::InitOfficeFolders();
     makeFile(QStringLiteral("data/in/Releve-2024.xml"), "<x/>");
     const QString source = kvb::GetDataFolder() + QStringLiteral("in\\Releve-2024.xml");

@@ -4,13 +4,15 @@
 
 namespace {
 
+using kvb::Pref;
+
 // The accounting date decides whether a field reads as a date of the year.
 class LcrStringTest : public kvbtest::MainDbTest {
 protected:
     void SetUp() override
     {
         MainDbTest::SetUp();
-        PutPref(db, 2, QStringLiteral("15/06/2024"));
+        PutPref(db, Pref::DateComptable, QStringLiteral("15/06/2024"));
     }
 
     static QString join(const QStringList& fields) { return fields.join(u'\t'); }

@@ -3,6 +3,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class LoginTest : public kvbtest::UsersTest {
 protected:
     void expectAdministratorWithEveryRight() const
@@ -21,7 +23,7 @@ protected:
 
 TEST_F(LoginTest, WithoutPasswordsEverybodyIsTheAdministrator)
 {
-    kvb::WritePref(60, QStringLiteral("1"));
+    kvb::WritePref(Pref::SansMotsDePasse, QStringLiteral("1"));
     kvb::CurrentUser().NUM = 7;
     kvb::CurrentUser().SEUILDEBIT = 500;
     EXPECT_EQ(kvb::AskLogin(QStringLiteral("Ouverture")), 99);
@@ -32,7 +34,7 @@ TEST_F(LoginTest, WithoutPasswordsEverybodyIsTheAdministrator)
 
 TEST_F(LoginTest, TheConsultationPostAlwaysAsks)
 {
-    kvb::WritePref(60, QStringLiteral("1"));
+    kvb::WritePref(Pref::SansMotsDePasse, QStringLiteral("1"));
     setProgramParam(QStringLiteral("MODE"), QStringLiteral("TECH"));
     kvb::SetProgramExeName(QStringLiteral("Kvbc"));
     windows.dpass.logins = {2};
@@ -111,7 +113,7 @@ TEST_F(LoginTest, AskPassReportsTheAdministratorAsAnAccountant)
         int login;
         int answer;
     } cases[] = {{99, 1}, {1, 1}, {5, 5}, {2, 2}, {-1, -1}};
-    kvb::WritePref(60, QStringLiteral("1"));
+    kvb::WritePref(Pref::SansMotsDePasse, QStringLiteral("1"));
     for (const auto& c : cases) {
         windows.dpass.logins = {c.login};
         EXPECT_EQ(kvb::AskPass(QStringLiteral("Confirmez & validez")), c.answer) << c.login;

@@ -8,6 +8,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 const QChar loginentriesTestNbsp(0x00A0);
 
 class LoginEntriesTest : public kvbtest::UsersTest {
@@ -32,7 +34,7 @@ protected:
 
 TEST_F(LoginEntriesTest, ListsTheBuiltInEntriesThenTheUsersByReference)
 {
-    kvb::WritePref(39, kvb::HashPassword(QStringLiteral("1111")));
+    kvb::WritePref(Pref::MotDePasseAdministrateur, kvb::HashPassword(QStringLiteral("1111")));
     addUser(QStringLiteral("MC"), QStringLiteral("mc"), QString(), QStringLiteral("MARTIN"), 5);
     addUser(QStringLiteral("JD"), QStringLiteral("jd"), QStringLiteral(" Jean "), QStringLiteral("DUPONT"), 1);
     const std::vector<kvb::LoginEntry> entries = kvb::LoadLoginEntries();
@@ -92,14 +94,14 @@ TEST_F(LoginEntriesTest, APasswordInClearIsHashedAtItsFirstLogin)
 
 TEST_F(LoginEntriesTest, TheBuiltInPasswordsInClearAreHashedToo)
 {
-    PutPref(db, 39, QStringLiteral("7319"));
-    PutPref(db, 40, QStringLiteral("8462"));
+    PutPref(db, Pref::MotDePasseAdministrateur, QStringLiteral("7319"));
+    PutPref(db, Pref::MotDePasseConsultation, QStringLiteral("8462"));
     std::vector<kvb::LoginEntry> entries = kvb::LoadLoginEntries();
     EXPECT_FALSE(kvb::CheckLoginPassword(entries[0], QStringLiteral("8462")));
     EXPECT_TRUE(kvb::CheckLoginPassword(entries[0], QStringLiteral("7319")));
     EXPECT_TRUE(kvb::CheckLoginPassword(entries[1], QStringLiteral("8462")));
-    EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(39)));
-    EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(40)));
+    EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(Pref::MotDePasseAdministrateur)));
+    EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(Pref::MotDePasseConsultation)));
     entries = kvb::LoadLoginEntries();
     EXPECT_TRUE(kvb::CheckLoginPassword(entries[0], QStringLiteral("7319")));
     EXPECT_FALSE(kvb::CheckLoginPassword(entries[1], QStringLiteral("7319")));
@@ -232,7 +234,7 @@ TEST_F(LoginEntriesTest, TheTechnicianResetsTheBuiltInPasswordsWithoutShowingThe
     EXPECT_FALSE(dialogs.Asked()[0].prompt.contains(QStringLiteral("8462")));
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Initialisation des mots de passe"));
     EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbExclamation);
-    EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(39)));
+    EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(Pref::MotDePasseAdministrateur)));
     EXPECT_TRUE(kvb::CheckLoginPassword(entries[0], QStringLiteral("7319")));
     EXPECT_TRUE(kvb::CheckLoginPassword(entries[1], QStringLiteral("8462")));
     EXPECT_EQ(kvb::CurrentUser().REF, QString());

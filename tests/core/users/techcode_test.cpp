@@ -5,6 +5,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class TechCodeTest : public kvbtest::UsersTest {};
 
 TEST_F(TechCodeTest, IsADollarAndSixDigitsFixedByTheDate)
@@ -34,7 +36,7 @@ TEST_F(TechCodeTest, WithoutADateItIsTheCodeOfTheAccountingDate)
     EXPECT_EQ(kvb::MakeTechCode(), code);
     EXPECT_EQ(kvb::MakeTechCode(QString()), code);
     EXPECT_EQ(kvb::MakeTechCode(platform::Variant::Null()), code);
-    kvb::WritePref(2, QStringLiteral("16/03/2024"));
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("16/03/2024"));
     EXPECT_NE(kvb::MakeTechCode(), code);
 }
 

@@ -12,6 +12,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class FakeMakerMessagesHost : public kvb::MakerMessagesHost {
 public:
     QStringList MessageFolders() override { return {QString(), QStringLiteral("KVB\\"), QStringLiteral("EDI\\")}; }
@@ -33,13 +35,13 @@ protected:
     {
         MainDbTest::SetUp();
         platform::ProgramFolders::setWork(path(QStringLiteral("temp/KVB")));
-        PutPref(db, 1, QStringLiteral("SCP MARTIN ET ASSOCIES"));
-        PutPref(db, 2, QStringLiteral("15/06/2024"));
-        PutPref(db, 16, QStringLiteral("1234"));
-        PutPref(db, 23, QStringLiteral("1"));
-        PutPref(db, 173, QStringLiteral("C:\\VEVAZUZ\\PAIE.EXE"));
-        PutPref(db, 241, QStringLiteral("1"));
-        PutPref(db, 316, QStringLiteral("V4"));
+        PutPref(db, Pref::IntituleEtude, QStringLiteral("SCP MARTIN ET ASSOCIES"));
+        PutPref(db, Pref::DateComptable, QStringLiteral("15/06/2024"));
+        PutPref(db, Pref::Crpcen, QStringLiteral("1234"));
+        PutPref(db, Pref::EditionDesFactures, QStringLiteral("1"));
+        PutPref(db, Pref::CheminTalvoPaie, QStringLiteral("C:\\VEVAZUZ\\PAIE.EXE"));
+        PutPref(db, Pref::AbonneCdcnetEdi, QStringLiteral("1"));
+        PutPref(db, Pref::VersionInteropActes, QStringLiteral("V4"));
         kvb::Settings().EdiVersion = QStringLiteral("9.25");
         param(QStringLiteral("INTERNET"), QStringLiteral("1"));
         kvb::Workstation().WorkstationNo = 1;
@@ -158,7 +160,7 @@ TEST_F(MakerMessagesTest, ConditionsThatStopTheCheckLeaveTheKeysAlone)
 TEST_F(MakerMessagesTest, DemonstrationDatabaseIsCheckedOnlyInTechnicianMode)
 {
     platform::db::Database demo = CreateAccountingDb(QStringLiteral("data/ZIVUVU.MDB"));
-    PutPref(demo, 16, QStringLiteral("1234"));
+    PutPref(demo, Pref::Crpcen, QStringLiteral("1234"));
     kvb::InstallMainDb(demo);
     makeFile(QStringLiteral("data/Msg/A.rtf"));
     kvb::CheckMakerMessages();

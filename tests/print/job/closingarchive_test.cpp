@@ -8,15 +8,17 @@
 
 namespace {
 
+using kvb::Pref;
+
 class ClosingArchiveTest : public kvbtest::MainDbTest {
 protected:
     void SetUp() override
     {
         MainDbTest::SetUp();
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
-        PutPref(db, 1, QStringLiteral("Etude Durand"));
-        PutPref(db, 2, QStringLiteral("31/12/2026"));
-        PutPref(db, 16, QStringLiteral("12345"));
+        PutPref(db, Pref::IntituleEtude, QStringLiteral("Etude Durand"));
+        PutPref(db, Pref::DateComptable, QStringLiteral("31/12/2026"));
+        PutPref(db, Pref::Crpcen, QStringLiteral("12345"));
         db.Execute("CREATE TABLE CPT (NUM LONG, CLASSE TEXT(10), NCPT TEXT(20), LIB TEXT(60), AFF TEXT(20), "
                    "CREDIT DOUBLE, DEBIT DOUBLE)");
         db.Execute("INSERT INTO CPT VALUES (12, '4110 ', 'DUPONT', 'Dupont Jean', 'VENTE', 1500.254, 265.68)");

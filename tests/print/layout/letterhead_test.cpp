@@ -8,6 +8,8 @@
 // A namespace of its own: the test program is built in batches of files.
 namespace letterheadtest {
 
+using kvb::Pref;
+
 // An accounting-year database with the office's parameters and a few address records, and a job
 // with one page open for the routine under test.
 class LetterheadTest : public kvbtest::MainDbTest {
@@ -16,10 +18,16 @@ protected:
     {
         MainDbTest::SetUp();
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
-        const std::pair<int, const char*> office[] = {
-            {1, "SCP MARTIN ET ASSOCIES"}, {9, "Notaires"}, {10, "12 rue de la Paix"}, {11, "BP 45"},
-            {12, "75002"}, {13, "PARIS"}, {14, "01 02 03 04 05"}, {15, "01 02 03 04 06"},
-            {165, "123 456 789 00012"},
+        const std::pair<Pref, const char*> office[] = {
+            {Pref::IntituleEtude, "SCP MARTIN ET ASSOCIES"},
+            {Pref::Notaire, "Notaires"},
+            {Pref::Adresse1, "12 rue de la Paix"},
+            {Pref::Adresse2, "BP 45"},
+            {Pref::CodePostal, "75002"},
+            {Pref::Localite, "PARIS"},
+            {Pref::Telephone, "01 02 03 04 05"},
+            {Pref::Fax, "01 02 03 04 06"},
+            {Pref::NumeroSiret, "123 456 789 00012"},
         };
         for (const auto& [num, value] : office)
             PutPref(db, num, QString::fromUtf8(value));
@@ -73,7 +81,7 @@ const QStringList letterheadTop{
 
 TEST_F(LetterheadTest, EmailLineOnlyForAnAddressOfMoreThanTwoCharacters)
 {
-    PutPref(db, 247, QStringLiteral("--"));
+    PutPref(db, Pref::Email, QStringLiteral("--"));
     EXPECT_EQ(drawnPage(kvb::PrintJobLetterhead),
               letterheadTop + QStringList{"text 10,127,460,143 [SIRET : 123 456 789 00012] 0"});
 

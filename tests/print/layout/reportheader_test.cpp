@@ -11,6 +11,8 @@
 // A namespace of its own: the test program is built in batches of files.
 namespace reportheadertest {
 
+using kvb::Pref;
+
 // What the entry numbering was asked, and what it answers.
 struct EntryNoCall {
     QString dateBound;
@@ -175,9 +177,9 @@ TEST_F(ReportHeaderTest, TopOffsetMovesTheBlockAndZeroBecomesTen)
 
 TEST_F(ReportHeaderTest, PrintedHeaderReadsTheOpenDatabase)
 {
-    PutPref(db, 1, "ETUDE MARTIN");
-    PutPref(db, 2, "15/03/2024");
-    PutPref(db, 16, "44012");
+    PutPref(db, Pref::IntituleEtude, "ETUDE MARTIN");
+    PutPref(db, Pref::DateComptable, "15/03/2024");
+    PutPref(db, Pref::Crpcen, "44012");
     kvb::ReportHeaderValues().ReportDate = "29/02/2024";
 
     EXPECT_EQ(printed(true, 0), standardHeader);
@@ -199,8 +201,8 @@ TEST_F(ReportHeaderTest, PrintedHeaderReadsTheOpenDatabase)
 TEST_F(ReportHeaderTest, PrintedHeaderReadsAnotherYearsDatabase)
 {
     platform::db::Database closed = CreateAccountingDb(QStringLiteral("data/ANT/2023/KVB.MDB"));
-    PutPref(closed, 2, "31/12/2023");
-    PutPref(closed, 16, "44012");
+    PutPref(closed, Pref::DateComptable, "31/12/2023");
+    PutPref(closed, Pref::Crpcen, "44012");
     kvb::ReportHeaderValues().MultiOfficeMode = true;
     entryNoAnswer = 1234567;
 

@@ -14,6 +14,7 @@
 
 namespace {
 
+using kvb::Pref;
 using kvbtest::PaperTest;
 
 class DispatchTest : public PaperTest {};
@@ -129,8 +130,8 @@ TEST_F(DispatchTest, PreviewShowsOnlyTheChosenRange)
 
 TEST_F(DispatchTest, ArchiveCaptureWithoutPaperOnlyCopiesTheJob)
 {
-    PutPref(db, 16, QStringLiteral("123"));
-    PutPref(db, 2, QStringLiteral("31/12/2026"));
+    PutPref(db, Pref::Crpcen, QStringLiteral("123"));
+    PutPref(db, Pref::DateComptable, QStringLiteral("31/12/2026"));
     makeFile(QStringLiteral("data/PLA.GED"), "index");
     kvb::ArchiveCapture().ArchiveCaptureMode = true;
     kvb::ArchiveCapture().CaptureFolder = path(QStringLiteral("capture")) + QLatin1Char('/');

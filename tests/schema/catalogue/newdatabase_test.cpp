@@ -13,6 +13,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 // What a database holds of a table, in comparable form: fields in order, indexes by name.
 struct NewDbTableShape {
     QStringList fields;
@@ -99,7 +101,7 @@ TEST_F(NewDatabaseTest, HoldsEveryTableOfTheSchemaAsItStandsNow)
 
 TEST_F(NewDatabaseTest, IsRecordedAtTheProgramsVersion)
 {
-    EXPECT_EQ(kvb::ReadPref(46), QStringLiteral("378"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb), QStringLiteral("378"));
 }
 
 TEST_F(NewDatabaseTest, CountersNumberTheRowsAndTextsAcceptTheEmptyText)
@@ -119,7 +121,7 @@ TEST_F(NewDatabaseTest, EnsuringAgainChangesNothing)
     const QStringList before = NewDbEverything(db);
     kvb::EnsureAccountingYearSchema(db);
     EXPECT_EQ(NewDbEverything(db), before);
-    EXPECT_EQ(kvb::ReadPref(46), QStringLiteral("378"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb), QStringLiteral("378"));
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CHEQUE"), 4);
     EXPECT_EQ(platform::CLng(rs.Value(u"N")), 1);
 }

@@ -9,14 +9,16 @@
 
 namespace {
 
+using kvb::Pref;
+
 // Reopening on 01/07/2024: rows dated before 01/01/2024 are old enough to go.
 class OptimiseTablesTest : public kvbtest::LedgerTest {
 protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        kvb::WritePref(2, QStringLiteral("15/07/2024"));
-        kvb::WritePref(58, QStringLiteral("01/07/2024"));
+        kvb::WritePref(Pref::DateComptable, QStringLiteral("15/07/2024"));
+        kvb::WritePref(Pref::DateReouvertureExercice, QStringLiteral("01/07/2024"));
         AddAccount("51210000", "", 2, "01", "BANQUE");
         AddAccount("53000000", "", 2, "02", "CAISSE");
         for (const QVariant& date : {QVariant(QDate(2023, 12, 31)), QVariant(QDate(2024, 1, 1)), QVariant()}) {
@@ -68,7 +70,7 @@ TEST_F(OptimiseTablesTest, RebuildAfterOptimOptimisesRebuildsAndReopens)
 
 TEST_F(OptimiseTablesTest, NothingHappensWithoutReopeningDate)
 {
-    kvb::WritePref(58, QString());
+    kvb::WritePref(Pref::DateReouvertureExercice, QString());
     kvb::RebuildAfterOptim();
     EXPECT_EQ(Count("VRTVALID"), 3);
     EXPECT_FALSE(QDir(path("data-SAV")).exists());

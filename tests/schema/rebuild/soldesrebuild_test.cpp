@@ -5,6 +5,7 @@
 
 namespace {
 
+using kvb::Pref;
 using platform::Variant;
 
 // Class 4110 with its collective account, two clients, an income account and the bank journal
@@ -15,8 +16,8 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        kvb::WritePref(2, QStringLiteral("15/03/2024"));
-        kvb::WritePref(58, QStringLiteral("01/02/2024"));
+        kvb::WritePref(Pref::DateComptable, QStringLiteral("15/03/2024"));
+        kvb::WritePref(Pref::DateReouvertureExercice, QStringLiteral("01/02/2024"));
         collective = AddAccount("41100000", "", 1, "", "CLIENTS");
         client1 = AddAccount("00000001", "4110", 0, "", "DUPONT");
         client2 = AddAccount("00000002", "4110", 0, "", "MARTIN");

@@ -13,6 +13,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 // The client DUPONT of class 4110 with one entry line; the archive of earlier years knows him
 // under NUM 500.
 class ArchiveCheckTest : public kvbtest::LedgerTest {
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        kvb::WritePref(2, QStringLiteral("15/03/2024"));
+        kvb::WritePref(Pref::DateComptable, QStringLiteral("15/03/2024"));
         kvb::SetCurrentUserRef(QStringLiteral("*A*"));
         archive = NewSchemaDb("data/ANT/ARCH_KVB.MDB");
         client = AddAccount("00000001", "4110", 0, "", "DUPONT");

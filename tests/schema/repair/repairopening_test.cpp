@@ -15,6 +15,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class RepairOpeningTest : public kvbtest::LedgerTest {
 protected:
     void TearDown() override
@@ -118,9 +120,9 @@ TEST_F(RepairOpeningTest, RentAccountIsCreatedOnlyWhenTheLinkNeedsIt)
 
 TEST_F(RepairOpeningTest, StaleLevyRatesOf2018AreReported)
 {
-    kvb::WritePref(2, QStringLiteral("31/12/2018"));
-    kvb::WritePref(381, QStringLiteral("12,5"));
-    kvb::WritePref(384, QStringLiteral("17,2"));
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2018"));
+    kvb::WritePref(Pref::IfuTauxPrelevementObligatoire, QStringLiteral("12,5"));
+    kvb::WritePref(Pref::IfuTauxPrelevementsSociaux, QStringLiteral("17,2"));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK,
                          "Les taux de prélèvements sur intérêts ne semblent pas à jour. Veuillez contacter WEX Talvo.");
@@ -134,17 +136,17 @@ TEST_F(RepairOpeningTest, StaleLevyRatesOf2018AreReported)
 
 TEST_F(RepairOpeningTest, LevyRatesAreNotCheckedOutside2018OrInTheCfpArea)
 {
-    kvb::WritePref(2, QStringLiteral("31/12/2019"));
-    kvb::WritePref(381, QStringLiteral("12,5"));
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2019"));
+    kvb::WritePref(Pref::IfuTauxPrelevementObligatoire, QStringLiteral("12,5"));
     kvb::VerifTauxPrelev();
 
-    kvb::WritePref(2, QStringLiteral("31/12/2018"));
-    kvb::WritePref(12, QStringLiteral("98000"));
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2018"));
+    kvb::WritePref(Pref::CodePostal, QStringLiteral("98000"));
     kvb::VerifTauxPrelev();
 
-    kvb::WritePref(12, QStringLiteral("75001"));
-    kvb::WritePref(381, QStringLiteral("12,8"));
-    kvb::WritePref(384, QStringLiteral("17,2"));
+    kvb::WritePref(Pref::CodePostal, QStringLiteral("75001"));
+    kvb::WritePref(Pref::IfuTauxPrelevementObligatoire, QStringLiteral("12,8"));
+    kvb::WritePref(Pref::IfuTauxPrelevementsSociaux, QStringLiteral("17,2"));
     kvb::VerifTauxPrelev();
 }
 
@@ -168,7 +170,7 @@ TEST_F(RepairOpeningTest, OpeningRunsThePendingRebuildAndTheRepairs)
     const int client = AddAccount("00000001", "4110");
     AddAccount("000000");
     AddLine(1, QDate(2024, 3, 5), 1, client, 60.0);
-    kvb::WritePref(2, QStringLiteral("15/03/2024"));
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("15/03/2024"));
     kvb::SetRebuildSoldesPending(true);
 
     kvb::RunOpeningRepairs();

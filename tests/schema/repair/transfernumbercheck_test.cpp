@@ -9,12 +9,14 @@
 
 namespace {
 
+using kvb::Pref;
+
 class PieceCheckTest : public kvbtest::LedgerTest {
 protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        kvb::WritePref(2, QStringLiteral("15/03/2024"));
+        kvb::WritePref(Pref::DateComptable, QStringLiteral("15/03/2024"));
         kvb::SetCurrentUserRef(QStringLiteral("*A*"));
         account = AddAccount("00000001", "4110");
     }
@@ -47,7 +49,7 @@ TEST_F(PieceCheckTest, ChangedPiecesAreListedAndRestored)
 
     EXPECT_EQ(platform::CStr(Read("SELECT PIECE FROM ECR WHERE NUM=?", "PIECE", {line})), "E123");
     EXPECT_TRUE(Read("SELECT DTPT1 FROM ECR WHERE NUM=?", "DTPT1", {line}).isNull());
-    EXPECT_EQ(kvb::ReadPref(5), "4");
+    EXPECT_EQ(kvb::ReadPref(Pref::NoEcrDerniereEcrChargeeRbq), "4");
 }
 
 TEST_F(PieceCheckTest, NoTransferStillAsksAndEnds)

@@ -10,6 +10,7 @@
 
 namespace {
 
+using kvb::Pref;
 using kvb::UpgradeOutcome;
 using kvbtest::UpgradeChainTest;
 
@@ -80,7 +81,7 @@ TEST_P(UpgradeChainCases, RunsTheDueStepsInOrder)
         EXPECT_EQ(host.sharedOpens, 1);
         EXPECT_TRUE(kvb::MainDbOpen());
         EXPECT_FALSE(kvb::MainDb().Exclusive());
-        EXPECT_EQ(kvb::ReadPref(46), QStringLiteral("378"));
+        EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb), QStringLiteral("378"));
     }
 }
 

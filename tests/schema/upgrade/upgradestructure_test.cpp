@@ -21,6 +21,7 @@
 
 namespace {
 
+using kvb::Pref;
 using kvb::UpgradeErrors;
 using kvbtest::SchemaDbTest;
 
@@ -253,7 +254,7 @@ TEST_F(UpgradeStructureTest, FieldOfAMissingTableIsLoggedNotCreated)
 TEST_F(UpgradeStructureTest, SchemaStepOfTheTableRunsInTheChainAndRecordsItsVersion)
 {
     db.Execute("ALTER TABLE LCR DROP COLUMN ORD1");
-    kvb::WritePref(46, QStringLiteral("3"));
+    kvb::WritePref(Pref::NumeroVersionDb, QStringLiteral("3"));
     kvb::UpgradeStepTable steps;
     steps.AddSchemaStep(4);
     kvbtest::DialogScript dialogs;

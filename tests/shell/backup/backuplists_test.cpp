@@ -4,6 +4,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class BackupListsTest : public kvbtest::QuitTest {
 protected:
     QString data() const { return kvb::GetDataFolder(); }
@@ -15,7 +17,7 @@ TEST_F(BackupListsTest, TemplateExpandsTheDataFolderAndHonoursExclusionsAndSwitc
     makeFile(QStringLiteral("data/KVBC.EXE"), "c");
     installBackupTemplate("?KVB\\DROPPED.TXT\r\n[kvbj]\r\n?KVB\\*.*\r\n - ?KVB\\kvb.ldb\r\n-?KVB\\KVB.MDB-LOCK\r\nC:\\AUTRE\\*.*\r\n"
                           "[KVBM]\r\n?KVB\\KVB.MDB\r\n[VLD]\r\n?VLD\\*.*\r\n");
-    setPref(207, QStringLiteral("0"));
+    setPref(Pref::ParamKvbm, QStringLiteral("0"));
 
     kvb::WriteBackupLists();
 
@@ -78,7 +80,7 @@ TEST_F(BackupListsTest, PayrollProgramPresence)
         QDir(path(QStringLiteral("drives/c/VEVAZUZ"))).removeRecursively();
         for (const QString& file : c.files)
             makeFile(file);
-        setPref(173, c.folder);
+        setPref(Pref::CheminTalvoPaie, c.folder);
         EXPECT_EQ(kvb::IsVldPresent(), c.present) << c.name;
     }
 }

@@ -17,12 +17,14 @@
 
 namespace {
 
+using kvb::Pref;
+
 class TechInterventionWindowsTest : public kvbtest::LoginWindowsTest {
 protected:
     void SetUp() override
     {
         LoginWindowsTest::SetUp();
-        kvb::WritePref(39, kvb::HashPassword(QStringLiteral("adm1")));
+        kvb::WritePref(Pref::MotDePasseAdministrateur, kvb::HashPassword(QStringLiteral("adm1")));
         addUser(QStringLiteral("JD"), QStringLiteral("secret"), QStringLiteral("Jean"), QStringLiteral("DUPONT"), 1);
     }
 

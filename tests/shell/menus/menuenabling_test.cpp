@@ -7,11 +7,12 @@
 
 namespace {
 
+using kvb::Pref;
 using kvbtest::MenuTest;
 
 TEST_F(MenuTest, CurrentYearOfAnEdiSubscriberShowsTheEdiEntries)
 {
-    PutPref(db, 241, QStringLiteral("1"));
+    PutPref(db, Pref::AbonneCdcnetEdi, QStringLiteral("1"));
     makeRentIndexDb();
     openYear();
     for (int index : {6, 23, 24})
@@ -29,7 +30,7 @@ TEST_F(MenuTest, CurrentYearOfAnEdiSubscriberShowsTheEdiEntries)
 
 TEST_F(MenuTest, ClosedYearArchiveHidesTheEntryMenus)
 {
-    PutPref(db, 241, QStringLiteral("1"));
+    PutPref(db, Pref::AbonneCdcnetEdi, QStringLiteral("1"));
     kvb::SetEntryAllowed(false);
     openYear();
     for (int index : {6, 23, 24})
@@ -51,8 +52,8 @@ TEST_F(MenuTest, WithoutTheEdiSubscriptionItsEntriesAreHidden)
 
 TEST_F(MenuTest, AnOfficeSwitchedToTheEuroNeverShowsTheSwitchOver)
 {
-    PutPref(db, 12, QStringLiteral("75001"));
-    PutPref(db, 156, QStringLiteral("01/01/2002"));
+    PutPref(db, Pref::CodePostal, QStringLiteral("75001"));
+    PutPref(db, Pref::DateBasculementEuro, QStringLiteral("01/01/2002"));
     openYear();
     main->MenuEnable1();
     EXPECT_FALSE(visible("MenuUtil", 11));
@@ -62,7 +63,7 @@ TEST_F(MenuTest, AnOfficeSwitchedToTheEuroNeverShowsTheSwitchOver)
 TEST_F(MenuTest, RestrictedUserSeesTheMenusOfTheAdministrator)
 {
     // Rights are checked when an entry is chosen, never by hiding it.
-    PutPref(db, 241, QStringLiteral("1"));
+    PutPref(db, Pref::AbonneCdcnetEdi, QStringLiteral("1"));
     openYear();
     const auto snapshot = [this] {
         QStringList states;
@@ -128,7 +129,7 @@ TEST_F(MenuTest, AdvanceEntryChoosesTheCollectionEntriesWithTheSubMenu)
 
 TEST_F(MenuTest, RemoteAccountingHidesWhatTheRentProgramDoes)
 {
-    PutPref(db, 175, QStringLiteral("1"));
+    PutPref(db, Pref::LienLogicielGerance, QStringLiteral("1"));
     openYear();
     kvb::Workstation().RentProgFolder = QStringLiteral("C:\\VARDO\\");
     main->MasqueOptionsTALVO();
@@ -166,11 +167,11 @@ TEST_F(MenuTest, DepositAccountTransfersFollowTheirParameters)
     for (const Case& c : cases) {
         kvb::ForgetMainDb();
         db.Execute("DELETE FROM PREF");
-        PutPref(db, 12, QString::fromLatin1(c.postcode));
-        PutPref(db, 334, QStringLiteral("9"));
-        PutPref(db, 364, QString::fromLatin1(c.period));
-        PutPref(db, 365, QString::fromLatin1(c.chamber));
-        PutPref(db, 104, QStringLiteral("0"));
+        PutPref(db, Pref::CodePostal, QString::fromLatin1(c.postcode));
+        PutPref(db, Pref::VersionCdcnetEdi, QStringLiteral("9"));
+        PutPref(db, Pref::PeriodeNouveauDo, QString::fromLatin1(c.period));
+        PutPref(db, Pref::ChambreOuCrn, QString::fromLatin1(c.chamber));
+        PutPref(db, Pref::ImprimerEcritureAReporter, QStringLiteral("0"));
         kvb::InstallMainDb(db);
         menu("MenuMakro").SetCaption(5, QStringLiteral("Consi&gnation..."));
         main->MasqueOptionsTALVO();
@@ -187,7 +188,8 @@ TEST_F(MenuTest, LeviesAndIfuMenuFollowsItsFlag)
 {
     main->MasqueOptionsTALVO();
     EXPECT_FALSE(visible("MenuEtat", 28));
-    for (const auto& [num, value] : {std::pair{334, "9"}, std::pair{364, "1"}, std::pair{393, "1"}})
+    for (const auto& [num, value] : {std::pair{Pref::VersionCdcnetEdi, "9"}, std::pair{Pref::PeriodeNouveauDo, "1"},
+                                     std::pair{Pref::MessageActivationIfu, "1"}})
         PutPref(db, num, QString::fromLatin1(value));
     main->MasqueOptionsTALVO();
     EXPECT_TRUE(visible("MenuEtat", 28));
@@ -209,7 +211,7 @@ TEST_F(MenuTest, OpeningTheAccountingMenuReadsTheValidationParameterAfresh)
     const QString menuCaption = QStringLiteral("MenuCompta");
     emit main->MenuWidget(menuCaption)->aboutToShow();
     EXPECT_EQ(caption("MenuCompta", 23), QStringLiteral("Validation des virements CDCNet-EDI..."));
-    PutPref(db, 257, QStringLiteral("1"));
+    PutPref(db, Pref::EdiAutoriserValidationSimplifiee, QStringLiteral("1"));
     emit main->MenuWidget(menuCaption)->aboutToShow();
     EXPECT_EQ(caption("MenuCompta", 23),
               QStringLiteral("Validation simplifiée des virements CDCNet-EDI (absence du comptable)..."));
@@ -217,7 +219,7 @@ TEST_F(MenuTest, OpeningTheAccountingMenuReadsTheValidationParameterAfresh)
 
 TEST_F(MenuTest, OpeningTheRentAndFarmMenusDatesTheirAdvanceChoices)
 {
-    PutPref(db, 2, QStringLiteral("15/03/2024"));
+    PutPref(db, Pref::DateComptable, QStringLiteral("15/03/2024"));
     main->MenuBar_Click(4);
     main->MenuBar_Click(5);
     struct Case {

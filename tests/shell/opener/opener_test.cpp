@@ -19,6 +19,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class OpenerTest : public kvbtest::YearFolderTest {
 protected:
     void SetUp() override
@@ -30,11 +32,11 @@ protected:
     // KVB.MDB at the given version, listed in the exercise menu as its only item.
     void makeOfficeYear(const QString& version)
     {
-        MakeYearDb(QStringLiteral("data/KVB.MDB"), {{1, QStringLiteral("ETUDE MARTIN")},
-                                                    {2, QStringLiteral("15/03/2024")},
-                                                    {16, QStringLiteral("44012")},
-                                                    {46, version},
-                                                    {58, QStringLiteral("01/01/2024")}});
+        MakeYearDb(QStringLiteral("data/KVB.MDB"), {{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                                    {Pref::DateComptable, QStringLiteral("15/03/2024")},
+                                                    {Pref::Crpcen, QStringLiteral("44012")},
+                                                    {Pref::NumeroVersionDb, version},
+                                                    {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")}});
         kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
     }
 
@@ -52,7 +54,7 @@ TEST_F(OpenerTest, OpensADatabaseAtTheProgramVersionSharedOnly)
     ASSERT_TRUE(kvb::MainDbOpen());
     EXPECT_FALSE(kvb::MainDb().Exclusive());
     EXPECT_EQ(kvb::ReadDbVersion(), 378);
-    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE MARTIN"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN"));
     EXPECT_TRUE(window.YearMenu().Checked(0));
     EXPECT_EQ(window.closeCalls, 1);
     EXPECT_EQ(window.frameCalls, 1);
@@ -78,14 +80,16 @@ TEST_F(OpenerTest, ClickOnTheCheckedItemOfTheOpenDatabaseDoesNothing)
 TEST_F(OpenerTest, WindowRefusingToCloseKeepsTheOpenDatabase)
 {
     makeOfficeYear(QStringLiteral("378"));
-    MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"), {{2, QStringLiteral("31/12/2023")}, {62, QStringLiteral("1")}});
+    MakeYearDb(
+        QStringLiteral("data/ANT/KVB2023.MDB"),
+        {{Pref::DateComptable, QStringLiteral("31/12/2023")}, {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
     kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
     ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
     window.refuseClose = true;
 
     EXPECT_EQ(kvb::OpenYearFromMenu(window, 2), kvb::YearOpening::WindowsKept);
     EXPECT_TRUE(kvb::MainDbOpen());
-    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE MARTIN"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN"));
     EXPECT_TRUE(window.YearMenu().Checked(0));
     EXPECT_FALSE(window.YearMenu().Checked(2));
 }
@@ -94,12 +98,14 @@ TEST_F(OpenerTest, ArchiveOpensWithoutEntry)
 {
     makeOfficeYear(QStringLiteral("378"));
     MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"),
-               {{1, QStringLiteral("ETUDE 2023")}, {2, QStringLiteral("31/12/2023")}, {62, QStringLiteral("1")}});
+               {{Pref::IntituleEtude, QStringLiteral("ETUDE 2023")},
+                {Pref::DateComptable, QStringLiteral("31/12/2023")},
+                {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
     kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
     ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
 
     EXPECT_EQ(kvb::OpenYearFromMenu(window, 2), kvb::YearOpening::Opened);
-    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE 2023"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE 2023"));
     EXPECT_FALSE(kvb::EntryAllowed());
     EXPECT_FALSE(window.YearMenu().Checked(0));
     EXPECT_TRUE(window.YearMenu().Checked(2));

@@ -21,6 +21,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class OpenerContinueTest : public kvbtest::YearFolderTest {
 protected:
     void SetUp() override
@@ -30,17 +32,21 @@ protected:
     }
 
     // The office's year and its archive, without passwords, listed in the exercise menu.
-    void makeYears(const std::map<int, QString>& more = {}, const std::map<int, QString>& archiveMore = {})
+    void makeYears(const std::map<Pref, QString>& more = {}, const std::map<Pref, QString>& archiveMore = {})
     {
-        std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")}, {2, QStringLiteral("15/03/2024")},
-                                     {16, QStringLiteral("44012")},        {58, QStringLiteral("01/01/2024")},
-                                     {60, QStringLiteral("1")}};
+        std::map<Pref, QString> prefs{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                      {Pref::DateComptable, QStringLiteral("15/03/2024")},
+                                      {Pref::Crpcen, QStringLiteral("44012")},
+                                      {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")},
+                                      {Pref::SansMotsDePasse, QStringLiteral("1")}};
         for (const auto& [num, value] : more)
             prefs[num] = value;
         MakeYearDb(QStringLiteral("data/KVB.MDB"), prefs);
-        std::map<int, QString> archive{{1, QStringLiteral("ETUDE MARTIN 2023")}, {2, QStringLiteral("31/12/2023")},
-                                       {58, QStringLiteral("01/01/2023")},  {60, QStringLiteral("1")},
-                                       {62, QStringLiteral("1")}};
+        std::map<Pref, QString> archive{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN 2023")},
+                                        {Pref::DateComptable, QStringLiteral("31/12/2023")},
+                                        {Pref::DateReouvertureExercice, QStringLiteral("01/01/2023")},
+                                        {Pref::SansMotsDePasse, QStringLiteral("1")},
+                                        {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}};
         for (const auto& [num, value] : archiveMore)
             archive[num] = value;
         MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"), archive);
@@ -83,18 +89,20 @@ TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
 
 TEST_F(OpenerContinueTest, ArchiveDropsTheEuroSwitchOverRequest)
 {
-    makeYears({}, {{153, QStringLiteral("1")}});
+    makeYears({}, {{Pref::EtatBasculementEuro, QStringLiteral("1")}});
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
     ASSERT_EQ(kvb::MenuExercice_Click(window, 2), kvb::YearOpening::Opened);
 
-    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE MARTIN 2023"));
-    EXPECT_EQ(kvb::ReadPref(153), QString());
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN 2023"));
+    EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QString());
 }
 
 TEST_F(OpenerContinueTest, IfuNoticeIsOfferedOnceWithTheNewDepositMode)
 {
-    makeYears({{393, QStringLiteral("1")}, {334, QStringLiteral("9.2")}, {364, QStringLiteral("3")}});
+    makeYears({{Pref::MessageActivationIfu, QStringLiteral("1")},
+               {Pref::VersionCdcnetEdi, QStringLiteral("9.2")},
+               {Pref::PeriodeNouveauDo, QStringLiteral("3")}});
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Le module de 'Gestion des IFU' a été automatiquement activé."));
 
@@ -103,16 +111,16 @@ TEST_F(OpenerContinueTest, IfuNoticeIsOfferedOnceWithTheNewDepositMode)
     ASSERT_EQ(dialogs.Asked().size(), 1);
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Exercice 2024"));
     EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbInformation + platform::ui::vbYesNo);
-    EXPECT_EQ(kvb::ReadPref(393), QStringLiteral("2"));
+    EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("2"));
 }
 
 TEST_F(OpenerContinueTest, IfuNoticeWithoutTheNewDepositModeIsOnlyRecorded)
 {
-    makeYears({{393, QStringLiteral("1")}});
+    makeYears({{Pref::MessageActivationIfu, QStringLiteral("1")}});
 
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
-    EXPECT_EQ(kvb::ReadPref(393), QStringLiteral("2"));
+    EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("2"));
 }
 
 TEST(OpenerLogin, CaptionPutsTheDatesOnASecondLine)

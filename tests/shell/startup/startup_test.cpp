@@ -27,6 +27,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 class StartupTest : public kvbtest::ProgramTreeTest {
 protected:
     void SetUp() override
@@ -86,8 +88,8 @@ TEST_F(StartupTest, FreshDataFolderEndsWithTheOfficeYearOpen)
 
     EXPECT_EQ(main.windowTitle(), officeCaption());
     ASSERT_TRUE(kvb::MainDbOpen());
-    EXPECT_EQ(kvb::ReadPref(46), QStringLiteral("378"));
-    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb), QStringLiteral("378"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE"));
     EXPECT_TRUE(kvb::Startup().Complete);
     EXPECT_EQ(kvb::Startup().DataFolder, platform::ToWindowsPath(path(QStringLiteral("office"))) + QLatin1Char('\\'));
     EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("WM_SETTINGCHANGE"), QString()), QStringLiteral("0"));
@@ -116,7 +118,7 @@ TEST_F(StartupTest, LastDatabaseUsedIsReopenedWithItsWarning)
     logInAsAdministrator();
     ASSERT_TRUE(kvb::RunStartup(main, options));
 
-    EXPECT_EQ(kvb::ReadPref(1), QStringLiteral("ETUDE DE DEMONSTRATION"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE DE DEMONSTRATION"));
     EXPECT_TRUE(main.YearMenu().Checked(2));
     ASSERT_EQ(dialogs.Asked().size(), 1);
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("TALVO COMPTA"));

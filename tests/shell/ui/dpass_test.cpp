@@ -14,6 +14,8 @@
 
 namespace {
 
+using kvb::Pref;
+
 const QChar dpassTestNbsp(0x00A0);
 
 class DPassTest : public kvbtest::LoginWindowsTest {
@@ -121,7 +123,7 @@ TEST_F(DPassTest, AnEmptyStoredPasswordTakesAnEmptyField)
 // nobody is logged in by it, whichever button was pressed.
 TEST_F(DPassTest, TheTechnicianCodeResetsTheBuiltInPasswordsToTheirDefaults)
 {
-    kvb::WritePref(39, kvb::HashPassword(QStringLiteral("oubli")));
+    kvb::WritePref(Pref::MotDePasseAdministrateur, kvb::HashPassword(QStringLiteral("oubli")));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("ont été initialisés"));
     bool asTyped = false;
@@ -145,9 +147,9 @@ TEST_F(DPassTest, TheTechnicianCodeResetsTheBuiltInPasswordsToTheirDefaults)
     ASSERT_EQ(dialogs.Asked().size(), 1);
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Initialisation des mots de passe"));
     EXPECT_FALSE(dialogs.Asked()[0].prompt.contains(QStringLiteral("7319")));
-    for (int pref : {39, 40}) {
-        EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(pref))) << pref;
-        EXPECT_FALSE(kvb::ReadPref(pref).contains(QStringLiteral("7319"))) << pref;
+    for (const Pref pref : {Pref::MotDePasseAdministrateur, Pref::MotDePasseConsultation}) {
+        EXPECT_TRUE(kvb::IsPasswordHash(kvb::ReadPref(pref))) << static_cast<int>(pref);
+        EXPECT_FALSE(kvb::ReadPref(pref).contains(QStringLiteral("7319"))) << static_cast<int>(pref);
     }
     const kvb::CurrentUserRecord& admin = kvb::CurrentUser();
     EXPECT_EQ(admin.REF, QStringLiteral("*A*"));
@@ -204,7 +206,7 @@ TEST_F(DPassTest, GivingUpLogsNobodyIn)
 
 TEST_F(DPassTest, AnOfficeWithoutPasswordsNeverShowsTheDialog)
 {
-    kvb::WritePref(60, QStringLiteral("1"));
+    kvb::WritePref(Pref::SansMotsDePasse, QStringLiteral("1"));
     EXPECT_EQ(kvb::AskLogin(QStringLiteral("Ouverture")), 99);
     EXPECT_EQ(platform::ui::FindForm<kvb::DPass>(), nullptr);
     EXPECT_EQ(kvb::CurrentUser().REF, QStringLiteral("*A*"));
@@ -252,7 +254,7 @@ TEST_F(DPassTest, SeveralOfficesKeepTheUserOfTheRun)
 {
     makeFile(QStringLiteral("data/Offices/Offices.txt"),
              "[PARAM]\r\nNBRE=2\r\n[OFFICE_01]\r\nCRPCEN=11001\r\n[OFFICE_02]\r\nCRPCEN=22002\r\n");
-    PutPref(db, 16, QStringLiteral("22002"));
+    PutPref(db, Pref::Crpcen, QStringLiteral("22002"));
     kvbtest::WhenShownModal<kvb::DPass>([](kvb::DPass& dialog) {
         EXPECT_FALSE(dialog.Command2->isHidden());
         LogInAs(dialog, jd(), QStringLiteral("secret"));
@@ -265,7 +267,7 @@ TEST_F(DPassTest, SeveralOfficesKeepTheUserOfTheRun)
 TEST_F(DPassTest, TheOfficeButtonShowsOnlyForSeveralOfficesOrTheConsultationPost)
 {
     makeFile(QStringLiteral("data/Offices/Offices.txt"), "[PARAM]\r\nNBRE=1\r\n[OFFICE_01]\r\nCRPCEN=11001\r\n");
-    PutPref(db, 16, QStringLiteral("99999"));
+    PutPref(db, Pref::Crpcen, QStringLiteral("99999"));
     EXPECT_TRUE(platform::ui::DefaultForm<kvb::DPass>().Command2->isHidden());
     platform::ui::DefaultForm<kvb::DPass>().Unload();
     kvb::SetProgramExeName(QStringLiteral("Kvbc"));

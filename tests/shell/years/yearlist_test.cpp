@@ -10,24 +10,27 @@
 namespace {
 
 using kvb::ExerciceEntry;
+using kvb::Pref;
 
 class YearListTest : public kvbtest::YearFolderTest {
 protected:
     // The office's current year, from 01/01/2024 to 15/03/2024.
-    void makeCurrentYear(const std::map<int, QString>& more = {})
+    void makeCurrentYear(const std::map<Pref, QString>& more = {})
     {
-        std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")},
-                                     {2, QStringLiteral("15/03/2024")},
-                                     {16, QStringLiteral("44012")},
-                                     {58, QStringLiteral("01/01/2024")}};
+        std::map<Pref, QString> prefs{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                      {Pref::DateComptable, QStringLiteral("15/03/2024")},
+                                      {Pref::Crpcen, QStringLiteral("44012")},
+                                      {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")}};
         for (const auto& [num, value] : more)
             prefs[num] = value;
         MakeYearDb(QStringLiteral("data/KVB.MDB"), prefs);
     }
 
-    void makeArchive(const QString& file, const QString& start, const QString& end, const std::map<int, QString>& more)
+    void makeArchive(const QString& file, const QString& start, const QString& end, const std::map<Pref, QString>& more)
     {
-        std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")}, {2, end}, {58, start}};
+        std::map<Pref, QString> prefs{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                      {Pref::DateComptable, end},
+                                      {Pref::DateReouvertureExercice, start}};
         for (const auto& [num, value] : more)
             prefs[num] = value;
         MakeYearDb(QStringLiteral("data/ANT/") + file, prefs);
@@ -76,7 +79,7 @@ struct CurrentLabelCase {
     const char* name;
     const char* file;
     bool multiOffice;
-    std::map<int, QString> prefs;
+    std::map<Pref, QString> prefs;
     const char* label;
 };
 
@@ -85,10 +88,10 @@ class CurrentLabelTest : public YearListTest, public ::testing::WithParamInterfa
 TEST_P(CurrentLabelTest, ComposesTheLabel)
 {
     const CurrentLabelCase& c = GetParam();
-    std::map<int, QString> prefs{{1, QStringLiteral("ETUDE MARTIN")},
-                                 {2, QStringLiteral("15/03/2024")},
-                                 {16, QStringLiteral("44012")},
-                                 {58, QStringLiteral("01/01/2024")}};
+    std::map<Pref, QString> prefs{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                  {Pref::DateComptable, QStringLiteral("15/03/2024")},
+                                  {Pref::Crpcen, QStringLiteral("44012")},
+                                  {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")}};
     for (const auto& [num, value] : c.prefs)
         prefs[num] = value;
     MakeYearDb(QStringLiteral("data/") + QLatin1String(c.file), prefs);
@@ -104,11 +107,11 @@ TEST_P(CurrentLabelTest, ComposesTheLabel)
 INSTANTIATE_TEST_SUITE_P(
     Labels, CurrentLabelTest,
     ::testing::Values(
-        CurrentLabelCase{"SimplifiedDay", "KVB.MDB", false, {{349, QStringLiteral("1")}},
+        CurrentLabelCase{"SimplifiedDay", "KVB.MDB", false, {{Pref::TypeJourneeEnCours, QStringLiteral("1")}},
                          "Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024 - Journée simplifiée"},
-        CurrentLabelCase{"NormalDay", "KVB.MDB", false, {{349, QStringLiteral("0")}},
+        CurrentLabelCase{"NormalDay", "KVB.MDB", false, {{Pref::TypeJourneeEnCours, QStringLiteral("0")}},
                          "Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024"},
-        CurrentLabelCase{"NoReopeningDate", "KVB.MDB", false, {{58, QStringLiteral("")}},
+        CurrentLabelCase{"NoReopeningDate", "KVB.MDB", false, {{Pref::DateReouvertureExercice, QStringLiteral("")}},
                          "Comptabilité 'ETUDE' au 15/03/2024"},
         CurrentLabelCase{"OtherDatabase", "KVBTEST.MDB", false, {}, "ETUDE MARTIN du 01/01/2024 au 15/03/2024"},
         CurrentLabelCase{"MultiOffice", "KVB.MDB", true, {}, "44012 - ETUDE MARTIN du 01/01/2024 au 15/03/2024"}),
@@ -118,12 +121,13 @@ TEST_F(YearListTest, ListsArchivesNewestFirstThenTheDemonstrationDatabase)
 {
     makeCurrentYear();
     makeArchive(QStringLiteral("KVB2021.MDB"), QStringLiteral("01/01/2021"), QStringLiteral("31/12/2021"),
-                {{62, QStringLiteral("0")}});
+                {{Pref::ExerciceClotureSousWindows, QStringLiteral("0")}});
     makeArchive(QStringLiteral("KVB2023.MDB"), QStringLiteral("01/01/2023"), QStringLiteral("31/12/2023"),
-                {{62, QStringLiteral("1")}});
+                {{Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
     makeArchive(QStringLiteral("KVB2022.MDB"), QStringLiteral("01/01/2022"), QStringLiteral("31/12/2022"),
-                {{62, QStringLiteral("1")}, {114, QStringLiteral("1")}});
-    MakeYearDb(QStringLiteral("data/ZIVUVU.MDB"), {{2, QStringLiteral("30/06/2024")}});
+                {{Pref::ExerciceClotureSousWindows, QStringLiteral("1")},
+                 {Pref::AnterieurMac4dClientsSeuls, QStringLiteral("1")}});
+    MakeYearDb(QStringLiteral("data/ZIVUVU.MDB"), {{Pref::DateComptable, QStringLiteral("30/06/2024")}});
     // The reference database matches KVB*.MDB but is no accounting year: left out without a word.
     platform::db::Database::Create(path(QStringLiteral("data/KvbRem.MDB"))).Close();
 
@@ -157,7 +161,7 @@ TEST_F(YearListTest, MultiOfficeArchiveStartsWithTheCrpcenWithoutTheMark)
 {
     makeCurrentYear();
     makeArchive(QStringLiteral("KVB2023.MDB"), QStringLiteral("01/01/2023"), QStringLiteral("31/12/2023"),
-                {{16, QStringLiteral("44012")}, {62, QStringLiteral("0")}});
+                {{Pref::Crpcen, QStringLiteral("44012")}, {Pref::ExerciceClotureSousWindows, QStringLiteral("0")}});
     makeFile(QStringLiteral("data/Offices/Offices.txt"), "[PARAM]\r\nNBRE=3\r\n");
 
     const QList<ExerciceEntry> entries = kvb::ReadExerciceList();
