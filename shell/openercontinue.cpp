@@ -1,41 +1,25 @@
 #include "shell/openercontinue.h"
 
 #include "core/globalsettings.h"
-#include "core/menubar.h"
 #include "core/programini.h"
 #include "core/rentproglink.h"
 #include "core/userhisto.h"
 #include "platform/vb/strings.h"
 #include "schema/repairopening.h"
 #include "shell/menuconditions.h"
-#include "shell/menutag.h"
 #include "shell/openerfiles.h"
 #include "shell/openerlogin.h"
 #include "shell/openerrunlogs.h"
 #include "shell/openerstartofday.h"
 #include "shell/programrecordsets.h"
+#include "shell/yearlistmenu.h"
 
 namespace kvb {
 
-namespace {
-
-// Every item of the exercise menu in the edition's words.
-void openercontinueEditionCaptions(platform::ui::MenuArray& menu)
-{
-    for (const int index : menu.Indices()) {
-        const QString caption = menu.Caption(index);
-        const QString edited = QString(caption).replace(QStringLiteral("Comptabilité "), Settings().EditionWord);
-        if (edited != caption)
-            SetMenuProp(QStringLiteral("Caption"), &menu, index, edited);
-    }
-}
-
-} // namespace
-
 YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 {
-    platform::ui::MenuArray& menu = window.YearMenu();
-    const QString path = MenuTag(menu, index);
+    YearList& years = window.Years();
+    const QString path = years.Path(index);
 
     RecordProgramVersionDates();
     ImportRunLogs(path);
@@ -49,8 +33,9 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     MakeClosingArchiveFolder();
     window.MenuEnable2();
 
-    openercontinueEditionCaptions(menu);
-    window.SetCaption(menu.Caption(index));
+    years.UseEditionWord(Settings().EditionWord);
+    DrawYearMenuCaptions(window.YearMenu(), years);
+    window.SetCaption(years.Caption(index));
     if (platform::UCase(path).endsWith(QLatin1String("KVB.MDB")))
         WriteRentProgState();
     window.MasqueOptionsTALVO();
@@ -59,7 +44,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     RunOpeningRepairs();
     window.StartTimer1();
-    if (!LoginAtOpening(window, menu.Caption(index)))
+    if (!LoginAtOpening(window, years.Caption(index)))
         return YearOpening::Ended;
 
     DropEuroSwitchOverWithoutEntry();

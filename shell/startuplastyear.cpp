@@ -2,7 +2,6 @@
 
 #include "core/filetext.h"
 #include "platform/os/paths.h"
-#include "shell/menutag.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,17 +14,6 @@ QString ReadLastYearLog(const QString& workFolder)
     if (!QFileInfo::exists(platform::MapPath(log)))
         return QString();
     return ReadFileText(log).split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).first();
-}
-
-int LastYearMenuIndex(const platform::ui::MenuArray& menuExercice, const QString& logLine)
-{
-    if (logLine.isEmpty())
-        return -1;
-    for (const int index : menuExercice.Indices()) {
-        if (MenuTag(menuExercice, index).compare(logLine, Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -1;
 }
 
 QString ReopenedYearWarning(const QString& itemCaption, bool multiOffice, const QString& editionWord)

@@ -3,7 +3,7 @@
 // a database that cannot be read raises platform::Error to the caller.
 #pragma once
 
-#include "shell/yearlist.h"
+#include "shell/yearlistmodel.h"
 
 namespace kvb {
 

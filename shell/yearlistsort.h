@@ -3,7 +3,7 @@
 // "YYYY/MM/DD" so that texts compare as dates.
 #pragma once
 
-#include "shell/yearlist.h"
+#include "shell/yearlistmodel.h"
 
 namespace kvb {
 

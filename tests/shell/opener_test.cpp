@@ -8,7 +8,6 @@
 #include "core/workstation.h"
 #include "core/yearflags.h"
 #include "schema/upgradeversion.h"
-#include "shell/menutag.h"
 #include "shell/openguards.h"
 #include "shell/yearlist.h"
 #include "tests/shell/openerfixture.h"
@@ -35,7 +34,7 @@ protected:
                                                     {16, QStringLiteral("44012")},
                                                     {46, version},
                                                     {58, QStringLiteral("01/01/2024")}});
-        kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+        kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     }
 
     QString caption() { return window.YearMenu().Caption(0); }
@@ -79,7 +78,7 @@ TEST_F(OpenerTest, WindowRefusingToCloseKeepsTheOpenDatabase)
 {
     makeOfficeYear(QStringLiteral("378"));
     MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"), {{2, QStringLiteral("31/12/2023")}, {62, QStringLiteral("1")}});
-    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
     window.refuseClose = true;
 
@@ -95,7 +94,7 @@ TEST_F(OpenerTest, ArchiveOpensWithoutEntry)
     makeOfficeYear(QStringLiteral("378"));
     MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"),
                {{1, QStringLiteral("ETUDE 2023")}, {2, QStringLiteral("31/12/2023")}, {62, QStringLiteral("1")}});
-    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
 
     EXPECT_EQ(kvb::OpenYearFromMenu(window, 2), kvb::YearOpening::Opened);
