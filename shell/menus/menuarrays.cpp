@@ -18,11 +18,6 @@ const QString menuarraysHelp = QStringLiteral("menuHelp");
 // The highest menuHelp item a "***" line of the index of documents may use.
 constexpr int menuarraysLastHelpSlot = 100;
 
-QString menuarraysHelpGroup(int group)
-{
-    return QStringLiteral("menuHelpGroup") + QString::number(group);
-}
-
 const SubMenuLink* menuarraysLinkOf(const char* array, int index)
 {
     for (const SubMenuLink& link : SubMenuLinks()) {
@@ -84,6 +79,21 @@ QMenu* MenuArrays::Menu(const QString& array) const
     return found == menus_.end() ? nullptr : found->second;
 }
 
+QString MenuArrays::SubMenuOf(const QString& array, int index) const
+{
+    const platform::ui::MenuArray* items = Array(array);
+    if (items == nullptr || !items->Exists(index))
+        return QString();
+    const QMenu* opened = (*items)[index].menu();
+    if (opened == nullptr)
+        return QString();
+    for (const auto& [name, menu] : menus_) {
+        if (menu == opened)
+            return name;
+    }
+    return QString();
+}
+
 platform::ui::MenuArray& MenuArrays::array(const QString& name)
 {
     std::unique_ptr<platform::ui::MenuArray>& slot = arrays_[name];
@@ -109,7 +119,7 @@ void MenuArrays::addHelpSlots()
     QMenu& help = *menus_.at(menuarraysHelp);
     platform::ui::MenuArray& helpItems = array(menuarraysHelp);
     for (int group = 1; group <= HelpGroupCount; ++group) {
-        const QString name = menuarraysHelpGroup(group);
+        const QString name = HelpGroupArray(group);
         QMenu& sub = addSubMenu(help, menuarraysHelp, HelpGroupHeading(group), name);
         sub.menuAction()->setVisible(false);
         auto* first = new QAction(&sub);

@@ -6,6 +6,7 @@
 #include "core/records/yearflags.h"
 #include "shell/menus/menuconditions.h"
 #include "shell/menus/menutag.h"
+#include "shell/menus/menutable.h"
 
 namespace kvb {
 
@@ -17,8 +18,8 @@ const QString menubarclickEdi = QStringLiteral("CDCNet-EDI");
 
 void MDIMain::MenuBar_Click(int index)
 {
-    switch (index) {
-    case 1: {
+    switch (MenuBarItem(index)) {
+    case MenuBarItem::Comptabilite: {
         const QString compta = QStringLiteral("MenuCompta");
         setMenuEnabled(compta, 2, PrefNumber(Pref::UtilisationSaisieDAvance) == 1 && EntryAllowed());
         if (PrefNumber(Pref::EdiAutoriserValidationSimplifiee) != 0)
@@ -30,20 +31,18 @@ void MDIMain::MenuBar_Click(int index)
                            QStringLiteral("Validation des virements ") + menubarclickEdi + QStringLiteral("..."));
         break;
     }
-    case 3:
+    case MenuBarItem::Taxe:
         setMenuEnabled(QStringLiteral("MenuTaxe"), 31, PrefNumber(Pref::UtilisationModulesParticipations) == 1);
         setMenuEnabled(QStringLiteral("MenuTaxe"), 32, PrefNumber(Pref::UtilisationModulesParticipations) == 1);
         break;
-    case 4:
+    case MenuBarItem::Loyers:
         refreshAdvanceMenus(QStringLiteral("MenuLoyerAvance1"), 10, QStringLiteral("MenuLoyerAvance2"), 13);
         break;
-    case 5:
+    case MenuBarItem::Fermages:
         refreshAdvanceMenus(QStringLiteral("MenuFermAvance1"), 15, QStringLiteral("MenuFermAvance2"), 18);
         break;
-    case 10:
+    case MenuBarItem::Fenetre:
         MaintainMenuFen();
-        break;
-    default:
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/ui/forms/formfocus.h"
 #include "core/ui/forms/sendkeys.h"
 #include "core/ui/forms/textboxtraits.h"
+#include "shell/menus/menutable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,14 +62,14 @@ void MDIMain::MenuEdit_Click(int index)
     if (rich == nullptr && !IsTextBox(*control))
         return;
     QClipboard& clipboard = *QApplication::clipboard();
-    switch (index) {
-    case 3:
+    switch (MenuEditItem(index)) {
+    case MenuEditItem::Couper:
         if (menueditHasSelection(*control)) {
-            MenuEdit_Click(4);
-            MenuEdit_Click(7);
+            MenuEdit_Click(int(MenuEditItem::Copier));
+            MenuEdit_Click(int(MenuEditItem::Effacer));
         }
         break;
-    case 4:
+    case MenuEditItem::Copier:
         if (!menueditHasSelection(*control))
             break;
         clipboard.clear();
@@ -77,22 +78,20 @@ void MDIMain::MenuEdit_Click(int index)
         else
             clipboard.setText(menueditSelectedText(*control));
         break;
-    case 5:
+    case MenuEditItem::Coller:
         if (rich != nullptr)
             rich->paste();
         else
             menueditPasteText(*control, clipboard.text());
         break;
-    case 7:
+    case MenuEditItem::Effacer:
         if (menueditHasSelection(*control)) {
             const QWidget* active = QApplication::activeWindow();
             SendKeysCompat(active != nullptr ? active->windowTitle() : QString(), QStringLiteral("{BS}"), false);
         }
         break;
-    case 8:
+    case MenuEditItem::ToutSelectionner:
         SelectAllText(*control);
-        break;
-    default:
         break;
     }
 }

@@ -86,7 +86,7 @@ void MDIMain::loadHelpDocuments()
         } else if (!skipping && menuhelpdocsOffered(line.section(QLatin1Char('='), 0, 0))) {
             ++position;
             pendingHeading = menuhelpdocsNone;
-            const QString array = menuhelpdocsGroup + QString::number(group);
+            const QString array = HelpGroupArray(group);
             platform::ui::MenuArray* documents = Menu(array);
             if (group == 0 || position > HelpGroupLastItem || documents == nullptr)
                 continue;
@@ -104,7 +104,7 @@ void MDIMain::menuHelpGroup_Click(const QString& menuName, int index)
     const int group = int(platform::Val(menuName.mid(menuhelpdocsGroup.size())));
     if (group < 1 || group > HelpGroupCount)
         return;
-    const platform::ui::MenuArray* documents = Menu(menuhelpdocsGroup + QString::number(group));
+    const platform::ui::MenuArray* documents = Menu(HelpGroupArray(group));
     if (documents == nullptr || !documents->Exists(index))
         return;
     const QString file = MenuTag(*documents, index);

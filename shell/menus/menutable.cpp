@@ -439,4 +439,18 @@ std::span<const SubMenuLink> SubMenuLinks()
     return menutableLinks;
 }
 
+const char* DesignCaption(const char* array, int index)
+{
+    for (const MenuEntry& entry : menutableEntries) {
+        if (qstrcmp(entry.array, array) == 0 && entry.index == index)
+            return entry.caption;
+    }
+    return nullptr;
+}
+
+QString HelpGroupArray(int group)
+{
+    return QStringLiteral("menuHelpGroup") + QString::number(group);
+}
+
 } // namespace kvb

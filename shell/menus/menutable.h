@@ -3,6 +3,7 @@
 // sub-menu. The item indexes are the command numbers other windows call the handlers with.
 #pragma once
 
+#include <QString>
 #include <span>
 
 namespace kvb {
@@ -37,13 +38,46 @@ std::span<const MenuHead> MenuHeads();
 std::span<const MenuEntry> MenuEntries();
 std::span<const SubMenuLink> SubMenuLinks();
 
+// The caption an entry of the table has by design; nullptr for an entry the table has not.
+const char* DesignCaption(const char* array, int index);
+
 // The help menu's document groups: group n (1 to HelpGroupCount) is the sub-menu
-// "menuHelpGroup<n>" of menuHelp item HelpGroupHeading(n).
+// HelpGroupArray(n), "menuHelpGroup<n>", of menuHelp item HelpGroupHeading(n).
 constexpr int HelpGroupCount = 18;
 constexpr int HelpGroupLastItem = 50;
 constexpr int HelpGroupHeading(int group)
 {
     return 20 + 10 * group;
 }
+QString HelpGroupArray(int group);
+
+// The indexes the menu code tests, one enum per array.
+// MenuBar: the top-level items.
+enum class MenuBarItem {
+    Comptabilite = 1, // "Comptabilité"
+    Taxe = 3,         // "Taxe"
+    Loyers = 4,       // "Loyers"
+    Fermages = 5,     // "Fermages"
+    Fenetre = 10,     // "Fenêtre"
+};
+
+// MenuCompta: "Comptabilité".
+enum class MenuComptaItem {
+    Quitter = 38, // "Quitter"
+};
+
+// MenuEdit: "&Edition".
+enum class MenuEditItem {
+    Couper = 3,           // "Couper"
+    Copier = 4,           // "Copier"
+    Coller = 5,           // "Coller"
+    Effacer = 7,          // "Effacer"
+    ToutSelectionner = 8, // "Tout sélectionner"
+};
+
+// MenuFen: "Fenêtre".
+enum class MenuFenItem {
+    Aucune = 1, // "(aucune)"
+};
 
 } // namespace kvb

@@ -12,6 +12,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "shell/menus/menutag.h"
+#include "shell/menus/menutable.h"
 
 namespace kvb {
 
@@ -66,10 +67,11 @@ void MDIMain::MaintainMenuFen()
             SetMenuTag(items, k, QString::number(forms.indexOf(visible[k - 1])));
         }
         menuFenSignature_ = signature;
-        setMenuVisible(menuwindowsFen, 1, count == 1);
+        const int none = int(MenuFenItem::Aucune);
+        setMenuVisible(menuwindowsFen, none, count == 1);
         if (count == 1) {
-            setMenuCaption(menuwindowsFen, 1, QStringLiteral("(aucune)"));
-            setMenuEnabled(menuwindowsFen, 1, false);
+            setMenuCaption(menuwindowsFen, none, QStringLiteral("(aucune)"));
+            setMenuEnabled(menuwindowsFen, none, false);
         }
         for (int k = count + 1; k <= menuwindowsLastItem; ++k)
             setMenuVisible(menuwindowsFen, k, false);
@@ -106,7 +108,7 @@ void MDIMain::listFolderInMenuFen(int index, const QString& folder)
 void MDIMain::MenuFen_Click(int index)
 {
     const platform::ui::MenuArray& items = *Menu(menuwindowsFen);
-    if (index <= 1 || !items.Exists(index))
+    if (index <= int(MenuFenItem::Aucune) || !items.Exists(index))
         return;
     const QString tag = MenuTag(items, index);
     if (tag.startsWith(menuwindowsFolderTag)) {

@@ -14,6 +14,7 @@
 #include "schema/upgrade/upgradechain.h"
 #include "shell/menus/menutag.h"
 #include "shell/opener/openguards.h"
+#include "shell/years/yearlistmenu.h"
 
 namespace kvb {
 
@@ -23,13 +24,6 @@ QString& openerDraftFilePath()
 {
     static QString path;
     return path;
-}
-
-void openerCheckOnly(platform::ui::MenuArray& menu, int index)
-{
-    for (const int item : menu.Indices())
-        SetMenuProp(QStringLiteral("Checked"), &menu, item, false);
-    SetMenuProp(QStringLiteral("Checked"), &menu, index, true);
 }
 
 YearOpening openerEnd(YearOpenHost& host)
@@ -61,16 +55,17 @@ YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int err
 
 YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
 {
-    platform::ui::MenuArray& menu = window.YearMenu();
-    if (menu.Checked(index) && MainDbOpen())
+    YearList& years = window.Years();
+    if (years.CheckedRow() == index && MainDbOpen())
         return YearOpening::AlreadyOpen;
     if (!window.CloseOtherWindows())
         return YearOpening::WindowsKept;
     window.PrepareFrame();
 
-    const QString path = MenuTag(menu, index);
-    const QString caption = menu.Caption(index);
-    openerCheckOnly(menu, index);
+    const QString path = years.Path(index);
+    const QString caption = years.Caption(index);
+    years.Check(index);
+    DrawYearMenuCheck(window.YearMenu(), years);
     CloseMainDb();
 
     YearOpenHost host(window, platform::MapPath(path), caption);

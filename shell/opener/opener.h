@@ -1,5 +1,5 @@
 // MDIMain.MenuExercice_Click, its first half: a click on an item of the exercise menu opens the
-// accounting-year database named by the item's tag. What was open is closed, the refusals run
+// accounting-year database of its row in the year list. What was open is closed, the refusals run
 // (annual closing on another workstation, no workstation number, a failed account
 // renumbering, a database newer than the program), the workstation's lock and draft files are
 // set, and an older database is brought to the program's version with exclusive access. Every

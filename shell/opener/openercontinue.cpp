@@ -14,28 +14,14 @@
 #include "shell/opener/openerrunlogs.h"
 #include "shell/opener/openerstartofday.h"
 #include "shell/opener/programrecordsets.h"
+#include "shell/years/yearlistmenu.h"
 
 namespace kvb {
 
-namespace {
-
-// Every item of the exercise menu in the edition's words.
-void openercontinueEditionCaptions(platform::ui::MenuArray& menu)
-{
-    for (const int index : menu.Indices()) {
-        const QString caption = menu.Caption(index);
-        const QString edited = QString(caption).replace(QStringLiteral("Comptabilité "), Settings().EditionWord);
-        if (edited != caption)
-            SetMenuProp(QStringLiteral("Caption"), &menu, index, edited);
-    }
-}
-
-} // namespace
-
 YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 {
-    platform::ui::MenuArray& menu = window.YearMenu();
-    const QString path = MenuTag(menu, index);
+    YearList& years = window.Years();
+    const QString path = years.Path(index);
 
     RecordProgramVersionDates();
     ImportRunLogs(path);
@@ -49,8 +35,9 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     MakeClosingArchiveFolder();
     window.MenuEnable2();
 
-    openercontinueEditionCaptions(menu);
-    window.SetCaption(menu.Caption(index));
+    years.UseEditionWord(Settings().EditionWord);
+    DrawYearMenuCaptions(window.YearMenu(), years);
+    window.SetCaption(years.Caption(index));
     if (platform::UCase(path).endsWith(QLatin1String("KVB.MDB")))
         WriteRentProgState();
     window.MasqueOptionsTALVO();
@@ -59,7 +46,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     RunOpeningRepairs();
     window.StartTimer1();
-    if (!LoginAtOpening(window, menu.Caption(index)))
+    if (!LoginAtOpening(window, years.Caption(index)))
         return YearOpening::Ended;
 
     DropEuroSwitchOverWithoutEntry();

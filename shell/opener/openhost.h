@@ -8,11 +8,15 @@
 
 namespace kvb {
 
+class YearList;
+
 class YearOpeningWindow {
 public:
     virtual ~YearOpeningWindow() = default;
 
-    // MenuExercice: the exercise menu, whose item tags are the database paths.
+    // The accounting-year databases offered; the checked row is the one open.
+    virtual YearList& Years() = 0;
+    // MenuExercice: the exercise menu, which draws Years().
     virtual platform::ui::MenuArray& YearMenu() = 0;
     // Unloads every window but the main one; false when one of them refused.
     virtual bool CloseOtherWindows() = 0;

@@ -17,17 +17,6 @@ QString ReadLastYearLog(const QString& workFolder)
     return ReadFileText(log).split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).first();
 }
 
-int LastYearMenuIndex(const platform::ui::MenuArray& menuExercice, const QString& logLine)
-{
-    if (logLine.isEmpty())
-        return -1;
-    for (const int index : menuExercice.Indices()) {
-        if (MenuTag(menuExercice, index).compare(logLine, Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -1;
-}
-
 QString ReopenedYearWarning(const QString& itemCaption, bool multiOffice, const QString& editionWord)
 {
     const QString selected = QStringLiteral("L'exercice actuellement sélectionné est : ") + itemCaption;

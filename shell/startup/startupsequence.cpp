@@ -141,18 +141,18 @@ void startupWarnIncompleteUpdate(const StartupState& state)
 // Opens the last database used, else the first of the menu. False when the program was ended.
 bool startupOpenLastYear(MDIMain& main, const StartupState& state)
 {
-    platform::ui::MenuArray& menu = main.YearMenu();
-    const int last = LastYearMenuIndex(menu, ReadLastYearLog(state.WorkFolder));
+    const YearList& years = main.Years();
+    const int last = years.RowOfPath(ReadLastYearLog(state.WorkFolder));
     if (last >= 0 && MenuExercice_Click(main, last) == YearOpening::Ended)
         return false;
     startupWarnIncompleteUpdate(state);
     if (last < 0)
         return MenuExercice_Click(main, 0) != YearOpening::Ended;
-    if (MenuTag(menu, last).compare(state.DataFolder + QStringLiteral("KVB.MDB"), Qt::CaseInsensitive) != 0) {
+    if (years.Path(last).compare(state.DataFolder + QStringLiteral("KVB.MDB"), Qt::CaseInsensitive) != 0) {
         platform::ui::SetHourglass(false);
         main.show();
-        if (menu.Count() > 1)
-            platform::ui::MsgBox(ReopenedYearWarning(menu.Caption(last), IsMultiOfficeSetUp(), Settings().EditionWord),
+        if (years.RowCount() > 1)
+            platform::ui::MsgBox(ReopenedYearWarning(years.Caption(last), IsMultiOfficeSetUp(), Settings().EditionWord),
                                  platform::ui::vbExclamation, Settings().ProgramTitle2);
     }
     return true;
@@ -200,7 +200,7 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
 
     OpenSideDatabases();
     startupSetFormats();
-    LoadExerciceList(main.YearMenu(), main);
+    LoadExerciceList(main.Years(), main.YearMenu(), main);
 
     InstallShellMakerMessagesHost();
     main.show();

@@ -8,9 +8,9 @@
 #include "platform/uiservices/twips.h"
 #include "platform/ui/window.h"
 #include "shell/ui/frmbackground.h"
-#include "shell/menus/menufeatures.h"
 #include "shell/opener/openercontinue.h"
 #include "shell/quit/quit.h"
+#include "shell/menus/menushellcommands.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,7 +21,7 @@
 
 namespace kvb {
 
-MDIMain::MDIMain(QWidget* parent)
+MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featureCommands)
     : QMainWindow(parent),
       area_(new QMdiArea(this)),
       timer1_(new QTimer(this)),
@@ -36,7 +36,10 @@ MDIMain::MDIMain(QWidget* parent)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
-    disableEntriesNotBuilt();
+    shell::RegisterMenuCommands(commands_, *this);
+    for (const MenuCommandRegistrar& registerCommands : featureCommands)
+        registerCommands(commands_);
+    disableEntriesWithoutCommand();
     platform::ui::SetMainWindow(this);
 }
 
@@ -151,23 +154,20 @@ void MDIMain::StartTimer1()
 
 void MDIMain::MenuClick(const QString& array, int index)
 {
-    if (array == QLatin1String("MenuCompta") && index == 38)
-        close();
-    else if (array == QLatin1String("MenuBar"))
-        MenuBar_Click(index);
-    else if (array == QLatin1String("MenuExercice"))
-        MenuExercice_Click(index);
-    else if (array == QLatin1String("MenuEdit"))
-        MenuEdit_Click(index);
-    else if (array == QLatin1String("MenuFen"))
-        MenuFen_Click(index);
-    else if (array.startsWith(QLatin1String("menuHelpGroup")))
-        menuHelpGroup_Click(array, index);
+    commands_.Run(array, index);
+}
+
+bool MDIMain::OffersCommand(const QString& array, int index) const
+{
+    if (commands_.Has(array, index))
+        return true;
+    const QString subMenu = menus_.SubMenuOf(array, index);
+    return !subMenu.isEmpty() && commands_.HasAny(subMenu);
 }
 
 void MDIMain::setMenuEnabled(const QString& array, int index, bool enabled)
 {
-    SetMenuProp(QStringLiteral("Enabled"), Menu(array), index, enabled && IsMenuEntryBuilt(array, index));
+    SetMenuProp(QStringLiteral("Enabled"), Menu(array), index, enabled && OffersCommand(array, index));
 }
 
 void MDIMain::setMenuVisible(const QString& array, int index, bool visible)
@@ -180,11 +180,11 @@ void MDIMain::setMenuCaption(const QString& array, int index, const QString& cap
     SetMenuProp(QStringLiteral("Caption"), Menu(array), index, caption);
 }
 
-void MDIMain::disableEntriesNotBuilt()
+void MDIMain::disableEntriesWithoutCommand()
 {
     for (const auto& [name, items] : menus_.Arrays()) {
         for (int index : items->Indices()) {
-            if (!IsMenuEntryBuilt(name, index))
+            if (!OffersCommand(name, index))
                 setMenuEnabled(name, index, false);
         }
     }

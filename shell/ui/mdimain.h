@@ -5,8 +5,11 @@
 
 #include "shell/menus/menuarrays.h"
 #include "shell/opener/openhost.h"
+#include "core/commands/menucommands.h"
+#include "shell/years/yearlistmodel.h"
 
 #include <QMainWindow>
+#include <vector>
 
 class QMdiArea;
 class QTimer;
@@ -18,7 +21,10 @@ class frmBackground;
 class MDIMain : public QMainWindow, public YearOpeningWindow {
     Q_OBJECT
 public:
-    explicit MDIMain(QWidget* parent = nullptr);
+    // The menus with their commands: the shell's own, then those of featureCommands, the
+    // RegisterMenuCommands of the feature folders that have commands (none has yet). An entry
+    // left without a command stays disabled.
+    explicit MDIMain(QWidget* parent = nullptr, const std::vector<MenuCommandRegistrar>& featureCommands = {});
     ~MDIMain() override;
 
     // Where MDI child windows live.
@@ -29,9 +35,12 @@ public:
     // The Qt menu that holds an array's entries, for the windows that pop it up.
     QMenu* MenuWidget(const QString& array) const { return menus_.Menu(array); }
 
-    // An entry chosen, by its array and index: the click handler of that array runs. Entries of
-    // arrays without a handler yet stay disabled, so nothing reaches here for them.
+    // An entry chosen, by its array and index: its command runs. Entries without a command stay
+    // disabled, so nothing reaches here for them.
     void MenuClick(const QString& array, int index);
+    // The entry has a command, or opens a menu in which an entry has one: the menu enabling may
+    // enable it.
+    bool OffersCommand(const QString& array, int index) const;
 
     // Menu enabling and option masking, run by the opening of an accounting-year database and
     // after the changes of state that affect them.
@@ -88,6 +97,7 @@ public:
     bool Ended() const { return ended_; }
 
     // What opening an accounting-year database asks of the main window.
+    YearList& Years() override { return years_; }
     platform::ui::MenuArray& YearMenu() override { return *Menu(QStringLiteral("MenuExercice")); }
     bool CloseOtherWindows() override;
     void PrepareFrame() override;
@@ -108,11 +118,11 @@ private:
     bool ended_ = false;
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
-    // bar. An entry whose feature is not built stays disabled.
+    // bar. An entry without a command stays disabled.
     void setMenuEnabled(const QString& array, int index, bool enabled);
     void setMenuVisible(const QString& array, int index, bool visible);
     void setMenuCaption(const QString& array, int index, const QString& caption);
-    void disableEntriesNotBuilt();
+    void disableEntriesWithoutCommand();
 
     void maskDepositTransfers(bool newDepositMode, bool rentEdition);
     void maskRemoteAccounting();
@@ -123,7 +133,9 @@ private:
     QMdiArea* area_;
     frmBackground* background_ = nullptr;
     QTimer* timer1_;
+    MenuCommands commands_;
     MenuArrays menus_;
+    YearList years_;
     // The captions of the visible windows when the window list was last built.
     QString menuFenSignature_;
 };

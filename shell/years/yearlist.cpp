@@ -18,12 +18,6 @@ namespace kvb {
 
 namespace {
 
-QList<ExerciceEntry>& yearlistEntries()
-{
-    static QList<ExerciceEntry> entries;
-    return entries;
-}
-
 // The files of folder (a path text ending with "\") matching pattern, capitals ignored as on
 // the office's file server; a folder that cannot be listed has none.
 QStringList yearlistFiles(const QString& folder, const QString& pattern)
@@ -111,8 +105,6 @@ void yearlistReadDemo(QList<ExerciceEntry>& entries)
 
 } // namespace
 
-const QList<ExerciceEntry>& ExerciceList() { return yearlistEntries(); }
-
 QList<ExerciceEntry> ReadExerciceList()
 {
     const bool multiOffice = IsMultiOfficeSetUp();
@@ -130,11 +122,11 @@ QList<ExerciceEntry> ReadExerciceList()
     return entries;
 }
 
-void LoadExerciceList(platform::ui::MenuArray& menuExercice, QWidget& mainWindow)
+void LoadExerciceList(YearList& years, platform::ui::MenuArray& menuExercice, QWidget& mainWindow)
 {
-    yearlistEntries() = ReadExerciceList();
-    const int checked = RebuildYearMenu(menuExercice, yearlistEntries());
-    mainWindow.setWindowTitle(menuExercice.Caption(checked));
+    years.Replace(ReadExerciceList());
+    DrawYearMenu(menuExercice, years);
+    mainWindow.setWindowTitle(years.Caption(years.CheckedRow()));
 }
 
 } // namespace kvb

@@ -1,13 +1,20 @@
-// The exercise menu made from the year list: the current databases, then after a separator the
-// archives, then after another the demonstration database; each item's tag is its path.
+// The exercise menu drawn from the year list: one item per row, the checked row checked.
 #pragma once
 
 #include "shell/years/yearlist.h"
+#include "platform/ui/menuarray.h"
+#include "shell/years/yearlistmodel.h"
 
 namespace kvb {
 
-// Replaces the items of menuExercice by the list's and checks again the position that was
-// checked (item 0 when the menu no longer has it). Answers the checked item's index.
-int RebuildYearMenu(platform::ui::MenuArray& menuExercice, const QList<ExerciceEntry>& entries);
+// Replaces the items of menuExercice by one per row, captioned, and checks the checked row.
+// Item 0, made at design time, stays.
+void DrawYearMenu(platform::ui::MenuArray& menuExercice, const YearList& years);
+
+// After the checked row changed: it alone is checked.
+void DrawYearMenuCheck(platform::ui::MenuArray& menuExercice, const YearList& years);
+
+// After captions changed: each item whose caption is no longer its row's takes it.
+void DrawYearMenuCaptions(platform::ui::MenuArray& menuExercice, const YearList& years);
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "platform/vb/strings.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/years/yearlist.h"
+#include "shell/years/yearlistmodel.h"
 
 namespace kvb {
 

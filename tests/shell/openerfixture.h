@@ -1,7 +1,7 @@
 // A data folder of accounting-year databases for the year list and the opener: each database is
 // a fresh version-378 one with the parameters a test gives, closed and left to the code under
-// test. No database is open when a test starts. The exercise menu lives in a plain menu, and
-// the main window's part of the opening is a recording stand-in.
+// test. No database is open when a test starts. The main window's part of the opening is a
+// recording stand-in, with a year list of its own drawn in a plain menu.
 #pragma once
 
 #include "core/records/maindb.h"
@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "platform/ui/menuarray.h"
 #include "shell/opener/openhost.h"
+#include "shell/years/yearlistmodel.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ public:
         menu_.Add(0, first);
     }
 
+    kvb::YearList& Years() override { return years_; }
     platform::ui::MenuArray& YearMenu() override { return menu_; }
     bool CloseOtherWindows() override
     {
@@ -63,6 +65,7 @@ public:
     QString caption;
 
 private:
+    kvb::YearList years_;
     QMenu host_;
     platform::ui::MenuArray menu_;
 };

@@ -1,5 +1,4 @@
 #include "shell/ui/mdimain.h"
-#include "shell/menus/menufeatures.h"
 #include "shell/menus/menutable.h"
 #include "tests/shell/menufixture.h"
 
@@ -83,10 +82,10 @@ TEST_F(MenuTest, HelpMenuHasItsDocumentSlots)
     EXPECT_FALSE(menu("menuHelp").Exists(201));
 }
 
-TEST_F(MenuTest, EntriesOfFeaturesNotBuiltAreDisabled)
+TEST_F(MenuTest, EntriesWithoutACommandAreDisabled)
 {
     for (const kvb::MenuEntry& entry : kvb::MenuEntries())
-        EXPECT_EQ(enabled(entry.array, entry.index), kvb::IsMenuEntryBuilt(QString::fromLatin1(entry.array), entry.index))
+        EXPECT_EQ(enabled(entry.array, entry.index), main->OffersCommand(QString::fromLatin1(entry.array), entry.index))
             << entry.array << "(" << entry.index << ")";
     EXPECT_FALSE(enabled("MenuCompta", 1));
     EXPECT_TRUE(enabled("MenuCompta", 38));

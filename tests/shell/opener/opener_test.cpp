@@ -37,7 +37,7 @@ protected:
                                                     {Pref::Crpcen, QStringLiteral("44012")},
                                                     {Pref::NumeroVersionDb, version},
                                                     {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")}});
-        kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+        kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     }
 
     QString caption() { return window.YearMenu().Caption(0); }
@@ -83,7 +83,7 @@ TEST_F(OpenerTest, WindowRefusingToCloseKeepsTheOpenDatabase)
     MakeYearDb(
         QStringLiteral("data/ANT/KVB2023.MDB"),
         {{Pref::DateComptable, QStringLiteral("31/12/2023")}, {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
-    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
     window.refuseClose = true;
 
@@ -101,7 +101,7 @@ TEST_F(OpenerTest, ArchiveOpensWithoutEntry)
                {{Pref::IntituleEtude, QStringLiteral("ETUDE 2023")},
                 {Pref::DateComptable, QStringLiteral("31/12/2023")},
                 {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
-    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
 
     EXPECT_EQ(kvb::OpenYearFromMenu(window, 2), kvb::YearOpening::Opened);

@@ -50,7 +50,7 @@ protected:
         for (const auto& [num, value] : archiveMore)
             archive[num] = value;
         MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"), archive);
-        kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+        kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
     }
 
     kvbtest::RecordingYearWindow window;

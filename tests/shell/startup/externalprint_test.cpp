@@ -1,6 +1,7 @@
 #include "shell/startup/externalprint.h"
 
 #include "platform/os/pathtext.h"
+#include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjobstate.h"

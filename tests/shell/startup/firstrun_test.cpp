@@ -14,7 +14,7 @@ protected:
     QStringList menuCaptions()
     {
         kvbtest::RecordingYearWindow window;
-        kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+        kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
         QStringList captions;
         for (int index : window.YearMenu().Indices())
             captions << window.YearMenu().Caption(index);

@@ -59,18 +59,18 @@ TEST_F(YearListTest, FreshDataFolderGivesTheOfficeYearAlone)
 {
     makeCurrentYear();
 
-    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
 
     const QString label = QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024");
-    ASSERT_EQ(kvb::ExerciceList().size(), 1);
-    const ExerciceEntry& entry = kvb::ExerciceList().first();
+    ASSERT_EQ(window.Years().Entries().size(), 1);
+    const ExerciceEntry& entry = window.Years().Entries().first();
     EXPECT_EQ(entry.Kind, QString());
     EXPECT_EQ(entry.Path, kvb::GetDataFolder() + QStringLiteral("KVB.MDB"));
     EXPECT_EQ(entry.Label, label);
 
     platform::ui::MenuArray& menu = window.YearMenu();
     EXPECT_EQ(menuCaptions(menu), QStringList{label});
-    EXPECT_EQ(kvb::MenuTag(menu, 0), entry.Path);
+    EXPECT_EQ(window.Years().Path(0), entry.Path);
     EXPECT_TRUE(menu.Checked(0));
     EXPECT_EQ(window.mainWindow.windowTitle(), label);
 }
@@ -131,10 +131,10 @@ TEST_F(YearListTest, ListsArchivesNewestFirstThenTheDemonstrationDatabase)
     // The reference database matches KVB*.MDB but is no accounting year: left out without a word.
     platform::db::Database::Create(path(QStringLiteral("data/KvbRem.MDB"))).Close();
 
-    kvb::LoadExerciceList(window.YearMenu(), window.mainWindow);
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
 
     const QString ant = kvb::GetDataFolder() + QStringLiteral("ANT\\");
-    const QList<ExerciceEntry>& entries = kvb::ExerciceList();
+    const QList<ExerciceEntry>& entries = window.Years().Entries();
     ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[1].Path, ant + QStringLiteral("KVB2023.MDB"));
     EXPECT_EQ(entries[1].Kind, QStringLiteral("ANT"));
@@ -153,8 +153,8 @@ TEST_F(YearListTest, ListsArchivesNewestFirstThenTheDemonstrationDatabase)
     platform::ui::MenuArray& menu = window.YearMenu();
     EXPECT_EQ(menuCaptions(menu), (QStringList{expected[0], QStringLiteral("-"), expected[1], expected[2], expected[3],
                                                QStringLiteral("-"), expected[4]}));
-    EXPECT_EQ(kvb::MenuTag(menu, 2), ant + QStringLiteral("KVB2023.MDB"));
-    EXPECT_EQ(kvb::MenuTag(menu, 6), kvb::GetDataFolder() + QStringLiteral("ZIVUVU.MDB"));
+    EXPECT_EQ(window.Years().Path(2), ant + QStringLiteral("KVB2023.MDB"));
+    EXPECT_EQ(window.Years().Path(6), kvb::GetDataFolder() + QStringLiteral("ZIVUVU.MDB"));
 }
 
 TEST_F(YearListTest, MultiOfficeArchiveStartsWithTheCrpcenWithoutTheMark)
@@ -234,19 +234,52 @@ TEST(YearListSort, ArchivesGoMostRecentFirstWithinTheirRange)
     EXPECT_EQ(entries[3].Label, QStringLiteral("A au 31/12/2021"));
 }
 
+TEST(YearListRows, GroupTheDatabasesBetweenSeparators)
+{
+    kvb::YearList years;
+    years.Replace({{QStringLiteral("ANT"), QStringLiteral("C:\\Compta\\Ant\\KVB2023.MDB"), QStringLiteral("2023")},
+                   {QString(), QStringLiteral("C:\\Compta\\ZIVUVU.MDB"), QStringLiteral("Essai")},
+                   {QString(), QStringLiteral("C:\\Compta\\KVB.MDB"), QStringLiteral("Etude")}});
+    QStringList rows;
+    for (int row = 0; row < years.RowCount(); ++row)
+        rows << years.Caption(row) + QLatin1Char('=') + years.Path(row);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Etude=C:\\Compta\\KVB.MDB"), QStringLiteral("-="),
+                                 QStringLiteral("2023=C:\\Compta\\Ant\\KVB2023.MDB"), QStringLiteral("-="),
+                                 QStringLiteral("Essai=C:\\Compta\\ZIVUVU.MDB")}));
+    EXPECT_EQ(years.RowOfPath(QStringLiteral("c:\\compta\\ant\\kvb2023.mdb")), 2);
+    EXPECT_EQ(years.RowOfPath(QStringLiteral("C:\\Compta\\KVB2.MDB")), -1);
+    EXPECT_EQ(years.RowOfPath(QString()), -1);
+}
+
+TEST(YearListRows, WithoutADatabaseTheOneRowIsTheDesignTimeItem)
+{
+    kvb::YearList years;
+    years.Replace({});
+    EXPECT_EQ(years.RowCount(), 1);
+    EXPECT_EQ(years.Caption(0), QStringLiteral("Comptablité de l'Etude"));
+    EXPECT_EQ(years.Path(0), QString());
+    EXPECT_EQ(years.CheckedRow(), 0);
+}
+
 TEST_F(YearListTest, RebuildKeepsTheCheckedPositionWhileTheMenuHasIt)
 {
     const QList<ExerciceEntry> three{labelled("Un"), labelled("Deux"), labelled("Trois")};
+    kvb::YearList& years = window.Years();
     platform::ui::MenuArray& menu = window.YearMenu();
-    kvb::RebuildYearMenu(menu, three);
-    menu.SetChecked(0, false);
-    menu.SetChecked(2, true);
+    years.Replace(three);
+    kvb::DrawYearMenu(menu, years);
+    years.Check(2);
+    kvb::DrawYearMenuCheck(menu, years);
 
-    EXPECT_EQ(kvb::RebuildYearMenu(menu, three), 2);
+    years.Replace(three);
+    kvb::DrawYearMenu(menu, years);
+    EXPECT_EQ(years.CheckedRow(), 2);
     EXPECT_TRUE(menu.Checked(2));
     EXPECT_FALSE(menu.Checked(0));
 
-    EXPECT_EQ(kvb::RebuildYearMenu(menu, {labelled("Seul")}), 0);
+    years.Replace({labelled("Seul")});
+    kvb::DrawYearMenu(menu, years);
+    EXPECT_EQ(years.CheckedRow(), 0);
     EXPECT_EQ(menuCaptions(menu), QStringList{QStringLiteral("Seul")});
     EXPECT_TRUE(menu.Checked(0));
 }
