@@ -1,7 +1,7 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
 #include "shell/ui/mdimain.h"
 #include "shell/startup/poste.h"
-#include "shell/startup/startupsequence.h"
+#include "shell/ui/startup/startupsequence.h"
 #include "core/ui/corewindows.h"
 #include "platform/ui/qtdialogs.h"
 

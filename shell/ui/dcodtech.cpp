@@ -5,8 +5,8 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/strings.h"
-#include "shell/login/ftechmodes.h"
-#include "shell/login/userwinplace.h"
+#include "shell/ui/login/ftechmodes.h"
+#include "shell/ui/login/userwinplace.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "platform/uiservices/twips.h"
 #include "platform/vb/strings.h"
 #include "shell/login/loginoffice.h"
-#include "shell/login/userwinplace.h"
+#include "shell/ui/login/userwinplace.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -20,8 +20,8 @@
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "shell/ui/dpass.h"
-#include "shell/login/ftechmodes.h"
-#include "shell/login/userwinplace.h"
+#include "shell/ui/login/ftechmodes.h"
+#include "shell/ui/login/userwinplace.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -8,9 +8,9 @@
 #include "platform/uiservices/twips.h"
 #include "platform/ui/window.h"
 #include "shell/ui/frmbackground.h"
-#include "shell/opener/openercontinue.h"
-#include "shell/quit/quit.h"
-#include "shell/menus/menushellcommands.h"
+#include "shell/ui/opener/openercontinue.h"
+#include "shell/ui/quit/quit.h"
+#include "shell/ui/menus/menushellcommands.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // and the opening of an accounting-year database works through it.
 #pragma once
 
-#include "shell/menus/menuarrays.h"
-#include "shell/opener/openhost.h"
+#include "shell/ui/menus/menuarrays.h"
+#include "shell/ui/opener/openhost.h"
 #include "core/commands/menucommands.h"
 #include "shell/years/yearlistmodel.h"
 

@@ -8,7 +8,7 @@
 #include "shell/ui/dpass.h"
 #include "shell/ui/ftech.h"
 #include "shell/login/loginoffice.h"
-#include "shell/login/userwindowset.h"
+#include "shell/ui/login/userwindowset.h"
 #include "tests/core/usersfixture.h"
 
 #include <QComboBox>

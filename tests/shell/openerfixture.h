@@ -8,7 +8,7 @@
 #include "core/records/prefnames.h"
 #include "platform/os/paths.h"
 #include "platform/ui/menuarray.h"
-#include "shell/opener/openhost.h"
+#include "shell/ui/opener/openhost.h"
 #include "shell/years/yearlistmodel.h"
 #include "tests/schema/schemadbfixture.h"
 

@@ -1,6 +1,6 @@
 #include "core/settings/officearea.h"
 #include "core/records/prefs.h"
-#include "shell/menus/menutag.h"
+#include "shell/ui/menus/menutag.h"
 #include "tests/shell/menufixture.h"
 
 #include <QMenu>

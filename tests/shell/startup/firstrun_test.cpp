@@ -1,7 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/settings/programini.h"
-#include "shell/years/yearlist.h"
+#include "shell/ui/years/yearlist.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/shell/openerfixture.h"
 

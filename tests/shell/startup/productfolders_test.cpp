@@ -1,7 +1,7 @@
 #include "shell/startup/productfolders.h"
 
 #include "core/workstation/makermessageshost.h"
-#include "shell/startup/makermessageshostshell.h"
+#include "shell/ui/startup/makermessageshostshell.h"
 
 #include <gtest/gtest.h>
 

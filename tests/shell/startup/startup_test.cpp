@@ -1,4 +1,4 @@
-#include "shell/startup/startupsequence.h"
+#include "shell/ui/startup/startupsequence.h"
 
 #include "core/records/closemaindb.h"
 #include "core/files/filetext.h"

@@ -2,6 +2,8 @@
 
 #include "core/settings/globalsettings.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>

@@ -1,0 +1,65 @@
+#include "shell/ui/backup/backuplaunch.h"
+
+#include "core/settings/globalsettings.h"
+#include "core/ui/forms/openforms.h"
+#include "core/settings/programini.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "shell/backup/backuparchive.h"
+#include "shell/backup/backuphistory.h"
+#include "shell/backup/backuplists.h"
+#include "shell/quit/quitdatabases.h"
+#include "shell/quit/quitprogress.h"
+#include "shell/quit/quitsignal.h"
+
+#include <QDateTime>
+
+namespace kvb {
+
+namespace {
+
+QString backuplaunchName(const QString& kind)
+{
+    return kind == QLatin1String("KVBM") ? QStringLiteral("sauvegarde mensuelle") : QStringLiteral("sauvegarde journalière");
+}
+
+} // namespace
+
+bool IsBackupInstalled(const QString& kind)
+{
+    return !ReadBackupList(kind).isEmpty();
+}
+
+bool LaunchSauvegarde(const QString& kind, bool checkNetwork, const std::function<void(bool)>& setTimer1Enabled)
+{
+    const QStringList list = ReadBackupList(kind);
+    if (list.isEmpty())
+        return false;
+    if (!AskOtherPostsToQuit(checkNetwork, true, QStringLiteral("la sauvegarde"), true, setTimer1Enabled)
+        || !UnloadAllForms()) {
+        WithdrawQuitSignal();
+        return false;
+    }
+    CloseQuitDatabases();
+
+    QString reason;
+    {
+        QuitProgress progress(Settings().ProgramTitle);
+        progress.SetText(QStringLiteral("Votre poste effectue actuellement une ") + backuplaunchName(kind) + QLatin1Char('.'));
+        const QDateTime when = QDateTime::currentDateTime();
+        reason = MakeBackupArchive(kind, list, when);
+        if (reason.isEmpty())
+            RecordBackupHistory(kind, BackupArchiveName(kind, when), when);
+    }
+    // The backup is over: the other workstations may come back.
+    if (ReadProgramParam(QStringLiteral("FINKVBC"), QString()) == QLatin1String("1"))
+        WithdrawQuitSignal();
+    if (!reason.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("Attention !\r\n\r\nLa ") + backuplaunchName(kind)
+                                 + QStringLiteral(" a échoué !\r\n\r\n") + reason,
+                             platform::ui::vbCritical, Settings().ProgramTitle);
+    }
+    return true;
+}
+
+} // namespace kvb

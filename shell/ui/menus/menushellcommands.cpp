@@ -1,0 +1,25 @@
+#include "shell/ui/menus/menushellcommands.h"
+
+#include "shell/ui/mdimain.h"
+#include "shell/menus/menutable.h"
+
+namespace kvb::shell {
+
+void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
+{
+    commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::Quitter), [&main](int) { main.close(); });
+    for (const MenuHead& head : MenuHeads())
+        commands.Add(QStringLiteral("MenuBar"), head.index, [&main](int index) { main.MenuBar_Click(index); });
+    commands.AddArray(QStringLiteral("MenuExercice"), [&main](int index) { main.MenuExercice_Click(index); });
+    // Not "Annuler": it waits for the text boxes to keep their text as they take the focus.
+    for (const MenuEditItem item : {MenuEditItem::Couper, MenuEditItem::Copier, MenuEditItem::Coller,
+                                    MenuEditItem::Effacer, MenuEditItem::ToutSelectionner})
+        commands.Add(QStringLiteral("MenuEdit"), int(item), [&main](int index) { main.MenuEdit_Click(index); });
+    commands.AddArray(QStringLiteral("MenuFen"), [&main](int index) { main.MenuFen_Click(index); });
+    for (int group = 1; group <= HelpGroupCount; ++group) {
+        const QString documents = HelpGroupArray(group);
+        commands.AddArray(documents, [&main, documents](int index) { main.menuHelpGroup_Click(documents, index); });
+    }
+}
+
+} // namespace kvb::shell

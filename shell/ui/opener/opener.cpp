@@ -1,0 +1,96 @@
+#include "shell/ui/opener/opener.h"
+
+#include "core/records/closemaindb.h"
+#include "core/workstation/lockfile.h"
+#include "core/records/maindb.h"
+#include "core/ui/forms/menubar.h"
+#include "core/settings/officefolders.h"
+#include "core/records/prefs.h"
+#include "core/workstation/workstation.h"
+#include "core/records/yearflags.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/error.h"
+#include "schema/upgrade/upgradechain.h"
+#include "shell/ui/menus/menutag.h"
+#include "shell/opener/openguards.h"
+#include "shell/ui/years/yearlistmenu.h"
+
+namespace kvb {
+
+namespace {
+
+QString& openerDraftFilePath()
+{
+    static QString path;
+    return path;
+}
+
+YearOpening openerEnd(YearOpenHost& host)
+{
+    host.EndProgram();
+    return YearOpening::Ended;
+}
+
+// The refusals after the database is open leave by the quit procedure, without backup.
+YearOpening openerQuitAndEnd(YearOpenHost& host)
+{
+    qint16 ask = 0;
+    host.DoQuit(ask);
+    return openerEnd(host);
+}
+
+// A database that does not open (missing, damaged, held exclusive elsewhere) cannot be worked
+// in, and the one open before is already closed: the program ends after saying why.
+YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int error)
+{
+    platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'a pas pu être ouvert.\r")
+                             + QStringLiteral("Erreur ") + QString::number(error),
+                         platform::ui::vbCritical, QStringLiteral("Accès impossible"));
+    host.CloseReferenceDb();
+    return openerEnd(host);
+}
+
+} // namespace
+
+YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
+{
+    YearList& years = window.Years();
+    if (years.CheckedRow() == index && MainDbOpen())
+        return YearOpening::AlreadyOpen;
+    if (!window.CloseOtherWindows())
+        return YearOpening::WindowsKept;
+    window.PrepareFrame();
+
+    const QString path = years.Path(index);
+    const QString caption = years.Caption(index);
+    years.Check(index);
+    DrawYearMenuCheck(window.YearMenu(), years);
+    CloseMainDb();
+
+    YearOpenHost host(window, platform::MapPath(path), caption);
+    if (RefusedDuringAnnualClosing())
+        return openerEnd(host);
+
+    if (const int error = host.OpenYearDb(false); error != 0)
+        return openerOpenFailed(host, caption, error);
+    host.ReopenPrefRs();
+
+    SetOccLockFilePath(LockFilePathFor(path));
+    InitWorkstation();
+    openerDraftFilePath() = DraftFilePathFor(path, Workstation().WorkstationNo);
+    WriteCrpcenToPlanete(ReadPref(Pref::Crpcen));
+    SetEntryAllowed(EntryAllowedIn(path));
+
+    if (RefusedWithoutWorkstationNo(Workstation().WorkstationNo) || RefusedAfterFailedRenumbering())
+        return openerQuitAndEnd(host);
+
+    InitOfficeFolders();
+    if (!OpeningGoesOn(CheckAndUpgradeDb(host)))
+        return YearOpening::Ended;
+    return YearOpening::Opened;
+}
+
+QString DraftFilePath() { return openerDraftFilePath(); }
+
+} // namespace kvb

@@ -1,0 +1,108 @@
+#include "shell/ui/quit/quit.h"
+
+#include "core/edi/ediexchangefolder.h"
+#include "core/files/filedelete.h"
+#include "core/workstation/lockfile.h"
+#include "core/ui/forms/openforms.h"
+#include "core/records/prefs.h"
+#include "core/ini/rentproglink.h"
+#include "core/users/techintervention.h"
+#include "core/workstation/workstation.h"
+#include "platform/os/programfolders.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/error.h"
+#include "shell/backup/autosave.h"
+#include "shell/ui/backup/backuplaunch.h"
+#include "shell/backup/backuplists.h"
+#include "shell/quit/quitdatabases.h"
+#include "shell/quit/quitsignalholds.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+enum class QuitAnswer { Cancel, Quit, QuitWithBackup };
+
+// The main post's closing question: with the backup installed, whether to make it.
+QuitAnswer quitAsk()
+{
+    const QString title = QStringLiteral("Quitter");
+    if (IsBackupInstalled(QStringLiteral("KVBJ"))) {
+        const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"),
+                                                platform::ui::vbQuestion + platform::ui::vbYesNoCancel, title);
+        if (answer == platform::ui::vbCancel)
+            return QuitAnswer::Cancel;
+        return answer == platform::ui::vbYes ? QuitAnswer::QuitWithBackup : QuitAnswer::Quit;
+    }
+    const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment quitter le programme ?"),
+                                            platform::ui::vbQuestion + platform::ui::vbYesNo, title);
+    return answer == platform::ui::vbNo ? QuitAnswer::Cancel : QuitAnswer::Quit;
+}
+
+// Every file of the work folder but the log of the last database opened; errors ignored.
+void quitCleanWorkFolder()
+{
+    const QDir work(platform::ProgramFolders::work());
+    for (const QString& name : work.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.toUpper() != QLatin1String("KVB.LOG"))
+            QFile::remove(work.filePath(name));
+    }
+}
+
+void quitDeleteEdiExchangeFolder()
+{
+    try {
+        // Asking for the folder makes one when the opening did not; it goes with the rest.
+        DeleteFolderTree(EdiExchangeFolder());
+    } catch (const platform::Error&) {
+        // What cannot be deleted now is purged at a later opening.
+    }
+    ForgetEdiExchangeFolder();
+}
+
+} // namespace
+
+bool RunDoQuit(const QuitOptions& options)
+{
+    bool dailyBackup = false;
+    if (!IsTechMode()) {
+        WriteBackupLists();
+        if (options.withBackupPrompt && Workstation().MainPost) {
+            const QuitAnswer answer = quitAsk();
+            if (answer == QuitAnswer::Cancel)
+                return false;
+            dailyBackup = answer == QuitAnswer::QuitWithBackup;
+        }
+    }
+    const bool checkNetwork = ReadPref(Pref::ControleReseauAvantSauvegarde) == QLatin1String("1");
+    if (!UnloadAllForms())
+        return false;
+    try {
+        CheckAutoSave(true);
+    } catch (const platform::Error&) {
+        // The new copy is whole; an old one that could not be deleted goes at the next copy.
+    }
+
+    platform::ui::Hourglass hourglass;
+    if (options.setTimer1Enabled)
+        options.setTimer1Enabled(false);
+    quitCleanWorkFolder();
+    quitDeleteEdiExchangeFolder();
+    CloseQuitDatabases();
+    CloseOccLockFile();
+    ReleaseRunningHold();
+
+    if (options.monthlyBackup)
+        LaunchSauvegarde(QStringLiteral("KVBM"), checkNetwork, options.setTimer1Enabled);
+    else if (dailyBackup)
+        LaunchSauvegarde(QStringLiteral("KVBJ"), checkNetwork, options.setTimer1Enabled);
+    ResetRentProgUser();
+    return true;
+}
+
+} // namespace kvb

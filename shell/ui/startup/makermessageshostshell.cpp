@@ -1,0 +1,40 @@
+#include "shell/ui/startup/makermessageshostshell.h"
+
+#include "core/settings/programidentity.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/window.h"
+#include "shell/startup/productfolders.h"
+#include "shell/startup/startupstate.h"
+
+namespace kvb {
+
+QStringList MakerMessagesHostShell::MessageFolders()
+{
+    QStringList folders;
+    for (const ProductFolder& product : ProductFolders())
+        folders << product.Folder;
+    return folders;
+}
+
+int MakerMessagesHostShell::VisibleWindowsBesideBackground()
+{
+    int count = 0;
+    for (const platform::ui::Window* window : platform::ui::Forms()) {
+        if (window->isVisible() && window->Name() != QLatin1String("frmBackground"))
+            ++count;
+    }
+    return count;
+}
+
+QString MakerMessagesHostShell::ProgramVersion()
+{
+    return ProgramVersionText;
+}
+
+void InstallShellMakerMessagesHost()
+{
+    static MakerMessagesHostShell host;
+    InstallMakerMessagesHost(&host);
+}
+
+} // namespace kvb

@@ -1,0 +1,214 @@
+#include "shell/ui/startup/startupsequence.h"
+
+#include "core/settings/amountsettings.h"
+#include "core/settings/componentfolder.h"
+#include "core/ui/forms/formplace.h"
+#include "core/settings/globalsettings.h"
+#include "core/ini/inikeys.h"
+#include "core/settings/knownfolders.h"
+#include "core/workstation/lowresources.h"
+#include "core/ui/forms/menubar.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
+#include "core/places/sidedatabasesbuild.h"
+#include "core/ui/forms/statushelp.h"
+#include "platform/os/paths.h"
+#include "platform/os/pathtext.h"
+#include "platform/os/programfolders.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
+#include "platform/vb/conversions.h"
+#include "print/render/printfonts.h"
+#include "print/job/printjobstate.h"
+#include "print/ui/prprogress.h"
+#include "shell/startup/externalprint.h"
+#include "shell/startup/firstrun.h"
+#include "shell/ui/startup/makermessageshostshell.h"
+#include "shell/ui/mdimain.h"
+#include "shell/ui/menus/menutag.h"
+#include "shell/ui/opener/openercontinue.h"
+#include "shell/quit/quitsignalholds.h"
+#include "shell/startup/startupinis.h"
+#include "shell/startup/startupinstance.h"
+#include "shell/ui/startup/startuplastyear.h"
+#include "shell/startup/startupstate.h"
+#include "shell/ui/login/userwindowset.h"
+#include "shell/ui/years/yearlist.h"
+#include "shell/ui/years/yearlistread.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace kvb {
+
+namespace {
+
+bool startupExists(const QString& path)
+{
+    return QFileInfo::exists(platform::MapPath(path));
+}
+
+void startupMakeFolder(const QString& folder)
+{
+    QDir().mkpath(platform::MapPath(folder));
+}
+
+void startupWorkFolders(StartupState& state)
+{
+    state.TempFolder = GetTempFolder();
+    state.WorkFolder = state.TempFolder + QStringLiteral("KVB\\");
+    platform::ProgramFolders::setWork(state.WorkFolder);
+    startupMakeFolder(state.WorkFolder);
+    state.DraftFolder = state.WorkFolder + QStringLiteral("TempKVB\\");
+    startupMakeFolder(state.DraftFolder);
+    state.RtfScratchFile = state.WorkFolder + QStringLiteral("Courrier compta.rtf");
+}
+
+// The services of the program that the windows and the print engine reach through the core.
+void startupInstallServices(MDIMain& main)
+{
+    InitPrintJobPaths();
+    InstallPrProgress();
+    InstallPrintFonts();
+    InstallUserWindowSet();
+    SetStatusHelpTarget([&main](const QString& text) { main.SetMesHelp(text); });
+    CalcFrameWidth();
+    SetReleaseText(ProgramReleaseText);
+}
+
+// The whole work area but 600 twips of its width.
+void startupPlaceOnDesktop(MDIMain& main)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    main.setGeometry(area.left(), area.top(), area.width() - platform::ui::TwipsToPixelsX(600), area.height());
+}
+
+// An ini switch as a Boolean reads it: "True" or a number other than 0.
+bool startupIniSwitch(const QString& value)
+{
+    return value.trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || platform::Val(value) != 0;
+}
+
+void startupMenuProp(MDIMain& main, const QString& property, const QString& array, int index, const platform::Variant& value)
+{
+    platform::ui::MenuArray* menu = main.Menu(array);
+    if (menu != nullptr && menu->Exists(index))
+        SetMenuProp(property, menu, index, value);
+}
+
+void startupLocateData(StartupState& state, const StartupOptions& options)
+{
+    state.CurrentDbPath = options.dataFolder.isEmpty()
+        ? ReadIniKey(QStringLiteral("PATHDATA"), QStringLiteral("KVB"), state.ProgramFolder + QStringLiteral("KVB.MDB"), state.ProductIni)
+        : platform::WithTrailingBackslash(platform::ToWindowsPath(QDir(options.dataFolder).absolutePath())) + QStringLiteral("KVB.MDB");
+    SetDataFolderPaths(state, FolderOfPath(state.CurrentDbPath), ProgramExeName());
+    platform::ProgramFolders::setData(state.DataFolder);
+    state.SynchroOption = ReadIniKeyNumber(QStringLiteral("PATHAPP"), QStringLiteral("SYNCHRO_EXE"), QStringLiteral("0"), state.ProductIni);
+}
+
+void startupApplyEdition(MDIMain& main, const StartupState& state)
+{
+    if (startupExists(state.DataFolder + QStringLiteral("WEX Gérance.TXT")))
+        SetRentEditionTitles(Settings());
+    startupMenuProp(main, QStringLiteral("Caption"), QStringLiteral("menuHelp"), 1, AboutMenuCaption());
+}
+
+void startupSetFormats()
+{
+    SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    SetAmountFormatSigned(QStringLiteral("##,###,###,##0.00;-##,###,###,##0.00; "));
+    SetAmountFormatBlankZero(QStringLiteral("###,###,##0.00;;\\"));
+}
+
+// An update whose installer did not finish left its program in the data folder.
+void startupWarnIncompleteUpdate(const StartupState& state)
+{
+    if (!startupExists(state.DataFolder + QStringLiteral("KVB-MAJ.EXE"))
+        && !startupExists(state.DataFolder + QStringLiteral("KVBC-MAJ.EXE")))
+        return;
+    platform::ui::MsgBox(QStringLiteral("L'installation de la dernière mise à jour ne s'est pas effectuée totalement. "
+                                        "Veuillez contacter ")
+                             + Settings().ProgramTitle + QStringLiteral(" avant de poursuivre."),
+                         platform::ui::vbInformation, QStringLiteral("Mise à jour incomplète"));
+}
+
+// Opens the last database used, else the first of the menu. False when the program was ended.
+bool startupOpenLastYear(MDIMain& main, const StartupState& state)
+{
+    const YearList& years = main.Years();
+    const int last = years.RowOfPath(ReadLastYearLog(state.WorkFolder));
+    if (last >= 0 && MenuExercice_Click(main, last) == YearOpening::Ended)
+        return false;
+    startupWarnIncompleteUpdate(state);
+    if (last < 0)
+        return MenuExercice_Click(main, 0) != YearOpening::Ended;
+    if (years.Path(last).compare(state.DataFolder + QStringLiteral("KVB.MDB"), Qt::CaseInsensitive) != 0) {
+        platform::ui::SetHourglass(false);
+        main.show();
+        if (years.RowCount() > 1)
+            platform::ui::MsgBox(ReopenedYearWarning(years.Caption(last), IsMultiOfficeSetUp(), Settings().EditionWord),
+                                 platform::ui::vbExclamation, Settings().ProgramTitle2);
+    }
+    return true;
+}
+
+} // namespace
+
+bool RunStartup(MDIMain& main, const StartupOptions& options)
+{
+    StartupState& state = Startup();
+    startupWorkFolders(state);
+    startupInstallServices(main);
+    platform::ui::SetHourglass(true);
+    state.FreeResourcesQuery = CanGetFreeResources();
+    startupPlaceOnDesktop(main);
+    main.ShowBackground();
+
+    state.ProductIni = RedirectSysPathAppData(QStringLiteral("TALVO.INI"));
+    state.LabelV9 = startupIniSwitch(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("LABEL_V9"), QString(), state.ProductIni));
+    if (!state.LabelV9)
+        startupMenuProp(main, QStringLiteral("Visible"), QStringLiteral("MenuUtil"), 70, false);
+    main.SetCaption(QStringLiteral("Comptabilité"));
+
+    if (RefuseSecondInstance()) {
+        main.SetCaption(QString());
+        return false;
+    }
+
+    state.ProgramFolder = platform::WithTrailingBackslash(platform::ToWindowsPath(platform::ProgramFolders::program()));
+    SettleProgramIni(LocateProgramIni(state.ProgramFolder, GetWindowsFolder()));
+    state.ProgramIni = ProgramIniPath();
+    startupLocateData(state, options);
+    if (!options.dataFolder.isEmpty())
+        PrepareFirstRun(platform::MapPath(state.DataFolder));
+
+    ClearOwnQuitSignal(state.DataFolder);
+    // The main post is running its daily backup.
+    if (startupExists(state.DataFolder + QStringLiteral("FINKVBC")))
+        return false;
+    HoldRunningProgram();
+    startupMakeFolder(state.UpdateFolder);
+    startupApplyEdition(main, state);
+    if (!StartExternalPrint(state.DataFolder, main.windowTitle()))
+        return false;
+
+    OpenSideDatabases();
+    startupSetFormats();
+    LoadExerciceList(main.Years(), main.YearMenu(), main);
+
+    InstallShellMakerMessagesHost();
+    main.show();
+    if (!startupOpenLastYear(main, state))
+        return false;
+    state.Complete = true;
+    platform::ui::SetHourglass(false);
+    return !main.Ended();
+}
+
+} // namespace kvb

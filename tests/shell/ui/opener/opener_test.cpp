@@ -1,0 +1,263 @@
+#include "shell/ui/opener/opener.h"
+
+#include "core/settings/componentfolder.h"
+#include "core/settings/knownfolders.h"
+#include "core/workstation/lockfile.h"
+#include "core/records/prefs.h"
+#include "core/settings/programini.h"
+#include "core/workstation/workstation.h"
+#include "core/records/yearflags.h"
+#include "schema/upgrade/upgradeversion.h"
+#include "shell/ui/menus/menutag.h"
+#include "shell/opener/openguards.h"
+#include "shell/ui/years/yearlist.h"
+#include "tests/shell/openerfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using kvb::Pref;
+
+class OpenerTest : public kvbtest::YearFolderTest {
+protected:
+    void SetUp() override
+    {
+        YearFolderTest::SetUp();
+        kvb::WriteProgramParam(QStringLiteral("USER"), QStringLiteral("3"));
+    }
+
+    // KVB.MDB at the given version, listed in the exercise menu as its only item.
+    void makeOfficeYear(const QString& version)
+    {
+        MakeYearDb(QStringLiteral("data/KVB.MDB"), {{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                                    {Pref::DateComptable, QStringLiteral("15/03/2024")},
+                                                    {Pref::Crpcen, QStringLiteral("44012")},
+                                                    {Pref::NumeroVersionDb, version},
+                                                    {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")}});
+        kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
+    }
+
+    QString caption() { return window.YearMenu().Caption(0); }
+
+    kvbtest::RecordingYearWindow window;
+};
+
+TEST_F(OpenerTest, OpensADatabaseAtTheProgramVersionSharedOnly)
+{
+    makeOfficeYear(QStringLiteral("378"));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
+
+    ASSERT_TRUE(kvb::MainDbOpen());
+    EXPECT_FALSE(kvb::MainDb().Exclusive());
+    EXPECT_EQ(kvb::ReadDbVersion(), 378);
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN"));
+    EXPECT_TRUE(window.YearMenu().Checked(0));
+    EXPECT_EQ(window.closeCalls, 1);
+    EXPECT_EQ(window.frameCalls, 1);
+    EXPECT_EQ(window.endCalls, 0);
+    EXPECT_EQ(kvb::Workstation().WorkstationNo, 3);
+    EXPECT_EQ(kvb::OccLockFilePath(), kvb::GetDataFolder() + QStringLiteral("KVB.OCC"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/KVB.OCC"))));
+    EXPECT_TRUE(kvb::DraftFilePath().endsWith(QStringLiteral("\\TempKVB\\KVB3.TMP")));
+    EXPECT_TRUE(kvb::EntryAllowed());
+}
+
+TEST_F(OpenerTest, ClickOnTheCheckedItemOfTheOpenDatabaseDoesNothing)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
+    const platform::db::Database opened = kvb::MainDb();
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::AlreadyOpen);
+    EXPECT_EQ(window.closeCalls, 1);
+    EXPECT_TRUE(kvb::MainDb() == opened);
+}
+
+TEST_F(OpenerTest, WindowRefusingToCloseKeepsTheOpenDatabase)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    MakeYearDb(
+        QStringLiteral("data/ANT/KVB2023.MDB"),
+        {{Pref::DateComptable, QStringLiteral("31/12/2023")}, {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
+    ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
+    window.refuseClose = true;
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 2), kvb::YearOpening::WindowsKept);
+    EXPECT_TRUE(kvb::MainDbOpen());
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN"));
+    EXPECT_TRUE(window.YearMenu().Checked(0));
+    EXPECT_FALSE(window.YearMenu().Checked(2));
+}
+
+TEST_F(OpenerTest, ArchiveOpensWithoutEntry)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"),
+               {{Pref::IntituleEtude, QStringLiteral("ETUDE 2023")},
+                {Pref::DateComptable, QStringLiteral("31/12/2023")},
+                {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}});
+    kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
+    ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 2), kvb::YearOpening::Opened);
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE 2023"));
+    EXPECT_FALSE(kvb::EntryAllowed());
+    EXPECT_FALSE(window.YearMenu().Checked(0));
+    EXPECT_TRUE(window.YearMenu().Checked(2));
+}
+
+TEST_F(OpenerTest, NewerDatabaseIsRefusedAndTheProgramEnds)
+{
+    makeOfficeYear(QStringLiteral("379"));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Cette version du programme est trop ancienne pour accéder "
+                                                            "à l'exercice '")
+                                                 + caption() + QStringLiteral("'"));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Fin du programme."));
+    EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbCritical);
+    EXPECT_EQ(window.endCalls, 1);
+    EXPECT_FALSE(kvb::MainDbOpen());
+}
+
+struct ClosingMarkerCase {
+    const char* name;
+    QByteArray marker;
+    bool refused;
+};
+
+class ClosingMarkerTest : public OpenerTest, public ::testing::WithParamInterface<ClosingMarkerCase> {};
+
+TEST_P(ClosingMarkerTest, OnlyAnotherWorkstationsClosingRefuses)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    makeFile(QStringLiteral("data/CLOAN.TXT"), GetParam().marker);
+    kvbtest::DialogScript dialogs;
+    if (GetParam().refused)
+        dialogs.AnswerMsgBox(platform::ui::vbOK,
+                             QStringLiteral("L'accès à TALVO COMPTA n'est pas autorisé tant que la clôture d'exercice "
+                                            "est en cours sur le poste n°2 !"));
+
+    const kvb::YearOpening outcome = kvb::OpenYearFromMenu(window, 0);
+
+    if (GetParam().refused) {
+        EXPECT_EQ(outcome, kvb::YearOpening::Ended);
+        EXPECT_EQ(dialogs.Asked().value(0).title, QStringLiteral("Accès impossible"));
+        EXPECT_EQ(dialogs.Asked().value(0).style, platform::ui::vbCritical);
+        EXPECT_EQ(window.endCalls, 1);
+        EXPECT_TRUE(window.quitAsks.empty());
+        EXPECT_FALSE(kvb::MainDbOpen());
+    } else {
+        EXPECT_EQ(outcome, kvb::YearOpening::Opened);
+        EXPECT_EQ(window.endCalls, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, ClosingMarkerTest,
+    ::testing::Values(ClosingMarkerCase{"OtherWorkstation", "2\r\n", true},
+                      ClosingMarkerCase{"ThisWorkstation", "3", false}, ClosingMarkerCase{"Zero", "0", false},
+                      ClosingMarkerCase{"NotANumber", "poste", false}),
+    [](const ::testing::TestParamInfo<ClosingMarkerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OpenerTest, WorkstationWithoutNumberIsRefused)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    kvb::WriteProgramParam(QStringLiteral("USER"), QString());
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le numéro d'utilisateur n'est pas paramétré"));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    EXPECT_EQ(dialogs.Asked().value(0).title, QStringLiteral("Accès impossible"));
+    EXPECT_EQ(window.quitAsks, std::vector<qint16>{0});
+    EXPECT_EQ(window.endCalls, 1);
+}
+
+TEST_F(OpenerTest, FailedRenumberingIsRefused)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    makeFile(QStringLiteral("data/Kvb-RenumDAP"));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         QStringLiteral("Le processus de renumérotation des comptes de classe 7, intervenu dans le cadre "
+                                        "de la DAP, a échoué. Veuillez contacter WEX Talvo afin de résoudre ce problème."));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    EXPECT_EQ(window.quitAsks, std::vector<qint16>{0});
+    EXPECT_EQ(window.endCalls, 1);
+}
+
+TEST_F(OpenerTest, MissingDatabaseEndsTheProgramWithItsMessage)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    QFile::remove(path(QStringLiteral("data/KVB.MDB")));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("L'exercice '") + caption()
+                                                 + QStringLiteral("' n'a pas pu être ouvert."));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    EXPECT_EQ(window.endCalls, 1);
+    EXPECT_FALSE(kvb::MainDbOpen());
+}
+
+TEST_F(OpenerTest, WritesTheCrpcenIntoThePlaneteSettings)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    const QString config = platform::MapPath(kvb::GetSystemFolder() + QStringLiteral("PlaneteV4.config"));
+    QDir().mkpath(QFileInfo(config).path());
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<appSettings>\r\n  <add key=\"serveur\" value=\"x\"/>\r\n  <add key=\"crpcen\" value=\"00000\"/>\r\n"
+                   "</appSettings>\r\n");
+    }
+
+    ASSERT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Opened);
+
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("<appSettings>\r\n  <add key=\"serveur\" value=\"x\"/>\r\n"
+                                         "  <add key=\"crpcen\" value=\"44012\" />\r\n</appSettings>\r\n"));
+}
+
+TEST(OpenGuards, LockAndDraftFilesFollowTheDatabaseName)
+{
+    EXPECT_EQ(kvb::LockFilePathFor(QStringLiteral("C:\\Compta\\KVB.MDB")), QStringLiteral("C:\\Compta\\KVB.OCC"));
+    EXPECT_TRUE(kvb::DraftFilePathFor(QStringLiteral("C:\\Compta\\ANT\\KVB2023.MDB"), 12)
+                    .endsWith(QStringLiteral("\\TempKVB\\KVB202312.TMP")));
+    EXPECT_TRUE(kvb::EntryAllowedIn(QStringLiteral("C:\\Compta\\KVB.MDB")));
+    EXPECT_FALSE(kvb::EntryAllowedIn(QStringLiteral("C:\\Compta\\Ant\\KVB2023.MDB")));
+}
+
+} // namespace
+
+namespace {
+
+class PlaneteConfigTest : public kvbtest::TempTreeTest {};
+
+TEST_F(PlaneteConfigTest, FileWithoutTheCrpcenEntryIsLeftAsItIs)
+{
+    const QString config = platform::MapPath(kvb::GetSystemFolder() + QStringLiteral("PlaneteV4.config"));
+    QDir().mkpath(QFileInfo(config).path());
+    const QByteArray original("<appSettings>\r\n  <add key=\"serveur\" value=\"x\"/>\r\n</appSettings>\r\n");
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+
+    kvb::WriteCrpcenToPlanete(QStringLiteral("44012"));
+
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "shell/ui/opener/openercontinue.h"
+
+#include "core/files/filetext.h"
+#include "core/settings/knownfolders.h"
+#include "core/users/currentuser.h"
+#include "core/settings/globalsettings.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/programini.h"
+#include "platform/os/programfolders.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/format.h"
+#include "shell/ui/opener/openerlogin.h"
+#include "shell/ui/years/yearlist.h"
+#include "tests/shell/openerfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using kvb::Pref;
+
+class OpenerContinueTest : public kvbtest::YearFolderTest {
+protected:
+    void SetUp() override
+    {
+        YearFolderTest::SetUp();
+        kvb::WriteProgramParam(QStringLiteral("USER"), QStringLiteral("3"));
+    }
+
+    // The office's year and its archive, without passwords, listed in the exercise menu.
+    void makeYears(const std::map<Pref, QString>& more = {}, const std::map<Pref, QString>& archiveMore = {})
+    {
+        std::map<Pref, QString> prefs{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN")},
+                                      {Pref::DateComptable, QStringLiteral("15/03/2024")},
+                                      {Pref::Crpcen, QStringLiteral("44012")},
+                                      {Pref::DateReouvertureExercice, QStringLiteral("01/01/2024")},
+                                      {Pref::SansMotsDePasse, QStringLiteral("1")}};
+        for (const auto& [num, value] : more)
+            prefs[num] = value;
+        MakeYearDb(QStringLiteral("data/KVB.MDB"), prefs);
+        std::map<Pref, QString> archive{{Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN 2023")},
+                                        {Pref::DateComptable, QStringLiteral("31/12/2023")},
+                                        {Pref::DateReouvertureExercice, QStringLiteral("01/01/2023")},
+                                        {Pref::SansMotsDePasse, QStringLiteral("1")},
+                                        {Pref::ExerciceClotureSousWindows, QStringLiteral("1")}};
+        for (const auto& [num, value] : archiveMore)
+            archive[num] = value;
+        MakeYearDb(QStringLiteral("data/ANT/KVB2023.MDB"), archive);
+        kvb::LoadExerciceList(window.Years(), window.YearMenu(), window.mainWindow);
+    }
+
+    kvbtest::RecordingYearWindow window;
+};
+
+TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
+{
+    makeYears();
+    makeFile(QStringLiteral("data/LOG/KVB_2.LOG"), "0\t12\tSauvegarde du poste 2\r\nsuite\r\n");
+    makeFile(QStringLiteral("data/LOG/KVB2023_1.LOG"), "0\t13\tAutre exercice\r\n");
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"MenuEnable1", "MenuEnable2", "MasqueOptionsTALVO",
+                                                      "ApplyRentFarmModules", "StartTimer1", "RunTimer1Once"}));
+    EXPECT_EQ(window.caption, QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024"));
+    EXPECT_EQ(window.endCalls, 0);
+    EXPECT_FALSE(kvb::CptRs().isNothing());
+    EXPECT_EQ(kvb::CurrentUserRef(), QStringLiteral("*A*"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/ARCH"))));
+    EXPECT_EQ(kvb::ReadFileText(platform::ToWindowsPath(platform::ProgramFolders::work()) + QStringLiteral("\\Kvb.log")),
+              kvb::GetDataFolder() + QStringLiteral("KVB.MDB\r\n"));
+    EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("DLLCONFIG_REG"), QString()), QStringLiteral("0"));
+
+    // The run log of this database is journaled and gone; the other database's stays.
+    platform::db::Recordset journal = kvb::MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM USERHISTO WHERE TYPE=12"), platform::db::dbOpenSnapshot);
+    ASSERT_FALSE(journal.Eof());
+    EXPECT_EQ(platform::CStr(journal.Value("LIB")), QStringLiteral("Sauvegarde du poste 2"));
+    const platform::Variant date = journal.Value("DATE");
+    EXPECT_EQ(platform::Format(date, QStringLiteral("dd/mm/yyyy")), QStringLiteral("15/03/2024"));
+    journal.Close();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB_2.LOG"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB2023_1.LOG"))));
+}
+
+TEST_F(OpenerContinueTest, ArchiveDropsTheEuroSwitchOverRequest)
+{
+    makeYears({}, {{Pref::EtatBasculementEuro, QStringLiteral("1")}});
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 2), kvb::YearOpening::Opened);
+
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN 2023"));
+    EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QString());
+}
+
+TEST_F(OpenerContinueTest, IfuNoticeIsOfferedOnceWithTheNewDepositMode)
+{
+    makeYears({{Pref::MessageActivationIfu, QStringLiteral("1")},
+               {Pref::VersionCdcnetEdi, QStringLiteral("9.2")},
+               {Pref::PeriodeNouveauDo, QStringLiteral("3")}});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Le module de 'Gestion des IFU' a été automatiquement activé."));
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Exercice 2024"));
+    EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbInformation + platform::ui::vbYesNo);
+    EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("2"));
+}
+
+TEST_F(OpenerContinueTest, IfuNoticeWithoutTheNewDepositModeIsOnlyRecorded)
+{
+    makeYears({{Pref::MessageActivationIfu, QStringLiteral("1")}});
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("2"));
+}
+
+TEST(OpenerLogin, CaptionPutsTheDatesOnASecondLine)
+{
+    EXPECT_EQ(kvb::LoginCaption(QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024")),
+              QStringLiteral("Comptabilité 'ETUDE'\r\n du 01/01/2024 au 15/03/2024"));
+    EXPECT_EQ(kvb::LoginCaption(QStringLiteral("Comptabilité 'ESSAI' au 30/06/2024")),
+              QStringLiteral("Comptabilité 'ESSAI' au 30/06/2024"));
+}
+
+} // namespace
