@@ -3,6 +3,7 @@
 #include "shell/startup/poste.h"
 #include "shell/startup/startupsequence.h"
 #include "platform/ui/qtdialogs.h"
+#include "print/ui/printwindows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kvb"));
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
     platform::ui::InstallQtDialogs();
+    kvb::InstallPrintWindows();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;
