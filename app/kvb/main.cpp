@@ -4,6 +4,7 @@
 #include "shell/ui/startup/startupsequence.h"
 #include "core/ui/corewindows.h"
 #include "platform/ui/qtdialogs.h"
+#include "print/ui/printwindows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
     platform::ui::InstallQtDialogs();
     kvb::InstallCoreWindows();
+    kvb::InstallPrintWindows();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;

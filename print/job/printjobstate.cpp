@@ -1,9 +1,9 @@
 #include "print/job/printjobstate.h"
 
 #include "platform/os/programfolders.h"
+#include "print/output/machineprinters.h"
 
 #include <QDir>
-#include <QPrinterInfo>
 
 namespace kvb {
 
@@ -22,7 +22,7 @@ ArchiveCaptureState& ArchiveCapture()
 QString CurrentPrinterDeviceName()
 {
     const QString& chosen = PrintJobEngine().PrinterDeviceName;
-    return chosen.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen;
+    return chosen.isEmpty() ? InstalledMachinePrinters().DefaultName() : chosen;
 }
 
 void InitPrintJobPaths()

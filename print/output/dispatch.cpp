@@ -2,7 +2,7 @@
 
 #include "platform/uiservices/hourglass.h"
 #include "print/job/copyjob.h"
-#include "print/ui/preview.h"
+#include "print/output/outputwindows.h"
 #include "print/output/printoutput.h"
 
 namespace kvb {
@@ -16,7 +16,7 @@ bool DispatchPrintJob(bool preview, int copies, bool allPages, int fromPage, int
     }
     if (!allPages)
         CutPrintJobRange(QStringLiteral("Prévisualisation"), fromPage, toPage);
-    return ShowPrintPreview();
+    return InstalledOutputWindows().ShowPreview();
 }
 
 bool DispatchPrintJob(const PrintDialogAnswer& answer)

@@ -6,6 +6,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "print/job/printjobplayer.h"
+#include "print/output/dispatch.h"
 #include "print/job/printjobstate.h"
 #include "print/render/render.h"
 
@@ -118,6 +119,24 @@ void ConvertPrintJobToPdf(const QString& pdfPath, const QString& progressText, b
 {
     Q_UNUSED(progressText)
     WritePrintJobPdf(pdfPath, allPages, fromPage, toPage);
+}
+
+void PrintJobToPdfPages(const QString& pdfPath, const QString& progressText, bool allPages, int fromPage,
+                        int toPage)
+{
+    Q_UNUSED(progressText)
+    QFile::remove(platform::MapPath(pdfPath));
+    Print2PdfState& state = Print2Pdf();
+    state.Print2PdfMode = true;
+    state.Print2PdfTarget = pdfPath;
+    try {
+        // The output stage sends the preview "PRINT2PDF" while the mode is on.
+        DispatchPrintJob(false, 1, allPages, fromPage, toPage);
+    } catch (...) {
+        state.Print2PdfMode = false;
+        throw;
+    }
+    state.Print2PdfMode = false;
 }
 
 Print2PdfState& Print2Pdf()

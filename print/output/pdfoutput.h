@@ -1,6 +1,7 @@
 // PDF output of the current job (the file at JobPath): by records (vector pages drawn by the
-// renderer through QPdfWriter) or by page pictures (the preview's pictures at zoom 2), the PDF
-// step and the e-mail step of the output stage, the file name rule and the error box.
+// renderer through QPdfWriter) or by page pictures (the preview's pictures at zoom 2), the file
+// name rule and the error box. The PDF and e-mail steps of the output stage, which ask the user,
+// are print/ui/pdfsave.h.
 #pragma once
 
 #include <QString>
@@ -32,16 +33,6 @@ struct Print2PdfState {
     QString Print2PdfTarget;
 };
 Print2PdfState& Print2Pdf();
-
-// The PDF step of the output stage (PdfRequested or PdfPagesRequested): converts the job into
-// the working folder under MakePdfFileName(title) + ".PDF", then copies it to PdfTargetName or to
-// the place chosen in the save dialog; JobOutputDone when the copy succeeded.
-void SavePrintJobAsPdf(bool allPages, int fromPage, int toPage);
-
-// The e-mail step (MailRequested): converts the job as above, lets the user complete the e-mail
-// (MailTo, MailSubject, MailBody) in the compose dialog and sends it with the PDF attached through
-// the office's mail account; the PDF is deleted afterwards.
-void SendPrintJobByMail(bool allPages, int fromPage, int toPage);
 
 // The error box of a failed PDF start (kind 1).
 void ShowPdfError(int kind);

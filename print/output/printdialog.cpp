@@ -1,17 +1,9 @@
 #include "print/output/printdialog.h"
 
-#include "core/workstation/doeventsguarded.h"
-#include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
-#include "print/ui/printdialogwindow.h"
-#include "print/job/printjobstate.h"
-#include "print/output/printoutputprinter.h"
+#include "print/output/machineprinters.h"
+#include "print/output/outputwindows.h"
 #include "print/output/printoutputrequests.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 
 #include <limits>
 
@@ -29,9 +21,9 @@ enum PrintDialogCode {
 };
 
 // The whole number a box holds; text that is not a number gives 0.
-int printdialogNumber(const QLineEdit& box)
+int printdialogNumber(const QString& box)
 {
-    const double value = platform::Val(box.text());
+    const double value = platform::Val(box);
     if (value >= std::numeric_limits<int>::max() || value <= std::numeric_limits<int>::min())
         return 0;
     return static_cast<int>(value);
@@ -41,14 +33,11 @@ int printdialogNumber(const QLineEdit& box)
 
 bool ShowPrintDialog(const QString& title, PrintDialogAnswer& answer)
 {
-    PrInit& dialog = platform::ui::DefaultForm<PrInit>();
-    dialog.Frame1->setTitle(QStringLiteral("Impression \"%1\"").arg(title));
-    dialog.InitCpt(PrintJobEngine().AttachCptNum);
-    dialog.Show(platform::ui::ShowMode::Modal);
+    const PrintDialogReply reply = InstalledOutputWindows().AskPrintDialog(title);
 
     // A dialog closed without an answer is a cancel, never a print.
     bool known = false;
-    const int code = dialog.res->text().toInt(&known);
+    const int code = reply.code.toInt(&known);
     const bool chosen = known && code != PrintDialogCancel && code >= PrintDialogPrint && code <= PrintDialogMail;
     if (chosen) {
         PrintOutputRequests& requests = OutputRequests();
@@ -61,15 +50,13 @@ bool ShowPrintDialog(const QString& title, PrintDialogAnswer& answer)
         requests.DeferRequested = requests.DeferRequested || code == PrintDialogDefer;
         requests.PdfRequested = requests.PdfRequested || code == PrintDialogPdf;
         requests.MailRequested = requests.MailRequested || code == PrintDialogMail;
-        answer.copies = printdialogNumber(dialog.Text1[0]);
-        answer.allPages = dialog.Option1[0].isChecked();
+        answer.copies = printdialogNumber(reply.copies);
+        answer.allPages = reply.allPages;
         if (!answer.allPages) {
-            answer.fromPage = printdialogNumber(dialog.Text1[1]);
-            answer.toPage = printdialogNumber(dialog.Text1[2]);
+            answer.fromPage = printdialogNumber(reply.fromPage);
+            answer.toPage = printdialogNumber(reply.toPage);
         }
     }
-    dialog.Unload();
-    DoEventsGuarded();
     return chosen;
 }
 

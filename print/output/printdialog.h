@@ -17,9 +17,21 @@ struct PrintDialogAnswer {
     int toPage = 0;
 };
 
+// What the user left in PrInit once it is closed: its hidden answer code (the index of the button
+// pressed, "2" when closed by its title bar), the copies and page boxes as typed, and whether
+// "Toutes" is chosen.
+struct PrintDialogReply {
+    QString code;
+    QString copies;
+    bool allPages = true;
+    QString fromPage;
+    QString toPage;
+};
+
 // Shows PrInit for a job of that title. False on "Annuler" (answer left untouched). Otherwise the
 // answer is filled (the page range only when a range was chosen), the output requests are set
 // from the button pressed, and, when the dialog offered attachments, the attachment request.
+// The dialog is the installed output windows' (outputwindows.h).
 bool ShowPrintDialog(const QString& title, PrintDialogAnswer& answer);
 
 // The printers as the system's own list holds them, nothing left out (the listing asked for by

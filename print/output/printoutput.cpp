@@ -2,16 +2,15 @@
 
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/ui/forms.h"
 #include "print/job/copyjob.h"
 #include "print/job/deferred.h"
+#include "print/output/machineprinters.h"
+#include "print/output/outputwindows.h"
 #include "print/output/pdfoutput.h"
-#include "print/ui/preview.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/printoutputcapture.h"
-#include "print/ui/printoutputprint.h"
 #include "print/output/printoutputrequests.h"
 
 #include <QDateTime>
@@ -35,20 +34,6 @@ void outputDefer(bool allPages, int fromPage, int toPage)
     OutputRequests().DeferRequested = false;
 }
 
-// The pages as pictures, through the preview window's own command.
-void outputPagePictures(int copies, bool allPages, int fromPage, int toPage)
-{
-    auto& preview = platform::ui::DefaultForm<PrPreview>();
-    preview.command(QStringLiteral("INIT"));
-    preview.nCopies = QString::number(copies);
-    preview.startPage = QString::number(fromPage);
-    preview.endPage = QString::number(toPage);
-    preview.allPages = allPages ? QStringLiteral("1") : QStringLiteral("0");
-    preview.command(QStringLiteral("PRINT2PDF"));
-    if (preview.IsLoaded())
-        preview.Unload();
-}
-
 } // namespace
 
 int OutputPrintJob(int copies, bool allPages, int fromPage, int toPage)
@@ -62,14 +47,15 @@ int OutputPrintJob(int copies, bool allPages, int fromPage, int toPage)
     if (requests.DeferRequested) {
         outputDefer(allPages, fromPage, toPage);
     } else if (!capture.ArchiveCaptureMode || capture.CapturePaper) {
+        OutputWindows& windows = InstalledOutputWindows();
         if (requests.PdfRequested || requests.PdfPagesRequested)
-            SavePrintJobAsPdf(allPages, fromPage, toPage);
+            windows.SavePdf(allPages, fromPage, toPage);
         else if (requests.MailRequested)
-            SendPrintJobByMail(allPages, fromPage, toPage);
+            windows.SendMail(allPages, fromPage, toPage);
         else if (Print2Pdf().Print2PdfMode)
-            outputPagePictures(copies, allPages, fromPage, toPage);
+            windows.PrintPagePictures(copies, allPages, fromPage, toPage);
         else
-            PrintJobOnPrinter(copies, allPages, fromPage, toPage);
+            InstalledMachinePrinters().PrintJob(copies, allPages, fromPage, toPage);
         if (capture.ArchiveCaptureMode && capture.CapturePaper && !capture.CaptureFolder.isEmpty())
             CapturePrintFile();
     }

@@ -8,7 +8,7 @@
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/printoutput.h"
-#include "print/output/printoutputprinter.h"
+#include "print/output/machineprinters.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

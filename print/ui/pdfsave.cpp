@@ -1,5 +1,4 @@
-// The PDF and e-mail steps of the output stage.
-#include "print/output/pdfoutput.h"
+#include "print/ui/pdfsave.h"
 
 #include "core/files/filecopy.h"
 #include "core/ui/forms/formfocus.h"
@@ -13,6 +12,7 @@
 #include "print/ui/mailcompose.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
+#include "print/output/pdfoutput.h"
 #include "print/output/printoutputrequests.h"
 
 #include <QDir>

@@ -105,4 +105,8 @@ private:
 // from it.
 bool ShowPrintPreview();
 
+// The pages as pictures into the PDF of Print2PdfTarget: the preview loaded on the job, sent
+// "PRINT2PDF" for those copies and pages, then unloaded.
+void PreviewPagePictures(int copies, bool allPages, int fromPage, int toPage);
+
 } // namespace kvb

@@ -8,7 +8,6 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
-#include "print/output/dispatch.h"
 #include "print/output/pdfoutput.h"
 #include "print/job/printjobstate.h"
 #include "print/ui/printoutputprint.h"
@@ -16,7 +15,6 @@
 #include "print/ui/prprogress.h"
 #include "print/render/renderpage.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
@@ -143,22 +141,17 @@ void PrPreview::printPagesToPdf()
     }
 }
 
-void PrintJobToPdfPages(const QString& pdfPath, const QString& progressText, bool allPages, int fromPage,
-                        int toPage)
+void PreviewPagePictures(int copies, bool allPages, int fromPage, int toPage)
 {
-    Q_UNUSED(progressText)
-    QFile::remove(platform::MapPath(pdfPath));
-    Print2PdfState& state = Print2Pdf();
-    state.Print2PdfMode = true;
-    state.Print2PdfTarget = pdfPath;
-    try {
-        // The output stage sends the preview "PRINT2PDF" while the mode is on.
-        DispatchPrintJob(false, 1, allPages, fromPage, toPage);
-    } catch (...) {
-        state.Print2PdfMode = false;
-        throw;
-    }
-    state.Print2PdfMode = false;
+    auto& preview = platform::ui::DefaultForm<PrPreview>();
+    preview.command(QStringLiteral("INIT"));
+    preview.nCopies = QString::number(copies);
+    preview.startPage = QString::number(fromPage);
+    preview.endPage = QString::number(toPage);
+    preview.allPages = allPages ? QStringLiteral("1") : QStringLiteral("0");
+    preview.command(QStringLiteral("PRINT2PDF"));
+    if (preview.IsLoaded())
+        preview.Unload();
 }
 
 } // namespace kvb

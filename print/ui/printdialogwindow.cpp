@@ -1,14 +1,15 @@
 #include "print/ui/printdialogwindow.h"
 
+#include "core/workstation/doeventsguarded.h"
 #include "core/ui/forms/formlook.h"
 #include "core/settings/programini.h"
 #include "core/workstation/workstationenv.h"
+#include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
-#include "print/output/printdialog.h"
 #include "print/job/printjobstate.h"
-#include "print/output/printoutputprinter.h"
+#include "print/output/machineprinters.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -245,6 +246,19 @@ void PrInit::Command1_Click(int index)
         keepAttachmentRequest();
     res->setText(QString::number(index));
     Hide();
+}
+
+PrintDialogReply AskPrintDialog(const QString& title)
+{
+    PrInit& dialog = platform::ui::DefaultForm<PrInit>();
+    dialog.Frame1->setTitle(QStringLiteral("Impression \"%1\"").arg(title));
+    dialog.InitCpt(PrintJobEngine().AttachCptNum);
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const PrintDialogReply reply{dialog.res->text(), dialog.Text1[0].text(), dialog.Option1[0].isChecked(),
+                                 dialog.Text1[1].text(), dialog.Text1[2].text()};
+    dialog.Unload();
+    DoEventsGuarded();
+    return reply;
 }
 
 } // namespace kvb

@@ -5,6 +5,7 @@
 
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
+#include "print/output/printdialog.h"
 
 #include <QList>
 
@@ -72,5 +73,8 @@ private:
     bool ticking_ = false; // a tick rule is ticking other items
     bool feeLetterMode_ = false;
 };
+
+// PrInit shown modally for a job of that title, then unloaded: what the user left in it.
+PrintDialogReply AskPrintDialog(const QString& title);
 
 } // namespace kvb

@@ -5,7 +5,7 @@
 #include "platform/ui/forms.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
-#include "print/output/printoutputprinter.h"
+#include "print/ui/printoutputprinter.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/prprogress.h"
 #include "print/render/render.h"

@@ -5,7 +5,8 @@
 
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
-#include "print/output/printoutputprinter.h"
+#include "print/output/machineprinters.h"
+#include "print/ui/printoutputprinter.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/prprogress.h"
 #include "tests/core/maindbfixture.h"

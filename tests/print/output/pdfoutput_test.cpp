@@ -3,6 +3,7 @@
 #include "tests/core/loopbackmailfixture.h"
 #include "tests/support/dialogscript.h"
 #include "print/ui/mailcompose.h"
+#include "print/ui/pdfsave.h"
 #include "print/output/printoutputrequests.h"
 #include "tests/print/renderjobfixture.h"
 #include "tests/support/loopbackserver.h"

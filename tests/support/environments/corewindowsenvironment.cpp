@@ -1,16 +1,8 @@
-// Test programs of windows run the core services with their on-screen windows installed, as the
-// program does at start-up.
+// Test programs of windows run the core services with their on-screen windows installed.
 #include "core/ui/corewindows.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/environments/installenvironment.h"
 
 namespace {
-
-class CoreWindowsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { kvb::InstallCoreWindows(); }
-};
-
-const auto* const coreWindows = ::testing::AddGlobalTestEnvironment(new CoreWindowsEnvironment);
-
+const auto* const coreWindows =
+    ::testing::AddGlobalTestEnvironment(new kvbtest::InstallEnvironment<kvb::InstallCoreWindows>);
 } // namespace

@@ -1,6 +1,7 @@
-// The printers of the machine (the platform's printers, through CUPS), the choice of the
-// program's printer among them, and the printer device the output stage opens. Tests put a
-// printer list and a printer device of their own in place (a PDF file stands in for paper).
+// The platform's printers (through CUPS) as the engine's logic reaches them
+// (print/output/machineprinters.h), and the printer device that printing opens on the program's
+// printer. Tests put a printer list and a printer device of their own in place (a PDF file stands
+// in for paper).
 #pragma once
 
 #include <QString>
@@ -13,13 +14,11 @@ class QPrinter;
 
 namespace kvb {
 
-// The printers of the machine, in the platform's order; empty when it has none.
-QStringList SystemPrinterNames();
+class MachinePrinters;
 
-// SetDefaultPrinter: makes the printer of that name the program's printer
-// (CurrentPrinterDeviceName). 0, and nothing changed, when the machine has no printer of that
-// name; else 1. The machine's own default is left as the office set it.
-int SetDefaultPrinter(const QString& deviceName);
+// The platform's printers, or those of the innermost ScopedPrinterSetup; PrintJob is
+// PrintJobOnPrinter. Installed by InstallPrintWindows.
+MachinePrinters& PlatformPrinters();
 
 // A printer device on the program's printer; nullptr when there is none or it cannot be opened.
 std::unique_ptr<QPrinter> OpenProgramPrinter();

@@ -1,6 +1,8 @@
-#include "print/output/printoutputprinter.h"
+#include "print/ui/printoutputprinter.h"
 
 #include "print/job/printjobstate.h"
+#include "print/output/machineprinters.h"
+#include "print/ui/printoutputprint.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,21 +30,29 @@ const PrinterSetupOverride* printerSetupOverride()
     return printerSetupScopes().empty() ? nullptr : &printerSetupScopes().back();
 }
 
+class PlatformPrinterSet final : public MachinePrinters {
+public:
+    QStringList Names() override
+    {
+        if (printerSetupOverride())
+            return printerSetupOverride()->printers;
+        return QPrinterInfo::availablePrinterNames();
+    }
+
+    QString DefaultName() override { return QPrinterInfo::defaultPrinterName(); }
+
+    void PrintJob(int copies, bool allPages, int fromPage, int toPage) override
+    {
+        PrintJobOnPrinter(copies, allPages, fromPage, toPage);
+    }
+};
+
 } // namespace
 
-QStringList SystemPrinterNames()
+MachinePrinters& PlatformPrinters()
 {
-    if (printerSetupOverride())
-        return printerSetupOverride()->printers;
-    return QPrinterInfo::availablePrinterNames();
-}
-
-int SetDefaultPrinter(const QString& deviceName)
-{
-    if (deviceName.isEmpty() || !SystemPrinterNames().contains(deviceName))
-        return 0;
-    PrintJobEngine().PrinterDeviceName = deviceName;
-    return 1;
+    static PlatformPrinterSet printers;
+    return printers;
 }
 
 std::unique_ptr<QPrinter> OpenProgramPrinter()
