@@ -13,6 +13,8 @@ endfunction()
 function(kvb_ui_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # The windows' precompiled header is a target of its own (kvb_pch_ui).
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/pch/")
   kvb_add_library(${name} kvb_pch_ui "${sources}" "${ARG_DEPS}")
 endfunction()
 
