@@ -50,11 +50,25 @@ void maindbOpenOther(MaindbState& state, const QString& table, const QString& in
     }
 }
 
-void maindbOpenOthers(MaindbState& state)
+void maindbOpenCptNum(MaindbState& state)
 {
     if (TableExists(QStringLiteral("CPTNUM")))
         state.others[QStringLiteral("CPTNUM")] = state.db.OpenRecordset(
             QStringLiteral("SELECT * FROM CPTNUM ORDER BY ALPHA,NUMINDEX"), platform::db::dbOpenDynaset);
+}
+
+void maindbOpenPrefEcrCptLot(MaindbState& state)
+{
+    state.pref = state.db.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"),
+                                        platform::db::dbOpenDynaset);
+    state.ecr = maindbOpenTable(state.db, QStringLiteral("ECR"));
+    state.cpt = maindbOpenTable(state.db, QStringLiteral("CPT"));
+    state.lot = maindbOpenTable(state.db, QStringLiteral("LOT"));
+}
+
+void maindbOpenOthers(MaindbState& state)
+{
+    maindbOpenCptNum(state);
     for (const char* table : {"TAXE", "TIERS", "IMMEUBLE", "QUITTANCES", "BAILFERM"})
         maindbOpenOther(state, QLatin1String(table), QStringLiteral("NUM"));
     for (const char* table : {"CB_TYPEIMMEUBLE", "FUSION", "MODELE"})
@@ -103,13 +117,24 @@ void InstallMainDb(const platform::db::Database& db)
     ForgetMainDb();
     MaindbState& state = maindb();
     state.db = db;
-    state.pref = state.db.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"),
-                                        platform::db::dbOpenDynaset);
-    state.ecr = maindbOpenTable(state.db, QStringLiteral("ECR"));
-    state.cpt = maindbOpenTable(state.db, QStringLiteral("CPT"));
-    state.lot = maindbOpenTable(state.db, QStringLiteral("LOT"));
+    maindbOpenPrefEcrCptLot(state);
     state.bail = maindbOpenTable(state.db, QStringLiteral("BAIL"));
     maindbOpenOthers(state);
+}
+
+void ReopenMainDbRecordsets()
+{
+    MaindbState& state = maindb();
+    for (platform::db::Recordset* rs : {&state.pref, &state.ecr, &state.cpt, &state.lot})
+        maindbClose(*rs);
+    maindbOpenPrefEcrCptLot(state);
+    for (const char* table : {"CPTNUM", "IMMEUBLE"}) {
+        const auto found = state.others.find(QLatin1String(table));
+        if (found != state.others.end())
+            maindbClose(found->second);
+    }
+    maindbOpenCptNum(state);
+    maindbOpenOther(state, QStringLiteral("IMMEUBLE"), QStringLiteral("NUM"));
 }
 
 void ForgetMainDb()

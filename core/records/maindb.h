@@ -45,6 +45,11 @@ void SetVarTaxeRs(const platform::db::Recordset& rs);
 // opener and for tests, which build a small database and install it this way.
 void InstallMainDb(const platform::db::Database& db);
 
+// After a feature closed and reopened the database (SetMainDb): the parameter dynaset, CPTNUM,
+// CPT, ECR, IMMEUBLE and LOT are opened again on it. The others are not: the features that use
+// them after such a reopening open their own.
+void ReopenMainDbRecordsets();
+
 // Closes every program-wide recordset and forgets the database (the database itself is left as
 // it is: its owner closes it).
 void ForgetMainDb();

@@ -69,6 +69,7 @@ enum class Pref : qint32 {
     Email = 247, // "email"
     ImpressionImmediateRecuPfxTdm = 254, // "Impression immédiate recu PFX/TDM"
     EdiAutoriserValidationSimplifiee = 257, // "*** EDI - Autoriser la validation simplifiée;0=non;1=oui"
+    DateMaj01072006 = 303, // "Date Maj 01/07/2006"
     DateVersionKvbExe = 305, // "Date version du KVB.EXE utilisé"
     DateSystemeInstallationKvb = 306, // "Date système d'installation de la dernière version KVB"
     DateComptableInstallationKvb = 307, // "Date comptable d'installation de la dernière version KVB"

@@ -1,6 +1,7 @@
 // A menu control array (MenuCompta(29)): menu items reached by index, with VB's Caption,
 // Enabled, Visible and Checked, and items added at run time (the year menu is built so).
-// A caption of "-" is a separator, as in VB.
+// A caption of "-" is a separator, as in VB. Checks are the program's: clicking an item does
+// not tick or untick it.
 #pragma once
 
 #include "platform/ui/controlarray.h"
@@ -18,7 +19,7 @@ public:
 
     const QString& Name() const { return name_; }
 
-    void Add(int index, QAction* item) { items_.Add(index, item); }
+    void Add(int index, QAction* item);
     QAction& operator[](int index) const { return items_[index]; }
     bool Exists(int index) const { return items_.Exists(index); }
     int Count() const { return items_.Count(); }

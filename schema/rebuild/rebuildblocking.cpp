@@ -2,6 +2,7 @@
 
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
+#include "platform/vb/error.h"
 
 namespace kvb {
 
@@ -33,6 +34,16 @@ void WriteBlockingErrorFile(const QString& databasePath)
 {
     WriteFileText(QStringLiteral("RECONSTRUIRE ") + databasePath + QStringLiteral("\r\n------------\r\n") + blockingText,
                   BlockingErrorFilePath());
+}
+
+void ReadBlockingErrorFile()
+{
+    try {
+        blockingText = ReadFileText(BlockingErrorFilePath());
+    } catch (const platform::Error&) {
+        // A file another workstation is writing: read again at the next opening.
+        blockingText.clear();
+    }
 }
 
 } // namespace kvb

@@ -17,5 +17,7 @@ void AppendBlockingError(const QString& line);
 QString BlockingErrorFilePath();
 // Writes "RECONSTRUIRE " + the database path, the dash line, then the text into it.
 void WriteBlockingErrorFile(const QString& databasePath);
+// The text becomes the whole file's, "" when there is none (the opening reads it back).
+void ReadBlockingErrorFile();
 
 } // namespace kvb

@@ -152,4 +152,12 @@ QStringList ReadBackupList(const QString& kind)
     return list;
 }
 
+QStringList BackupFiles(const QString& kind)
+{
+    QStringList list = ReadBackupList(kind);
+    if (list.isEmpty())
+        AddBackupListEntry(list, QStringLiteral("?KVB\\*.*"), true, 1);
+    return list;
+}
+
 } // namespace kvb

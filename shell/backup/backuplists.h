@@ -32,4 +32,8 @@ void WriteBackupLists();
 // The entries of one list of the backup settings ("KVBJ", "KVBM"), NbSave of them.
 QStringList ReadBackupList(const QString& kind);
 
+// What a backup of that kind archives: its list in the backup settings, or, when the office has
+// none (a new data folder, no template), the whole data folder.
+QStringList BackupFiles(const QString& kind);
+
 } // namespace kvb

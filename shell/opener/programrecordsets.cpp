@@ -69,7 +69,8 @@ void OpenProgramRecordsets()
 
 void ReopenRecordsets()
 {
-    OpenProgramRecordsets();
+    ReopenMainDbRecordsets();
+    InitCptNumFromModel();
     InitWorkstation();
 }
 

@@ -9,8 +9,9 @@ namespace kvb {
 // database, then an empty CPTNUM rebuilt.
 void OpenProgramRecordsets();
 
-// After a feature reopened the database: the recordsets again, CPTNUM rebuilt when empty, and
-// the workstation set-up again (number, printing settings, lock file).
+// After a feature reopened the database: the parameter dynaset, CPTNUM, CPT, ECR, IMMEUBLE and
+// LOT again (the other recordsets are not reopened), CPTNUM rebuilt when empty, and the
+// workstation set-up again (number, printing settings, lock file).
 void ReopenRecordsets();
 
 // When CPTNUM of the open database is empty: one row per row of the model's CPTNUM

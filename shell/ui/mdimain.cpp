@@ -10,6 +10,7 @@
 #include "shell/ui/frmbackground.h"
 #include "shell/ui/opener/openercontinue.h"
 #include "shell/ui/quit/quit.h"
+#include "shell/ui/quit/quitrequestwatch.h"
 #include "shell/ui/menus/menushellcommands.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,9 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     : QMainWindow(parent),
       area_(new QMdiArea(this)),
       timer1_(new QTimer(this)),
+      quitWatch_(new QuitRequestWatch(*this, {.quit = [this] { return doQuit(false); },
+                                              .end = [this] { EndProgram(); },
+                                              .slowDown = [this] { timer1_->setInterval(20000); }})),
       menus_(
           *this, [this](const QString& array, int index) { MenuClick(array, index); },
           [this](int index) { MenuBar_Click(index); })
@@ -59,12 +63,8 @@ void MDIMain::closeEvent(QCloseEvent* event)
 
 bool MDIMain::doQuit(bool withBackupPrompt)
 {
-    quitDone_ = RunDoQuit({.withBackupPrompt = withBackupPrompt, .setTimer1Enabled = [this](bool on) {
-                               if (on)
-                                   timer1_->start();
-                               else
-                                   timer1_->stop();
-                           }});
+    quitDone_ = RunDoQuit(
+        {.withBackupPrompt = withBackupPrompt, .setTimer1Enabled = [this](bool on) { setTimer1Enabled(on); }});
     return quitDone_;
 }
 
@@ -80,6 +80,9 @@ void MDIMain::SetMesHelp(const QString& text)
 
 void MDIMain::Timer1_Timer()
 {
+    quitWatch_->Timer1Step01([this](bool on) { setTimer1Enabled(on); });
+    if (ended_)
+        return;
     CheckLowResources();
 }
 
@@ -150,6 +153,16 @@ void MDIMain::EndProgram()
 void MDIMain::StartTimer1()
 {
     timer1_->start();
+}
+
+void MDIMain::setTimer1Enabled(bool on)
+{
+    if (ended_ && on)
+        return;
+    if (on)
+        timer1_->start();
+    else
+        timer1_->stop();
 }
 
 void MDIMain::MenuClick(const QString& array, int index)

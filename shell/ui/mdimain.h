@@ -17,6 +17,7 @@ class QTimer;
 namespace kvb {
 
 class frmBackground;
+class QuitRequestWatch;
 
 class MDIMain : public QMainWindow, public YearOpeningWindow {
     Q_OBJECT
@@ -54,6 +55,10 @@ public:
     // Opens the rent-index database and shows the rent and farm-lease menus when their modules
     // are on; without that database both modules go off.
     void ApplyRentFarmModules() override;
+    // The entries that follow the parameters and the dashboard in force, once the options are
+    // masked: the management fees, the account creation, the working-capital analysis, the
+    // chamber's transfer entries, a caption and the farm invoices.
+    void SetOpeningMenuEntries() override;
     // What the program-wide settings decide in the menus, once they are loaded: the first
     // menu's caption and the About entry follow the edition; the collection and remittance
     // entries offer the advance-entry sub-menus or not.
@@ -90,7 +95,8 @@ public:
     // The help line of the status bar (core/statushelp.h).
     void SetMesHelp(const QString& text);
 
-    // The main timer's tick, every second once a database is open: the low-resources warning.
+    // The main timer's tick, every second once a database is open: the main post's request to
+    // quit (DQuitter), the low-resources warning.
     void Timer1_Timer();
 
     // The program was ended (EndProgram): the start-up stops and the frame is closed.
@@ -119,6 +125,8 @@ private:
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
     // bar. An entry without a command stays disabled.
+    // Once the program has ended, Timer1 stays stopped.
+    void setTimer1Enabled(bool on);
     void setMenuEnabled(const QString& array, int index, bool enabled);
     void setMenuVisible(const QString& array, int index, bool visible);
     void setMenuCaption(const QString& array, int index, const QString& caption);
@@ -133,6 +141,8 @@ private:
     QMdiArea* area_;
     frmBackground* background_ = nullptr;
     QTimer* timer1_;
+    // Timer3 and the request to quit of another workstation.
+    QuitRequestWatch* quitWatch_;
     MenuCommands commands_;
     MenuArrays menus_;
     YearList years_;

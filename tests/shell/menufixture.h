@@ -50,6 +50,7 @@ protected:
         main->MenuEnable2();
         main->MasqueOptionsTALVO();
         main->ApplyRentFarmModules();
+        main->SetOpeningMenuEntries();
     }
 
     // The rent-index database the rent and farm-lease menus need.

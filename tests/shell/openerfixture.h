@@ -51,6 +51,7 @@ public:
     void MenuEnable2() override { calls.push_back("MenuEnable2"); }
     void MasqueOptionsTALVO() override { calls.push_back("MasqueOptionsTALVO"); }
     void ApplyRentFarmModules() override { calls.push_back("ApplyRentFarmModules"); }
+    void SetOpeningMenuEntries() override { calls.push_back("SetOpeningMenuEntries"); }
     void SetCaption(const QString& text) override { caption = text; }
     void StartTimer1() override { calls.push_back("StartTimer1"); }
     void RunTimer1Once() override { calls.push_back("RunTimer1Once"); }

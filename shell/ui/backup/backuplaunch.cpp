@@ -25,22 +25,15 @@ QString backuplaunchName(const QString& kind)
 
 } // namespace
 
-bool IsBackupInstalled(const QString& kind)
-{
-    return !ReadBackupList(kind).isEmpty();
-}
-
 bool LaunchSauvegarde(const QString& kind, bool checkNetwork, const std::function<void(bool)>& setTimer1Enabled)
 {
-    const QStringList list = ReadBackupList(kind);
-    if (list.isEmpty())
-        return false;
     if (!AskOtherPostsToQuit(checkNetwork, true, QStringLiteral("la sauvegarde"), true, setTimer1Enabled)
         || !UnloadAllForms()) {
         WithdrawQuitSignal();
         return false;
     }
     CloseQuitDatabases();
+    const QStringList list = BackupFiles(kind);
 
     QString reason;
     {

@@ -8,14 +8,10 @@
 
 namespace kvb {
 
-// The backup of that kind ("KVBJ" daily, "KVBM" monthly) can be made: its list in the backup
-// settings names at least one file.
-bool IsBackupInstalled(const QString& kind);
-
-// Runs the backup of that kind; checkNetwork asks the other workstations to quit first. False
-// when nothing was backed up and the program goes on: no backup installed, the other
-// workstations did not all quit, or a window refused to close (the quit signal is then
-// withdrawn). True once the backup ran, successful or not (a failure is said in a message box):
+// Runs the backup of that kind ("KVBJ" daily, "KVBM" monthly) over its files (BackupFiles);
+// checkNetwork asks the other workstations to quit first. False when nothing was backed up and
+// the program goes on: the other workstations did not all quit, or a window refused to close
+// (the quit signal is then withdrawn). True once the backup ran, successful or not (a failure is said in a message box):
 // the databases are closed and the caller ends the program.
 bool LaunchSauvegarde(const QString& kind, bool checkNetwork, const std::function<void(bool)>& setTimer1Enabled = {});
 

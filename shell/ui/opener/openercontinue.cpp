@@ -1,22 +1,57 @@
 #include "shell/ui/opener/openercontinue.h"
 
-#include "core/settings/globalsettings.h"
-#include "core/ui/forms/menubar.h"
-#include "core/settings/programini.h"
+#include "core/edi/componentsets.h"
 #include "core/ini/rentproglink.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "core/ui/forms/menubar.h"
 #include "core/users/userhisto.h"
+#include "core/workstation/makermessages.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/vb/strings.h"
+#include "print/job/printjobstate.h"
+#include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
 #include "shell/menus/menuconditions.h"
-#include "shell/ui/menus/menutag.h"
+#include "shell/menus/menumodules.h"
 #include "shell/opener/openerfiles.h"
-#include "shell/ui/opener/openerlogin.h"
 #include "shell/opener/openerrunlogs.h"
 #include "shell/opener/openerstartofday.h"
 #include "shell/opener/programrecordsets.h"
+#include "shell/ui/ftech.h"
+#include "shell/ui/menus/menutag.h"
+#include "shell/ui/opener/openerlogin.h"
 #include "shell/ui/years/yearlistmenu.h"
 
 namespace kvb {
+
+namespace {
+
+// In the external-print mode the frame names the office by its CRPCEN number first.
+QString openercontinueCaption(const QString& yearCaption)
+{
+    if (!ArchiveCapture().ArchiveCaptureMode)
+        return yearCaption;
+    return ReadPref(Pref::Crpcen) + QStringLiteral(" - ") + yearCaption;
+}
+
+// New system components were put in place at start-up: they are taken up only by a new start.
+bool openercontinueComponentsRefreshed(YearOpeningWindow& window)
+{
+    if (!OtComponentsCopied())
+        return false;
+    const QString title = Settings().ProgramTitle;
+    platform::ui::MsgBox(QStringLiteral("Suite à l'actualisation des composants système de votre ordinateur, ") + title
+                             + QStringLiteral(" va maintenant être quitté.\r\n\r\nVeuillez relancer ") + title
+                             + QStringLiteral(" comme vous le faites habituellement."),
+                         platform::ui::vbInformation, QStringLiteral("Actualisation des composants système"));
+    window.EndProgram();
+    return true;
+}
+
+} // namespace
 
 YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 {
@@ -31,25 +66,35 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     RecordLastOpenedDb(path);
 
     OpenProgramRecordsets();
+    // Each year starts with both modules on; the rent-index check below may turn them off.
+    Modules() = OptionalModules();
     LoadGlobalSettings();
     MakeClosingArchiveFolder();
     window.MenuEnable2();
 
     years.UseEditionWord(Settings().EditionWord);
     DrawYearMenuCaptions(window.YearMenu(), years);
-    window.SetCaption(years.Caption(index));
+    window.SetCaption(openercontinueCaption(years.Caption(index)));
     if (platform::UCase(path).endsWith(QLatin1String("KVB.MDB")))
         WriteRentProgState();
     window.MasqueOptionsTALVO();
     window.ApplyRentFarmModules();
+    window.SetOpeningMenuEntries();
     WriteProgramParam(QStringLiteral("DLLCONFIG_REG"), QStringLiteral("0"));
+    if (openercontinueComponentsRefreshed(window))
+        return YearOpening::Ended;
 
+    platform::ui::SetHourglass(false);
     RunOpeningRepairs();
     window.StartTimer1();
     if (!LoginAtOpening(window, years.Caption(index)))
         return YearOpening::Ended;
 
+    CopyEdiCompFiles();
+    CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();
+    ResumeTechIntervention();
+    ReadBlockingErrorFile();
     OfferIfuNotice();
     if (IfuMenuFlag())
         window.MasqueOptionsTALVO();
@@ -60,7 +105,10 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 YearOpening MenuExercice_Click(YearOpeningWindow& window, int index)
 {
     const YearOpening opening = OpenYearFromMenu(window, index);
-    return opening == YearOpening::Opened ? ContinueYearOpening(window, index) : opening;
+    const YearOpening outcome = opening == YearOpening::Opened ? ContinueYearOpening(window, index) : opening;
+    // Whatever way the opening ended, the normal pointer is back.
+    platform::ui::SetHourglass(false);
+    return outcome;
 }
 
 } // namespace kvb

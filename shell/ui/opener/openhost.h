@@ -36,6 +36,8 @@ public:
     virtual void MasqueOptionsTALVO() = 0;
     // The rent and farm-lease menu set-up (opens the rent-index database).
     virtual void ApplyRentFarmModules() = 0;
+    // The entries settled after the masking (MDIMain.SetOpeningMenuEntries).
+    virtual void SetOpeningMenuEntries() = 0;
     // The main window's caption.
     virtual void SetCaption(const QString& caption) = 0;
     // Enables Timer1, and runs one pass of its procedure.

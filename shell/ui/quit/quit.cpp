@@ -28,20 +28,15 @@ namespace {
 
 enum class QuitAnswer { Cancel, Quit, QuitWithBackup };
 
-// The main post's closing question: with the backup installed, whether to make it.
+// The main post's closing question. The backup is part of the program, so it is always offered.
 QuitAnswer quitAsk()
 {
-    const QString title = QStringLiteral("Quitter");
-    if (IsBackupInstalled(QStringLiteral("KVBJ"))) {
-        const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"),
-                                                platform::ui::vbQuestion + platform::ui::vbYesNoCancel, title);
-        if (answer == platform::ui::vbCancel)
-            return QuitAnswer::Cancel;
-        return answer == platform::ui::vbYes ? QuitAnswer::QuitWithBackup : QuitAnswer::Quit;
-    }
-    const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment quitter le programme ?"),
-                                            platform::ui::vbQuestion + platform::ui::vbYesNo, title);
-    return answer == platform::ui::vbNo ? QuitAnswer::Cancel : QuitAnswer::Quit;
+    const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"),
+                                            platform::ui::vbQuestion + platform::ui::vbYesNoCancel,
+                                            QStringLiteral("Quitter"));
+    if (answer == platform::ui::vbCancel)
+        return QuitAnswer::Cancel;
+    return answer == platform::ui::vbYes ? QuitAnswer::QuitWithBackup : QuitAnswer::Quit;
 }
 
 // Every file of the work folder but the log of the last database opened; errors ignored.

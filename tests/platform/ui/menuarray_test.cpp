@@ -55,10 +55,25 @@ TEST_F(YearMenu, DashCaptionIsASeparator)
     MenuExercice.SetCaption(0, QStringLiteral("-"));
     EXPECT_TRUE(MenuExercice[0].isSeparator());
     EXPECT_EQ(MenuExercice.Caption(0), QStringLiteral("-"));
+    // A separator's text would be drawn beside its line.
+    EXPECT_TRUE(MenuExercice[0].text().isEmpty());
 
     MenuExercice.SetCaption(0, QStringLiteral("Exercice 2020"));
     EXPECT_FALSE(MenuExercice[0].isSeparator());
     EXPECT_EQ(MenuExercice.Caption(0), QStringLiteral("Exercice 2020"));
+}
+
+TEST_F(YearMenu, ClickLeavesTheCheckAsTheProgramSetIt)
+{
+    MenuExercice.SetChecked(2, true);
+    MenuExercice.SetChecked(0, false);
+    QAction& loaded = MenuExercice.Load(4);
+    MenuExercice.SetChecked(4, false);
+    for (QAction* item : {&MenuExercice[0], &MenuExercice[2], &loaded})
+        item->trigger();
+    EXPECT_FALSE(MenuExercice.Checked(0));
+    EXPECT_TRUE(MenuExercice.Checked(2));
+    EXPECT_FALSE(MenuExercice.Checked(4));
 }
 
 TEST_F(YearMenu, LoadedItemsTakeTheirPlaceByIndex)

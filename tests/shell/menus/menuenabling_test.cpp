@@ -242,3 +242,38 @@ TEST_F(MenuTest, OpeningTheRentAndFarmMenusDatesTheirAdvanceChoices)
 }
 
 } // namespace
+
+namespace {
+
+using kvbtest::MenuTest;
+
+TEST_F(MenuTest, OpeningEntriesFollowTheParametersAndTheDashboard)
+{
+    struct Case {
+        const char* managementFees; // parameter 100
+        const char* chamber;        // parameter 365
+        const char* date;           // parameter 2
+        bool feesShown;
+        bool chamberShown;
+        bool workingCapitalShown;
+    };
+    for (const Case c : {Case{"1", "1", "15/03/2005", true, true, true}, Case{"0", "", "15/03/2024", false, false, false}}) {
+        for (const auto& [pref, value] : {std::pair{Pref::UtilisationCalculHonorairesGestion, c.managementFees},
+                                          std::pair{Pref::ChambreOuCrn, c.chamber},
+                                          std::pair{Pref::DateComptable, c.date}}) {
+            db.Execute("DELETE FROM PREF WHERE NUM=?", {static_cast<qint32>(pref)});
+            PutPref(db, pref, QString::fromLatin1(value));
+        }
+        openYear();
+        EXPECT_EQ(visible("MenuTaxe", 14), c.feesShown) << c.date;
+        EXPECT_EQ(visible("MenuTaxe", 15), c.feesShown) << c.date;
+        EXPECT_EQ(visible("MenuUtil", 35), c.chamberShown) << c.date;
+        EXPECT_EQ(visible("MenuUtil", 36), c.chamberShown) << c.date;
+        EXPECT_EQ(visible("MenuEtat", 18), c.workingCapitalShown) << c.date;
+        EXPECT_EQ(caption("MenuTaxe", 8), QStringLiteral("Statistique par clercs...")) << c.date;
+        EXPECT_TRUE(visible("MenuFerm", 11));
+    }
+}
+
+} // namespace
+

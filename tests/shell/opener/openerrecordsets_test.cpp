@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
 
 namespace {
 
@@ -107,6 +108,35 @@ TEST_F(ProgramRecordsetsTest, EveryProgramWideRecordsetIsOpenWithItsOrder)
     ASSERT_FALSE(cptNum.isNothing());
     EXPECT_EQ(cptNum.Type(), platform::db::dbOpenDynaset);
     EXPECT_TRUE(kvb::ProgramRecordset(QStringLiteral("PAS_UNE_TABLE")).isNothing());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramRecordsetsTest, ReopeningBringsBackOnlyTheSharedRecordsets)
+{
+    kvb::OpenProgramRecordsets();
+    const auto handles = [] {
+        std::map<QString, platform::db::Recordset> open{
+            {QStringLiteral("PREF"), kvb::PrefRs()}, {QStringLiteral("CPT"), kvb::CptRs()},
+            {QStringLiteral("ECR"), kvb::EcrRs()},   {QStringLiteral("LOT"), kvb::LotRs()},
+            {QStringLiteral("BAIL"), kvb::BailRs()}};
+        for (const char* table : {"CPTNUM", "IMMEUBLE", "TAXE", "TIERS", "QUITTANCES", "BAILFERM", "CB_TYPEIMMEUBLE",
+                                  "FUSION", "MODELE", "RBQ_DT"})
+            open[QLatin1String(table)] = kvb::ProgramRecordset(QLatin1String(table));
+        return open;
+    };
+    const std::map<QString, platform::db::Recordset> before = handles();
+
+    kvb::ReopenRecordsets();
+
+    const std::map<QString, platform::db::Recordset> after = handles();
+    const QStringList reopened{"PREF", "CPTNUM", "CPT", "ECR", "IMMEUBLE", "LOT"};
+    for (const auto& [table, rs] : before) {
+        ASSERT_FALSE(after.at(table).isNothing()) << table.toStdString();
+        EXPECT_EQ(!(after.at(table) == rs), reopened.contains(table)) << table.toStdString();
+    }
 }
 
 } // namespace

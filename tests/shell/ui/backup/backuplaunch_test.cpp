@@ -1,5 +1,7 @@
 #include "core/workstation/loggedusers.h"
 #include "core/records/maindb.h"
+#include "core/settings/knownfolders.h"
+#include "shell/backup/backuplists.h"
 #include "shell/ui/backup/backuplaunch.h"
 #include "tests/shell/quitfixture.h"
 #include "tests/support/dialogscript.h"
@@ -59,13 +61,14 @@ TEST_F(BackupLaunchTest, BackupIsRecordedInTheHistory)
     EXPECT_EQ(QStringList({fields.at(4).section(QLatin1Char('\\'), -1)}), filesIn(QStringLiteral("drives/c/TALVO-SAV/KVBM")));
 }
 
-TEST_F(BackupLaunchTest, NothingHappensWithoutList)
+TEST_F(BackupLaunchTest, WithoutListTheWholeDataFolderIsBackedUp)
 {
-    EXPECT_TRUE(kvb::IsBackupInstalled(QStringLiteral("KVBJ")));
-    EXPECT_FALSE(kvb::IsBackupInstalled(QStringLiteral("AUTRE")));
-    EXPECT_FALSE(kvb::LaunchSauvegarde(QStringLiteral("AUTRE"), true));
-    EXPECT_TRUE(kvb::MainDbOpen());
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/FINKVBC"))));
+    const QStringList files = kvb::BackupFiles(QStringLiteral("AUTRE"));
+    EXPECT_TRUE(files.contains(kvb::GetDataFolder() + QStringLiteral("KVB.MDB"))) << files.join(' ').toStdString();
+    EXPECT_TRUE(files.contains(kvb::GetDataFolder() + QStringLiteral("ANX\\*.*")));
+    // The consultation program is never part of a backup.
+    EXPECT_FALSE(files.contains(kvb::GetDataFolder() + QStringLiteral("KVBC.EXE")));
+    EXPECT_EQ(kvb::BackupFiles(QStringLiteral("KVBJ")), kvb::ReadBackupList(QStringLiteral("KVBJ")));
 }
 
 } // namespace

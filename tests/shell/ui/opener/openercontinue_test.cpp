@@ -1,6 +1,13 @@
 #include "shell/ui/opener/openercontinue.h"
 
+#include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
+#include "core/users/techintervention.h"
+#include "platform/os/inifile.h"
+#include "platform/ui/forms.h"
+#include "print/job/printjobstate.h"
+#include "schema/rebuild/rebuildblocking.h"
+#include "shell/ui/ftech.h"
 #include "core/settings/knownfolders.h"
 #include "core/users/currentuser.h"
 #include "core/settings/globalsettings.h"
@@ -18,6 +25,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -65,7 +74,8 @@ TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
     EXPECT_EQ(window.calls, (std::vector<std::string>{"MenuEnable1", "MenuEnable2", "MasqueOptionsTALVO",
-                                                      "ApplyRentFarmModules", "StartTimer1", "RunTimer1Once"}));
+                                                      "ApplyRentFarmModules", "SetOpeningMenuEntries", "StartTimer1",
+                                                      "RunTimer1Once"}));
     EXPECT_EQ(window.caption, QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024"));
     EXPECT_EQ(window.endCalls, 0);
     EXPECT_FALSE(kvb::CptRs().isNothing());
@@ -121,6 +131,54 @@ TEST_F(OpenerContinueTest, IfuNoticeWithoutTheNewDepositModeIsOnlyRecorded)
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
     EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("2"));
+}
+
+TEST_F(OpenerContinueTest, ExternalPrintModeNamesTheOfficeFirst)
+{
+    makeYears();
+    kvb::ArchiveCapture().ArchiveCaptureMode = true;
+    const kvb::YearOpening opening = kvb::MenuExercice_Click(window, 0);
+    kvb::ArchiveCapture().ArchiveCaptureMode = false;
+    ASSERT_EQ(opening, kvb::YearOpening::Opened);
+    EXPECT_EQ(window.caption, QStringLiteral("44012 - Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024"));
+}
+
+TEST_F(OpenerContinueTest, NewSystemComponentsEndTheProgramBeforeTheLogin)
+{
+    makeYears();
+    kvb::SetOtComponentsCopied(true);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         QStringLiteral("Suite à l'actualisation des composants système de votre ordinateur, WEX Talvo va "
+                                        "maintenant être quitté.\r\n\r\nVeuillez relancer WEX Talvo comme vous le faites "
+                                        "habituellement."));
+    const kvb::YearOpening opening = kvb::MenuExercice_Click(window, 0);
+    kvb::SetOtComponentsCopied(false);
+    EXPECT_EQ(opening, kvb::YearOpening::Ended);
+    EXPECT_EQ(dialogs.Asked().value(0).title, QStringLiteral("Actualisation des composants système"));
+    EXPECT_EQ(window.endCalls, 1);
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "StartTimer1"), 0);
+}
+
+TEST_F(OpenerContinueTest, BlockingErrorAndOpenInterventionAreTakenUp)
+{
+    makeYears();
+    makeFile(QStringLiteral("data/ERR BLOQUANTE.TXT"), "RECONSTRUIRE KVB.MDB\r\n");
+    const QString resume = kvb::TechResumeFilePath();
+    platform::WritePrivateProfileString(QStringLiteral("INTERV"), QStringLiteral("DB"), path(QStringLiteral("data/KVB.MDB")),
+                                        resume);
+    platform::WritePrivateProfileString(QStringLiteral("INTERV"), QStringLiteral("MOTIF"), QStringLiteral("Réparation"), resume);
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    EXPECT_EQ(kvb::BlockingErrorText(), QStringLiteral("RECONSTRUIRE KVB.MDB\r\n"));
+    EXPECT_TRUE(kvb::TechSessionOn());
+    kvb::FTech* resumed = platform::ui::FindForm<kvb::FTech>();
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->Text1->text(), QStringLiteral("Réparation"));
+    resumed->Unload();
+    kvb::SetTechSessionOn(false);
+    kvb::SetBlockingErrorText(QString());
 }
 
 TEST(OpenerLogin, CaptionPutsTheDatesOnASecondLine)

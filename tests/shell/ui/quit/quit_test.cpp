@@ -88,20 +88,19 @@ TEST_F(QuitDoQuitTest, CancelLeavesEverythingOpen)
     EXPECT_FALSE(QFileInfo::exists(path(quitTestDaily)));
 }
 
-TEST_F(QuitDoQuitTest, WithoutBackupListTheClosingIsConfirmed)
+TEST_F(QuitDoQuitTest, FreshDataFolderIsOfferedTheBackupAndYesArchivesIt)
 {
+    // No template of the lists, no backup settings: as on the first day.
     QFile::remove(path(QStringLiteral("data/ANX/QZTParam.txt")));
-    struct Case {
-        int answer;
-        bool quits;
-    };
-    for (const Case c : {Case{platform::ui::vbNo, false}, Case{platform::ui::vbYes, true}}) {
-        kvbtest::DialogScript dialogs;
-        dialogs.AnswerMsgBox(c.answer, QStringLiteral("Voulez-vous vraiment quitter le programme ?"));
-        EXPECT_EQ(quit(true), c.quits);
-        EXPECT_EQ(kvb::MainDbOpen(), !c.quits);
-        EXPECT_EQ(dialogs.Asked().first().style, platform::ui::vbQuestion + platform::ui::vbYesNo);
-    }
+    QFile::remove(platform::MapPath(kvb::BackupSettingsPath()));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"));
+    EXPECT_TRUE(quit(true));
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked().first().style, platform::ui::vbQuestion + platform::ui::vbYesNoCancel);
+    expectClosed();
+    const QStringList entries = archiveEntries(quitTestDaily);
+    EXPECT_TRUE(quitTestHolds(entries, QStringLiteral("/data/KVB.MDB"))) << entries.join(' ').toStdString();
 }
 
 TEST_F(QuitDoQuitTest, OtherWorkstationsAndProgramExitsAskNothing)

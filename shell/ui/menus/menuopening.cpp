@@ -1,0 +1,34 @@
+// The entries that the opening of an accounting-year database settles once it has masked the
+// options: those that follow the parameters of the database and the dashboard in force.
+#include "shell/ui/mdimain.h"
+
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "reports/dashboard/tdbversion.h"
+#include "shell/menus/menuconditions.h"
+
+namespace kvb {
+
+void MDIMain::SetOpeningMenuEntries()
+{
+    const QString taxe = QStringLiteral("MenuTaxe");
+    const QString util = QStringLiteral("MenuUtil");
+    const bool managementFees = PrefNumber(Pref::UtilisationCalculHonorairesGestion) == 1;
+    setMenuVisible(taxe, 14, managementFees);
+    setMenuVisible(taxe, 15, managementFees);
+    setMenuEnabled(QStringLiteral("MenuConsulte"), 2,
+                   PrefNumber(Pref::ExerciceClotureSousWindows) == 1 && EntryAllowed());
+    setMenuVisible(QStringLiteral("MenuEtat"), 18, GetTdbVersion(ReadPref(Pref::DateComptable)) == 0);
+    setMenuVisible(QStringLiteral("MenuMakro"), 5, true);
+    setMenuVisible(taxe, 9, true);
+    setMenuVisible(QStringLiteral("MenuEtat"), 1, true);
+    setMenuVisible(QStringLiteral("MenuLoyer"), 9, true);
+    const bool chamber = PrefNumber(Pref::ChambreOuCrn) == 1;
+    setMenuVisible(util, 35, chamber);
+    setMenuVisible(util, 36, chamber);
+    setMenuCaption(taxe, 8, QStringLiteral("Statistique par clercs..."));
+    // Farm invoices are entered without the land-tax computation.
+    setMenuVisible(QStringLiteral("MenuFerm"), 11, true);
+}
+
+} // namespace kvb
