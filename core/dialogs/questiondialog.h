@@ -41,6 +41,9 @@ public:
     virtual bool Visible(const QString& control) const = 0;
     virtual void SetVisible(const QString& control, bool visible) = 0;
     virtual void SetEnabled(const QString& control, bool enabled) = 0;
+    // A text box's tag (its check before ";") and longest text, which some callers change.
+    virtual void SetTag(const QString& control, const QString& tag) = 0;
+    virtual void SetMaxLength(const QString& control, int length) = 0;
 
     // Checks and normalises one control as "Ok" does, with the message in message.
     virtual bool ValidControl(const QString& control, QString& message) = 0;

@@ -41,9 +41,14 @@ bool questchecksPlainNumber(const QString& text)
     return !text.isEmpty() && platform::CStr(platform::Val(text)) == text;
 }
 
-// "MM/YYYY" when "01/" + text is a date.
+// "MM/YYYY" when "01/" + text is a date whose month is the one typed (the runtime would read
+// "01/13/2024" as the 13th of January).
 bool questchecksPeriod(QString& text)
 {
+    static const QRegularExpression period(QStringLiteral("^([0-9]{1,2})/([0-9]{2}|[0-9]{4})$"));
+    const QRegularExpressionMatch match = period.match(text);
+    if (!match.hasMatch() || match.captured(1).toInt() < 1 || match.captured(1).toInt() > 12)
+        return false;
     const QString date = QStringLiteral("01/") + text;
     if (!platform::IsDate(date))
         return false;

@@ -88,6 +88,8 @@ private:
         bool Visible(const QString&) const override { return true; }
         void SetVisible(const QString&, bool) override {}
         void SetEnabled(const QString&, bool) override {}
+        void SetTag(const QString&, const QString&) override {}
+        void SetMaxLength(const QString&, int) override {}
         bool ValidControl(const QString&, QString& message) override
         {
             message.clear();

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -529,6 +530,17 @@ void DQuestDiv::SetEnabled(const QString& control, bool enabled)
     Control(control).setEnabled(enabled);
 }
 
+void DQuestDiv::SetTag(const QString& control, const QString& tag)
+{
+    SetControlTag(Control(control), tag);
+}
+
+void DQuestDiv::SetMaxLength(const QString& control, int length)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&Control(control)))
+        line->setMaxLength(length > 0 ? length : 32767);
+}
+
 bool DQuestDiv::ValidControl(const QString& control, QString& message)
 {
     message.clear();
@@ -687,17 +699,23 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
             SelectAllText(*control);
     } else if (isText && event->type() == QEvent::FocusOut) {
-        NavLostFocusText(*this, *control);
+        // Only a move of the user's is checked: not a message box taking the focus, nor the dialog
+        // hiding.
+        const Qt::FocusReason reason = static_cast<QFocusEvent&>(*event).reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+            NavLostFocusText(*this, *control);
     } else if (event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (isText)
             return textKeyPress(*control, key);
         int keyCode = VbKeyCode(key.key());
+        const bool named = keyCode != 0;
         int keyAscii = key.text().isEmpty() ? 0 : platform::Asc(key.text());
         NavKeyDownCombo(*this, *control, keyCode, VbShiftState(key.modifiers()));
-        if (keyCode != 0)
-            NavKeyPressCombo(*this, *control, keyAscii);
-        return keyCode == 0 || (!key.text().isEmpty() && keyAscii == 0);
+        if (named && keyCode == 0)
+            return true;
+        NavKeyPressCombo(*this, *control, keyAscii);
+        return !key.text().isEmpty() && keyAscii == 0;
     }
     return Window::eventFilter(watched, event);
 }
@@ -714,14 +732,12 @@ bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
         return true;
     }
     int keyCode = VbKeyCode(key.key());
+    const bool named = keyCode != 0;
     const int shift = VbShiftState(key.modifiers());
     int keyAscii = key.text().isEmpty() ? 0 : platform::Asc(key.text());
-    if (keyAscii == 9 || keyAscii == 13 || keyAscii == 27) {
-        NavKeyDownText(*this, box, keyCode, shift);
-        return true;
-    }
     NavKeyDownText(*this, box, keyCode, shift);
-    if (keyCode == 0)
+    // Tab, Enter and Esc never reach the field.
+    if (keyAscii == 9 || keyAscii == 13 || keyAscii == 27 || (named && keyCode == 0))
         return true;
     NavKeyPressText(*this, box, keyAscii);
     if (!key.text().isEmpty() && keyAscii == 0)

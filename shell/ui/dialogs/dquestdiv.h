@@ -44,6 +44,8 @@ public:
     bool Visible(const QString& control) const override;
     void SetVisible(const QString& control, bool visible) override;
     void SetEnabled(const QString& control, bool enabled) override;
+    void SetTag(const QString& control, const QString& tag) override;
+    void SetMaxLength(const QString& control, int length) override;
     bool ValidControl(const QString& control, QString& message) override;
     void InitDest(qint32 account) override;
     void InitLoc(const QString& sEch, const QString& sNextEch, qint16 iTax, const QString& sMois1, const QString& sMois2,
