@@ -92,6 +92,23 @@ public:
 
     // The main timer's tick, every second once a database is open: the low-resources warning.
     void Timer1_Timer();
+    // Every millisecond: the automatic-copy entry, the function keys, and the stop after a
+    // blocking technical incident.
+    void Timer2_Timer();
+    // One poll of the function keys.
+    void shortCutTest();
+
+    // The accounting menu's command entry: other windows call it with the entry's index; an
+    // index without a command does nothing.
+    void MenuCompta_Click(int index);
+    // The help menu "?".
+    void MenuHelp_Click(int index);
+    // "Impressions différées...": PrDiff modeless; a second call brings it forward.
+    void ShowDeferredPrints();
+    // The help menu's entries.
+    void ShowShortcutHelp();
+    void StartCalculator();
+    void WriteToMaker();
 
     // The program was ended (EndProgram): the start-up stops and the frame is closed.
     bool Ended() const { return ended_; }
@@ -133,6 +150,7 @@ private:
     QMdiArea* area_;
     frmBackground* background_ = nullptr;
     QTimer* timer1_;
+    QTimer* timer2_;
     MenuCommands commands_;
     MenuArrays menus_;
     YearList years_;

@@ -11,6 +11,7 @@
 #include "core/ui/forms/formplace.h"
 #include "core/ui/forms/keystates.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/undotext.h"
 #include "platform/os/paths.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
@@ -696,6 +697,7 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
         return Window::eventFilter(watched, event);
     const bool isText = control->objectName().startsWith(QLatin1String("Text1("));
     if (isText && event->type() == QEvent::FocusIn) {
+        SetUndoText(dquestdivBoxText(*control));
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
             SelectAllText(*control);
     } else if (isText && event->type() == QEvent::FocusOut) {
