@@ -2,6 +2,7 @@
 #include "shell/ui/mdimain.h"
 #include "shell/startup/poste.h"
 #include "shell/ui/startup/startupsequence.h"
+#include "shell/ui/dialogs/dquestdiv.h"
 #include "core/ui/corewindows.h"
 #include "platform/ui/qtdialogs.h"
 #include "print/ui/printwindows.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     platform::ui::InstallQtDialogs();
     kvb::InstallCoreWindows();
     kvb::InstallPrintWindows();
+    kvb::InstallShellDialogs();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;

@@ -63,11 +63,20 @@ enum class MenuBarItem {
 
 // MenuCompta: "Comptabilité".
 enum class MenuComptaItem {
-    Quitter = 38, // "Quitter"
+    ImpressionsDifferees = 36, // "Impressions différées..."
+    Quitter = 38,              // "Quitter"
+};
+
+// menuHelp: "?".
+enum class MenuHelpItem {
+    AideRaccourcis = 3,     // " Aide aux raccourcis "
+    Calculatrice = 11,      // " Calculatrice..."
+    EnvoyerMessage = 17,    // " Envoyer un message à WEX Talvo - Groupe Bremodin..."
 };
 
 // MenuEdit: "&Edition".
 enum class MenuEditItem {
+    Annuler = 1,          // "Annuler"
     Couper = 3,           // "Couper"
     Copier = 4,           // "Copier"
     Coller = 5,           // "Coller"

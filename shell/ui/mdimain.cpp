@@ -29,6 +29,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
       quitWatch_(new QuitRequestWatch(*this, {.quit = [this] { return doQuit(false); },
                                               .end = [this] { EndProgram(); },
                                               .slowDown = [this] { timer1_->setInterval(20000); }})),
+      timer2_(new QTimer(this)),
       menus_(
           *this, [this](const QString& array, int index) { MenuClick(array, index); },
           [this](int index) { MenuBar_Click(index); })
@@ -40,6 +41,10 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(1);
+    connect(timer2_, &QTimer::timeout, this, &MDIMain::Timer2_Timer);
+    timer2_->start();
     shell::RegisterMenuCommands(commands_, *this);
     for (const MenuCommandRegistrar& registerCommands : featureCommands)
         registerCommands(commands_);

@@ -98,6 +98,23 @@ public:
     // The main timer's tick, every second once a database is open: the main post's request to
     // quit (DQuitter), the low-resources warning.
     void Timer1_Timer();
+    // Every millisecond: the automatic-copy entry, the function keys, and the stop after a
+    // blocking technical incident.
+    void Timer2_Timer();
+    // One poll of the function keys.
+    void shortCutTest();
+
+    // The accounting menu's command entry: other windows call it with the entry's index; an
+    // index without a command does nothing.
+    void MenuCompta_Click(int index);
+    // The help menu "?".
+    void MenuHelp_Click(int index);
+    // "Impressions différées...": PrDiff modeless; a second call brings it forward.
+    void ShowDeferredPrints();
+    // The help menu's entries.
+    void ShowShortcutHelp();
+    void StartCalculator();
+    void WriteToMaker();
 
     // The program was ended (EndProgram): the start-up stops and the frame is closed.
     bool Ended() const { return ended_; }
@@ -143,6 +160,7 @@ private:
     QTimer* timer1_;
     // Timer3 and the request to quit of another workstation.
     QuitRequestWatch* quitWatch_;
+    QTimer* timer2_;
     MenuCommands commands_;
     MenuArrays menus_;
     YearList years_;

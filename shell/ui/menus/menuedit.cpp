@@ -5,6 +5,7 @@
 #include "core/ui/forms/formfocus.h"
 #include "core/ui/forms/sendkeys.h"
 #include "core/ui/forms/textboxtraits.h"
+#include "core/ui/forms/undotext.h"
 #include "shell/menus/menutable.h"
 
 #include <QApplication>
@@ -63,6 +64,18 @@ void MDIMain::MenuEdit_Click(int index)
         return;
     QClipboard& clipboard = *QApplication::clipboard();
     switch (MenuEditItem(index)) {
+    case MenuEditItem::Annuler:
+        // Back to the text the box held when it took the focus.
+        if (rich != nullptr) {
+            rich->setHtml(UndoText());
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            line->setText(UndoText());
+            SelectAllText(*control);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+            plain->setPlainText(UndoText());
+            SelectAllText(*control);
+        }
+        break;
     case MenuEditItem::Couper:
         if (menueditHasSelection(*control)) {
             MenuEdit_Click(int(MenuEditItem::Copier));

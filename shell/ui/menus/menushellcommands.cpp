@@ -11,8 +11,12 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     for (const MenuHead& head : MenuHeads())
         commands.Add(QStringLiteral("MenuBar"), head.index, [&main](int index) { main.MenuBar_Click(index); });
     commands.AddArray(QStringLiteral("MenuExercice"), [&main](int index) { main.MenuExercice_Click(index); });
-    // Not "Annuler": it waits for the text boxes to keep their text as they take the focus.
-    for (const MenuEditItem item : {MenuEditItem::Couper, MenuEditItem::Copier, MenuEditItem::Coller,
+    commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ImpressionsDifferees),
+                 [&main](int) { main.ShowDeferredPrints(); });
+    commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
+    commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });
+    commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::EnvoyerMessage), [&main](int) { main.WriteToMaker(); });
+    for (const MenuEditItem item : {MenuEditItem::Annuler, MenuEditItem::Couper, MenuEditItem::Copier, MenuEditItem::Coller,
                                     MenuEditItem::Effacer, MenuEditItem::ToutSelectionner})
         commands.Add(QStringLiteral("MenuEdit"), int(item), [&main](int index) { main.MenuEdit_Click(index); });
     commands.AddArray(QStringLiteral("MenuFen"), [&main](int index) { main.MenuFen_Click(index); });

@@ -1,6 +1,7 @@
 #include "platform/uiservices/doevents.h"
 #include "platform/ui/window.h"
 #include "shell/ui/mdimain.h"
+#include "core/ui/forms/undotext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,11 +76,16 @@ TEST_F(MenuEditTest, SelectAllAndCopy)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("41100000"));
 }
 
-TEST_F(MenuEditTest, UndoWaitsForTheTextBoxesToKeepTheirText)
+TEST_F(MenuEditTest, UndoPutsBackTheTextTheBoxHadWhenItTookTheFocus)
 {
-    EXPECT_FALSE(main.Menu(QStringLiteral("MenuEdit"))->Enabled(1));
-    for (int index : {3, 4, 5, 7, 8})
-        EXPECT_TRUE(main.Menu(QStringLiteral("MenuEdit"))->Enabled(index)) << index;
+    EXPECT_TRUE(main.Menu(QStringLiteral("MenuEdit"))->Enabled(1));
+    box->setText(QStringLiteral("1 250,00"));
+    kvb::SetUndoText(box->text()); // as the box's GotFocus keeps it
+    box->setText(QStringLiteral("1 250,00 tapé"));
+
+    main.MenuEdit_Click(1);
+    EXPECT_EQ(box->text(), QStringLiteral("1 250,00"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1 250,00"));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "core/dialogs/askvalue.h"
+
+#include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+// The dialog is unloaded whichever way the question ends.
+struct AskvalueUnload {
+    ~AskvalueUnload() { UnloadDQuestDiv(); }
+};
+
+} // namespace
+
+platform::Variant AskOneValue(const QString& frameCaption, const QString& caption, const QString& initial)
+{
+    const AskvalueUnload unload;
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(16, false);
+    dialog.SetCaption(caption);
+    dialog.SetText(QStringLiteral("Frame1(16)"), frameCaption);
+    dialog.SetText(QStringLiteral("Text1(26)"), initial);
+    dialog.ShowModal();
+    if (dialog.retVal != 1)
+        return platform::Variant();
+    return dialog.Text(QStringLiteral("Text1(26)"));
+}
+
+QString AskNotaireClercRef()
+{
+    const AskvalueUnload unload;
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(37, false);
+    dialog.ShowModal();
+    if (dialog.retVal == 0)
+        return QString();
+    QString reference = dialog.Text(QStringLiteral("List1(5)"));
+    const QString clerk = dialog.Text(QStringLiteral("List1(6)"));
+    if (!clerk.trimmed().isEmpty()) {
+        if (!reference.isEmpty())
+            reference += QLatin1Char('/');
+        reference += clerk;
+    }
+    return reference;
+}
+
+bool AskStatCsnOptions(int& quarter, QString& text1, QString& text2, int& scope, bool& exportFlag)
+{
+    const AskvalueUnload unload;
+    QuestionDialog& dialog = LoadDQuestDiv();
+    const QString quarters = QStringLiteral("Combo1(1)");
+    dialog.init(6, exportFlag);
+    if (quarter > 0 && quarter <= dialog.ListItems(quarters).size())
+        dialog.SetListIndex(quarters, quarter - 1);
+    dialog.ShowModal();
+    if (dialog.retVal != 1 && dialog.retVal != 2)
+        return false;
+    exportFlag = dialog.retVal == 2;
+    quarter = int(platform::Val(dialog.Text(quarters).right(1)));
+    text1 = dialog.Text(QStringLiteral("Text1(13)"));
+    text2 = dialog.Text(QStringLiteral("Text1(14)"));
+    if (dialog.Value(QStringLiteral("Option1(2)")))
+        scope = 1;
+    else if (dialog.Value(QStringLiteral("Option1(3)")))
+        scope = 2;
+    else
+        scope = 0;
+    return true;
+}
+
+int AskAlerteRouge(const QString& title, const QString& message, const QString& firstCaption)
+{
+    std::unique_ptr<RedAlertDialog> dialog = LoadDAlerteRouge();
+    dialog->SetTexts(title, message);
+    const int lines = dialog->MessageLines();
+    if (lines > 5)
+        dialog->Grow(lines * 180 - 900);
+    // The caption names the first button whatever the length of the message.
+    if (!firstCaption.isEmpty())
+        dialog->SetFirstButtonCaption(firstCaption);
+    return dialog->ShowModal();
+}
+
+QString GetChronoOrder()
+{
+    return platform::Val(ReadPref(Pref::ChronologieInversee)) != 0 ? QStringLiteral("DESC") : QStringLiteral("ASC");
+}
+
+int ComboIndexByCode(const QStringList& items, const QString& code)
+{
+    int index = items.isEmpty() ? -1 : 0;
+    const QString prefix = code + QLatin1Char(' ');
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i].startsWith(prefix))
+            index = i;
+    }
+    return index;
+}
+
+} // namespace kvb

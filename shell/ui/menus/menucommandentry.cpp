@@ -1,0 +1,126 @@
+// The accounting menu's command entry, the help menu, and the second timer that polls the
+// function keys and stops the program after a blocking technical incident.
+#include "shell/ui/mdimain.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/ui/forms.h"
+#include "platform/vb/error.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "core/ui/forms/keystates.h"
+#include "core/ui/forms/menubar.h"
+#include "platform/os/process.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+#include "print/ui/deferredwindow.h"
+#include "print/ui/mailcompose.h"
+#include "schema/rebuild/rebuildblocking.h"
+#include "shell/menus/menulock.h"
+#include "shell/ui/dialogs/faideracc.h"
+#include "shell/ui/menus/functionkeys.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace kvb {
+
+namespace {
+
+const QString menucommandentryMakerTitle = QStringLiteral("WEX Talvo - Groupe Bremodin");
+
+// Timer2 reads its switches once: a tick every millisecond cannot read an ini file each time.
+struct MenucommandentryTimer2Keys {
+    bool suspended = false;
+    int autosave = 0;
+};
+
+const MenucommandentryTimer2Keys& menucommandentryTimer2Keys()
+{
+    static const MenucommandentryTimer2Keys keys{
+        .suspended = platform::Val(ReadProgramParam(QStringLiteral("SUSPEND_TIMER2"), QStringLiteral("0"))) != 0,
+        .autosave = int(platform::Val(ReadProgramParam(QStringLiteral("AUTOSAVE"), QStringLiteral("0"))))};
+    return keys;
+}
+
+} // namespace
+
+void MDIMain::MenuCompta_Click(int index)
+{
+    commands_.Run(QStringLiteral("MenuCompta"), index);
+    // The printer reminder given before the cheque printing holds for that one call.
+    if (index == 4)
+        PendingMenuRequests().printerReminderGiven = false;
+}
+
+void MDIMain::MenuHelp_Click(int index)
+{
+    commands_.Run(QStringLiteral("menuHelp"), index);
+}
+
+void MDIMain::ShowDeferredPrints()
+{
+    PrDiff& window = platform::ui::DefaultForm<PrDiff>();
+    if (window.isVisible())
+        window.activateWindow();
+    else
+        window.Show();
+}
+
+void MDIMain::ShowShortcutHelp()
+{
+    FAideRacc window;
+    window.Show(platform::ui::ShowMode::Modal);
+    window.Unload();
+}
+
+// The calculator named in KVB.INI [PARAM] CALCULATRICE; none named, none started.
+void MDIMain::StartCalculator()
+{
+    const QString calculator = ReadProgramParam(QStringLiteral("CALCULATRICE"), QString());
+    if (calculator.isEmpty())
+        return;
+    try {
+        platform::StartDetached(calculator, {});
+    } catch (const platform::Error&) {
+        // A calculator that cannot start leaves the user where he was.
+    }
+}
+
+// A request for improvement: the mail is written by the user before it goes; "Annuler" sends
+// nothing.
+void MDIMain::WriteToMaker()
+{
+    ComposeAndSendMail(QString(), ReadProgramParam(QStringLiteral("MAIL_EDITEUR"), QString()),
+                       ReadPref(Pref::Crpcen) + QStringLiteral(" - Demande d'amélioration"), QString());
+}
+
+void MDIMain::Timer2_Timer()
+{
+    const MenucommandentryTimer2Keys& keys = menucommandentryTimer2Keys();
+    if (!keys.suspended) {
+        const QString database = MainDbOpen() ? QFileInfo(MainDb().Name()).fileName().toUpper() : QString();
+        setMenuVisible(QStringLiteral("MenuUtil"), 80, keys.autosave > 0 && database.endsWith(QLatin1String("KVB.MDB")));
+        shortCutTest();
+    }
+    if (!BlockingErrorText().isEmpty()) {
+        timer2_->stop();
+        setEnabled(false);
+        platform::ui::MsgBox(QStringLiteral("Un incident technique a rendu l'utilisation de votre programme impossible !") +
+                                 QStringLiteral("\r\n\r\nVeuillez contacter ") + menucommandentryMakerTitle +
+                                 QStringLiteral(" afin de poursuivre."),
+                             platform::ui::vbCritical, Settings().ProgramTitle);
+        EndProgram();
+    }
+}
+
+void MDIMain::shortCutTest()
+{
+    ShortCutTest({.mainWindowUsable = isEnabled() && !isMinimized() && QApplication::focusWidget() != nullptr,
+                  .keyDownThrottled = KeyDownThrottled,
+                  .keyDown = IsKeyDown,
+                  .run = [this](const QString& array, int index) { MenuClick(array, index); }});
+}
+
+} // namespace kvb

@@ -1,0 +1,136 @@
+// The question dialog as a test scripts it: while a QuestionScript lives, every question asked
+// through DQuestDiv is answered from its queue (the mode expected, the fields the user fills, the
+// button), and what the routine prepared is kept for the test to read. A question not queued or
+// of another mode fails the running test.
+//
+//     kvbtest::QuestionScript questions;
+//     questions.Answer(16, 1, {{"Text1(26)", "abc"}});
+//     EXPECT_EQ(kvb::AskOneValue("Frame", "Saisie", "x"), platform::Variant("abc"));
+#pragma once
+
+#include "core/dialogs/questiondialog.h"
+
+#include <QMap>
+#include <QString>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace kvbtest {
+
+class QuestionScript {
+public:
+    struct Reply {
+        int mode;
+        qint16 retVal;
+        QMap<QString, QString> texts;   // fields as the user leaves them
+        QMap<QString, bool> values;     // options and check boxes
+    };
+
+    // What the routine prepared, as the last dialog shown held it.
+    struct Shown {
+        int mode = -1;
+        bool exportFlag = false;
+        QString caption;
+        QMap<QString, QString> texts;
+        QMap<QString, int> listIndexes;
+    };
+
+    QuestionScript()
+    {
+        kvb::InstallQuestionDialog([this] { return std::make_unique<Dialog>(*this); });
+    }
+    ~QuestionScript()
+    {
+        kvb::InstallQuestionDialog({});
+        EXPECT_TRUE(replies_.empty()) << "Réponses non utilisées : " << replies_.size();
+    }
+    QuestionScript(const QuestionScript&) = delete;
+    QuestionScript& operator=(const QuestionScript&) = delete;
+
+    QuestionScript& Answer(int mode, qint16 retVal, QMap<QString, QString> texts = {}, QMap<QString, bool> values = {})
+    {
+        replies_.push_back({mode, retVal, std::move(texts), std::move(values)});
+        return *this;
+    }
+    // The items a list or combo box holds once init ran (a mode's own lists).
+    void SetItems(const QString& control, const QStringList& items) { items_[control] = items; }
+
+    const Shown& LastShown() const { return shown_; }
+
+private:
+    class Dialog : public kvb::QuestionDialog {
+    public:
+        explicit Dialog(QuestionScript& script) : script_(script) {}
+        bool init(int indCase, bool bExport) override
+        {
+            script_.shown_ = {};
+            script_.shown_.mode = indCase;
+            script_.shown_.exportFlag = bExport;
+            return false;
+        }
+        QString Caption() const override { return caption_; }
+        void SetCaption(const QString& caption) override { caption_ = caption; }
+        QString Text(const QString& control) const override
+        {
+            if (texts_.contains(control))
+                return texts_.value(control);
+            const QStringList items = script_.items_.value(control);
+            const int index = indexes_.value(control, -1);
+            return index >= 0 && index < items.size() ? items[index] : QString();
+        }
+        void SetText(const QString& control, const QString& text) override { texts_[control] = text; }
+        bool Value(const QString& control) const override { return values_.value(control); }
+        void SetValue(const QString& control, bool value) override { values_[control] = value; }
+        int ListIndex(const QString& control) const override { return indexes_.value(control, -1); }
+        void SetListIndex(const QString& control, int index) override { indexes_[control] = index; }
+        QStringList ListItems(const QString& control) const override { return script_.items_.value(control); }
+        void AddItem(const QString& control, const QString& item) override { script_.items_[control] << item; }
+        bool Visible(const QString&) const override { return true; }
+        void SetVisible(const QString&, bool) override {}
+        void SetEnabled(const QString&, bool) override {}
+        void SetTag(const QString&, const QString&) override {}
+        void SetMaxLength(const QString&, int) override {}
+        bool ValidControl(const QString&, QString& message) override
+        {
+            message.clear();
+            return true;
+        }
+        void InitDest(qint32) override {}
+        void InitLoc(const QString&, const QString&, qint16, const QString&, const QString&, bool) override {}
+        void InitRecuAnnul(qint32) override {}
+        void InitRevAnnul(qint32) override {}
+        void InitPerval(const QString&, const QString&, const QString&) override {}
+        void ShowModal() override
+        {
+            script_.shown_.caption = caption_;
+            script_.shown_.texts = texts_;
+            script_.shown_.listIndexes = indexes_;
+            if (script_.replies_.empty()) {
+                ADD_FAILURE() << "Question inattendue, mode " << script_.shown_.mode;
+                retVal = 0;
+                return;
+            }
+            Reply reply = script_.replies_.front();
+            script_.replies_.pop_front();
+            EXPECT_EQ(reply.mode, script_.shown_.mode);
+            for (auto it = reply.texts.begin(); it != reply.texts.end(); ++it)
+                texts_[it.key()] = it.value();
+            for (auto it = reply.values.begin(); it != reply.values.end(); ++it)
+                values_[it.key()] = it.value();
+            retVal = reply.retVal;
+        }
+
+    private:
+        QuestionScript& script_;
+        QString caption_;
+        QMap<QString, QString> texts_;
+        QMap<QString, bool> values_;
+        QMap<QString, int> indexes_;
+    };
+
+    std::deque<Reply> replies_;
+    QMap<QString, QStringList> items_;
+    Shown shown_;
+};
+
+} // namespace kvbtest

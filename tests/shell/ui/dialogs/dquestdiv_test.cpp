@@ -1,0 +1,154 @@
+#include "core/dialogs/questiondialog.h"
+#include "platform/uiservices/msgbox.h"
+#include "shell/dialogs/questmodes.h"
+#include "shell/ui/dialogs/dquestdiv.h"
+#include "tests/core/maindbfixture.h"
+#include "tests/shell/loginfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DQuestDivTest : public kvbtest::MainDbTest {
+protected:
+    void SetUp() override
+    {
+        MainDbTest::SetUp();
+        PutPref(db, kvb::Pref::DateComptable, "15/06/2024");
+    }
+    void TearDown() override
+    {
+        kvb::UnloadDQuestDiv();
+        MainDbTest::TearDown();
+    }
+
+    // The dialog in the mode, every other text field of the frame hidden.
+    static kvb::DQuestDiv& prepared(int mode, int field)
+    {
+        auto& dialog = static_cast<kvb::DQuestDiv&>(kvb::LoadDQuestDiv());
+        dialog.init(mode, false);
+        const QWidget* frame = &dialog.Frame1[kvb::FindQuestMode(mode)->frame];
+        for (int index : dialog.Text1.Indices()) {
+            if (index != field && dialog.Text1[index].parentWidget() == frame)
+                dialog.SetVisible(kvb::QuestControlName("Text1", index), false);
+        }
+        return dialog;
+    }
+
+    static QLineEdit& box(kvb::DQuestDiv& dialog, int index) { return *qobject_cast<QLineEdit*>(&dialog.Text1[index]); }
+};
+
+TEST_F(DQuestDivTest, TypedFieldsAreCheckedOnOk)
+{
+    struct Case {
+        int mode;
+        int field;
+        const char* tag; // the caller's tag, "" for the mode's own
+        const char* typed;
+        const char* after;
+        const char* message; // "" when "Ok" closes the dialog
+    };
+    const Case cases[] = {
+        {2, 11, "", "5/3", "05/03/2024", ""},
+        {2, 11, "", "050324", "05/03/2024", ""},
+        {2, 11, "", "", "", "Date invalide. Saisir JJ/MM/AAAA !"},
+        {12, 29, "", "V345", "V0000345", ""},
+        {12, 29, "", "X345", "X345", "La pièce doit commencer par 'V' ou 'L' !"},
+        {36, 64, "NUMRECU", "0", "", "Le numéro de reçu est obligatoire !"},
+        {18, 32, "", "TVA03/2024", "TVA03/2024", ""},
+        {18, 32, "", "TVA13/2024", "TVA13/2024", "Ce code n'est pas valide !"},
+        {35, 61, "", "12/345B", "12/0345B", ""},
+        {35, 61, "", "42", "00042", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.mode) + " " + c.typed;
+        kvb::DQuestDiv& dialog = prepared(c.mode, c.field);
+        if (*c.tag != '\0')
+            dialog.SetTag(kvb::QuestControlName("Text1", c.field), QString::fromLatin1(c.tag));
+        kvbtest::DialogScript dialogs;
+        const bool refused = *c.message != '\0';
+        if (refused)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(c.message));
+        bool stayedOpen = false;
+        kvbtest::WhenShownModal<kvb::DQuestDiv>([&](kvb::DQuestDiv& shown) {
+            box(shown, c.field).setText(QString::fromUtf8(c.typed));
+            shown.Command1[0].click();
+            stayedOpen = shown.isVisible();
+            if (stayedOpen)
+                shown.Command1[1].click();
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(stayedOpen, refused) << what;
+        EXPECT_EQ(dialog.retVal, refused ? 0 : 1) << what;
+        EXPECT_EQ(dialog.sCodeRet, QString()) << what;
+        EXPECT_EQ(box(dialog, c.field).text(), QString::fromUtf8(c.after)) << what;
+        if (refused)
+            EXPECT_EQ(dialogs.Asked().first().title, QStringLiteral("Saisie incorrecte")) << what;
+        kvb::UnloadDQuestDiv();
+    }
+}
+
+TEST_F(DQuestDivTest, KeypadDecimalTypesACommaExceptForTheEmailAddress)
+{
+    struct Case {
+        int mode;
+        int field;
+        const char* typed;
+    };
+    for (const Case& c : {Case{18, 27, ","}, Case{54, 86, "."}}) {
+        kvb::DQuestDiv& dialog = prepared(c.mode, c.field);
+        dialog.Show();
+        QLineEdit& amount = box(dialog, c.field);
+        amount.setFocus();
+        amount.clear();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("."));
+        QCoreApplication::sendEvent(&amount, &key);
+        EXPECT_EQ(amount.text(), QString::fromLatin1(c.typed)) << c.mode;
+        kvb::UnloadDQuestDiv();
+    }
+}
+
+TEST_F(DQuestDivTest, CancelAnswersZeroAndAnEmptyCode)
+{
+    kvb::QuestionDialog& dialog = kvb::LoadDQuestDiv();
+    dialog.init(33, false);
+    dialog.InitLoc("01/05/2024", "01/06/2024", 2, "05/2024", "06/2024", false);
+    EXPECT_EQ(dialog.Caption(), QStringLiteral("Nature de la somme"));
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& shown) { shown.Command1[1].click(); });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.retVal, 0);
+    EXPECT_EQ(dialog.sCodeRet, QString());
+
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& shown) { shown.Command1[0].click(); });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.retVal, 1);
+    EXPECT_EQ(dialog.sCodeRet, QStringLiteral("L06/2024"));
+}
+
+TEST_F(DQuestDivTest, ModesShowTheirOwnFrameAndPreparation)
+{
+    kvb::QuestionDialog& dialog = kvb::LoadDQuestDiv();
+    dialog.init(17, false);
+    EXPECT_EQ(dialog.Caption(), QStringLiteral("Fusionner"));
+    EXPECT_TRUE(dialog.Value("Option1(11)"));
+
+    dialog.init(0, false);
+    EXPECT_FALSE(dialog.Visible("Text1(1)"));
+    EXPECT_TRUE(dialog.Visible("Text1(0)"));
+
+    PutPref(db, kvb::Pref::RefNotaire, "JD//AB");
+    dialog.init(37, false);
+    EXPECT_EQ(dialog.ListItems("List1(5)"), QStringList({"JD", "AB"}));
+    EXPECT_FALSE(dialog.Visible("List1(6)"));
+
+    dialog.init(46, false);
+    auto& window = static_cast<kvb::DQuestDiv&>(dialog);
+    EXPECT_FALSE(window.Frame1[3].isHidden());
+    EXPECT_TRUE(window.Frame1[0].isHidden());
+}
+
+} // namespace
