@@ -3,7 +3,9 @@
 #include "shell/startup/poste.h"
 #include "shell/ui/startup/startupsequence.h"
 #include "core/ui/corewindows.h"
+#include "platform/ui/guardedapplication.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/uiservices/unexpectederror.h"
 #include "print/ui/printwindows.h"
 
 #include <QApplication>
@@ -14,7 +16,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvb"));
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
     platform::ui::InstallQtDialogs();
@@ -35,7 +37,13 @@ int main(int argc, char** argv)
     parser.process(app);
 
     kvb::MDIMain main;
-    if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
-        return 0;
+    try {
+        if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
+            return 0;
+    } catch (...) {
+        // The start-up stopped half way: the main window stays, its year menu offers the others.
+        platform::ui::ReportUnexpectedError(QStringLiteral("Démarrage"), std::current_exception());
+        main.show();
+    }
     return QApplication::exec();
 }
