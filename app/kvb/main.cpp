@@ -4,7 +4,9 @@
 #include "shell/ui/startup/startupsequence.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "core/ui/corewindows.h"
+#include "platform/ui/guardedapplication.h"
 #include "platform/ui/qtdialogs.h"
+#include "platform/uiservices/unexpectederror.h"
 #include "print/ui/printwindows.h"
 
 #include <QApplication>
@@ -15,7 +17,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvb"));
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
     platform::ui::InstallQtDialogs();
@@ -37,7 +39,13 @@ int main(int argc, char** argv)
     parser.process(app);
 
     kvb::MDIMain main;
-    if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
-        return 0;
+    try {
+        if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
+            return 0;
+    } catch (...) {
+        // The start-up stopped half way: the main window stays, its year menu offers the others.
+        platform::ui::ReportUnexpectedError(QStringLiteral("Démarrage"), std::current_exception());
+        main.show();
+    }
     return QApplication::exec();
 }

@@ -33,6 +33,7 @@ MailSettings mailsettingsRead(const QString& section, const MailSettings& defaul
     settings.SmtpAuthMethod = text("SmtpAuthMethod", defaults.SmtpAuthMethod);
     settings.SmtpSender = text("SmtpSender", defaults.SmtpSender);
     settings.TimeoutSeconds = number("SmtpTimeout", defaults.TimeoutSeconds);
+    settings.AllowClearLogin = number("SmtpAllowClearLogin", 0) == 1;
     return settings;
 }
 

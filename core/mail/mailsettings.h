@@ -9,7 +9,7 @@
 namespace kvb {
 
 enum class SmtpSecurity {
-    None,     // plain SMTP
+    None,     // STARTTLS when the server offers it; a log-in only over TLS unless allowed in clear
     Ssl,      // TLS from the first byte (smtps, usually port 465)
     StartTls, // plain connection upgraded by STARTTLS, which must succeed
 };
@@ -24,13 +24,15 @@ struct MailSettings {
     QString SmtpAuthMethod;  // "LOGIN", "PLAIN", "CRAM-MD5"…; empty lets the server choose
     QString SmtpSender;      // the envelope sender when the caller gives none
     int TimeoutSeconds = 60; // for the whole exchange with the server
+    bool AllowClearLogin = false; // the password may go over a connection that is not encrypted
 };
 
 // "Anx\ftpcom.ini" of the data folder.
 QString MailSettingsIniPath();
 
 // Section EMAIL: keys SmtpHost, SmtpPort, SmtpSecurity ("0" none, "1" SSL, "2" STARTTLS),
-// SmtpUsername, SmtpPassword, SmtpLoginDomain, SmtpAuthMethod, SmtpSender, SmtpTimeout.
+// SmtpUsername, SmtpPassword, SmtpLoginDomain, SmtpAuthMethod, SmtpSender, SmtpTimeout, and
+// SmtpAllowClearLogin ("1" lets the password go out in clear to a server without STARTTLS).
 MailSettings ReadOfficeMailSettings();
 
 // Section ERRORDUMP, same keys; by default the maker's outside relay on port 465 over SSL with

@@ -32,6 +32,16 @@ QByteArray smtpsendUrl(const MailSettings& settings)
     return scheme + host.toUtf8() + ":" + QByteArray::number(settings.SmtpPort);
 }
 
+// Plain SMTP still takes STARTTLS whenever the server offers it; a password goes out only
+// encrypted unless the settings allow it in clear.
+long smtpsendTlsUse(const MailSettings& settings)
+{
+    if (settings.Security != SmtpSecurity::None)
+        return CURLUSESSL_ALL;
+    const bool login = !settings.SmtpUsername.isEmpty();
+    return login && !settings.AllowClearLogin ? CURLUSESSL_ALL : CURLUSESSL_TRY;
+}
+
 } // namespace
 
 TransferOutcome SendSmtp(const MailSettings& settings, const QString& sender, const QStringList& recipients,
@@ -57,8 +67,7 @@ TransferOutcome SendSmtp(const MailSettings& settings, const QString& sender, co
     const QByteArray loginOptions = "AUTH=" + settings.SmtpAuthMethod.trimmed().toUpper().toUtf8();
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_USE_SSL,
-                         settings.Security == SmtpSecurity::None ? long(CURLUSESSL_NONE) : long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, smtpsendTlsUse(settings));
         if (!settings.SmtpUsername.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
@@ -74,8 +83,11 @@ TransferOutcome SendSmtp(const MailSettings& settings, const QString& sender, co
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mime.size()));
     }
-    const TransferOutcome outcome = transfer.run();
+    TransferOutcome outcome = transfer.run();
     curl_slist_free_all(rcpt);
+    if (outcome.ErrorNumber == CURLE_USE_SSL_FAILED && settings.Security == SmtpSecurity::None)
+        outcome.ErrorText = QStringLiteral("Le serveur d'envoi (SMTP) n'offre pas de connexion chiffrée (STARTTLS) : "
+                                           "le mot de passe n'est pas envoyé en clair.");
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -20,7 +21,7 @@ BirthcommuneMatch birthcommuneFind(platform::db::Database db, const QString& pre
 {
     platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT * FROM COMMUNAISS WHERE CODEINSEE LIKE ? AND LIBCOMMU LIKE ?"), platform::db::dbOpenSnapshot,
-        {prefix + QLatin1Char('*'), namePattern});
+        {platform::LikeLiteral(prefix) + QLatin1Char('*'), namePattern});
     BirthcommuneMatch match;
     if (rs.Eof())
         return match;
@@ -39,12 +40,12 @@ QString GetCommuNaissInsee(const QString& prefix, QString& commune)
     platform::db::Database db = CommuNaissDb();
     if (db.isNothing() || !db.IsOpen())
         return QStringLiteral("0");
-    const BirthcommuneMatch exact = birthcommuneFind(db, prefix, commune);
+    const BirthcommuneMatch exact = birthcommuneFind(db, prefix, platform::LikeLiteral(commune));
     if (exact.count > 1)
         return QStringLiteral("***");
     if (exact.count == 1)
         return exact.code;
-    const BirthcommuneMatch longer = birthcommuneFind(db, prefix, commune + QStringLiteral(" *"));
+    const BirthcommuneMatch longer = birthcommuneFind(db, prefix, platform::LikeLiteral(commune) + QStringLiteral(" *"));
     if (longer.count != 1)
         return QStringLiteral("???");
     commune = longer.name;

@@ -72,7 +72,7 @@ QString GetInseeCode(const QString& cp, const QString& commune)
         return single.first();
     if (const auto value = postcodelookupFirst(QStringLiteral("CP=? AND COMMUNE=?"), {cp, name}, insee))
         return *value;
-    if (const auto value = postcodelookupFirst(QStringLiteral("CP=? AND COMMUNE LIKE ?"), {cp, name + QLatin1Char('*')}, insee))
+    if (const auto value = postcodelookupFirst(QStringLiteral("CP=? AND COMMUNE LIKE ?"), {cp, platform::LikeLiteral(name) + QLatin1Char('*')}, insee))
         return *value;
     const QString hyphenated = platform::Replace(name, QStringLiteral(" "), QStringLiteral("-"));
     if (const auto value = postcodelookupFirst(QStringLiteral("CP=? AND COMMUNE=?"), {cp, hyphenated}, insee))

@@ -11,6 +11,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -175,9 +176,9 @@ bool DCommuNaiss::myFind(QString& department, QString& commune, QString& inseeCo
     if (showAll) {
         Label2->setText(QStringLiteral("Localités contenant '") + name + QStringLiteral("'") + where);
         openData1(QStringLiteral("LIBCOMMU LIKE ? AND CODEINSEE LIKE ?"),
-                  {name + QLatin1Char('*'), code + QLatin1Char('*')});
+                  {platform::LikeLiteral(name) + QLatin1Char('*'), platform::LikeLiteral(code) + QLatin1Char('*')});
     } else {
-        openData1(QStringLiteral("LIBCOMMU LIKE ? AND CODEINSEE LIKE ?"), {name, code + QLatin1Char('*')});
+        openData1(QStringLiteral("LIBCOMMU LIKE ? AND CODEINSEE LIKE ?"), {platform::LikeLiteral(name), platform::LikeLiteral(code) + QLatin1Char('*')});
     }
 
     bool found = Data1.Rows() > 0;
@@ -209,7 +210,7 @@ void DCommuNaiss::Search()
     Label2->setText(QStringLiteral("Localités contenant '") + NormCommune(commune) + QStringLiteral("' dans le ")
                     + department);
     openData1(QStringLiteral("LIBCOMMU LIKE ? AND CODEINSEE LIKE ?"),
-              {QLatin1Char('*') + commune + QLatin1Char('*'), department + QLatin1Char('*')});
+              {QLatin1Char('*') + platform::LikeLiteral(commune) + QLatin1Char('*'), platform::LikeLiteral(department) + QLatin1Char('*')});
     if (Data1.Rows() == 0) {
         Text1[1]->setFocus();
         return;

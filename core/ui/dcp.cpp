@@ -9,6 +9,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -151,12 +152,12 @@ bool DCP::myFind(const QString& mode, const QString& text, QString& postcode, QS
     Text1->setText(text);
     if (mode == QLatin1String("CP")) {
         Label2->setText(QStringLiteral("Localités ayant ") + dcpQuoted(text) + QStringLiteral(" comme code postal"));
-        OpenData1(QStringLiteral("CP LIKE ?"), {text + QLatin1Char('*')}, QStringLiteral(" ORDER BY CP,COMMUNE"));
+        OpenData1(QStringLiteral("CP LIKE ?"), {platform::LikeLiteral(text) + QLatin1Char('*')}, QStringLiteral(" ORDER BY CP,COMMUNE"));
     } else {
         Label2->setText(QStringLiteral("Localités commençant par ") + dcpQuoted(text));
         const QString dashed = QString(text).replace(u' ', u'-');
         OpenData1(QStringLiteral("(COMMUNE LIKE ?  OR COMMUNE LIKE ?)"),
-                  {text + QLatin1Char('*'), dashed + QLatin1Char('*')}, QStringLiteral(" ORDER BY COMMUNE,CP"));
+                  {platform::LikeLiteral(text) + QLatin1Char('*'), platform::LikeLiteral(dashed) + QLatin1Char('*')}, QStringLiteral(" ORDER BY COMMUNE,CP"));
     }
     if (Data1.Rows() == 0) {
         postcode.clear();
@@ -181,15 +182,16 @@ void DCP::Search()
     const QString text = Text1->text();
     if (platform::Val(text) > 0) {
         Label2->setText(QStringLiteral("Localité(s) ayant ") + dcpQuoted(text) + QStringLiteral(" comme code postal"));
-        OpenData1(QStringLiteral("CP LIKE ?"), {text + QLatin1Char('*')}, QStringLiteral(" ORDER BY CP,COMMUNE"));
+        OpenData1(QStringLiteral("CP LIKE ?"), {platform::LikeLiteral(text) + QLatin1Char('*')}, QStringLiteral(" ORDER BY CP,COMMUNE"));
     } else {
         Label2->setText(QStringLiteral("Localité(s) commençant par ") + dcpQuoted(text));
         QString condition = QStringLiteral("COMMUNE LIKE ?");
-        QList<platform::Variant> parameters = {text + QLatin1Char('*')};
+        QList<platform::Variant> parameters = {platform::LikeLiteral(text) + QLatin1Char('*')};
         if (text.contains(u' ')) {
             condition += QStringLiteral(" OR COMMUNE LIKE ?");
-            parameters.append(QString(text).replace(QStringLiteral("  "), QStringLiteral(" ")).replace(u' ', u'-')
-                              + QLatin1Char('*'));
+            parameters.append(
+                platform::LikeLiteral(QString(text).replace(QStringLiteral("  "), QStringLiteral(" ")).replace(u' ', u'-'))
+                + QLatin1Char('*'));
         }
         OpenData1(condition, parameters, QStringLiteral(" ORDER BY COMMUNE,CP"));
     }

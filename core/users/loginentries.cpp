@@ -115,8 +115,7 @@ void loginentriesSetRights(CurrentUserRecord& user, int profile, int right)
 
 void loginentriesLoadUser(CurrentUserRecord& user, const LoginEntry& entry)
 {
-    const int dash = platform::InStr(entry.text, QStringLiteral("-"));
-    user.REF = platform::Trim(dash > 0 ? platform::Left(entry.text, dash - 1) : entry.text);
+    user.REF = entry.ref;
     try {
         const platform::db::Recordset rs = MainDb().OpenRecordset(
             QStringLiteral("SELECT * FROM USERLIST WHERE NUM=?"), platform::db::dbOpenSnapshot, {platform::Variant(entry.num)});
@@ -153,6 +152,7 @@ std::vector<LoginEntry> LoadLoginEntries()
                 + platform::Trim(loginentriesText(rs, QStringLiteral("PRENOM")) + loginentriesNbsp
                                  + loginentriesText(rs, QStringLiteral("NOM")));
             user.num = static_cast<qint32>(platform::Val(loginentriesText(rs, QStringLiteral("NUM"))));
+            user.ref = loginentriesText(rs, QStringLiteral("REF"));
             user.storedPassword = loginentriesText(rs, QStringLiteral("PWD"));
             users.push_back(user);
         }

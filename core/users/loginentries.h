@@ -20,6 +20,8 @@ struct LoginEntry {
     qint32 num = 0;
     // As stored: a hash, or a password left in clear by the old program.
     QString storedPassword;
+    // REF of USERLIST, the user's own reference (it may hold a "-": the text cannot tell it).
+    QString ref;
 };
 
 // The two built-in entries, then the users by REF; only the built-in ones when the database has

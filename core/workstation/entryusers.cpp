@@ -35,7 +35,8 @@ void entryusersMark(int inSaisie)
     // VB's Str puts a blank before a number that is not negative: "Poste 3".
     const QString userName = QStringLiteral("Poste") + (number >= 0 ? QStringLiteral(" ") : QString())
         + QString::number(number);
-    WaitLockRec(lockrec::UserRows);
+    if (!WaitLockRec(lockrec::UserRows))
+        return;
     try {
         InstalledWorkstationServices().UpdateUserRow(number, userName, inSaisie);
     } catch (const platform::Error&) {

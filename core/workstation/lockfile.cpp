@@ -3,6 +3,7 @@
 #include "core/settings/programidentity.h"
 #include "core/workstation/workstationservices.h"
 #include "platform/os/filelock.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@ constexpr qint64 lockfileCounterSize = 4;
 constexpr std::chrono::milliseconds lockfileCounterWait(5000);
 // Between two looks at the file: the workstation waits without spinning the processor.
 constexpr std::chrono::milliseconds lockfilePollPause(20);
+// How long WaitLockRec waits for another workstation before giving up.
+constexpr std::chrono::milliseconds lockfileHoldWait(30000);
 
 struct LockFileState {
     QString path;
@@ -142,10 +145,26 @@ bool LockRec(int record, bool force)
     return true;
 }
 
-void WaitLockRec(int record, bool force)
+bool WaitLockRec(int record, bool force)
 {
-    while (!LockRec(record, force))
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!LockRec(record, force)) {
+        if (!lockfileState().file) {
+            platform::ui::MsgBox(QStringLiteral("Le fichier de verrouillage des postes « ") + OccLockFilePath()
+                                     + QStringLiteral(" » ne peut pas être ouvert : l'opération est abandonnée."),
+                                 platform::ui::vbExclamation);
+            return false;
+        }
+        if (std::chrono::milliseconds(elapsed.elapsed()) >= lockfileHoldWait) {
+            platform::ui::MsgBox(QStringLiteral("Un autre poste utilise cette opération depuis plus de 30 secondes : "
+                                                "l'opération est abandonnée. Réessayez dans un instant."),
+                                 platform::ui::vbExclamation);
+            return false;
+        }
         std::this_thread::sleep_for(lockfilePollPause);
+    }
+    return true;
 }
 
 bool UnlockRec(int record, bool force)

@@ -45,8 +45,10 @@ void CloseOccLockFile();
 // counter (at most 5 seconds); the lock stays held whatever that wait sees.
 bool LockRec(int record, bool force = false);
 
-// LockRec until it answers True, with no time limit; events keep running meanwhile.
-void WaitLockRec(int record, bool force = false);
+// LockRec until it answers True; events keep running meanwhile. The wait is bounded: without a
+// lock file it gives up at once, and after 30 seconds of another workstation holding the
+// record; either way it says why in a message box and answers False (the caller gives up).
+bool WaitLockRec(int record, bool force = false);
 
 // Records 1 and 14 first write this workstation's entry counter, even over bytes another
 // workstation holds as lock records. True when no step failed.

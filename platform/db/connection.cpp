@@ -62,6 +62,8 @@ Connection::Connection(const QString& path, const ConnectionOptions& options) : 
     try {
         RegisterJetFunctions(db_);
         SetBusyTimeout(connectionDefaultBusyTimeout);
+        if (options.readOnly)
+            RecoverForReading();
         // Reading the schema is what tells a file that is not a database (or a damaged one).
         Exec("SELECT count(*) FROM sqlite_schema");
         if (!options.readOnly)
@@ -75,6 +77,29 @@ Connection::Connection(const QString& path, const ConnectionOptions& options) : 
         sqlite3_close_v2(db_);
         throw;
     }
+}
+
+void Connection::RecoverForReading()
+{
+    const int rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (sqlite3_extended_errcode(db_) != SQLITE_READONLY_ROLLBACK || rc == SQLITE_OK)
+        return;
+    // A post stopped in the middle of a write left its journal: a read-write open puts the file
+    // back as it was before that write, as the next writer would.
+    sqlite3* writer = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(path_).constData(), &writer,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    bool recovered = false;
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(writer, busyTimeout_);
+        recovered = sqlite3_exec(writer, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close_v2(writer);
+    if (!recovered)
+        RaiseJet(jeterr::EngineFailure,
+                 QStringLiteral("la base « %1 » est à récupérer : un poste s'est arrêté pendant une écriture. "
+                                "Ouvrez-la depuis un poste qui peut y écrire pour la remettre en état.")
+                     .arg(path_));
 }
 
 Connection::~Connection()

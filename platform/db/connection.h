@@ -66,6 +66,10 @@ public:
     void ProbeWritable();
 
 private:
+    // A read-only open meeting the journal of a write that never ended: rolled back through a
+    // read-write open when the file allows it, otherwise told as a file to be recovered.
+    void RecoverForReading();
+
     struct CachedStatement {
         sqlite3_stmt* statement = nullptr;
         quint64 lastUse = 0;

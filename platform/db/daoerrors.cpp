@@ -52,6 +52,9 @@ constexpr DaoErrorEntry kDaoErrorTexts[] = {
      "Le champ est trop petit pour accepter la quantité de données que vous avez tenté d'ajouter."},
     {jeterr::FieldNotUpdatable, "Impossible de mettre à jour le champ."},
     {jeterr::RecordDeleted, "L'enregistrement est supprimé."},
+    {jeterr::WriteConflict,
+     "Le moteur de base de données Microsoft Jet a arrêté le processus car vous et un autre utilisateur "
+     "tentez de modifier les mêmes données au même moment."},
     {jeterr::FieldDefinedTwice, "Impossible de définir le champ plus d'une fois."},
     {jeterr::DatabaseExists, "La base de données existe déjà."},
     {jeterr::TableInUse,

@@ -37,6 +37,7 @@ constexpr int InvalidBookmark = 3159;
 constexpr int FieldTooSmall = 3163;
 constexpr int FieldNotUpdatable = 3164;
 constexpr int RecordDeleted = 3167;
+constexpr int WriteConflict = 3197;
 constexpr int FieldDefinedTwice = 3191;
 constexpr int DatabaseExists = 3204;
 constexpr int TableInUse = 3211;

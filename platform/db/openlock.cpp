@@ -3,10 +3,82 @@
 #include "platform/db/daoerrors.h"
 
 #include <QFile>
+#include <QList>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::db {
+
+namespace {
+
+constexpr off_t kOpenByte = 0;
+constexpr off_t kCountersByte = 1;        // guards the counters kept in the file's text
+constexpr off_t kFirstRowByte = 1 << 16;  // rows' bytes lie past the text
+constexpr qint64 kRowByteSpan = 1LL << 40;
+constexpr auto kCountersWait = std::chrono::seconds(5);
+
+bool openLockByte(int descriptor, short type, off_t byte, int command = F_OFD_SETLK)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    return ::fcntl(descriptor, command, &lock) == 0;
+}
+
+// The counters' byte, waited for a bounded time: it is only held while a few bytes are read and
+// written.
+bool openLockCountersByte(int descriptor)
+{
+    const auto limit = std::chrono::steady_clock::now() + kCountersWait;
+    while (!openLockByte(descriptor, F_WRLCK, kCountersByte)) {
+        if (std::chrono::steady_clock::now() >= limit)
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+// The same byte for a table and row in every process: FNV-1a over the upper-cased name and the
+// rowid. Two rows sharing a byte only make one Edit wait for the other.
+off_t openLockRowByte(const QByteArray& table, qint64 rowid)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    };
+    for (char c : table.toUpper())
+        mix(static_cast<unsigned char>(c));
+    for (int i = 0; i < 8; ++i)
+        mix(static_cast<unsigned char>(quint64(rowid) >> (8 * i)));
+    return kFirstRowByte + off_t(hash % quint64(kRowByteSpan));
+}
+
+// Counters left by earlier opens are forgotten by the first open; failing to forget them only
+// leaves gaps in the numbers.
+void openLockClearCounters(int descriptor)
+{
+    (void)!::ftruncate(descriptor, 0);
+}
+
+QByteArray openLockReadText(int descriptor)
+{
+    struct stat info = {};
+    if (::fstat(descriptor, &info) != 0 || info.st_size <= 0)
+        return {};
+    QByteArray text(qsizetype(info.st_size), Qt::Uninitialized);
+    const ssize_t got = ::pread(descriptor, text.data(), size_t(text.size()), 0);
+    text.truncate(got < 0 ? 0 : qsizetype(got));
+    return text;
+}
+
+} // namespace
 
 QString OpenLock::SideFilePath(const QString& databasePath)
 {
@@ -17,6 +89,7 @@ std::unique_ptr<OpenLock> OpenLock::Acquire(const QString& databasePath, Mode mo
 {
     const QByteArray side = QFile::encodeName(SideFilePath(databasePath));
     int descriptor = ::open(side.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const bool writable = descriptor >= 0;
     if (descriptor < 0 && mode == Mode::Shared)
         descriptor = ::open(side.constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -24,23 +97,67 @@ std::unique_ptr<OpenLock> OpenLock::Acquire(const QString& databasePath, Mode mo
             return nullptr;
         RaiseJet(jeterr::CannotOpenFile, databasePath);
     }
-    struct flock lock = {};
-    lock.l_type = mode == Mode::Exclusive ? F_WRLCK : F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 1;
-    if (::fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {
-        ::close(descriptor);
-        if (mode == Mode::Exclusive)
+    std::unique_ptr<OpenLock> lock(new OpenLock(descriptor, writable));
+    if (mode == Mode::Exclusive) {
+        if (!openLockByte(descriptor, F_WRLCK, kOpenByte))
             RaiseJet(jeterr::FileInUse, databasePath);
-        RaiseJet(jeterr::OpenedExclusively);
+        openLockClearCounters(descriptor);
+        return lock;
     }
-    return std::unique_ptr<OpenLock>(new OpenLock(descriptor));
+    // The first open clears the counters of earlier opens; the counters' byte keeps two opens
+    // from seeing each other's moment alone with the file.
+    const bool guarded = writable && openLockCountersByte(descriptor);
+    if (guarded && openLockByte(descriptor, F_WRLCK, kOpenByte))
+        openLockClearCounters(descriptor);
+    const bool shared = openLockByte(descriptor, F_RDLCK, kOpenByte);
+    if (guarded)
+        openLockByte(descriptor, F_UNLCK, kCountersByte);
+    if (!shared)
+        RaiseJet(jeterr::OpenedExclusively);
+    return lock;
 }
 
 OpenLock::~OpenLock()
 {
     ::close(descriptor_);
+}
+
+bool OpenLock::LockRow(const QByteArray& table, qint64 rowid)
+{
+    return !writable_ || openLockByte(descriptor_, F_WRLCK, openLockRowByte(table, rowid));
+}
+
+void OpenLock::UnlockRow(const QByteArray& table, qint64 rowid)
+{
+    if (writable_)
+        openLockByte(descriptor_, F_UNLCK, openLockRowByte(table, rowid));
+}
+
+qint64 OpenLock::ReserveCounter(const QByteArray& table, qint64 atLeast)
+{
+    if (!writable_)
+        return atLeast;
+    if (!openLockCountersByte(descriptor_))
+        RaiseJet(jeterr::RecordLocked);
+    const QByteArray key = table.toUpper();
+    qint64 next = atLeast;
+    QByteArray text;
+    for (const QByteArray& line : openLockReadText(descriptor_).split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() != 2)
+            continue;
+        if (parts[0] == key)
+            next = std::max(next, parts[1].toLongLong());
+        else
+            text += line + '\n';
+    }
+    text += key + '\t' + QByteArray::number(next + 1) + '\n';
+    const bool written = ::pwrite(descriptor_, text.constData(), size_t(text.size()), 0) == text.size()
+                         && ::ftruncate(descriptor_, off_t(text.size())) == 0;
+    openLockByte(descriptor_, F_UNLCK, kCountersByte);
+    if (!written)
+        RaiseJet(jeterr::DiskError);
+    return next;
 }
 
 } // namespace platform::db

@@ -5,6 +5,14 @@
 // write lock, both non-blocking, so an exclusive open fails while anyone has the file open and
 // any open fails while someone has it exclusive.
 //
+// The side file also carries what Jet keeps for every user of a file and SQLite does not:
+// - the record being edited: Edit takes, without waiting, a write lock on a byte standing for
+//   the table and row, so a second post's Edit is refused (3260) until the first one's Update,
+//   CancelUpdate or move;
+// - the counters handed out by AddNew and not yet written, kept as "TABLE<tab>next" lines in
+//   the file's text, so two posts never get the same number. The first open of the file (no
+//   one else has it open) clears them.
+//
 // The locks are open-file-description locks (F_OFD_SETLK): they belong to this open of the side
 // file, not to the process, and closing the side file never drops SQLite's own POSIX locks on
 // the database (those live on another file). The side file stays: removing it would let two
@@ -12,6 +20,7 @@
 // database does (a shared folder whose file system honours byte locks, as SQLite needs too).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -32,9 +41,18 @@ public:
 
     static QString SideFilePath(const QString& databasePath);
 
+    // Edit's lock on a row: false when another open of the file holds it. Taken again by this
+    // open, it stays one lock.
+    bool LockRow(const QByteArray& table, qint64 rowid);
+    void UnlockRow(const QByteArray& table, qint64 rowid);
+    // The counter AddNew gives: at least atLeast (the next after the rows written), after every
+    // number already handed out by any open of the file. 3260 when the side file stays locked.
+    qint64 ReserveCounter(const QByteArray& table, qint64 atLeast);
+
 private:
-    explicit OpenLock(int descriptor) : descriptor_(descriptor) {}
+    OpenLock(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
     int descriptor_ = -1;
+    bool writable_ = false; // opened for writing: row locks and counters kept in the file
 };
 
 } // namespace platform::db

@@ -1,12 +1,17 @@
 // Edit, AddNew, Update, CancelUpdate and Delete: the copy buffer of DAO, Jet's checks on the
 // values (size of a Text, Required, zero length, Null in a primary or "disallow null" index),
-// and the rows written by rowid.
+// and the rows written by rowid. Several posts on one file get Jet's answers: Edit locks its
+// row (3260 for the others), Update writes only over the row Edit found (3197 otherwise), and
+// a counter given by AddNew is never given to another post.
 #include "platform/db/recordsetstate.h"
 
 #include "platform/db/daoerrors.h"
+#include "platform/db/databasefile.h"
 #include "platform/db/fielddefaults.h"
 #include "platform/db/fieldtypes.h"
 #include "platform/db/statement.h"
+
+#include "platform/vb/error.h"
 
 #include <sqlite3.h>
 
@@ -54,11 +59,10 @@ void RecordsetState::AddNew()
             // nothing else, the next number follows the last one given here.
             const bool held = connection.transactionLevel() > 0 || connection.exclusive();
             if (!held || counterGeneration != connection.rowsetGeneration()) {
-                StatementScope next(connection,
-                                    "SELECT max(" + QuoteName(field.name) + ") FROM " + QuoteName(table->name));
-                counterNext = next.Step() ? sqlite3_column_int64(next.get(), 0) + 1 : 1;
+                counterNext = NextCounterStored();
                 counterGeneration = connection.rowsetGeneration();
             }
+            counterNext = ReserveCounter(counterNext);
             buffer[i] = Variant::Long(std::int32_t(counterNext));
         } else if (!field.defaultValue.isEmpty()) {
             buffer[i] = EvaluateDefault(ParseDefault(field.defaultValue), field.type);
@@ -75,6 +79,7 @@ void RecordsetState::Edit()
     CheckCurrent();
     connection.ProbeWritable();
     LeaveEdit();
+    editedRow.Take(db->file, *table, keys[size_t(pos)]);
     // Edit copies the whole row, as it stands now.
     if (keyed && std::find(wanted.begin(), wanted.end(), 0) != wanted.end()) {
         std::fill(wanted.begin(), wanted.end(), 1);
@@ -134,13 +139,25 @@ qint64 RecordsetState::InsertRow()
         }
         insertSql = "INSERT INTO " + QuoteName(table->name) + " (" + names + ") VALUES (" + values + ")";
     }
-    StatementScope insert(connection, insertSql);
-    int parameter = 0;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].tableField >= 0)
-            BindValue(insert.get(), ++parameter, buffer[i]);
+    // An action query of another post may have taken the counter AddNew gave: Jet never
+    // answers 3022 on a counter, so the row takes the next free one.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            StatementScope insert(connection, insertSql);
+            int parameter = 0;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (columns[i].tableField >= 0)
+                    BindValue(insert.get(), ++parameter, buffer[i]);
+            }
+            insert.Run();
+            break;
+        } catch (const platform::Error& error) {
+            if (error.number() != jeterr::DuplicateKey || attempt == 3 || !CounterTaken())
+                throw;
+        }
+        counterNext = ReserveCounter(NextCounterStored());
+        buffer[size_t(counterColumn)] = Variant::Long(std::int32_t(counterNext));
     }
-    insert.Run();
     if (counterColumn >= 0)
         counterNext = std::max(counterNext, qint64(buffer[size_t(counterColumn)].number()) + 1);
     return sqlite3_last_insert_rowid(connection.handle());
@@ -156,15 +173,46 @@ void RecordsetState::UpdateRow()
     }
     if (assignments.isEmpty())
         return;
-    StatementScope update(Live(), "UPDATE " + QuoteName(table->name) + " SET " + assignments + " WHERE rowid=?");
+    Connection& connection = Live();
+    StatementScope update(connection, "UPDATE " + QuoteName(table->name) + " SET " + assignments + " WHERE rowid=?"
+                                          + editedRow.UnchangedCondition());
     int parameter = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (dirty[i])
             BindValue(update.get(), ++parameter, buffer[i]);
     }
     sqlite3_bind_int64(update.get(), ++parameter, editKey);
-    if (update.Run() == 0)
+    editedRow.BindUnchanged(update.get(), parameter + 1);
+    if (update.Run() != 0)
+        return;
+    StatementScope exists(connection, "SELECT 1 FROM " + QuoteName(table->name) + " WHERE rowid=?1");
+    sqlite3_bind_int64(exists.get(), 1, editKey);
+    if (!exists.Step())
         RaiseJet(jeterr::RecordDeleted);
+    RaiseJet(jeterr::WriteConflict);
+}
+
+qint64 RecordsetState::ReserveCounter(qint64 atLeast) const
+{
+    const std::shared_ptr<DatabaseFile>& file = db->file;
+    return file->lock ? file->lock->ReserveCounter(table->name.toUtf8(), atLeast) : atLeast;
+}
+
+qint64 RecordsetState::NextCounterStored()
+{
+    const QString& field = table->fields[columns[size_t(counterColumn)].tableField].name;
+    StatementScope next(Live(), "SELECT max(" + QuoteName(field) + ") FROM " + QuoteName(table->name));
+    return next.Step() ? sqlite3_column_int64(next.get(), 0) + 1 : 1;
+}
+
+bool RecordsetState::CounterTaken()
+{
+    if (counterColumn < 0)
+        return false;
+    const QString& field = table->fields[columns[size_t(counterColumn)].tableField].name;
+    StatementScope taken(Live(), "SELECT 1 FROM " + QuoteName(table->name) + " WHERE " + QuoteName(field) + "=?1");
+    BindValue(taken.get(), 1, buffer[size_t(counterColumn)]);
+    return taken.Step();
 }
 
 void RecordsetState::Update()

@@ -310,6 +310,7 @@ void RecordsetState::Close()
 {
     closed = true;
     editMode = dbEditNone;
+    editedRow.Release();
     buffer.clear();
     keys.clear();
     copies.Reset(0);

@@ -32,6 +32,7 @@ void RecordsetState::LeaveEdit()
 {
     // The buffer is kept for the next Edit or AddNew, which overwrite every value.
     editMode = dbEditNone;
+    editedRow.Release();
 }
 
 void RecordsetState::MoveTo(qsizetype position, int direction, bool scan)

@@ -14,6 +14,7 @@
 
 #include "platform/db/daoconstants.h"
 #include "platform/db/databasestate.h"
+#include "platform/db/editedrow.h"
 #include "platform/db/resultcolumns.h"
 #include "platform/db/rowstore.h"
 #include "platform/db/schema.h"
@@ -103,6 +104,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     std::vector<Variant> buffer;
     std::vector<char> dirty;
     qint64 editKey = 0;
+    EditedRow editedRow; // Edit's lock and the row as Edit found it
     QByteArray lastModified;
     bool noMatch = false;
 
@@ -186,6 +188,10 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     bool CheckBeforeWrite(bool adding) const; // Jet's checks; whether an indexed field changes
     qint64 InsertRow();
     void UpdateRow();
+    // The counter AddNew gives, at least atLeast and never one given to another post.
+    qint64 ReserveCounter(qint64 atLeast) const;
+    qint64 NextCounterStored(); // max + 1 of the counter field
+    bool CounterTaken();        // the counter in the buffer is already a row's
     void CancelUpdate();
     void Delete();
 };

@@ -132,6 +132,19 @@ bool likeMatchesOne(const LikeToken& token, char16_t unit)
 
 } // namespace
 
+QString LikeLiteral(const QString& text)
+{
+    QString pattern;
+    pattern.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[')
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
 bool Like(const QString& text, const QString& pattern, int compare)
 {
     if (compare < -1 || compare > vbDatabaseCompare)

@@ -64,6 +64,9 @@ int StrComp(const QString& a, const QString& b, int compare = vbBinaryCompare);
 // VB's Like operator: * any run, ? one character, # one digit, [a-z] [!a-z] one character of
 // (or not of) a list of characters and ranges. An unclosed "[" raises 93.
 bool Like(const QString& text, const QString& pattern, int compare = vbBinaryCompare);
+// A typed text as a Like pattern that matches only itself: each of "*", "?", "#" and "[" goes
+// in brackets ("[[]"), so the user's "[" or "[!" is a character, never a broken pattern.
+QString LikeLiteral(const QString& text);
 
 // An empty text gives an empty list; an empty delimiter gives the whole text as one item.
 QStringList Split(const QString& text, const QString& delimiter = QStringLiteral(" "), int limit = -1,

@@ -2,6 +2,8 @@
 
 #include "print/render/printfonts.h"
 #include "print/render/renderrtf.h"
+#include "print/job/printjobformat.h"
+#include "platform/vb/error.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -20,6 +22,8 @@ constexpr int renderPictureMarginX = 12;
 constexpr int renderPictureMarginY = 15;
 constexpr int renderLandscapeShift = 40;
 constexpr int renderTwipsPerUnit = 15;
+// No page reaches a metre (an A3 page is 1587 units long): a record past this is damaged.
+constexpr qint32 renderPageBound = 4000;
 // The top-left block that kinds 18 and 68 leave out, in page units.
 constexpr int renderClipBlockWidth = 200;
 constexpr int renderClipBlockHeight = 120;
@@ -140,7 +144,12 @@ void renderPicture(RenderTarget& target, const QRect& r, const PrintJobRecord& r
     if (!image.isNull() && r.width() > 0 && r.height() > 0) {
         const bool resizeFirst = target.surface == RenderSurface::Picture
                                  && (record.Kind == RenderKind::PictureFit || record.Kind == RenderKind::PictureScaled);
-        if (resizeFirst)
+        // Resized first only when the result fits the page picture; larger, the painter scales
+        // just the part it draws.
+        const QRect device(QPoint(0, 0), target.painter->device() ? QSize(target.painter->device()->width(),
+                                                                             target.painter->device()->height())
+                                                                       : QSize());
+        if (resizeFirst && qint64(r.width()) * r.height() <= qint64(device.width()) * device.height())
             image = image.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         target.painter->save();
         target.painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -210,6 +219,24 @@ void DrawPrintJobRecord(RenderTarget& target, PrintJobRecord record, int zoom, q
         record.Bottom += shift;
     }
     QRect r;
+    // Pictures and RTF cost in proportion to their rectangle: a damaged one is refused; lines and
+    // boxes are cheap and only kept within the arithmetic below.
+    const bool costly = record.Kind == RenderKind::Picture || record.Kind == RenderKind::PictureFit
+                        || record.Kind == RenderKind::PictureScaled || record.Kind == RenderKind::Rtf
+                        || record.Kind == RenderKind::RtfClip || record.Kind == RenderKind::RtfEditor
+                        || record.Kind == RenderKind::RtfEditorClip;
+    if (costly) {
+        for (const qint32 v : {record.Left, record.Top, record.Right, record.Bottom}) {
+            if (v < -renderPageBound || v > renderPageBound)
+                platform::Raise(PrintJobDamagedError,
+                                QStringLiteral("Le fichier d'impression est endommagé : un enregistrement sort de la "
+                                               "page (%1, %2, %3, %4).")
+                                    .arg(record.Left)
+                                    .arg(record.Top)
+                                    .arg(record.Right)
+                                    .arg(record.Bottom));
+        }
+    }
     if (drawing) {
         const int dx = target.surface == RenderSurface::Picture ? renderPictureMarginX : 0;
         const int dy = target.surface == RenderSurface::Picture ? renderPictureMarginY : 0;

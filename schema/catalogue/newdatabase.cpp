@@ -117,6 +117,19 @@ void EnsureAccountingYearSchema(platform::db::Database& db)
     }
 }
 
+QStringList RestoreMissingAccountingYearTables(platform::db::Database& db)
+{
+    QStringList restored;
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        if (!table.database.isEmpty() || !PresentAt(table, ProgramSchemaVersion)
+            || !db.TableDefs().Find(table.name).isNothing())
+            continue;
+        EnsureSchemaTable(db, table, ProgramSchemaVersion);
+        restored.append(table.name);
+    }
+    return restored;
+}
+
 platform::db::Database CreateAccountingYearDb(const QString& path)
 {
     platform::db::Database db = platform::db::Database::Create(path);

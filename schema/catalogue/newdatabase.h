@@ -7,6 +7,7 @@
 #include "schema/catalogue/schemacatalogue.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kvb {
 
@@ -19,6 +20,10 @@ platform::db::Database CreateAccountingYearDb(const QString& path);
 // databases excluded). Parameters are left as they are: a database's version says which steps
 // ran on its data, not only on its structure.
 void EnsureAccountingYearSchema(platform::db::Database& db);
+
+// The tables of the accounting-year database at version 378 that db lacks, created empty with
+// their fields and indexes; their names, in the schema's order (none when nothing lacked).
+QStringList RestoreMissingAccountingYearTables(platform::db::Database& db);
 
 // Creates the table when db lacks it, else its missing fields and indexes, as they stood at
 // atVersion. The table may be one of another database (its `database`): db is then that one.

@@ -23,6 +23,8 @@ inline void PointMailAt(const QString& section, int port)
     WriteMailKey(section, "SmtpPort", QString::number(port));
     WriteMailKey(section, "SmtpTimeout", QStringLiteral("10"));
     WriteMailKey(section, "SmtpSecurity", QStringLiteral("0"));
+    // The loopback server speaks no TLS: the tests allow the log-in in clear, explicitly.
+    WriteMailKey(section, "SmtpAllowClearLogin", QStringLiteral("1"));
 }
 
 } // namespace kvbtest

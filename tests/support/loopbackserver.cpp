@@ -100,8 +100,9 @@ void LoopbackConnection::send(const QByteArray& bytes)
     }
 }
 
-SmtpTestServer::SmtpTestServer(bool withAuth)
+SmtpTestServer::SmtpTestServer(bool withAuth, bool withStartTls)
     : withAuth_(withAuth)
+    , withStartTls_(withStartTls)
     , server_([this](LoopbackConnection& connection) { serve(connection); })
 {
 }
@@ -121,8 +122,12 @@ void SmtpTestServer::serve(LoopbackConnection& connection)
         const QByteArray verb = (space < 0 ? line : line.left(space)).toUpper();
         const QByteArray argument = space < 0 ? QByteArray() : line.mid(space + 1);
         const QByteArray address = argument.mid(argument.indexOf('<') + 1, argument.indexOf('>') - argument.indexOf('<') - 1);
+        session_.commands << verb;
         if (verb == "EHLO") {
-            connection.send(withAuth_ ? "250-loopback\r\n250 AUTH PLAIN\r\n" : "250 loopback\r\n");
+            connection.send("250-loopback\r\n" + QByteArray(withStartTls_ ? "250-STARTTLS\r\n" : "")
+                            + (withAuth_ ? "250 AUTH PLAIN\r\n" : "250 SIZE 10000000\r\n"));
+        } else if (verb == "STARTTLS") {
+            connection.send(withStartTls_ ? "454 4.7.0 TLS not available\r\n" : "502 Command not implemented\r\n");
         } else if (verb == "HELO") {
             connection.send("250 loopback\r\n");
         } else if (verb == "AUTH") {

@@ -52,12 +52,14 @@ struct SmtpSession {
     QStringList rcptTo;
     QByteArray data; // the message as received, dots unstuffed, without the final "."
     bool quit = false;
+    QList<QByteArray> commands; // every command's verb, in order
 };
 
-// An SMTP receiver; withAuth offers AUTH PLAIN.
+// An SMTP receiver; withAuth offers AUTH PLAIN, withStartTls offers STARTTLS (and, having no
+// certificate, refuses it when asked: 454).
 class SmtpTestServer {
 public:
-    explicit SmtpTestServer(bool withAuth = false);
+    explicit SmtpTestServer(bool withAuth = false, bool withStartTls = false);
     int port() const { return server_.port(); }
     // The session once it has ended.
     const SmtpSession& session();
@@ -66,6 +68,7 @@ private:
     void serve(LoopbackConnection& connection);
 
     bool withAuth_;
+    bool withStartTls_;
     SmtpSession session_;
     LoopbackServer server_;
 };

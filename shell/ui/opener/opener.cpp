@@ -11,6 +11,7 @@
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
+#include "schema/catalogue/newdatabase.h"
 #include "schema/upgrade/upgradechain.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/opener/openguards.h"
@@ -51,6 +52,29 @@ YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int err
     return openerEnd(host);
 }
 
+// A database lacking tables of the schema (a file cut or damaged) gets them back, empty, before
+// any routine reads them, and the user is told which.
+void openerRestoreMissingTables(const QString& caption)
+{
+    QStringList restored;
+    try {
+        platform::db::Database db = MainDb();
+        restored = RestoreMissingAccountingYearTables(db);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("Des tables manquent à l'exercice '") + caption
+                                 + QStringLiteral("' et n'ont pas pu être recréées.\r") + QString::number(error.number())
+                                 + QStringLiteral(" : ") + error.description(),
+                             platform::ui::vbExclamation, QStringLiteral("Attention"));
+        return;
+    }
+    if (!restored.isEmpty())
+        platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'avait pas les tables ")
+                                 + restored.join(QStringLiteral(", "))
+                                 + QStringLiteral(".\rElles ont été recréées vides : restaurez une sauvegarde si "
+                                                  "elles contenaient des données."),
+                             platform::ui::vbExclamation, QStringLiteral("Attention"));
+}
+
 } // namespace
 
 YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
@@ -74,6 +98,7 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
 
     if (const int error = host.OpenYearDb(false); error != 0)
         return openerOpenFailed(host, caption, error);
+    openerRestoreMissingTables(caption);
     host.ReopenPrefRs();
 
     SetOccLockFilePath(LockFilePathFor(path));

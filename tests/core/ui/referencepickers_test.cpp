@@ -142,6 +142,26 @@ TEST_F(PickCodePostalTest, SearchInAnEmptyDialogThenChoose)
     EXPECT_EQ(commune, QStringLiteral("AIX-EN-PROVENCE"));
 }
 
+// What is typed is looked for as it stands: "[" or "[!" find nothing, and the window goes on.
+TEST_F(PickCodePostalTest, BracketsTypedFindNothingAndTheDialogGoesOn)
+{
+    whenShown<kvb::DCP>([](kvb::DCP& dialog) {
+        for (const QString typed : {QStringLiteral("["), QStringLiteral("[!"), QStringLiteral("SAINT [")}) {
+            SCOPED_TRACE(typed.toStdString());
+            dialog.Text1->setText(typed);
+            pressEnter(*dialog.Text1);
+            EXPECT_EQ(dialog.Data1.Rows(), 0);
+        }
+        dialog.close();
+    });
+    for (const char* mode : {"CP", "LOC"}) {
+        QString text = QStringLiteral("[!"), cp, commune;
+        EXPECT_EQ(kvb::PickCodePostal(QString::fromLatin1(mode), text, cp, commune), 0);
+    }
+    QString cp, commune;
+    EXPECT_FALSE(kvb::PickCpCommune(cp, commune));
+}
+
 TEST_F(PickCodePostalTest, TypedLettersAreCapitals)
 {
     kvb::DCP dialog;
@@ -225,6 +245,23 @@ TEST_F(PickCommuNaissTest, SearchFindsNamesContainingTheTextAndTheChoiceAnswers)
     EXPECT_EQ(dep, QStringLiteral("27"));
     EXPECT_EQ(commune, QStringLiteral("BEAUMONT LE HARENG"));
     EXPECT_EQ(code, QStringLiteral("27057"));
+}
+
+TEST_F(PickCommuNaissTest, BracketsTypedFindNothingAndTheDialogGoesOn)
+{
+    for (const QString typed : {QStringLiteral("["), QStringLiteral("[!")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QString dep = QStringLiteral("35"), commune = typed, code = QStringLiteral("35");
+        EXPECT_EQ(kvb::PickCommuNaiss(dep, commune, code, false), 0);
+        whenShown<kvb::DCommuNaiss>([&typed](kvb::DCommuNaiss& dialog) {
+            dialog.Text1[1]->setText(typed);
+            pressEnter(*dialog.Text1[1]);
+            EXPECT_EQ(dialog.Data1.Rows(), 0);
+            dialog.close();
+        });
+        dep = QStringLiteral("76"), commune = QStringLiteral("VILLERS"), code = QStringLiteral("76");
+        EXPECT_EQ(kvb::PickCommuNaiss(dep, commune, code, false), 0);
+    }
 }
 
 TEST_F(PickCommuNaissTest, ClosedDatabaseAnswersZero)

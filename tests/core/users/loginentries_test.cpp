@@ -1,4 +1,5 @@
 #include "core/users/loginentries.h"
+#include "core/users/currentuser.h"
 #include "core/users/passwordhash.h"
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
@@ -52,6 +53,16 @@ TEST_F(LoginEntriesTest, ListsTheBuiltInEntriesThenTheUsersByReference)
     // Without a first name the non-breaking space stays in front of the surname.
     EXPECT_EQ(entries[3].text, QStringLiteral("MC - ") + loginentriesTestNbsp + QStringLiteral("MARTIN"));
     EXPECT_EQ(entries[3].num, 1);
+}
+
+TEST_F(LoginEntriesTest, EachUserLogsInWithItsOwnReferenceEvenWithADash)
+{
+    addUser(QStringLiteral("JP-D"), QString(), QStringLiteral("Jean"), QStringLiteral("DURAND"), 1);
+    addUser(QStringLiteral("JP-M"), QString(), QStringLiteral("Jean"), QStringLiteral("MOREAU"), 1);
+    for (const QString ref : {QStringLiteral("JP-D"), QStringLiteral("JP-M")}) {
+        kvb::LogInEntry(entryOf(ref));
+        EXPECT_EQ(kvb::CurrentUserRef(), ref);
+    }
 }
 
 TEST_F(LoginEntriesTest, ADatabaseWithoutUsersListsTheBuiltInEntries)

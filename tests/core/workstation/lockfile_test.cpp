@@ -1,6 +1,7 @@
 #include "core/workstation/lockfile.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/dialogscript.h"
 
 #include <QElapsedTimer>
 #include <QtEndian>
@@ -72,6 +73,20 @@ TEST_F(LockFileTest, RecordHeldByAnotherPostIsRefusedUntilReleased)
     EXPECT_FALSE(kvb::LockRec(kvb::lockrec::BankReconciliation)) << "a second take by the same post fails";
     EXPECT_TRUE(kvb::UnlockRec(kvb::lockrec::BankReconciliation));
     EXPECT_TRUE(other->tryLock(platform::ByteRange::record(kvb::lockrec::BankReconciliation, 1)));
+}
+
+TEST_F(LockFileTest, AFolderInPlaceOfTheLockFileEndsTheWaitAtOnceWithAMessage)
+{
+    kvb::CloseOccLockFile();
+    QFile::remove(lockFile());
+    ASSERT_TRUE(QDir().mkpath(lockFile()));
+    kvb::OpenOccLockFile();
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier de verrouillage des postes");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_FALSE(kvb::WaitLockRec(kvb::lockrec::UserRows));
+    EXPECT_LT(elapsed.elapsed(), 2000);
 }
 
 TEST_F(LockFileTest, EveryTryLetsEventsRunFirst)

@@ -163,3 +163,24 @@ TEST(TextFold, CompareTextOrdersFoldedThenStable)
     EXPECT_EQ(CompareText(u"abc", u"abc"), 0);
     EXPECT_LT(CompareText(u"Ab", u"abc"), 0);
 }
+
+
+// A typed text put in a pattern matches only itself: "[" and "[!" are characters, not a broken
+// list, and the wildcards the user typed are wildcards no more.
+TEST(LikeLiteralTest, TypedTextMatchesItselfOnly)
+{
+    const struct {
+        const char* typed;
+        const char* subject;
+        bool matches;
+    } cases[] = {
+        {"[", "[ABC", true},        {"[!", "[!X", true},       {"[!", "AB", false},
+        {"SAINT*", "SAINT*LO", true}, {"SAINT*", "SAINT-LO", false}, {"?", "?", true},
+        {"?", "A", false},           {"#1", "#1 RUE", true},    {"#1", "11", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString pattern = platform::LikeLiteral(QString::fromUtf8(c.typed)) + QLatin1Char('*');
+        EXPECT_EQ(platform::Like(QString::fromUtf8(c.subject), pattern, platform::vbTextCompare), c.matches);
+    }
+}

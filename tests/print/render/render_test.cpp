@@ -6,6 +6,11 @@
 #include "print/render/renderscan.h"
 #include "tests/print/renderjobfixture.h"
 
+#include "print/job/printjobformat.h"
+#include "tests/support/errornumber.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QPainter>
 
@@ -139,6 +144,37 @@ TEST(Renderer, PictureWithoutBytesDrawsOnlyItsFrame)
     const QImage unframed = renderDraw({renderRecord(RenderTestKind::Picture, 10, 10, 60, 60, QByteArray("not a picture"), 0)},
                                  kvb::RenderSurface::Printer);
     EXPECT_EQ(renderDarkPixelsIn(unframed, unframed.rect()), 0);
+}
+
+// A damaged job's rectangle far past any page is refused as a damaged job, at once, instead of
+// a picture scaled to tens of thousands of pixels or an overflow of the arithmetic.
+TEST(Renderer, RectangleFarPastThePageIsRefusedAsADamagedJob)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const struct {
+        qint16 kind;
+        qint32 right;
+        qint32 bottom;
+    } cases[] = {
+        {RenderTestKind::PictureScaled, 30000, 30000},
+        {RenderTestKind::Picture, 2147483647, 100},
+        {RenderTestKind::Rtf, 2147483000, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const int error = kvbtest::ErrorOf([&] {
+            renderDraw({renderRecord(c.kind, -10, 0, c.right, c.bottom, png, 0)}, kvb::RenderSurface::Picture);
+        });
+        EXPECT_EQ(error, kvb::PrintJobDamagedError);
+        EXPECT_LT(elapsed.elapsed(), 2000);
+    }
 }
 
 QByteArray renderBlackBlockRtf()

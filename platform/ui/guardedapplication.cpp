@@ -1,0 +1,20 @@
+#include "platform/ui/guardedapplication.h"
+
+#include "platform/uiservices/unexpectederror.h"
+
+namespace platform::ui {
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        QObject* window = receiver && receiver->isWidgetType() ? receiver : nullptr;
+        while (window && window->parent())
+            window = window->parent();
+        ReportUnexpectedError(window ? window->objectName() : QString(), std::current_exception());
+        return true;
+    }
+}
+
+} // namespace platform::ui

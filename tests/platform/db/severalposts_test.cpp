@@ -1,0 +1,231 @@
+// Eight posts writing one file at once, as an office's workstations do: each a real process
+// (a forked copy of this program) editing one shared row and adding entries, with and without
+// transactions. What a post was told was written must be there, no counter twice, no 3022, and
+// every refusal one of Jet's multi-user answers.
+#include "tests/platform/db/dbtestsupport.h"
+
+#include "platform/db/daoerrors.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+#include "tests/support/childprocess.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+#include <QThread>
+#include <chrono>
+#include <iostream>
+
+using platform::db::Workspace;
+
+namespace {
+
+constexpr int kPosts = 8;
+constexpr int kRoundsPerPost = 16;
+
+// Edit retried the way EditRec does, for a shorter time inside a transaction: the post holding
+// that row cannot write it while this one keeps the file.
+void severalpostsEdit(Recordset& rs, bool inTransaction)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(inTransaction ? 200 : 10000);
+    for (;;) {
+        try {
+            rs.Edit();
+            return;
+        } catch (const platform::Error& error) {
+            if (error.number() != db::jeterr::RecordLocked || std::chrono::steady_clock::now() >= limit)
+                throw;
+        }
+        QThread::usleep(500);
+    }
+}
+
+// One post's rounds; its log holds "E value" for each increment it was told was written,
+// "A num noecr" for each entry, "R number" for each refusal. Exit code 0 unless something else
+// than Jet's multi-user answers came.
+void severalpostsRounds(const QString& path, QTextStream& log, int post);
+
+int severalpostsRun(const QString& path, const QString& logPath, int post)
+{
+    QFile logFile(logPath);
+    if (!logFile.open(QIODevice::WriteOnly))
+        return 2;
+    QTextStream log(&logFile);
+    try {
+        severalpostsRounds(path, log, post);
+    } catch (const platform::Error& error) {
+        log << "X " << error.number() << ' ' << error.description() << '\n';
+        return 3;
+    }
+    return 0;
+}
+
+void severalpostsRounds(const QString& path, QTextStream& log, int post)
+{
+    Database db = Database::Open(path);
+    Workspace& workspace = Workspace::Default();
+    for (int round = 0; round < kRoundsPerPost; ++round) {
+        const bool inTransaction = round % 2 == 1;
+        const int noecr = post * 1000 + round;
+        // The shared "next number": read, add one, write back.
+        Recordset counter;
+        bool begun = false;
+        try {
+            counter = db.OpenRecordset("SELECT * FROM COMPTEUR WHERE ID=1", db::dbOpenDynaset);
+            if (inTransaction) {
+                workspace.BeginTrans();
+                begun = true;
+            }
+            severalpostsEdit(counter, inTransaction);
+            const int value = platform::CLng(counter.Value("VAL")) + 1;
+            counter.SetValue("VAL", value);
+            counter.Update();
+            if (inTransaction)
+                workspace.CommitTrans();
+            log << "E " << value << '\n';
+        } catch (const platform::Error& error) {
+            if (!counter.isNothing() && counter.EditMode() != db::dbEditNone)
+                counter.CancelUpdate();
+            if (begun)
+                workspace.Rollback();
+            log << "R " << error.number() << '\n';
+        }
+        if (!counter.isNothing())
+            counter.Close();
+        // A new entry, its counter read before Update as the system's routines do.
+        Recordset entries;
+        begun = false;
+        try {
+            entries = db.OpenRecordset(round % 4 < 2 ? "ECR" : "SELECT * FROM ECR", round % 4 < 2 ? 0 : db::dbOpenDynaset);
+            if (inTransaction) {
+                workspace.BeginTrans();
+                begun = true;
+            }
+            entries.AddNew();
+            const int num = platform::CLng(entries.Value("NUM"));
+            entries.SetValue("NOECR", noecr);
+            entries.SetValue("LIBELLE", QStringLiteral("POSTE %1").arg(post));
+            entries.Update();
+            if (inTransaction)
+                workspace.CommitTrans();
+            log << "A " << num << ' ' << noecr << '\n';
+        } catch (const platform::Error& error) {
+            if (!entries.isNothing() && entries.EditMode() != db::dbEditNone)
+                entries.CancelUpdate();
+            if (begun)
+                workspace.Rollback();
+            log << "R " << error.number() << '\n';
+        }
+        if (!entries.isNothing())
+            entries.Close();
+        log.flush();
+    }
+}
+
+class SeveralPostsTest : public dbtest::DbTest {};
+
+TEST_F(SeveralPostsTest, EightPostsLoseNoWriteAndNeverShareACounter)
+{
+    {
+        Database db = CreateEntries();
+        db.Execute("CREATE TABLE COMPTEUR (ID LONG, VAL LONG)");
+        db.Execute("INSERT INTO COMPTEUR (ID, VAL) VALUES (1, 0)");
+    }
+    // No database is open here when the posts are forked: they must not share this process's
+    // locks.
+    std::vector<std::unique_ptr<kvbtest::ChildProcess>> posts;
+    for (int post = 1; post <= kPosts; ++post) {
+        const QString log = Path(QStringLiteral("poste%1.log").arg(post));
+        posts.push_back(std::make_unique<kvbtest::ChildProcess>(
+            [this, log, post](const kvbtest::ChildChannel&) { return severalpostsRun(Path("KVB.MDB"), log, post); }));
+        ASSERT_TRUE(posts.back()->started());
+    }
+    for (auto& post : posts)
+        EXPECT_EQ(post->wait(), 0);
+
+    QList<int> increments;
+    QHash<int, int> entries; // NUM -> NOECR, as each post was told
+    int refusals = 0;
+    for (int post = 1; post <= kPosts; ++post) {
+        QFile file(Path(QStringLiteral("poste%1.log").arg(post)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.first() == "E") {
+                increments.append(parts[1].toInt());
+            } else if (parts.first() == "A") {
+                EXPECT_FALSE(entries.contains(parts[1].toInt())) << "counter given twice: " << parts[1].constData();
+                entries.insert(parts[1].toInt(), parts[2].toInt());
+            } else if (parts.first() == "X") {
+                ADD_FAILURE() << line.constData();
+            } else if (parts.first() == "R") {
+                ++refusals;
+                const int number = parts[1].toInt();
+                EXPECT_TRUE(number == db::jeterr::RecordLocked || number == db::jeterr::WriteConflict
+                            || number == db::jeterr::Locked)
+                    << "refused with " << number;
+            }
+        }
+    }
+    EXPECT_GT(entries.size(), kPosts * kRoundsPerPost / 2);
+    EXPECT_GT(increments.size(), kPosts * kRoundsPerPost / 2);
+
+    Database db = Database::Open(Path("KVB.MDB"));
+    // Every increment told written is there, none was handed out twice.
+    Recordset counter = db.OpenRecordset("SELECT VAL FROM COMPTEUR WHERE ID=1", db::dbOpenSnapshot);
+    EXPECT_EQ(platform::CLng(counter.Value("VAL")), increments.size());
+    const QSet<int> distinct(increments.begin(), increments.end());
+    EXPECT_EQ(distinct.size(), increments.size());
+    // Every entry told written is there under the counter its post read before Update.
+    Recordset rows = db.OpenRecordset("SELECT NUM, NOECR FROM ECR", db::dbOpenSnapshot);
+    int stored = 0;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        ++stored;
+        const int num = platform::CLng(rows.Value("NUM"));
+        ASSERT_TRUE(entries.contains(num)) << "an entry no post was told of: " << num;
+        EXPECT_EQ(entries.value(num), platform::CLng(rows.Value("NOECR")));
+    }
+    EXPECT_EQ(stored, entries.size());
+    std::cout << "refusals: " << refusals << std::endl;
+}
+
+TEST_F(SeveralPostsTest, SecondEditOfARowIsLockedAndAStaleUpdateIsRefused)
+{
+    {
+        Database db = CreateEntries();
+        AddEntry(db, 1, "512", 10);
+    }
+    // The other post is another process, forked while this one has nothing open; its Edit
+    // meets the lock until this one's Update.
+    kvbtest::ChildProcess other([this](const kvbtest::ChildChannel& channel) {
+        Database otherDb = Database::Open(Path("KVB.MDB"));
+        Recordset rs = otherDb.OpenRecordset("SELECT * FROM ECR", db::dbOpenDynaset);
+        channel.receive();
+        const int whileHeld = ErrorOf([&] { rs.Edit(); });
+        channel.send('1');
+        channel.receive();
+        rs.Edit();
+        return whileHeld == db::jeterr::RecordLocked && rs.Value("MT").number() == 20.0 ? 0 : 1;
+    });
+    Database db = Database::Open(Path("KVB.MDB"));
+    Recordset mine = db.OpenRecordset("SELECT * FROM ECR", db::dbOpenDynaset);
+    mine.Edit();
+    mine.SetValue("MT", 20.0);
+    other.channel().send('0');
+    ASSERT_EQ(other.channel().receive(), '1');
+    mine.Update();
+    other.channel().send('2');
+    EXPECT_EQ(other.wait(), 0);
+
+    // A row changed by an action query between Edit and Update is not written over.
+    mine.Edit();
+    mine.SetValue("MT", 30.0);
+    db.Execute("UPDATE ECR SET MT=40");
+    EXPECT_EQ(ErrorOf([&] { mine.Update(); }), db::jeterr::WriteConflict);
+    mine.CancelUpdate();
+    mine.Move(0);
+    EXPECT_EQ(mine.Value("MT").number(), 40.0);
+}
+
+} // namespace
