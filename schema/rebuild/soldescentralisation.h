@@ -1,9 +1,8 @@
 // The centralisation of every posted entry line at once, for the balance rebuild. The totals of
-// the collective accounts and journals, the reopening of closed accounts and the offset of lines
-// posted on a centralisation account go through grouped SQL statements; what depends on the
-// order of the lines (the running totals each line carries, the centralisation lines numbered in
-// the order they are first reached, the last line and last movement of each account) comes from
-// one ordered read of the posted lines.
+// the collective accounts and journals, the reopening of closed accounts, the running totals each
+// line carries, SLDCENTRA and the last movement of each account are set-based: grouped sums and
+// window functions over the posted lines in their order, written back in a few statements. Only
+// the few centralisation lines are made one by one.
 #pragma once
 
 #include <functional>
