@@ -3,7 +3,6 @@
 #include "core/records/maindb.h"
 #include "core/settings/officearea.h"
 #include "core/records/prefs.h"
-#include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/vb/conversions.h"
@@ -73,7 +72,7 @@ Variant soldesLabelOrLineDate(const Variant& label, const Variant& lineDate)
     return lineDate;
 }
 
-// The work tables of the rebuild, in the engine's own SQL (window functions): the posted lines in
+// The work tables of the rebuild, in the engine's own SQL (pass-through): the posted lines in
 // their order (SEQ), each with its account (ACC), the collective of its class (COLL), its journal
 // row (JNUM; JN the same for a line that names its journal), its amount on each side (D, C: a
 // debit as a positive amount) and its sign (SG), the month it is centralised in (CM, "YYYY-MM"),
@@ -134,7 +133,7 @@ const char soldesLastMovements[] =
     "SELECT JNUM, SEQ * 4 + 3 FROM temp.kvb_soldes_lines WHERE JNUM IS NOT NULL) GROUP BY K) AS M "
     "JOIN temp.kvb_soldes_lines AS L ON L.SEQ = M.O / 4 JOIN ECR AS E ON E.NUM = L.NUM";
 
-// The lines' running totals as a block of the work table gives them.
+// A block of the work table's lines, in their order, from a SEQ on.
 const char soldesReadLines[] =
     "SELECT SEQ, NUM, ACC, COLL, JNUM, D, C, CM, ODC, OCC, ODJ, OCJ, OCE FROM temp.kvb_soldes_lines "
     "WHERE SEQ > ?1 ORDER BY SEQ LIMIT ?2";

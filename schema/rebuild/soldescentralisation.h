@@ -1,8 +1,8 @@
-// The centralisation of every posted entry line at once, for the balance rebuild. The totals of
-// the collective accounts and journals, the reopening of closed accounts, the running totals each
-// line carries, SLDCENTRA and the last movement of each account are set-based: grouped sums and
-// window functions over the posted lines in their order, written back in a few statements. Only
-// the few centralisation lines are made one by one.
+// The centralisation of every posted entry line at once, for the balance rebuild. The posted lines
+// are copied once, in their order, into a work table; the totals of the collective accounts and
+// journals and the reopening of closed accounts are grouped statements over it; one walk over it
+// gives the running totals each line carries (written only where they change), the centralisation
+// lines, SLDCENTRA and the last movement of each account.
 #pragma once
 
 #include <functional>
