@@ -3,8 +3,8 @@
 // a full scan summing an amount, 100,000 Seeks on an index, and FindFirst on an indexed field.
 // Prints each pair and its ratio; the goal is a ratio within 2.
 #include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
 #include "platform/db/database.h"
-#include "platform/db/jet/jetsql.h"
 #include "platform/db/workspace.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include <string>
 
 namespace db = platform::db;
+using kvbbench::OpenRaw;
 using platform::Variant;
 
 namespace {
@@ -115,15 +116,6 @@ const QString& FilledPath()
         return made;
     }();
     return path;
-}
-
-sqlite3* OpenRaw(const QString& path)
-{
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    db::RegisterJetFunctions(raw);
-    sqlite3_exec(raw, "PRAGMA cache_size=-16000", nullptr, nullptr, nullptr);
-    return raw;
 }
 
 void BM_AddNewUpdate_Layer(benchmark::State& state)

@@ -33,11 +33,13 @@ QList<QStringList> sidedatabasesbuildRows(const QString& resource, int columns)
     return rows;
 }
 
-// Creates the database, runs the DDL and inserts every row of the data file in one
-// transaction. A failure leaves no file behind, so that the next start tries again.
-bool sidedatabasesbuildCreate(const QString& path, const QStringList& ddl, const QString& insert,
-                              const QString& resource, int columns)
+// Creates the database, runs the DDL and adds every row of the data file to the table's fields
+// in one transaction, through one recordset (one prepared insert, Jet's checks on each value).
+// A failure leaves no file behind, so that the next start tries again.
+bool sidedatabasesbuildCreate(const QString& path, const QStringList& ddl, const QString& table,
+                              const QStringList& fields, const QString& resource)
 {
+    const int columns = int(fields.size());
     if (QFileInfo::exists(path))
         return false;
     const QList<QStringList> rows = sidedatabasesbuildRows(resource, columns);
@@ -52,8 +54,14 @@ bool sidedatabasesbuildCreate(const QString& path, const QStringList& ddl, const
         for (const QString& statement : ddl)
             db.Execute(statement);
         workspace.BeginTrans();
-        for (const QStringList& row : rows)
-            db.Execute(insert, QList<platform::Variant>(row.cbegin(), row.cend()));
+        platform::db::Recordset rs = db.OpenRecordset(table, platform::db::dbOpenTable, platform::db::dbAppendOnly);
+        for (const QStringList& row : rows) {
+            rs.AddNew();
+            for (int i = 0; i < columns; ++i)
+                rs.SetValue(fields[i], row[i]);
+            rs.Update();
+        }
+        rs.Close();
         workspace.CommitTrans();
         db.Close();
         return true;
@@ -90,8 +98,9 @@ bool BuildPostcodeDb(const QString& path)
         {QStringLiteral("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))"),
          QStringLiteral("CREATE INDEX CP ON INSEE(CP)"), QStringLiteral("CREATE INDEX COMMUNE ON INSEE(COMMUNE)"),
          QStringLiteral("CREATE TABLE PAYS (PAYS TEXT(50), ISO TEXT(2), INSEE TEXT(5))")},
-        QStringLiteral("INSERT INTO INSEE (CP, COMMUNE, INSEE, BUREAUDISTR) VALUES (?, ?, ?, ?)"),
-        QStringLiteral(":/refdata/postcodes.tsv"), 4);
+        QStringLiteral("INSEE"),
+        {QStringLiteral("CP"), QStringLiteral("COMMUNE"), QStringLiteral("INSEE"), QStringLiteral("BUREAUDISTR")},
+        QStringLiteral(":/refdata/postcodes.tsv"));
 }
 
 bool BuildCommuNaissDb(const QString& path)
@@ -101,8 +110,8 @@ bool BuildCommuNaissDb(const QString& path)
         {QStringLiteral("CREATE TABLE COMMUNAISS (CODEINSEE TEXT(5), LIBCOMMU TEXT(50))"),
          QStringLiteral("CREATE INDEX CODEINSEE ON COMMUNAISS(CODEINSEE)"),
          QStringLiteral("CREATE INDEX LIBCOMMU ON COMMUNAISS(LIBCOMMU)")},
-        QStringLiteral("INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES (?, ?)"),
-        QStringLiteral(":/refdata/birthcommunes.tsv"), 2);
+        QStringLiteral("COMMUNAISS"), {QStringLiteral("CODEINSEE"), QStringLiteral("LIBCOMMU")},
+        QStringLiteral(":/refdata/birthcommunes.tsv"));
 }
 
 void OpenSideDatabases()

@@ -201,13 +201,8 @@ bool TableExists(const QString& table)
     const platform::db::Database db = MainDb();
     if (db.isNothing())
         return false;
-    const QString wanted = platform::UCase(table);
-    const platform::db::TableDefCollection tables = db.TableDefs();
-    for (int i = 0; i < tables.Count(); ++i) {
-        if (platform::UCase(tables[i].Name()) == wanted)
-            return true;
-    }
-    return false;
+    // One look in the catalogue, which lists the tables once per change of structure.
+    return !db.TableDefs().Find(table).isNothing();
 }
 
 QString QuoteSql(const QString& text)

@@ -83,12 +83,14 @@ void Catalog::Refresh()
     if (now == version_)
         return;
     tables_.clear();
+    names_.reset();
     version_ = now;
 }
 
 void Catalog::Forget()
 {
     tables_.clear();
+    names_.reset();
     version_ = Version();
     catalogue_ = HasCatalogue(); // a rollback may have taken the catalogue tables away
 }
@@ -182,6 +184,8 @@ TableSchemaPtr Catalog::Load(const QString& table)
 
 QStringList Catalog::TableNames()
 {
+    if (names_)
+        return *names_;
     QStringList names;
     StatementScope query(connection_, "SELECT name FROM sqlite_schema WHERE type='table'");
     while (query.Step()) {
@@ -191,6 +195,7 @@ QStringList Catalog::TableNames()
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    names_ = names;
     return names;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 namespace platform::db {
 
@@ -54,6 +55,7 @@ private:
     Version version_;
     bool catalogue_ = false;                // whether the file has the catalogue tables, as of version_.schema
     QHash<QString, TableSchemaPtr> tables_; // by upper-case name; null entries for known-missing tables
+    std::optional<QStringList> names_;      // TableNames, listed once per structure change
 };
 
 // Whether a name is one of the catalogue's own tables or SQLite's.

@@ -197,6 +197,21 @@ void Connection::RollbackLevel()
     NoteRowsetChange();
 }
 
+ReadTransaction::ReadTransaction(Connection& connection) : connection_(connection)
+{
+    if (sqlite3_get_autocommit(connection.handle())) {
+        connection.Exec("BEGIN");
+        began_ = true;
+    }
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    // Reads only: ending it cannot fail in a way the caller could act on.
+    if (began_ && !sqlite3_get_autocommit(connection_.handle()))
+        sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
 Savepoint::Savepoint(Connection& connection, const char* name) : connection_(connection), name_(name)
 {
     connection_.Exec("SAVEPOINT " + name_);

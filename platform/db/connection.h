@@ -87,6 +87,20 @@ private:
     int transactionLevel_ = 0;
 };
 
+// Reads of several statements under one shared lock: a read transaction when none is open, so
+// the file's lock and journal are looked at once for the lot instead of once per statement.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& connection);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Connection& connection_;
+    bool began_ = false;
+};
+
 // A change that must be whole: a savepoint released by Commit, rolled back otherwise.
 class Savepoint {
 public:

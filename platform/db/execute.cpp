@@ -93,6 +93,18 @@ std::optional<WrittenValueChecks> executeChecks(DatabaseState& database, const S
     return checks;
 }
 
+// dbSQLPassThrough: one statement in the engine's own SQL, run as written, its values bound.
+qint64 executePassThrough(Connection& connection, const QString& sql, const QList<Variant>& parameters)
+{
+    if (connection.readOnly())
+        RaiseJet(jeterr::ReadOnly);
+    StatementScope statement(connection, sql.toUtf8());
+    BindParameters(statement.get(), parameters);
+    const qint64 changed = statement.Run();
+    connection.NoteRowsetChange();
+    return changed;
+}
+
 } // namespace
 
 void Database::Execute(const QString& sql, const QList<Variant>& parameters, int options)
@@ -100,6 +112,10 @@ void Database::Execute(const QString& sql, const QList<Variant>& parameters, int
     DatabaseState& database = state();
     Connection& connection = *database.connection;
     database.recordsAffected = 0;
+    if (options & dbSQLPassThrough) {
+        database.recordsAffected = executePassThrough(connection, sql, parameters);
+        return;
+    }
     const SqlTranslation translation = TranslateJetSql(sql);
     switch (translation.kind) {
     case SqlKind::Select:

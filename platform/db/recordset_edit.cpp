@@ -246,7 +246,16 @@ void RecordsetState::Update()
     if (keysCurrent)
         keysGeneration = connection.rowsetGeneration();
     if (adding && type == dbOpenTable) {
-        keysStale = true; // the new row takes its place in the index order when next needed
+        // In rowid order a new rowid beyond those listed takes its place when reached; elsewhere
+        // the new row takes its place in the index order when next needed.
+        if (lazy && keysCurrent && key > lastKey) {
+            if (complete) {
+                keys.push_back(key);
+                lastKey = key;
+            }
+        } else {
+            keysStale = true;
+        }
     } else if (adding) {
         keys.push_back(key);
         ++addedHere;

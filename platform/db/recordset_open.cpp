@@ -90,14 +90,6 @@ uint RecordsetNameKey(QAnyStringView name)
     return key;
 }
 
-QByteArray RecordsetColumnList(const RecordsetState& state)
-{
-    QByteArray list;
-    for (const RecordsetColumn& column : state.columns)
-        list += (list.isEmpty() ? "" : ", ") + QuoteName(column.field);
-    return list;
-}
-
 QByteArray RecordsetOrderBy(const QList<IndexColumn>& order, bool reverse)
 {
     QByteArray sql;
@@ -132,7 +124,16 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
                                                           const QList<Variant>& parameters, int options)
 {
     Catalog& catalog = db->FreshCatalog();
-    const SqlTranslation translation = TranslateJetSql(source);
+    // A pass-through text goes to the engine as written (SQLite's own SQL): its rows are copies.
+    const bool passThrough = options & dbSQLPassThrough;
+    SqlTranslation translation;
+    if (passThrough) {
+        translation.sql = source;
+        translation.hasOrderBy = true;
+        type = type == dbOpenForwardOnly ? type : dbOpenSnapshot;
+    } else {
+        translation = TranslateJetSql(source);
+    }
     if (translation.kind != SqlKind::Select)
         RaiseJet(jeterr::InvalidOperation);
     const QByteArray base = translation.sql.toUtf8();
@@ -183,6 +184,8 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
         state->PrepareWrites();
     }
     if (state->keyed) {
+        // Values are read by rowid as the rows are reached: the order is listed by its keys alone.
+        state->sql = "SELECT kvb_rowid FROM (" + query + ")";
         state->wanted.assign(state->columns.size(), 0);
         state->SetReadStatements();
         state->lazy = plainScan;
@@ -206,8 +209,7 @@ void RecordsetState::SetColumnsFromTable()
     }
     wanted.assign(columns.size(), 0);
     SetReadStatements();
-    sql = "SELECT rowid, " + RecordsetColumnList(*this) + " FROM " + QuoteName(table->name) + " ORDER BY "
-          + RecordsetOrderBy(order, false);
+    sql = "SELECT rowid FROM " + QuoteName(table->name) + " ORDER BY " + RecordsetOrderBy(order, false);
     lazy = recordsetOpenRowidOrder(*table, order);
 }
 
@@ -227,6 +229,7 @@ void RecordsetState::Load()
     scanBlock = 0;
     lastKey = INT64_MIN;
     complete = !lazy || (options & dbAppendOnly);
+    headUnlisted = false;
     if (lazy && !complete) {
         ListMore(kOpenFirstBlock);
     } else if (!(options & dbAppendOnly)) {
@@ -235,15 +238,10 @@ void RecordsetState::Load()
         while (query.Step()) {
             if (withKeys)
                 keys.push_back(sqlite3_column_int64(query.get(), 0));
-            if (!keyed) {
+            if (!keyed)
                 copies.Append(query.get(), withKeys ? 1 : 0);
-            } else if (block.rows() < kOpenFirstBlock) {
-                blockKeys.push_back(keys.back());
-                blockRows.push_back(int(block.rows()));
-                block.Append(query.get(), 1, &wanted);
-            }
         }
-        blockFirst = 0;
+        blockFirst = keyed ? -1 : 0;
         blockGeneration = connection.generation();
         blockTime = std::chrono::steady_clock::now();
     }

@@ -40,6 +40,8 @@ void RecordsetState::SetReadStatements()
     readRangeSql = select + " WHERE rowid BETWEEN ?1 AND ?2";
     continueSql = select + " WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
     remainingKeysSql = "SELECT rowid FROM " + QuoteName(columns.front().table) + " WHERE rowid > ?1 ORDER BY rowid";
+    listUpToSql = "SELECT rowid FROM " + QuoteName(columns.front().table) + " WHERE rowid > ?1 AND rowid <= ?2 ORDER BY rowid";
+    listBeforeSql = "SELECT rowid FROM " + QuoteName(columns.front().table) + " WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2";
 }
 
 void RecordsetState::Want(int column)
@@ -48,10 +50,62 @@ void RecordsetState::Want(int column)
     SetReadStatements();
 }
 
-void RecordsetState::EnsureListed(qsizetype position)
+void RecordsetState::EnsureListed(qsizetype& position)
 {
+    while (headUnlisted && position < 0)
+        position += ListBefore(-position);
     while (lazy && !complete && position >= Size())
         ListMore(position - Size() + 1);
+}
+
+void RecordsetState::ListFrom(qint64 key)
+{
+    keys.assign(1, key);
+    lastKey = key;
+    complete = false;
+    headUnlisted = true;
+    deletedHere = 0;
+    blockFirst = -1;
+    blockKeys.clear();
+    blockRows.clear();
+    scanBlock = 0;
+    pos = -1;
+    bof = eof = true;
+    visitedEnd = 0;
+}
+
+qsizetype RecordsetState::ListBefore(qsizetype count)
+{
+    // Backwards as a scan goes: blocks that grow while the moves go on.
+    const bool all = count < 0;
+    scanBlock = std::clamp(scanBlock * 2, kReadFirstBlock, kReadLargestBlock);
+    const qsizetype wantedRows = all ? -1 : std::max(count, scanBlock);
+    std::vector<qint64> before;
+    {
+        StatementScope read(Live(), listBeforeSql);
+        sqlite3_bind_int64(read.get(), 1, firstKey());
+        sqlite3_bind_int64(read.get(), 2, wantedRows);
+        while (read.Step())
+            before.push_back(sqlite3_column_int64(read.get(), 0));
+    }
+    headUnlisted = !all && qsizetype(before.size()) == wantedRows;
+    const qsizetype added = qsizetype(before.size());
+    keys.insert(keys.begin(), before.rbegin(), before.rend());
+    if (pos >= 0)
+        pos += added;
+    visitedEnd += added;
+    if (blockFirst >= 0)
+        blockFirst += added;
+    return added;
+}
+
+qint64 RecordsetState::firstKey() const
+{
+    for (const qint64 key : keys) {
+        if (key != kDeletedKey)
+            return key;
+    }
+    return lastKey;
 }
 
 void RecordsetState::ListMore(qsizetype count)
@@ -83,6 +137,8 @@ void RecordsetState::ListMore(qsizetype count)
 
 void RecordsetState::ListAll()
 {
+    if (headUnlisted)
+        ListBefore(-1);
     if (!lazy || complete)
         return;
     StatementScope read(Live(), remainingKeysSql);
@@ -92,6 +148,17 @@ void RecordsetState::ListAll()
         keys.push_back(lastKey);
     }
     complete = true;
+}
+
+void RecordsetState::ListUpTo(qint64 key)
+{
+    StatementScope read(Live(), listUpToSql);
+    sqlite3_bind_int64(read.get(), 1, lastKey);
+    sqlite3_bind_int64(read.get(), 2, key);
+    while (read.Step()) {
+        lastKey = sqlite3_column_int64(read.get(), 0);
+        keys.push_back(lastKey);
+    }
 }
 
 bool RecordsetState::BlockHolds(qsizetype position) const
@@ -169,6 +236,7 @@ void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype 
             block.AppendPacked(read.get(), 1, wanted);
         }
     } else if (count > 0) {
+        const ReadTransaction lock(connection);
         StatementScope read(connection, readByKeySql);
         for (size_t i = 0; i < wantedKeys.size(); ++i) {
             if (wantedKeys[i] == kDeletedKey)

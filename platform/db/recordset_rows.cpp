@@ -69,7 +69,10 @@ void RecordsetState::MoveFirst()
     if (type == dbOpenForwardOnly && pos > 0)
         RaiseJet(jeterr::InvalidOperation);
     EnsureKeysCurrent();
-    EnsureListed(0);
+    if (headUnlisted)
+        Load();
+    qsizetype first = 0;
+    EnsureListed(first);
     if (Size() - deletedHere == 0)
         RaiseJet(jeterr::NoCurrentRecord);
     pos = -1;
@@ -118,10 +121,51 @@ void RecordsetState::MoveBy(qint64 rows)
     MoveTo(target, step);
 }
 
+qsizetype RecordsetState::SortedPositionOf(qint64 key)
+{
+    if (!complete && key > lastKey) {
+        if (type != dbOpenTable) {
+            ListUpTo(key);
+        } else {
+            // A row beyond those listed: the listing starts again there, after one look that it is.
+            if (key == kDeletedKey)
+                return -1;
+            StatementScope probe(Live(), listUpToSql);
+            sqlite3_bind_int64(probe.get(), 1, key - 1);
+            sqlite3_bind_int64(probe.get(), 2, key);
+            if (!probe.Step())
+                return -1;
+            ListFrom(key);
+            return 0;
+        }
+    }
+    // Halving over the rowids, stepping over the rows deleted here.
+    qsizetype low = 0;
+    qsizetype high = Size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        qsizetype probe = middle;
+        while (probe < high && keys[size_t(probe)] == kDeletedKey)
+            ++probe;
+        if (probe == high) {
+            high = middle;
+        } else if (keys[size_t(probe)] == key) {
+            return probe;
+        } else if (keys[size_t(probe)] < key) {
+            low = probe + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return -1;
+}
+
 qsizetype RecordsetState::PositionOf(qint64 key)
 {
     if (!withKeys)
         return key >= 0 && key < Size() ? qsizetype(key) : -1;
+    if (lazy)
+        return SortedPositionOf(key);
     ListAll();
     if (!positionsValid) {
         positions.clear();
@@ -180,6 +224,8 @@ qint64 RecordsetState::AbsolutePosition()
     Live();
     if (!HasCurrent() || currentDeleted)
         return -1;
+    if (headUnlisted)
+        ListBefore(-1);
     qsizetype position = pos;
     for (qsizetype i = 0; deletedHere > 0 && i < pos; ++i)
         position -= Deleted(i) ? 1 : 0;

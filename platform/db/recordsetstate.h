@@ -7,7 +7,9 @@
 // in the recordset's order and values are read by rowid when a row is reached (a read-ahead
 // block serves a scan, and is dropped once old or once this connection wrote); only the
 // columns asked for so far are read. When the rows follow the rowid and no condition picks
-// them, the rowids too are listed as the rows are reached, as Jet fills a dynaset. Other
+// them, the rowids too are listed as the rows are reached, as Jet fills a dynaset; a table-type
+// recordset that jumps beyond them (Seek, a bookmark) starts the listing again at the row it lands
+// on, so finding a row is one indexed look whatever the table's size. Other
 // recordsets keep copies of their rows; a one-table dynaset with computed columns keeps
 // copies with their rowids, so it can still be updated.
 #pragma once
@@ -51,7 +53,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     TableSchemaPtr table; // the table Update writes to; null for a read-only recordset
     bool writable = false;
 
-    // The query that lists the rows: with the rowid first when withKeys.
+    // The query that lists the rows: with the rowid first when withKeys, the rowid alone when keyed.
     QByteArray sql;
     QList<Variant> parameters;
     bool withKeys = false;
@@ -66,6 +68,9 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     qint64 lastKey = INT64_MIN;  // lazy: the highest rowid listed
     QByteArray continueSql;      // lazy: the next rows after a rowid
     QByteArray remainingKeysSql; // lazy: every rowid after a rowid
+    QByteArray listUpToSql;      // lazy: the rowids after a rowid up to another
+    QByteArray listBeforeSql;    // lazy: the rowids before a rowid, nearest first
+    bool headUnlisted = false;   // lazy table-type: rows before keys[0] are listed when reached
     std::vector<char> wanted;    // keyed: the columns read with the rows
     RowStore copies;             // copies: every row
     QHash<qint64, qsizetype> positions;
@@ -146,6 +151,8 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     void MoveBy(qint64 rows);
     void SetPositionByKey(qint64 key);
     qsizetype PositionOf(qint64 key);
+    // Lazy rows follow the rowid: a key is found by halving the rowids listed up to it.
+    qsizetype SortedPositionOf(qint64 key);
     // Table-type: reads the order again when rows may have come, gone or moved since.
     void EnsureKeysCurrent();
     QByteArray BookmarkOf(qsizetype position) const;
@@ -153,8 +160,15 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     qint64 AbsolutePosition();
 
     // recordset_read.cpp
-    void EnsureListed(qsizetype position); // lazy: lists rows up to position when there are
+    // Lazy: lists rows up to position when there are; a position before the rows listed lists
+    // them and moves by as many as it listed.
+    void EnsureListed(qsizetype& position);
+    // Lazy table-type: the rows listed start again at a row reached by a jump (Seek, bookmark).
+    void ListFrom(qint64 key);
+    qsizetype ListBefore(qsizetype count); // the rows listed; count -1: all of them
+    qint64 firstKey() const;
     void ListAll();
+    void ListUpTo(qint64 key); // lazy: lists the rowids up to key
     void ListMore(qsizetype count);
     void RereadCurrent();
     RawValue CurrentValue(int column);
@@ -197,7 +211,6 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
 };
 
 // SQL text pieces shared by the recordset's parts.
-QByteArray RecordsetColumnList(const RecordsetState& state);
 QByteArray RecordsetOrderBy(const QList<IndexColumn>& order, bool reverse);
 // The hash of a name folded for case-insensitive lookup.
 uint RecordsetNameKey(QAnyStringView name);

@@ -1,9 +1,8 @@
-// The centralisation of every posted entry line at once, for the balance rebuild. The totals of
-// the collective accounts and journals, the reopening of closed accounts and the offset of lines
-// posted on a centralisation account go through grouped SQL statements; what depends on the
-// order of the lines (the running totals each line carries, the centralisation lines numbered in
-// the order they are first reached, the last line and last movement of each account) comes from
-// one ordered read of the posted lines.
+// The centralisation of every posted entry line at once, for the balance rebuild. The posted lines
+// are copied once, in their order, into a work table; the totals of the collective accounts and
+// journals and the reopening of closed accounts are grouped statements over it; one walk over it
+// gives the running totals each line carries (written only where they change), the centralisation
+// lines, SLDCENTRA and the last movement of each account.
 #pragma once
 
 #include <functional>

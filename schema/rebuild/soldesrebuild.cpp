@@ -44,12 +44,10 @@ private:
 };
 
 // The centralisation starts again from nothing: no centralisation line, no centralised total.
+// The lines' own running totals and marks are all written again by the centralisation.
 void soldesResetCentralisation(platform::db::Database db)
 {
-    for (const char* statement : {"DELETE * FROM ECR WHERE NOECR=0", "UPDATE CPT SET DEBIT=0 WHERE TYPE<>0",
-                                  "UPDATE CPT SET CREDIT=0 WHERE TYPE<>0", "UPDATE ECR SET CENTRALISE=FALSE",
-                                  "UPDATE ECR SET DEBIT_CPT=0", "UPDATE ECR SET CREDIT_CPT=0",
-                                  "UPDATE ECR SET DEBIT_JNL=0", "UPDATE ECR SET CREDIT_JNL=0",
+    for (const char* statement : {"DELETE * FROM ECR WHERE NOECR=0", "UPDATE CPT SET DEBIT=0, CREDIT=0 WHERE TYPE<>0",
                                   "DELETE * FROM SLDCENTRA"})
         db.Execute(QString::fromLatin1(statement));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/vb/error.h"
 
+#include <QHash>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -231,8 +232,19 @@ QString JetParser::criteria()
 
 SqlTranslation TranslateJetSql(const QString& jet)
 {
+    // Routines run the same texts again and again (an INSERT per row, an UPDATE per account):
+    // each is read once. The translation depends on the text alone.
+    constexpr qsizetype kKeptTranslations = 512;
+    thread_local QHash<QString, SqlTranslation> translated;
+    const auto found = translated.constFind(jet);
+    if (found != translated.constEnd())
+        return *found;
     JetParser parser(jet);
-    return parser.statement();
+    SqlTranslation translation = parser.statement();
+    if (translated.size() >= kKeptTranslations)
+        translated.clear();
+    translated.insert(jet, translation);
+    return translation;
 }
 
 QString TranslateJetCriteria(const QString& criteria)

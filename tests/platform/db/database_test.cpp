@@ -187,6 +187,32 @@ TEST_F(DatabaseTest, SelectIntoTakesFieldTypesFromTheCatalogue)
     EXPECT_EQ(ErrorOf([&] { db.Execute("SELECT * INTO COPIE FROM ECR"); }), 3010);
 }
 
+// dbSQLPassThrough hands the engine's own SQL over as written (window functions here), values bound.
+TEST_F(DatabaseTest, PassThroughRunsTheEnginesOwnSql)
+{
+    Database db = CreateEntries();
+    for (int i = 1; i <= 3; ++i)
+        AddEntry(db, i, QStringLiteral("411"), i * 10);
+    db.Execute("UPDATE ECR SET LIBELLE = ?1 WHERE NUM = ?2", {QStringLiteral("MODIFIÉ"), 2}, db::dbSQLPassThrough);
+    EXPECT_EQ(db.RecordsAffected(), 1);
+    Recordset rs = db.OpenRecordset("SELECT NUM, LIBELLE, [DATE], SUM(MT) OVER (ORDER BY NUM) AS RUN FROM ECR ORDER BY NUM",
+                                    db::dbOpenDynaset, db::dbSQLPassThrough);
+    EXPECT_EQ(rs.Type(), db::dbOpenSnapshot);
+    EXPECT_FALSE(rs.Updatable());
+    const double running[] = {10, 30, 60};
+    for (const double expected : running) {
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Value("RUN").number(), expected);
+        rs.MoveNext();
+    }
+    rs.MoveFirst();
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value("LIBELLE").text(), QStringLiteral("MODIFIÉ"));
+    EXPECT_EQ(rs.Value("DATE"), Variant(QDate(2024, 1, 3))); // typed from its table's field
+    // Without it, the text is Jet SQL, which knows no window.
+    EXPECT_NE(ErrorOf([&] { db.OpenRecordset("SELECT NUM, SUM(MT) OVER () AS RUN FROM ECR", db::dbOpenSnapshot); }), 0);
+}
+
 TEST_F(DatabaseTest, ReadOnlyOpenRefusesWrites)
 {
     CreateEntries().Close();

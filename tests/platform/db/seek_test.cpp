@@ -1,5 +1,7 @@
 #include "tests/platform/db/dbtestsupport.h"
 
+#include "platform/db/workspace.h"
+
 
 namespace {
 
@@ -109,6 +111,58 @@ TEST_F(SeekTest, Misuse)
     EXPECT_EQ(ErrorOf([&] { table.Seek("~", {1}); }), 3001);
     EXPECT_EQ(ErrorOf([&] { table.Seek("=", {1, 2}); }), 3001);
     EXPECT_EQ(ErrorOf([&] { table.FindFirst("NUM = 1"); }), 3251);
+}
+
+// A table-type recordset in rowid order lists its rows as they are reached: a Seek or a bookmark
+// far ahead starts the listing there, and the moves around it still see every row in order.
+class JumpTest : public dbtest::DbTest {};
+
+TEST_F(JumpTest, JumpsFarAheadKeepTheOrderAroundThem)
+{
+    Database db = CreateEntries();
+    db::Workspace::Default().BeginTrans();
+    for (int i = 1; i <= 300; ++i)
+        AddEntry(db, i, QStringLiteral("411"), i);
+    db::Workspace::Default().CommitTrans();
+    db.Execute("DELETE FROM ECR WHERE NUM = 150");
+
+    Recordset rs = db.OpenRecordset("ECR", db::dbOpenTable);
+    rs.SetIndex("NUM");
+    rs.Seek("=", {250});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.AbsolutePosition(), 248); // row 150 is gone
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Value("NOECR"), Variant(249));
+    rs.Move(-100);
+    EXPECT_EQ(rs.Value("NOECR"), Variant(148));
+
+    rs.Seek("=", {280});
+    const QByteArray mark = rs.Bookmark();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Value("NOECR"), Variant(1));
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+    rs.SetBookmark(mark);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value("NOECR"), Variant(281));
+
+    rs.AddNew();
+    rs.SetValue("NOECR", 301);
+    rs.Update();
+    rs.SetBookmark(rs.LastModified());
+    EXPECT_EQ(rs.Value("NOECR"), Variant(301));
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Value("NOECR"), Variant(300));
+    EXPECT_EQ(rs.RecordCount(), 300);
+
+    // A row gone since is no bookmark; the recordset stays where it was.
+    rs.Seek("=", {10});
+    const QByteArray gone = rs.Bookmark();
+    db.Execute("DELETE FROM ECR WHERE NUM = 10");
+    Recordset other = db.OpenRecordset("ECR", db::dbOpenTable);
+    EXPECT_EQ(ErrorOf([&] { other.SetBookmark(gone); }), 3159);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Value("NOECR"), Variant(301));
 }
 
 } // namespace

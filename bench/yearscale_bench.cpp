@@ -1,0 +1,494 @@
+// The paths that grow with an office's year, on a year made by the year creator and filled with
+// entry lines over 5,000 accounts (100,000 lines by default; "--lines=1000000" for the large
+// office), each beside raw SQLite doing the same work on the same file:
+// - posting a line on the program-wide table-type ECR recordset then finding it again, by
+//   LastModified and by Seek "=" on index NUM, beside a raw insert plus an indexed read;
+// - the first Seek on a table-type recordset just opened, beside one indexed read;
+// - opening an account of 10,000 lines in date order and reading five fields of every row,
+//   beside the raw query;
+// - RebuildSoldes, on a year whose lines carry no balance yet (every line written) and again
+//   on a year already rebuilt, beside a raw GROUP BY of the same sums;
+// - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/places/sidedatabasesbuild.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/database.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/rebuild/soldesrebuild.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <sqlite3.h>
+#include <string>
+
+namespace db = platform::db;
+using kvbbench::OpenRaw;
+using platform::Variant;
+
+namespace {
+
+using kvb::Pref;
+
+int yearLines = 100000;
+constexpr int kClasses = 5;
+constexpr int kClientsPerClass = 990;
+constexpr int kJournals = 5;
+constexpr int kGenerals = 40; // with the class and journal rows: 5,000 accounts
+constexpr int kAccountLines = 10000;
+constexpr int kPostings = 1000;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+int AddAccount(db::Recordset& cpt, const QString& ncpt, const QString& classe, int type, const QString& jl)
+{
+    cpt.AddNew();
+    cpt.SetValue("NCPT", ncpt);
+    cpt.SetValue("CLASSE", classe);
+    cpt.SetValue("TYPE", Variant::Integer(qint16(type)));
+    cpt.SetValue("JL", jl);
+    cpt.SetValue("LIB", QStringLiteral("COMPTE %1").arg(ncpt));
+    cpt.SetValue("DEBIT", 0.0);
+    cpt.SetValue("CREDIT", 0.0);
+    const int num = platform::CLng(cpt.Value("NUM"));
+    cpt.Update();
+    return num;
+}
+
+// The account that holds kAccountLines of the year's lines.
+int bigAccount = 0;
+
+// Adds a line; its NUM, given at AddNew.
+Variant AddLine(db::Recordset& ecr, int entry, int account, double amount)
+{
+    ecr.AddNew();
+    const Variant num = ecr.Value("NUM");
+    ecr.SetValue("NOECR", entry);
+    ecr.SetValue("DATE", QDate(2024, 1, 1).addDays(entry % 360));
+    ecr.SetValue("NUMJRL", entry % kJournals + 1);
+    ecr.SetValue("NUMCPT", account);
+    ecr.SetValue("MT", amount);
+    ecr.SetValue("LIBELLE", QStringLiteral("ECRITURE %1").arg(entry));
+    ecr.SetValue("AVANCE", Variant::Integer(0));
+    ecr.SetValue("CENTRALISE", false);
+    ecr.Update();
+    return num;
+}
+
+// The year, made once per run: entries of two lines, a client account against a general account,
+// spread over the months and journals; every (lines / 10,000)th line on the big account.
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const QString made = Folder().filePath("KVB.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(made);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2024"));
+        kvb::WritePref(Pref::DateReouvertureExercice, QStringLiteral("01/02/2024"));
+        db::Workspace::Default().BeginTrans();
+        db::Recordset cpt = year.OpenRecordset("CPT", db::dbOpenTable);
+        std::vector<int> clients;
+        std::vector<int> generals;
+        for (int c = 0; c < kClasses; ++c) {
+            const QString code = QStringLiteral("411%1").arg(c);
+            AddAccount(cpt, code + QStringLiteral("0000"), QString(), 1, QString());
+            for (int i = 1; i <= kClientsPerClass; ++i)
+                clients.push_back(AddAccount(cpt, QStringLiteral("%1%2").arg(c).arg(i, 7, 10, QLatin1Char('0')), code, 0, QString()));
+        }
+        for (int j = 1; j <= kJournals; ++j)
+            AddAccount(cpt, QStringLiteral("512%10000").arg(j), QString(), 2, QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
+        for (int g = 1; g <= kGenerals; ++g)
+            generals.push_back(AddAccount(cpt, QStringLiteral("706%1").arg(g, 5, 10, QLatin1Char('0')), QString(), 0, QString()));
+        bigAccount = clients.front();
+        const int stride = std::max(1, yearLines / kAccountLines);
+        db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
+        for (int i = 0; i < yearLines; ++i) {
+            const int entry = i / 2 + 1;
+            const double amount = ((entry % 997) + 1) * 1.25;
+            const int account = i % stride == 0 ? bigAccount
+                                : i % 2 == 0   ? clients[size_t(entry) % clients.size()]
+                                               : generals[size_t(entry) % generals.size()];
+            AddLine(ecr, entry, account, i % 2 == 0 ? amount : -amount);
+        }
+        db::Workspace::Default().CommitTrans();
+        kvb::ForgetMainDb();
+        year.Close();
+        return made;
+    }();
+    return path;
+}
+
+// A copy of the year for a case that writes, so every case starts from the same file.
+QString YearCopy(const QString& name)
+{
+    const QString copy = Folder().filePath(name);
+    QFile::remove(copy);
+    QFile::copy(YearPath(), copy);
+    return copy;
+}
+
+// The open year as the program holds it: the database and its table-type ECR recordset on NUM.
+struct OpenYear {
+    db::Database year;
+    db::Recordset ecr;
+    explicit OpenYear(const QString& path) : year(db::Database::Open(path))
+    {
+        kvb::InstallMainDb(year);
+        ecr = year.OpenRecordset("ECR", db::dbOpenTable);
+        ecr.SetIndex("NUM");
+    }
+    ~OpenYear()
+    {
+        ecr.Close();
+        kvb::ForgetMainDb();
+        year.Close();
+    }
+};
+
+void BM_PostLastModified_Layer(benchmark::State& state)
+{
+    OpenYear open(YearCopy("POST.MDB"));
+    int entry = yearLines;
+    for (auto _ : state) {
+        double total = 0;
+        db::Workspace::Default().BeginTrans();
+        for (int i = 0; i < kPostings; ++i) {
+            AddLine(open.ecr, ++entry, bigAccount, 12.5);
+            open.ecr.SetBookmark(open.ecr.LastModified());
+            total += open.ecr.Value("MT").number();
+        }
+        db::Workspace::Default().CommitTrans();
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_PostSeek_Layer(benchmark::State& state)
+{
+    OpenYear open(YearCopy("POST.MDB"));
+    int entry = yearLines;
+    for (auto _ : state) {
+        double total = 0;
+        db::Workspace::Default().BeginTrans();
+        for (int i = 0; i < kPostings; ++i) {
+            const Variant num = AddLine(open.ecr, ++entry, bigAccount, 12.5);
+            open.ecr.Seek("=", {num});
+            total += open.ecr.Value("MT").number();
+        }
+        db::Workspace::Default().CommitTrans();
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_PostFind_Raw(benchmark::State& state)
+{
+    sqlite3* raw = OpenRaw(YearCopy("POST.MDB"));
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO ECR (NOECR, \"DATE\", NUMJRL, NUMCPT, MT, LIBELLE, AVANCE, CENTRALISE) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 0, 0)",
+                       -1, &insert, nullptr);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUM = ?", -1, &read, nullptr);
+    int entry = yearLines;
+    for (auto _ : state) {
+        double total = 0;
+        sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kPostings; ++i) {
+            ++entry;
+            const std::string date = QDate(2024, 1, 1).addDays(entry % 360).toString(Qt::ISODate).toStdString();
+            const std::string label = QStringLiteral("ECRITURE %1").arg(entry).toStdString();
+            sqlite3_bind_int(insert, 1, entry);
+            sqlite3_bind_text(insert, 2, date.c_str(), int(date.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 3, entry % kJournals + 1);
+            sqlite3_bind_int(insert, 4, bigAccount);
+            sqlite3_bind_double(insert, 5, 12.5);
+            sqlite3_bind_text(insert, 6, label.c_str(), int(label.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_bind_int64(read, 1, sqlite3_last_insert_rowid(raw));
+            if (sqlite3_step(read) == SQLITE_ROW)
+                total += sqlite3_column_double(read, 7);
+            sqlite3_reset(read);
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(read);
+    sqlite3_close(raw);
+}
+
+void BM_FirstSeek_Layer(benchmark::State& state)
+{
+    OpenYear open(YearPath());
+    for (auto _ : state) {
+        db::Recordset ecr = open.year.OpenRecordset("ECR", db::dbOpenTable);
+        ecr.SetIndex("NUM");
+        ecr.Seek("=", {yearLines - 1});
+        benchmark::DoNotOptimize(ecr.Value("MT").number());
+    }
+}
+
+void BM_FirstSeek_Raw(benchmark::State& state)
+{
+    sqlite3* raw = OpenRaw(YearPath());
+    for (auto _ : state) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUM = ?", -1, &read, nullptr);
+        sqlite3_bind_int(read, 1, yearLines - 1);
+        if (sqlite3_step(read) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_double(read, 7));
+        sqlite3_finalize(read);
+    }
+    sqlite3_close(raw);
+}
+
+void BM_Account_Layer(benchmark::State& state)
+{
+    OpenYear open(YearPath());
+    for (auto _ : state) {
+        double total = 0;
+        qsizetype rows = 0;
+        db::Recordset rs =
+            open.year.OpenRecordset("SELECT * FROM ECR WHERE NUMCPT = ? ORDER BY [DATE], NUM", db::dbOpenDynaset, {bigAccount});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            total += rs.Value(u"MT").number() + rs.Value(u"NOECR").number() + rs.Value(u"NUMJRL").number();
+            rows += rs.Value(u"DATE").isNull() ? 0 : 1;
+            rows += rs.Value(u"LIBELLE").text().size();
+        }
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+void BM_Account_Raw(benchmark::State& state)
+{
+    sqlite3* raw = OpenRaw(YearPath());
+    for (auto _ : state) {
+        double total = 0;
+        qsizetype rows = 0;
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "SELECT MT, NOECR, NUMJRL, \"DATE\", LIBELLE FROM ECR WHERE NUMCPT = ? ORDER BY \"DATE\", NUM",
+                           -1, &read, nullptr);
+        sqlite3_bind_int(read, 1, bigAccount);
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            total += sqlite3_column_double(read, 0) + sqlite3_column_int(read, 1) + sqlite3_column_int(read, 2);
+            rows += sqlite3_column_type(read, 3) == SQLITE_NULL ? 0 : 1;
+            rows += sqlite3_column_bytes(read, 4);
+        }
+        sqlite3_finalize(read);
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_close(raw);
+}
+
+// The rebuild on a copy of the year whose lines carry no balance yet: every line is written.
+void BM_RebuildSoldes_Layer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            OpenYear open(YearCopy("REBUILD.MDB"));
+            state.ResumeTiming();
+            kvb::RebuildSoldes();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+
+// The rebuild of a year already rebuilt: the balances are computed again, nothing changes.
+void BM_RebuildSoldesAgain_Layer(benchmark::State& state)
+{
+    OpenYear open(YearCopy("REBUILT.MDB"));
+    kvb::RebuildSoldes();
+    for (auto _ : state)
+        kvb::RebuildSoldes();
+}
+
+void BM_RebuildSoldes_Raw(benchmark::State& state)
+{
+    sqlite3* raw = OpenRaw(YearPath());
+    const char* sums[] = {
+        "SELECT NUMCPT, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>=0 THEN MT ELSE 0 END) "
+        "FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR<>0 GROUP BY NUMCPT",
+        "SELECT NUMJRL, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>=0 THEN MT ELSE 0 END) "
+        "FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR<>0 GROUP BY NUMJRL",
+    };
+    for (auto _ : state) {
+        double total = 0;
+        for (const char* sql : sums) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                total += sqlite3_column_double(statement, 1) + sqlite3_column_double(statement, 2);
+            sqlite3_finalize(statement);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_close(raw);
+}
+
+void BM_SideDatabases_Layer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString postcodes = Folder().filePath("CP.MDB");
+        const QString communes = Folder().filePath("COMMUNAISS.MDB");
+        QFile::remove(postcodes);
+        QFile::remove(communes);
+        state.ResumeTiming();
+        if (!kvb::BuildPostcodeDb(postcodes) || !kvb::BuildCommuNaissDb(communes))
+            state.SkipWithError("side database not built");
+    }
+}
+
+// The rows of a data file built into the program, as the build reads them.
+std::vector<QStringList> ResourceRows(const QString& resource)
+{
+    QFile file(resource);
+    file.open(QIODevice::ReadOnly);
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::vector<QStringList> rows;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        rows.push_back(lines[i].split(QLatin1Char('\t')));
+    return rows;
+}
+
+// The side database's tables made through the layer, for the raw inserts to fill.
+void MakeSideTables(const QString& path, const QStringList& ddl)
+{
+    db::Database made = db::Database::Create(path);
+    for (const QString& statement : ddl)
+        made.Execute(statement);
+    made.Close();
+}
+
+void BM_SideDatabases_Raw(benchmark::State& state)
+{
+    const QStringList postcodeDdl = {
+        QStringLiteral("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))"),
+        QStringLiteral("CREATE INDEX CP ON INSEE(CP)"), QStringLiteral("CREATE INDEX COMMUNE ON INSEE(COMMUNE)"),
+        QStringLiteral("CREATE TABLE PAYS (PAYS TEXT(50), ISO TEXT(2), INSEE TEXT(5))")};
+    const QStringList communeDdl = {QStringLiteral("CREATE TABLE COMMUNAISS (CODEINSEE TEXT(5), LIBCOMMU TEXT(50))"),
+                                    QStringLiteral("CREATE INDEX CODEINSEE ON COMMUNAISS(CODEINSEE)"),
+                                    QStringLiteral("CREATE INDEX LIBCOMMU ON COMMUNAISS(LIBCOMMU)")};
+    struct Side {
+        QString path;
+        const QStringList* ddl;
+        const char* insert;
+        QString resource;
+    };
+    const Side sides[] = {
+        {Folder().filePath("RAWCP.MDB"), &postcodeDdl,
+         "INSERT INTO INSEE (CP, COMMUNE, INSEE, BUREAUDISTR) VALUES (?, ?, ?, ?)", QStringLiteral(":/refdata/postcodes.tsv")},
+        {Folder().filePath("RAWCOMMUNAISS.MDB"), &communeDdl, "INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES (?, ?)",
+         QStringLiteral(":/refdata/birthcommunes.tsv")},
+    };
+    for (auto _ : state) {
+        for (const Side& side : sides) {
+            state.PauseTiming();
+            QFile::remove(side.path);
+            MakeSideTables(side.path, *side.ddl);
+            state.ResumeTiming();
+            const std::vector<QStringList> rows = ResourceRows(side.resource);
+            sqlite3* raw = OpenRaw(side.path);
+            sqlite3_stmt* insert = nullptr;
+            sqlite3_prepare_v2(raw, side.insert, -1, &insert, nullptr);
+            sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (const QStringList& row : rows) {
+                for (int i = 0; i < row.size(); ++i) {
+                    const QByteArray text = row[i].toUtf8();
+                    sqlite3_bind_text(insert, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                }
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_finalize(insert);
+            sqlite3_close(raw);
+        }
+    }
+}
+
+// Each case runs three times and its median is kept: the machines it runs on are shared.
+BENCHMARK(BM_PostLastModified_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PostSeek_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PostFind_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_FirstSeek_Layer)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_FirstSeek_Raw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_Account_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Account_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_RebuildSoldes_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RebuildSoldesAgain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RebuildSoldes_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_SideDatabases_Layer)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_SideDatabases_Raw)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
+// Our figure beside raw SQLite's for each pair of cases that ran.
+void PrintRatios(const kvbbench::MedianReporter& reporter)
+{
+    struct Pair {
+        const char* label;
+        const char* layer;
+        const char* raw;
+    };
+    const Pair pairs[] = {
+        {"Post+LastModified", "BM_PostLastModified_Layer", "BM_PostFind_Raw"},
+        {"Post+Seek", "BM_PostSeek_Layer", "BM_PostFind_Raw"},
+        {"FirstSeek (us)", "BM_FirstSeek_Layer", "BM_FirstSeek_Raw"},
+        {"Account", "BM_Account_Layer", "BM_Account_Raw"},
+        {"RebuildSoldes", "BM_RebuildSoldes_Layer", "BM_RebuildSoldes_Raw"},
+        {"RebuildAgain", "BM_RebuildSoldesAgain_Layer", "BM_RebuildSoldes_Raw"},
+        {"SideDatabases", "BM_SideDatabases_Layer", "BM_SideDatabases_Raw"},
+    };
+    std::printf("\n%d entry lines\n%-20s %12s %12s %8s\n", yearLines, "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    for (const Pair& pair : pairs) {
+        const double layer = reporter.Time(pair.layer);
+        const double raw = reporter.Time(pair.raw);
+        if (layer > 0 && raw > 0)
+            std::printf("%-20s %12.2f %12.2f %8.2f\n", pair.label, layer, raw, layer / raw);
+    }
+}
+
+// "--lines=N": the size of the year, taken out before Google Benchmark reads its own options.
+void TakeLinesArgument(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--lines=", 8) == 0)
+            yearLines = std::max(2 * kAccountLines, std::atoi(argv[i] + 8));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TakeLinesArgument(argc, argv);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
