@@ -34,12 +34,20 @@ void upgradesteps102CurrencyMarks()
                                     "LIBELLE LIKE 'REPRISE SOLDE DEBITEUR EN EUR*')") + notMarked, {3});
 }
 
+// The first PERV row found gets the rate, or one is added; the table has no key to name it by.
 void upgradesteps102PervalRate()
 {
-    if (CountRows(QStringLiteral("FROM VARTAXE WHERE NOMVAR='PERV'")) == 0)
-        MainDb().Execute(QStringLiteral("INSERT INTO VARTAXE (NOMVAR, VALVAR) VALUES ('PERV', '3')"));
-    else
-        MainDb().Execute(QStringLiteral("UPDATE VARTAXE SET VALVAR='3' WHERE NUM=(SELECT MIN(NUM) FROM VARTAXE WHERE NOMVAR='PERV')"));
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VARTAXE WHERE NOMVAR='PERV'"), platform::db::dbOpenDynaset);
+    if (rs.Eof()) {
+        rs.AddNew();
+        rs.SetValue(u"NOMVAR", QStringLiteral("PERV"));
+    } else {
+        rs.Edit();
+    }
+    rs.SetValue(u"VALVAR", QStringLiteral("3"));
+    rs.Update();
+    rs.Close();
 }
 
 // A reference longer than seven characters is cut, and what it was is logged, before REF is rebuilt.
