@@ -15,6 +15,8 @@ struct OfficeRepairCase {
     const char* untouched;
 };
 
+void PrintTo(const OfficeRepairCase& c, std::ostream* os) { *os << c.name; }
+
 class OfficeRepairs : public kvbtest::EarlyChainTest,
                       public ::testing::WithParamInterface<std::tuple<OfficeRepairCase, bool>> {
 protected:

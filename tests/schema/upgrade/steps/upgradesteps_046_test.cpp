@@ -14,6 +14,8 @@ struct Step46Case {
     int typeDb;
 };
 
+void PrintTo(const Step46Case& c, std::ostream* os) { *os << c.name; }
+
 class Step46Cases : public kvbtest::EarlyChainTest, public ::testing::WithParamInterface<Step46Case> {};
 
 QString upgradesteps046Value(const QString& sql)
