@@ -1,5 +1,7 @@
 #include "schema/catalogue/schemacatalogue.h"
 
+#include "schema/catalogue/schemaearliersizes.h"
+
 #include "platform/db/schema.h"
 #include "schema/catalogue/schemaparse.h"
 
@@ -151,7 +153,7 @@ QList<SchemaField> FieldsAt(const SchemaTable& table, int version)
     }
     for (const SchemaField& field : table.fields) {
         if (PresentAt(field, version))
-            fields.append(field);
+            fields.append(FieldAsItStood(table.name, field, version));
     }
     return fields;
 }

@@ -95,8 +95,12 @@ void upgradestructureRebuild(Database db, const QString& tableName, const Schema
     const TableDef table = upgradestructureExistingTable(db, tableName);
     platform::db::Field old = table.Fields()[target.name];
     const bool text = target.type == int(platform::db::DaoType::Text);
-    if (old.Type() == target.type && (!text || old.Size() == target.size))
+    if (old.Type() == target.type && (!text || old.Size() == target.size)) {
+        // Same type and size: only the zero-length setting may still differ.
+        if (text && old.AllowZeroLength() != target.allowZeroLength)
+            old.SetAllowZeroLength(target.allowZeroLength);
         return;
+    }
     const int position = old.OrdinalPosition();
     const QString name = old.Name();
     const QString spare = name + QStringLiteral("_OLD");

@@ -1,10 +1,198 @@
-// Upgrade steps 25 to 45.
+// Upgrade steps 25 to 45: reminders, indexation and insurance of leases, their totals due, the
+// transfers and charge codes, the management-fee parameters.
 #include "schema/upgrade/upgradesteps.h"
+
+#include "core/amounts/amounts.h"
+#include "core/leases/duecodes.h"
+#include "core/records/maindb.h"
+#include "platform/db/tabledef.h"
+#include "platform/vb/conversions.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/upgrade/steps/upgraderents.h"
+#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/upgradestructure.h"
+
+#include <QList>
+#include <utility>
 
 namespace kvb {
 
-void AddUpgradeSteps025To045([[maybe_unused]] UpgradeStepTable& steps)
+namespace {
+
+using platform::Variant;
+using platform::db::dbOpenSnapshot;
+
+// Empty labels of carried-forward lines of accounts 435 and 645 get "REPORT DU " and their date.
+void upgradesteps025ReportLabels()
 {
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT ECR.NUM AS ENUM, ECR.[DATE] AS EDATE, LIBELLE FROM CPT,ECR WHERE ECR.NUMCPT=CPT.NUM "
+                       "AND (LEFT(NCPT,3)='435' OR LEFT(NCPT,3)='645') AND CLASSE=''"),
+        dbOpenSnapshot);
+    QList<std::pair<qint32, QString>> labels;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (platform::CStr(rs.Value(u"LIBELLE")).trimmed().isEmpty())
+            labels.append({platform::CLng(rs.Value(u"ENUM")),
+                           QStringLiteral("REPORT DU ") + FormatNum(rs.Value(u"EDATE"), QStringLiteral("DD/MM/YYYY"))});
+    }
+    for (const auto& [num, label] : labels)
+        MainDb().Execute(QStringLiteral("UPDATE ECR SET LIBELLE=? WHERE NUM=?"), {label, num});
+    ApplySchemaStep(MainDb(), 26, UpgradeErrors::Reported);
+    WritePrefs({{85, u"0"_qs}});
+}
+
+// Tenant lines pointing at a lease's lot row instead of the lot are pointed at the lot.
+void upgradesteps025RelinkTenantLines()
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT ECR.NUM AS ENUM, CODELF, BAIL_LOT.NUMLOT AS LOTNUM FROM ECR, CPT, BAIL_LOT "
+                       "WHERE ECR.NUMCPT=CPT.NUM AND BAIL_LOT.NUM=ECR.NUMLF AND LEFT(PIECE,1)<>'F' AND CLASSE='4112' "
+                       "AND NUMLF>0 AND ECR.NUM>37005 ORDER BY ECR.NOECR,ECR.NUM"),
+        dbOpenSnapshot);
+    QList<std::pair<qint32, qint32>> links;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (!MatchCodeDU(platform::CStr(rs.Value(u"CODELF")), QStringLiteral("DUDG/DULO/DUDB/DUCH")))
+            links.append({platform::CLng(rs.Value(u"ENUM")), platform::CLng(rs.Value(u"LOTNUM"))});
+    }
+    for (const auto& [num, lot] : links)
+        MainDb().Execute(QStringLiteral("UPDATE ECR SET NUMLF=? WHERE NUM=?"), {lot, num});
+}
+
+// The totals due of every lease, from its calls and what settled them; the reminders reset.
+void upgradesteps025TotalsDue()
+{
+    const QHash<qint32, double> totals = LeaseTotalsDue();
+    MainDb().Execute(QStringLiteral("UPDATE BAIL SET DTLETTRE=NULL, TOTECH=0"));
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TOTECH=? WHERE NUM=?"), {it.value(), it.key()});
+    MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISEXCEP=0"));
+    MainDb().Execute(QStringLiteral("UPDATE CPT SET LOC_APPEL=0"));
+}
+
+void upgradesteps025Reminders()
+{
+    ExecIgnored(MainDb(), QStringLiteral("UPDATE BAIL SET NIVEAURELANCE=0"));
+    ExecIgnored(MainDb(), QStringLiteral("UPDATE BAIL SET JUSTIFENTRETIEN=0"));
+    if (OfficeRepairApplies(30, OfficeMatch::Contains))
+        ExecIgnored(MainDb(), QStringLiteral("UPDATE LOT SET DEDFISC=14"));
+    WritePrefs({{88, u"0"_qs}, {89, u"0"_qs}, {90, u"1"_qs}});
+}
+
+// The office's leases due on a given day are shifted notices; the day moves into DTENTREE.
+void upgradesteps025ShiftedNotices()
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT BAIL.NUM AS BNUM, EXIGIBLE, DTENTREE FROM BAIL, CPT WHERE BAIL.NUMLOC=CPT.NUM AND EXIGIBLE<>''"),
+        dbOpenSnapshot);
+    QList<std::pair<qint32, Variant>> leases;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString day = FormatNum(platform::Val(platform::CStr(rs.Value(u"EXIGIBLE"))), QStringLiteral("00"));
+        const QString date = day + QLatin1Char('/') + FormatNum(rs.Value(u"DTENTREE"), QStringLiteral("MM/YYYY"));
+        leases.append({platform::CLng(rs.Value(u"BNUM")), platform::IsDate(date) ? platform::CDate(date) : rs.Value(u"DTENTREE")});
+    }
+    for (const auto& [num, entree] : leases)
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISDECALE=1, DTENTREE=? WHERE NUM=?"), {entree, num});
+    MainDb().Execute(QStringLiteral("UPDATE BAIL SET EXIGIBLE=''"));
+    for (const QString& key : QStringLiteral("44/79/83/267/133/137/138/139/161/460/267/349/389/430/460/471/").split(QLatin1Char('/'))) {
+        if (key.isEmpty())
+            continue;
+        const Variant index = FirstValue(QStringLiteral("SELECT DTINDEX FROM BAIL WHERE NUM=?"), QStringLiteral("DTINDEX"),
+                                         {key.toInt()});
+        if (!index.isEmpty() && !FormatNum(index, QStringLiteral("DD/MM/YYYY")).startsWith(u"01"))
+            MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISDECALE=1 WHERE NUM=?"), {key.toInt()});
+    }
+}
+
+void upgradesteps025IndexTypes()
+{
+    ExecIgnored(MainDb(), QStringLiteral("UPDATE BAIL SET AVISDECALE=0"));
+    ExecIgnored(MainDb(), QStringLiteral("UPDATE BAIL SET TYPEINDICE=0"));
+    MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEINDICE=1 WHERE DUREE=3"));
+    if (OfficeRepairApplies(31, OfficeMatch::Contains))
+        upgradesteps025ShiftedNotices();
+}
+
+void upgradesteps025Transfers()
+{
+    MainDb().Execute(QStringLiteral("UPDATE CPT SET NOMAPPEL=''"));
+    WritePrefs({{93, OfficeRepairApplies(35, OfficeMatch::Contains) ? u"1"_qs : u"0"_qs}});
+}
+
+// A report work table stored under its older name takes its name and the fields it missed.
+void upgradesteps025ReportTableName()
+{
+    platform::db::Database db = MainDb();
+    if (!db.TableDefs().Find(QStringLiteral("REPORTMP")).isNothing()) {
+        RunIgnored(QStringLiteral("Renommage de la table REPORTMP"), [&db] {
+            db.TableDefs().Item(QStringLiteral("REPORTMP")).SetName(QStringLiteral("REPORTTMP"));
+            EnsureSchemaTable(db, *FindSchemaTable(u"REPORTTMP"), 36);
+        });
+    }
+    WritePrefs({{94, QString()}});
+}
+
+void upgradesteps025ManagementFees()
+{
+    WritePrefs({{97, u"706430"_qs}, {98, u"F*5;"_qs},
+                {99, QString::number(UpgradeLastNoEcr(false, QString(), true))}, {100, u"0"_qs}});
+}
+
+const char* const upgradesteps025ChargeCodes[][2] = {
+    {"CP.OM", "Ordures ménagères"}, {"CP.EAU", "Eau"}, {"CP.EDF", "Electricité"}, {"CP.MIN", "Minuterie"},
+    {"CP.FUE", "Fuel"}, {"CP.GAZ", "Gaz"}, {"CP.RAM", "Ramonage chaudière"}, {"CP.CHA", "Nettoyage chaudière"},
+    {"CP.FM", "Femme de ménage"}, {"CP.ENT", "Entreprise de nettoyage"}, {"CP.JAR", "Jardinier"},
+    {"CP.PTD", "Petits travaux/Divers"},
+};
+
+void upgradesteps025ChargeCodesTable()
+{
+    ApplySchemaStep(MainDb(), 43, UpgradeErrors::Reported);
+    for (const auto& code : upgradesteps025ChargeCodes)
+        MainDb().Execute(QStringLiteral("INSERT INTO CODECH (CODE, LIB) VALUES (?, ?)"),
+                         {QString::fromUtf8(code[0]), QString::fromUtf8(code[1])});
+}
+
+// The office's tenant lines pointing at lots it merged point at the lots kept.
+void upgradesteps025MergedLots()
+{
+    if (!OfficeRepairApplies(44, OfficeMatch::Contains))
+        return;
+    const std::pair<int, int> pairs[] = {{120, 59}, {133, 60}, {105, 60}, {143, 135}, {140, 108}};
+    for (const auto& [from, to] : pairs) {
+        MainDb().Execute(QStringLiteral("UPDATE ECR SET NUMLF=? WHERE NUMLF=? AND NUMCPT IN "
+                                        "(SELECT NUM FROM CPT WHERE CLASSE='4112')"),
+                         {to, from});
+    }
+}
+
+} // namespace
+
+void AddUpgradeSteps025To045(UpgradeStepTable& steps)
+{
+    AddPrefsStep(steps, 25, {{84, u"03"_qs}});
+    AddTransactedStep(steps, 26, upgradesteps025ReportLabels);
+    AddSchemaThenTransactedStep(steps, 27, upgradesteps025RelinkTenantLines);
+    AddSchemaPrefsStep(steps, 28, {{86, QString()}, {87, QString()}});
+    AddSchemaThenTransactedStep(steps, 29, upgradesteps025TotalsDue);
+    AddSchemaThenTransactedStep(steps, 30, upgradesteps025Reminders);
+    AddSchemaThenTransactedStep(steps, 31, upgradesteps025IndexTypes);
+    steps.AddSchemaStep(32);
+    AddPrefsStep(steps, 33, {{91, u"0"_qs}});
+    AddSchemaPrefsStep(steps, 34, {{92, QString()}});
+    AddSchemaThenTransactedStep(steps, 35, upgradesteps025Transfers);
+    AddTransactedStep(steps, 36, upgradesteps025ReportTableName);
+    AddSchemaPrefsStep(steps, 37, {{95, u"0"_qs}});
+    AddPrefsStep(steps, 38, {{96, u"01/01/1999"_qs}});
+    AddPrefsStep(steps, 39, {});
+    AddPrefsStep(steps, 40, {});
+    AddTransactedStep(steps, 41, upgradesteps025ManagementFees);
+    AddPrefsStep(steps, 42, {});
+    AddTransactedStep(steps, 43, upgradesteps025ChargeCodesTable);
+    AddTransactedStep(steps, 44, upgradesteps025MergedLots);
+    AddPrefsStep(steps, 45, {{76, u"36000"_qs}, {101, u"12000"_qs}, {102, u"Dr. Bail"_qs}, {103, u"Taxe add."_qs},
+                             {104, u"0"_qs}});
 }
 
 } // namespace kvb

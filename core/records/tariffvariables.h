@@ -1,0 +1,15 @@
+// The dated tariff variables (table VARTAXE): the value of a variable such as "TVA" in force at
+// a date, as the fee computation and the rent and farm features read it.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// The value of the variable name in force at date ("DD/MM/YYYY"; a text that is not a date means
+// the newest value): VALVAR of the latest row not dated after it, "" when none. A value that does
+// not begin with "S" (a scale) comes back as a number in French notation with at most five
+// decimals ("0.196" gives ",196"). Article tokens of the fee tariffs are not variables.
+QString ResolveTariffVariable(const QString& name, const QString& date);
+
+} // namespace kvb

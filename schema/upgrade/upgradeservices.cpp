@@ -1,0 +1,31 @@
+#include "schema/upgrade/upgradeservices.h"
+
+#include "platform/vb/error.h"
+
+namespace kvb {
+
+namespace {
+
+LastNoEcrRoutine& upgradeservicesLastNoEcr()
+{
+    static LastNoEcrRoutine routine;
+    return routine;
+}
+
+} // namespace
+
+void InstallLastNoEcr(LastNoEcrRoutine routine)
+{
+    upgradeservicesLastNoEcr() = std::move(routine);
+}
+
+qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platform::db::Database db)
+{
+    const LastNoEcrRoutine& routine = upgradeservicesLastNoEcr();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("Le dernier numéro d'écriture ne peut pas être lu : "
+                                                "la numérotation des écritures n'est pas installée."));
+    return routine(edi, dateBound, repair, db);
+}
+
+} // namespace kvb

@@ -1,0 +1,21 @@
+// What upgrade steps need of libraries above the schema: each a routine that the program
+// installs at start-up (and tests install their own). A step that needs one that is not
+// installed fails with a French message, recorded in the upgrade log, and leaves nothing.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <functional>
+
+namespace kvb {
+
+// The entries' last number (ordinary band, or with edi the held EDI band), counting lines up to
+// dateBound when it is not empty; repair allows the renumbering of posted entries above 800000;
+// db Nothing for the open database.
+using LastNoEcrRoutine =
+    std::function<qint32(bool edi, const QString& dateBound, bool repair, platform::db::Database db)>;
+void InstallLastNoEcr(LastNoEcrRoutine routine);
+qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platform::db::Database db = {});
+
+} // namespace kvb

@@ -1,0 +1,136 @@
+#include "schema/upgrade/upgradestepkit.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/upgradeversion.h"
+
+#include <QHash>
+
+namespace kvb {
+
+namespace {
+
+QHash<qint32, QStringList>& upgradestepkitOfficeNames()
+{
+    static QHash<qint32, QStringList> names;
+    return names;
+}
+
+} // namespace
+
+void WritePrefs(const PrefValues& values)
+{
+    for (const auto& [num, value] : values)
+        WritePref(Pref(num), value);
+}
+
+QString PrefText(qint32 num)
+{
+    return ReadPref(Pref(num));
+}
+
+bool AccountingYearIs(const QString& year)
+{
+    return PrefText(2).right(4) == year;
+}
+
+double RoundToAmountFormat(double amount)
+{
+    return ParseMt(FormatNum(amount, AmountFormat()));
+}
+
+void SetOfficeRepairNames(qint32 step, const QStringList& names)
+{
+    if (names.isEmpty())
+        upgradestepkitOfficeNames().remove(step);
+    else
+        upgradestepkitOfficeNames().insert(step, names);
+}
+
+bool OfficeRepairApplies(qint32 step, OfficeMatch match)
+{
+    const QString office = PrefText(1);
+    for (const QString& name : upgradestepkitOfficeNames().value(step)) {
+        if (name.isEmpty())
+            continue;
+        if (match == OfficeMatch::Equals ? office == name : office.contains(name))
+            return true;
+    }
+    return false;
+}
+
+void RunStepInTransaction(qint32 version, const std::function<void()>& work)
+{
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        work();
+        RecordDbVersion(version);
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        // The parameter recordset may hold what the rollback undid.
+        PrefRs().Requery();
+        throw;
+    }
+}
+
+void AddSchemaPrefsStep(UpgradeStepTable& steps, qint32 version, const PrefValues& values, UpgradeErrors errors)
+{
+    const auto work = [version, values, errors] {
+        ApplySchemaStep(MainDb(), version, errors);
+        WritePrefs(values);
+    };
+    if (errors == UpgradeErrors::Reported) {
+        AddTransactedStep(steps, version, work);
+        return;
+    }
+    steps.Add(version, [version, work] {
+        work();
+        RecordDbVersion(version);
+    });
+}
+
+void AddPrefsStep(UpgradeStepTable& steps, qint32 version, const PrefValues& values)
+{
+    steps.Add(version, [version, values] {
+        WritePrefs(values);
+        RecordDbVersion(version);
+    });
+}
+
+void AddTransactedStep(UpgradeStepTable& steps, qint32 version, std::function<void()> work)
+{
+    steps.Add(version, [version, work = std::move(work)] { RunStepInTransaction(version, work); });
+}
+
+void AddSchemaThenTransactedStep(UpgradeStepTable& steps, qint32 version, std::function<void()> work)
+{
+    steps.Add(version, [version, work = std::move(work)] {
+        ApplySchemaStep(MainDb(), version);
+        RunStepInTransaction(version, work);
+    });
+}
+
+platform::Variant FirstValue(const QString& sql, const QString& field, const QList<platform::Variant>& parameters)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    return rs.Eof() ? platform::Variant() : rs.Value(field);
+}
+
+double NumberOrZero(const platform::Variant& value)
+{
+    return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
+}
+
+qint64 CountRows(const QString& fromWhere, const QList<platform::Variant>& parameters)
+{
+    return qint64(NumberOrZero(FirstValue(QStringLiteral("SELECT COUNT(*) AS N ") + fromWhere, QStringLiteral("N"), parameters)));
+}
+
+} // namespace kvb

@@ -1,0 +1,189 @@
+// An accounting-year database made from the schema data at version 1 (year 2000, recorded at
+// version 1), installed as the open database, with the steps 2 to 131 as the program holds them
+// and helpers to run the chain up to a version and to read the structure back as text.
+#pragma once
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/textfile.h"
+#include "platform/vb/conversions.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/catalogue/schemadump.h"
+#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/upgradeversion.h"
+#include "tests/schema/upgradechainfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kvbtest {
+
+// The steps of versions 2 to 131 as the program holds them.
+inline kvb::UpgradeStepTable EarlyChainSteps()
+{
+    kvb::UpgradeStepTable steps;
+    kvb::AddUpgradeSteps002To023(steps);
+    kvb::AddUpgradeStep024(steps);
+    kvb::AddUpgradeSteps025To045(steps);
+    kvb::AddUpgradeSteps046To053(steps);
+    kvb::AddUpgradeSteps054To055(steps);
+    kvb::AddUpgradeSteps056To069(steps);
+    kvb::AddUpgradeSteps070To085(steps);
+    kvb::AddUpgradeSteps086To101(steps);
+    kvb::AddUpgradeSteps102To122(steps);
+    kvb::AddUpgradeSteps123To125(steps);
+    kvb::AddUpgradeSteps126To131(steps);
+    return steps;
+}
+
+// One field as "NAME type(size)[ counter][ zero]".
+inline QString EarlyChainDescribe(const kvb::SchemaField& field)
+{
+    return QStringLiteral("%1 %2(%3)%4%5")
+        .arg(field.name)
+        .arg(field.type)
+        .arg(field.size)
+        .arg(field.IsCounter() ? QStringLiteral(" counter") : QString())
+        .arg(field.allowZeroLength ? QStringLiteral(" zero") : QString());
+}
+
+// The structure of a table as one line per field, in order, then its index names sorted; with
+// detail, each index also says whether it is unique or primary and its fields.
+inline QStringList EarlyChainLines(const QString& table, const QList<kvb::SchemaField>& fields,
+                                   const QList<kvb::SchemaIndex>& indexes, bool detail = false)
+{
+    QStringList lines;
+    for (const kvb::SchemaField& field : fields)
+        lines.append(table + QLatin1Char('.') + EarlyChainDescribe(field));
+    QStringList names;
+    for (const kvb::SchemaIndex& index : indexes)
+        names.append(!detail ? index.name.toUpper()
+                             : index.name.toUpper() + (index.unique ? QStringLiteral(" unique") : QString())
+                                   + (index.primary ? QStringLiteral(" primary") : QString()) + QLatin1Char(' ')
+                                   + index.fields.join(u','));
+    names.sort();
+    for (const QString& name : names)
+        lines.append(table + QStringLiteral(" index ") + name);
+    return lines;
+}
+
+// Every table of the accounting-year database the schema data knows, as it stands in db.
+inline QStringList EarlyChainStructure(const platform::db::Database& db)
+{
+    QStringList lines;
+    for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
+        if (!table.database.isEmpty())
+            continue;
+        const kvb::SchemaTable made = kvb::DumpTable(db, table.name);
+        if (!made.name.isEmpty())
+            lines += EarlyChainLines(table.name, made.fields, made.indexes, true);
+    }
+    return lines;
+}
+
+// What is in one list and not the other, for a failure message.
+inline QString EarlyChainDifference(const QStringList& expected, const QStringList& actual)
+{
+    QStringList missing;
+    QStringList extra;
+    for (const QString& line : expected)
+        if (!actual.contains(line))
+            missing.append(line);
+    for (const QString& line : actual)
+        if (!expected.contains(line))
+            extra.append(line);
+    if (missing.isEmpty() && extra.isEmpty())
+        return {};
+    return QStringLiteral("missing:\n") + missing.join(u'\n') + QStringLiteral("\nextra:\n") + extra.join(u'\n');
+}
+
+class EarlyChainTest : public ProgramTreeTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        dbPath = path(QStringLiteral("data/KVB.MDB"));
+        QDir().mkpath(QFileInfo(dbPath).path());
+        platform::db::Database db = platform::db::Database::Create(dbPath);
+        for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
+            if (table.database.isEmpty() && kvb::PresentAt(table, 1))
+                kvb::EnsureSchemaTable(db, table, 1);
+        }
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, '01/01/2000')");
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, '1')");
+        kvb::InstallMainDb(db);
+        kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
+    }
+
+    void TearDown() override
+    {
+        kvb::InstallLastNoEcr({});
+        kvb::ForgetMainDb();
+        ProgramTreeTest::TearDown();
+    }
+
+    // The chain up to last with the given steps: it stops at the first version it does not hold.
+    kvb::UpgradeOutcome RunChain(const kvb::UpgradeStepTable& steps, qint32 last = 131)
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK,
+                             QStringLiteral("l'étape %1 n'existe pas").arg(NextVersion(last)));
+        RecordingUpgradeHost host(dbPath);
+        return kvb::CheckAndUpgradeDb(host, steps);
+    }
+
+    // The production steps up to last (the chain then stops at the next one).
+    static kvb::UpgradeStepTable StepsUpTo(qint32 last)
+    {
+        const kvb::UpgradeStepTable all = EarlyChainSteps();
+        kvb::UpgradeStepTable steps;
+        for (const qint32 version : kvb::UpgradeChainVersions()) {
+            if (version <= last && all.Find(version))
+                steps.Add(version, *all.Find(version));
+        }
+        return steps;
+    }
+
+    // The chain up to last, then the database open again as the open database (the chain's stop
+    // at the next version closed it).
+    void RunTo(qint32 last)
+    {
+        EXPECT_EQ(RunChain(StepsUpTo(last), last), kvb::UpgradeOutcome::StepMissing);
+        kvb::InstallMainDb(platform::db::Database::Open(dbPath));
+    }
+    void RunTo131() { RunTo(131); }
+
+    static qint32 NextVersion(qint32 version)
+    {
+        for (const qint32 next : kvb::UpgradeChainVersions())
+            if (next > version)
+                return next;
+        return version + 1;
+    }
+
+    // The recorded version, read through a handle of the test's own.
+    QString StoredVersion() const
+    {
+        platform::db::Database db = platform::db::Database::Open(dbPath);
+        platform::db::Recordset rs = db.OpenRecordset("SELECT PREF FROM PREF WHERE NUM=46", platform::db::dbOpenSnapshot);
+        const QString value = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PREF"));
+        rs.Close();
+        db.Close();
+        return value;
+    }
+
+    QString LogText() const
+    {
+        const QString log = QFileInfo(dbPath).path() + QStringLiteral("/KVB-MAJ.LOG");
+        return QFile::exists(log) ? platform::ReadTextFile(log) : QString();
+    }
+
+    QString dbPath;
+};
+
+} // namespace kvbtest
