@@ -1,5 +1,6 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
 #include "shell/ui/mdimain.h"
+#include "accounts/ui/accountmenucommands.h"
 #include "shell/startup/poste.h"
 #include "shell/ui/startup/startupsequence.h"
 #include "core/ui/corewindows.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     parser.addOption(dataOption);
     parser.process(app);
 
-    kvb::MDIMain main;
+    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands});
     if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
         return 0;
     return QApplication::exec();

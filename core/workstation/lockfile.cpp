@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 namespace kvb {
@@ -25,6 +26,8 @@ constexpr std::chrono::milliseconds lockfilePollPause(20);
 struct LockFileState {
     QString path;
     std::unique_ptr<platform::SharedFile> file;
+    // The records this workstation holds.
+    std::set<int> held;
 };
 
 LockFileState& lockfileState()
@@ -110,6 +113,7 @@ void OpenOccLockFile()
 {
     LockFileState& state = lockfileState();
     state.file.reset();
+    state.held.clear();
     try {
         auto file = std::make_unique<platform::SharedFile>(state.path);
         if (file->size() != lockfileLength)
@@ -123,6 +127,12 @@ void OpenOccLockFile()
 void CloseOccLockFile()
 {
     lockfileState().file.reset();
+    lockfileState().held.clear();
+}
+
+bool OccLockFileOpen()
+{
+    return lockfileState().file != nullptr;
 }
 
 bool LockRec(int record, bool force)
@@ -137,6 +147,7 @@ bool LockRec(int record, bool force)
     } catch (const platform::Error&) {
         return false;
     }
+    lockfileState().held.insert(record);
     if (lockfileCarriesCounter(record))
         lockfileAwaitCounter(*file, record);
     return true;
@@ -173,7 +184,13 @@ bool UnlockRec(int record, bool force)
     } catch (const platform::Error&) {
         clean = false;
     }
+    lockfileState().held.erase(record);
     return clean;
+}
+
+bool HoldsLockRec(int record)
+{
+    return lockfileState().held.count(record) != 0;
 }
 
 bool IsLockRecBusy(int record)
