@@ -115,10 +115,20 @@ void BM_OpenCard_Layer(benchmark::State& state)
     year.Close();
 }
 
+// One connection for the whole run, as the layer keeps its database open.
+sqlite3* RawConnection()
+{
+    static sqlite3* raw = [] {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(QFile::encodeName(YearPath()).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        return opened;
+    }();
+    return raw;
+}
+
 double RawQuery(const char* sql, int parameter)
 {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(YearPath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* raw = RawConnection();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
     if (parameter != 0)
@@ -127,7 +137,6 @@ double RawQuery(const char* sql, int parameter)
     while (sqlite3_step(statement) == SQLITE_ROW)
         value += sqlite3_column_double(statement, 0);
     sqlite3_finalize(statement);
-    sqlite3_close(raw);
     return value;
 }
 
