@@ -47,6 +47,8 @@ void RegisterMenuCommands(MenuCommands& commands)
         if (entry > ClassCount() || std::size_t(entry) >= aFCpt().size())
             return;
         InitFCptClasse(k);
+        if (aFCpt()[std::size_t(entry)] == nullptr)
+            return;
         if (IsConfidentialClass(aFCpt()[std::size_t(entry)]->Classe)
             && !VerifDroitAcces(accessfn::ComptesGeneraux))
             return;

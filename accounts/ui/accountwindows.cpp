@@ -24,6 +24,14 @@ QMdiArea*& accountwindowsArea()
 FCpt* accountwindowsMake(const QString& classe, const QString& caption)
 {
     auto* window = new FCpt(IsRentFarmClass(classe));
+    // The main window may delete its children (an MDI area deletes the sub-windows it closes):
+    // the table then forgets the window.
+    QObject::connect(window, &QObject::destroyed, [window] {
+        for (FCpt*& entry : aFCpt()) {
+            if (entry == window)
+                entry = nullptr;
+        }
+    });
     if (accountwindowsArea() != nullptr)
         accountwindowsArea()->addSubWindow(window);
     window->Load();
@@ -52,6 +60,8 @@ std::vector<FCpt*>& aFCpt()
 void UnloadAllFCpt()
 {
     for (FCpt* window : aFCpt()) {
+        if (window == nullptr)
+            continue;
         window->Unload();
         if (window->parentWidget() != nullptr && window->parentWidget()->inherits("QMdiSubWindow"))
             window->parentWidget()->deleteLater();
@@ -77,7 +87,7 @@ void InitFCptClasse(int i)
     if (entry < 1 || entry > ClassCount() || std::size_t(entry) >= aFCpt().size())
         return;
     FCpt* window = aFCpt()[std::size_t(entry)];
-    if (window->Classe == ClassAt(entry).Code())
+    if (window == nullptr || window->Classe == ClassAt(entry).Code())
         return;
     window->Classe = ClassAt(entry).Code();
     window->command(QStringLiteral("INIT"));
@@ -87,6 +97,8 @@ void InitFCptClasse(int i)
 void ShowFCpt(int i)
 {
     FCpt* window = aFCpt().at(std::size_t(i));
+    if (window == nullptr)
+        return;
     if (!window->isVisible()) {
         window->view = QStringLiteral("2");
         window->SSTab1->setCurrentIndex(0);
@@ -112,13 +124,15 @@ int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection
         index = FindClassEntry(classe);
     const bool allowed = MayOpenAccount(classe, confidentiel, ncpt);
     if (!allowed || (!classe.isEmpty() && index == 0) || std::size_t(index) >= aFCpt().size()) {
-        if (refresh && !aFCpt().empty())
+        if (refresh && !aFCpt().empty() && aFCpt()[0] != nullptr)
             aFCpt()[0]->command(QStringLiteral("REFRESHSAISIE"));
         return -1;
     }
     if (index > 0)
         InitFCptClasse(index - 1);
     FCpt* window = aFCpt()[std::size_t(index)];
+    if (window == nullptr)
+        return -1;
     window->view = QStringLiteral("1");
     if (!window->isVisible())
         window->command(QStringLiteral("SHOW"));
