@@ -2,6 +2,7 @@
 #include "shell/ui/mdimain.h"
 #include "accounts/ui/accountmenucommands.h"
 #include "shell/startup/poste.h"
+#include "shell/startup/programservices.h"
 #include "shell/ui/startup/startupsequence.h"
 #include "core/ui/corewindows.h"
 #include "platform/ui/qtdialogs.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     platform::ui::InstallQtDialogs();
     kvb::InstallCoreWindows();
     kvb::InstallPrintWindows();
+    kvb::InstallProgramServices();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;

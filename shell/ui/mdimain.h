@@ -93,7 +93,8 @@ public:
     // The help line of the status bar (core/statushelp.h).
     void SetMesHelp(const QString& text);
 
-    // The main timer's tick, every second once a database is open: the low-resources warning.
+    // The main timer's tick, every second once a database is open: the low-resources warning, and
+    // the report of an entry numbering the last posting had to repair.
     void Timer1_Timer();
 
     // The program was ended (EndProgram): the start-up stops and the frame is closed.
