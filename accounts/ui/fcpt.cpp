@@ -13,6 +13,7 @@
 #include "platform/vb/format.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -83,6 +84,8 @@ QString fcptLastNumbers(const QString& dernlc, const QString& dernlc2, const QSt
 
 FCpt::FCpt(bool rentWindow, QWidget* parent)
     : Window(rentWindow ? QStringLiteral("FCptG") : QStringLiteral("FCpt"), parent),
+      PictType(new QGroupBox(this)),
+      Combo1(new QComboBox(this)),
       SSTab1(new QTabWidget(this)),
       SSDBGrid1(new QTableWidget(this)),
       lblCrea(new QLabel(this)),
@@ -129,6 +132,13 @@ void FCpt::buildCard()
         boxes.insert(boxes.end(), std::begin(fcptManagementBoxes), std::end(fcptManagementBoxes));
     else
         boxes.insert(boxes.end(), std::begin(fcptBankBoxes), std::end(fcptBankBoxes));
+    // The type/journal frame, on the first tab under its boxes.
+    PictType->setObjectName(QStringLiteral("PictType"));
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    auto* typeLayout = new QGridLayout(PictType);
+    typeLayout->addWidget(new QLabel(QStringLiteral("Type "), PictType), 0, 0);
+    typeLayout->addWidget(Combo1, 0, 1);
+    connect(Combo1, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
     std::map<int, int> rows;
     for (const FcptBox& box : boxes) {
         auto* edit = new QLineEdit(this);
@@ -136,8 +146,10 @@ void FCpt::buildCard()
         Text1.Add(box.index, edit);
         tags_[box.index] = QString::fromLatin1(box.tag);
         auto* caption = new QLabel(QString::fromUtf8(box.caption), this);
-        QGridLayout* grid = box.tab < 0 ? head : tabLayouts[std::size_t(box.tab)];
-        const int row = rows[box.tab]++;
+        captions_[box.index] = caption;
+        const bool typeFrame = tags_[box.index] == QLatin1String("JL") || tags_[box.index] == QLatin1String("DERNLC");
+        QGridLayout* grid = typeFrame ? typeLayout : box.tab < 0 ? head : tabLayouts[std::size_t(box.tab)];
+        const int row = typeFrame ? 2 + rows[-2]++ : rows[box.tab]++;
         grid->addWidget(caption, row / 2, (row % 2) * 2);
         grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
         if (QString::fromLatin1(box.tag) == QLatin1String("JFC_PAYS"))
@@ -146,6 +158,7 @@ void FCpt::buildCard()
         connect(edit, &QLineEdit::editingFinished, this, [this, index] { leaveField(index); });
         connect(edit, &QLineEdit::textEdited, this, [this] { Modif = QStringLiteral("*"); });
     }
+    tabLayouts[0]->addWidget(PictType, tabLayouts[0]->rowCount(), 0, 1, 4);
     for (QGridLayout* grid : tabLayouts)
         grid->setRowStretch(grid->rowCount(), 1);
 }
@@ -224,10 +237,17 @@ void FCpt::LayoutCptClasse()
     for (int t = 3; t <= 6; ++t)
         SSTab1->setTabVisible(t, !general && (t != 5 || rentWindow_));
     SSTab1->setTabVisible(8, rentWindow_);
-    if (QLineEdit* jl = Text1Box(QStringLiteral("JL")))
-        jl->setVisible(general);
-    if (QLineEdit* aff = Text1Box(QStringLiteral("AFF")))
-        aff->setVisible(!general);
+    // The general accounts have the type/journal frame; the matter belongs to the client accounts.
+    PictType->setVisible(general);
+    Combo1->clear();
+    if (general)
+        Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Collectif"), QStringLiteral("Centralisateur journal")});
+    for (const auto& [index, tag] : tags_) {
+        if (tag == QLatin1String("AFF")) {
+            Text1[index].setVisible(!general);
+            captions_[index]->setVisible(!general);
+        }
+    }
     if (QLineEdit* pays = Text1Box(QStringLiteral("JFC_PAYS")))
         pays->setMaxLength(Classe == cptclass::CdcClients ? 14 : 20);
     cptRs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE = ? ORDER BY ") + order, 2,
@@ -316,6 +336,10 @@ void FCpt::LoadCptFiche()
             box.setEnabled(false);
     }
     loadDerivedTexts();
+    if (general) {
+        Combo1->setCurrentIndex(int(platform::CLng(GetField(cptRs, QStringLiteral("TYPE")))));
+        showJournalPanel();
+    }
     Text1[0].setEnabled(false);
     lastCp_ = Text1Box(QStringLiteral("JFC_CODPOST"))->text();
     lastLoc_ = Text1Box(QStringLiteral("JFC_VILLE"))->text();
@@ -371,6 +395,29 @@ void FCpt::loadDerivedTexts()
     SSTab1->setTabText(oppTab, oppositions == 0   ? QStringLiteral("Opposition")
                                : oppositions == 1 ? one
                                                   : many + QString::number(oppositions) + u')');
+}
+
+void FCpt::showJournalPanel()
+{
+    // The journal code belongs to a journal-centralising account; the last numbers to its cheque
+    // letters or receipts (banks, cash) and, as a start date, to the land-registry accounts.
+    const QString ncpt = platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
+    const bool journal = Combo1->currentIndex() == 2;
+    const bool lettersOrReceipts = journal && (ncpt.startsWith(QLatin1String("54")) || ncpt.startsWith(QLatin1String("512")));
+    const bool landRegistry = ncpt.startsWith(QLatin1String("442")) || ncpt.startsWith(QLatin1String("40112"));
+    for (const auto& [index, tag] : tags_) {
+        bool shown = true;
+        if (tag == QLatin1String("JL"))
+            shown = journal && !landRegistry;
+        else if (tag == QLatin1String("DERNLC"))
+            shown = lettersOrReceipts || landRegistry;
+        else
+            continue;
+        Text1[index].setVisible(shown);
+        captions_[index]->setVisible(shown);
+        if (tag == QLatin1String("DERNLC"))
+            captions_[index]->setText(landRegistry ? QStringLiteral("Date de début") : QStringLiteral("Dernier(s) n°"));
+    }
 }
 
 bool FCpt::showCurrentIfAllowed()

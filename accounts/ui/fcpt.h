@@ -9,6 +9,7 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,9 @@ public:
     platform::ui::ControlArray<QPushButton> Toolbar;
     platform::ui::ControlArray<QLabel> Label2;
     platform::ui::ControlArray<QWidget> PictView;
+    // The type/journal frame of the general accounts: the type list, the journal code and the last numbers.
+    QWidget* PictType;
+    QComboBox* Combo1;
     QTabWidget* SSTab1;
     QTableWidget* SSDBGrid1;
     QLabel* lblCrea;
@@ -71,11 +75,13 @@ private:
     void fillList();
     void loadDerivedTexts();
     void leaveField(int index);
+    void showJournalPanel();
     bool showCurrentIfAllowed();
     CptCard cardFromBoxes() const;
 
     bool rentWindow_;
     std::map<int, QString> tags_;
+    std::map<int, QLabel*> captions_;
     QString lastCp_, lastLoc_;
     bool loading_ = false;
 };

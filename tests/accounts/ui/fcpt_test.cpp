@@ -85,6 +85,32 @@ TEST_F(AccountWindows, OneWindowPerClassOpensFromTheMenus)
     EXPECT_TRUE(window(3).isVisible());
 }
 
+TEST_F(AccountWindows, TheJournalFrameFollowsTheClassAndTheAccountType)
+{
+    // Only visible boxes are asked about: the window is shown, its card view chosen.
+    auto shown = [](kvb::FCpt& w, const QString& tag) { return w.Text1Box(tag)->isVisibleTo(&w); };
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    EXPECT_FALSE(window(1).PictType->isVisibleTo(&window(1))) << "no journal frame on a client card";
+    EXPECT_TRUE(shown(window(1), "AFF"));
+
+    grantConfidential();
+    const qint32 cash = addAccount("", "53100000", "CAISSE 2");
+    db.Execute("UPDATE CPT SET TYPE=2, JL='07', DERNLC='12' WHERE NUM=?", {general});
+    window(0).command("INIT");
+    ASSERT_EQ(kvb::OpenFicheCpt(general, 0, 0, false, false), 0);
+    kvb::FCpt& generals = window(0);
+    EXPECT_TRUE(generals.PictType->isVisibleTo(&generals));
+    EXPECT_EQ(generals.Combo1->currentText(), "Centralisateur journal");
+    EXPECT_TRUE(shown(generals, "JL"));
+    EXPECT_TRUE(shown(generals, "DERNLC")) << "a bank journal keeps its cheque-letter numbers";
+    EXPECT_FALSE(shown(generals, "AFF"));
+
+    ASSERT_EQ(kvb::OpenFicheCpt(cash, 0, 0, false, false), 0);
+    EXPECT_EQ(generals.Combo1->currentText(), "Normal");
+    EXPECT_FALSE(shown(generals, "JL"));
+    EXPECT_FALSE(shown(generals, "DERNLC"));
+}
+
 TEST_F(AccountWindows, TheConfidentialClassAndTheGeneralAccountsAskTheRight)
 {
     kvbtest::DialogScript dialogs;
@@ -185,6 +211,8 @@ TEST_F(AccountWindows, JournalCodeAndDatesOfTheGeneralWindow)
 {
     grantConfidential();
     db.Execute("UPDATE CPT SET JL='05', TYPE=2 WHERE NUM=?", {general});
+    // The journal code box shows on journal-centralising accounts only.
+    db.Execute("UPDATE CPT SET TYPE=2 WHERE NUM=?", {general + 1});
     ASSERT_EQ(kvb::OpenFicheCpt(general + 1, 0, 0, false, false), 0);
     kvb::FCpt& generalWindow = window(0);
     const std::pair<const char*, const char*> codes[] = {
