@@ -1,6 +1,8 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
 #include "shell/ui/mdimain.h"
+#include "accounts/ui/accountmenucommands.h"
 #include "shell/startup/poste.h"
+#include "shell/startup/programservices.h"
 #include "shell/ui/startup/startupsequence.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "core/ui/corewindows.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     kvb::InstallCoreWindows();
     kvb::InstallPrintWindows();
     kvb::InstallShellDialogs();
+    kvb::InstallProgramServices();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;
@@ -38,7 +41,7 @@ int main(int argc, char** argv)
     parser.addOption(dataOption);
     parser.process(app);
 
-    kvb::MDIMain main;
+    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands});
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
             return 0;

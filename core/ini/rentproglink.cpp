@@ -120,8 +120,13 @@ bool IsAfterRentProgDate(const QString& date, QString& rentDate)
 
 bool CheckRentProgDate()
 {
+    return CheckRentProgDate(InstalledWorkstationServices().ReadPref(Pref::DateComptable));
+}
+
+bool CheckRentProgDate(const QString& date)
+{
     QString rentDate;
-    if (IsAfterRentProgDate(InstalledWorkstationServices().ReadPref(Pref::DateComptable), rentDate))
+    if (IsAfterRentProgDate(date, rentDate))
         return true;
     platform::ui::MsgBox(QStringLiteral("Vous ne pouvez plus saisir à cette date comptable car ") + Workstation().RentProgName
                              + QStringLiteral(" est à la journée du ") + rentDate + QStringLiteral(" !"),

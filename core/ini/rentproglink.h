@@ -37,5 +37,7 @@ bool IsAfterRentProgDate(const QString& date, QString& rentDate);
 // IsAfterRentProgDate for the accounting date (parameter 2); when it is earlier, says so in an
 // information box titled "Changement de date" and answers False.
 bool CheckRentProgDate();
+// The same for a date chosen to become the accounting date.
+bool CheckRentProgDate(const QString& date);
 
 } // namespace kvb

@@ -1,6 +1,9 @@
 #include "shell/ui/mdimain.h"
 
+#include "accounts/entrynumbers/lastentryno.h"
+#include "core/settings/globalsettings.h"
 #include "core/workstation/lowresources.h"
+#include "platform/uiservices/dialogservice.h"
 #include "core/ui/forms/menubar.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
@@ -89,6 +92,17 @@ void MDIMain::Timer1_Timer()
     if (ended_)
         return;
     CheckLowResources();
+    if (EntryNumberingRepaired()) {
+        ClearEntryNumberingRepaired();
+        platform::ui::MsgBox(
+            QStringLiteral("Une erreur s'est produite lors de l'attribution du numéro d'écriture de la dernière "
+                           "comptabilisation. \r\n\r\n")
+                + Settings().ProgramTitle
+                + QStringLiteral(" vient de recalculer le numéro affecté erronément. Veuillez néanmoins effectuer un "
+                                 "diagnostic de contrôle et vérifier ensuite les numéros d'écritures des dernières "
+                                 "opérations."),
+            platform::ui::vbCritical);
+    }
 }
 
 bool MDIMain::CloseOtherWindows()

@@ -1,0 +1,78 @@
+#include "closing/datechange/datechangechecks.h"
+
+#include "accounts/entrynumbers/linestates.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+// The query answers at least one row.
+bool datechangeAnyRow(const QString& sql, const QList<platform::Variant>& parameters)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    const bool any = !rs.Eof();
+    rs.Close();
+    return any;
+}
+
+} // namespace
+
+bool HasAdvanceLinesBefore(const QDate& limit)
+{
+    return datechangeAnyRow(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE AVANCE=? AND DATE<?"),
+                            {avance::Advance, limit});
+}
+
+bool HasAdvanceLinesOn(const QDate& day)
+{
+    return datechangeAnyRow(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE AVANCE=? AND DATE=?"),
+                            {avance::Advance, day});
+}
+
+bool HasFeesToCarryOver()
+{
+    const qint32 lastCarried = qint32(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)));
+    return datechangeAnyRow(
+        QStringLiteral("SELECT TOP 1 LIGNES_TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE TAXE.NUM=LIGNES_TAXE.NUMJTX "
+                       "AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NUM>? AND LIGNES_TAXE.PASREPORT=0"),
+        {lastCarried});
+}
+
+bool HasUndispatchedEdiTransfers(const QDate& day)
+{
+    platform::db::Recordset account = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=?"), platform::db::dbOpenSnapshot, {QStringLiteral("41430000")});
+    const qint32 num = account.Eof() ? 0 : qint32(platform::CLng(GetField(account, QStringLiteral("NUM"))));
+    account.Close();
+    return datechangeAnyRow(
+        QStringLiteral("SELECT TOP 1 ECR.NUM FROM VRTVALID,ECR WHERE VRTVALID.NUMCPT=? AND VRTVALID.DATECREA=? "
+                       "AND ECR.PIECE=VRTVALID.PIECE AND ECR.NUMCPT=? AND ECR.NUMLF>0"),
+        {num, day, num});
+}
+
+bool LastClosedDayIsSimplified(QDate& closedDay)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT TOP 1 TYPEJOURNEE, DATE FROM CLOJ ORDER BY NUM DESC"), platform::db::dbOpenSnapshot);
+    bool simplified = false;
+    if (!rs.Eof()) {
+        simplified = platform::CLng(GetField(rs, QStringLiteral("TYPEJOURNEE"))) == 1;
+        const platform::Variant date = GetField(rs, QStringLiteral("DATE"));
+        closedDay = date.isDate() ? platform::DateOfSerial(date.dateSerial()) : QDate();
+    }
+    rs.Close();
+    return simplified;
+}
+
+void RedateHeldEdiLines(const QDate& day)
+{
+    MainDb().Execute(QStringLiteral("UPDATE ECR SET [DATE]=? WHERE AVANCE=?"), {day, avance::HeldEdi});
+    MainDb().Execute(
+        QStringLiteral("UPDATE VIREMENTS SET DOCPREPA='' WHERE AVANCE=? AND (ETAT=0 OR ETAT IS NULL)"), {avance::HeldEdi});
+}
+
+} // namespace kvb

@@ -1,0 +1,17 @@
+// The change of the accounting date (or, in advance entry, of the advance day) asked by the
+// menus that open the entry of accounting, rents and farm leases, and by the transfer validation.
+#pragma once
+
+#include "closing/ui/ddate.h"
+
+#include <QString>
+
+namespace kvb {
+
+// OpenChangementDate: shows the date dialog on dateText ("DD/MM/YYYY"); True when the user
+// confirmed a date that may be used, dateText then holding it. A date before the rent-management
+// program's accounting date is refused with a message. The caller writes the new date.
+// monthChanged receives whether the dialog ran a change of month.
+bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* monthChanged = nullptr);
+
+} // namespace kvb

@@ -1,0 +1,71 @@
+#include "shell/startup/programservices.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/records/yearflags.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/workstationenv.h"
+#include "core/workstation/workstationservices.h"
+#include "print/layout/reportheaderentryno.h"
+
+namespace kvb {
+
+namespace {
+
+class ProgramWorkstationServices : public WorkstationServices {
+public:
+    void DoEventsGuarded() override { kvb::DoEventsGuarded(); }
+
+    // Without repair: the lock wait asks it, and a repair takes the very lock being waited for.
+    qint32 LastEntryNo(bool edi) override { return GetLastNoEcr(edi, QString(), false); }
+
+    QString ReadPref(Pref num) override { return kvb::ReadPref(num); }
+    bool RentLinkOn() override { return Settings().RentLinkOn; }
+    bool IsDemoDatabase() override { return kvb::IsDemoDatabase(); }
+    QString CurrentUserRef() override { return kvb::CurrentUserRef(); }
+    QString WinUserName() override { return GetWinUserName(); }
+
+    std::vector<UserRow> ReadUserRows() override
+    {
+        std::vector<UserRow> rows;
+        if (!MainDbOpen())
+            return rows;
+        platform::db::Recordset rs = MainDb().OpenRecordset(
+            QStringLiteral("SELECT USERNUMBER, USERNAME, INSAISIE, COUNTECR, COUNTECRA FROM [USER]"),
+            platform::db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            rows.push_back({GetField(rs, QStringLiteral("USERNUMBER")), GetField(rs, QStringLiteral("USERNAME")),
+                            GetField(rs, QStringLiteral("INSAISIE")), GetField(rs, QStringLiteral("COUNTECR")),
+                            GetField(rs, QStringLiteral("COUNTECRA"))});
+        }
+        rs.Close();
+        return rows;
+    }
+
+    void UpdateUserRow(int userNumber, const QString& userName, int inSaisie) override
+    {
+        if (MainDbOpen())
+            MainDb().Execute(QStringLiteral("UPDATE [USER] SET USERNAME=?, INSAISIE=? WHERE USERNUMBER=?"),
+                             {userName, inSaisie, userNumber});
+    }
+};
+
+qint32 programservicesReportLastEntryNo(const QString& dateBound, platform::db::Database db)
+{
+    return GetLastNoEcrRenum(dateBound, db);
+}
+
+} // namespace
+
+void InstallProgramServices()
+{
+    static ProgramWorkstationServices services;
+    InstallWorkstationServices(&services);
+    InstallReportLastEntryNo(programservicesReportLastEntryNo);
+}
+
+} // namespace kvb

@@ -1,0 +1,228 @@
+#include "closing/ui/changementdate.h"
+#include "closing/ui/ddate.h"
+#include "accounts/entrynumbers/linestates.h"
+#include "platform/ui/forms.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/workstation.h"
+#include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+class DateDialog : public kvbtest::AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
+        kvb::Workstation().MainPost = true;
+        kvb::CurrentUser().PROFIL = 1;
+        dialog.Load();
+    }
+
+    void TearDown() override
+    {
+        dialog.Unload();
+        kvb::CurrentUser() = {};
+        kvb::Workstation() = {};
+        AccountsDbTest::TearDown();
+    }
+
+    void openOn(const QString& date)
+    {
+        dialog.DateOri = date;
+        dialog.Label2->setText(date);
+        dialog.MaintainCommand();
+    }
+    QString shown() const { return dialog.Label2->text(); }
+
+    kvb::dDate dialog;
+    kvbtest::DialogScript dialogs;
+};
+
+TEST_F(DateDialog, AnotherPostWithoutTheRightMovesNoDayButAcceptsTheSameDate)
+{
+    kvb::Workstation().MainPost = false;
+    kvb::CurrentUser().COMPTA5 = 0;
+    openOn("15/03/2024");
+    EXPECT_FALSE(dialog.Command1[2].isEnabled());
+    EXPECT_FALSE(dialog.Command1[3].isEnabled());
+    dialog.Command1_Click(0);
+    EXPECT_EQ(dialog.res, "1");
+}
+
+TEST_F(DateDialog, NextAndPreviousDayNeverGoBelowTheStart)
+{
+    openOn("15/03/2024");
+    EXPECT_FALSE(dialog.Command1[3].isEnabled());
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "16/03/2024");
+    EXPECT_TRUE(dialog.Command1[3].isEnabled());
+    dialog.Command1_Click(3);
+    EXPECT_EQ(shown(), "15/03/2024");
+    EXPECT_FALSE(dialog.Command1[3].isEnabled());
+}
+
+TEST_F(DateDialog, CompulsoryDailyClosingStopsTheNextDay)
+{
+    kvb::WritePref(kvb::Pref::ObligationClotureJournaliere, "1");
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "3");
+    addLine(5, QDate(2024, 3, 15));
+    openOn("15/03/2024");
+    dialogs.AnswerMsgBox(vbOK, "sans clôturer la journée en cours");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "15/03/2024");
+}
+
+TEST_F(DateDialog, UnclosedDayIsAskedWithoutCompulsoryClosing)
+{
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "3");
+    addLine(5, QDate(2024, 3, 15));
+    openOn("15/03/2024");
+    dialogs.AnswerMsgBox(vbNo, "La dernière journée n'est pas clôturée");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "15/03/2024");
+    dialogs.AnswerMsgBox(vbYes, "La dernière journée n'est pas clôturée");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "16/03/2024");
+}
+
+TEST_F(DateDialog, TheYearNeverChangesHere)
+{
+    openOn("31/12/2024");
+    dialogs.AnswerMsgBox(vbOK, "sans faire une clôture d'exercice");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "31/12/2024");
+}
+
+TEST_F(DateDialog, ACollaboratorMayNotChangeTheMonth)
+{
+    kvb::CurrentUser().PROFIL = 5;
+    openOn("31/01/2024");
+    dialogs.AnswerMsgBox(vbOK, "Vos droits d'accès n'autorisent pas le changement de mois");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "31/01/2024");
+}
+
+TEST_F(DateDialog, MonthChangeAfterTheEndOfMonthPrints)
+{
+    openOn("31/01/2024");
+    dialog.host.monthEndPrintsOffered = [] { return true; };
+    dialogs.AnswerMsgBox(vbNo, "vous devez faire une sauvegarde mensuelle")
+        .AnswerMsgBox(vbYes, "Avez-vous effectué les éditions de fin de mois");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "01/02/2024");
+    EXPECT_TRUE(dialog.bChgtMois);
+}
+
+TEST_F(DateDialog, MonthlyBackupQuitsTheProgram)
+{
+    openOn("31/01/2024");
+    bool quit = false;
+    dialog.host.quitForMonthlyBackup = [&] { quit = true; };
+    dialogs.AnswerMsgBox(vbYes, "vous devez faire une sauvegarde mensuelle");
+    dialog.Command1_Click(2);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(dialog.bChgtMois);
+}
+
+TEST_F(DateDialog, AcceptedDayRedatesTheHeldEdiLines)
+{
+    addLine(800001, QDate(2024, 3, 15), kvb::avance::HeldEdi);
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(dialog.res, "1");
+    platform::db::Recordset rs = db.OpenRecordset("SELECT DATE FROM ECR WHERE AVANCE=2");
+    EXPECT_EQ(platform::DateOfSerial(rs.Value("DATE").dateSerial()), QDate(2024, 3, 16));
+    rs.Close();
+}
+
+TEST_F(DateDialog, RefusedChangeGoesBackToTheStart)
+{
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbNo, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(shown(), "15/03/2024");
+    EXPECT_NE(dialog.res, "1");
+}
+
+TEST_F(DateDialog, AdvanceLinesFallingDueKeepTheDay)
+{
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, "16/03/2024");
+    addLine(7, QDate(2024, 3, 16), kvb::avance::Advance);
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "16/03/2024");
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(shown(), "15/03/2024");
+    EXPECT_NE(dialog.res, "1");
+    dialogs.AnswerMsgBox(vbOK, "Vous devez d'abord ouvrir cette journée pour les comptabiliser");
+    dialog.Command1_Click(2);
+    dialog.Command1_Click(2);
+    EXPECT_EQ(shown(), "16/03/2024");
+}
+
+TEST_F(DateDialog, AdvanceEntryWarnsOfTheDaysItSkips)
+{
+    dialog.host.advanceMode = true;
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbCancel, "Attention, vous ne pourrez pas ouvrir de journée comptable entre le 15/03/2024 et le "
+                                   "17/03/2024 !");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(shown(), "15/03/2024");
+}
+
+TEST_F(DateDialog, AWaitingAdvanceDraftBlocksTheChange)
+{
+    const QString draft = path("data/KVBAV.TMP");
+    QFile file(draft);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ligne");
+    file.close();
+    dialog.host.advanceDraftPath = draft;
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbOK, "Veuillez d'abord enregistrer les écritures du brouillard");
+    dialog.Command1_Click(0);
+    EXPECT_NE(dialog.res, "1");
+}
+
+TEST_F(DateDialog, ChangeOpenedAndConfirmedOnTheSameDate)
+{
+    QString date = QStringLiteral("15/3/2024");
+    kvb::DateChangeHost host;
+    host.advanceMode = true;
+    QString caption, prompt;
+    QTimer::singleShot(0, [&] {
+        kvb::dDate* shownDialog = nullptr;
+        for (platform::ui::Window* window : platform::ui::Forms()) {
+            if (window->IsShownModal())
+                shownDialog = dynamic_cast<kvb::dDate*>(window);
+        }
+        ASSERT_NE(shownDialog, nullptr);
+        caption = shownDialog->Caption();
+        prompt = shownDialog->Label1->text();
+        shownDialog->Command1_Click(0);
+    });
+    EXPECT_TRUE(kvb::OpenChangementDate(date, host));
+    EXPECT_EQ(date, "15/03/2024");
+    EXPECT_EQ(caption, "Saisie d'avance");
+    EXPECT_EQ(prompt, "Saisie d'avance en date du :");
+}
+
+} // namespace
