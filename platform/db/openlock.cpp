@@ -133,6 +133,18 @@ void OpenLock::UnlockRow(const QByteArray& table, qint64 rowid)
         openLockByte(descriptor_, F_UNLCK, openLockRowByte(table, rowid));
 }
 
+bool OpenLock::RowLockedElsewhere(const QByteArray& table, qint64 rowid) const
+{
+    if (!writable_)
+        return false;
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = openLockRowByte(table, rowid);
+    probe.l_len = 1;
+    return ::fcntl(descriptor_, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
 qint64 OpenLock::ReserveCounter(const QByteArray& table, qint64 atLeast)
 {
     if (!writable_)

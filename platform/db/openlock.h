@@ -45,6 +45,9 @@ public:
     // open, it stays one lock.
     bool LockRow(const QByteArray& table, qint64 rowid);
     void UnlockRow(const QByteArray& table, qint64 rowid);
+    // Another open of the file has the row in edit (Delete is refused then, as Jet refuses it);
+    // only asks, this open's own locks stay as they are.
+    bool RowLockedElsewhere(const QByteArray& table, qint64 rowid) const;
     // The counter AddNew gives: at least atLeast (the next after the rows written), after every
     // number already handed out by any open of the file. 3260 when the side file stays locked.
     qint64 ReserveCounter(const QByteArray& table, qint64 atLeast);

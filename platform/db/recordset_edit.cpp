@@ -1,8 +1,8 @@
 // Edit, AddNew, Update, CancelUpdate and Delete: the copy buffer of DAO, Jet's checks on the
 // values (size of a Text, Required, zero length, Null in a primary or "disallow null" index),
 // and the rows written by rowid. Several posts on one file get Jet's answers: Edit locks its
-// row (3260 for the others), Update writes only over the row Edit found (3197 otherwise), and
-// a counter given by AddNew is never given to another post.
+// row (3260 for the others, for their Delete too), Update writes only over the row Edit found
+// (3197 otherwise), and a counter given by AddNew is never given to another post.
 #include "platform/db/recordsetstate.h"
 
 #include "platform/db/daoerrors.h"
@@ -297,6 +297,9 @@ void RecordsetState::Delete()
     CheckCurrent();
     LeaveEdit();
     const qint64 key = keys[size_t(pos)];
+    const std::shared_ptr<DatabaseFile>& file = db->file;
+    if (file->lock && file->lock->RowLockedElsewhere(table->name.toUtf8(), key))
+        RaiseJet(jeterr::RecordLocked);
     const bool blockCurrent = blockGeneration == connection.generation();
     const bool keysCurrent = keysGeneration == connection.rowsetGeneration();
     StatementScope remove(connection, "DELETE FROM " + QuoteName(table->name) + " WHERE rowid=?1");

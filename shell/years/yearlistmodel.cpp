@@ -88,6 +88,15 @@ int YearList::RowOfPath(const QString& path) const
     return -1;
 }
 
+int YearList::FirstYearRow() const
+{
+    for (int row = 0; row < rows_.size(); ++row) {
+        if (entryAt(row) != nullptr)
+            return row;
+    }
+    return 0;
+}
+
 void YearList::UseEditionWord(const QString& editionWord)
 {
     const QString accounting = QStringLiteral("Comptabilité ");

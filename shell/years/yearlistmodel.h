@@ -33,6 +33,9 @@ public:
     // The first row whose path equals path, capitals ignored; -1 when none (an empty path names
     // none).
     int RowOfPath(const QString& path) const;
+    // The first row naming a database (past the separator when there is no current database);
+    // 0 when none does.
+    int FirstYearRow() const;
 
     int CheckedRow() const { return checked_; }
     void Check(int row) { checked_ = row; }

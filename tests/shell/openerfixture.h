@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QStringList>
 #include <QMenu>
 #include <QWidget>
 #include <map>
@@ -102,6 +103,15 @@ protected:
                                  .arg(num)
                                  .arg(QString(value).replace(QLatin1Char('\''), QStringLiteral("''"))));
         }
+        made.Close();
+    }
+
+    // A database of the tree that lost tables (cut, damaged, restored in part).
+    void DropTables(const QString& relative, const QStringList& tables)
+    {
+        platform::db::Database made = platform::db::Database::Open(path(relative));
+        for (const QString& table : tables)
+            made.Execute(QStringLiteral("DROP TABLE ") + table);
         made.Close();
     }
 

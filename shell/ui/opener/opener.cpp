@@ -52,8 +52,8 @@ YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int err
     return openerEnd(host);
 }
 
-// A database lacking tables of the schema (a file cut or damaged) gets them back, empty, before
-// any routine reads them, and the user is told which.
+// A database lacking tables of the schema (a file cut or damaged) gets them back, empty, once it
+// stands at the program's version and before any routine reads them; the user is told which.
 void openerRestoreMissingTables(const QString& caption)
 {
     QStringList restored;
@@ -98,8 +98,13 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
 
     if (const int error = host.OpenYearDb(false); error != 0)
         return openerOpenFailed(host, caption, error);
-    openerRestoreMissingTables(caption);
-    host.ReopenPrefRs();
+    try {
+        host.ReopenPrefRs();
+    } catch (const platform::Error& error) {
+        // Without its parameters (no table PREF) nothing tells what the year is.
+        CloseMainDb();
+        return openerOpenFailed(host, caption, error.number());
+    }
 
     SetOccLockFilePath(LockFilePathFor(path));
     InitWorkstation();
@@ -113,6 +118,7 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
     InitOfficeFolders();
     if (!OpeningGoesOn(CheckAndUpgradeDb(host)))
         return YearOpening::Ended;
+    openerRestoreMissingTables(caption);
     return YearOpening::Opened;
 }
 

@@ -138,7 +138,19 @@ void startupWarnIncompleteUpdate(const StartupState& state)
                          platform::ui::vbInformation, QStringLiteral("Mise à jour incomplète"));
 }
 
-// Opens the last database used, else the first of the menu. False when the program was ended.
+void startupWarnOtherYear(MDIMain& main, int row)
+{
+    const YearList& years = main.Years();
+    platform::ui::SetHourglass(false);
+    main.show();
+    if (years.RowCount() > 1)
+        platform::ui::MsgBox(ReopenedYearWarning(years.Caption(row), IsMultiOfficeSetUp(), Settings().EditionWord),
+                             platform::ui::vbExclamation, Settings().ProgramTitle2);
+}
+
+// Opens the last database used, else the first of the menu. With no current database listed
+// (the office's year unreadable), the first row is a separator: the first year listed opens
+// instead, with the warning that it is not the office's. False when the program was ended.
 bool startupOpenLastYear(MDIMain& main, const StartupState& state)
 {
     const YearList& years = main.Years();
@@ -146,15 +158,16 @@ bool startupOpenLastYear(MDIMain& main, const StartupState& state)
     if (last >= 0 && MenuExercice_Click(main, last) == YearOpening::Ended)
         return false;
     startupWarnIncompleteUpdate(state);
-    if (last < 0)
-        return MenuExercice_Click(main, 0) != YearOpening::Ended;
-    if (years.Path(last).compare(state.DataFolder + QStringLiteral("KVB.MDB"), Qt::CaseInsensitive) != 0) {
-        platform::ui::SetHourglass(false);
-        main.show();
-        if (years.RowCount() > 1)
-            platform::ui::MsgBox(ReopenedYearWarning(years.Caption(last), IsMultiOfficeSetUp(), Settings().EditionWord),
-                                 platform::ui::vbExclamation, Settings().ProgramTitle2);
+    if (last < 0) {
+        const int first = years.FirstYearRow();
+        if (MenuExercice_Click(main, first) == YearOpening::Ended)
+            return false;
+        if (first != 0)
+            startupWarnOtherYear(main, first);
+        return true;
     }
+    if (years.Path(last).compare(state.DataFolder + QStringLiteral("KVB.MDB"), Qt::CaseInsensitive) != 0)
+        startupWarnOtherYear(main, last);
     return true;
 }
 

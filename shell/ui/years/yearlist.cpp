@@ -26,29 +26,43 @@ QStringList yearlistFiles(const QString& folder, const QString& pattern)
         .entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-// Tells the user and repairs the file once.
-void yearlistRepair(const QString& path, const platform::Error& error)
+QString yearlistErrorText(const platform::Error& error)
 {
-    const QString cr = QStringLiteral("\r");
+    return QString::number(error.number()) + QStringLiteral(" : ") + error.description();
+}
+
+// Tells the user the file is damaged and runs the engine's repair; the problems it left, none
+// when it succeeded.
+QStringList yearlistRepair(const QString& path, const platform::Error& error)
+{
     const QString crlf = QStringLiteral("\r\n");
-    platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' est endommagée !") + cr
+    platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' est endommagée !\r")
                              + QStringLiteral("Le programme va maintenant essayer de la réparer.") + crlf + crlf
-                             + QString::number(error.number()) + QStringLiteral(" : ") + error.description(),
+                             + yearlistErrorText(error),
                          platform::ui::vbExclamation, QStringLiteral("Attention"));
-    bool repaired = false;
     try {
-        repaired = platform::db::RepairDatabase(platform::MapPath(path)).ok;
-    } catch (const platform::Error&) {
-        repaired = false;
+        return platform::db::RepairDatabase(platform::MapPath(path)).problems;
+    } catch (const platform::Error& failure) {
+        return {yearlistErrorText(failure)};
     }
-    if (repaired)
-        platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' a été réparée avec succès !") + cr
+}
+
+// Success is only told once the file reads again: a repair that finds the file sound does not
+// bring back a missing table. A failure says why, and whether the year is still offered.
+void yearlistTellRepair(const QString& path, const QStringList& why, bool listed)
+{
+    const QString title = QStringLiteral("Attention");
+    if (why.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' a été réparée avec succès !\r")
                                  + QStringLiteral("Veuillez lancer un diagnostic pour vérifier la ")
                                  + platform::Trim(platform::LCase(Settings().EditionWord)) + QStringLiteral("."),
-                             platform::ui::vbInformation, QStringLiteral("Attention"));
-    else
-        platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' n'a pas pu être réparée !"),
-                             platform::ui::vbInformation, QStringLiteral("Attention"));
+                             platform::ui::vbInformation, title);
+        return;
+    }
+    platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' n'a pas pu être réparée !")
+                             + (listed ? QString() : QStringLiteral("\rElle n'est pas proposée dans la liste des exercices."))
+                             + QStringLiteral("\r\n\r\n") + why.join(QStringLiteral("\r\n")),
+                         platform::ui::vbInformation, title);
 }
 
 // The current databases: a damaged one is repaired and read again; a second failure, or any
@@ -61,16 +75,24 @@ void yearlistReadCurrent(QList<ExerciceEntry>& entries, bool multiOffice)
         if (upperName == QLatin1String("ZIVUVU.MDB"))
             continue;
         const QString path = folder + name;
-        for (int attempt = 1; attempt <= 2; ++attempt) {
-            try {
-                entries.append(ReadCurrentYearEntry(path, multiOffice));
-                break;
-            } catch (const platform::Error& error) {
-                if (attempt == 2 || upperName == QLatin1String("KVBREM.MDB"))
-                    break;
-                yearlistRepair(path, error);
-            }
+        QStringList why;
+        try {
+            entries.append(ReadCurrentYearEntry(path, multiOffice));
+            continue;
+        } catch (const platform::Error& error) {
+            if (upperName == QLatin1String("KVBREM.MDB"))
+                continue;
+            why = yearlistRepair(path, error);
         }
+        bool listed = true;
+        try {
+            entries.append(ReadCurrentYearEntry(path, multiOffice));
+        } catch (const platform::Error& error) {
+            listed = false;
+            if (why.isEmpty())
+                why.append(yearlistErrorText(error));
+        }
+        yearlistTellRepair(path, why, listed);
     }
 }
 

@@ -190,7 +190,7 @@ TEST_F(SeveralPostsTest, EightPostsLoseNoWriteAndNeverShareACounter)
     std::cout << "refusals: " << refusals << std::endl;
 }
 
-TEST_F(SeveralPostsTest, SecondEditOfARowIsLockedAndAStaleUpdateIsRefused)
+TEST_F(SeveralPostsTest, RowInEditIsLockedForEditAndDeleteAndAStaleUpdateIsRefused)
 {
     {
         Database db = CreateEntries();
@@ -203,10 +203,14 @@ TEST_F(SeveralPostsTest, SecondEditOfARowIsLockedAndAStaleUpdateIsRefused)
         Recordset rs = otherDb.OpenRecordset("SELECT * FROM ECR", db::dbOpenDynaset);
         channel.receive();
         const int whileHeld = ErrorOf([&] { rs.Edit(); });
+        const int deleteWhileHeld = ErrorOf([&] { rs.Delete(); });
         channel.send('1');
         channel.receive();
         rs.Edit();
-        return whileHeld == db::jeterr::RecordLocked && rs.Value("MT").number() == 20.0 ? 0 : 1;
+        return whileHeld == db::jeterr::RecordLocked && deleteWhileHeld == db::jeterr::RecordLocked
+                && rs.Value("MT").number() == 20.0
+            ? 0
+            : 1;
     });
     Database db = Database::Open(Path("KVB.MDB"));
     Recordset mine = db.OpenRecordset("SELECT * FROM ECR", db::dbOpenDynaset);

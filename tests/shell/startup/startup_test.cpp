@@ -124,6 +124,41 @@ TEST_F(StartupTest, LastDatabaseUsedIsReopenedWithItsWarning)
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("TALVO COMPTA"));
 }
 
+// The office's year unreadable: it is left out of the menu with its messages, and the start-up
+// opens the next year listed, not the separator in first place, and says it is not the office's.
+TEST_F(StartupTest, UnreadableOfficeYearOpensTheNextYearWithItsWarning)
+{
+    {
+        kvb::MDIMain first;
+        logInAsAdministrator();
+        ASSERT_TRUE(kvb::RunStartup(first, options));
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+    }
+    {
+        platform::db::Database db = platform::db::Database::Open(path(QStringLiteral("office/KVB.MDB")));
+        db.Execute(QStringLiteral("DROP TABLE PREF"));
+        db.Close();
+    }
+    const QString office = kvb::Startup().DataFolder + QStringLiteral("KVB.MDB");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + office + QStringLiteral("' est endommagée !"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + office + QStringLiteral("' n'a pas pu être réparée !"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Attention, vous n'êtes pas en comptabilité de l'Etude.\r"
+                                                         "L'exercice actuellement sélectionné est : Comptabilité 'ESSAI' au ")
+                                              + today());
+
+    kvb::MDIMain main;
+    logInAsAdministrator();
+    ASSERT_TRUE(kvb::RunStartup(main, options));
+
+    EXPECT_EQ(main.YearMenu().Caption(0), QStringLiteral("-"));
+    EXPECT_TRUE(main.YearMenu().Checked(1));
+    ASSERT_TRUE(kvb::MainDbOpen());
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE DE DEMONSTRATION"));
+    EXPECT_EQ(dialogs.Asked().size(), 3);
+}
+
 TEST_F(StartupTest, AnotherCopyRunningEndsTheStartUpUnlessShiftIsHeld)
 {
     const std::vector<platform::ProcessInfo> processes{

@@ -207,6 +207,19 @@ TEST_F(OpenerTest, MissingDatabaseEndsTheProgramWithItsMessage)
     EXPECT_FALSE(kvb::MainDbOpen());
 }
 
+TEST_F(OpenerTest, DatabaseThatLostItsParametersIsNotOpened)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    DropTables(QStringLiteral("data/KVB.MDB"), {QStringLiteral("PREF")});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("L'exercice '") + caption()
+                                                 + QStringLiteral("' n'a pas pu être ouvert.\rErreur 3078"));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    EXPECT_EQ(window.endCalls, 1);
+    EXPECT_FALSE(kvb::MainDbOpen());
+}
+
 TEST_F(OpenerTest, WritesTheCrpcenIntoThePlaneteSettings)
 {
     makeOfficeYear(QStringLiteral("378"));

@@ -190,3 +190,45 @@ TEST(OpenerLogin, CaptionPutsTheDatesOnASecondLine)
 }
 
 } // namespace
+
+namespace {
+
+struct MissingTablesCase {
+    const char* name;
+    QStringList dropped;
+};
+
+class MissingTablesTest : public OpenerContinueTest, public ::testing::WithParamInterface<MissingTablesCase> {};
+
+// A year file that lost tables (cut, damaged, restored in part) opens with them recreated empty
+// and the user told which, instead of stopping on the first routine that reads one.
+TEST_P(MissingTablesTest, OpeningRecreatesThemAndNamesThem)
+{
+    makeYears();
+    DropTables(QStringLiteral("data/KVB.MDB"), GetParam().dropped);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("L'exercice '") + window.Years().Caption(0)
+                                                 + QStringLiteral("' n'avait pas les tables "));
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Attention"));
+    EXPECT_EQ(dialogs.Asked()[0].style, platform::ui::vbExclamation);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(QStringLiteral("Elles ont été recréées vides")));
+    for (const QString& table : GetParam().dropped) {
+        EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(table)) << table.toStdString();
+        EXPECT_FALSE(kvb::MainDb().TableDefs().Find(table).isNothing()) << table.toStdString();
+    }
+    EXPECT_EQ(window.endCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, MissingTablesTest,
+    ::testing::Values(MissingTablesCase{"Entries", {QStringLiteral("ECR")}},
+                      // The repairs after the opening read the accounts.
+                      MissingTablesCase{"Accounts", {QStringLiteral("CPT")}},
+                      MissingTablesCase{"Both", {QStringLiteral("ECR"), QStringLiteral("CPT")}}),
+    [](const ::testing::TestParamInfo<MissingTablesCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -189,6 +189,28 @@ TEST_F(YearListTest, DamagedCurrentDatabaseIsRepairedOnceThenLeftOut)
     EXPECT_EQ(dialogs.Asked()[1].style, platform::ui::vbInformation);
 }
 
+// A sound file that lost its parameters: the repair finds nothing to mend, and the messages say
+// so instead of a success.
+TEST_F(YearListTest, DatabaseWithoutParametersIsNotToldRepaired)
+{
+    makeCurrentYear();
+    MakeYearDb(QStringLiteral("data/KVB2.MDB"), {});
+    DropTables(QStringLiteral("data/KVB2.MDB"), {QStringLiteral("PREF")});
+    const QString damaged = kvb::GetDataFolder() + QStringLiteral("KVB2.MDB");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged + QStringLiteral("' est endommagée !"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged
+                                              + QStringLiteral("' n'a pas pu être réparée !\rElle n'est pas proposée "
+                                                               "dans la liste des exercices.\r\n\r\n3078 : "));
+
+    const QList<ExerciceEntry> entries = kvb::ReadExerciceList();
+
+    EXPECT_EQ(labels(entries), QStringList{QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024")});
+    ASSERT_EQ(dialogs.Asked().size(), 2);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(QStringLiteral("3078 : ")));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains(QStringLiteral("PREF")));
+}
+
 TEST_F(YearListTest, UnreadableArchiveIsLeftOutWithItsMessage)
 {
     makeCurrentYear();
@@ -249,6 +271,12 @@ TEST(YearListRows, GroupTheDatabasesBetweenSeparators)
     EXPECT_EQ(years.RowOfPath(QStringLiteral("c:\\compta\\ant\\kvb2023.mdb")), 2);
     EXPECT_EQ(years.RowOfPath(QStringLiteral("C:\\Compta\\KVB2.MDB")), -1);
     EXPECT_EQ(years.RowOfPath(QString()), -1);
+    EXPECT_EQ(years.FirstYearRow(), 0);
+
+    // Without a current database the first row is a separator.
+    years.Replace({{QStringLiteral("ANT"), QStringLiteral("C:\\Compta\\Ant\\KVB2023.MDB"), QStringLiteral("2023")}});
+    EXPECT_EQ(years.Caption(0), QStringLiteral("-"));
+    EXPECT_EQ(years.FirstYearRow(), 1);
 }
 
 TEST(YearListRows, WithoutADatabaseTheOneRowIsTheDesignTimeItem)
@@ -259,6 +287,7 @@ TEST(YearListRows, WithoutADatabaseTheOneRowIsTheDesignTimeItem)
     EXPECT_EQ(years.Caption(0), QStringLiteral("Comptablité de l'Etude"));
     EXPECT_EQ(years.Path(0), QString());
     EXPECT_EQ(years.CheckedRow(), 0);
+    EXPECT_EQ(years.FirstYearRow(), 0);
 }
 
 TEST_F(YearListTest, RebuildKeepsTheCheckedPositionWhileTheMenuHasIt)
