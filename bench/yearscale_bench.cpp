@@ -67,8 +67,10 @@ int AddAccount(db::Recordset& cpt, const QString& ncpt, const QString& classe, i
     return num;
 }
 
-// The account that holds kAccountLines of the year's lines.
+// The account that holds kAccountLines of the year's lines, and the one the posting cases post
+// to (so that the account read keeps its size whichever cases ran before).
 int bigAccount = 0;
+int postingAccount = 0;
 
 // Adds a line; its NUM, given at AddNew.
 Variant AddLine(db::Recordset& ecr, int entry, int account, double amount)
@@ -112,6 +114,7 @@ const QString& YearPath()
         for (int g = 1; g <= kGenerals; ++g)
             generals.push_back(AddAccount(cpt, QStringLiteral("706%1").arg(g, 5, 10, QLatin1Char('0')), QString(), 0, QString()));
         bigAccount = clients.front();
+        postingAccount = clients.back();
         const int stride = std::max(1, yearLines / kAccountLines);
         db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
         for (int i = 0; i < yearLines; ++i) {
@@ -165,7 +168,7 @@ void BM_PostLastModified_Layer(benchmark::State& state)
         double total = 0;
         db::Workspace::Default().BeginTrans();
         for (int i = 0; i < kPostings; ++i) {
-            AddLine(open.ecr, ++entry, bigAccount, 12.5);
+            AddLine(open.ecr, ++entry, postingAccount, 12.5);
             open.ecr.SetBookmark(open.ecr.LastModified());
             total += open.ecr.Value("MT").number();
         }
@@ -182,7 +185,7 @@ void BM_PostSeek_Layer(benchmark::State& state)
         double total = 0;
         db::Workspace::Default().BeginTrans();
         for (int i = 0; i < kPostings; ++i) {
-            const Variant num = AddLine(open.ecr, ++entry, bigAccount, 12.5);
+            const Variant num = AddLine(open.ecr, ++entry, postingAccount, 12.5);
             open.ecr.Seek("=", {num});
             total += open.ecr.Value("MT").number();
         }
@@ -212,7 +215,7 @@ void BM_PostFind_Raw(benchmark::State& state)
             sqlite3_bind_int(insert, 1, entry);
             sqlite3_bind_text(insert, 2, date.c_str(), int(date.size()), SQLITE_TRANSIENT);
             sqlite3_bind_int(insert, 3, entry % kJournals + 1);
-            sqlite3_bind_int(insert, 4, bigAccount);
+            sqlite3_bind_int(insert, 4, postingAccount);
             sqlite3_bind_double(insert, 5, 12.5);
             sqlite3_bind_text(insert, 6, label.c_str(), int(label.size()), SQLITE_TRANSIENT);
             sqlite3_step(insert);

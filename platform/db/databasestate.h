@@ -3,6 +3,8 @@
 
 #include "platform/db/databasefile.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct DatabaseState {
     SchemaEditor* editor = nullptr;
     qint64 recordsAffected = 0;
     std::vector<std::weak_ptr<RecordsetState>> recordsets;
+    // By a keyed dynaset's query: the columns its last recordset read, which the next one of the
+    // same text reads with its keys (an account opened again reads each row once).
+    QHash<QByteArray, std::vector<char>> columnsReadByQuery;
 
     ~DatabaseState();
     bool open() const { return connection != nullptr; }

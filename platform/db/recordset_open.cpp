@@ -8,6 +8,7 @@
 #include "platform/db/sqltext.h"
 #include "platform/db/statement.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -16,6 +17,23 @@ namespace {
 
 // Rows whose values the opening query keeps, for the first moves.
 constexpr int kOpenFirstBlock = 64;
+// Rows whose values a keyed dynaset's key query keeps when it knows the columns wanted: as many
+// as the largest read-ahead block (a larger store costs more to grow than reading by rowid).
+constexpr size_t kListedValuesRows = 4096;
+
+// Whether every column of a query can be named in a query around it: no two alike, none taken
+// by the rowid.
+bool recordsetOpenNamesDistinct(const std::vector<RecordsetColumn>& columns)
+{
+    QSet<QString> seen;
+    for (const RecordsetColumn& column : columns) {
+        const QString folded = column.def.name.toCaseFolded();
+        if (folded == u"kvb_rowid" || seen.contains(folded))
+            return false;
+        seen.insert(folded);
+    }
+    return true;
+}
 
 // Rows that follow the rowid: no index order, or the order of an index on the rowid.
 bool recordsetOpenRowidOrder(const TableSchema& table, const QList<IndexColumn>& order)
@@ -186,6 +204,8 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
     if (state->keyed) {
         // Values are read by rowid as the rows are reached: the order is listed by its keys alone.
         state->sql = "SELECT kvb_rowid FROM (" + query + ")";
+        if (recordsetOpenNamesDistinct(state->columns))
+            state->rowsQuery = query;
         state->wanted.assign(state->columns.size(), 0);
         state->SetReadStatements();
         state->lazy = plainScan;
@@ -232,7 +252,7 @@ void RecordsetState::Load()
     headUnlisted = false;
     if (lazy && !complete) {
         ListMore(kOpenFirstBlock);
-    } else if (!(options & dbAppendOnly)) {
+    } else if (!(options & dbAppendOnly) && !ListKeysWithValues()) {
         StatementScope query(connection, sql);
         BindParameters(query.get(), parameters);
         while (query.Step()) {
@@ -256,6 +276,40 @@ void RecordsetState::Load()
     pos = -1;
     bof = eof = true;
     MoveTo(0, 1);
+}
+
+bool RecordsetState::ListKeysWithValues()
+{
+    if (rowsQuery.isEmpty())
+        return false;
+    const auto known = db->columnsReadByQuery.constFind(sql);
+    if (known == db->columnsReadByQuery.cend() || known->size() != columns.size())
+        return false;
+    wanted = *known;
+    SetReadStatements();
+    QByteArray select = "SELECT kvb_rowid";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (wanted[i])
+            select += ", " + QuoteName(columns[i].def.name);
+    }
+    select += " FROM (" + rowsQuery + ")";
+    Connection& connection = Live();
+    StatementScope query(connection, select);
+    BindParameters(query.get(), parameters);
+    while (query.Step()) {
+        keys.push_back(sqlite3_column_int64(query.get(), 0));
+        if (keys.size() <= kListedValuesRows) {
+            blockRows.push_back(int(block.rows()));
+            block.AppendPacked(query.get(), 1, wanted);
+        }
+    }
+    // The values read serve the moves as a read-ahead block does: while fresh, until this
+    // connection writes.
+    blockFirst = 0;
+    blockKeys.assign(keys.begin(), keys.begin() + qsizetype(blockRows.size()));
+    blockGeneration = connection.generation();
+    blockTime = std::chrono::steady_clock::now();
+    return true;
 }
 
 void RecordsetState::PrepareWrites()

@@ -48,6 +48,12 @@ void RecordsetState::Want(int column)
 {
     wanted[size_t(column)] = 1;
     SetReadStatements();
+    if (!rowsQuery.isEmpty()) {
+        // Bounded: texts built with values in them would otherwise pile up.
+        if (db->columnsReadByQuery.size() >= 256 && !db->columnsReadByQuery.contains(sql))
+            db->columnsReadByQuery.clear();
+        db->columnsReadByQuery.insert(sql, wanted);
+    }
 }
 
 void RecordsetState::EnsureListed(qsizetype& position)

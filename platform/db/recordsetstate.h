@@ -61,6 +61,10 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     QByteArray readByKeySql; // one row by rowid
     QByteArray readRangeSql; // rows of a rowid range
     QByteArray insertSql;    // AddNew's row, made when first needed
+    // Keyed dynaset: the query with the rowid first (kvb_rowid) and every column by its name,
+    // for listing keys with the values of columns already known to be wanted; empty when the
+    // names cannot be told apart.
+    QByteArray rowsQuery;
 
     std::vector<qint64> keys;    // rowids in order (kDeletedKey for a row deleted here)
     bool lazy = false;           // keys listed as the rows are reached, in rowid order
@@ -129,6 +133,9 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     static std::shared_ptr<RecordsetState> OpenQuery(const std::shared_ptr<DatabaseState>& db, const QString& source,
                                                      int type, const QList<Variant>& parameters, int options);
     void Load(); // runs sql: keys and first block, or copies
+    // Keyed dynaset: lists the keys with the values of the columns the last recordset of the
+    // same text read, kept as the first block; false when none are known.
+    bool ListKeysWithValues();
     void SetColumnsFromTable();
     void PrepareWrites(); // what Update checks, worked out once
     int ColumnIndex(QAnyStringView field) const;

@@ -186,7 +186,9 @@ public:
 
     void stageLines()
     {
-        // A rollback takes the work tables away with the rest.
+        // A rollback takes the work tables away with the rest. The work table of a large year
+        // stays in memory rather than going through a temporary file page by page.
+        native("PRAGMA temp.cache_size = -262144");
         for (const char* statement : soldesStageTables)
             native(statement);
         // The class map as Jet reads it, kept in one statement.
@@ -394,6 +396,7 @@ private:
             if (qstrncmp(statement, "DROP", 4) == 0)
                 native(statement);
         }
+        native("PRAGMA temp.cache_size = -2000");
     }
 
     static Variant firstOfMonth(const Variant& date)

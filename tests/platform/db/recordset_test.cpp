@@ -248,6 +248,33 @@ TEST_F(RecordsetTest, DynasetSeesChangesOfExistingRows)
     EXPECT_EQ(ErrorOf([&] { copy.Edit(); }), 3027);
 }
 
+// A dynaset opened again on the same text reads the columns the last one read with its keys:
+// it still shows the rows as they are when it opens and after this connection writes, and
+// reads a column asked for the first time.
+TEST_F(RecordsetTest, DynasetOpenedAgainKeepsJetsMeaning)
+{
+    const QString text = QStringLiteral("SELECT * FROM ECR WHERE NOECR >= ? ORDER BY NOECR DESC");
+    {
+        Recordset first = db_.OpenRecordset(text, db::dbOpenDynaset, {20});
+        EXPECT_EQ(first.Value("MT").number(), 7.5);
+    }
+    db_.Execute("UPDATE ECR SET MT = 99 WHERE NOECR = 50");
+    Recordset rs = db_.OpenRecordset(text, db::dbOpenDynaset, {20});
+    EXPECT_EQ(rs.Value("MT").number(), 99);
+    db_.Execute("UPDATE ECR SET MT = 98 WHERE NOECR = 40");
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value("MT").number(), 98); // read again after this connection wrote
+    EXPECT_EQ(rs.Value("LIBELLE").text(), "Ligne 4");
+    QList<double> amounts;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        amounts << rs.Value("MT").number();
+    EXPECT_EQ(amounts, (QList<double>{99, 98, 4.5, 3.0}));
+    Recordset other = db_.OpenRecordset(text, db::dbOpenDynaset, {40});
+    EXPECT_EQ(Walk(other), (QList<int>{50, 40}));
+    other.MoveFirst();
+    EXPECT_EQ(other.Value("LIBELLE").text(), "Ligne 5");
+}
+
 TEST_F(RecordsetTest, PrimaryKeyOrderWithoutOrderBy)
 {
     db_.Execute("CREATE TABLE CODES (CODE TEXT(5), LIB TEXT(20))");
