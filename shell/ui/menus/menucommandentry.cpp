@@ -7,6 +7,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/error.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/keystates.h"
 #include "core/ui/forms/menubar.h"
@@ -27,8 +28,6 @@
 namespace kvb {
 
 namespace {
-
-const QString menucommandentryMakerTitle = QStringLiteral("WEX Talvo - Groupe Bremodin");
 
 // Timer2 reads its switches once: a tick every millisecond cannot read an ini file each time.
 struct MenucommandentryTimer2Keys {
@@ -108,7 +107,7 @@ void MDIMain::Timer2_Timer()
         timer2_->stop();
         setEnabled(false);
         platform::ui::MsgBox(QStringLiteral("Un incident technique a rendu l'utilisation de votre programme impossible !") +
-                                 QStringLiteral("\r\n\r\nVeuillez contacter ") + menucommandentryMakerTitle +
+                                 QStringLiteral("\r\n\r\nVeuillez contacter ") + MakerTitle +
                                  QStringLiteral(" afin de poursuivre."),
                              platform::ui::vbCritical, Settings().ProgramTitle);
         EndProgram();
