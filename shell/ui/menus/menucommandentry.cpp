@@ -17,7 +17,9 @@
 #include "print/ui/deferredwindow.h"
 #include "print/ui/mailcompose.h"
 #include "schema/rebuild/rebuildblocking.h"
+#include "shell/menus/abouttext.h"
 #include "shell/menus/menulock.h"
+#include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/faideracc.h"
 #include "shell/ui/menus/functionkeys.h"
 
@@ -65,6 +67,13 @@ void MDIMain::ShowDeferredPrints()
         window.activateWindow();
     else
         window.Show();
+}
+
+// The About box is titled with its entry's caption.
+void MDIMain::ShowAbout()
+{
+    platform::ui::MsgBox(ComposeAboutText(GatherAboutFacts()), platform::ui::vbInformation,
+                         Menu(QStringLiteral("menuHelp"))->Caption(int(MenuHelpItem::APropos)));
 }
 
 void MDIMain::ShowShortcutHelp()

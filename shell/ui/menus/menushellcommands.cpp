@@ -14,6 +14,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.AddArray(QStringLiteral("MenuExercice"), [&main](int index) { main.MenuExercice_Click(index); });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ImpressionsDifferees),
                  [&main](int) { main.ShowDeferredPrints(); });
+    commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::APropos), [&main](int) { main.ShowAbout(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Messages), [](int) { ShowMakerMessagesWindow(false); });
