@@ -67,6 +67,7 @@ enum class Pref : qint32 {
     NePasUtiliserBasDeProjet = 211, // "Ne pas utiliser bas de projet"
     MentionDeOuA = 213, // "Mention DE ou A"
     ImprimerBureauHypo = 215, // "imprimer bureau hypo"
+    LancerQmr = 220, // 1: the sibling management program QMR comes up as a year opens
     MasquerMenuImpressionsKvbc = 221, // "Masquer le menu 'Impressions' en KVBC"
     SaisieDc = 222, // "Saisie DC"
     AbonneCdcnetEdi = 241, // "*** Abonné CDCNet-EDI;0=non;1=oui"

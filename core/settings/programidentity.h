@@ -10,6 +10,9 @@ namespace kvb {
 // The program's version as its windows, report headers and archives print it.
 inline const QString ProgramVersionText = QStringLiteral("Version 6.0");
 
+// The maker, as the help menu, the messages window and the incident messages name it.
+inline const QString MakerTitle = QStringLiteral("WEX Talvo - Groupe Bremodin");
+
 // The executable's name without folder or extension. The second name is a link to the same
 // binary, so it is read from the command line as started, not from the file it resolves to.
 QString ProgramExeName();

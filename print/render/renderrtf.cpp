@@ -74,4 +74,29 @@ void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double p
     painter.restore();
 }
 
+QList<int> RtfPageStarts(const QByteArray& rtf, int widthTwips, int heightTwips)
+{
+    QList<int> starts{0};
+    if (widthTwips <= 0 || heightTwips <= 0)
+        return starts;
+    QTextDocument document;
+    ReadRtfDocument(rtf, document);
+    document.setTextWidth(widthTwips);
+    qreal pageTop = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = blockRect.top() + line.y();
+            const int position = block.position() + line.textStart();
+            if (top + line.height() > pageTop + heightTwips && top > pageTop && position > starts.last()) {
+                starts << position;
+                pageTop = top;
+            }
+        }
+    }
+    return starts;
+}
+
 } // namespace kvb

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPolygon>
 #include <QRect>
 
@@ -17,5 +18,10 @@ namespace kvb {
 // clip: when not empty, a further clip region in device pixels.
 void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double pixelsPerTwip, const QByteArray& rtf,
                   int first, int end, const QPolygon& clip = QPolygon());
+
+// Where each page of the RTF text begins when it is laid out widthTwips wide in pages heightTwips
+// high, whole lines only, as DrawRtfRange draws them: the first character of every page, 0 first.
+// A line taller than a page gets a page of its own.
+QList<int> RtfPageStarts(const QByteArray& rtf, int widthTwips, int heightTwips);
 
 } // namespace kvb

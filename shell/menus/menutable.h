@@ -69,8 +69,10 @@ enum class MenuComptaItem {
 
 // menuHelp: "?".
 enum class MenuHelpItem {
+    APropos = 1,            // " A propos de TALVO-COMPTA..."
     AideRaccourcis = 3,     // " Aide aux raccourcis "
     Calculatrice = 11,      // " Calculatrice..."
+    Messages = 16,          // " Messages de WEX Talvo - Groupe Bremodin..."
     EnvoyerMessage = 17,    // " Envoyer un message à WEX Talvo - Groupe Bremodin..."
 };
 

@@ -116,6 +116,7 @@ public:
     // "Impressions différées...": PrDiff modeless; a second call brings it forward.
     void ShowDeferredPrints();
     // The help menu's entries.
+    void ShowAbout();
     void ShowShortcutHelp();
     void StartCalculator();
     void WriteToMaker();

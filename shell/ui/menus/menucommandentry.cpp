@@ -7,6 +7,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/error.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/keystates.h"
 #include "core/ui/forms/menubar.h"
@@ -16,7 +17,9 @@
 #include "print/ui/deferredwindow.h"
 #include "print/ui/mailcompose.h"
 #include "schema/rebuild/rebuildblocking.h"
+#include "shell/menus/abouttext.h"
 #include "shell/menus/menulock.h"
+#include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/faideracc.h"
 #include "shell/ui/menus/functionkeys.h"
 
@@ -27,8 +30,6 @@
 namespace kvb {
 
 namespace {
-
-const QString menucommandentryMakerTitle = QStringLiteral("WEX Talvo - Groupe Bremodin");
 
 // Timer2 reads its switches once: a tick every millisecond cannot read an ini file each time.
 struct MenucommandentryTimer2Keys {
@@ -66,6 +67,13 @@ void MDIMain::ShowDeferredPrints()
         window.activateWindow();
     else
         window.Show();
+}
+
+// The About box is titled with its entry's caption.
+void MDIMain::ShowAbout()
+{
+    platform::ui::MsgBox(ComposeAboutText(GatherAboutFacts()), platform::ui::vbInformation,
+                         Menu(QStringLiteral("menuHelp"))->Caption(int(MenuHelpItem::APropos)));
 }
 
 void MDIMain::ShowShortcutHelp()
@@ -108,7 +116,7 @@ void MDIMain::Timer2_Timer()
         timer2_->stop();
         setEnabled(false);
         platform::ui::MsgBox(QStringLiteral("Un incident technique a rendu l'utilisation de votre programme impossible !") +
-                                 QStringLiteral("\r\n\r\nVeuillez contacter ") + menucommandentryMakerTitle +
+                                 QStringLiteral("\r\n\r\nVeuillez contacter ") + MakerTitle +
                                  QStringLiteral(" afin de poursuivre."),
                              platform::ui::vbCritical, Settings().ProgramTitle);
         EndProgram();

@@ -1,5 +1,6 @@
 #include "shell/ui/menus/menushellcommands.h"
 
+#include "shell/ui/dialogs/fmsg.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menutable.h"
 
@@ -13,8 +14,10 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.AddArray(QStringLiteral("MenuExercice"), [&main](int index) { main.MenuExercice_Click(index); });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ImpressionsDifferees),
                  [&main](int) { main.ShowDeferredPrints(); });
+    commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::APropos), [&main](int) { main.ShowAbout(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });
+    commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Messages), [](int) { ShowMakerMessagesWindow(false); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::EnvoyerMessage), [&main](int) { main.WriteToMaker(); });
     for (const MenuEditItem item : {MenuEditItem::Annuler, MenuEditItem::Couper, MenuEditItem::Copier, MenuEditItem::Coller,
                                     MenuEditItem::Effacer, MenuEditItem::ToutSelectionner})

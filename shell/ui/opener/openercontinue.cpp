@@ -10,6 +10,7 @@
 #include "core/workstation/makermessages.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "print/job/printjobstate.h"
 #include "schema/rebuild/rebuildblocking.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/menus/menutag.h"
 #include "shell/ui/opener/openerlogin.h"
 #include "shell/ui/years/yearlistmenu.h"
+#include "shell/utilities/shellroutines.h"
 
 namespace kvb {
 
@@ -70,6 +72,8 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     Modules() = OptionalModules();
     LoadGlobalSettings();
     MakeClosingArchiveFolder();
+    if (platform::Val(ReadPref(Pref::LancerQmr)) == 1)
+        LaunchQmr(true);
     window.MenuEnable2();
     window.AllFCptLoad();
 

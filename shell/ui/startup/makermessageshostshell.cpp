@@ -4,6 +4,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/window.h"
 #include "shell/startup/productfolders.h"
+#include "shell/ui/dialogs/fmsg.h"
 #include "shell/startup/startupstate.h"
 
 namespace kvb {
@@ -24,6 +25,11 @@ int MakerMessagesHostShell::VisibleWindowsBesideBackground()
             ++count;
     }
     return count;
+}
+
+void MakerMessagesHostShell::ShowMessageWindow()
+{
+    ShowMakerMessagesWindow(true);
 }
 
 QString MakerMessagesHostShell::ProgramVersion()

@@ -11,8 +11,7 @@ public:
     // The main window has no message-download label: never shown.
     bool MessageCheckLabelVisible() override { return false; }
     int VisibleWindowsBesideBackground() override;
-    // The message reader fMsg is not part of the program yet: nothing is shown.
-    void ShowMessageWindow() override {}
+    void ShowMessageWindow() override;
     QString ProgramVersion() override;
     // The EDI transfers' folders are not part of the program yet: none is known.
     QString AopDir() override { return QString(); }

@@ -90,7 +90,7 @@ TEST_F(MenuTest, EntriesWithoutACommandAreDisabled)
     EXPECT_FALSE(enabled("MenuCompta", 1));
     EXPECT_TRUE(enabled("MenuCompta", 38));
     EXPECT_FALSE(enabled("MenuTaxe", 1));
-    EXPECT_FALSE(enabled("menuHelp", 1));
+    EXPECT_FALSE(enabled("menuHelp", 7));
     EXPECT_FALSE(enabled("MenuUtil", 7));
     EXPECT_TRUE(enabled("MenuBar", 1));
     EXPECT_TRUE(enabled("MenuFen", 1));

@@ -1,0 +1,153 @@
+#include "shell/menus/abouttext.h"
+
+#include "core/edi/ediidentity.h"
+#include "core/files/filetext.h"
+#include "core/records/prefs.h"
+#include "core/settings/componentfolder.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/windowsversion.h"
+#include "core/workstation/workstation.h"
+#include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "shell/startup/startupstate.h"
+
+#include <QFileInfo>
+
+namespace kvb {
+
+namespace {
+
+const QString aboutCr = QStringLiteral("\r");
+const QString aboutCrLf = QStringLiteral("\r\n");
+
+// The number as Str writes it: a leading blank for a positive number.
+QString aboutStr(int number)
+{
+    return (number >= 0 ? QStringLiteral(" ") : QString()) + QString::number(number);
+}
+
+QString aboutYesNo(bool yes)
+{
+    return yes ? QStringLiteral("oui") : QStringLiteral("non");
+}
+
+QString aboutFileDateTime(const QString& path)
+{
+    const QFileInfo file(platform::MapPath(path));
+    return file.exists() ? file.lastModified().toString(QStringLiteral("dd.MM.yyyy - hh:mm:ss")) : QString();
+}
+
+QString aboutProfile(const AboutFacts& facts)
+{
+    switch (facts.Profile) {
+    case 99:
+        return QStringLiteral("Administrateur");
+    case 1:
+        return QStringLiteral("Comptable 'Journée normale'");
+    case 4:
+        return QStringLiteral("Notaire");
+    case 5:
+        return QStringLiteral("Collaborateur 'Journée simplifiée'") +
+               (facts.DebitThreshold > 0
+                    ? QStringLiteral(" - Seuil : ") + platform::Format(facts.DebitThreshold, QStringLiteral("## ###0"))
+                    : QString());
+    default:
+        return QStringLiteral("Clerc");
+    }
+}
+
+} // namespace
+
+AboutFacts GatherAboutFacts()
+{
+    const GlobalSettings& settings = Settings();
+    const CurrentUserRecord& user = CurrentUser();
+    const bool accountant = user.PROFIL == 1;
+    AboutFacts facts;
+    facts.ProgramTitle = settings.ProgramTitle;
+    facts.Version = ProgramVersionText;
+    facts.Release = ReleaseText();
+    facts.EdiVersionShown = MapEdiVersion(settings.EdiVersion);
+    facts.EdiIdEnd = settings.EdiAppId.right(4);
+    facts.InteropVersion = ReadPref(Pref::VersionInteropActes);
+    facts.SystemName = GetWindowsVersion();
+    facts.WorkstationNo = Workstation().WorkstationNo;
+    facts.ReceiptLayout = Workstation().ReceiptLayout;
+    facts.ChequeLayout = Workstation().ChequeLayout;
+    facts.TempoLcr = int(platform::Val(ReadProgramParam(QStringLiteral("TEMPOLCR"), QStringLiteral("5"))));
+    facts.NoPrintKinds = Workstation().NoPrintKinds;
+    if (settings.RentEdition && !Workstation().RentProgFolder.isEmpty()) {
+        facts.RentProgName = Workstation().RentProgName;
+        facts.RentProgFolder = Workstation().RentProgFolder;
+    }
+    facts.ArchiveDisabled = ExistsFile(GetDataFolder() + QStringLiteral("ANT\\--- ARCHIVE INACTIVE ---"));
+    facts.UserRef = user.REF;
+    facts.Profile = user.PROFIL;
+    facts.DebitThreshold = user.SEUILDEBIT;
+    const bool rights[7] = {accountant || user.COMPTA4 == 1, user.COMPTA6 == 1, accountant || user.COMPTA5 == 1,
+                            user.COMPTA7 == 1,              accountant || user.COMPTA1 == 1,
+                            accountant || user.COMPTA2 == 1, accountant || user.COMPTA3 != 0};
+    std::copy(std::begin(rights), std::end(rights), std::begin(facts.Rights));
+    facts.EdiInUse = settings.EdiSubscriber;
+    facts.EdiRights[0] = user.EDIRIB == 1;
+    facts.EdiRights[1] = user.EDISAISIE == 1;
+    facts.EdiRights[2] = user.EDIVALID == 1;
+    const StartupState& startup = Startup();
+    facts.ExePath = ProgramExePath();
+    facts.ExeDateTime = aboutFileDateTime(ProgramExePath());
+    facts.DllFolder = GetDllFolder();
+    facts.ServerExe = GetDataFolder() + ProgramExeName() + QStringLiteral(".exe");
+    facts.ServerDateTime = aboutFileDateTime(facts.ServerExe);
+    facts.SynchroExe = startup.SynchroOption;
+    return facts;
+}
+
+QString ComposeAboutText(const AboutFacts& f)
+{
+    QString text = f.ProgramTitle + QStringLiteral(" : ") + f.Version + QStringLiteral(" - ") + f.Release +
+                   QStringLiteral(" (EDI activée : ") + f.EdiVersionShown + QStringLiteral(" / ") + f.EdiIdEnd +
+                   QStringLiteral(" - Interop activée : ") + f.InteropVersion + QStringLiteral(")") +
+                   QStringLiteral(" - ") + f.SystemName;
+    text += aboutCr + aboutCr + QStringLiteral("Utilisateur n°") + aboutStr(f.WorkstationNo) + QStringLiteral(". ");
+    text += aboutCr + QStringLiteral("Liasse RECUS n°") + aboutStr(f.ReceiptLayout) + QStringLiteral(".");
+    text += aboutCr + QStringLiteral("Liasse CHEQUES n°") + aboutStr(f.ChequeLayout) + QStringLiteral(".") + aboutCrLf +
+            QStringLiteral("TEMPOLCR=") + platform::Format(f.TempoLcr, QStringLiteral("00"));
+    if (!f.NoPrintKinds.isEmpty())
+        text += aboutCr + QStringLiteral("Pas d'impression : ") + f.NoPrintKinds;
+    if (!f.RentProgFolder.isEmpty())
+        text += aboutCr + aboutCr + f.RentProgName + QStringLiteral(" : ") + f.RentProgFolder;
+    if (f.ArchiveDisabled)
+        text += aboutCr + aboutCr + QStringLiteral("Archive désactivée.");
+
+    text += aboutCrLf + aboutCrLf + QStringLiteral("Utilisateur : ") + f.UserRef + aboutCrLf + QStringLiteral("- Profil : ") +
+            aboutProfile(f);
+    const char* const rights[7] = {
+        "- Consultation des comptes généraux : ",  "- Accès aux données fiscales des bénéficiaires : ",
+        "- Saisie des écritures : ",               "- Autoriser la clôture d'affaire : ",
+        "- Rapprochements bancaires : ",           "- Clôture journalière : ",
+        "- Clôture d'exercice : ",
+    };
+    for (int line = 0; line < 7; ++line)
+        text += aboutCrLf + QString::fromUtf8(rights[line]) + aboutYesNo(f.Rights[line]);
+    if (f.EdiInUse) {
+        text += aboutCrLf + aboutCrLf + QStringLiteral("Droits CDCNet-EDI :");
+        const char* const ediRights[3] = {"- Saisie des RIB : ", "- Saisie des virements : ",
+                                          "- Validation des virements CDCNet-EDI : "};
+        for (int line = 0; line < 3; ++line)
+            text += aboutCrLf + QString::fromUtf8(ediRights[line]) + aboutYesNo(f.EdiRights[line]);
+        text += aboutCrLf;
+    }
+    text += aboutCrLf + QStringLiteral("Application : ") + aboutCrLf + QStringLiteral("- EXE : ") + f.ExePath +
+            QStringLiteral(" ") + aboutCrLf + QStringLiteral("- Date/heure : ") + f.ExeDateTime + aboutCrLf;
+    text += QStringLiteral("- DLL config : ") + f.DllFolder + aboutCrLf;
+    text += QStringLiteral("- Serveur : ") + f.ServerExe + QStringLiteral(" - ") + f.ServerDateTime + aboutCrLf +
+            QStringLiteral("- SYNCHRO_EXE : ") + QString::number(f.SynchroExe) + aboutCrLf;
+    return text;
+}
+
+} // namespace kvb

@@ -1,0 +1,43 @@
+#include "platform/ui/forms.h"
+#include "shell/ui/dialogs/duser.h"
+#include "tests/shell/menufixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class MenuHelpTest : public kvbtest::MenuTest {};
+
+TEST_F(MenuHelpTest, AboutBoxTellsTheProgramTheWorkstationAndTheUser)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Utilisateur : *A*\r\n- Profil : Administrateur"));
+    main->MenuClick(QStringLiteral("menuHelp"), 1);
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    const platform::ui::DialogQuestion& about = dialogs.Asked().first();
+    EXPECT_EQ(about.title, QStringLiteral(" A propos de TALVO-COMPTA..."));
+    EXPECT_TRUE(about.prompt.startsWith(QStringLiteral("WEX Talvo : Version 6.0 - ")));
+    EXPECT_TRUE(about.prompt.contains(QStringLiteral("\r\n- Clôture d'exercice : oui\r\n")));
+}
+
+TEST(DUserWindow, TheCallersSentenceComesFirstAndFermerHides)
+{
+    kvb::DUser window;
+    window.Fill(QStringLiteral("La clôture journalière n'est pas permise "),
+                {QStringLiteral("MD - 3 lignes - Saisie en cours")});
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Saisie en cours sur d'autres postes"));
+    EXPECT_EQ(window.Label1[0].text(), QStringLiteral("La clôture journalière n'est pas permise tant que toutes les écritures "
+                                                      "n'ont pas été comptabilisées ou que la saisie en cours sur d'autres "
+                                                      "postes. "));
+    EXPECT_EQ(window.List1->count(), 1);
+    QTimer::singleShot(0, window.Command1, &QPushButton::click);
+    window.Show(platform::ui::ShowMode::Modal);
+    EXPECT_FALSE(window.isVisible());
+    window.Unload();
+}
+
+} // namespace
