@@ -3,6 +3,7 @@
 #include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
 #include "core/users/techintervention.h"
+#include "platform/db/tabledef.h"
 #include "platform/os/inifile.h"
 #include "platform/ui/forms.h"
 #include "print/job/printjobstate.h"
