@@ -9,13 +9,13 @@ namespace kvb {
 
 QList<AuxClass> LoadClassesAux(platform::db::Database db)
 {
+    const auto text = [](const platform::Variant& value) { return value.isNull() ? QString() : platform::CStr(value); };
     QList<AuxClass> classes;
     platform::db::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT LIB,NCPT,NUM FROM CPT WHERE TYPE=1 ORDER BY NCPT"),
                          platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-        classes.append({platform::CStr(rs.Value(u"LIB")), platform::CLng(rs.Value(u"NUM")),
-                        platform::CStr(rs.Value(u"NCPT"))});
+        classes.append({text(rs.Value(u"LIB")), platform::CLng(rs.Value(u"NUM")), text(rs.Value(u"NCPT"))});
     const auto first = std::find_if(classes.begin(), classes.end(),
                                     [](const AuxClass& c) { return c.ncpt.startsWith(QStringLiteral("41")); });
     if (first != classes.end())

@@ -21,6 +21,12 @@ using platform::Variant;
 
 const QString diagPosted = QStringLiteral("(AVANCE=0 OR AVANCE=NULL)");
 
+// A text field as printed: Null is blank.
+QString diagText(const Variant& value)
+{
+    return value.isNull() ? QString() : platform::CStr(value);
+}
+
 struct DiagMovements {
     double debit = 0;
     double credit = 0;
@@ -36,6 +42,8 @@ QHash<qint32, DiagMovements> diagMovementsBy(platform::db::Database db, const QS
                 .arg(key, where, debit ? QStringLiteral("<0") : QStringLiteral(">0")),
             platform::db::dbOpenSnapshot);
         for (; !rs.Eof(); rs.MoveNext()) {
+            if (rs.Value(u"K").isNull())
+                continue;
             DiagMovements& m = movements[platform::CLng(rs.Value(u"K"))];
             const double total = rs.Value(u"TOT").number();
             (debit ? m.debit : m.credit) = debit ? -total : total;
@@ -62,8 +70,8 @@ DiagEntryLine diagLineOf(const platform::db::Recordset& rs)
     line.numcpt = rs.Value(u"NUMCPT").isNull() ? 0 : platform::CLng(rs.Value(u"NUMCPT"));
     line.date = rs.Value(u"DATE");
     line.mt = rs.Value(u"MT").number();
-    line.piece = platform::CStr(rs.Value(u"PIECE"));
-    line.libelle = platform::CStr(rs.Value(u"LIBELLE"));
+    line.piece = diagText(rs.Value(u"PIECE"));
+    line.libelle = diagText(rs.Value(u"LIBELLE"));
     line.noecr = platform::CLng(rs.Value(u"NOECR").number());
     line.numjrl = platform::CLng(rs.Value(u"NUMJRL").number());
     return line;
@@ -164,7 +172,7 @@ private:
             DiagFaultyAccount account;
             account.num = num;
             account.code = GetCptCode(rs);
-            account.lib = platform::CStr(rs.Value(u"LIB"));
+            account.lib = diagText(rs.Value(u"LIB"));
             account.debit = rs.Value(u"DEBIT").number();
             account.credit = rs.Value(u"CREDIT").number();
             account.movementDebit = debit;
@@ -212,13 +220,13 @@ private:
         for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
             if (step(title, done, count))
                 return;
-            const QString jl = platform::CStr(rs.Value(u"JL"));
+            const QString jl = diagText(rs.Value(u"JL"));
             const DiagMovements m = movements.value(qint32(platform::Val(jl)));
             // The journal's own account is the counterpart of its lines.
             if (rs.Value(u"DEBIT").number() != DiagRoundMt(m.credit) || rs.Value(u"CREDIT").number() != DiagRoundMt(m.debit))
                 findings_.journalFaults.append(QStringLiteral("Total mvts du journal ") + jl
                                                + QStringLiteral(" <> du centralisateur ")
-                                               + platform::CStr(rs.Value(u"NCPT")) + QStringLiteral(" !"));
+                                               + diagText(rs.Value(u"NCPT")) + QStringLiteral(" !"));
         }
     }
 
