@@ -1,5 +1,6 @@
 #include "shell/ui/menus/menushellcommands.h"
 
+#include "schema/diagnostic/filediagnostic.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menutable.h"
 
@@ -13,6 +14,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.AddArray(QStringLiteral("MenuExercice"), [&main](int index) { main.MenuExercice_Click(index); });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ImpressionsDifferees),
                  [&main](int) { main.ShowDeferredPrints(); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::EnvoyerMessage), [&main](int) { main.WriteToMaker(); });
