@@ -8,6 +8,8 @@
 //   beside the raw query;
 // - RebuildSoldes, on a year whose lines carry no balance yet (every line written) and again
 //   on a year already rebuilt, beside a raw GROUP BY of the same sums;
+// - the file diagnostic's checks on a rebuilt year (every line walked, the accounts' and
+//   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
@@ -18,6 +20,7 @@
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
+#include "schema/diagnostic/filediagnosticchecks.h"
 #include "schema/rebuild/soldesrebuild.h"
 
 #include <QApplication>
@@ -346,6 +349,42 @@ void BM_RebuildSoldes_Raw(benchmark::State& state)
     sqlite3_close(raw);
 }
 
+// The diagnostic as its report needs it, on a year whose balances hang together.
+void BM_Diagnostic_Layer(benchmark::State& state)
+{
+    OpenYear open(YearCopy("DIAG.MDB"));
+    kvb::RebuildSoldes();
+    for (auto _ : state) {
+        const kvb::DiagnosticFindings findings = kvb::CheckFiles(true, {});
+        benchmark::DoNotOptimize(findings.anyFault());
+    }
+}
+
+void BM_Diagnostic_Raw(benchmark::State& state)
+{
+    sqlite3* raw = OpenRaw(YearPath());
+    const char* queries[] = {
+        "SELECT ECR.NUM, ECR.MT, CPT.NUM FROM ECR LEFT JOIN CPT ON ECR.NUMCPT=CPT.NUM",
+        "SELECT NUMCPT, SUM(MT) FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT<0 GROUP BY NUMCPT",
+        "SELECT NUMCPT, SUM(MT) FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT>0 GROUP BY NUMCPT",
+        "SELECT NUMJRL, SUM(MT) FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT<0 AND NOECR>0 GROUP BY NUMJRL",
+        "SELECT NUMJRL, SUM(MT) FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT>0 AND NOECR>0 GROUP BY NUMJRL",
+        "SELECT NUM, DEBIT, CREDIT FROM CPT ORDER BY NUM",
+    };
+    for (auto _ : state) {
+        double total = 0;
+        for (const char* sql : queries) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                total += sqlite3_column_double(statement, 1);
+            sqlite3_finalize(statement);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_close(raw);
+}
+
 void BM_SideDatabases_Layer(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -439,6 +478,8 @@ BENCHMARK(BM_Account_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldes_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldesAgain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldes_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Diagnostic_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Diagnostic_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SideDatabases_Layer)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_SideDatabases_Raw)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 

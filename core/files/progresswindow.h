@@ -14,6 +14,10 @@ public:
     virtual void Show(const QString& caption) = 0;
     virtual void SetText(const QString& text) = 0;
     virtual void Unload() = 0;
+    // The same window with its "Annuler" button shown, for work the user may stop.
+    virtual void ShowCancellable(const QString& caption) { Show(caption); }
+    // "Annuler" was pressed since the window was shown.
+    virtual bool StopRequested() const { return false; }
 };
 
 // nullptr uninstalls; the object stays the caller's.

@@ -106,6 +106,18 @@ void PrProgressHook::Show(const QString& caption)
     window.Show();
 }
 
+void PrProgressHook::ShowCancellable(const QString& caption)
+{
+    Show(caption);
+    platform::ui::DefaultForm<PrProgress>().Command1->show();
+}
+
+bool PrProgressHook::StopRequested() const
+{
+    const PrProgress* window = LoadedPrProgress();
+    return window && window->StopRequested();
+}
+
 void PrProgressHook::SetText(const QString& text)
 {
     if (PrProgress* window = LoadedPrProgress())

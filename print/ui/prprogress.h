@@ -49,6 +49,8 @@ public:
     void Show(const QString& caption) override;
     void SetText(const QString& text) override;
     void Unload() override;
+    void ShowCancellable(const QString& caption) override;
+    bool StopRequested() const override;
 };
 
 // Makes PrProgress the program's progress window; for start-up (and for tests).

@@ -43,16 +43,16 @@ private:
     ProgressWindow* window_;
 };
 
+} // namespace
+
 // The centralisation starts again from nothing: no centralisation line, no centralised total.
 // The lines' own running totals and marks are all written again by the centralisation.
-void soldesResetCentralisation(platform::db::Database db)
+void ResetCentralisation(platform::db::Database db)
 {
     for (const char* statement : {"DELETE * FROM ECR WHERE NOECR=0", "UPDATE CPT SET DEBIT=0, CREDIT=0 WHERE TYPE<>0",
                                   "DELETE * FROM SLDCENTRA"})
         db.Execute(QString::fromLatin1(statement));
 }
-
-} // namespace
 
 void RebuildSoldes()
 {
@@ -62,7 +62,7 @@ void RebuildSoldes()
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
     try {
-        soldesResetCentralisation(MainDb());
+        ResetCentralisation(MainDb());
         CentraliseAllPostedLines([&progress](double share) { progress.centralisation(share); });
         workspace.CommitTrans();
     } catch (...) {

@@ -4,11 +4,17 @@
 // accounts (TYPE 0) are the posting's and are left as they are.
 #pragma once
 
+#include "platform/db/database.h"
+
 namespace kvb {
 
 // Runs on the open accounting-year database, in one transaction: either every balance is
 // rebuilt or the database is left as it was and the error goes to the caller.
 void RebuildSoldes();
+
+// The first stage of the rebuild: no centralisation line, no centralised total, SLDCENTRA empty.
+// The caller holds the transaction and then centralises every posted line.
+void ResetCentralisation(platform::db::Database db);
 
 // Set by the upgrade steps that change how balances are stored or renumber accounts; the
 // repairs after an opening run RebuildSoldes once the chain is over and clear it.

@@ -67,6 +67,11 @@ enum class MenuComptaItem {
     Quitter = 38,              // "Quitter"
 };
 
+// MenuUtil: "Utilitaires".
+enum class MenuUtilItem {
+    DiagnosticFichiers = 21, // "Diagnostic des fichiers..."
+};
+
 // menuHelp: "?".
 enum class MenuHelpItem {
     APropos = 1,            // " A propos de TALVO-COMPTA..."

@@ -11,6 +11,7 @@
 #include "core/workstation/workstationenv.h"
 #include "core/workstation/workstationservices.h"
 #include "print/layout/reportheaderentryno.h"
+#include "schema/upgrade/upgradeservices.h"
 
 namespace kvb {
 
@@ -66,6 +67,10 @@ void InstallProgramServices()
     static ProgramWorkstationServices services;
     InstallWorkstationServices(&services);
     InstallReportLastEntryNo(programservicesReportLastEntryNo);
+    // The upgrade steps that renumber entries take the bands as the entry window does.
+    InstallLastNoEcr([](bool edi, const QString& dateBound, bool repair, platform::db::Database db) {
+        return GetLastNoEcr(edi, dateBound, repair, db);
+    });
 }
 
 } // namespace kvb

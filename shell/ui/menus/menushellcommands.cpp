@@ -1,6 +1,7 @@
 #include "shell/ui/menus/menushellcommands.h"
 
 #include "shell/ui/dialogs/fmsg.h"
+#include "schema/diagnostic/filediagnostic.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menutable.h"
 
@@ -15,6 +16,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ImpressionsDifferees),
                  [&main](int) { main.ShowDeferredPrints(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::APropos), [&main](int) { main.ShowAbout(); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Messages), [](int) { ShowMakerMessagesWindow(false); });

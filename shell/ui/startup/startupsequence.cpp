@@ -22,6 +22,7 @@
 #include "print/render/printfonts.h"
 #include "print/job/printjobstate.h"
 #include "print/ui/prprogress.h"
+#include "reports/diagnostic/diagnosticreport.h"
 #include "shell/startup/externalprint.h"
 #include "shell/startup/firstrun.h"
 #include "shell/ui/startup/makermessageshostshell.h"
@@ -72,6 +73,7 @@ void startupInstallServices(MDIMain& main)
 {
     InitPrintJobPaths();
     InstallPrProgress();
+    InstallPrintedDiagnosticReport();
     InstallPrintFonts();
     InstallUserWindowSet();
     SetStatusHelpTarget([&main](const QString& text) { main.SetMesHelp(text); });

@@ -1,0 +1,26 @@
+#include "core/records/auxclasses.h"
+
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+#include <algorithm>
+
+namespace kvb {
+
+QList<AuxClass> LoadClassesAux(platform::db::Database db)
+{
+    const auto text = [](const platform::Variant& value) { return value.isNull() ? QString() : platform::CStr(value); };
+    QList<AuxClass> classes;
+    platform::db::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT LIB,NCPT,NUM FROM CPT WHERE TYPE=1 ORDER BY NCPT"),
+                         platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        classes.append({text(rs.Value(u"LIB")), platform::CLng(rs.Value(u"NUM")), text(rs.Value(u"NCPT"))});
+    const auto first = std::find_if(classes.begin(), classes.end(),
+                                    [](const AuxClass& c) { return c.ncpt.startsWith(QStringLiteral("41")); });
+    if (first != classes.end())
+        std::rotate(classes.begin(), first, classes.end());
+    return classes;
+}
+
+} // namespace kvb

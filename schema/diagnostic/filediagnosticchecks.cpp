@@ -1,0 +1,276 @@
+#include "schema/diagnostic/filediagnosticchecks.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/auxclasses.h"
+#include "core/records/maindb.h"
+#include "core/settings/amountsettings.h"
+#include "core/text/cptcode.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+using platform::Variant;
+
+const QString diagPosted = QStringLiteral("(AVANCE=0 OR AVANCE=NULL)");
+
+// A text field as printed: Null is blank.
+QString diagText(const Variant& value)
+{
+    return value.isNull() ? QString() : platform::CStr(value);
+}
+
+struct DiagMovements {
+    double debit = 0;
+    double credit = 0;
+};
+
+// Debit (the negative amounts, as a positive figure) and credit movements by key, in two grouped sums.
+QHash<qint32, DiagMovements> diagMovementsBy(platform::db::Database db, const QString& key, const QString& where)
+{
+    QHash<qint32, DiagMovements> movements;
+    for (const bool debit : {true, false}) {
+        platform::db::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT %1 AS K, SUM(MT) AS TOT FROM ECR WHERE %2 AND MT%3 GROUP BY %1")
+                .arg(key, where, debit ? QStringLiteral("<0") : QStringLiteral(">0")),
+            platform::db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (rs.Value(u"K").isNull())
+                continue;
+            DiagMovements& m = movements[platform::CLng(rs.Value(u"K"))];
+            const double total = rs.Value(u"TOT").number();
+            (debit ? m.debit : m.credit) = debit ? -total : total;
+        }
+    }
+    return movements;
+}
+
+// Two totals differ when their difference, rounded, reaches a cent.
+bool diagTotalsDiffer(double a, double b)
+{
+    return std::abs(DiagRoundMt(a - b)) >= 0.01;
+}
+
+QString diagPercent(qint64 done, qint64 count)
+{
+    return platform::Format(count == 0 ? 1.0 : double(done) / double(count), QStringLiteral("##0.00 %"));
+}
+
+DiagEntryLine diagLineOf(const platform::db::Recordset& rs)
+{
+    DiagEntryLine line;
+    line.num = platform::CLng(rs.Value(u"NUM"));
+    line.numcpt = rs.Value(u"NUMCPT").isNull() ? 0 : platform::CLng(rs.Value(u"NUMCPT"));
+    line.date = rs.Value(u"DATE");
+    line.mt = rs.Value(u"MT").number();
+    line.piece = diagText(rs.Value(u"PIECE"));
+    line.libelle = diagText(rs.Value(u"LIBELLE"));
+    line.noecr = platform::CLng(rs.Value(u"NOECR").number());
+    line.numjrl = platform::CLng(rs.Value(u"NUMJRL").number());
+    return line;
+}
+
+class DiagChecks {
+public:
+    DiagChecks(bool withAccountLines, const DiagProgress& progress)
+        : db_(MainDb()), withAccountLines_(withAccountLines), progress_(progress)
+    {
+    }
+
+    DiagnosticFindings run()
+    {
+        checkLines();
+        if (!findings_.stopped)
+            checkAccounts();
+        if (!findings_.stopped)
+            checkJournals();
+        return findings_;
+    }
+
+private:
+    // True when the user asked to stop; the progress text follows the rows done.
+    bool step(const QString& title, qint64 done, qint64 count)
+    {
+        if (progress_.stopRequested && progress_.stopRequested()) {
+            findings_.stopped = true;
+            return true;
+        }
+        if (progress_.text && (done % 256 == 0 || done + 1 == count))
+            progress_.text(title + QStringLiteral(" - ") + diagPercent(done, count));
+        return false;
+    }
+
+    void checkLines()
+    {
+        const QString title = QStringLiteral("Vérification des écritures");
+        QSet<qint32> accounts;
+        platform::db::Recordset cpt =
+            db_.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT"), platform::db::dbOpenSnapshot);
+        for (; !cpt.Eof(); cpt.MoveNext())
+            accounts.insert(platform::CLng(cpt.Value(u"NUM")));
+
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT NUM,NUMCPT,[DATE],MT,PIECE,LIBELLE,NOECR,NUMJRL FROM ECR ORDER BY NUM"),
+            platform::db::dbOpenSnapshot);
+        const qint64 count = rs.RecordCount() > 0 ? (rs.MoveLast(), rs.RecordCount()) : 0;
+        if (count > 0)
+            rs.MoveFirst();
+        for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+            if (step(title, done, count))
+                return;
+            const double mt = rs.Value(u"MT").number();
+            const double rounded = DiagRoundMt(mt);
+            const bool pointerFault = rs.Value(u"NUMCPT").isNull() || !accounts.contains(platform::CLng(rs.Value(u"NUMCPT")));
+            if (pointerFault || mt != rounded)
+                findings_.lines.append({diagLineOf(rs), rounded, pointerFault});
+        }
+    }
+
+    void checkAccounts()
+    {
+        const QHash<qint32, DiagMovements> movements = diagMovementsBy(db_, QStringLiteral("NUMCPT"), diagPosted);
+        checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes généraux"), QString(), nullptr, movements);
+        for (const AuxClass& auxClass : LoadClassesAux(db_)) {
+            if (findings_.stopped)
+                return;
+            const QString code = auxClass.ncpt.left(4);
+            checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes ") + code, code, &auxClass, movements);
+        }
+    }
+
+    void checkGroup(const QString& title, const QString& classe, const AuxClass* auxClass,
+                    const QHash<qint32, DiagMovements>& movements)
+    {
+        DiagAccountGroup group;
+        group.title = title;
+        group.isClass = auxClass != nullptr;
+        platform::db::Recordset rs =
+            db_.OpenRecordset(QStringLiteral("SELECT NUM,NCPT,CLASSE,LIB,DEBIT,CREDIT FROM CPT WHERE CLASSE=? ORDER BY NUM"),
+                              platform::db::dbOpenSnapshot, {classe});
+        const qint64 count = rs.RecordCount() > 0 ? (rs.MoveLast(), rs.RecordCount()) : 0;
+        if (count > 0)
+            rs.MoveFirst();
+        DiagMovements groupTotal;
+        for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+            if (step(title, done, count))
+                break;
+            const qint32 num = platform::CLng(rs.Value(u"NUM"));
+            const DiagMovements m = movements.value(num);
+            groupTotal.debit += m.debit;
+            groupTotal.credit += m.credit;
+            const double debit = DiagRoundMt(m.debit);
+            const double credit = DiagRoundMt(m.credit);
+            if (rs.Value(u"DEBIT").number() == debit && rs.Value(u"CREDIT").number() == credit)
+                continue;
+            DiagFaultyAccount account;
+            account.num = num;
+            account.code = GetCptCode(rs);
+            account.lib = diagText(rs.Value(u"LIB"));
+            account.debit = rs.Value(u"DEBIT").number();
+            account.credit = rs.Value(u"CREDIT").number();
+            account.movementDebit = debit;
+            account.movementCredit = credit;
+            if (withAccountLines_)
+                account.lines = postedLinesOf(num);
+            group.accounts.append(account);
+        }
+        if (auxClass) {
+            const DiagMovements collective = movements.value(auxClass->num);
+            if (diagTotalsDiffer(groupTotal.debit, collective.debit) || diagTotalsDiffer(groupTotal.credit, collective.credit))
+                group.groupFault = QStringLiteral("Total de la balance des comptes ") + classe
+                                   + QStringLiteral(" <> du centralisateur ") + auxClass->ncpt + QStringLiteral(" !");
+        } else if (diagTotalsDiffer(groupTotal.debit, groupTotal.credit)) {
+            group.groupFault = QStringLiteral("Balance des comptes généraux déséquilibrée !");
+        }
+        findings_.groups.append(group);
+    }
+
+    QList<DiagEntryLine> postedLinesOf(qint32 num)
+    {
+        QList<DiagEntryLine> lines;
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT NUM,NUMCPT,[DATE],MT,PIECE,LIBELLE,NOECR,NUMJRL FROM ECR WHERE ") + diagPosted
+                + QStringLiteral(" AND NUMCPT=? ORDER BY NUM"),
+            platform::db::dbOpenSnapshot, {num});
+        for (; !rs.Eof(); rs.MoveNext())
+            lines.append(diagLineOf(rs));
+        return lines;
+    }
+
+    void checkJournals()
+    {
+        const QString title = QStringLiteral("Test des journaux");
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT NUM,NCPT,JL,DEBIT,CREDIT FROM CPT WHERE TYPE=2 ORDER BY JL"), platform::db::dbOpenSnapshot);
+        if (rs.Eof())
+            return;
+        findings_.journalsChecked = true;
+        const QHash<qint32, DiagMovements> movements =
+            diagMovementsBy(db_, QStringLiteral("NUMJRL"), diagPosted + QStringLiteral(" AND NOECR>0"));
+        rs.MoveLast();
+        const qint64 count = rs.RecordCount();
+        rs.MoveFirst();
+        for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+            if (step(title, done, count))
+                return;
+            const QString jl = diagText(rs.Value(u"JL"));
+            const DiagMovements m = movements.value(qint32(platform::Val(jl)));
+            // The journal's own account is the counterpart of its lines.
+            if (rs.Value(u"DEBIT").number() != DiagRoundMt(m.credit) || rs.Value(u"CREDIT").number() != DiagRoundMt(m.debit))
+                findings_.journalFaults.append(QStringLiteral("Total mvts du journal ") + jl
+                                               + QStringLiteral(" <> du centralisateur ")
+                                               + diagText(rs.Value(u"NCPT")) + QStringLiteral(" !"));
+        }
+    }
+
+    platform::db::Database db_;
+    bool withAccountLines_;
+    const DiagProgress& progress_;
+    DiagnosticFindings findings_;
+};
+
+} // namespace
+
+QString DiagFaultyLine::fault() const
+{
+    return pointerFault ? QStringLiteral("Pointeur invalide") : QStringLiteral("Montant invalide");
+}
+
+bool DiagnosticFindings::totalFaults() const
+{
+    if (!journalFaults.isEmpty())
+        return true;
+    for (const DiagAccountGroup& group : groups)
+        if (!group.groupFault.isEmpty())
+            return true;
+    return false;
+}
+
+bool DiagnosticFindings::anyFault() const
+{
+    if (!lines.isEmpty() || !journalFaults.isEmpty())
+        return true;
+    for (const DiagAccountGroup& group : groups)
+        if (!group.ok())
+            return true;
+    return false;
+}
+
+double DiagRoundMt(double amount)
+{
+    return ParseMt(FormatNum(amount, AmountFormat()));
+}
+
+DiagnosticFindings CheckFiles(bool withAccountLines, const DiagProgress& progress)
+{
+    return DiagChecks(withAccountLines, progress).run();
+}
+
+} // namespace kvb

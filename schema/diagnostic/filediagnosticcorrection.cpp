@@ -1,0 +1,99 @@
+#include "schema/diagnostic/filediagnosticcorrection.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "platform/db/daoconstants.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "schema/rebuild/soldescentralisation.h"
+#include "schema/rebuild/soldesrebuild.h"
+
+namespace kvb {
+
+namespace {
+
+// Writes the fields on the row NUM of the program-wide recordset, through the table's hooks.
+void diagWriteRow(platform::db::Recordset rs, qint32 num, const QList<std::pair<QString, platform::Variant>>& fields)
+{
+    rs.Seek(QStringLiteral("="), {num});
+    if (rs.NoMatch() || !EditRec(rs))
+        return;
+    for (const auto& [field, value] : fields)
+        SetField(rs, field, value);
+    UpdateRec(rs, true);
+}
+
+// Centralised balances rebuilt from nothing, the zero lines of journal 95 kept.
+void diagRebuildBalances(platform::db::Database db, const DiagProgress& progress)
+{
+    db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NOECR=0"));
+    platform::db::Recordset accounts =
+        db.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE TYPE=1 OR TYPE=2"), platform::db::dbOpenSnapshot);
+    for (; !accounts.Eof(); accounts.MoveNext())
+        db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=? AND MT=0 AND NUMJRL<>95"), {accounts.Value(u"NUM")});
+    ResetCentralisation(db);
+    // A line posted on a journal's own account would count twice once centralised.
+    QList<qint32> onJournals;
+    platform::db::Recordset lines = db.OpenRecordset(
+        QStringLiteral("SELECT ECR.NUM AS N FROM ECR,CPT WHERE ECR.NUMCPT=CPT.NUM AND TYPE=2 AND MT<>0 AND AVANCE=0"),
+        platform::db::dbOpenSnapshot);
+    for (; !lines.Eof(); lines.MoveNext())
+        onJournals.append(platform::CLng(lines.Value(u"N")));
+    for (const qint32 num : onJournals)
+        diagWriteRow(EcrRs(), num, {{QStringLiteral("MT"), platform::Variant(0.0)}});
+    CentraliseAllPostedLines([&progress](double share) {
+        if (progress.text)
+            progress.text(QStringLiteral("Centralisation - ") + platform::Format(share, QStringLiteral("##0.00 %")));
+    });
+}
+
+// The accounts' own totals from their lines; the centralised balances rebuilt on a total fault.
+bool diagCorrectTotals(platform::db::Database db, const DiagnosticFindings& findings, const DiagProgress& progress)
+{
+    bool corrected = false;
+    for (const DiagAccountGroup& group : findings.groups)
+        for (const DiagFaultyAccount& account : group.accounts) {
+            diagWriteRow(CptRs(), account.num,
+                         {{QStringLiteral("DEBIT"), platform::Variant(account.movementDebit)},
+                          {QStringLiteral("CREDIT"), platform::Variant(account.movementCredit)}});
+            corrected = true;
+        }
+    if (findings.totalFaults()) {
+        diagRebuildBalances(db, progress);
+        corrected = true;
+    }
+    return corrected;
+}
+
+} // namespace
+
+bool CorrectFiles(const DiagProgress& progress)
+{
+    const DiagProgress unstoppable{progress.text, nullptr};
+    platform::db::Database db = MainDb();
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        DiagnosticFindings findings = CheckFiles(false, unstoppable);
+        // A deleted line is a correction too: the user is told to check again.
+        const bool corrected = !findings.lines.isEmpty();
+        for (const DiagFaultyLine& line : findings.lines) {
+            if (line.pointerFault)
+                db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUM=?"), {line.line.num});
+            else
+                diagWriteRow(EcrRs(), line.line.num, {{QStringLiteral("MT"), platform::Variant(line.roundedMt)}});
+        }
+        // The totals are checked on the lines as they now are.
+        if (corrected)
+            findings = CheckFiles(false, unstoppable);
+        const bool totalsCorrected = diagCorrectTotals(db, findings, unstoppable);
+        workspace.CommitTrans();
+        return totalsCorrected || corrected;
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+}
+
+} // namespace kvb
