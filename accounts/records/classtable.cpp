@@ -1,9 +1,7 @@
 #include "accounts/records/classtable.h"
 
+#include "core/records/auxclasses.h"
 #include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
 
 #include <algorithm>
 
@@ -17,37 +15,16 @@ std::vector<ClassEntry>& classtableEntries()
     return entries;
 }
 
-bool classtableIsClient(const ClassEntry& entry)
-{
-    return entry.ncpt.startsWith(QLatin1String("41"));
-}
-
 } // namespace
-
-std::vector<ClassEntry> OrderClasses(std::vector<ClassEntry> byNumber)
-{
-    if (byNumber.size() < 2)
-        return byNumber;
-    const auto firstClient = std::find_if(byNumber.begin(), byNumber.end(), classtableIsClient);
-    if (firstClient != byNumber.end())
-        std::rotate(byNumber.begin(), firstClient, byNumber.end());
-    return byNumber;
-}
 
 void LoadClassesAux(platform::db::Database db)
 {
     if (db.isNothing())
         db = MainDb();
-    std::vector<ClassEntry> rows;
-    platform::db::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT LIB,NCPT,NUM FROM CPT WHERE TYPE=1 ORDER BY NCPT"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        rows.push_back({platform::CStr(GetField(rs, QStringLiteral("NCPT"))),
-                        platform::CStr(GetField(rs, QStringLiteral("LIB"))),
-                        qint32(platform::CLng(rs.Value("NUM")))});
-    }
-    rs.Close();
-    SetClassesAux(OrderClasses(std::move(rows)));
+    std::vector<ClassEntry> entries;
+    for (const AuxClass& row : ReadClassesAux(db))
+        entries.push_back({row.ncpt, row.lib, row.num});
+    SetClassesAux(std::move(entries));
 }
 
 void SetClassesAux(std::vector<ClassEntry> entries)

@@ -18,12 +18,8 @@ struct ClassEntry {
     QString Code() const { return ncpt.left(4); }
 };
 
-// The rows in NCPT order turned as the table keeps them: with at least two classes of which one
-// begins "41", the entries before the first such class move behind the last one.
-std::vector<ClassEntry> OrderClasses(std::vector<ClassEntry> byNumber);
-
-// Rebuilds the table from "SELECT LIB,NCPT,NUM FROM CPT WHERE TYPE=1 ORDER BY NCPT" on db (none:
-// the open database).
+// Rebuilds the table from the class rows of db (none: the open database), turned to the first
+// client class (ReadClassesAux).
 void LoadClassesAux(platform::db::Database db = {});
 // Puts a table built elsewhere in place (tests, and a caller that already read the rows).
 void SetClassesAux(std::vector<ClassEntry> entries);

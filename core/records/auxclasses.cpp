@@ -7,7 +7,16 @@
 
 namespace kvb {
 
-QList<AuxClass> LoadClassesAux(platform::db::Database db)
+QList<AuxClass> OrderClasses(QList<AuxClass> byNumber)
+{
+    const auto first = std::find_if(byNumber.begin(), byNumber.end(),
+                                    [](const AuxClass& c) { return c.ncpt.startsWith(QStringLiteral("41")); });
+    if (first != byNumber.end())
+        std::rotate(byNumber.begin(), first, byNumber.end());
+    return byNumber;
+}
+
+QList<AuxClass> ReadClassesAux(platform::db::Database db)
 {
     const auto text = [](const platform::Variant& value) { return value.isNull() ? QString() : platform::CStr(value); };
     QList<AuxClass> classes;
@@ -16,11 +25,7 @@ QList<AuxClass> LoadClassesAux(platform::db::Database db)
                          platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
         classes.append({text(rs.Value(u"LIB")), platform::CLng(rs.Value(u"NUM")), text(rs.Value(u"NCPT"))});
-    const auto first = std::find_if(classes.begin(), classes.end(),
-                                    [](const AuxClass& c) { return c.ncpt.startsWith(QStringLiteral("41")); });
-    if (first != classes.end())
-        std::rotate(classes.begin(), first, classes.end());
-    return classes;
+    return OrderClasses(std::move(classes));
 }
 
 } // namespace kvb

@@ -15,8 +15,10 @@ struct AuxClass {
     QString ncpt; // its NCPT; the class code is its first four characters
 };
 
-// The collective accounts by NCPT, turned round so that the first class begins with "41" (the
-// classes before it go to the end).
-QList<AuxClass> LoadClassesAux(platform::db::Database db);
+// The classes in NCPT order turned round so that the first class beginning with "41" comes
+// first (the classes before it go to the end).
+QList<AuxClass> OrderClasses(QList<AuxClass> byNumber);
+// The collective accounts of db by NCPT, turned as OrderClasses does.
+QList<AuxClass> ReadClassesAux(platform::db::Database db);
 
 } // namespace kvb

@@ -137,7 +137,7 @@ private:
     {
         const QHash<qint32, DiagMovements> movements = diagMovementsBy(db_, QStringLiteral("NUMCPT"), diagPosted);
         checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes généraux"), QString(), nullptr, movements);
-        for (const AuxClass& auxClass : LoadClassesAux(db_)) {
+        for (const AuxClass& auxClass : ReadClassesAux(db_)) {
             if (findings_.stopped)
                 return;
             const QString code = auxClass.ncpt.left(4);

@@ -1,5 +1,6 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
+#include "core/records/auxclasses.h"
 #include "core/text/cptcode.h"
 #include "tests/accounts/accountsdbfixture.h"
 
@@ -26,11 +27,11 @@ class ClassOrder : public testing::TestWithParam<ClassOrderCase> {};
 
 TEST_P(ClassOrder, FirstClientClassComesFirst)
 {
-    std::vector<kvb::ClassEntry> entries;
+    QList<kvb::AuxClass> entries;
     for (const QString& ncpt : GetParam().byNumber)
-        entries.push_back({ncpt, ncpt, 0});
+        entries.push_back({ncpt, 0, ncpt});
     QStringList got;
-    for (const kvb::ClassEntry& entry : kvb::OrderClasses(entries))
+    for (const kvb::AuxClass& entry : kvb::OrderClasses(entries))
         got << entry.ncpt;
     EXPECT_EQ(got, GetParam().expected);
 }
