@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
+#include "core/users/notaireclercref.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 
@@ -260,6 +261,8 @@ bool ValidCptField(CptCard& card, const QString& tag, QString& message, const Cp
         message = QStringLiteral("La référence CDC doit commencer par F ou A, suivi de 13 chiffres !");
         return false;
     }
+    if (tag == QLatin1String("REF"))
+        return !card.modifRef || VerifRefNotaireClerc(card[tag], message, 0);
     if (tag == QLatin1String("JL"))
         return fieldchecksJournal(card, message, services);
     if (tag == QLatin1String("DERNLC")) {

@@ -257,6 +257,24 @@ TEST_F(AccountWindows, CdcReferenceAndRentRates)
     EXPECT_EQ(message, "La référence CDC doit commencer par F ou A, suivi de 13 chiffres !");
 }
 
+TEST_F(AccountWindows, ReferenceCheckedOnceTypedIn)
+{
+    kvb::WritePref(kvb::Pref::RefNotaire, "JD/PM");
+    kvb::CptCard card;
+    card["REF"] = "XX";
+    kvb::CptCheckServices none;
+    QString message;
+    EXPECT_TRUE(kvb::ValidCptField(card, "REF", message, none));
+    EXPECT_EQ(card.value("REF"), "XX");
+    card.modifRef = true;
+    EXPECT_FALSE(kvb::ValidCptField(card, "REF", message, none));
+    EXPECT_TRUE(message.startsWith("La référence n'est pas correcte car :\r- 'XX' n'est pas une référence 'Notaire'"));
+    EXPECT_EQ(card.value("REF"), "*");
+    card["REF"] = "PM ";
+    EXPECT_TRUE(kvb::ValidCptField(card, "REF", message, none));
+    EXPECT_EQ(card.value("REF"), "PM");
+}
+
 struct BankPlaceCase {
     const char* iban;
     const char* cp;
