@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
+#include "core/users/notaireclercref.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 
@@ -79,6 +80,24 @@ bool fieldchecksPlace(CptCard& card, bool postcode, const CptCheckServices& serv
     card.lastCp = cp;
     card.lastLoc = loc;
     return true;
+}
+
+// Bank locality and postcode: with bank details and only one of the two typed, the other is looked
+// up; nothing found leaves them as typed.
+void fieldchecksBankPlace(CptCard& card, const CptCheckServices& services)
+{
+    const QString cp = card.value(QStringLiteral("BQ_CP"));
+    const QString loc = card.value(QStringLiteral("BQ_LOC"));
+    if (!fieldchecksBankPresent(card) || cp.isEmpty() == loc.isEmpty() || !services.pickCodePostal)
+        return;
+    QString searched = cp.isEmpty() ? loc : cp;
+    QString foundCp;
+    QString foundLoc;
+    if (!services.pickCodePostal(cp.isEmpty() ? QStringLiteral("LOC") : QStringLiteral("CP"), searched, foundCp,
+                                 foundLoc))
+        return;
+    card[QStringLiteral("BQ_CP")] = foundCp;
+    card[QStringLiteral("BQ_LOC")] = foundLoc;
 }
 
 bool fieldchecksJournal(CptCard& card, QString& message, const CptCheckServices& services)
@@ -242,6 +261,8 @@ bool ValidCptField(CptCard& card, const QString& tag, QString& message, const Cp
         message = QStringLiteral("La référence CDC doit commencer par F ou A, suivi de 13 chiffres !");
         return false;
     }
+    if (tag == QLatin1String("REF"))
+        return !card.modifRef || VerifRefNotaireClerc(card[tag], message, 0);
     if (tag == QLatin1String("JL"))
         return fieldchecksJournal(card, message, services);
     if (tag == QLatin1String("DERNLC")) {
@@ -279,6 +300,10 @@ bool ValidCptField(CptCard& card, const QString& tag, QString& message, const Cp
         return fieldchecksRibKey(card, message);
     if (tag == QLatin1String("BQ_BANQUE") || tag == QLatin1String("BQ_BENEF"))
         return fieldchecksBankRequired(card, tag, message);
+    if (!card.rentWindow && (tag == QLatin1String("BQ_LOC") || tag == QLatin1String("BQ_CP"))) {
+        fieldchecksBankPlace(card, services);
+        return true;
+    }
     if (tag == QLatin1String("BQ_IBAN") || tag == QLatin1String("BQ_BIC"))
         return fieldchecksIbanBic(card, tag, message);
     return true;

@@ -156,7 +156,12 @@ void FCpt::buildCard()
             Label2.Add(4, caption);
         const int index = box.index;
         connect(edit, &QLineEdit::editingFinished, this, [this, index] { leaveField(index); });
-        connect(edit, &QLineEdit::textEdited, this, [this] { Modif = QStringLiteral("*"); });
+        const bool reference = QString::fromLatin1(box.tag) == QLatin1String("REF");
+        connect(edit, &QLineEdit::textEdited, this, [this, reference] {
+            Modif = QStringLiteral("*");
+            if (reference)
+                modifRef_ = true;
+        });
     }
     tabLayouts[0]->addWidget(PictType, tabLayouts[0]->rowCount(), 0, 1, 4);
     for (QGridLayout* grid : tabLayouts)
@@ -343,6 +348,7 @@ void FCpt::LoadCptFiche()
     Text1[0].setEnabled(false);
     lastCp_ = Text1Box(QStringLiteral("JFC_CODPOST"))->text();
     lastLoc_ = Text1Box(QStringLiteral("JFC_VILLE"))->text();
+    modifRef_ = false;
     if (rentWindow_) {
         for (int index : {23, 24, 25, 26, 42, 43, 52}) {
             QString ignored;
@@ -472,6 +478,7 @@ CptCard FCpt::cardFromBoxes() const
     }
     card.lastCp = lastCp_;
     card.lastLoc = lastLoc_;
+    card.modifRef = modifRef_;
     card.tab = SSTab1->currentIndex();
     return card;
 }

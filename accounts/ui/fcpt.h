@@ -83,6 +83,7 @@ private:
     std::map<int, QString> tags_;
     std::map<int, QLabel*> captions_;
     QString lastCp_, lastLoc_;
+    bool modifRef_ = false; // bModifRef: the reference was typed in since the card was loaded
     bool loading_ = false;
 };
 

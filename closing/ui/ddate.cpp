@@ -241,14 +241,22 @@ void dDate::accept()
                        vbInformation, QStringLiteral("Saisie d'avance"));
                 return;
             }
+            // Advance lines falling due by the new day are posted with it; their posting is not
+            // available here, so the day cannot be taken: say why and keep the chosen day.
+            if (HasAdvanceLinesBefore(day.addDays(1))) {
+                MsgBox(QStringLiteral("Des écritures saisies d'avance arrivent à échéance au ") + ddateText(day)
+                           + QStringLiteral(".\rElles doivent d'abord être comptabilisées : la date comptable ne peut "
+                                            "pas passer au ")
+                           + ddateText(day) + QStringLiteral("."),
+                       vbCritical, QStringLiteral("Saisie d'avance"));
+                return;
+            }
             confirmed = MsgBox(QStringLiteral("Etes-vous sûr de vouloir passer au ") + ddateText(day)
                                    + QStringLiteral(" ?\n\rAttention, vous ne pourrez pas revenir à la date précédente !"),
                                vbYesNo | vbDefaultButton2, QStringLiteral("Changement de date"))
                 == vbYes;
         }
-        // Advance lines falling due on the new day must be posted with it; until their posting
-        // exists here, the day cannot be taken.
-        if (!confirmed || (!host.advanceMode && HasAdvanceLinesBefore(day.addDays(1)))) {
+        if (!confirmed) {
             setChosen(from);
             Command1[3].setEnabled(false);
             return;

@@ -257,4 +257,68 @@ TEST_F(AccountWindows, CdcReferenceAndRentRates)
     EXPECT_EQ(message, "La référence CDC doit commencer par F ou A, suivi de 13 chiffres !");
 }
 
+TEST_F(AccountWindows, ReferenceCheckedOnceTypedIn)
+{
+    kvb::WritePref(kvb::Pref::RefNotaire, "JD/PM");
+    kvb::CptCard card;
+    card["REF"] = "XX";
+    kvb::CptCheckServices none;
+    QString message;
+    EXPECT_TRUE(kvb::ValidCptField(card, "REF", message, none));
+    EXPECT_EQ(card.value("REF"), "XX");
+    card.modifRef = true;
+    EXPECT_FALSE(kvb::ValidCptField(card, "REF", message, none));
+    EXPECT_TRUE(message.startsWith("La référence n'est pas correcte car :\r- 'XX' n'est pas une référence 'Notaire'"));
+    EXPECT_EQ(card.value("REF"), "*");
+    card["REF"] = "PM ";
+    EXPECT_TRUE(kvb::ValidCptField(card, "REF", message, none));
+    EXPECT_EQ(card.value("REF"), "PM");
+}
+
+struct BankPlaceCase {
+    const char* iban;
+    const char* cp;
+    const char* loc;
+    const char* cpAfter;
+    const char* locAfter;
+};
+
+class BankPlaceChecks : public testing::TestWithParam<BankPlaceCase> {};
+
+// With bank details, the one of bank postcode and locality typed fills the other.
+TEST_P(BankPlaceChecks, FillsTheOtherOnlyWithBankDetailsAndOneTyped)
+{
+    const BankPlaceCase& c = GetParam();
+    kvb::CptCard card;
+    card.classe = "4110";
+    card["BQ_IBAN"] = c.iban;
+    card["BQ_CP"] = c.cp;
+    card["BQ_LOC"] = c.loc;
+    kvb::CptCheckServices services;
+    services.pickCodePostal = [](const QString& kind, QString& text, QString& cp, QString& loc) {
+        if ((kind == "CP" && text == "75001") || (kind == "LOC" && text == "PARIS")) {
+            cp = "75001";
+            loc = "PARIS";
+            return true;
+        }
+        return false;
+    };
+    QString message;
+    for (const char* tag : {"BQ_CP", "BQ_LOC"}) {
+        kvb::CptCard checked = card;
+        EXPECT_TRUE(kvb::ValidCptField(checked, tag, message, services));
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(checked.value("BQ_CP"), QString::fromUtf8(c.cpAfter)) << tag;
+        EXPECT_EQ(checked.value("BQ_LOC"), QString::fromUtf8(c.locAfter)) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BankPlaceChecks,
+    testing::Values(BankPlaceCase{"FR76 3000", "75001", "", "75001", "PARIS"},
+                    BankPlaceCase{"FR76 3000", "", "PARIS", "75001", "PARIS"},
+                    BankPlaceCase{"FR76 3000", "99999", "", "99999", ""},
+                    BankPlaceCase{"FR76 3000", "75002", "LYON", "75002", "LYON"},
+                    BankPlaceCase{"", "75001", "", "75001", ""}));
+
 } // namespace

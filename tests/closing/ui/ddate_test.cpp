@@ -165,12 +165,12 @@ TEST_F(DateDialog, AdvanceLinesFallingDueKeepTheDay)
     openOn("15/03/2024");
     dialog.Command1_Click(2);
     EXPECT_EQ(shown(), "16/03/2024");
-    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialogs.AnswerMsgBox(vbOK, "Des écritures saisies d'avance arrivent à échéance au 16/03/2024.\rElles doivent "
+                               "d'abord être comptabilisées");
     dialog.Command1_Click(0);
-    EXPECT_EQ(shown(), "15/03/2024");
+    EXPECT_EQ(shown(), "16/03/2024");
     EXPECT_NE(dialog.res, "1");
     dialogs.AnswerMsgBox(vbOK, "Vous devez d'abord ouvrir cette journée pour les comptabiliser");
-    dialog.Command1_Click(2);
     dialog.Command1_Click(2);
     EXPECT_EQ(shown(), "16/03/2024");
 }
