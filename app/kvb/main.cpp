@@ -1,5 +1,6 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
 #include "shell/ui/mdimain.h"
+#include "accounts/ui/accountmenucommands.h"
 #include "shell/startup/poste.h"
 #include "shell/ui/startup/startupsequence.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     parser.addOption(dataOption);
     parser.process(app);
 
+<<<<<<< HEAD
     kvb::MDIMain main;
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
@@ -47,5 +49,10 @@ int main(int argc, char** argv)
         platform::ui::ReportUnexpectedError(QStringLiteral("Démarrage"), std::current_exception());
         main.show();
     }
+=======
+    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands});
+    if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
+        return 0;
+>>>>>>> 6408126
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 namespace kvb {
@@ -28,6 +29,8 @@ constexpr std::chrono::milliseconds lockfileHoldWait(30000);
 struct LockFileState {
     QString path;
     std::unique_ptr<platform::SharedFile> file;
+    // The records this workstation holds.
+    std::set<int> held;
 };
 
 LockFileState& lockfileState()
@@ -113,6 +116,7 @@ void OpenOccLockFile()
 {
     LockFileState& state = lockfileState();
     state.file.reset();
+    state.held.clear();
     try {
         auto file = std::make_unique<platform::SharedFile>(state.path);
         if (file->size() != lockfileLength)
@@ -126,6 +130,12 @@ void OpenOccLockFile()
 void CloseOccLockFile()
 {
     lockfileState().file.reset();
+    lockfileState().held.clear();
+}
+
+bool OccLockFileOpen()
+{
+    return lockfileState().file != nullptr;
 }
 
 bool LockRec(int record, bool force)
@@ -140,6 +150,7 @@ bool LockRec(int record, bool force)
     } catch (const platform::Error&) {
         return false;
     }
+    lockfileState().held.insert(record);
     if (lockfileCarriesCounter(record))
         lockfileAwaitCounter(*file, record);
     return true;
@@ -192,7 +203,13 @@ bool UnlockRec(int record, bool force)
     } catch (const platform::Error&) {
         clean = false;
     }
+    lockfileState().held.erase(record);
     return clean;
+}
+
+bool HoldsLockRec(int record)
+{
+    return lockfileState().held.count(record) != 0;
 }
 
 bool IsLockRecBusy(int record)

@@ -39,6 +39,8 @@ QString OccLockFilePath();
 void OpenOccLockFile();
 // Closing releases every lock this workstation holds.
 void CloseOccLockFile();
+// The lock file is open: locks can be taken.
+bool OccLockFileOpen();
 
 // Takes the record's byte without waiting; False when another workstation holds it (or this one
 // already does). Lets pending events run first. Records 1 and 14 then wait for the entry
@@ -53,6 +55,9 @@ bool WaitLockRec(int record, bool force = false);
 // Records 1 and 14 first write this workstation's entry counter, even over bytes another
 // workstation holds as lock records. True when no step failed.
 bool UnlockRec(int record, bool force = false);
+
+// This workstation took the record and has not released it yet.
+bool HoldsLockRec(int record);
 
 // True when another workstation holds the record (also when this one does, or no lock file is
 // open: the record cannot be taken).

@@ -23,7 +23,7 @@ class MDIMain : public QMainWindow, public YearOpeningWindow {
     Q_OBJECT
 public:
     // The menus with their commands: the shell's own, then those of featureCommands, the
-    // RegisterMenuCommands of the feature folders that have commands (none has yet). An entry
+    // RegisterMenuCommands of the feature folders that have commands. An entry
     // left without a command stays disabled.
     explicit MDIMain(QWidget* parent = nullptr, const std::vector<MenuCommandRegistrar>& featureCommands = {});
     ~MDIMain() override;
@@ -49,6 +49,9 @@ public:
     void MenuEnable1() override;
     // CDCNet-EDI entries and the creation of accounts.
     void MenuEnable2() override;
+    // The account windows made again for the open database; without a class, "Comptes
+    // généraux..." and "Client..." are disabled; the class menus take the classes' captions.
+    void AllFCptLoad() override;
     // Entries that follow the parameters and the edition, the help documents, the mask of remote
     // accounting and two captions.
     void MasqueOptionsTALVO() override;

@@ -49,6 +49,7 @@ public:
     void EndProgram() override { ++endCalls; }
     void MenuEnable1() override { calls.push_back("MenuEnable1"); }
     void MenuEnable2() override { calls.push_back("MenuEnable2"); }
+    void AllFCptLoad() override { calls.push_back("AllFCptLoad"); }
     void MasqueOptionsTALVO() override { calls.push_back("MasqueOptionsTALVO"); }
     void ApplyRentFarmModules() override { calls.push_back("ApplyRentFarmModules"); }
     void SetOpeningMenuEntries() override { calls.push_back("SetOpeningMenuEntries"); }

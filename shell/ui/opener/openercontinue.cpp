@@ -71,6 +71,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     LoadGlobalSettings();
     MakeClosingArchiveFolder();
     window.MenuEnable2();
+    window.AllFCptLoad();
 
     years.UseEditionWord(Settings().EditionWord);
     DrawYearMenuCaptions(window.YearMenu(), years);

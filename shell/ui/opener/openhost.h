@@ -32,6 +32,9 @@ public:
     // The first and second menu enabling (MDIMain.MenuEnable1, MenuEnable2).
     virtual void MenuEnable1() = 0;
     virtual void MenuEnable2() = 0;
+    // MDIMain.AllFCptLoad: the account windows made for the classes of the open database, and
+    // the class-dependent menu entries.
+    virtual void AllFCptLoad() = 0;
     // The option masking (MDIMain.MasqueOptionsTALVO).
     virtual void MasqueOptionsTALVO() = 0;
     // The rent and farm-lease menu set-up (opens the rent-index database).

@@ -73,7 +73,7 @@ TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
 
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"MenuEnable1", "MenuEnable2", "MasqueOptionsTALVO",
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"MenuEnable1", "MenuEnable2", "AllFCptLoad", "MasqueOptionsTALVO",
                                                       "ApplyRentFarmModules", "SetOpeningMenuEntries", "StartTimer1",
                                                       "RunTimer1Once"}));
     EXPECT_EQ(window.caption, QStringLiteral("Comptabilité 'ETUDE' du 01/01/2024 au 15/03/2024"));

@@ -1,0 +1,40 @@
+// ValidChampCpt's rules on the fields of an account card, named by the CPT field their box shows.
+// A rule answers valid or not with the French message to show (an empty message when the field
+// was reworked and the user should look at it again), and writes back the normalised value.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace kvb {
+
+// The card as the checks see it: the texts of its boxes by tag, and the state they read.
+struct CptCard {
+    QString classe;                     // "" for the general accounts
+    bool rentWindow = false;            // FCptG
+    bool isNew = false;                 // New = "*"
+    qint32 num = 0;                     // NUM of the account shown
+    std::map<QString, QString> fields;  // box texts by tag ("LIB", "JFC_CODPOST", "NOCPT", …)
+    std::map<QString, bool> visible;    // boxes hidden by the layout (absent: visible)
+    QString lastCp, lastLoc;            // sLastCP, sLastLOC
+    bool modifRef = false;              // bModifRef
+    int tab = 0;                        // the current tab, set to 1 by the bank-name rule
+
+    QString& operator[](const QString& tag) { return fields[tag]; }
+    QString value(const QString& tag) const;
+    bool isVisible(const QString& tag) const;
+};
+
+// What the checks ask outside the card. Pickers answer True with postcode and locality filled.
+struct CptCheckServices {
+    std::function<bool(const QString& kind, QString& text, QString& postcode, QString& locality)> pickCodePostal;
+    std::function<bool(QString& postcode, QString& locality)> pickCpCommune;
+    // Another account of the card's list already has this journal code.
+    std::function<bool(const QString& jl, const QString& ncpt)> journalCodeTaken;
+};
+
+// The rule of the field whose box carries tag; fields without a rule are valid unchanged.
+bool ValidCptField(CptCard& card, const QString& tag, QString& message, const CptCheckServices& services);
+
+} // namespace kvb

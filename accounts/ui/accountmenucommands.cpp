@@ -1,0 +1,59 @@
+#include "accounts/ui/accountmenucommands.h"
+
+#include "accounts/card/cardaccess.h"
+#include "accounts/records/classtable.h"
+#include "accounts/records/cptkinds.h"
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/fcpt.h"
+#include "core/users/accessrights.h"
+
+namespace kvb::accounts {
+
+namespace {
+
+constexpr int accountmenuComptesGeneraux = 4;
+
+// LCaseKeepDo: small letters, trimmed, the word "do" written "DO".
+QString accountmenuLowerKeepDo(const QString& text)
+{
+    QStringList words = text.trimmed().toLower().split(u' ');
+    for (QString& word : words) {
+        if (word == QLatin1String("do"))
+            word = QStringLiteral("DO");
+    }
+    return words.join(u' ');
+}
+
+} // namespace
+
+QString ClassMenuCaption(int i)
+{
+    const ClassEntry& klass = ClassAt(i);
+    QString name = accountmenuLowerKeepDo(klass.lib);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return klass.Code() + QStringLiteral(" - ") + name + QStringLiteral("...");
+}
+
+void RegisterMenuCommands(MenuCommands& commands)
+{
+    commands.Add(QStringLiteral("MenuConsulte"), accountmenuComptesGeneraux, [](int) {
+        if (aFCpt().empty() || !VerifDroitAcces(accessfn::ComptesGeneraux))
+            return;
+        ShowFCpt(0);
+    });
+    commands.AddArray(QStringLiteral("MenuCptPart"), [](int k) {
+        const int entry = k + 1;
+        if (entry > ClassCount() || std::size_t(entry) >= aFCpt().size())
+            return;
+        InitFCptClasse(k);
+        if (aFCpt()[std::size_t(entry)] == nullptr)
+            return;
+        if (IsConfidentialClass(aFCpt()[std::size_t(entry)]->Classe)
+            && !VerifDroitAcces(accessfn::ComptesGeneraux))
+            return;
+        ShowFCpt(entry);
+    });
+}
+
+} // namespace kvb::accounts

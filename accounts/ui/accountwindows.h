@@ -1,0 +1,33 @@
+// The account windows of the open year: window 0 for the general accounts and window i for entry i
+// of the class table, made hidden when a year is opened and kept until the next opening.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QMdiArea;
+
+namespace kvb {
+
+class FCpt;
+
+// aFCpt: entry 0 the general accounts, entry i the window of class entry i.
+std::vector<FCpt*>& aFCpt();
+
+// MDIMain.AllFCptLoad: the windows made again in area for the class table, which it reloads.
+void AllFCptLoad(QMdiArea* area);
+// The windows of the previous year are unloaded and forgotten.
+void UnloadAllFCpt();
+
+// Window i + 1 made again on class entry i + 1 when it shows another class.
+void InitFCptClasse(int i);
+
+// Shows window i with its list on the first account, when it is not visible yet.
+void ShowFCpt(int i);
+
+// OpenFicheCpt: shows account num in its window, on tab (FCpt numbering), with its entry noecr
+// when above 0. The index of the window used, or -1 when nothing was shown (no such account, a
+// right refused, a class without window).
+int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection);
+
+} // namespace kvb

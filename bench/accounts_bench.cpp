@@ -1,0 +1,188 @@
+// The last entry number and the opening of one account card with its entry lines, on a year of
+// 500,000 entry lines over 5,000 accounts, beside raw SQLite reading the same rows (MAX over the
+// ordinary band, COUNT and SUM of the account's lines) on the same file. An account should open
+// well under 100 ms here.
+#include "accounts/entrynumbers/lastentryno.h"
+#include "accounts/records/classtable.h"
+#include "accounts/ui/fcpt.h"
+#include "bench/medianreporter.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/database.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace db = platform::db;
+using platform::Variant;
+
+namespace {
+
+constexpr int kLines = 500000;
+constexpr int kAccounts = 4999; // with the class row: 5,000
+int gShownAccount = 0;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const QString made = Folder().filePath("KVB.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(made);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2024"));
+        db::Workspace::Default().BeginTrans();
+        db::Recordset cpt = year.OpenRecordset("CPT", db::dbOpenTable);
+        cpt.AddNew();
+        cpt.SetValue("NCPT", QStringLiteral("41100000"));
+        cpt.SetValue("CLASSE", QString());
+        cpt.SetValue("TYPE", Variant::Integer(1));
+        cpt.SetValue("LIB", QStringLiteral("CLIENTS"));
+        cpt.Update();
+        std::vector<int> accounts;
+        for (int i = 1; i <= kAccounts; ++i) {
+            cpt.AddNew();
+            cpt.SetValue("NCPT", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
+            cpt.SetValue("CLASSE", QStringLiteral("4110"));
+            cpt.SetValue("TYPE", Variant::Integer(0));
+            cpt.SetValue("LIB", QStringLiteral("CLIENT %1").arg(i, 5, 10, QLatin1Char('0')));
+            accounts.push_back(platform::CLng(cpt.Value("NUM")));
+            cpt.Update();
+        }
+        gShownAccount = accounts[kAccounts / 2];
+        db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
+        for (int i = 0; i < kLines; ++i) {
+            const int entry = i / 2 + 1;
+            ecr.AddNew();
+            ecr.SetValue("NOECR", entry);
+            ecr.SetValue("DATE", QDate(2024, 1, 1).addDays(entry % 360));
+            ecr.SetValue("NUMCPT", accounts[size_t(i) % accounts.size()]);
+            ecr.SetValue("MT", i % 2 == 0 ? 12.5 : -12.5);
+            ecr.SetValue("AVANCE", Variant::Integer(i % 50 == 0 ? 9 : 0));
+            ecr.Update();
+        }
+        db::Workspace::Default().CommitTrans();
+        kvb::ForgetMainDb();
+        year.Close();
+        return made;
+    }();
+    return path;
+}
+
+void BM_GetLastNoEcr_Layer(benchmark::State& state)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kvb::GetLastNoEcr(false, QString(), false));
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+void BM_OpenCard_Layer(benchmark::State& state)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    kvb::LoadClassesAux();
+    kvb::FCpt window;
+    window.Load();
+    window.Classe = QStringLiteral("4110");
+    window.command(QStringLiteral("INIT"));
+    for (auto _ : state) {
+        window.command(QStringLiteral("FINDFIRST NUM=") + QString::number(gShownAccount));
+        db::Recordset lines = year.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? ORDER BY NOECR"), 2,
+                                                 {gShownAccount});
+        double total = 0;
+        for (; !lines.Eof(); lines.MoveNext())
+            total += lines.Value("MT").number();
+        lines.Close();
+        benchmark::DoNotOptimize(total);
+    }
+    window.Unload();
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+// One connection for the whole run, as the layer keeps its database open.
+sqlite3* RawConnection()
+{
+    static sqlite3* raw = [] {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(QFile::encodeName(YearPath()).constData(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        return opened;
+    }();
+    return raw;
+}
+
+double RawQuery(const char* sql, int parameter)
+{
+    sqlite3* raw = RawConnection();
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+    if (parameter != 0)
+        sqlite3_bind_int(statement, 1, parameter);
+    double value = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        value += sqlite3_column_double(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+void BM_GetLastNoEcr_Raw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RawQuery("SELECT MAX(NOECR) FROM ECR WHERE (AVANCE IS NULL OR AVANCE NOT IN (2,9)) "
+                                          "AND NOECR<800000",
+                                          0));
+}
+
+void BM_OpenCard_Raw(benchmark::State& state)
+{
+    YearPath();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawQuery("SELECT * FROM CPT WHERE NUM=?", gShownAccount));
+        benchmark::DoNotOptimize(RawQuery("SELECT COUNT(*), SUM(MT) FROM ECR WHERE NUMCPT=?", gShownAccount));
+    }
+}
+
+BENCHMARK(BM_GetLastNoEcr_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_GetLastNoEcr_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenCard_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenCard_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void PrintRatio(const kvbbench::MedianReporter& reporter)
+{
+    std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    for (const char* name : {"GetLastNoEcr", "OpenCard"}) {
+        const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
+        const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
+        if (layer > 0 && raw > 0)
+            std::printf("%-16s %12.2f %12.2f %8.2f\n", name, layer, raw, layer / raw);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

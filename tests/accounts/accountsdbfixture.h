@@ -1,0 +1,51 @@
+// An accounting-year database at version 378 with its lock file and the workstation services,
+// and small writers of CPT and ECR rows for the account and numbering tests.
+#pragma once
+
+#include "core/records/maindb.h"
+#include "core/workstation/lockfile.h"
+#include "tests/core/workstationfixture.h"
+#include "tests/schema/schemadbfixture.h"
+
+namespace kvbtest {
+
+class AccountsDbTest : public SchemaDbTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDbTest::SetUp();
+        kvb::InstallWorkstationServices(&services);
+        kvb::SetOccLockFilePath(path(QStringLiteral("data/KVB.OCC")));
+        kvb::OpenOccLockFile();
+    }
+
+    void TearDown() override
+    {
+        kvb::CloseOccLockFile();
+        kvb::SetOccLockFilePath(QString());
+        kvb::InstallWorkstationServices(nullptr);
+        SchemaDbTest::TearDown();
+    }
+
+    // A CPT row; answers its NUM.
+    qint32 addAccount(const QString& classe, const QString& ncpt, const QString& lib, int type = 0, int confidentiel = 0)
+    {
+        db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, CONFIDENTIEL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, 0, 0)",
+                   {classe, ncpt, lib, type, confidentiel});
+        platform::db::Recordset rs = db.OpenRecordset("SELECT MAX(NUM) AS LAST FROM CPT");
+        const qint32 num = qint32(rs.Value("LAST").number());
+        rs.Close();
+        return num;
+    }
+
+    // An ECR line; avance -1 leaves AVANCE empty.
+    void addLine(int noecr, const QDate& date, int avance = 0, int numCpt = 0, double mt = 10)
+    {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT) VALUES (?, ?, ?, ?, ?)",
+                   {noecr, date, avance < 0 ? platform::Variant::Null() : platform::Variant(avance), numCpt, mt});
+    }
+
+    FakeWorkstationServices services;
+};
+
+} // namespace kvbtest

@@ -1,0 +1,232 @@
+#include "accounts/records/classtable.h"
+#include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/fcpt.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/currentuser.h"
+#include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccountWindows : public kvbtest::AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
+        addAccount("", "41100000", "CLIENTS", 1);
+        addAccount("", "41120000", "PROPRIETAIRES", 1);
+        addAccount("", "46100000", "CONFIDENTIELS", 1);
+        general = addAccount("", "51200000", "BANQUE");
+        addAccount("", "53000000", "CAISSE");
+        first = addAccount("4110", "1001", "ALPHA");
+        secret = addAccount("4110", "1002", "BETA", 0, 1);
+        addAccount("4110", "1003", "GAMMA");
+        owner = addAccount("4112", "7", "DURAND");
+        confidential = addAccount("4610", "3", "X");
+        kvb::CurrentUser().PROFIL = 5;
+        kvb::CurrentUser().COMPTA4 = 0;
+        area.show();
+        kvb::AllFCptLoad(&area);
+        kvb::accounts::RegisterMenuCommands(commands);
+    }
+
+    void TearDown() override
+    {
+        kvb::UnloadAllFCpt();
+        kvb::CurrentUser() = {};
+        AccountsDbTest::TearDown();
+    }
+
+    kvb::FCpt& window(int i) { return *kvb::aFCpt().at(std::size_t(i)); }
+    void grantConfidential() { kvb::CurrentUser().PROFIL = 1; }
+
+    QMdiArea area;
+    kvb::MenuCommands commands;
+    qint32 general = 0, first = 0, secret = 0, owner = 0, confidential = 0;
+};
+
+TEST_F(AccountWindows, OneWindowPerClassOpensFromTheMenus)
+{
+    ASSERT_EQ(kvb::aFCpt().size(), 4u);
+    EXPECT_FALSE(window(1).RentWindow());
+    EXPECT_TRUE(window(2).RentWindow()) << "4112 is a rent class";
+    EXPECT_EQ(window(2).Caption(), "Comptes 4112 - PROPRIETAIRES");
+    EXPECT_EQ(kvb::accounts::ClassMenuCaption(1), "4110 - Clients...");
+
+    ASSERT_TRUE(commands.Run("MenuCptPart", 0));
+    EXPECT_TRUE(window(1).isVisible());
+    EXPECT_EQ(window(1).Text1[1].text(), "ALPHA") << "the first account of the list, by title";
+    EXPECT_EQ(window(1).Text1[0].text(), "4110-001001");
+    EXPECT_EQ(window(1).SSDBGrid1->rowCount(), 3);
+
+    ASSERT_TRUE(commands.Run("MenuCptPart", 1));
+    EXPECT_EQ(window(2).Text1[1].text(), "DURAND");
+    EXPECT_EQ(window(2).SSTab1->count(), 10);
+    EXPECT_EQ(window(2).SSTab1->tabText(6), "Indivision");
+
+    grantConfidential();
+    ASSERT_TRUE(commands.Run("MenuConsulte", 4));
+    EXPECT_TRUE(window(0).isVisible());
+    EXPECT_EQ(window(0).Text1[0].text(), "41100000") << "class rows are general rows, in number order";
+    EXPECT_EQ(window(0).Label2[4].text(), "Pays");
+    window(0).Toolbar_Click(2);
+    window(0).Toolbar_Click(2);
+    window(0).Toolbar_Click(2);
+    EXPECT_EQ(window(0).Text1[0].text(), "51200000");
+    EXPECT_EQ(window(0).Label2[4].text(), "N° de compte");
+
+    ASSERT_TRUE(commands.Run("MenuCptPart", 2));
+    EXPECT_TRUE(window(3).isVisible());
+}
+
+TEST_F(AccountWindows, TheConfidentialClassAndTheGeneralAccountsAskTheRight)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès");
+    commands.Run("MenuCptPart", 2);
+    EXPECT_FALSE(window(3).isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès");
+    EXPECT_EQ(kvb::OpenFicheCpt(confidential, 0, 2, false, false), -1);
+}
+
+TEST_F(AccountWindows, NextAndPreviousPassAConfidentialAccountOnlyWithTheRight)
+{
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = window(1);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès");
+        clients.Toolbar_Click(2);
+        EXPECT_EQ(clients.Text1[1].text(), "ALPHA") << "the card stays on the account it showed";
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès");
+        EXPECT_EQ(kvb::OpenFicheCpt(secret, 0, 2, false, false), -1);
+    }
+    grantConfidential();
+    clients.Toolbar_Click(2);
+    EXPECT_EQ(clients.Text1[1].text(), "BETA");
+    clients.Toolbar_Click(2);
+    EXPECT_EQ(clients.Text1[1].text(), "GAMMA");
+    clients.Toolbar_Click(2);
+    EXPECT_EQ(clients.Text1[1].text(), "GAMMA") << "the last account stays";
+    clients.Toolbar_Click(3);
+    EXPECT_EQ(clients.Text1[1].text(), "BETA");
+}
+
+TEST_F(AccountWindows, OpenFicheCptTranslatesTheTabsOfTheRentWindow)
+{
+    EXPECT_EQ(kvb::OpenFicheCpt(owner, 0, 7, false, false), 2);
+    EXPECT_EQ(window(2).SSTab1->currentIndex(), 8);
+    EXPECT_EQ(window(2).view, "1");
+    EXPECT_EQ(kvb::OpenFicheCpt(999999, 0, 2, false, false), -1);
+}
+
+TEST_F(AccountWindows, LinkedAccountsAndOppositionsInTheTabCaptions)
+{
+    addAccount("4112", "8", "ALPHA");
+    db.Execute("INSERT INTO OPPO (NUMCPT, MOTIF) VALUES (?, 'SAISIE')", {first});
+    db.Execute("UPDATE CPT SET OPP='note' WHERE NUM=?", {first});
+    kvb::OpenFicheCpt(first, 0, 0, false, false);
+    EXPECT_EQ(window(1).SSTab1->tabText(3), "Comptes liés");
+    EXPECT_EQ(window(1).SSTab1->tabText(6), "  Oppositions (2)");
+    kvb::OpenFicheCpt(owner, 0, 0, false, false);
+    EXPECT_EQ(window(2).SSTab1->tabText(3), "Aucun compte lié");
+    EXPECT_FALSE(window(2).SSTab1->isTabEnabled(3));
+}
+
+struct FieldCase {
+    int index;
+    const char* typed;
+    const char* message; // "" valid
+    const char* shown;   // the box afterwards
+};
+
+class FieldChecks : public AccountWindows, public testing::WithParamInterface<FieldCase> {};
+
+TEST_P(FieldChecks, MessageOrNormalisedValue)
+{
+    kvb::Settings().EdiSubscriber = true;
+    kvb::Settings().EdiVersion = "8.5";
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = window(1);
+    const FieldCase& c = GetParam();
+    clients.Text1[c.index].setText(QString::fromUtf8(c.typed));
+    QString message;
+    const bool valid = clients.ValidChampCpt(c.index, message);
+    EXPECT_EQ(valid, QString::fromUtf8(c.message).isEmpty()) << message.toStdString();
+    EXPECT_EQ(message, QString::fromUtf8(c.message));
+    EXPECT_EQ(clients.Text1[c.index].text(), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FieldChecks,
+    testing::Values(
+        FieldCase{1, "  ", "L'intitulé du compte est obligatoire !", "  "},
+        FieldCase{1, " dupont ", "", "DUPONT"},
+        FieldCase{26, "300", "Le code banque doit contenir 5 caractères !", "300"},
+        FieldCase{27, "1", "Le code guichet doit contenir 5 caractères !", "1"},
+        FieldCase{28, "123", "Le compte doit contenir 11 caractères !", "123"},
+        FieldCase{38, "DE89370400440532013000", "", "DE89 3704 0044 0532 0130 00"},
+        FieldCase{38, "fr7630006000011234567890189", "", "FR76 3000 6000 0112 3456 7890 189"},
+        FieldCase{38, "FR7730006000011234567890189", "Le code de contrôle de l'IBAN n'est pas correct!",
+                  "FR77 3000 6000 0112 3456 7890 189"},
+        FieldCase{38, "12345", "Les 2 premiers caractères de l'IBAN correspondent au code pays et doivent être 2 lettres !",
+                  "1234 5"},
+        FieldCase{38, "FR7", "L'IBAN doit contenir au moins 5 caractères !", "FR7"},
+        FieldCase{39, "BNPAFRPP", "", "BNPA FRPP"},
+        FieldCase{39, "BNPAFRP", "Le BIC doit comporter soit 8 caractères soit 11 caractères !", "BNPA FRP"}));
+
+TEST_F(AccountWindows, JournalCodeAndDatesOfTheGeneralWindow)
+{
+    grantConfidential();
+    db.Execute("UPDATE CPT SET JL='05', TYPE=2 WHERE NUM=?", {general});
+    ASSERT_EQ(kvb::OpenFicheCpt(general + 1, 0, 0, false, false), 0);
+    kvb::FCpt& generalWindow = window(0);
+    const std::pair<const char*, const char*> codes[] = {
+        {"5", "Le numéro du journal doit être compris entre 00 et 99 !"},
+        {"5a", "Le numéro du journal doit être compris entre 00 et 99 !"},
+        {"-1", "Le numéro du journal doit être compris entre 00 et 99 !"},
+        {"05", "Ce numéro de journal existe déjà !"},
+        {"06", ""},
+    };
+    for (const auto& [typed, expected] : codes) {
+        generalWindow.Text1[16].setText(typed);
+        QString message;
+        generalWindow.ValidChampCpt(16, message);
+        EXPECT_EQ(message, QString::fromUtf8(expected)) << typed;
+    }
+}
+
+TEST_F(AccountWindows, CdcReferenceAndRentRates)
+{
+    kvb::FCpt& owners = window(2);
+    kvb::OpenFicheCpt(owner, 0, 0, false, false);
+    owners.Text1[23].setText("5,5");
+    owners.Text1[24].setText("0");
+    QString message;
+    EXPECT_TRUE(owners.ValidChampCpt(23, message));
+    EXPECT_TRUE(owners.ValidChampCpt(24, message));
+    EXPECT_EQ(owners.Text1[23].text(), "5,50");
+    EXPECT_EQ(owners.Text1[24].text(), "");
+    owners.Text1[21].setText("13");
+    EXPECT_FALSE(owners.ValidChampCpt(21, message));
+    EXPECT_EQ(message, "Numéro de mois invalide");
+
+    kvb::CptCard card;
+    card.classe = "4119";
+    kvb::CptCheckServices none;
+    for (const char* ref : {"A1234567890123", "F1234567890123", ""}) {
+        card["JFC_PAYS"] = ref;
+        EXPECT_TRUE(kvb::ValidCptField(card, "JFC_PAYS", message, none)) << ref;
+    }
+    card["JFC_PAYS"] = "B1234567890123";
+    EXPECT_FALSE(kvb::ValidCptField(card, "JFC_PAYS", message, none));
+    EXPECT_EQ(message, "La référence CDC doit commencer par F ou A, suivi de 13 chiffres !");
+}
+
+} // namespace
