@@ -39,8 +39,7 @@ int main(int argc, char** argv)
     parser.addOption(dataOption);
     parser.process(app);
 
-<<<<<<< HEAD
-    kvb::MDIMain main;
+    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands});
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
             return 0;
@@ -49,10 +48,5 @@ int main(int argc, char** argv)
         platform::ui::ReportUnexpectedError(QStringLiteral("Démarrage"), std::current_exception());
         main.show();
     }
-=======
-    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands});
-    if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
-        return 0;
->>>>>>> 6408126
     return QApplication::exec();
 }
