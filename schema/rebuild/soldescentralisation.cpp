@@ -4,6 +4,7 @@
 #include "core/settings/officearea.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "schema/rebuild/movementdates.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
@@ -109,28 +110,6 @@ struct SoldesLineTotals {
     SoldesTotals journal;
 };
 
-// A date of last movement as kept: Null for what is not a date or for 01/01/1901.
-Variant soldesMovementDate(const Variant& date)
-{
-    if (!platform::IsDate(date))
-        return Variant::Null();
-    const Variant value = platform::CDate(date);
-    return value == platform::DateSerial(1901, 1, 1) ? Variant::Null() : value;
-}
-
-// The date a line gives its account: the date written in a label "R*…" from its third character,
-// else the line's date.
-Variant soldesLabelOrLineDate(const Variant& label, const Variant& lineDate)
-{
-    const QString& text = label.text();
-    if (text.startsWith(QLatin1String("R*"))) {
-        const Variant written(text.mid(2, 10));
-        if (platform::IsDate(written))
-            return written;
-    }
-    return lineDate;
-}
-
 // One centralisation line: an account, the first day of a month, and a side (true: MT >= 0).
 using SoldesCentralisationKey = std::tuple<int, double, bool>;
 
@@ -187,15 +166,15 @@ public:
             ownBalance.lastLine = num;
             if (amount != 0) {
                 const Variant dernmvt2 = rs.Value(u"DERNMVT2");
-                lastMovement_[account] = soldesMovementDate(
-                    platform::IsDate(dernmvt2) ? dernmvt2 : soldesLabelOrLineDate(rs.Value(u"LIBELLE"), lineDate));
+                lastMovement_[account] = MovementDate(
+                    platform::IsDate(dernmvt2) ? dernmvt2 : LabelOrLineDate(platform::Format(rs.Value(u"LIBELLE")), lineDate));
             }
             if (journal) {
                 SoldesTotals& journalBalance = balances_[journal];
                 journalBalance.add(amount, decimals_);
                 journalBalance.lastLine = num;
                 line.journal = journalBalance;
-                lastMovement_[journal] = soldesMovementDate(soldesLabelOrLineDate(rs.Value(u"LIBELLE"), lineDate));
+                lastMovement_[journal] = MovementDate(LabelOrLineDate(platform::Format(rs.Value(u"LIBELLE")), lineDate));
             }
             lines_.push_back(line);
         }
