@@ -7,6 +7,7 @@
 #include "core/settings/officearea.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/indivision/splitecrindiv.h"
@@ -503,6 +504,8 @@ SaveEcrResult SaveEcr(PostingGrid& grid)
         return result;
     }
     result = writer.post();
+    if (HoldsLockRec(lockrec::Posting))
+        StoreEntryCounter(lockrec::Posting);
     if (!grid.advanceMode) {
         try {
             Centraliser();
