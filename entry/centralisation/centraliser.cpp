@@ -5,6 +5,7 @@
 #include "core/ini/rentproglink.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/records.h"
 #include "core/settings/officearea.h"
 #include "platform/db/recordset.h"
 #include "schema/rebuild/movementdates.h"
@@ -302,13 +303,30 @@ private:
         lines_.push_back(written);
     }
 
+    // The running totals go into a work table, then one statement writes them on the lines and
+    // marks them centralised.
     void writeLines()
     {
+        const QString work = QStringLiteral("CENTRATMP");
+        if (TableExists(work))
+            db_.Execute(QStringLiteral("DROP TABLE ") + work);
+        db_.Execute(QStringLiteral("CREATE TABLE ") + work
+                    + QStringLiteral(" (NUM LONG, DEBIT_CPT DOUBLE, CREDIT_CPT DOUBLE, DEBIT_JNL DOUBLE, CREDIT_JNL DOUBLE)"));
+        platform::db::Recordset rows = db_.OpenRecordset(work, platform::db::dbOpenTable);
         for (const CentraLine& line : lines_) {
-            db_.Execute(QStringLiteral("UPDATE ECR SET DEBIT_CPT=?, CREDIT_CPT=?, DEBIT_JNL=?, CREDIT_JNL=?, CENTRALISE=TRUE "
-                                       "WHERE NUM=?"),
-                        {line.account.debit, line.account.credit, line.journal.debit, line.journal.credit, line.num});
+            rows.AddNew();
+            rows.SetValue(0, line.num);
+            rows.SetValue(1, line.account.debit);
+            rows.SetValue(2, line.account.credit);
+            rows.SetValue(3, line.journal.debit);
+            rows.SetValue(4, line.journal.credit);
+            rows.Update();
         }
+        rows.Close();
+        db_.Execute(QStringLiteral("UPDATE ECR INNER JOIN ") + work
+                    + QStringLiteral(" AS W ON ECR.NUM=W.NUM SET ECR.DEBIT_CPT=W.DEBIT_CPT, ECR.CREDIT_CPT=W.CREDIT_CPT, "
+                                     "ECR.DEBIT_JNL=W.DEBIT_JNL, ECR.CREDIT_JNL=W.CREDIT_JNL, ECR.CENTRALISE=TRUE"));
+        db_.Execute(QStringLiteral("DROP TABLE ") + work);
     }
 
     void writeMonthly()

@@ -271,13 +271,7 @@ private:
                 writeReceipt(line, row);
                 ++result.lcrRows;
             }
-            db_.Execute(QStringLiteral("INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, [DATE], PIECE, CODELF, NUMLF, "
-                                       "LIBELLE, MT, NUMECH, TYPEECR, REFSAISIE, CENTRALISE) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, FALSE)"),
-                        {Variant::Integer(qint16(row.avance)), row.noEcr, row.numCpt, row.numJrl, entryDate_,
-                         row.piece.left(8), codeLf(line).left(10), line.numLf < 1 ? 0 : line.numLf, row.libelle.left(120),
-                         row.mt, schedule ? Variant(schedule) : Variant::Null(),
-                         typeEcr.isEmpty() ? Variant::Null() : Variant(typeEcr), userRef_});
+            writeEcrRow(row, codeLf(line).left(10), line.numLf < 1 ? 0 : line.numLf, schedule, typeEcr);
             if (firstWritten && chequesDue(line, row))
                 writeCheques(line, row);
             lastRowNoEcr_ = row.noEcr;
@@ -297,6 +291,30 @@ private:
         if (line.lAutoKind > 0)
             db_.Execute(QStringLiteral("UPDATE MODELE SET DTUTIL=?, DTUTILSYS=? WHERE NUM=?"),
                         {platform::CDate(Variant(ReadPref(Pref::DateComptable))), today_, line.lAutoKind});
+    }
+
+    // One ECR row, through the table opened once for the whole posting: the rows of a large grid
+    // are written without parsing a statement each.
+    void writeEcrRow(const SaveEcrRow& row, const QString& codeLf, qint32 numLf, qint32 schedule, const QString& typeEcr)
+    {
+        if (ecr_.isNothing())
+            ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+        ecr_.AddNew();
+        ecr_.SetValue(u"AVANCE", Variant::Integer(qint16(row.avance)));
+        ecr_.SetValue(u"NOECR", row.noEcr);
+        ecr_.SetValue(u"NUMCPT", row.numCpt);
+        ecr_.SetValue(u"NUMJRL", row.numJrl);
+        ecr_.SetValue(u"DATE", entryDate_);
+        ecr_.SetValue(u"PIECE", row.piece.isEmpty() ? Variant::Null() : Variant(row.piece.left(8)));
+        ecr_.SetValue(u"CODELF", codeLf.isEmpty() ? Variant::Null() : Variant(codeLf));
+        ecr_.SetValue(u"NUMLF", numLf);
+        ecr_.SetValue(u"LIBELLE", row.libelle.left(120));
+        ecr_.SetValue(u"MT", row.mt);
+        ecr_.SetValue(u"NUMECH", schedule ? Variant(schedule) : Variant::Null());
+        ecr_.SetValue(u"TYPEECR", typeEcr.isEmpty() ? Variant::Null() : Variant(typeEcr));
+        ecr_.SetValue(u"REFSAISIE", userRef_.isEmpty() ? Variant::Null() : Variant(userRef_));
+        ecr_.SetValue(u"CENTRALISE", false);
+        ecr_.Update();
     }
 
     static QString codeLf(const PostingLine& line)
@@ -480,6 +498,7 @@ private:
 
     PostingGrid& grid_;
     platform::db::Database db_;
+    platform::db::Recordset ecr_;
     Variant entryDate_;
     Variant today_;
     QString userRef_;
