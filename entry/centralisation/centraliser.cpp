@@ -5,9 +5,9 @@
 #include "core/ini/rentproglink.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/records/records.h"
 #include "core/settings/officearea.h"
 #include "platform/db/recordset.h"
+#include "schema/rebuild/centralisedlines.h"
 #include "schema/rebuild/movementdates.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
@@ -303,30 +303,13 @@ private:
         lines_.push_back(written);
     }
 
-    // The running totals go into a work table, then one statement writes them on the lines and
-    // marks them centralised.
     void writeLines()
     {
-        const QString work = QStringLiteral("CENTRATMP");
-        if (TableExists(work))
-            db_.Execute(QStringLiteral("DROP TABLE ") + work);
-        db_.Execute(QStringLiteral("CREATE TABLE ") + work
-                    + QStringLiteral(" (NUM LONG, DEBIT_CPT DOUBLE, CREDIT_CPT DOUBLE, DEBIT_JNL DOUBLE, CREDIT_JNL DOUBLE)"));
-        platform::db::Recordset rows = db_.OpenRecordset(work, platform::db::dbOpenTable);
-        for (const CentraLine& line : lines_) {
-            rows.AddNew();
-            rows.SetValue(0, line.num);
-            rows.SetValue(1, line.account.debit);
-            rows.SetValue(2, line.account.credit);
-            rows.SetValue(3, line.journal.debit);
-            rows.SetValue(4, line.journal.credit);
-            rows.Update();
-        }
-        rows.Close();
-        db_.Execute(QStringLiteral("UPDATE ECR INNER JOIN ") + work
-                    + QStringLiteral(" AS W ON ECR.NUM=W.NUM SET ECR.DEBIT_CPT=W.DEBIT_CPT, ECR.CREDIT_CPT=W.CREDIT_CPT, "
-                                     "ECR.DEBIT_JNL=W.DEBIT_JNL, ECR.CREDIT_JNL=W.CREDIT_JNL, ECR.CENTRALISE=TRUE"));
-        db_.Execute(QStringLiteral("DROP TABLE ") + work);
+        std::vector<CentralisedLineTotals> totals;
+        totals.reserve(lines_.size());
+        for (const CentraLine& line : lines_)
+            totals.push_back({line.num, line.account.debit, line.account.credit, line.journal.debit, line.journal.credit});
+        WriteCentralisedLines(db_, totals);
     }
 
     void writeMonthly()

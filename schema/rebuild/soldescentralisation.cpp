@@ -4,6 +4,7 @@
 #include "core/settings/officearea.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "schema/rebuild/centralisedlines.h"
 #include "schema/rebuild/movementdates.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
@@ -31,8 +32,6 @@ const QString soldesClassMap = QStringLiteral(
 // A journal code and its account row, the first on the code as the index JL finds it.
 const QString soldesJournalMap = QStringLiteral("SELECT JL, MIN(NUM) AS JNUM FROM CPT WHERE JL<>'' GROUP BY JL");
 
-// The running totals of the lines on their way to ECR.
-const QString soldesWorkTable = QStringLiteral("SOLDESTMP");
 
 const QString soldesPostedWhere = QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE=NULL) AND ECR.NOECR<>0");
 
@@ -184,25 +183,11 @@ public:
     // work table, then one statement writes them all.
     void writeLines()
     {
-        if (TableExists(soldesWorkTable))
-            db_.Execute(QStringLiteral("DROP TABLE ") + soldesWorkTable);
-        db_.Execute(QStringLiteral("CREATE TABLE ") + soldesWorkTable
-                    + QStringLiteral(" (NUM LONG, DEBIT_CPT DOUBLE, CREDIT_CPT DOUBLE, DEBIT_JNL DOUBLE, CREDIT_JNL DOUBLE)"));
-        platform::db::Recordset work = db_.OpenRecordset(soldesWorkTable, platform::db::dbOpenTable);
-        for (const SoldesLineTotals& line : lines_) {
-            work.AddNew();
-            work.SetValue(0, line.num);
-            work.SetValue(1, line.account.debit);
-            work.SetValue(2, line.account.credit);
-            work.SetValue(3, line.journal.debit);
-            work.SetValue(4, line.journal.credit);
-            work.Update();
-        }
-        work.Close();
-        db_.Execute(QStringLiteral("UPDATE ECR INNER JOIN ") + soldesWorkTable
-                    + QStringLiteral(" AS W ON ECR.NUM=W.NUM SET ECR.DEBIT_CPT=W.DEBIT_CPT, ECR.CREDIT_CPT=W.CREDIT_CPT, "
-                                     "ECR.DEBIT_JNL=W.DEBIT_JNL, ECR.CREDIT_JNL=W.CREDIT_JNL, ECR.CENTRALISE=TRUE"));
-        db_.Execute(QStringLiteral("DROP TABLE ") + soldesWorkTable);
+        std::vector<CentralisedLineTotals> totals;
+        totals.reserve(lines_.size());
+        for (const SoldesLineTotals& line : lines_)
+            totals.push_back({line.num, line.account.debit, line.account.credit, line.journal.debit, line.journal.credit});
+        WriteCentralisedLines(db_, totals);
     }
 
     // The centralisation lines, created already centralised, each carrying the running totals of
