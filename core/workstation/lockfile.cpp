@@ -178,6 +178,24 @@ bool WaitLockRec(int record, bool force)
     return true;
 }
 
+bool StoreEntryCounter(int record)
+{
+    platform::SharedFile* file = lockfileState().file.get();
+    if (!file || !lockfileCarriesCounter(record))
+        return false;
+    try {
+        char bytes[lockfileCounterSize];
+        qToLittleEndian(lockfileOwnCounter(), bytes);
+        // The counter overlaps the next three lock records (the posting counter covers the
+        // date change and the workstation rows): a holder of those must not stop it, or the
+        // next poster would number entries before it sees these.
+        file->writeIgnoringLocks(record - 1, QByteArrayView(bytes, lockfileCounterSize));
+    } catch (const platform::Error&) {
+        return false;
+    }
+    return true;
+}
+
 bool UnlockRec(int record, bool force)
 {
     if (IsConsultationPost() && !force)
@@ -185,19 +203,7 @@ bool UnlockRec(int record, bool force)
     platform::SharedFile* file = lockfileState().file.get();
     if (!file)
         return false;
-    bool clean = true;
-    if (lockfileCarriesCounter(record)) {
-        try {
-            char bytes[lockfileCounterSize];
-            qToLittleEndian(lockfileOwnCounter(), bytes);
-            // The counter overlaps the next three lock records (the posting counter covers the
-            // date change and the workstation rows): a holder of those must not stop it, or the
-            // next poster would number entries before it sees these.
-            file->writeIgnoringLocks(record - 1, QByteArrayView(bytes, lockfileCounterSize));
-        } catch (const platform::Error&) {
-            clean = false;
-        }
-    }
+    bool clean = !lockfileCarriesCounter(record) || StoreEntryCounter(record);
     try {
         file->unlock(lockfileRecordRange(record));
     } catch (const platform::Error&) {

@@ -52,6 +52,11 @@ bool LockRec(int record, bool force = false);
 // record; either way it says why in a message box and answers False (the caller gives up).
 bool WaitLockRec(int record, bool force = false);
 
+// Records 1 and 14: writes this workstation's entry counter now, the record still held, so that a
+// holder stopped before its release does not leave the next one waiting for entries it already
+// sees. False for another record, without a lock file, or when the write failed.
+bool StoreEntryCounter(int record);
+
 // Records 1 and 14 first write this workstation's entry counter, even over bytes another
 // workstation holds as lock records. True when no step failed.
 bool UnlockRec(int record, bool force = false);

@@ -3,6 +3,7 @@
 #include "core/records/maindb.h"
 #include "core/settings/officearea.h"
 #include "core/records/prefs.h"
+#include "schema/rebuild/movementdates.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/vb/conversions.h"
@@ -49,28 +50,6 @@ struct SoldesTotals {
             credit = soldesRound(credit + amount, decimals);
     }
 };
-
-// A date of last movement as kept: Null for what is not a date or for 01/01/1901.
-Variant soldesMovementDate(const Variant& date)
-{
-    if (!platform::IsDate(date))
-        return Variant::Null();
-    const Variant value = platform::CDate(date);
-    return value == platform::DateSerial(1901, 1, 1) ? Variant::Null() : value;
-}
-
-// The date a line gives its account: the date written in a label "R*…" from its third character,
-// else the line's date.
-Variant soldesLabelOrLineDate(const Variant& label, const Variant& lineDate)
-{
-    const QString& text = label.text();
-    if (text.startsWith(QLatin1String("R*"))) {
-        const Variant written(text.mid(2, 10));
-        if (platform::IsDate(written))
-            return written;
-    }
-    return lineDate;
-}
 
 // The work tables of the rebuild, in the engine's own SQL (pass-through): the posted lines in
 // their order (SEQ), each with its account (ACC), the collective of its class (COLL), its journal
@@ -306,11 +285,11 @@ public:
                 break;
             case 2: {
                 const Variant dernmvt2 = moved.Value(u"DERNMVT2");
-                date = soldesMovementDate(platform::IsDate(dernmvt2) ? dernmvt2 : soldesLabelOrLineDate(label, lineDate));
+                date = MovementDate(platform::IsDate(dernmvt2) ? dernmvt2 : LabelOrLineDate(label.text(), lineDate));
                 break;
             }
             default:
-                date = soldesMovementDate(soldesLabelOrLineDate(label, lineDate));
+                date = MovementDate(LabelOrLineDate(label.text(), lineDate));
                 break;
             }
             native("UPDATE CPT SET DERNMVT = ?1 WHERE NUM = ?2", {date, moved.Value(u"K")});

@@ -1,0 +1,186 @@
+// Posting 10,000 entries of 10 lines (a client account and nine fee accounts each, in a sales
+// journal) through SaveEcr in one grid, with its totals and its centralisation, beside raw SQLite
+// inserting the same 100,000 rows in one transaction on a copy of the same year.
+#include "bench/medianreporter.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "entry/posting/saveecr.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kEntries = 10000;
+constexpr int kLinesPerEntry = 10;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+struct Books {
+    int journal = 0;
+    std::vector<int> clients;
+    std::vector<int> fees;
+};
+
+int AddAccount(db::Database year, const QString& classe, const QString& ncpt, int type, const QString& jl)
+{
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, 0, 0)",
+                 {classe, ncpt, QStringLiteral("COMPTE %1").arg(ncpt), type, jl});
+    db::Recordset rs = year.OpenRecordset("SELECT MAX(NUM) AS LAST FROM CPT");
+    const int num = int(rs.Value("LAST").number());
+    rs.Close();
+    return num;
+}
+
+// The year with its accounts, made once and copied for each run.
+const QString& TemplatePath(Books& books)
+{
+    static Books made;
+    static const QString path = [] {
+        const QString file = Folder().filePath("TEMPLATE.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(file);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
+        made.journal = AddAccount(year, "", "70000000", 2, "70");
+        AddAccount(year, "", "41100000", 1, "");
+        for (int i = 1; i <= 200; ++i)
+            made.clients.push_back(AddAccount(year, "4110", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), 0, ""));
+        for (int i = 1; i <= 9; ++i)
+            made.fees.push_back(AddAccount(year, "", QStringLiteral("7061%1000").arg(i), 0, ""));
+        kvb::ForgetMainDb();
+        year.Close();
+        return file;
+    }();
+    books = made;
+    return path;
+}
+
+QString FreshCopy(Books& books, const char* name)
+{
+    const QString copy = Folder().filePath(name);
+    QFile::remove(copy);
+    QFile::copy(TemplatePath(books), copy);
+    return copy;
+}
+
+double Amount(int entry, int line)
+{
+    return ((entry * 7 + line) % 500 + 1) * 0.5;
+}
+
+kvb::PostingGrid Grid(const Books& books)
+{
+    kvb::PostingGrid grid;
+    for (int e = 1; e <= kEntries; ++e) {
+        double total = 0;
+        for (int l = 1; l < kLinesPerEntry; ++l) {
+            kvb::PostingLine line;
+            line.noEcr = e;
+            line.colJl = "70";
+            line.numJl = books.journal;
+            line.sCptJl = "700000";
+            line.numCpt = books.fees[size_t(l - 1)];
+            line.colCpt = QStringLiteral("7061%1000").arg(l);
+            line.colMt = QString::number(-Amount(e, l), 'f', 2);
+            line.colLib = QStringLiteral("HONORAIRES %1").arg(e);
+            total += Amount(e, l);
+            grid.lines.push_back(line);
+        }
+        kvb::PostingLine client = grid.lines.back();
+        client.numCpt = books.clients[size_t(e) % books.clients.size()];
+        client.colCpt = QStringLiteral("4110-%1").arg(e % 200 + 1, 6, 10, QLatin1Char('0'));
+        client.colMt = QString::number(total, 'f', 2);
+        grid.lines.push_back(client);
+    }
+    return grid;
+}
+
+void BM_Posting_SaveEcr(benchmark::State& state)
+{
+    Books books;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db::Database year = db::Database::Open(FreshCopy(books, "SAVEECR.MDB"));
+        kvb::InstallMainDb(year);
+        kvb::PostingGrid grid = Grid(books);
+        state.ResumeTiming();
+        kvb::SaveEcr(grid);
+        state.PauseTiming();
+        kvb::ForgetMainDb();
+        year.Close();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Posting_Raw(benchmark::State& state)
+{
+    Books books;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = FreshCopy(books, "RAW.MDB");
+        const kvb::PostingGrid grid = Grid(books);
+        state.ResumeTiming();
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
+                           "REFSAISIE, CENTRALISE) VALUES (0, ?, ?, 70, 46097, '', '', 0, ?, ?, '', 0)",
+                           -1, &insert, nullptr);
+        for (const kvb::PostingLine& line : grid.lines) {
+            const QByteArray label = line.colLib.toUtf8();
+            sqlite3_bind_int(insert, 1, line.noEcr);
+            sqlite3_bind_int(insert, 2, line.numCpt);
+            sqlite3_bind_text(insert, 3, label.constData(), int(label.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 4, line.colMt.toDouble());
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+}
+
+BENCHMARK(BM_Posting_SaveEcr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Posting_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void PrintRatio(const kvbbench::MedianReporter& reporter)
+{
+    const double layer = reporter.Time("BM_Posting_SaveEcr");
+    const double raw = reporter.Time("BM_Posting_Raw");
+    if (layer <= 0 || raw <= 0)
+        return;
+    std::printf("\n%-16s %12s %12s %8s\n", "case (wall)", "SaveEcr (ms)", "raw (ms)", "ratio");
+    std::printf("%-16s %12.1f %12.1f %8.2f\n", "10000 x 10", layer, raw, layer / raw);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,413 @@
+#include "entry/centralisation/centraliser.h"
+
+#include "accounts/records/classtable.h"
+#include "core/amounts/amounts.h"
+#include "core/ini/rentproglink.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/officearea.h"
+#include "platform/db/recordset.h"
+#include "schema/rebuild/centralisedlines.h"
+#include "schema/rebuild/movementdates.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/format.h"
+
+#include <QHash>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace kvb {
+
+namespace {
+
+using platform::Variant;
+
+double centraRound(double amount)
+{
+    return RoundMtFormat(amount, 0);
+}
+
+double centraNumber(const Variant& value)
+{
+    return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
+}
+
+// A CPT row as the run changes it; written back at the end.
+struct CentraAccount {
+    QString classe;
+    double debit = 0;
+    double credit = 0;
+    int closaisie = 0;
+    Variant dernmvt;
+    bool totalsChanged = false;
+    bool closaisieChanged = false;
+    bool dernmvtChanged = false;
+};
+
+// A SLDCENTRA row: the running totals of an account or journal row.
+struct CentraRunning {
+    qint32 rowNum = 0; // 0: not yet in the table
+    double debit = 0;
+    double credit = 0;
+    qint32 lastLine = 0;
+
+    void add(double amount)
+    {
+        if (amount < 0)
+            debit = centraRound(debit - amount);
+        else
+            credit = centraRound(credit + amount);
+    }
+};
+
+// A monthly centralisation line: account, first day of the month, credit side (MT >= 0).
+using CentraKey = std::tuple<qint32, double, bool>;
+
+struct CentraMonthly {
+    qint32 rowNum = 0; // 0: to be created
+    Variant date;
+    double mt = 0;
+    int order = 0;
+};
+
+struct CentraLine {
+    qint32 num = 0;
+    CentraRunning account;
+    CentraRunning journal;
+};
+
+class CentraRun {
+public:
+    CentraRun() : db_(MainDb())
+    {
+        const Variant reopening(ReadPref(Pref::DateReouvertureExercice));
+        if (platform::IsDate(reopening)) {
+            reopening_ = platform::CDate(reopening).number();
+            reopeningMonth_ = firstOfMonth(platform::CDate(reopening));
+        }
+        loadClasses();
+    }
+
+    void run()
+    {
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT NUM, NUMCPT, NUMJRL, MT, [DATE], LIBELLE, DERNMVT2 FROM ECR "
+                           "WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=FALSE ORDER BY NOECR, NUM"),
+            platform::db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            centralise(rs);
+        rs.Close();
+        if (lines_.empty())
+            return;
+        writeLines();
+        writeMonthly();
+        writeRunning();
+        writeAccounts();
+        recomputeCentralisationAccounts();
+    }
+
+private:
+    static Variant firstOfMonth(const Variant& date)
+    {
+        return platform::DateSerial(platform::Year(date), platform::Month(date), 1);
+    }
+
+    Variant centralisationDate(const Variant& lineDate) const
+    {
+        if (!reopeningMonth_.isEmpty() && lineDate.number() < reopening_)
+            return reopeningMonth_;
+        return firstOfMonth(lineDate);
+    }
+
+    void loadClasses()
+    {
+        std::vector<ClassEntry> entries;
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT LIB, NCPT, NUM FROM CPT WHERE TYPE=1 ORDER BY NCPT"), platform::db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            entries.push_back({platform::Format(rs.Value(u"NCPT")), platform::Format(rs.Value(u"LIB")),
+                               platform::CLng(rs.Value(u"NUM"))});
+        rs.Close();
+        classes_ = OrderClasses(std::move(entries));
+    }
+
+    // The collective account of an auxiliary class; 0 when none.
+    qint32 collectiveOf(const QString& classe)
+    {
+        if (classe.trimmed().isEmpty())
+            return 0;
+        const double code = platform::Val(classe.trimmed());
+        for (const ClassEntry& entry : classes_) {
+            if (platform::Val(entry.Code()) == code && account(entry.num) != nullptr)
+                return entry.num;
+        }
+        return 0;
+    }
+
+    CentraAccount* account(qint32 num)
+    {
+        auto found = accounts_.find(num);
+        if (found != accounts_.end())
+            return found->second ? &*found->second : nullptr;
+        std::optional<CentraAccount> read;
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT CLASSE, DEBIT, CREDIT, CLOSAISIE, DERNMVT FROM CPT WHERE NUM=?"), 0, {num});
+        if (!rs.Eof()) {
+            CentraAccount row;
+            row.classe = platform::Format(rs.Value(u"CLASSE"));
+            row.debit = centraNumber(rs.Value(u"DEBIT"));
+            row.credit = centraNumber(rs.Value(u"CREDIT"));
+            row.closaisie = int(centraNumber(rs.Value(u"CLOSAISIE")));
+            row.dernmvt = rs.Value(u"DERNMVT");
+            read = row;
+        }
+        rs.Close();
+        auto [inserted, added] = accounts_.emplace(num, read);
+        return inserted->second ? &*inserted->second : nullptr;
+    }
+
+    // The journal row of a journal number: its code is the last two characters of 100 + number.
+    qint32 journalRow(double journalNumber)
+    {
+        const QString code = QString::number(qint64(100 + journalNumber)).right(2);
+        auto found = journals_.find(code);
+        if (found != journals_.end())
+            return *found;
+        qint32 num = 0;
+        platform::db::Recordset rs =
+            db_.OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE JL=? ORDER BY NUM"), 0, {code});
+        if (!rs.Eof())
+            num = platform::CLng(rs.Value(u"NUM"));
+        rs.Close();
+        if (num != 0 && account(num) == nullptr)
+            num = 0;
+        return *journals_.insert(code, num);
+    }
+
+    CentraRunning& running(qint32 num)
+    {
+        auto found = running_.find(num);
+        if (found != running_.end())
+            return found->second;
+        CentraRunning row;
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT TOP 1 NUM, NUMECR, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=? ORDER BY NUM"), 0, {num});
+        if (!rs.Eof()) {
+            row.rowNum = platform::CLng(rs.Value(u"NUM"));
+            row.lastLine = qint32(centraNumber(rs.Value(u"NUMECR")));
+            row.debit = centraNumber(rs.Value(u"DEBIT"));
+            row.credit = centraNumber(rs.Value(u"CREDIT"));
+        }
+        rs.Close();
+        return running_.emplace(num, row).first->second;
+    }
+
+    CentraMonthly& monthly(qint32 num, const Variant& date, bool creditSide)
+    {
+        const CentraKey key{num, date.number(), creditSide};
+        auto found = monthly_.find(key);
+        if (found != monthly_.end())
+            return found->second;
+        CentraMonthly line;
+        line.date = date;
+        line.order = int(monthly_.size());
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT TOP 1 NUM, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR=0 AND NUMCPT=? "
+                           "AND [DATE]=? AND MT%1 ORDER BY NUM")
+                .arg(creditSide ? QStringLiteral(">=0") : QStringLiteral("<0")),
+            0, {num, date});
+        if (!rs.Eof()) {
+            line.rowNum = platform::CLng(rs.Value(u"NUM"));
+            line.mt = centraNumber(rs.Value(u"MT"));
+        }
+        rs.Close();
+        return monthly_.emplace(key, line).first->second;
+    }
+
+    void noteCentralisationAccount(qint32 num)
+    {
+        if (!recompute_.contains(num)) {
+            recompute_.insert(num, true);
+            recomputeOrder_.push_back(num);
+        }
+    }
+
+    void centralise(const platform::db::Recordset& rs)
+    {
+        const qint32 num = platform::CLng(rs.Value(u"NUM"));
+        const qint32 accountNum = qint32(centraNumber(rs.Value(u"NUMCPT")));
+        const double mt = centraNumber(rs.Value(u"MT"));
+        const Variant lineDate = rs.Value(u"DATE");
+        const QString label = platform::Format(rs.Value(u"LIBELLE"));
+        const Variant dernmvt2 = rs.Value(u"DERNMVT2");
+        const Variant c = platform::IsDate(lineDate) ? centralisationDate(lineDate) : Variant::Null();
+
+        CentraAccount* own = account(accountNum);
+        if (own && own->closaisie == 1 && centraRound(own->credit - own->debit) != 0) {
+            own->closaisie = 0;
+            own->closaisieChanged = true;
+        }
+        if (own && !c.isNull()) {
+            const qint32 collective = collectiveOf(own->classe);
+            if (collective != 0) {
+                CentraAccount* coll = account(collective);
+                if (mt >= 0)
+                    coll->credit = centraRound(coll->credit + std::fabs(mt));
+                else
+                    coll->debit = centraRound(coll->debit + std::fabs(mt));
+                coll->totalsChanged = true;
+                coll->dernmvt = c;
+                coll->dernmvtChanged = true;
+                CentraMonthly& line = monthly(collective, c, mt >= 0);
+                line.mt = centraRound(line.mt + mt);
+                noteCentralisationAccount(collective);
+            }
+        }
+        const qint32 journal = journalRow(centraNumber(rs.Value(u"NUMJRL")));
+        if (journal != 0 && !c.isNull()) {
+            CentraAccount* row = account(journal);
+            if (mt > 0)
+                row->debit = centraRound(row->debit + std::fabs(mt));
+            else
+                row->credit = centraRound(row->credit + std::fabs(mt));
+            row->totalsChanged = true;
+            CentraMonthly& line = monthly(journal, c, !(mt > 0));
+            line.mt = centraRound(line.mt - mt);
+            noteCentralisationAccount(journal);
+        }
+
+        CentraLine written{num, {}, {}};
+        CentraRunning& accountTotals = running(accountNum);
+        accountTotals.add(mt);
+        accountTotals.lastLine = num;
+        written.account = accountTotals;
+        if (own && mt != 0) {
+            const Variant moved = platform::IsDate(dernmvt2) ? dernmvt2 : LabelOrLineDate(label, lineDate);
+            own->dernmvt = MovementDate(moved);
+            own->dernmvtChanged = true;
+        }
+        if (journal != 0) {
+            CentraRunning& journalTotals = running(journal);
+            journalTotals.add(mt);
+            journalTotals.lastLine = num;
+            written.journal = journalTotals;
+            CentraAccount* row = account(journal);
+            row->dernmvt = MovementDate(LabelOrLineDate(label, lineDate));
+            row->dernmvtChanged = true;
+        }
+        lines_.push_back(written);
+    }
+
+    void writeLines()
+    {
+        std::vector<CentralisedLineTotals> totals;
+        totals.reserve(lines_.size());
+        for (const CentraLine& line : lines_)
+            totals.push_back({line.num, line.account.debit, line.account.credit, line.journal.debit, line.journal.credit});
+        WriteCentralisedLines(db_, totals);
+    }
+
+    void writeMonthly()
+    {
+        std::vector<const CentraMonthly*> ordered(monthly_.size());
+        std::vector<qint32> accounts(monthly_.size());
+        for (const auto& [key, line] : monthly_) {
+            ordered[size_t(line.order)] = &line;
+            accounts[size_t(line.order)] = std::get<0>(key);
+        }
+        for (size_t i = 0; i < ordered.size(); ++i) {
+            const CentraMonthly& line = *ordered[i];
+            if (line.rowNum != 0) {
+                db_.Execute(QStringLiteral("UPDATE ECR SET MT=? WHERE NUM=?"), {line.mt, line.rowNum});
+                continue;
+            }
+            db_.Execute(QStringLiteral("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], PIECE, LIBELLE, MT, "
+                                       "DEBIT_CPT, CREDIT_CPT, DEBIT_JNL, CREDIT_JNL, CENTRALISE) "
+                                       "VALUES (0, 0, ?, 0, ?, '', ?, ?, 0, 0, 0, 0, TRUE)"),
+                        {accounts[i], line.date,
+                         QStringLiteral("* CENTRALISATION - ") + platform::Format(line.date, QStringLiteral("mm/yyyy"))
+                             + QStringLiteral(" *"),
+                         line.mt});
+        }
+    }
+
+    void writeRunning()
+    {
+        for (const auto& [num, row] : running_) {
+            if (row.rowNum != 0)
+                db_.Execute(QStringLiteral("UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?"),
+                            {row.lastLine, row.debit, row.credit, row.rowNum});
+            else
+                db_.Execute(QStringLiteral("INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) VALUES (?, ?, ?, ?)"),
+                            {num, row.lastLine, row.debit, row.credit});
+        }
+    }
+
+    void writeAccounts()
+    {
+        for (const auto& [num, row] : accounts_) {
+            if (!row)
+                continue;
+            if (row->totalsChanged)
+                db_.Execute(QStringLiteral("UPDATE CPT SET DEBIT=?, CREDIT=? WHERE NUM=?"), {row->debit, row->credit, num});
+            if (row->closaisieChanged)
+                db_.Execute(QStringLiteral("UPDATE CPT SET CLOSAISIE=0 WHERE NUM=?"), {num});
+            if (row->dernmvtChanged)
+                db_.Execute(QStringLiteral("UPDATE CPT SET DERNMVT=? WHERE NUM=?"), {row->dernmvt, num});
+        }
+    }
+
+    // The lines of each centralisation account carry its running totals again, from its first line.
+    void recomputeCentralisationAccounts()
+    {
+        for (qint32 num : recomputeOrder_) {
+            CentraRunning totals;
+            std::vector<std::tuple<qint32, double, double>> updates;
+            platform::db::Recordset rs = db_.OpenRecordset(
+                QStringLiteral("SELECT NUM, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NUMCPT=? ORDER BY NOECR, NUM"),
+                platform::db::dbOpenSnapshot, {num});
+            for (; !rs.Eof(); rs.MoveNext()) {
+                totals.add(centraNumber(rs.Value(u"MT")));
+                updates.emplace_back(platform::CLng(rs.Value(u"NUM")), totals.debit, totals.credit);
+            }
+            rs.Close();
+            for (const auto& [line, debit, credit] : updates)
+                db_.Execute(QStringLiteral("UPDATE ECR SET DEBIT_CPT=?, CREDIT_CPT=? WHERE NUM=?"), {debit, credit, line});
+        }
+    }
+
+    platform::db::Database db_;
+    double reopening_ = 0;
+    Variant reopeningMonth_;
+    std::vector<ClassEntry> classes_;
+    std::map<qint32, std::optional<CentraAccount>> accounts_;
+    QHash<QString, qint32> journals_;
+    std::map<qint32, CentraRunning> running_;
+    std::map<CentraKey, CentraMonthly> monthly_;
+    QHash<qint32, bool> recompute_;
+    std::vector<qint32> recomputeOrder_;
+    std::vector<CentraLine> lines_;
+};
+
+} // namespace
+
+void Centraliser()
+{
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        CentraRun().run();
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+    WriteRentProgState();
+}
+
+} // namespace kvb

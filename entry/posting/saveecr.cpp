@@ -1,0 +1,541 @@
+#include "entry/posting/saveecr.h"
+
+#include "accounts/entrynumbers/linestates.h"
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/officearea.h"
+#include "core/text/lcrstring.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/lockfile.h"
+#include "core/workstation/workstation.h"
+#include "entry/centralisation/centraliser.h"
+#include "entry/indivision/splitecrindiv.h"
+#include "entry/numbering/entrygridnumbers.h"
+#include "platform/db/recordset.h"
+#include "platform/db/workspace.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/error.h"
+
+#include <QHash>
+#include <QStringList>
+#include <cmath>
+#include <map>
+
+namespace kvb {
+
+PostingError::PostingError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+QString PostingError::message() const
+{
+    return QString::fromStdString(what());
+}
+
+QString TransitAccount()
+{
+    return QStringLiteral("58000000");
+}
+
+namespace {
+
+using platform::Variant;
+
+struct SaveEcrAccount {
+    QString classe;
+    QString ref;
+    int indiv = 0;
+};
+
+struct SaveEcrTotals {
+    double debit = 0;
+    double credit = 0;
+    qint16 relance = 0;
+};
+
+// One ECR row about to be written: a grid line, or one of the two rows of a transfer between
+// treasury journals.
+struct SaveEcrRow {
+    int avance = 0;
+    qint32 noEcr = 0;
+    qint32 numCpt = 0;
+    qint32 numJrl = 0;
+    QString piece;
+    QString libelle;
+    double mt = 0;
+    bool treasuryTransfer = false;
+};
+
+double saveecrRound(double amount)
+{
+    return RoundMtFormat(amount, 0);
+}
+
+// A piece whose lines are held EDI transfers.
+bool saveecrIsTransferPiece(const QString& piece)
+{
+    return piece == QLatin1String("E") || piece == QLatin1String("M");
+}
+
+class SaveEcrWriter {
+public:
+    explicit SaveEcrWriter(PostingGrid& grid) : grid_(grid), db_(MainDb()) {}
+
+    // Asks the day-type question; false when the user declines.
+    bool confirmDayType()
+    {
+        if (grid_.advanceMode || grid_.lines.empty())
+            return true;
+        const int profile = CurrentUser().PROFIL;
+        const bool simplified = ReadPref(Pref::TypeJourneeEnCours) == QLatin1String("1");
+        if ((profile == 1 || profile == 99) && simplified) {
+            const int answer = platform::ui::MsgBox(
+                QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.\n\n"
+                               "Voulez-vous continuer ?"),
+                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                QStringLiteral("Saisie des écritures"));
+            if (answer != platform::ui::vbYes)
+                return false;
+            WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
+        }
+        return true;
+    }
+
+    SaveEcrResult post()
+    {
+        SaveEcrResult result;
+        entryDate_ = platform::CDate(Variant(ReadPref(grid_.advanceMode ? Pref::DateSaisieDAvance : Pref::DateComptable)));
+        today_ = platform::Date();
+        userRef_ = CurrentUserRef().left(3);
+
+        std::vector<EntryGridLine> numbering = numberingOf(grid_);
+        RenumEcrEdi(numbering, grid_.advanceMode);
+        std::vector<qint32> numbers;
+        for (const EntryGridLine& line : numbering)
+            numbers.push_back(line.number);
+
+        platform::db::Workspace& workspace = platform::db::Workspace::Default();
+        workspace.BeginTrans();
+        try {
+            for (size_t i = 0; i < grid_.lines.size(); ++i)
+                writeLine(i, numbers, result);
+            writeTotals();
+            SplitEcrIndiv(indivList_.join(QLatin1Char('/')), grid_.advanceMode, 0);
+            workspace.CommitTrans();
+        } catch (...) {
+            workspace.Rollback();
+            throw;
+        }
+        if (!numbers.empty()) {
+            result.noStart = numbers.front();
+            result.noEnd = numbers.back();
+        }
+        return result;
+    }
+
+private:
+    static std::vector<EntryGridLine> numberingOf(const PostingGrid& grid)
+    {
+        std::vector<EntryGridLine> lines;
+        for (size_t i = 0; i < grid.lines.size(); ++i) {
+            EntryGridLine line;
+            line.edi = IsEdiPiece(grid.lines[i].colPiece);
+            line.startsEntry = i == 0 || grid.lines[i].noEcr != grid.lines[i - 1].noEcr;
+            line.number = grid.lines[i].noEcr;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    const SaveEcrAccount& account(qint32 num)
+    {
+        auto found = accounts_.find(num);
+        if (found != accounts_.end())
+            return *found;
+        SaveEcrAccount read;
+        platform::db::Recordset rs =
+            db_.OpenRecordset(QStringLiteral("SELECT CLASSE, REF, INDIV FROM CPT WHERE NUM=?"), 0, {num});
+        if (!rs.Eof()) {
+            read.classe = platform::Format(rs.Value(u"CLASSE")).trimmed();
+            read.ref = platform::Format(rs.Value(u"REF")).trimmed();
+            const Variant indiv = rs.Value(u"INDIV");
+            read.indiv = indiv.isNull() || indiv.isEmpty() ? 0 : platform::CLng(indiv);
+        }
+        rs.Close();
+        return *accounts_.insert(num, read);
+    }
+
+    // The journal of a treasury account typed on the line (an account with a journal of its own);
+    // 0 when the cell names no such account.
+    qint32 treasuryJournalOf(const QString& accountCell)
+    {
+        auto found = treasuryJournals_.find(accountCell);
+        if (found != treasuryJournals_.end())
+            return *found;
+        qint32 journal = 0;
+        platform::db::Recordset rs =
+            db_.OpenRecordset(QStringLiteral("SELECT JL FROM CPT WHERE NCPT=? AND JL<>''"), 0, {accountCell});
+        if (!rs.Eof())
+            journal = qint32(platform::Val(platform::Format(rs.Value(u"JL")).trimmed()));
+        rs.Close();
+        return *treasuryJournals_.insert(accountCell, journal);
+    }
+
+    qint32 transitAccountNum()
+    {
+        if (transitNum_ == 0) {
+            platform::db::Recordset rs = db_.OpenRecordset(
+                QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)"), 0, {TransitAccount()});
+            if (!rs.Eof())
+                transitNum_ = platform::CLng(rs.Value(u"NUM"));
+            rs.Close();
+            if (transitNum_ == 0)
+                throw PostingError(QStringLiteral("Le compte de virements internes %1 n'existe pas : la comptabilisation "
+                                                  "est impossible.")
+                                       .arg(TransitAccount()));
+        }
+        return transitNum_;
+    }
+
+    qint32 lastNum()
+    {
+        platform::db::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT MAX(NUM) AS LAST FROM ECR"));
+        const qint32 num = platform::CLng(rs.Value(u"LAST"));
+        rs.Close();
+        return num;
+    }
+
+    void writeLine(size_t i, const std::vector<qint32>& numbers, SaveEcrResult& result)
+    {
+        const PostingLine& line = grid_.lines[i];
+        const qint32 noEcr = numbers[i];
+        const bool firstInGrid = i == 0 || numbers[i] != numbers[i - 1];
+        const QString piece = line.colPiece.trimmed();
+        const double amount = saveecrRound(LineAmount(line, grid_.debitCredit));
+        const int avance = grid_.advanceMode ? avance::Advance
+            : (piece.startsWith(QLatin1Char('E')) || piece.startsWith(QLatin1Char('M'))) ? avance::HeldEdi
+                                                                                        : avance::Posted;
+
+        // The analytic code of an EDI transfer leaves the label.
+        QString label = line.colLib;
+        QString analytic;
+        if (piece == QLatin1String("E") && label.mid(2, 1) == QLatin1String("/") && !label.startsWith(QLatin1String("D2/"))
+            && !label.startsWith(QLatin1String("DC/")) && !label.startsWith(QLatin1String("DH/"))) {
+            analytic = label.left(2);
+            label = label.mid(3).trimmed();
+        }
+
+        const qint32 ownJournal = qint32(platform::Val(line.colJl.trimmed()));
+        const qint32 treasuryJournal = line.sCptJl.startsWith(QLatin1Char('5')) && piece != QLatin1String("E")
+            ? treasuryJournalOf(line.colCpt.trimmed())
+            : 0;
+        std::vector<SaveEcrRow> rows;
+        if (treasuryJournal != 0) {
+            const qint32 transit = transitAccountNum();
+            rows.push_back({avance, noEcr, transit, ownJournal, piece, label, amount, true});
+            rows.push_back({avance, noEcr, transit, treasuryJournal, piece, label, saveecrRound(-amount), true});
+            for (SaveEcrRow& row : rows) {
+                if (piece.startsWith(QLatin1Char('L')) && row.mt >= 0)
+                    row.piece = QStringLiteral("R") + QStringLiteral("%1").arg(noEcr, 7, 10, QLatin1Char('0'));
+            }
+        } else {
+            rows.push_back({avance, noEcr, line.numCpt, ownJournal, piece, label, amount, false});
+        }
+
+        qint32 schedule = 0;
+        if (firstInGrid && line.lAutoKind == autokind::NewSchedule && platform::IsDate(Variant(line.sChqDate[1])))
+            schedule = writeSchedule(line, noEcr, label, amount, true);
+        else if (firstInGrid && line.lAutoKind == autokind::ScheduleSettled)
+            schedule = writeSchedule(line, noEcr, label, amount, false);
+        if (line.lAutoKind == autokind::ConsignationClosed)
+            db_.Execute(QStringLiteral("UPDATE CPT SET CLOSAISIE=1, CONSICLOTURE=? WHERE NUM=?"), {entryDate_, line.lAutoLink});
+        if (line.lAutoKind == autokind::None && line.lAutoLink > 0)
+            db_.Execute(QStringLiteral("DELETE FROM FACTECH WHERE NUM=?"), {line.lAutoLink});
+        settleFeeShare(line, label);
+        const QString typeEcr = line.lAutoKind == autokind::LevyPayment
+            ? QStringLiteral("RCM_") + QString::number(line.lAutoLink)
+            : QString();
+
+        for (SaveEcrRow& row : rows) {
+            const bool firstWritten = row.noEcr != lastRowNoEcr_;
+            const bool transferPiece = saveecrIsTransferPiece(piece) || (piece == QLatin1String("V") && firstWritten);
+            if (transferPiece && row.mt == 0 && label.startsWith(QLatin1String("ANNUL. ECR. "))) {
+                cancelTransfer(label, row.avance);
+                row.piece.clear();
+            } else if (transferPiece && row.mt != 0) {
+                writeTransfer(line, row, analytic);
+            } else if (firstWritten && !row.treasuryTransfer
+                       && (piece.startsWith(QLatin1Char('R')) || piece.startsWith(QLatin1Char('L')))) {
+                writeReceipt(line, row);
+                ++result.lcrRows;
+            }
+            writeEcrRow(row, codeLf(line).left(10), line.numLf < 1 ? 0 : line.numLf, schedule, typeEcr);
+            if (firstWritten && chequesDue(line, row))
+                writeCheques(line, row);
+            lastRowNoEcr_ = row.noEcr;
+            if (!grid_.advanceMode && row.avance != avance::HeldEdi) {
+                SaveEcrTotals& totals = totals_[row.numCpt];
+                if (row.mt < 0)
+                    totals.debit = saveecrRound(totals.debit - row.mt);
+                else
+                    totals.credit = saveecrRound(totals.credit + row.mt);
+                totals.relance = line.iRelance;
+                if (account(row.numCpt).indiv == 1 && lastIndivNo_ != row.noEcr) {
+                    indivList_.append(QString::number(row.noEcr));
+                    lastIndivNo_ = row.noEcr;
+                }
+            }
+        }
+        if (line.lAutoKind > 0)
+            db_.Execute(QStringLiteral("UPDATE MODELE SET DTUTIL=?, DTUTILSYS=? WHERE NUM=?"),
+                        {platform::CDate(Variant(ReadPref(Pref::DateComptable))), today_, line.lAutoKind});
+    }
+
+    // One ECR row, through the table opened once for the whole posting: the rows of a large grid
+    // are written without parsing a statement each.
+    void writeEcrRow(const SaveEcrRow& row, const QString& codeLf, qint32 numLf, qint32 schedule, const QString& typeEcr)
+    {
+        if (ecr_.isNothing())
+            ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+        ecr_.AddNew();
+        ecr_.SetValue(u"AVANCE", Variant::Integer(qint16(row.avance)));
+        ecr_.SetValue(u"NOECR", row.noEcr);
+        ecr_.SetValue(u"NUMCPT", row.numCpt);
+        ecr_.SetValue(u"NUMJRL", row.numJrl);
+        ecr_.SetValue(u"DATE", entryDate_);
+        ecr_.SetValue(u"PIECE", row.piece.isEmpty() ? Variant::Null() : Variant(row.piece.left(8)));
+        ecr_.SetValue(u"CODELF", codeLf.isEmpty() ? Variant::Null() : Variant(codeLf));
+        ecr_.SetValue(u"NUMLF", numLf);
+        ecr_.SetValue(u"LIBELLE", row.libelle.left(120));
+        ecr_.SetValue(u"MT", row.mt);
+        ecr_.SetValue(u"NUMECH", schedule ? Variant(schedule) : Variant::Null());
+        ecr_.SetValue(u"TYPEECR", typeEcr.isEmpty() ? Variant::Null() : Variant(typeEcr));
+        ecr_.SetValue(u"REFSAISIE", userRef_.isEmpty() ? Variant::Null() : Variant(userRef_));
+        ecr_.SetValue(u"CENTRALISE", false);
+        ecr_.Update();
+    }
+
+    static QString codeLf(const PostingLine& line)
+    {
+        QString code = line.colLf;
+        while (code.endsWith(QLatin1Char('\t')))
+            code.chop(1);
+        return code;
+    }
+
+    qint32 writeSchedule(const PostingLine& line, qint32 noEcr, const QString& label, double amount, bool created)
+    {
+        if (created) {
+            QStringList lc(line.sAdr.begin(), line.sAdr.end());
+            lc << line.sOrd1 << line.sOrd2;
+            db_.Execute(QStringLiteral("INSERT INTO FACTECH (NOECR, [DATE], NUMCPT, LIB, MT, PIECE, DTECH, LC, VIR) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {noEcr, entryDate_, line.numCpt, (QStringLiteral("RGLT ") + label.trimmed()).left(80), amount,
+                         line.sMode.left(8), platform::CDate(Variant(line.sChqDate[1])), lc.join(QLatin1Char('\r')),
+                         line.sBQ});
+        } else {
+            db_.Execute(QStringLiteral("INSERT INTO FACTECH (NOECR, [DATE], NUMCPT, LIB, MT, PIECE, LC, VIR, NUMECHLIEE) "
+                                       "VALUES (?, ?, ?, ?, ?, '', '', '', ?)"),
+                        {noEcr, entryDate_, line.numCpt, (QStringLiteral("RGLT ") + label.trimmed()).left(80), amount,
+                         line.lAutoLink});
+        }
+        platform::db::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT MAX(NUM) AS LAST FROM FACTECH"));
+        const qint32 num = platform::CLng(rs.Value(u"LAST"));
+        rs.Close();
+        return num;
+    }
+
+    // A label "PR*<fee note>" or "PP*<fee note>" settles the fee share of that note on the account.
+    void settleFeeShare(const PostingLine& line, const QString& label)
+    {
+        QString table;
+        if (label.startsWith(QLatin1String("PR*")))
+            table = QStringLiteral("PARTAR");
+        else if (label.startsWith(QLatin1String("PP*")))
+            table = QStringLiteral("PARTAP");
+        else
+            return;
+        const QString note = label.mid(3).trimmed().section(QLatin1Char(' '), 0, 0);
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT %1.NUM AS SHARE, NUMJTX FROM %1, TAXE WHERE %1.NUMJTX=TAXE.NUM AND NUMKVB=? AND NTAXE=?")
+                .arg(table),
+            0, {line.numCpt, note});
+        if (rs.Eof()) {
+            rs.Close();
+            return;
+        }
+        const qint32 share = platform::CLng(rs.Value(u"SHARE"));
+        const qint32 feeNote = platform::CLng(rs.Value(u"NUMJTX"));
+        rs.Close();
+        const Variant day = platform::CDate(Variant(ReadPref(Pref::DateComptable)));
+        db_.Execute(QStringLiteral("UPDATE %1 SET DTACCEPT=IIf(IsDate(DTACCEPT), DTACCEPT, ?), "
+                                   "DTREGLE1=IIf(IsDate(DTREGLE1), DTREGLE1, ?), DTREGLE2=? WHERE NUM=?")
+                        .arg(table),
+                    {day, day, day, share});
+        db_.Execute(QStringLiteral("UPDATE TAXE SET TERMINE=1 WHERE NUM=?"), {feeNote});
+    }
+
+    void cancelTransfer(const QString& label, int lineAvance)
+    {
+        const qint32 cancelled = qint32(platform::Val(label.mid(12).trimmed().section(QLatin1Char(' '), 0, 0)));
+        const int avance = grid_.advanceMode ? avance::Advance : lineAvance;
+        db_.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NOECR=? AND AVANCE=?"), {cancelled, avance});
+        db_.Execute(QStringLiteral("UPDATE ECR SET PIECE='' WHERE NOECR=? AND AVANCE=?"), {cancelled, avance});
+    }
+
+    void writeTransfer(const PostingLine& line, const SaveEcrRow& row, const QString& analytic)
+    {
+        const QString piece = line.colPiece.trimmed();
+        const bool bankFields = piece == QLatin1String("M") || row.noEcr != lastTransferNo_;
+        lastTransferNo_ = row.noEcr;
+        const QStringList fields = line.sBQ.split(QLatin1Char('\t'));
+        const QString urgent = fields.value(15).trimmed();
+        const Variant wished(fields.value(16).trimmed());
+        const QString ref = account(row.numCpt).ref;
+        const QString responsable = ref.contains(QLatin1Char('/')) ? ref.section(QLatin1Char('/'), 1) : ref;
+        const QString refNot = ref.contains(QLatin1Char('/')) ? ref.section(QLatin1Char('/'), 0, 0).trimmed() : QString();
+        QList<Variant> values{Variant::Integer(qint16(row.avance)),
+                              row.noEcr,
+                              today_,
+                              today_,
+                              row.piece.left(30),
+                              Variant::Integer(piece == QLatin1String("M") ? 1 : 0),
+                              platform::IsDate(wished) ? platform::CDate(wished) : Variant::Null(),
+                              Variant::Integer(qint16(urgent.isEmpty() ? 0 : platform::Val(urgent))),
+                              userRef_,
+                              saveecrRound(-row.mt),
+                              row.libelle,
+                              row.numCpt,
+                              Variant::Integer(qint16(row.numJrl)),
+                              analytic.left(5),
+                              responsable.left(3),
+                              refNot.left(3)};
+        QString columns = QStringLiteral("AVANCE, NOECR, DATECREA, DTCREA, PIECE, MULTI, DTSOUHAIT, URGENT, PREPARATEUR, "
+                                         "MT, LIB, NUMCPT, NUMJL, CDANA, RESPONSABLE, REFNOT, INDICE, ETAT");
+        QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0");
+        if (bankFields) {
+            PaymentDetails details;
+            ParseLcrString(line.sBQ, details);
+            QString bank = details.bank, branch = details.branch, number = details.account, key = details.key;
+            if (bank.isEmpty() && branch.isEmpty() && number.isEmpty()) {
+                const QString iban = QString(details.iban).remove(QLatin1Char(' '));
+                bank = iban.mid(4, 5);
+                branch = iban.mid(9, 5);
+                number = iban.mid(14, 11);
+                key = iban.mid(25, 2);
+            }
+            columns += QStringLiteral(", BENEF, FORMAT, IBAN, BIC, PAYSBENEF, BANQUE, AGENCE, BQ_CP, BQ_LOC, ICRE, "
+                                      "CDBQ, CDGUI, COMPTE, CLE");
+            marks += QStringLiteral(", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+            values << details.beneficiary.left(50) << Variant::Integer(qint16(details.format)) << details.iban.left(40)
+                   << details.bic.left(40) << details.country << details.bankName.left(30) << details.agency.left(30)
+                   << details.postcode.left(8) << details.town.left(30) << Variant::Integer(qint16(details.settlementCode))
+                   << bank.left(5) << branch.left(5) << number.left(11) << key.left(2);
+        }
+        if (piece == QLatin1String("E")) {
+            columns += QStringLiteral(", LIBAFF, IDAFF, NUM4119");
+            marks += QStringLiteral(", ?, ?, ?");
+            values << line.sOrd1.left(50) << line.sOrd2.left(30) << qint32(platform::Val(line.sMode.trimmed()));
+        }
+        db_.Execute(QStringLiteral("INSERT INTO VIREMENTS (%1) VALUES (%2)").arg(columns, marks), values);
+    }
+
+    void writeReceipt(const PostingLine& line, const SaveEcrRow& row)
+    {
+        const WorkstationSettings& post = Workstation();
+        const int printNumber = row.piece.startsWith(QLatin1Char('L')) ? post.ChequeLayout : post.ReceiptLayout;
+        db_.Execute(QStringLiteral("INSERT INTO LCR (AVANCE, NOECR, NUMJRL, LCR, MODE, NOCHEQUE, DATETIRE, ETABTIRE, MTCHQ1, "
+                                   "NOCHEQUE2, DATETIRE2, ETABTIRE2, MTCHQ2, NOCHEQUE3, DATETIRE3, ETABTIRE3, MTCHQ3, "
+                                   "REM12345, VENTIL, ADR1, ADR2, ADR3, ADR4, ADR5, ADR6, TITRE, ORD1, ORD2, NUMLCR) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {Variant::Integer(qint16(row.avance)), row.noEcr, row.numJrl, row.piece.trimmed().left(8),
+                     line.sMode.left(20), line.sChqNo[1].left(20), line.sChqDate[1].left(20), line.sChqEtab[1].left(20),
+                     ParseMt(line.sChqMt[1]), line.sChqNo[2].left(20), line.sChqDate[2].left(20),
+                     line.sChqEtab[2].left(20), ParseMt(line.sChqMt[2]), line.sChqNo[3].left(20),
+                     line.sChqDate[3].left(20), line.sChqEtab[3].left(20), ParseMt(line.sChqMt[3]), line.sRem12345,
+                     line.sVentil, line.sAdr[0].left(60), line.sAdr[1].left(40), line.sAdr[2].left(40),
+                     line.sAdr[3].left(40), line.sAdr[4].left(40), line.sAdr[5].left(40), line.sTitre.left(30),
+                     line.sOrd1.left(60), line.sOrd2.left(60), Variant::Integer(qint16(printNumber))});
+    }
+
+    bool chequesDue(const PostingLine& line, const SaveEcrRow& row)
+    {
+        if (ReadPref(Pref::UtiliseDepotCheque) != QLatin1String("1") || line.sMode != QLatin1String("CHEQUE")
+            || !row.piece.startsWith(QLatin1Char('R')) || row.mt <= 0)
+            return false;
+        const QString journal = line.colJl.trimmed();
+        return journal == ReadPref(Pref(65)) || journal == ReadPref(Pref(161));
+    }
+
+    void writeCheques(const PostingLine& line, const SaveEcrRow& row)
+    {
+        const qint32 ecrNum = lastNum();
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (line.sChqNo[size_t(slot)].trimmed().isEmpty())
+                continue;
+            const double amount = ParseMt(line.sChqMt[size_t(slot)]);
+            db_.Execute(QStringLiteral("INSERT INTO CHEQUE (AVANCE, NUMECR, TIREUR, TIRE, NOCHEQUE, DTCHEQUE, PAYABLE, JL, "
+                                       "NUMLCR, EURO, MT, MTF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                        {Variant::Integer(qint16(row.avance)), ecrNum, line.sAdr[0].left(50),
+                         line.sChqEtab[size_t(slot)].left(50), line.sChqNo[size_t(slot)].left(10),
+                         line.sChqDate[size_t(slot)].left(10), line.sChqOrdre[size_t(slot)].left(10), row.numJrl,
+                         Variant::Integer(qint16(Workstation().ReceiptLayout)), amount, amount});
+        }
+    }
+
+    // The account totals, one statement per account reached.
+    void writeTotals()
+    {
+        const int decimals = IsCfpArea() ? 0 : 2;
+        for (const auto& [num, totals] : totals_) {
+            db_.Execute(QStringLiteral("UPDATE CPT SET DEBIT=Round(IIf(DEBIT IS NULL, 0, DEBIT)+?, ?), "
+                                       "CREDIT=Round(IIf(CREDIT IS NULL, 0, CREDIT)+?, ?), RELANCE=? WHERE NUM=?"),
+                        {totals.debit, decimals, totals.credit, decimals, qint32(totals.relance), num});
+        }
+    }
+
+    PostingGrid& grid_;
+    platform::db::Database db_;
+    platform::db::Recordset ecr_;
+    Variant entryDate_;
+    Variant today_;
+    QString userRef_;
+    qint32 transitNum_ = 0;
+    qint32 lastRowNoEcr_ = 0;
+    qint32 lastTransferNo_ = 0;
+    qint32 lastIndivNo_ = 0;
+    QStringList indivList_;
+    QHash<qint32, SaveEcrAccount> accounts_;
+    QHash<QString, qint32> treasuryJournals_;
+    std::map<qint32, SaveEcrTotals> totals_;
+};
+
+} // namespace
+
+SaveEcrResult SaveEcr(PostingGrid& grid)
+{
+    SaveEcrWriter writer(grid);
+    SaveEcrResult result;
+    if (!writer.confirmDayType()) {
+        result.declined = true;
+        return result;
+    }
+    result = writer.post();
+    if (HoldsLockRec(lockrec::Posting))
+        StoreEntryCounter(lockrec::Posting);
+    if (!grid.advanceMode) {
+        try {
+            Centraliser();
+        } catch (const platform::Error&) {
+            result.centralisationFailed = true;
+        }
+    }
+    grid.lines.clear();
+    grid.typing = PostingLine();
+    grid.typing.noEcr = FSaisieGetLastEcr(false, grid.advanceMode) + 1;
+    return result;
+}
+
+} // namespace kvb

@@ -1,0 +1,75 @@
+#include "entry/centralisation/centraliser.h"
+#include "tests/entry/postingdbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CentraliserTest : public kvbtest::PostingDbTest {
+protected:
+    void post(int noecr, qint32 numCpt, double mt, const QDate& date, int journal = 70, const QString& label = "LIGNE")
+    {
+        db.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, CENTRALISE) "
+                   "VALUES (?, 0, ?, ?, ?, ?, ?, FALSE)",
+                   {noecr, numCpt, journal, date, label, mt});
+    }
+};
+
+TEST_F(CentraliserTest, CollectiveAndJournalLinesPerMonthAndSide)
+{
+    post(1, client, 100, QDate(2026, 3, 5));
+    post(2, client2, -40, QDate(2026, 3, 9));
+    kvb::Centraliser();
+
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND MT>=0", {clientsCollective}), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND MT<0", {clientsCollective}), -40);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND MT<0", {sales}), -100);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND MT>=0", {sales}), 40);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=0 AND [DATE]=#03/01/2026#"), 4);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM CPT WHERE NUM=?", {clientsCollective}), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT FROM CPT WHERE NUM=?", {clientsCollective}), 40);
+    // Running totals of the journal on its lines, and of the collective's lines.
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT_JNL FROM ECR WHERE NOECR=2"), 40);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT_JNL FROM ECR WHERE NOECR=2"), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT MAX(CREDIT_CPT) FROM ECR WHERE NOECR=0 AND NUMCPT=?", {clientsCollective}), 100);
+}
+
+TEST_F(CentraliserTest, EachLineCountsOnce)
+{
+    post(1, client, 100, QDate(2026, 3, 5));
+    kvb::Centraliser();
+    kvb::Centraliser();
+    post(2, client, 25, QDate(2026, 3, 6));
+    kvb::Centraliser();
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=?", {clientsCollective}), 125);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM CPT WHERE NUM=?", {clientsCollective}), 125);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM SLDCENTRA WHERE NUMCPT=?", {client}), 125);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT_CPT FROM ECR WHERE NOECR=2"), 125);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SLDCENTRA WHERE NUMCPT=?", {client}), 1);
+}
+
+TEST_F(CentraliserTest, BeforeTheReopeningDateTheReopeningMonth)
+{
+    kvb::WritePref(kvb::Pref::DateReouvertureExercice, "15/02/2026");
+    post(1, client, 10, QDate(2026, 1, 20));
+    kvb::Centraliser();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=0 AND NUMCPT=? AND [DATE]=#02/01/2026#", {clientsCollective}), 1);
+}
+
+TEST_F(CentraliserTest, ClosedAccountsAndLastMovement)
+{
+    const qint32 closedOpen = addAccount("4110", "000200", "SOLDE");
+    const qint32 closedZero = addAccount("4110", "000201", "NUL");
+    db.Execute("UPDATE CPT SET CLOSAISIE=1, CREDIT=10 WHERE NUM=?", {closedOpen});
+    db.Execute("UPDATE CPT SET CLOSAISIE=1, DERNMVT=#01/02/2026# WHERE NUM=?", {closedZero});
+    post(1, closedOpen, 10, QDate(2026, 3, 5));
+    post(2, closedZero, 0, QDate(2026, 3, 6));
+    post(3, client, 5, QDate(2026, 3, 7), 70, "R*02/03/2026 REMISE");
+    kvb::Centraliser();
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {closedOpen}), 0);
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {closedZero}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE NUM=? AND DERNMVT=#01/02/2026#", {closedZero}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE NUM=? AND DERNMVT=#03/02/2026#", {client}), 1);
+}
+
+} // namespace

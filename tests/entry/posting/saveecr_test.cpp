@@ -1,0 +1,169 @@
+#include "entry/posting/saveecr.h"
+#include "tests/entry/postingdbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvb::PostingGrid;
+
+class SaveEcrTest : public kvbtest::PostingDbTest {};
+
+TEST_F(SaveEcrTest, AnEntryIsWrittenWithItsTotalsAndCentralised)
+{
+    PostingGrid grid;
+    addSaleEntry(grid, 1, "100,00");
+    const kvb::SaveEcrResult result = kvb::SaveEcr(grid);
+
+    EXPECT_EQ(result.noStart, 1);
+    EXPECT_EQ(result.noEnd, 1);
+    EXPECT_EQ(result.lcrRows, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND AVANCE=0 AND NUMJRL=70 AND REFSAISIE='ABC' "
+                     "AND [DATE]=#03/16/2026#"),
+              2);
+    EXPECT_DOUBLE_EQ(balance(client), 100);
+    EXPECT_DOUBLE_EQ(balance(fees), -100);
+    // Centralised: the client line reaches the collective of class 4110 and its March line.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR<>0 AND CENTRALISE=FALSE"), 0);
+    EXPECT_DOUBLE_EQ(balance(clientsCollective), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND [DATE]=#03/01/2026#", {clientsCollective}), 100);
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=0 AND NUMCPT=?", {clientsCollective}).text(),
+              "* CENTRALISATION - 03/2026 *");
+    // The journal row takes the lines on the opposite side: both sides of 100.
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT FROM CPT WHERE NUM=?", {sales}), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM CPT WHERE NUM=?", {sales}), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM SLDCENTRA WHERE NUMCPT=?", {client}), 100);
+    // The grid is ready for the next entry.
+    EXPECT_TRUE(grid.lines.empty());
+    EXPECT_EQ(grid.typing.noEcr, 2);
+}
+
+TEST_F(SaveEcrTest, ALineBetweenTwoTreasuryJournalsGoesThroughTheTransitAccount)
+{
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "12", bank, "51300000", otherBank, "250,00", "VIREMENT POSTE", "L12"));
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "-250,00", "VIREMENT POSTE"));
+    kvb::SaveEcr(grid);
+
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND NUMCPT=?", {transit}), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=1 AND NUMCPT=? AND NUMJRL=12", {transit}), 250);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=1 AND NUMCPT=? AND NUMJRL=13", {transit}), -250);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=1 AND NUMCPT=? AND MT>0", {transit}).text(), "R0000001");
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=1 AND NUMCPT=? AND MT<0", {transit}).text(), "L12");
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT FROM CPT WHERE NUM=?", {transit}), 250);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM CPT WHERE NUM=?", {transit}), 250);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR<>0 AND NUMCPT=?", {otherBank}), 0);
+}
+
+TEST_F(SaveEcrTest, AReceiptWritesOnePaymentRowAndItsCheques)
+{
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+    kvb::WritePref(kvb::Pref(65), "12");
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "150,00", "REGLEMENT DUPONT", "R"));
+    grid.lines.push_back(line(1, "12", bank, "4110-000124", client2, "50,00", "REGLEMENT DUPONT", "R"));
+    grid.lines.push_back(line(1, "12", bank, "70610000", fees, "-200,00", "REGLEMENT DUPONT", "R"));
+    grid.lines[0].sMode = "CHEQUE";
+    grid.lines[0].sAdr[0] = "M. DUPONT";
+    grid.lines[0].sChqNo = {"", "1234567", "", "7654321"};
+    grid.lines[0].sChqMt = {"", "100,00", "", "50,00"};
+    const kvb::SaveEcrResult result = kvb::SaveEcr(grid);
+
+    EXPECT_EQ(result.lcrRows, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM LCR WHERE NOECR=1 AND LCR='R' AND ADR1='M. DUPONT' AND MODE='CHEQUE'"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE TIREUR='M. DUPONT' AND JL=12"), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT SUM(MT) FROM CHEQUE"), 150);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE, ECR WHERE CHEQUE.NUMECR=ECR.NUM AND ECR.NUMCPT=?", {client}), 2);
+}
+
+TEST_F(SaveEcrTest, AnEdiTransferIsHeldWithoutTotals)
+{
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "-30,00", "AB/VIREMENT NOTAIRE", "E"));
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "-20,00", "DC/DAS2 HONORAIRES", "E"));
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "-10,00", "FRAIS", "E"));
+    grid.lines[0].sBQ = "CAV\t30002\t00550\t0000157841Z\t25\tCREDIT LYONNAIS\tPARIS\tM. MARTIN";
+    kvb::SaveEcr(grid);
+
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=800001 AND AVANCE=2"), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VIREMENTS WHERE NOECR=800001 AND AVANCE=2"), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VIREMENTS WHERE BENEF='M. MARTIN' AND CDBQ='30002'"), 1);
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE MT=-30").text(), "VIREMENT NOTAIRE");
+    EXPECT_EQ(value("SELECT CDANA FROM VIREMENTS WHERE MT=30").text(), "AB");
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE MT=-20").text(), "DC/DAS2 HONORAIRES");
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT+CREDIT FROM CPT WHERE NUM=?", {client}), 0);
+}
+
+TEST_F(SaveEcrTest, AdvanceEntriesTouchNoTotalAndAreNotCentralised)
+{
+    PostingGrid grid;
+    grid.advanceMode = true;
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "80,00", "REMISE", "R"));
+    grid.lines.push_back(line(1, "12", bank, "70610000", fees, "-80,00", "REMISE", "R"));
+    kvb::SaveEcr(grid);
+
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE AVANCE=9 AND [DATE]=#03/17/2026# AND CENTRALISE=FALSE"), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT+CREDIT FROM CPT WHERE NUM=?", {client}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=0"), 0);
+}
+
+TEST_F(SaveEcrTest, SideTablesOfGeneratedLines)
+{
+    db.Execute("INSERT INTO MODELE (NOM) VALUES ('LOYER')");
+    const qint32 model = qint32(number("SELECT MAX(NUM) FROM MODELE"));
+    db.Execute("INSERT INTO FACTECH (NOECR, LIB) VALUES (0, 'ANCIENNE')");
+    const qint32 oldSchedule = qint32(number("SELECT MAX(NUM) FROM FACTECH"));
+    const qint32 consignation = addAccount("4110", "000900", "CONSIGNATION");
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "70", sales, "4110-000123", client, "60,00", "FACTURE EDF", "EF 30/04"));
+    grid.lines[0].lAutoKind = kvb::autokind::NewSchedule;
+    grid.lines[0].sChqDate[1] = "30/04/2026";
+    grid.lines[0].sMode = "F2026-1";
+    grid.lines.push_back(line(1, "70", sales, "70610000", fees, "-60,00", "FACTURE EDF"));
+    grid.lines[1].lAutoKind = model;
+    grid.lines.push_back(line(2, "70", sales, "4110-000900", consignation, "0,00", "CLOTURE"));
+    grid.lines[2].lAutoKind = kvb::autokind::ConsignationClosed;
+    grid.lines[2].lAutoLink = consignation;
+    grid.lines.push_back(line(2, "70", sales, "70610000", fees, "0,00", "ANNUL. ECHEANCE"));
+    grid.lines[3].lAutoLink = oldSchedule;
+    kvb::SaveEcr(grid);
+
+    EXPECT_EQ(value("SELECT LIB FROM FACTECH WHERE NOECR=1").text(), "RGLT FACTURE EDF");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR, FACTECH WHERE ECR.NUMECH=FACTECH.NUM AND FACTECH.NOECR=1"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FACTECH WHERE NUM=?", {oldSchedule}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MODELE WHERE DTUTIL=#03/16/2026#"), 1);
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {consignation}), 1);
+}
+
+TEST_F(SaveEcrTest, AnAccountantOnASimplifiedDayMayDecline)
+{
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");
+    PostingGrid grid;
+    addSaleEntry(grid, 1, "10,00");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "va devenir une journée comptable 'normale'");
+    const kvb::SaveEcrResult result = kvb::SaveEcr(grid);
+    EXPECT_TRUE(result.declined);
+    EXPECT_EQ(grid.lines.size(), 2u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes);
+    kvb::SaveEcr(grid);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1"), 2);
+}
+
+TEST_F(SaveEcrTest, AnUndividedAccountIsSplitInsideThePosting)
+{
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "70", sales, "4112-000050", undivided, "1 000,00", "LOYER MARS"));
+    grid.lines.push_back(line(1, "70", sales, "70610000", fees, "-1 000,00", "LOYER MARS"));
+    kvb::SaveEcr(grid);
+
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=2 AND NUMCPT=?", {coOwner1}), 333.33);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=3 AND NUMCPT=?", {coOwner2}), 666.67);
+    EXPECT_DOUBLE_EQ(balance(undivided), 0);
+    EXPECT_DOUBLE_EQ(balance(coOwner1), 333.33);
+    EXPECT_EQ(grid.typing.noEcr, 4);
+}
+
+} // namespace

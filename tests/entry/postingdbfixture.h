@@ -1,0 +1,125 @@
+// A small office for the posting tests: the accounting date, a bank journal and a second bank
+// account with its own journal, the internal-transfer account 58000000, client class 4110 with
+// its collective and two clients, an undivided owner account of class 4112 with two co-owners,
+// the indivision journal 41, and the scripted dialogs. Lines for the grid are built by line().
+#pragma once
+
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/workstation.h"
+#include "entry/posting/postingline.h"
+#include "platform/uiservices/scripteddialogs.h"
+#include "tests/accounts/accountsdbfixture.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kvbtest {
+
+class PostingDbTest : public AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        dialogs.SetFailureHook([](const QString& failure) { ADD_FAILURE() << failure.toStdString(); });
+        scope = std::make_unique<platform::ui::ScopedDialogService>(dialogs);
+        kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+        kvb::CurrentUser().PROFIL = 1;
+        kvb::SetCurrentUserRef(QStringLiteral("ABC"));
+        kvb::Workstation().WorkstationNo = 3;
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
+        kvb::WritePref(kvb::Pref::DateSaisieDAvance, QStringLiteral("17/03/2026"));
+        kvb::WritePref(kvb::Pref::TypeJourneeEnCours, QStringLiteral("0"));
+
+        transit = addAccount("", "58000000", "VIREMENTS INTERNES");
+        bank = addJournal("12", "51210000", "BANQUE CDC");
+        otherBank = addJournal("13", "51300000", "BANQUE POSTALE");
+        sales = addJournal("70", "70000000", "JOURNAL DES PRODUITS");
+        indivJournal = addJournal("41", "41000000", "JOURNAL INDIVISION");
+        clientsCollective = addAccount("", "41100000", "CLIENTS", 1);
+        client = addAccount("4110", "000123", "DUPONT");
+        client2 = addAccount("4110", "000124", "DURAND");
+        fees = addAccount("", "70610000", "EMOLUMENTS");
+        ownersCollective = addAccount("", "41120000", "PROPRIETAIRES", 1);
+        undivided = addAccount("4112", "000050", "INDIVISION MARTIN");
+        db.Execute("UPDATE CPT SET INDIV=1 WHERE NUM=?", {undivided});
+        coOwner1 = addAccount("4112", "000051", "MARTIN PAUL");
+        coOwner2 = addAccount("4112", "000052", "MARTIN JEANNE");
+        addShare(undivided, coOwner1, "1/3");
+        addShare(undivided, coOwner2, "2/3");
+    }
+
+    void TearDown() override
+    {
+        scope.reset();
+        EXPECT_EQ(dialogs.Unused(), 0);
+        kvb::CurrentUser() = {};
+        kvb::SetCurrentUserRef(QString());
+        AccountsDbTest::TearDown();
+    }
+
+    qint32 addJournal(const QString& jl, const QString& ncpt, const QString& lib)
+    {
+        const qint32 num = addAccount("", ncpt, lib, 2);
+        db.Execute("UPDATE CPT SET JL=? WHERE NUM=?", {jl, num});
+        return num;
+    }
+
+    void addShare(qint32 prop, qint32 owner, const QString& part)
+    {
+        db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (?, ?, ?)", {prop, owner, part});
+    }
+
+    // A typed line: journal code and its row, the account cell and NUM, the amount cell, the label.
+    kvb::PostingLine line(qint32 noEcr, const QString& jl, qint32 journalRow, const QString& accountCell, qint32 numCpt,
+                          const QString& amount, const QString& label, const QString& piece = QString())
+    {
+        kvb::PostingLine made;
+        made.noEcr = noEcr;
+        made.colJl = jl;
+        made.numJl = journalRow;
+        made.sCptJl = value("SELECT NCPT FROM CPT WHERE NUM=?", {journalRow}).text().left(6);
+        made.colCpt = accountCell;
+        made.numCpt = numCpt;
+        made.colMt = amount;
+        made.colLib = label;
+        made.colPiece = piece;
+        made.validated.fill(true);
+        return made;
+    }
+
+    // A two-line entry in the sales journal: the client credited, the fees debited.
+    void addSaleEntry(kvb::PostingGrid& grid, qint32 noEcr, const QString& amount)
+    {
+        grid.lines.push_back(line(noEcr, "70", sales, "4110-000123", client, amount, "HONORAIRES DUPONT"));
+        grid.lines.push_back(line(noEcr, "70", sales, "70610000", fees, "-" + amount, "HONORAIRES DUPONT"));
+    }
+
+    platform::Variant value(const QString& sql, const QList<platform::Variant>& parameters = {})
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
+        const platform::Variant read = rs.Eof() ? platform::Variant() : rs.Value(0);
+        rs.Close();
+        return read;
+    }
+
+    double number(const QString& sql, const QList<platform::Variant>& parameters = {})
+    {
+        const platform::Variant read = value(sql, parameters);
+        return read.isNull() || read.isEmpty() ? 0.0 : read.number();
+    }
+
+    double balance(qint32 num)
+    {
+        return number("SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?", {num});
+    }
+
+    platform::ui::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::ui::ScopedDialogService> scope;
+    qint32 transit = 0, bank = 0, otherBank = 0, sales = 0, indivJournal = 0, clientsCollective = 0, client = 0,
+           client2 = 0, fees = 0, ownersCollective = 0, undivided = 0, coOwner1 = 0, coOwner2 = 0;
+};
+
+} // namespace kvbtest
