@@ -2,6 +2,7 @@
 
 #include "accounts/records/classtable.h"
 #include "core/amounts/amounts.h"
+#include "core/records/auxclasses.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -126,14 +127,9 @@ private:
 
     void loadClasses()
     {
-        std::vector<ClassEntry> entries;
-        platform::db::Recordset rs = db_.OpenRecordset(
-            QStringLiteral("SELECT LIB, NCPT, NUM FROM CPT WHERE TYPE=1 ORDER BY NCPT"), platform::db::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext())
-            entries.push_back({platform::Format(rs.Value(u"NCPT")), platform::Format(rs.Value(u"LIB")),
-                               platform::CLng(rs.Value(u"NUM"))});
-        rs.Close();
-        classes_ = OrderClasses(std::move(entries));
+        classes_.clear();
+        for (const AuxClass& row : ReadClassesAux(db_))
+            classes_.push_back({row.ncpt, row.lib, row.num});
     }
 
     // The collective account of an auxiliary class; 0 when none.
