@@ -43,7 +43,7 @@ QDate lastentrynoTopDate(const QString& sql)
 }
 
 // The highest number of the lines that are neither held nor typed in advance: the first line of
-// the walk down the band that the Part's query would keep. Without repair the held band is left
+// the walk down the band that a line-by-line search would keep. Without repair the held band is left
 // out, so a posted entry stuck there never ends a search that may not repair it.
 qint32 lastentrynoCandidate(platform::db::Database db, const QString& dateBound, bool withHeldBand)
 {
