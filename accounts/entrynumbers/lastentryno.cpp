@@ -88,9 +88,8 @@ bool lastentrynoRepairUnderLock(platform::db::Database db, const QString& dateBo
         lastentrynoRepair(db, dateBound);
         return true;
     }
-    if (!OccLockFileOpen())
+    if (!OccLockFileOpen() || !WaitLockRec(lockrec::Posting))
         return false;
-    WaitLockRec(lockrec::Posting);
     try {
         lastentrynoRepair(db, dateBound);
     } catch (...) {
