@@ -28,11 +28,6 @@ namespace {
 
 using platform::Variant;
 
-double centraRound(double amount)
-{
-    return RoundMtFormat(amount, 0);
-}
-
 double centraNumber(const Variant& value)
 {
     return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
@@ -60,9 +55,9 @@ struct CentraRunning {
     void add(double amount)
     {
         if (amount < 0)
-            debit = centraRound(debit - amount);
+            debit = RoundMtFormat(debit - amount, 0);
         else
-            credit = centraRound(credit + amount);
+            credit = RoundMtFormat(credit + amount, 0);
     }
 };
 
@@ -244,7 +239,7 @@ private:
         const Variant c = platform::IsDate(lineDate) ? centralisationDate(lineDate) : Variant::Null();
 
         CentraAccount* own = account(accountNum);
-        if (own && own->closaisie == 1 && centraRound(own->credit - own->debit) != 0) {
+        if (own && own->closaisie == 1 && RoundMtFormat(own->credit - own->debit, 0) != 0) {
             own->closaisie = 0;
             own->closaisieChanged = true;
         }
@@ -253,14 +248,14 @@ private:
             if (collective != 0) {
                 CentraAccount* coll = account(collective);
                 if (mt >= 0)
-                    coll->credit = centraRound(coll->credit + std::fabs(mt));
+                    coll->credit = RoundMtFormat(coll->credit + std::fabs(mt), 0);
                 else
-                    coll->debit = centraRound(coll->debit + std::fabs(mt));
+                    coll->debit = RoundMtFormat(coll->debit + std::fabs(mt), 0);
                 coll->totalsChanged = true;
                 coll->dernmvt = c;
                 coll->dernmvtChanged = true;
                 CentraMonthly& line = monthly(collective, c, mt >= 0);
-                line.mt = centraRound(line.mt + mt);
+                line.mt = RoundMtFormat(line.mt + mt, 0);
                 noteCentralisationAccount(collective);
             }
         }
@@ -268,12 +263,12 @@ private:
         if (journal != 0 && !c.isNull()) {
             CentraAccount* row = account(journal);
             if (mt > 0)
-                row->debit = centraRound(row->debit + std::fabs(mt));
+                row->debit = RoundMtFormat(row->debit + std::fabs(mt), 0);
             else
-                row->credit = centraRound(row->credit + std::fabs(mt));
+                row->credit = RoundMtFormat(row->credit + std::fabs(mt), 0);
             row->totalsChanged = true;
             CentraMonthly& line = monthly(journal, c, !(mt > 0));
-            line.mt = centraRound(line.mt - mt);
+            line.mt = RoundMtFormat(line.mt - mt, 0);
             noteCentralisationAccount(journal);
         }
 

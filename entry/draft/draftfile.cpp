@@ -174,11 +174,11 @@ bool LoadDraft(const QString& path, PostingGrid& grid, QString& error)
         draftAmountIntoCells(line, record.storedAmount, grid.debitCredit);
         lines.push_back(std::move(line));
     }
-    NumberDraftLines(lines, *records, FSaisieGetLastEcr(false, grid.advanceMode) + 1,
-                     FSaisieGetLastEcr(true, grid.advanceMode) + 1);
+    const qint32 nextOrdinary = FSaisieGetLastEcr(false, grid.advanceMode) + 1;
+    NumberDraftLines(lines, *records, nextOrdinary, FSaisieGetLastEcr(true, grid.advanceMode) + 1);
     grid.lines = std::move(lines);
     grid.typing = PostingLine();
-    grid.typing.noEcr = grid.lines.empty() ? FSaisieGetLastEcr(false, grid.advanceMode) + 1 : grid.lines.back().noEcr + 1;
+    grid.typing.noEcr = grid.lines.empty() ? nextOrdinary : grid.lines.back().noEcr + 1;
     return true;
 }
 

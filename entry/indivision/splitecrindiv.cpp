@@ -26,11 +26,6 @@ using platform::Variant;
 
 constexpr qint32 indivJournal = 41;
 
-double indivRound(double amount)
-{
-    return RoundMtFormat(amount, 0);
-}
-
 struct IndivLine {
     qint32 numCpt = 0;
     Variant date;
@@ -116,7 +111,7 @@ void indivSplitLine(platform::db::Database db, const IndivLine& line, bool advan
     for (size_t i = 0; i < owners.size(); ++i) {
         const IndivCoOwner& owner = owners[i];
         const double share = EvalIndivShare(owner.part).value_or(0.0);
-        const double amount = indivRound(i + 1 == owners.size() ? line.mt - written : share * line.mt);
+        const double amount = RoundMtFormat(i + 1 == owners.size() ? line.mt - written : share * line.mt, 0);
         if (std::fabs(amount) < 0.01)
             continue;
         const qint32 noEcr = (advance ? GetLastNoEcrAvance() : GetLastNoEcr(false, QString(), true)) + 1;
@@ -126,8 +121,8 @@ void indivSplitLine(platform::db::Database db, const IndivLine& line, bool advan
         const QString propLabel = (amount < 0 ? QStringLiteral("DE ") : QStringLiteral("A ")) + owner.code
             + QLatin1Char(' ') + owner.lib + QStringLiteral(" - EN INDIV. ") + owner.part + QStringLiteral(" - ") + ownerLabel;
         indivWriteLine(db, advance, noEcr, owner.numCpt, line, true, ownerLabel, amount);
-        indivWriteLine(db, advance, noEcr, line.numCpt, line, insuranceMode != 1, propLabel, indivRound(-amount));
-        written = indivRound(written + amount);
+        indivWriteLine(db, advance, noEcr, line.numCpt, line, insuranceMode != 1, propLabel, RoundMtFormat(-amount, 0));
+        written = RoundMtFormat(written + amount, 0);
     }
 }
 
@@ -144,13 +139,13 @@ QString IndivInsuranceLabel(const QString& label, const QString& codeLf, double 
             return label;
         QStringList parts;
         for (int i = 1; i <= 3; ++i)
-            parts << FormatNum(indivRound(ParseMt(found.captured(i)) * share), format);
+            parts << FormatNum(RoundMtFormat(ParseMt(found.captured(i)) * share, 0), format);
         return label.left(found.capturedStart() + 4) + QLatin1Char('(') + parts.join(QLatin1Char('+')) + QLatin1Char(')');
     }
     const int at = label.indexOf(QLatin1String("SUR"));
     if (at < 0)
         return label;
-    return label.left(at + 4) + FormatNum(indivRound(ParseMt(label.mid(at + 4)) * share), format);
+    return label.left(at + 4) + FormatNum(RoundMtFormat(ParseMt(label.mid(at + 4)) * share, 0), format);
 }
 
 void SplitEcrIndiv(const QString& entries, bool advance, int insuranceMode)

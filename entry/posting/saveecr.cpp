@@ -68,17 +68,6 @@ struct SaveEcrRow {
     bool treasuryTransfer = false;
 };
 
-double saveecrRound(double amount)
-{
-    return RoundMtFormat(amount, 0);
-}
-
-// A piece whose lines are held EDI transfers.
-bool saveecrIsTransferPiece(const QString& piece)
-{
-    return piece == QLatin1String("E") || piece == QLatin1String("M");
-}
-
 class SaveEcrWriter {
 public:
     explicit SaveEcrWriter(PostingGrid& grid) : grid_(grid), db_(MainDb()) {}
@@ -213,7 +202,7 @@ private:
         const qint32 noEcr = numbers[i];
         const bool firstInGrid = i == 0 || numbers[i] != numbers[i - 1];
         const QString piece = line.colPiece.trimmed();
-        const double amount = saveecrRound(LineAmount(line, grid_.debitCredit));
+        const double amount = RoundMtFormat(LineAmount(line, grid_.debitCredit), 0);
         const int avance = grid_.advanceMode ? avance::Advance
             : (piece.startsWith(QLatin1Char('E')) || piece.startsWith(QLatin1Char('M'))) ? avance::HeldEdi
                                                                                         : avance::Posted;
@@ -235,7 +224,7 @@ private:
         if (treasuryJournal != 0) {
             const qint32 transit = transitAccountNum();
             rows.push_back({avance, noEcr, transit, ownJournal, piece, label, amount, true});
-            rows.push_back({avance, noEcr, transit, treasuryJournal, piece, label, saveecrRound(-amount), true});
+            rows.push_back({avance, noEcr, transit, treasuryJournal, piece, label, RoundMtFormat(-amount, 0), true});
             for (SaveEcrRow& row : rows) {
                 if (piece.startsWith(QLatin1Char('L')) && row.mt >= 0)
                     row.piece = QStringLiteral("R") + QStringLiteral("%1").arg(noEcr, 7, 10, QLatin1Char('0'));
@@ -260,7 +249,7 @@ private:
 
         for (SaveEcrRow& row : rows) {
             const bool firstWritten = row.noEcr != lastRowNoEcr_;
-            const bool transferPiece = saveecrIsTransferPiece(piece) || (piece == QLatin1String("V") && firstWritten);
+            const bool transferPiece = IsEdiPiece(piece) || (piece == QLatin1String("V") && firstWritten);
             if (transferPiece && row.mt == 0 && label.startsWith(QLatin1String("ANNUL. ECR. "))) {
                 cancelTransfer(label, row.avance);
                 row.piece.clear();
@@ -278,9 +267,9 @@ private:
             if (!grid_.advanceMode && row.avance != avance::HeldEdi) {
                 SaveEcrTotals& totals = totals_[row.numCpt];
                 if (row.mt < 0)
-                    totals.debit = saveecrRound(totals.debit - row.mt);
+                    totals.debit = RoundMtFormat(totals.debit - row.mt, 0);
                 else
-                    totals.credit = saveecrRound(totals.credit + row.mt);
+                    totals.credit = RoundMtFormat(totals.credit + row.mt, 0);
                 totals.relance = line.iRelance;
                 if (account(row.numCpt).indiv == 1 && lastIndivNo_ != row.noEcr) {
                     indivList_.append(QString::number(row.noEcr));
@@ -405,7 +394,7 @@ private:
                               platform::IsDate(wished) ? platform::CDate(wished) : Variant::Null(),
                               Variant::Integer(qint16(urgent.isEmpty() ? 0 : platform::Val(urgent))),
                               userRef_,
-                              saveecrRound(-row.mt),
+                              RoundMtFormat(-row.mt, 0),
                               row.libelle,
                               row.numCpt,
                               Variant::Integer(qint16(row.numJrl)),

@@ -17,11 +17,6 @@ namespace {
 
 using platform::Variant;
 
-double verifRound(double amount)
-{
-    return ParseMt(FormatNum(amount, AmountFormat()));
-}
-
 bool verifBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
@@ -57,7 +52,7 @@ double verifJournalBalance(qint32 numJl, const QString& journal)
     if (!sum.isNull() && !sum.isEmpty())
         balance += platform::CDbl(sum);
     lines.Close();
-    return verifRound(balance);
+    return RoundMtFormat(balance, 0);
 }
 
 double verifTransitBalance()
@@ -85,7 +80,7 @@ double verifEntryTotal(const PostingGrid& grid, size_t first)
     double total = 0;
     for (size_t j = first; j < verifEntryEnd(grid, first); ++j)
         total += LineAmount(grid.lines[j], grid.debitCredit);
-    return verifRound(total);
+    return RoundMtFormat(total, 0);
 }
 
 } // namespace
@@ -159,9 +154,9 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
         double total = 0;
         for (const PostingLine& other : lines) {
             if (other.noEcr == lines[j].noEcr)
-                total += verifRound(LineAmount(other, dc));
+                total += RoundMtFormat(LineAmount(other, dc), 0);
         }
-        if (!(verifRound(total) < 0))
+        if (!(RoundMtFormat(total, 0) < 0))
             return verifFail(QStringLiteral("Le total d'une écriture de virement CDCNet-EDI doit obligatoirement être un "
                                             "montant débiteur !"),
                              j - 1, EntryCell::Journal);
@@ -213,7 +208,7 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
             transit += LineAmount(line, dc);
         }
     }
-    if (transitUsed && !grid.advanceMode && std::fabs(verifRound(transit + verifTransitBalance())) > 0.01 + 1e-9)
+    if (transitUsed && !grid.advanceMode && std::fabs(RoundMtFormat(transit + verifTransitBalance(), 0)) > 0.01 + 1e-9)
         result = verifFail(QStringLiteral("Le compte %1 n'est pas soldé !").arg(TransitAccount()), n, EntryCell::Journal);
 
     // 11. A receipt paid by cheques: the cheques make the entry's total.
@@ -227,8 +222,8 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
         const double total = verifEntryTotal(grid, j);
         double cheques = 0;
         for (int slot = 1; slot <= 3; ++slot)
-            cheques += verifRound(ParseMt(lines[j].sChqMt[size_t(slot)]));
-        cheques = verifRound(cheques);
+            cheques += RoundMtFormat(ParseMt(lines[j].sChqMt[size_t(slot)]), 0);
+        cheques = RoundMtFormat(cheques, 0);
         if (total != cheques)
             return verifFail(QStringLiteral("Le total de l'écriture n°%1 est de %2 %3 alors que le total des chèques reçus "
                                             "est de %4 %3 !")

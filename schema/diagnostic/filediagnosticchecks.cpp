@@ -55,7 +55,7 @@ QHash<qint32, DiagMovements> diagMovementsBy(platform::db::Database db, const QS
 // Two totals differ when their difference, rounded, reaches a cent.
 bool diagTotalsDiffer(double a, double b)
 {
-    return std::abs(DiagRoundMt(a - b)) >= 0.01;
+    return std::abs(RoundMtFormat(a - b, 0)) >= 0.01;
 }
 
 QString diagPercent(qint64 done, qint64 count)
@@ -126,7 +126,7 @@ private:
             if (step(title, done, count))
                 return;
             const double mt = rs.Value(u"MT").number();
-            const double rounded = DiagRoundMt(mt);
+            const double rounded = RoundMtFormat(mt, 0);
             const bool pointerFault = rs.Value(u"NUMCPT").isNull() || !accounts.contains(platform::CLng(rs.Value(u"NUMCPT")));
             if (pointerFault || mt != rounded)
                 findings_.lines.append({diagLineOf(rs), rounded, pointerFault});
@@ -165,8 +165,8 @@ private:
             const DiagMovements m = movements.value(num);
             groupTotal.debit += m.debit;
             groupTotal.credit += m.credit;
-            const double debit = DiagRoundMt(m.debit);
-            const double credit = DiagRoundMt(m.credit);
+            const double debit = RoundMtFormat(m.debit, 0);
+            const double credit = RoundMtFormat(m.credit, 0);
             if (rs.Value(u"DEBIT").number() == debit && rs.Value(u"CREDIT").number() == credit)
                 continue;
             DiagFaultyAccount account;
@@ -223,7 +223,7 @@ private:
             const QString jl = diagText(rs.Value(u"JL"));
             const DiagMovements m = movements.value(qint32(platform::Val(jl)));
             // The journal's own account is the counterpart of its lines.
-            if (rs.Value(u"DEBIT").number() != DiagRoundMt(m.credit) || rs.Value(u"CREDIT").number() != DiagRoundMt(m.debit))
+            if (rs.Value(u"DEBIT").number() != RoundMtFormat(m.credit, 0) || rs.Value(u"CREDIT").number() != RoundMtFormat(m.debit, 0))
                 findings_.journalFaults.append(QStringLiteral("Total mvts du journal ") + jl
                                                + QStringLiteral(" <> du centralisateur ")
                                                + diagText(rs.Value(u"NCPT")) + QStringLiteral(" !"));
@@ -261,11 +261,6 @@ bool DiagnosticFindings::anyFault() const
         if (!group.ok())
             return true;
     return false;
-}
-
-double DiagRoundMt(double amount)
-{
-    return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
 DiagnosticFindings CheckFiles(bool withAccountLines, const DiagProgress& progress)

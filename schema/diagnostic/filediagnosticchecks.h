@@ -69,9 +69,6 @@ struct DiagProgress {
     std::function<bool()> stopRequested;
 };
 
-// The amount rounded as it is kept: formatted with the amount format and read back.
-double DiagRoundMt(double amount);
-
 // Runs the three sections. withAccountLines reads the posted lines of each faulty account (the
 // report prints them). A stop ends the section at hand and skips the following ones.
 DiagnosticFindings CheckFiles(bool withAccountLines, const DiagProgress& progress);

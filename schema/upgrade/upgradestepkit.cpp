@@ -39,11 +39,6 @@ bool AccountingYearIs(const QString& year)
     return PrefText(2).right(4) == year;
 }
 
-double RoundToAmountFormat(double amount)
-{
-    return ParseMt(FormatNum(amount, AmountFormat()));
-}
-
 void SetOfficeRepairNames(qint32 step, const QStringList& names)
 {
     if (names.isEmpty())

@@ -25,9 +25,6 @@ QString PrefText(qint32 num);
 // The accounting year is year: parameter 2 ends with it.
 bool AccountingYearIs(const QString& year);
 
-// FormatNum with the program's amount format, read back with ParseMt.
-double RoundToAmountFormat(double amount);
-
 // The office repairs of the early steps are keyed to office names held here, empty as shipped:
 // a repair runs only when parameter 1 equals (or contains) one of the names listed for its step.
 enum class OfficeMatch { Equals, Contains };

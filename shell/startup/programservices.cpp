@@ -55,22 +55,15 @@ public:
     }
 };
 
-qint32 programservicesReportLastEntryNo(const QString& dateBound, platform::db::Database db)
-{
-    return GetLastNoEcrRenum(dateBound, db);
-}
-
 } // namespace
 
 void InstallProgramServices()
 {
     static ProgramWorkstationServices services;
     InstallWorkstationServices(&services);
-    InstallReportLastEntryNo(programservicesReportLastEntryNo);
+    InstallReportLastEntryNo(GetLastNoEcrRenum);
     // The upgrade steps that renumber entries take the bands as the entry window does.
-    InstallLastNoEcr([](bool edi, const QString& dateBound, bool repair, platform::db::Database db) {
-        return GetLastNoEcr(edi, dateBound, repair, db);
-    });
+    InstallLastNoEcr(GetLastNoEcr);
 }
 
 } // namespace kvb

@@ -34,7 +34,7 @@ QHash<qint32, double> upgraderentsTotals(const QString& where, const QList<platf
     upgraderentsAdd(totals, QLatin1String(upgraderentsPaid) + where + QStringLiteral(" GROUP BY APPELS.NUMBAIL"), -1.0,
                     parameters);
     for (double& total : totals)
-        total = RoundToAmountFormat(total);
+        total = RoundMtFormat(total, 0);
     return totals;
 }
 
@@ -52,7 +52,7 @@ double LeaseTotalDue(qint32 numBail)
 
 double MonthlyDutyThreshold()
 {
-    return RoundToAmountFormat(ParseMt(PrefText(76)) / 12.0);
+    return RoundMtFormat(ParseMt(PrefText(76)) / 12.0, 0);
 }
 
 void AppendCallLine(qint32 numBail, const QString& lib, const QString& code, double mt)

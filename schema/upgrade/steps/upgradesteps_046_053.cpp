@@ -53,7 +53,7 @@ QList<DutyCall> upgradesteps046DutyCalls()
         const double rent = indexedInJanuary2000 ? before : NumberOrZero(rs.Value(u"LOYER"));
         calls.append({platform::CLng(rs.Value(u"ANUM")), platform::CLng(rs.Value(u"BNUM")),
                       platform::CStr(rs.Value(u"ALIB")), NumberOrZero(rs.Value(u"AMT")), months,
-                      RoundToAmountFormat(rent / months)});
+                      RoundMtFormat(rent / months, 0)});
     }
     return calls;
 }
@@ -75,9 +75,9 @@ void upgradesteps046Crdb()
         if (ownerLines == 0) {
             MainDb().Execute(QStringLiteral("DELETE * FROM APPELS WHERE NUM=?"), {call.call});
         } else {
-            const double paid = RoundToAmountFormat(NumberOrZero(FirstValue(
+            const double paid = RoundMtFormat(NumberOrZero(FirstValue(
                 QStringLiteral("SELECT SUM(MT) AS TOT FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CLASSE='4111' AND NUMLF=?"),
-                QStringLiteral("TOT"), {call.call})));
+                QStringLiteral("TOT"), {call.call})), 0);
             MainDb().Execute(QStringLiteral("UPDATE APPELS SET MT=? WHERE NUM=?"), {paid, call.call});
             AppendCallLine(call.lease, QStringLiteral("REMB. ") + call.lib,
                            QStringLiteral("DB") + FormatNum(call.months + 1, QStringLiteral("00")), -paid);

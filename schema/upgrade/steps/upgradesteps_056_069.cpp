@@ -86,16 +86,16 @@ void upgradesteps056AprilVat()
             continue;
         const QString ownerLines = QStringLiteral("FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CLASSE='4111' AND NUMLF=?");
         const qint64 lines = CountRows(ownerLines, {call.call});
-        const double paid = RoundToAmountFormat(NumberOrZero(
-            FirstValue(QStringLiteral("SELECT SUM(MT) AS TOT ") + ownerLines, QStringLiteral("TOT"), {call.call})));
+        const double paid = RoundMtFormat(NumberOrZero(
+            FirstValue(QStringLiteral("SELECT SUM(MT) AS TOT ") + ownerLines, QStringLiteral("TOT"), {call.call})), 0);
         if (lines > 0 && paid >= call.mt) {
-            const double difference = RoundToAmountFormat(factor * call.mt - call.mt);
+            const double difference = RoundMtFormat(factor * call.mt - call.mt, 0);
             if (std::abs(difference) >= 0.01)
                 AppendCallLine(call.lease, QStringLiteral("PRORATA ") + call.lib,
                                QStringLiteral("TVA") + FormatNum(4 + call.months, u"00"_qs), difference);
         } else {
             MainDb().Execute(QStringLiteral("UPDATE APPELS SET MT=? WHERE NUM=?"),
-                             {RoundToAmountFormat(factor * call.mt), call.call});
+                             {RoundMtFormat(factor * call.mt, 0), call.call});
         }
         UpdateFirstLotOfLease(call.lease, QStringLiteral("DB=19.6"), {});
         MainDb().Execute(QStringLiteral("UPDATE BAIL SET DB=19.6, TOTECH=? WHERE NUM=?"),

@@ -114,9 +114,9 @@ void upgradesteps070SmallRentDuty()
         const int months = LeaseMonthsOrLog(83, platform::CLng(rs.Value(u"PERIODICITE")), platform::CStr(rs.Value(u"NOBAIL")));
         if (months == 0)
             continue;
-        double rent = RoundToAmountFormat(NumberOrZero(rs.Value(u"LOYERANT")) / months);
+        double rent = RoundMtFormat(NumberOrZero(rs.Value(u"LOYERANT")) / months, 0);
         if (rent == 0)
-            rent = RoundToAmountFormat(NumberOrZero(rs.Value(u"LOYER")) / months);
+            rent = RoundMtFormat(NumberOrZero(rs.Value(u"LOYER")) / months, 0);
         if (rent < 3000)
             leases.append(platform::CLng(rs.Value(u"NUM")));
     }

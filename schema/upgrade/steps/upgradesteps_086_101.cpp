@@ -88,19 +88,19 @@ void upgradesteps086FrancAmounts()
             QStringLiteral("SELECT SUM(MT) AS TOT FROM FACTFERM WHERE NUMBAIL=? AND PERIODE=? AND CODE='F'"), u"TOT"_qs,
             {row.lease, row.period}));
         const QString month = row.period.right(2) + QLatin1Char('/') + row.period.left(4);
-        const double expected = RoundToAmountFormat(
+        const double expected = RoundMtFormat(
             row.code == u"TVA" ? base * ParseMt(ResolveTariffVariable(QStringLiteral("TVA"), QStringLiteral("01/") + month))
-                               : base * 2.5 / 100);
+                               : base * 2.5 / 100, 0);
         if (!(std::abs(row.mt - expected) > 5))
             continue;
         const QString callCode = row.code + month;
         if (CountRows(QStringLiteral("FROM APPELSFERM WHERE NUMBAIL=? AND CODE=? AND ORI=1"), {row.lease, callCode}) == 1)
             MainDb().Execute(QStringLiteral("UPDATE APPELSFERM SET MT=? WHERE NUMBAIL=? AND CODE=? AND ORI=1"),
-                             {RoundToAmountFormat(NumberOrZero(FirstValue(
+                             {RoundMtFormat(NumberOrZero(FirstValue(
                                   QStringLiteral("SELECT MT FROM APPELSFERM WHERE NUMBAIL=? AND CODE=? AND ORI=1"), u"MT"_qs,
-                                  {row.lease, callCode})) / rate),
+                                  {row.lease, callCode})) / rate, 0),
                               row.lease, callCode});
-        MainDb().Execute(QStringLiteral("UPDATE FACTFERM SET MT=? WHERE NUM=?"), {RoundToAmountFormat(row.mt / rate), row.num});
+        MainDb().Execute(QStringLiteral("UPDATE FACTFERM SET MT=? WHERE NUM=?"), {RoundMtFormat(row.mt / rate, 0), row.num});
     }
 }
 

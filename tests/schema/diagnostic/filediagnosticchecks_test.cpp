@@ -1,4 +1,5 @@
 #include "schema/diagnostic/filediagnosticchecks.h"
+#include "core/amounts/amounts.h"
 
 #include "core/settings/amountsettings.h"
 #include "platform/db/workspace.h"
@@ -92,10 +93,10 @@ TEST_F(FileDiagnosticChecksTest, WholeUnitsForAnOfficeOfPostcode98)
 {
     const QString format = kvb::AmountFormat();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0"));
-    EXPECT_DOUBLE_EQ(kvb::DiagRoundMt(100.4), 100.0);
+    EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(100.4, 0), 100.0);
     kvb::SetAmountFormat(format);
-    EXPECT_DOUBLE_EQ(kvb::DiagRoundMt(100.004), 100.0);
-    EXPECT_DOUBLE_EQ(kvb::DiagRoundMt(-25.505), -25.51);
+    EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(100.004, 0), 100.0);
+    EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(-25.505, 0), -25.51);
 }
 
 TEST_F(FileDiagnosticChecksTest, StopEndsTheSectionAndSkipsTheOthers)
