@@ -27,11 +27,8 @@ void diagWriteRow(platform::db::Recordset rs, qint32 num, const QList<std::pair<
 // Centralised balances rebuilt from nothing, the zero lines of journal 95 kept.
 void diagRebuildBalances(platform::db::Database db, const DiagProgress& progress)
 {
-    db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NOECR=0"));
-    platform::db::Recordset accounts =
-        db.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE TYPE=1 OR TYPE=2"), platform::db::dbOpenSnapshot);
-    for (; !accounts.Eof(); accounts.MoveNext())
-        db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=? AND MT=0 AND NUMJRL<>95"), {accounts.Value(u"NUM")});
+    db.Execute(QStringLiteral("DELETE * FROM ECR WHERE MT=0 AND NUMJRL<>95 "
+                              "AND NUMCPT IN (SELECT NUM FROM CPT WHERE TYPE=1 OR TYPE=2)"));
     ResetCentralisation(db);
     // A line posted on a journal's own account would count twice once centralised.
     QList<qint32> onJournals;
