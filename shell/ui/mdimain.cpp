@@ -15,6 +15,7 @@
 #include "shell/ui/quit/quit.h"
 #include "shell/ui/quit/quitrequestwatch.h"
 #include "shell/ui/menus/menushellcommands.h"
+#include "shell/ui/menus/pictmenubarbox.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 namespace kvb {
 
@@ -35,12 +37,20 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
       timer2_(new QTimer(this)),
       menus_(
           *this, [this](const QString& array, int index) { MenuClick(array, index); },
-          [this](int index) { MenuBar_Click(index); })
+          [this](int index) { MenuBar_Click(index); }),
+      pictMenuBar_(new PictMenuBarBox(this, [this] { PictMenuBar_MouseUp(); }))
 {
     setObjectName(QStringLiteral("MDIMain"));
     // The caption until an accounting year is opened, which names the window after it.
     setWindowTitle(QStringLiteral("Comptabilité"));
     setCentralWidget(area_);
+    // The maker's bar takes the top of the window, above the feature windows.
+    QToolBar* barHolder = addToolBar(QStringLiteral("PictMenuBar"));
+    barHolder->setMovable(false);
+    barHolder->addWidget(pictMenuBar_);
+    barHolder->setVisible(false);
+    pictMenuBar_->setVisible(false);
+    SetPictMenuBar(pictMenuBar_);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
@@ -57,6 +67,9 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
 
 MDIMain::~MDIMain()
 {
+    if (menuBar_ != nullptr)
+        SetMenuBarComponent(nullptr, {});
+    SetPictMenuBar(nullptr);
     if (platform::ui::MainWindow() == this)
         platform::ui::SetMainWindow(nullptr);
 }
@@ -119,6 +132,7 @@ void MDIMain::PrepareFrame()
     ShowBackground();
     platform::ui::SetHourglass(true);
     LoadMenuFenItems();
+    BuildMenuBar();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/years/yearlistmodel.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <vector>
 
 class QMdiArea;
@@ -17,6 +18,7 @@ class QTimer;
 namespace kvb {
 
 class frmBackground;
+class MenuBarComponent;
 class QuitRequestWatch;
 
 class MDIMain : public QMainWindow, public YearOpeningWindow {
@@ -108,6 +110,15 @@ public:
     // One poll of the function keys.
     void shortCutTest();
 
+    // Once per opening of a database: the maker's menu bar replaces the native menus when the
+    // program ini asks for it ([PARAM] MENU, "NEW" by default) and the program has the component;
+    // else the native menus stay. The bar is made once per run.
+    void BuildMenuBar();
+    // A mouse-up on the bar's picture box: the choices queued by the bar run their entries.
+    void PictMenuBar_MouseUp();
+    // The picture box the bar draws in; hidden while the native menus serve.
+    QWidget* PictMenuBar() const { return pictMenuBar_; }
+
     // The accounting menu's command entry: other windows call it with the entry's index; an
     // index without a command does nothing.
     void MenuCompta_Click(int index);
@@ -159,6 +170,8 @@ private:
     void loadHelpDocuments();
     void refreshAdvanceMenus(const QString& first, int firstEntry, const QString& second, int secondEntry);
     void listFolderInMenuFen(int index, const QString& folder);
+    QString describeMenuHead(int head) const;
+    QString describePopup(QMenu& menu) const;
 
     QMdiArea* area_;
     frmBackground* background_ = nullptr;
@@ -171,6 +184,8 @@ private:
     YearList years_;
     // The captions of the visible windows when the window list was last built.
     QString menuFenSignature_;
+    QWidget* pictMenuBar_;
+    std::unique_ptr<MenuBarComponent> menuBar_;
 };
 
 } // namespace kvb

@@ -17,6 +17,7 @@ struct MenubarLink {
     QPointer<QWidget> picture;
     MenuBarComponent* component = nullptr;
     MenuDescriber exportMenuBar;
+    MenuBarComponentMaker maker;
     bool entryMenuEnabled = false;
 };
 
@@ -45,6 +46,16 @@ void SetMenuBarComponent(MenuBarComponent* component, MenuDescriber exportMenuBa
 {
     menubarLink().component = component;
     menubarLink().exportMenuBar = component != nullptr ? std::move(exportMenuBar) : MenuDescriber();
+}
+
+void SetMenuBarComponentMaker(MenuBarComponentMaker maker)
+{
+    menubarLink().maker = std::move(maker);
+}
+
+std::unique_ptr<MenuBarComponent> MakeMenuBarComponent()
+{
+    return menubarLink().maker ? menubarLink().maker() : nullptr;
 }
 
 int PictMenuBarMargin()

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -17,12 +19,25 @@ class MenuArray;
 
 namespace kvb {
 
-// The maker's menu-bar component as the shell creates it on PictMenuBar. The first four calls
-// take the bar's name ("MenuBar"), the item's key (its array name and index, "MenuCompta(1)")
-// and the new value.
+// A choice queued by the menu-bar component: the item's key and the event's kind (1: an item was
+// chosen).
+struct MenuBarEvent {
+    QString key;
+    int kind = 0;
+};
+
+// The maker's menu-bar component as the shell creates it on PictMenuBar. The calls take the
+// bar's name ("MenuBar"), the item's key (its array name and index, "MenuCompta(1)") and the new
+// value.
 class MenuBarComponent {
 public:
     virtual ~MenuBarComponent() = default;
+    // Draws the bar described (see the shell's ExportMenuBar) inside the picture box.
+    virtual void CreateMenuBar(const QString& bar, QWidget* picture, int left, int top, int width, int height,
+                               const QString& description) = 0;
+    virtual void MenuShortCutSet(const QString& bar, const QString& key, const QString& shortcut) = 0;
+    // The next choice made on the bar or on one of its popups; none once the queue is empty.
+    virtual std::optional<MenuBarEvent> GetNextEvent() = 0;
     virtual void MenuEnabledSet(const QString& bar, const QString& key, bool enabled) = 0;
     virtual void MenuVisibleSet(const QString& bar, const QString& key, bool visible) = 0;
     virtual void MenuCaptionSet(const QString& bar, const QString& key, const QString& caption) = 0;
@@ -34,6 +49,11 @@ public:
 
 // The shell's ExportMenuBar: the text description of a menu's items that the component reads.
 using MenuDescriber = std::function<QString(QMenu& menu, QWidget& container, int flag)>;
+
+// Makes the component when the program has one; without a maker the native menus serve.
+using MenuBarComponentMaker = std::function<std::unique_ptr<MenuBarComponent>()>;
+void SetMenuBarComponentMaker(MenuBarComponentMaker maker);
+std::unique_ptr<MenuBarComponent> MakeMenuBarComponent();
 
 // Given by the shell: its picture box PictMenuBar (nullptr: none), whose visibility says that the
 // component draws the bar; the component once created, with the shell's describer of menus, which

@@ -79,19 +79,22 @@ QMenu* MenuArrays::Menu(const QString& array) const
     return found == menus_.end() ? nullptr : found->second;
 }
 
+QString MenuArrays::ArrayOf(const QMenu& menu) const
+{
+    for (const auto& [name, held] : menus_) {
+        if (held == &menu)
+            return name;
+    }
+    return QString();
+}
+
 QString MenuArrays::SubMenuOf(const QString& array, int index) const
 {
     const platform::ui::MenuArray* items = Array(array);
     if (items == nullptr || !items->Exists(index))
         return QString();
     const QMenu* opened = (*items)[index].menu();
-    if (opened == nullptr)
-        return QString();
-    for (const auto& [name, menu] : menus_) {
-        if (menu == opened)
-            return name;
-    }
-    return QString();
+    return opened == nullptr ? QString() : ArrayOf(*opened);
 }
 
 platform::ui::MenuArray& MenuArrays::array(const QString& name)

@@ -34,6 +34,8 @@ public:
     platform::ui::MenuArray* Array(const QString& name) const;
     // The Qt menu that holds the array's entries; nullptr for an unknown name.
     QMenu* Menu(const QString& array) const;
+    // The array whose entries the menu holds; "" for a menu that is none of them.
+    QString ArrayOf(const QMenu& menu) const;
     // The array whose menu the entry opens; "" when it opens none.
     QString SubMenuOf(const QString& array, int index) const;
     // Every array, by name.

@@ -109,7 +109,10 @@ void MDIMain::Timer2_Timer()
     const MenucommandentryTimer2Keys& keys = menucommandentryTimer2Keys();
     if (!keys.suspended) {
         const QString database = MainDbOpen() ? QFileInfo(MainDb().Name()).fileName().toUpper() : QString();
-        setMenuVisible(QStringLiteral("MenuUtil"), 80, keys.autosave > 0 && database.endsWith(QLatin1String("KVB.MDB")));
+        // Set only on a change: each setting is mirrored to the maker's menu bar.
+        const bool autoCopy = keys.autosave > 0 && database.endsWith(QLatin1String("KVB.MDB"));
+        if (Menu(QStringLiteral("MenuUtil"))->Visible(80) != autoCopy)
+            setMenuVisible(QStringLiteral("MenuUtil"), 80, autoCopy);
         shortCutTest();
     }
     if (!BlockingErrorText().isEmpty()) {

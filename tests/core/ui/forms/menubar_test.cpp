@@ -2,41 +2,13 @@
 #include "platform/ui/menuarray.h"
 #include "platform/uiservices/twips.h"
 #include "tests/core/mdiframefixture.h"
+#include "tests/core/menubarrecorder.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
 
 namespace {
-
-// The maker's component as the shell would create it: it notes every call.
-class MenubarRecorder : public kvb::MenuBarComponent {
-public:
-    QStringList calls;
-    QWidget* popUpBar = nullptr;
-
-    void MenuEnabledSet(const QString& bar, const QString& key, bool enabled) override
-    {
-        calls << QStringLiteral("Enabled %1 %2 %3").arg(bar, key).arg(enabled);
-    }
-    void MenuVisibleSet(const QString& bar, const QString& key, bool visible) override
-    {
-        calls << QStringLiteral("Visible %1 %2 %3").arg(bar, key).arg(visible);
-    }
-    void MenuCaptionSet(const QString& bar, const QString& key, const QString& caption) override
-    {
-        calls << QStringLiteral("Caption %1 %2 %3").arg(bar, key, caption);
-    }
-    void MenuCheckedSet(const QString& bar, const QString& key, bool checked) override
-    {
-        calls << QStringLiteral("Checked %1 %2 %3").arg(bar, key).arg(checked);
-    }
-    void MenuPopUp(QWidget* menuBar, const QString& description, int screenX, int screenY) override
-    {
-        popUpBar = menuBar;
-        calls << QStringLiteral("PopUp %1 %2 %3").arg(description).arg(screenX).arg(screenY);
-    }
-};
 
 // The main window's menus and picture box, with or without the component.
 class MenuBarTest : public kvbtest::MdiFrameTest {
@@ -66,7 +38,7 @@ protected:
     platform::ui::MenuArray compta{QStringLiteral("MenuCompta")};
     platform::ui::MenuArray bar{QStringLiteral("MenuBar")};
     QLabel picture{&main()};
-    MenubarRecorder component;
+    kvbtest::MenuBarRecorder component;
 };
 
 TEST_F(MenuBarTest, SetsEachPropertyAndMirrorsItToTheComponent)
