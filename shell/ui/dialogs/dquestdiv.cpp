@@ -2,8 +2,10 @@
 
 #include "core/amounts/dates.h"
 #include "core/dialogs/chosenaddressee.h"
+#include "core/dialogs/letterstate.h"
 #include "core/records/prefs.h"
 #include "core/settings/knownfolders.h"
+#include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/controlprops.h"
 #include "core/ui/forms/formfocus.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -296,6 +299,12 @@ void DQuestDiv::prepareMode(bool bExport)
         cdcQuarterChosen();
         break;
     }
+    case 3:
+    case 46:
+    case 47:
+    case 50:
+        listLetters();
+        break;
     case 14:
         List1[1].clear();
         List1[1].addItems(QuestLetterVariables());
@@ -337,6 +346,27 @@ void DQuestDiv::prepareMode(bool bExport)
     default:
         break;
     }
+}
+
+void DQuestDiv::listLetters()
+{
+    const OfficeFolderPaths& office = OfficeFolders();
+    QuestLetterInputs inputs{.mode = mode_,
+                             .folders = {office.RtfLetters, office.Root + QStringLiteral("Courriers Word\\"), office.Letters},
+                             .forceWord = platform::Val(ReadProgramParam(QStringLiteral("FORCE_COURRIER_WORD"),
+                                                                         QStringLiteral("0"))) == 1,
+                             .dialogShowing = isVisible()};
+    inputs.wordAvailable = QFileInfo::exists(platform::MapPath(WordLetterheadPath(inputs.folders)));
+    letters_ = ChooseQuestLetters(inputs, Letters());
+    SetCaption(letters_.caption);
+    if (mode_ == 3)
+        iCasCourrier = letters_.iCasCourrier;
+    List1[0].clear();
+    List1[0].addItems(QuestLetterTemplates(letters_.folder, mode_));
+    if (List1[0].count() > 0)
+        List1[0].setCurrentRow(0);
+    Command1[dquestdivLetters].setText(letters_.switchCaption);
+    Command1[dquestdivLetters].setVisible(!letters_.switchCaption.isEmpty());
 }
 
 void DQuestDiv::InitDest(qint32 account)
@@ -599,6 +629,10 @@ void DQuestDiv::Command1_Click(int index)
         if (confirm(index == dquestdivExport ? 2 : 1))
             Hide();
         break;
+    case dquestdivLetters:
+        SwitchQuestLetters(letters_, Letters());
+        listLetters();
+        break;
     default:
         break;
     }
@@ -630,6 +664,9 @@ bool DQuestDiv::confirm(qint16 answer)
         const auto& combo = *qobject_cast<QComboBox*>(&Control(QStringLiteral("ComboDest")));
         ChosenAddressee() = {combo.currentData().toStringList(), true};
     }
+    if (mode_ == 3 && !Letters().mailingInProgress)
+        WriteProgramParam(QStringLiteral("FORCE_COURRIER_WORD"),
+                          Letters().wordLettersChosen ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/forms/navkeys.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
+#include "shell/dialogs/questletters.h"
 
 #include <QStringList>
 #include <map>
@@ -92,6 +93,7 @@ private:
     void accountChosen();
     void cdcQuarterChosen();
     void recountSuccessions();
+    void listLetters();
     bool textKeyPress(QWidget& box, QKeyEvent& key);
 
     int mode_ = -1;
@@ -105,6 +107,8 @@ private:
     QStringList lineCodes_;
     // Mode 34: the four pre-selection labels.
     QStringList preselections_;
+    // Modes 3, 46, 47 and 50: the letters listed.
+    QuestLetterSource letters_;
 };
 
 // DQuestDiv and DAlerteRouge installed where the routines of every folder reach them.

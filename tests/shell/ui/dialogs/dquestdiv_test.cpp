@@ -1,4 +1,7 @@
+#include "core/dialogs/letterstate.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/settings/officefolders.h"
+#include "core/settings/programini.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/dialogs/questmodes.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -149,6 +152,36 @@ TEST_F(DQuestDivTest, ModesShowTheirOwnFrameAndPreparation)
     auto& window = static_cast<kvb::DQuestDiv&>(dialog);
     EXPECT_FALSE(window.Frame1[3].isHidden());
     EXPECT_TRUE(window.Frame1[0].isHidden());
+}
+
+TEST_F(DQuestDivTest, TheLetterQuestionListsTheChosenLettersAndRemembersWord)
+{
+    makeFile(QStringLiteral("data/Courriers RTF/Lettres-types/Rappel.rtf"));
+    makeFile(QStringLiteral("data/Courriers Word/Lettres-types/Entête vierge.rtf"));
+    makeFile(QStringLiteral("data/Courriers Word/Lettres-types/Convocation.rtf"));
+    kvb::InitOfficeFolders();
+    kvb::Letters() = {.rtfEditorLoaded = true};
+    kvb::WriteProgramParam(QStringLiteral("FORCE_COURRIER_WORD"), QStringLiteral("1"));
+
+    auto& dialog = static_cast<kvb::DQuestDiv&>(kvb::LoadDQuestDiv());
+    dialog.init(3, false);
+    EXPECT_EQ(dialog.Caption(), QStringLiteral("Courrier Word"));
+    EXPECT_EQ(dialog.iCasCourrier, 2);
+    EXPECT_EQ(dialog.ListItems("List1(0)"), QStringList({"Convocation"}));
+    EXPECT_EQ(dialog.Command1[3].text(), QStringLiteral("Courriers RTF..."));
+
+    // The switch is clicked in the dialog on screen.
+    dialog.show();
+    dialog.Command1_Click(3);
+    EXPECT_EQ(dialog.Caption(), QStringLiteral("Courrier RTF"));
+    EXPECT_EQ(dialog.ListItems("List1(0)"), QStringList({"Rappel"}));
+    EXPECT_EQ(dialog.Command1[3].text(), QStringLiteral("Courriers Word..."));
+
+    dialog.Command1_Click(3);
+    dialog.Command1_Click(0);
+    EXPECT_EQ(dialog.retVal, 1);
+    EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("FORCE_COURRIER_WORD"), QString()), QStringLiteral("1"));
+    kvb::Letters() = {};
 }
 
 } // namespace
