@@ -289,6 +289,8 @@ void FCpt::buildCard()
                 modifRef_ = true;
         });
     }
+    Frame(QStringLiteral("Frame4"))
+        ->setTitle(rentWindow_ ? QStringLiteral("Adresse spécifique pour chèque") : QStringLiteral("Adresse alternative"));
     // The title of civility is typed through its list; the box only carries it.
     Text1Box(QStringLiteral("TITRE"))->hide();
     captions_[19]->hide();

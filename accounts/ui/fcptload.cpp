@@ -10,6 +10,7 @@
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/cptcode.h"
 #include "core/users/accessrights.h"
@@ -136,6 +137,10 @@ void FCpt::LoadCptFiche()
             box.setStyleSheet(bankLocked ? QStringLiteral("color: grey; background: white;") : QString());
         }
     }
+    // The bank frame says when its details may not be changed by this user.
+    Frame(QStringLiteral("Frame5"))
+        ->setTitle(QStringLiteral("Coordonnées bancaires")
+                   + (Settings().EdiSubscriber && !HasEdiRight(2) ? QStringLiteral(" - (modification interdite)") : QString()));
     loadDerivedTexts();
     loadChoices();
     if (general) {
