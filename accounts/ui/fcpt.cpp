@@ -8,6 +8,7 @@
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
+#include "core/bank/bankcountry.h"
 #include "core/settings/programini.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/formplace.h"
@@ -84,6 +85,8 @@ void FCpt::LayoutCptClasse()
     for (int column : {0, 1, 2, 3, 6, 7})
         SSDBGrid3->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(linked[std::size_t(column)], 0)));
     fillList();
+    ListPays->clear();
+    ListPays->addItems(EdiCountryItems());
 }
 
 void FCpt::applyClassLayout()

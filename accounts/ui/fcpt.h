@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -73,6 +74,7 @@ public:
     QTableWidget* MSFlexGrid1; // oppositions
     QTableWidget* MSFlexGrid2; // FCptG: co-owners
     QTableWidget* MSFlexGrid3; // FCptG: land income
+    QListWidget* ListPays;     // the countries the EDI component lists
     QLabel* lblCrea;
 
     // The tag of box Text1(index), "" for none.

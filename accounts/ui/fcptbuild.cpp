@@ -179,6 +179,7 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
       MSFlexGrid1(new QTableWidget(this)),
       MSFlexGrid2(new QTableWidget(this)),
       MSFlexGrid3(new QTableWidget(this)),
+      ListPays(new QListWidget(this)),
       lblCrea(new QLabel(this)),
       rentWindow_(rentWindow)
 {
@@ -373,6 +374,10 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
                     QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
                    {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
     tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+
+    ListPays->setObjectName(QStringLiteral("ListPays"));
+    QGridLayout* countries = tabs[rentWindow_ ? 5 : 1];
+    countries->addWidget(ListPays, fcptTakeRow(countries), 0, 1, 4);
 
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));

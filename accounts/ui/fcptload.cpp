@@ -388,6 +388,18 @@ void FCpt::loadDerivedTexts()
     Label2[4].setText(Classe == cptclass::CdcClients ? QStringLiteral("Réf. C.D.C.")
                       : general && ncpt.startsWith(u'5') ? QStringLiteral("N° de compte")
                                                           : QStringLiteral("Pays"));
+    if (Classe == cptclass::CdcClients)
+        return;
+    // A bank account's two phone boxes hold its ticket-lot numbers, one per currency.
+    const bool ticketLots =
+        general && (ncpt.startsWith(QLatin1String("512")) || ncpt.startsWith(QLatin1String("542")));
+    captions_[9]->setText(ticketLots ? QStringLiteral("N° ticket-lot ") + Settings().BookCurrency
+                                     : QStringLiteral("Téléphone"));
+    captions_[10]->setText(ticketLots ? QStringLiteral("N° ticket-lot ") + Settings().OtherCurrency : QString());
+    for (int index : {11, 12}) {
+        Text1[index].setVisible(!ticketLots);
+        captions_[index]->setVisible(!ticketLots);
+    }
 }
 
 } // namespace kvb

@@ -1,4 +1,6 @@
 #include "accounts/ui/fcpt.h"
+#include "core/bank/bankcountry.h"
+#include "core/settings/globalsettings.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,39 @@ TEST_F(ClassWindows, RentCombosAndRatesOfAnOwner)
     ASSERT_EQ(owners.MSFlexGrid2->rowCount(), 1) << "a co-owner whose account is gone is left out";
     EXPECT_EQ(owners.MSFlexGrid2->item(0, 1)->text(), "4112-10 DUPONT");
     EXPECT_EQ(owners.MSFlexGrid2->item(0, 2)->text(), "1/2");
+}
+
+TEST_F(ClassWindows, TheCountryListOfTheEdiComponent)
+{
+    makeFile(QStringLiteral("WexEdiCdc.ini"), "[PAYS]\r\nCOUNT=2\r\nITEM1=Belgique [BE]\r\nITEM2=ITALIE [IT]\r\n");
+    kvb::SetEdiCountriesIni(path(QStringLiteral("WexEdiCdc.ini")));
+    kvb::FCpt& clients = windowOf("4110");
+    clients.command("INIT");
+    kvb::SetEdiCountriesIni(QString());
+    ASSERT_EQ(clients.ListPays->count(), 2);
+    EXPECT_EQ(clients.ListPays->item(0)->text(), "BELGIQUE [BE]");
+}
+
+TEST_F(ClassWindows, ContactCaptionsOfABankAccount)
+{
+    struct Restore {
+        kvb::GlobalSettings saved = kvb::Settings();
+        ~Restore() { kvb::Settings() = saved; }
+    } restore;
+    kvb::Settings().BookCurrency = "EUR";
+    kvb::Settings().OtherCurrency = "FRF";
+    grantConfidential();
+    ASSERT_EQ(kvb::OpenFicheCpt(general, 0, 0, false, false), 0);
+    kvb::FCpt& generalWindow = windowOf({});
+    EXPECT_EQ(generalWindow.Label2[4].text(), "N° de compte");
+    EXPECT_EQ(generalWindow.CaptionOf(generalWindow.Text1Box("JFC_TELEPH1"))->text(), "N° ticket-lot EUR");
+    EXPECT_EQ(generalWindow.CaptionOf(generalWindow.Text1Box("JFC_TELEPH2"))->text(), "N° ticket-lot FRF");
+    EXPECT_TRUE(generalWindow.Text1Box("JFC_FAX1")->isHidden());
+    const qint32 cash = addAccount("", "53100000", "CAISSE 2");
+    generalWindow.command("INIT");
+    ASSERT_EQ(kvb::OpenFicheCpt(cash, 0, 0, false, false), 0);
+    EXPECT_EQ(generalWindow.CaptionOf(generalWindow.Text1Box("JFC_TELEPH1"))->text(), "Téléphone");
+    EXPECT_FALSE(generalWindow.Text1Box("JFC_FAX1")->isHidden());
 }
 
 TEST_F(ClassWindows, ClosedByTheUserTheWindowIsOnlyHidden)
