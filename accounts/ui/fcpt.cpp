@@ -1,200 +1,31 @@
 #include "accounts/ui/fcpt.h"
 
 #include "accounts/card/cardaccess.h"
+#include "accounts/layout/focusorder.h"
+#include "accounts/layout/windowsizes.h"
 #include "accounts/records/cptkinds.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
+#include "core/bank/bankcountry.h"
+#include "core/settings/programini.h"
 #include "core/text/cptcode.h"
+#include "core/ui/forms/formplace.h"
 #include "core/ui/referencepickers.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
+#include "print/output/printdialog.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
 
 namespace kvb {
-
-namespace {
-
-struct FcptBox {
-    int index;
-    const char* tag;
-    const char* caption;
-    int tab; // -1: the card's head, above the tabs
-};
-
-// The boxes of both windows: the head and the "Coordonnées" tab.
-const FcptBox fcptCommonBoxes[] = {
-    {0, "NOCPT", "N°", -1},          {1, "LIB", "Intitulé", -1},           {13, "REF", "Réf.", -1},
-    {2, "JFC_NOM", "Nom", 0},        {3, "JFC_ADRESSE", "Adresse", 0},     {4, "JFC_COMPADR1", "", 0},
-    {5, "JFC_COMPADR2", "", 0},      {6, "JFC_CODPOST", "Localité/CP", 0}, {7, "JFC_VILLE", "", 0},
-    {8, "JFC_PAYS", "Pays", 0},      {9, "JFC_TELEPH1", "Téléphone", 0},   {10, "JFC_TELEPH2", "", 0},
-    {11, "JFC_TELEPHPORTABLE", "Portable", 0}, {12, "JFC_FAX1", "Fax", 0}, {14, "JFC_EMAIL", "E-Mail", 0},
-    {15, "JFC_TVA", "N° de TVA", 0}, {18, "AFF", "Affaire", 0},           {16, "JL", "Numéro du journal", 0},
-    {17, "DERNLC", "Dernier(s) n°", 0},
-};
-
-const FcptBox fcptBankBoxes[] = {
-    {26, "BQ_CDBQ", "Code banque", 1}, {27, "BQ_CDGUI", "Code guichet", 1}, {28, "BQ_CPT", "N° de compte", 1},
-    {29, "BQ_CLE", "Clé", 1},          {30, "BQ_BANQUE", "Banque", 1},      {31, "BQ_AGENCE", "Agence", 1},
-    {34, "BQ_BENEF", "Titulaire", 1},  {37, "BQ_CP", "CP - Localité", 1},   {36, "BQ_LOC", "", 1},
-    {38, "BQ_IBAN", "IBAN", 1},        {39, "BQ_BIC", "BIC", 1},
-};
-
-const FcptBox fcptManagementBoxes[] = {
-    {32, "BQ_CDBQ", "Code banque", 5},           {33, "BQ_CDGUI", "Code guichet", 5},
-    {34, "BQ_CPT", "N° de compte", 5},           {35, "BQ_CLE", "Clé", 5},
-    {50, "BQ_IBAN", "IBAN", 5},                  {49, "BQ_BIC", "BIC", 5},
-    {21, "PROP_MOIS", "Mois", 5},                {22, "PROP_FIXE", "Montant fixe (provision)", 5},
-    {44, "PROP_CPTREV", "Vers le compte client :", 5},
-    {23, "PROP_HONOLOYER", "Sur loyer", 5},      {24, "PROP_HONODB", "Sur TVA", 5},
-    {25, "PROP_HONOTA", "Sur CRL", 5},           {26, "PROP_HONOCH", "Sur charges", 5},
-    {43, "PROP_HONOTFL", "Sur taxes foncières", 5}, {42, "PROP_HONOOM", "Sur ordures ménagères", 5},
-    {52, "PROP_HONOTOUT", "Sur Tout Encaissement", 5}, {40, "LOC_RAPPEL", "Coût d'un rappel", 5},
-};
-
-const char* const fcptTabs[] = {"Coordonnées", "Complément", "Historique", "Comptes liés", "Taxes",
-                                "Gérance",     " Opposition  ", " Tâches", "Tab 8"};
-const char* const fcptgTabs[] = {"Coordonnées", "Complément",  "Historique", "Comptes liés", "Taxes",
-                                 "Gérance",     "Indivision", "Oppositions", "Tâches",      "Rev. fonciers"};
-
-QString fcptDateText(const platform::Variant& value)
-{
-    return value.isDate() ? platform::Format(value, QStringLiteral("DD/MM/YYYY")) : platform::CStr(value);
-}
-
-// DERNLC2 and DERNLC3 above 0 join the last numbers with "/", each without blanks or leading zeros.
-QString fcptLastNumbers(const QString& dernlc, const QString& dernlc2, const QString& dernlc3)
-{
-    auto plain = [](const QString& text) { return QString::number(qint64(platform::Val(text))); };
-    if (platform::Val(dernlc3) > 0)
-        return plain(dernlc) + u'/' + plain(dernlc2) + u'/' + plain(dernlc3);
-    if (platform::Val(dernlc2) > 0)
-        return plain(dernlc) + u'/' + plain(dernlc2);
-    return dernlc;
-}
-
-} // namespace
-
-FCpt::FCpt(bool rentWindow, QWidget* parent)
-    : Window(rentWindow ? QStringLiteral("FCptG") : QStringLiteral("FCpt"), parent),
-      PictType(new QGroupBox(this)),
-      Combo1(new QComboBox(this)),
-      SSTab1(new QTabWidget(this)),
-      SSDBGrid1(new QTableWidget(this)),
-      lblCrea(new QLabel(this)),
-      rentWindow_(rentWindow)
-{
-    auto* layout = new QVBoxLayout(this);
-    auto* toolbar = new QHBoxLayout;
-    const std::pair<int, const char*> buttons[] = {{3, "Précédent"}, {2, "Suivant"}, {7, "Liste"}};
-    for (const auto& [index, caption] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QStringLiteral("Toolbar_%1").arg(index));
-        Toolbar.Add(index, button);
-        toolbar->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, index] { Toolbar_Click(index); });
-    }
-    toolbar->addStretch();
-    layout->addLayout(toolbar);
-    buildCard();
-    buildList();
-    layout->addWidget(&PictView[0]);
-    layout->addWidget(&PictView[1]);
-    resize(720, 520);
-}
-
-void FCpt::buildCard()
-{
-    auto* card = new QWidget(this);
-    PictView.Add(0, card);
-    auto* cardLayout = new QVBoxLayout(card);
-    auto* head = new QGridLayout;
-    cardLayout->addLayout(head);
-    const int tabCount = rentWindow_ ? 10 : 9;
-    std::vector<QGridLayout*> tabLayouts;
-    for (int t = 0; t < tabCount; ++t) {
-        auto* page = new QWidget(SSTab1);
-        tabLayouts.push_back(new QGridLayout(page));
-        SSTab1->addTab(page, QString::fromUtf8(rentWindow_ ? fcptgTabs[t] : fcptTabs[t]));
-    }
-    cardLayout->addWidget(SSTab1);
-    cardLayout->addWidget(lblCrea);
-
-    std::vector<FcptBox> boxes(std::begin(fcptCommonBoxes), std::end(fcptCommonBoxes));
-    if (rentWindow_)
-        boxes.insert(boxes.end(), std::begin(fcptManagementBoxes), std::end(fcptManagementBoxes));
-    else
-        boxes.insert(boxes.end(), std::begin(fcptBankBoxes), std::end(fcptBankBoxes));
-    // The type/journal frame, on the first tab under its boxes.
-    PictType->setObjectName(QStringLiteral("PictType"));
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    auto* typeLayout = new QGridLayout(PictType);
-    typeLayout->addWidget(new QLabel(QStringLiteral("Type "), PictType), 0, 0);
-    typeLayout->addWidget(Combo1, 0, 1);
-    connect(Combo1, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
-    std::map<int, int> rows;
-    for (const FcptBox& box : boxes) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Text1_%1").arg(box.index));
-        Text1.Add(box.index, edit);
-        tags_[box.index] = QString::fromLatin1(box.tag);
-        auto* caption = new QLabel(QString::fromUtf8(box.caption), this);
-        captions_[box.index] = caption;
-        const bool typeFrame = tags_[box.index] == QLatin1String("JL") || tags_[box.index] == QLatin1String("DERNLC");
-        QGridLayout* grid = typeFrame ? typeLayout : box.tab < 0 ? head : tabLayouts[std::size_t(box.tab)];
-        const int row = typeFrame ? 2 + rows[-2]++ : rows[box.tab]++;
-        grid->addWidget(caption, row / 2, (row % 2) * 2);
-        grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
-        if (QString::fromLatin1(box.tag) == QLatin1String("JFC_PAYS"))
-            Label2.Add(4, caption);
-        const int index = box.index;
-        connect(edit, &QLineEdit::editingFinished, this, [this, index] { leaveField(index); });
-        const bool reference = QString::fromLatin1(box.tag) == QLatin1String("REF");
-        connect(edit, &QLineEdit::textEdited, this, [this, reference] {
-            Modif = QStringLiteral("*");
-            if (reference)
-                modifRef_ = true;
-        });
-    }
-    tabLayouts[0]->addWidget(PictType, tabLayouts[0]->rowCount(), 0, 1, 4);
-    for (QGridLayout* grid : tabLayouts)
-        grid->setRowStretch(grid->rowCount(), 1);
-}
-
-void FCpt::buildList()
-{
-    auto* list = new QWidget(this);
-    PictView.Add(1, list);
-    auto* listLayout = new QVBoxLayout(list);
-    listLayout->addWidget(SSDBGrid1);
-    SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
-    SSDBGrid1->setColumnCount(7);
-    SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."),
-                                          QStringLiteral("Mouvement"), QStringLiteral("Débit"), QStringLiteral("Crédit"),
-                                          QStringLiteral("Solde")});
-    SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SSDBGrid1->horizontalHeader()->setStretchLastSection(true);
-    // A row chosen in the list shows its account on the card, under the same rights.
-    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (cptRs.isNothing() || row < 0)
-            return;
-        const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
-        cptRs.MoveFirst();
-        cptRs.Move(row);
-        if (showCurrentIfAllowed())
-            SetViewCpt(QStringLiteral("1"));
-        else if (!back.isEmpty())
-            cptRs.SetBookmark(back);
-    });
-}
 
 QString FCpt::Text1Tag(int index) const
 {
@@ -227,6 +58,8 @@ void FCpt::OnCommand(const QString& name, const QString& argument)
         Modif.clear();
     } else if (command == QLatin1String("SHOW")) {
         SizeShowCpt();
+    } else if (command == QLatin1String("SHOWMODAL")) {
+        SizeShowCpt(platform::ui::ShowMode::Modal);
     } else if (command == QLatin1String("MOVEFIRST")) {
         ShowFirstCpt();
     } else if (command == QLatin1String("REFRESHSAISIE")) {
@@ -236,61 +69,208 @@ void FCpt::OnCommand(const QString& name, const QString& argument)
 
 void FCpt::LayoutCptClasse()
 {
-    const bool general = Classe.isEmpty();
-    const QString order = general ? QStringLiteral("NCPT") : QStringLiteral("LIB");
-    SetCaption(general ? QStringLiteral("Comptes généraux") : QStringLiteral("Comptes clients"));
-    for (int t = 3; t <= 6; ++t)
-        SSTab1->setTabVisible(t, !general && (t != 5 || rentWindow_));
-    SSTab1->setTabVisible(8, rentWindow_);
-    // The general accounts have the type/journal frame; the matter belongs to the client accounts.
-    PictType->setVisible(general);
-    Combo1->clear();
-    if (general)
-        Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Collectif"), QStringLiteral("Centralisateur journal")});
-    for (const auto& [index, tag] : tags_) {
-        if (tag == QLatin1String("AFF")) {
-            Text1[index].setVisible(!general);
-            captions_[index]->setVisible(!general);
-        }
-    }
-    if (QLineEdit* pays = Text1Box(QStringLiteral("JFC_PAYS")))
-        pays->setMaxLength(Classe == cptclass::CdcClients ? 14 : 20);
-    cptRs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE = ? ORDER BY ") + order, 2,
+    layout_ = LayoutForClass(Classe, rentWindow_);
+    Combo2->clear();
+    Check1[0].setChecked(false);
+    applyClassLayout();
+    fillTitles();
+    if (layout_.printerList)
+        fillPrinters();
+    cptRs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE = ? ORDER BY ") + layout_.listOrder, 2,
                                    {Classe.trimmed()});
+    const std::array<int, 10> widths = ListGridWidths(platform::ui::PixelsToTwipsX(width()));
+    for (int column = 0; column < 7; ++column)
+        SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(widths[std::size_t(column)], 0)));
+    const std::array<int, 10> linked = LinkedGridWidths(platform::ui::PixelsToTwipsX(width()));
+    for (int column : {0, 1, 2, 3, 6, 7})
+        SSDBGrid3->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(linked[std::size_t(column)], 0)));
     fillList();
+    ListPays->clear();
+    ListPays->addItems(EdiCountryItems());
 }
 
-void FCpt::fillList()
+void FCpt::applyClassLayout()
 {
-    SSDBGrid1->setRowCount(0);
-    if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof()))
+    const CptClassLayout& l = layout_;
+    SetCaption(l.caption);
+    Frame(QStringLiteral("Frame1"))->setTitle(l.cardFrameCaption);
+    for (int tab = 0; tab < SSTab1->count(); ++tab)
+        SSTab1->setTabVisible(tab, l.tabVisible[std::size_t(tab)]);
+    PictType->setVisible(l.typeFrame);
+    PictOppo->setVisible(l.oppoFrame);
+    Combo5->setVisible(l.titleList);
+    CaptionOf(Combo5)->setVisible(l.titleList);
+    Combo4->setVisible(l.categoryList);
+    CaptionOf(Combo4)->setVisible(l.categoryList);
+    ComboRel->setVisible(l.reminderList);
+    if (!l.confidentialBox)
+        Check1[3].setChecked(false);
+    Check1[3].setVisible(l.confidentialBox);
+    Check1[1].setText(l.keepCaption);
+    Combo1->clear();
+    if (l.typeFrame)
+        Combo1->addItems({QStringLiteral("Normal"), QStringLiteral("Collectif"), QStringLiteral("Centralisateur journal")});
+    const auto show = [this](const QString& tag, bool shown) {
+        if (QLineEdit* box = Text1Box(tag)) {
+            box->setVisible(shown);
+            CaptionOf(box)->setVisible(shown);
+        }
+    };
+    show(QStringLiteral("AFF"), l.matter);
+    if (QLineEdit* pays = Text1Box(QStringLiteral("JFC_PAYS")))
+        pays->setMaxLength(l.countryMaxLength);
+    if (!rentWindow_) {
+        show(QStringLiteral("MOTIF4119"), l.consignmentReason);
+        Combo3[0].setVisible(l.cdcTypeList);
+        CaptionOf(&Combo3[0])->setVisible(l.cdcTypeList);
         return;
-    const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
-    cptRs.MoveFirst();
-    for (int row = 0; !cptRs.Eof(); cptRs.MoveNext(), ++row) {
-        const double debit = platform::CDbl(GetField(cptRs, QStringLiteral("DEBIT")));
-        const double credit = platform::CDbl(GetField(cptRs, QStringLiteral("CREDIT")));
-        SSDBGrid1->insertRow(row);
-        const QString cells[] = {GetCptCode(cptRs), platform::CStr(GetField(cptRs, QStringLiteral("LIB"))),
-                                 platform::CStr(GetField(cptRs, QStringLiteral("REF"))),
-                                 fcptDateText(GetField(cptRs, QStringLiteral("DERNMVT"))),
-                                 FormatNum(debit, AmountFormat()), FormatNum(credit, AmountFormat()),
-                                 FormatNum(credit - debit, AmountFormat())};
-        for (int column = 0; column < 7; ++column)
-            SSDBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    if (!back.isEmpty())
-        cptRs.SetBookmark(back);
-    else
-        cptRs.MoveFirst();
+    Frame(QStringLiteral("Frame6"))->setVisible(l.collectionFrame);
+    for (const QString& name : {QStringLiteral("Frame2"), QStringLiteral("Frame3"), QStringLiteral("Frame4")})
+        Frame(name)->setVisible(l.ownerFrames);
+    for (int combo : {3, 4, 6}) {
+        Combo3[combo].setVisible(l.collectionNotices);
+        CaptionOf(&Combo3[combo])->setVisible(l.collectionNotices);
+    }
+    show(QStringLiteral("LOC_MANDATSEPA_ID"), l.collectionNotices);
+    show(QStringLiteral("LOC_MANDATSEPA_DT"), l.collectionNotices);
+    show(QStringLiteral("LOC_PASSGRL"), l.passGrl);
+    show(QStringLiteral("PROP_HONOTOUT"), l.allCollectionsRate);
+    show(QStringLiteral("PROP_HONOTFL"), !l.farmRateCaptions);
+    show(QStringLiteral("PROP_HONOOM"), !l.farmRateCaptions);
+    const std::array<QString, 4> rates = RentRateCaptions(l.farmRateCaptions);
+    const QString rateTags[] = {QStringLiteral("PROP_HONOLOYER"), QStringLiteral("PROP_HONODB"), QStringLiteral("PROP_HONOTA"),
+                                QStringLiteral("PROP_HONOCH")};
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        CaptionOf(Text1Box(rateTags[i]))->setText(rates[i]);
+    Combo3[2].clear();
+    Combo3[2].addItems(ManagementFeeChoices());
+    Combo3[3].clear();
+    Combo3[3].addItems(YesNoChoices());
+    Combo3[4].clear();
+    if (l.collectionFrame)
+        Combo3[4].addItems(DueNoticeLetters());
 }
 
-void FCpt::SizeShowCpt()
+void FCpt::fillTitles()
 {
+    // The titles of civility: an empty choice, then the office's titles in their order.
+    Combo5->clear();
+    Combo5->addItem(QString());
+    platform::db::Recordset titles =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NOMTITRE FROM TITRE ORDER BY CODETITRE"), 0);
+    for (; !titles.Eof(); titles.MoveNext())
+        Combo5->addItem(platform::CStr(GetField(titles, QStringLiteral("NOMTITRE"))));
+    titles.Close();
+}
+
+void FCpt::fillPrinters()
+{
+    const QStringList printers = ListPrinters();
+    Combo2->addItems(ReadProgramParam(QStringLiteral("PR_LIST_MODE"), QStringLiteral("0")).toInt() == 1
+                         ? printers
+                         : CollectionPrinters(printers));
+}
+
+QString FCpt::Check1Tag(int index) const
+{
+    const auto it = checkTags_.find(index);
+    return it == checkTags_.end() ? QString() : it->second;
+}
+
+QString FCpt::Combo3Tag(int index) const
+{
+    const auto it = comboTags_.find(index);
+    return it == comboTags_.end() ? QString() : it->second;
+}
+
+QGroupBox* FCpt::Frame(const QString& name) const
+{
+    const auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+QLabel* FCpt::CaptionOf(const QWidget* control) const
+{
+    const auto it = controlCaptions_.find(control);
+    return it == controlCaptions_.end() ? nullptr : it->second;
+}
+
+int FCpt::tabIndexOf(const QWidget* control) const
+{
+    const auto it = std::find(focusOrder_.begin(), focusOrder_.end(), control);
+    return it == focusOrder_.end() ? -1 : int(it - focusOrder_.begin());
+}
+
+void FCpt::FocusNextCpt(QWidget* control)
+{
+    std::vector<FocusStop> stops;
+    for (std::size_t i = 0; i < focusOrder_.size(); ++i)
+        stops.push_back({int(i), focusOrder_[i]->isVisibleTo(this) && focusOrder_[i]->isEnabled()});
+    const int next = FocusNextStop(stops, tabIndexOf(control));
+    if (next < 0)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(focusOrder_[std::size_t(next)]))
+        edit->selectAll();
+    focusOrder_[std::size_t(next)]->setFocus();
+}
+
+void FCpt::FocusPrevCpt(QWidget* control)
+{
+    std::vector<FocusStop> stops;
+    for (std::size_t i = 0; i < focusOrder_.size(); ++i)
+        stops.push_back({int(i), focusOrder_[i]->isVisibleTo(this) && focusOrder_[i]->isEnabled()});
+    const int previous = FocusPrevStop(stops, tabIndexOf(control));
+    if (previous >= 0)
+        focusOrder_[std::size_t(previous)]->setFocus();
+}
+
+void FCpt::SizeShowCpt(platform::ui::ShowMode mode)
+{
+    PlaceForm(*this);
+    gFocus = true;
+    bSendNew = false;
     bRefreshSaisie = false;
     gFromFiche.clear();
+    // The height follows the room the main window leaves under the window's top, in whole grid rows.
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr ? parentWidget() : this;
+    const QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const int room = sub != nullptr && sub->mdiArea() != nullptr
+                         ? platform::ui::PixelsToTwipsY(sub->mdiArea()->viewport()->height())
+                         : 6675 + 450;
+    const CptWindowHeights heights = SizeShowCptHeights(room, platform::ui::PixelsToTwipsY(frame->y()));
+    frame->resize(frame->width(), platform::ui::TwipsToPixelsY(heights.window));
+    SSDBGrid1->setFixedHeight(platform::ui::TwipsToPixelsY(heights.listGrid));
     SetViewCpt(view);
-    Show();
+    Show(mode);
+}
+
+void FCpt::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
+{
+    if (mode != platform::ui::UnloadMode::ControlMenu)
+        return;
+    cancel = true;
+    hideByUser();
+}
+
+void FCpt::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hideByUser();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void FCpt::hideByUser()
+{
+    Hide();
+    gFocus = false;
+    New.clear();
+    bSendNew = false;
+    bSendNewTaxe = false;
+    bSendNewTaxeNot2 = false;
+    sProjet.clear();
 }
 
 void FCpt::SetViewCpt(const QString& newView)
@@ -305,125 +285,13 @@ void FCpt::SetViewCpt(const QString& newView)
 void FCpt::ShowFirstCpt()
 {
     if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof())) {
+        Frame(QStringLiteral("Frame1"))->setVisible(false);
         SSTab1->setVisible(false);
         Modif.clear();
         return;
     }
     cptRs.MoveFirst();
     LoadCptFiche();
-}
-
-void FCpt::LoadCptFiche()
-{
-    loading_ = true;
-    SSTab1->setVisible(true);
-    const bool general = Classe.isEmpty();
-    for (const auto& [index, tag] : tags_) {
-        QLineEdit& box = Text1[index];
-        box.setEnabled(true);
-        QString text;
-        if (tag == QLatin1String("NOCPT")) {
-            text = CardNumberText(platform::CStr(GetField(cptRs, QStringLiteral("CLASSE"))),
-                                  platform::CStr(GetField(cptRs, QStringLiteral("NCPT"))));
-        } else if (tag == QLatin1String("PROP_CPTREV")) {
-            platform::db::Recordset rev = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE,NCPT,LIB FROM CPT WHERE NUM=?"),
-                                                                 0, {GetField(cptRs, QStringLiteral("PROP_NUMCPTREV"))});
-            if (!rev.Eof())
-                text = GetCptCode(rev) + u' ' + platform::CStr(GetField(rev, QStringLiteral("LIB")));
-            rev.Close();
-        } else if (tag == QLatin1String("LOC_MANDATSEPA_DT")) {
-            text = fcptDateText(GetField(cptRs, tag));
-        } else {
-            text = platform::CStr(GetField(cptRs, tag));
-        }
-        box.setText(text);
-        if (tag.startsWith(QLatin1String("JFC")) && platform::CLng(GetField(cptRs, QStringLiteral("NUMJFC"))) > 0)
-            box.setEnabled(false);
-    }
-    loadDerivedTexts();
-    if (general) {
-        Combo1->setCurrentIndex(int(platform::CLng(GetField(cptRs, QStringLiteral("TYPE")))));
-        showJournalPanel();
-    }
-    Text1[0].setEnabled(false);
-    lastCp_ = Text1Box(QStringLiteral("JFC_CODPOST"))->text();
-    lastLoc_ = Text1Box(QStringLiteral("JFC_VILLE"))->text();
-    modifRef_ = false;
-    if (rentWindow_) {
-        for (int index : {23, 24, 25, 26, 42, 43, 52}) {
-            QString ignored;
-            ValidChampCpt(index, ignored);
-        }
-    }
-    const bool moved = platform::CDbl(GetField(cptRs, QStringLiteral("DEBIT"))) != 0
-                       || platform::CDbl(GetField(cptRs, QStringLiteral("CREDIT"))) != 0
-                       || !GetField(cptRs, QStringLiteral("DERNMVT")).isEmpty();
-    Text1[1].setReadOnly(moved && !general && !IsConfidentialClass(Classe));
-    Modif.clear();
-    loading_ = false;
-}
-
-void FCpt::loadDerivedTexts()
-{
-    const QString ncpt = platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
-    const bool general = Classe.isEmpty();
-    lblCrea->setText(QStringLiteral("Crée le : ") + fcptDateText(GetField(cptRs, QStringLiteral("DATECREA"))));
-    if (general && !ncpt.startsWith(QLatin1String("442")) && !ncpt.startsWith(QLatin1String("40112")))
-        Text1Box(QStringLiteral("DERNLC"))
-            ->setText(fcptLastNumbers(platform::CStr(GetField(cptRs, QStringLiteral("DERNLC"))),
-                                      platform::CStr(GetField(cptRs, QStringLiteral("DERNLC2"))),
-                                      platform::CStr(GetField(cptRs, QStringLiteral("DERNLC3")))));
-    Label2[4].setText(Classe == cptclass::CdcClients ? QStringLiteral("Réf. C.D.C.")
-                      : general && ncpt.startsWith(u'5') ? QStringLiteral("N° de compte")
-                                                          : QStringLiteral("Pays"));
-
-    // Linked accounts: the accounts of the same title, the title bound as a parameter.
-    platform::db::Recordset linked = MainDb().OpenRecordset(
-        QStringLiteral("SELECT CREDIT,DEBIT FROM CPT WHERE LIB=? ORDER BY CLASSE"), 0, {GetField(cptRs, QStringLiteral("LIB"))});
-    int count = 0;
-    for (; !linked.Eof(); linked.MoveNext())
-        ++count;
-    linked.Close();
-    SSTab1->setTabText(3, count <= 1 ? QStringLiteral("Aucun compte lié") : QStringLiteral("Comptes liés"));
-    SSTab1->setTabEnabled(3, count > 1);
-
-    platform::db::Recordset oppo = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM OPPO WHERE NUMCPT=?"), 0,
-                                                          {GetField(cptRs, QStringLiteral("NUM"))});
-    int oppositions = 0;
-    for (; !oppo.Eof(); oppo.MoveNext())
-        ++oppositions;
-    oppo.Close();
-    if (!general && !platform::CStr(GetField(cptRs, QStringLiteral("OPP"))).trimmed().isEmpty())
-        ++oppositions;
-    const int oppTab = rentWindow_ ? 7 : 6;
-    const QString one = rentWindow_ ? QStringLiteral("  Opp. (1)") : QStringLiteral("  Opposition (1)");
-    const QString many = rentWindow_ ? QStringLiteral("  Opp. (") : QStringLiteral("  Oppositions (");
-    SSTab1->setTabText(oppTab, oppositions == 0   ? QStringLiteral("Opposition")
-                               : oppositions == 1 ? one
-                                                  : many + QString::number(oppositions) + u')');
-}
-
-void FCpt::showJournalPanel()
-{
-    // The journal code belongs to a journal-centralising account; the last numbers to its cheque
-    // letters or receipts (banks, cash) and, as a start date, to the land-registry accounts.
-    const QString ncpt = platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
-    const bool journal = Combo1->currentIndex() == 2;
-    const bool lettersOrReceipts = journal && (ncpt.startsWith(QLatin1String("54")) || ncpt.startsWith(QLatin1String("512")));
-    const bool landRegistry = ncpt.startsWith(QLatin1String("442")) || ncpt.startsWith(QLatin1String("40112"));
-    for (const auto& [index, tag] : tags_) {
-        bool shown = true;
-        if (tag == QLatin1String("JL"))
-            shown = journal && !landRegistry;
-        else if (tag == QLatin1String("DERNLC"))
-            shown = lettersOrReceipts || landRegistry;
-        else
-            continue;
-        Text1[index].setVisible(shown);
-        captions_[index]->setVisible(shown);
-        if (tag == QLatin1String("DERNLC"))
-            captions_[index]->setText(landRegistry ? QStringLiteral("Date de début") : QStringLiteral("Dernier(s) n°"));
-    }
 }
 
 bool FCpt::showCurrentIfAllowed()

@@ -1,20 +1,27 @@
 // The account window: the card of one account of its class, or the list of the class. FCpt serves
 // the general accounts and the client classes, FCptG (rentWindow) the four rent and farm-lease
 // classes with their management tab. Other windows drive it through command(): "INIT",
-// "MOVEFIRST", "SHOW", "FINDFIRST NUM=<n>", "REFRESHSAISIE".
+// "MOVEFIRST", "SHOW", "SHOWMODAL",
+// "FINDFIRST NUM=<n>", "REFRESHSAISIE".
 #pragma once
 
 #include "accounts/card/fieldchecks.h"
+#include "accounts/layout/classlayout.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+class QGridLayout;
 
 namespace kvb {
 
@@ -32,18 +39,42 @@ public:
     QString Modif;
     bool bRefreshSaisie = false;
     QString gFromFiche;
+    // Public members other windows read and set.
+    bool gFocus = false;           // the window is in use
+    bool bSendNew = false;         // answer the entry window with the new account
+    bool bSendNewTaxe = false;     // open a fee note for the new account
+    bool bSendNewTaxeNot2 = false; // give the new account to the open fee note as its second party
+    QString sProjet;               // fee project of that fee note
+    QString sDateDEB, sDateFIN;    // period of the entries shown
 
     platform::db::Recordset cptRs;
 
     platform::ui::ControlArray<QLineEdit> Text1;
+    // Check1(0) "Ne plus utiliser ce compte" (FCptG "Réouvrir par historique"), (1) kept or removed at
+    // the year's end, (2) automatic printing, (3) "Consultation avec mot de passe"; tagged by field.
+    platform::ui::ControlArray<QCheckBox> Check1;
+    // FCpt: Combo3(0) the CDC account type of the bank details. FCptG: the rent combos 0 to 6.
+    platform::ui::ControlArray<QComboBox> Combo3;
     platform::ui::ControlArray<QPushButton> Toolbar;
     platform::ui::ControlArray<QLabel> Label2;
     platform::ui::ControlArray<QWidget> PictView;
     // The type/journal frame of the general accounts: the type list, the journal code and the last numbers.
-    QWidget* PictType;
+    QGroupBox* PictType;
     QComboBox* Combo1;
+    QComboBox* Combo2;   // printer of the cheque-letters or receipts
+    QComboBox* Combo4;   // category
+    QComboBox* Combo5;   // title of civility, copied into the hidden TITRE box
+    QComboBox* ComboRel; // reminder level
+    // The category/e-mail/title/remarks frame of the auxiliary accounts.
+    QGroupBox* PictOppo;
     QTabWidget* SSTab1;
     QTableWidget* SSDBGrid1;
+    QTableWidget* SSDBGrid3;   // linked accounts of the open year
+    QLabel* LSoldeL;           // their balance
+    QTableWidget* MSFlexGrid1; // oppositions
+    QTableWidget* MSFlexGrid2; // FCptG: co-owners
+    QTableWidget* MSFlexGrid3; // FCptG: land income
+    QListWidget* ListPays;     // the countries the EDI component lists
     QLabel* lblCrea;
 
     // The tag of box Text1(index), "" for none.
@@ -52,10 +83,23 @@ public:
     QLineEdit* Text1Box(const QString& tag) const;
     // GetText1MaxCpt: 42 in FCpt, 54 in FCptG.
     int Text1Max() const { return rentWindow_ ? 54 : 42; }
+    // The tag of Check1(index) and of Combo3(index).
+    QString Check1Tag(int index) const;
+    QString Combo3Tag(int index) const;
+    // The frames by design name ("Frame2" ... "Frame6"), nullptr when the window has none of that name.
+    QGroupBox* Frame(const QString& name) const;
+    // The caption beside a box, check or combo, nullptr when it has none.
+    QLabel* CaptionOf(const QWidget* control) const;
+    // What LayoutCptClasse last applied.
+    const CptClassLayout& ClassLayout() const { return layout_; }
+
+    // FocusNextCpt / FocusPrevCpt: from control to the next (previous) usable box by tab index.
+    void FocusNextCpt(QWidget* control);
+    void FocusPrevCpt(QWidget* control);
 
     // LayoutCptClasse ("INIT"), SizeShowCpt ("SHOW"), SetViewCpt.
     void LayoutCptClasse();
-    void SizeShowCpt();
+    void SizeShowCpt(platform::ui::ShowMode mode = platform::ui::ShowMode::Modeless);
     void SetViewCpt(const QString& newView);
     // ShowFirstCpt ("MOVEFIRST") and LoadCptFiche: the current row of cptRs into the card.
     void ShowFirstCpt();
@@ -68,9 +112,27 @@ public:
 
 protected:
     void OnCommand(const QString& name, const QString& argument) override;
+    // Closed by the user, the window is only hidden: it keeps its class and its list.
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildCard();
+    void buildCombos(const std::vector<QGridLayout*>& tabs);
+    void buildGrids(const std::vector<QGridLayout*>& tabs);
+    QGridLayout* placeOf(int tab, const char* frame, const std::vector<QGridLayout*>& tabs);
+    void placeControl(QWidget* control, const QString& caption, QGridLayout* grid);
+    void applyClassLayout();
+    void hideByUser();
+    void fillTitles();
+    void fillPrinters();
+    void loadLists();
+    void loadChoices();
+    void loadOppositions();
+    void loadCoOwners();
+    void loadLinkedAccounts();
+    void loadRentRates();
+    int tabIndexOf(const QWidget* control) const;
     void buildList();
     void fillList();
     void loadDerivedTexts();
@@ -82,6 +144,12 @@ private:
     bool rentWindow_;
     std::map<int, QString> tags_;
     std::map<int, QLabel*> captions_;
+    std::map<const QWidget*, QLabel*> controlCaptions_;
+    std::map<QString, QGroupBox*> frames_;
+    std::map<int, QString> checkTags_;
+    std::map<int, QString> comboTags_;
+    std::vector<QWidget*> focusOrder_; // the tab order of the text, check and combo boxes
+    CptClassLayout layout_;
     QString lastCp_, lastLoc_;
     bool modifRef_ = false; // bModifRef: the reference was typed in since the card was loaded
     bool loading_ = false;

@@ -10,6 +10,7 @@ namespace {
 
 struct BankCountryEdiList {
     QString iniPath;
+    QStringList items; // "ALLEMAGNE [DE]", …, in upper case
     QStringList codes; // "[DE]", "[BE]", …
 };
 
@@ -26,10 +27,11 @@ void bankCountryLoadEdiList(BankCountryEdiList& list)
     const QString section = QStringLiteral("PAYS");
     const int count = platform::GetPrivateProfileString(section, QStringLiteral("COUNT"), QStringLiteral("0"), list.iniPath).toInt();
     for (int item = 1; item <= count; ++item) {
-        const QString code = platform::GetPrivateProfileString(section, QStringLiteral("ITEM") + QString::number(item), QString(),
+        const QString text = platform::GetPrivateProfileString(section, QStringLiteral("ITEM") + QString::number(item), QString(),
                                                                 list.iniPath)
-                                 .right(4)
                                  .toUpper();
+        list.items << text;
+        const QString code = text.right(4);
         if (code.startsWith(u'['))
             list.codes << code;
     }
@@ -52,7 +54,7 @@ bool BicMatchesCountry(const QString& countryText, const QString& bic)
 bool IsEdiCountry(const QString& code)
 {
     BankCountryEdiList& list = bankCountryEdiList();
-    if (list.codes.isEmpty())
+    if (list.items.isEmpty())
         bankCountryLoadEdiList(list);
     const QString upper = code.toUpper();
     if (upper == QLatin1String("FR"))
@@ -62,10 +64,19 @@ bool IsEdiCountry(const QString& code)
     return list.codes.contains(u'[' + upper + u']');
 }
 
+QStringList EdiCountryItems()
+{
+    BankCountryEdiList& list = bankCountryEdiList();
+    if (list.items.isEmpty())
+        bankCountryLoadEdiList(list);
+    return list.items;
+}
+
 void SetEdiCountriesIni(const QString& path)
 {
     BankCountryEdiList& list = bankCountryEdiList();
     list.iniPath = path;
+    list.items.clear();
     list.codes.clear();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kvb {
 
@@ -17,6 +18,10 @@ bool BicMatchesCountry(const QString& countryText, const QString& bic);
 // "ITEM1" … "ITEM<COUNT>" of section [PAYS] of its ini file, each ending with the ISO code in
 // brackets. The list is read at the first use that finds it empty. False for "".
 bool IsEdiCountry(const QString& code);
+
+// The countries the EDI component lists, as its items read, in upper case ("ITALIE [IT]"); none
+// until its ini file is known.
+QStringList EdiCountryItems();
 
 // Where the EDI component's ini file is: installed by whoever places the component (its folder
 // depends on the Windows version). Forgets the list already read. Until set, only France is

@@ -101,6 +101,7 @@ enum class Pref : qint32 {
     MessageActivationIfu = 393, // "Message activation IFU"
     ConventionHonoraires2016 = 417, // "Convention d'honoraires du 01/03/2016"
     DecretParDefautCanevas = 421, // "indicateur decret par défaut dans DOpenSave"
+    ReportsTalvoWeb = 425, // "Reports 'TALVO WEB'"
     AlerteTdbPasDeComptable = 434, // "Alerte TDB - Pas de comptable"
     AlerteTdbEmailComptable = 435, // "Alerte TDB - E-mail du comptable"
     // A retired switch of the general parameters, still reset by the last upgrade step.

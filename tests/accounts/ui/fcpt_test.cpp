@@ -5,51 +5,14 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
-#include "tests/accounts/accountsdbfixture.h"
+#include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 
-#include <QMdiArea>
 #include <gtest/gtest.h>
 
 namespace {
 
-class AccountWindows : public kvbtest::AccountsDbTest {
-protected:
-    void SetUp() override
-    {
-        AccountsDbTest::SetUp();
-        kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
-        addAccount("", "41100000", "CLIENTS", 1);
-        addAccount("", "41120000", "PROPRIETAIRES", 1);
-        addAccount("", "46100000", "CONFIDENTIELS", 1);
-        general = addAccount("", "51200000", "BANQUE");
-        addAccount("", "53000000", "CAISSE");
-        first = addAccount("4110", "1001", "ALPHA");
-        secret = addAccount("4110", "1002", "BETA", 0, 1);
-        addAccount("4110", "1003", "GAMMA");
-        owner = addAccount("4112", "7", "DURAND");
-        confidential = addAccount("4610", "3", "X");
-        kvb::CurrentUser().PROFIL = 5;
-        kvb::CurrentUser().COMPTA4 = 0;
-        area.show();
-        kvb::AllFCptLoad(&area);
-        kvb::accounts::RegisterMenuCommands(commands);
-    }
-
-    void TearDown() override
-    {
-        kvb::UnloadAllFCpt();
-        kvb::CurrentUser() = {};
-        AccountsDbTest::TearDown();
-    }
-
-    kvb::FCpt& window(int i) { return *kvb::aFCpt().at(std::size_t(i)); }
-    void grantConfidential() { kvb::CurrentUser().PROFIL = 1; }
-
-    QMdiArea area;
-    kvb::MenuCommands commands;
-    qint32 general = 0, first = 0, secret = 0, owner = 0, confidential = 0;
-};
+using AccountWindows = kvbtest::AccountWindowsTest;
 
 TEST_F(AccountWindows, OneWindowPerClassOpensFromTheMenus)
 {

@@ -89,4 +89,11 @@ TEST_F(IsEdiCountryTest, TheListIsReadOnceUntilTheComponentMoves)
     EXPECT_FALSE(kvb::IsEdiCountry(QStringLiteral("DE")));
 }
 
+TEST_F(IsEdiCountryTest, TheItemsAsTheAccountWindowsListThem)
+{
+    EXPECT_TRUE(kvb::EdiCountryItems().isEmpty());
+    writeIni("[PAYS]\r\nCOUNT=2\r\nITEM1=Allemagne [DE]\r\nITEM2=ITALIE [IT]\r\n");
+    EXPECT_EQ(kvb::EdiCountryItems(), QStringList({"ALLEMAGNE [DE]", "ITALIE [IT]"}));
+}
+
 } // namespace

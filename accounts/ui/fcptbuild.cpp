@@ -1,0 +1,425 @@
+// The controls of the account windows, made once when a window is created; LayoutCptClasse then
+// shows what its class uses.
+#include "accounts/layout/windowsizes.h"
+#include "accounts/ui/fcpt.h"
+
+#include "platform/uiservices/twips.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace kvb {
+
+namespace {
+
+struct FcptBox {
+    int index;
+    const char* tag;
+    const char* caption;
+    int tab;           // -1: the card's head, above the tabs
+    const char* frame; // the frame holding it on its tab, nullptr for none
+};
+
+// The boxes of both windows: the head and the "Coordonnées" tab.
+const FcptBox fcptCommonBoxes[] = {
+    {0, "NOCPT", "N°", -1, nullptr},
+    {1, "LIB", "Intitulé", -1, nullptr},
+    {13, "REF", "Réf.", -1, nullptr},
+    {2, "JFC_NOM", "Nom", 0, nullptr},
+    {3, "JFC_ADRESSE", "Adresse", 0, nullptr},
+    {4, "JFC_COMPADR1", "", 0, nullptr},
+    {5, "JFC_COMPADR2", "", 0, nullptr},
+    {6, "JFC_CODPOST", "Localité/CP", 0, nullptr},
+    {7, "JFC_VILLE", "", 0, nullptr},
+    {8, "JFC_PAYS", "Pays", 0, nullptr},
+    {9, "JFC_TELEPH1", "Téléphone", 0, nullptr},
+    {10, "JFC_TELEPH2", "", 0, nullptr},
+    {11, "JFC_TELEPHPORTABLE", "Portable", 0, nullptr},
+    {12, "JFC_FAX1", "Fax", 0, nullptr},
+    {15, "JFC_TVA", "N° de TVA", 0, nullptr},
+    {18, "AFF", "Affaire", 0, nullptr},
+    {14, "JFC_EMAIL", "E-Mail", 0, "PictOppo"},
+    {19, "TITRE", "Titre de civilité", 0, "PictOppo"},
+    {20, "DIVERS", "Remarques :", 0, "PictOppo"},
+    {16, "JL", "Numéro du journal", 0, "PictType"},
+    {17, "DERNLC", "Dernier(s) n°", 0, "PictType"},
+};
+
+const FcptBox fcptOwnBoxes[] = {
+    {41, "MOTIF4119", "Motif consign.", 0, nullptr},
+    {32, "OPP", "", 6, nullptr},
+    {26, "BQ_CDBQ", "Code banque", 1, "Frame5"},
+    {27, "BQ_CDGUI", "Code guichet", 1, "Frame5"},
+    {28, "BQ_CPT", "N° de compte", 1, "Frame5"},
+    {29, "BQ_CLE", "Clé", 1, "Frame5"},
+    {30, "BQ_BANQUE", "Banque", 1, "Frame5"},
+    {31, "BQ_AGENCE", "Agence", 1, "Frame5"},
+    {34, "BQ_BENEF", "Titulaire", 1, "Frame5"},
+    {37, "BQ_CP", "CP - Localité", 1, "Frame5"},
+    {36, "BQ_LOC", "", 1, "Frame5"},
+    {38, "BQ_IBAN", "IBAN", 1, "Frame5"},
+    {39, "BQ_BIC", "BIC", 1, "Frame5"},
+    {21, "PROP_ADR1", "", 1, "Frame4"},
+    {22, "PROP_ADR2", "", 1, "Frame4"},
+    {23, "PROP_ADR3", "", 1, "Frame4"},
+    {24, "PROP_ADR4", "", 1, "Frame4"},
+    {25, "PROP_ADR5", "", 1, "Frame4"},
+};
+
+const FcptBox fcptManagementBoxes[] = {
+    {32, "BQ_CDBQ", "Code banque", 5, "Frame5"},
+    {33, "BQ_CDGUI", "Code guichet", 5, "Frame5"},
+    {34, "BQ_CPT", "N° de compte", 5, "Frame5"},
+    {35, "BQ_CLE", "Clé", 5, "Frame5"},
+    {50, "BQ_IBAN", "IBAN", 5, "Frame5"},
+    {49, "BQ_BIC", "BIC", 5, "Frame5"},
+    {21, "PROP_MOIS", "Mois", 5, "Frame2"},
+    {22, "PROP_FIXE", "Montant fixe (provision)", 5, "Frame2"},
+    {44, "PROP_CPTREV", "Vers le compte client :", 5, "Frame2"},
+    {52, "PROP_HONOTOUT", "Sur Tout Encaissement", 5, "Frame3"},
+    {23, "PROP_HONOLOYER", "Sur loyer", 5, "Frame3"},
+    {24, "PROP_HONODB", "Sur TVA", 5, "Frame3"},
+    {25, "PROP_HONOTA", "Sur CRL", 5, "Frame3"},
+    {26, "PROP_HONOCH", "Sur charges", 5, "Frame3"},
+    {43, "PROP_HONOTFL", "Sur taxes foncières", 5, "Frame3"},
+    {42, "PROP_HONOOM", "Sur ordures ménagères", 5, "Frame3"},
+    {45, "PROP_ADR1", "", 5, "Frame4"},
+    {46, "PROP_ADR2", "", 5, "Frame4"},
+    {47, "PROP_ADR3", "", 5, "Frame4"},
+    {48, "PROP_ADR4", "", 5, "Frame4"},
+    {51, "PROP_ADR5", "", 5, "Frame4"},
+    {29, "LOC_MANDATSEPA_ID", "Référence Unique du Mandat :", 5, "Frame6"},
+    {30, "LOC_MANDATSEPA_DT", "Date de signature", 5, "Frame6"},
+    {27, "LOC_DELAI", "Délai de reversement", 5, "Frame6"},
+    {28, "LOC_NRAPPEL", "Frais de rappel après", 5, "Frame6"},
+    {40, "LOC_RAPPEL", "Coût d'un rappel", 5, "Frame6"},
+    {31, "LOC_PASSGRL", "N° Passeport PASS-GRL", 5, nullptr},
+    {36, "OPP", "", 7, nullptr},
+};
+
+// The input limits of the boxes that have one.
+const std::pair<const char*, int> fcptMaxLengths[] = {
+    {"LIB", 50},          {"REF", 7},           {"JFC_NOM", 60},           {"JFC_ADRESSE", 30},
+    {"JFC_COMPADR1", 30}, {"JFC_COMPADR2", 30}, {"JFC_CODPOST", 6},        {"JFC_VILLE", 30},
+    {"JFC_PAYS", 20},     {"JFC_TELEPH1", 25},  {"JFC_TELEPH2", 25},       {"JFC_TELEPHPORTABLE", 25},
+    {"JFC_FAX1", 25},     {"JFC_EMAIL", 50},    {"JFC_TVA", 25},           {"TITRE", 40},
+    {"AFF", 50},          {"JL", 5},            {"MOTIF4119", 30},         {"PROP_ADR1", 30},
+    {"PROP_ADR2", 30},    {"PROP_ADR3", 30},    {"PROP_ADR4", 30},         {"PROP_ADR5", 30},
+    {"PROP_FIXE", 9},     {"PROP_MOIS", 9},     {"PROP_HONOTOUT", 6},      {"PROP_HONOLOYER", 6},
+    {"PROP_HONODB", 6},   {"PROP_HONOTA", 6},   {"PROP_HONOCH", 6},        {"PROP_HONOTFL", 6},
+    {"PROP_HONOOM", 6},   {"LOC_DELAI", 6},     {"LOC_NRAPPEL", 6},        {"LOC_RAPPEL", 6},
+    {"LOC_PASSGRL", 16},  {"LOC_MANDATSEPA_ID", 35}, {"LOC_MANDATSEPA_DT", 10},
+};
+
+const char* const fcptTabs[] = {"Coordonnées", "Complément", "Historique", "Comptes liés", "Taxes",
+                                "Gérance",     " Opposition  ", " Tâches", "Tab 8"};
+const char* const fcptgTabs[] = {"Coordonnées", "Complément",  "Historique", "Comptes liés", "Taxes",
+                                 "Gérance",     "Indivision", "Oppositions", "Tâches",      "Rev. fonciers"};
+
+// A check or combo box of the card: its index in its array, its field, its caption and its frame.
+struct FcptControl {
+    int index;
+    const char* tag;
+    const char* caption;
+    const char* frame;
+};
+
+// The rent combos of FCptG, all on the management tab.
+const FcptControl fcptgCombos[] = {
+    {0, "PROP_MODE", "Mode", "Frame2"},
+    {1, "PROP_PER", "Périodicité", "Frame2"},
+    {2, "PROP_HONO", "Taux", "Frame3"},
+    {3, "LOC_APPEL", "Lettre d'avis d'échéance", "Frame6"},
+    {4, "NOMAPPEL", "", "Frame6"},
+    {5, "PROP_MODE", "Mode de paiement", "Frame6"},
+    {6, "LOC_SEPA_SEQTP", "Type de séquence", "Frame6"},
+};
+
+// The next free row of a tab or frame grid; the caption/control pairs fill two to a row.
+int fcptTakeRow(QGridLayout* grid)
+{
+    const int row = grid->property("kvbNext").toInt();
+    grid->setProperty("kvbNext", row + 1);
+    grid->setProperty("kvbHalf", QVariant());
+    return row;
+}
+
+// A grid of fixed columns (twips widths; 0 hides a column), read-only, one row selected at a time.
+void fcptSetColumns(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths)
+{
+    grid.setColumnCount(int(widths.size()));
+    grid.setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < int(widths.size()); ++column) {
+        grid.setColumnHidden(column, widths[std::size_t(column)] <= 0);
+        if (widths[std::size_t(column)] > 0)
+            grid.setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[std::size_t(column)]));
+    }
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.verticalHeader()->hide();
+}
+
+} // namespace
+
+FCpt::FCpt(bool rentWindow, QWidget* parent)
+    : Window(rentWindow ? QStringLiteral("FCptG") : QStringLiteral("FCpt"), parent),
+      PictType(new QGroupBox(this)),
+      Combo1(new QComboBox(this)),
+      Combo2(new QComboBox(this)),
+      Combo4(new QComboBox(this)),
+      Combo5(new QComboBox(this)),
+      ComboRel(new QComboBox(this)),
+      PictOppo(new QGroupBox(this)),
+      SSTab1(new QTabWidget(this)),
+      SSDBGrid1(new QTableWidget(this)),
+      SSDBGrid3(new QTableWidget(this)),
+      LSoldeL(new QLabel(this)),
+      MSFlexGrid1(new QTableWidget(this)),
+      MSFlexGrid2(new QTableWidget(this)),
+      MSFlexGrid3(new QTableWidget(this)),
+      ListPays(new QListWidget(this)),
+      lblCrea(new QLabel(this)),
+      rentWindow_(rentWindow)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* toolbar = new QHBoxLayout;
+    const std::pair<int, const char*> buttons[] = {{3, "Précédent"}, {2, "Suivant"}, {7, "Liste"}};
+    for (const auto& [index, caption] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QStringLiteral("Toolbar_%1").arg(index));
+        Toolbar.Add(index, button);
+        toolbar->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { Toolbar_Click(index); });
+    }
+    toolbar->addStretch();
+    layout->addLayout(toolbar);
+    buildCard();
+    buildList();
+    layout->addWidget(&PictView[0]);
+    layout->addWidget(&PictView[1]);
+    resize(720, 520);
+}
+
+QGridLayout* FCpt::placeOf(int tab, const char* frame, const std::vector<QGridLayout*>& tabs)
+{
+    if (frame == nullptr)
+        return tabs[std::size_t(tab)];
+    const QString name = QString::fromLatin1(frame);
+    auto it = frames_.find(name);
+    if (it == frames_.end()) {
+        QGroupBox* box = name == QLatin1String("PictType") ? PictType
+                         : name == QLatin1String("PictOppo") ? PictOppo
+                                                             : new QGroupBox(this);
+        box->setObjectName(name);
+        new QGridLayout(box);
+        QGridLayout* tabGrid = tabs[std::size_t(tab)];
+        tabGrid->addWidget(box, fcptTakeRow(tabGrid), 0, 1, 4);
+        it = frames_.emplace(name, box).first;
+    }
+    return static_cast<QGridLayout*>(it->second->layout());
+}
+
+void FCpt::placeControl(QWidget* control, const QString& caption, QGridLayout* grid)
+{
+    const QVariant half = grid->property("kvbHalf");
+    const int row = half.isValid() ? half.toInt() : fcptTakeRow(grid);
+    const int column = half.isValid() ? 2 : 0;
+    grid->setProperty("kvbHalf", half.isValid() ? QVariant() : QVariant(row));
+    auto* label = new QLabel(caption, this);
+    grid->addWidget(label, row, column);
+    grid->addWidget(control, row, column + 1);
+    controlCaptions_[control] = label;
+    focusOrder_.push_back(control);
+}
+
+void FCpt::buildCard()
+{
+    auto* card = new QWidget(this);
+    PictView.Add(0, card);
+    auto* cardLayout = new QVBoxLayout(card);
+    // The card frame Frame1: number, title and reference above the tabs.
+    auto* frame1 = new QGroupBox(card);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frames_.emplace(QStringLiteral("Frame1"), frame1);
+    auto* head = new QGridLayout(frame1);
+    cardLayout->addWidget(frame1);
+    const int tabCount = rentWindow_ ? 10 : 9;
+    std::vector<QGridLayout*> tabs;
+    for (int t = 0; t < tabCount; ++t) {
+        auto* page = new QWidget(SSTab1);
+        tabs.push_back(new QGridLayout(page));
+        SSTab1->addTab(page, QString::fromUtf8(rentWindow_ ? fcptgTabs[t] : fcptTabs[t]));
+    }
+    cardLayout->addWidget(SSTab1);
+    cardLayout->addWidget(lblCrea);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    connect(Combo1, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
+    std::vector<FcptBox> boxes(std::begin(fcptCommonBoxes), std::end(fcptCommonBoxes));
+    if (rentWindow_)
+        boxes.insert(boxes.end(), std::begin(fcptManagementBoxes), std::end(fcptManagementBoxes));
+    else
+        boxes.insert(boxes.end(), std::begin(fcptOwnBoxes), std::end(fcptOwnBoxes));
+    for (const FcptBox& box : boxes) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Text1_%1").arg(box.index));
+        Text1.Add(box.index, edit);
+        const QString tag = QString::fromLatin1(box.tag);
+        tags_[box.index] = tag;
+        // The type list heads the type/journal frame.
+        if (box.frame != nullptr && QLatin1String(box.frame) == QLatin1String("PictType") && !frames_.contains(QStringLiteral("PictType")))
+            placeControl(Combo1, QStringLiteral("Type "), placeOf(0, "PictType", tabs));
+        placeControl(edit, QString::fromUtf8(box.caption), box.tab < 0 ? head : placeOf(box.tab, box.frame, tabs));
+        captions_[box.index] = controlCaptions_[edit];
+        for (const auto& [limitTag, limit] : fcptMaxLengths) {
+            if (tag == QLatin1String(limitTag))
+                edit->setMaxLength(limit);
+        }
+        if (tag == QLatin1String("JFC_PAYS"))
+            Label2.Add(4, captions_[box.index]);
+        if (tag == QLatin1String("MOTIF4119"))
+            Label2.Add(19, captions_[box.index]);
+        const int index = box.index;
+        connect(edit, &QLineEdit::editingFinished, this, [this, index] { leaveField(index); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { FocusNextCpt(edit); });
+        const bool reference = tag == QLatin1String("REF");
+        connect(edit, &QLineEdit::textEdited, this, [this, reference] {
+            Modif = QStringLiteral("*");
+            if (reference)
+                modifRef_ = true;
+        });
+    }
+    Frame(QStringLiteral("Frame4"))
+        ->setTitle(rentWindow_ ? QStringLiteral("Adresse spécifique pour chèque") : QStringLiteral("Adresse alternative"));
+    // The title of civility is typed through its list; the box only carries it.
+    Text1Box(QStringLiteral("TITRE"))->hide();
+    captions_[19]->hide();
+    buildCombos(tabs);
+    buildGrids(tabs);
+    for (QGridLayout* grid : tabs)
+        grid->setRowStretch(fcptTakeRow(grid), 1);
+}
+
+void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
+{
+    Combo5->setObjectName(QStringLiteral("Combo5"));
+    placeControl(Combo5, QStringLiteral("Titre de civilité"), placeOf(0, "PictOppo", tabs));
+    connect(Combo5, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { Text1Box(QStringLiteral("TITRE"))->setText(text); });
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    placeControl(Combo4, QStringLiteral("Catégorie "), placeOf(0, "PictOppo", tabs));
+
+    const FcptControl checks[] = {
+        {0, rentWindow_ ? "CLOHIST" : "CLOSAISIE", rentWindow_ ? "Réouvrir par historique" : "Ne plus utiliser ce compte",
+         nullptr},
+        {1, "CLOSUP", "Garder en fin d'exercice si soldé", nullptr},
+        {3, "CONFIDENTIEL", "Consultation avec mot de passe", nullptr},
+        {2, "IMPRLC", "Impression automatique", "PictType"},
+    };
+    for (const FcptControl& check : checks) {
+        auto* box = new QCheckBox(QString::fromUtf8(check.caption), this);
+        box->setObjectName(QStringLiteral("Check1_%1").arg(check.index));
+        Check1.Add(check.index, box);
+        checkTags_[check.index] = QString::fromLatin1(check.tag);
+        QGridLayout* grid = placeOf(0, check.frame, tabs);
+        grid->addWidget(box, fcptTakeRow(grid), 0, 1, 4);
+        focusOrder_.push_back(box);
+        connect(box, &QCheckBox::clicked, this, [this] { Modif = QStringLiteral("*"); });
+    }
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    placeControl(Combo2, QString(), placeOf(0, "PictType", tabs));
+    ComboRel->setObjectName(QStringLiteral("ComboRel"));
+    placeControl(ComboRel, QString(), tabs[2]);
+
+    if (!rentWindow_) {
+        auto* cdcType = new QComboBox(this);
+        cdcType->setObjectName(QStringLiteral("Combo3_0"));
+        cdcType->addItems(CdcAccountTypes());
+        Combo3.Add(0, cdcType);
+        comboTags_[0] = QStringLiteral("BQ_TYPEIBAN");
+        placeControl(cdcType, QStringLiteral("CAV/DCN"), placeOf(1, "Frame5", tabs));
+        return;
+    }
+    for (const FcptControl& combo : fcptgCombos) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("Combo3_%1").arg(combo.index));
+        Combo3.Add(combo.index, box);
+        comboTags_[combo.index] = QString::fromLatin1(combo.tag);
+        placeControl(box, QString::fromUtf8(combo.caption), placeOf(5, combo.frame, tabs));
+        connect(box, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
+    }
+    Combo3[0].addItems(RemittanceModes());
+    Combo3[1].addItems(RemittancePeriods());
+    Combo3[5].addItems(TenantPaymentModes());
+    Combo3[6].addItems(SepaSequenceTypes());
+}
+
+void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
+{
+    SSDBGrid3->setObjectName(QStringLiteral("SSDBGrid3"));
+    fcptSetColumns(*SSDBGrid3,
+                   {QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."), QStringLiteral("Affaire"),
+                    QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde"), QStringLiteral("Classe"),
+                    QStringLiteral("ncpt"), QStringLiteral("ncpt")},
+                   {1100, 2600, 1000, 3400, 0, 0, 1200, 1200, 0, 0});
+    tabs[3]->addWidget(SSDBGrid3, fcptTakeRow(tabs[3]), 0);
+    LSoldeL->setObjectName(QStringLiteral("LSoldeL"));
+    LSoldeL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tabs[3]->addWidget(LSoldeL, fcptTakeRow(tabs[3]), 0);
+
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    fcptSetColumns(*MSFlexGrid1,
+                   {QStringLiteral("*"), QStringLiteral("Motif"), QStringLiteral("Montant"), QStringLiteral("Date"),
+                    QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
+                   {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
+    tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+
+    ListPays->setObjectName(QStringLiteral("ListPays"));
+    QGridLayout* countries = tabs[rentWindow_ ? 5 : 1];
+    countries->addWidget(ListPays, fcptTakeRow(countries), 0, 1, 4);
+
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    if (!rentWindow_) {
+        MSFlexGrid2->hide();
+        MSFlexGrid3->hide();
+        return;
+    }
+    fcptSetColumns(*MSFlexGrid2, {QStringLiteral("*"), QStringLiteral("Propriétaire"), QStringLiteral("Part")},
+                   {0, 5200, 1080});
+    tabs[6]->addWidget(MSFlexGrid2, fcptTakeRow(tabs[6]), 0);
+    fcptSetColumns(*MSFlexGrid3,
+                   {QStringLiteral("*"), QString(), QStringLiteral("Rubrique"), QStringLiteral("En compta"),
+                    QStringLiteral("Ajustement"), QStringLiteral("Mt imprimé"), QStringLiteral("CALCUL"), QStringLiteral("LIB")},
+                   {0, 600, 4180, 1000, 1000, 1000, 0, 0});
+    tabs[9]->addWidget(MSFlexGrid3, fcptTakeRow(tabs[9]), 0);
+}
+
+void FCpt::buildList()
+{
+    auto* list = new QWidget(this);
+    PictView.Add(1, list);
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(SSDBGrid1);
+    SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
+    fcptSetColumns(*SSDBGrid1,
+                   {QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."), QStringLiteral("Mouvement"),
+                    QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde"),
+                    QStringLiteral("aFCpt.Classe"), QStringLiteral("ncpt"), QStringLiteral("NUM")},
+                   {900, 1460, 855, 1000, 1210, 1210, 1210, 0, 0, 0});
+    // A row chosen in the list shows its account on the card, under the same rights.
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (cptRs.isNothing() || row < 0)
+            return;
+        const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
+        cptRs.MoveFirst();
+        cptRs.Move(row);
+        if (showCurrentIfAllowed())
+            SetViewCpt(QStringLiteral("1"));
+        else if (!back.isEmpty())
+            cptRs.SetBookmark(back);
+    });
+}
+
+} // namespace kvb

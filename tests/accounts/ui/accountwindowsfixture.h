@@ -1,0 +1,59 @@
+// The account windows of a small year made from the menus: general accounts, clients "4110" (one
+// confidential account), rent owners "4112" and the confidential class "4610".
+#pragma once
+
+#include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/fcpt.h"
+#include "core/commands/menucommands.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "tests/accounts/accountsdbfixture.h"
+
+#include <QMdiArea>
+
+namespace kvbtest {
+
+class AccountWindowsTest : public AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
+        addAccount("", "41100000", "CLIENTS", 1);
+        addAccount("", "41120000", "PROPRIETAIRES", 1);
+        addAccount("", "46100000", "CONFIDENTIELS", 1);
+        general = addAccount("", "51200000", "BANQUE");
+        addAccount("", "53000000", "CAISSE");
+        first = addAccount("4110", "1001", "ALPHA");
+        secret = addAccount("4110", "1002", "BETA", 0, 1);
+        addAccount("4110", "1003", "GAMMA");
+        owner = addAccount("4112", "7", "DURAND");
+        confidential = addAccount("4610", "3", "X");
+        kvb::CurrentUser().PROFIL = 5;
+        kvb::CurrentUser().COMPTA4 = 0;
+        addMoreAccounts();
+        area.show();
+        kvb::AllFCptLoad(&area);
+        kvb::accounts::RegisterMenuCommands(commands);
+    }
+
+    void TearDown() override
+    {
+        kvb::UnloadAllFCpt();
+        kvb::CurrentUser() = {};
+        AccountsDbTest::TearDown();
+    }
+
+    // Rows a test's own fixture adds before the windows are made.
+    virtual void addMoreAccounts() {}
+
+    kvb::FCpt& window(int i) { return *kvb::aFCpt().at(std::size_t(i)); }
+    void grantConfidential() { kvb::CurrentUser().PROFIL = 1; }
+
+    QMdiArea area;
+    kvb::MenuCommands commands;
+    qint32 general = 0, first = 0, secret = 0, owner = 0, confidential = 0;
+};
+
+} // namespace kvbtest
