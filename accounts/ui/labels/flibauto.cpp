@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +56,8 @@ FLibAuto::FLibAuto()
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SSDBGrid1->setWordWrap(false);
+    SSDBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     auto* frameLayout = new QGridLayout(Frame1);
     const char* const captions[] = {"Code", "Libellé"};
