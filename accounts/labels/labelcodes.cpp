@@ -11,6 +11,8 @@ namespace kvb {
 namespace {
 
 constexpr int labelcodesQuestMode = 25;
+// The slots InitCodesLib fills; the label test looks at these only.
+constexpr int labelcodesFilledSlots = 11;
 const QString labelcodesList = QStringLiteral("List1(2)");
 
 std::array<QString, LabelCodeSlots + 1>& labelcodesTable()
@@ -28,7 +30,7 @@ QString labelcodesCode(const QString& entry)
 bool labelcodesHasPrefix(QString& label)
 {
     StripPrefixesLib(label);
-    for (int i = 1; i <= 11; ++i) {
+    for (int i = 1; i <= labelcodesFilledSlots; ++i) {
         const QString code = labelcodesCode(LabelCodeSlot(i));
         if (!code.isEmpty() && label.startsWith(code))
             return true;

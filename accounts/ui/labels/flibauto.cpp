@@ -270,7 +270,7 @@ void FLibAuto::imprime()
         return;
     PrintLibAutoList(rows_);
     if (!answer.preview) {
-        // The list goes out from a closed window, as after a pick closed without one.
+        // Sent to the printer, the list closes the window as its close box does: nothing picked.
         Hide();
         filling_ = true;
         Text1[1].clear();
