@@ -1,6 +1,7 @@
 #include "accounts/card/fieldchecks.h"
 
 #include "accounts/fiscalyear/fiscalyeardates.h"
+#include "accounts/labels/expandlibauto.h"
 #include "accounts/records/cptkinds.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/iban.h"
@@ -259,6 +260,11 @@ bool ValidCptField(CptCard& card, const QString& tag, QString& message, const Cp
         if (ref.isEmpty() || (ref.length() == 14 && (ref.startsWith(u'A') || ref.startsWith(u'F'))))
             return true;
         message = QStringLiteral("La référence CDC doit commencer par F ou A, suivi de 13 chiffres !");
+        return false;
+    }
+    if (tag == QLatin1String("AFF") && card.value(tag).trimmed().endsWith(u'*')) {
+        // The matter stays in its box, expanded, for the user to look at.
+        ExpandLibAuto(card[tag]);
         return false;
     }
     if (tag == QLatin1String("REF"))

@@ -5,6 +5,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/labels/flibauto.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -12,6 +13,7 @@ namespace kvb::accounts {
 namespace {
 
 constexpr int accountmenuComptesGeneraux = 4;
+constexpr int accountmenuLibellesAutomatiques = 3;
 
 // LCaseKeepDo: small letters, trimmed, the word "do" written "DO".
 QString accountmenuLowerKeepDo(const QString& text)
@@ -53,6 +55,11 @@ void RegisterMenuCommands(MenuCommands& commands)
             && !VerifDroitAcces(accessfn::ComptesGeneraux))
             return;
         ShowFCpt(entry);
+    });
+    commands.Add(QStringLiteral("MenuUtil"), accountmenuLibellesAutomatiques, [](int) {
+        FLibAuto window;
+        window.Show(platform::ui::ShowMode::Modal);
+        window.Unload();
     });
 }
 

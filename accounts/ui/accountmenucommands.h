@@ -1,5 +1,5 @@
 // The menu entries that open the account windows: "Comptes généraux..." and the class entries of
-// "Comptes particuliers".
+// "Comptes particuliers", and "Libellés automatiques..." of the utilities.
 #pragma once
 
 #include "core/commands/menucommands.h"

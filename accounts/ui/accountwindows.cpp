@@ -1,6 +1,7 @@
 #include "accounts/ui/accountwindows.h"
 
 #include "accounts/card/cardaccess.h"
+#include "accounts/labels/labelcodes.h"
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/fcpt.h"
@@ -77,6 +78,7 @@ void AllFCptLoad(QMdiArea* area)
     accountwindowsArea() = area;
     aFCpt().push_back(accountwindowsMake(QString(), QString()));
     LoadClassesAux();
+    InitCodesLib();
     for (int i = 1; i <= ClassCount(); ++i)
         aFCpt().push_back(accountwindowsMake(ClassAt(i).Code(), accountwindowsCaption(i)));
 }

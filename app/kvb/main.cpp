@@ -1,6 +1,7 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
 #include "shell/ui/mdimain.h"
 #include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/labels/flibauto.h"
 #include "shell/startup/poste.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/startup/startupsequence.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     kvb::InstallPrintWindows();
     kvb::InstallShellDialogs();
     kvb::InstallProgramServices();
+    kvb::InstallLibAutoWindow();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;

@@ -1,5 +1,5 @@
 #include "shell/ui/dialogs/dquestdiv.h"
-
+#include "accounts/labels/labelcodes.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/chosenaddressee.h"
 #include "core/dialogs/letterstate.h"
@@ -309,6 +309,11 @@ void DQuestDiv::prepareMode(bool bExport)
         List1[1].clear();
         List1[1].addItems(QuestLetterVariables());
         List1[1].setCurrentRow(0);
+        break;
+    case 25:
+        List1[2].clear();
+        List1[2].addItems(LabelCodeEntries());
+        List1[2].setCurrentRow(0);
         break;
     case 34:
         List1[4].clear();

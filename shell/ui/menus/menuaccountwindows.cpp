@@ -35,6 +35,21 @@ void MDIMain::AllFCptLoad()
         setMenuVisible(menuaccountsCptPart, i - 1, true);
         setMenuEnabled(menuaccountsCptPart, i - 1, true);
     }
+    // The new-account pop-up offers the same classes: its "Client..." becomes the first class and
+    // one item follows for each other class.
+    platform::ui::MenuArray& nouv = *Menu(menuaccountsNouv);
+    for (int index = nouv.UBound(); index > menuaccountsClient; --index) {
+        if (nouv.Exists(index))
+            nouv.Unload(index);
+    }
+    if (count > 0)
+        setMenuCaption(menuaccountsNouv, menuaccountsClient, accounts::ClassMenuCaption(1));
+    for (int i = 2; i <= count; ++i) {
+        nouv.Load(i + 2);
+        setMenuCaption(menuaccountsNouv, i + 2, accounts::ClassMenuCaption(i));
+        setMenuVisible(menuaccountsNouv, i + 2, true);
+        setMenuEnabled(menuaccountsNouv, i + 2, true);
+    }
 }
 
 } // namespace kvb

@@ -1,3 +1,4 @@
+#include "accounts/labels/labelcodes.h"
 #include "core/dialogs/letterstate.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/officefolders.h"
@@ -147,6 +148,12 @@ TEST_F(DQuestDivTest, ModesShowTheirOwnFrameAndPreparation)
     dialog.init(37, false);
     EXPECT_EQ(dialog.ListItems("List1(5)"), QStringList({"JD", "AB"}));
     EXPECT_FALSE(dialog.Visible("List1(6)"));
+
+    kvb::InitCodesLib();
+    dialog.init(25, false);
+    EXPECT_EQ(dialog.Caption(), QStringLiteral("Sélection du code analytique"));
+    EXPECT_EQ(dialog.ListItems("List1(2)"), kvb::LabelCodeEntries());
+    EXPECT_EQ(dialog.Text("List1(2)"), QStringLiteral("HY/=Hypothèques")) << "the first code is chosen";
 
     dialog.init(46, false);
     auto& window = static_cast<kvb::DQuestDiv&>(dialog);
