@@ -21,6 +21,21 @@ QHash<qint32, QStringList>& upgradestepkitOfficeNames()
     return names;
 }
 
+QHash<qint32, QStringList>& upgradestepkitOfficeTexts()
+{
+    static QHash<qint32, QStringList> texts;
+    return texts;
+}
+
+// An empty list leaves the step with nothing held.
+void upgradestepkitHold(QHash<qint32, QStringList>& held, qint32 step, const QStringList& list)
+{
+    if (list.isEmpty())
+        held.remove(step);
+    else
+        held.insert(step, list);
+}
+
 } // namespace
 
 void WritePrefs(const PrefValues& values)
@@ -41,10 +56,7 @@ bool AccountingYearIs(const QString& year)
 
 void SetOfficeRepairNames(qint32 step, const QStringList& names)
 {
-    if (names.isEmpty())
-        upgradestepkitOfficeNames().remove(step);
-    else
-        upgradestepkitOfficeNames().insert(step, names);
+    upgradestepkitHold(upgradestepkitOfficeNames(), step, names);
 }
 
 bool OfficeRepairApplies(qint32 step, OfficeMatch match)
@@ -57,6 +69,16 @@ bool OfficeRepairApplies(qint32 step, OfficeMatch match)
             return true;
     }
     return false;
+}
+
+void SetOfficeRepairTexts(qint32 step, const QStringList& texts)
+{
+    upgradestepkitHold(upgradestepkitOfficeTexts(), step, texts);
+}
+
+QString OfficeRepairText(qint32 step, int index)
+{
+    return upgradestepkitOfficeTexts().value(step).value(index);
 }
 
 void RunStepInTransaction(qint32 version, const std::function<void()>& work)

@@ -30,6 +30,10 @@ bool AccountingYearIs(const QString& year);
 enum class OfficeMatch { Equals, Contains };
 void SetOfficeRepairNames(qint32 step, const QStringList& names);
 bool OfficeRepairApplies(qint32 step, OfficeMatch match);
+// What a repair needs beyond the office's name (a label pattern, a name to write), held beside
+// the names, empty as shipped; "" for an index not given.
+void SetOfficeRepairTexts(qint32 step, const QStringList& texts);
+QString OfficeRepairText(qint32 step, int index);
 
 // Runs work, then records version, in one transaction: a failure rolls everything back (nothing
 // half done stays, the version is not recorded) and goes on to the chain, which logs it.

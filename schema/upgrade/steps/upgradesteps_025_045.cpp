@@ -133,6 +133,52 @@ void upgradesteps025ReportTableName()
     WritePrefs({{94, QString()}});
 }
 
+struct FeeLine {
+    qint32 num;
+    qint32 note;
+    qint32 group;
+    QString account;
+};
+
+// The office's fee notes: the lines of one group must share their account (on its first five
+// characters). A line that does not moves, with the invoiced lines of its account in that group,
+// to a group of its own numbered after the note's lines from 101 on.
+void upgradesteps025FeeGroups()
+{
+    if (!OfficeRepairApplies(40, OfficeMatch::Contains))
+        return;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT LIGNES_TAXE.NUM AS LNUM, NUMJTX, UNIQUE_ID, CPT FROM LIGNES_TAXE, TAXE "
+                       "WHERE LIGNES_TAXE.NUMJTX=TAXE.NUM AND NUMFAC='' ORDER BY NUMJTX, UNIQUE_ID, LIGNES_TAXE.NUM"),
+        dbOpenSnapshot);
+    QList<FeeLine> lines;
+    for (; !rs.Eof(); rs.MoveNext())
+        lines.append({platform::CLng(rs.Value(u"LNUM")), platform::CLng(rs.Value(u"NUMJTX")),
+                      platform::CLng(rs.Value(u"UNIQUE_ID")), platform::CStr(rs.Value(u"CPT"))});
+    for (qsizetype first = 0; first < lines.size();) {
+        qsizetype end = first;
+        while (end < lines.size() && lines[end].note == lines[first].note)
+            ++end;
+        QList<FeeLine> aside;
+        QString groupAccount;
+        for (qsizetype i = first; i < end; ++i) {
+            if (i == first || lines[i].group != lines[i - 1].group)
+                groupAccount = lines[i].account;
+            else if (lines[i].account.left(5) != groupAccount.left(5))
+                aside.append(lines[i]);
+        }
+        qint32 group = qint32(end - first) + 101;
+        for (const FeeLine& line : aside) {
+            MainDb().Execute(QStringLiteral("UPDATE LIGNES_TAXE SET UNIQUE_ID=? WHERE NUM=?"), {group, line.num});
+            MainDb().Execute(QStringLiteral("UPDATE LIGNES_TAXE SET UNIQUE_ID=? WHERE CPT=? AND UNIQUE_ID=? "
+                                            "AND NUMFAC<>'' AND NUMJTX=?"),
+                             {group, line.account, line.group, line.note});
+            ++group;
+        }
+        first = end;
+    }
+}
+
 void upgradesteps025ManagementFees()
 {
     WritePrefs({{97, u"706430"_qs}, {98, u"F*5;"_qs},
@@ -152,6 +198,15 @@ void upgradesteps025ChargeCodesTable()
     for (const auto& code : upgradesteps025ChargeCodes)
         MainDb().Execute(QStringLiteral("INSERT INTO CODECH (CODE, LIB) VALUES (?, ?)"),
                          {QString::fromUtf8(code[0]), QString::fromUtf8(code[1])});
+    // The office's account found by its label (first text, a LIKE pattern) takes number 002005
+    // and its new label (second text).
+    const QString pattern = OfficeRepairText(43, 0);
+    if (OfficeRepairApplies(43, OfficeMatch::Contains) && !pattern.isEmpty()) {
+        const Variant account = FirstValue(QStringLiteral("SELECT NUM FROM CPT WHERE LIB LIKE ?"), u"NUM"_qs, {pattern});
+        if (!account.isEmpty())
+            MainDb().Execute(QStringLiteral("UPDATE CPT SET NCPT='002005', LIB=? WHERE NUM=?"),
+                             {OfficeRepairText(43, 1), account});
+    }
 }
 
 // The office's tenant lines pointing at lots it merged point at the lots kept.
@@ -186,7 +241,7 @@ void AddUpgradeSteps025To045(UpgradeStepTable& steps)
     AddSchemaPrefsStep(steps, 37, {{95, u"0"_qs}});
     AddPrefsStep(steps, 38, {{96, u"01/01/1999"_qs}});
     AddPrefsStep(steps, 39, {});
-    AddPrefsStep(steps, 40, {});
+    AddTransactedStep(steps, 40, upgradesteps025FeeGroups);
     AddTransactedStep(steps, 41, upgradesteps025ManagementFees);
     AddPrefsStep(steps, 42, {});
     AddTransactedStep(steps, 43, upgradesteps025ChargeCodesTable);

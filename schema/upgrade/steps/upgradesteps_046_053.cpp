@@ -5,16 +5,18 @@
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
 #include "core/records/maindb.h"
-#include "core/files/filedelete.h"
-#include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
+#include "schema/diagnostic/filediagnostic.h"
+#include "schema/upgrade/steps/sideentries.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"
 
+#include <QList>
 #include <cmath>
+#include <utility>
 
 namespace kvb {
 
@@ -115,9 +117,50 @@ void upgradesteps046Year2000Duty()
     MainDb().Execute(QStringLiteral("UPDATE BAIL SET DB=0 WHERE TYPEDB=2"));
 }
 
+// The office's whole-unit amounts: entry and fee lines rounded to units, then the diagnostic's
+// correction puts the totals back in step; the office's name is then written as it should read.
+void upgradesteps046WholeUnits()
+{
+    if (!OfficeRepairApplies(50, OfficeMatch::Contains))
+        return;
+    ExecIgnored(MainDb(), QStringLiteral("CREATE INDEX TYPE ON CPT(TYPE)"));
+    ExecIgnored(MainDb(), QStringLiteral("CREATE INDEX JL ON CPT(JL)"));
+    for (const char* table : {"ECR", "LIGNES_TAXE"}) {
+        const QString name = QLatin1String(table);
+        platform::db::Recordset rs =
+            MainDb().OpenRecordset(QStringLiteral("SELECT NUM, MT FROM ") + name, dbOpenSnapshot);
+        QList<std::pair<qint32, double>> amounts;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const double mt = NumberOrZero(rs.Value(u"MT"));
+            const double whole = ParseMt(FormatNum(mt, QStringLiteral("###############")));
+            if (whole != mt)
+                amounts.append({platform::CLng(rs.Value(u"NUM")), whole});
+        }
+        for (const auto& [num, whole] : amounts)
+            MainDb().Execute(QStringLiteral("UPDATE ") + name + QStringLiteral(" SET MT=? WHERE NUM=?"), {whole, num});
+    }
+    DiagnosticFichiers(true);
+    const QString office = OfficeRepairText(50, 0);
+    if (!office.isEmpty())
+        WritePrefs({{1, office}});
+}
+
+// The office's tenant receipts of 2000 that the side copy holds otherwise are posted again.
+void upgradesteps046RepostReceipts()
+{
+    if (!OfficeRepairApplies(52, OfficeMatch::Equals) || !AccountingYearIs(QStringLiteral("2000")))
+        return;
+    RepostFromSideEntries([](platform::db::Database side, const platform::db::Recordset& line) {
+        platform::db::Recordset copy = side.OpenRecordset(QStringLiteral("SELECT MT FROM ECR WHERE NUM=? ORDER BY NUM"),
+                                                          dbOpenSnapshot, {line.Value(u"NUM")});
+        return !copy.Eof() && std::abs(NumberOrZero(copy.Value(u"MT")) - NumberOrZero(line.Value(u"MT"))) >= 0.01;
+    });
+}
+
 void upgradesteps046Year1999Duty()
 {
-    RunIgnored(QStringLiteral("Suppression de ECR.MDB"), [] { KillFile(GetDataFolder() + QStringLiteral("ECR.MDB")); });
+    upgradesteps046RepostReceipts();
+    KillSideEntries();
     if (AccountingYearIs(QStringLiteral("1999"))) {
         MainDb().Execute(QStringLiteral("UPDATE LOT SET TYPEDB=0, DB=2.5 WHERE NUM IN "
                                         "(SELECT NUMLF FROM ECR WHERE LEFT(CODELF,2)='DB')"));
@@ -137,7 +180,7 @@ void AddUpgradeSteps046To053(UpgradeStepTable& steps)
     AddTransactedStep(steps, 47, upgradesteps046ChargeCodes);
     AddTransactedStep(steps, 48, upgradesteps046RestoreParameters);
     AddTransactedStep(steps, 49, upgradesteps046Year2000Duty);
-    steps.AddSchemaStep(50);
+    AddSchemaThenTransactedStep(steps, 50, upgradesteps046WholeUnits);
     steps.AddSchemaStep(51);
     AddSchemaThenTransactedStep(steps, 52, upgradesteps046Year1999Duty);
     steps.AddSchemaStep(53);

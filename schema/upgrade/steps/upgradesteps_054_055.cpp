@@ -4,11 +4,15 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "platform/vb/conversions.h"
+#include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 
 #include <QList>
+#include <QSet>
+#include <cmath>
 #include <utility>
 
 namespace kvb {
@@ -47,6 +51,51 @@ void upgradesteps054InvoicingMonths()
     }
 }
 
+// The office's January lease duty of 2000 refunded from the entries that settled it, once per lease,
+// when the lease's monthly rent lies under the threshold.
+void upgradesteps054DutyRefunds()
+{
+    if (!OfficeRepairApplies(55, OfficeMatch::Equals) || !AccountingYearIs(QStringLiteral("2000")))
+        return;
+    const double threshold = MonthlyDutyThreshold();
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT ECR.MT AS EMT, LOT.NUMBAIL AS LBAIL FROM ECR,LOT,BAIL_LOT WHERE ECR.NUMLF=LOT.NUM "
+                       "AND BAIL_LOT.NUMLOT=LOT.NUM AND ECR.NUMLF=BAIL_LOT.NUMLOT AND CODELF='DB01'"),
+        platform::db::dbOpenSnapshot);
+    QList<std::pair<qint32, double>> firstLines;
+    QSet<qint32> seen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint32 lease = platform::CLng(rs.Value(u"LBAIL"));
+        if (!seen.contains(lease)) {
+            seen.insert(lease);
+            firstLines.append({lease, NumberOrZero(rs.Value(u"EMT"))});
+        }
+    }
+    UpgradeProgress progress(QStringLiteral("Mise à jour LOYER : CRDB"));
+    qint64 done = 0;
+    for (const auto& [lease, mt] : firstLines) {
+        progress.Show(done++, firstLines.size());
+        platform::db::Recordset bail = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NOBAIL, PERIODICITE, LOYER, LOYERANT, DTINDEX FROM BAIL WHERE NUM=?"),
+            platform::db::dbOpenSnapshot, {lease});
+        if (bail.Eof())
+            continue;
+        const int months = LeaseMonthsOrLog(55, platform::CLng(bail.Value(u"PERIODICITE")), platform::CStr(bail.Value(u"NOBAIL")));
+        if (months == 0)
+            continue;
+        const platform::Variant index = bail.Value(u"DTINDEX");
+        const double before = NumberOrZero(bail.Value(u"LOYERANT"));
+        const bool indexedByMarch2000 =
+            platform::IsDate(index) && FormatNum(index, QStringLiteral("YYYYMM")) <= u"200003" && before > 0;
+        const double rent = RoundMtFormat((indexedByMarch2000 ? before : NumberOrZero(bail.Value(u"LOYER"))) / months, 0);
+        if (!(threshold > rent) || std::abs(mt) < 0.01)
+            continue;
+        AppendCallLine(lease, QStringLiteral("REMB. DR. BAIL JANVIER"),
+                       QStringLiteral("DB") + FormatNum(months + 1, QStringLiteral("00")), -mt);
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TOTECH=? WHERE NUM=?"), {LeaseTotalDue(lease), lease});
+    }
+}
+
 } // namespace
 
 void AddUpgradeSteps054To055(UpgradeStepTable& steps)
@@ -54,7 +103,10 @@ void AddUpgradeSteps054To055(UpgradeStepTable& steps)
     AddSchemaThenTransactedStep(steps, 54, upgradesteps054FarmParameters);
     steps.Add(55, [] {
         upgradesteps054InvoicingMonths();
-        RunStepInTransaction(55, [] { WritePrefs({{113, u"0"_qs}}); });
+        RunStepInTransaction(55, [] {
+            WritePrefs({{113, u"0"_qs}});
+            upgradesteps054DutyRefunds();
+        });
     });
 }
 

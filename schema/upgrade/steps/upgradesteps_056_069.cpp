@@ -3,11 +3,14 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
+#include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
+#include "core/files/filetext.h"
 #include "core/leases/leaseperiods.h"
 #include "core/records/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
+#include "schema/upgrade/steps/sideentries.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
@@ -41,15 +44,34 @@ void upgradesteps056VatRates()
     }
 }
 
+// The office's farm leases of 2000 were indexed on 29/09/1999 and call the land tax with the last
+// invoicing month.
+void upgradesteps056FarmIndexDates()
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUM, PERFACT, MOISFACT FROM BAILFERM"), dbOpenSnapshot);
+    QList<std::pair<qint32, QString>> lastMonths;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QStringList months =
+            InvoicingMonths(platform::CLng(rs.Value(u"PERFACT")), platform::CStr(rs.Value(u"MOISFACT")));
+        lastMonths.append({platform::CLng(rs.Value(u"NUM")), months.isEmpty() ? QString() : months.last()});
+    }
+    const Variant indexed = platform::CDate(QStringLiteral("29/09/1999"));
+    for (const auto& [num, month] : lastMonths)
+        MainDb().Execute(QStringLiteral("UPDATE BAILFERM SET DTINDEX=?, MOISIMPOT=? WHERE NUM=?"), {indexed, month, num});
+}
+
 void upgradesteps056FarmFields()
 {
-    if (AccountingYearIs(QStringLiteral("2000")) || OfficeRepairApplies(56, OfficeMatch::Equals))
+    if (AccountingYearIs(QStringLiteral("2000")) && OfficeRepairApplies(56, OfficeMatch::Equals))
+        upgradesteps056FarmIndexDates();
+    if (AccountingYearIs(QStringLiteral("2000")) || OfficeRepairApplies(57, OfficeMatch::Equals))
         upgradesteps056VatRates();
 }
 
 void upgradesteps056RatesAgain()
 {
-    if (AccountingYearIs(QStringLiteral("2000")) || OfficeRepairApplies(56, OfficeMatch::Equals)
+    if (AccountingYearIs(QStringLiteral("2000")) || OfficeRepairApplies(57, OfficeMatch::Equals)
         || PrefText(1) == u"ESSAI")
         upgradesteps056VatRates();
 }
@@ -103,6 +125,17 @@ void upgradesteps056AprilVat()
     }
 }
 
+// The side copy's first "R*" line of the account differs from the line in label or amount.
+bool upgradesteps056ReceiptDiffers(platform::db::Database side, const platform::db::Recordset& line)
+{
+    platform::db::Recordset copy = side.OpenRecordset(
+        QStringLiteral("SELECT LIBELLE, MT FROM ECR WHERE ECR.NUMCPT=? AND LEFT(LIBELLE,2)='R*' ORDER BY NUM"),
+        dbOpenSnapshot, {line.Value(u"NUMCPT")});
+    return !copy.Eof()
+           && (platform::CStr(copy.Value(u"LIBELLE")) != platform::CStr(line.Value(u"LIBELLE"))
+               || std::abs(NumberOrZero(copy.Value(u"MT")) - NumberOrZero(line.Value(u"MT"))) >= 0.01);
+}
+
 // Tabs left at the end of due codes; the side copy of the entries is no longer wanted.
 void upgradesteps056TrailingTabs()
 {
@@ -117,7 +150,28 @@ void upgradesteps056TrailingTabs()
     }
     for (const auto& [num, code] : codes)
         MainDb().Execute(QStringLiteral("UPDATE ECR SET CODELF=? WHERE NUM=?"), {code, num});
-    RunIgnored(QStringLiteral("Suppression de ECR.MDB"), [] { KillFile(GetDataFolder() + QStringLiteral("ECR.MDB")); });
+    if (OfficeRepairApplies(59, OfficeMatch::Equals)) {
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=1 WHERE NUM IN (SELECT NUMBAIL FROM APPELS WHERE LEFT(CODE,3)='TVA')"));
+        if (AccountingYearIs(QStringLiteral("2000")))
+            RepostFromSideEntries(upgradesteps056ReceiptDiffers);
+    }
+    KillSideEntries();
+}
+
+// The blank letter header of the rent module moves up to the rent-letter folder.
+void upgradesteps056LetterHeader()
+{
+    const QString folder = GetDataFolder() + QStringLiteral("Gestion\\");
+    const QString rents = folder + QStringLiteral("Modèles loyers\\Entête vierge.rtf");
+    const QString farms = folder + QStringLiteral("Modèles fermages\\Entête vierge.rtf");
+    // An office without the rent module has none of these files: nothing to do, nothing to log.
+    if (ExistsFile(rents)) {
+        RunIgnored(QStringLiteral("Copie de l'entête vierge"),
+                   [&] { CopyFileWhole(rents, folder + QStringLiteral("Entête vierge.rtf")); });
+        RunIgnored(QStringLiteral("Suppression de l'entête vierge des loyers"), [&] { KillFile(rents); });
+    }
+    if (ExistsFile(farms))
+        RunIgnored(QStringLiteral("Suppression de l'entête vierge des fermages"), [&] { KillFile(farms); });
 }
 
 void upgradesteps056CadastralYear()
@@ -176,7 +230,10 @@ void AddUpgradeSteps056To069(UpgradeStepTable& steps)
     });
     AddPrefsStep(steps, 62, {{133, u"REVERSEMENT SUIVANT DECOMPTE"_qs}, {134, u"REVERSEMENT SUIVANT DECOMPTE"_qs}});
     AddTransactedStep(steps, 63, upgradesteps056CadastralYear);
-    AddPrefsStep(steps, 64, {});
+    steps.Add(64, [] {
+        upgradesteps056LetterHeader();
+        RecordDbVersion(64);
+    });
     AddPrefsStep(steps, 65, {{138, u"1"_qs}});
     AddSchemaPrefsStep(steps, 66, {{139, QString()}});
     steps.Add(67, [] {

@@ -6,6 +6,9 @@
 #include "core/leases/leaseperiods.h"
 #include "core/records/maindb.h"
 #include "core/records/statrows.h"
+#include "platform/db/field.h"
+#include "platform/db/storage.h"
+#include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "schema/rebuild/soldesrebuild.h"
 #include "schema/upgrade/steps/upgraderents.h"
@@ -101,6 +104,20 @@ void upgradesteps070Justifications()
                              {QString::fromUtf8(code[0]), QString::fromUtf8(code[1])});
     }
     WritePrefs({{165, QString()}});
+    // The cheques' journal, for a database that missed it: filled as when it first came.
+    platform::db::TableDef cheques = MainDb().TableDefs().Find(QStringLiteral("CHEQUE"));
+    if (cheques.isNothing())
+        return;
+    const platform::db::FieldCollection fields = cheques.Fields();
+    for (int i = 0; i < fields.Count(); ++i) {
+        if (fields.Item(i).Name().compare(u"JL", Qt::CaseInsensitive) == 0)
+            return;
+    }
+    const int error = RunIgnored(QStringLiteral("Ajout de CHEQUE.JL"), [&cheques] {
+        cheques.Fields().Append(cheques.CreateField(QStringLiteral("JL"), int(platform::db::DaoType::Long)));
+    });
+    if (error == 0)
+        upgradesteps070ChequeJournal();
 }
 
 void upgradesteps070SmallRentDuty()

@@ -4,13 +4,20 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+#include "schema/upgrade/steps/currencymarks.h"
+#include "schema/upgrade/steps/sideentries.h"
 #include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
 
+#include <QDate>
 #include <QList>
 #include <utility>
 
@@ -18,20 +25,146 @@ namespace kvb {
 
 namespace {
 
+using platform::db::dbOpenDynaset;
 using platform::db::dbOpenSnapshot;
+
+// The closed year 2001 from its copy under ANT\, the latest of December first; Nothing when none opens.
+platform::db::Database upgradesteps102ClosedYear2001()
+{
+    for (QDate day(2001, 12, 31); day >= QDate(2001, 12, 1); day = day.addDays(-1)) {
+        const QString path = GetDataFolder() + QStringLiteral("ANT\\KVB") + day.toString(u"dd-MM-yyyy") + QStringLiteral(".mdb");
+        try {
+            return platform::db::Database::Open(platform::MapPath(path));
+        } catch (const platform::Error&) {
+            // That day has no copy: the day before is tried.
+        }
+    }
+    return {};
+}
+
+// The opening entry of the advance entry takes its pieces from the closed year's lines; a line
+// that changed since keeps its piece, unless it is a receipt ("R*"), whose piece is emptied.
+void upgradesteps102OpeningPieces()
+{
+    if (!MainDb().Name().toUpper().endsWith(u"KVB.MDB") || PrefText(150) != u"1")
+        return;
+    platform::db::Database closed = upgradesteps102ClosedYear2001();
+    if (closed.isNothing())
+        return;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUM, NUMCPT, MT, LIBELLE FROM ECR WHERE NOECR=1"), dbOpenSnapshot);
+    QList<std::pair<platform::Variant, QString>> pieces;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        platform::db::Recordset before = closed.OpenRecordset(QStringLiteral("SELECT NUMCPT, MT, PIECE FROM ECR WHERE NUM=?"),
+                                                              dbOpenSnapshot, {rs.Value(u"NUM")});
+        if (!before.Eof() && NumberOrZero(before.Value(u"NUMCPT")) == NumberOrZero(rs.Value(u"NUMCPT"))
+            && NumberOrZero(before.Value(u"MT")) == NumberOrZero(rs.Value(u"MT")))
+            pieces.append({rs.Value(u"NUM"), platform::CStr(before.Value(u"PIECE"))});
+        else if (platform::CStr(rs.Value(u"LIBELLE")).startsWith(u"R*"))
+            pieces.append({rs.Value(u"NUM"), QString()});
+    }
+    UpgradeProgress progress;
+    qint64 done = 0;
+    for (const auto& [num, piece] : pieces) {
+        progress.Show(done++, pieces.size());
+        MainDb().Execute(QStringLiteral("UPDATE ECR SET PIECE=? WHERE NUM=?"), {piece, num});
+    }
+    closed.Close();
+}
+
+// The office's farm calls taken up again (ORI 2) replace the first ones (ORI 1) of the same code.
+void upgradesteps102FarmCallsTakenUp()
+{
+    const QString accountingDate = PrefText(2);
+    if (!OfficeRepairApplies(109, OfficeMatch::Equals) || !platform::IsDate(accountingDate)
+        || !(platform::CDate(accountingDate).dateSerial() > platform::DateSerialOf(QDate(2002, 1, 1))))
+        return;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT DISTINCT NUMBAIL, CODE FROM APPELSFERM WHERE ORI=1 AND EXISTS (SELECT NUM FROM APPELSFERM "
+                       "AS AGAIN WHERE AGAIN.CODE=APPELSFERM.CODE AND AGAIN.NUMBAIL=APPELSFERM.NUMBAIL AND AGAIN.ORI=2)"),
+        dbOpenSnapshot);
+    QList<std::pair<platform::Variant, platform::Variant>> calls;
+    for (; !rs.Eof(); rs.MoveNext())
+        calls.append({rs.Value(u"NUMBAIL"), rs.Value(u"CODE")});
+    for (const auto& [lease, code] : calls) {
+        MainDb().Execute(QStringLiteral("DELETE * FROM APPELSFERM WHERE NUMBAIL=? AND CODE=? AND ORI=1"), {lease, code});
+        MainDb().Execute(QStringLiteral("UPDATE APPELSFERM SET ORI=1 WHERE NUMBAIL=? AND CODE=? AND ORI=2"), {lease, code});
+    }
+}
+
+// The office's farm leases are invoiced, in each of their invoicing months, on the day of their
+// index date; their invoices carry a coupon.
+void upgradesteps102FarmInvoicingDays()
+{
+    if (!OfficeRepairApplies(110, OfficeMatch::Contains))
+        return;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUM, MOISFACT, DTINDEX FROM BAILFERM"), dbOpenSnapshot);
+    QList<std::pair<qint32, QString>> days;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString index = FormatNum(rs.Value(u"DTINDEX"), QStringLiteral("DD/MM/YYYY"));
+        QStringList list;
+        if (!index.isEmpty()) {
+            for (const QString& month : platform::CStr(rs.Value(u"MOISFACT")).split(QLatin1Char('/'))) {
+                if (!month.trimmed().isEmpty())
+                    list.append(index.left(2));
+            }
+        }
+        days.append({platform::CLng(rs.Value(u"NUM")), list.join(QLatin1Char('/'))});
+    }
+    for (const auto& [num, list] : days)
+        MainDb().Execute(QStringLiteral("UPDATE BAILFERM SET JOURSFACT=? WHERE NUM=?"), {list, num});
+    WritePrefs({{176, u"1"_qs}});
+}
+
+// The office's entries 4704 to 4819 of 2002 are taken back whole from the side copy.
+bool upgradesteps102TakeBackEntries()
+{
+    if (!OfficeRepairApplies(111, OfficeMatch::Equals) || !AccountingYearIs(QStringLiteral("2002")))
+        return false;
+    platform::db::Database side = OpenSideEntries();
+    MainDb().Execute(QStringLiteral("DELETE * FROM ECR WHERE NOECR>=4704 AND NOECR<=4819"));
+    platform::db::Recordset target = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=0"), dbOpenDynaset);
+    platform::db::Recordset lines = side.OpenRecordset(QStringLiteral("SELECT * FROM ECR"), dbOpenSnapshot);
+    for (; !lines.Eof(); lines.MoveNext()) {
+        target.AddNew();
+        CopyEntryFields(target, lines, 0, false);
+        target.Update();
+    }
+    lines.Close();
+    target.Close();
+    side.Close();
+    return true;
+}
+
+bool upgradesteps102SwitchedOverIn2002()
+{
+    return AccountingYearIs(QStringLiteral("2002")) && !PrefText(156).isEmpty();
+}
+
+// The one office's marks of 2002: the balances taken over in euros also mark the closing balances
+// in euros of that office.
+void upgradesteps102OfficeCurrencyMarks()
+{
+    if (!OfficeRepairApplies(112, OfficeMatch::Equals) || !upgradesteps102SwitchedOverIn2002())
+        return;
+    MarkCurrencyByDate(false);
+    MarkCurrencyByLabel(2, {u"SOLDE CREDITEUR EN FRANCS*"_qs, u"SOLDE DEBITEUR EN FRANCS*"_qs});
+    if (CountRows(QStringLiteral("FROM ECR WHERE (LIBELLE LIKE 'REPRISE SOLDE CREDITEUR EN EUROS*' OR "
+                                 "LIBELLE LIKE 'REPRISE SOLDE DEBITEUR EN EUROS*') AND (DEV<>3 OR DEV=NULL)"))
+        > 0)
+        MarkCurrencyByLabel(3, {u"SOLDE CREDITEUR EN EUROS*"_qs, u"SOLDE DEBITEUR EN EUROS*"_qs});
+    MarkCurrencyByLabel(3, {u"REPRISE SOLDE PROPRIETAIRE EN EUROS*"_qs});
+}
 
 // Lines before the switch-over get 1, the franc closings 2, the euro reopenings 3.
 void upgradesteps102CurrencyMarks()
 {
-    const QString switchDate = PrefText(156);
-    if (!AccountingYearIs(QStringLiteral("2002")) || switchDate.isEmpty())
+    if (!upgradesteps102SwitchedOverIn2002())
         return;
-    const QString notMarked = QStringLiteral(" AND (DEV<>? OR DEV=NULL)");
-    MainDb().Execute(QStringLiteral("UPDATE ECR SET DEV=1 WHERE [DATE]<?") + notMarked, {platform::CDate(switchDate), 1});
-    MainDb().Execute(QStringLiteral("UPDATE ECR SET DEV=2 WHERE (LIBELLE LIKE 'SOLDE CREDITEUR EN*' OR "
-                                    "LIBELLE LIKE 'SOLDE DEBITEUR EN*')") + notMarked, {2});
-    MainDb().Execute(QStringLiteral("UPDATE ECR SET DEV=3 WHERE (LIBELLE LIKE 'REPRISE SOLDE CREDITEUR EN EUR*' OR "
-                                    "LIBELLE LIKE 'REPRISE SOLDE DEBITEUR EN EUR*')") + notMarked, {3});
+    MarkCurrencyByDate(false);
+    MarkCurrencyByLabel(2, {u"SOLDE CREDITEUR EN*"_qs, u"SOLDE DEBITEUR EN*"_qs});
+    MarkCurrencyByLabel(3, {u"REPRISE SOLDE CREDITEUR EN EUR*"_qs, u"REPRISE SOLDE DEBITEUR EN EUR*"_qs});
 }
 
 // The first PERV row found gets the rate, or one is added; the table has no key to name it by.
@@ -98,12 +231,21 @@ void AddUpgradeSteps102To122(UpgradeStepTable& steps)
     AddPrefsStep(steps, 104, {{173, u"C:\\COMPTA"_qs}});
     AddPrefsStep(steps, 105, {{174, u"0"_qs}});
     AddPrefsStep(steps, 106, {});
-    AddPrefsStep(steps, 107, {});
+    AddTransactedStep(steps, 107, upgradesteps102OpeningPieces);
     AddPrefsStep(steps, 108, {{175, u"0"_qs}});
-    AddPrefsStep(steps, 109, {});
-    steps.AddSchemaStep(110);
-    AddPrefsStep(steps, 111, {});
-    AddPrefsStep(steps, 112, {{177, u"C:\\Mes documents"_qs}});
+    AddTransactedStep(steps, 109, upgradesteps102FarmCallsTakenUp);
+    AddSchemaThenTransactedStep(steps, 110, upgradesteps102FarmInvoicingDays);
+    steps.Add(111, [] {
+        bool taken = false;
+        RunStepInTransaction(111, [&taken] { taken = upgradesteps102TakeBackEntries(); });
+        // Deleted only once its lines are in.
+        if (taken)
+            KillSideEntries();
+    });
+    AddTransactedStep(steps, 112, [] {
+        upgradesteps102OfficeCurrencyMarks();
+        WritePrefs({{177, u"C:\\Mes documents"_qs}});
+    });
     AddTransactedStep(steps, 113, upgradesteps102CurrencyMarks);
     AddTransactedStep(steps, 114, [] { MainDb().Execute(QStringLiteral("UPDATE CPT SET OPP=''")); });
     AddPrefsStep(steps, 115, {{178, u"0"_qs}});

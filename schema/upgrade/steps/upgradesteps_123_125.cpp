@@ -4,6 +4,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
+#include "platform/db/daoconstants.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
@@ -23,6 +24,10 @@ void upgradesteps123Fill(const QStringList& statements)
 
 void upgradesteps123JointOwnership()
 {
+    // LOT changes: the program-wide lots recordset lets it go, then comes back on the table.
+    platform::db::Recordset lots = LotRs();
+    if (!lots.isNothing())
+        lots.Close();
     ApplySchemaStep(MainDb(), 123);
     upgradesteps123Fill({u"UPDATE CPT SET INDIV=0"_qs, u"UPDATE CPT SET PROP_HONOOM=0"_qs, u"UPDATE CPT SET PROP_HONOTFL=0"_qs,
                          u"UPDATE LOT SET HONOOM=0"_qs, u"UPDATE LOT SET HONOTFL=0"_qs, u"UPDATE BAIL SET DGETUDE=0"_qs});
@@ -35,6 +40,8 @@ void upgradesteps123JointOwnership()
                          u"UPDATE BAIL SET EXIGIBLE='' WHERE VAL(EXIGIBLE)=30"_qs,
                          u"UPDATE BAIL SET EXIGIBLE='' WHERE VAL(EXIGIBLE)=31"_qs, u"UPDATE LOT SET CHAUTRE=0"_qs,
                          u"UPDATE LOT SET CHAUTREDET=''"_qs, u"UPDATE TIERS SET ORD1=''"_qs, u"UPDATE TIERS SET ORD2=''"_qs});
+    RunIgnored(QStringLiteral("Ouverture de LOT"),
+               [] { SetLotRs(MainDb().OpenRecordset(QStringLiteral("LOT"), platform::db::dbOpenTable)); });
     WritePrefs({{187, QStringList{u"Loyer"_qs, u"Indemn. occ."_qs, u"Rente"_qs, u"Intérêts"_qs, u"Part s/prix de vente"_qs}
                           .join(u"\r\n"_qs)},
                 {188, u"10"_qs}});

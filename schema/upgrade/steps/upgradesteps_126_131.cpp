@@ -3,6 +3,7 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/records/maindb.h"
+#include "schema/upgrade/steps/currencymarks.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
@@ -30,7 +31,10 @@ void AddUpgradeSteps126To131(UpgradeStepTable& steps)
         RecordDbVersion(129);
     });
     AddPrefsStep(steps, 130, {{205, u"1"_qs}});
-    AddPrefsStep(steps, 131, {{206, u"1"_qs}, {207, u"1"_qs}, {208, u"1"_qs}});
+    AddTransactedStep(steps, 131, [] {
+        WritePrefs({{206, u"1"_qs}, {207, u"1"_qs}, {208, u"1"_qs}});
+        FixDevise2003Once();
+    });
 }
 
 } // namespace kvb

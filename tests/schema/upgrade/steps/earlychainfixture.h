@@ -128,9 +128,12 @@ protected:
     }
 
     // The chain up to last with the given steps: it stops at the first version it does not hold.
-    kvb::UpgradeOutcome RunChain(const kvb::UpgradeStepTable& steps, qint32 last = 131)
+    // The steps' own messages, in order, are answered OK.
+    kvb::UpgradeOutcome RunChain(const kvb::UpgradeStepTable& steps, qint32 last = 131, const QStringList& messages = {})
     {
         DialogScript dialogs;
+        for (const QString& message : messages)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, message);
         dialogs.AnswerMsgBox(platform::ui::vbOK,
                              QStringLiteral("l'étape %1 n'existe pas").arg(NextVersion(last)));
         RecordingUpgradeHost host(dbPath);
