@@ -139,8 +139,9 @@ public:
     void MaintainTotEcr(long line = -1);
     bool Repete58(size_t line) const;
     void AutoMtArr();
-    // SetMTEuro's rounding amount: a rounding entry follows the next line.
-    void SetRounding(double amount, bool fromJournal00);
+    // SetMTEuro's rounding amount: a rounding entry follows the next line; oneLine (iArrondi)
+    // makes it a single line on 668800 in the journal typed, else journal 95 then 668800.
+    void SetRounding(double amount, bool oneLine);
     double GetCptMvt(qint32 num) const;
     double GetJlMvt(const QString& journal) const;
 
@@ -210,7 +211,6 @@ private:
     QString prefixeLib_;     // sPrefixeLib: the head put aside from the label
     double mtArrondi_ = 0;
     int iArrondi_ = 0;
-    bool arrondiFrom00_ = false;
     long iniLineCount_ = -1; // the line count last written to KVB.INI
     QStringList shown_;
 };

@@ -59,10 +59,10 @@ bool EntryGrid::Repete58(size_t line) const
     return std::fabs(GridRound(sum)) >= 0.01;
 }
 
-void EntryGrid::SetRounding(double amount, bool fromJournal00)
+void EntryGrid::SetRounding(double amount, bool oneLine)
 {
     mtArrondi_ = amount;
-    arrondiFrom00_ = fromJournal00;
+    iArrondi_ = oneLine ? 1 : 0;
 }
 
 void EntryGrid::AutoMtArr()
@@ -70,9 +70,9 @@ void EntryGrid::AutoMtArr()
     if (std::fabs(mtArrondi_) < 0.01)
         return;
     const double amount = mtArrondi_;
-    const bool from00 = arrondiFrom00_;
+    const bool oneLine = iArrondi_ == 1;
     mtArrondi_ = 0;
-    arrondiFrom00_ = false;
+    iArrondi_ = 0;
     prefixeLib_.clear();
     const size_t above = LastLine() - 1;
     const QString label = QStringLiteral("ARRONDI CONVERSION ECR No ") + QString::number(Line(above).noEcr);
@@ -83,8 +83,7 @@ void EntryGrid::AutoMtArr()
             && pressEnter(line, EntryCell::Account, account) && pressEnter(line, EntryCell::Amount, figure)
             && pressEnter(line, EntryCell::Label, label);
     };
-    if (from00 || iArrondi_ == 1) {
-        iArrondi_ = 0;
+    if (oneLine) {
         typeLine(QString(), QStringLiteral("668800"), minus);
         return;
     }

@@ -206,6 +206,33 @@ TEST_F(CellChecksTest, PieceCell)
     EXPECT_EQ(lastMessage(), QString("Pièce non valide !"));
 }
 
+TEST_F(CellChecksTest, ManualChequeNumbersFollowTheChequebookThenTheLineAbove)
+{
+    db.Execute("UPDATE CPT SET DERNLC='455' WHERE NUM=?", {bank});
+    typeLine("12", "70610000", "-10", "L*", "CHEQUE 1");
+    EXPECT_EQ(grid->Line(0).colPiece, QString("L0000456"));
+    typeLine("12", "70610000", "-20", "L*", "CHEQUE 2");
+    EXPECT_EQ(grid->Line(1).colPiece, QString("L0000457"));
+}
+
+TEST_F(CellChecksTest, ReceiptEntryMustMatchTheChequesReceived)
+{
+    typeLine("12", "4110-000123", "100", "R", "RECU");
+    grid->Line(0).sMode = "CHEQUE";
+    grid->Line(0).sChqMt[1] = "90,00";
+    type({"12"});
+    EXPECT_EQ(lastMessage(), QString("Le total de l'écriture n°1 est de 100,00 EUR alors que le montant des chèques reçus "
+                                     "est 90,00 EUR !"));
+    EXPECT_EQ(grid->FocusLine(), 0u);
+    EXPECT_EQ(focus(), EntryCell::Journal);
+    // A difference under a cent passes.
+    grid->Line(0).sChqMt[1] = "99,995";
+    grid->SetFocus(1, EntryCell::Journal);
+    type({"12"});
+    EXPECT_EQ(grid->FocusLine(), 1u);
+    EXPECT_EQ(focus(), EntryCell::Account);
+}
+
 TEST_F(CellChecksTest, PieceSignWarnings)
 {
     dialogs.AnswerMsgBox(platform::ui::vbNo, "Vous passez un reçu en négatif ! Voulez-vous continuez ?");

@@ -159,6 +159,14 @@ TEST_F(GridLinesTest, RoundingEntryAfterALine)
     EXPECT_EQ(grid->Line(3).colCpt, QString("668800"));
     EXPECT_EQ(grid->Line(3).colMt, QString("0,02"));
     EXPECT_EQ(grid->Line(3).noEcr, grid->Line(2).noEcr);
+
+    // The rounding of a VAT line: one line on 668800 in the journal of the line above.
+    grid->SetRounding(0.01, true);
+    typeLine("12", "70610000", "-10", "", "C");
+    ASSERT_EQ(grid->LineCount(), 7u);
+    EXPECT_EQ(grid->Line(5).colJl, QString("12"));
+    EXPECT_EQ(grid->Line(5).colCpt, QString("668800"));
+    EXPECT_EQ(grid->Line(5).colMt, QString("-0,01"));
 }
 
 TEST_F(GridLinesTest, AutomaticVatLineFromTheJournalCell)
