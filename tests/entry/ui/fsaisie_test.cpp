@@ -123,6 +123,24 @@ TEST_F(FSaisieTest, DeletingAnEntryRenumbersTheOthers)
     EXPECT_EQ(window->NoEcr(2)->text(), QString("3"));
 }
 
+TEST_F(FSaisieTest, ANewAccountArrivesInTheCurrentLine)
+{
+    // Without a journal on the line the journal cell takes the focus.
+    window->command("CPT=70610000");
+    EXPECT_EQ(window->Model().FocusCell(), EntryCell::Journal);
+    EXPECT_EQ(window->Cell(0, EntryCell::Account)->text(), QString());
+
+    keys("12");
+    window->command("CPT=4110-000123");
+    EXPECT_EQ(window->Cell(0, EntryCell::Account)->text(), QString("4110-000123"));
+    EXPECT_EQ(window->Model().Line(0).numCpt, client);
+    EXPECT_EQ(window->Model().FocusCell(), EntryCell::Amount);
+    EXPECT_EQ(window->lCpt->text(), QString("4110-000123 DUPONT"));
+    // The line deleted, the window may close.
+    window->SSCommand1_Click(1);
+    EXPECT_EQ(window->Cell(0, EntryCell::Account)->text(), QString());
+}
+
 TEST_F(FSaisieTest, ClosingKeepsTheLinesInTheDraft)
 {
     keys("12");
