@@ -1,6 +1,7 @@
 // Posting 10,000 entries of 10 lines (a client account and nine fee accounts each, in a sales
 // journal) through SaveEcr in one grid, with its totals and its centralisation, beside raw SQLite
 // inserting the same 100,000 rows in one transaction on a copy of the same year.
+#include "bench/benchaccounts.h"
 #include "bench/medianreporter.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -36,15 +37,7 @@ struct Books {
     std::vector<int> fees;
 };
 
-int AddAccount(db::Database year, const QString& classe, const QString& ncpt, int type, const QString& jl)
-{
-    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, 0, 0)",
-                 {classe, ncpt, QStringLiteral("COMPTE %1").arg(ncpt), type, jl});
-    db::Recordset rs = year.OpenRecordset("SELECT MAX(NUM) AS LAST FROM CPT");
-    const int num = int(rs.Value("LAST").number());
-    rs.Close();
-    return num;
-}
+using kvbbench::AddAccount;
 
 // The year with its accounts, made once and copied for each run.
 const QString& TemplatePath(Books& books)

@@ -2,6 +2,7 @@
 #include "shell/ui/mdimain.h"
 #include "accounts/ui/accountmenucommands.h"
 #include "accounts/ui/labels/flibauto.h"
+#include "entry/ui/entrymenucommands.h"
 #include "shell/startup/poste.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/startup/startupsequence.h"
@@ -43,7 +44,13 @@ int main(int argc, char** argv)
     parser.addOption(dataOption);
     parser.process(app);
 
-    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands});
+    // The entry window lives in the main window's MDI area, which exists once the frame is made.
+    kvb::MDIMain* frame = nullptr;
+    const kvb::MenuCommandRegistrar entryCommands = [&frame](kvb::MenuCommands& commands) {
+        kvb::entry::RegisterMenuCommands(commands, [&frame] { return frame != nullptr ? frame->Area() : nullptr; });
+    };
+    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands, entryCommands});
+    frame = &main;
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
             return 0;

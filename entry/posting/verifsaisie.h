@@ -12,7 +12,7 @@
 
 namespace kvb {
 
-enum class EntryCell { None, Journal, Account, Amount, Piece, Code, LotCombo, Label };
+enum class EntryCell { None, Journal, Account, Amount, Piece, Code, LotCombo, Label, Credit };
 
 // The cell to correct: a line of the grid (lines.size() is the typing line) and its cell.
 struct VerifControl {

@@ -1,5 +1,7 @@
 #include "shell/ui/startup/startupsequence.h"
 
+#include "entry/draft/draftfile.h"
+
 #include "core/settings/amountsettings.h"
 #include "core/settings/componentfolder.h"
 #include "core/ui/forms/formplace.h"
@@ -65,6 +67,7 @@ void startupWorkFolders(StartupState& state)
     startupMakeFolder(state.WorkFolder);
     state.DraftFolder = state.WorkFolder + QStringLiteral("TempKVB\\");
     startupMakeFolder(state.DraftFolder);
+    SetDraftFolder(state.DraftFolder);
     state.RtfScratchFile = state.WorkFolder + QStringLiteral("Courrier compta.rtf");
 }
 

@@ -1,0 +1,261 @@
+// The amount cells ("Montant", or "Débit" and "Crédit"): the check of a typed amount (side
+// markers, other currency, sign, limits, one currency per entry, the collaborator's debit limit),
+// the fill shortcuts and the keys.
+#include "entry/grid/entrygrid.h"
+
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/currentuser.h"
+#include "entry/grid/gridrows.h"
+#include "platform/uiservices/dialogservice.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+// Drops every marker letter at the start and at the end of the text; true when there was one.
+bool amountcellDropMarker(QString& text, QChar marker)
+{
+    bool dropped = false;
+    for (;;) {
+        text = text.trimmed();
+        if (text.startsWith(marker)) {
+            text.remove(0, 1);
+        } else if (text.endsWith(marker)) {
+            text.chop(1);
+        } else {
+            return dropped;
+        }
+        dropped = true;
+    }
+}
+
+bool amountcellFigure(const QString& text)
+{
+    return !text.trimmed().isEmpty() && ParseMt(text) != 0;
+}
+
+} // namespace
+
+double EntryGrid::myValMt(size_t i) const
+{
+    return LineAmount(Line(i), grid_.debitCredit);
+}
+
+bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
+{
+    PostingLine& line = Line(i);
+    const bool dc = grid_.debitCredit;
+    QString& cell = column == 2 ? line.colMt2 : line.colMt;
+    mtDev = 0;
+
+    if (line.colPiece.trimmed() == QLatin1String("M") && !cell.trimmed().isEmpty() && ParseMt(cell) == 0) {
+        platform::ui::MsgBox(QStringLiteral("Le montant doit obligatoirement être renseigné pour un virement multi."));
+        return false;
+    }
+
+    QString text = cell.trimmed().toUpper();
+    const bool credit = amountcellDropMarker(text, u'C');
+    const bool debit = amountcellDropMarker(text, u'D');
+
+    if (text == QLatin1String("V")) {
+        cell.clear();
+        if (hooks_.consultMenu)
+            hooks_.consultMenu(2, line.numCpt, QString());
+        return false;
+    }
+    if (text == QLatin1String("M")) {
+        cell.clear();
+        if (hooks_.consultMenu)
+            hooks_.consultMenu(3, Line(currentLine_).numCpt, QString());
+        return false;
+    }
+    if (text == QLatin1String("I")) {
+        cell.clear();
+        return false;
+    }
+    if (text == QLatin1String("T")) {
+        if (i >= 1) {
+            QString dropped;
+            return fonctionT(3, i, dropped);
+        }
+        text.clear();
+    }
+    if (text == QLatin1String("PP") || text == QLatin1String("PR")) {
+        // The choice of unsettled participations is not in the program yet: nothing to choose.
+        return false;
+    }
+
+    double rate = 1;
+    const QString letter = Settings().OtherCurrencyLetter;
+    if (!letter.isEmpty() && text.startsWith(letter)) {
+        text.remove(0, letter.size());
+        rate = Settings().CounterValueRate;
+    } else if (!letter.isEmpty() && text.endsWith(letter)) {
+        text.chop(letter.size());
+        rate = Settings().CounterValueRate;
+    }
+    if (text.endsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('_'))) {
+        text.chop(1);
+        text.prepend(QLatin1Char('-'));
+    }
+
+    const bool needed = !dc || (column == 2 && line.colMt.trimmed().isEmpty() && line.colMt2.trimmed().isEmpty());
+    const double x = ParseMt(text);
+    if (std::fabs(x * rate) > MaxMtAllowed(1)
+        || (needed && x * rate == 0 && text != QLatin1String("0") && text != QLatin1String("0,00")))
+        return false;
+
+    // The head that records an amount typed in the other currency.
+    const int head = AmountHeadLength(line.colLib);
+    if (head > 0)
+        line.colLib = line.colLib.mid(head);
+    if (rate != 1) {
+        mtDev = x;
+        line.colLib.prepend(letter + GridAmount(x).trimmed() + QLatin1Char('/'));
+    }
+    if (needed || !text.isEmpty())
+        cell = GridAmount(GridRound(x * rate));
+
+    if (sameEntryAsAbove(i)) {
+        const bool aboveHead = AmountHeadLength(Line(i - 1).colLib) > 0;
+        if ((rate == 1 && aboveHead && line.colCpt.trimmed() != QLatin1String("668800")) || (rate != 1 && !aboveHead)) {
+            showIncorrect(QStringLiteral("Le devise de l'écriture ne peut pas varier au cours d'une même écriture !"));
+            return false;
+        }
+    }
+
+    if (dc) {
+        if (column == 1 && credit && !debit && !line.colMt.trimmed().isEmpty()) {
+            line.colMt2 = GridAmount(std::fabs(ParseMt(line.colMt)));
+            line.colMt.clear();
+        } else if (column == 2 && (debit || ParseMt(line.colMt2) < 0)) {
+            line.colMt = GridAmount(std::fabs(ParseMt(line.colMt2)));
+            line.colMt2.clear();
+        }
+    }
+
+    bool result = true;
+    // A collaborator may not make a client debtor beyond the limit of his rights.
+    const QString code = line.colCpt.trimmed();
+    if (code.startsWith(QLatin1String("41")) && code.contains(QLatin1Char('-'))) {
+        const double before = ParseSoldeText(FSaisieCalculSoldeCpt2(line.numCpt, long(i) - 1, grid_.advanceMode).value);
+        const double typed = dc ? -ParseMt(line.colMt) : ParseMt(line.colMt);
+        const double after = before + typed;
+        FSaisieCalculSoldeCpt(line.numCpt, long(i));
+        const double limit = CurrentUser().SEUILDEBIT;
+        if (CurrentUser().PROFIL == 5 && typed < 0 && after < -limit) {
+            showIncorrect(QStringLiteral("Vos droits d'accès n'autorisent pas une saisie rendant un client débiteur de plus de ")
+                          + GridAmount(limit) + QLatin1Char(' ') + Settings().BookCurrency
+                          + QStringLiteral(" !\r\n\r\nAvec cette écriture on atteindrait ")
+                          + GridAmountShown(after, dc) + QStringLiteral(", la saisie est refusée."));
+            result = false;
+        }
+    }
+    line.validated[2] = result;
+    return result;
+}
+
+void EntryGrid::amountKey(size_t i, int column, bool backward)
+{
+    PostingLine& line = Line(i);
+    const bool dc = grid_.debitCredit;
+    QString& cell = column == 2 ? line.colMt2 : line.colMt;
+
+    if (!backward) {
+        const QString shortcut = cell.trimmed();
+        auto put = [&](double amount) {
+            if (!dc) {
+                cell = GridAmount(amount);
+            } else if (amount < 0) {
+                line.colMt = GridAmount(-amount);
+                line.colMt2.clear();
+            } else {
+                line.colMt2 = GridAmount(amount);
+                line.colMt.clear();
+            }
+        };
+        if (i >= 1
+            && (shortcut == QLatin1String("-") || shortcut == QLatin1String("_") || shortcut == QLatin1String("+")
+                || shortcut == QLatin1String("=") || shortcut == QLatin1String("/"))) {
+            const bool opposite = shortcut == QLatin1String("-") || shortcut == QLatin1String("_");
+            double head = 0;
+            if (AmountHeadLength(Line(i - 1).colLib, &head) > 0)
+                cell = Settings().OtherCurrencyLetter + GridAmount(opposite ? -head : head);
+            else
+                put(opposite ? -myValMt(i - 1) : myValMt(i - 1));
+        } else if (shortcut == QLatin1String("*") || shortcut == QLatin1String("**")) {
+            const long above = long(currentLine_) - 1;
+            const BalanceTexts balance = shortcut == QLatin1String("*")
+                ? FSaisieCalculSoldeCpt2(line.numCpt, above, grid_.advanceMode)
+                : FSaisieCalculSoldeJl2(line.numJl, above, true);
+            put(-ParseSoldeText(balance.value));
+        }
+    }
+
+    if (column == 2) {
+        if (amountcellFigure(line.colMt) && line.colMt2.trimmed().isEmpty()) {
+            line.colMt2.clear();
+            amountKey(i, 1, backward);
+            return;
+        }
+        if (line.colMt2.trimmed().isEmpty())
+            backward = true;
+    }
+
+    const double before = ParseSoldeText(FSaisieCalculSoldeCpt2(line.numCpt, long(i) - 1, grid_.advanceMode).value);
+    const QString typed = line.colMt.trimmed();
+    double mtDev = 0;
+    const bool valid = FSaisieValidMtDC(i, mtDev, column);
+    if (!valid && !backward) {
+        line.colMt.clear();
+        FSaisieCalculSoldeCpt(line.numCpt, long(i));
+        return;
+    }
+    FSaisieCalculSoldeJl(line.numJl, long(i));
+    FSaisieCalculSoldeCpt(line.numCpt, long(i));
+    if (backward) {
+        if (column == 1 || line.colMt2.trimmed().isEmpty() || amountcellFigure(line.colMt))
+            SetFocus(i, column == 1 ? EntryCell::Account : EntryCell::Amount);
+        else
+            SetFocus(i, EntryCell::Account);
+        return;
+    }
+
+    // A client account that becomes debtor.
+    const double after = ParseSoldeText(panel_.accountBalance);
+    if (line.colCpt.trimmed().startsWith(QLatin1String("41")) && before >= 0 && after < 0) {
+        const QString name = panel_.accountAff.isEmpty() ? panel_.account
+                                                         : panel_.account + QStringLiteral(" / ") + panel_.accountAff;
+        if (platform::ui::MsgBox(QStringLiteral("Attention : le client ") + name + QStringLiteral(" devient débiteur de ")
+                                     + QString::number(GridRound(std::fabs(after))) + QStringLiteral("€. ")
+                                     + QStringLiteral("Confirmez-vous l'opération ?"),
+                                 platform::ui::vbYesNo | platform::ui::vbInformation, QStringLiteral("Attention !"))
+            != platform::ui::vbYes) {
+            SetFocus(i, column == 1 ? EntryCell::Journal : EntryCell::Amount);
+            return;
+        }
+    }
+
+    if (dc && column == 1) {
+        if (amountcellFigure(line.colMt)) {
+            const double debitCell = ParseMt(line.colMt);
+            if (debitCell < 0) {
+                line.colMt2 = GridAmount(-debitCell);
+                line.colMt.clear();
+            } else {
+                line.colMt = GridAmount(debitCell);
+            }
+            SetFocus(i, EntryCell::Piece);
+        } else {
+            SetFocus(i, !typed.isEmpty() && amountcellFigure(line.colMt2) ? EntryCell::Piece : EntryCell::Credit);
+        }
+        return;
+    }
+    SetFocus(i, EntryCell::Piece);
+}
+
+} // namespace kvb

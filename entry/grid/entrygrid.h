@@ -1,0 +1,222 @@
+// The entry grid of the entry window as a model: the typed lines (a PostingGrid, the empty typing
+// line last), the cell that has the focus, and the key and focus handlers of every cell with
+// their checks. The window shows it and hands it the keys; tests drive it without a screen: put a
+// text in the focused cell, press Enter, read the focus, the help line and the messages.
+#pragma once
+
+#include "entry/posting/postingline.h"
+#include "entry/posting/verifsaisie.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kvb {
+
+enum class GridKey { Enter, Tab, Escape, F3 };
+
+// What the grid asks of the windows around it. An empty function is a service the program does
+// not have yet: the step that needs it is left out (each says what then happens).
+struct EntryGridHooks {
+    // The "Saisie incorrecte" box (empty: the dialog service's warning box of that title).
+    std::function<void(const QString& message)> showIncorrect;
+    // Automatic labels: the word before the final "*" replaced by its text, "A"/"DE" + name
+    // (empty: the label stays as typed).
+    std::function<void(QString& label, const QString& name)> expandLibAuto;
+    // The label codes: true when the label's code is accepted, the label possibly rewritten
+    // (empty: every label with a code is accepted, a final " *" or "*" removed).
+    std::function<bool(QString& label)> verifPrefixeLib;
+    // The payment-details dialog of a line for a layout ("RC.TXT", "L12.TXT", "VIREMENT"); it may
+    // change the line's values and the amount text; true when confirmed (empty: the details
+    // stay those of the account, and the piece is accepted).
+    std::function<bool(PostingLine& line, const QString& layout, QString& amountText)> paymentDetails;
+    // The account search dialog for a text that names no account exactly: NUM, -1 nothing,
+    // -2 a new account asked, 0 cancelled (empty: -1).
+    std::function<qint32(const QString& text)> findCpt;
+    // Entries of the main window's consult menu (1 journal, 2 account history, 3 record, 7
+    // general journal) and new-account menu (0 class asked, k + 2 class k). Empty: nothing.
+    std::function<void(int index, qint32 num, const QString& journal)> consultMenu;
+    std::function<void(int index)> newAccountMenu;
+    // The posting command ("OK" typed in the journal cell).
+    std::function<void()> post;
+    // The one-value prompt (frame caption, caption, initial text); "" when cancelled.
+    std::function<QString(const QString& frame, const QString& caption, const QString& initial)> askValue;
+    // Ctrl is held down (the guards then offer the technician's intervention).
+    std::function<bool()> ctrlHeld;
+};
+
+// The balances panel under the grid for the focused line.
+struct EntryPanel {
+    QString journal;        // LJl
+    QString journalCaption; // Label3(0)
+    QString journalBalance; // LSldJl
+    QString account;        // lCpt
+    QString accountAff;     // LCptAff
+    QString accountCaption; // Label3(1)
+    QString accountBalance; // LSldCpt
+    QString accountTooltip;
+    QString mentionDti;     // lblDTI
+    QString balanceAv;      // lblSoldeAV, shown with "Solde J+1 :" when not empty
+    QString balanceAvTooltip;
+    QString opp;            // lOpp
+    QString ref;            // lRef
+    QString closingMarks;   // lHC
+    bool reminderShown = false; // ComboRel
+};
+
+// FSaisieCalculSoldeCpt2 / FSaisieCalculSoldeJl2 outputs.
+struct BalanceTexts {
+    QString caption;   // "Solde :" or "Solde prévu :"
+    QString value;
+    QString mentionDti;
+    QString tooltip;
+    QString valueAv;   // with the advance entries, "" when none
+    QString av;
+    bool found = false;
+};
+
+class EntryGrid {
+public:
+    static constexpr size_t LineLimit = 55; // nbLignesMax
+
+    EntryGrid(bool advanceMode, bool debitCredit);
+
+    EntryGridHooks& Hooks() { return hooks_; }
+    PostingGrid& Grid() { return grid_; }
+    const PostingGrid& Grid() const { return grid_; }
+    bool DebitCredit() const { return grid_.debitCredit; }
+    bool AdvanceMode() const { return grid_.advanceMode; }
+
+    // Lines, the typing line included (it is line LineCount() - 1).
+    size_t LineCount() const { return grid_.lines.size() + 1; }
+    size_t LastLine() const { return grid_.lines.size(); }
+    PostingLine& Line(size_t i);
+    const PostingLine& Line(size_t i) const;
+    bool NumberShown(size_t i) const; // NoEcr visible: the line opens an entry
+    bool SasShown(size_t i) const;    // NoEcrSas
+    QString Text(size_t i, EntryCell cell) const;
+    void SetText(size_t i, EntryCell cell, const QString& text);
+    // The lot combo and management code are shown for owner accounts ("4112-", "4114-").
+    bool LotCellsShown(size_t i) const;
+
+    // Focus.
+    size_t FocusLine() const { return focusLine_; }
+    EntryCell FocusCell() const { return focusCell_; }
+    size_t CurrentLine() const { return currentLine_; }
+    // The user puts the focus on a cell (mouse): the cell left is checked as the guard says.
+    void ClickCell(size_t line, EntryCell cell);
+    // The program moves the focus: the cell's focus handler runs (it may move it on).
+    void SetFocus(size_t line, EntryCell cell);
+    // A key in the focused cell.
+    void Key(GridKey key, bool shift = false);
+    // Types text into the focused cell and presses Enter (what the generators do).
+    void TypeEnter(const QString& text);
+    // One line of ValidAll: Enter from its journal cell until the focus reaches the next line's
+    // journal or account cell (passed) or stays where a check refused (not passed).
+    bool ValidLine(size_t line);
+
+    QString HelpLine() const { return help_; }
+    const EntryPanel& Panel() const { return panel_; }
+    // "Total écriture :" and its amount; hidden when the caption is empty.
+    QString TotalCaption() const { return totalCaption_; }
+    QString TotalText() const { return totalText_; }
+    QString LastLabel() const { return label2_; }
+
+    // The draft and the posting reset the grid: renumber the lines after the last numbers.
+    void Renumber();
+    // After LoadDraft or a posting: the focus on the last line's journal.
+    void Reset();
+
+    // Lines.
+    void FSaisieNewLine();
+    void FSaisieDeleteLine(size_t i);
+    // NeedToSave(n) with the draft's record count: true (after the message) when n more lines
+    // would pass the limit.
+    bool NeedToSave(size_t draftRecords, size_t n);
+
+    // Totals and scrolling helpers.
+    double myValMt(size_t i) const;
+    void MaintainTotEcr(long line = -1);
+    bool Repete58(size_t line) const;
+    void AutoMtArr();
+    // SetMTEuro's rounding amount: a rounding entry follows the next line; oneLine (iArrondi)
+    // makes it a single line on 668800 in the journal typed, else journal 95 then 668800.
+    void SetRounding(double amount, bool oneLine);
+    double GetCptMvt(qint32 num) const;
+    double GetJlMvt(const QString& journal) const;
+
+    // Balances (fin: the last grid line counted, -1 none).
+    BalanceTexts FSaisieCalculSoldeCpt2(qint32 num, long fin, bool withAdvance) const;
+    BalanceTexts FSaisieCalculSoldeJl2(qint32 num, long fin, bool withAdvance) const;
+    void FSaisieCalculSoldeCpt(qint32 num, long fin);
+    void FSaisieCalculSoldeJl(qint32 num, long fin);
+
+    // Cell checks (the message for the caller to show).
+    bool FSaisieValidJl(size_t& i, qint32& numJl, QString& message);
+    bool FSaisieValidCpt(size_t i, qint32& numCpt, QString& message);
+    bool FSaisieValidMtDC(size_t i, double& mtDev, int column);
+    bool FSaisieValidPiece(size_t i, QString& message);
+    bool FSaisieValidLib(size_t i, QString& message, bool fromLostFocus);
+    bool FSaisieGetInfoLCR(size_t i, const QString& layout);
+    QString FSaisieGetNextLCR(const QString& kind, size_t line, const QString& journal) const;
+    void FSaisieColGotFocus(size_t i);
+
+    // Window flags other windows set.
+    bool bAllow58 = false;
+    bool bContrepasseSerieEnModeTech = false;
+    bool bChargeContrepasse = false;
+    // The payment dialog asked for an account record (FSaisieGetInfoLCR).
+    bool bValidOn = true;
+
+    // The messages shown through showIncorrect, in order (read by tests and the window).
+    const QStringList& Shown() const { return shown_; }
+
+private:
+    friend class EntryGridKeys;
+    void showIncorrect(const QString& message);
+    void gotFocus(size_t line, EntryCell cell);
+    bool leaveCheck(size_t line, EntryCell cell);
+
+    void journalKey(size_t i, bool backward);
+    void accountKey(size_t i, bool backward);
+    void amountKey(size_t i, int column, bool backward);
+    void pieceKey(size_t i, bool backward);
+    void codeKey(size_t i, bool backward);
+    void labelKey(size_t i, bool backward);
+
+    // What a generator does: the text into the cell and Enter in it, whatever has the focus;
+    // false when the cell keeps the focus (its check refused).
+    bool pressEnter(size_t line, EntryCell cell, const QString& text);
+    void noEcrChange(size_t line);
+    void renumberBands();
+    void renumberAfterJournalChange(size_t i);
+    bool sameEntryAsAbove(size_t i) const;
+    void fillAddress(size_t i);
+    bool fonctionT(int cell, size_t i, QString& message);
+    void pieceAuto(size_t i);
+    bool allowGuard(bool refused, const QString& text);
+    QString lineLimitMessage() const;
+    QString accountCodeOf(qint32 num) const;
+
+    EntryGridHooks hooks_;
+    PostingGrid grid_;
+    size_t focusLine_ = 0;
+    EntryCell focusCell_ = EntryCell::Journal;
+    size_t currentLine_ = 0;
+    QString help_;
+    EntryPanel panel_;
+    QString totalCaption_;
+    QString totalText_;
+    QString label2_;
+    QString prefixeLib_;     // sPrefixeLib: the head put aside from the label
+    double mtArrondi_ = 0;
+    int iArrondi_ = 0;
+    long iniLineCount_ = -1; // the line count last written to KVB.INI
+    QStringList shown_;
+};
+
+// The other-currency head of a label (the other-currency letter, an amount and "/"): its length,
+// 0 when the label has none; amount receives the head's amount.
+int AmountHeadLength(const QString& label, double* amount = nullptr);
+
+} // namespace kvb

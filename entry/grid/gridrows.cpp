@@ -1,0 +1,56 @@
+#include "entry/grid/gridrows.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/settings/amountsettings.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+// The typing reads a few fields of a row at each cell: naming them keeps each read short.
+platform::db::Recordset GridCptByNum(qint32 num, const char* fields)
+{
+    return MainDb().OpenRecordset(QStringLiteral("SELECT %1 FROM CPT WHERE NUM=?").arg(QLatin1String(fields)), 0, {num});
+}
+
+platform::db::Recordset GridCptByJournal(const QString& journal, const char* fields)
+{
+    return MainDb().OpenRecordset(QStringLiteral("SELECT %1 FROM CPT WHERE JL=?").arg(QLatin1String(fields)), 0, {journal});
+}
+
+QString GridText(const platform::db::Recordset& rs, const QString& field)
+{
+    const platform::Variant value = rs.Value(field);
+    return value.isNull() || value.isEmpty() ? QString() : platform::CStr(value).trimmed();
+}
+
+double GridNumber(const platform::db::Recordset& rs, const QString& field)
+{
+    const platform::Variant value = rs.Value(field);
+    return value.isNull() || value.isEmpty() ? 0.0 : value.number();
+}
+
+double GridSum(const QString& sql, const QList<platform::Variant>& parameters)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
+    const double sum = rs.Eof() ? 0.0 : GridNumber(rs, QStringLiteral("TOT"));
+    rs.Close();
+    return sum;
+}
+
+QString GridAmount(double amount)
+{
+    return FormatNum(amount, AmountFormat());
+}
+
+QString GridAmountShown(double amount, bool debitCredit)
+{
+    return debitCredit ? FormatMtDC(amount, AmountFormat()) : GridAmount(amount);
+}
+
+double GridRound(double amount)
+{
+    return ParseMt(GridAmount(amount));
+}
+
+} // namespace kvb

@@ -1,0 +1,263 @@
+// The label cell: its check (mandatory, participation references, label codes, the other-currency
+// head kept in front, the land-registry alert), the payment details of a line, and its keys,
+// which end the typing of a line and number the next one.
+#include "entry/grid/entrygrid.h"
+
+#include "core/bank/sagesbankvalues.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/uppercaseentry.h"
+#include "core/text/lcrstring.h"
+#include "core/text/textitems.h"
+#include "entry/grid/gridrows.h"
+#include "entry/grid/linerules.h"
+#include "entry/numbering/entrygridnumbers.h"
+#include "platform/uiservices/dialogservice.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+const QStringList& labelcellCodes()
+{
+    static const QStringList codes{QStringLiteral("HY/"), QStringLiteral("TM/"), QStringLiteral("PL/"),
+                                   QStringLiteral("EA/"), QStringLiteral("DM/"), QStringLiteral("DS/"),
+                                   QStringLiteral("D2/"), QStringLiteral("DC/"), QStringLiteral("DH/"),
+                                   QStringLiteral("OM/"), QStringLiteral("IP/")};
+    return codes;
+}
+
+bool labelcellLandRegistryPayee(const PostingLine& line)
+{
+    PaymentDetails details;
+    ParseLcrString(line.sBQ, details);
+    return !details.bank.isEmpty() && ExistsSagesBank2(details.bank, details.branch, details.account, details.key);
+}
+
+// The payee named by the mention "A "/"DE " of a line (debit, or credit).
+QString labelcellMentionName(const PostingLine& line, double amount)
+{
+    const QString piece = line.colPiece.trimmed();
+    const QString beneficiary = GetNthItem(line.sBQ, QStringLiteral("\t"), 8);
+    QString name;
+    if (amount < 0)
+        name = piece.startsWith(QLatin1Char('L')) || piece.startsWith(QLatin1Char('R')) ? line.sOrd1 : beneficiary;
+    else if (piece == QLatin1String("V") || piece == QLatin1String("E") || piece == QLatin1String("M"))
+        name = beneficiary.isEmpty() ? line.sOrd1 : beneficiary;
+    else
+        name = line.sAdr[0];
+    if (UpperCaseEntry())
+        name = name.toUpper();
+    return (amount < 0 ? QStringLiteral("A ") : QStringLiteral("DE ")) + name + QStringLiteral(" - ");
+}
+
+} // namespace
+
+bool EntryGrid::FSaisieGetInfoLCR(size_t i, const QString& layout)
+{
+    if (layout.isEmpty())
+        return false;
+    PostingLine& line = Line(i);
+    const bool mention = ReadPref(Pref::MentionDeOuA) == QLatin1String("1") && line.colPiece.trimmed() != QLatin1String("M");
+    const QString oldMention = mention ? labelcellMentionName(line, myValMt(i)) : QString();
+    QString amountText = GridAmount(myValMt(i));
+    const QString typedAmount = amountText;
+    if (hooks_.paymentDetails && !hooks_.paymentDetails(line, layout, amountText))
+        return false;
+    line.bInfo = -1;
+    const QString piece = line.colPiece.trimmed();
+    if ((piece == QLatin1String("V") || piece == QLatin1String("E") || piece == QLatin1String("M")) && line.sAdr[0].isEmpty())
+        line.sAdr[0] = QStringLiteral("*");
+    if (amountText != typedAmount) {
+        const double amount = ParseMt(amountText);
+        if (grid_.debitCredit) {
+            (amount < 0 ? line.colMt : line.colMt2) = GridAmount(std::fabs(amount));
+            (amount < 0 ? line.colMt2 : line.colMt).clear();
+        } else {
+            line.colMt = GridAmount(amount);
+        }
+    }
+    if (mention) {
+        QString label = line.colLib;
+        QString kept;
+        if (labelcellCodes().contains(label.left(3))) {
+            const QString code = label.left(3);
+            if (code == QLatin1String("D2/") || code == QLatin1String("DH/") || code == QLatin1String("DC/")) {
+                const qsizetype dash = label.indexOf(QStringLiteral(" - "));
+                if (dash >= 0) {
+                    kept = label.left(dash + 3);
+                    label = label.mid(dash + 3);
+                }
+            } else {
+                kept = code;
+                label = label.mid(3);
+            }
+        }
+        if (!oldMention.trimmed().isEmpty() && label.trimmed().startsWith(oldMention.trimmed()))
+            label = label.trimmed().mid(oldMention.trimmed().size()).trimmed();
+        line.colLib = kept + labelcellMentionName(line, myValMt(i)) + label;
+    }
+    return true;
+}
+
+bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
+{
+    Q_UNUSED(fromLostFocus);
+    PostingLine& line = Line(i);
+    message.clear();
+    bool result = true;
+    QString label = line.colLib;
+    if (label.trimmed().isEmpty()) {
+        line.colLib.clear();
+        message = QStringLiteral("Le libellé est obligatoire !");
+        result = false;
+    } else if (label.mid(2, 1) != QLatin1String("/") && !label.trimmed().endsWith(QLatin1Char('*'))) {
+        // A participation referred to by its fee note.
+        const QString head = label.left(3).toUpper();
+        if (head == QLatin1String("PP*") || head == QLatin1String("PR*")) {
+            const QString note = label.mid(3).trimmed().section(QLatin1Char(' '), 0, 0);
+            const QString sql = head == QLatin1String("PP*")
+                ? QStringLiteral("SELECT * FROM PARTAP,TAXE WHERE NUMJTX=TAXE.NUM AND NUMKVB=? AND NTAXE=?")
+                : QStringLiteral("SELECT * FROM PARTAR,TAXE WHERE NUMJTX=TAXE.NUM AND NUMCPT=? AND NTAXE=?");
+            platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, {line.numCpt, note});
+            const bool found = !rs.Eof();
+            rs.Close();
+            if (!found) {
+                message = (head == QLatin1String("PP*") ? QStringLiteral("La participation due ")
+                                                        : QStringLiteral("La participation à recevoir "))
+                    + note + QStringLiteral(" n'existe pas dans le compte ") + panel_.account + QStringLiteral(" !");
+                result = false;
+            }
+        }
+    } else {
+        // A label code, or a final "*" that asks for one.
+        const bool asks = label.trimmed().endsWith(QLatin1Char('*')) && !label.trimmed().endsWith(QStringLiteral(" *"));
+        bool accepted = true;
+        if (hooks_.verifPrefixeLib)
+            accepted = hooks_.verifPrefixeLib(label);
+        if (asks) {
+            label = label.trimmed();
+            label.chop(1);
+            result = false;
+        } else {
+            result = accepted;
+        }
+        line.colLib = label;
+    }
+
+    // The other-currency head comes only from the amount cell.
+    const int typedHead = AmountHeadLength(line.colLib);
+    if (typedHead > 0)
+        line.colLib = line.colLib.mid(typedHead);
+    if (!prefixeLib_.isEmpty()) {
+        line.colLib.prepend(prefixeLib_);
+        prefixeLib_.clear();
+    }
+
+    // A transfer to a land-registry office without an analytic code.
+    if (result) {
+        message.clear();
+        const QString text = line.colLib;
+        if (labelcellLandRegistryPayee(line)) {
+            if (text.mid(2, 1) != QLatin1String("/") && !text.trimmed().endsWith(QLatin1Char('*'))
+                && line.colPiece.trimmed() == QLatin1String("E") && !line.colCpt.startsWith(QLatin1String("4421"))
+                && !line.colCpt.startsWith(QLatin1String("4428"))
+                && platform::ui::MsgBox(QStringLiteral("Le destinataire du règlement étant un Service DGI, voulez-vous "
+                                                       "vraiment saisir cette écriture sans code analytique ?"),
+                                        platform::ui::vbYesNo, QStringLiteral("Attention !"))
+                    != platform::ui::vbYes) {
+                QString coded = text.left(77).trimmed() + QStringLiteral(" *");
+                if (hooks_.verifPrefixeLib)
+                    hooks_.verifPrefixeLib(coded);
+                line.colLib = coded;
+            }
+            QString cut = line.colLib;
+            QString code;
+            if (cut.mid(2, 1) == QLatin1String("/")) {
+                code = cut.left(3);
+                cut = cut.mid(3);
+            }
+            line.colLib = code + cut.left(64);
+        }
+    }
+    line.validated[4] = result;
+    return result;
+}
+
+void EntryGrid::labelKey(size_t i, bool backward)
+{
+    PostingLine& line = Line(i);
+    if (!backward && line.colLib.trimmed().isEmpty() && i >= 1) {
+        const QString above = Line(i - 1).colLib.trimmed();
+        line.colLib = above.mid(AmountHeadLength(above)) + QLatin1Char(' ');
+        return;
+    }
+    const QString trimmed = line.colLib.trimmed();
+    if (!backward && trimmed.endsWith(QLatin1Char('*')) && trimmed != QLatin1String("*")
+        && !trimmed.endsWith(QStringLiteral(" *"))) {
+        if (hooks_.expandLibAuto) {
+            const QString piece = line.colPiece.trimmed();
+            const QString name = piece.startsWith(QLatin1Char('V')) ? GetNthItem(line.sBQ, QStringLiteral("\t"), 7)
+                : piece.startsWith(QLatin1Char('L')) && !line.sOrd1.isEmpty() ? line.sOrd1
+                                                                              : line.sAdr[0];
+            hooks_.expandLibAuto(line.colLib, name);
+            return;
+        }
+    }
+    if (!backward && line.colLib.contains(QStringLiteral("[]"))) {
+        gotFocus(i, EntryCell::Label);
+        return;
+    }
+    QString message;
+    const bool valid = FSaisieValidLib(i, message, false);
+    if (backward) {
+        if (LotCellsShown(i))
+            SetFocus(i, EntryCell::Code);
+        else if (i == 0 || NumberShown(i) || Line(i - 1).colPiece.trimmed() != QLatin1String("M"))
+            SetFocus(i, EntryCell::Piece);
+        else
+            SetFocus(i, grid_.debitCredit && !line.colMt2.trimmed().isEmpty() ? EntryCell::Credit : EntryCell::Amount);
+        return;
+    }
+    if (!valid) {
+        showIncorrect(message);
+        return;
+    }
+
+    label2_ = line.colLib;
+    bool added = false;
+    if (i == LastLine()) {
+        FSaisieNewLine();
+        added = true;
+    }
+    FSaisieColGotFocus(i);
+    PostingLine& current = Line(i);
+    PostingLine& next = Line(i + 1);
+    const QString journal = current.colJl.trimmed();
+    const bool balancedOpen = !journal.isEmpty()
+        && GetJlSoldesList().contains(QLatin1Char('/') + journal + QLatin1Char('/'))
+        && ParseSoldeText(panel_.journalBalance) != 0;
+    if (balancedOpen || (!added && next.noEcr == current.noEcr)) {
+        next.noEcr = current.noEcr;
+    } else if (added) {
+        if (IsEdiPiece(current.colPiece.trimmed())) {
+            qint32 number = 0;
+            for (size_t k = i + 1; k-- > 0;) {
+                if (!IsEdiPiece(Line(k).colPiece.trimmed())) {
+                    number = Line(k).noEcr + 1;
+                    break;
+                }
+            }
+            next.noEcr = number > 0 ? number : FSaisieGetLastEcr(false, grid_.advanceMode) + 1;
+        } else {
+            next.noEcr = current.noEcr + 1;
+        }
+    }
+    noEcrChange(i + 1);
+    if (std::fabs(mtArrondi_) >= 0.01)
+        AutoMtArr();
+}
+
+} // namespace kvb

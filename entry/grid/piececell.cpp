@@ -1,0 +1,341 @@
+// The piece cell: the piece kinds and their numbers, the sign warnings, the rules of EDI
+// transfers, the forgotten piece, the payment details it asks, and its keys.
+#include "entry/grid/entrygrid.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/techintervention.h"
+#include "entry/grid/gridrows.h"
+#include "entry/numbering/entrygridnumbers.h"
+#include "platform/uiservices/dialogservice.h"
+#include "print/cheques/chequebook.h"
+
+namespace kvb {
+
+namespace {
+
+// The number after a piece's letter (0 when it has none).
+qint64 piececellNumber(const QString& piece)
+{
+    const QString digits = piece.mid(1).trimmed();
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+QString piececellPadded(const QString& letter, qint64 number)
+{
+    return letter + QStringLiteral("%1").arg(number, 7, 10, QLatin1Char('0'));
+}
+
+bool piececellQuestion(const QString& text)
+{
+    return platform::ui::MsgBox(text,
+                                platform::ui::vbYesNo | platform::ui::vbExclamation | platform::ui::vbDefaultButton2,
+                                QStringLiteral("Attention !"))
+        == platform::ui::vbYes;
+}
+
+void piececellInfo(const QString& text)
+{
+    platform::ui::MsgBox(text, platform::ui::vbInformation, QStringLiteral("Attention"));
+}
+
+} // namespace
+
+QString EntryGrid::FSaisieGetNextLCR(const QString& kind, size_t line, const QString& journal) const
+{
+    for (size_t k = line; k-- > 0;) {
+        const QString piece = Line(k).colPiece.trimmed();
+        if (!piece.startsWith(kind))
+            continue;
+        const qint64 number = piececellNumber(piece);
+        if ((kind == QLatin1String("R") || kind == QLatin1String("P")) && number <= 0)
+            continue;
+        if (kind == QLatin1String("P") && Line(k).colJl.trimmed() != journal)
+            continue;
+        return piececellPadded(kind, number + 1);
+    }
+    if (kind == QLatin1String("R") || kind == QLatin1String("L")) {
+        const QString next = GetNextChequeNo(kind == QLatin1String("R") ? ReadPref(Pref::JlChequesEnPortefeuille).trimmed() : journal);
+        return next.isEmpty() ? QString() : kind + next;
+    }
+    return QString();
+}
+
+// FSaisiePieceAuto: "*" becomes the next manual receipt or cheque of the line's bank journal.
+void EntryGrid::pieceAuto(size_t i)
+{
+    PostingLine& line = Line(i);
+    const QString journal = line.colJl.trimmed();
+    platform::db::Recordset rs = GridCptByJournal(journal, "NCPT");
+    const bool bank = !rs.Eof() && GridText(rs, QStringLiteral("NCPT")).startsWith(QLatin1Char('5'));
+    rs.Close();
+    if (!bank)
+        return;
+    QString letter;
+    qint64 last = 0;
+    if (myValMt(i) < 0) {
+        for (size_t k = i; k-- > 0;) {
+            const QString piece = Line(k).colPiece.trimmed();
+            if (Line(k).colJl.trimmed() == journal && !piece.isEmpty() && QStringLiteral("LCP").contains(piece[0])) {
+                letter = piece.left(1);
+                last = piececellNumber(piece);
+                break;
+            }
+        }
+        if (last == 0) {
+            letter = QStringLiteral("L");
+            last = GetNextChequeNo(journal).toLongLong() - 1;
+        }
+    } else {
+        letter = QStringLiteral("R");
+        for (size_t k = i; k-- > 0;) {
+            const QString piece = Line(k).colPiece.trimmed();
+            if (piece.startsWith(QLatin1Char('R')) && piece.size() > 1) {
+                last = piececellNumber(piece);
+                break;
+            }
+        }
+        if (last == 0)
+            last = GetNextChequeNo(ReadPref(Pref::JlChequesEnPortefeuille).trimmed()).toLongLong() - 1;
+    }
+    line.colPiece = piececellPadded(letter, last + 1);
+}
+
+bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
+{
+    PostingLine& line = Line(i);
+    renumberBands();
+    message.clear();
+
+    QString piece = line.colPiece.toUpper().trimmed().remove(QLatin1Char('\''));
+    const QString first = piece.left(1);
+    if (piece == QLatin1String("V*")) {
+        piece = piececellPadded(QStringLiteral("V"), line.noEcr);
+    } else if (piece.size() >= 2 && piece[1] == u'*' && QStringLiteral("RLPC").contains(first)) {
+        piece = FSaisieGetNextLCR(first, i, line.colJl.trimmed());
+    } else if (!first.isEmpty() && QStringLiteral("RLVBPC").contains(first) && piececellNumber(piece) > 0) {
+        piece = piececellPadded(first, piececellNumber(piece));
+    }
+    line.colPiece = piece;
+
+    // The account of the monthly levy is paid through its own module.
+    const QString levyAccount = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
+    if (!levyAccount.isEmpty() && line.colCpt.trimmed() == levyAccount
+        && (piece.startsWith(QLatin1Char('L')) || piece.startsWith(QLatin1Char('E')))) {
+        piececellInfo(QStringLiteral("Veuillez utiliser le module 'Réglement mensuel des prélèv. s/intérêts...' "
+                                     "accessible par le menu 'Ecrit. automatiques'."));
+        if (!(hooks_.ctrlHeld && hooks_.ctrlHeld() && AskTechIntervention(QString(), 0))) {
+            line.colPiece.clear();
+            return false;
+        }
+    }
+
+    // The same journal and piece as the entry above: the line joins it.
+    static const QStringList bareLetters{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("V"),
+                                         QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("P"),
+                                         QStringLiteral("C")};
+    if (!piece.isEmpty() && !bareLetters.contains(piece) && i >= 1 && NumberShown(i)
+        && line.colJl.trimmed() == Line(i - 1).colJl.trimmed() && piece == Line(i - 1).colPiece.trimmed()) {
+        line.colJl = QStringLiteral("*");
+        size_t at = i;
+        qint32 num = 0;
+        QString dropped;
+        if (FSaisieValidJl(at, num, dropped))
+            line.numJl = num;
+    }
+
+    const double amount = myValMt(i);
+    const QString positive = grid_.debitCredit ? QStringLiteral("crédit") : QStringLiteral("positif");
+    const QString negative = grid_.debitCredit ? QStringLiteral("débit") : QStringLiteral("négatif");
+    bool warned = false;
+    if (!bChargeContrepasse) {
+        QString question;
+        if (piece.startsWith(QLatin1Char('R')) && amount < 0)
+            question = QStringLiteral("Vous passez un reçu en ") + negative;
+        else if (piece.startsWith(QLatin1Char('L')) && amount > 0)
+            question = QStringLiteral("Vous passez un chèque en ") + positive;
+        else if (piece.startsWith(QLatin1Char('P')) && amount > 0)
+            question = QStringLiteral("Vous passez un prélèvement en ") + positive;
+        else if (piece.startsWith(QLatin1Char('C')) && amount > 0)
+            question = QStringLiteral("Vous passez une règlement par carte en ") + positive;
+        else if (piece.startsWith(QLatin1Char('V')) && amount > 0)
+            question = QStringLiteral("Vous passez un virement en ") + positive;
+        if (!question.isEmpty()) {
+            warned = true;
+            if (!piececellQuestion(question + QStringLiteral(" ! Voulez-vous continuez ?"))) {
+                line.colPiece.clear();
+                return false;
+            }
+        }
+    }
+
+    const bool edi = piece == QLatin1String("E") || piece == QLatin1String("M");
+    if (!warned) {
+        auto refuse = [&line](const QString& text) {
+            piececellInfo(text);
+            line.colPiece.clear();
+            return false;
+        };
+        if (edi && !bChargeContrepasse && amount == 0)
+            return refuse(QStringLiteral("Le montant est obligatoire !"));
+        if (edi && !bChargeContrepasse && amount > 0)
+            return refuse(QStringLiteral("Vous ne pouvez pas saisir de virement EDI en ") + positive + QStringLiteral(" !"));
+        if (edi && !bChargeContrepasse
+            && (line.colJl.trimmed() == ReadPref(Pref::JlCdcNouveauDo).trimmed()
+                || line.colCpt.trimmed().startsWith(QLatin1String("5422")))) {
+            if (!TechSessionOn())
+                return refuse(QStringLiteral("Vous ne pouvez pas saisir de virement EDI sur le 5422, utilisez l'écriture "
+                                             "automatique de virement DCN/DO !"));
+        } else {
+            if (sameEntryAsAbove(i) && Line(i - 1).colPiece.trimmed() == QLatin1String("M"))
+                line.colPiece = piece = QStringLiteral("M");
+            if (piece == QLatin1String("M") && line.colCpt.trimmed().startsWith(QLatin1Char('5')))
+                return refuse(QStringLiteral("Vous ne pouvez pas saisir de virement EDI en liste sur un compte banque de "
+                                             "l'office !"));
+            const bool kind = !piece.isEmpty() && QStringLiteral("LRBVEMPC").contains(piece[0]);
+            if (focusCell_ == EntryCell::Piece && !kind && !bChargeContrepasse) {
+                platform::db::Recordset rs = GridCptByNum(line.numJl, "NCPT");
+                const bool exists = !rs.Eof();
+                const QString journalAccount = exists ? GridText(rs, QStringLiteral("NCPT")) : QString();
+                rs.Close();
+                const QString journal = line.colJl.trimmed();
+                if (exists) {
+                    if (journal == ReadPref(Pref::JlChequesEnPortefeuille).trimmed()
+                        || journal == ReadPref(Pref::JlChequesOfficeAEncaisser).trimmed()) {
+                        if (!piececellQuestion(QStringLiteral("Ce journal est destiné aux reçus, la pièce doit être 'R' ou "
+                                                              "'Rxxxxxx' ! Voulez-vous continuez sans saisir de pièce ?")))
+                            return false;
+                    } else if (journalAccount.startsWith(QLatin1Char('5')) && !journalAccount.startsWith(QLatin1String("53"))
+                               && ReadPref(Pref::AvertirSiOubliPiece) == QLatin1String("1")) {
+                        if (!piececellQuestion(QStringLiteral("Si la pièce ne commence ni par 'R', ni par 'L', ni par 'V', "
+                                                              "ni par 'P', ni par 'C', ni par 'E', ni par 'B' cette écriture "
+                                                              "ne sera pas reprise dans le rapprochement bancaire ! "
+                                                              "Voulez-vous continuez ?")))
+                            return false;
+                    }
+                }
+            }
+        }
+    }
+
+    // Payment details.
+    bool result = true;
+    const bool opens = NumberShown(i);
+    const QString journal = line.colJl.trimmed();
+    const bool receiptJournal = journal == ReadPref(Pref::JlChequesEnPortefeuille).trimmed()
+        || journal == ReadPref(Pref::JlChequesOfficeAEncaisser).trimmed();
+    if (opens
+        && (piece == QLatin1String("R")
+            || (piece.startsWith(QLatin1Char('R'))
+                && ((receiptJournal && ReadPref(Pref::UtiliseDepotCheque) == QLatin1String("1"))
+                    || line.colCpt.trimmed().startsWith(QLatin1String("4111-")))))) {
+        if (amount > 0 && !FSaisieGetInfoLCR(i, QStringLiteral("RC.TXT"))) {
+            line.colPiece.clear();
+            return false;
+        }
+    } else if ((opens && (piece == QLatin1String("L") || piece == QLatin1String("V") || piece == QLatin1String("E")))
+               || piece == QLatin1String("M")) {
+        if (piece == QLatin1String("M") && !line.sCptJl.startsWith(QLatin1String("51"))) {
+            platform::ui::MsgBox(QStringLiteral("Les virements en liste sont réservés aux comptes 512"), platform::ui::vbOKOnly,
+                                 QStringLiteral("CDCNet-EDI"));
+            line.colPiece.clear();
+            return false;
+        }
+        QString layout = QStringLiteral("VIREMENT");
+        if (piece == QLatin1String("L")) {
+            platform::db::Recordset rs = GridCptByJournal(journal, "IMPRLC");
+            layout = !rs.Eof() && GridNumber(rs, QStringLiteral("IMPRLC")) == 1
+                ? QStringLiteral("L") + journal + QStringLiteral(".TXT")
+                : QString();
+            rs.Close();
+        }
+        const QString account = line.colCpt.trimmed();
+        if (edi && account.startsWith(QLatin1String("58"))) {
+            piececellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
+                          + QStringLiteral(" !\r\nSaisissez directement le compte financier souhaité dans la colonne "
+                                           "'Compte', le passage par le 58 sera automatique lors de la validation du "
+                                           "virement.\r\nVous pouvez aussi utiliser 'Virement financier' dans 'Ecritures "
+                                           "automatiques'."));
+            line.colPiece.clear();
+            return false;
+        }
+        if (edi && account.startsWith(QLatin1String("4422"))) {
+            piececellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
+                          + QStringLiteral(" !\r\n\r\nLes virements CDCNet-EDI à destination d'un Service DGI doivent être "
+                                           "saisis directement par le débit de comptes clients."));
+            line.colPiece.clear();
+            return false;
+        }
+        if (!layout.isEmpty()) {
+            if (!FSaisieGetInfoLCR(i, layout)) {
+                line.colPiece.clear();
+                renumberBands();
+                return false;
+            }
+            // The label: a DAS2 code and third party in front, then the text.
+            double headAmount = 0;
+            const int headLength = AmountHeadLength(line.colLib, &headAmount);
+            const QString head = line.colLib.left(headLength);
+            QString rest = line.colLib.mid(headLength);
+            QString code;
+            if (rest.startsWith(QLatin1String("D2/")) || rest.startsWith(QLatin1String("DC/"))
+                || rest.startsWith(QLatin1String("DH/"))) {
+                code = rest.left(3);
+                rest = rest.mid(3);
+                if (rest.contains(QLatin1Char(' ')))
+                    rest = rest.mid(rest.indexOf(QLatin1Char(' ')) + 1).trimmed();
+                if (rest.startsWith(QLatin1Char('-')))
+                    rest = rest.mid(1).trimmed();
+            }
+            if (line.iD2 == 1) {
+                if (code.isEmpty()) {
+                    platform::db::Recordset rs = MainDb().OpenRecordset(
+                        QStringLiteral("SELECT IVENTIL FROM TIERS WHERE D2=1 AND REF=?"), 0, {line.sTiersD2});
+                    code = rs.Eof() ? QStringLiteral("D2/")
+                        : GridNumber(rs, QStringLiteral("IVENTIL")) == 0 ? QStringLiteral("DC/")
+                                                                          : QStringLiteral("DH/");
+                    rs.Close();
+                }
+                rest = code + line.sTiersD2 + QStringLiteral(" - ") + rest;
+            }
+            line.colLib = head + rest;
+        }
+    }
+
+    if (piece == QLatin1String("P") || piece == QLatin1String("B") || piece == QLatin1String("C")) {
+        line.colPiece.clear();
+        message = QStringLiteral("Pièce non valide !");
+        result = false;
+    }
+    line.validated[3] = result;
+    return result;
+}
+
+void EntryGrid::pieceKey(size_t i, bool backward)
+{
+    PostingLine& line = Line(i);
+    const QString typed = line.colPiece.trimmed();
+    if (!backward && typed == QLatin1String("*"))
+        pieceAuto(i);
+    QString message;
+    const bool passed = (typed.isEmpty() && i == LastLine() && backward) || FSaisieValidPiece(i, message);
+    if (!passed) {
+        showIncorrect(message);
+        if (line.numJl == 0)
+            SetFocus(i, EntryCell::Journal);
+        return;
+    }
+    if (!backward && (typed == QLatin1String("=") || typed == QLatin1String("/")) && i >= 1)
+        line.colPiece = Line(i - 1).colPiece;
+    if (backward) {
+        SetFocus(i, grid_.debitCredit && !line.colMt2.trimmed().isEmpty() ? EntryCell::Credit : EntryCell::Amount);
+        return;
+    }
+    SetFocus(i, LotCellsShown(i) ? EntryCell::LotCombo : EntryCell::Label);
+}
+
+} // namespace kvb

@@ -1,0 +1,28 @@
+// The entry folder's menu commands: "Saisie des écritures..." and "Saisie d'avance..." of the
+// accounting menu open the entry window (one at a time, in one mode).
+#pragma once
+
+#include "core/commands/menucommands.h"
+
+#include <functional>
+
+class QMdiArea;
+
+namespace kvb {
+
+class FSaisie;
+
+namespace entry {
+
+// area: where the main window keeps its MDI children (nullptr: a top-level window).
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area);
+
+// The entry window open now, nullptr when none.
+FSaisie* OpenFSaisie();
+
+// Opens the entry window in a mode, or brings it forward; refused with its message while the
+// other mode is open. Answers the window, nullptr when refused.
+FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);
+
+} // namespace entry
+} // namespace kvb

@@ -1,0 +1,98 @@
+// The entry window FSaisie: the grid of typed lines over the EntryGrid model, the balances panel,
+// the entry total and the toolbar. Every key of a cell goes to the model, which checks the cell
+// and says where the focus goes; the window only shows the model. Commands: "LOADTMP" reloads
+// the workstation's draft, "CPT=<account>" puts a new account into the current line.
+#pragma once
+
+#include "entry/grid/entrygrid.h"
+#include "entry/posting/comptabiliser.h"
+#include "platform/ui/window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <map>
+#include <vector>
+
+class QScrollArea;
+class QGridLayout;
+
+namespace kvb {
+
+class FSaisie : public platform::ui::Window, private PostingWindow {
+    Q_OBJECT
+public:
+    FSaisie(bool advanceMode, bool debitCredit, QWidget* parent = nullptr);
+    ~FSaisie() override;
+
+    EntryGrid& Model() { return model_; }
+    // The cell of a line (nullptr for a cell the mode does not show).
+    QLineEdit* Cell(size_t line, EntryCell cell) const;
+    QLabel* NoEcr(size_t line) const;
+    size_t RowCount() const { return rows_.size(); }
+
+    // Toolbar buttons 0, 1, 2, 4 and 5 (there is no button 3).
+    QPushButton* SSCommand1(int index) const;
+    void SSCommand1_Click(int index);
+
+    // The posting command ("Comptabiliser", F8, "OK" typed in a journal cell).
+    PostingOutcome Comptabiliser();
+    PostingFlags& Flags() { return flags_; }
+
+    // Panel and totals.
+    QLabel* LJl;
+    QLabel* LSldJl;
+    QLabel* lCpt;
+    QLabel* LCptAff;
+    QLabel* LSldCpt;
+    QLabel* lblSoldeAV;
+    QLabel* lblDTI;
+    QLabel* LabelEcr;
+    QLabel* lTotEcr;
+    QLabel* Label3[3];
+    QLabel* LabelDate;
+
+    // The window shows the model again (texts, lines, focus, panel).
+    void Sync();
+
+protected:
+    void OnLoad() override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    void Unloaded() override;
+    void OnCommand(const QString& name, const QString& argument) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Row {
+        QLabel* noEcr = nullptr;
+        QLabel* sas = nullptr;
+        std::map<EntryCell, QLineEdit*> cells;
+    };
+
+    // PostingWindow.
+    bool ValidLine(PostingGrid& grid, size_t line) override;
+    void ShowIncorrect(const QString& message, const VerifControl& control) override;
+    void FocusTypingJournal() override;
+    void OpenChequePrinting() override {}
+    void ShowPostedEntries(const QString& command) override { Q_UNUSED(command); }
+    VerifCellChecks CellChecks() override;
+
+    void addRow();
+    void removeRow();
+    bool cellOf(QObject* widget, size_t& line, EntryCell& cell) const;
+    QString draftPath() const;
+
+    EntryGrid model_;
+    PostingFlags flags_;
+    std::vector<Row> rows_;
+    std::vector<EntryCell> order_;
+    std::vector<int> widths_; // the number and the cells before the label
+    QWidget* gridWidget_ = nullptr;
+    QGridLayout* gridLayout_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    std::map<int, QPushButton*> toolbar_;
+    bool syncing_ = false;
+};
+
+} // namespace kvb

@@ -1,0 +1,161 @@
+// The entry window offscreen, driven from the keyboard alone: the keys go to the cell the window
+// gives the focus, as they would on screen.
+#include "entry/draft/draftfile.h"
+#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/fsaisie.h"
+#include "tests/entry/grid/entrygridfixture.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvb::EntryCell;
+
+class FSaisieTest : public kvbtest::EntryGridTest {
+protected:
+    void SetUp() override
+    {
+        EntryGridTest::SetUp();
+        kvb::SetDraftFolder(path("work/TempKVB/"));
+        area.show();
+        kvb::entry::RegisterMenuCommands(commands, [this] { return &area; });
+        ASSERT_TRUE(commands.Run("MenuCompta", 1));
+        window = kvb::entry::OpenFSaisie();
+        ASSERT_NE(window, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (kvb::entry::OpenFSaisie() != nullptr)
+            window->Unload();
+        EntryGridTest::TearDown();
+    }
+
+    QLineEdit* focused() { return window->Cell(window->Model().FocusLine(), window->Model().FocusCell()); }
+
+    // Types the text into the focused cell, then presses Enter there.
+    void keys(const QString& text)
+    {
+        QLineEdit* cell = focused();
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+
+    QMdiArea area;
+    kvb::MenuCommands commands;
+    kvb::FSaisie* window = nullptr;
+};
+
+TEST_F(FSaisieTest, ThreeLinesTypedFromTheKeyboardArePosted)
+{
+    EXPECT_EQ(window->Caption(), QString("Saisie des écritures au 16/03/2026"));
+    keys("12");
+    keys("70610000");
+    // The decimal key of the keypad types a comma.
+    QTest::keyClicks(focused(), "100");
+    QTest::keyClick(focused(), Qt::Key_Period, Qt::KeypadModifier);
+    keys("50-");
+    EXPECT_EQ(window->Model().Line(0).colMt, QString("-100,50"));
+    keys("");
+    keys("honoraires");
+    keys("*");
+    keys("70610000");
+    keys("49,5-");
+    keys("FRAIS");
+    keys("*");
+    keys("4110-123");
+    keys("150");
+    keys("REGLEMENT");
+    ASSERT_EQ(window->Model().LineCount(), 4u) << window->Model().Shown().join('\n').toStdString();
+    EXPECT_EQ(window->Cell(2, EntryCell::Account)->text(), QString("4110-000123"));
+    EXPECT_EQ(window->Cell(1, EntryCell::Piece)->text(), QString());
+    EXPECT_TRUE(window->NoEcr(0)->isVisibleTo(window));
+    EXPECT_FALSE(window->NoEcr(1)->isVisibleTo(window));
+    EXPECT_EQ(window->Cell(0, EntryCell::Amount)->styleSheet(), QString("color: red"));
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    QTest::keyClick(window, Qt::Key_F8);
+    EXPECT_EQ(window->Model().LineCount(), 1u);
+    EXPECT_EQ(window->Model().Line(0).noEcr, 2);
+    platform::db::Recordset rs =
+        db.OpenRecordset("SELECT NOECR, MT, LIBELLE FROM ECR WHERE NUMCPT=? ORDER BY NUM", 0, {client});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Value("NOECR").number(), 1);
+    EXPECT_DOUBLE_EQ(rs.Value("MT").number(), 150);
+    EXPECT_EQ(rs.Value("LIBELLE").text(), QString("REGLEMENT"));
+    rs.Close();
+    EXPECT_DOUBLE_EQ(balance(client), 150);
+}
+
+TEST_F(FSaisieTest, TheLineLimitStopsTheFiftySixthLine)
+{
+    for (int k = 0; k < int(kvb::EntryGrid::LineLimit); ++k)
+        window->Model().Grid().lines.push_back(line(k + 1, "12", bank, "70610000", fees, "-1,00", "LIGNE"));
+    window->Model().Grid().typing.noEcr = 56;
+    window->Model().SetFocus(55, EntryCell::Journal);
+    window->Sync();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le nombre de lignes d'écriture est limité à 55.");
+    keys("12");
+    EXPECT_EQ(window->Cell(55, EntryCell::Journal)->text(), QString());
+    EXPECT_EQ(window->Model().FocusLine(), 55u);
+}
+
+TEST_F(FSaisieTest, DeletingAnEntryRenumbersTheOthers)
+{
+    for (const QString& amount : {"10", "20", "30"}) {
+        keys("12");
+        keys("70610000");
+        keys("-" + amount);
+        keys("");
+        keys("LIGNE " + amount);
+    }
+    ASSERT_EQ(window->Model().LineCount(), 4u);
+    window->Model().SetFocus(0, EntryCell::Journal);
+    window->SSCommand1_Click(1);
+    ASSERT_EQ(window->RowCount(), 3u);
+    EXPECT_EQ(window->NoEcr(0)->text(), QString("1"));
+    EXPECT_EQ(window->NoEcr(1)->text(), QString("2"));
+    EXPECT_EQ(window->Cell(0, EntryCell::Label)->text(), QString("LIGNE 20"));
+    EXPECT_EQ(window->NoEcr(2)->text(), QString("3"));
+}
+
+TEST_F(FSaisieTest, ANewAccountArrivesInTheCurrentLine)
+{
+    // Without a journal on the line the journal cell takes the focus.
+    window->command("CPT=70610000");
+    EXPECT_EQ(window->Model().FocusCell(), EntryCell::Journal);
+    EXPECT_EQ(window->Cell(0, EntryCell::Account)->text(), QString());
+
+    keys("12");
+    window->command("CPT=4110-000123");
+    EXPECT_EQ(window->Cell(0, EntryCell::Account)->text(), QString("4110-000123"));
+    EXPECT_EQ(window->Model().Line(0).numCpt, client);
+    EXPECT_EQ(window->Model().FocusCell(), EntryCell::Amount);
+    EXPECT_EQ(window->lCpt->text(), QString("4110-000123 DUPONT"));
+    // The line deleted, the window may close.
+    window->SSCommand1_Click(1);
+    EXPECT_EQ(window->Cell(0, EntryCell::Account)->text(), QString());
+}
+
+TEST_F(FSaisieTest, ClosingKeepsTheLinesInTheDraft)
+{
+    keys("12");
+    keys("70610000");
+    keys("-10");
+    keys("");
+    keys("GARDEE");
+    ASSERT_TRUE(window->Unload());
+    ASSERT_TRUE(commands.Run("MenuCompta", 1));
+    window = kvb::entry::OpenFSaisie();
+    ASSERT_EQ(window->Model().LineCount(), 2u);
+    EXPECT_EQ(window->Cell(0, EntryCell::Label)->text(), QString("GARDEE"));
+    // The other mode is refused while this one is open.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez quitter la saisie des écritures avant d'accéder à la saisie d'avance.");
+    EXPECT_TRUE(commands.Run("MenuCompta", 2));
+}
+
+} // namespace
