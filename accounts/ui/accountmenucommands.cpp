@@ -5,6 +5,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/lookupmenucommands.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -54,6 +55,7 @@ void RegisterMenuCommands(MenuCommands& commands)
             return;
         ShowFCpt(entry);
     });
+    RegisterLookupMenuCommands(commands);
 }
 
 } // namespace kvb::accounts
