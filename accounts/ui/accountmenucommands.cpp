@@ -6,6 +6,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/flibauto.h"
+#include "accounts/ui/lookupmenucommands.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -61,6 +62,7 @@ void RegisterMenuCommands(MenuCommands& commands)
         window.Show(platform::ui::ShowMode::Modal);
         window.Unload();
     });
+    RegisterLookupMenuCommands(commands);
 }
 
 } // namespace kvb::accounts

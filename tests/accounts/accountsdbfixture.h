@@ -45,6 +45,17 @@ protected:
                    {noecr, date, avance < 0 ? platform::Variant::Null() : platform::Variant(avance), numCpt, mt});
     }
 
+    // The NOECR of each row of a query, in its order.
+    QList<int> entryNumbers(const QString& sql, const QList<platform::Variant>& parameters)
+    {
+        QList<int> found;
+        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
+        for (; !rs.Eof(); rs.MoveNext())
+            found.append(int(rs.Value("NOECR").number()));
+        rs.Close();
+        return found;
+    }
+
     FakeWorkstationServices services;
 };
 

@@ -1,0 +1,121 @@
+#include "accounts/oppositions/oppotexts.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/settings/amountsettings.h"
+#include "platform/db/recordset.h"
+#include "platform/vb/conversions.h"
+
+#include <QDate>
+#include <vector>
+
+namespace kvb {
+
+namespace {
+
+struct OppotextsRow {
+    QDate date;
+    QString motif;
+    double mt = 0;
+};
+
+std::vector<OppotextsRow> oppotextsStanding(qint32 numCpt)
+{
+    std::vector<OppotextsRow> rows;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM OPPO WHERE NUMCPT=?"), 0, {numCpt});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (platform::IsDate(rs.Value("DATEREGLE")))
+            continue;
+        rows.push_back({RowDate(rs, "DATE"), RowText(rs, "MOTIF"), RowNumber(rs, "MT")});
+    }
+    rs.Close();
+    return rows;
+}
+
+// The account's OPP; found tells whether the account exists.
+QString oppotextsNote(qint32 numCpt, bool& found)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT OPP FROM CPT WHERE NUM=?"), 0, {numCpt});
+    found = !rs.Eof();
+    const QString note = found ? RowText(rs, "OPP") : QString();
+    rs.Close();
+    return note;
+}
+
+// The note trimmed, empty when it holds nothing but line breaks.
+QString oppotextsCleanNote(const QString& note)
+{
+    const QString trimmed = note.trimmed();
+    return QString(trimmed).remove(QStringLiteral("\r\n")).isEmpty() ? QString() : trimmed;
+}
+
+double oppotextsRound(double amount)
+{
+    return ParseMt(FormatNum(amount, AmountFormat()));
+}
+
+} // namespace
+
+QString GetOppoMotifs(qint32 numCpt)
+{
+    QString motif;
+    double total = 0;
+    for (const OppotextsRow& row : oppotextsStanding(numCpt)) {
+        if (motif.isEmpty())
+            motif = row.motif;
+        total += row.mt;
+    }
+    total = oppotextsRound(total);
+    QString text = total != 0 ? FormatNum(total, AmountFormat()) + u' ' + motif : motif;
+    bool found = false;
+    const QString note = oppotextsCleanNote(oppotextsNote(numCpt, found));
+    if (!note.isEmpty()) {
+        if (!text.isEmpty())
+            text += u'\r';
+        text += note;
+    }
+    return text;
+}
+
+QString GetOppoText(qint32 numCpt, QString& note)
+{
+    bool found = false;
+    note = oppotextsNote(numCpt, found);
+    if (!found)
+        return {};
+    const std::vector<OppotextsRow> rows = oppotextsStanding(numCpt);
+    if (rows.empty())
+        return {};
+    double total = 0;
+    for (const OppotextsRow& row : rows)
+        total = oppotextsRound(total + row.mt);
+    return FormatNum(total, AmountFormat()) + QStringLiteral(" (") + QString::number(rows.size()) + u')';
+}
+
+QString GetOppoListe(qint32 numCpt)
+{
+    bool found = false;
+    const QString note = oppotextsCleanNote(oppotextsNote(numCpt, found));
+    if (!found)
+        return {};
+    QStringList lines;
+    double total = 0;
+    for (const OppotextsRow& row : oppotextsStanding(numCpt)) {
+        lines.append(row.date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") + row.motif
+                     + QStringLiteral(" : ") + FormatNum(row.mt, AmountFormat()));
+        total += row.mt;
+    }
+    QString text = lines.join(u'\r');
+    if (lines.size() > 1)
+        text += QStringLiteral("\r\rSoit un montant total de ") + FormatNum(total, AmountFormat()) + u'.';
+    if (!note.isEmpty()) {
+        if (!lines.isEmpty())
+            text += QStringLiteral("\r\r");
+        text += note;
+    }
+    return text;
+}
+
+} // namespace kvb

@@ -1,0 +1,20 @@
+// The opposition texts of one account: see README.md.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// "1 500,00 " + the first motive of the standing oppositions, or the motive alone when they total
+// 0; then a carriage return and the account's note when it has one. Empty when neither.
+QString GetOppoMotifs(qint32 numCpt);
+
+// "1 500,00 (2)": the total and count of the standing oppositions, empty when none; note receives
+// the account's OPP. An unknown account gives two empty texts.
+QString GetOppoText(qint32 numCpt, QString& note);
+
+// One line per standing opposition ("DD/MM/YYYY - motive : amount"), the total sentence when
+// there are several, then the note.
+QString GetOppoListe(qint32 numCpt);
+
+} // namespace kvb

@@ -1,0 +1,11 @@
+// The "Consultation" entries of the account search and the journals: "Consulter un compte..." (F2)
+// "Journaux..." (F11) and "Recherche d'écritures...".
+#pragma once
+
+#include "core/commands/menucommands.h"
+
+namespace kvb::accounts {
+
+void RegisterLookupMenuCommands(MenuCommands& commands);
+
+} // namespace kvb::accounts

@@ -1,0 +1,196 @@
+// The account search, the journal year view and the entry label search on a year of 500,000
+// entry lines over 50,000 accounts, beside raw SQLite reading the same rows on the same file. The
+// layer's figure covers the query and the first page the grid draws.
+#include "accounts/entrysearch/entrysearchquery.h"
+#include "accounts/journals/journalview.h"
+#include "accounts/lookup/findcptquery.h"
+#include "accounts/ui/entrylinesmodel.h"
+#include "accounts/ui/findcptmodel.h"
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/database.h"
+#include "platform/db/workspace.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace db = platform::db;
+using platform::Variant;
+
+namespace {
+
+constexpr int kLines = 500000;
+constexpr int kAccounts = 50000;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const QString made = Folder().filePath("KVB.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(made);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2024"));
+        db::Workspace::Default().BeginTrans();
+        db::Recordset cpt = year.OpenRecordset("CPT", db::dbOpenTable);
+        std::vector<int> accounts;
+        for (int i = 1; i <= kAccounts; ++i) {
+            cpt.AddNew();
+            cpt.SetValue("NCPT", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
+            cpt.SetValue("CLASSE", QStringLiteral("4110"));
+            cpt.SetValue("TYPE", Variant::Integer(0));
+            cpt.SetValue("LIB", QStringLiteral("CLIENT %1 %2").arg(i % 26 == 0 ? "DUPONT" : "MARTIN").arg(i));
+            accounts.push_back(int(cpt.Value("NUM").number()));
+            cpt.Update();
+        }
+        db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
+        for (int i = 0; i < kLines; ++i) {
+            const int entry = i / 2 + 1;
+            ecr.AddNew();
+            ecr.SetValue("NOECR", entry);
+            ecr.SetValue("DATE", QDate(2024, 1, 1).addDays(entry % 360));
+            ecr.SetValue("NUMCPT", accounts[size_t(i) % accounts.size()]);
+            ecr.SetValue("NUMJRL", 1);
+            ecr.SetValue("MT", i % 2 == 0 ? 12.5 : -12.5);
+            ecr.SetValue("LIBELLE", i % 1000 == 0 ? QStringLiteral("VIREMENT NOTAIRE") : QStringLiteral("HONORAIRES"));
+            ecr.SetValue("AVANCE", Variant::Integer(0));
+            ecr.Update();
+        }
+        db::Workspace::Default().CommitTrans();
+        kvb::ForgetMainDb();
+        year.Close();
+        return made;
+    }();
+    return path;
+}
+
+// Runs work with the year installed as the main database.
+template <typename Work>
+void WithYear(benchmark::State& state, Work work)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    for (auto _ : state)
+        work();
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+void BM_TitleSearch_Layer(benchmark::State& state)
+{
+    kvb::FindCptModel model;
+    WithYear(state, [&model] {
+        kvb::FindCptCriteria criteria;
+        criteria.text = QStringLiteral("*DUPONT");
+        const kvb::FindCptQuery query = kvb::BuildFindCptQuery(criteria);
+        model.Bind(kvb::MainDb().OpenRecordset(query.Sql(), 0, query.parameters), {});
+        benchmark::DoNotOptimize(model.index(0, 0).data());
+    });
+}
+
+void BM_YearView_Layer(benchmark::State& state)
+{
+    kvb::EntryLinesModel model(kvb::EntryLinesModel::Layout::Journal);
+    WithYear(state, [&model] {
+        kvb::JlGenView view;
+        view.kind = kvb::JlPeriodKind::Annee;
+        view.period = {QDate(2024, 1, 1), QDate(2024, 12, 31)};
+        const kvb::JlGenQuery query = kvb::BuildJlGenQuery(view);
+        model.Bind(kvb::MainDb().OpenRecordset(query.sql, 0, query.parameters), false);
+        benchmark::DoNotOptimize(model.index(model.rowCount() - 1, 0).data());
+    });
+}
+
+void BM_LabelSearch_Layer(benchmark::State& state)
+{
+    kvb::EntryLinesModel model(kvb::EntryLinesModel::Layout::Search);
+    WithYear(state, [&model] {
+        kvb::EntrySearchCriteria criteria;
+        criteria.libelleUsed = true;
+        criteria.libelle = QStringLiteral("NOTAIRE");
+        criteria.yearStart = QDate(2024, 1, 1);
+        const kvb::EntrySearchQuery query = kvb::BuildEntrySearchQuery(criteria);
+        model.Bind(kvb::MainDb().OpenRecordset(query.sql, 0, query.parameters), false);
+        benchmark::DoNotOptimize(model.index(0, 0).data());
+    });
+}
+
+sqlite3* RawConnection()
+{
+    static sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    return raw;
+}
+
+double RawQuery(const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(RawConnection(), sql, -1, &statement, nullptr);
+    double value = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        value += sqlite3_column_double(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+void BM_TitleSearch_Raw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RawQuery("SELECT NUM FROM CPT WHERE LIB LIKE '%DUPONT%' AND CLASSE<>'' ORDER BY LIB"));
+}
+
+void BM_YearView_Raw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RawQuery("SELECT ECR.MT FROM CPT,ECR WHERE CPT.NUM=ECR.NUMCPT AND NOECR>0 "
+                                          "AND ECR.DATE>='2024-01-01' AND ECR.DATE<='2024-12-31' "
+                                          "ORDER BY AVANCE,NOECR,ECR.NUM"));
+}
+
+void BM_LabelSearch_Raw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RawQuery("SELECT ECR.MT FROM ECR,CPT WHERE ECR.NOECR<>0 AND AVANCE=0 AND "
+                                          "ECR.NUMCPT=CPT.NUM AND LIBELLE LIKE '%NOTAIRE%' ORDER BY ECR.NOECR,ECR.NUM"));
+}
+
+BENCHMARK(BM_TitleSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_TitleSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_YearView_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_YearView_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LabelSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LabelSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void PrintRatio(const kvbbench::MedianReporter& reporter)
+{
+    std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    for (const char* name : {"TitleSearch", "YearView", "LabelSearch"}) {
+        const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
+        const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
+        if (layer > 0 && raw > 0)
+            std::printf("%-16s %12.2f %12.2f %8.2f\n", name, layer, raw, layer / raw);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/drechecr.h"
+#include "accounts/ui/fjlgen.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "tests/accounts/accountsdbfixture.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+namespace {
+
+QDate jwDate(const char* text)
+{
+    return QDate::fromString(QString::fromLatin1(text), "dd/MM/yyyy");
+}
+
+class JournalWindows : public kvbtest::AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        kvb::WritePref(kvb::Pref::DateComptable, "15/04/2024");
+        kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+        const qint32 bank = addAccount("", "512000", "BANQUE", 2);
+        db.Execute("UPDATE CPT SET JL='01', DEBIT=300, CREDIT=0 WHERE NUM=?", {bank});
+        client = addAccount("4110", "000458", "DUPONT");
+        line(1, "28/03/2024", -100);
+        line(2, "02/04/2024", 250);
+        line(3, "03/04/2024", -50);
+        line(800001, "03/04/2024", 30, 2);
+        kvb::CurrentUser().PROFIL = 1;
+        area.show();
+        kvb::AllFCptLoad(&area);
+        kvb::accounts::RegisterMenuCommands(commands);
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<platform::ui::Window*>(widget); window != nullptr && window->IsLoaded()
+                && (window->Name() == "FJlGen" || window->Name() == "DRechEcr"))
+                window->Unload();
+        }
+        // The windows delete themselves once unloaded; the next test starts from fresh ones.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kvb::UnloadAllFCpt();
+        kvb::CurrentUser() = {};
+        AccountsDbTest::TearDown();
+    }
+
+    void line(int noecr, const char* date, double mt, int avance = 0)
+    {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, PIECE, LIBELLE, REFSAISIE) "
+                   "VALUES (?, ?, ?, ?, ?, 1, 'R0000001', 'LIGNE', 'AB')",
+                   {noecr, jwDate(date), avance, client, mt});
+    }
+
+    static QString cell(const QAbstractItemModel& model, int row, int col) { return model.index(row, col).data().toString(); }
+
+    QMdiArea area;
+    kvb::MenuCommands commands;
+    qint32 client = 0;
+};
+
+TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
+{
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& window = kvb::TheFJlGen();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Caption(), "Consultation des jounaux");
+    EXPECT_EQ(window.GridCaption->text(), "Mois d'avril");
+    EXPECT_EQ(window.sDateMin, "01/04/2024");
+    EXPECT_EQ(window.sDateMax, "03/04/2024");
+    ASSERT_EQ(window.Data1().rowCount(), 3);
+    EXPECT_EQ(cell(window.Data1(), 0, 0), "000002");
+    EXPECT_EQ(cell(window.Data1(), 2, 0), "SAS");
+    EXPECT_EQ(cell(window.Data1(), 1, 4), "4110-000458");
+    EXPECT_EQ(cell(window.Data1(), 1, 9), "-50,00");
+    EXPECT_TRUE(window.SSDBGrid1->isColumnHidden(7)) << "single-amount mode";
+    EXPECT_EQ(window.LSolde->text(), "") << "no balance for every journal";
+
+    window.SSCommand1_Click(2);
+    EXPECT_EQ(window.GridCaption->text(), "Mois de mars");
+    EXPECT_EQ(window.sDateMax, "31/03/2024");
+    EXPECT_EQ(window.Data1().rowCount(), 1);
+
+    window.Combo1->setCurrentIndex(1);
+    window.PontrelData1(QString());
+    EXPECT_EQ(window.LSolde->text(), "100,00 ") << "300 less the April lines posted after March";
+
+    window.SSCommand2_Click();
+    EXPECT_FALSE(window.SSDBGrid1->isColumnHidden(7));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
+    EXPECT_EQ(cell(window.Data1(), 0, 7), "100,00");
+    EXPECT_EQ(cell(window.Data1(), 0, 1), "28/03");
+}
+
+TEST_F(JournalWindows, ARangeShowsOnlyItsEntriesAndLocksTheLists)
+{
+    kvb::FJlGen& window = kvb::TheFJlGen();
+    window.Load();
+    window.command("INIT= 2- 3");
+    EXPECT_EQ(window.GridCaption->text(), "Toute l'année");
+    EXPECT_EQ(window.Data1().rowCount(), 2);
+    EXPECT_FALSE(window.Combo1->isEnabled());
+    EXPECT_FALSE(window.Combo2->isEnabled());
+    window.command("INIT");
+    EXPECT_EQ(window.Data1().rowCount(), 4) << "the year again, lists still locked";
+    EXPECT_FALSE(window.Combo2->isEnabled());
+}
+
+TEST_F(JournalWindows, TheEntrySearchFindsALineAndShowsItInItsDay)
+{
+    ASSERT_TRUE(commands.Run("MenuConsulte", 8));
+    kvb::DRechEcr* search = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<kvb::DRechEcr*>(widget); found != nullptr && found->isVisible())
+            search = found;
+    }
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->Caption(), "Recherche d'écritures");
+    EXPECT_FALSE(search->Text1[3].isEnabled());
+    search->Search();
+    EXPECT_EQ(search->GridCaption->text(), "3 écriture(s) trouvée(s)");
+
+    search->Check1[4].setChecked(true);
+    search->Check1_Click(4);
+    search->Combo2[0].setCurrentIndex(1);
+    search->Combo2_Click(0);
+    search->Text1[3].setText("300");
+    search->Text1[4].setText("60 D");
+    search->ValidControl(3);
+    search->Search();
+    EXPECT_EQ(search->Text1[3].text(), "-60,00") << "the bounds are swapped";
+    EXPECT_EQ(search->Text1[4].text(), "300,00");
+    EXPECT_EQ(search->GridCaption->text(), "2 écriture(s) trouvée(s)");
+    EXPECT_EQ(cell(search->Data1(), 0, 5), "4110-000458 DUPONT");
+
+    search->Check1[2].setChecked(true);
+    search->Check1_Click(2);
+    search->Text1[1].setText("r1");
+    search->ValidControl(1);
+    EXPECT_EQ(search->Text1[1].text(), "R0000001");
+
+    search->ShowRowInJournal(1);
+    kvb::FJlGen& journal = kvb::TheFJlGen();
+    EXPECT_TRUE(journal.isVisible());
+    EXPECT_EQ(journal.GridCaption->text(), "Journée du 03/04/2024");
+    EXPECT_EQ(journal.SSDBGrid1->selectionModel()->selectedRows().size(), 1);
+}
+
+} // namespace
