@@ -1,5 +1,6 @@
 #include "entry/grid/entrygrid.h"
 
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -17,20 +18,12 @@ namespace kvb {
 
 int AmountHeadLength(const QString& label, double* amount)
 {
-    const QString letter = Settings().OtherCurrencyLetter;
-    if (letter.isEmpty() || !label.startsWith(letter))
+    const QString head = GetPrefixeMtLib(label);
+    if (head.isEmpty())
         return 0;
-    const qsizetype slash = label.indexOf(QLatin1Char('/'));
-    if (slash < 2)
-        return 0;
-    const QString figure = label.mid(letter.size(), slash - letter.size());
-    for (const QChar c : figure) {
-        if (!c.isDigit() && c != u' ' && c != u',' && c != u'.' && c != u'-' && c != QChar(0xA0))
-            return 0;
-    }
     if (amount != nullptr)
-        *amount = ParseMt(figure);
-    return int(slash + 1);
+        *amount = ParseMt(head.mid(1, head.size() - 2));
+    return int(head.size());
 }
 
 EntryGrid::EntryGrid(bool advanceMode, bool debitCredit)

@@ -1,5 +1,8 @@
 #include "entry/ui/fsaisie.h"
 
+#include "accounts/labels/expandlibauto.h"
+#include "accounts/labels/labelcodes.h"
+#include "accounts/ui/findcpt.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"
@@ -146,6 +149,10 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     EntryGridHooks& hooks = model_.Hooks();
     hooks.showIncorrect = [](const QString& message) { MsgSaisieIncorrecteEcr(message); };
     hooks.post = [this] { Comptabiliser(); };
+    hooks.expandLibAuto = [](QString& label, const QString& name) { ExpandLibAuto(label, name); };
+    hooks.verifPrefixeLib = [](QString& label) { return VerifPrefixeLib(label); };
+    // A text that names no account exactly: the search, offering a new account, from the entry.
+    hooks.findCpt = [](const QString& text) { return FindCpt(text, true, false, false, false, true); };
     hooks.askValue = [](const QString& frame, const QString& caption, const QString& initial) {
         const platform::Variant answer = AskOneValue(frame, caption, initial);
         return answer.isNull() || answer.isEmpty() ? QString() : platform::CStr(answer);
