@@ -107,10 +107,12 @@ const char soldesResetOtherLines[] =
 const char soldesWrittenLine[] =
     "INSERT INTO temp.kvb_soldes_written (NUM, DC, CC, DJ, CJ) VALUES (?1, ?2, ?3, ?4, ?5)";
 
-// The lines whose totals or mark change, in one pass over ECR in its own order.
+// The lines whose totals or mark change, in one pass over ECR in its own order: the written lines
+// lead (+W.NUM), each line found by its rowid, rather than a scan of an index of ECR that would
+// write its pages in that index's order.
 const char soldesWriteBack[] =
     "UPDATE ECR SET DEBIT_CPT = W.DC, CREDIT_CPT = W.CC, DEBIT_JNL = W.DJ, CREDIT_JNL = W.CJ, CENTRALISE = -1 "
-    "FROM temp.kvb_soldes_written AS W WHERE ECR.NUM = W.NUM";
+    "FROM temp.kvb_soldes_written AS W WHERE ECR.NUM = +W.NUM";
 
 // The last line that moved each account, and how (SUB 0: as a collective, 2: as its own account
 // with an amount, 3: as a journal row), with the values the date is taken from.
