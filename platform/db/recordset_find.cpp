@@ -93,7 +93,7 @@ void RecordsetState::Find(FindKind kind, const QString& criteria, const QList<Va
     // The matches, with the values wanted so far: landing on one reads nothing more.
     std::vector<qsizetype> matches;
     RowStore matchRows;
-    matchRows.Reset(int(columns.size()));
+    matchRows.Reset(wanted);
     {
         const QByteArray whole =
             "SELECT kvb_rowid" + wantedValues + from + " LIMIT " + QByteArray::number(kFindWholeLimit + 1);
@@ -101,7 +101,7 @@ void RecordsetState::Find(FindKind kind, const QString& criteria, const QList<Va
         BindParameters(query.get(), findParameters);
         while (query.Step()) {
             matches.push_back(PositionOf(sqlite3_column_int64(query.get(), 0)));
-            matchRows.AppendPacked(query.get(), 1, wanted);
+            matchRows.AppendPacked(query.get(), 1);
         }
     }
     if (matches.size() <= size_t(kFindWholeLimit)) {
@@ -116,7 +116,7 @@ void RecordsetState::Find(FindKind kind, const QString& criteria, const QList<Va
         noMatch = found < 0;
         if (found >= 0) {
             RowStore row;
-            row.Reset(int(columns.size()));
+            row.Reset(wanted);
             row.AppendFrom(matchRows, foundRow);
             LandOn(found, std::move(row));
         }

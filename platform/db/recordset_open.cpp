@@ -17,9 +17,9 @@ namespace {
 
 // Rows whose values the opening query keeps, for the first moves.
 constexpr int kOpenFirstBlock = 64;
-// Rows whose values a keyed dynaset's key query keeps when it knows the columns wanted: as many
-// as the largest read-ahead block (a larger store costs more to grow than reading by rowid).
-constexpr size_t kListedValuesRows = 4096;
+// Rows whose values a keyed dynaset's key query keeps when it knows the columns wanted (only
+// those columns are kept): an account of a large year is read in that one query.
+constexpr size_t kListedValuesRows = 16384;
 
 // Whether every column of a query can be named in a query around it: no two alike, none taken
 // by the rowid.
@@ -287,6 +287,7 @@ bool RecordsetState::ListKeysWithValues()
         return false;
     wanted = *known;
     SetReadStatements();
+    block.Reset(wanted);
     QByteArray select = "SELECT kvb_rowid";
     for (size_t i = 0; i < columns.size(); ++i) {
         if (wanted[i])
@@ -300,7 +301,7 @@ bool RecordsetState::ListKeysWithValues()
         keys.push_back(sqlite3_column_int64(query.get(), 0));
         if (keys.size() <= kListedValuesRows) {
             blockRows.push_back(int(block.rows()));
-            block.AppendPacked(query.get(), 1, wanted);
+            block.AppendPacked(query.get(), 1);
         }
     }
     // The values read serve the moves as a read-ahead block does: while fresh, until this

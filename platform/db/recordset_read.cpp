@@ -123,7 +123,7 @@ void RecordsetState::ListMore(qsizetype count)
     StatementScope read(connection, continueSql);
     sqlite3_bind_int64(read.get(), 1, lastKey);
     sqlite3_bind_int64(read.get(), 2, count);
-    block.Reset(int(columns.size()));
+    block.Reset(wanted);
     blockFirst = Size();
     blockKeys.clear();
     blockRows.clear();
@@ -133,7 +133,7 @@ void RecordsetState::ListMore(qsizetype count)
         keys.push_back(lastKey);
         blockKeys.push_back(lastKey);
         blockRows.push_back(int(block.rows()));
-        block.AppendPacked(read.get(), 1, wanted);
+        block.AppendPacked(read.get(), 1);
         ++listed;
     }
     complete = listed < count;
@@ -206,7 +206,7 @@ void RecordsetState::FetchBlock(qsizetype position, int direction)
 void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype first)
 {
     Connection& connection = Live();
-    block.Reset(int(columns.size()));
+    block.Reset(wanted);
     blockFirst = first;
     blockKeys = wantedKeys;
     blockRows.assign(wantedKeys.size(), -1);
@@ -239,7 +239,7 @@ void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype 
             if (wantedKeys[next] != key)
                 continue;
             blockRows[next] = int(block.rows());
-            block.AppendPacked(read.get(), 1, wanted);
+            block.AppendPacked(read.get(), 1);
         }
     } else if (count > 0) {
         const ReadTransaction lock(connection);
@@ -250,7 +250,7 @@ void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype 
             sqlite3_bind_int64(read.get(), 1, wantedKeys[i]);
             if (read.Step()) {
                 blockRows[i] = int(block.rows());
-                block.AppendPacked(read.get(), 1, wanted);
+                block.AppendPacked(read.get(), 1);
             }
             sqlite3_reset(read.get());
         }

@@ -153,7 +153,7 @@ void RecordsetState::Seek(const QString& comparison, const QList<Variant>& keyVa
             return;
     }
     RowStore row;
-    row.Reset(int(columns.size()));
+    row.Reset(wanted);
     qint64 key = 0;
     {
         StatementScope seek(connection, *found);
@@ -162,7 +162,7 @@ void RecordsetState::Seek(const QString& comparison, const QList<Variant>& keyVa
         if (!seek.Step())
             return;
         key = sqlite3_column_int64(seek.get(), 0);
-        row.AppendPacked(seek.get(), 1, wanted);
+        row.AppendPacked(seek.get(), 1);
     }
     qsizetype position = PositionOf(key);
     if (position < 0) {

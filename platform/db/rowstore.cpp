@@ -7,6 +7,21 @@ namespace platform::db {
 void RowStore::Reset(int width)
 {
     width_ = width;
+    stride_ = width;
+    slots_.clear();
+    cells_.clear();
+    bytes_.clear();
+}
+
+void RowStore::Reset(const std::vector<char>& kept)
+{
+    width_ = int(kept.size());
+    stride_ = 0;
+    slots_.assign(kept.size(), -1);
+    for (size_t column = 0; column < kept.size(); ++column) {
+        if (kept[column])
+            slots_[column] = stride_++;
+    }
     cells_.clear();
     bytes_.clear();
 }
@@ -40,27 +55,22 @@ RowStore::Cell RowStore::ReadCell(sqlite3_stmt* statement, int column)
     return cell;
 }
 
-void RowStore::Append(sqlite3_stmt* statement, int first, const std::vector<char>* mask)
+void RowStore::Append(sqlite3_stmt* statement, int first)
 {
-    for (int column = 0; column < width_; ++column) {
-        if (mask && !(*mask)[size_t(column)])
-            cells_.push_back(NotRead());
-        else
-            cells_.push_back(ReadCell(statement, first + column));
-    }
+    for (int column = 0; column < width_; ++column)
+        cells_.push_back(ReadCell(statement, first + column));
 }
 
-void RowStore::AppendPacked(sqlite3_stmt* statement, int first, const std::vector<char>& mask)
+void RowStore::AppendPacked(sqlite3_stmt* statement, int first)
 {
-    int source = first;
-    for (int column = 0; column < width_; ++column)
-        cells_.push_back(mask[size_t(column)] ? ReadCell(statement, source++) : NotRead());
+    for (int cell = 0; cell < stride_; ++cell)
+        cells_.push_back(ReadCell(statement, first + cell));
 }
 
 void RowStore::AppendFrom(const RowStore& other, qsizetype row)
 {
-    for (int column = 0; column < width_; ++column) {
-        Cell cell = other.cells_[size_t(row * width_ + column)];
+    for (int slot = 0; slot < stride_; ++slot) {
+        Cell cell = other.cells_[size_t(row * stride_ + slot)];
         if (cell.kind == SQLITE_TEXT || cell.kind == SQLITE_BLOB) {
             const char* data = other.bytes_.data() + cell.offset;
             cell.offset = qsizetype(bytes_.size());
@@ -76,12 +86,18 @@ void RowStore::AppendEmpty()
     cell.kind = SQLITE_NULL;
     cell.size = 0;
     cell.integer = 0;
-    cells_.insert(cells_.end(), size_t(width_), cell);
+    cells_.insert(cells_.end(), size_t(stride_), cell);
 }
 
 RawValue RowStore::Value(qsizetype row, int column) const
 {
-    const Cell& cell = cells_[size_t(row * width_ + column)];
+    const int slot = Slot(column);
+    if (slot < 0) {
+        RawValue notRead;
+        notRead.kind = kNotRead;
+        return notRead;
+    }
+    const Cell& cell = cells_[size_t(row * stride_ + slot)];
     RawValue value;
     value.kind = cell.kind;
     switch (cell.kind) {
@@ -104,7 +120,10 @@ RawValue RowStore::Value(qsizetype row, int column) const
 
 void RowStore::Set(qsizetype row, int column, const Variant& value)
 {
-    Cell& cell = cells_[size_t(row * width_ + column)];
+    const int slot = Slot(column);
+    if (slot < 0)
+        return;
+    Cell& cell = cells_[size_t(row * stride_ + slot)];
     cell.size = 0;
     QByteArray bytes;
     switch (value.type()) {

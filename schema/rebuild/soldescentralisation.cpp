@@ -6,6 +6,7 @@
 #include "schema/rebuild/movementdates.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/format.h"
@@ -37,6 +38,12 @@ double soldesRound(double amount, int decimals)
     return std::round(amount * scale) / scale;
 }
 
+// Sums of debits and credits as the engine's SUM adds them, in the lines' order, unrounded.
+struct SoldesSums {
+    double debit = 0;
+    double credit = 0;
+};
+
 struct SoldesTotals {
     double debit = 0;
     double credit = 0;
@@ -51,49 +58,44 @@ struct SoldesTotals {
     }
 };
 
-// The work tables of the rebuild, in the engine's own SQL (pass-through): the posted lines in
-// their order (SEQ), each with its account (ACC), the collective of its class (COLL), its journal
-// row (JNUM; JN the same for a line that names its journal), its amount on each side (D, C: a
-// debit as a positive amount) and its sign (SG), the month it is centralised in (CM, "YYYY-MM"),
-// and the running totals and mark it carries now (ODC…OCE), so that only the lines that change are
-// written.
+// The rebuild's own tables, in the engine's own SQL (pass-through): the collective of each
+// auxiliary account's class, the journal row of each journal code, the lines whose totals or mark
+// change with what they take (written back at once), and the last line that moved each account.
 const char* const soldesStageTables[] = {
-    "DROP TABLE IF EXISTS temp.kvb_soldes_lines",
     "DROP TABLE IF EXISTS temp.kvb_soldes_coll",
     "DROP TABLE IF EXISTS temp.kvb_soldes_jrl",
+    "DROP TABLE IF EXISTS temp.kvb_soldes_written",
+    "DROP TABLE IF EXISTS temp.kvb_soldes_moved",
     "CREATE TEMP TABLE kvb_soldes_coll (ACC INTEGER PRIMARY KEY, COLL INTEGER)",
     "CREATE TEMP TABLE kvb_soldes_jrl (CODE TEXT PRIMARY KEY, JNUM INTEGER)",
-    "CREATE TEMP TABLE kvb_soldes_lines (SEQ INTEGER PRIMARY KEY, NUM INTEGER, ACC INTEGER, COLL INTEGER, "
-    "JNUM INTEGER, JN INTEGER, D REAL, C REAL, SG INTEGER, CM TEXT, "
-    "ODC REAL, OCC REAL, ODJ REAL, OCJ REAL, OCE INTEGER)",
+    "CREATE TEMP TABLE kvb_soldes_written (NUM INTEGER PRIMARY KEY, DC REAL, CC REAL, DJ REAL, CJ REAL)",
+    "CREATE TEMP TABLE kvb_soldes_moved (K INTEGER PRIMARY KEY, SUB INTEGER, CM INTEGER, NUM INTEGER)",
 };
 
-// ?1: the reopening date and ?2 its month, lines before it being centralised in that month (both
-// Null without reopening).
-const char soldesStageLines[] =
-    "INSERT INTO temp.kvb_soldes_lines (NUM, ACC, COLL, JNUM, JN, D, C, SG, CM, ODC, OCC, ODJ, OCJ, OCE) "
-    "SELECT E.NUM, CAST(IFNULL(E.NUMCPT, 0) AS INTEGER), K.COLL, J.JNUM, IIF(E.NUMJRL IS NULL, NULL, J.JNUM), "
-    "CASE WHEN IFNULL(E.MT, 0) < 0 THEN -E.MT ELSE 0 END, CASE WHEN IFNULL(E.MT, 0) >= 0 THEN IFNULL(E.MT, 0) ELSE 0 END, "
-    "CASE WHEN IFNULL(E.MT, 0) > 0 THEN 1 WHEN IFNULL(E.MT, 0) < 0 THEN -1 ELSE 0 END, "
-    "CASE WHEN E.\"DATE\" IS NULL THEN NULL WHEN E.\"DATE\" < ?1 THEN ?2 ELSE substr(E.\"DATE\", 1, 7) END, "
+// The posted lines in their order, each with its account (ACC), the collective of its class
+// (COLL), its journal row (JNUM) and whether the line names its journal (JN), its amount (MT, 0
+// for none), the month it is centralised in (CM, YYYYMM) and the running totals and mark it
+// carries now (ODC…OCE), so that only the lines that change are written. ?1: the reopening date
+// and ?2 its month, lines before it being centralised in that month (both Null without reopening).
+const char soldesPostedLines[] =
+    "SELECT E.NUM, CAST(IFNULL(E.NUMCPT, 0) AS INTEGER), K.COLL, J.JNUM, E.NUMJRL IS NOT NULL, IFNULL(E.MT, 0), "
+    "CASE WHEN E.\"DATE\" IS NULL THEN NULL WHEN E.\"DATE\" < ?1 THEN ?2 "
+    "ELSE CAST(substr(E.\"DATE\", 1, 4) || substr(E.\"DATE\", 6, 2) AS INTEGER) END, "
     "E.DEBIT_CPT, E.CREDIT_CPT, E.DEBIT_JNL, E.CREDIT_JNL, E.CENTRALISE "
     "FROM ECR AS E LEFT JOIN temp.kvb_soldes_coll AS K ON K.ACC = CAST(IFNULL(E.NUMCPT, 0) AS INTEGER) "
     "LEFT JOIN temp.kvb_soldes_jrl AS J ON J.CODE = substr(CAST(CAST(100 + IFNULL(E.NUMJRL, 0) AS INTEGER) AS TEXT), -2) "
     "WHERE (+E.AVANCE = 0 OR +E.AVANCE IS NULL) AND E.NOECR <> 0 ORDER BY E.NOECR, E.NUM";
 
-// The totals of the collective accounts (the lines of their class) and of the journal rows (the
-// lines of their journal, on the opposite side), and the reopening of a closed account that a
-// line reaches while its balance is not zero. ?1: the decimals.
-const char* const soldesAccountTotals[] = {
-    "UPDATE CPT SET DEBIT = JET_ROUND(DEBIT + S.D, ?1), CREDIT = JET_ROUND(CREDIT + S.C, ?1) FROM ("
-    "SELECT COLL AS K, SUM(D) AS D, SUM(C) AS C FROM temp.kvb_soldes_lines WHERE COLL IS NOT NULL GROUP BY COLL) AS S "
-    "WHERE CPT.NUM = S.K",
-    "UPDATE CPT SET DEBIT = JET_ROUND(DEBIT + S.C, ?1), CREDIT = JET_ROUND(CREDIT + S.D, ?1) FROM ("
-    "SELECT JN AS K, SUM(D) AS D, SUM(C) AS C FROM temp.kvb_soldes_lines WHERE JN IS NOT NULL GROUP BY JN) AS S "
-    "WHERE CPT.NUM = S.K",
-    "UPDATE CPT SET CLOSAISIE = 0 WHERE CLOSAISIE = 1 AND JET_ROUND(CREDIT - DEBIT, ?1) <> 0 "
-    "AND NUM IN (SELECT ACC FROM temp.kvb_soldes_lines)",
-};
+enum SoldesColumn { NumColumn, AccColumn, CollColumn, JnumColumn, NamesJournalColumn, AmountColumn, MonthColumn,
+                    OldDebitCpt, OldCreditCpt, OldDebitJnl, OldCreditJnl, OldCentralise };
+
+// The totals of a collective account (the lines of its class) and of a journal row (the lines
+// of its journal, on the opposite side), and the reopening of a closed account that a line
+// reaches while its balance is not zero. ?3 (?2 for the reopening): the decimals.
+const char soldesAddToAccount[] =
+    "UPDATE CPT SET DEBIT = JET_ROUND(DEBIT + ?1, ?3), CREDIT = JET_ROUND(CREDIT + ?2, ?3) WHERE NUM = ?4";
+const char soldesReopenAccount[] =
+    "UPDATE CPT SET CLOSAISIE = 0 WHERE NUM = ?1 AND CLOSAISIE = 1 AND JET_ROUND(CREDIT - DEBIT, ?2) <> 0";
 
 // The lines that are not posted carry no running total and are not centralised (the
 // centralisation lines, made just before, aside).
@@ -102,30 +104,28 @@ const char soldesResetOtherLines[] =
     "WHERE NOECR IS NOT 0 AND NOT IFNULL((AVANCE = 0 OR AVANCE IS NULL) AND NOECR <> 0, 0) AND (CENTRALISE IS NOT 0 "
     "OR DEBIT_CPT IS NOT 0 OR CREDIT_CPT IS NOT 0 OR DEBIT_JNL IS NOT 0 OR CREDIT_JNL IS NOT 0)";
 
+const char soldesWrittenLine[] =
+    "INSERT INTO temp.kvb_soldes_written (NUM, DC, CC, DJ, CJ) VALUES (?1, ?2, ?3, ?4, ?5)";
+
+// The lines whose totals or mark change, in one pass over ECR in its own order: the written lines
+// lead (+W.NUM), each line found by its rowid, rather than a scan of an index of ECR that would
+// write its pages in that index's order.
+const char soldesWriteBack[] =
+    "UPDATE ECR SET DEBIT_CPT = W.DC, CREDIT_CPT = W.CC, DEBIT_JNL = W.DJ, CREDIT_JNL = W.CJ, CENTRALISE = -1 "
+    "FROM temp.kvb_soldes_written AS W WHERE ECR.NUM = +W.NUM";
+
 // The last line that moved each account, and how (SUB 0: as a collective, 2: as its own account
 // with an amount, 3: as a journal row), with the values the date is taken from.
+enum SoldesMovementColumn { MovedAccount, MovedHow, MovedMonth, MovedDate, MovedLabel, MovedDernmvt2 };
 const char soldesLastMovements[] =
-    "SELECT M.K AS K, M.O % 4 AS SUB, E.\"DATE\", E.LIBELLE, E.DERNMVT2 FROM ("
-    "SELECT K, max(O) AS O FROM ("
-    "SELECT COLL AS K, SEQ * 4 AS O FROM temp.kvb_soldes_lines WHERE COLL IS NOT NULL UNION ALL "
-    "SELECT ACC, SEQ * 4 + 2 FROM temp.kvb_soldes_lines WHERE SG <> 0 UNION ALL "
-    "SELECT JNUM, SEQ * 4 + 3 FROM temp.kvb_soldes_lines WHERE JNUM IS NOT NULL) GROUP BY K) AS M "
-    "JOIN temp.kvb_soldes_lines AS L ON L.SEQ = M.O / 4 JOIN ECR AS E ON E.NUM = L.NUM";
+    "SELECT M.K, M.SUB, M.CM, E.\"DATE\", E.LIBELLE, E.DERNMVT2 FROM temp.kvb_soldes_moved AS M "
+    "JOIN ECR AS E ON E.NUM = M.NUM";
 
-// A block of the work table's lines, in their order, from a SEQ on.
-const char soldesReadLines[] =
-    "SELECT SEQ, NUM, ACC, COLL, JNUM, D, C, CM, ODC, OCC, ODJ, OCJ, OCE FROM temp.kvb_soldes_lines "
-    "WHERE SEQ > ?1 ORDER BY SEQ LIMIT ?2";
-constexpr int kSoldesBlock = 8192;
-
-enum SoldesColumn { SeqColumn, NumColumn, AccColumn, CollColumn, JnumColumn, DebitColumn, CreditColumn, MonthColumn,
-                    OldDebitCpt, OldCreditCpt, OldDebitJnl, OldCreditJnl, OldCentralise };
-
-// One centralisation line: an account, a month ("YYYY-MM", "-" without a date) and a side
-// (true: the line's amount counts as it is).
+// One centralisation line: an account, a month (YYYYMM, 0 without a date) and a side (true: the
+// line's amount counts as it is).
 struct SoldesCentralisationKey {
     int account;
-    QString month;
+    int month;
     bool side;
     bool operator==(const SoldesCentralisationKey&) const = default;
 };
@@ -159,14 +159,14 @@ public:
         const Variant reopening(ReadPref(Pref::DateReouvertureExercice));
         if (platform::IsDate(reopening)) {
             reopening_ = platform::CDate(reopening);
-            reopeningMonth_ = firstOfMonth(reopening_);
+            reopeningMonth_ = platform::Year(reopening_) * 100 + platform::Month(reopening_);
         }
     }
 
-    void stageLines()
+    void mapAccounts()
     {
-        // A rollback takes the work tables away with the rest. The work table of a large year
-        // stays in memory rather than going through a temporary file page by page.
+        // A rollback takes the rebuild's tables away with the rest. The lines written back stay
+        // in memory rather than going through a temporary file page by page.
         native("PRAGMA temp.cache_size = -262144");
         for (const char* statement : soldesStageTables)
             native(statement);
@@ -187,32 +187,43 @@ public:
                    {platform::CStr(journals.Value(u"JL")).toUpper(), row});
             centralised_.insert(row);
         }
-        const Variant month =
-            reopeningMonth_.isEmpty()
-                ? Variant::Null()
-                : Variant(QString::asprintf("%04d-%02d", platform::Year(reopeningMonth_), platform::Month(reopeningMonth_)));
-        native(soldesStageLines, {reopening_.isEmpty() ? Variant::Null() : reopening_, month});
-    }
-
-    void addAccountTotals()
-    {
-        for (const char* statement : soldesAccountTotals)
-            native(statement, {decimals_});
     }
 
     void walkPostedLines()
     {
-        double last = 0;
-        for (bool more = true; more;) {
-            platform::db::Recordset rs =
-                db_.OpenRecordset(QString::fromLatin1(soldesReadLines), platform::db::dbOpenSnapshot,
-                                  {last, kSoldesBlock}, platform::db::dbSQLPassThrough);
-            int read = 0;
-            for (; !rs.Eof(); rs.MoveNext(), ++read) {
-                last = rs.Value(SeqColumn).number();
-                walkLine(rs);
+        platform::db::NativeStatement lines(db_, soldesPostedLines);
+        if (reopening_.isEmpty()) {
+            lines.BindNull(1);
+            lines.BindNull(2);
+        } else {
+            lines.BindValue(1, reopening_);
+            lines.BindInteger(2, reopeningMonth_);
+        }
+        platform::db::NativeStatement written(db_, soldesWrittenLine);
+        while (lines.Step())
+            walkLine(lines, written);
+    }
+
+    // The collective accounts and journal rows take the sums of their lines (all the collectives
+    // first); then the closed accounts the lines reached reopen while their balance is not zero.
+    void addAccountTotals()
+    {
+        platform::db::NativeStatement add(db_, soldesAddToAccount);
+        add.BindInteger(3, decimals_);
+        for (const auto* sums : {&collectiveSums_, &journalSums_}) {
+            const bool opposite = sums == &journalSums_;
+            for (auto it = sums->cbegin(); it != sums->cend(); ++it) {
+                add.BindNumber(1, opposite ? it->credit : it->debit);
+                add.BindNumber(2, opposite ? it->debit : it->credit);
+                add.BindInteger(4, it.key());
+                add.Run();
             }
-            more = read == kSoldesBlock;
+        }
+        platform::db::NativeStatement reopen(db_, soldesReopenAccount);
+        reopen.BindInteger(2, decimals_);
+        for (const int account : reached_) {
+            reopen.BindInteger(1, account);
+            reopen.Run();
         }
     }
 
@@ -257,34 +268,55 @@ public:
     // of those lines; then the lines that are not posted.
     void writeHeldLines()
     {
+        platform::db::NativeStatement written(db_, soldesWrittenLine);
         for (SoldesHeldLine& line : held_) {
             const auto offset = offsets_.constFind(line.account);
             if (offset != offsets_.constEnd()) {
                 line.own.debit = platform::Round(line.own.debit + offset->debit, decimals_);
                 line.own.credit = platform::Round(line.own.credit + offset->credit, decimals_);
             }
-            writeLine(line.num, line.own, line.journal, line.old);
+            writeLine(written, line.num, line.own, line.journal, line.old);
         }
+        native(soldesWriteBack);
         native(soldesResetOtherLines);
     }
 
     void writeAccounts()
     {
-        for (auto it = balances_.cbegin(); it != balances_.cend(); ++it)
-            native("INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) VALUES (?1, ?2, ?3, ?4)",
-                   {it.key(), it->lastLine, it->totals.debit, it->totals.credit});
+        platform::db::NativeStatement balance(
+            db_, "INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) VALUES (?1, ?2, ?3, ?4)");
+        for (auto it = balances_.cbegin(); it != balances_.cend(); ++it) {
+            balance.BindInteger(1, it.key());
+            balance.BindInteger(2, it->lastLine);
+            balance.BindNumber(3, it->totals.debit);
+            balance.BindNumber(4, it->totals.credit);
+            balance.Run();
+        }
+        platform::db::NativeStatement lastMove(db_, "INSERT INTO temp.kvb_soldes_moved (K, SUB, CM, NUM) VALUES (?1, ?2, ?3, ?4)");
+        for (auto it = lastMoves_.cbegin(); it != lastMoves_.cend(); ++it) {
+            lastMove.BindInteger(1, it.key());
+            lastMove.BindInteger(2, it->order % 4);
+            if (it->month)
+                lastMove.BindInteger(3, it->month);
+            else
+                lastMove.BindNull(3);
+            lastMove.BindInteger(4, it->num);
+            lastMove.Run();
+        }
+        // The dates are read as the layer reads them, from a snapshot of the few rows (one an account).
         platform::db::Recordset moved = db_.OpenRecordset(QString::fromLatin1(soldesLastMovements),
                                                           platform::db::dbOpenSnapshot, platform::db::dbSQLPassThrough);
+        platform::db::NativeStatement movement(db_, "UPDATE CPT SET DERNMVT = ?1 WHERE NUM = ?2");
         for (; !moved.Eof(); moved.MoveNext()) {
-            const Variant lineDate = moved.Value(u"DATE");
-            const Variant label = moved.Value(u"LIBELLE");
+            const Variant lineDate = moved.Value(MovedDate);
+            const Variant label = moved.Value(MovedLabel);
             Variant date;
-            switch (platform::CLng(moved.Value(u"SUB"))) {
+            switch (platform::CLng(moved.Value(MovedHow))) {
             case 0:
-                date = centralisationDate(lineDate);
+                date = monthStart(moved.Value(MovedMonth));
                 break;
             case 2: {
-                const Variant dernmvt2 = moved.Value(u"DERNMVT2");
+                const Variant dernmvt2 = moved.Value(MovedDernmvt2);
                 date = MovementDate(platform::IsDate(dernmvt2) ? dernmvt2 : LabelOrLineDate(label.text(), lineDate));
                 break;
             }
@@ -292,7 +324,9 @@ public:
                 date = MovementDate(LabelOrLineDate(label.text(), lineDate));
                 break;
             }
-            native("UPDATE CPT SET DERNMVT = ?1 WHERE NUM = ?2", {date, moved.Value(u"K")});
+            movement.BindValue(1, date);
+            movement.BindInteger(2, platform::CLng(moved.Value(MovedAccount)));
+            movement.Run();
         }
         dropStage();
     }
@@ -303,19 +337,51 @@ private:
         int lastLine = 0;
     };
 
-    void walkLine(const platform::db::Recordset& rs)
+    // The last line that moved an account: its place in the walk times 4 plus how it moved it.
+    struct LastMove {
+        qint64 order = -1;
+        int num = 0;
+        int month = 0;
+    };
+
+    void moved(int account, qint64 order, int num, int month)
     {
-        const int num = int(rs.Value(NumColumn).number());
-        const int account = int(rs.Value(AccColumn).number());
-        const Variant collectiveValue = rs.Value(CollColumn);
-        const Variant journalValue = rs.Value(JnumColumn);
-        const int collective = collectiveValue.isNull() ? 0 : int(collectiveValue.number());
-        const int journal = journalValue.isNull() ? 0 : int(journalValue.number());
-        // Back from the two sides, exactly the amount (and its sign, 0 for no amount).
-        const double amount = rs.Value(CreditColumn).number() - rs.Value(DebitColumn).number();
+        LastMove& last = lastMoves_[account];
+        if (order > last.order)
+            last = LastMove{order, num, month};
+    }
+
+    void walkLine(const platform::db::NativeStatement& line, platform::db::NativeStatement& written)
+    {
+        const int num = int(line.Integer(NumColumn));
+        const int account = int(line.Integer(AccColumn));
+        // Null (no collective, no journal) reads as 0, which is no account.
+        const int collective = int(line.Integer(CollColumn));
+        const int journal = int(line.Integer(JnumColumn));
+        const double amount = line.Number(AmountColumn);
         const int sign = amount > 0 ? 1 : amount < 0 ? -1 : 0;
-        const Variant monthValue = rs.Value(MonthColumn);
-        const QString month = monthValue.isNull() ? QStringLiteral("-") : monthValue.text();
+        const int month = int(line.Integer(MonthColumn));
+        // A debit as a positive amount on one side, any other amount on the other.
+        const double debit = amount < 0 ? -amount : 0.0;
+        const double credit = amount < 0 ? 0.0 : amount;
+        const qint64 order = ++walked_ * 4;
+        reached_.insert(account);
+        if (collective) {
+            SoldesSums& sums = collectiveSums_[collective];
+            sums.debit += debit;
+            sums.credit += credit;
+            moved(collective, order, num, month);
+        }
+        if (sign != 0)
+            moved(account, order + 2, num, month);
+        if (journal) {
+            if (line.Integer(NamesJournalColumn)) {
+                SoldesSums& sums = journalSums_[journal];
+                sums.debit += debit;
+                sums.credit += credit;
+            }
+            moved(journal, order + 3, num, month);
+        }
         if (collective)
             addToCentralisation(collective, month, sign >= 0, amount);
         if (journal)
@@ -333,28 +399,30 @@ private:
             journalTotals = journalBalance.totals;
         }
         double old[5];
-        for (int i = 0; i < 5; ++i) {
-            const Variant value = rs.Value(OldDebitCpt + i);
-            old[i] = value.isNull() ? std::nan("") : value.number();
-        }
+        for (int i = 0; i < 5; ++i)
+            old[i] = line.IsNull(OldDebitCpt + i) ? std::nan("") : line.Number(OldDebitCpt + i);
         if (centralised_.contains(account))
             held_.push_back(SoldesHeldLine{num, account, own, journalTotals, {old[0], old[1], old[2], old[3], old[4]}});
         else
-            writeLine(num, own, journalTotals, old);
+            writeLine(written, num, own, journalTotals, old);
     }
 
     // A line takes its totals and the centralised mark, unless it carries them already.
-    void writeLine(int num, const SoldesTotals& own, const SoldesTotals& journal, const double* old)
+    static void writeLine(platform::db::NativeStatement& written, int num, const SoldesTotals& own,
+                          const SoldesTotals& journal, const double* old)
     {
         if (old[0] == own.debit && old[1] == own.credit && old[2] == journal.debit && old[3] == journal.credit
             && old[4] == -1)
             return;
-        native("UPDATE ECR SET DEBIT_CPT = ?1, CREDIT_CPT = ?2, DEBIT_JNL = ?3, CREDIT_JNL = ?4, CENTRALISE = -1 "
-               "WHERE NUM = ?5",
-               {own.debit, own.credit, journal.debit, journal.credit, num});
+        written.BindInteger(1, num);
+        written.BindNumber(2, own.debit);
+        written.BindNumber(3, own.credit);
+        written.BindNumber(4, journal.debit);
+        written.BindNumber(5, journal.credit);
+        written.Run();
     }
 
-    void addToCentralisation(int account, const QString& month, bool side, double amount)
+    void addToCentralisation(int account, int month, bool side, double amount)
     {
         const SoldesCentralisationKey key{account, month, side};
         auto found = centralisation_.find(key);
@@ -378,33 +446,22 @@ private:
         native("PRAGMA temp.cache_size = -2000");
     }
 
-    static Variant firstOfMonth(const Variant& date)
+    // The first day of a month YYYYMM; Null for lines without a date.
+    static Variant monthStart(int month)
     {
-        return platform::DateSerial(platform::Year(date), platform::Month(date), 1);
-    }
-
-    // The first day of a month "YYYY-MM"; Null for lines without a date.
-    static Variant monthStart(const QString& month)
-    {
-        if (month.size() != 7)
+        if (month <= 0)
             return Variant::Null();
-        return platform::DateSerial(month.left(4).toInt(), month.mid(5, 2).toInt(), 1);
+        return platform::DateSerial(month / 100, month % 100, 1);
     }
-
-    // The first of the line's month, or of the reopening month for a line dated before it.
-    Variant centralisationDate(const Variant& lineDate) const
+    static Variant monthStart(const Variant& month)
     {
-        if (!platform::IsDate(lineDate))
-            return Variant::Null();
-        if (!reopeningMonth_.isEmpty() && lineDate.number() < reopening_.number())
-            return reopeningMonth_;
-        return firstOfMonth(lineDate);
+        return month.isNull() ? Variant::Null() : monthStart(platform::CLng(month));
     }
 
     platform::db::Database db_;
     int decimals_;
     Variant reopening_;
-    Variant reopeningMonth_;
+    int reopeningMonth_ = 0; // YYYYMM
     // The accounts that may have centralisation lines: collectives and journal rows.
     QSet<int> centralised_;
     // Running totals of each account over its own posted lines.
@@ -415,6 +472,13 @@ private:
     // The sums of each account's centralisation lines, debit and credit.
     QHash<int, SoldesTotals> offsets_;
     std::vector<SoldesHeldLine> held_;
+    // The sums of the lines of each collective's class and of each journal, kept unrounded.
+    QHash<int, SoldesSums> collectiveSums_;
+    QHash<int, SoldesSums> journalSums_;
+    // The accounts of the posted lines, and the last line that moved each account.
+    QSet<int> reached_;
+    QHash<int, LastMove> lastMoves_;
+    qint64 walked_ = 0;
 };
 
 } // namespace
@@ -426,10 +490,10 @@ void CentraliseAllPostedLines(const std::function<void(double)>& progress)
 
     progress(0.0);
     SoldesRunningPass pass(db, decimals);
-    pass.stageLines();
-    pass.addAccountTotals();
+    pass.mapAccounts();
     progress(0.2);
     pass.walkPostedLines();
+    pass.addAccountTotals();
     progress(0.6);
     pass.insertCentralisationLines();
     pass.writeHeldLines();

@@ -1,8 +1,8 @@
-// The centralisation of every posted entry line at once, for the balance rebuild. The posted lines
-// are copied once, in their order, into a work table; the totals of the collective accounts and
-// journals and the reopening of closed accounts are grouped statements over it; one walk over it
-// gives the running totals each line carries (written only where they change), the centralisation
-// lines, SLDCENTRA and the last movement of each account.
+// The centralisation of every posted entry line at once, for the balance rebuild. One walk over the
+// posted lines in their order gives the running totals each line carries (written back in one
+// statement, only where they change), the totals of the collective accounts and journals, the
+// reopening of closed accounts, the centralisation lines, SLDCENTRA and the last movement of each
+// account.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,94 @@
+#include "platform/db/nativestatement.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/daoerrors.h"
+#include "platform/db/databasestate.h"
+#include "platform/db/values.h"
+
+#include <sqlite3.h>
+
+namespace platform::db {
+
+NativeStatement::NativeStatement(const Database& database, const char* sql) : connection_(database.state().Live())
+{
+    if (sqlite3_prepare_v3(connection_.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(connection_.handle());
+        sqlite3_finalize(statement_);
+        connection_.Fail(code);
+    }
+    writes_ = !sqlite3_stmt_readonly(statement_);
+    if (writes_ && connection_.readOnly()) {
+        sqlite3_finalize(statement_);
+        RaiseJet(jeterr::ReadOnly);
+    }
+}
+
+NativeStatement::~NativeStatement()
+{
+    sqlite3_finalize(statement_);
+}
+
+void NativeStatement::BindNumber(int index, double value)
+{
+    sqlite3_bind_double(statement_, index, value);
+}
+
+void NativeStatement::BindInteger(int index, qint64 value)
+{
+    sqlite3_bind_int64(statement_, index, value);
+}
+
+void NativeStatement::BindNull(int index)
+{
+    sqlite3_bind_null(statement_, index);
+}
+
+void NativeStatement::BindValue(int index, const Variant& value)
+{
+    platform::db::BindValue(statement_, index, value);
+}
+
+bool NativeStatement::Step()
+{
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW)
+        return true;
+    const int code = sqlite3_extended_errcode(connection_.handle());
+    sqlite3_reset(statement_);
+    // Recordsets of this connection read again the rows a write may have changed.
+    if (writes_)
+        connection_.NoteRowsetChange();
+    if (rc != SQLITE_DONE)
+        connection_.Fail(code);
+    return false;
+}
+
+qint64 NativeStatement::Run()
+{
+    while (Step()) {
+    }
+    return sqlite3_changes64(connection_.handle());
+}
+
+bool NativeStatement::IsNull(int column) const
+{
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+double NativeStatement::Number(int column) const
+{
+    return sqlite3_column_double(statement_, column);
+}
+
+qint64 NativeStatement::Integer(int column) const
+{
+    return sqlite3_column_int64(statement_, column);
+}
+
+QString NativeStatement::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
+}
+
+} // namespace platform::db

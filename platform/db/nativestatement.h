@@ -1,0 +1,53 @@
+// A statement in the engine's own SQL (DAO's dbSQLPassThrough) that a caller runs many times, or
+// whose many rows it reads: prepared once, its values bound and read as plain numbers and texts.
+// For set-based work over a whole year, where a Variant and a statement look-up per value would
+// cost more than the engine's own work. As with Execute's pass-through, nothing is translated and
+// no Jet check is made of the values written: the caller answers for them.
+//
+// The database must stay open while the statement lives. The statement is reset when it reaches
+// its end and finalized when it goes, so it keeps no read lock beyond its use.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+class Connection;
+
+class NativeStatement {
+public:
+    NativeStatement(const Database& database, const char* sql);
+    ~NativeStatement();
+    NativeStatement(const NativeStatement&) = delete;
+    NativeStatement& operator=(const NativeStatement&) = delete;
+
+    // Parameters are numbered from 1 as in the text (?1, ?2…); bindings stay until bound again.
+    void BindNumber(int index, double value);
+    void BindInteger(int index, qint64 value);
+    void BindNull(int index);
+    // A Variant as the layer binds it (dates as their storage text); it must outlive the step.
+    void BindValue(int index, const Variant& value);
+
+    // True on a row; false at the end, the statement then reset for the next run. A failure
+    // raises the Jet error.
+    bool Step();
+    // Runs to the end; the number of rows changed.
+    qint64 Run();
+
+    // The columns of the row the last Step reached, numbered from 0.
+    bool IsNull(int column) const;
+    double Number(int column) const;
+    qint64 Integer(int column) const;
+    QString Text(int column) const;
+
+private:
+    Connection& connection_;
+    sqlite3_stmt* statement_ = nullptr;
+    bool writes_ = false;
+};
+
+} // namespace platform::db

@@ -1,0 +1,55 @@
+#include "tests/platform/db/dbtestsupport.h"
+
+#include "platform/db/nativestatement.h"
+
+namespace {
+
+class NativeStatementTest : public dbtest::DbTest {};
+
+// One prepared statement run many times, its rows read as plain values, its writes seen by the
+// recordsets of the same database.
+TEST_F(NativeStatementTest, RunsManyTimesAndItsWritesShow)
+{
+    Database db = CreateEntries();
+    for (int i = 1; i <= 3; ++i)
+        AddEntry(db, i, QStringLiteral("411"), i * 10);
+    Recordset shown = db.OpenRecordset("SELECT NUM, MT FROM ECR ORDER BY NUM", db::dbOpenDynaset);
+    EXPECT_EQ(shown.Value("MT").number(), 10);
+
+    db::NativeStatement write(db, "UPDATE ECR SET MT = ?1, LIBELLE = ?2 WHERE NUM = ?3");
+    for (int num = 1; num <= 3; ++num) {
+        write.BindNumber(1, num * 1.5);
+        write.BindValue(2, num == 2 ? Variant::Null() : Variant(QStringLiteral("É%1").arg(num)));
+        write.BindInteger(3, num);
+        EXPECT_EQ(write.Run(), 1);
+    }
+    EXPECT_EQ(shown.Value("MT").number(), 1.5);
+
+    db::NativeStatement read(db, "SELECT NUM, MT, LIBELLE FROM ECR WHERE NUM >= ?1 ORDER BY NUM");
+    for (int pass = 0; pass < 2; ++pass) {
+        read.BindInteger(1, 2);
+        ASSERT_TRUE(read.Step());
+        EXPECT_EQ(read.Integer(0), 2);
+        EXPECT_EQ(read.Number(1), 3.0);
+        EXPECT_TRUE(read.IsNull(2));
+        ASSERT_TRUE(read.Step());
+        EXPECT_EQ(read.Text(2), QStringLiteral("É3"));
+        EXPECT_FALSE(read.Step()); // reset at its end: the next pass starts again
+    }
+}
+
+TEST_F(NativeStatementTest, FailuresCarryJetNumbers)
+{
+    CreateEntries().Close();
+    Database readOnly = Database::Open(Path("KVB.MDB"), false, true);
+    EXPECT_EQ(ErrorOf([&] { db::NativeStatement write(readOnly, "DELETE FROM ECR"); }), 3027);
+    EXPECT_NE(ErrorOf([&] { db::NativeStatement unknown(readOnly, "SELECT * FROM NOWHERE"); }), 0);
+    {
+        db::NativeStatement read(readOnly, "SELECT NUM FROM ECR");
+        EXPECT_FALSE(read.Step());
+    }
+    readOnly.Close();
+    EXPECT_EQ(ErrorOf([&] { db::NativeStatement closed(readOnly, "SELECT NUM FROM ECR"); }), 3420);
+}
+
+} // namespace
