@@ -4,6 +4,7 @@
 #include "core/workstation/doeventsguarded.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/typedfields.h"
 #include "core/records/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset.h"
@@ -31,15 +32,6 @@ bool communaissIsEnter(QEvent* event)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void communaissUpperCaseTyping(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        const int cursor = box->cursorPosition();
-        box->setText(text.toUpper());
-        box->setCursorPosition(cursor);
-    });
 }
 
 } // namespace
@@ -79,7 +71,7 @@ DCommuNaiss::DCommuNaiss()
     resize(platform::ui::TwipsToPixelsX(10000), platform::ui::TwipsToPixelsY(5000));
 
     for (QLineEdit* box : Text1) {
-        communaissUpperCaseTyping(box);
+        UpperCaseTyping(*box);
         box->installEventFilter(this);
     }
     connect(Command1, &QPushButton::clicked, this, &DCommuNaiss::Search);

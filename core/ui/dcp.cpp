@@ -2,6 +2,7 @@
 
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/typedfields.h"
 #include "core/records/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset.h"
@@ -68,11 +69,7 @@ DCP::DCP()
     resize(platform::ui::TwipsToPixelsX(7000), platform::ui::TwipsToPixelsY(5000));
 
     // Letters typed in the search box are capitals, as table INSEE writes the communes.
-    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const int cursor = Text1->cursorPosition();
-        Text1->setText(text.toUpper());
-        Text1->setCursorPosition(cursor);
-    });
+    UpperCaseTyping(*Text1);
     connect(Command1, &QPushButton::clicked, this, &DCP::Search);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         Data1.SetRow(index.row());

@@ -72,6 +72,20 @@ bool userhistoKnown(platform::db::Database& db, qint32 number)
 
 } // namespace
 
+void AddUserHistoRow(const QString& author, const QString& userDest, const platform::Variant& date, int kind,
+                     int indice, const QString& label)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("USERHISTO"), platform::db::dbOpenTable);
+    AddNewRec(rs);
+    SetField(rs, QStringLiteral("USER"), author);
+    SetField(rs, QStringLiteral("USERDEST"), userDest);
+    SetField(rs, QStringLiteral("DATE"), date);
+    SetField(rs, QStringLiteral("INDICE"), indice);
+    SetField(rs, QStringLiteral("TYPE"), kind);
+    SetField(rs, QStringLiteral("LIB"), label);
+    UpdateRec(rs, true);
+}
+
 void LogUserHisto(const QString& date, int kind, const QString& label)
 {
     if (!MainDbOpen()) {
@@ -79,15 +93,9 @@ void LogUserHisto(const QString& date, int kind, const QString& label)
         return;
     }
     try {
-        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("USERHISTO"), platform::db::dbOpenTable);
-        AddNewRec(rs);
-        SetField(rs, QStringLiteral("USER"), QStringLiteral("*A*"));
-        SetField(rs, QStringLiteral("DATE"),
-                 platform::IsDate(platform::Variant(date)) ? platform::CDate(platform::Variant(date)) : platform::Now());
-        SetField(rs, QStringLiteral("INDICE"), 1);
-        SetField(rs, QStringLiteral("TYPE"), kind);
-        SetField(rs, QStringLiteral("LIB"), label);
-        UpdateRec(rs, true);
+        AddUserHistoRow(QStringLiteral("*A*"), QString(),
+                        platform::IsDate(platform::Variant(date)) ? platform::CDate(platform::Variant(date)) : platform::Now(),
+                        kind, 1, label);
     } catch (const platform::Error& error) {
         qCWarning(userhistoLog) << "Journal d'activité non écrit :" << label << error.description();
     }

@@ -3,6 +3,8 @@
 // its own history file.
 #pragma once
 
+#include "platform/vb/variant.h"
+
 #include <QString>
 
 namespace kvb {
@@ -12,6 +14,11 @@ namespace histokind {
 constexpr int Sauvegarde = 14;
 constexpr int Restauration = 16;
 } // namespace histokind
+
+// Adds one journal row: USER author, USERDEST the user concerned ("" when none), DATE, TYPE
+// kind, INDICE, LIB label. Errors of the write go to the caller.
+void AddUserHistoRow(const QString& author, const QString& userDest, const platform::Variant& date, int kind,
+                     int indice, const QString& label);
 
 // Adds a row of the program ("*A*"): DATE the given date when it is one, else now; INDICE 1;
 // TYPE kind; LIB label. A journal that cannot be written is passed over with a warning in the

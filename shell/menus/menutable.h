@@ -63,12 +63,15 @@ enum class MenuBarItem {
 
 // MenuCompta: "Comptabilité".
 enum class MenuComptaItem {
+    ParametresFermages = 33,   // "Paramètres des fermages..."
     ImpressionsDifferees = 36, // "Impressions différées..."
     Quitter = 38,              // "Quitter"
 };
 
 // MenuUtil: "Utilitaires".
 enum class MenuUtilItem {
+    JournalDeBord = 15,      // "Journal de bord..."
+    SuiviModifications = 18, // "Suivi des modifications des paramètres et des données comptables..."
     DiagnosticFichiers = 21, // "Diagnostic des fichiers..."
 };
 

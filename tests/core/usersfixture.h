@@ -133,7 +133,7 @@ protected:
         kvb::SetTechSessionOn(false);
         kvb::ForgetUserBeforeTechIntervention();
         kvb::InstallUserWindows(&windows);
-        db.Execute(QStringLiteral("CREATE TABLE USERHISTO (NUM COUNTER, [USER] TEXT(3), [DATE] DATETIME, "
+        db.Execute(QStringLiteral("CREATE TABLE USERHISTO (NUM COUNTER, [USER] TEXT(3), USERDEST TEXT(3), [DATE] DATETIME, "
                                   "[TYPE] SHORT, LIB MEMO, INDICE SHORT, NUMQZT LONG)"));
         createUserList(QStringLiteral("TEXT(255)"));
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/03/2024"));

@@ -4,6 +4,8 @@
 #include "schema/diagnostic/filediagnostic.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menutable.h"
+#include "shell/ui/params/paramcommands.h"
+#include "shell/ui/users/userwindowcommands.h"
 
 namespace kvb::shell {
 
@@ -17,6 +19,9 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
                  [&main](int) { main.ShowDeferredPrints(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::APropos), [&main](int) { main.ShowAbout(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::JournalDeBord), [](int) { ShowActivityJournal(); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::SuiviModifications), [](int) { ShowAuditTrail(); });
+    commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresFermages), [](int) { ShowFarmParams(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Messages), [](int) { ShowMakerMessagesWindow(false); });

@@ -1,0 +1,16 @@
+// What some windows do to the text of their fields as it is typed or left: letters turned to
+// capitals as they are typed, and a date field emptied when it holds no date.
+#pragma once
+
+class QLineEdit;
+
+namespace kvb {
+
+// Every letter typed in the box becomes a capital, the cursor staying where it was.
+void UpperCaseTyping(QLineEdit& box);
+
+// A box that holds a date of the accounting year gets it as DD/MM/YYYY; one holding anything
+// else is emptied.
+void EmptyUnlessDateInExercice(QLineEdit& box);
+
+} // namespace kvb

@@ -1,0 +1,94 @@
+#include "shell/ui/params/dparamstat.h"
+
+#include "core/ui/forms/formlook.h"
+#include "platform/uiservices/twips.h"
+#include "shell/params/statheadings.h"
+
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kvb {
+
+DParamStat::DParamStat() : Window(QStringLiteral("DParamStat")), MSFlexGrid1(new QTableWidget(StatHeadingLines, 3, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MSFlexGrid1);
+    MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("N°"), QStringLiteral("Natures"), QStringLiteral("Racines")});
+    MSFlexGrid1->verticalHeader()->hide();
+    const int widths[] = {300, 2500, 5950};
+    for (int column = 0; column < 3; ++column)
+        MSFlexGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[column]));
+    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    resize(platform::ui::TwipsToPixelsX(9300), platform::ui::TwipsToPixelsY(8000));
+
+    auto* buttons = new QHBoxLayout;
+    const std::pair<int, const char*> captions[] = {{3, "↑"}, {4, "↓"}, {0, "Ok"}, {1, "Annuler"}};
+    for (const auto& [index, caption] : captions) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        Command1.Add(index, button);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+    }
+    layout->addLayout(buttons);
+}
+
+void DParamStat::init(int iCat)
+{
+    ApplyFormLook(*this);
+    type_ = iCat;
+    setWindowTitle(StatGridCaption(iCat));
+    const QList<StatHeading> headings = ReadStatHeadings(iCat);
+    for (int row = 0; row < StatHeadingLines; ++row) {
+        auto* number = new QTableWidgetItem(QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+        number->setFlags(Qt::ItemIsEnabled);
+        MSFlexGrid1->setItem(row, 0, number);
+        MSFlexGrid1->setItem(row, 1, new QTableWidgetItem(headings.value(row).nature));
+        MSFlexGrid1->setItem(row, 2, new QTableWidgetItem(headings.value(row).roots));
+    }
+    MSFlexGrid1->setCurrentCell(0, 1);
+}
+
+void DParamStat::swapLines(int a, int b)
+{
+    for (int column : {1, 2}) {
+        QTableWidgetItem* first = MSFlexGrid1->takeItem(a, column);
+        QTableWidgetItem* second = MSFlexGrid1->takeItem(b, column);
+        MSFlexGrid1->setItem(a, column, second);
+        MSFlexGrid1->setItem(b, column, first);
+    }
+    MSFlexGrid1->setCurrentCell(b, std::max(1, MSFlexGrid1->currentColumn()));
+}
+
+void DParamStat::Command1_Click(int index)
+{
+    const int row = MSFlexGrid1->currentRow();
+    switch (index) {
+    case 0: {
+        MSFlexGrid1->setCurrentItem(nullptr);
+        QList<StatHeading> lines;
+        for (int line = 0; line < StatHeadingLines; ++line)
+            lines.append({MSFlexGrid1->item(line, 1)->text(), MSFlexGrid1->item(line, 2)->text()});
+        SaveStatHeadings(type_, lines);
+        Unload();
+        break;
+    }
+    case 1:
+        Unload();
+        break;
+    case 3:
+        if (row > 0)
+            swapLines(row, row - 1);
+        break;
+    case 4:
+        if (row >= 0 && row < StatHeadingLines - 1)
+            swapLines(row, row + 1);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace kvb

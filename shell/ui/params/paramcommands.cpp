@@ -1,0 +1,47 @@
+#include "shell/ui/params/paramcommands.h"
+
+#include "core/users/currentuser.h"
+#include "core/workstation/workstation.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "shell/ui/params/paramf.h"
+
+#include <QPointer>
+
+namespace kvb {
+
+namespace {
+
+void paramcommandsRefuse()
+{
+    platform::ui::MsgBox(QStringLiteral("Vos droits d'accès n'autorisent pas la modification des paramètres !"),
+                         platform::ui::vbCritical, QStringLiteral("Interdit"));
+}
+
+} // namespace
+
+bool MayChangeParameters()
+{
+    const int profil = CurrentUser().PROFIL;
+    if (profil == 1 || profil == 99)
+        return true;
+    paramcommandsRefuse();
+    return false;
+}
+
+void ShowFarmParams()
+{
+    if (!MayChangeParameters())
+        return;
+    if (!Workstation().MainPost) {
+        paramcommandsRefuse();
+        return;
+    }
+    const QPointer<ParamF> window = &platform::ui::DefaultForm<ParamF>();
+    window->Show(platform::ui::ShowMode::Modal);
+    if (!window.isNull() && window->IsLoaded())
+        window->Unload();
+}
+
+} // namespace kvb

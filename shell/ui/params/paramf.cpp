@@ -1,0 +1,373 @@
+#include "shell/ui/params/paramf.h"
+
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/saisieincorrecte.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kvb {
+
+namespace {
+
+// One row of a frame: a control of the window and its label.
+struct ParamfRow {
+    ParamControl control;
+    int index;
+    const char* label;
+};
+
+struct ParamfFrame {
+    int tab;
+    const char* caption;
+    QList<ParamfRow> rows;
+};
+
+const QList<ParamfFrame>& paramfFrames()
+{
+    using C = ParamControl;
+    static const QList<ParamfFrame> frames{
+        {0, "Honoraires de gestion",
+         {{C::Text, 0, "Compte de produit"},
+          {C::Text, 1, "Sur fermage %"},
+          {C::Text, 3, "Sur taxes foncières %"},
+          {C::Text, 4, "Sur honoraires %"},
+          {C::Text, 2, "Sur TVA %"}}},
+        {0, "Droit de bail ", {{C::Text, 5, "Taux du D.B. %"}, {C::Text, 6, "Base minimale D.B."}}},
+        {0, "Financier", {{C::Text, 7, "Journal banque gestion"}}},
+        {0, "Options",
+         {{C::Text, 8, "Date dernière facturation"},
+          {C::Combo, 0, "Indiquer les impayés dans factures"},
+          {C::Combo, 2, "Calcul des frais de gestion de la fiscalité directe locale"},
+          {C::Combo, 1, "inutilisé"},
+          {C::Combo, 3, "Taxe de remembrement"},
+          {C::Combo, 4, "Taxe d'assainissement"}}},
+        {0, "Taux des frais de gestion de la fiscalité directe locale",
+         {{C::Text, 9, "Sur impôts de la commune %"},
+          {C::Text, 10, "Sur impôts du département %"},
+          {C::Text, 11, "Sur taxes spéciales %"},
+          {C::Text, 38, "Sur taxe additionnelle %"},
+          {C::Text, 12, "Sur impôts de la chambre d'agriculture %"},
+          {C::Text, 37, "Sur taxe ordures ménagères %"},
+          {C::Text, 13, "Sur taxe GEMAPI %"}}},
+        {0, "Relance des impayés", {{C::Text, 32, "Montant minimum de relance"}, {C::Text, 31, "Après un délai de (jour(s))"}}},
+        {0, "Encaissement",
+         {{C::Check, 0, "Imputer d'abord en fermage, puis en taxe et impôt"},
+          {C::Check, 7, "Afficher les 'Notes' de l'avis d'échéance"}}},
+        {0, "Fermage (denrée/loyer)", {{C::Text, 39, "Type de loyer supplémentaire"}}},
+        {1, "Jours de facturation par défaut",
+         {{C::Text, 14, "Janvier"},
+          {C::Text, 15, "Février"},
+          {C::Text, 16, "Mars"},
+          {C::Text, 17, "Avril"},
+          {C::Text, 18, "Mai"},
+          {C::Text, 19, "Juin"},
+          {C::Text, 20, "Juillet"},
+          {C::Text, 21, "Août"},
+          {C::Text, 22, "Septembre"},
+          {C::Text, 23, "Octobre"},
+          {C::Text, 24, "Novembre"},
+          {C::Text, 25, "Décembre"},
+          {C::Check, 3, "Facturation au jour et non au mois"}}},
+        {1, "Libellé écriture reversement", {{C::Text, 26, ""}}},
+        {1, "Option de facturation",
+         {{C::Check, 1, "Calculer la facture de \"solde\" comme s'il s'agissait d'une facture \"d'acompte\""},
+          {C::Check, 2, "Facture avec 'coupon'"}}},
+        {2, "Bas de page de la déclaration de revenus fonciers",
+         {{C::Text, 35, ""}, {C::Text, 36, ""}, {C::Text, 27, ""}, {C::Text, 28, ""}, {C::Text, 29, ""}, {C::Text, 30, ""}}},
+        {2, "Signature courriers 'FERMAGES'", {{C::Text, 33, "Signature 1"}, {C::Text, 34, "Signature 2"}}},
+    };
+    return frames;
+}
+
+const ParamField* paramfField(ParamControl control, int index)
+{
+    for (const ParamField& field : FarmParamFields()) {
+        if (field.control == control && field.index == index)
+            return &field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ParamF::ParamF()
+    : Window(QStringLiteral("ParamF"))
+    , SSTab1(new QTabWidget(this))
+    , List1(new QListWidget(this))
+    , SSDBGrid1(new QTableWidget(this))
+    , List2(new QListWidget(this))
+    , Command2(new QPushButton(QStringLiteral("Ré-installation des courriers standards..."), this))
+{
+    setWindowTitle(QStringLiteral("Paramètres des fermages"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    QList<QWidget*> tabs;
+    QList<QGridLayout*> grids;
+    for (const char* caption : {"Volet 1", "Volet 2", "Volet 3"}) {
+        auto* tab = new QWidget;
+        grids << new QGridLayout(tab);
+        tabs << tab;
+        SSTab1->addTab(tab, QString::fromUtf8(caption));
+    }
+    QList<int> framesOnTab{0, 0, 0};
+    for (const ParamfFrame& frame : paramfFrames()) {
+        auto* box = new QGroupBox(QString::fromUtf8(frame.caption), tabs[frame.tab]);
+        auto* form = new QFormLayout(box);
+        for (const ParamfRow& row : frame.rows) {
+            QWidget* control = nullptr;
+            if (row.control == ParamControl::Text) {
+                auto* text = new QLineEdit(box);
+                Text1.Add(row.index, text);
+                control = text;
+            } else if (row.control == ParamControl::Combo) {
+                auto* combo = new QComboBox(box);
+                Combo1.Add(row.index, combo);
+                control = combo;
+            } else {
+                auto* check = new QCheckBox(QString::fromUtf8(row.label), box);
+                Check1.Add(row.index, check);
+                form->addRow(check);
+                continue;
+            }
+            form->addRow(QString::fromUtf8(row.label), control);
+        }
+        const int position = framesOnTab[frame.tab]++;
+        grids[frame.tab]->addWidget(box, position / 2, position % 2);
+    }
+    for (const ParamField& field : FarmParamFields()) {
+        if (field.control == ParamControl::Text && field.maxLength > 0)
+            Text1[field.index].setMaxLength(field.maxLength);
+    }
+    for (int index : Text1.Indices()) {
+        connect(&Text1[index], &QLineEdit::editingFinished, this, [this, index] {
+            if (!Text1[index].isModified())
+                return;
+            Text1[index].setModified(false);
+            QString message;
+            if (!ValidControl(index, message)) {
+                MsgSaisieIncorrecte(message);
+                Text1[index].selectAll();
+                Text1[index].setFocus();
+            }
+        });
+    }
+
+    auto* periods = new QGroupBox(QStringLiteral("Périodes de révision"), tabs[1]);
+    auto* periodsLayout = new QHBoxLayout(periods);
+    periodsLayout->addWidget(List1);
+    periodsLayout->addWidget(SSDBGrid1);
+    grids[1]->addWidget(periods, framesOnTab[1] / 2 + 1, 0, 1, 2);
+    SSDBGrid1->setColumnCount(2);
+    SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("N°Bail"), QStringLiteral("Locataire")});
+    SSDBGrid1->setColumnWidth(0, platform::ui::TwipsToPixelsX(600));
+    SSDBGrid1->setColumnWidth(1, platform::ui::TwipsToPixelsX(3400));
+    SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SSDBGrid1->verticalHeader()->hide();
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+
+    auto* templates = new QGroupBox(QStringLiteral("Modèles 'Etude' de courriers"), tabs[2]);
+    auto* templatesLayout = new QGridLayout(templates);
+    const char* const kinds[] = {"Modèles destinés aux propriétaires", "Modèles destinés aux locataires",
+                                 "Modèles destinés aux tiers"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(kinds[i]), templates);
+        Option1.Add(i, option);
+        templatesLayout->addWidget(option, i, 0);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option1_Click(i);
+        });
+    }
+    templatesLayout->addWidget(List2, 0, 1, 4, 1);
+    const char* const templateButtons[] = {"Nouveau", "Modifier", "Supprimer"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(templateButtons[i]), templates);
+        Command3.Add(i, button);
+        templatesLayout->addWidget(button, i, 2);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+    }
+    templatesLayout->addWidget(Command2, 3, 2);
+    // Writing a template and restoring the standard ones need the word processor and the
+    // standard templates, which the program does not have yet.
+    Command3[0].setEnabled(false);
+    Command3[1].setEnabled(false);
+    Command2->setEnabled(false);
+    grids[2]->addWidget(templates, framesOnTab[2] / 2 + 1, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (int index : {2, 1}) {
+        auto* button = new QPushButton(index == 2 ? QStringLiteral("Ok") : QStringLiteral("Annuler"), this);
+        Command1.Add(index, button);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+    }
+    layout->addLayout(buttons);
+}
+
+void ParamF::OnLoad()
+{
+    ApplyFormLook(*this);
+    SSTab1->setCurrentIndex(0);
+    Combo1[0].addItems({QStringLiteral("Oui"), QStringLiteral("Non")});
+    Combo1[1].addItem(QStringLiteral("inutilisé"));
+    Combo1[2].addItems({QStringLiteral("Réparti prop./loc."), QStringLiteral("Tout à charge du loc.")});
+    for (int index : {3, 4})
+        Combo1[index].addItems({QStringLiteral("Pas d'arrondi"), QStringLiteral("Arrondi aux 10 centimes"),
+                                QStringLiteral("Arrondi à l'unité")});
+    loadFields();
+    // Day invoicing is offered in the demonstration database only; elsewhere its parameter is
+    // kept as it is.
+    Check1[3].setVisible(IsDemoDatabase());
+    fillPeriods();
+}
+
+void ParamF::loadFields()
+{
+    for (const ParamField& field : FarmParamFields()) {
+        const QString shown = ParamShownValue(field.load, ReadPref(field.pref));
+        switch (field.control) {
+        case ParamControl::Text:
+            Text1[field.index].setText(shown);
+            break;
+        case ParamControl::Combo:
+            Combo1[field.index].setCurrentIndex(shown.toInt() < Combo1[field.index].count() ? shown.toInt() : -1);
+            break;
+        case ParamControl::Check:
+            Check1[field.index].setChecked(shown == QLatin1String("1"));
+            break;
+        }
+    }
+}
+
+void ParamF::saveFields()
+{
+    for (const ParamField& field : FarmParamFields()) {
+        QString shown;
+        switch (field.control) {
+        case ParamControl::Text:
+            shown = Text1[field.index].text();
+            break;
+        case ParamControl::Combo:
+            shown = QString::number(Combo1[field.index].currentIndex());
+            break;
+        case ParamControl::Check:
+            shown = Check1[field.index].isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        }
+        WritePref(field.pref, ParamStoredValue(field.save, shown));
+    }
+}
+
+bool ParamF::ValidControl(int index, QString& message)
+{
+    const ParamField* field = paramfField(ParamControl::Text, index);
+    if (field == nullptr)
+        return true;
+    QString text = Text1[index].text();
+    const bool valid = ValidFarmParamField(QString::fromLatin1(field->tag), text, message);
+    if (valid && text != Text1[index].text())
+        Text1[index].setText(text);
+    return valid;
+}
+
+void ParamF::Command1_Click(int index)
+{
+    if (index == 2)
+        saveFields();
+    Unload();
+}
+
+void ParamF::fillPeriods()
+{
+    periods_ = ReadFarmRevisionPeriods();
+    List1->clear();
+    for (const FarmRevisionPeriod& period : periods_)
+        List1->addItem(period.listText());
+    if (!periods_.isEmpty())
+        List1->setCurrentRow(0);
+}
+
+void ParamF::List1_Click()
+{
+    const int row = List1->currentRow();
+    SSDBGrid1->setEnabled(false);
+    SSDBGrid1->setRowCount(0);
+    if (row >= 0 && row < periods_.size()) {
+        const QList<FarmPeriodLease> leases = ReadFarmPeriodLeases(periods_[row]);
+        SSDBGrid1->setRowCount(int(leases.size()));
+        for (int i = 0; i < leases.size(); ++i) {
+            auto* number = new QTableWidgetItem(leases[i].noBail);
+            number->setTextAlignment(Qt::AlignCenter);
+            SSDBGrid1->setItem(i, 0, number);
+            SSDBGrid1->setItem(i, 1, new QTableWidgetItem(leases[i].lib));
+        }
+    }
+    SSDBGrid1->setEnabled(true);
+}
+
+int ParamF::templateKind() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (Option1[i].isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void ParamF::Option1_Click(int index)
+{
+    Option1[index].setFocusPolicy(Qt::ClickFocus);
+    fillTemplates();
+}
+
+void ParamF::fillTemplates()
+{
+    List2->clear();
+    const int kind = templateKind();
+    if (kind < 0)
+        return;
+    List2->addItems(ListFarmTemplates(kind));
+    if (List2->count() > 0)
+        List2->setCurrentRow(0);
+}
+
+void ParamF::Command3_Click(int index)
+{
+    if (index != 2)
+        return;
+    const int kind = templateKind();
+    if (kind < 0 || List2->currentItem() == nullptr) {
+        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à supprimer !"), platform::ui::vbOKOnly,
+                             QStringLiteral("Pas de modèle"));
+        return;
+    }
+    const QString name = List2->currentItem()->text();
+    if (platform::ui::MsgBox(FarmTemplateDeleteQuestion(kind, name),
+                             platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Attention"))
+        != platform::ui::vbYes)
+        return;
+    QFile::remove(QDir(FarmTemplateFolder(kind)).filePath(name + QStringLiteral(".rtf")));
+    fillTemplates();
+}
+
+} // namespace kvb

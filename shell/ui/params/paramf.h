@@ -1,0 +1,59 @@
+// "Paramètres des fermages": the farm-lease parameters on three tabs, written back on "Ok"; the
+// revision periods of the leases and the office's letter templates.
+#pragma once
+
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+#include "shell/params/farmparams.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace kvb {
+
+class ParamF : public platform::ui::Window {
+    Q_OBJECT
+public:
+    ParamF();
+
+    // 1 "Annuler", 2 "Ok".
+    void Command1_Click(int index);
+    // The check of a text field as it is left; False keeps the focus there.
+    bool ValidControl(int index, QString& message);
+    void List1_Click();
+    void Option1_Click(int index);
+    // 2 "Supprimer" (the other template commands need the word processor).
+    void Command3_Click(int index);
+
+    QTabWidget* SSTab1;
+    platform::ui::ControlArray<QLineEdit> Text1;
+    platform::ui::ControlArray<QComboBox> Combo1;
+    platform::ui::ControlArray<QCheckBox> Check1;
+    platform::ui::ControlArray<QPushButton> Command1;
+    QListWidget* List1;
+    QTableWidget* SSDBGrid1;
+    platform::ui::ControlArray<QRadioButton> Option1;
+    QListWidget* List2;
+    platform::ui::ControlArray<QPushButton> Command3;
+    QPushButton* Command2;
+
+protected:
+    void OnLoad() override;
+
+private:
+    void loadFields();
+    void saveFields();
+    void fillPeriods();
+    void fillTemplates();
+    int templateKind() const;
+
+    QList<FarmRevisionPeriod> periods_;
+};
+
+} // namespace kvb

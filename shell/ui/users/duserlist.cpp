@@ -1,0 +1,429 @@
+#include "shell/ui/users/duserlist.h"
+
+#include "core/amounts/amounts.h"
+#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/typedfields.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/twips.h"
+#include "shell/ui/login/userwinplace.h"
+#include "shell/ui/users/drechuserhisto.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace kvb {
+
+namespace {
+
+const char* const duserlistButtons[] = {"Enregistrer", "Ajouter", "Modifier", "Supprimer", "Annuler", "Historique",
+                                        "Vérification de la carte 'Notaire'..."};
+const char* const duserlistFieldCaptions[] = {"Réf.", "Nom", "Prénom", "Mot de passe", "Seuil client débiteur"};
+constexpr int duserlistFieldLengths[] = {3, 30, 30, 8, 7};
+const char* const duserlistProfiles[] = {"Comptable \"Journée normale\"",
+                                         "Clerc ou assimilé (prétaxe et consultation des clients)",
+                                         "Autre (consultation des clients)", "Notaire",
+                                         "Collaborateur \"Journée simplifiée\""};
+const char* const duserlistRights[] = {"Saisie des R.I.B.",
+                                       "Saisie des virements",
+                                       "Validation des virements",
+                                       "Consultation des comptes généraux",
+                                       "Saisie des écritures ne générant pas de paiements dématérialisés",
+                                       "Rapprochements bancaires",
+                                       "Clôture journalière",
+                                       "Clôture d'exercice",
+                                       "Accès aux données fiscales des bénéficiaires",
+                                       "Autoriser la clôture d'affaire"};
+constexpr int duserlistSeuil = 4;
+constexpr int duserlistCollaborateurOption = 4;
+const QString duserlistTitle = QStringLiteral("Gestion avancée des utilisateurs");
+
+} // namespace
+
+DUserList::DUserList()
+    : Window(QStringLiteral("DUserList"))
+    , List1(new QListWidget(this))
+    , Frame1(new QGroupBox(QStringLiteral("Définition de l'utilisateur"), this))
+{
+    setWindowTitle(duserlistTitle);
+    setFixedSize(platform::ui::TwipsToPixelsX(10200), platform::ui::TwipsToPixelsY(7400));
+    PlaceInTwips(*List1, 120, 120, 3000, 6600);
+    PlaceInTwips(*Frame1, 3240, 60, 6840, 6660);
+
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(duserlistFieldCaptions[i]), Frame1);
+        PlaceInTwips(*label, 120, 300 + i * 380, 1800, 300);
+        auto* field = new QLineEdit(Frame1);
+        field->setMaxLength(duserlistFieldLengths[i]);
+        PlaceInTwips(*field, 1980, 270 + i * 380, i == 1 || i == 2 ? 3000 : 1200, 315);
+        Text1.Add(i, field);
+        connect(field, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+    }
+    Text1[3].setEchoMode(QLineEdit::Password);
+    UpperCaseTyping(Text1[0]);
+    connect(&Text1[2], &QLineEdit::returnPressed, this, [this] { Frame1->setFocus(); });
+    connect(&Text1[duserlistSeuil], &QLineEdit::editingFinished, this, [this] {
+        QLineEdit& seuil = Text1[duserlistSeuil];
+        if (!seuil.text().trimmed().isEmpty())
+            seuil.setText(FormatNum(ParseMt(seuil.text()), QStringLiteral("####0.00")));
+    });
+
+    auto* profiles = new QGroupBox(QStringLiteral(" Profil"), Frame1);
+    PlaceInTwips(*profiles, 120, 2250, 6600, 1700);
+    for (int i = 0; i < UserProfileCount; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(duserlistProfiles[i]), profiles);
+        PlaceInTwips(*option, 120, 240 + i * 280, 6300, 260);
+        Option1.Add(i, option);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option1_Click(i);
+        });
+    }
+
+    auto* edi = new QGroupBox(QStringLiteral(" Autorisations CDCNet-EDI"), Frame1);
+    PlaceInTwips(*edi, 120, 4000, 6600, 540);
+    auto* rights = new QGroupBox(QStringLiteral(" Autorisations"), Frame1);
+    PlaceInTwips(*rights, 120, 4560, 6600, 1560);
+    for (int i = 0; i < UserRightCount; ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(duserlistRights[i]), i < 3 ? edi : rights);
+        if (i < 3)
+            PlaceInTwips(*box, 120 + i * 2150, 220, 2100, 260);
+        else
+            PlaceInTwips(*box, 120 + (i - 3) % 2 * 3250, 220 + (i - 3) / 2 * 300, 3200, 260);
+        Check1.Add(i, box);
+        connect(box, &QCheckBox::toggled, this, [this] { changed_ = true; });
+    }
+
+    for (int i = 0; i < 7; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(duserlistButtons[i]), i == 0 || i == 4 ? static_cast<QWidget*>(Frame1) : this);
+        Command5.Add(i, button);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+    }
+    PlaceInTwips(Command5[0], 3840, 6180, 1300, 375);
+    PlaceInTwips(Command5[4], 5280, 6180, 1300, 375);
+    for (int i : {1, 2, 3, 5})
+        PlaceInTwips(Command5[i], 120 + (i == 5 ? 3 : i - 1) * 1500, 6880, 1400, 375);
+    PlaceInTwips(Command5[6], 6120, 6880, 3960, 375);
+    // The card check needs the maker's notary-card component, which this program does not have.
+    Command5[6].setEnabled(false);
+
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command5_Click(2); });
+}
+
+void DUserList::OnLoad()
+{
+    ApplyFormLook(*this);
+    fillList();
+    for (int i = 0; i < 4; ++i)
+        Text1[i].clear();
+    Check1[0].setChecked(false);
+    Check1[1].setChecked(false);
+    changed_ = false;
+    if (List1->count() == 0) {
+        doUserActivate(false);
+    } else {
+        selectRow(0);
+        doLoadUser();
+        index_ = 0;
+    }
+    MaintainCommand();
+    validationFailed_ = false;
+    if (List1->count() > 0)
+        modify();
+}
+
+void DUserList::fillList()
+{
+    List1->clear();
+    for (const UserListItem& item : ReadUserListItems()) {
+        auto* entry = new QListWidgetItem(item.entry, List1);
+        entry->setData(Qt::UserRole, item.num);
+    }
+}
+
+void DUserList::selectRow(int row)
+{
+    const QSignalBlocker blocked(List1);
+    List1->setCurrentRow(row);
+}
+
+int DUserList::profile() const
+{
+    for (int i = 0; i < UserProfileCount; ++i) {
+        if (Option1[i].isChecked())
+            return UserProfileOfOption(i);
+    }
+    return UserProfileOfOption(1);
+}
+
+void DUserList::applyProfileStates()
+{
+    const int profil = profile();
+    Check1[1].setText(UserRightCaption(1, profil));
+    for (int i = 0; i < UserRightCount; ++i)
+        Check1[i].setEnabled(UserRightEnabled(i, profil));
+    Text1[duserlistSeuil].setEnabled(Option1[duserlistCollaborateurOption].isChecked());
+    for (int i : {0, 1})
+        Option1[i].setFocusPolicy(Qt::ClickFocus);
+}
+
+void DUserList::Option1_Click(int index)
+{
+    const int profil = UserProfileOfOption(index);
+    Check1[3].setText(UserRightCaption(3, profil));
+    changed_ = true;
+    UserRights rights;
+    for (int i = 0; i < UserRightCount; ++i)
+        rights[i] = Check1[i].isChecked();
+    ApplyUserProfileDefaults(profil, rights);
+    for (int i = 0; i < UserRightCount; ++i)
+        Check1[i].setChecked(rights[i]);
+    applyProfileStates();
+}
+
+void DUserList::doLoadUser()
+{
+    const int row = List1->currentRow();
+    if (row < 0) {
+        for (int i = 0; i < 5; ++i)
+            Text1[i].clear();
+        for (int i = 0; i < UserRightCount; ++i)
+            Check1[i].setChecked(false);
+        return;
+    }
+    UserForm loaded;
+    const qint32 num = List1->item(row)->data(Qt::UserRole).toInt();
+    if (!LoadUserForm(num, loaded))
+        return;
+    num_ = num;
+    Option1[UserOptionOfProfile(loaded.profil)].setChecked(true);
+    Text1[0].setText(loaded.ref);
+    Text1[0].setEnabled(false);
+    Text1[1].setText(loaded.nom);
+    Text1[2].setText(loaded.prenom);
+    Text1[3].clear();
+    for (int i = 0; i < UserRightCount; ++i)
+        Check1[i].setChecked(loaded.rights[i]);
+    changed_ = false;
+    Text1[duserlistSeuil].setText(loaded.seuil);
+    for (int i = 0; i < UserRightCount; ++i) {
+        if (Check1[i].isChecked() && !Check1[i].isEnabled())
+            Check1[i].setChecked(false);
+    }
+}
+
+void DUserList::doNewUser()
+{
+    for (int i = 0; i < 5; ++i)
+        Text1[i].clear();
+    for (int i = 0; i < 4; ++i)
+        Text1[i].setEnabled(true);
+    if (Option1[1].isChecked())
+        Option1_Click(1);
+    else
+        Option1[1].setChecked(true);
+    for (int i = 0; i < UserRightCount; ++i)
+        Check1[i].setChecked(false);
+    num_ = -1;
+    Text1[0].setFocus();
+    changed_ = false;
+}
+
+void DUserList::doUserActivate(bool enabled)
+{
+    Frame1->setEnabled(enabled);
+}
+
+void DUserList::MaintainCommand()
+{
+    const bool selected = List1->currentRow() >= 0;
+    Command5[1].setEnabled(true);
+    Command5[2].setEnabled(selected);
+    Command5[3].setEnabled(selected);
+}
+
+bool DUserList::ValidControl(int index, QString& message)
+{
+    QString text = Text1[index].text();
+    const bool valid = ValidUserField(UserField(index), text, Text1[0].isEnabled(), message);
+    if (text != Text1[index].text())
+        Text1[index].setText(text);
+    return valid;
+}
+
+void DUserList::refuse(int index, const QString& message)
+{
+    MsgSaisieIncorrecte(message);
+    Text1[index].selectAll();
+    Text1[index].setFocus();
+}
+
+bool DUserList::checkFields(int last)
+{
+    for (int i = 0; i <= last; ++i) {
+        QString message;
+        if (!ValidControl(i, message)) {
+            refuse(i, message);
+            return false;
+        }
+    }
+    return true;
+}
+
+UserForm DUserList::form() const
+{
+    UserForm shown;
+    shown.ref = Text1[0].text();
+    shown.nom = Text1[1].text();
+    shown.prenom = Text1[2].text();
+    shown.pwd = Text1[3].text();
+    shown.seuil = Text1[duserlistSeuil].text();
+    shown.profil = profile();
+    for (int i = 0; i < UserRightCount; ++i)
+        shown.rights[i] = Check1[i].isChecked();
+    shown.compta4Caption = Check1[3].text();
+    return shown;
+}
+
+void DUserList::doSaveUser()
+{
+    const bool creation = num_ == -1;
+    const UserForm shown = form();
+    if (SaveUserForm(num_, shown) < 0)
+        return;
+    const QString entry = UserListEntry(shown.ref.trimmed().toUpper(), shown.prenom, shown.nom);
+    if (creation) {
+        auto* item = new QListWidgetItem(entry, List1);
+        item->setData(Qt::UserRole, num_);
+    } else if (List1->currentItem() != nullptr) {
+        List1->currentItem()->setText(entry);
+    }
+    Text1[3].clear();
+    changed_ = false;
+    if (creation) {
+        selectRow(List1->count() - 1);
+        index_ = List1->count() - 1;
+        Text1[0].setEnabled(false);
+    }
+    MaintainCommand();
+}
+
+void DUserList::modify()
+{
+    doUserActivate(true);
+    if (Text1[0].isEnabled()) {
+        Text1[0].selectAll();
+        Text1[0].setFocus();
+    }
+}
+
+void DUserList::List1_Click()
+{
+    if (!List1->isEnabled())
+        return;
+    const int chosen = List1->currentRow();
+    if (changed_) {
+        // The limit is checked here too: a limit refused on "Enregistrer" must not reach the
+        // table by a change of entry.
+        if (!checkFields(duserlistSeuil)) {
+            List1->setEnabled(false);
+            selectRow(index_);
+            List1->setEnabled(true);
+            return;
+        }
+        doSaveUser();
+        selectRow(chosen);
+    }
+    doLoadUser();
+    index_ = chosen;
+    modify();
+}
+
+void DUserList::Command5_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 1:
+    case 2: {
+        validationFailed_ = false;
+        if (changed_) {
+            if (checkFields(duserlistSeuil))
+                doSaveUser();
+            else
+                validationFailed_ = true;
+        }
+        if (index == 1) {
+            doUserActivate(true);
+            doNewUser();
+        } else if (index == 2) {
+            modify();
+        }
+        break;
+    }
+    case 3: {
+        if (num_ == -1) {
+            changed_ = false;
+            doLoadUser();
+            break;
+        }
+        const QString ref = Text1[0].text().trimmed();
+        if (UserHasOpenTasks(ref)) {
+            platform::ui::MsgBox(QStringLiteral("Veuillez d'abord supprimer les tâches non-clôturées de ") + ref
+                                     + QStringLiteral(" ou les affacter à un autre utilisateur !"),
+                                 platform::ui::vbInformation, QStringLiteral("Supprimer"));
+            break;
+        }
+        QListWidgetItem* entry = List1->currentItem();
+        if (entry == nullptr)
+            break;
+        if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment supprimer l'utilisateur '") + entry->text()
+                                     + QStringLiteral("' ?"),
+                                 platform::ui::vbYesNo | platform::ui::vbDefaultButton2, duserlistTitle)
+            != platform::ui::vbYes)
+            break;
+        changed_ = false;
+        DeleteUser(entry->data(Qt::UserRole).toInt(), ref);
+        num_ = -1;
+        OnLoad();
+        break;
+    }
+    case 4:
+        if (num_ != -1 && !changed_) {
+            Unload();
+            break;
+        }
+        changed_ = false;
+        doLoadUser();
+        break;
+    case 5: {
+        DRechUserHisto& journal = platform::ui::DefaultForm<DRechUserHisto>();
+        journal.init(userhistomode::Utilisateurs);
+        journal.Check1[1].setChecked(true);
+        journal.Text1[0].setText(Text1[0].text());
+        journal.Command1_Click(0);
+        journal.Show(platform::ui::ShowMode::Modal);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DUserList::QueryUnload(bool& cancel, platform::ui::UnloadMode /*mode*/)
+{
+    if (!changed_)
+        return;
+    Command5_Click(0);
+    cancel = validationFailed_;
+}
+
+} // namespace kvb

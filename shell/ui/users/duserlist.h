@@ -1,0 +1,70 @@
+// "Gestion avancée des utilisateurs": the named users, their profile, rights and client debit
+// limit, each saved change journalled. The rules are those of shell/users/usermanager.h; the
+// window keeps the edited user, its changed flag and the list.
+#pragma once
+
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+#include "shell/users/usermanager.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace kvb {
+
+class DUserList : public platform::ui::Window {
+    Q_OBJECT
+public:
+    DUserList();
+
+    // The entry chosen in the list (after List1's current row was set).
+    void List1_Click();
+    // 0 "Enregistrer", 1 "Ajouter", 2 "Modifier", 3 "Supprimer", 4 "Annuler", 5 "Historique",
+    // 6 the notary-card check.
+    void Command5_Click(int index);
+    void Option1_Click(int index);
+
+    void doSaveUser();
+    void doLoadUser();
+    void doNewUser();
+    void doUserActivate(bool enabled);
+    void MaintainCommand();
+    bool ValidControl(int index, QString& message);
+
+    // The NUM of the user shown, -1 for a new one not yet saved.
+    qint32 EditedNum() const { return num_; }
+    bool IsChanged() const { return changed_; }
+
+    QListWidget* List1;
+    QGroupBox* Frame1; // "Définition de l'utilisateur"
+    platform::ui::ControlArray<QLineEdit> Text1;
+    platform::ui::ControlArray<QRadioButton> Option1;
+    platform::ui::ControlArray<QCheckBox> Check1;
+    platform::ui::ControlArray<QPushButton> Command5;
+
+protected:
+    void OnLoad() override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+
+private:
+    void fillList();
+    void selectRow(int row);
+    // Checks Text1(0) to Text1(last) in order; the first refusal is shown and focused.
+    bool checkFields(int last);
+    void refuse(int index, const QString& message);
+    UserForm form() const;
+    int profile() const;
+    void applyProfileStates();
+    void modify();
+
+    qint32 num_ = -1;
+    bool changed_ = false;
+    int index_ = -1;
+    bool validationFailed_ = false;
+};
+
+} // namespace kvb
