@@ -18,6 +18,14 @@ QSet<int>& keystatesHeld()
     return held;
 }
 
+// Keys pressed since the function-key poll last asked for them: a press and its release handled
+// in one go (a busy program, a very short press) still reach the poll once.
+QSet<int>& keystatesPressedSincePoll()
+{
+    static QSet<int> pressed;
+    return pressed;
+}
+
 // Follows every key event the program receives; a key that a shortcut takes never arrives as a
 // key press, but its shortcut check does.
 class KeystatesWatcher : public QObject {
@@ -30,8 +38,10 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
-            if (const int key = VbKeyCode(static_cast<QKeyEvent*>(event)->key()))
+            if (const int key = VbKeyCode(static_cast<QKeyEvent*>(event)->key())) {
                 keystatesHeld().insert(key);
+                keystatesPressedSincePoll().insert(key);
+            }
             break;
         case QEvent::KeyRelease:
             if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
@@ -39,8 +49,10 @@ protected:
             break;
         case QEvent::ApplicationStateChange:
             // Keys released in another program leave no trace here.
-            if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
                 keystatesHeld().clear();
+                keystatesPressedSincePoll().clear();
+            }
             break;
         default:
             break;
@@ -117,7 +129,8 @@ bool KeyDownThrottled(int vbKey)
 {
     static QElapsedTimer clock;
     static qint64 lastAccepted = 0;
-    if (!IsKeyDown(vbKey))
+    const bool pressedSincePoll = keystatesPressedSincePoll().remove(vbKey);
+    if (!pressedSincePoll && !IsKeyDown(vbKey))
         return false;
     if (clock.isValid() && clock.elapsed() - lastAccepted <= 1000)
         return false;
@@ -125,6 +138,11 @@ bool KeyDownThrottled(int vbKey)
         clock.start();
     lastAccepted = clock.elapsed();
     return true;
+}
+
+void ForgetKeyPresses()
+{
+    keystatesPressedSincePoll().clear();
 }
 
 } // namespace kvb

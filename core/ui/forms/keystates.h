@@ -61,8 +61,12 @@ int VbShiftState(Qt::KeyboardModifiers modifiers);
 // program's windows, and count as released once the program loses the keyboard.
 bool IsKeyDown(int vbKey);
 
-// KeyDownThrottled: True when the key is held and more than a second has passed since this last
-// answered True for any key; a held key thus acts at most once a second.
+// KeyDownThrottled: True when the key is held, or was pressed since this last asked for it, and
+// more than a second has passed since this last answered True for any key; a held key thus acts
+// at most once a second, and a press shorter than the poll is not lost.
 bool KeyDownThrottled(int vbKey);
+// The presses not asked for yet are forgotten: those made while the poll does not run (a modal
+// window open) must not act once it runs again.
+void ForgetKeyPresses();
 
 } // namespace kvb

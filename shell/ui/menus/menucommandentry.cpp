@@ -128,7 +128,10 @@ void MDIMain::Timer2_Timer()
 
 void MDIMain::shortCutTest()
 {
-    ShortCutTest({.mainWindowUsable = isEnabled() && !isMinimized() && QApplication::focusWidget() != nullptr,
+    const bool usable = isEnabled() && !isMinimized() && QApplication::focusWidget() != nullptr;
+    if (!usable)
+        ForgetKeyPresses();
+    ShortCutTest({.mainWindowUsable = usable,
                   .keyDownThrottled = KeyDownThrottled,
                   .keyDown = IsKeyDown,
                   .run = [this](const QString& array, int index) { MenuClick(array, index); }});

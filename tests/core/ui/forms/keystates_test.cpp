@@ -92,4 +92,28 @@ TEST(KeyDownThrottled, ActsAtMostOnceASecondForAllKeys)
     keystatesTestSend(window, QEvent::KeyRelease, Qt::Key_F5);
 }
 
+TEST(KeyDownThrottled, APressReleasedBeforeThePollActsOnce)
+{
+    using namespace std::chrono_literals;
+    QWidget window;
+    std::this_thread::sleep_for(1010ms);
+    keystatesTestSend(window, QEvent::KeyPress, Qt::Key_F6);
+    keystatesTestSend(window, QEvent::KeyRelease, Qt::Key_F6);
+    EXPECT_FALSE(kvb::IsKeyDown(kvb::vbKeyF6));
+    EXPECT_TRUE(kvb::KeyDownThrottled(kvb::vbKeyF6));
+
+    // Pressed again within the second: dropped, not kept for later.
+    keystatesTestSend(window, QEvent::KeyPress, Qt::Key_F6);
+    keystatesTestSend(window, QEvent::KeyRelease, Qt::Key_F6);
+    EXPECT_FALSE(kvb::KeyDownThrottled(kvb::vbKeyF6));
+    std::this_thread::sleep_for(1010ms);
+    EXPECT_FALSE(kvb::KeyDownThrottled(kvb::vbKeyF6));
+
+    // A press made while the poll did not run is forgotten.
+    keystatesTestSend(window, QEvent::KeyPress, Qt::Key_F7);
+    keystatesTestSend(window, QEvent::KeyRelease, Qt::Key_F7);
+    kvb::ForgetKeyPresses();
+    EXPECT_FALSE(kvb::KeyDownThrottled(kvb::vbKeyF7));
+}
+
 } // namespace
