@@ -128,7 +128,9 @@ void MDIMain::Timer2_Timer()
 
 void MDIMain::shortCutTest()
 {
-    const bool usable = isEnabled() && !isMinimized() && QApplication::focusWidget() != nullptr;
+    // The program has the keyboard when one of its windows is active, even one without a focusable
+    // control (the frame alone after the opening).
+    const bool usable = isEnabled() && !isMinimized() && QApplication::activeWindow() != nullptr;
     if (!usable)
         ForgetKeyPresses();
     ShortCutTest({.mainWindowUsable = usable,
