@@ -267,6 +267,20 @@ bool ValidCptField(CptCard& card, const QString& tag, QString& message, const Cp
         ExpandLibAuto(card[tag]);
         return false;
     }
+    if (tag == QLatin1String("PROP_CPTREV") && services.findCpt) {
+        const QString text = card.value(tag).trimmed();
+        if (text.isEmpty())
+            return true;
+        const qint32 num = services.findCpt(text);
+        if (num < 1) {
+            card.numCptRev = 0;
+            message = QStringLiteral("Ce compte n'existe pas");
+            return false;
+        }
+        card[tag] = services.accountCaption(num);
+        card.numCptRev = num;
+        return true;
+    }
     if (tag == QLatin1String("REF"))
         return !card.modifRef || VerifRefNotaireClerc(card[tag], message, 0);
     if (tag == QLatin1String("JL"))

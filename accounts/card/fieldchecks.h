@@ -20,6 +20,7 @@ struct CptCard {
     QString lastCp, lastLoc;            // sLastCP, sLastLOC
     bool modifRef = false;              // bModifRef
     int tab = 0;                        // the current tab, set to 1 by the bank-name rule
+    qint32 numCptRev = 0;               // lNumCPTREV: the owner's remittance account
 
     QString& operator[](const QString& tag) { return fields[tag]; }
     QString value(const QString& tag) const;
@@ -32,6 +33,10 @@ struct CptCheckServices {
     std::function<bool(QString& postcode, QString& locality)> pickCpCommune;
     // Another account of the card's list already has this journal code.
     std::function<bool(const QString& jl, const QString& ncpt)> journalCodeTaken;
+    // The account search (FindCpt): the NUM found, below 1 when none was; and the code and title an
+    // account is shown with.
+    std::function<qint32(const QString& text)> findCpt;
+    std::function<QString(qint32 num)> accountCaption;
 };
 
 // The rule of the field whose box carries tag; fields without a rule are valid unchanged.

@@ -4,6 +4,7 @@
 #include "accounts/layout/focusorder.h"
 #include "accounts/layout/windowsizes.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
@@ -333,6 +334,15 @@ void FCpt::Toolbar_Click(int index)
         cptRs.SetBookmark(back);
 }
 
+QString FCpt::cptCaption(const platform::Variant& num)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE,NCPT,LIB FROM CPT WHERE NUM=?"), 0, {num});
+    const QString caption = rs.Eof() ? QString() : GetCptCode(rs) + u' ' + platform::Format(rs.Value(u"LIB")).trimmed();
+    rs.Close();
+    return caption;
+}
+
 CptCard FCpt::cardFromBoxes() const
 {
     CptCard card;
@@ -348,6 +358,7 @@ CptCard FCpt::cardFromBoxes() const
     card.lastLoc = lastLoc_;
     card.modifRef = modifRef_;
     card.tab = SSTab1->currentIndex();
+    card.numCptRev = lNumCPTREV;
     return card;
 }
 
@@ -369,7 +380,10 @@ bool FCpt::ValidChampCpt(int index, QString& message)
         rs.Close();
         return taken;
     };
+    services.findCpt = [](const QString& text) { return FindCpt(text, false, false); };
+    services.accountCaption = [](qint32 num) { return cptCaption(num); };
     const bool valid = ValidCptField(card, tag, message, services);
+    lNumCPTREV = card.numCptRev;
     for (const auto& [boxIndex, boxTag] : tags_) {
         const auto it = card.fields.find(boxTag);
         if (it != card.fields.end() && Text1[boxIndex].text() != it->second)

@@ -36,6 +36,8 @@ public:
     QString Classe;
     QString view = QStringLiteral("2");
     QString New;
+    // The remittance account of an owner, as found by the account search in its box.
+    qint32 lNumCPTREV = 0;
     QString Modif;
     bool bRefreshSaisie = false;
     QString gFromFiche;
@@ -140,6 +142,8 @@ private:
     void showJournalPanel();
     bool showCurrentIfAllowed();
     CptCard cardFromBoxes() const;
+    // An account's code and title, as its box shows it.
+    static QString cptCaption(const platform::Variant& num);
 
     bool rentWindow_;
     std::map<int, QString> tags_;

@@ -117,11 +117,9 @@ void FCpt::LoadCptFiche()
         if (tag == QLatin1String("NOCPT")) {
             text = CardNumberText(fcptText(cptRs, "CLASSE"), fcptText(cptRs, "NCPT"));
         } else if (tag == QLatin1String("PROP_CPTREV")) {
-            platform::db::Recordset rev = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE,NCPT,LIB FROM CPT WHERE NUM=?"),
-                                                                 0, {GetField(cptRs, QStringLiteral("PROP_NUMCPTREV"))});
-            if (!rev.Eof())
-                text = GetCptCode(rev) + u' ' + fcptText(rev, "LIB");
-            rev.Close();
+            const platform::Variant remittance = GetField(cptRs, QStringLiteral("PROP_NUMCPTREV"));
+            lNumCPTREV = remittance.isNull() || remittance.isEmpty() ? 0 : qint32(platform::CLng(remittance));
+            text = cptCaption(remittance);
         } else if (tag == QLatin1String("LOC_MANDATSEPA_DT")) {
             text = fcptDateText(GetField(cptRs, tag));
         } else if (tag == QLatin1String("OPP") && general) {

@@ -238,6 +238,37 @@ TEST_F(AccountWindows, ReferenceCheckedOnceTypedIn)
     EXPECT_EQ(card.value("REF"), "PM");
 }
 
+TEST(ValidCptField, TheOwnersRemittanceAccountIsFoundByTheAccountSearch)
+{
+    kvb::CptCheckServices services;
+    services.findCpt = [](const QString& text) { return text == "DUPONT" ? 12 : text == "ABANDON" ? 0 : -1; };
+    services.accountCaption = [](qint32 num) { return QStringLiteral("4110-000012 DUPONT JEAN (%1)").arg(num); };
+    const struct {
+        const char* typed;
+        bool valid;
+        const char* shown;
+        qint32 numCptRev;
+        const char* message;
+    } cases[] = {
+        {"DUPONT", true, "4110-000012 DUPONT JEAN (12)", 12, ""},
+        {"  ", true, "  ", 7, ""},                                   // empty: left as it was
+        {"INCONNU", false, "INCONNU", 0, "Ce compte n'existe pas"},
+        {"ABANDON", false, "ABANDON", 0, "Ce compte n'existe pas"}, // the search given up
+    };
+    for (const auto& c : cases) {
+        kvb::CptCard card;
+        card.classe = "4112";
+        card.rentWindow = true;
+        card.numCptRev = 7;
+        card["PROP_CPTREV"] = c.typed;
+        QString message;
+        EXPECT_EQ(kvb::ValidCptField(card, "PROP_CPTREV", message, services), c.valid) << c.typed;
+        EXPECT_EQ(card.value("PROP_CPTREV"), c.shown);
+        EXPECT_EQ(card.numCptRev, c.numCptRev) << c.typed;
+        EXPECT_EQ(message, c.message);
+    }
+}
+
 struct BankPlaceCase {
     const char* iban;
     const char* cp;
