@@ -87,6 +87,7 @@ enum class Pref : qint32 {
     ListeComptesCrediteurs = 246, // "liste des comptes créditeurs"
     Email = 247, // "email"
     ImpressionImmediateRecuPfxTdm = 254, // "Impression immédiate recu PFX/TDM"
+    EdiMontantLimiteDoublons = 256, // "*** EDI - Montant limite de controle des doublons"
     EdiAutoriserValidationSimplifiee = 257, // "*** EDI - Autoriser la validation simplifiée;0=non;1=oui"
     DateMaj01072006 = 303, // "Date Maj 01/07/2006"
     DateVersionKvbExe = 305, // "Date version du KVB.EXE utilisé"

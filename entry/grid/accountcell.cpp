@@ -6,7 +6,9 @@
 #include "accounts/records/classtable.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/text/cptcode.h"
+#include "core/text/textitems.h"
 #include "core/users/techintervention.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/linerules.h"
@@ -268,6 +270,29 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
     return result;
 }
 
+void EntryGrid::paymentAfterAccountChange(size_t i, const QString& payeeBefore, const QString& orderBefore)
+{
+    // The mention named the former payee: it goes, and the piece check writes the new one with
+    // the new account's payment details.
+    PostingLine& line = Line(i);
+    const QString piece = line.colPiece.trimmed();
+    if (ReadPref(Pref::MentionDeOuA) == QLatin1String("1") && piece != QLatin1String("M")) {
+        QString mention;
+        if (myValMt(i) < 0) {
+            mention = QStringLiteral("A ")
+                + (piece.startsWith(QLatin1Char('L')) ? orderBefore : GetNthItem(line.sBQPrev, QStringLiteral("\t"), 8));
+        } else {
+            mention = QStringLiteral("DE ") + (UpperCaseEntry() ? payeeBefore.toUpper() : payeeBefore);
+        }
+        QString kept;
+        const QString rest = LabelWithoutMention(line.colLib, mention + QStringLiteral(" - "), kept);
+        line.colLib = kept + rest;
+    }
+    QString message;
+    if (!FSaisieValidPiece(i, message))
+        showIncorrect(message);
+}
+
 void EntryGrid::accountKey(size_t i, bool backward)
 {
     PostingLine& line = Line(i);
@@ -277,6 +302,10 @@ void EntryGrid::accountKey(size_t i, bool backward)
     }
     if (line.colCpt.trimmed().isEmpty() && i >= 1)
         line.colCpt = Line(i - 1).colCpt;
+    // The payee of the account being replaced, before the check loads the new one.
+    const qint32 before = line.numCpt;
+    const QString payeeBefore = line.sAdr[0];
+    const QString orderBefore = line.sOrd1;
     qint32 num = 0;
     QString message;
     if (!FSaisieValidCpt(i, num, message)) {
@@ -306,6 +335,8 @@ void EntryGrid::accountKey(size_t i, bool backward)
         return;
     }
     line.numCpt = num;
+    if (num != before && !line.colPiece.trimmed().isEmpty())
+        paymentAfterAccountChange(i, payeeBefore, orderBefore);
     if (grid_.debitCredit && line.colMt.trimmed().isEmpty() && !line.colMt2.trimmed().isEmpty())
         SetFocus(i, EntryCell::Credit);
     else

@@ -4,8 +4,10 @@
 #include "entry/grid/entrygrid.h"
 
 #include "core/amounts/amounts.h"
+#include "core/bank/duplicatetransfer.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "entry/grid/gridrows.h"
 #include "platform/uiservices/dialogservice.h"
@@ -138,7 +140,7 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
         }
     }
 
-    bool result = true;
+    bool result = duplicateTransferAccepted(i);
     // A collaborator may not make a client debtor beyond the limit of his rights.
     const QString code = line.colCpt.trimmed();
     if (code.startsWith(QLatin1String("41")) && code.contains(QLatin1Char('-'))) {
@@ -157,6 +159,27 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
     }
     line.validated[2] = result;
     return result;
+}
+
+bool EntryGrid::duplicateTransferAccepted(size_t i)
+{
+    // A transfer or letter-cheque that looks like one already made is confirmed by the user.
+    const PostingLine& line = Line(i);
+    const QString piece = line.colPiece.trimmed();
+    if (!Settings().EdiSubscriber
+        || (piece != QLatin1String("L") && piece != QLatin1String("V") && piece != QLatin1String("E")
+            && piece != QLatin1String("M")))
+        return true;
+    PaymentDetails details;
+    if (piece == QLatin1String("E") || piece == QLatin1String("M"))
+        ParseLcrString(line.sBQ, details);
+    const QString found = FindVrtDoublon(-myValMt(i), line.numCpt, details.bank, details.branch, details.account,
+                                         details.key, false, -1);
+    return found.isEmpty()
+        || platform::ui::MsgBox(found + QStringLiteral("\r\n\r\nVoulez-vous malgré tout poursuivre la saisie ?"),
+                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                                QStringLiteral("Attention : doublon détecté"))
+        == platform::ui::vbYes;
 }
 
 void EntryGrid::amountKey(size_t i, int column, bool backward)

@@ -93,7 +93,10 @@ void EntryGrid::SetText(size_t i, EntryCell cell, const QString& text)
     case EntryCell::Piece: line.colPiece = text.toUpper(); break;
     case EntryCell::Code: line.colLf = text; break;
     case EntryCell::LotCombo: line.colNoLf = text; break;
-    case EntryCell::Label: line.colLib = text; break;
+    case EntryCell::Label:
+        // Typing stops at the focused cell's maximum length.
+        line.colLib = i == focusLine_ && focusCell_ == EntryCell::Label ? text.left(labelMax_) : text;
+        break;
     case EntryCell::None: break;
     }
 }
@@ -406,6 +409,7 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
             prefixeLib_ = current.colLib.left(length);
             current.colLib = current.colLib.mid(length);
         }
+        labelMax_ = labelMaxLength(line);
         FSaisieColGotFocus(line);
         return;
     }

@@ -116,6 +116,8 @@ public:
     bool ValidLine(size_t line);
 
     QString HelpLine() const { return help_; }
+    // The longest label the focused label cell takes: 80, or 64/67 for a land-registry payee.
+    int LabelMaxLength() const { return labelMax_; }
     const EntryPanel& Panel() const { return panel_; }
     // "Total écriture :" and its amount; hidden when the caption is empty.
     QString TotalCaption() const { return totalCaption_; }
@@ -192,7 +194,10 @@ private:
     void renumberAfterJournalChange(size_t i);
     bool sameEntryAsAbove(size_t i) const;
     void fillAddress(size_t i);
+    void paymentAfterAccountChange(size_t i, const QString& payeeBefore, const QString& orderBefore);
     bool fonctionT(int cell, size_t i, QString& message);
+    bool duplicateTransferAccepted(size_t i);
+    int labelMaxLength(size_t i) const;
     void pieceAuto(size_t i);
     bool allowGuard(bool refused, const QString& text);
     QString lineLimitMessage() const;
@@ -209,6 +214,7 @@ private:
     QString totalText_;
     QString label2_;
     QString prefixeLib_;     // sPrefixeLib: the head put aside from the label
+    int labelMax_ = 80;      // the label cell's MaxLength
     double mtArrondi_ = 0;
     int iArrondi_ = 0;
     long iniLineCount_ = -1; // the line count last written to KVB.INI
@@ -218,5 +224,9 @@ private:
 // The other-currency head of a label (the other-currency letter, an amount and "/"): its length,
 // 0 when the label has none; amount receives the head's amount.
 int AmountHeadLength(const QString& label, double* amount = nullptr);
+
+// A label without its payee mention ("DE "/"A " + name + " - "): the code in front (three
+// characters, or up to the first " - " for the DAS2 codes) goes to kept, the rest is answered.
+QString LabelWithoutMention(const QString& label, const QString& mention, QString& kept);
 
 } // namespace kvb

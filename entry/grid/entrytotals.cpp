@@ -149,6 +149,16 @@ bool EntryGrid::fonctionT(int cell, size_t i, QString& message)
     line.validated[2] = true;
     line.validated[3] = true;
     pressEnter(i, EntryCell::Label, line.colLib);
+    // The conversion of the other currency may leave a few cents on the entry: a rounding line
+    // closes it.
+    const double balance = ParseSoldeText(panel_.journalBalance);
+    if (headLength > 0 && i + 1 < LineCount() && Line(i + 1).colJl.trimmed() == QLatin1String("00")
+        && std::fabs(balance) <= 0.03) {
+        SetRounding(balance, true);
+        // Through the focus, which sets the label's head aside as typing does.
+        SetFocus(i, EntryCell::Label);
+        Key(GridKey::Enter);
+    }
     message.clear();
     return true;
 }

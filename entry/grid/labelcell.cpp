@@ -80,26 +80,42 @@ bool EntryGrid::FSaisieGetInfoLCR(size_t i, const QString& layout)
         }
     }
     if (mention) {
-        QString label = line.colLib;
         QString kept;
-        if (labelcellCodes().contains(label.left(3))) {
-            const QString code = label.left(3);
-            if (code == QLatin1String("D2/") || code == QLatin1String("DH/") || code == QLatin1String("DC/")) {
-                const qsizetype dash = label.indexOf(QStringLiteral(" - "));
-                if (dash >= 0) {
-                    kept = label.left(dash + 3);
-                    label = label.mid(dash + 3);
-                }
-            } else {
-                kept = code;
-                label = label.mid(3);
-            }
-        }
-        if (!oldMention.trimmed().isEmpty() && label.trimmed().startsWith(oldMention.trimmed()))
-            label = label.trimmed().mid(oldMention.trimmed().size()).trimmed();
+        const QString label = LabelWithoutMention(line.colLib, oldMention, kept);
         line.colLib = kept + labelcellMentionName(line, myValMt(i)) + label;
     }
     return true;
+}
+
+QString LabelWithoutMention(const QString& text, const QString& mention, QString& kept)
+{
+    QString label = text;
+    kept.clear();
+    if (labelcellCodes().contains(label.left(3))) {
+        const QString code = label.left(3);
+        if (code == QLatin1String("D2/") || code == QLatin1String("DH/") || code == QLatin1String("DC/")) {
+            const qsizetype dash = label.indexOf(QStringLiteral(" - "));
+            if (dash >= 0) {
+                kept = label.left(dash + 3);
+                label = label.mid(dash + 3);
+            }
+        } else {
+            kept = code;
+            label = label.mid(3);
+        }
+    }
+    if (!mention.trimmed().isEmpty() && label.trimmed().startsWith(mention.trimmed()))
+        label = label.trimmed().mid(mention.trimmed().size()).trimmed();
+    return label;
+}
+
+int EntryGrid::labelMaxLength(size_t i) const
+{
+    // A land-registry office takes 64 characters of label behind its code of two letters and "/".
+    const PostingLine& line = Line(i);
+    if (!labelcellLandRegistryPayee(line))
+        return 80;
+    return line.colLib.mid(2, 1) == QLatin1String("/") ? 67 : 64;
 }
 
 bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
@@ -192,6 +208,11 @@ void EntryGrid::labelKey(size_t i, bool backward)
     if (!backward && line.colLib.trimmed().isEmpty() && i >= 1) {
         const QString above = Line(i - 1).colLib.trimmed();
         line.colLib = above.mid(AmountHeadLength(above)) + QLatin1Char(' ');
+        const bool coded = line.colLib.mid(2, 1) == QLatin1String("/");
+        if (coded && labelMax_ == 64)
+            labelMax_ = 67;
+        else if (!coded && labelMax_ == 67)
+            labelMax_ = 64;
         return;
     }
     const QString trimmed = line.colLib.trimmed();

@@ -209,9 +209,13 @@ void FSaisie::addRow()
             edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);
         const size_t line = size_t(r);
-        connect(edit, &QLineEdit::textEdited, this, [this, line, cell](const QString& text) {
-            if (!syncing_)
-                model_.SetText(line, cell, text);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, line, cell](const QString& text) {
+            if (syncing_)
+                return;
+            model_.SetText(line, cell, text);
+            // The model cuts a label typed past its maximum length.
+            if (model_.Text(line, cell) != text)
+                edit->setText(model_.Text(line, cell));
         });
         row.cells[cell] = edit;
         gridLayout_->addWidget(edit, r, column++);

@@ -194,6 +194,39 @@ TEST_F(GridLinesTest, AutomaticVatLineFromTheJournalCell)
     EXPECT_EQ(lastMessage(), QString("Cette fonction n'est prévue que pour les comptes 2,6 et 7 !"));
 }
 
+TEST_F(GridLinesTest, VatLineInTheOtherCurrencyRoundsItsEntryInJournal00)
+{
+    addJournal("00", "47100000", "OPERATIONS DIVERSES");
+    addAccount("", "40100000", "FOURNISSEURS");
+    addAccount("", "61100000", "FOURNITURES");
+    addAccount("", "44566001", "TVA DEDUCTIBLE");
+    addAccount("", "668800", "ARRONDIS COURTS");
+    kvb::WritePref(kvb::Pref::CompteTvaDeductible, "445660");
+    kvb::WritePref(kvb::Pref::JournauxToujoursSoldes, "00");
+    grid->Hooks().askValue = [](const QString&, const QString&, const QString&) { return QString("20"); };
+    // 60 F to the supplier, 50 F of supplies and 10 F of VAT: 9,15 against 7,62 and 1,52 in euro.
+    typeLine("00", "40100000", "F60", "", "FACTURE");
+    type({"61100000", "F-50", "", "FOURNITURES", "T"});
+    ASSERT_EQ(grid->LineCount(), 5u);
+    EXPECT_EQ(grid->Line(2).colCpt, QString("44566001"));
+    EXPECT_EQ(grid->Line(2).colMt, QString("-1,52"));
+    EXPECT_EQ(grid->Line(2).colLib, QString("F-10,00/TVA20,00*-7,62 / FOURNITURES"));
+    // The cent left by the conversions goes on 668800 in the same entry, which then balances.
+    EXPECT_EQ(grid->Line(3).colJl, QString("00"));
+    EXPECT_EQ(grid->Line(3).colCpt, QString("668800"));
+    EXPECT_EQ(grid->Line(3).colMt, QString("-0,01"));
+    EXPECT_EQ(grid->Line(3).noEcr, grid->Line(0).noEcr);
+    EXPECT_EQ(grid->Line(4).noEcr, grid->Line(0).noEcr + 1);
+    EXPECT_EQ(messages, QStringList());
+
+    // In euro no rounding line follows.
+    makeGrid(false);
+    grid->Hooks().askValue = [](const QString&, const QString&, const QString&) { return QString("20"); };
+    typeLine("00", "40100000", "9,15", "", "FACTURE");
+    type({"61100000", "-7,62", "", "FOURNITURES", "T"});
+    EXPECT_EQ(grid->LineCount(), 4u);
+}
+
 TEST_F(GridLinesTest, TypedGridPostsThroughTheModel)
 {
     typeEntry("100");
