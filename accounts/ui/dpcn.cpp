@@ -60,6 +60,7 @@ DPcn::DPcn(QWidget* parent)
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->verticalHeader()->hide();
     SSDBGrid1->setWordWrap(false);
+    SSDBGrid1->verticalHeader()->setDefaultSectionSize(SSDBGrid1->fontMetrics().height() + 4);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -91,6 +92,12 @@ void DPcn::init(int classDigit)
         SSDBGrid1->setItem(r, 1, dpcnCell(row.intitule, row.bold));
         SSDBGrid1->setItem(r, 2, dpcnCell(row.ncpt));
         SSDBGrid1->setItem(r, 3, dpcnCell(row.lib));
+    }
+    // The deepest numbers, indented by sixteen blanks, must not be cut in the look's font.
+    for (int c = 0; c < 2; ++c) {
+        SSDBGrid1->resizeColumnToContents(c);
+        SSDBGrid1->setColumnWidth(
+            c, std::max(SSDBGrid1->columnWidth(c), platform::ui::TwipsToPixelsX(dpcnColumns[c].twips)));
     }
     SSDBGrid1->setUpdatesEnabled(true);
 }
