@@ -1,6 +1,7 @@
 #include "accounts/ui/lookupmenucommands.h"
 
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/dpcn.h"
 #include "accounts/ui/drechecr.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/fjlgen.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int lookupmenuConsulterCompte = 0;
 constexpr int lookupmenuJournaux = 7;
 constexpr int lookupmenuRechercheEcritures = 8;
+constexpr int lookupmenuPlanComptable = 21;
 constexpr int lookupmenuOngletEcritures = 2;
 
 } // namespace
@@ -26,6 +28,7 @@ void RegisterLookupMenuCommands(MenuCommands& commands)
     });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuJournaux, [](int) { OpenFJlGen(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuRechercheEcritures, [](int) { OpenDRechEcr(); });
+    commands.Add(QStringLiteral("MenuConsulte"), lookupmenuPlanComptable, [](int) { ShowDPcn(); });
 }
 
 } // namespace kvb::accounts

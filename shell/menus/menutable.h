@@ -58,6 +58,7 @@ enum class MenuBarItem {
     Taxe = 3,         // "Taxe"
     Loyers = 4,       // "Loyers"
     Fermages = 5,     // "Fermages"
+    Consultation = 6, // "Consultation"
     Fenetre = 10,     // "Fenêtre"
 };
 

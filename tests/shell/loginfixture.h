@@ -10,6 +10,7 @@
 #include "shell/login/loginoffice.h"
 #include "shell/ui/login/userwindowset.h"
 #include "tests/core/usersfixture.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,28 +22,6 @@
 #include <memory>
 
 namespace kvbtest {
-
-// Acts once the window of class T is shown modally: it may show itself only after other dialogs,
-// so it is looked for at each turn of the event loop until then.
-template <class T>
-void WhenShownModal(std::function<void(T&)> act)
-{
-    auto* poll = new QTimer;
-    auto turns = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, turns, act] {
-        T* window = platform::ui::FindForm<T>();
-        if (window && window->isVisible() && window->IsShownModal()) {
-            poll->deleteLater();
-            poll->stop();
-            act(*window);
-        } else if (++*turns > 2000) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "La fenêtre attendue ne s'est pas affichée : " << typeid(T).name();
-        }
-    });
-    poll->start(1);
-}
 
 inline void SendKey(QWidget& control, int key, const QString& text = QString())
 {

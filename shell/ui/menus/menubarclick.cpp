@@ -2,6 +2,7 @@
 // since the database was opened.
 #include "shell/ui/mdimain.h"
 
+#include "core/places/sidedatabases.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "shell/menus/menuconditions.h"
@@ -40,6 +41,10 @@ void MDIMain::MenuBar_Click(int index)
         break;
     case MenuBarItem::Fermages:
         refreshAdvanceMenus(QStringLiteral("MenuFermAvance1"), 15, QStringLiteral("MenuFermAvance2"), 18);
+        break;
+    case MenuBarItem::Consultation:
+        // The notarial chart lives in the reference database.
+        setMenuEnabled(QStringLiteral("MenuConsulte"), 21, !ReferenceDb().isNothing());
         break;
     case MenuBarItem::Fenetre:
         MaintainMenuFen();

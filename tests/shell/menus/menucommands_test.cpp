@@ -1,3 +1,4 @@
+#include "core/places/sidedatabases.h"
 #include "core/records/yearflags.h"
 #include "tests/shell/menufixture.h"
 
@@ -59,6 +60,23 @@ TEST_F(MenuCommandsTest, AClickReachesTheEntrysHandlerOnce)
     main->MenuClick(QStringLiteral("MenuCompta"), 1);
     EXPECT_EQ(chosen, (QStringList{QStringLiteral("MenuTaxe(9)"), QStringLiteral("MenuExport(10)"),
                                    QStringLiteral("MenuCompta(1)")}));
+}
+
+TEST_F(MenuTest, TheChartEntryFollowsTheReferenceDatabaseAsTheConsultationMenuOpens)
+{
+    main.reset();
+    const kvb::MenuCommandRegistrar chart = [](kvb::MenuCommands& commands) {
+        commands.Add(QStringLiteral("MenuConsulte"), 21, [](int) {});
+    };
+    main = std::make_unique<kvb::MDIMain>(nullptr, std::vector{chart});
+    platform::db::Database reference = platform::db::Database::Create(path(QStringLiteral("data/KvbRem.MDB")));
+    kvb::SetReferenceDb(reference);
+    main->MenuBar_Click(6);
+    EXPECT_TRUE(enabled("MenuConsulte", 21));
+    kvb::SetReferenceDb({});
+    reference.Close();
+    main->MenuBar_Click(6);
+    EXPECT_FALSE(enabled("MenuConsulte", 21));
 }
 
 } // namespace
