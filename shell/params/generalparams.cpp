@@ -9,7 +9,7 @@ namespace {
 
 // The parameters by number: a row without a name of its own quotes its description.
 const QList<GeneralParamField> generalparamsFields{
-    {0, "", "Text1", 1, "Nom", Pref::Notaire, false},
+    {0, "", "Text1", 1, "", Pref::Notaire, false}, // the second line of "Nom"
     {0, "", "Text1", 2, "Adresse", Pref::Adresse1, false},
     {0, "", "Text1", 3, "", Pref::Adresse2, false},
     {0, "", "Text1", 4, "Localité", Pref::CodePostal, false},
