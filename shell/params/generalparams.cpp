@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
+#include "platform/vb/conversions.h"
 
 namespace kvb {
 
@@ -48,6 +49,7 @@ const QList<GeneralParamField> generalparamsFields{
     {1, "Options", "Check1", 15, "Abonné CDCNet-EDI", Pref::AbonneCdcnetEdi, true},
     {1, "Options", "Check1", 16, "Imprimer la contre-valeur en FRF", Pref::ContrevaleurEnFrf, false},
     {1, "Options", "Check1", 22, "Copier 'Intitulé' dans 'Adresse\"", Pref(330), false}, // "Copier 'Intitulé' dans 'Adresse'"
+    {1, "Options", "Check1", 26, "Module IFU activé", Pref::MessageActivationIfu, true, "2"},
     {1, "Statistiques charges/produits", "Check1", 9, "Utiliser les couleurs", Pref::GraphiquesEnCouleurs, false},
     {1, "TALVO-PAIE", "Text8", -1, "Chemin du fichier d'écritures à importer", Pref::CheminTalvoPaie, true},
 
@@ -139,6 +141,21 @@ QString JoinRootList(const QStringList& boxes)
     return stored;
 }
 
+bool ParamTicked(const GeneralParamField& field, const QString& stored)
+{
+    return platform::Val(stored.trimmed()) == platform::Val(QString::fromLatin1(field.ticked));
+}
+
+QString ParamTickStored(const GeneralParamField& field, bool ticked)
+{
+    return ticked ? QString::fromLatin1(field.ticked) : QStringLiteral("0");
+}
+
+int TwoWayChoice(const QString& stored)
+{
+    return platform::Val(stored.trimmed()) != 0 ? 1 : 0;
+}
+
 QString GeneralParamPageCaption(int page)
 {
     static const char* const captions[parampage::Count] = {"Signalétique", "Comptabilité", "Saisie", "Taxe",
@@ -191,6 +208,15 @@ QString SimplifiedValidationCapMessage(const QString& currency)
     return QStringLiteral("Durant l'absence du comptable, la validation des virements est limitée aux "
                           "'Réquisitions' dont le montant ne dépasse pas le montant maximum autorisé de ")
         + FormatNum(MaxSimplifiedValidation, AmountFormat()) + QLatin1Char(' ') + currency + QStringLiteral(".\n\n")
+        + QStringLiteral("Ajustez éventuellement ce montant maximum et avertissez-en vos collègues...");
+}
+
+QString SimplifiedValidationAllowedMessage(const QString& amountText, bool capped, const QString& currency)
+{
+    return QStringLiteral("Durant l'absence du comptable, la validation des virements est limitée aux "
+                          "'Réquisitions' dont le montant ne dépasse pas ")
+        + (capped ? QStringLiteral(" le montant maximum autorisé de ") : QString())
+        + FormatNum(ParseMt(amountText), AmountFormat()) + QLatin1Char(' ') + currency + QStringLiteral(".\n\n")
         + QStringLiteral("Ajustez éventuellement ce montant maximum et avertissez-en vos collègues...");
 }
 

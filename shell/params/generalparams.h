@@ -41,11 +41,21 @@ struct GeneralParamField {
     Pref pref;
     // Enabled only once the page is unlocked ("Modifier...").
     bool locked;
+    // What a ticked check box stores (and is ticked for); unticked stores "0".
+    const char* ticked = "1";
 
     bool isCheck() const;
     // "Text1(11)", or the bare name of a single control.
     QString controlName() const;
 };
+
+// Whether a check box shows ticked for its stored text, and the text it stores.
+bool ParamTicked(const GeneralParamField& field, const QString& stored);
+QString ParamTickStored(const GeneralParamField& field, bool ticked);
+
+// The choice of a two-way setting stored "0" / "1" whose readers take any number but 0 as the
+// second: "Deux colonnes montant" (PREF 41), "Non" to the preparatory documents (PREF 255).
+int TwoWayChoice(const QString& stored);
 
 // The fields in the order "Ok" writes them, page by page.
 const QList<GeneralParamField>& GeneralParamFields();
@@ -87,6 +97,10 @@ bool CapSimplifiedValidation(QString& amountText);
 
 // The message shown when the maximum was brought down (currency: the books' currency code).
 QString SimplifiedValidationCapMessage(const QString& currency);
+
+// The message shown as simplified validation is allowed: the maximum in force, and whether it
+// was just brought down to the ceiling.
+QString SimplifiedValidationAllowedMessage(const QString& amountText, bool capped, const QString& currency);
 
 // "Localité (courrier)" as saved: the town when it is left blank.
 QString MailTown(const QString& mailTown, const QString& town);

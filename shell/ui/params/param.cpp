@@ -12,7 +12,6 @@
 #include "core/workstation/workstation.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
-#include "shell/params/paramforms.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/users/drechuserhisto.h"
 #include "shell/ui/users/duserlist.h"
@@ -20,12 +19,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -100,6 +101,21 @@ Param::Param()
         else
             form.addRow(QString::fromUtf8(field.caption), control);
     }
+
+    QFormLayout& consultation = pages[parampage::Comptabilite].form(QStringLiteral("Consultation des comptes"));
+    for (int index : {0, 1}) {
+        auto* option = new QRadioButton(index == 0 ? QStringLiteral("Une colonne montant  -  (débit en rouge)")
+                                                   : QStringLiteral("Deux colonnes montant  -  (débit/crédit)"),
+                                        consultation.parentWidget());
+        Option2.Add(index, option);
+        consultation.insertRow(index, option);
+    }
+    QFormLayout& edi = pages[parampage::CdcNetEdi].form(QString());
+    Combo3 = new QComboBox(edi.parentWidget());
+    Combo3->addItems({QStringLiteral("Oui"), QStringLiteral("Non")});
+    edi.addRow(QStringLiteral("Edition obligatoire des documents préparatoires"), Combo3);
+
+    connect(&Check1[20], &QCheckBox::toggled, this, [this] { Check1_Click(20); });
 
     QFormLayout& statistics = pages[parampage::Comptabilite].form(QStringLiteral("Statistiques charges/produits"));
     QFormLayout& passwords = pages[parampage::Utilisateurs].form(QStringLiteral("Mots de passe "));
@@ -215,6 +231,7 @@ void Param::OnLoad()
     unlocked_ = false;
     Command1[3].setVisible(false);
     loadFields();
+    Check1_Click(20);
     SSTab2->setCurrentIndex(0);
     for (const GeneralParamField& field : GeneralParamFields()) {
         if (field.locked)
@@ -246,10 +263,12 @@ void Param::loadFields()
     for (const GeneralParamField& field : GeneralParamFields()) {
         const QString stored = ReadPref(field.pref);
         if (field.isCheck())
-            static_cast<QCheckBox&>(Control(field)).setChecked(ParamShownValue(ParamLoad::Check, stored) == QLatin1String("1"));
+            static_cast<QCheckBox&>(Control(field)).setChecked(ParamTicked(field, stored));
         else
             static_cast<QLineEdit&>(Control(field)).setText(stored);
     }
+    Option2[TwoWayChoice(ReadPref(Pref::ConsultationDebitCredit))].setChecked(true);
+    Combo3->setCurrentIndex(TwoWayChoice(ReadPref(Pref(255)))); // "*** EDI - Edition des documents préparatoires;0=obligatoire;1=facultative"
     for (const GeneralParamRootList& list : GeneralParamRootLists()) {
         const QStringList boxes = SplitRootList(ReadPref(list.pref), list.count);
         for (int k = 0; k < list.count; ++k)
@@ -263,13 +282,17 @@ void Param::saveFields()
 {
     Text1[12].setText(MailTown(Text1[12].text(), Text1[5].text()));
     for (int page = 0; page < parampage::Count; ++page) {
+        if (page == parampage::Comptabilite)
+            WritePref(Pref::ConsultationDebitCredit, Option2[1].isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         if (page == parampage::Incompat)
             saveRootLists();
+        if (page == parampage::CdcNetEdi)
+            WritePref(Pref(255), QString::number(Combo3->currentIndex()));
         for (const GeneralParamField& field : GeneralParamFields()) {
             if (field.page != page)
                 continue;
             if (field.isCheck())
-                WritePref(field.pref, static_cast<QCheckBox&>(Control(field)).isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+                WritePref(field.pref, ParamTickStored(field, static_cast<QCheckBox&>(Control(field)).isChecked()));
             else
                 WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
         }
@@ -367,6 +390,25 @@ void Param::SSTab1_Click()
 {
     unlocked_ = false;
     Command1[3].setVisible(GeneralParamPageUnlocks(SSTab1->currentIndex()));
+}
+
+void Param::Check1_Click(int index)
+{
+    if (index != 20)
+        return;
+    const bool allowed = Check1[20].isChecked();
+    // The maximum is shown in red while transfers may be validated without the accountant.
+    const QString colour = allowed ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #000000;");
+    Text2[7].setStyleSheet(colour);
+    if (QWidget* label = static_cast<QFormLayout*>(Text2[7].parentWidget()->layout())->labelForField(&Text2[7]))
+        label->setStyleSheet(colour);
+    if (!allowed || !isVisible())
+        return;
+    QString amount = Text2[7].text();
+    const bool capped = CapSimplifiedValidation(amount);
+    Text2[7].setText(amount);
+    platform::ui::MsgBox(SimplifiedValidationAllowedMessage(amount, capped, Settings().BookCurrency),
+                         platform::ui::vbInformation, QStringLiteral("Validation simplifiée"));
 }
 
 void Param::Command3_Click(int index)

@@ -10,6 +10,8 @@
 #include <QHash>
 
 class QCheckBox;
+class QComboBox;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -23,6 +25,9 @@ public:
 
     // 1 "Annuler", 2 "Ok", 3 "Modifier...", 4 "Charges...", 5 "Produits...".
     void Command1_Click(int index);
+    // 20 "Autoriser la validation simplifiée...": the maximum in red while ticked; ticking it
+    // in the shown window brings the maximum to the ceiling and says so.
+    void Check1_Click(int index);
     // 3 "Gestion avancée des utilisateurs...", 5 "Historique 'Gestion des utilisateurs'...".
     void Command3_Click(int index);
     // A change of page locks it again.
@@ -49,6 +54,8 @@ public:
     QCheckBox* Check3 = nullptr;
     platform::ui::ControlArray<QCheckBox> Check4;
     QCheckBox* Check5 = nullptr;
+    platform::ui::ControlArray<QRadioButton> Option2;
+    QComboBox* Combo3 = nullptr;
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command3;
 

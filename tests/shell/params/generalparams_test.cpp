@@ -42,6 +42,17 @@ TEST(GeneralParamsTest, TheSimplifiedValidationStopsAtNinety)
                              "Ajustez éventuellement ce montant maximum et avertissez-en vos collègues..."));
 }
 
+TEST(GeneralParamsTest, AllowingSimplifiedValidationNamesTheMaximum)
+{
+    const QString tail = QStringLiteral(".\n\nAjustez éventuellement ce montant maximum et avertissez-en vos collègues...");
+    const QString head = QStringLiteral("Durant l'absence du comptable, la validation des virements est limitée aux "
+                                        "'Réquisitions' dont le montant ne dépasse pas ");
+    EXPECT_EQ(kvb::SimplifiedValidationAllowedMessage(QStringLiteral("50"), false, QStringLiteral("EUR")),
+              head + QStringLiteral("50,00 EUR") + tail);
+    EXPECT_EQ(kvb::SimplifiedValidationAllowedMessage(QStringLiteral("90"), true, QStringLiteral("EUR")),
+              head + QStringLiteral(" le montant maximum autorisé de 90,00 EUR") + tail);
+}
+
 TEST(GeneralParamsTest, OtherPostsOpenTheIdentityPageOnly)
 {
     for (int page = 0; page < kvb::parampage::Count; ++page) {
@@ -71,6 +82,25 @@ TEST(GeneralParamsTest, RootListsAreCutAtSlashesAndWrittenBackBoxByBox)
         boxesInAll += list.count;
     }
     EXPECT_EQ(boxesInAll, 55);
+}
+
+TEST(GeneralParamsTest, TwoWaySettingsAndTheInterestLevyBox)
+{
+    for (const char* stored : {"0", "", " 0 "})
+        EXPECT_EQ(kvb::TwoWayChoice(QString::fromLatin1(stored)), 0) << stored;
+    for (const char* stored : {"1", "2", " 5"})
+        EXPECT_EQ(kvb::TwoWayChoice(QString::fromLatin1(stored)), 1) << stored;
+
+    const kvb::GeneralParamField* ifu = nullptr;
+    for (const kvb::GeneralParamField& field : kvb::GeneralParamFields()) {
+        if (field.controlName() == QStringLiteral("Check1(26)"))
+            ifu = &field;
+    }
+    ASSERT_NE(ifu, nullptr);
+    EXPECT_TRUE(kvb::ParamTicked(*ifu, QStringLiteral("2")));
+    EXPECT_FALSE(kvb::ParamTicked(*ifu, QStringLiteral("1")));
+    EXPECT_EQ(kvb::ParamTickStored(*ifu, true), QStringLiteral("2"));
+    EXPECT_EQ(kvb::ParamTickStored(*ifu, false), QStringLiteral("0"));
 }
 
 TEST(GeneralParamsTest, ABlankMailTownTakesTheTown)

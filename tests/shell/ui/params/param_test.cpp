@@ -13,6 +13,8 @@
 #include "tests/support/dialogscript.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -187,6 +189,30 @@ TEST_F(ParamTest, TheRootListsFillTheirBoxesAndOnlyTheOfficeListIsOpenBeforeUnlo
     window.Command1_Click(2);
     EXPECT_EQ(kvb::ReadPref(Pref::IncompatibiliteSaisie), QStringLiteral("401/411/") + QString(16, QLatin1Char('/')));
     EXPECT_EQ(kvb::ReadPref(Pref(422)), QStringLiteral("////"));
+}
+
+TEST_F(ParamTest, ChoicesReadAnyOtherNumberAsTheSecondAndAreWrittenBackPlainly)
+{
+    PutPref(db, Pref::ConsultationDebitCredit, QStringLiteral("2"));
+    PutPref(db, Pref::MessageActivationIfu, QStringLiteral("1"));
+    PutPref(db, Pref(255), QStringLiteral("5"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.Option2[1].isChecked());
+    EXPECT_FALSE(window.Check1[26].isChecked());
+    EXPECT_EQ(window.Combo3->currentText(), QStringLiteral("Non"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::ConsultationDebitCredit), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("0"));
+    EXPECT_EQ(kvb::ReadPref(Pref(255)), QStringLiteral("1"));
+}
+
+TEST_F(ParamTest, TheMaximumIsRedWhileSimplifiedValidationIsAllowed)
+{
+    PutPref(db, Pref::EdiAutoriserValidationSimplifiee, QStringLiteral("1"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.Text2[7].styleSheet().contains(QStringLiteral("#FF0000")));
+    window.Check1[20].setChecked(false);
+    EXPECT_TRUE(window.Text2[7].styleSheet().contains(QStringLiteral("#000000")));
 }
 
 TEST_F(ParamTest, ReferencesAreNormalisedAndWrittenAsTheyAreLeft)
