@@ -64,6 +64,7 @@ enum class MenuBarItem {
 
 // MenuCompta: "Comptabilité".
 enum class MenuComptaItem {
+    ParametresGeneraux = 31,   // "Paramètres généraux..."
     ParametresFermages = 33,   // "Paramètres des fermages..."
     ImpressionsDifferees = 36, // "Impressions différées..."
     Quitter = 38,              // "Quitter"

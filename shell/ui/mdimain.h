@@ -68,6 +68,9 @@ public:
     // menu's caption and the About entry follow the edition; the collection and remittance
     // entries offer the advance-entry sub-menus or not.
     void ApplySettingsToMenus();
+    // Once the general parameters are closed: the management-fee entries and the entries that
+    // follow the parameters.
+    void AfterGeneralParams();
     // A top-level menu is being opened: its entries that follow live values are refreshed.
     void MenuBar_Click(int index);
 
@@ -162,6 +165,7 @@ private:
     void setTimer1Enabled(bool on);
     void setMenuEnabled(const QString& array, int index, bool enabled);
     void setMenuVisible(const QString& array, int index, bool visible);
+    void showManagementFeesEntries();
     void setMenuCaption(const QString& array, int index, const QString& caption);
     void disableEntriesWithoutCommand();
 

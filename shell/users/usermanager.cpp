@@ -238,6 +238,16 @@ QList<UserListItem> ReadUserListItems()
     return items;
 }
 
+bool RereadCurrentUserRights()
+{
+    const platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM USERLIST WHERE NUM=?"),
+                                                              platform::db::dbOpenSnapshot, {Variant(CurrentUser().NUM)});
+    if (rs.Eof())
+        return false;
+    LoadCurrentUserRights(rs);
+    return true;
+}
+
 bool LoadUserForm(qint32 num, UserForm& form)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM USERLIST WHERE NUM=?"),

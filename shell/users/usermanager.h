@@ -85,6 +85,10 @@ int SaveUserForm(qint32& num, const UserForm& form);
 // The user has tasks not closed, as recipient or as author of a task with no recipient.
 bool UserHasOpenTasks(const QString& ref);
 
+// The logged user's row read again after the user list was edited: its profile, rights, limit
+// and number replace the current ones. False when the row no longer exists.
+bool RereadCurrentUserRights();
+
 // Deletes the row and journals "Utilisateur supprimé".
 void DeleteUser(qint32 num, const QString& ref);
 

@@ -13,9 +13,7 @@ void MDIMain::SetOpeningMenuEntries()
 {
     const QString taxe = QStringLiteral("MenuTaxe");
     const QString util = QStringLiteral("MenuUtil");
-    const bool managementFees = PrefNumber(Pref::UtilisationCalculHonorairesGestion) == 1;
-    setMenuVisible(taxe, 14, managementFees);
-    setMenuVisible(taxe, 15, managementFees);
+    showManagementFeesEntries();
     setMenuEnabled(QStringLiteral("MenuConsulte"), 2,
                    PrefNumber(Pref::ExerciceClotureSousWindows) == 1 && EntryAllowed());
     setMenuVisible(QStringLiteral("MenuEtat"), 18, GetTdbVersion(ReadPref(Pref::DateComptable)) == 0);
@@ -29,6 +27,19 @@ void MDIMain::SetOpeningMenuEntries()
     setMenuCaption(taxe, 8, QStringLiteral("Statistique par clercs..."));
     // Farm invoices are entered without the land-tax computation.
     setMenuVisible(QStringLiteral("MenuFerm"), 11, true);
+}
+
+void MDIMain::showManagementFeesEntries()
+{
+    const bool managementFees = PrefNumber(Pref::UtilisationCalculHonorairesGestion) == 1;
+    setMenuVisible(QStringLiteral("MenuTaxe"), 14, managementFees);
+    setMenuVisible(QStringLiteral("MenuTaxe"), 15, managementFees);
+}
+
+void MDIMain::AfterGeneralParams()
+{
+    showManagementFeesEntries();
+    MasqueOptionsTALVO();
 }
 
 } // namespace kvb

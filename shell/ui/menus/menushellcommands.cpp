@@ -21,6 +21,10 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::JournalDeBord), [](int) { ShowActivityJournal(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::SuiviModifications), [](int) { ShowAuditTrail(); });
+    commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresGeneraux), [&main](int) {
+        ShowGeneralParams();
+        main.AfterGeneralParams();
+    });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresFermages), [](int) { ShowFarmParams(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });

@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "shell/ui/params/param.h"
 #include "shell/ui/params/paramf.h"
 
 #include <QPointer>
@@ -28,6 +29,16 @@ bool MayChangeParameters()
         return true;
     paramcommandsRefuse();
     return false;
+}
+
+void ShowGeneralParams()
+{
+    if (!MayChangeParameters())
+        return;
+    const QPointer<Param> window = &platform::ui::DefaultForm<Param>();
+    window->Show(platform::ui::ShowMode::Modal);
+    if (!window.isNull() && window->IsLoaded())
+        window->Unload();
 }
 
 void ShowFarmParams()

@@ -7,6 +7,10 @@ namespace kvb {
 // told so. False after the message.
 bool MayChangeParameters();
 
+// "Paramètres généraux...": for those who may change parameters, the general parameters shown
+// modally (other posts see the identity page only).
+void ShowGeneralParams();
+
 // "Paramètres des fermages...": on the main post, for those who may change parameters, the
 // farm-lease parameters shown modally.
 void ShowFarmParams();

@@ -1,0 +1,451 @@
+#include "shell/ui/params/param.h"
+
+#include "core/dialogs/askvalue.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/typedfields.h"
+#include "core/users/accessrights.h"
+#include "core/users/currentuser.h"
+#include "core/users/login.h"
+#include "core/users/techintervention.h"
+#include "core/workstation/workstation.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/msgbox.h"
+#include "shell/ui/params/dparamstat.h"
+#include "shell/ui/users/drechuserhisto.h"
+#include "shell/ui/users/duserlist.h"
+#include "shell/users/usermanager.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kvb {
+
+namespace {
+
+// A page's frames in the order of the field table, each with its form.
+struct ParamFrames {
+    QWidget* page = nullptr;
+    QGridLayout* grid = nullptr;
+    QHash<QString, QFormLayout*> forms;
+    // The inner tab strip of the project footers, on "Bas de page" only.
+    QTabWidget* inner = nullptr;
+
+    QFormLayout& form(const QString& caption)
+    {
+        auto it = forms.find(caption);
+        if (it != forms.end())
+            return **it;
+        if (inner != nullptr && IsDecreeFooterFrame(caption)) {
+            auto* tab = new QWidget(inner);
+            auto* layout = new QFormLayout(tab);
+            inner->addTab(tab, caption);
+            forms.insert(caption, layout);
+            return *layout;
+        }
+        auto* box = new QGroupBox(caption, page);
+        if (caption.isEmpty())
+            box->setFlat(true);
+        auto* layout = new QFormLayout(box);
+        const int position = int(forms.size());
+        grid->addWidget(box, position / 2, position % 2);
+        forms.insert(caption, layout);
+        return *layout;
+    }
+};
+
+// The pages whose fields are built; the others stay closed.
+bool paramPageBuilt(int page)
+{
+    return page != parampage::Taxe;
+}
+
+} // namespace
+
+Param::Param()
+    : Window(QStringLiteral("Param"))
+    , SSTab1(new QTabWidget(this))
+    , SSTab2(new QTabWidget(this))
+{
+    setWindowTitle(QStringLiteral("Paramètres généraux"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    QList<ParamFrames> pages(parampage::Count);
+    for (int page = 0; page < parampage::Count; ++page) {
+        pages[page].page = new QWidget;
+        pages[page].grid = new QGridLayout(pages[page].page);
+        SSTab1->addTab(pages[page].page, GeneralParamPageCaption(page));
+    }
+    pages[parampage::BasDePage].inner = SSTab2;
+    pages[parampage::BasDePage].grid->addWidget(SSTab2, parampage::Count, 0, 1, 2);
+
+    auto* name = new QLineEdit(pages[parampage::Signaletique].page);
+    Text1.Add(0, name);
+    pages[parampage::Signaletique].form(QString()).addRow(QStringLiteral("Nom"), name);
+    for (const GeneralParamField& field : GeneralParamFields()) {
+        QFormLayout& form = pages[field.page].form(QString::fromUtf8(field.frame));
+        QWidget* control = makeControl(field, form.parentWidget());
+        if (field.isCheck())
+            form.addRow(control);
+        else
+            form.addRow(QString::fromUtf8(field.caption), control);
+    }
+
+    QFormLayout& consultation = pages[parampage::Comptabilite].form(QStringLiteral("Consultation des comptes"));
+    for (int index : {0, 1}) {
+        auto* option = new QRadioButton(index == 0 ? QStringLiteral("Une colonne montant  -  (débit en rouge)")
+                                                   : QStringLiteral("Deux colonnes montant  -  (débit/crédit)"),
+                                        consultation.parentWidget());
+        Option2.Add(index, option);
+        consultation.insertRow(index, option);
+    }
+    QFormLayout& edi = pages[parampage::CdcNetEdi].form(QString());
+    Combo3 = new QComboBox(edi.parentWidget());
+    Combo3->addItems({QStringLiteral("Oui"), QStringLiteral("Non")});
+    edi.addRow(QStringLiteral("Edition obligatoire des documents préparatoires"), Combo3);
+
+    connect(&Check1[20], &QCheckBox::toggled, this, [this] { Check1_Click(20); });
+
+    QFormLayout& statistics = pages[parampage::Comptabilite].form(QStringLiteral("Statistiques charges/produits"));
+    QFormLayout& passwords = pages[parampage::Utilisateurs].form(QStringLiteral("Mots de passe "));
+    const struct {
+        platform::ui::ControlArray<QPushButton>* array;
+        int index;
+        const char* caption;
+        QFormLayout* form;
+    } buttons[] = {
+        {&Command1, 4, "Charges...", &statistics},
+        {&Command1, 5, "Produits...", &statistics},
+        {&Command3, 3, "Gestion avancée des utilisateurs...", &passwords},
+        {&Command3, 5, "Historique 'Gestion des utilisateurs'...", &passwords},
+    };
+    for (const auto& button : buttons) {
+        auto* control = new QPushButton(QString::fromUtf8(button.caption), button.form->parentWidget());
+        button.array->Add(button.index, control);
+        button.form->addRow(control);
+        const int index = button.index;
+        if (button.array == &Command1)
+            connect(control, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+        else
+            connect(control, &QPushButton::clicked, this, [this, index] { Command3_Click(index); });
+    }
+
+    for (const GeneralParamRootList& list : GeneralParamRootLists()) {
+        auto* box = new QGroupBox(QString::fromUtf8(list.frame), pages[parampage::Incompat].page);
+        auto* grid = new QGridLayout(box);
+        const int perNumber = list.pairs ? 2 : 1;
+        for (int k = 0; k < list.count; ++k) {
+            const int number = k / perNumber;
+            const int row = number % 5;
+            const int column = (number / 5) * (perNumber + 2);
+            if (k % perNumber == 0)
+                grid->addWidget(new QLabel(QStringLiteral("N°%1").arg(number + 1), box), row, column);
+            else
+                grid->addWidget(new QLabel(QStringLiteral("et"), box), row, column + 2);
+            auto* root = new QLineEdit(box);
+            Text5.Add(list.first + k, root);
+            grid->addWidget(root, row, column + 1 + (k % perNumber) * 2);
+        }
+        pages[parampage::Incompat].grid->addWidget(box, parampage::Count + list.first, 0, 1, 2);
+    }
+
+    QFormLayout& references = pages[parampage::Utilisateurs].form(QStringLiteral("Références"));
+    for (int index : {0, 1}) {
+        auto* box = new QLineEdit(references.parentWidget());
+        Text9.Add(index, box);
+        references.addRow(index == 0 ? QStringLiteral("Références 'Notaire'") : QStringLiteral("Références 'Clerc'"), box);
+        UpperCaseTyping(*box);
+        connect(box, &QLineEdit::editingFinished, this, [this, index] { Text9_LostFocus(index); });
+    }
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    for (int index : {3, 2, 1}) {
+        static const char* const captions[] = {"", "Annuler", "Ok", "Modifier..."};
+        auto* button = new QPushButton(QString::fromUtf8(captions[index]), this);
+        Command1.Add(index, button);
+        commands->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+    }
+    layout->addLayout(commands);
+
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+}
+
+QWidget* Param::makeControl(const GeneralParamField& field, QWidget* parent)
+{
+    const QByteArray array(field.array);
+    if (field.isCheck()) {
+        auto* check = new QCheckBox(QString::fromUtf8(field.caption), parent);
+        if (array == "Check1")
+            Check1.Add(field.index, check);
+        else if (array == "Check2")
+            Check2.Add(field.index, check);
+        else if (array == "Check4")
+            Check4.Add(field.index, check);
+        else if (array == "Check3")
+            Check3 = check;
+        else
+            Check5 = check;
+        controls_.insert(field.controlName(), check);
+        return check;
+    }
+    auto* text = new QLineEdit(parent);
+    if (array == "Text1")
+        Text1.Add(field.index, text);
+    else if (array == "Text2")
+        Text2.Add(field.index, text);
+    else if (array == "Text4")
+        Text4.Add(field.index, text);
+    else if (array == "Text6")
+        Text6.Add(field.index, text);
+    else if (array == "Text7")
+        Text7 = text;
+    else
+        Text8 = text;
+    controls_.insert(field.controlName(), text);
+    return text;
+}
+
+QWidget& Param::Control(const GeneralParamField& field) const
+{
+    return *controls_.value(field.controlName());
+}
+
+void Param::OnLoad()
+{
+    disableAll();
+    ApplyFormLook(*this);
+    SSTab1->setCurrentIndex(parampage::Signaletique);
+    unlocked_ = false;
+    Command1[3].setVisible(false);
+    loadFields();
+    Check1_Click(20);
+    SSTab2->setCurrentIndex(0);
+    for (const GeneralParamField& field : GeneralParamFields()) {
+        if (field.locked)
+            Control(field).setEnabled(false);
+    }
+    setLockedRootsEnabled(false);
+    const bool administrator = CurrentUser().PROFIL == 99;
+    Check4[0].setEnabled(administrator);
+    Command3[3].setEnabled(administrator);
+    savedProfile_ = CurrentUser().PROFIL;
+}
+
+void Param::disableAll()
+{
+    const bool mainPost = Workstation().MainPost;
+    for (int page = 0; page < parampage::Count; ++page)
+        SSTab1->setTabEnabled(page, paramPageBuilt(page) && GeneralParamPageOpens(page, mainPost));
+    for (int index = 0; index <= 16; ++index) {
+        if (QLineEdit* box = Text1.Find(index))
+            box->setEnabled(mainPost);
+    }
+    // The office name is shown only: this window never writes it.
+    Text1[0].setEnabled(false);
+}
+
+void Param::loadFields()
+{
+    Text1[0].setText(ReadPref(Pref::IntituleEtude));
+    for (const GeneralParamField& field : GeneralParamFields()) {
+        const QString stored = ReadPref(field.pref);
+        if (field.isCheck())
+            static_cast<QCheckBox&>(Control(field)).setChecked(ParamTicked(field, stored));
+        else
+            static_cast<QLineEdit&>(Control(field)).setText(stored);
+    }
+    Option2[TwoWayChoice(ReadPref(Pref::ConsultationDebitCredit))].setChecked(true);
+    Combo3->setCurrentIndex(TwoWayChoice(ReadPref(Pref(255)))); // "*** EDI - Edition des documents préparatoires;0=obligatoire;1=facultative"
+    for (const GeneralParamRootList& list : GeneralParamRootLists()) {
+        const QStringList boxes = SplitRootList(ReadPref(list.pref), list.count);
+        for (int k = 0; k < list.count; ++k)
+            Text5[list.first + k].setText(boxes[k]);
+    }
+    Text9[0].setText(ReadPref(Pref::RefNotaire));
+    Text9[1].setText(ReadPref(Pref::RefClerc));
+}
+
+void Param::saveFields()
+{
+    Text1[12].setText(MailTown(Text1[12].text(), Text1[5].text()));
+    for (int page = 0; page < parampage::Count; ++page) {
+        if (page == parampage::Comptabilite)
+            WritePref(Pref::ConsultationDebitCredit, Option2[1].isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (page == parampage::Incompat)
+            saveRootLists();
+        if (page == parampage::CdcNetEdi)
+            WritePref(Pref(255), QString::number(Combo3->currentIndex()));
+        for (const GeneralParamField& field : GeneralParamFields()) {
+            if (field.page != page)
+                continue;
+            if (field.isCheck())
+                WritePref(field.pref, ParamTickStored(field, static_cast<QCheckBox&>(Control(field)).isChecked()));
+            else
+                WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
+        }
+    }
+}
+
+void Param::setLockedRootsEnabled(bool enabled)
+{
+    for (const GeneralParamRootList& list : GeneralParamRootLists()) {
+        if (!list.locked)
+            continue;
+        for (int k = 0; k < list.count; ++k)
+            Text5[list.first + k].setEnabled(enabled);
+    }
+}
+
+void Param::saveRootLists()
+{
+    for (const GeneralParamRootList& list : GeneralParamRootLists()) {
+        QStringList boxes;
+        for (int k = 0; k < list.count; ++k)
+            boxes << Text5[list.first + k].text();
+        WritePref(list.pref, JoinRootList(boxes));
+    }
+    WritePref(Pref(43), QString()); // "Zone libre"
+}
+
+void Param::correctSimplifiedValidation()
+{
+    QString amount = Text2[7].text();
+    if (!CapSimplifiedValidation(amount))
+        return;
+    Text2[7].setText(amount);
+    platform::ui::MsgBox(SimplifiedValidationCapMessage(Settings().BookCurrency), platform::ui::vbInformation,
+                         QStringLiteral("Validation simplifiée"));
+}
+
+void Param::Command1_Click(int index)
+{
+    correctSimplifiedValidation();
+    switch (index) {
+    case 1:
+        Unload();
+        break;
+    case 2:
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        saveFields();
+        GetChronoOrder();
+        LoadGlobalSettings();
+        QApplication::restoreOverrideCursor();
+        if (!stayOpen_)
+            Unload();
+        break;
+    case 3:
+        unlockPage();
+        break;
+    case 4:
+    case 5: {
+        DParamStat& headings = platform::ui::DefaultForm<DParamStat>();
+        headings.init(index == 4 ? 1 : 2);
+        headings.Show(platform::ui::ShowMode::Modal);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Param::unlockPage()
+{
+    // Every locked page asks the technician's code first, the EDI page included.
+    if (!AskTechIntervention(QString(), 0))
+        return;
+    unlocked_ = true;
+    const int page = SSTab1->currentIndex();
+    for (const GeneralParamField& field : GeneralParamFields()) {
+        if (field.locked && field.page == page)
+            Control(field).setEnabled(true);
+    }
+    if (page == parampage::Incompat) {
+        setLockedRootsEnabled(true);
+        Text5[0].selectAll();
+        Text5[0].setFocus();
+    }
+    if (page == parampage::Utilisateurs) {
+        Check4[0].setEnabled(true);
+        Command3[3].setEnabled(true);
+    }
+    if (page == parampage::Utilisateurs || page == parampage::CdcNetEdi)
+        CurrentUser().PROFIL = 99;
+    Command1[3].setVisible(false);
+}
+
+void Param::SSTab1_Click()
+{
+    unlocked_ = false;
+    Command1[3].setVisible(GeneralParamPageUnlocks(SSTab1->currentIndex()));
+}
+
+void Param::Check1_Click(int index)
+{
+    if (index != 20)
+        return;
+    const bool allowed = Check1[20].isChecked();
+    // The maximum is shown in red while transfers may be validated without the accountant.
+    const QString colour = allowed ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #000000;");
+    Text2[7].setStyleSheet(colour);
+    if (QWidget* label = static_cast<QFormLayout*>(Text2[7].parentWidget()->layout())->labelForField(&Text2[7]))
+        label->setStyleSheet(colour);
+    if (!allowed || !isVisible())
+        return;
+    QString amount = Text2[7].text();
+    const bool capped = CapSimplifiedValidation(amount);
+    Text2[7].setText(amount);
+    platform::ui::MsgBox(SimplifiedValidationAllowedMessage(amount, capped, Settings().BookCurrency),
+                         platform::ui::vbInformation, QStringLiteral("Validation simplifiée"));
+}
+
+void Param::Command3_Click(int index)
+{
+    if (index == 3) {
+        userListEdited_ = true;
+        if (VerifDroitAcces(accessfn::MotsDePasse))
+            platform::ui::DefaultForm<DUserList>().Show(platform::ui::ShowMode::Modal);
+        Check4[0].setChecked(ReadUserListItems().isEmpty());
+    } else if (index == 5) {
+        DRechUserHisto& history = platform::ui::DefaultForm<DRechUserHisto>();
+        history.init(userhistomode::Utilisateurs);
+        history.Show(platform::ui::ShowMode::Modal);
+    }
+}
+
+void Param::Text9_LostFocus(int index)
+{
+    const QString normalised = NormaliseReferences(Text9[index].text());
+    Text9[index].setText(normalised);
+    WritePref(index == 0 ? Pref::RefNotaire : Pref::RefClerc, normalised);
+}
+
+void Param::rereadCurrentUser()
+{
+    if (CurrentUser().NUM <= 0 || !userListEdited_)
+        return;
+    if (RereadCurrentUserRights())
+        return;
+    while (AskLogin(Settings().ProgramTitle) < 0) {
+    }
+}
+
+void Param::Unloaded()
+{
+    CurrentUser().PROFIL = savedProfile_;
+    rereadCurrentUser();
+}
+
+} // namespace kvb

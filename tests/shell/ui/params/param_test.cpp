@@ -1,0 +1,227 @@
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/techcode.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/msgbox.h"
+#include "shell/ui/params/dparamstat.h"
+#include "shell/ui/params/param.h"
+#include "shell/ui/params/paramcommands.h"
+#include "shell/ui/users/duserlist.h"
+#include "tests/core/usersfixture.h"
+#include "tests/shell/loginfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace paramtest {
+
+using kvb::Pref;
+
+class ParamTest : public kvbtest::UsersTest {
+protected:
+    void SetUp() override
+    {
+        UsersTest::SetUp();
+        db.Execute(QStringLiteral("CREATE TABLE STAT (NUM COUNTER, [TYPE] SHORT, NATURE TEXT(50), RACINES TEXT(255))"));
+        AllowZeroLength(db);
+        PutPref(db, Pref::IntituleEtude, QStringLiteral("ETUDE DUPONT"));
+        PutPref(db, Pref::Localite, QStringLiteral("TOURS"));
+        kvb::SetCurrentUserRef(QStringLiteral("*A*"));
+        kvb::CurrentUser().PROFIL = 1;
+    }
+
+    void TearDown() override
+    {
+        for (platform::ui::Window* window : platform::ui::Forms())
+            window->Unload();
+        UsersTest::TearDown();
+    }
+
+    const QString capMessage = kvb::SimplifiedValidationCapMessage(kvb::Settings().BookCurrency);
+};
+
+TEST_F(ParamTest, F7TypesTheSiretAndOkWritesItWithItsAuditRow)
+{
+    PutPref(db, Pref(258), QStringLiteral("120"));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, capMessage);
+    kvbtest::WhenShownModal<kvb::Param>([](kvb::Param& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramètres généraux"));
+        EXPECT_EQ(window.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(window.Text1[0].text(), QStringLiteral("ETUDE DUPONT"));
+        EXPECT_FALSE(window.Text1[0].isEnabled());
+        window.Text1[11].setText(QStringLiteral("12345678900012"));
+        window.Command1_Click(2);
+    });
+    kvb::ShowGeneralParams();
+    EXPECT_EQ(platform::ui::FindForm<kvb::Param>(), nullptr);
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroSiret), QStringLiteral("12345678900012"));
+    EXPECT_EQ(Count(db, QStringLiteral("MODIFPARAM"), QStringLiteral("VAR='N° SIRET'")), 1);
+    EXPECT_EQ(kvb::ReadPref(Pref::LocalitePourCourrier), QStringLiteral("TOURS"));
+    EXPECT_EQ(kvb::ReadPref(Pref(258)), QStringLiteral("90"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE DUPONT"));
+}
+
+TEST_F(ParamTest, AnotherPostSeesTheIdentityPageOnlyAndReadOnly)
+{
+    kvb::Workstation().MainPost = false;
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.SSTab1->isTabEnabled(0));
+    for (int page = 1; page < kvb::parampage::Count; ++page)
+        EXPECT_FALSE(window.SSTab1->isTabEnabled(page)) << page;
+    for (int index = 0; index <= 16; ++index)
+        EXPECT_FALSE(window.Text1[index].isEnabled()) << index;
+}
+
+TEST_F(ParamTest, AnnulerBringsTheMaximumToNinetyButSavesNothing)
+{
+    PutPref(db, Pref(258), QStringLiteral("120"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_EQ(window.Text2[7].text(), QStringLiteral("120"));
+    window.Text1[11].setText(QStringLiteral("999"));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, capMessage);
+    window.Command1_Click(1);
+    EXPECT_EQ(kvb::ReadPref(Pref(258)), QStringLiteral("120"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroSiret), QString());
+}
+
+TEST_F(ParamTest, OtherProfilesAreRefused)
+{
+    kvb::CurrentUser().PROFIL = 2;
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Vos droits d'accès n'autorisent pas la modification des paramètres !"));
+    kvb::ShowGeneralParams();
+    EXPECT_EQ(platform::ui::FindForm<kvb::Param>(), nullptr);
+}
+
+TEST_F(ParamTest, TheUsersPageOpensAfterTheTechnicianCodeAndTheProfileComesBack)
+{
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::Utilisateurs);
+    EXPECT_FALSE(window.Command1[3].isHidden());
+    EXPECT_FALSE(window.Command3[3].isEnabled());
+    EXPECT_FALSE(window.Check4[0].isEnabled());
+
+    windows.dcodtech.cancelled = true;
+    window.Command1_Click(3);
+    EXPECT_FALSE(window.Unlocked());
+    EXPECT_FALSE(window.Command3[3].isEnabled());
+
+    windows.dcodtech.cancelled = false;
+    windows.dcodtech.typedCode = kvb::MakeTechCode();
+    window.Command1_Click(3);
+    EXPECT_TRUE(window.Unlocked());
+    EXPECT_TRUE(window.Command3[3].isEnabled());
+    EXPECT_TRUE(window.Check4[0].isEnabled());
+    EXPECT_TRUE(window.Command1[3].isHidden());
+    EXPECT_EQ(kvb::CurrentUser().PROFIL, 99);
+
+    kvbtest::WhenShownModal<kvb::DUserList>([](kvb::DUserList& users) { users.Unload(); });
+    window.Command3_Click(3);
+    EXPECT_TRUE(window.Check4[0].isChecked());
+
+    window.SSTab1->setCurrentIndex(kvb::parampage::Saisie);
+    EXPECT_FALSE(window.Unlocked());
+    EXPECT_FALSE(window.Command1[3].isHidden());
+
+    window.Command1_Click(1);
+    EXPECT_EQ(kvb::CurrentUser().PROFIL, 1);
+}
+
+TEST_F(ParamTest, ChargesAndProduitsOpenTheStatisticsHeadings)
+{
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    for (int index : {4, 5}) {
+        QString caption;
+        kvbtest::WhenShownModal<kvb::DParamStat>([&caption](kvb::DParamStat& headings) {
+            caption = headings.windowTitle();
+            headings.Command1_Click(1);
+        });
+        window.Command1_Click(index);
+        EXPECT_FALSE(caption.isEmpty()) << index;
+    }
+}
+
+TEST_F(ParamTest, TheProjectFootersStandOnTheInnerStripAndAreWrittenOnOk)
+{
+    kvb::WritePref(Pref(258), QStringLiteral("50"));
+    kvb::WritePref(Pref(440), QStringLiteral("Ligne deux"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    ASSERT_EQ(window.SSTab2->count(), 3);
+    EXPECT_EQ(window.SSTab2->tabText(0), QStringLiteral("Décret du 8 mars 1978"));
+    EXPECT_EQ(window.SSTab2->tabText(2), QStringLiteral("Décret du 28 février 2020"));
+    EXPECT_EQ(window.Text4[14].text(), QStringLiteral("Ligne deux"));
+    window.Text4[13].setText(QStringLiteral("Ligne un"));
+    window.Check1[30].setChecked(true);
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref(439)), QStringLiteral("Ligne un"));
+    EXPECT_EQ(kvb::ReadPref(Pref(440)), QStringLiteral("Ligne deux"));
+    EXPECT_EQ(kvb::ReadPref(Pref(443)), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(Pref(258)), QStringLiteral("50"));
+}
+
+TEST_F(ParamTest, TheRootListsFillTheirBoxesAndOnlyTheOfficeListIsOpenBeforeUnlocking)
+{
+    PutPref(db, Pref::IncompatibiliteSaisie, QStringLiteral("401/411///"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_EQ(window.Text5[0].text(), QStringLiteral("401"));
+    EXPECT_EQ(window.Text5[1].text(), QStringLiteral("411"));
+    EXPECT_EQ(window.Text5[2].text(), QString());
+    EXPECT_FALSE(window.Text5[0].isEnabled());
+    EXPECT_FALSE(window.Text5[54].isEnabled());
+    EXPECT_TRUE(window.Text5[33].isEnabled());
+    EXPECT_FALSE(window.Check1[11].isEnabled());
+
+    window.SSTab1->setCurrentIndex(kvb::parampage::Incompat);
+    windows.dcodtech.typedCode = kvb::MakeTechCode();
+    window.Command1_Click(3);
+    EXPECT_TRUE(window.Text5[0].isEnabled());
+    EXPECT_TRUE(window.Text5[54].isEnabled());
+    EXPECT_TRUE(window.Check1[11].isEnabled());
+
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::IncompatibiliteSaisie), QStringLiteral("401/411/") + QString(16, QLatin1Char('/')));
+    EXPECT_EQ(kvb::ReadPref(Pref(422)), QStringLiteral("////"));
+}
+
+TEST_F(ParamTest, ChoicesReadAnyOtherNumberAsTheSecondAndAreWrittenBackPlainly)
+{
+    PutPref(db, Pref::ConsultationDebitCredit, QStringLiteral("2"));
+    PutPref(db, Pref::MessageActivationIfu, QStringLiteral("1"));
+    PutPref(db, Pref(255), QStringLiteral("5"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.Option2[1].isChecked());
+    EXPECT_FALSE(window.Check1[26].isChecked());
+    EXPECT_EQ(window.Combo3->currentText(), QStringLiteral("Non"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::ConsultationDebitCredit), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("0"));
+    EXPECT_EQ(kvb::ReadPref(Pref(255)), QStringLiteral("1"));
+}
+
+TEST_F(ParamTest, TheMaximumIsRedWhileSimplifiedValidationIsAllowed)
+{
+    PutPref(db, Pref::EdiAutoriserValidationSimplifiee, QStringLiteral("1"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.Text2[7].styleSheet().contains(QStringLiteral("#FF0000")));
+    window.Check1[20].setChecked(false);
+    EXPECT_TRUE(window.Text2[7].styleSheet().contains(QStringLiteral("#000000")));
+}
+
+TEST_F(ParamTest, ReferencesAreNormalisedAndWrittenAsTheyAreLeft)
+{
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.Text9[0].setText(QStringLiteral("AB-CDEF 12"));
+    window.Text9_LostFocus(0);
+    EXPECT_EQ(window.Text9[0].text(), QStringLiteral("AB/CDE/12"));
+    EXPECT_EQ(kvb::ReadPref(Pref::RefNotaire), QStringLiteral("AB/CDE/12"));
+}
+
+} // namespace paramtest
