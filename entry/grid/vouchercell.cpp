@@ -1,5 +1,5 @@
-// The piece cell: the piece kinds and their numbers, the sign warnings, the rules of EDI
-// transfers, the forgotten piece, the payment details it asks, and its keys.
+// The voucher cell ("Pièce"): the voucher kinds and their numbers, the sign warnings, the rules of EDI
+// transfers, the forgotten voucher, the payment details it asks, and its keys.
 #include "entry/grid/entrygrid.h"
 
 #include "core/amounts/amounts.h"
@@ -17,7 +17,7 @@ namespace kvb {
 namespace {
 
 // The number after a piece's letter (0 when it has none).
-qint64 piececellNumber(const QString& piece)
+qint64 vouchercellNumber(const QString& piece)
 {
     const QString digits = piece.mid(1).trimmed();
     bool ok = false;
@@ -25,12 +25,12 @@ qint64 piececellNumber(const QString& piece)
     return ok ? number : 0;
 }
 
-QString piececellPadded(const QString& letter, qint64 number)
+QString vouchercellPadded(const QString& letter, qint64 number)
 {
     return letter + QStringLiteral("%1").arg(number, 7, 10, QLatin1Char('0'));
 }
 
-bool piececellQuestion(const QString& text)
+bool vouchercellQuestion(const QString& text)
 {
     return platform::ui::MsgBox(text,
                                 platform::ui::vbYesNo | platform::ui::vbExclamation | platform::ui::vbDefaultButton2,
@@ -38,7 +38,7 @@ bool piececellQuestion(const QString& text)
         == platform::ui::vbYes;
 }
 
-void piececellInfo(const QString& text)
+void vouchercellInfo(const QString& text)
 {
     platform::ui::MsgBox(text, platform::ui::vbInformation, QStringLiteral("Attention"));
 }
@@ -51,12 +51,12 @@ QString EntryGrid::FSaisieGetNextLCR(const QString& kind, size_t line, const QSt
         const QString piece = Line(k).colPiece.trimmed();
         if (!piece.startsWith(kind))
             continue;
-        const qint64 number = piececellNumber(piece);
+        const qint64 number = vouchercellNumber(piece);
         if ((kind == QLatin1String("R") || kind == QLatin1String("P")) && number <= 0)
             continue;
         if (kind == QLatin1String("P") && Line(k).colJl.trimmed() != journal)
             continue;
-        return piececellPadded(kind, number + 1);
+        return vouchercellPadded(kind, number + 1);
     }
     if (kind == QLatin1String("R") || kind == QLatin1String("L")) {
         const QString next = GetNextChequeNo(kind == QLatin1String("R") ? ReadPref(Pref::JlChequesEnPortefeuille).trimmed() : journal);
@@ -82,7 +82,7 @@ void EntryGrid::pieceAuto(size_t i)
             const QString piece = Line(k).colPiece.trimmed();
             if (Line(k).colJl.trimmed() == journal && !piece.isEmpty() && QStringLiteral("LCP").contains(piece[0])) {
                 letter = piece.left(1);
-                last = piececellNumber(piece);
+                last = vouchercellNumber(piece);
                 break;
             }
         }
@@ -95,14 +95,14 @@ void EntryGrid::pieceAuto(size_t i)
         for (size_t k = i; k-- > 0;) {
             const QString piece = Line(k).colPiece.trimmed();
             if (piece.startsWith(QLatin1Char('R')) && piece.size() > 1) {
-                last = piececellNumber(piece);
+                last = vouchercellNumber(piece);
                 break;
             }
         }
         if (last == 0)
             last = GetNextChequeNo(ReadPref(Pref::JlChequesEnPortefeuille).trimmed()).toLongLong() - 1;
     }
-    line.colPiece = piececellPadded(letter, last + 1);
+    line.colPiece = vouchercellPadded(letter, last + 1);
 }
 
 bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
@@ -114,11 +114,11 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
     QString piece = line.colPiece.toUpper().trimmed().remove(QLatin1Char('\''));
     const QString first = piece.left(1);
     if (piece == QLatin1String("V*")) {
-        piece = piececellPadded(QStringLiteral("V"), line.noEcr);
+        piece = vouchercellPadded(QStringLiteral("V"), line.noEcr);
     } else if (piece.size() >= 2 && piece[1] == u'*' && QStringLiteral("RLPC").contains(first)) {
         piece = FSaisieGetNextLCR(first, i, line.colJl.trimmed());
-    } else if (!first.isEmpty() && QStringLiteral("RLVBPC").contains(first) && piececellNumber(piece) > 0) {
-        piece = piececellPadded(first, piececellNumber(piece));
+    } else if (!first.isEmpty() && QStringLiteral("RLVBPC").contains(first) && vouchercellNumber(piece) > 0) {
+        piece = vouchercellPadded(first, vouchercellNumber(piece));
     }
     line.colPiece = piece;
 
@@ -126,7 +126,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
     const QString levyAccount = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
     if (!levyAccount.isEmpty() && line.colCpt.trimmed() == levyAccount
         && (piece.startsWith(QLatin1Char('L')) || piece.startsWith(QLatin1Char('E')))) {
-        piececellInfo(QStringLiteral("Veuillez utiliser le module 'Réglement mensuel des prélèv. s/intérêts...' "
+        vouchercellInfo(QStringLiteral("Veuillez utiliser le module 'Réglement mensuel des prélèv. s/intérêts...' "
                                      "accessible par le menu 'Ecrit. automatiques'."));
         if (!(hooks_.ctrlHeld && hooks_.ctrlHeld() && AskTechIntervention(QString(), 0))) {
             line.colPiece.clear();
@@ -166,7 +166,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
             question = QStringLiteral("Vous passez un virement en ") + positive;
         if (!question.isEmpty()) {
             warned = true;
-            if (!piececellQuestion(question + QStringLiteral(" ! Voulez-vous continuez ?"))) {
+            if (!vouchercellQuestion(question + QStringLiteral(" ! Voulez-vous continuez ?"))) {
                 line.colPiece.clear();
                 return false;
             }
@@ -176,7 +176,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
     const bool edi = piece == QLatin1String("E") || piece == QLatin1String("M");
     if (!warned) {
         auto refuse = [&line](const QString& text) {
-            piececellInfo(text);
+            vouchercellInfo(text);
             line.colPiece.clear();
             return false;
         };
@@ -206,12 +206,12 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
                 if (exists) {
                     if (journal == ReadPref(Pref::JlChequesEnPortefeuille).trimmed()
                         || journal == ReadPref(Pref::JlChequesOfficeAEncaisser).trimmed()) {
-                        if (!piececellQuestion(QStringLiteral("Ce journal est destiné aux reçus, la pièce doit être 'R' ou "
+                        if (!vouchercellQuestion(QStringLiteral("Ce journal est destiné aux reçus, la pièce doit être 'R' ou "
                                                               "'Rxxxxxx' ! Voulez-vous continuez sans saisir de pièce ?")))
                             return false;
                     } else if (journalAccount.startsWith(QLatin1Char('5')) && !journalAccount.startsWith(QLatin1String("53"))
                                && ReadPref(Pref::AvertirSiOubliPiece) == QLatin1String("1")) {
-                        if (!piececellQuestion(QStringLiteral("Si la pièce ne commence ni par 'R', ni par 'L', ni par 'V', "
+                        if (!vouchercellQuestion(QStringLiteral("Si la pièce ne commence ni par 'R', ni par 'L', ni par 'V', "
                                                               "ni par 'P', ni par 'C', ni par 'E', ni par 'B' cette écriture "
                                                               "ne sera pas reprise dans le rapprochement bancaire ! "
                                                               "Voulez-vous continuez ?")))
@@ -255,7 +255,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
         }
         const QString account = line.colCpt.trimmed();
         if (edi && account.startsWith(QLatin1String("58"))) {
-            piececellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
+            vouchercellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
                           + QStringLiteral(" !\r\nSaisissez directement le compte financier souhaité dans la colonne "
                                            "'Compte', le passage par le 58 sera automatique lors de la validation du "
                                            "virement.\r\nVous pouvez aussi utiliser 'Virement financier' dans 'Ecritures "
@@ -264,7 +264,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
             return false;
         }
         if (edi && account.startsWith(QLatin1String("4422"))) {
-            piececellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
+            vouchercellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
                           + QStringLiteral(" !\r\n\r\nLes virements CDCNet-EDI à destination d'un Service DGI doivent être "
                                            "saisis directement par le débit de comptes clients."));
             line.colPiece.clear();
