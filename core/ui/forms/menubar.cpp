@@ -109,13 +109,13 @@ void SetMenuProp(const QString& property, platform::ui::MenuArray* menu, int ind
 void ShowPopupMenu(QMenu& menu, QWidget& container, QWidget& window, double x, double y)
 {
     MenuBarComponent* component = menubarLink().component;
-    if (component == nullptr) {
+    const QString description = component != nullptr ? menubarLink().exportMenuBar(menu, container, 1) : QString();
+    if (description.isEmpty()) {
         QWidget* active = ActiveForm();
         QWidget& origin = active != nullptr ? *active : window;
         menu.exec(origin.mapToGlobal(QPoint(platform::ui::TwipsToPixelsX(x), platform::ui::TwipsToPixelsY(y))));
         return;
     }
-    const QString description = menubarLink().exportMenuBar(menu, container, 1);
     const QPoint screen = window.mapToGlobal(QPoint(platform::ui::TwipsToPixelsX(x), platform::ui::TwipsToPixelsY(y)));
     component->MenuPopUp(menubarLink().picture.data(), description, screen.x(), screen.y());
 }

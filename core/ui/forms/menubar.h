@@ -47,7 +47,8 @@ public:
     virtual void MenuPopUp(QWidget* menuBar, const QString& description, int screenX, int screenY) = 0;
 };
 
-// The shell's ExportMenuBar: the text description of a menu's items that the component reads.
+// The shell's ExportMenuBar: the text description of a menu's items that the component reads;
+// "" for a menu it cannot describe.
 using MenuDescriber = std::function<QString(QMenu& menu, QWidget& container, int flag)>;
 
 // Makes the component when the program has one; without a maker the native menus serve.
@@ -73,9 +74,9 @@ bool EntryMenuEnabled();
 // the items of MenuBar keep their Visible: the component draws them instead.
 void SetMenuProp(const QString& property, platform::ui::MenuArray* menu, int index, const platform::Variant& value);
 
-// Pops up a menu at (x, y), twips in the client area of window. Without the component the active
-// window shows the native menu and the call returns once it is closed; with it the component
-// shows the menu as the shell describes it.
+// Pops up a menu at (x, y), twips in the client area of window. With the component, a menu the
+// shell can describe is shown by it; otherwise the active window shows the native menu and the
+// call returns once it is closed.
 void ShowPopupMenu(QMenu& menu, QWidget& container, QWidget& window, double x, double y);
 
 } // namespace kvb

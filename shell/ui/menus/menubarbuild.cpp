@@ -61,7 +61,8 @@ QString MDIMain::describeMenuHead(int head) const
     return QString();
 }
 
-// A popup of one of the main window's arrays is described under its top-level item, as on the bar.
+// A popup of one of the main window's arrays is described under its top-level item, as on the bar;
+// the bar knows no other menu, which then pops up natively.
 QString MDIMain::describePopup(QMenu& menu) const
 {
     const QString array = menus_.ArrayOf(menu);
@@ -69,7 +70,7 @@ QString MDIMain::describePopup(QMenu& menu) const
         if (!array.isEmpty() && array == QLatin1String(head.array))
             return describeMenuHead(head.index);
     }
-    return ExportMenuBar(MenuItemDescription{.name = array, .caption = menu.title()}, menubarbuildItems(menus_, array), 1);
+    return QString();
 }
 
 void MDIMain::BuildMenuBar()

@@ -147,6 +147,22 @@ TEST_F(MenuBarTest, PopupsGoThroughTheComponentAsDescribed)
     EXPECT_EQ(component.popUpBar, &picture);
 }
 
+TEST_F(MenuBarTest, AMenuTheShellCannotDescribePopsUpNatively)
+{
+    kvb::SetMenuBarComponent(&component, [](QMenu&, QWidget&, int) { return QString(); });
+    picture.show();
+    QMenu menu(QStringLiteral("Autre"));
+    menu.addAction(QStringLiteral("Imprimer"));
+    bool shown = false;
+    QTimer::singleShot(0, &menu, [&] {
+        shown = menu.isVisible();
+        menu.close();
+    });
+    kvb::ShowPopupMenu(menu, main(), main(), 1500, 750);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(component.calls.isEmpty());
+}
+
 TEST_F(MenuBarTest, WithoutTheComponentTheNativeMenuPopsUpAtThePoint)
 {
     QMenu menu(QStringLiteral("MenuPlus"));
