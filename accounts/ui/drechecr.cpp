@@ -1,6 +1,8 @@
 #include "accounts/ui/drechecr.h"
 
+#include "accounts/entrysearch/entrysearchprint.h"
 #include "accounts/entrysearch/entrysearchvalues.h"
+#include "accounts/records/rowvalues.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/fjlgen.h"
 #include "core/records/maindb.h"
@@ -8,8 +10,11 @@
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/accessrights.h"
+#include "core/users/userlist.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -106,8 +111,6 @@ DRechEcr::DRechEcr(QWidget* parent)
     Command1.Add(0, new QPushButton(QStringLiteral("Chercher"), this));
     Command1.Add(1, new QPushButton(QStringLiteral("Fermer"), this));
     Command1.Add(2, new QPushButton(QStringLiteral("Imprimer"), this));
-    // The print of the result is not part of the program yet.
-    Command1[2].setEnabled(false);
     auto* buttons = new QVBoxLayout;
     for (int i = 0; i < 3; ++i)
         buttons->addWidget(&Command1[i]);
@@ -127,6 +130,7 @@ DRechEcr::DRechEcr(QWidget* parent)
 
     connect(&Command1[0], &QPushButton::clicked, this, [this] { Search(); });
     connect(&Command1[1], &QPushButton::clicked, this, [this] { Unload(); });
+    connect(&Command1[2], &QPushButton::clicked, this, [this] { Impr(); });
     for (int i = 0; i < 4; ++i)
         connect(&Combo2[i], qOverload<int>(&QComboBox::activated), this, [this, i](int) { Combo2_Click(i); });
     for (int i = 0; i <= 10; ++i)
@@ -345,6 +349,92 @@ void DRechEcr::Search()
         SSDBGrid1->scrollToBottom();
     }
     platform::ui::SetHourglass(wasHourglass);
+}
+
+QStringList DRechEcr::printedCriteria() const
+{
+    auto chosen = [](const QListWidget& list, const QString& separator, bool lower) {
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.item(i)->isSelected())
+                items << (lower ? list.item(i)->text().toLower() : list.item(i)->text());
+        }
+        return items.join(separator);
+    };
+    auto range = [this](int mode, int first, int second, const QString& until) {
+        QString text = Combo2[mode].currentText() + QStringLiteral(" : ") + Text1[first].text();
+        if (!Text1[second].text().isEmpty())
+            text += QStringLiteral("   -   ") + until + QStringLiteral(" : ") + Text1[second].text();
+        return text;
+    };
+    QStringList lines{QStringLiteral("Journal : ") + Combo1->currentText()};
+    if (Check1[9].isChecked())
+        lines << Check1[9].text() + QStringLiteral(" : ") + chosen(*List1, QStringLiteral(" ou "), true);
+    if (!Text1[0].text().isEmpty())
+        lines << Combo2[3].currentText() + QStringLiteral(" : ") + Text1[0].text();
+    if (!Text1[1].text().isEmpty())
+        lines << QStringLiteral("Pièce : ") + Text1[1].text();
+    if (!Text1[2].text().isEmpty())
+        lines << QStringLiteral("Libellé : ") + Text1[2].text();
+    if (Combo2[0].isEnabled())
+        lines << range(0, 3, 4, QStringLiteral("Jusqu'à"));
+    if (Combo2[1].isEnabled())
+        lines << range(1, 5, 6, QStringLiteral("Jusqu'au"));
+    if (Combo2[2].isEnabled())
+        lines << range(2, 8, 7, QStringLiteral("Jusqu'à"));
+    if (!Text1[9].text().isEmpty())
+        lines << QStringLiteral("IBAN bénéficiaire : ") + Text1[9].text();
+    if (!Text1[10].text().isEmpty())
+        lines << QStringLiteral("Nom bénéficiaire : ") + Text1[10].text();
+    if (Check1[12].isChecked())
+        lines << Check1[12].text() + QStringLiteral(" : ") + chosen(*List2, QStringLiteral(" et "), false);
+    if (Combo3->isEnabled())
+        lines << QStringLiteral("Utilisateur : ") + Combo3->currentText();
+    if (Combo4->isEnabled())
+        lines << QStringLiteral("Statut de journée clôturée : ") + Combo4->currentText();
+    return lines;
+}
+
+void DRechEcr::Impr()
+{
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(QStringLiteral("RECHERCHE D'ECRITURES"), answer))
+        return;
+    SSDBGrid1->setUpdatesEnabled(false);
+    EntrySearchPrintPages pages;
+    pages.subtitle = GridCaption->text().toUpper();
+    pages.criteria = printedCriteria();
+    pages.count = model_.ResultCount();
+    const QString collaborators = GetSimplifiedUsers();
+    const bool transfers = !Text1[9].text().isEmpty() || !Text1[10].text().isEmpty();
+    int next = 0;
+    const bool done = PrintEntrySearch(pages, [&](EntrySearchPrintRow& row) {
+        if (next >= model_.rowCount())
+            return false;
+        const EntryLineRow& line = model_.RowAt(next++);
+        row.noecr = line.noecr;
+        row.date = line.date;
+        const bool collaborator = !line.refSaisie.isEmpty() && collaborators.contains(u'/' + line.refSaisie + u'/');
+        row.user = collaborator ? line.refSaisie : QString();
+        row.account = line.compte + u' ' + line.lib;
+        row.piece = line.piece;
+        row.libelle = line.libelle;
+        row.amount = EntrySearchPrintAmount(line.mt, line.dev);
+        row.transfer.clear();
+        if (transfers) {
+            platform::db::Recordset rs =
+                MainDb().OpenRecordset(QStringLiteral("SELECT IBAN, BENEF FROM VRTVALID WHERE PIECE=?"), 0, {line.piece});
+            if (!rs.Eof())
+                row.transfer = RowText(rs, "IBAN") + QStringLiteral(" - ") + RowText(rs, "BENEF");
+            rs.Close();
+        }
+        return true;
+    });
+    SSDBGrid1->setUpdatesEnabled(true);
+    if (done)
+        DispatchPrintJob(answer);
+    SSDBGrid1->setFocus();
+    SSDBGrid1->scrollToBottom();
 }
 
 void DRechEcr::ShowRowInJournal(int row)

@@ -48,12 +48,15 @@ public:
     void Search();
     // The line on row inside its day, in the journal window.
     void ShowRowInJournal(int row);
+    // "Imprimer": the result as the report "RECHERCHE D'ECRITURES".
+    void Impr();
 
 protected:
     void OnLoad() override;
 
 private:
     EntrySearchCriteria criteria() const;
+    QStringList printedCriteria() const;
 
     EntryLinesModel model_{EntryLinesModel::Layout::Search};
     QList<int> bankJournals_;

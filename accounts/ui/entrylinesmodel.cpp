@@ -126,8 +126,8 @@ EntryLineRow EntryLinesModel::readRow(const platform::db::Recordset& rs) const
         row.numCpt = qint32(RowNumber(rs, "NUMCPT"));
     } else {
         row.lib = RowText(rs, "LIB");
-        const int dev = int(RowNumber(rs, "DEV"));
-        row.otherCurrency = dev == 1 || dev == 2;
+        row.dev = int(RowNumber(rs, "DEV"));
+        row.otherCurrency = row.dev == 1 || row.dev == 2;
         row.status = entrylinesStatus(row.date);
     }
     return row;

@@ -26,6 +26,7 @@ struct EntryLineRow {
     double mt = 0;
     int avance = 0;
     bool otherCurrency = false;
+    int dev = 0; // the line's currency kind (entry search)
     qint32 numCpt = 0;
     bool amountsHidden = false;
 };

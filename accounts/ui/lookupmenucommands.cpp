@@ -4,6 +4,7 @@
 #include "accounts/ui/dpcn.h"
 #include "accounts/ui/drechecr.h"
 #include "accounts/ui/findcpt.h"
+#include "accounts/ui/flistecpt.h"
 #include "accounts/ui/fjlgen.h"
 
 namespace kvb::accounts {
@@ -15,6 +16,7 @@ constexpr int lookupmenuJournaux = 7;
 constexpr int lookupmenuRechercheEcritures = 8;
 constexpr int lookupmenuPlanComptable = 21;
 constexpr int lookupmenuOngletEcritures = 2;
+constexpr int lookupmenuListesComptes = 2;
 
 } // namespace
 
@@ -29,6 +31,7 @@ void RegisterLookupMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuJournaux, [](int) { OpenFJlGen(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuRechercheEcritures, [](int) { OpenDRechEcr(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuPlanComptable, [](int) { ShowDPcn(); });
+    commands.Add(QStringLiteral("MenuUtil"), lookupmenuListesComptes, [](int) { OpenFListeCPT(); });
 }
 
 } // namespace kvb::accounts

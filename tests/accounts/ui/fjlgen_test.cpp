@@ -4,10 +4,18 @@
 #include "accounts/ui/fjlgen.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/output/machineprinters.h"
+#include "print/ui/printdialogwindow.h"
+#include "print/ui/printoutputprinter.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/pdftext.h"
+#include "tests/print/printjobfixture.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +158,40 @@ TEST_F(JournalWindows, TheEntrySearchFindsALineAndShowsItInItsDay)
     EXPECT_TRUE(journal.isVisible());
     EXPECT_EQ(journal.GridCaption->text(), "Journée du 03/04/2024");
     EXPECT_EQ(journal.SSDBGrid1->selectionModel()->selectedRows().size(), 1);
+}
+
+TEST_F(JournalWindows, TheEntrySearchPrintsItsResultWithItsCriteria)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(42); });
+    const QString paper = path(QStringLiteral("paper.pdf"));
+    {
+        kvb::ScopedPrinterSetup printers({QStringLiteral("Laser")}, [&paper](const QString& name) {
+            auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+            printer->setPrinterName(name);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(paper);
+            return printer;
+        });
+        kvb::SetDefaultPrinter(QStringLiteral("Laser"));
+        ASSERT_TRUE(commands.Run("MenuConsulte", 8));
+        kvb::DRechEcr* search = platform::ui::FindForm<kvb::DRechEcr>();
+        ASSERT_NE(search, nullptr);
+        search->Check1[2].setChecked(true);
+        search->Check1_Click(2);
+        search->Text1[1].setText("R0000001");
+        search->Search();
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+        search->Command1[2].click();
+    }
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_EQ(kvbtest::PdfPageCount(text), 1);
+    for (const char* expected : {"RECHERCHE D'ECRITURES", "3 ÉCRITURE(S) TROUVÉE(S)", "CRITERES DE RECHERCHE :",
+                                 "Journal : Journal général", "Pièce : R0000001", "000001", "4110-000458 DUPONT",
+                                 "TOTAUX", "150,00", "250,00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvbtest::StopPrintEngine();
 }
 
 } // namespace

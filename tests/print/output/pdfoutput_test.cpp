@@ -5,40 +5,16 @@
 #include "print/ui/mailcompose.h"
 #include "print/ui/pdfsave.h"
 #include "print/output/printoutputrequests.h"
+#include "tests/print/pdftext.h"
 #include "tests/print/renderjobfixture.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/mimeparts.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
 #include "platform/ui/forms.h"
-
-namespace kvbtest {
-
-// The text of a PDF as poppler's pdftotext reads it, pages ended by a form feed. The tool is a
-// package the project installs: its absence fails the test.
-inline QString PdfText(const QString& pdfPath)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath,
-                                                QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext could not read " << pdfPath.toStdString() << ": "
-                      << process.errorString().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-inline int PdfPageCount(const QString& text)
-{
-    return int(text.count(u'\f'));
-}
-
-} // namespace kvbtest
 
 namespace {
 

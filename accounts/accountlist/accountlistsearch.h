@@ -1,0 +1,54 @@
+// The search of the account list: the accounts of the planned queries that pass the date filters,
+// each with its last movement, and the workstation's rows of SELTMP that tell the account windows
+// which accounts are listed.
+#pragma once
+
+#include "accounts/accountlist/accountlistcriteria.h"
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace kvb {
+
+struct AccountListRow {
+    qint32 num = 0;
+    QString ncpt;
+    QString lib;        // LIB, then " / " AFF when the account has an affair name
+    qint32 relance = 0;
+    QDate lastMove;     // null without any movement
+    QString ref;
+    bool opposition = false;
+    double debit = 0;
+    double credit = 0;
+    bool ticked = false;
+
+    double Solde() const { return credit - debit; }
+};
+
+struct AccountListFilters {
+    QDate lastEntryBefore;  // null: no filter
+    QDate feesSettledBefore; // null: no filter
+    bool ignoreInterest = false;
+};
+
+struct AccountListResult {
+    std::vector<AccountListRow> rows;
+    bool stopped = false; // "Annuler" pressed in the progress window
+};
+
+// The date of the last movement of an account: its latest line, a reopening line ("R*" and a
+// date) giving the date it names, the balance lines of the currency switch-over passed over, and
+// with ignoreInterest the trailing interest lines ("414200") as well, down to its first line.
+QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInterest);
+
+// An account has a fee note not settled, or a settle marker of its own notes dated from the date.
+bool AccountHasFeesAfter(platform::db::Database db, qint32 num, const QDate& date);
+
+// Runs the queries in turn, replaces the workstation's SELTMP rows by the accounts kept, and
+// reports its progress in the installed progress window under caption, which may stop it.
+AccountListResult SearchAccountList(platform::db::Database db, const AccountListPlan& plan,
+                                    const AccountListFilters& filters, int workstation, const QString& caption);
+
+} // namespace kvb

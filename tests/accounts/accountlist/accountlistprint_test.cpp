@@ -1,0 +1,72 @@
+#include "accounts/accountlist/accountlistprint.h"
+#include "core/records/prefs.h"
+#include "print/job/printjobstate.h"
+#include "print/render/renderpage.h"
+#include "print/layout/reportheaderentryno.h"
+#include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/imagecompare.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccountListPrint : public kvbtest::AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("temp/KVB"))));
+        platform::ProgramFolders::setWork(path(QStringLiteral("temp/KVB")));
+        kvb::InitPrintJobPaths();
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(42); });
+        kvb::PrintJobEngine().PrinterDeviceName = QStringLiteral("Imprimante de test");
+        kvb::WritePref(kvb::Pref::DateComptable, "15/04/2024");
+        kvb::WritePref(kvb::Pref::IntituleEtude, "ETUDE DE MAITRE DUPONT");
+    }
+
+    void TearDown() override
+    {
+        kvb::InstallReportLastEntryNo(nullptr);
+        kvb::PrintJobEngine().PrinterDeviceName.clear();
+        platform::ProgramFolders::setWork(QString());
+        AccountsDbTest::TearDown();
+    }
+
+    // The page as drawn, its print time blanked: it is the one thing that changes from run to run.
+    static QImage page(int number)
+    {
+        QImage image = kvb::RenderPrintJobPageImage(number, 1);
+        QPainter painter(&image);
+        painter.fillRect(QRect(440, 20, 250, 28), Qt::white);
+        return image;
+    }
+};
+
+TEST_F(AccountListPrint, TwoPagesWithSubTotalsCarriedForwardAndTheTickedTotals)
+{
+    std::vector<kvb::AccountListRow> rows;
+    for (int i = 1; i <= 70; ++i) {
+        kvb::AccountListRow row;
+        row.num = i;
+        row.ncpt = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        row.lib = QStringLiteral("CLIENT %1").arg(i);
+        row.relance = i % 4;
+        row.ref = i % 2 == 0 ? QStringLiteral("AB/XY") : QString();
+        row.lastMove = QDate(2024, 1 + i % 12, 1 + i % 28);
+        row.debit = i % 3 == 0 ? 100.0 * i : 0;
+        row.credit = i % 3 == 1 ? 12.5 * i : 0;
+        rows.push_back(row);
+    }
+    kvb::AccountListTicks list;
+    list.SetRows(rows);
+    list.Toggle(2);
+    list.Toggle(3);
+    list.Toggle(68);
+    kvb::PrintAccountList(QStringLiteral("Liste de comptes 4110 - Clients"), QStringLiteral("Tous"), list);
+
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(page(1), QStringLiteral("accountlist-page1.png")));
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(page(2), QStringLiteral("accountlist-page2.png")));
+}
+
+} // namespace
