@@ -8,6 +8,9 @@
 #include "platform/vb/format.h"
 #include "platform/vb/strings.h"
 
+#include <QHash>
+#include <bit>
+
 namespace kvb {
 
 namespace {
@@ -76,9 +79,23 @@ double amountsReadFraction(const QString& text)
     return percent < 0 ? value : value / 100;
 }
 
+// The text depends only on the amount and the format (the separators are the workstation's for
+// the whole run), so an amount rounded once is not formatted and read again: a posting rounds
+// the same amounts and running totals with the same few formats over and over.
 double amountsRoundThrough(double amount, const QString& format)
 {
-    return ParseMt(FormatNum(amount, format));
+    constexpr qsizetype kKeptPerFormat = 1 << 16;
+    thread_local QHash<QString, QHash<quint64, double>> kept;
+    QHash<quint64, double>& results = kept[format];
+    const quint64 bits = std::bit_cast<quint64>(amount);
+    const auto found = results.constFind(bits);
+    if (found != results.constEnd())
+        return *found;
+    if (results.size() >= kKeptPerFormat)
+        results.clear();
+    const double rounded = ParseMt(FormatNum(amount, format));
+    results.insert(bits, rounded);
+    return rounded;
 }
 
 } // namespace

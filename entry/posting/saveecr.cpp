@@ -22,6 +22,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <map>
 
@@ -97,6 +99,9 @@ public:
         SaveEcrResult result;
         entryDate_ = platform::CDate(Variant(ReadPref(grid_.advanceMode ? Pref::DateSaisieDAvance : Pref::DateComptable)));
         today_ = platform::Date();
+        // Read once: the posting's transaction writes none of them.
+        chequeDeposit_ = ReadPref(Pref::UtiliseDepotCheque) == QLatin1String("1");
+        chequeJournals_ = {ReadPref(Pref(65)), ReadPref(Pref(161))};
         userRef_ = CurrentUserRef().left(3);
 
         std::vector<EntryGridLine> numbering = numberingOf(grid_);
@@ -186,6 +191,15 @@ private:
                                        .arg(TransitAccount()));
         }
         return transitNum_;
+    }
+
+    // The accounting day, read once and only when a line needs it (an advance posting may run
+    // without one).
+    const Variant& accountingDay()
+    {
+        if (!accountingDay_)
+            accountingDay_ = platform::CDate(Variant(ReadPref(Pref::DateComptable)));
+        return *accountingDay_;
     }
 
     qint32 lastNum()
@@ -279,7 +293,7 @@ private:
         }
         if (line.lAutoKind > 0)
             db_.Execute(QStringLiteral("UPDATE MODELE SET DTUTIL=?, DTUTILSYS=? WHERE NUM=?"),
-                        {platform::CDate(Variant(ReadPref(Pref::DateComptable))), today_, line.lAutoKind});
+                        {accountingDay(), today_, line.lAutoKind});
     }
 
     // One ECR row, through the table opened once for the whole posting: the rows of a large grid
@@ -358,7 +372,7 @@ private:
         const qint32 share = platform::CLng(rs.Value(u"SHARE"));
         const qint32 feeNote = platform::CLng(rs.Value(u"NUMJTX"));
         rs.Close();
-        const Variant day = platform::CDate(Variant(ReadPref(Pref::DateComptable)));
+        const Variant& day = accountingDay();
         db_.Execute(QStringLiteral("UPDATE %1 SET DTACCEPT=IIf(IsDate(DTACCEPT), DTACCEPT, ?), "
                                    "DTREGLE1=IIf(IsDate(DTREGLE1), DTREGLE1, ?), DTREGLE2=? WHERE NUM=?")
                         .arg(table),
@@ -451,11 +465,11 @@ private:
 
     bool chequesDue(const PostingLine& line, const SaveEcrRow& row)
     {
-        if (ReadPref(Pref::UtiliseDepotCheque) != QLatin1String("1") || line.sMode != QLatin1String("CHEQUE")
+        if (!chequeDeposit_ || line.sMode != QLatin1String("CHEQUE")
             || !row.piece.startsWith(QLatin1Char('R')) || row.mt <= 0)
             return false;
         const QString journal = line.colJl.trimmed();
-        return journal == ReadPref(Pref(65)) || journal == ReadPref(Pref(161));
+        return journal == chequeJournals_[0] || journal == chequeJournals_[1];
     }
 
     void writeCheques(const PostingLine& line, const SaveEcrRow& row)
@@ -490,6 +504,9 @@ private:
     platform::db::Recordset ecr_;
     Variant entryDate_;
     Variant today_;
+    std::optional<Variant> accountingDay_;
+    bool chequeDeposit_ = false;
+    std::array<QString, 2> chequeJournals_;
     QString userRef_;
     qint32 transitNum_ = 0;
     qint32 lastRowNoEcr_ = 0;

@@ -176,8 +176,11 @@ void Connection::BeginLevel()
 
 void Connection::CommitLevel()
 {
-    if (transactionLevel_ == 1)
+    if (transactionLevel_ == 1) {
+        if (transactionEnding_)
+            transactionEnding_();
         Exec("COMMIT");
+    }
     else
         Exec("RELEASE kvb_level" + QByteArray::number(transactionLevel_));
     --transactionLevel_;
@@ -189,6 +192,8 @@ void Connection::RollbackLevel()
         // A failed statement may already have ended the transaction.
         if (!sqlite3_get_autocommit(db_))
             Exec("ROLLBACK");
+        if (transactionEnding_)
+            transactionEnding_();
     } else {
         const QByteArray name = "kvb_level" + QByteArray::number(transactionLevel_);
         Exec("ROLLBACK TO " + name + "; RELEASE " + name);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -62,6 +63,9 @@ public:
     void BeginLevel();
     void CommitLevel();
     void RollbackLevel();
+    // Run when a level-1 transaction ends, while its write lock is still held at a commit, so
+    // what was kept for the length of the lock goes back to where other processes read it.
+    void SetTransactionEnding(std::function<void()> ending) { transactionEnding_ = std::move(ending); }
     // Edit's check that the file can be written now, as Jet's record lock would tell.
     void ProbeWritable();
 
@@ -85,6 +89,7 @@ private:
     quint64 rowsetGeneration_ = 0;
     int busyTimeout_ = 0;
     int transactionLevel_ = 0;
+    std::function<void()> transactionEnding_;
 };
 
 // Reads of several statements under one shared lock: a read transaction when none is open, so

@@ -50,6 +50,8 @@ std::shared_ptr<DatabaseFile> DatabaseFile::Open(const QString& path, const Conn
     file->lock = OpenLock::Acquire(path, options.exclusive ? OpenLock::Mode::Exclusive : OpenLock::Mode::Shared,
                                    options.readOnly);
     file->connection = std::make_unique<Connection>(path, options);
+    if (OpenLock* lock = file->lock.get())
+        file->connection->SetTransactionEnding([lock] { lock->EndHold(); });
     file->catalog = std::make_unique<Catalog>(*file->connection);
     file->editor = std::make_unique<SchemaEditor>(*file->connection, *file->catalog);
     if (options.create)

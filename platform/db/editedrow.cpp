@@ -57,4 +57,30 @@ void EditedRow::BindUnchanged(sqlite3_stmt* statement, int first) const
         sqlite3_bind_value(statement, first + int(i), values_[i]);
 }
 
+RawValue EditedRow::StoredValue(int field) const
+{
+    sqlite3_value* stored = values_[size_t(field)];
+    RawValue value;
+    value.kind = sqlite3_value_type(stored);
+    switch (value.kind) {
+    case SQLITE_INTEGER:
+        value.integer = sqlite3_value_int64(stored);
+        break;
+    case SQLITE_FLOAT:
+        value.real = sqlite3_value_double(stored);
+        break;
+    case SQLITE_TEXT:
+        value.bytes = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+        value.size = sqlite3_value_bytes(stored);
+        break;
+    case SQLITE_BLOB:
+        value.bytes = static_cast<const char*>(sqlite3_value_blob(stored));
+        value.size = sqlite3_value_bytes(stored);
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
 } // namespace platform::db

@@ -5,6 +5,8 @@
 // held while the user edits.
 #pragma once
 
+#include "platform/db/values.h"
+
 #include <QByteArray>
 #include <memory>
 #include <vector>
@@ -32,6 +34,8 @@ public:
     // " AND <every field> IS ? …": the row is as Edit found it; binds from parameter first on.
     QByteArray UnchangedCondition() const { return condition_; }
     void BindUnchanged(sqlite3_stmt* statement, int first) const;
+    // The stored value of the table's field (by its place in the table), as Take read it.
+    RawValue StoredValue(int field) const;
 
 private:
     std::shared_ptr<DatabaseFile> file_;

@@ -20,6 +20,7 @@ constexpr off_t kCountersByte = 1;        // guards the counters kept in the fil
 constexpr off_t kFirstRowByte = 1 << 16;  // rows' bytes lie past the text
 constexpr qint64 kRowByteSpan = 1LL << 40;
 constexpr auto kCountersWait = std::chrono::seconds(5);
+constexpr qint64 kHeldCounterBlock = 512; // numbers a hold may give before the file is written again
 
 bool openLockByte(int descriptor, short type, off_t byte, int command = F_OFD_SETLK)
 {
@@ -119,6 +120,7 @@ std::unique_ptr<OpenLock> OpenLock::Acquire(const QString& databasePath, Mode mo
 
 OpenLock::~OpenLock()
 {
+    EndHold();
     ::close(descriptor_);
 }
 
@@ -145,31 +147,85 @@ bool OpenLock::RowLockedElsewhere(const QByteArray& table, qint64 rowid) const
     return ::fcntl(descriptor_, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
-qint64 OpenLock::ReserveCounter(const QByteArray& table, qint64 atLeast)
+QByteArray OpenLock::ReadCounters() const
 {
-    if (!writable_)
-        return atLeast;
-    if (!openLockCountersByte(descriptor_))
-        RaiseJet(jeterr::RecordLocked);
-    const QByteArray key = table.toUpper();
-    qint64 next = atLeast;
-    QByteArray text;
-    for (const QByteArray& line : openLockReadText(descriptor_).split('\n')) {
+    return openLockReadText(descriptor_);
+}
+
+bool OpenLock::WriteCounters(const QByteArray& text) const
+{
+    return ::pwrite(descriptor_, text.constData(), size_t(text.size()), 0) == text.size()
+           && ::ftruncate(descriptor_, off_t(text.size())) == 0;
+}
+
+qint64 OpenLock::TakeCounter(QByteArray& text, const QByteArray& key)
+{
+    qint64 stored = 0;
+    QByteArray others;
+    for (const QByteArray& line : text.split('\n')) {
         const QList<QByteArray> parts = line.split('\t');
         if (parts.size() != 2)
             continue;
         if (parts[0] == key)
-            next = std::max(next, parts[1].toLongLong());
+            stored = std::max(stored, parts[1].toLongLong());
         else
-            text += line + '\n';
+            others += line + '\n';
     }
-    text += key + '\t' + QByteArray::number(next + 1) + '\n';
-    const bool written = ::pwrite(descriptor_, text.constData(), size_t(text.size()), 0) == text.size()
-                         && ::ftruncate(descriptor_, off_t(text.size())) == 0;
+    text = others;
+    return stored;
+}
+
+bool OpenLock::HoldsCounter(const QByteArray& table) const
+{
+    return held_.contains(table.toUpper());
+}
+
+qint64 OpenLock::ReserveCounter(const QByteArray& table, qint64 atLeast, bool held)
+{
+    if (!writable_)
+        return atLeast;
+    const QByteArray key = table.toUpper();
+    const auto kept = held ? held_.find(key) : held_.end();
+    if (kept != held_.end() && std::max(kept->next, atLeast) < kept->bound) {
+        const qint64 next = std::max(kept->next, atLeast);
+        kept->next = next + 1;
+        return next;
+    }
+    if (!openLockCountersByte(descriptor_))
+        RaiseJet(jeterr::RecordLocked);
+    QByteArray text = ReadCounters();
+    qint64 next = std::max(atLeast, TakeCounter(text, key));
+    if (kept != held_.end())
+        next = std::max(next, kept->next);
+    // Held, the file gets a bound a block ahead, so this is the file's only write for a while.
+    const qint64 stored = held ? next + kHeldCounterBlock : next + 1;
+    text += key + '\t' + QByteArray::number(stored) + '\n';
+    const bool written = WriteCounters(text);
     openLockByte(descriptor_, F_UNLCK, kCountersByte);
     if (!written)
         RaiseJet(jeterr::DiskError);
+    if (held)
+        held_.insert(key, HeldCounter{next + 1, stored});
     return next;
+}
+
+void OpenLock::EndHold()
+{
+    if (held_.isEmpty())
+        return;
+    // When the counters' byte stays locked, the file keeps the bounds: only a gap in the numbers.
+    if (openLockCountersByte(descriptor_)) {
+        QByteArray text = ReadCounters();
+        for (auto counter = held_.cbegin(); counter != held_.cend(); ++counter) {
+            const qint64 stored = TakeCounter(text, counter.key());
+            // A stored number past the bound was given to another post from it: kept.
+            const qint64 next = stored == counter->bound ? counter->next : std::max(stored, counter->next);
+            text += counter.key() + '\t' + QByteArray::number(next) + '\n';
+        }
+        WriteCounters(text);
+        openLockByte(descriptor_, F_UNLCK, kCountersByte);
+    }
+    held_.clear();
 }
 
 } // namespace platform::db

@@ -11,7 +11,12 @@
 //   CancelUpdate or move;
 // - the counters handed out by AddNew and not yet written, kept as "TABLE<tab>next" lines in
 //   the file's text, so two posts never get the same number. The first open of the file (no
-//   one else has it open) clears them.
+//   one else has it open) clears them. While this open holds the database's write lock (a
+//   transaction, an exclusive open) no other post can write a row, so the counters it gives
+//   are kept here and the file only holds a bound above them, moved a block at a time: another
+//   post's AddNew meanwhile gets a number past the bound, and after a crash no number given
+//   here comes back. The hold's end writes the next number back (a cancelled number stays
+//   used).
 //
 // The locks are open-file-description locks (F_OFD_SETLK): they belong to this open of the side
 // file, not to the process, and closing the side file never drops SQLite's own POSIX locks on
@@ -21,6 +26,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -50,12 +56,31 @@ public:
     bool RowLockedElsewhere(const QByteArray& table, qint64 rowid) const;
     // The counter AddNew gives: at least atLeast (the next after the rows written), after every
     // number already handed out by any open of the file. 3260 when the side file stays locked.
-    qint64 ReserveCounter(const QByteArray& table, qint64 atLeast);
+    // held: this open holds the database's write lock, so the counter may stay here until
+    // EndHold.
+    qint64 ReserveCounter(const QByteArray& table, qint64 atLeast, bool held);
+    // Whether the table's counter is kept here in the current hold (otherwise the next
+    // ReserveCounter reads the file, and its caller owes it the first number free in the table).
+    bool HoldsCounter(const QByteArray& table) const;
+    // The write lock is given up: the counters kept here go back to the file.
+    void EndHold();
 
 private:
     OpenLock(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
+
+    struct HeldCounter {
+        qint64 next = 0;  // the next number this open gives
+        qint64 bound = 0; // what the file says, above every number given here
+    };
+    // The file's counters as "TABLE<tab>next" lines, under the counters' byte.
+    QByteArray ReadCounters() const;
+    bool WriteCounters(const QByteArray& text) const;
+    // The stored next number of key in text, and text without its line.
+    static qint64 TakeCounter(QByteArray& text, const QByteArray& key);
+
     int descriptor_ = -1;
     bool writable_ = false; // opened for writing: row locks and counters kept in the file
+    QHash<QByteArray, HeldCounter> held_;
 };
 
 } // namespace platform::db

@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace platform::db {
 
 namespace {
@@ -80,16 +82,24 @@ void RecordsetState::Edit()
     connection.ProbeWritable();
     LeaveEdit();
     editedRow.Take(db->file, *table, keys[size_t(pos)]);
-    // Edit copies the whole row, as it stands now.
-    if (keyed && std::find(wanted.begin(), wanted.end(), 0) != wanted.end()) {
-        std::fill(wanted.begin(), wanted.end(), 1);
-        SetReadStatements();
-    }
-    RereadCurrent();
+    // Edit copies the whole row, as it stands now: when every column is a field of the table,
+    // from the row the lock has just read.
     std::vector<Variant> values;
     values.reserve(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i)
-        values.push_back(FieldValue(int(i)));
+    const bool fieldsOnly = std::all_of(columns.begin(), columns.end(),
+                                        [](const RecordsetColumn& column) { return column.tableField >= 0; });
+    if (keyed && fieldsOnly) {
+        for (const RecordsetColumn& column : columns)
+            values.push_back(ReadValue(editedRow.StoredValue(column.tableField), column.def.type, column.typed));
+    } else {
+        if (keyed && std::find(wanted.begin(), wanted.end(), 0) != wanted.end()) {
+            std::fill(wanted.begin(), wanted.end(), 1);
+            SetReadStatements();
+        }
+        RereadCurrent();
+        for (size_t i = 0; i < columns.size(); ++i)
+            values.push_back(FieldValue(int(i)));
+    }
     buffer = std::move(values);
     dirty.assign(columns.size(), 0);
     editKey = keys[size_t(pos)];
@@ -192,10 +202,18 @@ void RecordsetState::UpdateRow()
     RaiseJet(jeterr::WriteConflict);
 }
 
-qint64 RecordsetState::ReserveCounter(qint64 atLeast) const
+qint64 RecordsetState::ReserveCounter(qint64 atLeast)
 {
-    const std::shared_ptr<DatabaseFile>& file = db->file;
-    return file->lock ? file->lock->ReserveCounter(table->name.toUtf8(), atLeast) : atLeast;
+    OpenLock* lock = db->file->lock.get();
+    if (!lock)
+        return atLeast;
+    const Connection& connection = Live();
+    const bool held = connection.transactionLevel() > 0 || connection.exclusive();
+    const QByteArray name = table->name.toUtf8();
+    // The counter read again from the file follows every row written, whatever the file says.
+    if (held && !lock->HoldsCounter(name))
+        atLeast = std::max(atLeast, NextCounterStored());
+    return lock->ReserveCounter(name, atLeast, held);
 }
 
 qint64 RecordsetState::NextCounterStored()
@@ -267,13 +285,13 @@ void RecordsetState::Update()
                 copies.Set(copies.rows() - 1, int(i), buffer[i]);
         }
     } else {
+        // The edit buffer holds the whole row as written: a kept row takes every value of it.
+        const bool blockRow = keyed && currentRow >= 0 && HasCurrent() && keys[size_t(pos)] == editKey;
         for (size_t i = 0; i < columns.size(); ++i) {
-            if (!dirty[i])
-                continue;
-            if (!keyed)
-                copies.Set(pos, int(i), buffer[i]);
-            else if (currentRow >= 0 && HasCurrent() && keys[size_t(pos)] == editKey)
+            if (blockRow)
                 block.Set(currentRow, int(i), buffer[i]);
+            else if (!keyed && dirty[i])
+                copies.Set(pos, int(i), buffer[i]);
         }
         keysStale = keysStale || (type == dbOpenTable && keyChanged);
     }

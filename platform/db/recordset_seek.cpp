@@ -103,6 +103,8 @@ void RecordsetState::SetIndex(const QString& index)
     if (type != dbOpenTable)
         RaiseJet(jeterr::NotSupported);
     LeaveEdit();
+    const TableSchemaPtr before = table;
+    const QByteArray orderBefore = RecordsetOrderBy(order, false);
     if (const TableSchemaPtr fresh = db->FreshCatalog().Find(table->name))
         table = fresh;
     if (index.isEmpty()) {
@@ -115,6 +117,17 @@ void RecordsetState::SetIndex(const QString& index)
             RaiseJet(jeterr::NotAnIndex, index);
         indexName = found->name;
         order = found->columns;
+    }
+    // The rows already listed in the same order, with nothing added or deleted here since, are
+    // what a new listing would give: only the move to the first row is left to do.
+    const bool sameRows = table == before && RecordsetOrderBy(order, false) == orderBefore && !keysStale
+                          && deletedHere == 0 && addedHere == 0
+                          && keysGeneration == Live().rowsetGeneration();
+    if (sameRows) {
+        pos = -1;
+        bof = eof = true;
+        MoveTo(0, 1);
+        return;
     }
     SetColumnsFromTable();
     PrepareWrites();

@@ -210,7 +210,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     qint64 InsertRow();
     void UpdateRow();
     // The counter AddNew gives, at least atLeast and never one given to another post.
-    qint64 ReserveCounter(qint64 atLeast) const;
+    qint64 ReserveCounter(qint64 atLeast);
     qint64 NextCounterStored(); // max + 1 of the counter field
     bool CounterTaken();        // the counter in the buffer is already a row's
     void CancelUpdate();

@@ -190,6 +190,104 @@ TEST_F(SeveralPostsTest, EightPostsLoseNoWriteAndNeverShareACounter)
     std::cout << "refusals: " << refusals << std::endl;
 }
 
+// One entry added through the table, its counter read before Update as the system's routines do.
+int severalpostsAddEntry(Recordset& entries, int noecr)
+{
+    entries.AddNew();
+    const int num = platform::CLng(entries.Value("NUM"));
+    entries.SetValue("NOECR", noecr);
+    entries.Update();
+    return num;
+}
+
+// A post holding the file in a transaction keeps its counter to itself; killed in the middle of
+// a transaction (after committing a first one longer than the numbers it reserves at a time),
+// the other post, which kept the file open all along, never gets one of the numbers it gave.
+TEST_F(SeveralPostsTest, AKilledPostsCountersAreNeverGivenAgain)
+{
+    {
+        Database db = CreateEntries();
+    }
+    const QString given = Path("given.log");
+    auto killed = std::make_unique<kvbtest::ChildProcess>([&](const kvbtest::ChildChannel& channel) {
+        if (channel.receive() != 'g')
+            return 1;
+        Database db = Database::Open(Path("KVB.MDB"));
+        Recordset entries = db.OpenRecordset("ECR", 0);
+        QFile log(given);
+        if (!log.open(QIODevice::WriteOnly))
+            return 2;
+        Workspace& workspace = Workspace::Default();
+        workspace.BeginTrans();
+        for (int i = 1; i <= 700; ++i)
+            log.write("C " + QByteArray::number(severalpostsAddEntry(entries, 1)) + '\n');
+        workspace.CommitTrans();
+        workspace.BeginTrans();
+        for (int i = 1; i <= 3; ++i)
+            log.write("U " + QByteArray::number(severalpostsAddEntry(entries, 2)) + '\n');
+        log.flush();
+        channel.send('1');
+        channel.receive(60000);
+        return 0; // killed before
+    });
+    kvbtest::ChildProcess other([&](const kvbtest::ChildChannel& channel) {
+        Database db = Database::Open(Path("KVB.MDB"));
+        channel.send('o');
+        if (channel.receive(60000) != 'g')
+            return 1;
+        Recordset entries = db.OpenRecordset("ECR", 0);
+        QString numbers;
+        Workspace::Default().BeginTrans();
+        numbers += QString::number(severalpostsAddEntry(entries, 3)) + ' ';
+        numbers += QString::number(severalpostsAddEntry(entries, 3)) + ' ';
+        Workspace::Default().CommitTrans();
+        numbers += QString::number(severalpostsAddEntry(entries, 4));
+        QFile log(Path("other.log"));
+        return log.open(QIODevice::WriteOnly) && log.write(numbers.toLatin1()) > 0 ? 0 : 2;
+    });
+    ASSERT_TRUE(killed->started() && other.started());
+    ASSERT_EQ(other.channel().receive(), 'o');
+    killed->channel().send('g');
+    ASSERT_EQ(killed->channel().receive(60000), '1');
+    killed.reset(); // SIGKILL, inside its second transaction
+    other.channel().send('g');
+    ASSERT_EQ(other.wait(), 0);
+
+    QSet<int> committed;
+    QSet<int> handedOut;
+    QFile log(given);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        handedOut.insert(line.mid(2).toInt());
+        if (line.startsWith('C'))
+            committed.insert(line.mid(2).toInt());
+    }
+    ASSERT_EQ(committed.size(), 700);
+    ASSERT_EQ(handedOut.size(), 703);
+    QFile otherLog(Path("other.log"));
+    ASSERT_TRUE(otherLog.open(QIODevice::ReadOnly));
+    const QList<QByteArray> others = otherLog.readAll().split(' ');
+    ASSERT_EQ(others.size(), 3);
+    for (const QByteArray& number : others)
+        EXPECT_FALSE(handedOut.contains(number.toInt())) << "given again: " << number.constData();
+
+    Database db = Database::Open(Path("KVB.MDB"));
+    Recordset rows = db.OpenRecordset("SELECT NUM, NOECR FROM ECR", db::dbOpenSnapshot);
+    int stored = 0;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        ++stored;
+        const int num = platform::CLng(rows.Value("NUM"));
+        const int noecr = platform::CLng(rows.Value("NOECR"));
+        if (noecr == 1)
+            EXPECT_TRUE(committed.contains(num));
+        else
+            EXPECT_TRUE(others.contains(QByteArray::number(num))) << num;
+    }
+    EXPECT_EQ(stored, 703);
+}
+
 TEST_F(SeveralPostsTest, RowInEditIsLockedForEditAndDeleteAndAStaleUpdateIsRefused)
 {
     {

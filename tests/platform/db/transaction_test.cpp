@@ -101,4 +101,30 @@ TEST_F(TransactionTest, RollbackDropsPendingEditsAndStructure)
     EXPECT_EQ(rs.Value("MT"), Variant(1.0));
 }
 
+// Counters given inside a transaction: a rolled-back one is not given again, a committed run of
+// them (longer than what is reserved at a time) is followed by the next number, with no gap.
+TEST_F(TransactionTest, CountersGivenInATransactionAreKeptAfterRollbackAndFollowedAfterCommit)
+{
+    Database db = CreateEntries();
+    Recordset rs = db.OpenRecordset("ECR", 0);
+    const auto add = [&rs] {
+        rs.AddNew();
+        const int num = rs.Value("NUM").number();
+        rs.SetValue("NOECR", 1);
+        rs.Update();
+        return num;
+    };
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    EXPECT_EQ(add(), 1);
+    EXPECT_EQ(add(), 2);
+    ws.Rollback();
+    EXPECT_EQ(add(), 3);
+    ws.BeginTrans();
+    for (int num = 4; num <= 1100; ++num)
+        ASSERT_EQ(add(), num);
+    ws.CommitTrans();
+    EXPECT_EQ(add(), 1101);
+}
+
 } // namespace
