@@ -114,6 +114,7 @@ Param::Param()
     edi.addRow(QStringLiteral("Edition obligatoire des documents préparatoires"), Combo3);
 
     connect(&Check1[20], &QCheckBox::toggled, this, [this] { Check1_Click(20); });
+    buildBrowserChoice(pages[parampage::Signaletique].form(QString()));
     buildTaxPage([&pages](const QString& frame) -> QFormLayout& { return pages[parampage::Taxe].form(frame); });
 
     QFormLayout& statistics = pages[parampage::Comptabilite].form(QStringLiteral("Statistiques charges/produits"));
@@ -292,6 +293,7 @@ void Param::loadFields()
     }
     Text9[0].setText(ReadPref(Pref::RefNotaire));
     Text9[1].setText(ReadPref(Pref::RefClerc));
+    loadBrowserChoice();
     loadTaxPage();
 }
 
@@ -317,6 +319,8 @@ void Param::saveFields()
             else
                 WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
         }
+        if (page == parampage::Signaletique)
+            saveBrowserChoice();
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void Command3_Click(int index);
     // A password box left with fewer than four characters says so and keeps the focus.
     void Text2N_LostFocus(int index);
+    // The two browser choices exclude each other; either opens the specific browser's box.
+    void Check6_Click(int index);
     // A reference of one list chosen: the other list's selection cleared, "Rechercher/Remplacer..."
     // enabled.
     void List1_Click(int index);
@@ -72,6 +74,8 @@ public:
     platform::ui::ControlArray<QCheckBox> Check2;
     QCheckBox* Check3 = nullptr;
     platform::ui::ControlArray<QCheckBox> Check4;
+    // The browser used on every post (0) or set on each post (1).
+    platform::ui::ControlArray<QCheckBox> Check6;
     QCheckBox* Check5 = nullptr;
     platform::ui::ControlArray<QRadioButton> Option1;
     platform::ui::ControlArray<QRadioButton> Option2;
@@ -107,6 +111,10 @@ private:
     void showPasswordBox(int index);
     void savePasswords();
     void copyPasswordsToArchives();
+    // "Signalétique": the browser choice.
+    void buildBrowserChoice(QFormLayout& frame);
+    void loadBrowserChoice();
+    void saveBrowserChoice();
     // "Références": the lists of references in use and their replacement.
     void buildReferenceLists(QFormLayout& frame);
     void replaceReference();
@@ -125,6 +133,8 @@ private:
     int savedProfile_ = 0;
     // The list a reference was chosen in, -1 for none.
     int chosenReferences_ = -1;
+    // Set while one browser box unticks the other.
+    bool browserGuard_ = false;
 };
 
 } // namespace kvb

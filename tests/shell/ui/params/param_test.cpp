@@ -377,4 +377,29 @@ TEST_F(ParamTest, TheManagementFeesStayLockedUntilTheEntryPageIsUnlocked)
     EXPECT_EQ(kvb::ReadPref(Pref::UtilisationCalculHonorairesGestion), QStringLiteral("0"));
 }
 
+TEST_F(ParamTest, AnotherPostChoosesItsOwnBrowserAndOkSavesIt)
+{
+    PutPref(db, Pref::NavigateurCommun, QStringLiteral("1"));
+    PutPref(db, Pref::NavigateurIndividuel, QStringLiteral("1"));
+    PutPref(db, Pref::NavigateurInternet, QStringLiteral("commun"));
+    kvb::Workstation().MainPost = false;
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    // Both ticked in the parameters: the second wins.
+    EXPECT_FALSE(window.Check6[0].isChecked());
+    EXPECT_TRUE(window.Check6[1].isChecked());
+    EXPECT_TRUE(window.Text1[18].isEnabled());
+    window.Check6[0].setChecked(true);
+    EXPECT_FALSE(window.Check6[1].isChecked());
+    window.Text1[18].setText(QStringLiteral("/usr/bin/firefox"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::NavigateurInternet), QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NavigateurCommun), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NavigateurIndividuel), QStringLiteral("0"));
+
+    kvb::Param& again = platform::ui::DefaultForm<kvb::Param>();
+    again.Check6[0].setChecked(false);
+    EXPECT_FALSE(again.Text1[18].isEnabled());
+    EXPECT_TRUE(again.Text1[18].text().isEmpty());
+}
+
 } // namespace paramtest
