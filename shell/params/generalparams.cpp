@@ -61,6 +61,7 @@ const QList<GeneralParamField> generalparamsFields{
     {2, "Préférences", "Check2", 6, "Avertir si 'Opposition(s)'", Pref::AvertirSiOpposition, false},
     {2, "Préférences", "Check2", 7, "Utilisation des modules 'Participations'", Pref::UtilisationModulesParticipations, false},
     {2, "Préférences", "Check2", 9, "Mention 'DE' ou 'A' automatique", Pref::MentionDeOuA, false},
+    {2, "Préférences", "Check2", 10, "Montant débit/crédit en saisie des écritures", Pref::SaisieDc, false},
     {2, "Préférences", "Check2", 12, "LCR Afficher le changement d'imprimante", Pref(342), false}, // "Afficher le changement d'imprimante"
     {2, "Ecritures automatiques", "Text6", 0, "Pertes exceptionnelles", Pref(53), false}, // "*** Pertes exceptionnelles"
     {2, "Ecritures automatiques", "Text6", 1, "Profits exceptionnels", Pref(54), false}, // "*** Profits exceptionnels"

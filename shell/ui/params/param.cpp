@@ -11,6 +11,7 @@
 #include "core/users/login.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/workstation.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/dparamstat.h"
@@ -244,6 +245,8 @@ void Param::OnLoad()
     }
     setLockedRootsEnabled(false);
     maintainDepositJournals();
+    // The entry window reads the amount columns as it opens: no change while it is open.
+    Check2[10].setEnabled(entry::OpenFSaisie() == nullptr);
     const bool administrator = CurrentUser().PROFIL == 99;
     for (QWidget* control : std::initializer_list<QWidget*>{&Check4[0], &Command3[0], &Command3[1], &Command3[3]})
         control->setEnabled(administrator);

@@ -373,8 +373,11 @@ TEST_F(ParamTest, TheManagementFeesStayLockedUntilTheEntryPageIsUnlocked)
     window.Command1_Click(3);
     EXPECT_TRUE(window.Check2[2].isEnabled());
     window.Check2[2].setChecked(false);
+    EXPECT_TRUE(window.Check2[10].isEnabled());
+    window.Check2[10].setChecked(true);
     window.Command1_Click(2);
     EXPECT_EQ(kvb::ReadPref(Pref::UtilisationCalculHonorairesGestion), QStringLiteral("0"));
+    EXPECT_EQ(kvb::ReadPref(Pref::SaisieDc), QStringLiteral("1"));
 }
 
 TEST_F(ParamTest, AnotherPostChoosesItsOwnBrowserAndOkSavesIt)
