@@ -65,6 +65,7 @@ enum class MenuBarItem {
 // MenuCompta: "Comptabilité".
 enum class MenuComptaItem {
     ParametresGeneraux = 31,   // "Paramètres généraux..."
+    ParametresLoyers = 32,     // "Paramètres des loyers..."
     ParametresFermages = 33,   // "Paramètres des fermages..."
     ImpressionsDifferees = 36, // "Impressions différées..."
     Quitter = 38,              // "Quitter"

@@ -61,16 +61,37 @@ const QList<GeneralParamField> generalparamsFields{
     {2, "Préférences", "Check2", 6, "Avertir si 'Opposition(s)'", Pref::AvertirSiOpposition, false},
     {2, "Préférences", "Check2", 7, "Utilisation des modules 'Participations'", Pref::UtilisationModulesParticipations, false},
     {2, "Préférences", "Check2", 9, "Mention 'DE' ou 'A' automatique", Pref::MentionDeOuA, false},
+    {2, "Préférences", "Check2", 10, "Montant débit/crédit en saisie des écritures", Pref::SaisieDc, false},
     {2, "Préférences", "Check2", 12, "LCR Afficher le changement d'imprimante", Pref(342), false}, // "Afficher le changement d'imprimante"
     {2, "Ecritures automatiques", "Text6", 0, "Pertes exceptionnelles", Pref(53), false}, // "*** Pertes exceptionnelles"
     {2, "Ecritures automatiques", "Text6", 1, "Profits exceptionnels", Pref(54), false}, // "*** Profits exceptionnels"
     {2, "Ecritures automatiques", "Text6", 11, "Impôts sur plus-values", Pref(209), false}, // "*** Compte 'Impôt sur plus value'"
     {2, "Ecritures automatiques", "Text6", 2, "Journal CDC - DCN", Pref::JlCdcDcn, false},
+    {2, "Ecritures automatiques", "Text6", 3, "Journal CDC - DO", Pref::JlCdcAncienDo, false},
+    {2, "Ecritures automatiques", "Text6", 14, "Journal CDC - NOUVEAU DO", Pref::JlCdcNouveauDo, false},
     {2, "Ecritures automatiques", "Text6", 4, "Chèques clients à encaisser", Pref::JlChequesEnPortefeuille, false},
     {2, "Ecritures automatiques", "Text6", 9, "Chèques office à encaisser", Pref::JlChequesOfficeAEncaisser, false},
     {2, "Ecritures automatiques", "Text6", 10, "Journal 'Compte office'", Pref(200), false}, // "*** Jl Compte office"
     {2, "Ecritures automatiques", "Text6", 13, "Encaissement cartes bancaires", Pref::JournalCartesBancaires, false},
     {2, "Ecritures automatiques", "Text6", 5, "Journaux obligatoirement soldés :", Pref::JournauxToujoursSoldes, true},
+    {2, "Honoraires de gestion", "Check2", 2, "J'utilise le calcul automatique d'honoraires", Pref::UtilisationCalculHonorairesGestion, true},
+    {2, "Honoraires de gestion", "Text6", 6, "Compte d'honoraires", Pref(97), true}, // "*** Gestion - Compte d'honoraires d'encaissement"
+    {2, "Honoraires de gestion", "Text6", 8, "Codes et taux :", Pref(98), true}, // "*** Gestion - Codes et taux d'honoraires"
+    {2, "Honoraires de gestion", "Text6", 7, "Dernier n° d'écriture traité", Pref(99), true}, // "Dernier n° d'écriture traité par calcul hono"
+    {2, "Echéancier des factures", "Text6", 12, "Proposer les réglements (jour(s) avant l'échéance)", Pref(243), false}, // "délai de déclenchement de l'échéancier des factures"
+
+    {3, "Canevas de référence (N, Y, X)", "Text3", 6, "Pour les comptes 4422", Pref(326), false}, // "Canevas de réf. 4422"
+    {3, "Canevas de référence (N, Y, X)", "Text3", 7, "Pour les comptes 44211", Pref(327), false}, // "Canevas de réf. 44211"
+    {3, "Canevas de référence (N, Y, X)", "Text3", 8, "Pour les comptes 44212", Pref(328), false}, // "Canevas de réf. 44212"
+    {3, "Calcul de la CRPCEN", "Text3", 4, "Compte de charge", Pref(30), false}, // "*** Compte CRPCEN en classe 6"
+    {3, "Calcul de la CRPCEN", "Text3", 3, "Compte de tiers", Pref(29), false}, // "*** Compte CRPCEN en classe 4"
+    {3, "Calcul de la CRPCEN", "Text3", 5, "Cptes produits soumis", Pref::RacinesSoumisesCrpcen, false},
+    {3, "Calcul de la CRPCEN", "Text3", 9, "Cptes de remise (remises exonérées)", Pref(424), false}, // "*** Racines 'remise' non-soumises à CRPCEN"
+    {3, "Options", "Check1", 14, "Imprimer le bureau d'hypothèques", Pref::ImprimerBureauHypo, false},
+    {3, "Options", "Check1", 17, "Interdire la remise d'honoraires", Pref::TaxeInterdireRemiseHonoraires, false},
+    {3, "Options", "Check1", 18, "Confirmer la date des projets repris", Pref(248), false}, // "confirmer date projet"
+    {3, "Options", "Check1", 21, "Proposer la reprise de l'adresse du projet", Pref(325), false}, // "Proposer l'adresse du projet"
+    {3, "Options", "Check1", 24, "Arrondir les émoluments à l'Euro le plus proche", Pref(341), false}, // same text
 
     {4, "Bas de facture \"Client\"", "Text4", 0, "", Pref(19), false}, // "BAS 1"
     {4, "Bas de facture \"Client\"", "Text4", 1, "", Pref(20), false}, // "BAS 2"
@@ -182,6 +203,16 @@ const QList<GeneralParamField>& GeneralParamFields()
 bool IsDecreeFooterFrame(const QString& frame)
 {
     return frame.startsWith(QStringLiteral("Décret du "));
+}
+
+QString DepositJournalCaption(const QString& newDoPeriod)
+{
+    return platform::Val(newDoPeriod.trimmed()) != 0 ? QStringLiteral("Journal CDC - ANCIEN DO") : QStringLiteral("Journal CDC - DO");
+}
+
+bool NewDepositJournalShown(const QString& ediVersion, const QString& newDoPeriod)
+{
+    return platform::Val(ediVersion.trimmed()) >= 9 && platform::Val(newDoPeriod.trimmed()) > 0;
 }
 
 bool GeneralParamPageOpens(int page, bool mainPost)

@@ -83,6 +83,12 @@ QString JoinRootList(const QStringList& boxes);
 // The project footers per decree, shown on the pages of the inner tab strip of "Bas de page".
 bool IsDecreeFooterFrame(const QString& frame);
 
+// The caption of the deposit-office journal (Text6(3)): the former one while a new-DO period is
+// set (PREF 364 not 0).
+QString DepositJournalCaption(const QString& newDoPeriod);
+// The new-DO journal (Text6(14)) shows from EDI version 9 on while a new-DO period is set.
+bool NewDepositJournalShown(const QString& ediVersion, const QString& newDoPeriod);
+
 // Pages 1 to 7 open only on the main accounting post.
 bool GeneralParamPageOpens(int page, bool mainPost);
 

@@ -19,6 +19,10 @@ QString ParamShownValue(ParamLoad form, const QString& stored)
         return number == 1 ? QStringLiteral("1") : QStringLiteral("0");
     case ParamLoad::TwoDigits:
         return platform::Format(number, QStringLiteral("00"));
+    case ParamLoad::Rate:
+        return ParamRateText(stored);
+    case ParamLoad::Trimmed:
+        return stored.trimmed();
     case ParamLoad::Text:
         break;
     }
@@ -43,6 +47,11 @@ QString ParamStoredValue(ParamSave form, const QString& shown)
 QString ParamAmountText(const QString& typed)
 {
     return FormatNum(ParseMt(typed), AmountFormat());
+}
+
+QString ParamRateText(const QString& typed)
+{
+    return FormatNum(ParseMt(typed), QStringLiteral("##0.00"));
 }
 
 } // namespace kvb

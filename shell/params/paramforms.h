@@ -15,6 +15,8 @@ enum class ParamLoad {
     Index,     // the combo entry of that number
     Check,     // the check box ticked for 1
     TwoDigits, // the number on two digits
+    Rate,      // the stored number as "##0.00"
+    Trimmed,   // the stored text without surrounding blanks
 };
 
 // How a control's value is stored.
@@ -49,5 +51,7 @@ QString ParamStoredValue(ParamSave form, const QString& shown);
 
 // An amount typed in a field, put back in the amount format.
 QString ParamAmountText(const QString& typed);
+// A rate typed in a field (or stored), shown as "##0.00".
+QString ParamRateText(const QString& typed);
 
 } // namespace kvb

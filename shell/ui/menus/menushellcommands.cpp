@@ -25,6 +25,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
         ShowGeneralParams();
         main.AfterGeneralParams();
     });
+    commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresLoyers), [](int) { ShowRentParams(); });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresFermages), [](int) { ShowFarmParams(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::AideRaccourcis), [&main](int) { main.ShowShortcutHelp(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::Calculatrice), [&main](int) { main.StartCalculator(); });

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
+#include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/typedfields.h"
@@ -10,6 +11,7 @@
 #include "core/users/login.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/workstation.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/dparamstat.h"
@@ -65,12 +67,6 @@ struct ParamFrames {
     }
 };
 
-// The pages whose fields are built; the others stay closed.
-bool paramPageBuilt(int page)
-{
-    return page != parampage::Taxe;
-}
-
 } // namespace
 
 Param::Param()
@@ -93,6 +89,9 @@ Param::Param()
     auto* name = new QLineEdit(pages[parampage::Signaletique].page);
     Text1.Add(0, name);
     pages[parampage::Signaletique].form(QString()).addRow(QStringLiteral("Nom"), name);
+    // The frames of "Taxe" in their order on the page, before the table fills some of them.
+    for (const char* frame : {"Canevas de référence (N, Y, X)", "Report en comptabilité", "Numéros", "Calcul de la CRPCEN", "Options"})
+        pages[parampage::Taxe].form(QString::fromUtf8(frame));
     for (const GeneralParamField& field : GeneralParamFields()) {
         QFormLayout& form = pages[field.page].form(QString::fromUtf8(field.frame));
         QWidget* control = makeControl(field, form.parentWidget());
@@ -116,6 +115,8 @@ Param::Param()
     edi.addRow(QStringLiteral("Edition obligatoire des documents préparatoires"), Combo3);
 
     connect(&Check1[20], &QCheckBox::toggled, this, [this] { Check1_Click(20); });
+    buildBrowserChoice(pages[parampage::Signaletique].form(QString()));
+    buildTaxPage([&pages](const QString& frame) -> QFormLayout& { return pages[parampage::Taxe].form(frame); });
 
     QFormLayout& statistics = pages[parampage::Comptabilite].form(QStringLiteral("Statistiques charges/produits"));
     QFormLayout& passwords = pages[parampage::Utilisateurs].form(QStringLiteral("Mots de passe "));
@@ -128,8 +129,10 @@ Param::Param()
         {&Command1, 4, "Charges...", &statistics},
         {&Command1, 5, "Produits...", &statistics},
         {&Command3, 3, "Gestion avancée des utilisateurs...", &passwords},
+        {&Command3, 4, "Copier les mots de passe dans les exercices antérieurs...", &passwords},
         {&Command3, 5, "Historique 'Gestion des utilisateurs'...", &passwords},
     };
+    buildPasswords(passwords);
     for (const auto& button : buttons) {
         auto* control = new QPushButton(QString::fromUtf8(button.caption), button.form->parentWidget());
         button.array->Add(button.index, control);
@@ -168,6 +171,7 @@ Param::Param()
         UpperCaseTyping(*box);
         connect(box, &QLineEdit::editingFinished, this, [this, index] { Text9_LostFocus(index); });
     }
+    buildReferenceLists(references);
 
     auto* commands = new QHBoxLayout;
     commands->addStretch();
@@ -206,6 +210,8 @@ QWidget* Param::makeControl(const GeneralParamField& field, QWidget* parent)
         Text1.Add(field.index, text);
     else if (array == "Text2")
         Text2.Add(field.index, text);
+    else if (array == "Text3")
+        Text3.Add(field.index, text);
     else if (array == "Text4")
         Text4.Add(field.index, text);
     else if (array == "Text6")
@@ -238,17 +244,31 @@ void Param::OnLoad()
             Control(field).setEnabled(false);
     }
     setLockedRootsEnabled(false);
+    maintainDepositJournals();
+    // The entry window reads the amount columns as it opens: no change while it is open.
+    Check2[10].setEnabled(entry::OpenFSaisie() == nullptr);
     const bool administrator = CurrentUser().PROFIL == 99;
-    Check4[0].setEnabled(administrator);
-    Command3[3].setEnabled(administrator);
+    for (QWidget* control : std::initializer_list<QWidget*>{&Check4[0], &Command3[0], &Command3[1], &Command3[3]})
+        control->setEnabled(administrator);
+    Command3[4].setVisible(EntryAllowed());
+    InitListeRef();
     savedProfile_ = CurrentUser().PROFIL;
+}
+
+void Param::maintainDepositJournals()
+{
+    const QString period = ReadPref(Pref::PeriodeNouveauDo);
+    auto* automatic = static_cast<QFormLayout*>(Text6[3].parentWidget()->layout());
+    if (auto* caption = qobject_cast<QLabel*>(automatic->labelForField(&Text6[3])))
+        caption->setText(DepositJournalCaption(period));
+    automatic->setRowVisible(&Text6[14], NewDepositJournalShown(ReadPref(Pref::VersionCdcnetEdi), period));
 }
 
 void Param::disableAll()
 {
     const bool mainPost = Workstation().MainPost;
     for (int page = 0; page < parampage::Count; ++page)
-        SSTab1->setTabEnabled(page, paramPageBuilt(page) && GeneralParamPageOpens(page, mainPost));
+        SSTab1->setTabEnabled(page, GeneralParamPageOpens(page, mainPost));
     for (int index = 0; index <= 16; ++index) {
         if (QLineEdit* box = Text1.Find(index))
             box->setEnabled(mainPost);
@@ -276,6 +296,8 @@ void Param::loadFields()
     }
     Text9[0].setText(ReadPref(Pref::RefNotaire));
     Text9[1].setText(ReadPref(Pref::RefClerc));
+    loadBrowserChoice();
+    loadTaxPage();
 }
 
 void Param::saveFields()
@@ -284,8 +306,12 @@ void Param::saveFields()
     for (int page = 0; page < parampage::Count; ++page) {
         if (page == parampage::Comptabilite)
             WritePref(Pref::ConsultationDebitCredit, Option2[1].isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (page == parampage::Taxe)
+            saveTaxPage();
         if (page == parampage::Incompat)
             saveRootLists();
+        if (page == parampage::Utilisateurs)
+            savePasswords();
         if (page == parampage::CdcNetEdi)
             WritePref(Pref(255), QString::number(Combo3->currentIndex()));
         for (const GeneralParamField& field : GeneralParamFields()) {
@@ -296,6 +322,8 @@ void Param::saveFields()
             else
                 WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
         }
+        if (page == parampage::Signaletique)
+            saveBrowserChoice();
     }
 }
 
@@ -378,8 +406,8 @@ void Param::unlockPage()
         Text5[0].setFocus();
     }
     if (page == parampage::Utilisateurs) {
-        Check4[0].setEnabled(true);
-        Command3[3].setEnabled(true);
+        for (QWidget* control : std::initializer_list<QWidget*>{&Check4[0], &Command3[0], &Command3[1], &Command3[3]})
+            control->setEnabled(true);
     }
     if (page == parampage::Utilisateurs || page == parampage::CdcNetEdi)
         CurrentUser().PROFIL = 99;
@@ -413,7 +441,16 @@ void Param::Check1_Click(int index)
 
 void Param::Command3_Click(int index)
 {
-    if (index == 3) {
+    if (index == 0 || index == 1) {
+        showPasswordBox(index);
+    } else if (index == 2) {
+        replaceReference();
+    } else if (index == 4) {
+        stayOpen_ = true;
+        Command1_Click(2);
+        stayOpen_ = false;
+        copyPasswordsToArchives();
+    } else if (index == 3) {
         userListEdited_ = true;
         if (VerifDroitAcces(accessfn::MotsDePasse))
             platform::ui::DefaultForm<DUserList>().Show(platform::ui::ShowMode::Modal);

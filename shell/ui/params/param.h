@@ -7,10 +7,14 @@
 #include "platform/ui/window.h"
 #include "shell/params/generalparams.h"
 
+#include <QComboBox>
 #include <QHash>
+#include <QListWidget>
+
+#include <functional>
 
 class QCheckBox;
-class QComboBox;
+class QFormLayout;
 class QRadioButton;
 class QLineEdit;
 class QPushButton;
@@ -28,8 +32,22 @@ public:
     // 20 "Autoriser la validation simplifiée...": the maximum in red while ticked; ticking it
     // in the shown window brings the maximum to the ceiling and says so.
     void Check1_Click(int index);
-    // 3 "Gestion avancée des utilisateurs...", 5 "Historique 'Gestion des utilisateurs'...".
+    // 0 / 1 "Modifier le mot de passe ...": the password box shows; 2 "Rechercher/Remplacer...";
+    // 3 "Gestion avancée des
+    // utilisateurs...", 4 "Copier les mots de passe dans les exercices antérieurs...",
+    // 5 "Historique 'Gestion des utilisateurs'...".
     void Command3_Click(int index);
+    // A password box left with fewer than four characters says so and keeps the focus.
+    void Text2N_LostFocus(int index);
+    // The two browser choices exclude each other; either opens the specific browser's box.
+    void Check6_Click(int index);
+    // A reference of one list chosen: the other list's selection cleared, "Rechercher/Remplacer..."
+    // enabled.
+    void List1_Click(int index);
+    // The two lists of references in use refilled; no list chosen.
+    void InitListeRef();
+    // A key typed into the last invoice (1) or credit-note (2) number offers to search it.
+    void Text3_KeyPress(int index);
     // A change of page locks it again.
     void SSTab1_Click();
     // A reference box left: its text normalised and written at once.
@@ -43,6 +61,9 @@ public:
     QTabWidget* SSTab2;
     platform::ui::ControlArray<QLineEdit> Text1;
     platform::ui::ControlArray<QLineEdit> Text2;
+    // The two built-in passwords, hidden until their button is used.
+    platform::ui::ControlArray<QLineEdit> Text2N;
+    platform::ui::ControlArray<QLineEdit> Text3;
     platform::ui::ControlArray<QLineEdit> Text4;
     platform::ui::ControlArray<QLineEdit> Text5;
     platform::ui::ControlArray<QLineEdit> Text6;
@@ -53,23 +74,50 @@ public:
     platform::ui::ControlArray<QCheckBox> Check2;
     QCheckBox* Check3 = nullptr;
     platform::ui::ControlArray<QCheckBox> Check4;
+    // The browser used on every post (0) or set on each post (1).
+    platform::ui::ControlArray<QCheckBox> Check6;
     QCheckBox* Check5 = nullptr;
+    platform::ui::ControlArray<QRadioButton> Option1;
     platform::ui::ControlArray<QRadioButton> Option2;
+    // "Compte collectif 'Notaires'" and the default land-registry office (index 1).
+    QComboBox* Combo1 = nullptr;
+    platform::ui::ControlArray<QComboBox> Combo2;
     QComboBox* Combo3 = nullptr;
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command3;
+    // The references in use in the accounts (0) and the fee notes (1).
+    platform::ui::ControlArray<QListWidget> List1;
 
     bool Unlocked() const { return unlocked_; }
 
 protected:
     void OnLoad() override;
     void Unloaded() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeControl(const GeneralParamField& field, QWidget* parent);
     void disableAll();
+    // The deposit-office journals' caption and visibility follow the new-DO period.
+    void maintainDepositJournals();
     void loadFields();
     void saveFields();
+    // "Taxe": its option groups, numbers and lists.
+    void buildTaxPage(const std::function<QFormLayout&(const QString&)>& frame);
+    void loadTaxPage();
+    void saveTaxPage();
+    // "Utilisateurs": the password boxes and their buttons, the copy into previous years.
+    void buildPasswords(QFormLayout& frame);
+    void showPasswordBox(int index);
+    void savePasswords();
+    void copyPasswordsToArchives();
+    // "Signalétique": the browser choice.
+    void buildBrowserChoice(QFormLayout& frame);
+    void loadBrowserChoice();
+    void saveBrowserChoice();
+    // "Références": the lists of references in use and their replacement.
+    void buildReferenceLists(QFormLayout& frame);
+    void replaceReference();
     // The lists of account roots of "Incompat." and PREF 43, written empty with them.
     void saveRootLists();
     void setLockedRootsEnabled(bool enabled);
@@ -83,6 +131,10 @@ private:
     bool stayOpen_ = false;
     bool userListEdited_ = false;
     int savedProfile_ = 0;
+    // The list a reference was chosen in, -1 for none.
+    int chosenReferences_ = -1;
+    // Set while one browser box unticks the other.
+    bool browserGuard_ = false;
 };
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramf.h"
+#include "shell/ui/params/paraml.h"
 
 #include <QPointer>
 
@@ -41,7 +42,9 @@ void ShowGeneralParams()
         window->Unload();
 }
 
-void ShowFarmParams()
+// Shown modally on the main post, for those who may change parameters.
+template <typename ParamWindow>
+void showMainPostParams()
 {
     if (!MayChangeParameters())
         return;
@@ -49,10 +52,20 @@ void ShowFarmParams()
         paramcommandsRefuse();
         return;
     }
-    const QPointer<ParamF> window = &platform::ui::DefaultForm<ParamF>();
+    const QPointer<ParamWindow> window = &platform::ui::DefaultForm<ParamWindow>();
     window->Show(platform::ui::ShowMode::Modal);
     if (!window.isNull() && window->IsLoaded())
         window->Unload();
+}
+
+void ShowRentParams()
+{
+    showMainPostParams<ParamL>();
+}
+
+void ShowFarmParams()
+{
+    showMainPostParams<ParamF>();
 }
 
 } // namespace kvb

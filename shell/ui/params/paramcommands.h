@@ -11,6 +11,10 @@ bool MayChangeParameters();
 // modally (other posts see the identity page only).
 void ShowGeneralParams();
 
+// "Paramètres des loyers...": on the main post, for those who may change parameters, the rent
+// parameters shown modally.
+void ShowRentParams();
+
 // "Paramètres des fermages...": on the main post, for those who may change parameters, the
 // farm-lease parameters shown modally.
 void ShowFarmParams();

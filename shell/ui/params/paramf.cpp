@@ -7,12 +7,12 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "shell/ui/params/paramfieldforms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,23 +28,10 @@ namespace kvb {
 
 namespace {
 
-// One row of a frame: a control of the window and its label.
-struct ParamfRow {
-    ParamControl control;
-    int index;
-    const char* label;
-};
-
-struct ParamfFrame {
-    int tab;
-    const char* caption;
-    QList<ParamfRow> rows;
-};
-
-const QList<ParamfFrame>& paramfFrames()
+const QList<ParamFormFrame>& paramfFrames()
 {
     using C = ParamControl;
-    static const QList<ParamfFrame> frames{
+    static const QList<ParamFormFrame> frames{
         {0, "Honoraires de gestion",
          {{C::Text, 0, "Compte de produit"},
           {C::Text, 1, "Sur fermage %"},
@@ -128,31 +115,7 @@ ParamF::ParamF()
         tabs << tab;
         SSTab1->addTab(tab, QString::fromUtf8(caption));
     }
-    QList<int> framesOnTab{0, 0, 0};
-    for (const ParamfFrame& frame : paramfFrames()) {
-        auto* box = new QGroupBox(QString::fromUtf8(frame.caption), tabs[frame.tab]);
-        auto* form = new QFormLayout(box);
-        for (const ParamfRow& row : frame.rows) {
-            QWidget* control = nullptr;
-            if (row.control == ParamControl::Text) {
-                auto* text = new QLineEdit(box);
-                Text1.Add(row.index, text);
-                control = text;
-            } else if (row.control == ParamControl::Combo) {
-                auto* combo = new QComboBox(box);
-                Combo1.Add(row.index, combo);
-                control = combo;
-            } else {
-                auto* check = new QCheckBox(QString::fromUtf8(row.label), box);
-                Check1.Add(row.index, check);
-                form->addRow(check);
-                continue;
-            }
-            form->addRow(QString::fromUtf8(row.label), control);
-        }
-        const int position = framesOnTab[frame.tab]++;
-        grids[frame.tab]->addWidget(box, position / 2, position % 2);
-    }
+    BuildParamFrames(paramfFrames(), grids, {Text1, Combo1, Check1});
     for (const ParamField& field : FarmParamFields()) {
         if (field.control == ParamControl::Text && field.maxLength > 0)
             Text1[field.index].setMaxLength(field.maxLength);
@@ -175,7 +138,7 @@ ParamF::ParamF()
     auto* periodsLayout = new QHBoxLayout(periods);
     periodsLayout->addWidget(List1);
     periodsLayout->addWidget(SSDBGrid1);
-    grids[1]->addWidget(periods, framesOnTab[1] / 2 + 1, 0, 1, 2);
+    grids[1]->addWidget(periods, grids[1]->rowCount(), 0, 1, 2);
     SSDBGrid1->setColumnCount(2);
     SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("N°Bail"), QStringLiteral("Locataire")});
     SSDBGrid1->setColumnWidth(0, platform::ui::TwipsToPixelsX(600));
@@ -211,7 +174,7 @@ ParamF::ParamF()
     Command3[0].setEnabled(false);
     Command3[1].setEnabled(false);
     Command2->setEnabled(false);
-    grids[2]->addWidget(templates, framesOnTab[2] / 2 + 1, 0, 1, 2);
+    grids[2]->addWidget(templates, grids[2]->rowCount(), 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -243,39 +206,12 @@ void ParamF::OnLoad()
 
 void ParamF::loadFields()
 {
-    for (const ParamField& field : FarmParamFields()) {
-        const QString shown = ParamShownValue(field.load, ReadPref(field.pref));
-        switch (field.control) {
-        case ParamControl::Text:
-            Text1[field.index].setText(shown);
-            break;
-        case ParamControl::Combo:
-            Combo1[field.index].setCurrentIndex(shown.toInt() < Combo1[field.index].count() ? shown.toInt() : -1);
-            break;
-        case ParamControl::Check:
-            Check1[field.index].setChecked(shown == QLatin1String("1"));
-            break;
-        }
-    }
+    LoadParamFields(FarmParamFields(), {Text1, Combo1, Check1});
 }
 
 void ParamF::saveFields()
 {
-    for (const ParamField& field : FarmParamFields()) {
-        QString shown;
-        switch (field.control) {
-        case ParamControl::Text:
-            shown = Text1[field.index].text();
-            break;
-        case ParamControl::Combo:
-            shown = QString::number(Combo1[field.index].currentIndex());
-            break;
-        case ParamControl::Check:
-            shown = Check1[field.index].isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        }
-        WritePref(field.pref, ParamStoredValue(field.save, shown));
-    }
+    SaveParamFields(FarmParamFields(), {Text1, Combo1, Check1});
 }
 
 bool ParamF::ValidControl(int index, QString& message)

@@ -122,4 +122,24 @@ TEST(GeneralParamsTest, EachControlAndParameterAppearsOnce)
     }
 }
 
+TEST(GeneralParamsTest, TheDepositJournalsFollowTheNewDoPeriod)
+{
+    const struct {
+        const char* version;
+        const char* period;
+        const char* caption;
+        bool newShown;
+    } cases[] = {
+        {"9", "0", "Journal CDC - DO", false},
+        {"11", "", "Journal CDC - DO", false},
+        {"9", "2", "Journal CDC - ANCIEN DO", true},
+        {"8", "2", "Journal CDC - ANCIEN DO", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kvb::DepositJournalCaption(QString::fromLatin1(c.period)), QString::fromLatin1(c.caption)) << c.period;
+        EXPECT_EQ(kvb::NewDepositJournalShown(QString::fromLatin1(c.version), QString::fromLatin1(c.period)), c.newShown)
+            << c.version << " " << c.period;
+    }
+}
+
 } // namespace generalparamstest

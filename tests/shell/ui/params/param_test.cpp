@@ -1,6 +1,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/users/passwordhash.h"
 #include "core/users/techcode.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
@@ -8,6 +9,9 @@
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramcommands.h"
 #include "shell/ui/users/duserlist.h"
+#include "shell/params/feenoteparams.h"
+#include "shell/params/referencesinuse.h"
+#include "tests/core/questionscript.h"
 #include "tests/core/usersfixture.h"
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
@@ -16,6 +20,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -29,6 +34,11 @@ protected:
     {
         UsersTest::SetUp();
         db.Execute(QStringLiteral("CREATE TABLE STAT (NUM COUNTER, [TYPE] SHORT, NATURE TEXT(50), RACINES TEXT(255))"));
+        db.Execute(QStringLiteral("CREATE TABLE CPT (NUM COUNTER, NCPT TEXT(8), LIB TEXT(50), [TYPE] SHORT, CLASSE TEXT(2), REF TEXT(7))"));
+        db.Execute(QStringLiteral("CREATE INDEX NUM ON CPT(NUM) WITH PRIMARY"));
+        db.Execute(QStringLiteral("CREATE TABLE TAXE (NUM COUNTER, REF TEXT(7))"));
+        db.Execute(QStringLiteral("CREATE TABLE LIGNES_TAXE (NUM COUNTER, NUMFAC TEXT(8), DATEKVB DATETIME)"));
+        db.Execute(QStringLiteral("CREATE TABLE PERVALFACT (NUM COUNTER, PIECE TEXT(8), [DATE] DATETIME)"));
         AllowZeroLength(db);
         PutPref(db, Pref::IntituleEtude, QStringLiteral("ETUDE DUPONT"));
         PutPref(db, Pref::Localite, QStringLiteral("TOURS"));
@@ -222,6 +232,177 @@ TEST_F(ParamTest, ReferencesAreNormalisedAndWrittenAsTheyAreLeft)
     window.Text9_LostFocus(0);
     EXPECT_EQ(window.Text9[0].text(), QStringLiteral("AB/CDE/12"));
     EXPECT_EQ(kvb::ReadPref(Pref::RefNotaire), QStringLiteral("AB/CDE/12"));
+}
+
+TEST_F(ParamTest, TheTaxPageLoadsItsCodesAndNumbersAndWritesThemBack)
+{
+    db.Execute(QStringLiteral("INSERT INTO CPT (NCPT, LIB, [TYPE], CLASSE) VALUES ('44220010', 'HYP.TOURS', 0, '')"));
+    db.Execute(QStringLiteral("INSERT INTO CPT (NCPT, LIB, [TYPE], CLASSE) VALUES ('44220020', 'HYP.BLOIS', 0, '')"));
+    db.Execute(QStringLiteral("INSERT INTO CPT (NCPT, LIB, [TYPE], CLASSE) VALUES ('46700000', 'NOTAIRES', 1, '')"));
+    const struct {
+        Pref pref;
+        const char* stored;
+    } stored[] = {{Pref(22), "0"},  {Pref(145), "1"}, {Pref(55), "1"},  {Pref(8), "123"}, {Pref(6), "45"},
+                  {Pref(7), "3"},   {Pref(23), "0D"}, {Pref(51), "5"},  {Pref(216), "0020"}, {Pref(143), "4670"},
+                  {Pref(326), "N"}, {Pref(215), "1"}};
+    for (const auto& value : stored)
+        PutPref(db, value.pref, QString::fromLatin1(value.stored));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.SSTab1->isTabEnabled(kvb::parampage::Taxe));
+    EXPECT_EQ(window.SSTab1->tabText(kvb::parampage::Taxe), QStringLiteral("Taxe"));
+    // The frequency "at each entry" brings the general accounts to the detail.
+    EXPECT_TRUE(window.Option1[1].isChecked());
+    EXPECT_TRUE(window.Option1[11].isChecked());
+    EXPECT_TRUE(window.Option1[8].isChecked());
+    EXPECT_FALSE(window.Option1[0].isEnabled());
+    EXPECT_EQ(window.Text3[0].text(), QStringLiteral("0123"));
+    EXPECT_EQ(window.Text3[1].text(), QStringLiteral("F00045"));
+    EXPECT_EQ(window.Text3[2].text(), QStringLiteral("A00003"));
+    EXPECT_TRUE(window.Option1[9].isChecked());
+    for (int index : {4, 5, 6})
+        EXPECT_FALSE(window.Option1[index].isChecked()) << index;
+    EXPECT_EQ(window.Combo2[1].count(), 2);
+    EXPECT_EQ(window.Combo2[1].currentText(), QStringLiteral("0020 - BLOIS"));
+    EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("4670"));
+    EXPECT_EQ(window.Text3[6].text(), QStringLiteral("N"));
+    EXPECT_TRUE(window.Check1[14].isChecked());
+
+    window.Option1[10].setChecked(true);
+    window.Command1_Click(2);
+    const struct {
+        Pref pref;
+        const char* written;
+    } written[] = {{Pref(22), "1"},  {Pref(145), "0"},  {Pref(55), "1"},    {Pref(8), "0123"}, {Pref(6), "00045"},
+                   {Pref(7), "00003"}, {Pref(23), "0D"}, {Pref(51), "5"}, {Pref(216), "0020"}, {Pref(143), "4670"}};
+    for (const auto& value : written)
+        EXPECT_EQ(kvb::ReadPref(value.pref), QString::fromLatin1(value.written)) << int(value.pref);
+}
+
+TEST_F(ParamTest, ChoosingTheCentralisationBringsTheFrequencyToTheDemand)
+{
+    PutPref(db, Pref(22), QStringLiteral("1"));
+    PutPref(db, Pref(145), QStringLiteral("1"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.Option1[0].setChecked(true);
+    EXPECT_TRUE(window.Option1[10].isChecked());
+    window.Option1[11].setChecked(true);
+    EXPECT_TRUE(window.Option1[1].isChecked());
+}
+
+TEST_F(ParamTest, TypingIntoTheLastInvoiceNumberOffersToSearchIt)
+{
+    PutPref(db, Pref::DateComptable, QStringLiteral("15/06/2024"));
+    PutPref(db, Pref(6), QStringLiteral("12"));
+    db.Execute(QStringLiteral("INSERT INTO PERVALFACT (PIECE, [DATE]) VALUES ('F00037', #03/05/2024#)"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    kvbtest::DialogScript dialogs;
+    const QString question = kvb::LastNumberQuestion(true);
+    dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+    window.Text3_KeyPress(1);
+    EXPECT_EQ(window.Text3[1].text(), QStringLiteral("F00012"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+    window.Text3_KeyPress(1);
+    EXPECT_EQ(window.Text3[1].text(), QStringLiteral("F00037"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref(6)), QStringLiteral("00037"));
+}
+
+TEST_F(ParamTest, APasswordTypedIsStoredHashedAndAnUntouchedBoxKeepsTheStoredOne)
+{
+    kvb::WritePref(Pref::MotDePasseConsultation, QStringLiteral("ancien"));
+    const QString kept = kvb::ReadPref(Pref::MotDePasseConsultation);
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_FALSE(window.Command3[0].isEnabled());
+    kvb::CurrentUser().PROFIL = 99;
+    window.Command3[0].setEnabled(true);
+    window.Command3_Click(0);
+    EXPECT_TRUE(window.Command3[0].isHidden());
+    EXPECT_FALSE(window.Text2N[0].isHidden());
+    EXPECT_TRUE(window.Text2N[0].text().isEmpty());
+
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le mot de passe doit contenir au moins 4 caractères !"));
+    window.Text2N[0].setText(QStringLiteral("abc"));
+    window.Text2N_LostFocus(0);
+    window.Text2N[0].setText(QStringLiteral("nouveau"));
+    window.Text2N_LostFocus(0);
+    window.Command1_Click(2);
+    const QString stored = kvb::ReadPref(Pref::MotDePasseAdministrateur);
+    EXPECT_TRUE(kvb::IsPasswordHash(stored));
+    EXPECT_EQ(kvb::CheckPassword(stored, QStringLiteral("nouveau")), kvb::PasswordCheck::Right);
+    EXPECT_EQ(kvb::ReadPref(Pref::MotDePasseConsultation), kept);
+}
+
+TEST_F(ParamTest, AReferenceInUseIsReplacedInTheChosenTableOnly)
+{
+    db.Execute(QStringLiteral("INSERT INTO CPT (NCPT, REF) VALUES ('41100001', 'AB')"));
+    db.Execute(QStringLiteral("INSERT INTO CPT (NCPT, REF) VALUES ('41100002', 'AB')"));
+    db.Execute(QStringLiteral("INSERT INTO CPT (NCPT, REF) VALUES ('41100003', '')"));
+    db.Execute(QStringLiteral("INSERT INTO TAXE (REF) VALUES ('AB')"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    ASSERT_EQ(window.List1[0].count(), 1);
+    EXPECT_EQ(window.List1[1].count(), 1);
+    EXPECT_FALSE(window.Command3[2].isEnabled());
+
+    window.List1[0].setCurrentRow(0);
+    window.List1_Click(0);
+    EXPECT_TRUE(window.Command3[2].isEnabled());
+    kvbtest::QuestionScript questions;
+    questions.Answer(36, 1, {{"Text1(64)", "CD"}});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, kvb::ReplaceReferenceQuestion(kvb::ReferenceTable::Accounts, "AB", "CD"));
+    window.Command3_Click(2);
+    EXPECT_EQ(Count(db, QStringLiteral("CPT"), QStringLiteral("REF='CD'")), 2);
+    EXPECT_EQ(Count(db, QStringLiteral("TAXE"), QStringLiteral("REF='AB'")), 1);
+    EXPECT_EQ(window.List1[0].item(0)->text(), QStringLiteral("CD"));
+    EXPECT_FALSE(window.Command3[2].isEnabled());
+}
+
+TEST_F(ParamTest, TheManagementFeesStayLockedUntilTheEntryPageIsUnlocked)
+{
+    PutPref(db, Pref::UtilisationCalculHonorairesGestion, QStringLiteral("1"));
+    PutPref(db, Pref::PeriodeNouveauDo, QStringLiteral("0"));
+    PutPref(db, Pref::VersionCdcnetEdi, QStringLiteral("11"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.Check2[2].isChecked());
+    EXPECT_FALSE(window.Check2[2].isEnabled());
+    EXPECT_FALSE(window.Text6[6].isEnabled());
+    EXPECT_TRUE(window.Text6[14].isHidden());
+    window.SSTab1->setCurrentIndex(kvb::parampage::Saisie);
+    windows.dcodtech.typedCode = kvb::MakeTechCode();
+    window.Command1_Click(3);
+    EXPECT_TRUE(window.Check2[2].isEnabled());
+    window.Check2[2].setChecked(false);
+    EXPECT_TRUE(window.Check2[10].isEnabled());
+    window.Check2[10].setChecked(true);
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::UtilisationCalculHonorairesGestion), QStringLiteral("0"));
+    EXPECT_EQ(kvb::ReadPref(Pref::SaisieDc), QStringLiteral("1"));
+}
+
+TEST_F(ParamTest, AnotherPostChoosesItsOwnBrowserAndOkSavesIt)
+{
+    PutPref(db, Pref::NavigateurCommun, QStringLiteral("1"));
+    PutPref(db, Pref::NavigateurIndividuel, QStringLiteral("1"));
+    PutPref(db, Pref::NavigateurInternet, QStringLiteral("commun"));
+    kvb::Workstation().MainPost = false;
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    // Both ticked in the parameters: the second wins.
+    EXPECT_FALSE(window.Check6[0].isChecked());
+    EXPECT_TRUE(window.Check6[1].isChecked());
+    EXPECT_TRUE(window.Text1[18].isEnabled());
+    window.Check6[0].setChecked(true);
+    EXPECT_FALSE(window.Check6[1].isChecked());
+    window.Text1[18].setText(QStringLiteral("/usr/bin/firefox"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::NavigateurInternet), QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NavigateurCommun), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(Pref::NavigateurIndividuel), QStringLiteral("0"));
+
+    kvb::Param& again = platform::ui::DefaultForm<kvb::Param>();
+    again.Check6[0].setChecked(false);
+    EXPECT_FALSE(again.Text1[18].isEnabled());
+    EXPECT_TRUE(again.Text1[18].text().isEmpty());
 }
 
 } // namespace paramtest
