@@ -54,6 +54,13 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid2->verticalHeader()->hide();
     SSDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The label takes the width the other columns leave.
+    const std::pair<Cell, int> widths[] = {{Cell::NoEcr, 700},  {Cell::Date, 1200},  {Cell::Jl, 400},
+                                           {Cell::Compte, 1100}, {Cell::Piece, 1900}, {Cell::Debit, 1200},
+                                           {Cell::Credit, 1200}, {Cell::Montant, 1200}, {Cell::Solde, 1200}};
+    for (const auto& [cell, twips] : widths)
+        SSDBGrid2->setColumnWidth(model_.Column(cell), platform::ui::TwipsToPixelsX(twips));
+    SSDBGrid2->horizontalHeader()->setSectionResizeMode(model_.Column(Cell::Libelle), QHeaderView::Stretch);
     for (int index = 0; index < 2; ++index) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("LSolde_%1").arg(index));
@@ -69,9 +76,9 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Command1, 0, 0);
     layout->addWidget(Command2, 0, 1);
-    layout->addWidget(lblLibSolde, 0, 3);
-    layout->addWidget(&LSolde[1], 0, 4);
-    layout->addWidget(&LSolde[0], 0, 5);
+    layout->addWidget(&LSolde[0], 0, 3);
+    layout->addWidget(lblLibSolde, 0, 4);
+    layout->addWidget(&LSolde[1], 0, 5);
     layout->addWidget(SSCommand2, 0, 6);
     layout->setColumnStretch(2, 1);
     layout->addWidget(SSDBGrid2, 1, 0, 1, 7);
@@ -94,18 +101,25 @@ platform::db::Database CptEntriesTab::ShownDb() const
     return shownDb_.isNothing() ? MainDb() : shownDb_;
 }
 
-bool CptEntriesTab::journalView() const
+CptEntriesTab::~CptEntriesTab()
 {
-    return window_.Classe.isEmpty() && window_.Combo1->currentIndex() == int(CptRecordKind::Journal);
+    closeShownExercise();
+}
+
+void CptEntriesTab::closeShownExercise()
+{
+    if (shownDb_.isNothing())
+        return;
+    // The grid lets go of the lines before their database closes.
+    model_.Bind({}, model_.DebitCredit());
+    SetShownExerciseEcr({});
+    shownDb_.Close();
+    shownDb_ = {};
 }
 
 void CptEntriesTab::Reset()
 {
-    if (!shownDb_.isNothing()) {
-        SetShownExerciseEcr({});
-        shownDb_.Close();
-        shownDb_ = {};
-    }
+    closeShownExercise();
     bAnt = false;
     window_.SSTab1->setTabText(cptentriesTab, QStringLiteral("Historique"));
 }

@@ -23,6 +23,7 @@ class CptEntriesTab : public QWidget {
     Q_OBJECT
 public:
     explicit CptEntriesTab(FCpt& window);
+    ~CptEntriesTab() override;
 
     QTableView* SSDBGrid2;
     platform::ui::ControlArray<QLabel> LSolde; // 0 the balance (or the period total), 1 "Solde à venir"
@@ -57,7 +58,7 @@ public:
     void CopyEntries();
 
 private:
-    bool journalView() const;
+    void closeShownExercise();
     void showPopup(const QPoint& position);
     void selectLine(qint32 num);
 
