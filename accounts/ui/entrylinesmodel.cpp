@@ -47,6 +47,8 @@ QString entrylinesCaption(Cell cell)
         return QStringLiteral("Crédit");
     case Cell::Montant:
         return QStringLiteral("Montant");
+    case Cell::Solde:
+        return QStringLiteral("Solde");
     default:
         return {};
     }
@@ -79,7 +81,10 @@ void SetCptAmountsAllowed(CptAmountsAllowed allowed)
 EntryLinesModel::EntryLinesModel(Layout layout, QObject* parent)
     : RecordsetRowsModel<EntryLineRow>(parent), layout_(layout)
 {
-    if (layout == Layout::Journal)
+    if (layout == Layout::Account)
+        cells_ = {Cell::NoEcr,   Cell::Date,   Cell::Jl,     Cell::Compte, Cell::Piece,  Cell::Libelle, Cell::Debit, Cell::Credit,
+                  Cell::Montant, Cell::Solde, Cell::Mt, Cell::Avance, Cell::NumCpt, Cell::EcrNum, Cell::NumJrl};
+    else if (layout == Layout::Journal)
         cells_ = {Cell::NoEcr, Cell::Date, Cell::Util, Cell::Jl, Cell::Compte, Cell::Piece, Cell::Libelle, Cell::Debit,
                   Cell::Credit, Cell::Montant, Cell::Mt, Cell::Avance, Cell::Classe, Cell::Ncpt, Cell::NumCpt};
     else
@@ -110,6 +115,8 @@ int EntryLinesModel::columnCount(const QModelIndex& parent) const
 
 EntryLineRow EntryLinesModel::readRow(const platform::db::Recordset& rs) const
 {
+    if (layout_ == Layout::Account)
+        return readAccountRow(rs);
     EntryLineRow row;
     row.num = qint32(RowNumber(rs, "NUMLIGNE"));
     row.noecr = qint32(RowNumber(rs, "NOECR"));
@@ -137,8 +144,10 @@ QVariant EntryLinesModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const EntryLineRow& row = RowAt(index.row());
     const Cell cell = CellAt(index.column());
+    if (layout_ == Layout::Account)
+        return accountData(index.row(), cell, role);
+    const EntryLineRow& row = RowAt(index.row());
     const QColor red(255, 0, 0);
     if (role == Qt::BackgroundRole) {
         if (row.avance == avance::Advance || row.avance == avance::HeldEdi)

@@ -25,6 +25,8 @@ class QGridLayout;
 
 namespace kvb {
 
+class CptEntriesTab;
+
 class FCpt : public platform::ui::Window {
     Q_OBJECT
 public:
@@ -77,6 +79,7 @@ public:
     QTableWidget* MSFlexGrid2; // FCptG: co-owners
     QTableWidget* MSFlexGrid3; // FCptG: land income
     QListWidget* ListPays;     // the countries the EDI component lists
+    CptEntriesTab* Historique; // the entries of tab 2
     QLabel* lblCrea;
 
     // The tag of box Text1(index), "" for none.

@@ -1,6 +1,7 @@
 // The controls of the account windows, made once when a window is created; LayoutCptClasse then
 // shows what its class uses.
 #include "accounts/layout/windowsizes.h"
+#include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
 
 #include "platform/uiservices/twips.h"
@@ -374,6 +375,9 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
                     QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
                    {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
     tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+
+    Historique = new CptEntriesTab(*this);
+    tabs[2]->addWidget(Historique, fcptTakeRow(tabs[2]), 0, 1, 4);
 
     ListPays->setObjectName(QStringLiteral("ListPays"));
     QGridLayout* countries = tabs[rentWindow_ ? 5 : 1];

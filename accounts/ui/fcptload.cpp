@@ -1,6 +1,7 @@
 // Loading an account into its window: the boxes, the derived captions, the lists and the grids
 // of what hangs on the account.
 #include "accounts/records/cptkinds.h"
+#include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
 
 #include "core/amounts/amounts.h"
@@ -179,6 +180,8 @@ void FCpt::LoadCptFiche()
     Check1[0].setEnabled(!(Classe == cptclass::CdcClients && !fcptText(cptRs, "CONSICLOTURE").isEmpty()
                            && Check1[0].isChecked()));
     Combo5->setCurrentText(Text1Box(QStringLiteral("TITRE"))->text());
+    Historique->Reset();
+    Historique->BuildCptEcrQuery(MainDb());
     Modif.clear();
     loading_ = false;
 }

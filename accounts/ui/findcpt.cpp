@@ -3,6 +3,7 @@
 #include "accounts/ui/dfindcpt.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/yearflags.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -16,7 +17,7 @@ RememberedCptSearch& RememberedFindCpt()
 qint32 FindCpt(const QString& text, bool showNew, bool showArchives, bool noDirect, bool bTeleactes, bool bSaisie)
 {
     DFindCpt dialog;
-    if (MainDb().Name().toUpper().replace(u'/', u'\\').contains(QLatin1String("\\ANT\\")))
+    if (IsArchiveDatabase(MainDb().Name()))
         dialog.SetCaption(QStringLiteral("Recherche de compte dans l'exercice ") + ReadPref(Pref::DateComptable));
     dialog.Load();
     // The buttons sit in one row: a hidden one leaves no gap.

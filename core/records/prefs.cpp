@@ -1,6 +1,6 @@
 #include "core/records/prefs.h"
 
-#include "core/users/currentuser.h"
+#include "core/records/auditrow.h"
 #include "core/records/maindb.h"
 #include "core/users/passwordhash.h"
 #include "core/records/prefcatalogue.h"
@@ -16,11 +16,6 @@
 namespace kvb {
 
 namespace {
-
-// The kinds of MODIFPARAM rows: a change of an audited parameter, and any change of the two
-// parameters of the dashboard alert, logged under a fixed label.
-constexpr int prefsParamChange = 4;
-constexpr int prefsAlertChange = 20;
 
 // A password of the two built-in profiles given in clear is stored as its hash; an empty one (no
 // password) and a hash stay.
@@ -43,22 +38,6 @@ bool prefsAuditTableReady()
     } catch (const platform::Error&) {
         return false;
     }
-}
-
-void prefsAddAuditRow(const QString& label, const QString& oldValue, const QString& newValue, int kind)
-{
-    // The accounting date, not the clock: a date that is not one raises to the caller.
-    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
-                                                        platform::db::dbAppendOnly);
-    AddNewRec(rs);
-    SetField(rs, QStringLiteral("VAR"), label);
-    SetField(rs, QStringLiteral("OLDVAL"), oldValue);
-    SetField(rs, QStringLiteral("NEWVAL"), newValue);
-    SetField(rs, QStringLiteral("DATE"), date);
-    SetField(rs, QStringLiteral("USERREF"), CurrentUserRef());
-    SetField(rs, QStringLiteral("TYPEMODIF"), kind);
-    UpdateRec(rs, true);
 }
 
 } // namespace
@@ -104,11 +83,11 @@ platform::Variant WritePref(Pref num, const QString& given)
 
     const bool changed = platform::Trim(value) != platform::Trim(oldValue);
     if (audited && changed)
-        prefsAddAuditRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, prefsParamChange);
+        AddModifParamRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, auditkind::ParamChange);
     if (changed && (num == Pref::AlerteTdbPasDeComptable || num == Pref::AlerteTdbEmailComptable)) {
         const QString label = num == Pref::AlerteTdbPasDeComptable ? QStringLiteral("Pas de comptable")
                                                                    : QStringLiteral("Adresse e-mail du comptable");
-        prefsAddAuditRow(label, oldValue, value, prefsAlertChange);
+        AddModifParamRow(label, oldValue, value, auditkind::AlertChange);
     }
     WriteRentProgState();
     return {};

@@ -23,6 +23,11 @@ bool IsDemoDatabase()
         && platform::UCase(platform::ToWindowsPath(db.Name())).endsWith(QLatin1String("ZIVUVU.MDB"));
 }
 
+bool IsArchiveDatabase(const QString& path)
+{
+    return platform::UCase(platform::ToWindowsPath(path)).contains(QLatin1String("\\ANT\\"));
+}
+
 bool EntryAllowed() { return yearflagsEntryAllowed(); }
 void SetEntryAllowed(bool allowed) { yearflagsEntryAllowed() = allowed; }
 

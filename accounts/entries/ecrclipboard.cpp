@@ -1,0 +1,106 @@
+#include "accounts/entries/ecrclipboard.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/files/progresswindow.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "core/workstation/doeventsguarded.h"
+#include "platform/db/daoconstants.h"
+#include "platform/db/recordset.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+
+namespace kvb {
+
+namespace {
+
+double ecrclipboardRound(double amount)
+{
+    return ParseMt(FormatNum(amount, AmountFormat()));
+}
+
+QString ecrclipboardLine(const platform::db::Recordset& rs, bool debitCredit)
+{
+    QString label = RowText(rs, "LIBELLE");
+    if (label.startsWith(u'-'))
+        label.prepend(u' ');
+    const QDate date = RowDate(rs, "DATE");
+    QStringList cells{platform::Format(RowNumber(rs, "NOECR"), QStringLiteral("00000")),
+                      date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString(), RowText(rs, "PIECE"),
+                      label};
+    const double mt = ecrclipboardRound(RowNumber(rs, "MT"));
+    if (debitCredit) {
+        cells << (mt < 0 ? PlainNumber(-mt) : QString()) << (mt > 0 ? PlainNumber(mt) : QString());
+    } else {
+        cells << PlainNumber(mt);
+    }
+    cells << PlainNumber(ecrclipboardRound(RowNumber(rs, "CREDIT_CPT") - RowNumber(rs, "DEBIT_CPT")));
+    return cells.join(u'\t');
+}
+
+} // namespace
+
+QString PlainNumber(double value)
+{
+    return platform::CStr(platform::Variant(value));
+}
+
+QString EcrClipboardText(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters,
+                         bool debitCredit, const std::function<bool(double share)>& progress)
+{
+    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenDynaset, parameters);
+    QStringList lines;
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        const double count = double(rs.RecordCount());
+        rs.MoveFirst();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (progress && !progress(double(lines.size()) / count))
+                break;
+            lines << ecrclipboardLine(rs, debitCredit);
+        }
+    }
+    rs.Close();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void CopyEcrToClipboard(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters,
+                        int type)
+{
+    Q_UNUSED(type)
+    platform::ui::Hourglass busy;
+    const QString ascending = QString(sql).replace(QStringLiteral(" DESC"), QStringLiteral(" ASC"));
+    {
+        platform::db::Recordset probe = db.OpenRecordset(ascending, platform::db::dbOpenSnapshot, parameters);
+        const bool none = probe.Eof();
+        probe.Close();
+        if (none)
+            return;
+    }
+    ProgressWindow* window = InstalledProgressWindow();
+    if (window != nullptr)
+        window->ShowCancellable(QStringLiteral("Copie des écritures..."));
+    const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+    const QString text = EcrClipboardText(db, ascending, parameters, debitCredit, [window](double share) {
+        if (window != nullptr) {
+            window->SetText(QStringLiteral("Copie en cours... ") + platform::Format(share, QStringLiteral("##0.00%")));
+            if (window->StopRequested())
+                return false;
+        }
+        DoEventsGuarded();
+        return true;
+    });
+    if (window != nullptr)
+        window->Unload();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+} // namespace kvb

@@ -1,0 +1,294 @@
+#include "accounts/ui/cptentriestab.h"
+
+#include "accounts/entries/cptbalances.h"
+#include "accounts/entries/ecrclipboard.h"
+#include "accounts/entries/linecodelf.h"
+#include "accounts/records/rowvalues.h"
+#include "accounts/ui/fcpt.h"
+#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/soldeslabels.h"
+#include "core/amounts/amounts.h"
+#include "core/dialogs/askvalue.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/amountsettings.h"
+#include "platform/db/daoconstants.h"
+#include "platform/db/workspace.h"
+#include "platform/uiservices/twips.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/keystate.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QMenu>
+
+namespace kvb {
+
+namespace {
+
+constexpr int cptentriesTab = 2;
+
+using Cell = EntryLinesModel::Cell;
+
+} // namespace
+
+CptEntriesTab::CptEntriesTab(FCpt& window)
+    : QWidget(&window),
+      SSDBGrid2(new QTableView(this)),
+      lblLibSolde(new QLabel(QStringLiteral("Solde à venir"), this)),
+      Command1(new QPushButton(QStringLiteral("Limite chronologique..."), this)),
+      Command2(new QPushButton(QStringLiteral("Exercice..."), this)),
+      SSCommand2(new QPushButton(QStringLiteral("D/C"), this)),
+      window_(window)
+{
+    setObjectName(QStringLiteral("Historique"));
+    SSDBGrid2->setObjectName(QStringLiteral("SSDBGrid2"));
+    SSDBGrid2->setModel(&model_);
+    SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SSDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SSDBGrid2->verticalHeader()->hide();
+    SSDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The label takes the width the other columns leave.
+    const std::pair<Cell, int> widths[] = {{Cell::NoEcr, 700},  {Cell::Date, 1200},  {Cell::Jl, 400},
+                                           {Cell::Compte, 1100}, {Cell::Piece, 1900}, {Cell::Debit, 1200},
+                                           {Cell::Credit, 1200}, {Cell::Montant, 1200}, {Cell::Solde, 1200}};
+    for (const auto& [cell, twips] : widths)
+        SSDBGrid2->setColumnWidth(model_.Column(cell), platform::ui::TwipsToPixelsX(twips));
+    SSDBGrid2->horizontalHeader()->setSectionResizeMode(model_.Column(Cell::Libelle), QHeaderView::Stretch);
+    for (int index = 0; index < 2; ++index) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("LSolde_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LSolde.Add(index, label);
+    }
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
+    // The exercise menu lists the previous exercises, which the program does not keep yet.
+    Command2->setEnabled(false);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Command1, 0, 0);
+    layout->addWidget(Command2, 0, 1);
+    layout->addWidget(&LSolde[0], 0, 3);
+    layout->addWidget(lblLibSolde, 0, 4);
+    layout->addWidget(&LSolde[1], 0, 5);
+    layout->addWidget(SSCommand2, 0, 6);
+    layout->setColumnStretch(2, 1);
+    layout->addWidget(SSDBGrid2, 1, 0, 1, 7);
+    lblLibSolde->hide();
+    LSolde[1].hide();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { AskLimiteChrono(); });
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
+    connect(SSDBGrid2, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { SSDBGrid2_DblClick(index.row(), platform::ui::IsControlDown()); });
+    connect(SSDBGrid2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { showPopup(at); });
+    connect(window.SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == cptentriesTab)
+            ShowSoldesFicheCpt();
+    });
+}
+
+platform::db::Database CptEntriesTab::ShownDb() const
+{
+    return shownDb_.isNothing() ? MainDb() : shownDb_;
+}
+
+CptEntriesTab::~CptEntriesTab()
+{
+    closeShownExercise();
+}
+
+void CptEntriesTab::closeShownExercise()
+{
+    if (shownDb_.isNothing())
+        return;
+    // The grid lets go of the lines before their database closes.
+    model_.Bind({}, model_.DebitCredit());
+    SetShownExerciseEcr({});
+    shownDb_.Close();
+    shownDb_ = {};
+}
+
+void CptEntriesTab::Reset()
+{
+    closeShownExercise();
+    bAnt = false;
+    window_.SSTab1->setTabText(cptentriesTab, QStringLiteral("Historique"));
+}
+
+void CptEntriesTab::BuildCptEcrQuery(platform::db::Database db)
+{
+    const platform::db::Recordset& cpt = window_.cptRs;
+    if (cpt.isNothing() || cpt.Eof() || cpt.Bof())
+        return;
+    SSDBGrid2->hide();
+    CptEcrView view;
+    view.num = qint32(RowNumber(cpt, "NUM"));
+    view.ncpt = RowText(cpt, "NCPT");
+    view.classe = RowText(cpt, "CLASSE");
+    view.jl = RowText(cpt, "JL");
+    view.kind = view.classe.isEmpty() ? CptRecordKind(qBound(0, window_.Combo1->currentIndex(), 2)) : CptRecordKind::Normal;
+    view.start = window_.sDateDEB;
+    view.end = window_.sDateFIN;
+    const QString order = GetChronoOrder();
+    query_ = kvb::BuildCptEcrQuery(db, view, order);
+    window_.sDateDEB = view.start;
+    window_.sDateFIN = view.end;
+
+    const bool journal = view.kind == CptRecordKind::Journal;
+    model_.SetAccountView(journal, window_.RentWindow(), order != QLatin1String("DESC"));
+    model_.Bind(db.OpenRecordset(query_.Sql(), 0, query_.parameters), model_.DebitCredit());
+    SSDBGrid2->setColumnHidden(model_.Column(Cell::Jl), journal);
+    SSDBGrid2->setColumnHidden(model_.Column(Cell::Compte), !journal);
+    for (Cell hidden : {Cell::Mt, Cell::Avance, Cell::NumCpt, Cell::EcrNum, Cell::NumJrl})
+        SSDBGrid2->setColumnHidden(model_.Column(hidden), true);
+
+    ShowSoldesFicheCpt();
+    const bool openYear = db.Name() == MainDb().Name();
+    if (!openYear)
+        SetBalanceCaption(&LSolde[0], u' ' + FormatNum(CptBalanceIn(db, view.num), AmountFormat()));
+    Command1->setEnabled(openYear);
+    if (query_.period) {
+        // The opening entry of a general account shown from the accounting date stays in its total.
+        const bool keepOpening = view.kind == CptRecordKind::Journal
+                                 || (view.classe.isEmpty() && openYear && !view.start.isEmpty()
+                                     && platform::IsDate(view.start) && platform::IsDate(ReadPref(Pref::DateComptable))
+                                     && platform::CDate(view.start).dateSerial()
+                                            == platform::CDate(ReadPref(Pref::DateComptable)).dateSerial());
+        SetBalanceCaption(&LSolde[0], u' ' + FormatNum(CptEcrPeriodTotal(db, query_, keepOpening), AmountFormat()));
+    }
+    LayoutGridDebitCredit();
+    SSDBGrid2->show();
+}
+
+void CptEntriesTab::ShowSoldesFicheCpt()
+{
+    const platform::db::Recordset& cpt = window_.cptRs;
+    if (window_.SSTab1->currentIndex() != cptentriesTab || cpt.isNothing() || cpt.Eof() || cpt.Bof())
+        return;
+    ShowSoldesCpt(&LSolde[0], &LSolde[1], lblLibSolde, qint32(RowNumber(cpt, "NUM")),
+                  RowNumber(cpt, "CREDIT") - RowNumber(cpt, "DEBIT"), false);
+}
+
+void CptEntriesTab::AskLimiteChrono()
+{
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.ShowModal();
+    if (dialog.retVal == 1) {
+        const QString start = dialog.Text(QStringLiteral("Text1(12)"));
+        const QString end = dialog.Text(QStringLiteral("Text1(10)"));
+        window_.sDateDEB = start;
+        window_.sDateFIN = end;
+        BuildCptEcrQuery(MainDb());
+        if (window_.Classe.isEmpty() && (window_.sDateDEB != start || window_.sDateFIN != end)) {
+            platform::ui::MsgBox(QStringLiteral("Pour les compte généraux, la limite chronologique doit être comprise "
+                                                "entre le début de l'exercice et la fin de l'exercice en cours."),
+                                 platform::ui::vbInformation, QStringLiteral("Limite chronologique"));
+            BuildCptEcrQuery(MainDb());
+        }
+    }
+    UnloadDQuestDiv();
+}
+
+void CptEntriesTab::ChooseExercise(const QString& path)
+{
+    Reset();
+    if (path.compare(MainDb().Name(), Qt::CaseInsensitive) == 0) {
+        BuildCptEcrQuery(MainDb());
+        return;
+    }
+    shownDb_ = platform::db::Database::Open(path, false, true);
+    window_.SSTab1->setTabText(cptentriesTab,
+                               QStringLiteral("Historique ") + ReadPref(Pref::DateComptable, shownDb_));
+    bAnt = true;
+    platform::db::Recordset lines = shownDb_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+    lines.SetIndex(QStringLiteral("NUM"));
+    SetShownExerciseEcr(lines);
+    if (!window_.RentWindow()) {
+        window_.sDateDEB.clear();
+        window_.sDateFIN.clear();
+    }
+    BuildCptEcrQuery(shownDb_);
+}
+
+void CptEntriesTab::SSCommand2_Click()
+{
+    if (window_.RentWindow())
+        WritePref(Pref::ConsultationDebitCredit,
+                  SSDBGrid2->isColumnHidden(model_.Column(Cell::Montant)) ? QStringLiteral("0") : QStringLiteral("1"));
+    else
+        WritePref(Pref::ConsultationDebitCredit,
+                  platform::Val(ReadPref(Pref::ConsultationDebitCredit)) != 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    LayoutGridDebitCredit();
+    ShowSoldesFicheCpt();
+}
+
+void CptEntriesTab::LayoutGridDebitCredit()
+{
+    const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+    SSDBGrid2->setColumnHidden(model_.Column(Cell::Debit), !debitCredit);
+    SSDBGrid2->setColumnHidden(model_.Column(Cell::Credit), !debitCredit);
+    SSDBGrid2->setColumnHidden(model_.Column(Cell::Montant), debitCredit);
+    SSDBGrid2->setWordWrap(debitCredit);
+    SSDBGrid2->verticalHeader()->setDefaultSectionSize(platform::ui::TwipsToPixelsY(debitCredit ? 465 : 240));
+}
+
+void CptEntriesTab::SSDBGrid2_DblClick(int row, bool ctrl)
+{
+    if (row < 0 || row >= model_.rowCount())
+        return;
+    const EntryLineRow line = model_.RowAt(row);
+    if (window_.RentWindow() && ctrl) {
+        platform::db::Recordset rs = ShownDb().OpenRecordset(QStringLiteral("SELECT CODELF FROM ECR WHERE NUM=?"),
+                                                             platform::db::dbOpenSnapshot, {line.num});
+        const QString current = rs.Eof() ? QString() : RowText(rs, "CODELF");
+        rs.Close();
+        const platform::Variant answer = AskOneValue(QStringLiteral("Nouvau code : "), QStringLiteral("Code gestion"), current);
+        const QString code = answer.isNull() || answer.isEmpty() ? QString() : platform::CStr(answer);
+        if (SetLineCodeLf(ShownDb(), line.num, code)) {
+            BuildCptEcrQuery(ShownDb());
+            selectLine(line.num);
+        }
+        return;
+    }
+    platform::ui::Hourglass busy;
+    if (line.num > 0)
+        TheFJlGen().ShowLine(line.num, line.date);
+}
+
+void CptEntriesTab::selectLine(qint32 num)
+{
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        if (model_.RowAt(row).num == num) {
+            SSDBGrid2->selectRow(row);
+            return;
+        }
+    }
+}
+
+void CptEntriesTab::CopyEntries()
+{
+    const platform::db::Recordset& cpt = window_.cptRs;
+    CopyEcrToClipboard(ShownDb(), query_.Sql(), query_.parameters, int(RowNumber(cpt, "TYPE")));
+}
+
+void CptEntriesTab::showPopup(const QPoint& position)
+{
+    if (model_.rowCount() == 0)
+        return;
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Copier les écritures"));
+    if (menu.exec(SSDBGrid2->viewport()->mapToGlobal(position)) == copy)
+        CopyEntries();
+}
+
+} // namespace kvb

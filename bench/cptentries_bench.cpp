@@ -1,0 +1,183 @@
+// The entries tab of an account window: an account of 10,000 lines on a year of 500,000, its
+// lines queried over a period, the grid's first screen drawn, the balance labels and the period
+// total; beside raw SQLite running the same queries (the sorted lines read to their count and
+// their first page, the sums) with prepared statements on the same file.
+#include "accounts/records/classtable.h"
+#include "accounts/ui/cptentriestab.h"
+#include "accounts/ui/fcpt.h"
+#include "bench/benchaccounts.h"
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/database.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kYearLines = 500000;
+constexpr int kAccountLines = 10000;
+constexpr int kClients = 2000;
+constexpr int kFirstScreen = 40;
+int gShown = 0;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The year: the client class and its clients; one client gets every 50th line, the others share
+// the rest; a few held and advance lines.
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const QString file = Folder().filePath("YEAR.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(file);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2024"));
+        kvbbench::AddAccount(year, "", "41100000", 1, "");
+        const int firstClient = kvbbench::AddAccount(year, "4110", "000001", 0, "");
+        for (int i = 2; i <= kClients; ++i)
+            kvbbench::AddAccount(year, "4110", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), 0, "");
+        gShown = firstClient;
+        kvb::ForgetMainDb();
+        year.Close();
+
+        sqlite3* raw = kvbbench::OpenRaw(file);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
+                           "REFSAISIE, CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (?, ?, ?, 12, ?, 'R0000001', '', 0, "
+                           "'LIGNE', ?, '', 0, ?, 0)",
+                           -1, &insert, nullptr);
+        for (int i = 0; i < kYearLines; ++i) {
+            const bool shown = i % (kYearLines / kAccountLines) == 0;
+            const int avance = i % 997 == 0 ? 9 : 0;
+            const int noecr = i % 1999 == 0 ? 800000 + i / 1999 + 1 : i / 2 + 1;
+            const QByteArray date = QDate(2024, 1, 1).addDays((i / 2) * 365 / (kYearLines / 2)).toString(Qt::ISODate).toLatin1();
+            sqlite3_bind_int(insert, 1, avance);
+            sqlite3_bind_int(insert, 2, noecr);
+            sqlite3_bind_int(insert, 3, shown ? firstClient : firstClient + 1 + i % (kClients - 1));
+            sqlite3_bind_text(insert, 4, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 5, i % 3 == 0 ? -12.5 : 10.0);
+            sqlite3_bind_double(insert, 6, double(i));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return file;
+    }();
+    return path;
+}
+
+void BM_CptEntries_Layer(benchmark::State& state)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    kvb::LoadClassesAux();
+    kvb::FCpt window;
+    window.Load();
+    window.Classe = QStringLiteral("4110");
+    window.command(QStringLiteral("INIT"));
+    window.command(QStringLiteral("FINDFIRST NUM=") + QString::number(gShown));
+    window.SSTab1->setCurrentIndex(2);
+    kvb::CptEntriesTab& entries = *window.Historique;
+    double seen = 0;
+    for (auto _ : state) {
+        window.sDateDEB = QStringLiteral("01/02/2024");
+        window.sDateFIN = QStringLiteral("30/11/2024");
+        entries.BuildCptEcrQuery(kvb::MainDb());
+        kvb::EntryLinesModel& model = entries.Data2();
+        for (int row = 0; row < kFirstScreen && row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column)
+                benchmark::DoNotOptimize(model.index(row, column).data());
+        }
+        seen = model.rowCount();
+    }
+    state.counters["lines"] = seen;
+    window.Unload();
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+double RawStep(sqlite3_stmt* statement, int num, const char* start = nullptr, const char* end = nullptr, int keep = 0)
+{
+    sqlite3_bind_int(statement, 1, num);
+    if (start != nullptr) {
+        sqlite3_bind_text(statement, 2, start, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, end, -1, SQLITE_STATIC);
+    }
+    double value = 0;
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        if (rows++ < keep) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+        }
+        value += sqlite3_column_double(statement, 0);
+    }
+    sqlite3_reset(statement);
+    return value + rows;
+}
+
+void BM_CptEntries_Raw(benchmark::State& state)
+{
+    YearPath();
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    sqlite3_stmt* lines = nullptr;
+    sqlite3_stmt* total = nullptr;
+    sqlite3_stmt* held = nullptr;
+    sqlite3_stmt* advance = nullptr;
+    sqlite3_stmt* account = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUMCPT=? AND DATE>=? AND DATE<=? ORDER BY AVANCE,NOECR,DATE,NUM",
+                       -1, &lines, nullptr);
+    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>=? AND DATE<=? AND (AVANCE=0 OR AVANCE IS NULL)",
+                       -1, &total, nullptr);
+    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000", -1, &held, nullptr);
+    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000", -1, &advance, nullptr);
+    sqlite3_prepare_v2(raw, "SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?", -1, &account, nullptr);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawStep(account, gShown));
+        benchmark::DoNotOptimize(RawStep(lines, gShown, "2024-02-01", "2024-11-30", kFirstScreen));
+        benchmark::DoNotOptimize(RawStep(held, gShown));
+        benchmark::DoNotOptimize(RawStep(advance, gShown));
+        benchmark::DoNotOptimize(RawStep(total, gShown, "2024-02-01", "2024-11-30"));
+    }
+    for (sqlite3_stmt* statement : {lines, total, held, advance, account})
+        sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
+BENCHMARK(BM_CptEntries_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_CptEntries_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double layer = reporter.Time("BM_CptEntries_Layer");
+    const double raw = reporter.Time("BM_CptEntries_Raw");
+    std::printf("\n%-22s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    if (layer > 0 && raw > 0)
+        std::printf("%-22s %12.2f %12.2f %8.2f\n", "account entries grid", layer, raw, layer / raw);
+    benchmark::Shutdown();
+    return 0;
+}
