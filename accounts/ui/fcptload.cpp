@@ -179,6 +179,7 @@ void FCpt::LoadCptFiche()
     Check1[0].setEnabled(!(Classe == cptclass::CdcClients && !fcptText(cptRs, "CONSICLOTURE").isEmpty()
                            && Check1[0].isChecked()));
     Combo5->setCurrentText(Text1Box(QStringLiteral("TITRE"))->text());
+    setTitleState(TitleState::Loaded);
     Modif.clear();
     loading_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/users/currentuser.h"
 #include "core/records/maindb.h"
+#include "core/records/modifparam.h"
 #include "core/users/passwordhash.h"
 #include "core/records/prefcatalogue.h"
 #include "core/records/records.h"
@@ -43,22 +44,6 @@ bool prefsAuditTableReady()
     } catch (const platform::Error&) {
         return false;
     }
-}
-
-void prefsAddAuditRow(const QString& label, const QString& oldValue, const QString& newValue, int kind)
-{
-    // The accounting date, not the clock: a date that is not one raises to the caller.
-    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
-                                                        platform::db::dbAppendOnly);
-    AddNewRec(rs);
-    SetField(rs, QStringLiteral("VAR"), label);
-    SetField(rs, QStringLiteral("OLDVAL"), oldValue);
-    SetField(rs, QStringLiteral("NEWVAL"), newValue);
-    SetField(rs, QStringLiteral("DATE"), date);
-    SetField(rs, QStringLiteral("USERREF"), CurrentUserRef());
-    SetField(rs, QStringLiteral("TYPEMODIF"), kind);
-    UpdateRec(rs, true);
 }
 
 } // namespace
@@ -104,11 +89,11 @@ platform::Variant WritePref(Pref num, const QString& given)
 
     const bool changed = platform::Trim(value) != platform::Trim(oldValue);
     if (audited && changed)
-        prefsAddAuditRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, prefsParamChange);
+        AddModifParamRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, prefsParamChange);
     if (changed && (num == Pref::AlerteTdbPasDeComptable || num == Pref::AlerteTdbEmailComptable)) {
         const QString label = num == Pref::AlerteTdbPasDeComptable ? QStringLiteral("Pas de comptable")
                                                                    : QStringLiteral("Adresse e-mail du comptable");
-        prefsAddAuditRow(label, oldValue, value, prefsAlertChange);
+        AddModifParamRow(label, oldValue, value, prefsAlertChange);
     }
     WriteRentProgState();
     return {};

@@ -1,0 +1,28 @@
+#include "core/records/modifparam.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/users/currentuser.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+void AddModifParamRow(const QString& label, const QString& oldValue, const QString& newValue, int kind)
+{
+    // The accounting date, not the clock.
+    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
+                                                        platform::db::dbAppendOnly);
+    AddNewRec(rs);
+    SetField(rs, QStringLiteral("VAR"), label);
+    SetField(rs, QStringLiteral("OLDVAL"), oldValue);
+    SetField(rs, QStringLiteral("NEWVAL"), newValue);
+    SetField(rs, QStringLiteral("DATE"), date);
+    SetField(rs, QStringLiteral("USERREF"), CurrentUserRef());
+    SetField(rs, QStringLiteral("TYPEMODIF"), kind);
+    UpdateRec(rs, true);
+}
+
+} // namespace kvb
