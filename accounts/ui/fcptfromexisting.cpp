@@ -17,10 +17,18 @@ namespace {
 // The new account is linked to every party of the source it is not linked to yet.
 void fcptfromexistingLinkParties(qint32 source, qint32 target)
 {
-    MainDb().Execute(QStringLiteral("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) SELECT ?, NUMINTERV FROM CPTINTERV AS S "
-                                    "WHERE S.NUMCPT=? AND NOT EXISTS (SELECT 1 FROM CPTINTERV AS T WHERE T.NUMCPT=? "
-                                    "AND T.NUMINTERV=S.NUMINTERV)"),
-                     {target, source, target});
+    platform::db::Recordset links = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUMINTERV FROM CPTINTERV WHERE NUMCPT=?"), platform::db::dbOpenSnapshot, {source});
+    for (; !links.Eof(); links.MoveNext()) {
+        const platform::Variant party = links.Value(u"NUMINTERV");
+        platform::db::Recordset known = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUMCPT FROM CPTINTERV WHERE NUMCPT=? AND NUMINTERV=?"), 0, {target, party});
+        const bool linked = !known.Eof();
+        known.Close();
+        if (!linked)
+            MainDb().Execute(QStringLiteral("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)"), {target, party});
+    }
+    links.Close();
 }
 
 } // namespace

@@ -135,3 +135,30 @@ TEST_F(SavingWindows, ANewGeneralAccountCompletesItsNumber)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SavingWindows, ANameEndingWithAStarCopiesAnExistingClientIntoANewAccount)
+{
+    db.Execute("UPDATE CPT SET JFC_ADRESSE='2 PLACE DU MARCHE', REF='ABC1234', BQ_BANQUE='CDC' WHERE NUM=?", {first});
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, 77)", {first});
+    ASSERT_TRUE(commands.Run("MenuCptPart", 0));
+    kvb::FCpt& clients = window(1);
+    clients.command("NEW");
+    type(clients.Text1[1], "ALPHA*");
+    QString message;
+    EXPECT_TRUE(clients.ValidChampCpt(1, message));
+    const QString num = value("SELECT NUM FROM CPT WHERE LIB='ALPHA' AND NUM<>?", {first});
+    ASSERT_FALSE(num.isEmpty());
+    EXPECT_EQ(value("SELECT NCPT FROM CPT WHERE NUM=?", {num.toInt()}), "003011");
+    EXPECT_EQ(value("SELECT JFC_ADRESSE FROM CPT WHERE NUM=?", {num.toInt()}), "2 PLACE DU MARCHE");
+    EXPECT_EQ(value("SELECT BQ_BANQUE FROM CPT WHERE NUM=?", {num.toInt()}), "")
+        << "bank boxes stay locked for a user without the bank-details right";
+    EXPECT_EQ(value("SELECT REF FROM CPT WHERE NUM=?", {num.toInt()}), "") << "the reference and the matter are not copied";
+    EXPECT_EQ(value("SELECT AFF FROM CPT WHERE NUM=?", {num.toInt()}), "");
+    EXPECT_EQ(value("SELECT NUMINTERV FROM CPTINTERV WHERE NUMCPT=?", {num.toInt()}), "77");
+    EXPECT_EQ(clients.Text1[1].text(), "ALPHA");
+    EXPECT_EQ(clients.Modif, "*") << "the card shows as changed until saved again";
+}
+
+} // namespace
