@@ -3,6 +3,8 @@
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/saving/autonumbers.h"
+#include "accounts/saving/generalnumbers.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/iban.h"
 #include "core/bank/ibanduplicate.h"
@@ -12,6 +14,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/users/notaireclercref.h"
+#include "core/users/techintervention.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 
@@ -24,11 +27,6 @@ namespace {
 // Parameter 330: copy the title into the name of a new class account.
 constexpr int fieldchecksTitleIntoName = 330;
 
-bool fieldchecksTechnician()
-{
-    return platform::UCase(ReadProgramParam(QStringLiteral("MODE"), QString())) == QLatin1String("TECH");
-}
-
 bool fieldchecksEdi85()
 {
     return Settings().EdiVersion >= QLatin1String("8.5");
@@ -40,17 +38,27 @@ bool fieldchecksBankPresent(const CptCard& card)
            || (card.isVisible(QStringLiteral("BQ_CLE")) && !card.value(QStringLiteral("BQ_CLE")).isEmpty());
 }
 
-bool fieldchecksTitle(CptCard& card, QString& message)
+bool fieldchecksTitle(CptCard& card, QString& message, const CptCheckServices& services)
 {
     QString& title = card[QStringLiteral("LIB")];
     if (title.trimmed().isEmpty()) {
         message = QStringLiteral("L'intitulé du compte est obligatoire !");
         return false;
     }
+    if (title.trimmed().endsWith(u'*') && services.fromExisting)
+        return services.fromExisting(card, message);
     title = platform::UCase(title.trimmed());
     if (ReadPref(Pref(fieldchecksTitleIntoName)) == QLatin1String("1") && !card.classe.isEmpty() && card.isNew
         && card.value(QStringLiteral("JFC_NOM")).isEmpty())
         card[QStringLiteral("JFC_NOM")] = title;
+    // A new class account shows the automatic number it would take now; the save takes it again
+    // under the posting lock.
+    QString& number = card[QStringLiteral("NOCPT")];
+    if (!card.classe.isEmpty() && card.numCptForce == 0 && (card.isNew || platform::Val(number.right(6)) == 0)) {
+        if (title.startsWith(u'|'))
+            title = title.mid(1).trimmed();
+        number = card.classe + u'-' + GetNextNCptMeca(title);
+    }
     return true;
 }
 
@@ -152,7 +160,7 @@ bool fieldchecksRibKey(CptCard& card, QString& message)
         if (!edi)
             message += QStringLiteral("\rSi le problème persiste, laissez éventuellement la clé vierge afin de la "
                                       "compléter plus tard.");
-        if (fieldchecksTechnician())
+        if (IsTechMode())
             message += u' ' + expected;
         const bool wasEmpty = key.isEmpty();
         key.clear();
@@ -205,7 +213,7 @@ bool fieldchecksIbanBic(CptCard& card, const QString& tag, QString& message)
         const QString expected = CalcIban(text.left(2), QString(text.mid(2)).remove(u' ').mid(2));
         if (expected != text) {
             message = QStringLiteral("Le code de contrôle de l'IBAN n'est pas correct!");
-            if (fieldchecksTechnician())
+            if (IsTechMode())
                 message += u'\r' + expected;
             return false;
         }
@@ -252,7 +260,9 @@ bool ValidCptField(CptCard& card, const QString& tag, QString& message, const Cp
 {
     message.clear();
     if (tag == QLatin1String("LIB"))
-        return fieldchecksTitle(card, message);
+        return fieldchecksTitle(card, message, services);
+    if (tag == QLatin1String("NOCPT") && card.classe.isEmpty())
+        return ValidGeneralNumber(card[tag], card.typeIndex, message);
     if (tag == QLatin1String("JFC_CODPOST") || tag == QLatin1String("JFC_VILLE"))
         return fieldchecksPlace(card, tag == QLatin1String("JFC_CODPOST"), services);
     if (tag == QLatin1String("JFC_PAYS") && card.classe == cptclass::CdcClients) {

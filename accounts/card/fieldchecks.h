@@ -21,6 +21,8 @@ struct CptCard {
     bool modifRef = false;              // bModifRef
     int tab = 0;                        // the current tab, set to 1 by the bank-name rule
     qint32 numCptRev = 0;               // lNumCPTREV: the owner's remittance account
+    int typeIndex = 0;                  // the general account's type list (1 "Collectif")
+    qint32 numCptForce = 0;             // a record number the new account must take
 
     QString& operator[](const QString& tag) { return fields[tag]; }
     QString value(const QString& tag) const;
@@ -37,6 +39,9 @@ struct CptCheckServices {
     // account is shown with.
     std::function<qint32(const QString& text)> findCpt;
     std::function<QString(qint32 num)> accountCaption;
+    // A title ending with "*": the account is made from an existing one; the check's answer. The
+    // card is given back as the window then shows it.
+    std::function<bool(CptCard& card, QString& message)> fromExisting;
 };
 
 // The rule of the field whose box carries tag; fields without a rule are valid unchanged.

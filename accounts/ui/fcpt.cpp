@@ -65,6 +65,8 @@ void FCpt::OnCommand(const QString& name, const QString& argument)
         ShowFirstCpt();
     } else if (command == QLatin1String("REFRESHSAISIE")) {
         bRefreshSaisie = true;
+    } else if (command.startsWith(QLatin1String("NEW"))) {
+        newCommand(command);
     }
 }
 
@@ -251,13 +253,15 @@ void FCpt::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
     if (mode != platform::ui::UnloadMode::ControlMenu)
         return;
     cancel = true;
-    hideByUser();
+    if (AskSaveCpt())
+        hideByUser();
 }
 
 void FCpt::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        hideByUser();
+        if (AskSaveCpt())
+            hideByUser();
         return;
     }
     Window::keyPressEvent(event);
@@ -307,6 +311,16 @@ bool FCpt::showCurrentIfAllowed()
 
 void FCpt::Toolbar_Click(int index)
 {
+    if (index == 4) {
+        SaveCpt();
+        return;
+    }
+    if (!AskSaveCpt())
+        return;
+    if (index == 0) {
+        NewCpt();
+        return;
+    }
     if (index == 7) {
         SetViewCpt(view == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
         return;
@@ -352,13 +366,17 @@ CptCard FCpt::cardFromBoxes() const
     card.num = cptRs.isNothing() || cptRs.Eof() ? 0 : qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))));
     for (const auto& [index, tag] : tags_) {
         card.fields[tag] = Text1[index].text();
-        card.visible[tag] = !Text1[index].isHidden();
+        // A box of a hidden frame (the journal frame of a class account) is not shown either.
+        const QWidget* frame = Text1[index].parentWidget();
+        card.visible[tag] = !Text1[index].isHidden() && !(qobject_cast<const QGroupBox*>(frame) && frame->isHidden());
     }
     card.lastCp = lastCp_;
     card.lastLoc = lastLoc_;
     card.modifRef = modifRef_;
     card.tab = SSTab1->currentIndex();
     card.numCptRev = lNumCPTREV;
+    card.typeIndex = Combo1->currentIndex();
+    card.numCptForce = numCPTForce;
     return card;
 }
 
@@ -382,6 +400,11 @@ bool FCpt::ValidChampCpt(int index, QString& message)
     };
     services.findCpt = [](const QString& text) { return FindCpt(text, false, false); };
     services.accountCaption = [](qint32 num) { return cptCaption(num); };
+    services.fromExisting = [this](CptCard& shown, QString& text) {
+        const bool valid = createFromExisting(shown.value(QStringLiteral("LIB")).trimmed(), text);
+        shown = cardFromBoxes();
+        return valid;
+    };
     const bool valid = ValidCptField(card, tag, message, services);
     lNumCPTREV = card.numCptRev;
     for (const auto& [boxIndex, boxTag] : tags_) {

@@ -2,11 +2,12 @@
 // the general accounts and the client classes, FCptG (rentWindow) the four rent and farm-lease
 // classes with their management tab. Other windows drive it through command(): "INIT",
 // "MOVEFIRST", "SHOW", "SHOWMODAL",
-// "FINDFIRST NUM=<n>", "REFRESHSAISIE".
+// "FINDFIRST NUM=<n>", "REFRESHSAISIE", "NEW", "NEW AND SEND", "NEW AND SENDTAXE", "NEW AND SENDTAXENOT2".
 #pragma once
 
 #include "accounts/card/fieldchecks.h"
 #include "accounts/layout/classlayout.h"
+#include "accounts/saving/cptcardwrite.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
@@ -115,6 +116,22 @@ public:
     // ValidChampCpt: the rule of box Text1(index); the box takes the normalised value.
     bool ValidChampCpt(int index, QString& message);
 
+    // Saving (fcptsave.cpp): a new card ("Nouveau", command "NEW"), the save prompt, the checks of
+    // the whole card and the save ("Enregistrer"). numCPTForce and dateForce: the record number and
+    // creation date a new account must take; bSuspendSend: the save does not answer its requester.
+    qint32 numCPTForce = 0;
+    platform::Variant dateForce;
+    bool bSuspendSend = false;
+    bool bFinStar = false; // the title was ended with "*": no duplicate question for the copy
+    void NewCpt();
+    bool AskSaveCpt();
+    bool ValidFicheCpt();
+    bool SaveCpt();
+    // The title's state: black for a new card, grey for a loaded record, dark grey when an
+    // existing class account asked a new automatic number.
+    enum class TitleState { New, Loaded, NewNumber };
+    TitleState TitleColour() const { return titleState_; }
+
 protected:
     void OnCommand(const QString& name, const QString& argument) override;
     // Closed by the user, the window is only hidden: it keeps its class and its list.
@@ -145,6 +162,12 @@ private:
     void showJournalPanel();
     bool showCurrentIfAllowed();
     CptCard cardFromBoxes() const;
+    CptCardWrite cardForSave() const;
+    void setTitleState(TitleState state);
+    void enableTabsBeyondFirst(bool enabled);
+    void newCommand(const QString& command);
+    // Part of the title's check: an account made from an existing one ("name*").
+    bool createFromExisting(const QString& title, QString& message);
     // An account's code and title, as its box shows it.
     static QString cptCaption(const platform::Variant& num);
 
@@ -160,6 +183,8 @@ private:
     QString lastCp_, lastLoc_;
     bool modifRef_ = false; // bModifRef: the reference was typed in since the card was loaded
     bool loading_ = false;
+    TitleState titleState_ = TitleState::Loaded;
+    bool justCreated_ = false;
 };
 
 } // namespace kvb

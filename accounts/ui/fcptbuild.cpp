@@ -186,7 +186,8 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    const std::pair<int, const char*> buttons[] = {{3, "Précédent"}, {2, "Suivant"}, {7, "Liste"}};
+    const std::pair<int, const char*> buttons[] = {
+        {0, "Nouveau"}, {3, "Précédent"}, {2, "Suivant"}, {4, "Enregistrer"}, {7, "Liste"}};
     for (const auto& [index, caption] : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
         button->setObjectName(QStringLiteral("Toolbar_%1").arg(index));

@@ -182,6 +182,7 @@ void FCpt::LoadCptFiche()
     Combo5->setCurrentText(Text1Box(QStringLiteral("TITRE"))->text());
     Historique->Reset();
     Historique->BuildCptEcrQuery(MainDb());
+    setTitleState(TitleState::Loaded);
     Modif.clear();
     loading_ = false;
 }

@@ -6,6 +6,7 @@
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/flistecpt.h"
 #include "accounts/ui/fjlgen.h"
+#include "accounts/ui/newaccount.h"
 
 namespace kvb::accounts {
 
@@ -17,17 +18,23 @@ constexpr int lookupmenuRechercheEcritures = 8;
 constexpr int lookupmenuPlanComptable = 21;
 constexpr int lookupmenuOngletEcritures = 2;
 constexpr int lookupmenuListesComptes = 2;
+constexpr int lookupmenuCreationCompte = 2;
+// The account search's answer "Nouveau...".
+constexpr qint32 findcptNouveau = -2;
 
 } // namespace
 
 void RegisterLookupMenuCommands(MenuCommands& commands)
 {
-    // Neither the account creation nor the archive search is offered yet: their buttons stay hidden.
+    // The archive search is not offered yet: its button stays hidden.
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuConsulterCompte, [](int) {
-        const qint32 num = FindCpt(QString(), false, false);
-        if (num > 0)
+        const qint32 num = FindCpt(QString(), true, false);
+        if (num == findcptNouveau)
+            NewAuxiliaryAccount();
+        else if (num > 0)
             OpenFicheCpt(num, 0, lookupmenuOngletEcritures, false, false);
     });
+    commands.Add(QStringLiteral("MenuConsulte"), lookupmenuCreationCompte, [](int) { NewAuxiliaryAccount(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuJournaux, [](int) { OpenFJlGen(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuRechercheEcritures, [](int) { OpenDRechEcr(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuPlanComptable, [](int) { ShowDPcn(); });

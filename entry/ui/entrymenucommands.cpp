@@ -1,6 +1,8 @@
 #include "entry/ui/entrymenucommands.h"
 
+#include "accounts/saving/accountsavehooks.h"
 #include "core/records/prefs.h"
+#include "entry/centralisation/centraliser.h"
 #include "core/settings/amountsettings.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -70,6 +72,8 @@ FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area)
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
+    // A renamed account's journal-95 line is centralised at once.
+    InstallAccountSaveHooks({.centralise = [] { Centraliser(); }, .renumEntryGrid = {}});
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
                  [area](int) { ShowFSaisie(false, area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisieAvance,

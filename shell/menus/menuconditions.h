@@ -2,6 +2,7 @@
 // parameters of the open accounting-year database, the program's KVB.INI and the data folder.
 #pragma once
 
+#include "core/records/depositaccountmode.h"
 #include "core/records/prefnames.h"
 
 #include <QString>
@@ -11,10 +12,8 @@ namespace kvb {
 // The numeric value of a parameter (Val of its text; 0 when missing).
 double PrefNumber(Pref num);
 
-// The follow-up of dormant client accounts towards the new deposit account: CDCNet-EDI version
-// (parameter 334) 9 or more, deposit period (parameter 364) above 0, and not a chamber or regional
-// council (parameter 365 is 1).
-bool NewDepositAccountMode();
+// NewDepositAccountMode (core/records/depositaccountmode.h) is the follow-up of dormant client
+// accounts towards the new deposit account.
 
 // The levies and IFU menu: KVB.INI [PARAM] MAJIFU is 1, or parameter 393 is above 0 with the
 // new deposit-account mode.

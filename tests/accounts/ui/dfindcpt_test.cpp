@@ -74,7 +74,7 @@ TEST_F(AccountSearch, F2FindsOneAccountAndOpensItsWindow)
 {
     whenShown([](kvb::DFindCpt& dialog) {
         EXPECT_EQ(dialog.Caption(), "Recherche d'un compte dans l'exercice en  cours");
-        EXPECT_FALSE(dialog.Command2->isVisibleTo(&dialog)) << "no creation yet";
+        EXPECT_TRUE(dialog.Command2->isVisibleTo(&dialog)) << "\"Nouveau...\" creates an account";
         EXPECT_FALSE(dialog.Command4->isVisibleTo(&dialog));
         dialog.Text1->setText("4110-1001");
         press(dialog.Text1, Qt::Key_Return);

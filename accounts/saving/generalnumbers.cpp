@@ -1,0 +1,153 @@
+#include "accounts/saving/generalnumbers.h"
+
+#include "core/records/maindb.h"
+#include "core/records/auditrow.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "platform/os/textfile.h"
+#include "platform/vb/conversions.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace kvb {
+
+namespace {
+
+constexpr int generalnumbersLength = 8;
+constexpr qint64 generalnumbersHighest = 99999998;
+// Parameters 84 (rent bank journal) and 110 (farm-lease financial journal).
+constexpr int generalnumbersRentBankJournal = 84;
+constexpr int generalnumbersFarmJournal = 110;
+
+QString generalnumbersDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, generalnumbersLength, 10, QLatin1Char('0'));
+}
+
+// A typed prefix becomes the first free number of its series; eight digits stay as they are.
+QString generalnumbersComplete(const QString& typed)
+{
+    if (typed.length() >= generalnumbersLength)
+        return typed;
+    const int missing = generalnumbersLength - int(typed.length());
+    const int first = typed == QLatin1String("40111") || typed == QLatin1String("40112") ? 1 : 0;
+    QString candidate;
+    for (int counter = first; counter <= 999; ++counter) {
+        candidate = typed + QStringLiteral("%1").arg(counter, missing, 10, QLatin1Char('0'));
+        if (candidate.length() > generalnumbersLength || !GeneralNumberTaken(candidate))
+            break;
+    }
+    return candidate;
+}
+
+} // namespace
+
+bool GeneralNumberTaken(const QString& number)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='' AND NCPT=?"), 0, {number});
+    const bool taken = !rs.Eof();
+    rs.Close();
+    return taken;
+}
+
+bool ValidGeneralNumber(QString& number, int typeIndex, QString& message)
+{
+    message.clear();
+    QString text = number.trimmed();
+    if (platform::Val(text) > 0)
+        text = generalnumbersComplete(text);
+    // The value written in digits, followed by zeros, cut to eight digits; more digits than that
+    // are refused as out of range.
+    const qint64 value = qint64(platform::Val(text));
+    number = (QString::number(value < 0 ? 0 : value) + QString(generalnumbersLength, u'0')).left(generalnumbersLength);
+    if (value < 1 || qint64(platform::Val(number)) > generalnumbersHighest || text.length() > generalnumbersLength) {
+        message = QStringLiteral("Ce numéro de compte n'est pas valide !");
+        return false;
+    }
+    if (GeneralNumberTaken(number)) {
+        message = QStringLiteral("Ce numéro de compte existe déjà !");
+        return false;
+    }
+    if (!IsCptInAnxPcn(number)) {
+        message = QStringLiteral("Ce numéro de compte n'est pas prévu au plan comptable A.D.S.N !");
+        return false;
+    }
+    return ValidCollectifCpt(number, typeIndex, message);
+}
+
+bool ValidCollectifCpt(const QString& number, int typeIndex, QString& message)
+{
+    if (typeIndex != 1)
+        return true;
+    if (!number.endsWith(QLatin1String("0000"))) {
+        message = QStringLiteral("Les 4 derniers chiffres d'un compte collectif doivent être zéro.");
+        return false;
+    }
+    if (ReadPref(Pref::ChambreOuCrn) != QLatin1String("1") && !number.startsWith(QLatin1String("411"))
+        && !number.startsWith(QLatin1String("461")) && !number.startsWith(QLatin1String("416"))) {
+        message = QStringLiteral("Un compte collectif doit obligatoirement être en classe 411 ou 461.");
+        return false;
+    }
+    return true;
+}
+
+bool IsCptInAnxPcn(const QString& number)
+{
+    const QString path = platform::MapPath(GetDataFolder() + QStringLiteral("ANX\\PCN.ANX"));
+    if (!QFileInfo::exists(path))
+        return true;
+    for (const QString& line : platform::ReadTextLines(path)) {
+        const QString prefix = line.trimmed();
+        if (platform::Val(prefix) > 0 && number.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+void RenumCptGeneral(const QString& number, const QString& title, const QString& journal)
+{
+    if (GeneralNumberTaken(number)) {
+        qint64 free = qint64(platform::Val(number)) + 1;
+        while (GeneralNumberTaken(generalnumbersDigits(free)))
+            ++free;
+        MainDb().Execute(QStringLiteral("UPDATE CPT SET NCPT=? WHERE NCPT=? AND CLASSE=''"),
+                         {generalnumbersDigits(free), number});
+    }
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=0"), platform::db::dbOpenDynaset);
+    AddNewRec(rs);
+    SetField(rs, QStringLiteral("NCPT"), number);
+    SetField(rs, QStringLiteral("LIB"), title);
+    SetField(rs, QStringLiteral("CLASSE"), QString());
+    SetField(rs, QStringLiteral("TYPE"), journal.isEmpty() ? 0 : 2);
+    if (!journal.isEmpty())
+        SetField(rs, QStringLiteral("JL"), journal);
+    SetField(rs, QStringLiteral("DATECREA"), platform::CDate(ReadPref(Pref::DateComptable)));
+    UpdateRec(rs, false);
+    rs.Close();
+    AddModifParamRow(QStringLiteral("COMPTE"), QString(), number + u' ' + title, auditkind::Creation);
+}
+
+QString GetJlReservesList()
+{
+    static const QRegularExpression others(QStringLiteral("[^0-9]+"));
+    QString list = u'/' + ReadPref(Pref::JournauxToujoursSoldes).replace(others, QStringLiteral("/")) + u'/';
+    list.replace(QStringLiteral("//"), QStringLiteral("/"));
+    for (const Pref journal : {Pref::JlCdcDcn, Pref::JlCdcAncienDo, Pref::JlChequesEnPortefeuille,
+                               Pref::JlChequesOfficeAEncaisser}) {
+        const QString code = ReadPref(journal);
+        if (!code.isEmpty())
+            list += code + u'/';
+    }
+    if (!ReadPref(Pref::JlChequesOfficeAEncaisser).isEmpty()) {
+        for (const int journal : {generalnumbersRentBankJournal, generalnumbersFarmJournal})
+            list += ReadPref(Pref(journal)) + u'/';
+    }
+    return list;
+}
+
+} // namespace kvb

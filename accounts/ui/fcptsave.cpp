@@ -1,0 +1,311 @@
+// The account window's new card, save prompt, checks of the whole card and save.
+#include "accounts/ui/fcpt.h"
+
+#include "accounts/records/cptkinds.h"
+#include "accounts/saving/savecpt.h"
+#include "core/records/records.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/techintervention.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QAbstractButton>
+
+namespace kvb {
+
+namespace {
+
+// The classes whose duplicate title and matter the checks look for, in the order they are
+// looked for in the caption.
+const char* const fcptsaveDuplicateClasses[] = {"4110", "4111", "4112", "4113", "4114", "4160", "4118", "4119", "4610"};
+
+// The last box the checks of a new card and of a card already checked go through.
+constexpr int fcptsaveLastNewField = 37;
+constexpr int fcptsaveLastField = 42;
+
+void fcptsaveRefuse(const QString& message, const QString& title = QStringLiteral("Saisie erronée"))
+{
+    platform::ui::MsgBox(message, platform::ui::vbExclamation, title);
+}
+
+} // namespace
+
+void FCpt::setTitleState(TitleState state)
+{
+    titleState_ = state;
+    const QString colour = state == TitleState::New      ? QStringLiteral("rgb(0, 0, 0)")
+                           : state == TitleState::Loaded ? QStringLiteral("rgb(128, 128, 128)")
+                                                         : QStringLiteral("rgb(70, 70, 70)");
+    Text1[1].setStyleSheet(QStringLiteral("color: ") + colour + u';');
+}
+
+void FCpt::enableTabsBeyondFirst(bool enabled)
+{
+    for (int tab = 1; tab < SSTab1->count(); ++tab)
+        SSTab1->setTabEnabled(tab, enabled);
+}
+
+void FCpt::newCommand(const QString& command)
+{
+    NewCpt();
+    bSendNew = command == QLatin1String("NEW AND SEND");
+    bSendNewTaxe = command == QLatin1String("NEW AND SENDTAXE");
+    bSendNewTaxeNot2 = command == QLatin1String("NEW AND SENDTAXENOT2");
+}
+
+void FCpt::NewCpt()
+{
+    if (!rentWindow_ && Classe == cptclass::CdcClients && !IsTechMode()) {
+        platform::ui::MsgBox(
+            QStringLiteral("Il est désormais indispensable que les intitulés des comptes 4110 et 4119 soient strictement "
+                           "identiques afin que le programme les associe comme des comptes liés.\r\rVeuillez utiliser la "
+                           "fenêtre \"Consi&gnation...\"  du module \"Ecritures automatiques\" de la saisie des écritures."),
+            platform::ui::vbOKOnly, QStringLiteral("Création de compte interdite !"));
+        return;
+    }
+    const platform::ui::Hourglass busy;
+    loading_ = true;
+    Combo5->setCurrentIndex(0);
+    SetViewCpt(QStringLiteral("1"));
+    New = QStringLiteral("*");
+    enableTabsBeyondFirst(false);
+    lblCrea->clear();
+    if (rentWindow_) {
+        MSFlexGrid2->setRowCount(0);
+        lNumCPTREV = 0;
+    }
+    for (const auto& [index, tag] : tags_) {
+        QLineEdit& box = Text1[index];
+        box.setEnabled(true);
+        box.setReadOnly(false);
+        box.setStyleSheet(QString());
+        box.clear();
+    }
+    Text1[0].setEnabled(Classe.isEmpty());
+    setTitleState(TitleState::New);
+    if (ComboRel->count() > 0)
+        ComboRel->setCurrentIndex(0);
+    for (int check : {0, 1, 3})
+        Check1[check].setChecked(false);
+    Frame(QStringLiteral("Frame1"))->setVisible(true);
+    SSTab1->setVisible(true);
+    if (Classe.isEmpty()) {
+        Combo1->setCurrentIndex(0);
+        Combo1->setEnabled(true);
+        Text1Box(QStringLiteral("JL"))->setEnabled(true);
+        showJournalPanel();
+    }
+    if (rentWindow_) {
+        for (int combo = 0; combo <= 4; ++combo) {
+            if (Combo3[combo].count() > 0)
+                Combo3[combo].setCurrentIndex(0);
+        }
+        if (Combo3[0].count() > 1)
+            Combo3[0].setCurrentIndex(1);
+    } else {
+        Combo3[0].setCurrentIndex(0);
+    }
+    if (Combo4->count() > 0)
+        Combo4->setCurrentIndex(0);
+    MSFlexGrid1->setRowCount(0);
+    SSTab1->setCurrentIndex(0);
+    numCPTForce = 0;
+    dateForce = platform::Variant();
+    bFinStar = false;
+    justCreated_ = false;
+    Modif.clear();
+    loading_ = false;
+    QLineEdit& first = Classe.isEmpty() ? Text1[0] : Text1[1];
+    first.setFocus();
+}
+
+bool FCpt::AskSaveCpt()
+{
+    if (Modif.isEmpty()) {
+        New.clear();
+        enableTabsBeyondFirst(true);
+        return true;
+    }
+    const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
+                                            platform::ui::vbYesNoCancel | platform::ui::vbExclamation,
+                                            QStringLiteral("Attention !"));
+    if (answer == platform::ui::vbCancel)
+        return false;
+    if (answer == platform::ui::vbYes) {
+        if (!ValidFicheCpt() || !SaveCpt())
+            return false;
+        New.clear();
+        enableTabsBeyondFirst(true);
+    }
+    Modif.clear();
+    return true;
+}
+
+bool FCpt::ValidFicheCpt()
+{
+    QString classe;
+    for (const char* code : fcptsaveDuplicateClasses) {
+        if (Caption().contains(QLatin1String(code))) {
+            classe = QString::fromLatin1(code);
+            break;
+        }
+    }
+    const QString title = Text1Box(QStringLiteral("LIB"))->text().trimmed();
+    QLineEdit* matterBox = Text1Box(QStringLiteral("AFF"));
+    const QString matter = matterBox != nullptr ? matterBox->text().trimmed() : QString();
+    if (New != QLatin1String("---") && !classe.isEmpty() && !title.isEmpty()) {
+        if (New == QLatin1String("*")) {
+            if (!bFinStar && SameTitleMatterExists(classe, title, matter)) {
+                if (!matter.isEmpty()) {
+                    fcptsaveRefuse(QStringLiteral("Un compte ") + title + QStringLiteral(" avec l'affaire ") + matter
+                                       + QStringLiteral(" existe déjà !\r\rVeuillez modifier l'affaire."),
+                                   QStringLiteral("Compte/Affaire existant"));
+                    return false;
+                }
+                if (platform::ui::MsgBox(QStringLiteral("Un compte ") + title
+                                             + QStringLiteral(" sans affaire est déjà créé. Confirmez-vous la création de ce "
+                                                              "nouveau compte ?"),
+                                         platform::ui::vbYesNo, QStringLiteral("Compte sans affaire existant"))
+                    != platform::ui::vbYes)
+                    return false;
+            }
+        } else if (!cptRs.isNothing() && !cptRs.Eof()
+                   && matter != platform::CStr(GetField(cptRs, QStringLiteral("AFF"))).trimmed()
+                   && SameTitleMatterExists(classe, title, matter)) {
+            const QString which = matter.isEmpty() ? QStringLiteral(" sans affaire")
+                                                   : QStringLiteral(" avec l'affaire ") + matter;
+            if (platform::ui::MsgBox(QStringLiteral("Un compte ") + title + which
+                                         + QStringLiteral(" est déjà créé. Confirmez-vous la modification de ce compte ?"),
+                                     platform::ui::vbYesNo, QStringLiteral("Compte/Affaire existant"))
+                != platform::ui::vbYes)
+                return false;
+        }
+    }
+    if (!classe.isEmpty())
+        New = QStringLiteral("---");
+    const bool fresh = New == QLatin1String("*");
+    for (int index = fresh ? 0 : 1; index <= (fresh ? fcptsaveLastNewField : fcptsaveLastField); ++index) {
+        if (Text1.Find(index) == nullptr)
+            continue;
+        QString message;
+        if (ValidChampCpt(index, message))
+            continue;
+        if (!message.isEmpty())
+            fcptsaveRefuse(message);
+        Text1[index].setFocus();
+        return false;
+    }
+    return true;
+}
+
+CptCardWrite FCpt::cardForSave() const
+{
+    CptCardWrite card;
+    card.classe = Classe;
+    card.rentWindow = rentWindow_;
+    card.titleGrey = titleState_ == TitleState::Loaded;
+    for (const auto& [index, tag] : tags_)
+        card.boxes.push_back({index, tag, Text1[index].text(), Text1[index].isReadOnly()});
+    for (const auto& [index, tag] : checkTags_)
+        card.checks.emplace_back(tag, Check1[index].isChecked() ? 1 : 0);
+    if (const auto* iban = findChild<QAbstractButton*>(QStringLiteral("OptionBq_1")))
+        card.bankFormat = iban->isChecked() ? 1 : 0;
+    if (!rentWindow_) {
+        card.ibanTypeList = true;
+        card.ibanTypeShown = Combo3[0].isVisibleTo(this);
+        card.ibanType = Combo3[0].currentText();
+    }
+    card.category = Combo4->currentIndex() >= 0 ? Combo4->currentData().toInt() : 0;
+    card.typeIndex = Classe.isEmpty() ? Combo1->currentIndex() : -1;
+    card.printer = Combo2->currentText();
+    card.reminder = ComboRel->currentIndex();
+    card.numCptRev = lNumCPTREV;
+    const auto cell = [](const QTableWidget& grid, int row, int column) {
+        const QTableWidgetItem* item = grid.item(row, column);
+        return item == nullptr ? QString() : item->text();
+    };
+    for (int row = 0; row < MSFlexGrid1->rowCount(); ++row)
+        card.oppositions.push_back({cell(*MSFlexGrid1, row, 1), cell(*MSFlexGrid1, row, 2), cell(*MSFlexGrid1, row, 3),
+                                    cell(*MSFlexGrid1, row, 4), cell(*MSFlexGrid1, row, 5)});
+    if (rentWindow_) {
+        std::vector<CptCoOwnerRow> coOwners;
+        for (int row = 0; row < MSFlexGrid2->rowCount(); ++row)
+            coOwners.push_back({cell(*MSFlexGrid2, row, 0), cell(*MSFlexGrid2, row, 2)});
+        card.coOwners = coOwners;
+        CptRentChoices rent;
+        rent.mode = Combo3[0].currentIndex();
+        rent.period = Combo3[1].currentIndex();
+        rent.fees = Combo3[2].currentIndex();
+        rent.call = Combo3[3].currentIndex();
+        rent.dueNoticeIndex = Combo3[4].currentIndex();
+        rent.dueNotice = Combo3[4].currentText();
+        rent.sepaSequence = Combo3[6].currentText();
+        if (Classe == cptclass::RentTenants || Classe == cptclass::FarmTenants)
+            rent.tenantMode = Combo3[5].currentIndex();
+        card.rent = rent;
+    }
+    return card;
+}
+
+bool FCpt::SaveCpt()
+{
+    if (Modif.isEmpty() || !ValidFicheCpt())
+        return false;
+    const bool isNew = New == QLatin1String("*")
+                       || (!Classe.isEmpty() && titleState_ == TitleState::New && Text1[1].isEnabled());
+    if (!isNew && !rentWindow_ && Text1[0].isEnabled() && !IsTechMode()) {
+        // The number box of a loaded account should never be open here.
+        platform::ui::MsgBox(QStringLiteral("Une anomalie pourrait se produire en enregistrant ce compte, par précaution ")
+                                 + Settings().ProgramTitle
+                                 + QStringLiteral(" refuse d'enregistrer.\r\rVeuillez recommencer l'opération."),
+                             platform::ui::vbCritical, Settings().ProgramTitle);
+        Modif.clear();
+        Hide();
+        return false;
+    }
+    CptSaveRequest request;
+    request.card = cardForSave();
+    request.isNew = isNew;
+    request.num = isNew || cptRs.isNothing() || cptRs.Eof() ? 0 : qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))));
+    request.newNumberRequested = !Classe.isEmpty() && titleState_ == TitleState::NewNumber;
+    request.numCptForce = rentWindow_ ? 0 : numCPTForce;
+    request.dateForce = dateForce;
+    CptSaveResult result;
+    {
+        const platform::ui::Hourglass busy;
+        result = SaveCptRecord(request);
+    }
+    switch (result.outcome) {
+    case CptSaveOutcome::LockRefused:
+        return false;
+    case CptSaveOutcome::NumberTaken:
+        fcptsaveRefuse(QStringLiteral("Ce numéro de compte existe déjà !"));
+        Text1[0].selectAll();
+        Text1[0].setFocus();
+        return false;
+    case CptSaveOutcome::Failed:
+        platform::ui::MsgBox(SaveFailedMessage(result.error), platform::ui::vbCritical, QStringLiteral("Attention !"));
+        return false;
+    case CptSaveOutcome::Saved:
+        break;
+    }
+    if (isNew)
+        justCreated_ = true;
+    for (const QString& notice : result.notices)
+        platform::ui::MsgBox(notice, platform::ui::vbInformation, QStringLiteral("Attention !"));
+    cptRs.Requery();
+    fillList();
+    cptRs.FindFirst(QStringLiteral("NUM=?"), {result.num});
+    New.clear();
+    Modif.clear();
+    enableTabsBeyondFirst(true);
+    if (!cptRs.NoMatch())
+        LoadCptFiche();
+    if (isNew)
+        lblCrea->setText(QStringLiteral("Crée le : ") + platform::Format(result.created, QStringLiteral("DD/MM/YYYY")));
+    return true;
+}
+
+} // namespace kvb

@@ -1,0 +1,60 @@
+#include "accounts/ui/newaccount.h"
+
+#include "accounts/records/classtable.h"
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/dchclasse.h"
+#include "accounts/ui/fcpt.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+// The chooser's general-account answer.
+const QString newaccountGeneral = QStringLiteral("Comp");
+
+// A new card in window index (0 the general accounts), shown first when hidden.
+void newaccountStart(int index, const QString& fromFiche)
+{
+    if (index > 0)
+        InitFCptClasse(index - 1);
+    if (std::size_t(index) >= aFCpt().size() || aFCpt()[std::size_t(index)] == nullptr)
+        return;
+    FCpt* window = aFCpt()[std::size_t(index)];
+    if (!window->isVisible()) {
+        window->command(QStringLiteral("MOVEFIRST"));
+        window->command(QStringLiteral("SHOW"));
+    }
+    window->command(QStringLiteral("NEW"));
+    window->gFromFiche = fromFiche;
+}
+
+} // namespace
+
+void NewCptChooseClasse(const QString& fromFiche, bool noClient41, bool direct4110)
+{
+    const QString classe = direct4110 ? QStringLiteral("4110")
+                                      : ChooseAccountClass(noClient41 ? QStringLiteral("/NO41/") : QStringLiteral("/CCL41/"));
+    if (classe.isEmpty())
+        return;
+    if (classe == newaccountGeneral || platform::Val(classe) == 0) {
+        newaccountStart(0, fromFiche);
+        return;
+    }
+    const int entry = FindClassEntry(classe);
+    if (entry > 0)
+        newaccountStart(entry, fromFiche);
+}
+
+void NewAuxiliaryAccount()
+{
+    // The general accounts, first item of the menu of new accounts, are left out.
+    const QString classe = ChooseAccountClass(u'/' + NewAccountMenuCaptions().first().left(4) + u'/');
+    if (classe.isEmpty())
+        return;
+    const int entry = FindClassEntry(classe);
+    if (entry > 0)
+        newaccountStart(entry, QString());
+}
+
+} // namespace kvb

@@ -1,0 +1,17 @@
+// Creating an account from a menu or another window: the class is chosen (or given), its account
+// window is shown on a new card, and the requester is remembered for the answer after the save.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// NewCptChooseClasse: the class chooser ("/NO41/" with noClient41, else "/CCL41/"; class 4110
+// directly with direct4110), then a new card in the class's window with gFromFiche = fromFiche.
+void NewCptChooseClasse(const QString& fromFiche, bool noClient41, bool direct4110);
+
+// "Création d'un compte" (F3) and the "Nouveau..." answer of the account search: the chooser
+// without the general accounts, then a new card in the chosen class's window.
+void NewAuxiliaryAccount();
+
+} // namespace kvb
