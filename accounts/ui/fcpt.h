@@ -18,10 +18,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 class QGridLayout;
+class QKeyEvent;
 
 namespace kvb {
 
@@ -112,11 +114,45 @@ public:
     // ValidChampCpt: the rule of box Text1(index); the box takes the normalised value.
     bool ValidChampCpt(int index, QString& message);
 
+    // Field editing (fcptfields.cpp): the boxes' focus, keys and changes, the combos and check boxes.
+    bool bSaid = false;    // the warning about changing a used title was shown
+    bool bFinStar = false; // the title was left by a key with a trailing "*"
+    QPushButton* SSCommandLibAuto = nullptr;
+    void Text1_GotFocus(int index);
+    void Text1_LostFocus(int index);
+    void Text1_Change(int index);
+    // False when the key is swallowed.
+    bool Text1_KeyPress(int index, QKeyEvent* event);
+    // True when the key was handled (Tab, Enter, Esc, Ctrl+N, Ctrl+R).
+    bool Text1_KeyDown(int index, QKeyEvent* event);
+    void Combo1_Click();
+    void Check1_Click(int index);
+    void Combo3_Click(int index);
+    void DesactiveTauxHono(int state);
+    void Label2_Click(int index, Qt::KeyboardModifiers modifiers);
+    void lblCheckBox_Click(int index, Qt::KeyboardModifiers modifiers);
+    void ListPays_Click();
+    void ListPays_DblClick();
+    void SSCommandLibAuto_Click();
+
+    // Bank details (fcptbank.cpp): the format options, the history links, the IBAN request.
+    platform::ui::ControlArray<QRadioButton> OptionBq; // 0 "RIB", 1 "IBAN"
+    platform::ui::ControlArray<QLabel> lblRIB;         // count, "Précédent", "Suivant", "Nouveau", position
+    QPushButton* Command7 = nullptr;                   // "RMN"
+    void OptionBq_Click(int index);
+    void lblRIB_Click(int index);
+    void ShowRibHisto(int direction);
+    void NewRibCpt();
+    void Command7_Click();
+    // The bank details shown are locked (history, pending transfer, no right).
+    bool BankLocked() const { return bankLocked_; }
+
 protected:
     void OnCommand(const QString& name, const QString& argument) override;
     // Closed by the user, the window is only hidden: it keeps its class and its list.
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCard();
@@ -138,9 +174,20 @@ private:
     void buildList();
     void fillList();
     void loadDerivedTexts();
-    void leaveField(int index);
     void showJournalPanel();
     bool showCurrentIfAllowed();
+    void buildBankControls(QGridLayout* frame);
+    void watchFieldEvents();
+    void loadBankState();
+    void lockBankBoxes(bool locked, bool browsing);
+    void showBankFormat(bool iban);
+    void followIbanCountry(int index);
+    void placeCountryList(bool shown);
+    // Esc, Tab and Enter on a combo or check box; True when the key moved the focus.
+    bool controlKeyDown(QWidget* control, QKeyEvent* event);
+    // A box refused by its check: its message under "Saisie erronée", the focus kept on it.
+    void keepRefusedBox(int index, const QString& message);
+    void setRibLink(int index, bool active, bool hovered = false);
     CptCard cardFromBoxes() const;
     // An account's code and title, as its box shows it.
     static QString cptCaption(const platform::Variant& num);
@@ -157,6 +204,8 @@ private:
     QString lastCp_, lastLoc_;
     bool modifRef_ = false; // bModifRef: the reference was typed in since the card was loaded
     bool loading_ = false;
+    bool bankLocked_ = false;
+    int text1Index(const QObject* box) const;
 };
 
 } // namespace kvb
