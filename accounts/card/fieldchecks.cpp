@@ -1,5 +1,6 @@
 #include "accounts/card/fieldchecks.h"
 
+#include "accounts/bank/ribhistory.h"
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/cptkinds.h"
@@ -133,7 +134,7 @@ bool fieldchecksBankLength(CptCard& card, const QString& tag, QString& message)
         return true;
     const QString text = card.value(tag);
     const bool bank = tag == QLatin1String("BQ_CDBQ");
-    const bool emptyTested = !bank && fieldchecksEdi85()
+    const bool emptyTested = !bank && EdiVersionPrefersIban()
                              && card.value(QStringLiteral("BQ_IBAN")).startsWith(QLatin1String("FR"));
     if (text.isEmpty() && !emptyTested)
         return true;
@@ -164,7 +165,7 @@ bool fieldchecksRibKey(CptCard& card, QString& message)
             message += u' ' + expected;
         const bool wasEmpty = key.isEmpty();
         key.clear();
-        const bool frenchIban = fieldchecksEdi85() && card.value(QStringLiteral("BQ_IBAN")).startsWith(QLatin1String("FR"));
+        const bool frenchIban = EdiVersionPrefersIban() && card.value(QStringLiteral("BQ_IBAN")).startsWith(QLatin1String("FR"));
         return wasEmpty && !frenchIban;
     }
     const QString duplicate =

@@ -120,6 +120,9 @@ void FCpt::applyClassLayout()
         }
     };
     show(QStringLiteral("AFF"), l.matter);
+    SSCommandLibAuto->setVisible(l.matter);
+    if (Command7 != nullptr)
+        Command7->setVisible(l.ibanRequestButton);
     if (QLineEdit* pays = Text1Box(QStringLiteral("JFC_PAYS")))
         pays->setMaxLength(l.countryMaxLength);
     if (!rentWindow_) {
@@ -365,6 +368,9 @@ CptCard FCpt::cardFromBoxes() const
     card.isNew = New == QLatin1String("*");
     card.num = cptRs.isNothing() || cptRs.Eof() ? 0 : qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))));
     for (const auto& [index, tag] : tags_) {
+        // Of two boxes of one field, the one the layout shows speaks for it.
+        if (card.visible.contains(tag) && card.visible[tag])
+            continue;
         card.fields[tag] = Text1[index].text();
         // A box of a hidden frame (the journal frame of a class account) is not shown either.
         const QWidget* frame = Text1[index].parentWidget();
@@ -417,18 +423,6 @@ bool FCpt::ValidChampCpt(int index, QString& message)
     if (card.tab != SSTab1->currentIndex())
         SSTab1->setCurrentIndex(card.tab);
     return valid;
-}
-
-void FCpt::leaveField(int index)
-{
-    if (loading_ || !isVisible())
-        return;
-    QString message;
-    if (ValidChampCpt(index, message))
-        return;
-    if (!message.isEmpty())
-        platform::ui::MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Saisie erronée"));
-    Text1[index].setFocus();
 }
 
 } // namespace kvb

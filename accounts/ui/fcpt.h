@@ -19,10 +19,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 class QGridLayout;
+class QKeyEvent;
 
 namespace kvb {
 
@@ -132,11 +134,44 @@ public:
     enum class TitleState { New, Loaded, NewNumber };
     TitleState TitleColour() const { return titleState_; }
 
+    // Field editing (fcptfields.cpp): the boxes' focus, keys and changes, the combos and check boxes.
+    bool bSaid = false;    // the warning about changing a used title was shown
+    QPushButton* SSCommandLibAuto = nullptr;
+    void Text1_GotFocus(int index);
+    void Text1_LostFocus(int index);
+    void Text1_Change(int index);
+    // False when the key is swallowed.
+    bool Text1_KeyPress(int index, QKeyEvent* event);
+    // True when the key was handled (Tab, Enter, Esc, Ctrl+N, Ctrl+R).
+    bool Text1_KeyDown(int index, QKeyEvent* event);
+    void Combo1_Click();
+    void Check1_Click(int index);
+    void Combo3_Click(int index);
+    void DesactiveTauxHono(int state);
+    void Label2_Click(int index, Qt::KeyboardModifiers modifiers);
+    void lblCheckBox_Click(int index, Qt::KeyboardModifiers modifiers);
+    void ListPays_Click();
+    void ListPays_DblClick();
+    void SSCommandLibAuto_Click();
+
+    // Bank details (fcptbank.cpp): the format options, the history links, the IBAN request.
+    platform::ui::ControlArray<QRadioButton> OptionBq; // 0 "RIB", 1 "IBAN"
+    platform::ui::ControlArray<QLabel> lblRIB;         // count, "Précédent", "Suivant", "Nouveau", position
+    QPushButton* Command7 = nullptr;                   // "RMN"
+    void OptionBq_Click(int index);
+    void lblRIB_Click(int index);
+    void ShowRibHisto(int direction);
+    void NewRibCpt();
+    void Command7_Click();
+    // The bank details shown are locked (history, pending transfer, no right).
+    bool BankLocked() const { return bankLocked_; }
+
 protected:
     void OnCommand(const QString& name, const QString& argument) override;
     // Closed by the user, the window is only hidden: it keeps its class and its list.
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCard();
@@ -158,9 +193,20 @@ private:
     void buildList();
     void fillList();
     void loadDerivedTexts();
-    void leaveField(int index);
     void showJournalPanel();
     bool showCurrentIfAllowed();
+    void buildBankControls(QGridLayout* frame);
+    void watchFieldEvents();
+    void loadBankState();
+    void lockBankBoxes(bool locked, bool browsing);
+    void showBankFormat(bool iban);
+    void followIbanCountry(int index);
+    void placeCountryList(bool shown);
+    // Esc, Tab and Enter on a combo or check box; True when the key moved the focus.
+    bool controlKeyDown(QWidget* control, QKeyEvent* event);
+    // A box refused by its check: its message under "Saisie erronée", the focus kept on it.
+    void keepRefusedBox(int index, const QString& message);
+    void setRibLink(int index, bool active, bool hovered = false);
     CptCard cardFromBoxes() const;
     CptCardWrite cardForSave() const;
     void setTitleState(TitleState state);
@@ -185,6 +231,9 @@ private:
     bool loading_ = false;
     TitleState titleState_ = TitleState::Loaded;
     bool justCreated_ = false;
+
+    bool bankLocked_ = false;
+    int text1Index(const QObject* box) const;
 };
 
 } // namespace kvb

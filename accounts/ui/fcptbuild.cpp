@@ -60,8 +60,12 @@ const FcptBox fcptOwnBoxes[] = {
     {34, "BQ_BENEF", "Titulaire", 1, "Frame5"},
     {37, "BQ_CP", "CP - Localité", 1, "Frame5"},
     {36, "BQ_LOC", "", 1, "Frame5"},
-    {38, "BQ_IBAN", "IBAN", 1, "Frame5"},
+    {38, "BQ_IBAN", "IBAN :", 1, "Frame5"},
     {39, "BQ_BIC", "BIC", 1, "Frame5"},
+    {40, "BQ_PAYSBENEF", "Pays", 1, "Frame5"},
+    {35, "BQ_SAISIE", "Saisi par", 1, "Frame5"},
+    {33, "AFF", "Paramètres 'RELEVE BANCAIRE'", 0, "PictType"},
+    {42, "NCOPIES", "Nb exemplaires", 0, "PictType"},
     {21, "PROP_ADR1", "", 1, "Frame4"},
     {22, "PROP_ADR2", "", 1, "Frame4"},
     {23, "PROP_ADR3", "", 1, "Frame4"},
@@ -74,8 +78,14 @@ const FcptBox fcptManagementBoxes[] = {
     {33, "BQ_CDGUI", "Code guichet", 5, "Frame5"},
     {34, "BQ_CPT", "N° de compte", 5, "Frame5"},
     {35, "BQ_CLE", "Clé", 5, "Frame5"},
-    {50, "BQ_IBAN", "IBAN", 5, "Frame5"},
-    {49, "BQ_BIC", "BIC", 5, "Frame5"},
+    {50, "BQ_IBAN", "IBAN :", 5, "Frame5"},
+    {49, "BQ_BIC", "Code BIC", 5, "Frame5"},
+    {53, "BQ_PAYSBENEF", "Pays", 5, "Frame5"},
+    {37, "BQ_BANQUE", "Banque", 5, "Frame5"},
+    {38, "BQ_AGENCE", "Agence", 5, "Frame5"},
+    {39, "BQ_BENEF", "Titulaire", 5, "Frame5"},
+    {41, "BQ_SAISIE", "Saisi par", 5, "Frame5"},
+    {54, "AFF", "Paramètre 'ETEBAC'", 0, "PictType"},
     {21, "PROP_MOIS", "Mois", 5, "Frame2"},
     {22, "PROP_FIXE", "Montant fixe (provision)", 5, "Frame2"},
     {44, "PROP_CPTREV", "Vers le compte client :", 5, "Frame2"},
@@ -112,6 +122,9 @@ const std::pair<const char*, int> fcptMaxLengths[] = {
     {"PROP_HONODB", 6},   {"PROP_HONOTA", 6},   {"PROP_HONOCH", 6},        {"PROP_HONOTFL", 6},
     {"PROP_HONOOM", 6},   {"LOC_DELAI", 6},     {"LOC_NRAPPEL", 6},        {"LOC_RAPPEL", 6},
     {"LOC_PASSGRL", 16},  {"LOC_MANDATSEPA_ID", 35}, {"LOC_MANDATSEPA_DT", 10},
+    {"BQ_CDBQ", 5},       {"BQ_CDGUI", 5},      {"BQ_CPT", 11},            {"BQ_CLE", 2},
+    {"BQ_BANQUE", 30},    {"BQ_AGENCE", 30},    {"BQ_BENEF", 30},          {"BQ_CP", 5},
+    {"BQ_LOC", 30},       {"BQ_SAISIE", 30},
 };
 
 const char* const fcptTabs[] = {"Coordonnées", "Complément", "Historique", "Comptes liés", "Taxes",
@@ -257,7 +270,7 @@ void FCpt::buildCard()
     cardLayout->addWidget(SSTab1);
     cardLayout->addWidget(lblCrea);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    connect(Combo1, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     std::vector<FcptBox> boxes(std::begin(fcptCommonBoxes), std::end(fcptCommonBoxes));
     if (rentWindow_)
         boxes.insert(boxes.end(), std::begin(fcptManagementBoxes), std::end(fcptManagementBoxes));
@@ -282,9 +295,6 @@ void FCpt::buildCard()
             Label2.Add(4, captions_[box.index]);
         if (tag == QLatin1String("MOTIF4119"))
             Label2.Add(19, captions_[box.index]);
-        const int index = box.index;
-        connect(edit, &QLineEdit::editingFinished, this, [this, index] { leaveField(index); });
-        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { FocusNextCpt(edit); });
         const bool reference = tag == QLatin1String("REF");
         connect(edit, &QLineEdit::textEdited, this, [this, reference] {
             Modif = QStringLiteral("*");
@@ -294,11 +304,15 @@ void FCpt::buildCard()
     }
     Frame(QStringLiteral("Frame4"))
         ->setTitle(rentWindow_ ? QStringLiteral("Adresse spécifique pour chèque") : QStringLiteral("Adresse alternative"));
+    if (rentWindow_)
+        Text1Box(QStringLiteral("BQ_PAYSBENEF"))->setMaxLength(40);
+    buildBankControls(placeOf(rentWindow_ ? 5 : 1, "Frame5", tabs));
     // The title of civility is typed through its list; the box only carries it.
     Text1Box(QStringLiteral("TITRE"))->hide();
     captions_[19]->hide();
     buildCombos(tabs);
     buildGrids(tabs);
+    watchFieldEvents();
     for (QGridLayout* grid : tabs)
         grid->setRowStretch(fcptTakeRow(grid), 1);
 }
@@ -311,6 +325,7 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
             [this](const QString& text) { Text1Box(QStringLiteral("TITRE"))->setText(text); });
     Combo4->setObjectName(QStringLiteral("Combo4"));
     placeControl(Combo4, QStringLiteral("Catégorie "), placeOf(0, "PictOppo", tabs));
+    connect(Combo4, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
 
     const FcptControl checks[] = {
         {0, rentWindow_ ? "CLOHIST" : "CLOSAISIE", rentWindow_ ? "Réouvrir par historique" : "Ne plus utiliser ce compte",
@@ -327,10 +342,12 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
         QGridLayout* grid = placeOf(0, check.frame, tabs);
         grid->addWidget(box, fcptTakeRow(grid), 0, 1, 4);
         focusOrder_.push_back(box);
-        connect(box, &QCheckBox::clicked, this, [this] { Modif = QStringLiteral("*"); });
+        const int index = check.index;
+        connect(box, &QCheckBox::clicked, this, [this, index] { Check1_Click(index); });
     }
     Combo2->setObjectName(QStringLiteral("Combo2"));
     placeControl(Combo2, QString(), placeOf(0, "PictType", tabs));
+    connect(Combo2, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
     ComboRel->setObjectName(QStringLiteral("ComboRel"));
     placeControl(ComboRel, QString(), tabs[2]);
 
@@ -341,6 +358,7 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
         Combo3.Add(0, cdcType);
         comboTags_[0] = QStringLiteral("BQ_TYPEIBAN");
         placeControl(cdcType, QStringLiteral("CAV/DCN"), placeOf(1, "Frame5", tabs));
+        connect(cdcType, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
         return;
     }
     for (const FcptControl& combo : fcptgCombos) {
@@ -349,7 +367,8 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
         Combo3.Add(combo.index, box);
         comboTags_[combo.index] = QString::fromLatin1(combo.tag);
         placeControl(box, QString::fromUtf8(combo.caption), placeOf(5, combo.frame, tabs));
-        connect(box, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
+        const int index = combo.index;
+        connect(box, &QComboBox::activated, this, [this, index] { Combo3_Click(index); });
     }
     Combo3[0].addItems(RemittanceModes());
     Combo3[1].addItems(RemittancePeriods());

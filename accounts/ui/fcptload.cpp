@@ -136,6 +136,8 @@ void FCpt::LoadCptFiche()
             box.setStyleSheet(bankLocked ? QStringLiteral("color: grey; background: white;") : QString());
         }
     }
+    bankLocked_ = bankLocked;
+    loadBankState();
     // The bank frame says when its details may not be changed by this user.
     Frame(QStringLiteral("Frame5"))
         ->setTitle(QStringLiteral("Coordonnées bancaires")
@@ -292,11 +294,16 @@ void FCpt::showJournalPanel()
     const QString ncpt = platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
     const bool journal = Combo1->currentIndex() == 2;
     const bool lettersOrReceipts = journal && (ncpt.startsWith(QLatin1String("54")) || ncpt.startsWith(QLatin1String("512")));
-    const bool landRegistry = ncpt.startsWith(QLatin1String("442")) || ncpt.startsWith(QLatin1String("40112"));
+    const bool landRegistry = rentWindow_ ? ncpt.startsWith(QLatin1String("4422")) || ncpt.startsWith(QLatin1String("401"))
+                                          : ncpt.startsWith(QLatin1String("442")) || ncpt.startsWith(QLatin1String("40112"));
+    // The second box of AFF holds the bank-statement parameter of a journal.
+    const int statementBox = rentWindow_ ? 54 : 33;
     for (const auto& [index, tag] : tags_) {
         bool shown = true;
-        if (tag == QLatin1String("JL"))
+        if (tag == QLatin1String("JL") || index == statementBox)
             shown = journal && !landRegistry;
+        else if (tag == QLatin1String("NCOPIES"))
+            shown = lettersOrReceipts;
         else if (tag == QLatin1String("DERNLC"))
             shown = lettersOrReceipts || landRegistry;
         else

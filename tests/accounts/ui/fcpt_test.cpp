@@ -141,9 +141,12 @@ TEST_P(FieldChecks, MessageOrNormalisedValue)
 {
     kvb::Settings().EdiSubscriber = true;
     kvb::Settings().EdiVersion = "8.5";
+    kvb::CurrentUser().EDIRIB = 1;
     ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
     kvb::FCpt& clients = window(1);
     const FieldCase& c = GetParam();
+    // The boxes of the other format are hidden: each case is checked in the format of its box.
+    clients.OptionBq_Click(c.index >= 38 ? 1 : 0);
     clients.Text1[c.index].setText(QString::fromUtf8(c.typed));
     QString message;
     const bool valid = clients.ValidChampCpt(c.index, message);

@@ -13,6 +13,8 @@
 // script, FAKEEDI.INI beside the exchange file, for requesters that delete and write their whole
 // file themselves (the IBAN/BIC check). It records what it received in the exchange file:
 // [FAKEEDI] RECEIVED (the command) and ARGUMENTS (their count).
+// The IBAN request ("RMNIBAN+…") answers with the offices and accounts of FAKERMN.INI beside the
+// exchange file, its sections appended as they are.
 // Unscripted, the IBAN/BIC check ("VERIFIBAN+…") answers as the service would: IDMSG "1" when
 // [DEM] IBAN has good check digits (ISO 7064 mod 97-10) and [DEM] BIC has the shape of a BIC
 // (8 or 11 letters and digits, letters in places 1 to 6), else "0".
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
@@ -92,6 +95,12 @@ void fakeAnswer(const QString& file, const QString& script, const QString& comma
         answer.copy(msg, QStringLiteral("LIBMSG"));
         answer.copy(msg, QStringLiteral("CPLMSG"));
         return;
+    }
+    if (command.startsWith(QLatin1String("RMNIBAN+"))) {
+        QFile offices(QFileInfo(file).dir().filePath(QStringLiteral("FAKERMN.INI")));
+        QFile exchange(file);
+        if (offices.open(QIODevice::ReadOnly) && exchange.open(QIODevice::Append))
+            exchange.write("\r\n" + offices.readAll());
     }
     const bool verifIban = command.startsWith(QLatin1String("VERIFIBAN+"));
     answer.copy(msg, QStringLiteral("IDMSG"), verifIban ? fakeVerifIban(file) : QStringLiteral("1"));
