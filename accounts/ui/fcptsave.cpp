@@ -210,8 +210,8 @@ CptCardWrite FCpt::cardForSave() const
         card.boxes.push_back({index, tag, Text1[index].text(), Text1[index].isReadOnly()});
     for (const auto& [index, tag] : checkTags_)
         card.checks.emplace_back(tag, Check1[index].isChecked() ? 1 : 0);
-    if (const auto* iban = findChild<QAbstractButton*>(QStringLiteral("OptionBq_1")))
-        card.bankFormat = iban->isChecked() ? 1 : 0;
+    if (OptionBq.Exists(1))
+        card.bankFormat = OptionBq[1].isChecked() ? 1 : 0;
     if (!rentWindow_) {
         card.ibanTypeList = true;
         card.ibanTypeShown = Combo3[0].isVisibleTo(this);
