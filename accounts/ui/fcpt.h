@@ -25,6 +25,10 @@ class QGridLayout;
 
 namespace kvb {
 
+class IndivGridEditor;
+class IntervTab;
+class OppoGridEditor;
+
 class FCpt : public platform::ui::Window {
     Q_OBJECT
 public:
@@ -77,6 +81,9 @@ public:
     QTableWidget* MSFlexGrid2; // FCptG: co-owners
     QTableWidget* MSFlexGrid3; // FCptG: land income
     QListWidget* ListPays;     // the countries the EDI component lists
+    IntervTab* Frame7;         // the parties
+    OppoGridEditor* OppoEditor;   // the editor Text2 of the oppositions
+    IndivGridEditor* IndivEditor; // FCptG: the editor Text3 of the co-owners
     QLabel* lblCrea;
 
     // The tag of box Text1(index), "" for none.

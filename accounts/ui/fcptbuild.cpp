@@ -2,6 +2,9 @@
 // shows what its class uses.
 #include "accounts/layout/windowsizes.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/indivgrideditor.h"
+#include "accounts/ui/intervtab.h"
+#include "accounts/ui/oppogrideditor.h"
 
 #include "platform/uiservices/twips.h"
 
@@ -180,6 +183,9 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
       MSFlexGrid2(new QTableWidget(this)),
       MSFlexGrid3(new QTableWidget(this)),
       ListPays(new QListWidget(this)),
+      Frame7(new IntervTab(*this)),
+      OppoEditor(new OppoGridEditor(*this, *MSFlexGrid1)),
+      IndivEditor(rentWindow ? new IndivGridEditor(*this, *MSFlexGrid2) : nullptr),
       lblCrea(new QLabel(this)),
       rentWindow_(rentWindow)
 {
@@ -374,6 +380,8 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
                     QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
                    {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
     tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+    tabs[rentWindow_ ? 7 : 6]->addWidget(OppoEditor->Buttons(), fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+    tabs[1]->addWidget(Frame7, fcptTakeRow(tabs[1]), 0, 1, 4);
 
     ListPays->setObjectName(QStringLiteral("ListPays"));
     QGridLayout* countries = tabs[rentWindow_ ? 5 : 1];
@@ -389,6 +397,7 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
     fcptSetColumns(*MSFlexGrid2, {QStringLiteral("*"), QStringLiteral("Propriétaire"), QStringLiteral("Part")},
                    {0, 5200, 1080});
     tabs[6]->addWidget(MSFlexGrid2, fcptTakeRow(tabs[6]), 0);
+    tabs[6]->addWidget(IndivEditor->Buttons(), fcptTakeRow(tabs[6]), 0);
     fcptSetColumns(*MSFlexGrid3,
                    {QStringLiteral("*"), QString(), QStringLiteral("Rubrique"), QStringLiteral("En compta"),
                     QStringLiteral("Ajustement"), QStringLiteral("Mt imprimé"), QStringLiteral("CALCUL"), QStringLiteral("LIB")},

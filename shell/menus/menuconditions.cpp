@@ -14,19 +14,6 @@ double PrefNumber(Pref num)
     return platform::Val(ReadPref(num));
 }
 
-bool NewDepositAccountMode()
-{
-    return PrefNumber(Pref::VersionCdcnetEdi) >= 9 && PrefNumber(Pref::PeriodeNouveauDo) > 0
-           && PrefNumber(Pref::ChambreOuCrn) != 1;
-}
-
-bool IfuMenuFlag()
-{
-    if (platform::Val(ReadProgramParam(QStringLiteral("MAJIFU"), QStringLiteral("0"))) == 1)
-        return true;
-    return PrefNumber(Pref::MessageActivationIfu) > 0 && NewDepositAccountMode();
-}
-
 bool RemoteAccounting()
 {
     return PrefNumber(Pref::LienLogicielGerance) == 1 && !Workstation().RentProgFolder.isEmpty();

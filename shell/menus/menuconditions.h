@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/records/prefnames.h"
+#include "core/settings/ifumode.h"
 
 #include <QString>
 
@@ -10,15 +11,6 @@ namespace kvb {
 
 // The numeric value of a parameter (Val of its text; 0 when missing).
 double PrefNumber(Pref num);
-
-// The follow-up of dormant client accounts towards the new deposit account: CDCNet-EDI version
-// (parameter 334) 9 or more, deposit period (parameter 364) above 0, and not a chamber or regional
-// council (parameter 365 is 1).
-bool NewDepositAccountMode();
-
-// The levies and IFU menu: KVB.INI [PARAM] MAJIFU is 1, or parameter 393 is above 0 with the
-// new deposit-account mode.
-bool IfuMenuFlag();
 
 // The office keeps its books from the rent-management program: parameter 175 is 1 and that
 // program's accounting export folder is known.

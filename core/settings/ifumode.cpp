@@ -1,0 +1,31 @@
+#include "core/settings/ifumode.h"
+
+#include "core/records/prefs.h"
+#include "core/settings/programini.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+double ifumodePref(Pref num)
+{
+    return platform::Val(ReadPref(num));
+}
+
+} // namespace
+
+bool NewDepositAccountMode()
+{
+    return ifumodePref(Pref::VersionCdcnetEdi) >= 9 && ifumodePref(Pref::PeriodeNouveauDo) > 0
+           && ifumodePref(Pref::ChambreOuCrn) != 1;
+}
+
+bool IfuMenuFlag()
+{
+    if (platform::Val(ReadProgramParam(QStringLiteral("MAJIFU"), QStringLiteral("0"))) == 1)
+        return true;
+    return ifumodePref(Pref::MessageActivationIfu) > 0 && NewDepositAccountMode();
+}
+
+} // namespace kvb

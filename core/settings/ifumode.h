@@ -1,0 +1,17 @@
+// The modes of the interest-levy (IFU) work, read afresh each time they are asked from the
+// parameters of the open year and KVB.INI: the menu of levies and the beneficiaries of the
+// client accounts' parties hang on them.
+#pragma once
+
+namespace kvb {
+
+// The follow-up of dormant client accounts towards the new deposit account: CDCNet-EDI version
+// (parameter 334) 9 or more, deposit period (parameter 364) above 0, and not a chamber or regional
+// council (parameter 365 is 1).
+bool NewDepositAccountMode();
+
+// The levies and IFU work (its menu, the beneficiaries of the parties): KVB.INI [PARAM] MAJIFU is
+// 1, or parameter 393 is above 0 with the new deposit-account mode.
+bool IfuMenuFlag();
+
+} // namespace kvb
