@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace kvb {
 
@@ -63,7 +62,9 @@ IntervTab::IntervTab(FCpt& window)
     SSDBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid5->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid5->verticalHeader()->hide();
+    // "Nom" takes the room the other columns leave.
     SSDBGrid5->horizontalHeader()->setStretchLastSection(false);
+    SSDBGrid5->horizontalHeader()->setSectionResizeMode(ColNom, QHeaderView::Stretch);
     connect(SSDBGrid5, &QTableWidget::cellClicked, this, [this] { SSDBGrid5_Click(); });
     connect(SSDBGrid5, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid5_DblClick(); });
 
@@ -130,12 +131,9 @@ void IntervTab::fillGrid()
     const bool shares = IfuMenuFlag() && window_.Classe.startsWith(QLatin1String("41"));
     SSDBGrid5->setColumnHidden(ColType, !shares);
     SSDBGrid5->setColumnHidden(ColPart, !shares);
-    const int room = std::max(platform::ui::TwipsToPixelsX(1000), SSDBGrid5->viewport()->width());
     SSDBGrid5->setColumnWidth(ColLoc, platform::ui::TwipsToPixelsX(2500));
     SSDBGrid5->setColumnWidth(ColType, platform::ui::TwipsToPixelsX(1000));
     SSDBGrid5->setColumnWidth(ColPart, platform::ui::TwipsToPixelsX(1000));
-    SSDBGrid5->setColumnWidth(ColNom, std::max(platform::ui::TwipsToPixelsX(1000),
-                                               room - platform::ui::TwipsToPixelsX(shares ? 4720 : 2720)));
     SSDBGrid5->setRowCount(0);
     SSDBGrid5->setRowCount(int(rows_.size()));
     for (int row = 0; row < int(rows_.size()); ++row) {
