@@ -1,5 +1,7 @@
 #include "accounts/parties/partyrecords.h"
 
+#include "accounts/parties/intervlinks.h"
+
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "platform/db/workspace.h"
@@ -23,15 +25,8 @@ qint32 SaveNewInterv(const std::map<QString, QString>& fields, qint32 numCPTforC
         party.SetBookmark(party.LastModified());
         const qint32 numINTERV = qint32(platform::CLng(GetField(party, QStringLiteral("NUM"))));
         party.Close();
-        if (numCPTforCPTINTERV > 0) {
-            platform::db::Recordset link =
-                MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPTINTERV WHERE NUM=0"), platform::db::dbOpenDynaset);
-            AddNewRec(link);
-            SetField(link, QStringLiteral("NUMCPT"), numCPTforCPTINTERV);
-            SetField(link, QStringLiteral("NUMINTERV"), numINTERV);
-            UpdateRec(link, true);
-            link.Close();
-        }
+        if (numCPTforCPTINTERV > 0)
+            LinkIntervCpt(numCPTforCPTINTERV, numINTERV);
         workspace.CommitTrans();
         return numINTERV;
     } catch (...) {

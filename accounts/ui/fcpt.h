@@ -29,6 +29,9 @@ class QKeyEvent;
 namespace kvb {
 
 class CptEntriesTab;
+class IndivGridEditor;
+class IntervTab;
+class OppoGridEditor;
 
 class FCpt : public platform::ui::Window {
     Q_OBJECT
@@ -83,6 +86,9 @@ public:
     QTableWidget* MSFlexGrid3; // FCptG: land income
     QListWidget* ListPays;     // the countries the EDI component lists
     CptEntriesTab* Historique; // the entries of tab 2
+    IntervTab* Frame7;         // the parties
+    OppoGridEditor* OppoEditor;   // the editor Text2 of the oppositions
+    IndivGridEditor* IndivEditor; // FCptG: the editor Text3 of the co-owners
     QLabel* lblCrea;
 
     // The tag of box Text1(index), "" for none.

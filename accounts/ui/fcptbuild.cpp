@@ -3,6 +3,9 @@
 #include "accounts/layout/windowsizes.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/indivgrideditor.h"
+#include "accounts/ui/intervtab.h"
+#include "accounts/ui/oppogrideditor.h"
 
 #include "platform/uiservices/twips.h"
 
@@ -194,6 +197,9 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
       MSFlexGrid2(new QTableWidget(this)),
       MSFlexGrid3(new QTableWidget(this)),
       ListPays(new QListWidget(this)),
+      Frame7(new IntervTab(*this)),
+      OppoEditor(new OppoGridEditor(*this, *MSFlexGrid1)),
+      IndivEditor(rentWindow ? new IndivGridEditor(*this, *MSFlexGrid2) : nullptr),
       lblCrea(new QLabel(this)),
       rentWindow_(rentWindow)
 {
@@ -395,6 +401,8 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
                     QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
                    {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
     tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+    tabs[rentWindow_ ? 7 : 6]->addWidget(OppoEditor->Buttons(), fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+    tabs[1]->addWidget(Frame7, fcptTakeRow(tabs[1]), 0, 1, 4);
 
     Historique = new CptEntriesTab(*this);
     tabs[2]->addWidget(Historique, fcptTakeRow(tabs[2]), 0, 1, 4);
@@ -413,6 +421,7 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
     fcptSetColumns(*MSFlexGrid2, {QStringLiteral("*"), QStringLiteral("Propriétaire"), QStringLiteral("Part")},
                    {0, 5200, 1080});
     tabs[6]->addWidget(MSFlexGrid2, fcptTakeRow(tabs[6]), 0);
+    tabs[6]->addWidget(IndivEditor->Buttons(), fcptTakeRow(tabs[6]), 0);
     fcptSetColumns(*MSFlexGrid3,
                    {QStringLiteral("*"), QString(), QStringLiteral("Rubrique"), QStringLiteral("En compta"),
                     QStringLiteral("Ajustement"), QStringLiteral("Mt imprimé"), QStringLiteral("CALCUL"), QStringLiteral("LIB")},

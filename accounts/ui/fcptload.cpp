@@ -3,6 +3,8 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/flexgrideditor.h"
+#include "accounts/ui/intervtab.h"
 
 #include "core/amounts/amounts.h"
 #include "core/bank/pendingtransferrib.h"
@@ -153,6 +155,10 @@ void FCpt::LoadCptFiche()
     Text1Box(QStringLiteral("JL"))->setEnabled(false);
     loadOppositions();
     loadCoOwners();
+    OppoEditor->Reset();
+    if (IndivEditor != nullptr)
+        IndivEditor->Reset();
+    Frame7->LoadIntervAccount();
     loadLinkedAccounts();
     Text1[0].setEnabled(false);
     lastCp_ = Text1Box(QStringLiteral("JFC_CODPOST"))->text();

@@ -14,13 +14,6 @@ double PrefNumber(Pref num)
     return platform::Val(ReadPref(num));
 }
 
-bool IfuMenuFlag()
-{
-    if (platform::Val(ReadProgramParam(QStringLiteral("MAJIFU"), QStringLiteral("0"))) == 1)
-        return true;
-    return PrefNumber(Pref::MessageActivationIfu) > 0 && NewDepositAccountMode();
-}
-
 bool RemoteAccounting()
 {
     return PrefNumber(Pref::LienLogicielGerance) == 1 && !Workstation().RentProgFolder.isEmpty();

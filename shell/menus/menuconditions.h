@@ -4,6 +4,7 @@
 
 #include "core/records/depositaccountmode.h"
 #include "core/records/prefnames.h"
+#include "core/settings/ifumode.h"
 
 #include <QString>
 
@@ -13,11 +14,7 @@ namespace kvb {
 double PrefNumber(Pref num);
 
 // NewDepositAccountMode (core/records/depositaccountmode.h) is the follow-up of dormant client
-// accounts towards the new deposit account.
-
-// The levies and IFU menu: KVB.INI [PARAM] MAJIFU is 1, or parameter 393 is above 0 with the
-// new deposit-account mode.
-bool IfuMenuFlag();
+// accounts towards the new deposit account; IfuMenuFlag (core/settings/ifumode.h) the levies' menu.
 
 // The office keeps its books from the rent-management program: parameter 175 is 1 and that
 // program's accounting export folder is known.

@@ -6,6 +6,7 @@
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Creating and saving accounts through the account windows' boxes and toolbar.
 #include "accounts/ui/dchclasse.h"
+#include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

@@ -1,0 +1,31 @@
+#include "accounts/lookup/findtiersquery.h"
+
+#include "platform/vb/strings.h"
+
+namespace kvb {
+
+bool IsTiersDas2Code(const QString& text)
+{
+    return text == QLatin1String("*D2") || text == QLatin1String("*DC") || text == QLatin1String("*DH");
+}
+
+FindTiersQuery BuildFindTiersQuery(const QString& text, bool das2)
+{
+    FindTiersQuery query;
+    QStringList where;
+    const bool code = IsTiersDas2Code(text);
+    if (!text.isEmpty() && !code) {
+        const QString pattern = QStringLiteral("*") + platform::LikeLiteral(text) + QStringLiteral("*");
+        where.append(QStringLiteral("(REF LIKE ? OR ADR1 LIKE ?)"));
+        query.parameters = {pattern, pattern};
+    }
+    if (das2 || code)
+        where.append(QStringLiteral("D2=1"));
+    query.sql = QStringLiteral("SELECT NUM, REF, ADR1, LOC FROM TIERS");
+    if (!where.isEmpty())
+        query.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    query.sql += QStringLiteral(" ORDER BY REF");
+    return query;
+}
+
+} // namespace kvb

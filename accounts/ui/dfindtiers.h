@@ -1,0 +1,30 @@
+// The search dialog of the directory of third parties: lists those whose code or name holds the
+// searched text, each of its characters taken as itself, and answers in res the NUM chosen ("-1"
+// nothing, "-2" a new third party). Driven by command(): "INIT" (empty list), "FIND".
+#pragma once
+
+#include "accounts/ui/searchlistdialog.h"
+
+#include <functional>
+
+namespace kvb {
+
+class DFindTiers : public SearchListDialog {
+    Q_OBJECT
+public:
+    explicit DFindTiers(QWidget* parent = nullptr);
+
+    bool iD2 = false; // only the DAS2 payees, whatever the text
+
+protected:
+    void OnLoad() override;
+    platform::db::Recordset Query(const QString& text) override;
+};
+
+// The record window of a new third party, shown modally; answers the new NUM, 0 or less when
+// none was saved. Installed by the directory's window; without one, no creation is offered.
+using NewTiersWindow = std::function<qint32()>;
+void InstallNewTiersWindow(NewTiersWindow window);
+const NewTiersWindow& InstalledNewTiersWindow();
+
+} // namespace kvb

@@ -1,0 +1,54 @@
+// The small search dialogs over one table (third parties, parties): a search box, the rows found
+// and the answer in res: the NUM of the row chosen, "-1" nothing, "-2" "Nouveau...". Each dialog
+// gives its columns and its query.
+#pragma once
+
+#include "platform/db/recordset.h"
+#include "platform/ui/window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <vector>
+
+namespace kvb {
+
+class SearchListDialog : public platform::ui::Window {
+    Q_OBJECT
+public:
+    // A column: its heading and the field it shows.
+    struct Column {
+        const char* caption;
+        const char* field;
+    };
+    SearchListDialog(const QString& name, const QString& caption, std::vector<Column> columns, QWidget* parent = nullptr);
+
+    QLineEdit* Text1;
+    QTableWidget* SSDBGrid1;
+    QPushButton* Command1; // "Chercher"
+    QPushButton* Command2; // "Nouveau..."
+    QPushButton* Command3; // "Annuler"
+
+    QString res = QStringLiteral("-1");
+
+    // How many rows the last search found, and the NUM of row row.
+    int ResultCount() const { return SSDBGrid1->rowCount(); }
+    qint32 ResultNum(int row) const;
+    // Answers row's NUM and hides the dialog.
+    void ChooseRow(int row);
+    // "INIT": the list emptied and the answer reset; "FIND": the search of Text1.
+    void Search();
+
+protected:
+    void OnLoad() override;
+    void OnCommand(const QString& name, const QString& argument) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The rows the text finds, with a NUM field and the columns' fields.
+    virtual platform::db::Recordset Query(const QString& text) = 0;
+    void Answer(const QString& value);
+
+private:
+    std::vector<Column> columns_;
+};
+
+} // namespace kvb

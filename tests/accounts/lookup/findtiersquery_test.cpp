@@ -1,0 +1,54 @@
+#include "accounts/lookup/findtiersquery.h"
+#include "tests/accounts/accountsdbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FindTiersQueryTest : public kvbtest::AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        for (const auto& [ref, name, d2] : std::initializer_list<std::tuple<const char*, const char*, int>>{
+                 {"HERM", "L'HERMITE", 1}, {"*", "ETOILE", 0}, {"A?B", "QUESTION", 1}, {"DUP", "DUPONT [SA]", 0},
+                 {"N#1", "NUMERO", 0}})
+            db.Execute("INSERT INTO TIERS (REF, ADR1, D2) VALUES (?, ?, ?)", {ref, name, d2});
+    }
+
+    QStringList found(const QString& text, bool das2)
+    {
+        const kvb::FindTiersQuery query = kvb::BuildFindTiersQuery(text, das2);
+        QStringList refs;
+        platform::db::Recordset rs = db.OpenRecordset(query.sql, 0, query.parameters);
+        for (; !rs.Eof(); rs.MoveNext())
+            refs.append(rs.Value("REF").text());
+        rs.Close();
+        return refs;
+    }
+};
+
+TEST_F(FindTiersQueryTest, TypedCharactersMatchThemselves)
+{
+    const struct {
+        const char* text;
+        bool das2;
+        QStringList refs;
+    } cases[] = {
+        {"L'HERMITE", false, {"HERM"}},
+        {"l'herm", false, {"HERM"}},
+        {"*", false, {"*"}},
+        {"?", false, {"A?B"}},
+        {"#", false, {"N#1"}},
+        {"[SA", false, {"DUP"}},
+        {"", false, {"*", "A?B", "DUP", "HERM", "N#1"}},
+        {"*D2", false, {"A?B", "HERM"}},
+        {"*DH", false, {"A?B", "HERM"}},
+        {"", true, {"A?B", "HERM"}},
+        {"DU", true, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(c.text, c.das2), c.refs) << c.text;
+}
+
+} // namespace
