@@ -1,6 +1,8 @@
-// The account search, the journal year view and the entry label search on a year of 500,000
-// entry lines over 50,000 accounts, beside raw SQLite reading the same rows on the same file. The
-// layer's figure covers the query and the first page the grid draws.
+// The account search, the journal year view, the entry label search and the account list search
+// (5,000 accounts of a range, each with its last movement) on a year of 500,000 entry lines over
+// 50,000 accounts, beside raw SQLite reading the same rows on the same file. The layer's figure
+// covers the query and the first page the grid draws.
+#include "accounts/accountlist/accountlistsearch.h"
 #include "accounts/entrysearch/entrysearchquery.h"
 #include "accounts/journals/journalview.h"
 #include "accounts/lookup/findcptquery.h"
@@ -125,6 +127,23 @@ void BM_LabelSearch_Layer(benchmark::State& state)
     });
 }
 
+void BM_ListSearch_Layer(benchmark::State& state)
+{
+    kvb::AccountListCriteria criteria;
+    criteria.classCode = QStringLiteral("4110");
+    criteria.range = true;
+    criteria.from = QStringLiteral("000001");
+    criteria.to = QStringLiteral("005000");
+    const kvb::AccountListPlan plan = kvb::PlanAccountList(criteria, QString(), QString());
+    kvb::AccountListFilters filters;
+    filters.lastEntryBefore = QDate(2024, 12, 31);
+    WithYear(state, [&] {
+        const kvb::AccountListResult result =
+            kvb::SearchAccountList(kvb::MainDb(), plan, filters, 1, QStringLiteral("Liste de comptes"));
+        benchmark::DoNotOptimize(result.rows.size());
+    });
+}
+
 sqlite3* RawConnection()
 {
     static sqlite3* raw = kvbbench::OpenRaw(YearPath());
@@ -163,17 +182,27 @@ void BM_LabelSearch_Raw(benchmark::State& state)
                                           "ECR.NUMCPT=CPT.NUM AND LIBELLE LIKE '%NOTAIRE%' ORDER BY ECR.NOECR,ECR.NUM"));
 }
 
+void BM_ListSearch_Raw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RawQuery("SELECT (SELECT MAX(DATE) FROM ECR WHERE NUMCPT=CPT.NUM AND NOECR>0) "
+                                          "FROM CPT WHERE CLASSE='4110' AND NCPT>='000001' AND NCPT<='005000' "
+                                          "ORDER BY LIB"));
+}
+
 BENCHMARK(BM_TitleSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_TitleSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_YearView_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_YearView_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_LabelSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_LabelSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ListSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ListSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void PrintRatio(const kvbbench::MedianReporter& reporter)
 {
     std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    for (const char* name : {"TitleSearch", "YearView", "LabelSearch"}) {
+    for (const char* name : {"TitleSearch", "YearView", "LabelSearch", "ListSearch"}) {
         const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
         const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
         if (layer > 0 && raw > 0)

@@ -1,12 +1,11 @@
 #include "accounts/accountlist/accountlistprint.h"
 #include "core/records/prefs.h"
 #include "print/job/printjobstate.h"
-#include "print/render/renderpage.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/imagecompare.h"
+#include "tests/print/reportpageimage.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,15 +31,6 @@ protected:
         platform::ProgramFolders::setWork(QString());
         AccountsDbTest::TearDown();
     }
-
-    // The page as drawn, its print time blanked: it is the one thing that changes from run to run.
-    static QImage page(int number)
-    {
-        QImage image = kvb::RenderPrintJobPageImage(number, 1);
-        QPainter painter(&image);
-        painter.fillRect(QRect(440, 20, 250, 28), Qt::white);
-        return image;
-    }
 };
 
 TEST_F(AccountListPrint, TwoPagesWithSubTotalsCarriedForwardAndTheTickedTotals)
@@ -65,8 +55,8 @@ TEST_F(AccountListPrint, TwoPagesWithSubTotalsCarriedForwardAndTheTickedTotals)
     list.Toggle(68);
     kvb::PrintAccountList(QStringLiteral("Liste de comptes 4110 - Clients"), QStringLiteral("Tous"), list);
 
-    EXPECT_TRUE(kvbtest::MatchesReferenceImage(page(1), QStringLiteral("accountlist-page1.png")));
-    EXPECT_TRUE(kvbtest::MatchesReferenceImage(page(2), QStringLiteral("accountlist-page2.png")));
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvbtest::ReportPageImage(1), QStringLiteral("accountlist-page1.png")));
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvbtest::ReportPageImage(2), QStringLiteral("accountlist-page2.png")));
 }
 
 } // namespace

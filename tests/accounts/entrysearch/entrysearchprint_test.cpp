@@ -1,10 +1,13 @@
 #include "accounts/entrysearch/entrysearchprint.h"
+#include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/imagecompare.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/print/reportpageimage.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,24 @@ TEST_F(EntrySearchPrint, AnEmptyResultPrintsTheHeadingsWithoutTotals)
     EXPECT_NE(where(calls, 562, "DEBIT"), "absent");
     EXPECT_EQ(where(calls, 412, "TOTAUX"), "absent");
     EXPECT_EQ(calls.count(QStringLiteral("page 1")), 1);
+}
+
+TEST_F(EntrySearchPrint, TwoPagesAsTheReferenceImagesShowThem)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "15/04/2024");
+    kvb::WritePref(kvb::Pref::IntituleEtude, "ETUDE DE MAITRE DUPONT");
+    std::vector<kvb::EntrySearchPrintRow> rows;
+    for (int i = 1; i <= 56; ++i)
+        rows.push_back(row(i, i % 3 == 0 ? 125.5 * i : -40.0 * i));
+    rows[4].libelle = QStringLiteral("REGLEMENT DU SOLDE DU PRIX DE VENTE DE LA MAISON SISE RUE DES LILAS "
+                                     "AVEC LES FRAIS ET LES DEBOURS DE LA FORMALITE");
+    rows[9].noecr = 800010;
+    rows[9].user = QStringLiteral("CO");
+    rows[9].transfer = QStringLiteral("FR7630001007941234567890185 - DUPONT");
+    print(rows, {QStringLiteral("Journal : Journal général"), QStringLiteral("Libellé : *VENTE*")});
+
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvbtest::ReportPageImage(1), QStringLiteral("entrysearch-page1.png")));
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvbtest::ReportPageImage(2), QStringLiteral("entrysearch-page2.png")));
 }
 
 TEST(EntrySearchPrintAmount, OtherCurrencyLinesAreConverted)
