@@ -1,5 +1,5 @@
 // The account search, the journal year view, the entry label search and the account list search
-// (5,000 accounts of a range, each with its last movement) on a year of 500,000 entry lines over
+// (a range of names holding some 5,300 accounts, each with its last movement) on a year of 500,000 entry lines over
 // 50,000 accounts, beside raw SQLite reading the same rows on the same file. The layer's figure
 // covers the query and the first page the grid draws.
 #include "accounts/accountlist/accountlistsearch.h"
@@ -132,8 +132,8 @@ void BM_ListSearch_Layer(benchmark::State& state)
     kvb::AccountListCriteria criteria;
     criteria.classCode = QStringLiteral("4110");
     criteria.range = true;
-    criteria.from = QStringLiteral("000001");
-    criteria.to = QStringLiteral("005000");
+    criteria.from = QStringLiteral("CLIENT MARTIN 40000");
+    criteria.to = QStringLiteral("CLIENT MARTIN 44999");
     const kvb::AccountListPlan plan = kvb::PlanAccountList(criteria, QString(), QString());
     kvb::AccountListFilters filters;
     filters.lastEntryBefore = QDate(2024, 12, 31);
@@ -186,7 +186,8 @@ void BM_ListSearch_Raw(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(RawQuery("SELECT (SELECT MAX(DATE) FROM ECR WHERE NUMCPT=CPT.NUM AND NOECR>0) "
-                                          "FROM CPT WHERE CLASSE='4110' AND NCPT>='000001' AND NCPT<='005000' "
+                                          "FROM CPT WHERE CLASSE='4110' AND LIB>='CLIENT MARTIN 40000' "
+                                          "AND LIB<='CLIENT MARTIN 44999ZZZZZZZ' "
                                           "ORDER BY LIB"));
 }
 
