@@ -13,21 +13,11 @@
 
 namespace {
 
-class SavingEachClass : public kvbtest::AccountWindowsTest {
+class SavingEachClass : public kvbtest::EachClassWindowsTest {
 protected:
-    void addMoreAccounts() override
+    void addEachClassExtras() override
     {
-        addAccount("", "41190000", "CONSIGNATIONS", 1);
-        addAccount("", "41110000", "LOCATAIRES", 1);
-        addAccount("", "41130000", "FERMIERS", 1);
-        accountOf["4119"] = addAccount("4119", "5", "CONSIGNE");
-        accountOf["4111"] = addAccount("4111", "6", "LOCATAIRE");
-        accountOf["4113"] = addAccount("4113", "9", "FERMIER");
-        accountOf["4110"] = first;
-        accountOf["4112"] = owner;
         db.Execute("UPDATE CPT SET PROP_MOIS='1' WHERE NUM=?", {owner});
-        accountOf["4610"] = confidential;
-        accountOf[""] = general;
         kvb::Settings().EdiSubscriber = true;
         kvb::Settings().EdiVersion = "8.4";
         kvb::CurrentUser().EDIRIB = 1;
@@ -37,20 +27,7 @@ protected:
     {
         kvb::Settings() = saved;
         kvb::SetTechSessionOn(false);
-        kvbtest::AccountWindowsTest::TearDown();
-    }
-
-    kvb::FCpt& open(const QString& classe)
-    {
-        grantConfidential();
-        kvb::CurrentUser().EDIRIB = 1;
-        for (kvb::FCpt* w : kvb::aFCpt()) {
-            if (w->Classe == classe) {
-                EXPECT_GE(kvb::OpenFicheCpt(accountOf.at(classe), 0, 0, false, false), 0) << classe.toStdString();
-                return *w;
-            }
-        }
-        throw std::runtime_error("no window of that class");
+        kvbtest::EachClassWindowsTest::TearDown();
     }
 
     static void type(QLineEdit& box, const QString& text)
@@ -75,7 +52,6 @@ protected:
         return count;
     }
 
-    std::map<QString, qint32> accountOf;
     kvb::GlobalSettings saved = kvb::Settings();
 };
 
