@@ -134,6 +134,10 @@ public:
     void NewCpt();
     bool AskSaveCpt();
     bool ValidFicheCpt();
+    // Before the checks of a known card: the RIB boxes follow a French IBAN, the country its list.
+    void prepareBankDetailsForChecks();
+    // The IBAN's and the BIC's country against the country box: false after the refusal.
+    bool bankCountriesAgree();
     bool SaveCpt();
     // The title's state: black for a new card, grey for a loaded record, dark grey when an
     // existing class account asked a new automatic number.
@@ -156,6 +160,8 @@ public:
     void DesactiveTauxHono(int state);
     void Label2_Click(int index, Qt::KeyboardModifiers modifiers);
     void lblCheckBox_Click(int index, Qt::KeyboardModifiers modifiers);
+    // The country box takes the list's entry, France when it is blank.
+    void snapCountryBox(QLineEdit& box);
     void ListPays_Click();
     void ListPays_DblClick();
     void SSCommandLibAuto_Click();

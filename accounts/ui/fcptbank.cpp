@@ -165,6 +165,8 @@ void FCpt::lblRIB_Click(int index)
     if (!lblRIB[index].property("kvbActive").toBool())
         return;
     if (index == 1 || index == 2) {
+        if (!AskSaveCpt())
+            return;
         ShowRibHisto(index);
         Modif.clear();
         return;

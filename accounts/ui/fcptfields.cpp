@@ -4,6 +4,7 @@
 #include "accounts/bank/countrylist.h"
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/saving/generalnumbers.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/labelboxes.h"
 
@@ -229,9 +230,9 @@ bool FCpt::Text1_KeyDown(int index, QKeyEvent* event)
         if (general) {
             Text1[0].setEnabled(true);
         } else {
-            // A dark title asks the title's check for a new number.
+            // A dark title asks the title's check for a new number, and the save for raising its range.
             Text1[0].clear();
-            box.setStyleSheet(QStringLiteral("color: rgb(70, 70, 70);"));
+            setTitleState(TitleState::NewNumber);
         }
         QString message;
         if (!ValidChampCpt(index, message) && !message.isEmpty())
@@ -322,13 +323,7 @@ void FCpt::Text1_LostFocus(int index)
     if (!isVisible() || !gFocus || !box.isVisible() || !box.isEnabled())
         return;
     if (tag == QLatin1String("BQ_PAYSBENEF") && !box.isReadOnly()) {
-        if (box.text().trimmed().isEmpty()) {
-            const QList<QListWidgetItem*> france = ListPays->findItems(DefaultBankCountry(), Qt::MatchExactly);
-            if (!france.isEmpty())
-                ListPays->setCurrentItem(france.first());
-        }
-        if (ListPays->currentItem() != nullptr)
-            box.setText(ListPays->currentItem()->text().trimmed());
+        snapCountryBox(box);
         box.selectAll();
     }
     if (rentWindow_ && tag == QLatin1String("PROP_HONOTOUT"))
@@ -392,6 +387,17 @@ void FCpt::followIbanCountry(int index)
         country->setText(entries[found]);
 }
 
+void FCpt::snapCountryBox(QLineEdit& box)
+{
+    if (box.text().trimmed().isEmpty()) {
+        const QList<QListWidgetItem*> france = ListPays->findItems(DefaultBankCountry(), Qt::MatchExactly);
+        if (!france.isEmpty())
+            ListPays->setCurrentItem(france.first());
+    }
+    if (ListPays->currentItem() != nullptr)
+        box.setText(ListPays->currentItem()->text().trimmed());
+}
+
 void FCpt::ListPays_Click()
 {
     QLineEdit* country = Text1Box(QStringLiteral("BQ_PAYSBENEF"));
@@ -412,11 +418,16 @@ void FCpt::Combo1_Click()
 {
     Modif = QStringLiteral("*");
     const QString ncpt = Text1[0].text();
-    if (Combo1->currentIndex() == 0)
-        Text1Box(QStringLiteral("JL"))->clear();
     // Charges and products never centralise a journal.
     if (Combo1->currentIndex() == 2 && (ncpt.startsWith(u'6') || ncpt.startsWith(u'7')))
         Combo1->setCurrentIndex(0);
+    QString message;
+    if (!ValidCollectifCpt(ncpt.trimmed(), Combo1->currentIndex(), message)) {
+        platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Attention"));
+        Combo1->setCurrentIndex(0);
+    }
+    if (Combo1->currentIndex() == 0)
+        Text1Box(QStringLiteral("JL"))->clear();
     showJournalPanel();
     QLineEdit* journal = Text1Box(QStringLiteral("JL"));
     if (Combo1->currentIndex() == 2 && journal->isVisible())

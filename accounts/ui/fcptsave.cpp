@@ -1,8 +1,10 @@
 // The account window's new card, save prompt, checks of the whole card and save.
 #include "accounts/ui/fcpt.h"
 
+#include "accounts/oppositions/oppocells.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/savecpt.h"
+#include "core/bank/bankcountry.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
@@ -186,6 +188,8 @@ bool FCpt::ValidFicheCpt()
     if (!classe.isEmpty())
         New = QStringLiteral("---");
     const bool fresh = New == QLatin1String("*");
+    if (!fresh)
+        prepareBankDetailsForChecks();
     for (int index = fresh ? 0 : 1; index <= (fresh ? fcptsaveLastNewField : fcptsaveLastField); ++index) {
         if (Text1.Find(index) == nullptr)
             continue;
@@ -197,6 +201,59 @@ bool FCpt::ValidFicheCpt()
         Text1[index].setFocus();
         return false;
     }
+    if (!fresh && !rentWindow_ && !bankCountriesAgree())
+        return false;
+    if (rentWindow_ && (Classe == cptclass::RentOwners || Classe == cptclass::FarmOwners)) {
+        QStringList shares;
+        for (int row = 0; row < MSFlexGrid2->rowCount(); ++row) {
+            const QTableWidgetItem* share = MSFlexGrid2->item(row, 2);
+            shares << (share == nullptr ? QString() : share->text());
+        }
+        const QString refusal = CheckIndivSharesTotal(shares);
+        if (!refusal.isEmpty()) {
+            fcptsaveRefuse(refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FCpt::prepareBankDetailsForChecks()
+{
+    QLineEdit* iban = Text1Box(QStringLiteral("BQ_IBAN"));
+    if (!OptionBq.Exists(1) || !OptionBq[1].isChecked() || iban == nullptr || iban->isReadOnly())
+        return;
+    // A French IBAN holds the RIB after its country and control key: bank, desk, account, key.
+    const QString compact = QString(iban->text()).remove(u' ');
+    const QString bban = compact.startsWith(QLatin1String("FR")) ? compact.mid(4) : QString();
+    const struct {
+        const char* tag;
+        int start;
+        int length;
+    } parts[] = {{"BQ_CDBQ", 0, 5}, {"BQ_CDGUI", 5, 5}, {"BQ_CPT", 10, 11}, {"BQ_CLE", 21, 2}};
+    for (const auto& part : parts)
+        Text1Box(QString::fromLatin1(part.tag))->setText(bban.mid(part.start, part.length));
+    // A typed country stays as typed (its own check ran when it was left); a blank one takes France.
+    QLineEdit* country = Text1Box(QStringLiteral("BQ_PAYSBENEF"));
+    if (country != nullptr && !country->isReadOnly() && country->text().trimmed().isEmpty())
+        snapCountryBox(*country);
+}
+
+bool FCpt::bankCountriesAgree()
+{
+    const QString iban = Text1Box(QStringLiteral("BQ_IBAN"))->text();
+    const QString bic = Text1Box(QStringLiteral("BQ_BIC"))->text();
+    const QString country = Text1Box(QStringLiteral("BQ_PAYSBENEF"))->text();
+    if (country.isEmpty())
+        return true;
+    if (!iban.isEmpty() && !country.contains(u'[' + iban.left(2) + u']')) {
+        fcptsaveRefuse(QStringLiteral("Le pays et le code pays de l'IBAN sont discordants !"));
+        return false;
+    }
+    if (!bic.isEmpty() && !BicMatchesCountry(country, bic)) {
+        fcptsaveRefuse(QStringLiteral("Le pays et le code pays du code BIC sont discordants !"));
+        return false;
+    }
     return true;
 }
 
@@ -206,11 +263,17 @@ CptCardWrite FCpt::cardForSave() const
     card.classe = Classe;
     card.rentWindow = rentWindow_;
     card.titleGrey = titleState_ == TitleState::Loaded;
-    for (const auto& [index, tag] : tags_)
+    // Details shown from the history are not the account's: they neither replace nor archive the
+    // current ones, and their format is not the current format.
+    const bool browsingHistory = lblRIB.Exists(4) && lblRIB[4].text().toInt() != 0;
+    for (const auto& [index, tag] : tags_) {
+        if (browsingHistory && tag.startsWith(QLatin1String("BQ")))
+            continue;
         card.boxes.push_back({index, tag, Text1[index].text(), Text1[index].isReadOnly()});
+    }
     for (const auto& [index, tag] : checkTags_)
         card.checks.emplace_back(tag, Check1[index].isChecked() ? 1 : 0);
-    if (OptionBq.Exists(1))
+    if (OptionBq.Exists(1) && !browsingHistory)
         card.bankFormat = OptionBq[1].isChecked() ? 1 : 0;
     if (!rentWindow_) {
         card.ibanTypeList = true;
@@ -255,8 +318,8 @@ bool FCpt::SaveCpt()
         return false;
     const bool isNew = New == QLatin1String("*")
                        || (!Classe.isEmpty() && titleState_ == TitleState::New && Text1[1].isEnabled());
-    if (!isNew && !rentWindow_ && Text1[0].isEnabled() && !IsTechMode()) {
-        // The number box of a loaded account should never be open here.
+    if (!isNew && !rentWindow_ && Text1[0].isEnabled() && !IsTechMode() && !TechSessionOn()) {
+        // The number box of a loaded account is open only to the technician (Ctrl+N).
         platform::ui::MsgBox(QStringLiteral("Une anomalie pourrait se produire en enregistrant ce compte, par précaution ")
                                  + Settings().ProgramTitle
                                  + QStringLiteral(" refuse d'enregistrer.\r\rVeuillez recommencer l'opération."),

@@ -11,6 +11,9 @@
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <QMdiArea>
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
 
 namespace kvbtest {
 
@@ -54,6 +57,44 @@ protected:
     QMdiArea area;
     kvb::MenuCommands commands;
     qint32 general = 0, first = 0, secret = 0, owner = 0, confidential = 0;
+};
+
+// The same year with an account of every class: consignments "4119", tenants "4111" and farm
+// tenants "4113" besides the others; accountOf gives the account of a class ("" the general one).
+class EachClassWindowsTest : public AccountWindowsTest {
+protected:
+    void addMoreAccounts() override
+    {
+        addAccount("", "41190000", "CONSIGNATIONS", 1);
+        addAccount("", "41110000", "LOCATAIRES", 1);
+        addAccount("", "41130000", "FERMIERS", 1);
+        accountOf["4119"] = addAccount("4119", "5", "CONSIGNE");
+        accountOf["4111"] = addAccount("4111", "6", "LOCATAIRE");
+        accountOf["4113"] = addAccount("4113", "9", "FERMIER");
+        accountOf["4110"] = first;
+        accountOf["4112"] = owner;
+        accountOf["4610"] = confidential;
+        accountOf[""] = general;
+        addEachClassExtras();
+    }
+
+    // Rows a test's own fixture adds after the accounts of every class.
+    virtual void addEachClassExtras() {}
+
+    // Opens the class's account on its card, the window shown.
+    kvb::FCpt& open(const QString& classe)
+    {
+        grantConfidential();
+        for (kvb::FCpt* w : kvb::aFCpt()) {
+            if (w->Classe == classe) {
+                EXPECT_GE(kvb::OpenFicheCpt(accountOf.at(classe), 0, 0, false, false), 0) << classe.toStdString();
+                return *w;
+            }
+        }
+        throw std::runtime_error("no window of that class");
+    }
+
+    std::map<QString, qint32> accountOf;
 };
 
 } // namespace kvbtest

@@ -2,6 +2,7 @@
 #include "accounts/ui/fcpt.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
+#include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -149,6 +150,82 @@ TEST_F(BankDetails, TheExpectedKeyIsShownToTheTechnicianOnly)
     const QString technician = keyMessage();
     EXPECT_TRUE(technician.startsWith(plain + ' ')) << technician.toStdString();
     EXPECT_EQ(technician.size(), plain.size() + 3) << "the expected key follows";
+}
+
+TEST_F(BankDetails, BrowsingAChangedCardAsksToSaveItFirst)
+{
+    // The details as a save leaves them: IBAN and BIC in groups, the RIB the IBAN holds, the country.
+    db.Execute("UPDATE CPT SET BQ_IBAN='FR76 3000 6000 0112 3456 7890 189', BQ_BIC='AGRI FRPP', BQ_CDBQ='30006', BQ_CDGUI='00001', BQ_CPT='12345678901', BQ_CLE='89', "
+               "BQ_PAYSBENEF='FRANCE [FR]', BQ_BANQUE='CDC' WHERE NUM=?",
+               {first});
+    kvb::FCpt& w = clients();
+    w.Text1Box("JFC_ADRESSE")->setText("2 RUE BASSE");
+    w.Modif = "*";
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "Voulez-vous enregistrer les modifications ?");
+        w.lblRIB_Click(1);
+    }
+    EXPECT_EQ(w.lblRIB[4].text(), "0") << "a cancelled question stops the move";
+    EXPECT_EQ(w.Modif, "*");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous enregistrer les modifications ?");
+        w.lblRIB_Click(1);
+    }
+    EXPECT_EQ(w.lblRIB[4].text(), "1");
+    EXPECT_EQ(platform::CStr(db.OpenRecordset("SELECT JFC_ADRESSE FROM CPT WHERE NUM=?", 0, {first}).Value(0)), "2 RUE BASSE");
+    EXPECT_EQ(platform::CLng(db.OpenRecordset("SELECT COUNT(*) FROM RIBHISTO", 0).Value(0)), 2)
+        << "the bank details did not change";
+}
+
+TEST_F(BankDetails, ASaveWhileBrowsingKeepsTheCurrentDetailsAndTheirFormat)
+{
+    db.Execute("UPDATE CPT SET BQ_BANQUE='CDC' WHERE NUM=?", {first});
+    db.Execute("INSERT INTO RIBHISTO ([TABLE], NUMCLE, BQ_FORMAT, BQ_BENEF, BQ_BANQUE, BQ_CDBQ, BQ_CDGUI, BQ_CPT, BQ_CLE) "
+               "VALUES ('CPT', ?, 0, 'LATEST', 'CDC', '30006', '00001', '12345678901', '89')",
+               {first});
+    kvb::FCpt& w = clients();
+    w.lblRIB_Click(1);
+    ASSERT_EQ(w.Text1Box("BQ_BENEF")->text(), "LATEST");
+    w.Text1Box("JFC_ADRESSE")->setText("3 RUE NEUVE");
+    w.Modif = "*";
+    ASSERT_TRUE(w.SaveCpt());
+    platform::db::Recordset rs =
+        db.OpenRecordset("SELECT JFC_ADRESSE, BQ_FORMAT, BQ_BENEF, BQ_SAISIE FROM CPT WHERE NUM=?", 0, {first});
+    EXPECT_EQ(platform::CStr(rs.Value(0)), "3 RUE NEUVE");
+    EXPECT_EQ(platform::CLng(rs.Value(1)), 1) << "the archived RIB format is not the current one";
+    EXPECT_EQ(platform::CStr(rs.Value(2)), "ALPHA");
+    EXPECT_EQ(platform::CStr(rs.Value(3)), "ABC - Le 01/03/2024 - 10:00:00");
+    rs.Close();
+    EXPECT_EQ(platform::CLng(db.OpenRecordset("SELECT COUNT(*) FROM RIBHISTO", 0).Value(0)), 3);
+}
+
+TEST_F(BankDetails, AFrenchIbanGivesItsRibAndItsCountryMustAgree)
+{
+    db.Execute("UPDATE CPT SET BQ_BANQUE='CDC' WHERE NUM=?", {first});
+    kvb::FCpt& w = clients();
+    w.Text1Box("BQ_IBAN")->setText("FR7630006000011234567890189");
+    w.Text1Box("BQ_PAYSBENEF")->setText("ALLEMAGNE [DE]");
+    w.Modif = "*";
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le pays et le code pays de l'IBAN sont discordants !");
+        EXPECT_FALSE(w.SaveCpt());
+    }
+    EXPECT_EQ(w.Text1Box("BQ_CDBQ")->text(), "30006");
+    EXPECT_EQ(w.Text1Box("BQ_CDGUI")->text(), "00001");
+    EXPECT_EQ(w.Text1Box("BQ_CPT")->text(), "12345678901");
+    EXPECT_EQ(w.Text1Box("BQ_CLE")->text(), "89");
+
+    w.Text1Box("BQ_PAYSBENEF")->setText("FRANCE [FR]");
+    w.Text1Box("BQ_BIC")->setText("DEUTDEFF");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le pays et le code pays du code BIC sont discordants !");
+        EXPECT_FALSE(w.SaveCpt());
+    }
+    EXPECT_TRUE(db.OpenRecordset("SELECT BQ_CDBQ FROM CPT WHERE NUM=?", 0, {first}).Value(0).isNull()) << "nothing saved";
 }
 
 } // namespace

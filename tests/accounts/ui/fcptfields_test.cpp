@@ -13,41 +13,15 @@
 namespace {
 
 // An account of each kind of class, with the windows made from the menus.
-class FieldEditing : public kvbtest::AccountWindowsTest {
+class FieldEditing : public kvbtest::EachClassWindowsTest {
 protected:
-    void addMoreAccounts() override
-    {
-        addAccount("", "41190000", "CONSIGNATIONS", 1);
-        addAccount("", "41110000", "LOCATAIRES", 1);
-        addAccount("", "41130000", "FERMIERS", 1);
-        accountOf["4119"] = addAccount("4119", "5", "CONSIGNE");
-        accountOf["4111"] = addAccount("4111", "6", "LOCATAIRE");
-        accountOf["4113"] = addAccount("4113", "9", "FERMIER");
-        accountOf["4110"] = first;
-        accountOf["4112"] = owner;
-        accountOf["4610"] = confidential;
-        accountOf[""] = general;
-        charges = addAccount("", "60100000", "ACHATS");
-    }
+    void addEachClassExtras() override { charges = addAccount("", "60100000", "ACHATS"); }
 
     void TearDown() override
     {
         kvb::Settings() = saved;
         kvb::SetTechSessionOn(false);
-        kvbtest::AccountWindowsTest::TearDown();
-    }
-
-    // Opens the class's account on its card, the window shown.
-    kvb::FCpt& open(const QString& classe)
-    {
-        grantConfidential();
-        for (kvb::FCpt* w : kvb::aFCpt()) {
-            if (w->Classe == classe) {
-                EXPECT_GE(kvb::OpenFicheCpt(accountOf.at(classe), 0, 0, false, false), 0) << classe.toStdString();
-                return *w;
-            }
-        }
-        throw std::runtime_error("no window of that class");
+        kvbtest::EachClassWindowsTest::TearDown();
     }
 
     static void key(QWidget* target, int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -63,7 +37,6 @@ protected:
             key(box, c.toUpper().unicode(), QString(c));
     }
 
-    std::map<QString, qint32> accountOf;
     qint32 charges = 0;
     kvb::GlobalSettings saved = kvb::Settings();
 };

@@ -1,7 +1,9 @@
 #include "accounts/bank/rmnrequest.h"
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/finterv.h"
 #include "accounts/ui/frmniban.h"
+#include "accounts/ui/intervtab.h"
 #include "core/edi/ediexchangefolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
@@ -103,6 +105,12 @@ TEST_F(IbanRequest, TheChosenAccountBecomesAPartyAndItsAddressTheAccounts)
     kvb::FCpt& w = window4610();
     ASSERT_TRUE(w.Command7->isVisibleTo(&w)) << "the request belongs to the class 4610";
     chooseClientAccount();
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) {
+        EXPECT_EQ(party.Box("ADR1")->text(), "CLIENTS DUPONT") << "the party window opens filled";
+        EXPECT_EQ(party.Combo1->currentText(), "CAV");
+        party.Box("ADR3")->setText("1 RUE HAUTE - ESCALIER B");
+        party.Command1->click();
+    });
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Confirmez vous l'enregistrement des données de l'IBAN sélectionné?");
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez vous également enregistrer l'adresse récupérée sur le service RMN");
@@ -111,8 +119,10 @@ TEST_F(IbanRequest, TheChosenAccountBecomesAPartyAndItsAddressTheAccounts)
     dialogs.VerifyAllUsed();
 
     EXPECT_EQ(parties("ADR1 = 'CLIENTS DUPONT' AND ADR2 = 'ETUDE DUPONT' AND BQ_TYPEIBAN = 'CAV' AND BQ_BANQUE = 'CDC' "
-                      "AND BQ_IBAN = 'FR7640031000010000000012345' AND BQ_BIC = 'CDCGFRPPXXX' AND CP = '69001'"),
+                      "AND BQ_IBAN = 'FR7640031000010000000012345' AND BQ_BIC = 'CDCGFRPPXXX' AND CP = '69001' "
+                      "AND ADR3 = '1 RUE HAUTE - ESCALIER B'"),
               1);
+    EXPECT_EQ(w.Frame7->Rows().size(), 1u) << "the parties list shows the new party";
     EXPECT_EQ(w.Text1Box("JFC_CODPOST")->text(), "69001");
     EXPECT_EQ(w.Text1Box("JFC_VILLE")->text(), "LYON");
     EXPECT_EQ(w.Text1Box("JFC_ADRESSE")->text(), "1 RUE HAUTE");
@@ -136,6 +146,16 @@ TEST_F(IbanRequest, ANoWritesNothingAndTheSameAddressAsksNothing)
     w.Text1Box("JFC_ADRESSE")->setText("1 rue haute");
     w.Text1Box("JFC_COMPADR1")->setText("BAT A");
     chooseClientAccount();
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) { party.Command2->click(); });
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Confirmez vous l'enregistrement");
+        w.Command7_Click();
+    }
+    EXPECT_EQ(parties("1 = 1"), 0) << "a cancelled party window writes nothing";
+
+    chooseClientAccount();
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) { party.Command1->click(); });
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Confirmez vous l'enregistrement");
     w.Command7_Click();

@@ -3,7 +3,9 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/indivgrideditor.h"
 #include "accounts/ui/oppogrideditor.h"
+#include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QTest>
@@ -137,6 +139,65 @@ TEST_F(GridLists, CoOwnersAndTheirShares)
     EXPECT_EQ(editor.currentCol, 1);
     editor.Command3_Click(3);
     EXPECT_EQ(w.MSFlexGrid2->rowCount(), 1);
+}
+
+TEST_F(GridLists, OppositionsEditedInTheGridAreRewrittenByTheSave)
+{
+    db.Execute("INSERT INTO OPPO (NUMCPT, MOTIF, MT) VALUES (?, 'ANCIENNE', 10)", {first});
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& w = window(1);
+    ASSERT_EQ(w.MSFlexGrid1->rowCount(), 1);
+    w.SSTab1->setCurrentIndex(6);
+    kvb::OppoGridEditor& editor = *w.OppoEditor;
+    editor.Command3_Click(0);
+    type(editor, "SAISIE");
+    type(editor, "1500");
+    type(editor, "5/2");
+    type(editor, "l'hermite");
+    type(editor, "");
+    type(editor, "  ");
+    editor.GridClick(1, 1);
+    type(editor, "  ");
+    ASSERT_EQ(w.MSFlexGrid1->rowCount(), 1) << "the old opposition removed, the new one kept";
+
+    w.Toolbar[4].click();
+    platform::db::Recordset rs = db.OpenRecordset("SELECT MOTIF, MT, TIERS FROM OPPO WHERE NUMCPT=?", 0, {first});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(platform::CStr(rs.Value(0)), "SAISIE");
+    EXPECT_DOUBLE_EQ(platform::CDbl(rs.Value(1)), 1500);
+    EXPECT_EQ(platform::CStr(rs.Value(2)), "HERM");
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof()) << "one row: the grid's";
+    rs.Close();
+    EXPECT_EQ(w.MSFlexGrid1->rowCount(), 1) << "the card reloaded from the saved rows";
+}
+
+TEST_F(GridLists, CoOwnerSharesMustMakeTheWholeToBeSaved)
+{
+    ASSERT_EQ(kvb::OpenFicheCpt(owner, 0, 0, false, false), 2);
+    kvb::FCpt& w = window(2);
+    w.SSTab1->setCurrentIndex(6);
+    kvb::IndivGridEditor& editor = *w.IndivEditor;
+    editor.Command3_Click(5);
+    type(editor, "DUPONT");
+    type(editor, "40", Qt::Key_Return);
+    ASSERT_EQ(w.MSFlexGrid2->item(0, 2)->text(), "40,00 %");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK,
+                             "L'addition des parts de l'indivision doit être égale à 100 % et vaut actuellement 40,00 %");
+        w.Toolbar[4].click();
+    }
+    EXPECT_EQ(platform::CLng(db.OpenRecordset("SELECT COUNT(*) FROM INDIV", 0).Value(0)), 0) << "nothing saved";
+    EXPECT_EQ(w.Modif, "*");
+
+    w.MSFlexGrid2->item(0, 2)->setText("1");
+    w.Toolbar[4].click();
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NUMCPT, PART FROM INDIV WHERE NUMPROP=?", 0, {owner});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(platform::CLng(rs.Value(0)), coOwner);
+    EXPECT_EQ(platform::CStr(rs.Value(1)), "1");
+    rs.Close();
 }
 
 } // namespace
