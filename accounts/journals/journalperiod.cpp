@@ -1,20 +1,10 @@
 #include "accounts/journals/journalperiod.h"
 
-#include <QStringList>
+#include "platform/vb/dates.h"
 
 namespace kvb {
 
 namespace {
-
-QString journalperiodMonthName(int month)
-{
-    static const QStringList names = {
-        QStringLiteral("janvier"), QStringLiteral("février"), QStringLiteral("mars"),     QStringLiteral("avril"),
-        QStringLiteral("mai"),     QStringLiteral("juin"),    QStringLiteral("juillet"),  QStringLiteral("août"),
-        QStringLiteral("septembre"), QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre"),
-    };
-    return names.at(month - 1);
-}
 
 QDate journalperiodFirstOfMonth(const QDate& date)
 {
@@ -83,7 +73,7 @@ QString JlPeriodCaption(const JlPeriod& period, JlPeriodKind kind)
     case JlPeriodKind::Semaine:
         return QStringLiteral("Journées du ") + JlDateText(period.min) + QStringLiteral(" au ") + JlDateText(period.max);
     case JlPeriodKind::Mois: {
-        const QString name = journalperiodMonthName(period.min.month());
+        const QString name = platform::MonthName(period.min.month());
         return (name.startsWith(u'a') || name.startsWith(u'o') ? QStringLiteral("Mois d'") : QStringLiteral("Mois de "))
                + name;
     }
