@@ -28,11 +28,6 @@ namespace {
 // Parameter 330: copy the title into the name of a new class account.
 constexpr int fieldchecksTitleIntoName = 330;
 
-bool fieldchecksEdi85()
-{
-    return Settings().EdiVersion >= QLatin1String("8.5");
-}
-
 bool fieldchecksBankPresent(const CptCard& card)
 {
     return (card.isVisible(QStringLiteral("BQ_IBAN")) && !card.value(QStringLiteral("BQ_IBAN")).isEmpty())

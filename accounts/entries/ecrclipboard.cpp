@@ -44,17 +44,9 @@ QString ecrclipboardLine(const platform::db::Recordset& rs, bool debitCredit)
     return cells.join(u'\t');
 }
 
-} // namespace
-
-QString PlainNumber(double value)
+// The lines of rs from its current row on, as EcrClipboardText gives them.
+QString ecrclipboardLines(platform::db::Recordset& rs, bool debitCredit, const std::function<bool(double share)>& progress)
 {
-    return platform::CStr(platform::Variant(value));
-}
-
-QString EcrClipboardText(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters,
-                         bool debitCredit, const std::function<bool(double share)>& progress)
-{
-    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenDynaset, parameters);
     QStringList lines;
     if (!rs.Eof()) {
         rs.MoveLast();
@@ -66,28 +58,39 @@ QString EcrClipboardText(platform::db::Database db, const QString& sql, const QL
             lines << ecrclipboardLine(rs, debitCredit);
         }
     }
-    rs.Close();
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void CopyEcrToClipboard(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters,
-                        int type)
+} // namespace
+
+QString PlainNumber(double value)
 {
-    Q_UNUSED(type)
+    return platform::CStr(platform::Variant(value));
+}
+
+QString EcrClipboardText(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters,
+                         bool debitCredit, const std::function<bool(double share)>& progress)
+{
+    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenDynaset, parameters);
+    const QString text = ecrclipboardLines(rs, debitCredit, progress);
+    rs.Close();
+    return text;
+}
+
+void CopyEcrToClipboard(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters)
+{
     platform::ui::Hourglass busy;
     const QString ascending = QString(sql).replace(QStringLiteral(" DESC"), QStringLiteral(" ASC"));
-    {
-        platform::db::Recordset probe = db.OpenRecordset(ascending, platform::db::dbOpenSnapshot, parameters);
-        const bool none = probe.Eof();
-        probe.Close();
-        if (none)
-            return;
+    platform::db::Recordset rs = db.OpenRecordset(ascending, platform::db::dbOpenDynaset, parameters);
+    if (rs.Eof()) {
+        rs.Close();
+        return;
     }
     ProgressWindow* window = InstalledProgressWindow();
     if (window != nullptr)
         window->ShowCancellable(QStringLiteral("Copie des écritures..."));
     const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
-    const QString text = EcrClipboardText(db, ascending, parameters, debitCredit, [window](double share) {
+    const QString text = ecrclipboardLines(rs, debitCredit, [window](double share) {
         if (window != nullptr) {
             window->SetText(QStringLiteral("Copie en cours... ") + platform::Format(share, QStringLiteral("##0.00%")));
             if (window->StopRequested())

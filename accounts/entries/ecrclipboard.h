@@ -24,9 +24,8 @@ QString EcrClipboardText(platform::db::Database db, const QString& sql, const QL
 
 // CopyEcrToClipboard: the lines of the query, every " DESC" turned into " ASC", onto the clipboard
 // under the progress window "Copie des écritures..."; parameter 41 chooses the amount cells. A
-// copy stopped puts the lines copied so far. The record's type does not change the text: a
-// journal's lines carry the running balance of each line's account.
-void CopyEcrToClipboard(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters,
-                        int type);
+// copy stopped puts the lines copied so far. A journal's lines carry the running balance of each
+// line's account.
+void CopyEcrToClipboard(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters);
 
 } // namespace kvb

@@ -1,5 +1,6 @@
 #include "accounts/saving/bankwriteback.h"
 
+#include "accounts/bank/ribhistory.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -12,11 +13,6 @@
 namespace kvb {
 
 namespace {
-
-// The fields a RIBHISTO row keeps of the replaced details, besides BQ_FORMAT.
-const char* const bankwritebackArchived[] = {"BQ_IBAN",  "BQ_BIC",    "BQ_PAYSBENEF", "BQ_CDBQ", "BQ_CDGUI",
-                                             "BQ_CPT",   "BQ_CLE",    "BQ_BANQUE",    "BQ_AGENCE", "BQ_LOC",
-                                             "BQ_CP",    "BQ_BENEF",  "BQ_SAISIE"};
 
 QString bankwritebackStored(const platform::db::Recordset& cpt, const QString& field)
 {
@@ -82,8 +78,8 @@ bool ArchiveReplacedBankDetails(platform::db::Recordset cpt, const CptCardWrite&
     SetField(histo, QStringLiteral("TABLE"), QStringLiteral("CPT"));
     SetField(histo, QStringLiteral("NUMCLE"), num);
     SetField(histo, QStringLiteral("BQ_FORMAT"), storedFormat);
-    for (const char* field : bankwritebackArchived)
-        SetField(histo, QString::fromLatin1(field), bankwritebackStored(cpt, QString::fromLatin1(field)));
+    for (const QString& field : RibHistoFields())
+        SetField(histo, field, bankwritebackStored(cpt, field));
     UpdateRec(histo, false);
     histo.Close();
     return true;

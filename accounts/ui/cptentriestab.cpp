@@ -277,8 +277,7 @@ void CptEntriesTab::selectLine(qint32 num)
 
 void CptEntriesTab::CopyEntries()
 {
-    const platform::db::Recordset& cpt = window_.cptRs;
-    CopyEcrToClipboard(ShownDb(), query_.Sql(), query_.parameters, int(RowNumber(cpt, "TYPE")));
+    CopyEcrToClipboard(ShownDb(), query_.Sql(), query_.parameters);
 }
 
 void CptEntriesTab::showPopup(const QPoint& position)

@@ -2,6 +2,7 @@
 // and the new account takes that client's coordinates, bank details and parties.
 #include "accounts/ui/fcpt.h"
 
+#include "accounts/parties/intervlinks.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/autonumbers.h"
 #include "accounts/ui/findcpt.h"
@@ -19,15 +20,8 @@ void fcptfromexistingLinkParties(qint32 source, qint32 target)
 {
     platform::db::Recordset links = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUMINTERV FROM CPTINTERV WHERE NUMCPT=?"), platform::db::dbOpenSnapshot, {source});
-    for (; !links.Eof(); links.MoveNext()) {
-        const platform::Variant party = links.Value(u"NUMINTERV");
-        platform::db::Recordset known = MainDb().OpenRecordset(
-            QStringLiteral("SELECT NUMCPT FROM CPTINTERV WHERE NUMCPT=? AND NUMINTERV=?"), 0, {target, party});
-        const bool linked = !known.Eof();
-        known.Close();
-        if (!linked)
-            MainDb().Execute(QStringLiteral("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)"), {target, party});
-    }
+    for (; !links.Eof(); links.MoveNext())
+        LinkIntervCpt(target, qint32(platform::CLng(links.Value(u"NUMINTERV"))));
     links.Close();
 }
 

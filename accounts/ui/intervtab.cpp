@@ -225,7 +225,6 @@ void IntervTab::Command5_Click(int index)
         removeInterv(row != nullptr ? *row : rows_.front());
         break;
     }
-    ShowPartsIfuCpt();
 }
 
 void IntervTab::createInterv()
@@ -272,7 +271,6 @@ void IntervTab::modifyInterv(const IntervRow& row)
     party.Show(platform::ui::ShowMode::Modal);
     party.Unload();
     LoadIntervCpt();
-    ShowPartsIfuCpt();
 }
 
 void IntervTab::removeInterv(const IntervRow& row)

@@ -50,7 +50,7 @@ QString GridAmountShown(double amount, bool debitCredit)
 
 double GridRound(double amount)
 {
-    return ParseMt(GridAmount(amount));
+    return RoundMtFormat(amount, 0);
 }
 
 } // namespace kvb

@@ -31,14 +31,14 @@ TEST_F(EcrClipboardTest, LinesAreCopiedOldestFirstWhateverTheOrder)
     const QString sql = "SELECT * FROM ECR WHERE NUMCPT=? ORDER BY AVANCE DESC,NOECR DESC,DATE DESC,NUM DESC";
 
     kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
-    kvb::CopyEcrToClipboard(db, sql, {client}, 0);
+    kvb::CopyEcrToClipboard(db, sql, {client});
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "00012\t01/03/2024\tR0000001\tREGLEMENT\t1234,5\t1234,5\r\n"
               "00013\t02/03/2024\tC45\t -AVOIR\t-150\t1084,5\r\n"
               "00014\t03/03/2024\t\tZERO\t0\t1084,5");
 
     kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "1");
-    kvb::CopyEcrToClipboard(db, sql, {client}, 0);
+    kvb::CopyEcrToClipboard(db, sql, {client});
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "00012\t01/03/2024\tR0000001\tREGLEMENT\t\t1234,5\t1234,5\r\n"
               "00013\t02/03/2024\tC45\t -AVOIR\t150\t\t1084,5\r\n"
@@ -51,7 +51,7 @@ TEST_F(EcrClipboardTest, LinesAreCopiedOldestFirstWhateverTheOrder)
 
     // No line: the clipboard keeps what it held.
     QGuiApplication::clipboard()->setText("avant");
-    kvb::CopyEcrToClipboard(db, sql, {client + 1}, 0);
+    kvb::CopyEcrToClipboard(db, sql, {client + 1});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
 }
 
