@@ -2,6 +2,7 @@
 
 #include "accounts/accountlist/accountlistcriteria.h"
 #include "accounts/accountlist/criteriaparts.h"
+#include "accounts/records/rowvalues.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 
@@ -38,11 +39,6 @@ const QString cptselectionMigrated = QStringLiteral("(JFC_PAYS LIKE 'A1*' OR JFC
 QString cptselectionDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QDate cptselectionAsDate(const QString& text)
-{
-    return platform::IsDate(text) ? platform::DateOfSerial(platform::CDate(text).dateSerial()) : QDate();
 }
 
 } // namespace
@@ -130,7 +126,7 @@ CptSelectionPeriod CptSelectionDates(const CptSelectionPeriodChoice& choice, con
                                      const QString& reopening)
 {
     CptSelectionPeriod period;
-    const QDate accounting = cptselectionAsDate(accountingDate);
+    const QDate accounting = ValueDate(accountingDate);
     auto lastDay = [&accounting](int month) { return QDate(accounting.year(), month, 1).addMonths(1).addDays(-1); };
     if (choice.option == 2 && accounting.isValid()) {
         period.from = cptselectionDate(QDate(accounting.year(), choice.onlyMonth, 1));
@@ -141,8 +137,8 @@ CptSelectionPeriod CptSelectionDates(const CptSelectionPeriodChoice& choice, con
         period.from = choice.fromText.trimmed();
         period.to = choice.toText.trimmed();
     }
-    const QDate from = cptselectionAsDate(period.from);
-    const QDate reopened = cptselectionAsDate(reopening);
+    const QDate from = ValueDate(period.from);
+    const QDate reopened = ValueDate(reopening);
     if (from.isValid() && reopened.isValid() && from <= reopened)
         period.from.clear();
     return period;
@@ -150,7 +146,7 @@ CptSelectionPeriod CptSelectionDates(const CptSelectionPeriodChoice& choice, con
 
 QString CptSelectionLastMovement(int choice, const QString& otherDate, const QString& accountingDate, const QString& passed)
 {
-    const QDate accounting = cptselectionAsDate(accountingDate);
+    const QDate accounting = ValueDate(accountingDate);
     switch (choice) {
     case 0:
         return accountingDate + u'\t' + cptselectionDate(accounting.addMonths(-3));
@@ -167,7 +163,7 @@ QString CptSelectionLastMovement(int choice, const QString& otherDate, const QSt
 
 QStringList CptSelectionMonths(const QString& accountingDate)
 {
-    const QDate accounting = cptselectionAsDate(accountingDate);
+    const QDate accounting = ValueDate(accountingDate);
     QStringList months;
     for (int month = 1; accounting.isValid() && month <= accounting.month(); ++month) {
         QString name = platform::MonthName(month);

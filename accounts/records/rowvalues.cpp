@@ -20,7 +20,11 @@ double RowNumber(const platform::db::Recordset& rs, const char* field)
 
 QDate RowDate(const platform::db::Recordset& rs, const char* field)
 {
-    const platform::Variant value = rs.Value(field);
+    return ValueDate(rs.Value(field));
+}
+
+QDate ValueDate(const platform::Variant& value)
+{
     return platform::IsDate(value) ? platform::DateOfSerial(platform::CDate(value).dateSerial()) : QDate();
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/accountlist/accountlistflags.h"
 #include "accounts/accountlist/accountlistprint.h"
 #include "accounts/records/classtable.h"
+#include "accounts/records/rowvalues.h"
 #include "accounts/ui/accountmenucommands.h"
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/criteriacontrols.h"
@@ -74,11 +75,6 @@ const FListeCptColumn flistecptColumns[] = {
 QString flistecptAmount(double amount)
 {
     return FormatNum(amount, AmountFormat());
-}
-
-QDate flistecptDate(const QString& text)
-{
-    return platform::IsDate(text) ? platform::DateOfSerial(platform::CDate(text).dateSerial()) : QDate();
 }
 
 QPointer<FListeCPT>& flistecptInstance()
@@ -345,8 +341,8 @@ void FListeCPT::Recherche()
     const AccountListCriteria c = criteria();
     const AccountListPlan plan = PlanAccountList(c, ReadPref(Pref::RefNotaire), ReadPref(Pref::RefClerc));
     AccountListFilters filters;
-    filters.lastEntryBefore = flistecptDate(c.lastEntryBefore);
-    filters.feesSettledBefore = flistecptDate(c.feesSettledBefore);
+    filters.lastEntryBefore = ValueDate(c.lastEntryBefore);
+    filters.feesSettledBefore = ValueDate(c.feesSettledBefore);
     filters.ignoreInterest = Check1->isChecked();
     title_ = plan.title;
     SSDBGrid2->setRowCount(0);
@@ -507,8 +503,8 @@ void FListeCPT::Command1_Click(int index)
         // Without a class (a year with no auxiliary ledger) there is nothing to list.
         if (Combo1[0].currentIndex() < 0)
             return;
-        const QDate entry = flistecptDate(Text1[4].text());
-        const QDate fees = flistecptDate(Text1[5].text());
+        const QDate entry = ValueDate(Text1[4].text());
+        const QDate fees = ValueDate(Text1[5].text());
         if (entry.isValid() && fees.isValid() && fees > entry) {
             MsgSaisieIncorrecte(QStringLiteral("La date de taxe doit être inférieure ou égale à la date d'écriture !"));
             return;
