@@ -67,7 +67,7 @@ void startupWorkFolders(StartupState& state)
     startupMakeFolder(state.WorkFolder);
     state.DraftFolder = state.WorkFolder + QStringLiteral("TempKVB\\");
     startupMakeFolder(state.DraftFolder);
-    SetDraftFolder(state.DraftFolder);
+    SetDraftFolder(platform::MapPath(state.DraftFolder)); // the entry draft codec opens native paths
     state.RtfScratchFile = state.WorkFolder + QStringLiteral("Courrier compta.rtf");
 }
 
