@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
+#include "entry/draft/draftfile.h"
 #include "core/ui/forms/statushelp.h"
 #include "core/workstation/workstation.h"
 #include "platform/ui/forms.h"
@@ -96,6 +97,10 @@ TEST_F(StartupTest, FreshDataFolderEndsWithTheOfficeYearOpen)
     EXPECT_EQ(main.YearMenu().Caption(2), QStringLiteral("Comptabilité 'ESSAI' au ") + today());
     EXPECT_TRUE(main.YearMenu().Checked(0));
     EXPECT_TRUE(main.YearMenu().Enabled(2));
+    // The entry drafts are written where the start-up made their folder, not in a folder named after its
+    // Windows form.
+    EXPECT_TRUE(QFileInfo(kvb::DraftFolder()).isDir());
+    EXPECT_EQ(kvb::DraftFolder(), platform::MapPath(kvb::Startup().DraftFolder));
 }
 
 TEST_F(StartupTest, LastDatabaseUsedIsReopenedWithItsWarning)
