@@ -133,3 +133,22 @@ TEST_F(PayrollImportTest, AnUnreachableFolderIsSaidAndNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PayrollImportTest, InTheDebitCreditDisplayEachAmountGoesToItsCell)
+{
+    writePayroll(month());
+    makeGrid(true);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous les reporter ?");
+    EXPECT_EQ(kvb::ImportPAIE(*grid, [] { return kvb::PostingOutcome::Failed; }), PayrollOutcome::NotPosted);
+    ASSERT_EQ(grid->Grid().lines.size(), 2u) << lastMessage().toStdString();
+    EXPECT_EQ(grid->Line(0).colMt, "1 234,56");
+    EXPECT_TRUE(grid->Line(0).colMt2.isEmpty());
+    EXPECT_TRUE(grid->Line(1).colMt.isEmpty());
+    EXPECT_EQ(grid->Line(1).colMt2, "1 234,56");
+    EXPECT_EQ(kvb::LineAmount(grid->Line(0), true), -1234.56);
+    EXPECT_TRUE(QFileInfo::exists(ecrFile()));
+}
+
+} // namespace
