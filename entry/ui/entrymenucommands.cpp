@@ -4,7 +4,12 @@
 #include "core/records/prefs.h"
 #include "entry/centralisation/centraliser.h"
 #include "core/settings/amountsettings.h"
+#include "entry/imports/payrollimport.h"
+#include "entry/reminders/invoiceschedule.h"
+#include "entry/simplified/zuqedition.h"
+#include "entry/ui/dchaimport.h"
 #include "entry/ui/fsaisie.h"
+#include "entry/ui/fsaisiezuq.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QMdiArea>
@@ -17,11 +22,35 @@ namespace {
 
 constexpr int entrymenuSaisie = 1;
 constexpr int entrymenuSaisieAvance = 2;
+constexpr int entrymenuReportMerusa = 35; // of the utilities menu
+constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 
 QPointer<FSaisie>& entrymenuWindow()
 {
     static QPointer<FSaisie> window;
     return window;
+}
+
+QPointer<FSaisieZUQ>& entrymenuZuqWindow()
+{
+    static QPointer<FSaisieZUQ> window;
+    return window;
+}
+
+// The ZUQ edition's entry window, one at a time, for both entry menu items.
+void entrymenuShowZuq(QMdiArea* area)
+{
+    FSaisieZUQ* window = entrymenuZuqWindow();
+    if (window == nullptr || !window->IsLoaded()) {
+        window = new FSaisieZUQ;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (area != nullptr)
+            area->addSubWindow(window)->resize(window->size());
+        entrymenuZuqWindow() = window;
+        window->Load();
+    }
+    window->Show();
+    window->raise();
 }
 
 QString entrymenuCaption(bool advanceMode)
@@ -70,14 +99,46 @@ FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area)
     return window;
 }
 
+namespace {
+
+// The menu opens the window, then, when it was not open yet, carries the payroll month over and
+// reminds of the invoices due.
+void entrymenuOpen(bool advanceMode, QMdiArea* area, const MenuCommands& commands)
+{
+    if (IsZuqEdition()) {
+        entrymenuShowZuq(area);
+        return;
+    }
+    const bool wasOpen = OpenFSaisie() != nullptr;
+    FSaisie* window = ShowFSaisie(advanceMode, area);
+    if (window == nullptr || wasOpen)
+        return;
+    ImportPAIE(window->Model(), [window] {
+        PostingFlags& flags = window->Flags();
+        const bool confirmed = flags.enregistrementConfirmed;
+        flags.enregistrementConfirmed = true;
+        const PostingOutcome outcome = window->Comptabiliser();
+        flags.enregistrementConfirmed = confirmed;
+        return outcome;
+    });
+    window->Sync();
+    std::function<void()> openSchedule;
+    if (commands.Has(QStringLiteral("MenuMakro"), entrymenuEcheancier))
+        openSchedule = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuEcheancier); };
+    VerifFactEch(advanceMode, window->Caption(), openSchedule);
+}
+
+} // namespace
+
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     // A renamed account's journal-95 line is centralised at once.
     InstallAccountSaveHooks({.centralise = [] { Centraliser(); }, .renumEntryGrid = {}});
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
-                 [area](int) { ShowFSaisie(false, area ? area() : nullptr); });
+                 [area, &commands](int) { entrymenuOpen(false, area ? area() : nullptr, commands); });
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisieAvance,
-                 [area](int) { ShowFSaisie(true, area ? area() : nullptr); });
+                 [area, &commands](int) { entrymenuOpen(true, area ? area() : nullptr, commands); });
+    commands.Add(QStringLiteral("MenuUtil"), entrymenuReportMerusa, [](int) { OpenDChaImport(); });
 }
 
 } // namespace kvb::entry

@@ -3,11 +3,11 @@
 #include "entry/posting/comptabiliser.h"
 #include "platform/db/field.h"
 #include "platform/vb/format.h"
+#include "tests/entry/imports/importfixture.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -83,18 +83,7 @@ protected:
     }
 
     // A trigger, as another program would add it, that fails the write it names.
-    void injectFault(const QString& when)
-    {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(QFileInfo(db.Name()).absoluteFilePath().toUtf8().constData(), &raw), SQLITE_OK);
-        const QByteArray sql = ("DROP TRIGGER IF EXISTS kvbfault; CREATE TRIGGER kvbfault " + when
-                                + " BEGIN SELECT RAISE(ABORT, 'panne simulée'); END;")
-                                   .toUtf8();
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(raw);
-    }
+    void injectFault(const QString& when) { kvbtest::InjectFault(db, when); }
 
     RecordingWindow window;
 };

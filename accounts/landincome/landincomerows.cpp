@@ -1,0 +1,163 @@
+#include "accounts/landincome/landincomerows.h"
+
+#include "accounts/landincome/landincomedetail.h"
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "core/settings/amountsettings.h"
+#include "platform/db/recordset.h"
+#include "platform/vb/format.h"
+
+#include <QStringList>
+
+namespace kvb {
+
+namespace {
+
+QString landAmount(double value)
+{
+    return value == 0 ? QString() : FormatNum(value, AmountFormat());
+}
+
+QString landRubricKey(int number)
+{
+    return QStringLiteral("RFL") + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+const LandIncomeRow* landFind(const std::vector<LandIncomeRow>& rows, int number)
+{
+    const QString key = landRubricKey(number);
+    for (const LandIncomeRow& row : rows) {
+        if (row.key.startsWith(key))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The rubric numbers of a formula "TOT=7+9-11" with their signs.
+std::vector<std::pair<int, int>> landTerms(const QString& formula)
+{
+    std::vector<std::pair<int, int>> terms;
+    const QString body = formula.mid(formula.indexOf(QLatin1Char('=')) + 1);
+    int sign = 1;
+    QString digits;
+    for (const QChar c : body + QLatin1Char('+')) {
+        if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+            if (!digits.trimmed().isEmpty())
+                terms.emplace_back(sign, digits.trimmed().toInt());
+            sign = c == QLatin1Char('-') ? -1 : 1;
+            digits.clear();
+        } else {
+            digits += c;
+        }
+    }
+    return terms;
+}
+
+void landStore(qint32 owner, qint32 item, const LandIncomeRow& row)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB=?"), 0, {owner, item, row.key});
+    if (!rs.Eof() && EditRec(rs)) {
+        SetField(rs, QStringLiteral("TOTAJUST"), row.adjustment);
+        SetField(rs, QStringLiteral("LISTEAJUST"), row.detail);
+        UpdateRec(rs, true);
+    }
+    rs.Close();
+}
+
+} // namespace
+
+std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layout, qint32 owner, qint32 item,
+                                      double share)
+{
+    std::vector<LandIncomeRow> rows;
+    platform::db::Database db = MainDb();
+    for (const DeclRfTemplateRow& line : layout) {
+        LandIncomeRow row;
+        row.number = line.number;
+        row.label = line.label;
+        row.key = line.key;
+        if (!row.key.isEmpty()) {
+            platform::db::Recordset rs = db.OpenRecordset(
+                QStringLiteral("SELECT VAL, TOTAJUST, LISTEAJUST, CALCUL FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB=?"),
+                0, {owner, item, row.key});
+            if (!rs.Eof()) {
+                row.value = landAmount(ParseMt(platform::Format(rs.Value(u"VAL"))));
+                if (row.key != QLatin1String("RFL28") || share < 0) {
+                    const QString adjustment = platform::Format(rs.Value(u"TOTAJUST"));
+                    if (ParseMt(adjustment) != 0)
+                        row.adjustment = adjustment;
+                    row.detail = platform::Format(rs.Value(u"LISTEAJUST"));
+                    if (row.detail.startsWith(ComputedDetailMark))
+                        row.detail.remove(0, 1);
+                }
+                row.formula = platform::Format(rs.Value(u"CALCUL")).trimmed();
+            }
+            rs.Close();
+        }
+        rows.push_back(row);
+    }
+    RFTot(rows, share, owner, item);
+    return rows;
+}
+
+void RFTot(std::vector<LandIncomeRow>& rows, double share, qint32 owner, qint32 item)
+{
+    for (LandIncomeRow& row : rows) {
+        if (row.key == QLatin1String("RFL28") && share >= 0) {
+            QString detail;
+            if (const LandIncomeRow* base = landFind(rows, 16)) {
+                if (base->formula.isEmpty()) {
+                    detail = base->detail;
+                } else {
+                    QStringList details;
+                    for (const auto& [sign, number] : landTerms(base->formula)) {
+                        const LandIncomeRow* term = landFind(rows, number);
+                        if (term != nullptr && !term->detail.isEmpty())
+                            details.append(term->detail);
+                    }
+                    detail = details.join(QLatin1Char('\r'));
+                }
+            }
+            const QString part = PartDetailRF(share, detail);
+            row.detail = ComputedDetailMark + part;
+            row.adjustment = landAmount(SumDetailRF(part));
+            landStore(owner, item, row);
+        }
+        if (!row.formula.isEmpty()) {
+            double value = 0;
+            double adjustment = 0;
+            for (const auto& [sign, number] : landTerms(row.formula)) {
+                if (const LandIncomeRow* term = landFind(rows, number)) {
+                    value += sign * ParseMt(term->value);
+                    adjustment += sign * ParseMt(term->adjustment);
+                }
+            }
+            row.value = landAmount(value);
+            row.adjustment = landAmount(adjustment);
+        }
+        if (!row.key.isEmpty())
+            row.total = landAmount(ParseMt(row.value) + ParseMt(row.adjustment));
+    }
+}
+
+bool RFAdjustable(const LandIncomeRow& row)
+{
+    return row.key.startsWith(QLatin1String("RFL")) && row.formula.isEmpty();
+}
+
+QString RFAdjustRefusal(const LandIncomeRow& row)
+{
+    if (!row.detail.startsWith(ComputedDetailMark))
+        return {};
+    if (row.key == QLatin1String("RFL45"))
+        return QStringLiteral("Les ajustements de cette rubrique correspondent à une addition d'ajustements présents dans "
+                              "d'autres rubriques et ne peuvent être modifiés. Modifiez plutôt les rubriques s'y "
+                              "rapportant.");
+    return QStringLiteral("Les ajustements de cette rubrique correspondent à un pourcentage d'ajustements présents dans "
+                          "d'autres rubriques et ne peuvent être modifiés. Modifiez plutôt les rubriques se rapportant à "
+                          "la déduction forfaitaire.");
+}
+
+} // namespace kvb

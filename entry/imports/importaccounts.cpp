@@ -1,0 +1,46 @@
+#include "entry/imports/importaccounts.h"
+
+#include "core/records/maindb.h"
+#include "platform/db/field.h"
+#include "platform/db/recordset.h"
+#include "platform/db/tabledef.h"
+#include "platform/vb/format.h"
+
+namespace kvb {
+
+ImportAccountCheck::ImportAccountCheck()
+{
+    platform::db::Database db = MainDb();
+    size_ = db.TableDefs()[QStringLiteral("CPT")].Fields()[u"NCPT"].Size();
+    // The characters the chart's numbers are made of.
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT DISTINCT NCPT FROM CPT WHERE NCPT IS NOT NULL"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        for (const QChar c : platform::Format(rs.Value(0)))
+            characters_.insert(c);
+    }
+    rs.Close();
+}
+
+bool ImportAccountCheck::Acceptable(const QString& accountNumber) const
+{
+    if (accountNumber.isEmpty() || (size_ > 0 && accountNumber.size() > size_))
+        return false;
+    for (const QChar c : accountNumber) {
+        if (!c.isDigit() && !characters_.contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString ImportAccountRefusal(const QString& fileName, qint64 lineNumber, const QString& lineText, bool unknown)
+{
+    return QStringLiteral("Le fichier %1 n'a pas été repris : le compte de la ligne %2 %3.\n\n%4\n\n"
+                          "Aucune écriture n'a été comptabilisée.")
+        .arg(fileName)
+        .arg(lineNumber)
+        .arg(unknown ? QStringLiteral("n'existe pas dans le plan comptable")
+                     : QStringLiteral("n'est pas un numéro de compte valide"))
+        .arg(lineText.trimmed());
+}
+
+} // namespace kvb

@@ -1,0 +1,188 @@
+#include "entry/imports/merusaimport.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/knownfolders.h"
+#include "core/settings/programini.h"
+#include "core/text/cptcode.h"
+#include "core/workstation/lockfile.h"
+#include "entry/imports/importaccounts.h"
+#include "entry/imports/importfile.h"
+#include "entry/imports/importposting.h"
+#include "entry/numbering/entrygridnumbers.h"
+#include "platform/db/recordset.h"
+#include "platform/os/paths.h"
+#include "platform/os/textfilereader.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QFileInfo>
+
+namespace kvb {
+
+namespace {
+
+struct MerusaAccount {
+    qint32 num = 0;
+    QString code;
+    QString label;
+};
+
+MerusaAccount merusaFind(platform::db::Database& db, const QString& sql, const QList<platform::Variant>& values)
+{
+    MerusaAccount found;
+    platform::db::Recordset rs = db.OpenRecordset(sql, 0, values);
+    if (!rs.Eof()) {
+        found.num = platform::CLng(rs.Value(u"NUM"));
+        found.code = GetCptCode(rs);
+        found.label = platform::Format(rs.Value(u"LIB"));
+    }
+    rs.Close();
+    return found;
+}
+
+QString merusaNumber(const QString& text, const QString& format)
+{
+    return platform::Format(platform::Variant(platform::Val(text.trimmed())), format);
+}
+
+} // namespace
+
+QString MerusaImportPath()
+{
+    const QString path = ReadProgramParam(QStringLiteral("MERUSA"), QStringLiteral("MERUSA\\TALVO.TXT")).trimmed();
+    if (path.isEmpty())
+        return {};
+    return path.mid(1, 2) == QLatin1String(":\\") ? platform::MapPath(path) : platform::MapPath(GetDataFolder() + path);
+}
+
+bool MerusaJournalExists()
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE JL='70'"));
+    const bool found = !rs.Eof();
+    rs.Close();
+    return found;
+}
+
+MerusaRead ReadMerusaFile(const QString& nativePath, MerusaFile& file, QString& refusal)
+{
+    file = MerusaFile();
+    file.nativePath = nativePath;
+    if (nativePath.isEmpty())
+        return MerusaRead::NoPath;
+    if (!QFileInfo(nativePath).isFile())
+        return MerusaRead::NoFile;
+    platform::db::Database db = MainDb();
+    const ImportAccountCheck check;
+    const QString format = AmountFormat();
+    platform::TextFileReader reader(nativePath);
+    QString line;
+    while (reader.readLine(line)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        MerusaRow row;
+        row.piece = line.mid(5, 7).trimmed();
+        const QString accountText = line.mid(12, 11);
+        const QString account = accountText.trimmed();
+        MerusaAccount found;
+        bool wellFormed = false;
+        if (account.contains(QLatin1Char('-'))) {
+            const QString classe = merusaNumber(account.section(QLatin1Char('-'), 0, 0), QStringLiteral("0000"));
+            const QString number = merusaNumber(account.section(QLatin1Char('-'), 1), QStringLiteral("000000"));
+            wellFormed = check.Acceptable(account.section(QLatin1Char('-'), 0, 0).trimmed())
+                && check.Acceptable(account.section(QLatin1Char('-'), 1).trimmed()) && check.Acceptable(number);
+            if (wellFormed)
+                found = merusaFind(db, QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB FROM CPT WHERE CLASSE=? AND NCPT=?"),
+                                   {classe, number});
+        } else {
+            const QString number = merusaNumber(account, QStringLiteral("00000000"));
+            wellFormed = check.Acceptable(account) && check.Acceptable(number);
+            if (wellFormed)
+                found = merusaFind(db, QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB FROM CPT WHERE NCPT=? AND TYPE=0"),
+                                   {number});
+        }
+        if (!wellFormed) {
+            refusal = ImportAccountRefusal(platform::ToWindowsPath(nativePath), reader.lineNumber(), line);
+            file.rows.clear();
+            return MerusaRead::Refused;
+        }
+        row.numCpt = found.num;
+        row.accountCode = found.code;
+        if (found.num == 0) {
+            row.account = accountText + QStringLiteral(" COMPTE INCONNU");
+            file.unknownAccount = true;
+        } else {
+            row.account = found.code + QLatin1Char(' ') + found.label;
+        }
+        row.label = line.mid(23, 25);
+        QString amount = line.mid(48, 17).trimmed();
+        if (amount.endsWith(QLatin1Char('D'))) {
+            amount.chop(1);
+            row.amount = -ParseMt(amount);
+        } else {
+            row.amount = ParseMt(amount);
+        }
+        row.amount = ParseMt(FormatNum(row.amount, format));
+        if (row.amount < 0)
+            file.totalDebit += -row.amount;
+        else
+            file.totalCredit += row.amount;
+        file.rows.push_back(row);
+    }
+    file.totalDebit = ParseMt(FormatNum(file.totalDebit, format));
+    file.totalCredit = ParseMt(FormatNum(file.totalCredit, format));
+    return MerusaRead::Read;
+}
+
+QString MerusaPostedName(const QString& fileName, qint32 entryNumber)
+{
+    if (!fileName.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive))
+        return {};
+    return fileName.left(fileName.size() - 4) + QStringLiteral(" - ECR")
+        + QStringLiteral("%1").arg(entryNumber, 6, 10, QLatin1Char('0')) + QStringLiteral(".TXT");
+}
+
+MerusaPosting PostMerusaFile(const MerusaFile& file)
+{
+    MerusaPosting posting;
+    PostingGrid grid;
+    platform::db::Recordset journal =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUM, NCPT FROM CPT WHERE JL='70'"));
+    PostingLine model;
+    model.colJl = QStringLiteral("70");
+    if (!journal.Eof()) {
+        model.numJl = platform::CLng(journal.Value(u"NUM"));
+        model.sCptJl = platform::Format(journal.Value(u"NCPT")).left(6);
+    }
+    journal.Close();
+    const QString format = AmountFormat();
+    for (const MerusaRow& row : file.rows) {
+        PostingLine line = model;
+        line.colCpt = row.accountCode;
+        line.numCpt = row.numCpt;
+        line.colPiece = row.piece;
+        line.colLib = row.label;
+        line.colMt = FormatNum(row.amount, format);
+        line.validated.fill(true);
+        grid.lines.push_back(line);
+    }
+    const ImportPostingResult result = PostImportedGrid(grid, [](PostingGrid& lines) {
+        const qint32 number = FSaisieGetLastEcr(false, false) + 1;
+        for (PostingLine& line : lines.lines)
+            line.noEcr = number;
+    });
+    if (!result.posted) {
+        posting.message = result.message;
+        return posting;
+    }
+    posting.posted = true;
+    posting.entryNumber = result.firstEntry;
+    const QFileInfo info(file.nativePath);
+    RetireImportedFile(file.nativePath, MerusaPostedName(info.fileName(), result.firstEntry), posting.message);
+    if (!result.message.isEmpty())
+        posting.message = result.message + (posting.message.isEmpty() ? QString() : QStringLiteral("\n\n") + posting.message);
+    return posting;
+}
+
+} // namespace kvb

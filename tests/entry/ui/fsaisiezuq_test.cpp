@@ -1,0 +1,98 @@
+// The entry menu items in the ZUQ edition, and an operation typed and posted there.
+#include "core/settings/programini.h"
+#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/fsaisie.h"
+#include "entry/ui/fsaisiezuq.h"
+#include "platform/ui/forms.h"
+#include "tests/entry/grid/entrygridfixture.h"
+
+#include <QMdiArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FSaisieZuqTest : public kvbtest::EntryGridTest {
+protected:
+    void SetUp() override
+    {
+        EntryGridTest::SetUp();
+        area.show();
+        kvb::entry::RegisterMenuCommands(commands, [this] { return &area; });
+    }
+
+    void TearDown() override
+    {
+        if (auto* zuq = platform::ui::FindForm<kvb::FSaisieZUQ>())
+            zuq->Unload();
+        if (kvb::FSaisie* window = kvb::entry::OpenFSaisie())
+            window->Unload();
+        EntryGridTest::TearDown();
+    }
+
+    void type(kvb::FSaisieZUQ& window, int box, const QString& text)
+    {
+        window.Text1[size_t(box)]->setFocus();
+        window.Text1[size_t(box)]->setText(text);
+        QTest::keyClick(window.Text1[size_t(box)], Qt::Key_Return);
+    }
+
+    QMdiArea area;
+    kvb::MenuCommands commands;
+};
+
+TEST_F(FSaisieZuqTest, WithTheEditionOnAnOperationIsTypedAndPostedAsOneRow)
+{
+    kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    ASSERT_TRUE(commands.Run("MenuCompta", 1));
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    auto* window = platform::ui::FindForm<kvb::FSaisieZUQ>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QString("Saisie des écritures"));
+    EXPECT_EQ(window->Label2_4->text(), QString("Ecriture courante - Ecr. n° 1"));
+    type(*window, 0, "4110-123");
+    EXPECT_EQ(window->Text1[0]->text(), QString("4110-000123"));
+    type(*window, 1, "70610000");
+    type(*window, 2, " 12 ");
+    EXPECT_EQ(window->Text1[2]->text(), QString("12"));
+    type(*window, 3, "HONORAIRES DUPONT");
+    type(*window, 4, "100");
+    EXPECT_EQ(window->Text1[4]->text(), QString("100,00"));
+    window->Command1[0]->click();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND AVANCE=0 AND NUMJRL=? AND NUMCPT=? AND MT=100 "
+                     "AND PIECE='12' AND LIBELLE='HONORAIRES DUPONT'",
+                     {client, fees}),
+              1);
+    EXPECT_EQ(balance(client), -100);
+    EXPECT_EQ(balance(fees), 100);
+    EXPECT_EQ(window->Label2_4->text(), QString("Ecriture courante - Ecr. n° 2 - Précédente : 1"));
+    EXPECT_TRUE(window->Text1[0]->text().isEmpty());
+}
+
+TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
+{
+    kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    ASSERT_TRUE(commands.Run("MenuCompta", 1));
+    auto* window = platform::ui::FindForm<kvb::FSaisieZUQ>();
+    ASSERT_NE(window, nullptr);
+    type(*window, 0, "4110-123");
+    type(*window, 1, "70610000");
+    window->Text1[2]->setText("R1X");
+    window->Text1[3]->setText("LIBELLE");
+    window->Text1[4]->setText("abc");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La pièce ne peut commencer par 'R' que s'il s'agit d'un reçu !");
+    window->Command1[0]->click();
+    window->Text1[2]->setText("12");
+    window->Command1[0]->click(); // the amount reads as nothing: emptied without a message
+    EXPECT_TRUE(window->Text1[4]->text().isEmpty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+}
+
+TEST_F(FSaisieZuqTest, WithTheEditionOffTheOrdinaryEntryWindowOpens)
+{
+    ASSERT_TRUE(commands.Run("MenuCompta", 1));
+    EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FSaisieZUQ>(), nullptr);
+}
+
+} // namespace
