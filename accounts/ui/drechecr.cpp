@@ -5,6 +5,7 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/fjlgen.h"
+#include "core/records/journallist.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"
@@ -146,13 +147,10 @@ void DRechEcr::OnLoad()
     Check1[9].setVisible(interestLevy);
     List1->setVisible(interestLevy);
     Combo1->addItem(QStringLiteral("Journal général"));
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE TYPE=2 ORDER BY JL"));
-    for (; !rs.Eof(); rs.MoveNext())
-        Combo1->addItem(platform::CStr(rs.Value("JL")) + u' ' + platform::CStr(rs.Value("LIB")));
-    rs.Close();
+    Combo1->addItems(JournalListItems());
     bankJournals_ = EntrySearchBankJournals();
     Combo3->addItem(QStringLiteral("Tous"));
-    rs = MainDb().OpenRecordset(QStringLiteral("SELECT REFSAISIE FROM ECR GROUP BY REFSAISIE ORDER BY REFSAISIE"));
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT REFSAISIE FROM ECR GROUP BY REFSAISIE ORDER BY REFSAISIE"));
     for (; !rs.Eof(); rs.MoveNext())
         Combo3->addItem(rs.Value("REFSAISIE").isNull() ? QString() : platform::CStr(rs.Value("REFSAISIE")));
     rs.Close();

@@ -3,6 +3,7 @@
 #include "accounts/journals/journalview.h"
 #include "accounts/ui/accountwindows.h"
 #include "core/amounts/amounts.h"
+#include "core/records/journallist.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -108,10 +109,7 @@ void FJlGen::OnLoad()
     resize(twips / 15, 6050 / 15);
     Combo1->clear();
     Combo1->addItem(QStringLiteral("Journal général"));
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE TYPE=2 ORDER BY JL"));
-    for (; !rs.Eof(); rs.MoveNext())
-        Combo1->addItem(platform::CStr(rs.Value("JL")) + u' ' + platform::CStr(rs.Value("LIB")));
-    rs.Close();
+    Combo1->addItems(JournalListItems());
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
     SetCaption(QStringLiteral("Consultation des jounaux"));

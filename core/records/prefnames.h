@@ -20,6 +20,8 @@ enum class Pref : qint32 {
     Telephone = 14, // "TEL"
     Fax = 15, // "FAX"
     Crpcen = 16, // "CRPCEN"
+    Bas2 = 20, // "BAS 2"
+    Bas3 = 21, // "BAS 3"
     EditionDesFactures = 23, // "*** Edition des factures ;0=à la saisie;1=fin de journée"
     RacinesSoumisesCrpcen = 31, // "*** Racines soumises à CRPCEN"
     DernierNumLignesTaxeReporte = 32, // "Dernier NUM de LIGNES_TAXE reporté en comptabilité"

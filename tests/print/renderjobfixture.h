@@ -15,6 +15,18 @@
 
 namespace kvbtest {
 
+// A small picture: a red and a blue quarter on white.
+inline QImage SamplePictureImage()
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 20, 10, QColor(200, 0, 0));
+    painter.fillRect(20, 10, 20, 10, QColor(0, 0, 200));
+    painter.end();
+    return picture;
+}
+
 class RenderJobTest : public TempTreeTest {
 protected:
     void SetUp() override
@@ -37,12 +49,7 @@ protected:
     // A small picture file: four coloured quarters.
     QString writeSamplePicture()
     {
-        QImage picture(40, 20, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.fillRect(0, 0, 20, 10, QColor(200, 0, 0));
-        painter.fillRect(20, 10, 20, 10, QColor(0, 0, 200));
-        painter.end();
+        const QImage picture = SamplePictureImage();
         const QString file = path(QStringLiteral("data/Anx/logo.png"));
         QDir().mkpath(QFileInfo(file).absolutePath());
         EXPECT_TRUE(picture.save(file));
