@@ -17,6 +17,7 @@ namespace {
 
 constexpr int entrymenuSaisie = 1;
 constexpr int entrymenuSaisieAvance = 2;
+constexpr int entrymenuContrepasser = 35; // MenuMakro
 
 QPointer<FSaisie>& entrymenuWindow()
 {
@@ -78,6 +79,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { ShowFSaisie(false, area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisieAvance,
                  [area](int) { ShowFSaisie(true, area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,
+                 [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
 }
 
 } // namespace kvb::entry
