@@ -114,11 +114,6 @@ DMatch::DMatch(QWidget* parent)
     resize(platform::ui::TwipsToPixelsX(9000), 420);
 }
 
-void DMatch::OnLoad()
-{
-    euro_ = EuroPointing(Settings().CounterValueRate);
-}
-
 void DMatch::Unloaded()
 {
     laidOut_ = false;
@@ -138,7 +133,9 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
     const bool descending = GetChronoOrder() == QLatin1String("DESC");
     const QDate accountingDate = ValueDate(ReadPref(Pref::DateComptable));
     model_.SetView(LoadHistory(num, typed_, descending, false, accountingDate), !bVisu);
+    euro_ = EuroPointing(Settings().CounterValueRate);
     for (int i = 0; i < 2; ++i) {
+        Text1[i].setText(euro_.Text1[i]);
         Text1[i].setVisible(!bVisu);
         Label1[i].setVisible(!bVisu);
     }
@@ -159,6 +156,12 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
         SSDBGrid2->setColumnWidth(amount, platform::ui::TwipsToPixelsX(1300));
     if (!bVisu)
         SSDBGrid2->setColumnWidth(DMatchModel::Pointage, platform::ui::TwipsToPixelsX(190 + 200));
+    // The short columns keep at least what their texts need in this font.
+    for (const int shortColumn : {int(DMatchModel::NoEcr), int(DMatchModel::Date), int(DMatchModel::Piece)}) {
+        const int designed = SSDBGrid2->columnWidth(shortColumn);
+        SSDBGrid2->resizeColumnToContents(shortColumn);
+        SSDBGrid2->setColumnWidth(shortColumn, std::max(designed, SSDBGrid2->columnWidth(shortColumn)));
+    }
     LayoutGridDebitCredit();
     laidOut_ = true;
     showBalances();

@@ -53,7 +53,6 @@ public:
     void LayoutGridDebitCredit();
 
 protected:
-    void OnLoad() override;
     void Unloaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
