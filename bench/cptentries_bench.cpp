@@ -5,7 +5,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
-#include "bench/benchaccounts.h"
+#include "bench/benchlinesyear.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -30,55 +30,14 @@ constexpr int kClients = 2000;
 constexpr int kFirstScreen = 40;
 int gShown = 0;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-// The year: the client class and its clients; one client gets every 50th line, the others share
-// the rest; a few held and advance lines.
+// The year: one client gets every 50th line, the others share the rest; a few held and advance
+// lines.
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
-        db::Database year = kvb::CreateAccountingYearDb(file);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2024"));
-        kvbbench::AddAccount(year, "", "41100000", 1, "");
-        const int firstClient = kvbbench::AddAccount(year, "4110", "000001", 0, "");
-        for (int i = 2; i <= kClients; ++i)
-            kvbbench::AddAccount(year, "4110", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), 0, "");
-        gShown = firstClient;
-        kvb::ForgetMainDb();
-        year.Close();
-
-        sqlite3* raw = kvbbench::OpenRaw(file);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
-                           "REFSAISIE, CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (?, ?, ?, 12, ?, 'R0000001', '', 0, "
-                           "'LIGNE', ?, '', 0, ?, 0)",
-                           -1, &insert, nullptr);
-        for (int i = 0; i < kYearLines; ++i) {
-            const bool shown = i % (kYearLines / kAccountLines) == 0;
-            const int avance = i % 997 == 0 ? 9 : 0;
-            const int noecr = i % 1999 == 0 ? 800000 + i / 1999 + 1 : i / 2 + 1;
-            const QByteArray date = QDate(2024, 1, 1).addDays((i / 2) * 365 / (kYearLines / 2)).toString(Qt::ISODate).toLatin1();
-            sqlite3_bind_int(insert, 1, avance);
-            sqlite3_bind_int(insert, 2, noecr);
-            sqlite3_bind_int(insert, 3, shown ? firstClient : firstClient + 1 + i % (kClients - 1));
-            sqlite3_bind_text(insert, 4, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(insert, 5, i % 3 == 0 ? -12.5 : 10.0);
-            sqlite3_bind_double(insert, 6, double(i));
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-        return file;
+        const kvbbench::LinesYear year = kvbbench::MakeLinesYear(kYearLines, kAccountLines, kClients, false);
+        gShown = year.shown;
+        return year.path;
     }();
     return path;
 }

@@ -1,4 +1,5 @@
 #include "accounts/ui/cptentriestab.h"
+#include "accounts/ui/ecrdocpopup.h"
 
 #include "accounts/entries/cptbalances.h"
 #include "accounts/entries/ecrclipboard.h"
@@ -25,7 +26,6 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QMenu>
 
 namespace kvb {
 
@@ -284,9 +284,9 @@ void CptEntriesTab::showPopup(const QPoint& position)
 {
     if (model_.rowCount() == 0)
         return;
-    QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("Copier les écritures"));
-    if (menu.exec(SSDBGrid2->viewport()->mapToGlobal(position)) == copy)
+    const QModelIndex at = SSDBGrid2->indexAt(position);
+    const qint32 num = at.isValid() ? model_.RowAt(at.row()).num : 0;
+    if (ShowEcrDocPopup(num, SSDBGrid2->viewport()->mapToGlobal(position), true, this) == 4)
         CopyEntries();
 }
 

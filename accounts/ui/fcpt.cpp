@@ -318,10 +318,23 @@ void FCpt::Toolbar_Click(int index)
         SaveCpt();
         return;
     }
+    const int deleteIndex = rentWindow_ ? 6 : 8;
+    if (index == deleteIndex) {
+        DeleteCptShown();
+        return;
+    }
     if (!AskSaveCpt())
         return;
     if (index == 0) {
         NewCpt();
+        return;
+    }
+    if (index == 1) {
+        SearchCpt();
+        return;
+    }
+    if (index == (rentWindow_ ? 8 : 9)) {
+        MailCpt();
         return;
     }
     if (index == 7) {

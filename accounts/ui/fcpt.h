@@ -33,6 +33,9 @@ class IndivGridEditor;
 class IntervTab;
 class OppoGridEditor;
 
+// The toolbar buttons of a window, by index and caption, in the order they show.
+std::vector<std::pair<int, QString>> FCptToolbarButtons(bool rentWindow);
+
 class FCpt : public platform::ui::Window {
     Q_OBJECT
 public:
@@ -118,8 +121,14 @@ public:
     // ShowFirstCpt ("MOVEFIRST") and LoadCptFiche: the current row of cptRs into the card.
     void ShowFirstCpt();
     void LoadCptFiche();
-    // The toolbar's "Suivant" (2) and "Précédent" (3) and "Liste"/"Fiche" (7).
+    // The toolbar (SSCommand1): "Nouveau", "Ouvrir...", "Suivant", "Précédent", "Enregistrer",
+    // "Imprimer", "Courrier", "Liste"/"Fiche", "Supprimer", "Mail"; the rent window has no letter
+    // and numbers its delete 6 and its mail 8.
     void Toolbar_Click(int index);
+    // The toolbar's actions (fcpttoolbar.cpp).
+    void SearchCpt();
+    void DeleteCptShown();
+    void MailCpt();
 
     // ValidChampCpt: the rule of box Text1(index); the box takes the normalised value.
     bool ValidChampCpt(int index, QString& message);

@@ -205,15 +205,17 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    const std::pair<int, const char*> buttons[] = {
-        {0, "Nouveau"}, {3, "Précédent"}, {2, "Suivant"}, {4, "Enregistrer"}, {7, "Liste"}};
-    for (const auto& [index, caption] : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+    for (const auto& [index, caption] : FCptToolbarButtons(rentWindow)) {
+        auto* button = new QPushButton(caption, this);
         button->setObjectName(QStringLiteral("Toolbar_%1").arg(index));
         Toolbar.Add(index, button);
         toolbar->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Toolbar_Click(index); });
     }
+    // The account prints and the letters are not in the program yet.
+    Toolbar[5].setEnabled(false);
+    if (!rentWindow)
+        Toolbar[6].setEnabled(false);
     toolbar->addStretch();
     layout->addLayout(toolbar);
     buildCard();

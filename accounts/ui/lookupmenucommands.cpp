@@ -24,16 +24,19 @@ constexpr qint32 findcptNouveau = -2;
 
 } // namespace
 
+void ConsulterCompte()
+{
+    const qint32 num = FindCpt(QString(), true, false);
+    if (num == findcptNouveau)
+        NewAuxiliaryAccount();
+    else if (num > 0)
+        OpenFicheCpt(num, 0, lookupmenuOngletEcritures, false, false);
+}
+
 void RegisterLookupMenuCommands(MenuCommands& commands)
 {
     // The archive search is not offered yet: its button stays hidden.
-    commands.Add(QStringLiteral("MenuConsulte"), lookupmenuConsulterCompte, [](int) {
-        const qint32 num = FindCpt(QString(), true, false);
-        if (num == findcptNouveau)
-            NewAuxiliaryAccount();
-        else if (num > 0)
-            OpenFicheCpt(num, 0, lookupmenuOngletEcritures, false, false);
-    });
+    commands.Add(QStringLiteral("MenuConsulte"), lookupmenuConsulterCompte, [](int) { ConsulterCompte(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuCreationCompte, [](int) { NewAuxiliaryAccount(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuJournaux, [](int) { OpenFJlGen(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuRechercheEcritures, [](int) { OpenDRechEcr(); });

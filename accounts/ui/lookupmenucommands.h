@@ -7,5 +7,8 @@
 namespace kvb::accounts {
 
 void RegisterLookupMenuCommands(MenuCommands& commands);
+// "Consulter un compte...": the account search, then the account's window on its entries (or a
+// new account when the search asked one).
+void ConsulterCompte();
 
 } // namespace kvb::accounts

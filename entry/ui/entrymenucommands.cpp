@@ -24,6 +24,7 @@ constexpr int entrymenuSaisie = 1;
 constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
+constexpr int entrymenuContrepasser = 35;  // of the automatic-entry menu
 
 QPointer<FSaisie>& entrymenuWindow()
 {
@@ -139,6 +140,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisieAvance,
                  [area, &commands](int) { entrymenuOpen(true, area ? area() : nullptr, commands); });
     commands.Add(QStringLiteral("MenuUtil"), entrymenuReportMerusa, [](int) { OpenDChaImport(); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,
+                 [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
 }
 
 } // namespace kvb::entry

@@ -24,5 +24,10 @@ FSaisie* OpenFSaisie();
 // other mode is open. Answers the window, nullptr when refused.
 FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);
 
+// "Contre-passer une écriture..." of the automatic-entry menu: the entry number asked, the entry
+// typed back reversed into the entry window (opened when needed); a reversal moving 58000000 is
+// posted at once.
+void ContrepasserEcriture(QMdiArea* area);
+
 } // namespace entry
 } // namespace kvb

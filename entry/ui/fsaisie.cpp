@@ -158,6 +158,10 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         return answer.isNull() || answer.isEmpty() ? QString() : platform::CStr(answer);
     };
     hooks.ctrlHeld = [] { return IsKeyDown(vbKeyControl); };
+    hooks.consultMenu = [this](int index, qint32 num, const QString&) {
+        if (index == 2)
+            FSaisieConsulteCompte(num);
+    };
     resize(900, 560);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entry/grid/entrygrid.h"
+#include "entry/history/historylines.h"
 #include "entry/posting/comptabiliser.h"
 #include "platform/ui/window.h"
 
@@ -54,6 +55,18 @@ public:
 
     // The window shows the model again (texts, lines, focus, panel).
     void Sync();
+
+    // FSaisieConsulteCompte (fsaisiehistory.cpp): the history of account num with the typed lines,
+    // in a history window of its own (the one shown before is closed).
+    void FSaisieConsulteCompte(qint32 num);
+    // The typed lines as the history window reads them, lines 0 to maxIndex.
+    std::vector<TypedHistoryLine> TypedLines(size_t maxIndex) const;
+
+    // Contrepasse (fsaisiecontrepasse.cpp): posted entry lNoEcr typed back reversed into the grid
+    // (after the lines typed before are posted). False with the refusal in mes. lNoEcr comes back
+    // as the last entry reversed when entries on 58000000 followed it; numEcrFound is the
+    // ECR.NUM of its first line; bAllowAll lifts the refusal of fee entries.
+    bool Contrepasse(qint32& lNoEcr, QString& mes, qint32& numEcrFound, bool bAllowAll);
 
 protected:
     void OnLoad() override;

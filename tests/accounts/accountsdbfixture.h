@@ -45,6 +45,17 @@ protected:
                    {noecr, date, avance < 0 ? platform::Variant::Null() : platform::Variant(avance), numCpt, mt});
     }
 
+    // The rows a query answers.
+    int count(const QString& sql, const QList<platform::Variant>& parameters)
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
+        int rows = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            ++rows;
+        rs.Close();
+        return rows;
+    }
+
     // The NOECR of each row of a query, in its order.
     QList<int> entryNumbers(const QString& sql, const QList<platform::Variant>& parameters)
     {

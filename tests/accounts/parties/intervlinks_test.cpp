@@ -27,15 +27,6 @@ protected:
         db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, ?)", {account, interv, part});
         return last("CPTINTERV");
     }
-    int count(const QString& sql, const QList<platform::Variant>& parameters)
-    {
-        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
-        int rows = 0;
-        for (; !rs.Eof(); rs.MoveNext())
-            ++rows;
-        rs.Close();
-        return rows;
-    }
     QStringList names(qint32 account, bool chrono)
     {
         QStringList shown;

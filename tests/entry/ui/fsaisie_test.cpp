@@ -2,6 +2,7 @@
 // gives the focus, as they would on screen.
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
+#include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
@@ -156,6 +157,82 @@ TEST_F(FSaisieTest, ClosingKeepsTheLinesInTheDraft)
     // The other mode is refused while this one is open.
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez quitter la saisie des écritures avant d'accéder à la saisie d'avance.");
     EXPECT_TRUE(commands.Run("MenuCompta", 2));
+}
+
+TEST_F(FSaisieTest, AReversedEntryPostedBringsTheAccountsBack)
+{
+    addLine(1, QDate(2026, 3, 1), 0, fees, 0);
+    window->Model().Renumber();
+    window->Sync();
+    keys("12");
+    keys("70610000");
+    keys("150-");
+    keys("");
+    keys("HONORAIRES");
+    keys("*");
+    keys("4110-123");
+    keys("150");
+    keys("REGLEMENT");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    QTest::keyClick(window, Qt::Key_F8);
+    ASSERT_DOUBLE_EQ(balance(client), 150);
+    ASSERT_DOUBLE_EQ(balance(fees), -150);
+
+    qint32 noEcr = 2;
+    QString refusal;
+    qint32 first = 0;
+    ASSERT_TRUE(window->Contrepasse(noEcr, refusal, first, false)) << refusal.toStdString();
+    EXPECT_GT(first, 0);
+    ASSERT_EQ(window->Model().LineCount(), 3u) << window->Model().Shown().join('\n').toStdString();
+    EXPECT_EQ(window->Model().Line(0).colMt, QString("150,00"));
+    EXPECT_EQ(window->Model().Line(1).colMt, QString("-150,00"));
+    EXPECT_TRUE(window->Model().Line(0).colLib.startsWith(QString::fromUtf8("ANNUL.\u00A0ECR.2 DU 16/03 - ")))
+        << window->Model().Line(0).colLib.toStdString();
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    QTest::keyClick(window, Qt::Key_F8);
+    EXPECT_EQ(window->Model().LineCount(), 1u);
+    EXPECT_DOUBLE_EQ(balance(client), 0);
+    EXPECT_DOUBLE_EQ(balance(fees), 0);
+}
+
+TEST_F(FSaisieTest, TheReopeningEntryIsNotReversed)
+{
+    addLine(1, QDate(2026, 3, 1), 0, fees, 0);
+    qint32 noEcr = 1;
+    QString refusal;
+    qint32 first = 0;
+    EXPECT_FALSE(window->Contrepasse(noEcr, refusal, first, false));
+    EXPECT_EQ(refusal, QString("L'écriture de réouverture d'exercice ne peut pas être contre-passée !"));
+    EXPECT_EQ(window->Model().LineCount(), 1u);
+}
+
+TEST_F(FSaisieTest, VInTheAmountCellShowsTheHistoryWithTheTypedLine)
+{
+    db.Execute("UPDATE CPT SET DEBIT=40 WHERE NUM=?", {client});
+    keys("12");
+    keys("70610000");
+    keys("100-");
+    keys("");
+    keys("HONORAIRES");
+    keys("*");
+    keys("4110-123");
+    keys("100");
+    keys("REGLEMENT");
+    keys("*");
+    keys("4110-123");
+    keys("V");
+    kvb::DMatch* history = kvb::OpenDMatch();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->Caption(), QString("4110-000123 DUPONT"));
+    ASSERT_EQ(history->Model().rowCount(), 1);
+    EXPECT_EQ(history->Model().View().lines[0].libelle, QString("REGLEMENT"));
+    EXPECT_EQ(history->LSolde[0].text(), QString("60,00"));
+    EXPECT_FALSE(history->LSolde[1].isVisible());
+    EXPECT_FALSE(history->Text1[0].isVisible());
+    history->Unload();
+    // The typing line deleted, the window may close.
+    window->SSCommand1_Click(1);
 }
 
 } // namespace

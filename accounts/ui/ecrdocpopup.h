@@ -1,0 +1,15 @@
+// The popup of the grids of posted entry lines (ShowEcrDocPopup): "Fermer ce menu", the document
+// of the line when the program can produce it, and "Copier les écritures" when the caller asks.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace kvb {
+
+// The item chosen: 0 nothing (or the document, then produced), 4 "Copier les écritures" for the
+// caller to carry out.
+int ShowEcrDocPopup(qint32 num, const QPoint& globalPosition, bool showCopy, QWidget* parent);
+
+} // namespace kvb

@@ -1,0 +1,21 @@
+// The transfer of a client account used wrongly onto a new account: the new account made from
+// the old one, the links moved, every line reversed on the old account and posted again on the
+// new one, the two journal-95 marks, the old account closed for entry, then the centralisation.
+// The caller holds the posting lock.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace kvb {
+
+// "ANNUL." + no-break space + "ECR. " + number + " DU " + "DD/MM/YYYY" + " - " + label.
+QString TransferReversalLabel(qint32 noEcr, const QDate& date, const QString& label);
+// The label of a line posted again on the new account, with the mark of its date.
+QString TransferMarkLabel(const QDate& date, const QString& label);
+
+// ContrepasseCompte: account accountNum (CPT.NUM) onto a new account titled newTitle; answers the
+// new account's NUM, 0 when the account does not exist.
+qint32 ContrepasseCompte(qint32 accountNum, const QString& newTitle);
+
+} // namespace kvb

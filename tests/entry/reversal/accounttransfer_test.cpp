@@ -1,0 +1,63 @@
+// The transfer of a client account onto a new one.
+#include "entry/reversal/accounttransfer.h"
+#include "tests/entry/postingdbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccountTransferTest : public kvbtest::PostingDbTest {
+protected:
+    void post(int noecr, double mt, const QString& label)
+    {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (?, ?, 0, ?, 12, ?, ?, 0)",
+                   {noecr, QDate(2026, 3, 2), client, mt, label});
+        db.Execute(mt < 0 ? "UPDATE CPT SET DEBIT=DEBIT+? WHERE NUM=?" : "UPDATE CPT SET CREDIT=CREDIT+? WHERE NUM=?",
+                   {std::abs(mt), client});
+    }
+
+    int count(const QString& sql, const QList<platform::Variant>& parameters)
+    {
+        return int(number("SELECT COUNT(*) FROM (" + sql + ")", parameters));
+    }
+};
+
+TEST_F(AccountTransferTest, EveryLineIsReversedAndPostedAgainOnTheNewAccount)
+{
+    post(10, 100, "VERSEMENT");
+    post(10, -30, "FRAIS");
+    post(12, 50, "R* REPORT");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT) VALUES (?)", {client});
+    const qint32 moved = kvb::ContrepasseCompte(client, "DUPONT BIS");
+    ASSERT_GT(moved, 0);
+    EXPECT_EQ(value("SELECT LIB FROM CPT WHERE NUM=?", {moved}).text(), QString("DUPONT BIS"));
+    EXPECT_EQ(count("SELECT * FROM CPTINTERV WHERE NUMCPT=?", {moved}), 1);
+    EXPECT_DOUBLE_EQ(balance(client), 0);
+    EXPECT_DOUBLE_EQ(balance(moved), 120);
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {client}), 1);
+
+    // Six lines under two new numbers, then the two marks under two more.
+    EXPECT_EQ(count("SELECT * FROM ECR WHERE NOECR IN (13, 14) AND NUMJRL<>95", {}), 6);
+    EXPECT_EQ(count("SELECT * FROM ECR WHERE NOECR=13", {}), 4);
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=15 AND NUMJRL=95 AND NUMCPT=?", {client}).text(),
+              QString("COMPTE CONTREPASSÉ AU PROFIT DE 4110-%1 DUPONT BIS")
+                  .arg(value("SELECT NCPT FROM CPT WHERE NUM=?", {moved}).text()));
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=16 AND NUMJRL=95 AND NUMCPT=?", {moved}).text(),
+              QString("CONTRE-PASSATION DU COMPTE 4110-000123 DUPONT"));
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=13 AND NUMCPT=? AND MT=-100", {client}).text(),
+              QString::fromUtf8("ANNUL.\u00A0ECR. 10 DU 02/03/2026 - VERSEMENT"));
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=13 AND NUMCPT=? AND MT=100", {moved}).text(),
+              QString::fromUtf8("DÈS\u00A0LE 02/03/2026 - VERSEMENT"));
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=14 AND NUMCPT=?", {moved}).text(),
+              QString::fromUtf8("R* REPORT - DÈS\u00A0LE 02/03/2026"));
+}
+
+TEST_F(AccountTransferTest, AnAccountWithoutLinesOnlyGetsItsNewAccount)
+{
+    const qint32 moved = kvb::ContrepasseCompte(client2, "DURAND BIS");
+    ASSERT_GT(moved, 0);
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {client2}), 0);
+    EXPECT_EQ(count("SELECT * FROM ECR", {}), 0);
+}
+
+} // namespace
