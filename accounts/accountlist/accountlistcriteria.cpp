@@ -87,6 +87,7 @@ AccountListPlan PlanAccountList(const AccountListCriteria& criteria, const QStri
         CriteriaAddPart(title, criteria.categoryText);
     }
     accountlistBalance(criteria, condition);
+    const QString where = condition.bound;
     const QString order = (criteria.byNumber ? QStringLiteral(" ORDER BY NCPT") : QStringLiteral(" ORDER BY LIB"))
                         + (criteria.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     condition.add(order, order);
@@ -102,7 +103,7 @@ AccountListPlan PlanAccountList(const AccountListCriteria& criteria, const QStri
     const QString select = QStringLiteral("SELECT * FROM CPT WHERE ");
     if (!refList || criteria.refItems.isEmpty()) {
         plan.condition = condition.shown;
-        plan.queries.append({select + condition.bound, condition.values});
+        plan.queries.append({select + condition.bound, condition.values, where});
         return plan;
     }
     // When both kinds of reference are in use, REF holds the notary's, a slash and the clerk's.
@@ -114,7 +115,8 @@ AccountListPlan PlanAccountList(const AccountListCriteria& criteria, const QStri
         const QString shownPattern = !paired ? item : notaire ? item + QStringLiteral("/*") : QStringLiteral("*/") + item;
         QList<platform::Variant> values{pattern};
         values += condition.values;
-        plan.queries.append({select + QStringLiteral("REF LIKE ? AND ") + condition.bound, values});
+        plan.queries.append(
+            {select + QStringLiteral("REF LIKE ? AND ") + condition.bound, values, QStringLiteral("REF LIKE ? AND ") + where});
         if (!plan.condition.isEmpty())
             plan.condition += u'\n';
         plan.condition += QStringLiteral("REF LIKE ") + CriteriaSqlText(shownPattern) + QStringLiteral(" AND ") + condition.shown;

@@ -49,6 +49,7 @@ struct AccountListCriteria {
 struct AccountListQuery {
     QString sql;
     QList<platform::Variant> parameters;
+    QString where; // the condition on CPT alone, without the order, taking the same parameters
 };
 
 struct AccountListPlan {

@@ -4,7 +4,11 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
+#include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace kvb {
 
@@ -17,6 +21,10 @@ struct AccountListLine {
     QString libelle;
     int dev = 0;
 };
+
+// An account's lines latest first (the line before a line is the next one), the same order
+// whether one account or many are read.
+const QString accountlistLinesOrder = QStringLiteral("DATE DESC, NOECR, NUM");
 
 bool accountlistSwitchOver(const AccountListLine& line)
 {
@@ -34,27 +42,18 @@ QDate accountlistReopeningDate(const QString& libelle)
     return platform::DateOfSerial(platform::CDate(text).dateSerial());
 }
 
-QString accountlistLib(const Recordset& rs)
+AccountListLine accountlistReadLine(const Recordset& rs)
 {
-    const QString lib = RowText(rs, "LIB");
-    const QString aff = RowText(rs, "AFF");
-    return aff.isEmpty() ? lib : lib + QStringLiteral(" / ") + aff;
+    return {RowDate(rs, "DATE"), RowText(rs, "LIBELLE"), int(RowNumber(rs, "DEV"))};
 }
 
-} // namespace
-
-QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInterest)
+QDate accountlistLastMovement(const std::vector<AccountListLine>& latestFirst, bool ignoreInterest)
 {
-    // Latest first: the line before a line is the next one read.
-    Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT DATE, LIBELLE, DEV FROM ECR WHERE NUMCPT=? ORDER BY DATE DESC, NOECR"), 0, {num});
-    auto read = [&rs](AccountListLine& line) {
-        if (rs.Eof())
+    size_t next = 0;
+    auto read = [&](AccountListLine& line) {
+        if (next == latestFirst.size())
             return false;
-        line.date = RowDate(rs, "DATE");
-        line.libelle = RowText(rs, "LIBELLE");
-        line.dev = int(RowNumber(rs, "DEV"));
-        rs.MoveNext();
+        line = latestFirst[next++];
         return true;
     };
     AccountListLine line;
@@ -75,39 +74,116 @@ QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInte
     return date;
 }
 
-bool AccountHasFeesAfter(platform::db::Database db, qint32 num, const QDate& date)
+// The settle marker of a fee note is its line "IS" whose account is made of zeros alone.
+bool accountlistSettleMarker(const QString& cpt)
 {
-    Recordset open = db.OpenRecordset(QStringLiteral("SELECT NUM FROM TAXE WHERE NUMKVB=? AND TERMINE<>1"), 0, {num});
-    const bool unsettled = !open.Eof();
-    open.Close();
-    if (unsettled)
-        return true;
-    // The settle marker is the line "IS" whose account is made of zeros alone.
-    Recordset marks = db.OpenRecordset(
-        QStringLiteral("SELECT LIGNES_TAXE.CPT FROM TAXE, LIGNES_TAXE WHERE NUMJTX=TAXE.NUM AND NUMKVB=? "
-                       "AND LIGNES_TAXE.LIB='IS' AND DATEKVB>=?"),
-        0, {num, date});
-    bool marked = false;
-    for (; !marked && !marks.Eof(); marks.MoveNext()) {
-        const QString cpt = RowText(marks, "CPT").trimmed();
-        marked = !cpt.isEmpty() && cpt.count(u'0') == cpt.size();
+    const QString trimmed = cpt.trimmed();
+    return !trimmed.isEmpty() && trimmed.count(u'0') == trimmed.size();
+}
+
+QString accountlistLib(const Recordset& rs)
+{
+    const QString lib = RowText(rs, "LIB");
+    const QString aff = RowText(rs, "AFF");
+    return aff.isEmpty() ? lib : lib + QStringLiteral(" / ") + aff;
+}
+
+// What the search tells of the accounts one query lists, read in a few queries over all of them
+// rather than in a few queries per account.
+struct AccountListFacts {
+    QHash<qint32, QDate> lastMoves;   // accounts without any line left out
+    QSet<qint32> feesAfter;           // with the fees filter only
+    QHash<qint32, QString> oppositions;
+};
+
+AccountListFacts accountlistFacts(platform::db::Database db, const AccountListQuery& query,
+                                  const AccountListFilters& filters)
+{
+    AccountListFacts facts;
+    const QString listed = QStringLiteral(" IN (SELECT NUM FROM CPT WHERE ") + query.where + u')';
+    Recordset lines = db.OpenRecordset(QStringLiteral("SELECT NUMCPT, DATE, LIBELLE, DEV FROM ECR WHERE NUMCPT") + listed
+                                           + QStringLiteral(" ORDER BY NUMCPT, ") + accountlistLinesOrder,
+                                       platform::db::dbOpenSnapshot, query.parameters);
+    std::vector<AccountListLine> accountLines;
+    while (!lines.Eof()) {
+        const qint32 num = qint32(RowNumber(lines, "NUMCPT"));
+        accountLines.clear();
+        for (; !lines.Eof() && qint32(RowNumber(lines, "NUMCPT")) == num; lines.MoveNext())
+            accountLines.push_back(accountlistReadLine(lines));
+        facts.lastMoves.insert(num, accountlistLastMovement(accountLines, filters.ignoreInterest));
     }
-    marks.Close();
-    return marked;
+    lines.Close();
+    if (filters.feesSettledBefore.isValid()) {
+        Recordset open = db.OpenRecordset(QStringLiteral("SELECT NUMKVB FROM TAXE WHERE TERMINE<>1 AND NUMKVB") + listed,
+                                          platform::db::dbOpenSnapshot, query.parameters);
+        for (; !open.Eof(); open.MoveNext())
+            facts.feesAfter.insert(qint32(RowNumber(open, "NUMKVB")));
+        open.Close();
+        QList<platform::Variant> values{filters.feesSettledBefore};
+        values += query.parameters;
+        Recordset marks = db.OpenRecordset(
+            QStringLiteral("SELECT NUMKVB, LIGNES_TAXE.CPT FROM TAXE, LIGNES_TAXE WHERE NUMJTX=TAXE.NUM "
+                           "AND LIGNES_TAXE.LIB='IS' AND DATEKVB>=? AND NUMKVB")
+                + listed,
+            platform::db::dbOpenSnapshot, values);
+        for (; !marks.Eof(); marks.MoveNext()) {
+            if (accountlistSettleMarker(RowText(marks, "CPT")))
+                facts.feesAfter.insert(qint32(RowNumber(marks, "NUMKVB")));
+        }
+        marks.Close();
+    }
+    facts.oppositions = GetOppoMotifsOf(db, query.where, query.parameters);
+    return facts;
+}
+
+// The workstation's SELTMP rows become the accounts listed, in one transaction rather than one
+// for each row.
+void accountlistWriteSelection(platform::db::Database db, int workstation, const std::vector<AccountListRow>& rows)
+{
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        db.Execute(QStringLiteral("DELETE * FROM SELTMP WHERE USER=?"), {workstation});
+        Recordset seltmp = db.OpenRecordset(QStringLiteral("SELECT * FROM SELTMP"));
+        for (const AccountListRow& row : rows) {
+            seltmp.AddNew();
+            seltmp.SetValue("USER", workstation);
+            seltmp.SetValue("NUMIN", row.num);
+            seltmp.Update();
+        }
+        seltmp.Close();
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInterest)
+{
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT DATE, LIBELLE, DEV FROM ECR WHERE NUMCPT=? ORDER BY ") + accountlistLinesOrder,
+        platform::db::dbOpenSnapshot, {num});
+    std::vector<AccountListLine> lines;
+    for (; !rs.Eof(); rs.MoveNext())
+        lines.push_back(accountlistReadLine(rs));
+    rs.Close();
+    return accountlistLastMovement(lines, ignoreInterest);
 }
 
 AccountListResult SearchAccountList(platform::db::Database db, const AccountListPlan& plan,
                                     const AccountListFilters& filters, int workstation, const QString& caption)
 {
     AccountListResult result;
-    db.Execute(QStringLiteral("DELETE * FROM SELTMP WHERE USER=?"), {workstation});
-    Recordset seltmp = db.OpenRecordset(QStringLiteral("SELECT * FROM SELTMP"));
     ProgressWindow* progress = InstalledProgressWindow();
     for (const AccountListQuery& query : plan.queries) {
         Recordset rs = db.OpenRecordset(query.sql, 0, query.parameters);
         if (rs.Eof())
             continue;
         const qint64 count = rs.RecordCount();
+        const AccountListFacts facts = accountlistFacts(db, query, filters);
         if (progress != nullptr)
             progress->ShowCancellable(caption);
         for (qint64 read = 0; !rs.Eof(); rs.MoveNext(), ++read) {
@@ -121,31 +197,27 @@ AccountListResult SearchAccountList(platform::db::Database db, const AccountList
             }
             AccountListRow row;
             row.num = qint32(RowNumber(rs, "NUM"));
-            row.lastMove = AccountLastMovement(db, row.num, filters.ignoreInterest);
+            row.lastMove = facts.lastMoves.value(row.num);
             if (filters.lastEntryBefore.isValid() && row.lastMove.isValid() && row.lastMove >= filters.lastEntryBefore)
                 continue;
-            if (filters.feesSettledBefore.isValid() && AccountHasFeesAfter(db, row.num, filters.feesSettledBefore))
+            if (facts.feesAfter.contains(row.num))
                 continue;
             row.ncpt = RowText(rs, "NCPT");
             row.lib = accountlistLib(rs);
             row.relance = qint32(RowNumber(rs, "RELANCE"));
             row.ref = RowText(rs, "REF");
-            row.opposition = !GetOppoMotifs(row.num).isEmpty();
+            row.opposition = facts.oppositions.contains(row.num);
             row.debit = RowNumber(rs, "DEBIT");
             row.credit = RowNumber(rs, "CREDIT");
             result.rows.push_back(row);
-            seltmp.AddNew();
-            seltmp.SetValue("USER", workstation);
-            seltmp.SetValue("NUMIN", row.num);
-            seltmp.Update();
         }
         rs.Close();
         if (result.stopped)
             break;
     }
-    seltmp.Close();
     if (progress != nullptr)
         progress->Unload();
+    accountlistWriteSelection(db, workstation, result.rows);
     return result;
 }
 

@@ -29,7 +29,9 @@ struct AccountListRow {
 
 struct AccountListFilters {
     QDate lastEntryBefore;  // null: no filter
-    QDate feesSettledBefore; // null: no filter
+    // Leaves out an account with a fee note not settled, or a settle marker of its own notes dated
+    // from this date; null: no filter.
+    QDate feesSettledBefore;
     bool ignoreInterest = false;
 };
 
@@ -42,9 +44,6 @@ struct AccountListResult {
 // date) giving the date it names, the balance lines of the currency switch-over passed over, and
 // with ignoreInterest the trailing interest lines ("414200") as well, down to its first line.
 QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInterest);
-
-// An account has a fee note not settled, or a settle marker of its own notes dated from the date.
-bool AccountHasFeesAfter(platform::db::Database db, qint32 num, const QDate& date);
 
 // Runs the queries in turn, replaces the workstation's SELTMP rows by the accounts kept, and
 // reports its progress in the installed progress window under caption, which may stop it.

@@ -20,16 +20,20 @@ struct OppotextsRow {
     double mt = 0;
 };
 
+// A row of OPPO read into the account's standing oppositions, unless it is settled.
+void oppotextsAddStanding(const platform::db::Recordset& rs, std::vector<OppotextsRow>& rows)
+{
+    if (!platform::IsDate(rs.Value("DATEREGLE")))
+        rows.push_back({RowDate(rs, "DATE"), RowText(rs, "MOTIF"), RowNumber(rs, "MT")});
+}
+
 std::vector<OppotextsRow> oppotextsStanding(qint32 numCpt)
 {
     std::vector<OppotextsRow> rows;
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM OPPO WHERE NUMCPT=?"), 0, {numCpt});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (platform::IsDate(rs.Value("DATEREGLE")))
-            continue;
-        rows.push_back({RowDate(rs, "DATE"), RowText(rs, "MOTIF"), RowNumber(rs, "MT")});
-    }
+    for (; !rs.Eof(); rs.MoveNext())
+        oppotextsAddStanding(rs, rows);
     rs.Close();
     return rows;
 }
@@ -56,27 +60,60 @@ double oppotextsRound(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
-} // namespace
-
-QString GetOppoMotifs(qint32 numCpt)
+// "1 500,00 " + the first motive, or the motive alone when they total 0; then the note.
+QString oppotextsMotifs(const std::vector<OppotextsRow>& standing, const QString& rawNote)
 {
     QString motif;
     double total = 0;
-    for (const OppotextsRow& row : oppotextsStanding(numCpt)) {
+    for (const OppotextsRow& row : standing) {
         if (motif.isEmpty())
             motif = row.motif;
         total += row.mt;
     }
     total = oppotextsRound(total);
     QString text = total != 0 ? FormatNum(total, AmountFormat()) + u' ' + motif : motif;
-    bool found = false;
-    const QString note = oppotextsCleanNote(oppotextsNote(numCpt, found));
+    const QString note = oppotextsCleanNote(rawNote);
     if (!note.isEmpty()) {
         if (!text.isEmpty())
             text += u'\r';
         text += note;
     }
     return text;
+}
+
+} // namespace
+
+QString GetOppoMotifs(qint32 numCpt)
+{
+    bool found = false;
+    const QString note = oppotextsNote(numCpt, found);
+    return oppotextsMotifs(oppotextsStanding(numCpt), note);
+}
+
+QHash<qint32, QString> GetOppoMotifsOf(platform::db::Database db, const QString& where,
+                                       const QList<platform::Variant>& values)
+{
+    // The standing oppositions of all the accounts at once, each account's in the order of its own
+    // query (the table's order).
+    QHash<qint32, std::vector<OppotextsRow>> standing;
+    platform::db::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT NUMCPT, DATE, MOTIF, MT, DATEREGLE FROM OPPO WHERE NUMCPT IN (SELECT NUM FROM CPT WHERE ")
+            + where + u')',
+        platform::db::dbOpenSnapshot, values);
+    for (; !rs.Eof(); rs.MoveNext())
+        oppotextsAddStanding(rs, standing[qint32(RowNumber(rs, "NUMCPT"))]);
+    rs.Close();
+    QHash<qint32, QString> texts;
+    platform::db::Recordset notes =
+        db.OpenRecordset(QStringLiteral("SELECT NUM, OPP FROM CPT WHERE ") + where, platform::db::dbOpenSnapshot, values);
+    for (; !notes.Eof(); notes.MoveNext()) {
+        const qint32 num = qint32(RowNumber(notes, "NUM"));
+        const QString text = oppotextsMotifs(standing.value(num), RowText(notes, "OPP"));
+        if (!text.isEmpty())
+            texts.insert(num, text);
+    }
+    notes.Close();
+    return texts;
 }
 
 QString GetOppoText(qint32 numCpt, QString& note)

@@ -1,6 +1,9 @@
 // The opposition texts of one account: see README.md.
 #pragma once
 
+#include "platform/db/database.h"
+
+#include <QHash>
 #include <QString>
 
 namespace kvb {
@@ -8,6 +11,11 @@ namespace kvb {
 // "1 500,00 " + the first motive of the standing oppositions, or the motive alone when they total
 // 0; then a carriage return and the account's note when it has one. Empty when neither.
 QString GetOppoMotifs(qint32 numCpt);
+
+// GetOppoMotifs of every account a condition on CPT picks (its "?" bound to values), read in two
+// queries whatever their number; an account whose text is empty is left out.
+QHash<qint32, QString> GetOppoMotifsOf(platform::db::Database db, const QString& where,
+                                       const QList<platform::Variant>& values);
 
 // "1 500,00 (2)": the total and count of the standing oppositions, empty when none; note receives
 // the account's OPP. An unknown account gives two empty texts.

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <bit>
+#include <cmath>
 
 namespace kvb {
 
@@ -79,11 +80,66 @@ double amountsReadFraction(const QString& text)
     return percent < 0 ? value : value / 100;
 }
 
+// The places after the point of a plain amount format (placeholders, thousands groups, one
+// point), whose text reads back as the amount rounded half away from zero to those places; -1
+// for any other format (sections, literals, percent, a comma that divides by a thousand).
+int amountsPlainDecimals(const QString& format)
+{
+    int decimals = 0;
+    bool point = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'#' || c == u'0') {
+            decimals += point ? 1 : 0;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else if (c == u',' && !point && i + 1 < format.size() && (format.at(i + 1) == u'#' || format.at(i + 1) == u'0')) {
+            continue;
+        } else {
+            return -1;
+        }
+    }
+    return decimals;
+}
+
+int amountsDecimalsOf(const QString& format)
+{
+    thread_local QString lastFormat;
+    thread_local int lastDecimals = -1;
+    if (format != lastFormat) {
+        lastFormat = format;
+        lastDecimals = amountsPlainDecimals(format);
+    }
+    return lastDecimals;
+}
+
+// The rounding the text gives, worked out on the number when the amount lies clearly away from a
+// half of its last place: its text keeps 15 significant digits, so below 10^9 and with at most two
+// places the amount and its scaled value are exact to far better than the margin kept here, and
+// the text then reads back as the nearest double to whole / 10^places, which the division gives.
+// False near a half, for a zero (its sign follows the text) and beyond those bounds.
+bool amountsRoundDirect(double amount, int decimals, double& rounded)
+{
+    constexpr double kScales[] = {1.0, 10.0, 100.0};
+    constexpr double kHalfMargin = 1e-3;
+    if (decimals < 0 || decimals > 2 || !(std::fabs(amount) < 1e9))
+        return false;
+    const double scaled = amount * kScales[decimals];
+    const double whole = std::nearbyint(scaled);
+    if (whole == 0 || std::fabs(scaled - whole) > 0.5 - kHalfMargin)
+        return false;
+    rounded = whole / kScales[decimals];
+    return true;
+}
+
 // The text depends only on the amount and the format (the separators are the workstation's for
 // the whole run), so an amount rounded once is not formatted and read again: a posting rounds
 // the same amounts and running totals with the same few formats over and over.
 double amountsRoundThrough(double amount, const QString& format)
 {
+    double direct = 0;
+    if (amountsRoundDirect(amount, amountsDecimalsOf(format), direct))
+        return direct;
     constexpr qsizetype kKeptPerFormat = 1 << 16;
     thread_local QHash<QString, QHash<quint64, double>> kept;
     QHash<quint64, double>& results = kept[format];

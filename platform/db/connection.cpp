@@ -12,6 +12,11 @@ namespace platform::db {
 namespace {
 
 constexpr int kConnectionStatementCacheSize = 160;
+// Pages kept in memory: a little for reading; much more while a transaction writes, so that a
+// large posting or rebuild does not spill its pages into the file mid-way, each spill syncing the
+// journal first. The memory goes back when the transaction ends.
+constexpr char kConnectionReadingCache[] = "PRAGMA cache_size=-16000";
+constexpr char kConnectionWritingCache[] = "PRAGMA cache_size=-262144";
 int connectionDefaultBusyTimeout = 5000;
 
 } // namespace
@@ -70,7 +75,7 @@ Connection::Connection(const QString& path, const ConnectionOptions& options) : 
             Exec("PRAGMA journal_mode=DELETE");
         if (options.exclusive)
             Exec("PRAGMA locking_mode=EXCLUSIVE");
-        Exec("PRAGMA cache_size=-16000");
+        Exec(kConnectionReadingCache);
     } catch (...) {
         for (const CachedStatement& cached : std::as_const(statements_))
             sqlite3_finalize(cached.statement);
@@ -167,9 +172,17 @@ void Connection::SetBusyTimeout(int milliseconds)
 
 void Connection::BeginLevel()
 {
-    if (transactionLevel_ == 0)
-        Exec(options_.readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
-    else
+    if (transactionLevel_ == 0 && options_.readOnly) {
+        Exec("BEGIN");
+    } else if (transactionLevel_ == 0) {
+        Exec(kConnectionWritingCache);
+        try {
+            Exec("BEGIN IMMEDIATE");
+        } catch (...) {
+            Exec(kConnectionReadingCache);
+            throw;
+        }
+    } else
         Exec("SAVEPOINT kvb_level" + QByteArray::number(transactionLevel_ + 1));
     ++transactionLevel_;
 }
@@ -180,6 +193,7 @@ void Connection::CommitLevel()
         if (transactionEnding_)
             transactionEnding_();
         Exec("COMMIT");
+        Exec(kConnectionReadingCache);
     }
     else
         Exec("RELEASE kvb_level" + QByteArray::number(transactionLevel_));
@@ -192,6 +206,8 @@ void Connection::RollbackLevel()
         // A failed statement may already have ended the transaction.
         if (!sqlite3_get_autocommit(db_))
             Exec("ROLLBACK");
+        if (!options_.readOnly)
+            Exec(kConnectionReadingCache);
         if (transactionEnding_)
             transactionEnding_();
     } else {

@@ -72,7 +72,7 @@ void RecordsetState::Find(FindKind kind, const QString& criteria, const QList<Va
                             : kind == FindKind::Next ? pos + 1
                                                      : pos - 1;
     const QByteArray expression = findExpression.toUtf8();
-    if (!keyed) {
+    if (!keyed || !joinTables.isEmpty()) {
         const qsizetype found = FindInCopies(expression, findParameters, start, direction);
         noMatch = found < 0;
         if (found >= 0)
@@ -192,17 +192,35 @@ qsizetype RecordsetState::FindInCopies(const QByteArray& expression, const QList
     StatementScope query(connection,
                          recordsetFindPrepare(connection, "SELECT (" + expression + ") FROM " + from, findCriteria));
     BindParameters(query.get(), findParameters);
-    for (qsizetype at = start; at >= 0 && at < Size(); at += direction) {
+    // A keyed join's rows are read with every column, in blocks as a scan reads them.
+    const bool joined = !joinTables.isEmpty();
+    if (joined && std::find(wanted.begin(), wanted.end(), 0) != wanted.end()) {
+        wanted.assign(columns.size(), 1);
+        SetReadStatements();
+        blockFirst = -1;
+    }
+    qsizetype found = -1;
+    for (qsizetype at = start; at >= 0 && at < Size() && found < 0; at += direction) {
         if (Deleted(at))
             continue;
+        int row = -1;
+        if (joined) {
+            if (!BlockHolds(at))
+                FetchBlock(at, direction);
+            row = blockRows[size_t(at - blockFirst)];
+            if (row < 0)
+                continue; // gone since the listing
+        }
         for (int c = 0; c < int(columns.size()); ++c)
-            BindRaw(query.get(), kFindFirstRowParameter + c, copies.Value(at, c));
+            BindRaw(query.get(), kFindFirstRowParameter + c, joined ? block.Value(row, c) : copies.Value(at, c));
         const bool match = query.Step() && recordsetFindTrue(query.get());
         sqlite3_reset(query.get());
         if (match)
-            return at;
+            found = at;
     }
-    return -1;
+    if (joined)
+        currentRow = -1; // the current row's values are read again from the block it is in
+    return found;
 }
 
 } // namespace platform::db

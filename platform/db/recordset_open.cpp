@@ -44,6 +44,34 @@ bool recordsetOpenRowidOrder(const TableSchema& table, const QList<IndexColumn>&
            && SameName(order[0].field, table.fields[table.rowidField].name);
 }
 
+// The key listing of a dynaset over an inner join: the rowid of each of its tables, in the query's
+// order; empty when the rows cannot be keyed so (a column that is no field of one of the tables,
+// a table named twice).
+QByteArray recordsetOpenJoinKeys(const SqlTranslation& translation, const QByteArray& base,
+                                 const std::vector<ResultColumn>& described)
+{
+    const QStringList& tables = translation.joinTables;
+    if (tables.isEmpty() || !base.startsWith("SELECT ") || SqlHasKeyword(base, "DISTINCT"))
+        return {};
+    QSet<QString> distinct;
+    for (const QString& table : tables)
+        distinct.insert(table.toCaseFolded());
+    if (distinct.size() != tables.size())
+        return {};
+    for (const ResultColumn& column : described) {
+        if (!column.typed || column.field.isEmpty() || !distinct.contains(column.table.toCaseFolded()))
+            return {};
+    }
+    QByteArray rowids;
+    QByteArray names;
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QByteArray name = "kvb_k" + QByteArray::number(i);
+        rowids += QuoteName(translation.joinReferences[i]) + ".rowid AS " + name + ", ";
+        names += (i ? ", " : "") + name;
+    }
+    return "SELECT " + names + " FROM (SELECT " + rowids + base.mid(7) + ")";
+}
+
 } // namespace
 
 namespace {
@@ -178,6 +206,16 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
                                 return SameName(column.table, single->name);
                             });
     const QByteArray query = fromSingle && type == dbOpenDynaset ? SqlWithRowid(ordered) : QByteArray();
+    QByteArray joinKeys = !passThrough && !single && type == dbOpenDynaset
+                              ? recordsetOpenJoinKeys(translation, ordered, described)
+                              : QByteArray();
+    if (!joinKeys.isEmpty()) {
+        try {
+            connection.Prepare(joinKeys);
+        } catch (const Error&) {
+            joinKeys.clear(); // a name the rowids cannot be asked of: the rows are copied
+        }
+    }
     auto state = std::make_shared<RecordsetState>();
     state->db = db;
     state->name = source;
@@ -192,7 +230,7 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
         RecordsetColumn column;
         static_cast<ResultColumn&>(column) = result;
         column.nameKey = RecordsetNameKey(column.def.name);
-        const bool fromTable = state->withKeys && SameName(result.table, single->name);
+        const bool fromTable = state->withKeys && single && SameName(result.table, single->name);
         column.tableField = fromTable ? single->FieldIndex(result.field) : -1;
         state->keyed = state->keyed && column.tableField >= 0;
         state->columns.push_back(column);
@@ -209,6 +247,14 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
         state->wanted.assign(state->columns.size(), 0);
         state->SetReadStatements();
         state->lazy = plainScan;
+    }
+    if (!joinKeys.isEmpty()) {
+        state->withKeys = true;
+        state->keyed = true;
+        state->sql = joinKeys;
+        state->joinTables = translation.joinTables;
+        state->wanted.assign(state->columns.size(), 0);
+        state->SetReadStatements();
     }
     state->Load();
     db->Register(state);
@@ -238,6 +284,7 @@ void RecordsetState::Load()
     Connection& connection = Live();
     const int width = int(columns.size());
     keys.clear();
+    joinKeys.clear();
     copies.Reset(width);
     block.Reset(width);
     blockKeys.clear();
@@ -255,9 +302,15 @@ void RecordsetState::Load()
     } else if (!(options & dbAppendOnly) && !ListKeysWithValues()) {
         StatementScope query(connection, sql);
         BindParameters(query.get(), parameters);
+        const int joinWidth = int(joinTables.size());
         while (query.Step()) {
-            if (withKeys)
+            if (joinWidth > 0) {
+                keys.push_back(qint64(keys.size()));
+                for (int t = 0; t < joinWidth; ++t)
+                    joinKeys.push_back(sqlite3_column_int64(query.get(), t));
+            } else if (withKeys) {
                 keys.push_back(sqlite3_column_int64(query.get(), 0));
+            }
             if (!keyed)
                 copies.Append(query.get(), withKeys ? 1 : 0);
         }
@@ -366,6 +419,7 @@ void RecordsetState::Close()
     editedRow.Release();
     buffer.clear();
     keys.clear();
+    joinKeys.clear();
     copies.Reset(0);
     block.Reset(0);
     positions.clear();

@@ -33,6 +33,25 @@ QByteArray RecordsetState::WantedColumns() const
 
 void RecordsetState::SetReadStatements()
 {
+    if (!joinTables.isEmpty()) {
+        // One row of the join by the rowid of each table (the leading 0 stands where a rowid is
+        // read first).
+        QByteArray select = "SELECT 0";
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (wanted[i])
+                select += ", " + QuoteName(columns[i].table) + "." + QuoteName(columns[i].field);
+        }
+        QByteArray from;
+        QByteArray where;
+        for (qsizetype t = 0; t < joinTables.size(); ++t) {
+            from += (t ? ", " : "") + QuoteName(joinTables[t]);
+            where += (t ? " AND " : "") + QuoteName(joinTables[t]) + ".rowid=?" + QByteArray::number(t + 1);
+        }
+        readByKeySql = select + " FROM " + from + " WHERE " + where;
+        readRangeSql.clear();
+        seekSql.clear();
+        return;
+    }
     // Only the columns asked for so far: SQLite decodes every column a statement selects.
     const QByteArray select = "SELECT " + WantedColumns() + " FROM " + QuoteName(columns.front().table);
     seekSql.clear();
@@ -224,7 +243,7 @@ void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype 
         high = std::max(high, key);
         ++count;
     }
-    if (count > 1 && ascending && high - low < 8 * count) {
+    if (joinTables.isEmpty() && count > 1 && ascending && high - low < 8 * count) {
         // Rows of neighbouring rowids: one range read, matched in order.
         StatementScope read(connection, readRangeSql);
         sqlite3_bind_int64(read.get(), 1, low);
@@ -247,7 +266,13 @@ void RecordsetState::FetchKeys(const std::vector<qint64>& wantedKeys, qsizetype 
         for (size_t i = 0; i < wantedKeys.size(); ++i) {
             if (wantedKeys[i] == kDeletedKey)
                 continue;
-            sqlite3_bind_int64(read.get(), 1, wantedKeys[i]);
+            if (joinTables.isEmpty()) {
+                sqlite3_bind_int64(read.get(), 1, wantedKeys[i]);
+            } else {
+                const size_t width = size_t(joinTables.size());
+                for (size_t t = 0; t < width; ++t)
+                    sqlite3_bind_int64(read.get(), int(t + 1), joinKeys[size_t(wantedKeys[i]) * width + t]);
+            }
             if (read.Step()) {
                 blockRows[i] = int(block.rows());
                 block.AppendPacked(read.get(), 1);

@@ -9,7 +9,9 @@
 // columns asked for so far are read. When the rows follow the rowid and no condition picks
 // them, the rowids too are listed as the rows are reached, as Jet fills a dynaset; a table-type
 // recordset that jumps beyond them (Seek, a bookmark) starts the listing again at the row it lands
-// on, so finding a row is one indexed look whatever the table's size. Other
+// on, so finding a row is one indexed look whatever the table's size. A dynaset over an inner
+// join whose columns are fields of its tables, each table once, is keyed by the rowids of its
+// tables: they are listed at open, the values read by those rowids as the rows are reached. Other
 // recordsets keep copies of their rows; a one-table dynaset with computed columns keeps
 // copies with their rowids, so it can still be updated.
 #pragma once
@@ -67,6 +69,10 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     QByteArray rowsQuery;
 
     std::vector<qint64> keys;    // rowids in order (kDeletedKey for a row deleted here)
+    // Keyed join: the tables of the join; a row's key is its place in the listing, and
+    // joinKeys holds its rowid in each table (joinTables.size() a row).
+    QStringList joinTables;
+    std::vector<qint64> joinKeys;
     bool lazy = false;           // keys listed as the rows are reached, in rowid order
     bool complete = true;        // every rowid of the rows is in keys
     qint64 lastKey = INT64_MIN;  // lazy: the highest rowid listed

@@ -33,9 +33,11 @@ QString JetParser::fromItem(JetFrom* from)
             join = QLatin1String(" INNER JOIN ");
         } else if (acceptKeyword("LEFT")) {
             acceptKeyword("OUTER");
+            from->outer = true;
             join = QLatin1String(" LEFT JOIN ");
         } else if (acceptKeyword("RIGHT")) {
             acceptKeyword("OUTER");
+            from->outer = true;
             join = QLatin1String(" RIGHT JOIN ");
         } else {
             return sql;

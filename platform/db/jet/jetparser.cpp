@@ -204,6 +204,8 @@ SqlTranslation JetParser::statement()
         result.intoTable = q.intoTable;
         result.hasOrderBy = q.hasOrderBy;
         result.singleTable = q.singleTable;
+        result.joinTables = q.joinTables;
+        result.joinReferences = q.joinReferences;
     } else if (atKeyword("INSERT")) {
         result = insertStatement();
     } else if (atKeyword("UPDATE")) {

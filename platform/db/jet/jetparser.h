@@ -49,6 +49,7 @@ struct JetFrom {
     QString sql;
     std::vector<JetSource> sources;
     bool joined = false; // more than one source, by JOIN or by comma
+    bool outer = false;  // a LEFT or RIGHT join among them
 };
 
 // The error Jet gives for a malformed clause (FROM, ORDER BY, UPDATE …).
@@ -73,6 +74,8 @@ private:
         QString intoTable;
         bool hasOrderBy = false;
         QString singleTable;
+        QStringList joinTables;
+        QStringList joinReferences;
     };
 
     // Tokens and errors (jetparser.cpp).

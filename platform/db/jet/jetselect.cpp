@@ -3,6 +3,8 @@
 // already distinct), GROUP BY, HAVING, UNION and ORDER BY, texts sorted by the JET collation.
 #include "platform/db/jet/jetparser.h"
 
+#include <algorithm>
+
 namespace platform::db {
 
 namespace {
@@ -33,6 +35,8 @@ JetParser::Query JetParser::query(bool topLevel)
         if (!top.isEmpty() || !memberTop.isEmpty())
             failClause(); // TOP inside a UNION is not translated
         result.singleTable.clear();
+        result.joinTables.clear();
+        result.joinReferences.clear();
     }
     if (atKeyword("ORDER")) {
         result.hasOrderBy = true;
@@ -89,6 +93,14 @@ QString JetParser::selectCore(bool topLevel, Query* query, QString* top)
     }
     if (!grouped && !from.joined && from.sources.size() == 1)
         query->singleTable = from.sources.front().table;
+    const bool tablesOnly = std::all_of(from.sources.begin(), from.sources.end(),
+                                        [](const JetSource& source) { return !source.table.isEmpty(); });
+    if (!grouped && from.joined && !from.outer && tablesOnly) {
+        for (const JetSource& source : from.sources) {
+            query->joinTables << source.table;
+            query->joinReferences << source.reference();
+        }
+    }
     return sql;
 }
 

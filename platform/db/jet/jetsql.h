@@ -24,6 +24,11 @@ struct SqlTranslation {
     // A Select over one table (no join, grouping, DISTINCT, aggregate or UNION): its name (for
     // that order and for updatability). Insert, Update, Delete: the table written.
     QString singleTable;
+    // A Select over an inner join of tables alone (no outer join, subquery in FROM, grouping,
+    // DISTINCT, aggregate or UNION): its tables as written and the names its text gives them, so
+    // that each row of the result stands for one row of each table.
+    QStringList joinTables;
+    QStringList joinReferences;
     // Update: the fields its SET assigns (Jet checks the values of those only).
     QStringList setFields;
 };

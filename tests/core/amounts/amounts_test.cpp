@@ -3,6 +3,10 @@
 #include "tests/core/officesettingsguard.h"
 
 #include <QDate>
+#include <bit>
+#include <cmath>
+#include <random>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +114,38 @@ TEST(RoundMtFormat, RoundsHalvesAwayFromZeroToTheAmountPrecision)
     guard.cfpOffice();
     EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(1234.5, 0), 1235);
     EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(1234.49, 0), 1234);
+}
+
+// Every rounding equals the amount's text read back, bit for bit, whatever way it is worked out:
+// running sums of cents (with their binary tails), halves and near halves, large and negative
+// amounts, in both amount formats.
+TEST(RoundMtFormat, EqualsTheTextReadBack)
+{
+    std::vector<double> amounts = {0.0, -0.0, 0.005, -0.005, 0.0049999, 1.005, 2.675, 1e9, -1e9 + 0.125,
+                                   123456789.125, 999999999.995, 1e15 + 0.5, 0.5, -0.5, 1.5, 12.345, -12.345};
+    std::mt19937 random(20261215);
+    double sum = 0;
+    for (int i = 0; i < 20000; ++i) {
+        sum += double(int(random() % 2000001) - 1000000) / 100.0;
+        amounts.push_back(sum);
+        amounts.push_back(sum * 1.0000001);
+        amounts.push_back(double(int(random() % 200001) - 100000) / 1000.0 + 0.0005);
+        amounts.push_back(std::ldexp(double(random()), -int(random() % 40)));
+    }
+    kvbtest::OfficeSettingsGuard guard;
+    for (const bool cfp : {false, true}) {
+        if (cfp)
+            guard.cfpOffice();
+        for (const double amount : amounts) {
+            const double text = kvb::ParseMt(kvb::FormatNum(amount, kvb::AmountFormat()));
+            const double rounded = kvb::RoundMtFormat(amount, 0);
+            ASSERT_EQ(std::bit_cast<quint64>(rounded), std::bit_cast<quint64>(text)) << amount << (cfp ? " CFP" : "");
+            const double tenths = kvb::ParseMt(kvb::FormatNum(amount, QStringLiteral("############.#")));
+            ASSERT_EQ(std::bit_cast<quint64>(kvb::RoundMtFormat(amount, 1)),
+                      std::bit_cast<quint64>(kvb::ParseMt(kvb::FormatNum(tenths, kvb::AmountFormat()))))
+                << amount;
+        }
+    }
 }
 
 TEST(MaxMtAllowed, ByKindAndArea)

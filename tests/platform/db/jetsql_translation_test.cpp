@@ -101,6 +101,31 @@ TEST(JetSqlTranslation, ReportsKindTableAndOrder)
     }
 }
 
+struct JetJoinCase {
+    const char* jet;
+    const char* tables;     // "" when the rows cannot stand for one row of each table
+    const char* references;
+};
+
+TEST(JetSqlTranslation, ReportsTheTablesOfAnInnerJoin)
+{
+    const JetJoinCase cases[] = {
+        {"SELECT * FROM ECR,CPT WHERE ECR.NUMCPT=CPT.NUM", "ECR,CPT", "ECR,CPT"},
+        {"SELECT E.MT FROM ECR AS E INNER JOIN CPT C ON E.NUMCPT=C.NUM", "ECR,CPT", "E,C"},
+        {"SELECT * FROM ECR LEFT JOIN LOT ON ECR.NUMLF=LOT.NUM", "", ""},
+        {"SELECT * FROM ECR, (SELECT NUM FROM CPT) AS K WHERE ECR.NUMCPT=K.NUM", "", ""},
+        {"SELECT DISTINCT LIB FROM CPT, ECR", "", ""},
+        {"SELECT NCPT, SUM(MT) FROM CPT, ECR GROUP BY NCPT", "", ""},
+        {"SELECT * FROM ECR", "", ""},
+        {"SELECT NUM FROM CPT UNION SELECT NUM FROM CPT, ECR", "", ""},
+    };
+    for (const JetJoinCase& c : cases) {
+        const SqlTranslation t = TranslateJetSql(QString::fromUtf8(c.jet));
+        EXPECT_EQ(t.joinTables.join(u',').toStdString(), c.tables) << c.jet;
+        EXPECT_EQ(t.joinReferences.join(u',').toStdString(), c.references) << c.jet;
+    }
+}
+
 TEST(JetSqlTranslation, SplitsSelectIntoItsQueryAndTable)
 {
     const SqlTranslation t = TranslateJetSql(QStringLiteral("SELECT NUM, LIB INTO [CPT SAUVE] FROM CPT WHERE TYPE=1"));

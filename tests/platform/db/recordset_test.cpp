@@ -310,6 +310,48 @@ TEST_F(RecordsetTest, JoinNamesSharedFieldsByTable)
     EXPECT_EQ(ErrorOf([&] { rs.Edit(); }), 3027);
 }
 
+// A dynaset over a join holds its rows by the rowids of its tables: what another statement changes
+// shows when a row is reached, a row gone reads as deleted, bookmarks come back; a snapshot keeps
+// the rows as they were read.
+TEST_F(RecordsetTest, AJoinDynasetReadsItsRowsWhenReached)
+{
+    db_.Execute("CREATE TABLE CPT (NUM COUNTER, NCPT TEXT(8), LIB TEXT(40))");
+    for (int i = 1; i <= 5; ++i)
+        db_.Execute("INSERT INTO CPT (NCPT, LIB) VALUES (?, ?)", {QStringLiteral("4110%1").arg(i), QStringLiteral("Client %1").arg(i)});
+    const char* join = "SELECT ECR.NUM AS LIGNE, NOECR, LIB, CPT.NCPT AS COMPTE FROM CPT, ECR WHERE CPT.NCPT=ECR.CPT "
+                       "AND NOECR>10 ORDER BY NOECR DESC";
+    Recordset rs = db_.OpenRecordset(join);
+    Recordset snapshot = db_.OpenRecordset(join, db::dbOpenSnapshot);
+    EXPECT_EQ(Walk(rs), QList<int>({50, 40, 30, 20}));
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(rs.Value("COMPTE"), Variant("41102"));
+    const QByteArray second = [&] {
+        rs.MoveFirst();
+        rs.MoveNext();
+        return rs.Bookmark();
+    }();
+    db_.Execute("UPDATE CPT SET LIB='Renommé' WHERE NCPT='41104'");
+    db_.Execute("DELETE FROM ECR WHERE NOECR=30");
+    rs.MoveFirst();
+    rs.SetBookmark(second);
+    EXPECT_EQ(rs.Value("NOECR").number(), 40);
+    EXPECT_EQ(rs.Value("LIB"), Variant("Renommé"));
+    rs.MoveNext();
+    EXPECT_EQ(ErrorOf([&] { rs.Value("NOECR"); }), 3167);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value("LIB"), Variant("Client 2"));
+    rs.FindFirst("COMPTE = ?", {"41105"});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Value("LIGNE").number(), 5);
+    EXPECT_FALSE(rs.Updatable());
+
+    snapshot.MoveNext();
+    EXPECT_EQ(snapshot.Value("LIB"), Variant("Client 4"));
+    snapshot.MoveNext();
+    EXPECT_EQ(snapshot.Value("NOECR").number(), 30);
+}
+
 TEST_F(RecordsetTest, ComputedColumns)
 {
     Recordset rs = db_.OpenRecordset("SELECT CPT, MT * 2 AS DOUBLE_MT, Max(DATE) FROM ECR GROUP BY CPT");
