@@ -6,8 +6,8 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "entry/feeaccounts/feenature.h"
-#include "platform/vb/conversions.h"
 #include "platform/db/field.h"
+#include "platform/vb/conversions.h"
 
 #include <array>
 #include <cmath>

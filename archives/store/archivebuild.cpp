@@ -12,11 +12,11 @@
 #include "platform/db/tabledef.h"
 #include "platform/db/workspace.h"
 #include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "schema/repair/savcopy.h"
-#include "platform/uiservices/dialogservice.h"
 
 #include <QFile>
 #include <QFileInfo>

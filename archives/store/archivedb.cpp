@@ -8,15 +8,15 @@
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
+#include "platform/db/daoerrors.h"
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradestructure.h"
-#include "platform/db/daoerrors.h"
-#include "platform/uiservices/dialogservice.h"
 
 #include <QDir>
 #include <QFileInfo>
