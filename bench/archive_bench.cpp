@@ -175,17 +175,6 @@ void BM_Archive_Rebuild_Raw(benchmark::State& state)
     sqlite3_close(raw);
 }
 
-void BM_Archive_Verify_Layer(benchmark::State& state)
-{
-    db::Database year;
-    OpenCurrent(year);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvb::VerifArchive());
-        kvb::CloseArchDb();
-    }
-    CloseCurrent(year);
-}
-
 // The open year on a plain connection, the archive attached as A.
 sqlite3* RawWithArchive()
 {
@@ -197,6 +186,31 @@ sqlite3* RawWithArchive()
     const QByteArray attach = "ATTACH '" + QFile::encodeName(archivePath) + "' AS A";
     sqlite3_exec(raw, attach.constData(), nullptr, nullptr, nullptr);
     return raw;
+}
+
+// The open year's opening entries agree with the archive, so the verification finds it sound.
+void MatchOpenings()
+{
+    sqlite3* raw = RawWithArchive();
+    sqlite3_exec(raw,
+                 "BEGIN; DELETE FROM main.ECR WHERE NOECR=1;"
+                 "INSERT INTO main.ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE, DEV) "
+                 "SELECT 0, 1, NUMCPT, 0, '2021-01-01', '', 'R*31/12/2020', SUM(MT), 0, 0 FROM A.ECR "
+                 "WHERE DATE<='2021-01-01' GROUP BY NUMCPT; COMMIT",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
+
+void BM_Archive_Verify_Layer(benchmark::State& state)
+{
+    MatchOpenings();
+    db::Database year;
+    OpenCurrent(year);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kvb::VerifArchive());
+        kvb::CloseArchDb();
+    }
+    CloseCurrent(year);
 }
 
 void BM_Archive_Verify_Raw(benchmark::State& state)
