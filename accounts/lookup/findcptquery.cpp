@@ -56,15 +56,43 @@ struct FindcptBuilder {
     }
 };
 
-QString findcptCaption(const FindCptCriteria& c, const QString& text)
+} // namespace
+
+QString FindCptCaption(int combo, const QString& text)
 {
     const QChar quote = u'"';
-    if (c.combo == 1)
+    if (combo == 1)
         return QStringLiteral("Compte(s) dont l'affaire contient ") + quote + text + quote;
     if (text.startsWith(u'*'))
         return QStringLiteral("Compte(s) contenant ") + quote + text.mid(1).trimmed() + quote;
     return QStringLiteral("Compte(s) commençant par ") + quote + text + quote;
 }
+
+bool FindCptRestNumber(QString& rest)
+{
+    if (findcptSixDigits(rest)) {
+        rest = rest.left(6);
+        return platform::Val(rest) > 0;
+    }
+    return !findcptHasCapital(rest) && platform::Val(rest) > 0;
+}
+
+QString FindCptSixDigitNumber(const QString& rest)
+{
+    return QStringLiteral("%1").arg(qint64(platform::Val(rest)) % 1000000, 6, 10, QLatin1Char('0'));
+}
+
+FindCptTextKind ClassifyFindCptText(const QString& text, int combo)
+{
+    if (combo == 1 || platform::Val(text) <= 0 || findcptHasCapital(text.left(4)))
+        return FindCptTextKind::Title;
+    const double classCode = platform::Val(text.left(4));
+    const bool classForm = text.size() > 4 && QStringLiteral("- /").contains(text.at(4)) && classCode >= 1000
+                           && classCode <= 9999;
+    return classForm ? FindCptTextKind::ClassNumber : FindCptTextKind::Number;
+}
+
+namespace {
 
 FindCptQuery findcptTitle(const FindCptCriteria& c, const QString& text)
 {
@@ -99,16 +127,8 @@ FindCptQuery findcptClassNumber(const FindCptCriteria& c, const QString& text)
     FindcptBuilder b;
     const QString classe = c.teleactes ? QStringLiteral("4110") : text.left(4);
     QString rest = text.mid(5);
-    bool number;
-    if (findcptSixDigits(rest)) {
-        rest = rest.left(6);
-        number = true;
-    } else {
-        number = !findcptHasCapital(rest);
-    }
-    const double value = platform::Val(rest);
-    if (number && value > 0) {
-        b.add(QStringLiteral("NCPT=?"), QStringLiteral("%1").arg(qint64(value) % 1000000, 6, 10, QLatin1Char('0')));
+    if (FindCptRestNumber(rest)) {
+        b.add(QStringLiteral("NCPT=?"), FindCptSixDigitNumber(rest));
         b.addClass(c, classe);
         return b.finish(c, QStringLiteral("LIB,CLASSE"));
     }
@@ -157,16 +177,18 @@ FindCptQuery BuildFindCptQuery(const FindCptCriteria& criteria)
     if (text.isEmpty())
         return {};
     FindCptQuery query;
-    const bool title = criteria.combo == 1 || platform::Val(text) <= 0 || findcptHasCapital(text.left(4));
-    if (title) {
+    switch (ClassifyFindCptText(text, criteria.combo)) {
+    case FindCptTextKind::Title:
         query = findcptTitle(criteria, text);
-    } else {
-        const double classCode = platform::Val(text.left(4));
-        const bool classForm = text.size() > 4 && QStringLiteral("- /").contains(text.at(4)) && classCode >= 1000
-                               && classCode <= 9999;
-        query = classForm ? findcptClassNumber(criteria, text) : findcptNumber(criteria, text);
+        break;
+    case FindCptTextKind::ClassNumber:
+        query = findcptClassNumber(criteria, text);
+        break;
+    case FindCptTextKind::Number:
+        query = findcptNumber(criteria, text);
+        break;
     }
-    query.caption = findcptCaption(criteria, text);
+    query.caption = FindCptCaption(criteria.combo, text);
     return query;
 }
 

@@ -38,6 +38,20 @@ struct FindCptQuery {
 // The query for the criteria; an empty text gives an empty where (no search at all).
 FindCptQuery BuildFindCptQuery(const FindCptCriteria& criteria);
 
+// How a typed text searches: a title (or an affair name with combo 1), a class and number
+// ("4110-458", "4110 DUP"), or a number.
+enum class FindCptTextKind { Title, ClassNumber, Number };
+FindCptTextKind ClassifyFindCptText(const QString& text, int combo);
+
+// The rest of a class-and-number text names one number (cut to six digits when it has them);
+// false when it is a title.
+bool FindCptRestNumber(QString& rest);
+// That number as NCPT holds it: six digits.
+QString FindCptSixDigitNumber(const QString& rest);
+
+// The grid caption of a search that found accounts.
+QString FindCptCaption(int combo, const QString& text);
+
 // The caption of a search that found nothing.
 QString FindCptNothingCaption();
 

@@ -28,6 +28,20 @@ bool findcptrowHidesBalance(const FindCptViewer& viewer, const QString& classe, 
 
 } // namespace
 
+QString FindCptAffaireText(const QString& aff, const QString& jl, const QString& motif, const QString& codpost,
+                           const QString& ville)
+{
+    QString affaire;
+    if (!aff.trimmed().isEmpty() && jl.trimmed().isEmpty())
+        affaire = aff.trimmed() + QStringLiteral(" / ");
+    if (!motif.isEmpty())
+        affaire += motif + QStringLiteral(" / ");
+    affaire += codpost.trimmed();
+    if (!affaire.trimmed().isEmpty())
+        affaire += u' ';
+    return affaire + ville;
+}
+
 void SetPendingEntryAmount(PendingEntryAmount source)
 {
     findcptrowPending() = std::move(source);
@@ -60,17 +74,8 @@ FindCptRowCells FillFindCptRow(const platform::db::Recordset& rs, const FindCptV
     if (!cells.soldeBlank && findcptrowPending())
         cells.solde += findcptrowPending()(cells.numero);
 
-    const QString aff = RowText(rs, "AFF").trimmed();
-    QString affaire;
-    if (!aff.isEmpty() && RowText(rs, "JL").trimmed().isEmpty())
-        affaire = aff + QStringLiteral(" / ");
-    const QString motif = RowText(rs, "MOTIF4119");
-    if (consignation && !motif.isEmpty())
-        affaire += motif + QStringLiteral(" / ");
-    affaire += RowText(rs, "JFC_CODPOST").trimmed();
-    if (!affaire.trimmed().isEmpty())
-        affaire += u' ';
-    cells.affaire = affaire + RowText(rs, "JFC_VILLE");
+    cells.affaire = FindCptAffaireText(RowText(rs, "AFF"), RowText(rs, "JL"), consignation ? RowText(rs, "MOTIF4119") : QString(),
+                                       RowText(rs, "JFC_CODPOST"), RowText(rs, "JFC_VILLE"));
 
     if (viewer.withOpposition) {
         QString note;

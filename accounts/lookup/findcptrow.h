@@ -35,6 +35,10 @@ struct FindCptRowCells {
 // The current row of a result over CPT (all its fields).
 FindCptRowCells FillFindCptRow(const platform::db::Recordset& rs, const FindCptViewer& viewer);
 
+// The "Affaire/Localité" cell: the affair (not for a journal), the 4119 reason, postcode and town.
+QString FindCptAffaireText(const QString& aff, const QString& jl, const QString& motif, const QString& codpost,
+                           const QString& ville);
+
 // The signed amounts (credit positive) that the open entry window holds on the account shown as
 // numero, all its lines but the last; 0 when no entry window is open. The entry window installs
 // it; until then nothing is added.

@@ -7,6 +7,9 @@
 #include "accounts/ui/flistecpt.h"
 #include "accounts/ui/fjlgen.h"
 #include "accounts/ui/newaccount.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
 
 namespace kvb::accounts {
 
@@ -21,13 +24,31 @@ constexpr int lookupmenuListesComptes = 2;
 constexpr int lookupmenuCreationCompte = 2;
 // The account search's answer "Nouveau...".
 constexpr qint32 findcptNouveau = -2;
+// Its answer "Archives...".
+constexpr qint32 findcptArchives = -3;
+
+std::function<void()>& lookupmenuArchives()
+{
+    static std::function<void()> archives;
+    return archives;
+}
 
 } // namespace
 
+void InstallConsultArchives(std::function<void()> archives)
+{
+    lookupmenuArchives() = std::move(archives);
+}
+
 void ConsulterCompte()
 {
-    const qint32 num = FindCpt(QString(), true, false);
-    if (num == findcptNouveau)
+    const std::function<void()>& archives = lookupmenuArchives();
+    const bool showArchives = archives && ReadPref(Pref::ExerciceClotureSousWindows) == QLatin1String("1")
+                              && !IsArchiveDatabase(MainDb().Name());
+    const qint32 num = FindCpt(QString(), true, showArchives);
+    if (num == findcptArchives && archives)
+        archives();
+    else if (num == findcptNouveau)
         NewAuxiliaryAccount();
     else if (num > 0)
         OpenFicheCpt(num, 0, lookupmenuOngletEcritures, false, false);
@@ -35,7 +56,6 @@ void ConsulterCompte()
 
 void RegisterLookupMenuCommands(MenuCommands& commands)
 {
-    // The archive search is not offered yet: its button stays hidden.
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuConsulterCompte, [](int) { ConsulterCompte(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuCreationCompte, [](int) { NewAuxiliaryAccount(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuJournaux, [](int) { OpenFJlGen(); });

@@ -16,7 +16,7 @@ TEST_F(FeeCategoriesTest, CategoryOfAnAccount)
     } cases[] = {
         {"70640000", 3, "HONORAIRES"}, {"70610000", 2, "EMOLUMENTS"}, {"60110000", 2, "EMOLUMENTS"},
         {"70800000", 2, "EMOLUMENTS"}, {"70910000", 2, "EMOLUMENTS"}, {"44200000", 1, "TRESOR"},
-        {"44570000", 5, "TVA"},        {"47100000", 4, "DEBOURS"},
+        {"44570000", 5, "TVA"},        {"47100000", 4, "DEBOURS"},    {"", 4, "DEBOURS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account);

@@ -1,0 +1,82 @@
+#include "archives/store/archiveverify.h"
+
+#include "accounts/records/rowvalues.h"
+#include "archives/store/archivebuild.h"
+#include "archives/store/archivedb.h"
+#include "archives/store/archiveprogress.h"
+#include "core/amounts/amounts.h"
+#include "core/records/archivenames.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+using platform::db::Database;
+using platform::db::Recordset;
+
+double archiveverifySum(Database db, const QString& sql, const QList<platform::Variant>& parameters)
+{
+    const Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    return rs.Eof() ? 0.0 : RowNumber(rs, "TOT");
+}
+
+double archiveverifyCents(double amount)
+{
+    return ParseMt(FormatNum(amount, AmountFormat()));
+}
+
+bool archiveverifyPass(const QDate& reopening)
+{
+    Recordset accounts = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE (CLASSE<>'') ORDER BY NCPT"),
+                                                platform::db::dbOpenSnapshot);
+    if (accounts.Eof())
+        return true;
+    if (ArchDb().isNothing())
+        SetArchDb(OpenArchDb());
+    Database archive = ArchDb();
+    if (archive.isNothing())
+        return false;
+    ArchiveProgress progress(QStringLiteral("Vérification de l'archive - NE PAS INTERROMPRE !!!"));
+    accounts.MoveLast();
+    const qint64 total = accounts.RecordCount();
+    qint64 done = 0;
+    for (accounts.MoveFirst(); !accounts.Eof(); accounts.MoveNext(), ++done) {
+        progress.SetShare(QStringLiteral("Parcours des comptes..."), done, total);
+        const platform::Variant num = accounts.Value(u"NUM");
+        const double opening = archiveverifySum(
+            MainDb(), QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND NOECR=1 AND AVANCE=0"), {num});
+        const double archived = archiveverifySum(
+            archive, QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND [DATE]<=?"), {num, reopening});
+        if (archiveverifyCents(opening) == archiveverifyCents(archived))
+            continue;
+        const QString classe = RowText(accounts, "CLASSE");
+        if (classe == QLatin1String("4111") || classe == QLatin1String("4112") || classe == QLatin1String("4113")
+            || classe == QLatin1String("4114")) {
+            archive.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=?"), {num});
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool VerifArchive()
+{
+    const QDate reopening = ArchTextDate(ReadPref(Pref::DateReouvertureExercice));
+    bool sound = archiveverifyPass(reopening);
+    if (!sound) {
+        CloseArchDb();
+        if (GenereArchive(true))
+            sound = archiveverifyPass(reopening);
+    }
+    WritePref(Pref::ArchiveVerifiee, sound ? QStringLiteral("1") : QStringLiteral("0"));
+    return sound;
+}
+
+} // namespace kvb

@@ -1,0 +1,85 @@
+#include "archives/ui/archivemenucommands.h"
+
+#include "accounts/ui/lookupmenucommands.h"
+#include "archives/store/archivedb.h"
+#include "archives/store/archiveverify.h"
+#include "archives/ui/findarchcpt.h"
+#include "archives/ui/showcptarchivehistory.h"
+#include "core/settings/programidentity.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "schema/repair/archivecheck.h"
+
+#include <QGuiApplication>
+
+namespace kvb::archives {
+
+namespace {
+
+constexpr int archivemenuConsulterArchives = 1;
+constexpr int archivemenuVerificationArchive = 24;
+// The archive search's answer "Exercice en cours...".
+constexpr qint32 archivemenuExerciceEnCours = -3;
+
+} // namespace
+
+void ConsulterArchives()
+{
+    SetArchDb(OpenArchDb());
+    if (ArchDb().isNothing())
+        return;
+    bool currentYear = false;
+    for (;;) {
+        const qint32 num = FindArchCpt(QString());
+        if (num == archivemenuExerciceEnCours) {
+            currentYear = true;
+            break;
+        }
+        if (num <= 0)
+            break;
+        ShowCptArchiveHistory(num);
+    }
+    CloseArchDb();
+    if (currentYear)
+        accounts::ConsulterCompte();
+}
+
+void VerifierArchive(bool withCtrl)
+{
+    using namespace platform::ui;
+    const QString title = QStringLiteral("Vérification de l'archive...");
+    if (withCtrl) {
+        if (MsgBox(QStringLiteral("Voulez-vous vérifier la bonne correspondance du NUMCPT de l'ensemble des comptes par "
+                                  "rapport à l'archive ?"),
+                   vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("Vérification des NUMCPT"))
+            != vbYes)
+            return;
+        SetArchDb(OpenArchDb());
+        if (!ArchDb().isNothing())
+            VerifNumCptArchive(ArchDb(), -1);
+        CloseArchDb();
+        return;
+    }
+    if (MsgBox(QStringLiteral("La vérification de l'archive peut durer assez longtemps, voulez-vous continuer ?"),
+               vbYesNo + vbQuestion, title)
+        != vbYes)
+        return;
+    const bool sound = VerifArchive();
+    CloseArchDb();
+    if (sound)
+        MsgBox(QStringLiteral("La vérification de l'archive n'a détecté aucune anomalie ! "), vbInformation, title);
+    else
+        MsgBox(QStringLiteral("L'archive est corrompue, veuillez contacter ") + MakerTitle + QStringLiteral(" !"),
+               vbCritical, title);
+}
+
+void RegisterMenuCommands(MenuCommands& commands)
+{
+    accounts::InstallConsultArchives(ConsulterArchives);
+    commands.Add(QStringLiteral("MenuConsulte"), archivemenuConsulterArchives, [](int) { ConsulterArchives(); });
+    commands.Add(QStringLiteral("MenuUtil"), archivemenuVerificationArchive, [](int) {
+        VerifierArchive(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
+    });
+}
+
+} // namespace kvb::archives
