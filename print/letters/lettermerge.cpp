@@ -1,4 +1,5 @@
 #include "print/letters/lettermerge.h"
+#include "print/letters/letterprefs.h"
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
@@ -13,6 +14,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "print/letters/das2amount.h"
 #include "print/letters/historesume.h"
 #include "print/letters/rtfmerge.h"
 
@@ -180,8 +182,8 @@ void mergeOffice(MergeValues& v, const QString& parameter)
         v.insert(QStringLiteral("RIB%1").arg(i + 1), bank.at(i));
     v.insert(QStringLiteral("IBAN"), iban);
     v.insert(QStringLiteral("BIC"), bic);
-    v.insert(QStringLiteral("SIGNATURE1"), ReadPref(Pref::Signature1));
-    v.insert(QStringLiteral("SIGNATURE2"), ReadPref(Pref::Signature2));
+    v.insert(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
+    v.insert(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
     const QString accountingDate = ReadPref(Pref::DateComptable);
     v.insert(QStringLiteral("DATEC"), mergeDate(accountingDate, QStringLiteral("d mmmm yyyy")));
     v.insert(QStringLiteral("DATE"), platform::Format(platform::Variant(QDate::currentDate()), QStringLiteral("d mmmm yyyy")));
@@ -367,59 +369,6 @@ QString LetterAmountText(double amount, const QString& currency)
         text.insert(1, mergeNbsp);
     text.replace(u' ', mergeNbsp);
     return text;
-}
-
-double ThirdPartyDas2Amount(int thirdParty)
-{
-    platform::db::Recordset tiers = mergeRow(QStringLiteral("TIERS"), thirdParty);
-    if (tiers.Eof()) {
-        tiers.Close();
-        return 0;
-    }
-    const QString ref = mergeField(tiers, "REF");
-    const bool feesVentilation = mergeField(tiers, "IVENTIL") == QStringLiteral("1");
-    tiers.Close();
-    const QString year = ReadPref(Pref::DateComptable).right(4);
-    const int n = int(ref.size()) + 4;
-    QHash<QString, double> sums;
-    for (const QString prefix : {QStringLiteral("D2/"), QStringLiteral("DC/"), QStringLiteral("DH/")}) {
-        const QString pr = prefix + ref + u' ';
-        const QString dashed = prefix + QStringLiteral(" --- ") + ref + u' ';
-        const QString sql =
-            QStringLiteral("SELECT MT,DEV FROM ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND (LEFT(LIBELLE,%1)=? OR LIBELLE LIKE ? "
-                           "OR LIBELLE LIKE ? OR LIBELLE LIKE ? OR LIBELLE LIKE ? OR LIBELLE LIKE ?) AND NOECR>1 AND "
-                           "DATE>=#01/01/%2# ORDER BY NOECR,NUM")
-                .arg(n)
-                .arg(int(platform::Val(year)));
-        platform::db::Recordset rs = MainDb().OpenRecordset(
-            sql, platform::db::dbOpenSnapshot,
-            {pr, QStringLiteral("*/") + pr + u'*', u'*' + dashed + u'*', QStringLiteral("ANNUL*") + pr + u'*',
-             QStringLiteral("ANNUL*/") + pr + u'*', QStringLiteral("ANNUL*") + dashed + u'*'});
-        double sum = 0;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            double amount = ParseMt(mergeField(rs, "MT"));
-            if (mergeField(rs, "DEV") == QStringLiteral("1"))
-                amount = ParseMt(FormatNum(amount * Settings().CounterValueRate, AmountFormat()));
-            sum -= amount;
-        }
-        rs.Close();
-        sums.insert(prefix, sum);
-    }
-    double fees = sums.value(QStringLiteral("DH/"));
-    double commissions = sums.value(QStringLiteral("DC/"));
-    (feesVentilation ? fees : commissions) += sums.value(QStringLiteral("D2/"));
-    platform::db::Recordset das2 = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DAS2 WHERE NUMTIERS=?"),
-                                                          platform::db::dbOpenSnapshot, {thirdParty});
-    if (!das2.Eof()) {
-        const double adjustedFees = ParseMt(mergeField(das2, "MTHONAJUST"));
-        const double adjustedCommissions = ParseMt(mergeField(das2, "MTCOMAJUST"));
-        if (adjustedFees != 0)
-            fees = adjustedFees == -1 ? 0 : adjustedFees;
-        if (adjustedCommissions != 0)
-            commissions = adjustedCommissions == -1 ? 0 : adjustedCommissions;
-    }
-    das2.Close();
-    return ParseMt(FormatNum(fees + commissions, QStringLiteral("###########")));
 }
 
 void MergeLetterFields(QTextDocument& letter, const LetterRecipient& recipient, bool history, const QString& parameter)

@@ -34,10 +34,6 @@ void InstallEcrListText(EcrListTextRoutine routine);
 // blank a no-break space, and a no-break space between a leading "-" and the digits.
 QString LetterAmountText(double amount, const QString& currency);
 
-// The DAS2 amount of a third party in the year of the accounting date: its fees and commissions
-// from the labelled entry lines, or their adjusted values (-1 standing for 0), in whole units.
-double ThirdPartyDas2Amount(int thirdParty);
-
 // Merges the letter. history: "[HIS]" is filled. parameter: "", "IFU=<year>..." or
 // "CHEQUE=<no>\t<date>\t<amount>\t<address lines 1 to 5>".
 void MergeLetterFields(QTextDocument& letter, const LetterRecipient& recipient, bool history,

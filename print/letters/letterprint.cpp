@@ -1,4 +1,5 @@
 #include "print/letters/letterprint.h"
+#include "print/letters/letterprefs.h"
 
 #include "core/records/prefs.h"
 #include "platform/os/windows1252.h"
@@ -34,8 +35,8 @@ void letterCustomPart(const QString& file, const PrintJobRect& rect)
 
 int PrintLetterFooter()
 {
-    const QString text = ReadPref(Pref::BasDePage1) + QStringLiteral("\n\r") + ReadPref(Pref::BasDePage2) +
-                         QStringLiteral("\n\r") + ReadPref(Pref::BasDePage3) + QStringLiteral("\n\r");
+    const QString text = ReadPref(letterpref::BasDePage1) + QStringLiteral("\n\r") + ReadPref(letterpref::BasDePage2) +
+                         QStringLiteral("\n\r") + ReadPref(letterpref::BasDePage3) + QStringLiteral("\n\r");
     PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
     constexpr PrintJobRect footer{35, 950, 735, 1002};
     PrintJobText(footer, text, 17);
@@ -45,8 +46,8 @@ int PrintLetterFooter()
 void PrintLetterPages(const QByteArray& letterRtf, int widthPixels, const QString& lettersFolder)
 {
     NewPrintPage();
-    if (platform::Val(ReadPref(Pref::ImprimerCourriersSansEntete)) != 0) {
-        if (platform::Val(ReadPref(Pref::EnteteEtPiedPersonnalise)) != 0) {
+    if (platform::Val(ReadPref(letterpref::ImprimerCourriersSansEntete)) != 0) {
+        if (platform::Val(ReadPref(letterpref::EnteteEtPiedPersonnalise)) != 0) {
             const QDir templates(QDir(lettersFolder).filePath(QStringLiteral("Lettres-types")));
             letterCustomPart(templates.filePath(QStringLiteral("Entête")), {0, 0, widthPixels - 15, letterBodyBottom});
             letterCustomPart(templates.filePath(QStringLiteral("Pied de page")), {95, 940, 95 + widthPixels - 15, 1040});

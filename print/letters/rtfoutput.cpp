@@ -1,4 +1,5 @@
 #include "print/letters/rtfoutput.h"
+#include "print/letters/letterprefs.h"
 
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -28,7 +29,7 @@ constexpr int rtfoutNumberedNames = 20;
 // The folder of the document: the letters folder when a file can be made there.
 QString rtfoutFolder()
 {
-    const QString letters = ReadPref(Pref::DossierCourriers);
+    const QString letters = ReadPref(letterpref::DossierCourriers);
     if (!letters.isEmpty()) {
         const QString folder = platform::MapPath(letters.endsWith(u'\\') ? letters : letters + u'\\');
         QFile probe(QDir(folder).filePath(QStringLiteral("QOR.RTF")));
@@ -71,8 +72,8 @@ void rtfoutOfficeVariables(bool signatures)
     SetFusionVar(QStringLiteral("ETUDE-FAX"), ReadPref(Pref::Fax));
     SetFusionVar(QStringLiteral("REF"), CurrentUserRef());
     if (signatures) {
-        SetFusionVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref::Signature1));
-        SetFusionVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref::Signature2));
+        SetFusionVar(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
+        SetFusionVar(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
     }
     platform::db::Recordset bank = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"),
                                                           platform::db::dbOpenSnapshot, {ReadPref(Pref::JlCdcDcn)});

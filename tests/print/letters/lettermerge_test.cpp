@@ -1,3 +1,4 @@
+#include "print/letters/das2amount.h"
 #include "print/letters/lettermerge.h"
 
 #include "core/dialogs/chosenaddressee.h"

@@ -1,4 +1,5 @@
 #include "print/letters/fusionvars.h"
+#include "print/letters/letterprefs.h"
 #include "print/letters/historesume.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
@@ -56,7 +57,7 @@ TEST_F(RtfOutputTest, EachWorkstationKeepsItsOwnVariables)
 
 TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBreak)
 {
-    setPref(kvb::Pref::DossierCourriers, path(QStringLiteral("letters")));
+    setPref(kvb::letterpref::DossierCourriers, path(QStringLiteral("letters")));
     QDir().mkpath(path(QStringLiteral("letters/Courrier.rtf")));   // held: cannot be replaced
     QDir().mkpath(path(QStringLiteral("letters/Courrier 2.rtf")));
     kvb::RtfOutputDoc doc;
