@@ -255,18 +255,9 @@ QString mergeHistoTotal(const QString& text, double total)
 
 QString mergeHistory(int account)
 {
-    if (!mergeEcrListText())
-        return QString();
-    const QString ini = ProgramIniPath();
-    const bool archive = ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"), ini) ==
-                         QStringLiteral("1");
-    const int report = int(platform::Val(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_REPORT"), QStringLiteral("0"), ini)));
-    const QString lines = mergeEcrListText()(
-        QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=%1 ORDER BY DATE,NOECR,NUM").arg(account), archive, report);
     QString text;
     double total = 0;
-    for (const QString& line : lines.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts)) {
-        const QStringList items = line.split(u'\t');
+    for (const QStringList& items : EcrListLines(account)) {
         QString label = items.value(5).trimmed();
         QString date = items.value(1);
         QString keywordDate;
@@ -350,6 +341,28 @@ void mergeReplace(QTextDocument& letter, const QString& name, const QString& val
 }
 
 } // namespace
+
+QList<QStringList> EcrListLines(int account)
+{
+    QList<QStringList> lines;
+    if (!mergeEcrListText())
+        return lines;
+    const QString ini = ProgramIniPath();
+    const bool archive = ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"), ini) ==
+                         QStringLiteral("1");
+    const int report =
+        int(platform::Val(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_REPORT"), QStringLiteral("0"), ini)));
+    const QString text = mergeEcrListText()(
+        QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=%1 ORDER BY DATE,NOECR,NUM").arg(account), archive, report);
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts))
+        lines << line.split(u'\t');
+    return lines;
+}
+
+bool EcrListTextInstalled()
+{
+    return bool(mergeEcrListText());
+}
 
 LetterMergeInputs& LetterInputs()
 {

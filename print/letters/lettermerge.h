@@ -3,7 +3,9 @@
 // account, or a cheque's payee) and of the office. Each value takes its field's character format.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +31,10 @@ LetterMergeInputs& LetterInputs();
 // amount), installed by the journals feature; without it "[HIS]" stays as written.
 using EcrListTextRoutine = std::function<QString(const QString& sql, bool archive, int report)>;
 void InstallEcrListText(EcrListTextRoutine routine);
+bool EcrListTextInstalled();
+// The account's entry lines through the installed routine, each cut into its items; none without
+// the routine. The program ini's VISU_ARCHIVE and VISU_REPORT are handed on.
+QList<QStringList> EcrListLines(int account);
 
 // An amount that never breaks across lines: formatted, a no-break space and the currency, every
 // blank a no-break space, and a no-break space between a leading "-" and the digits.

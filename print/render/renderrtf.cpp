@@ -133,8 +133,10 @@ void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double p
     painter.scale(pixelsPerTwip, pixelsPerTwip);
     painter.translate(0, -top);
     painter.setClipRect(QRectF(0, top, widthTwips, bottom - top), Qt::IntersectClip);
+    // The layout draws every paragraph the clip touches, even by an edge: a paragraph of the next
+    // page would go into a PDF as hidden text. Half a twip inside, only the range's own are drawn.
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, top, widthTwips, bottom - top);
+    context.clip = QRectF(0, top + 0.5, widthTwips, std::max<qreal>(0, bottom - top - 1));
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
     painter.restore();

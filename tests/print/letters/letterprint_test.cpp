@@ -1,4 +1,8 @@
 #include "print/letters/letterprint.h"
+#include "print/letters/lettermerge.h"
+#include "print/output/pdfoutput.h"
+#include "print/render/rtfwriter.h"
+#include "tests/print/pdftext.h"
 #include "print/letters/letterprefs.h"
 
 #include "print/job/printjob.h"
@@ -8,6 +12,8 @@
 #include "tests/print/printjobfixture.h"
 
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace letterprinttest {
@@ -80,6 +86,38 @@ TEST_F(LetterPrintTest, ALongLetterHasTheLetterheadAndFooterOnItsFirstPageOnly)
     EXPECT_EQ(bounds.last(), -1);
     for (qsizetype i = 1; i + 1 < bounds.size(); i += 2)
         EXPECT_EQ(bounds.at(i), bounds.at(i + 1));
+}
+
+TEST_F(LetterPrintTest, AMergedTwoPageLetterPrintsEveryLineOnceAndTheLetterheadOnPageOne)
+{
+    setPref(kvb::letterpref::ImprimerCourriersSansEntete, QStringLiteral("1"));
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    QTextDocument letter;
+    QTextCursor cursor(&letter);
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(11);
+    cursor.insertText(QStringLiteral("[ADR1]"), format);
+    for (int n = 1; n <= 70; ++n) {
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Ligne %1 du courrier").arg(n), format);
+    }
+    kvb::MergeLetterFields(letter, {account, 0, 0}, false, QString());
+    kvb::OpenPrintJob(QStringLiteral("Courrier"));
+    kvb::PrintLetterPages(kvb::WriteRtfDocument(letter), 620, path(QStringLiteral("letters")));
+    kvb::ClosePrintJob();
+    const QString pdf = path(QStringLiteral("work/courrier.pdf"));
+    kvb::WritePrintJobPdf(pdf, true, 0, 0);
+
+    const QString text = kvbtest::PdfText(pdf);
+    const QStringList pages = text.split(u'\f');
+    ASSERT_GE(kvbtest::PdfPageCount(text), 2) << text.toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("SCP MARTIN"))) << pages.at(0).toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("M. DUPONT")));
+    for (qsizetype page = 1; page < pages.size(); ++page)
+        EXPECT_FALSE(pages.at(page).contains(QStringLiteral("SCP MARTIN"))) << page;
+    for (int n = 1; n <= 70; ++n)
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Ligne %1 du courrier").arg(n))), 1) << n;
 }
 
 } // namespace letterprinttest
