@@ -8,23 +8,94 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 namespace kvb {
 
 namespace {
 
-// The top (or bottom) of the line holding the character, in layout units (twips).
-qreal rtfLineEdge(const QTextDocument& document, int position, bool bottom)
+// What a page takes whole or leaves for the next: a line of a paragraph, or a whole table row
+// (its cells side by side). Layout units (twips), in the document's order.
+struct RtfUnit {
+    int position = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+// The units of a laid-out document, tops increasing.
+QList<RtfUnit> rtfUnits(const QTextDocument& document)
 {
-    const QTextBlock block = document.findBlock(position);
-    if (!block.isValid())
-        return 0;
-    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
-    if (!line.isValid())
-        return bottom ? blockRect.bottom() : blockRect.top();
-    return blockRect.top() + (bottom ? line.y() + line.height() : line.y());
+    QList<RtfUnit> units;
+    const QTextTable* lastTable = nullptr;
+    int lastRow = -1;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        const QTextCursor cursor(block);
+        const QTextTable* table = cursor.currentTable();
+        if (table != nullptr) {
+            const int row = table->cellAt(cursor).row();
+            if (table != lastTable || row != lastRow) {
+                units.append({table->cellAt(row, 0).firstPosition(), blockRect.top(), blockRect.bottom()});
+                lastTable = table;
+                lastRow = row;
+            } else {
+                units.last().top = std::min(units.last().top, blockRect.top());
+                units.last().bottom = std::max(units.last().bottom, blockRect.bottom());
+            }
+            continue;
+        }
+        lastTable = nullptr;
+        if (layout == nullptr || layout->lineCount() == 0) {
+            units.append({block.position(), blockRect.top(), blockRect.bottom()});
+            continue;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = blockRect.top() + line.y();
+            qreal bottom = top + line.height();
+            // A paragraph's spacing after goes with its last line.
+            if (i + 1 == layout->lineCount())
+                bottom = std::max(bottom, blockRect.bottom());
+            units.append({block.position() + line.textStart(), top, bottom});
+        }
+    }
+    // The empty paragraph that ends the text is no page of its own.
+    if (units.size() > 1 && units.last().position >= std::max(0, document.characterCount() - 1))
+        units.removeLast();
+    return units;
+}
+
+// The units placed from the one holding `first` in a height: every whole unit that fits, and at
+// least the first, so that a unit taller than the page still gets a page of its own.
+struct RtfFit {
+    qsizetype from = 0;
+    qsizetype to = 0; // one past the last unit placed
+};
+
+RtfFit rtfFit(const QList<RtfUnit>& units, int first, qreal height)
+{
+    RtfFit fit;
+    if (units.isEmpty())
+        return fit;
+    while (fit.from + 1 < units.size() && units.at(fit.from + 1).position <= first)
+        ++fit.from;
+    const qreal limit = units.at(fit.from).top + height;
+    fit.to = fit.from + 1;
+    while (fit.to < units.size() && units.at(fit.to).bottom <= limit)
+        ++fit.to;
+    return fit;
+}
+
+int rtfDocumentLength(const QTextDocument& document)
+{
+    return std::max(0, document.characterCount() - 1);
+}
+
+void rtfLoad(const QByteArray& rtf, int widthTwips, QTextDocument& document)
+{
+    ReadRtfDocument(rtf, document);
+    document.setTextWidth(widthTwips);
 }
 
 } // namespace
@@ -35,29 +106,24 @@ void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double p
     if (rect.width() <= 0 || rect.height() <= 0 || widthTwips <= 0 || pixelsPerTwip <= 0)
         return;
     QTextDocument document;
-    ReadRtfDocument(rtf, document);
-    document.setTextWidth(widthTwips);
-
-    const int length = std::max(0, document.characterCount() - 1);
+    rtfLoad(rtf, widthTwips, document);
+    const int length = rtfDocumentLength(document);
     first = std::clamp(first, 0, length);
     if (end < 0 || end > length)
         end = length;
     if (end <= first)
         return;
 
-    const qreal top = rtfLineEdge(document, first, false);
-    qreal bottom = rtfLineEdge(document, end - 1, true);
-    // Only whole lines that fit in the rectangle are drawn.
-    const qreal limit = top + rect.height() / pixelsPerTwip;
-    if (bottom > limit) {
-        const int cutPosition = document.documentLayout()->hitTest(QPointF(0, limit), Qt::FuzzyHit);
-        bottom = cutPosition >= 0 && rtfLineEdge(document, cutPosition, true) > limit
-                     ? rtfLineEdge(document, cutPosition, false)
-                     : limit;
-        bottom = std::min(bottom, limit);
-    }
-    if (bottom <= top)
+    const QList<RtfUnit> units = rtfUnits(document);
+    const RtfFit fit = rtfFit(units, first, rect.height() / pixelsPerTwip);
+    if (fit.to <= fit.from)
         return;
+    // The range's end may come before what fits.
+    qsizetype last = fit.to - 1;
+    while (last > fit.from && units.at(last).position >= end)
+        --last;
+    const qreal top = units.at(fit.from).top;
+    const qreal bottom = units.at(last).bottom;
 
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -67,11 +133,25 @@ void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double p
     painter.scale(pixelsPerTwip, pixelsPerTwip);
     painter.translate(0, -top);
     painter.setClipRect(QRectF(0, top, widthTwips, bottom - top), Qt::IntersectClip);
+    // The layout draws every paragraph the clip touches, even by an edge: a paragraph of the next
+    // page would go into a PDF as hidden text. Half a twip inside, only the range's own are drawn.
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, top, widthTwips, bottom - top);
+    context.clip = QRectF(0, top + 0.5, widthTwips, std::max<qreal>(0, bottom - top - 1));
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+int MeasureRtfRange(const QByteArray& rtf, int widthTwips, int heightTwips, int first)
+{
+    QTextDocument document;
+    rtfLoad(rtf, std::max(1, widthTwips), document);
+    const int length = rtfDocumentLength(document);
+    if (first >= length)
+        return length;
+    const QList<RtfUnit> units = rtfUnits(document);
+    const RtfFit fit = rtfFit(units, std::max(0, first), heightTwips);
+    return fit.to < units.size() ? units.at(fit.to).position : length;
 }
 
 QList<int> RtfPageStarts(const QByteArray& rtf, int widthTwips, int heightTwips)
@@ -80,21 +160,12 @@ QList<int> RtfPageStarts(const QByteArray& rtf, int widthTwips, int heightTwips)
     if (widthTwips <= 0 || heightTwips <= 0)
         return starts;
     QTextDocument document;
-    ReadRtfDocument(rtf, document);
-    document.setTextWidth(widthTwips);
-    qreal pageTop = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const qreal top = blockRect.top() + line.y();
-            const int position = block.position() + line.textStart();
-            if (top + line.height() > pageTop + heightTwips && top > pageTop && position > starts.last()) {
-                starts << position;
-                pageTop = top;
-            }
-        }
+    rtfLoad(rtf, widthTwips, document);
+    const QList<RtfUnit> units = rtfUnits(document);
+    RtfFit fit = rtfFit(units, 0, heightTwips);
+    while (fit.to < units.size()) {
+        starts << units.at(fit.to).position;
+        fit = rtfFit(units, starts.last(), heightTwips);
     }
     return starts;
 }

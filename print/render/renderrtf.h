@@ -19,6 +19,11 @@ namespace kvb {
 void DrawRtfRange(QPainter& painter, const QRect& rect, int widthTwips, double pixelsPerTwip, const QByteArray& rtf,
                   int first, int end, const QPolygon& clip = QPolygon());
 
+// The first character that does not fit when the text is laid out widthTwips wide from the line
+// holding `first`, in heightTwips: exactly where DrawRtfRange stops drawing that range. The text's
+// length when the rest fits. A line (or table row) taller than the height is placed anyway.
+int MeasureRtfRange(const QByteArray& rtf, int widthTwips, int heightTwips, int first);
+
 // Where each page of the RTF text begins when it is laid out widthTwips wide in pages heightTwips
 // high, whole lines only, as DrawRtfRange draws them: the first character of every page, 0 first.
 // A line taller than a page gets a page of its own.

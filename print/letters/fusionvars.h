@@ -1,0 +1,24 @@
+// The merge-variable table FUSION: one row per variable name and workstation. Only these routines
+// write, delete and read it, each for the current workstation only, so that two workstations
+// merging letters at the same moment never read each other's values.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kvb {
+
+// Deletes the rows of the current workstation and those of workstation 0.
+void ClearFusionVars();
+// Writes the variable (name cut to 20 characters) for the current workstation.
+void SetFusionVar(const QString& name, const QString& text);
+// The variable's value for the current workstation; nothing when it has no row.
+std::optional<QString> FusionVar(const QString& name);
+
+// Every field of the RTF text replaced by its variable (an empty text when there is none), after
+// "DEV1" and "DEV2" are set to the book and the other currency. The argument holds the merged
+// text too.
+QString ReplaceRtfFields(QString& text);
+
+} // namespace kvb

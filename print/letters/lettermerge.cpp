@@ -1,0 +1,416 @@
+#include "print/letters/lettermerge.h"
+#include "print/letters/letterprefs.h"
+
+#include "core/amounts/amounts.h"
+#include "core/amounts/dates.h"
+#include "core/dialogs/chosenaddressee.h"
+#include "core/ini/inikeys.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "print/letters/das2amount.h"
+#include "print/letters/historesume.h"
+#include "print/letters/rtfmerge.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace kvb {
+
+namespace {
+
+constexpr QChar mergeNbsp(0x00A0);
+
+EcrListTextRoutine& mergeEcrListText()
+{
+    static EcrListTextRoutine routine;
+    return routine;
+}
+
+QString mergeField(const platform::db::Recordset& rs, const char* name)
+{
+    return platform::CStr(GetField(rs, QString::fromLatin1(name))).trimmed();
+}
+
+platform::db::Recordset mergeRow(const QString& table, int num)
+{
+    return MainDb().OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE NUM=?").arg(table),
+                                  platform::db::dbOpenSnapshot, {num});
+}
+
+QString mergeDate(const QString& text, const QString& format)
+{
+    return platform::IsDate(text) ? platform::Format(platform::CDate(text), format) : QString();
+}
+
+// The values of one merge, by field name; a field without a value stays as written.
+using MergeValues = QHash<QString, QString>;
+
+void mergeRecipient(MergeValues& v, const LetterRecipient& recipient, const QString& parameter, double& amount)
+{
+    QStringList address(5);
+    QString title;
+    QString clientRef;
+    QString business;
+    if (parameter.startsWith(QStringLiteral("CHEQUE="))) {
+        const QStringList items = parameter.mid(7).split(u'\t');
+        for (int i = 0; i < 5; ++i)
+            address[i] = items.value(3 + i);
+        title = QStringLiteral("Madame, Monsieur");
+        v.insert(QStringLiteral("CHQ-NO"), items.value(0));
+        v.insert(QStringLiteral("CHQ-DATE"), items.value(1));
+        v.insert(QStringLiteral("CHQ-MT"), items.value(2) + mergeNbsp + Settings().BookCurrency);
+    } else if (recipient.party >= 1) {
+        platform::db::Recordset rs = mergeRow(QStringLiteral("INTERV"), recipient.party);
+        QString longTitle;
+        QString shortTitle;
+        bool beneficiary = false;
+        if (!rs.Eof() && mergeField(rs, "IFU_CORRESPINTERV") == QStringLiteral("1")) {
+            platform::db::Recordset link = MainDb().OpenRecordset(
+                QStringLiteral("SELECT * FROM INTERVBENEF WHERE NUMBENEF=?"), platform::db::dbOpenSnapshot, {recipient.party});
+            const int other = link.Eof() ? recipient.party : int(platform::Val(mergeField(link, "NUMINTERV")));
+            link.Close();
+            rs.Close();
+            rs = mergeRow(QStringLiteral("INTERV"), other);
+        } else if (!rs.Eof() && mergeField(rs, "IFU_BENEF") == QStringLiteral("1")) {
+            beneficiary = true;
+            const int gender = int(platform::Val(mergeField(rs, "IFU_GENRE")));
+            static const QStringList longTitles{QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Mademoiselle")};
+            static const QStringList shortTitles{QStringLiteral("M."), QStringLiteral("MME"), QStringLiteral("MELLE")};
+            if (gender >= 1 && gender <= 3) {
+                longTitle = longTitles.at(gender - 1);
+                shortTitle = shortTitles.at(gender - 1);
+            }
+        }
+        title = QStringLiteral("Madame, Monsieur");
+        if (!rs.Eof()) {
+            const QString named = shortTitle.isEmpty() ? mergeField(rs, "TITRE") : shortTitle;
+            if (beneficiary && !mergeField(rs, "IFU_NOMUSAGE").isEmpty())
+                address[0] = (named + u' ' + mergeField(rs, "IFU_NOMUSAGE") + u' ' + mergeField(rs, "IFU_PREN")).trimmed();
+            else if (beneficiary)
+                address[0] = (named + u' ' + mergeField(rs, "ADR1")).trimmed();
+            else
+                address[0] = mergeField(rs, "ADR1");
+            address[1] = mergeField(rs, "ADR2");
+            address[2] = mergeField(rs, "ADR3");
+            address[3] = (mergeField(rs, "CP") + u' ' + mergeField(rs, "LOC")).trimmed();
+            const QString country = mergeField(rs, "IFU_PAYS");
+            address[4] = country == QStringLiteral("FRANCE") ? QString() : country;
+            title = !longTitle.isEmpty() ? longTitle : (!mergeField(rs, "TITRE").isEmpty() ? mergeField(rs, "TITRE") : title);
+        }
+        rs.Close();
+    } else if (recipient.account > 0) {
+        platform::db::Recordset rs = mergeRow(QStringLiteral("CPT"), recipient.account);
+        if (!rs.Eof()) {
+            ChosenAddresseeLines& chosen = ChosenAddressee();
+            if (chosen.chosen) {
+                for (int i = 0; i < 5; ++i)
+                    address[i] = chosen.lines.value(i);
+                title = chosen.lines.value(5);
+                chosen.chosen = false;
+            } else {
+                address[0] = mergeField(rs, "JFC_NOM").isEmpty() ? mergeField(rs, "LIB") : mergeField(rs, "JFC_NOM");
+                address[1] = mergeField(rs, "JFC_ADRESSE");
+                address[2] = mergeField(rs, "JFC_COMPADR1");
+                address[3] = mergeField(rs, "JFC_COMPADR2");
+                address[4] = (mergeField(rs, "JFC_CODPOST") + u' ' + mergeField(rs, "JFC_VILLE")).trimmed();
+                title = mergeField(rs, "TITRE");
+                clientRef = mergeField(rs, "REF");
+            }
+            if (title.isEmpty())
+                title = QStringLiteral("Madame, Monsieur");
+            amount = ParseMt(mergeField(rs, "CREDIT")) - ParseMt(mergeField(rs, "DEBIT"));
+            business = mergeField(rs, "AFF");
+        }
+        rs.Close();
+    } else if (recipient.thirdParty > 0) {
+        platform::db::Recordset rs = mergeRow(QStringLiteral("TIERS"), recipient.thirdParty);
+        if (!rs.Eof()) {
+            address[0] = mergeField(rs, "ADR1").isEmpty() ? mergeField(rs, "REF") : mergeField(rs, "ADR1");
+            address[1] = mergeField(rs, "ADR2");
+            address[2] = mergeField(rs, "ADR3");
+            address[4] = (mergeField(rs, "CP") + u' ' + mergeField(rs, "LOC")).trimmed();
+            title = QStringLiteral("Madame, Monsieur");
+            amount = ThirdPartyDas2Amount(recipient.thirdParty);
+        }
+        rs.Close();
+    }
+    for (int i = 0; i < 5; ++i)
+        v.insert(QStringLiteral("ADR%1").arg(i + 1), address.at(i));
+    v.insert(QStringLiteral("TITRE"), title);
+    v.insert(QStringLiteral("REF-CLIENT"), clientRef);
+    v.insert(QStringLiteral("AFFAIRE"), business.isEmpty() ? QStringLiteral("[]") : business);
+    for (const char* cheque : {"CHQ-NO", "CHQ-DATE", "CHQ-MT"})
+        if (!v.contains(QString::fromLatin1(cheque)))
+            v.insert(QString::fromLatin1(cheque), QString());
+}
+
+void mergeOffice(MergeValues& v, const QString& parameter)
+{
+    v.insert(QStringLiteral("ETUDE-LOC"), Settings().TownForLetters);
+    QString ifuYear;
+    if (parameter.startsWith(QStringLiteral("IFU=")))
+        ifuYear = parameter.mid(4).section(u'\t', 0, 0);
+    v.insert(QStringLiteral("IFU-ANNEE"), ifuYear);
+    v.insert(QStringLiteral("ETUDE-ADR1"), ReadPref(Pref::IntituleEtude));
+    QStringList bank(6);
+    QString iban;
+    QString bic;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"),
+                                                        platform::db::dbOpenSnapshot, {ReadPref(Pref::JlCdcDcn)});
+    if (!rs.Eof()) {
+        bank = QStringList{mergeField(rs, "BQ_CDBQ"), mergeField(rs, "BQ_CDGUI"), mergeField(rs, "BQ_CPT"),
+                           mergeField(rs, "BQ_CLE"), mergeField(rs, "BQ_BANQUE"), QString()};
+        if (platform::Val(mergeField(rs, "BQ_AGENCE")) == 0)
+            bank[5] = mergeField(rs, "BQ_AGENCE");
+        iban = mergeField(rs, "BQ_IBAN");
+        bic = mergeField(rs, "BQ_BIC");
+    }
+    rs.Close();
+    v.insert(QStringLiteral("RIB"), bank[0] + QString(8, u' ') + bank[1] + QString(8, u' ') + bank[2] +
+                                        QString(5, u' ') + bank[3]);
+    for (int i = 0; i < 6; ++i)
+        v.insert(QStringLiteral("RIB%1").arg(i + 1), bank.at(i));
+    v.insert(QStringLiteral("IBAN"), iban);
+    v.insert(QStringLiteral("BIC"), bic);
+    v.insert(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
+    v.insert(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    v.insert(QStringLiteral("DATEC"), mergeDate(accountingDate, QStringLiteral("d mmmm yyyy")));
+    v.insert(QStringLiteral("DATE"), platform::Format(platform::Variant(QDate::currentDate()), QStringLiteral("d mmmm yyyy")));
+    v.insert(QStringLiteral("ANNEEC"), mergeDate(accountingDate, QStringLiteral("yyyy")));
+}
+
+void mergeFeeAndParticipation(MergeValues& v)
+{
+    const LetterMergeInputs& inputs = LetterInputs();
+    if (inputs.taxeNum <= 0 && inputs.partNum <= 0)
+        return;
+    platform::db::Recordset taxe = mergeRow(QStringLiteral("TAXE"), inputs.taxeNum);
+    platform::db::Recordset part = mergeRow(QStringLiteral("PARTAR"), inputs.partNum);
+    QString ref;
+    QString object;
+    if (!taxe.Eof()) {
+        ref = mergeField(taxe, "REF");
+        object = mergeField(taxe, "OBJET");
+    } else if (!part.Eof()) {
+        ref = mergeField(part, "REF");
+        const platform::Variant date = GetField(part, QStringLiteral("DATE"));
+        object = mergeField(part, "AFFAIRE");
+        if (platform::IsDate(date))
+            object += QStringLiteral(" DU ") + platform::Format(date, QStringLiteral("dd.mm.yyyy"));
+    }
+    v.insert(QStringLiteral("REF"), ref);
+    v.insert(QStringLiteral("OBJET"), object);
+    v.insert(QStringLiteral("DESCRIPTIF"), taxe.Eof() ? QString() : mergeField(taxe, "DESC"));
+    if (inputs.partNum > 0) {
+        const platform::Variant accepted = GetField(part, QStringLiteral("DTACCEPT"));
+        v.insert(QStringLiteral("DT-ACCEPT"),
+                 platform::IsDate(accepted) ? platform::Format(accepted, QStringLiteral("dd.mm.yyyy")) : QString());
+        v.insert(QStringLiteral("ACCNOT2-TOT"), part.Eof() ? QString()
+                                                            : FormatNum(std::abs(ParseMt(mergeField(part, "TOTAL"))),
+                                                                        AmountFormat()) +
+                                                                  mergeNbsp + Settings().BookCurrency);
+    }
+    taxe.Close();
+    part.Close();
+}
+
+// A history line: blank, date (10), blank, piece (8), blank, label (40), blank, amount (17).
+QString mergeHistoLine(const QString& date, const QString& piece, const QString& label, double amount)
+{
+    const QString shown = amount == 0 ? QString(17, u' ') : FormatNum(amount, AmountFormat()).rightJustified(17);
+    return u' ' + date.leftJustified(10, u' ', true) + u' ' + piece.leftJustified(8, u' ', true) + u' ' +
+           label.leftJustified(40, u' ', true) + u' ' + shown;
+}
+
+// A label cut after the last blank within its first 40 characters: the line's part and the rest.
+std::pair<QString, QString> mergeCut(const QString& label)
+{
+    if (label.size() <= 40)
+        return {label, QString()};
+    qsizetype blank = label.left(40).lastIndexOf(u' ');
+    if (blank <= 0)
+        blank = 40;
+    return {label.left(blank), label.mid(blank).trimmed()};
+}
+
+QString mergeHistoTotal(const QString& text, double total)
+{
+    if (text.isEmpty())
+        return text;
+    return text + QStringLiteral("\r\n") + QString(62, u' ') + QString(AmountFormat().size(), u'-') +
+           QStringLiteral("\r\n") + QString(55, u' ') + QStringLiteral("Solde :") +
+           FormatNum(total, AmountFormat()).rightJustified(17);
+}
+
+QString mergeHistory(int account)
+{
+    QString text;
+    double total = 0;
+    for (const QStringList& items : EcrListLines(account)) {
+        QString label = items.value(5).trimmed();
+        QString date = items.value(1);
+        QString keywordDate;
+        ExtractKeywordDate(label, QStringLiteral("dès") + mergeNbsp + QStringLiteral("le"), keywordDate);
+        if (!keywordDate.isEmpty())
+            date = mergeDate(keywordDate, QStringLiteral("dd/mm/yyyy"));
+        const double amount = ParseMt(items.value(8));
+        total += amount;
+        auto [first, rest] = mergeCut(label);
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        text += mergeHistoLine(date, items.value(4), first, amount);
+        for (int continuation = 0; continuation < 2 && !rest.isEmpty(); ++continuation) {
+            auto [part, remaining] = continuation == 0 ? mergeCut(rest) : std::pair<QString, QString>{rest, QString()};
+            text += QStringLiteral("\r\n") + QString(21, u' ') + part;
+            rest = remaining;
+        }
+    }
+    return mergeHistoTotal(text, total);
+}
+
+QString mergeHistoryResume(int account)
+{
+    const int rows = BuildHistoResume(account);
+    const RtfRowTable& table = HistoResumeTable();
+    QString text;
+    double total = 0;
+    for (int row = 1; row <= rows; ++row) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        double amount = -ParseMt(table.cell(row, QStringLiteral("ECR-DEB")));
+        if (amount == 0)
+            amount = ParseMt(table.cell(row, QStringLiteral("ECR-CRE")));
+        if (amount == 0)
+            continue;
+        total += amount;
+        text += mergeHistoLine(table.cell(row, QStringLiteral("ECR-DATE")), table.cell(row, QStringLiteral("ECR-PIECE")),
+                               table.cell(row, QStringLiteral("ECR-LIB")).left(40), amount);
+    }
+    return mergeHistoTotal(text, total);
+}
+
+const QStringList& mergeFieldOrder()
+{
+    static const QStringList order = QStringLiteral(
+        "ETUDE-LOC/IFU-ANNEE/ETUDE-ADR1/RIB/RIB1/RIB2/RIB3/RIB4/RIB5/RIB6/IBAN/BIC/AFFAIRE/SIGNATURE1/SIGNATURE2/"
+        "ADR1/ADR2/ADR3/ADR4/ADR5/DATEC/DATE/HIS/HIS-RESUME/SLD/ANNEEC/MTDAS2/TITRE/SLDDEB/SLDCONV/CHQ-DATE/CHQ-NO/"
+        "CHQ-MT/REF-CLIENT/REF/OBJET/DESCRIPTIF/ACCNOT2/DT-ACCEPT/ACCNOT2-TOT")
+                                         .split(u'/');
+    return order;
+}
+
+// Replaces every "[name]" with the value in the field's format; the search goes on after the
+// inserted value, so a value holding its own field is inserted once.
+void mergeReplace(QTextDocument& letter, const QString& name, const QString& value, bool historyFont)
+{
+    const QString field = u'[' + name + u']';
+    int from = 0;
+    while (true) {
+        QTextCursor found = letter.find(field, from, QTextDocument::FindCaseSensitively);
+        if (found.isNull())
+            return;
+        const int start = found.selectionStart();
+        QTextCursor first(&letter);
+        first.setPosition(start + 1);
+        QTextCharFormat format = first.charFormat();
+        QString text = value;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        found.insertText(text, format);
+        if (historyFont) {
+            QTextCursor inserted(&letter);
+            inserted.setPosition(start);
+            inserted.setPosition(found.position(), QTextCursor::KeepAnchor);
+            QTextCharFormat courier;
+            courier.setFontFamilies({QStringLiteral("Courier New")});
+            courier.setFontPointSize(8);
+            inserted.mergeCharFormat(courier);
+        }
+        from = found.position();
+    }
+}
+
+} // namespace
+
+QList<QStringList> EcrListLines(int account)
+{
+    QList<QStringList> lines;
+    if (!mergeEcrListText())
+        return lines;
+    const QString ini = ProgramIniPath();
+    const bool archive = ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"), ini) ==
+                         QStringLiteral("1");
+    const int report =
+        int(platform::Val(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_REPORT"), QStringLiteral("0"), ini)));
+    const QString text = mergeEcrListText()(
+        QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=%1 ORDER BY DATE,NOECR,NUM").arg(account), archive, report);
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts))
+        lines << line.split(u'\t');
+    return lines;
+}
+
+bool EcrListTextInstalled()
+{
+    return bool(mergeEcrListText());
+}
+
+LetterMergeInputs& LetterInputs()
+{
+    static LetterMergeInputs inputs;
+    return inputs;
+}
+
+void InstallEcrListText(EcrListTextRoutine routine)
+{
+    mergeEcrListText() = std::move(routine);
+}
+
+QString LetterAmountText(double amount, const QString& currency)
+{
+    QString text = FormatNum(amount, AmountFormat()) + mergeNbsp + currency;
+    if (text.size() > 1 && text.at(0) == u'-' && text.at(1) != u' ' && text.at(1) != mergeNbsp)
+        text.insert(1, mergeNbsp);
+    text.replace(u' ', mergeNbsp);
+    return text;
+}
+
+void MergeLetterFields(QTextDocument& letter, const LetterRecipient& recipient, bool history, const QString& parameter)
+{
+    MergeValues values;
+    double amount = 0;
+    mergeOffice(values, parameter);
+    mergeRecipient(values, recipient, parameter, amount);
+    mergeFeeAndParticipation(values);
+    const QString currency = Settings().BookCurrency;
+    values.insert(QStringLiteral("SLD"), LetterAmountText(amount, currency));
+    values.insert(QStringLiteral("MTDAS2"), LetterAmountText(amount, currency));
+    values.insert(QStringLiteral("SLDDEB"), LetterAmountText(-amount, currency));
+    values.insert(QStringLiteral("SLDCONV"), FormatNum(amount / Settings().CounterValueRate, AmountFormat()) + mergeNbsp +
+                                                 Settings().OtherCurrency);
+    if (recipient.account > 0) {
+        values.insert(QStringLiteral("HIS-RESUME"), mergeHistoryResume(recipient.account));
+        if (history && mergeEcrListText())
+            values.insert(QStringLiteral("HIS"), mergeHistory(recipient.account));
+    } else {
+        values.insert(QStringLiteral("HIS-RESUME"), QString());
+        if (history && mergeEcrListText())
+            values.insert(QStringLiteral("HIS"), QString());
+    }
+    for (const QString& name : mergeFieldOrder()) {
+        if (values.contains(name))
+            mergeReplace(letter, name, values.value(name), name == QStringLiteral("HIS") || name == QStringLiteral("HIS-RESUME"));
+    }
+    LetterInputs() = LetterMergeInputs();
+}
+
+} // namespace kvb

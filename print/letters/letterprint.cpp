@@ -1,0 +1,76 @@
+#include "print/letters/letterprint.h"
+#include "print/letters/letterprefs.h"
+
+#include "core/records/prefs.h"
+#include "platform/os/windows1252.h"
+#include "platform/vb/conversions.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobwriters.h"
+#include "print/layout/letterhead.h"
+#include "print/render/renderrtf.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+// Page pixels are 15 twips.
+constexpr int letterTwipsPerPixel = 15;
+constexpr int letterBodyLeft = 135;
+constexpr int letterBodyTop = 165;
+constexpr int letterBodyBottom = 890;
+
+// The office's own RTF file written whole in the rectangle; nothing when it is missing.
+void letterCustomPart(const QString& file, const PrintJobRect& rect)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    PrintJobRtf(rect, platform::DecodeWindows1252(in.readAll()), 0, -1);
+}
+
+} // namespace
+
+int PrintLetterFooter()
+{
+    const QString text = ReadPref(letterpref::BasDePage1) + QStringLiteral("\n\r") + ReadPref(letterpref::BasDePage2) +
+                         QStringLiteral("\n\r") + ReadPref(letterpref::BasDePage3) + QStringLiteral("\n\r");
+    PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
+    constexpr PrintJobRect footer{35, 950, 735, 1002};
+    PrintJobText(footer, text, 17);
+    return footer.Bottom;
+}
+
+void PrintLetterPages(const QByteArray& letterRtf, int widthPixels, const QString& lettersFolder)
+{
+    NewPrintPage();
+    if (platform::Val(ReadPref(letterpref::ImprimerCourriersSansEntete)) != 0) {
+        if (platform::Val(ReadPref(letterpref::EnteteEtPiedPersonnalise)) != 0) {
+            const QDir templates(QDir(lettersFolder).filePath(QStringLiteral("Lettres-types")));
+            letterCustomPart(templates.filePath(QStringLiteral("Entête")), {0, 0, widthPixels - 15, letterBodyBottom});
+            letterCustomPart(templates.filePath(QStringLiteral("Pied de page")), {95, 940, 95 + widthPixels - 15, 1040});
+        } else {
+            PrintJobLetterhead();
+            PrintLetterFooter();
+        }
+    }
+    const PrintJobRect body{letterBodyLeft, letterBodyTop, letterBodyLeft + widthPixels - 15, letterBodyBottom};
+    const QList<int> starts = RtfPageStarts(letterRtf, (body.Right - body.Left) * letterTwipsPerPixel,
+                                            (body.Bottom - body.Top) * letterTwipsPerPixel);
+    const QString text = platform::DecodeWindows1252(letterRtf);
+    for (qsizetype page = 0; page < starts.size(); ++page) {
+        const int end = page + 1 < starts.size() ? starts.at(page + 1) : -1;
+        if (page == 0) {
+            PrintJobRtfClip(body, text, starts.at(page), end);
+        } else {
+            EndPrintPage();
+            NewPrintPage();
+            PrintJobRtf(body, text, starts.at(page), end);
+        }
+    }
+    EndPrintPage();
+}
+
+} // namespace kvb

@@ -1,0 +1,287 @@
+#include "print/letters/rtfmerge.h"
+
+#include "platform/os/windows1252.h"
+
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+// Moves past carriage returns and line feeds.
+int rtfmSkipLineEnds(const QString& text, int at)
+{
+    while (at < text.size() && (text.at(at) == u'\r' || text.at(at) == u'\n'))
+        ++at;
+    return at;
+}
+
+// Without an "{\info" group the prolog ends after the header groups that follow "{\rtf1" (font,
+// colour and style tables, destinations); control words between them stay in the prolog.
+int rtfmHeaderEnd(const QString& text)
+{
+    static const QStringList headerGroups{QStringLiteral("{\\fonttbl"),   QStringLiteral("{\\colortbl"),
+                                          QStringLiteral("{\\stylesheet"), QStringLiteral("{\\*"),
+                                          QStringLiteral("{\\listtable"),  QStringLiteral("{\\listoverridetable"),
+                                          QStringLiteral("{\\rsidtbl"),    QStringLiteral("{\\info")};
+    int at = text.indexOf(QStringLiteral("{\\rtf"));
+    if (at < 0)
+        return 0;
+    at += 1;
+    int end = 0;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (c == u'\r' || c == u'\n' || c == u' ') {
+            ++at;
+        } else if (c == u'\\' && at + 1 < text.size() && text.at(at + 1).isLetter()) {
+            at += 2;
+            while (at < text.size() && (text.at(at).isLetter() || text.at(at).isDigit() || text.at(at) == u'-'))
+                ++at;
+            if (at < text.size() && text.at(at) == u' ')
+                ++at;
+        } else if (c == u'{') {
+            const bool header = std::any_of(headerGroups.begin(), headerGroups.end(), [&](const QString& g) {
+                return QStringView(text).mid(at).startsWith(g);
+            });
+            const int groupEnd = FindRtfGroupEnd(text, at);
+            if (!header || groupEnd < 0)
+                break;
+            at = end = groupEnd;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+} // namespace
+
+QString RtfRowTable::cell(int row, const QString& name) const
+{
+    const qsizetype column = columnNames.indexOf(name);
+    if (column < 0 || row < 1 || row > rows.size())
+        return QString();
+    return rows.at(row - 1).value(column);
+}
+
+void RtfRowTable::reset(const QStringList& names)
+{
+    columnNames = names;
+    rows.clear();
+}
+
+RtfRowTable& HistoResumeTable()
+{
+    static RtfRowTable table;
+    return table;
+}
+
+int CountRtfBraces(const QString& text)
+{
+    const qsizetype first = text.indexOf(u'{');
+    if (first < 0)
+        return 0;
+    return int(text.count(u'{') - 1 - QStringView(text).mid(first).count(u'}'));
+}
+
+QString TrimRtfTail(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1) == u'\r' || text.at(end - 1) == u'\n' || text.at(end - 1) == u'}'))
+        --end;
+    return text.left(end);
+}
+
+QString CloseRtfGroups(const QString& text)
+{
+    const int open = CountRtfBraces(text);
+    return open >= 0 ? text + QString(open + 1, u'}') : text;
+}
+
+int FindRtfGroupEnd(const QString& text, int from)
+{
+    int depth = 0;
+    for (int at = from; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == u'\\') {
+            ++at;
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}') {
+            if (--depth == 0)
+                return at + 1;
+        }
+    }
+    return -1;
+}
+
+QString RtfFieldName(const QString& inside, bool splitForm)
+{
+    QString name = inside;
+    name.remove(u'\r');
+    name.remove(u'\n');
+    if (!splitForm || !name.startsWith(u'}'))
+        return name;
+    const qsizetype blank = name.indexOf(u' ');
+    if (blank < 0)
+        return name;
+    name = name.mid(blank + 1);
+    const qsizetype brace = name.indexOf(u'}');
+    const qsizetype nextBlank = name.indexOf(u' ');
+    if (brace >= 0 && nextBlank >= 0)
+        name = name.left(brace) + name.mid(nextBlank + 1);
+    return name;
+}
+
+QString ReplaceRtfFieldsWith(const QString& source, bool splitForm,
+                             const std::function<std::optional<QString>(const QString&)>& value)
+{
+    // The values being expanded, innermost last: where each inserted value ends and its field.
+    struct Expansion {
+        qsizetype end;
+        QString name;
+    };
+    QList<Expansion> expanding;
+    QString text = source;
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype open = text.indexOf(u'[', at);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u']', open + 1);
+        if (close < 0)
+            break;
+        while (!expanding.isEmpty() && expanding.last().end <= open)
+            expanding.removeLast();
+        const QString name = RtfFieldName(text.mid(open + 1, close - open - 1), splitForm);
+        if (std::any_of(expanding.begin(), expanding.end(), [&](const Expansion& e) { return e.name == name; })) {
+            at = close + 1;
+            continue;
+        }
+        QString inserted = value(name).value_or(QString());
+        if (inserted.endsWith(u'}'))
+            inserted = CloseRtfGroups(TrimRtfTail(inserted));
+        const qsizetype delta = inserted.size() - (close - open + 1);
+        text.replace(open, close - open + 1, inserted);
+        for (Expansion& e : expanding)
+            e.end += delta;
+        expanding.append({open + inserted.size(), name});
+        at = open;
+    }
+    return text;
+}
+
+QString ExpandRtfTableRow(const QString& row, const RtfRowTable& table)
+{
+    QString rows;
+    for (int i = 1; i <= table.rows.size(); ++i) {
+        rows += ReplaceRtfFieldsWith(row, false, [&](const QString& name) -> std::optional<QString> {
+            return table.cell(i, name);
+        });
+    }
+    return rows;
+}
+
+QString ReadRtfTemplate(const QString& nativePath)
+{
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return platform::DecodeWindows1252(file.readAll());
+}
+
+void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QString& body)
+{
+    int s = 0;
+    const qsizetype info = text.indexOf(QStringLiteral("{\\info"));
+    if (info >= 0) {
+        const int end = FindRtfGroupEnd(text, int(info));
+        s = end < 0 ? int(text.size()) : end;
+        const qsizetype next = text.indexOf(u'{', s);
+        if (next >= 0) {
+            s = int(next);
+            if (QStringView(text).mid(s).startsWith(QStringLiteral("{\\header"))) {
+                const int headerEnd = FindRtfGroupEnd(text, s);
+                s = headerEnd < 0 ? int(text.size()) : headerEnd;
+            }
+        }
+    } else {
+        s = rtfmHeaderEnd(text);
+    }
+    s = rtfmSkipLineEnds(text, s);
+    while (QStringView(text).mid(s).startsWith(QStringLiteral("{\\*"))) {
+        const int end = FindRtfGroupEnd(text, s);
+        s = end < 0 ? int(text.size()) : end;
+        s = rtfmSkipLineEnds(text, s);
+    }
+    prolog = text.left(s);
+    body = text.mid(s);
+
+    const qsizetype theme = body.indexOf(QStringLiteral("{\\*\\themedata"));
+    if (theme >= 0)
+        body = body.left(theme) + u'}';
+    if (!keepRightHeader) {
+        const qsizetype header = body.indexOf(QStringLiteral("{\\headerr"));
+        if (header >= 0) {
+            const QString closing = QStringLiteral("\\par }}");
+            const qsizetype parEnd = body.indexOf(closing, header);
+            const qsizetype end = parEnd >= 0 ? parEnd + closing.size() : FindRtfGroupEnd(body, int(header));
+            body.remove(header, (end < 0 ? body.size() : end) - header);
+        }
+    }
+    const qsizetype prologTheme = prolog.indexOf(QStringLiteral("{\\*\\themedata"));
+    if (prologTheme >= 0) {
+        const qsizetype brace = prolog.indexOf(u'}', prologTheme);
+        const qsizetype end = brace < 0 ? prolog.size() : std::min(prolog.size(), brace + 2);
+        prolog.remove(prologTheme, end - prologTheme);
+    }
+}
+
+bool SplitRtfFile(const QString& nativePath, QString& prolog, QString& body)
+{
+    prolog.clear();
+    body.clear();
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = platform::DecodeWindows1252(file.readAll());
+    const bool keepRightHeader = nativePath.contains(QStringLiteral("/Entête"), Qt::CaseInsensitive) ||
+                                 nativePath.contains(QStringLiteral("\\Entête"), Qt::CaseInsensitive) ||
+                                 nativePath.endsWith(QStringLiteral("/tmp.rtf"), Qt::CaseInsensitive);
+    SplitRtfText(text, keepRightHeader, prolog, body);
+    return true;
+}
+
+QString GetRtfLetterBody(const QString& nativePath, bool pageBreak, const RtfRowTable& table)
+{
+    QString prolog;
+    QString body;
+    SplitRtfFile(nativePath, prolog, body);
+    if (pageBreak)
+        body.prepend(QStringLiteral("\\page "));
+    if (body.endsWith(QStringLiteral("\\par }")))
+        body.chop(6);
+    const QString rowStart = QStringLiteral("\\trowd ");
+    const QString rowEnd = QStringLiteral("\\row ");
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype start = body.indexOf(rowStart, at);
+        if (start < 0)
+            break;
+        const qsizetype endWord = body.indexOf(rowEnd, start);
+        if (endWord < 0)
+            break;
+        qsizetype end = endWord + rowEnd.size();
+        if (end < body.size() && body.at(end) == u'}')
+            ++end;
+        const QString row = body.mid(start, end - start);
+        if (row.contains(u'[')) {
+            body.replace(start, end - start, ExpandRtfTableRow(row, table));
+            break;
+        }
+        at = endWord + rowEnd.size();
+    }
+    return body;
+}
+
+} // namespace kvb

@@ -1,0 +1,188 @@
+#include "print/letters/rtfoutput.h"
+#include "print/letters/letterprefs.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/currentuser.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
+#include "platform/os/windows1252.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "print/layout/bankdetailstext.h"
+#include "print/letters/fusionvars.h"
+#include "print/letters/rtfmerge.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kvb {
+
+namespace {
+
+constexpr int rtfoutNumberedNames = 20;
+
+// The folder of the document: the letters folder when a file can be made there.
+QString rtfoutFolder()
+{
+    const QString letters = ReadPref(letterpref::DossierCourriers);
+    if (!letters.isEmpty()) {
+        const QString folder = platform::MapPath(letters.endsWith(u'\\') ? letters : letters + u'\\');
+        QFile probe(QDir(folder).filePath(QStringLiteral("QOR.RTF")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            return folder;
+        }
+    }
+    return platform::ProgramFolders::work();
+}
+
+QString rtfoutNumbered(const QString& path, int number)
+{
+    return path.left(path.size() - 4) + u' ' + QString::number(number) + path.right(4);
+}
+
+void rtfoutWrite(QFile& file, const QString& text)
+{
+    file.write(platform::EncodeWindows1252(text));
+    file.write("\r\n");
+}
+
+QString rtfoutDate(const QString& text, const QString& format)
+{
+    return platform::IsDate(text) ? platform::Format(platform::CDate(text), format) : QString();
+}
+
+// The variables of the office every letter may carry.
+void rtfoutOfficeVariables(bool signatures)
+{
+    SetFusionVar(QStringLiteral("DATEC"), rtfoutDate(ReadPref(Pref::DateComptable), QStringLiteral("d mmmm yyyy")));
+    SetFusionVar(QStringLiteral("ETUDE-ADR1"), ReadPref(Pref::IntituleEtude));
+    SetFusionVar(QStringLiteral("ETUDE-ADR2"), ReadPref(Pref::Notaire));
+    SetFusionVar(QStringLiteral("ETUDE-ADR3"), ReadPref(Pref::Adresse1));
+    SetFusionVar(QStringLiteral("ETUDE-ADR4"), ReadPref(Pref::Adresse2));
+    SetFusionVar(QStringLiteral("ETUDE-ADR5"), ReadPref(Pref::CodePostal) + u' ' + ReadPref(Pref::Localite));
+    SetFusionVar(QStringLiteral("ETUDE-LOC"), Settings().TownForLetters);
+    SetFusionVar(QStringLiteral("ETUDE-TEL"), ReadPref(Pref::Telephone));
+    SetFusionVar(QStringLiteral("ETUDE-FAX"), ReadPref(Pref::Fax));
+    SetFusionVar(QStringLiteral("REF"), CurrentUserRef());
+    if (signatures) {
+        SetFusionVar(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
+        SetFusionVar(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
+    }
+    platform::db::Recordset bank = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"),
+                                                          platform::db::dbOpenSnapshot, {ReadPref(Pref::JlCdcDcn)});
+    if (!bank.Eof()) {
+        const auto field = [&](const char* name) { return platform::CStr(GetField(bank, QString::fromLatin1(name))); };
+        SetFusionVar(QStringLiteral("RIB"), GetBankDetailsText(bank, false));
+        SetFusionVar(QStringLiteral("RIB1"), field("BQ_CDBQ"));
+        SetFusionVar(QStringLiteral("RIB2"), field("BQ_CDGUI"));
+        SetFusionVar(QStringLiteral("RIB3"), field("BQ_CPT"));
+        SetFusionVar(QStringLiteral("RIB4"), field("BQ_CLE"));
+        SetFusionVar(QStringLiteral("RIB5"), field("BQ_BANQUE"));
+        if (platform::Val(field("BQ_AGENCE")) == 0)
+            SetFusionVar(QStringLiteral("RIB6"), field("BQ_AGENCE"));
+        SetFusionVar(QStringLiteral("IBAN"), field("BQ_IBAN"));
+        SetFusionVar(QStringLiteral("BIC"), field("BQ_BIC"));
+    }
+    bank.Close();
+}
+
+QString rtfoutClosedBody(QString body)
+{
+    while (body.endsWith(u'\r') || body.endsWith(u'\n'))
+        body.chop(1);
+    return CloseRtfGroups(TrimRtfTail(body));
+}
+
+} // namespace
+
+bool OpenRtfOutput(RtfOutputDoc& doc)
+{
+    doc = RtfOutputDoc();
+    const QString path = QDir(rtfoutFolder()).filePath(QStringLiteral("Courrier.rtf"));
+    for (int n = 1; n <= rtfoutNumberedNames; ++n)
+        QFile::remove(rtfoutNumbered(path, n));
+    QString chosen;
+    for (int n = 1; n <= rtfoutNumberedNames; ++n) {
+        chosen = n == 1 ? path : rtfoutNumbered(path, n);
+        QFile::remove(chosen);
+        QFile candidate(chosen);
+        if (candidate.open(QIODevice::WriteOnly)) {
+            candidate.close();
+            break;
+        }
+    }
+    auto file = std::make_unique<QFile>(chosen);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    doc.path = chosen;
+    doc.file = std::move(file);
+    return true;
+}
+
+void AppendRtfLetter(RtfOutputDoc& doc, const QString& letterPath, int index)
+{
+    if (!doc.isOpen())
+        return;
+    QString prolog;
+    QString body;
+    SplitRtfFile(letterPath, prolog, body);
+    if (index > 1) {
+        body.prepend(QStringLiteral("\\page "));
+        prolog.clear();
+    }
+    rtfoutWrite(*doc.file, prolog + CloseRtfGroups(TrimRtfTail(body)));
+    ++doc.letters;
+}
+
+void CloseRtfDoc(RtfOutputDoc& doc)
+{
+    if (!doc.isOpen())
+        return;
+    rtfoutWrite(*doc.file, QStringLiteral("}"));
+    doc.file->close();
+}
+
+void ShowRtfDocument(const QString& path)
+{
+    try {
+        platform::OpenWithDesktop(path);
+    } catch (...) {
+        // The document stays where it is; the user opens it by hand.
+    }
+}
+
+bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePath, const QString& outputPath,
+                        bool signatures)
+{
+    rtfoutOfficeVariables(signatures);
+    QString prolog;
+    QString letterhead;
+    SplitRtfFile(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
+    QFile::remove(outputPath);
+    QFile out(outputPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    rtfoutWrite(out, prolog);
+    // Without a letterhead, the template's prolog stands alone: its body comes next.
+    if (!letterheadPath.isEmpty() && !letterhead.isEmpty())
+        rtfoutWrite(out, rtfoutClosedBody(letterhead));
+    QString templateProlog;
+    QString body;
+    SplitRtfFile(templatePath, templateProlog, body);
+    while (body.endsWith(u'\r') || body.endsWith(u'\n'))
+        body.chop(1);
+    body = TrimRtfTail(body);
+    ReplaceRtfFields(body);
+    rtfoutWrite(out, CloseRtfGroups(body));
+    out.close();
+    return true;
+}
+
+} // namespace kvb

@@ -1,0 +1,127 @@
+#include "print/letters/fusionvars.h"
+#include "print/letters/letterprefs.h"
+#include "print/letters/historesume.h"
+#include "print/letters/rtfmerge.h"
+#include "print/letters/rtfoutput.h"
+
+#include "core/records/prefs.h"
+#include "platform/os/windows1252.h"
+#include "platform/vb/conversions.h"
+#include "tests/print/letters/lettersdbfixture.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace rtfoutputtest {
+
+class RtfOutputTest : public kvbtest::LettersDbTest {
+protected:
+    QString write(const QString& name, const QString& text)
+    {
+        const QString file = path(QStringLiteral("letters/") + name);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(platform::EncodeWindows1252(text));
+        return file;
+    }
+
+    QString read(const QString& file)
+    {
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return platform::DecodeWindows1252(in.readAll());
+    }
+};
+
+const QString rtfoHead = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\info{\\title x}}");
+
+TEST_F(RtfOutputTest, EachWorkstationKeepsItsOwnVariables)
+{
+    db.Execute("INSERT INTO FUSION (VAR, TXT, USER) VALUES ('ADR1', 'AUTRE POSTE', 5)");
+    kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("M. DUPONT"));
+    EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. DUPONT"));
+    QString text = QStringLiteral("A [ADR1] [DEV1] [RIEN].");
+    EXPECT_EQ(kvb::ReplaceRtfFields(text), QStringLiteral("A M. DUPONT EUR ."));
+    platform::db::Recordset other = db.OpenRecordset("SELECT TXT FROM FUSION WHERE USER=5");
+    ASSERT_FALSE(other.Eof());
+    EXPECT_EQ(platform::CStr(other.Value("TXT")), QStringLiteral("AUTRE POSTE"));
+    other.Close();
+
+    db.Execute("INSERT INTO FUSION (VAR, TXT, USER) VALUES ('X', 'sans poste', 0)");
+    kvb::ClearFusionVars();
+    platform::db::Recordset left = db.OpenRecordset("SELECT COUNT(*) AS N FROM FUSION");
+    EXPECT_EQ(int(left.Value("N").number()), 1);
+    left.Close();
+}
+
+TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBreak)
+{
+    setPref(kvb::letterpref::DossierCourriers, path(QStringLiteral("letters")));
+    QDir().mkpath(path(QStringLiteral("letters/Courrier.rtf")));   // held: cannot be replaced
+    QDir().mkpath(path(QStringLiteral("letters/Courrier 2.rtf")));
+    kvb::RtfOutputDoc doc;
+    ASSERT_TRUE(kvb::OpenRtfOutput(doc));
+    EXPECT_EQ(QFileInfo(doc.path).fileName(), QStringLiteral("Courrier 3.rtf"));
+
+    const QString letter = write(QStringLiteral("tmp.rtf"), rtfoHead + QStringLiteral("{\\pard Lettre\\par }}\r\n"));
+    kvb::AppendRtfLetter(doc, letter, 1);
+    kvb::AppendRtfLetter(doc, letter, 2);
+    kvb::CloseRtfDoc(doc);
+    EXPECT_EQ(read(doc.path), rtfoHead + QStringLiteral("{\\pard Lettre\\par }\r\n\\page {\\pard Lettre\\par }\r\n}\r\n"));
+}
+
+TEST_F(RtfOutputTest, TheLetterheadKeepsItsRightHeaderAndTheTemplateIsMerged)
+{
+    const QString letterhead =
+        write(QStringLiteral("Entête vierge.rtf"),
+              rtfoHead + QStringLiteral("{\\pard {\\headerr \\pard [ETUDE-ADR1]\\par }}Tête\\par }}"));
+    const QString model = write(QStringLiteral("Modele.rtf"),
+                                rtfoHead + QStringLiteral("{\\pard Cher [TITRE] [}{\\b ADR1}{ ]\\par }{\\headerr x\\par }}}"));
+    kvb::ClearFusionVars();
+    kvb::SetFusionVar(QStringLiteral("TITRE"), QStringLiteral("Maître"));
+    kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("{\\b DUPONT}"));
+    const QString out = path(QStringLiteral("work/tmp.rtf"));
+    QDir().mkpath(QFileInfo(out).path());
+    ASSERT_TRUE(kvb::MergeRtfLetterhead(letterhead, model, out, false));
+    EXPECT_EQ(read(out).toStdString(), (rtfoHead + QStringLiteral("\r\n{\\pard {\\headerr \\pard [ETUDE-ADR1]\\par }}Tête\\par \r\n"
+                                                   "{\\pard Cher Maître {\\b DUPONT}\\par }\r\n")).toStdString());
+}
+
+TEST_F(RtfOutputTest, ALetterBodyRepeatsItsFieldRowOverTheTable)
+{
+    const QString row = QStringLiteral("\\trowd \\cellx2000\\pard\\intbl [ECR-LIB]\\cell\\row ");
+    const QString model = write(QStringLiteral("His.rtf"), rtfoHead + QStringLiteral("\\trowd \\cellx2000\\pard\\intbl Titre\\cell\\row ") +
+                                                              row + QStringLiteral("\\par }"));
+    kvb::RtfRowTable table;
+    table.reset({QStringLiteral("ECR-LIB")});
+    EXPECT_EQ(kvb::GetRtfLetterBody(model, true, table),
+              QStringLiteral("\\page \\trowd \\cellx2000\\pard\\intbl Titre\\cell\\row "));
+    table.rows << QStringList{QStringLiteral("A")} << QStringList{QStringLiteral("B")};
+    EXPECT_EQ(kvb::GetRtfLetterBody(model, false, table),
+              QStringLiteral("\\trowd \\cellx2000\\pard\\intbl Titre\\cell\\row \\trowd \\cellx2000\\pard\\intbl A\\cell\\row "
+                             "\\trowd \\cellx2000\\pard\\intbl B\\cell\\row "));
+}
+
+TEST_F(RtfOutputTest, HistorySummaryFoldsFeeNotesAndDropsNumberedLabels)
+{
+    const int empty = addAccount(QStringLiteral("VIDE"), 0, 0);
+    EXPECT_EQ(kvb::BuildHistoResume(empty), 0);
+
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    db.Execute("INSERT INTO TAXE (NTAXE, TOTAL) VALUES ('2026/001', 150)");
+    db.Execute("INSERT INTO TAXE (NTAXE, TOTAL) VALUES ('2026/002', -40)");
+    addLine(account, 2, QDate(2026, 1, 5), QStringLiteral("R0000001"), QStringLiteral("Provision"), 1000);
+    addLine(account, 3, QDate(2026, 1, 6), QStringLiteral("F0000001"), QStringLiteral("T - 2026/001 - EMOLUMENTS - VENTE"), -100);
+    addLine(account, 3, QDate(2026, 1, 6), QStringLiteral("F0000001"), QStringLiteral("T - 2026/001 - TVA - VENTE"), -20);
+    addLine(account, 3, QDate(2026, 1, 6), QStringLiteral("F0000001"), QStringLiteral("T - 2026/001 - TRESOR - VENTE"), -30);
+    addLine(account, 4, QDate(2026, 1, 7), QStringLiteral("A0000001"), QStringLiteral("T - 2026/002 - AVOIR"), 40);
+    addLine(account, 5, QDate(2026, 1, 8), QStringLiteral("V0000001"), QStringLiteral("00001234 virement interne"), 5);
+    ASSERT_EQ(kvb::BuildHistoResume(account), 3);
+    const kvb::RtfRowTable& table = kvb::HistoResumeTable();
+    EXPECT_EQ(table.rows.at(0), (QStringList{"05/01/2026", "Provision", "", "1 000,00", "R0000001"}));
+    EXPECT_EQ(table.rows.at(1), (QStringList{"06/01/2026", "FRAIS DE T - 2026/001 - VENTE", "150,00", "", ""}));
+    EXPECT_EQ(table.rows.at(2), (QStringList{"07/01/2026", "T - 2026/002 - AVOIR", "", "40,00", ""}));
+}
+
+} // namespace rtfoutputtest
