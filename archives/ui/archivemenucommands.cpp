@@ -1,13 +1,16 @@
 #include "archives/ui/archivemenucommands.h"
 
 #include "accounts/ui/lookupmenucommands.h"
+#include "archives/entrylist/ecrlisttext.h"
 #include "archives/store/archivedb.h"
 #include "archives/store/archiveverify.h"
 #include "archives/ui/findarchcpt.h"
 #include "archives/ui/showcptarchivehistory.h"
+#include "core/records/maindb.h"
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "print/letters/lettermerge.h"
 #include "schema/repair/archivecheck.h"
 
 #include <QGuiApplication>
@@ -76,6 +79,11 @@ void VerifierArchive(bool withCtrl)
 void RegisterMenuCommands(MenuCommands& commands)
 {
     accounts::InstallConsultArchives(ConsulterArchives);
+    // The letters' "[HIS]" field lists an account's lines in ascending order, the archive's first when asked.
+    InstallEcrListText([](const QString& sql, bool archive, int report) {
+        platform::db::Database db = MainDb();
+        return GetEcrListText(db, sql, 0, archive ? 1 : 0, report, 1);
+    });
     commands.Add(QStringLiteral("MenuConsulte"), archivemenuConsulterArchives, [](int) { ConsulterArchives(); });
     commands.Add(QStringLiteral("MenuUtil"), archivemenuVerificationArchive, [](int) {
         VerifierArchive(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
