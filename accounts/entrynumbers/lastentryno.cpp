@@ -88,16 +88,7 @@ bool lastentrynoRepairUnderLock(platform::db::Database db, const QString& dateBo
         lastentrynoRepair(db, dateBound);
         return true;
     }
-    if (!OccLockFileOpen() || !WaitLockRec(lockrec::Posting))
-        return false;
-    try {
-        lastentrynoRepair(db, dateBound);
-    } catch (...) {
-        UnlockRec(lockrec::Posting);
-        throw;
-    }
-    UnlockRec(lockrec::Posting);
-    return true;
+    return OccLockFileOpen() && RunUnderLockRec(lockrec::Posting, [&] { lastentrynoRepair(db, dateBound); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "accounts/ui/accountmenucommands.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
+#include "closing/ui/closingmenucommands.h"
 #include "entry/ui/entrymenucommands.h"
 #include "shell/startup/poste.h"
 #include "shell/startup/programservices.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
     const kvb::MenuCommandRegistrar entryCommands = [&frame](kvb::MenuCommands& commands) {
         kvb::entry::RegisterMenuCommands(commands, [&frame] { return frame != nullptr ? frame->Area() : nullptr; });
     };
-    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands, entryCommands, kvb::archives::RegisterMenuCommands});
+    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands, entryCommands, kvb::archives::RegisterMenuCommands,
+                                kvb::closing::RegisterMenuCommands});
     frame = &main;
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))

@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/datechange/datechangechecks.h"
+#include "entry/days/daytype.h"
 #include "core/records/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/users/currentuser.h"
@@ -296,7 +297,9 @@ void dDate::monthAndYearRules(const QDate& before)
     }
     QDate closedDay;
     if (LastClosedDayIsSimplified(closedDay)) {
-        // Turning the simplified day into a normal one is not offered here yet: the month stays.
+        // Offered the zero entry that makes the day normal; either way the month stays until the
+        // day is closed again.
+        CheckJourneeSimplifiee(closedDay, false);
         cancel();
         return;
     }

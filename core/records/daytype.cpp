@@ -5,23 +5,26 @@
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 
-#include <optional>
+#include <QList>
 
 namespace kvb {
 
 namespace {
 
-// The TYPEJOURNEE of the last closing row of the date; none when the date has no row.
-std::optional<int> daytypeLastType(const platform::Variant& date)
+using platform::Variant;
+
+// The TYPEJOURNEE of the last closing row of the date (by NOECR), -1 when it has none.
+int daytypeLastType(const QDate& date, qint32 entryNumber)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT TYPEJOURNEE FROM CLOJ WHERE DATE=? ORDER BY NOECR"), 0, {date});
-    std::optional<int> type;
-    while (!rs.Eof()) {
-        const platform::Variant value = GetField(rs, QStringLiteral("TYPEJOURNEE"));
-        type = int(platform::Val(platform::CStr(value)));
-        rs.MoveNext();
+    QString sql = QStringLiteral("SELECT TOP 1 TYPEJOURNEE FROM CLOJ WHERE [DATE]=?");
+    QList<Variant> parameters{Variant(date)};
+    if (entryNumber >= 0) {
+        sql += QStringLiteral(" AND NOECR<=?");
+        parameters << Variant::Long(entryNumber);
     }
+    sql += QStringLiteral(" ORDER BY NOECR DESC, NUM DESC");
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    const int type = rs.Eof() ? -1 : int(platform::CLng(GetField(rs, QStringLiteral("TYPEJOURNEE"))));
     rs.Close();
     return type;
 }
@@ -30,22 +33,24 @@ std::optional<int> daytypeLastType(const platform::Variant& date)
 
 void FillTypeJournee2()
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CLOJ WHERE TYPEJOURNEE2=null ORDER BY DATE,NOECR"));
-    while (!rs.Eof()) {
-        const int type = daytypeLastType(GetField(rs, QStringLiteral("DATE"))).value_or(0);
-        EditRec(rs);
-        SetField(rs, QStringLiteral("TYPEJOURNEE2"), type);
-        UpdateRec(rs, false);
-        rs.MoveNext();
+    platform::db::Recordset dates = MainDb().OpenRecordset(
+        QStringLiteral("SELECT DISTINCT [DATE] FROM CLOJ WHERE TYPEJOURNEE2 IS NULL"), platform::db::dbOpenSnapshot);
+    QList<Variant> pending;
+    for (; !dates.Eof(); dates.MoveNext())
+        pending << dates.Value(0);
+    dates.Close();
+    for (const Variant& date : pending) {
+        const int type = date.isDate() ? daytypeLastType(platform::DateOfSerial(date.dateSerial()), -1) : -1;
+        MainDb().Execute(QStringLiteral("UPDATE CLOJ SET TYPEJOURNEE2=? WHERE [DATE]=? AND TYPEJOURNEE2 IS NULL"),
+                         {Variant::Integer(qint16(type < 0 ? 0 : type)), date});
     }
-    rs.Close();
 }
 
-int GetTypeJournee(const QDate& date, int /*entryNumber*/)
+int GetTypeJournee(const QDate& date, qint32 entryNumber)
 {
     FillTypeJournee2();
-    return daytypeLastType(platform::Variant(date)).value_or(2);
+    const int type = daytypeLastType(date, entryNumber);
+    return type < 0 ? daytype::NotClosed : type;
 }
 
 } // namespace kvb

@@ -196,6 +196,20 @@ bool StoreEntryCounter(int record)
     return true;
 }
 
+bool RunUnderLockRec(int record, const std::function<void()>& work)
+{
+    if (!WaitLockRec(record))
+        return false;
+    try {
+        work();
+    } catch (...) {
+        UnlockRec(record);
+        throw;
+    }
+    UnlockRec(record);
+    return true;
+}
+
 bool UnlockRec(int record, bool force)
 {
     if (IsConsultationPost() && !force)

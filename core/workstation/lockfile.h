@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -51,6 +52,10 @@ bool LockRec(int record, bool force = false);
 // lock file it gives up at once, and after 30 seconds of another workstation holding the
 // record; either way it says why in a message box and answers False (the caller gives up).
 bool WaitLockRec(int record, bool force = false);
+
+// Runs work holding the record (WaitLockRec), which is freed whatever work does; false, work not
+// run, when the lock was not taken.
+bool RunUnderLockRec(int record, const std::function<void()>& work);
 
 // Records 1 and 14: writes this workstation's entry counter now, the record still held, so that a
 // holder stopped before its release does not leave the next one waiting for entries it already

@@ -59,7 +59,9 @@ void draftAmountIntoCells(PostingLine& line, const QString& stored, bool debitCr
     const QString format = AmountFormat();
     line.colMt.clear();
     line.colMt2.clear();
-    if (!debitCredit)
+    if (stored.trimmed() == QLatin1String("*"))
+        line.colMt = QStringLiteral("*");
+    else if (!debitCredit)
         line.colMt = FormatNum(value, format);
     else if (value < 0)
         line.colMt = FormatNum(-value, format);

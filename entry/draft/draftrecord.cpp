@@ -112,6 +112,9 @@ private:
 
 QString DraftAmountText(const PostingLine& line, bool debitCredit)
 {
+    // A model's "*" waits for the amount of the line above: kept as it is.
+    if (line.colMt.trimmed() == QLatin1String("*"))
+        return QStringLiteral("*");
     if (debitCredit)
         return FormatNum(LineAmount(line, true), AmountFormat());
     const double amount = ParseMt(line.colMt);

@@ -18,11 +18,7 @@
 
 namespace kvb {
 
-namespace {
-
-// The account a text names exactly: a general account by its number, an auxiliary one by its
-// class code, "-" and its number (a short number is completed with zeros to six digits).
-qint32 accountcellExact(const QString& typed)
+qint32 GridCptByCode(const QString& typed)
 {
     const QString text = typed.trimmed().toUpper();
     if (text.isEmpty())
@@ -46,6 +42,8 @@ qint32 accountcellExact(const QString& typed)
     rs.Close();
     return num;
 }
+
+namespace {
 
 // The payment-detail string of an account (its first fifteen items).
 QString accountcellBankString(const platform::db::Recordset& rs)
@@ -165,7 +163,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
         }
     }
 
-    qint32 num = accountcellExact(text);
+    qint32 num = GridCptByCode(text);
     if (num < 1 && hooks_.findCpt)
         num = hooks_.findCpt(text);
     if (num < 1) {

@@ -111,6 +111,9 @@ public:
     void Key(GridKey key, bool shift = false);
     // Types text into the focused cell and presses Enter (what the generators do).
     void TypeEnter(const QString& text);
+    // The text into a cell and Enter there, whatever had the focus; false when the cell keeps
+    // the focus (its check refused).
+    bool CellEnter(size_t line, EntryCell cell, const QString& text) { return pressEnter(line, cell, text); }
     // One line of ValidAll: Enter from its journal cell until the focus reaches the next line's
     // journal or account cell (passed) or stays where a check refused (not passed).
     bool ValidLine(size_t line);

@@ -11,6 +11,9 @@ namespace kvb {
 // A CPT row (Eof when missing) with the fields named ("NUM, NCPT"); the caller closes it.
 platform::db::Recordset GridCptByNum(qint32 num, const char* fields);
 platform::db::Recordset GridCptByJournal(const QString& journal, const char* fields);
+// The account a text names exactly: a general account by its number, an auxiliary one by its
+// class code, "-" and its number (a short number is completed with zeros to six digits); -1 none.
+qint32 GridCptByCode(const QString& typed);
 // A field as trimmed text ("" for Null), and as a number (0 for Null or empty).
 QString GridText(const platform::db::Recordset& rs, const QString& field);
 double GridNumber(const platform::db::Recordset& rs, const QString& field);

@@ -10,6 +10,7 @@
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fsaisiezuq.h"
+#include "entry/ui/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QMdiArea>
@@ -142,6 +143,24 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuUtil"), entrymenuReportMerusa, [](int) { OpenDChaImport(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,
                  [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuModele"), 0, [area](int) {
+        FSaisie* window = OpenFSaisie() != nullptr ? OpenFSaisie() : ShowFSaisie(false, area ? area() : nullptr);
+        if (window == nullptr)
+            return;
+        const int found = VerifModeleAlerte(*window);
+        if (found == -1)
+            platform::ui::MsgBox(QStringLiteral("Il n'y a aucune écriture-modèle en alerte actuellement !"),
+                                 platform::ui::vbOKOnly, QStringLiteral("Ecritures-modèles"));
+        else if (found == -2)
+            platform::ui::MsgBox(QStringLiteral("Il n'est pas possible de vérifier les alertes sur les écritures-modèles "
+                                                "tant que le brouillard n'est pas comptabilisé !"),
+                                 platform::ui::vbOKOnly, QStringLiteral("Ecritures-modèles"));
+    });
+    commands.Add(QStringLiteral("MenuModele"), ModelMenuManage, [](int) {
+        ShowModelList();
+        if (FSaisie* window = OpenFSaisie())
+            window->activateWindow();
+    });
 }
 
 } // namespace kvb::entry

@@ -13,6 +13,7 @@
 #include "core/workstation/entryusers.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
+#include "entry/ui/fsaisiegenerated.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
@@ -385,6 +386,8 @@ PostingOutcome FSaisie::Comptabiliser()
     if (outcome == PostingOutcome::Posted)
         model_.Reset();
     Sync();
+    if (outcome == PostingOutcome::Posted)
+        ContinueSoldeCLI(*this);
     return outcome;
 }
 

@@ -361,6 +361,8 @@ constexpr MenuEntry menutableEntries[] = {
 
     // The entry window adds the models after this first entry.
     {"MenuModele", 0, "Ecritures modèles 'en alerte'..."},
+    {"MenuModele", 998, "-"},
+    {"MenuModele", 999, "Ajouter/Modifier/Supprimer..."},
 
     {"MenuCanevas", 1, "Ouvrir..."},
     {"MenuCanevas", 2, "Nouveau..."},

@@ -1,10 +1,7 @@
 // The entry window offscreen, driven from the keyboard alone: the keys go to the cell the window
 // gives the focus, as they would on screen.
-#include "entry/draft/draftfile.h"
-#include "entry/ui/entrymenucommands.h"
 #include "entry/ui/dmatch.h"
-#include "entry/ui/fsaisie.h"
-#include "tests/entry/grid/entrygridfixture.h"
+#include "tests/entry/ui/fsaisiefixture.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -15,41 +12,7 @@ namespace {
 
 using kvb::EntryCell;
 
-class FSaisieTest : public kvbtest::EntryGridTest {
-protected:
-    void SetUp() override
-    {
-        EntryGridTest::SetUp();
-        kvb::SetDraftFolder(path("work/TempKVB/"));
-        area.show();
-        kvb::entry::RegisterMenuCommands(commands, [this] { return &area; });
-        ASSERT_TRUE(commands.Run("MenuCompta", 1));
-        window = kvb::entry::OpenFSaisie();
-        ASSERT_NE(window, nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (kvb::entry::OpenFSaisie() != nullptr)
-            window->Unload();
-        EntryGridTest::TearDown();
-    }
-
-    QLineEdit* focused() { return window->Cell(window->Model().FocusLine(), window->Model().FocusCell()); }
-
-    // Types the text into the focused cell, then presses Enter there.
-    void keys(const QString& text)
-    {
-        QLineEdit* cell = focused();
-        ASSERT_NE(cell, nullptr);
-        QTest::keyClicks(cell, text);
-        QTest::keyClick(cell, Qt::Key_Return);
-    }
-
-    QMdiArea area;
-    kvb::MenuCommands commands;
-    kvb::FSaisie* window = nullptr;
-};
+using kvbtest::FSaisieTest;
 
 TEST_F(FSaisieTest, ThreeLinesTypedFromTheKeyboardArePosted)
 {

@@ -1,0 +1,112 @@
+// The list of model entries in alert over 2,000 models of every periodicity (the list the entry
+// window shows when it opens), beside raw SQLite reading the same rows in the same order.
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "entry/models/modellist.h"
+#include "platform/db/database.h"
+#include "platform/db/workspace.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kModels = 2000;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// 2,000 models, a third never used, their alert days spread over the month and the year.
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const QString file = Folder().filePath("YEAR.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(file);
+        platform::db::Workspace::Default().BeginTrans();
+        for (int i = 0; i < kModels; ++i) {
+            const int periodicite = i % 6;
+            const QString day = QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+            const QString date = day + QStringLiteral("/%1").arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+            const bool dated = periodicite >= 4;
+            const platform::Variant lastUse = i % 3 == 0 ? platform::Variant::Null()
+                                                         : platform::Variant(QDate(2026, 1 + i % 3, 1 + i % 27));
+            year.Execute("INSERT INTO MODELE (NOM, DATA, PERIODICITE, IJOURALERTE, JOURALERTE1, JOURALERTE2, "
+                         "JOURALERTE3, JOURALERTE4, DTUTIL, DTUTILSYS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                         {QStringLiteral("MODELE %1").arg(i, 4, 10, QLatin1Char('0')),
+                          QStringLiteral("12\t70610000\t-100,00\tLOYER [MOIS]\r*\t4110-000001\t100,00\tLOYER"),
+                          periodicite, periodicite == 1 ? i % 8 : 0, dated ? date : day, dated ? date : day,
+                          dated ? date : QString(), dated ? date : QString(), lastUse, lastUse});
+        }
+        platform::db::Workspace::Default().CommitTrans();
+        year.Close();
+        return file;
+    }();
+    return path;
+}
+
+void BM_Models_AlertList(benchmark::State& state)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    int due = 0;
+    for (auto _ : state) {
+        const kvb::ModelList list = kvb::ListModeles(true, QDate(2026, 6, 15));
+        due = list.due;
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["due"] = due;
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+void BM_Models_RawRead(benchmark::State& state)
+{
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "SELECT NUM, NOM, PERIODICITE, IJOURALERTE, JOURALERTE1, JOURALERTE2, JOURALERTE3, JOURALERTE4, "
+                       "DTUTIL, DTUTILSYS FROM MODELE ORDER BY PERIODICITE, NOM COLLATE JET",
+                       -1, &read, nullptr);
+    for (auto _ : state) {
+        int rows = 0;
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(read, 1));
+            ++rows;
+        }
+        sqlite3_reset(read);
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_finalize(read);
+    sqlite3_close(raw);
+}
+
+BENCHMARK(BM_Models_AlertList)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_Models_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double list = reporter.Time("BM_Models_AlertList");
+    const double raw = reporter.Time("BM_Models_RawRead");
+    if (list > 0 && raw > 0) {
+        std::printf("\n%-34s %12s %12s %8s\n", "case (wall)", "kvb (ms)", "raw (ms)", "ratio");
+        std::printf("%-34s %12.2f %12.2f %8.2f\n", "alert list, 2,000 models", list, raw, list / raw);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "entry/models/modelrecall.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/prefs.h"
+#include "entry/grid/entrygrid.h"
+#include "entry/grid/gridrows.h"
+#include "entry/models/modeldata.h"
+#include "platform/vb/dates.h"
+
+#include <algorithm>
+
+namespace kvb {
+
+namespace {
+
+// The amount text into the cells: in the debit/credit display a debit (negative) goes to the
+// debit cell and a credit to the credit cell; "*" and blanks stay in the single cell.
+void modelrecallAmount(PostingLine& line, const QString& amount, bool debitCredit)
+{
+    const QString text = amount.trimmed();
+    if (!debitCredit || text.isEmpty() || text == QLatin1String("*")) {
+        line.colMt = text;
+        return;
+    }
+    const double value = ParseMt(text);
+    if (value < 0)
+        line.colMt = GridAmount(-value);
+    else
+        line.colMt2 = GridAmount(value);
+}
+
+} // namespace
+
+QString ResolveModelLabel(const QString& label, const QDate& accountingDate, bool upperCase)
+{
+    QString month = platform::MonthName(accountingDate.month());
+    if (upperCase)
+        month = month.toUpper();
+    const QString year = QString::number(accountingDate.year());
+    QString text = label;
+    text.replace(QStringLiteral("[MOIS/AN]"), month + QLatin1Char(' ') + year);
+    text.replace(QStringLiteral("[MOIS]"), month);
+    text.replace(QStringLiteral("[AN]"), year);
+    text.replace(QStringLiteral("[DATE]"), accountingDate.toString(QStringLiteral("dd.MM.yyyy")));
+    return text;
+}
+
+std::vector<PostingLine> ModelDraftLines(const ModelRecord& model, qint32 firstNumber, const QDate& accountingDate,
+                                         bool debitCredit)
+{
+    const bool upperCase = ReadPref(Pref::SaisieEnMajuscules) == QLatin1String("1");
+    std::vector<PostingLine> lines;
+    qint32 number = firstNumber - 1;
+    for (const ModelLine& row : ParseModelData(model.data)) {
+        if (row.Blank())
+            continue;
+        PostingLine line;
+        if (row.journal == QLatin1String("*") && !lines.empty()) {
+            line.colJl = lines.back().colJl;
+        } else {
+            line.colJl = row.journal;
+            ++number;
+        }
+        line.noEcr = number;
+        line.colCpt = row.account;
+        line.numCpt = row.account.trimmed().isEmpty() ? 0 : std::max<qint32>(0, GridCptByCode(row.account));
+        modelrecallAmount(line, row.amount, debitCredit);
+        line.colLib = ResolveModelLabel(row.label, accountingDate, upperCase);
+        line.lAutoKind = model.num;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace kvb
+
+namespace kvb {
+
+void ValidateRecalledLines(EntryGrid& grid)
+{
+    for (size_t i = 0; i + 1 < grid.LineCount(); ++i) {
+        grid.CellEnter(i, EntryCell::Journal, grid.Text(i, EntryCell::Journal));
+        if (!grid.Text(i, EntryCell::Account).trimmed().isEmpty())
+            grid.CellEnter(i, EntryCell::Account, grid.Text(i, EntryCell::Account));
+        grid.CellEnter(i, EntryCell::Amount, grid.Text(i, EntryCell::Amount));
+        grid.CellEnter(i, EntryCell::Label, grid.Text(i, EntryCell::Label));
+    }
+    grid.SetFocus(0, EntryCell::Journal);
+}
+
+} // namespace kvb
