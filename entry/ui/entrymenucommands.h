@@ -24,5 +24,9 @@ FSaisie* OpenFSaisie();
 // other mode is open. Answers the window, nullptr when refused.
 FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);
 
+// Makes and loads the entry window in a mode, its draft reloaded, without showing it: the
+// opening of the accounting day decides first whether it stays.
+FSaisie* LoadFSaisie(bool advanceMode, QMdiArea* area);
+
 } // namespace entry
 } // namespace kvb
