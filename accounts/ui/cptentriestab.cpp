@@ -5,6 +5,7 @@
 #include "accounts/entries/ecrclipboard.h"
 #include "accounts/entries/linecodelf.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/ui/exercisepopup.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/fjlgen.h"
 #include "accounts/ui/soldeslabels.h"
@@ -14,6 +15,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
@@ -70,8 +72,8 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
-    // The exercise menu lists the previous exercises, which the program does not keep yet.
-    Command2->setEnabled(false);
+    // The exercise menu is the main window's: without it there is no other exercise to choose.
+    Command2->setEnabled(static_cast<bool>(InstalledExercisePopup()));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Command1, 0, 0);
@@ -86,6 +88,7 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     LSolde[1].hide();
 
     connect(Command1, &QPushButton::clicked, this, [this] { AskLimiteChrono(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
     connect(SSDBGrid2, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { SSDBGrid2_DblClick(index.row(), platform::ui::IsControlDown()); });
@@ -218,6 +221,20 @@ void CptEntriesTab::ChooseExercise(const QString& path)
         window_.sDateFIN.clear();
     }
     BuildCptEcrQuery(shownDb_);
+}
+
+void CptEntriesTab::Command2_Click()
+{
+    const ExercisePopup& popup = InstalledExercisePopup();
+    const bool fcpt = !window_.RentWindow();
+    if (!popup || (fcpt && IsDemoDatabase()))
+        return;
+    const QString answer =
+        popup({.window = &window_, .fcpt = fcpt, .classe = window_.Classe, .at = Command2->mapTo(&window_, QPoint(0, 0))});
+    // "Archives..." waits for the office's archive database.
+    if (answer.isEmpty() || answer == QLatin1String("***"))
+        return;
+    ChooseExercise(answer);
 }
 
 void CptEntriesTab::SSCommand2_Click()

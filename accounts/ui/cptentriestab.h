@@ -44,6 +44,8 @@ public:
     void BuildCptEcrQuery(platform::db::Database db);
     // "Limite chronologique...".
     void AskLimiteChrono();
+    // "Exercice...": the main window's popup chooses the exercise shown.
+    void Command2_Click();
     // The exercise database at path is shown (the open year's path: back to it).
     void ChooseExercise(const QString& path);
     // ShowSoldesFicheCpt: the balance labels, while the tab is the current one.

@@ -87,17 +87,23 @@ FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area)
         open->raise();
         return open;
     }
+    FSaisie* window = LoadFSaisie(advanceMode, area);
+    window->SetCaption(entrymenuCaption(advanceMode));
+    window->LabelDate->setText(ReadPref(advanceMode ? Pref::DateSaisieDAvance : Pref::DateComptable));
+    window->Show();
+    window->Sync();
+    return window;
+}
+
+FSaisie* LoadFSaisie(bool advanceMode, QMdiArea* area)
+{
     auto* window = new FSaisie(advanceMode, SaisieDC());
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (area != nullptr)
         area->addSubWindow(window)->resize(window->size());
     entrymenuWindow() = window;
     window->Load();
-    window->SetCaption(entrymenuCaption(advanceMode));
-    window->LabelDate->setText(ReadPref(advanceMode ? Pref::DateSaisieDAvance : Pref::DateComptable));
     window->command(QStringLiteral("LOADTMP"));
-    window->Show();
-    window->Sync();
     return window;
 }
 

@@ -29,5 +29,9 @@ FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);
 // posted at once.
 void ContrepasserEcriture(QMdiArea* area);
 
+// Makes and loads the entry window in a mode, its draft reloaded, without showing it: the
+// opening of the accounting day decides first whether it stays.
+FSaisie* LoadFSaisie(bool advanceMode, QMdiArea* area);
+
 } // namespace entry
 } // namespace kvb

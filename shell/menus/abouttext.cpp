@@ -1,4 +1,5 @@
 #include "shell/menus/abouttext.h"
+#include "shell/timers/timerlog.h"
 
 #include "core/edi/ediidentity.h"
 #include "core/files/filetext.h"
@@ -104,6 +105,7 @@ AboutFacts GatherAboutFacts()
     facts.ServerExe = GetDataFolder() + ProgramExeName() + QStringLiteral(".exe");
     facts.ServerDateTime = aboutFileDateTime(facts.ServerExe);
     facts.SynchroExe = startup.SynchroOption;
+    facts.SlownessSummary = TimerLogSummary();
     return facts;
 }
 
@@ -147,6 +149,7 @@ QString ComposeAboutText(const AboutFacts& f)
     text += QStringLiteral("- DLL config : ") + f.DllFolder + aboutCrLf;
     text += QStringLiteral("- Serveur : ") + f.ServerExe + QStringLiteral(" - ") + f.ServerDateTime + aboutCrLf +
             QStringLiteral("- SYNCHRO_EXE : ") + QString::number(f.SynchroExe) + aboutCrLf;
+    text += f.SlownessSummary;
     return text;
 }
 

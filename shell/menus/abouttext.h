@@ -36,6 +36,7 @@ struct AboutFacts {
     QString ServerExe;         // data folder + program name ".exe"
     QString ServerDateTime;
     int SynchroExe = 0;
+    QString SlownessSummary;   // the workstations whose timer was slow today (timerlog.h)
 };
 
 AboutFacts GatherAboutFacts();

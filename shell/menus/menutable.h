@@ -64,6 +64,10 @@ enum class MenuBarItem {
 
 // MenuCompta: "Comptabilité".
 enum class MenuComptaItem {
+    SaisieEcritures = 1,       // "Saisie des écritures..."
+    SaisieAvance = 2,          // "Saisie d'avance..."
+    RapprochementsBancaires = 12, // "Rapprochements bancaires..."
+    ClotureJournaliere = 29,   // "Clôture journalière... "
     ParametresGeneraux = 31,   // "Paramètres généraux..."
     ParametresLoyers = 32,     // "Paramètres des loyers..."
     ParametresFermages = 33,   // "Paramètres des fermages..."

@@ -1,8 +1,6 @@
 #include "shell/ui/mdimain.h"
 
-#include "accounts/entrynumbers/lastentryno.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lowresources.h"
 #include "platform/uiservices/dialogservice.h"
 #include "core/ui/forms/menubar.h"
 #include "platform/ui/forms.h"
@@ -15,9 +13,11 @@
 #include "shell/ui/quit/quit.h"
 #include "shell/ui/quit/quitrequestwatch.h"
 #include "shell/ui/menus/menushellcommands.h"
+#include "shell/ui/day/daycommands.h"
 #include "shell/ui/menus/pictmenubarbox.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,12 +61,15 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     shell::RegisterMenuCommands(commands_, *this);
     for (const MenuCommandRegistrar& registerCommands : featureCommands)
         registerCommands(commands_);
+    shell::RegisterDayCommands(commands_, *this);
     disableEntriesWithoutCommand();
     platform::ui::SetMainWindow(this);
+    InstallExercisePopup([this](const ExercisePopupRequest& request) { return PopupMenuAnt(request); });
 }
 
 MDIMain::~MDIMain()
 {
+    InstallExercisePopup({});
     if (menuBar_ != nullptr)
         SetMenuBarComponent(nullptr, {});
     SetPictMenuBar(nullptr);
@@ -97,25 +100,6 @@ void MDIMain::MenuExercice_Click(int index)
 void MDIMain::SetMesHelp(const QString& text)
 {
     statusBar()->showMessage(text);
-}
-
-void MDIMain::Timer1_Timer()
-{
-    quitWatch_->Timer1Step01([this](bool on) { setTimer1Enabled(on); });
-    if (ended_)
-        return;
-    CheckLowResources();
-    if (EntryNumberingRepaired()) {
-        ClearEntryNumberingRepaired();
-        platform::ui::MsgBox(
-            QStringLiteral("Une erreur s'est produite lors de l'attribution du numéro d'écriture de la dernière "
-                           "comptabilisation. \r\n\r\n")
-                + Settings().ProgramTitle
-                + QStringLiteral(" vient de recalculer le numéro affecté erronément. Veuillez néanmoins effectuer un "
-                                 "diagnostic de contrôle et vérifier ensuite les numéros d'écritures des dernières "
-                                 "opérations."),
-            platform::ui::vbCritical);
-    }
 }
 
 bool MDIMain::CloseOtherWindows()
@@ -214,6 +198,21 @@ bool MDIMain::OffersCommand(const QString& array, int index) const
 void MDIMain::setMenuEnabled(const QString& array, int index, bool enabled)
 {
     SetMenuProp(QStringLiteral("Enabled"), Menu(array), index, enabled && OffersCommand(array, index));
+}
+
+void MDIMain::SetAutomaticEntryMenu(bool advanceMode)
+{
+    platform::ui::MenuArray& makro = *Menu(QStringLiteral("MenuMakro"));
+    const std::vector<int> indices = makro.Indices();
+    for (int index : indices) {
+        if (index >= 1 && index < makro.UBound())
+            setMenuEnabled(QStringLiteral("MenuMakro"), index, !advanceMode);
+    }
+    // The cheque deposit, the invoice schedule and the CDCNet-EDI requests serve both modes.
+    for (int index : {24, 26, 27}) {
+        if (std::find(indices.begin(), indices.end(), index) != indices.end())
+            setMenuEnabled(QStringLiteral("MenuMakro"), index, true);
+    }
 }
 
 void MDIMain::setMenuVisible(const QString& array, int index, bool visible)

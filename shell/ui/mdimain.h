@@ -3,6 +3,7 @@
 // and the opening of an accounting-year database works through it.
 #pragma once
 
+#include "accounts/ui/exercisepopup.h"
 #include "shell/ui/menus/menuarrays.h"
 #include "shell/ui/opener/openhost.h"
 #include "core/commands/menucommands.h"
@@ -91,6 +92,12 @@ public:
     // answered True, closing the frame asks nothing more.
     bool doQuit(bool withBackupPrompt);
 
+    // The account windows' "Exercice..." popup over the window at the request's place: the open
+    // year, the office's archive ("***") and the previous-year copies; "" when dismissed.
+    QString PopupMenuAnt(const ExercisePopupRequest& request);
+    // The popup's item clicked.
+    void MenuAnt_Click(int index);
+
     // An item of the exercise menu chosen: its accounting-year database is opened.
     void MenuExercice_Click(int index);
 
@@ -103,9 +110,10 @@ public:
     // The help line of the status bar (core/statushelp.h).
     void SetMesHelp(const QString& text);
 
-    // The main timer's tick, every second once a database is open: the main post's request to
-    // quit (DQuitter), the low-resources warning, and the report of an entry numbering the last
-    // posting had to repair.
+    // The main timer's tick, every second once a database is open (timers/timer1.cpp): the window
+    // list, the main post's request to quit (DQuitter), the parameter sync, the captions that
+    // follow the accounting day, the low-resources warning, and the report of an entry numbering
+    // the last posting had to repair. Also called directly after a change of day or a posting.
     void Timer1_Timer();
     // Every millisecond: the automatic-copy entry, the function keys, and the stop after a
     // blocking technical incident.
@@ -125,6 +133,9 @@ public:
     // The accounting menu's command entry: other windows call it with the entry's index; an
     // index without a command does nothing.
     void MenuCompta_Click(int index);
+    // The automatic-entry menu as the entry window's mode wants it: its entries for normal entry
+    // only, but the cheque deposit, the invoice schedule and the transfer requests.
+    void SetAutomaticEntryMenu(bool advanceMode);
     // The help menu "?".
     void MenuHelp_Click(int index);
     // "Impressions différées...": PrDiff modeless; a second call brings it forward.
@@ -158,6 +169,14 @@ protected:
 private:
     bool quitDone_ = false;
     bool ended_ = false;
+    // The item of MenuAnt last clicked, 0 when the popup was dismissed.
+    int menuAntClicked_ = 0;
+    // A Timer1 run is under way (it may be showing a message): a tick returns at once.
+    bool timer1Running_ = false;
+
+    void timer1ParameterSync();
+    void timer1DayInStep();
+    void timer1EntryNumberNotice();
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
     // bar. An entry without a command stays disabled.

@@ -15,6 +15,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     for (const MenuHead& head : MenuHeads())
         commands.Add(QStringLiteral("MenuBar"), head.index, [&main](int index) { main.MenuBar_Click(index); });
     commands.AddArray(QStringLiteral("MenuExercice"), [&main](int index) { main.MenuExercice_Click(index); });
+    commands.AddArray(QStringLiteral("MenuAnt"), [&main](int index) { main.MenuAnt_Click(index); });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ImpressionsDifferees),
                  [&main](int) { main.ShowDeferredPrints(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::APropos), [&main](int) { main.ShowAbout(); });

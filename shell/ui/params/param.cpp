@@ -1,4 +1,5 @@
 #include "shell/ui/params/param.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"

@@ -1,6 +1,7 @@
 // The references in use on the "Utilisateurs" page of "Paramètres généraux", and their
 // replacement in the accounts or the fee notes.
 #include "shell/ui/params/param.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"

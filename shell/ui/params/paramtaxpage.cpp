@@ -1,6 +1,7 @@
 // The "Taxe" page of "Paramètres généraux": carry-over and print options, the last numbers and
 // the two lists of accounts.
 #include "shell/ui/params/param.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include "core/records/prefs.h"
 #include "platform/uiservices/msgbox.h"

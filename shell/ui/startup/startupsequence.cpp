@@ -1,4 +1,6 @@
 #include "shell/ui/startup/startupsequence.h"
+#include "shell/update/pendingupdate.h"
+#include "platform/os/process.h"
 
 #include "entry/draft/draftfile.h"
 
@@ -222,6 +224,14 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
 
     InstallShellMakerMessagesHost();
     main.show();
+    if (UpdateWaiting(state.UpdateFolder)) {
+        PendingUpdatePrompt(state.UpdateFolder,
+                            {.quit = [&main] { return main.doQuit(false); },
+                             .start = [](const QString& program) { platform::StartDetached(program, {}); },
+                             .unloadMain = [&main] { main.EndProgram(); }});
+        if (main.Ended())
+            return false;
+    }
     if (!startupOpenLastYear(main, state))
         return false;
     state.Complete = true;

@@ -9,7 +9,8 @@ namespace {
 // The main window made again with a feature's commands: "Facturier..." (MenuTaxe 9), which no
 // rule masks; "Saisie des écritures..." (MenuCompta 1), which needs entry; "Export fiscal
 // (fichier FEC)..." (MenuExport 10), in the sub-menu of "Export des données comptables"
-// (MenuUtil 7).
+// (MenuUtil 7). "Saisie des écritures..." then runs the shell's opening of the accounting day,
+// registered after the features.
 class MenuCommandsTest : public kvbtest::MenuTest {
 protected:
     void SetUp() override
@@ -57,9 +58,7 @@ TEST_F(MenuCommandsTest, AClickReachesTheEntrysHandlerOnce)
 {
     menu("MenuTaxe")[9].trigger();
     menu("MenuExport")[10].trigger();
-    main->MenuClick(QStringLiteral("MenuCompta"), 1);
-    EXPECT_EQ(chosen, (QStringList{QStringLiteral("MenuTaxe(9)"), QStringLiteral("MenuExport(10)"),
-                                   QStringLiteral("MenuCompta(1)")}));
+    EXPECT_EQ(chosen, (QStringList{QStringLiteral("MenuTaxe(9)"), QStringLiteral("MenuExport(10)")}));
 }
 
 TEST_F(MenuTest, TheChartEntryFollowsTheReferenceDatabaseAsTheConsultationMenuOpens)

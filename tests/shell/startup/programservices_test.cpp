@@ -61,6 +61,8 @@ TEST_F(ProgramServices, ReportHeadersRepairAndTheMainWindowSaysSoOnce)
     kvb::MDIMain main;
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, "vient de recalculer le numéro affecté erronément");
+    // The file diagnostic follows; this program has no report to print it.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le diagnostic des fichiers ne peut pas imprimer son rapport.");
     main.Timer1_Timer();
     EXPECT_FALSE(kvb::EntryNumberingRepaired());
     main.Timer1_Timer();

@@ -1,0 +1,26 @@
+// The popup of the account windows' "Exercice..." button, made by the main window (its exercise
+// list and hidden menu): installed at start-up; without it the button stays disabled.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kvb {
+
+struct ExercisePopupRequest {
+    QWidget* window = nullptr;  // the account window, the popup placed in its coordinates
+    bool fcpt = false;          // FCpt (not the rent-management FCptG)
+    QString classe;             // the window's class, "" for the general accounts
+    QPoint at;
+};
+
+// Answers the chosen database's path, "***" for "Archives...", "" when dismissed.
+using ExercisePopup = std::function<QString(const ExercisePopupRequest&)>;
+
+void InstallExercisePopup(ExercisePopup popup);
+const ExercisePopup& InstalledExercisePopup();
+
+} // namespace kvb

@@ -1,0 +1,45 @@
+#include "shell/ui/day/daycommands.h"
+
+#include "accounts/ui/flistecpt.h"
+#include "platform/ui/forms.h"
+#include "shell/day/closingprints.h"
+#include "shell/menus/menutable.h"
+#include "shell/ui/day/dailyclosing.h"
+#include "shell/ui/day/entryday.h"
+#include "shell/ui/mdimain.h"
+
+namespace kvb::shell {
+
+namespace {
+
+EntryDayHost daycommandsHost(MDIMain& main)
+{
+    return {.area = main.Area(),
+            .runTimer1 = [&main] { main.Timer1_Timer(); },
+            .menuCompta = [&main](int index) { main.MenuCompta_Click(index); },
+            .mainCaption = [&main] { return main.windowTitle(); },
+            .itemCaption = [&main](int index) { return main.Menu(QStringLiteral("MenuCompta"))->Caption(index); },
+            .setAutomaticEntryMenu = [&main](bool advanceMode) { main.SetAutomaticEntryMenu(advanceMode); },
+            .accountsListOpen = [] {
+                const FListeCPT* list = platform::ui::FindForm<FListeCPT>();
+                return list != nullptr && list->IsLoaded();
+            }};
+}
+
+} // namespace
+
+void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
+{
+    for (const MenuComptaItem item : {MenuComptaItem::SaisieEcritures, MenuComptaItem::SaisieAvance}) {
+        commands.Add(QStringLiteral("MenuCompta"), int(item),
+                     [&main](int index) { OpenEntryDay(index, daycommandsHost(main)); });
+    }
+    if (InstalledClosingPrintEngine() != nullptr) {
+        commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ClotureJournaliere), [&main](int) {
+            if (ClosingPrintEngine* engine = InstalledClosingPrintEngine())
+                DailyClosing(*engine, daycommandsHost(main));
+        });
+    }
+}
+
+} // namespace kvb::shell

@@ -1,0 +1,69 @@
+#include "shell/update/pendingupdate.h"
+
+#include "core/settings/componentfolder.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programidentity.h"
+#include "platform/os/inifile.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+QString pendingupdateMarker()
+{
+    return RedirectSysPathAppData(QStringLiteral("C:\\MAJKVB.INI"));
+}
+
+QStringList pendingupdateFiles(const QString& updateFolder, const QString& pattern)
+{
+    return QDir(platform::MapPath(updateFolder)).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+bool UpdateWaiting(const QString& updateFolder)
+{
+    return !pendingupdateFiles(updateFolder, QStringLiteral("*.exe")).isEmpty();
+}
+
+QString PendingInstaller(const QString& updateFolder)
+{
+    const QDir folder(platform::MapPath(updateFolder));
+    const QStringList installer = pendingupdateFiles(updateFolder, QStringLiteral("PONTREL.EXE"));
+    if (!installer.isEmpty())
+        return folder.filePath(installer.first());
+    const QStringList update = pendingupdateFiles(updateFolder, QStringLiteral("MAJ*.EXE"));
+    return update.isEmpty() ? QString() : folder.filePath(update.first());
+}
+
+void PendingUpdatePrompt(const QString& updateFolder, const PendingUpdateHost& host)
+{
+    const QString marker = pendingupdateMarker();
+    if (platform::GetPrivateProfileString(QStringLiteral("MAJ"), QStringLiteral("STATUS"), QStringLiteral("0"), marker)
+        == QLatin1String("1")) {
+        // Installed: the folder and the marker go.
+        QDir folder(platform::MapPath(updateFolder));
+        for (const QString& file : folder.entryList(QDir::Files))
+            folder.remove(file);
+        QFile::remove(platform::MapPath(marker));
+        return;
+    }
+    if (platform::ui::MsgBox(QStringLiteral("Vous avez récemment téléchargé une mise à jour de ") + Settings().ProgramTitle
+                                 + QStringLiteral(".\r\nVoulez-vous l'installer maintenant ?"),
+                             platform::ui::vbQuestion | platform::ui::vbYesNo, MakerTitle)
+        != platform::ui::vbYes)
+        return;
+    const QString installer = PendingInstaller(updateFolder);
+    if (installer.isEmpty() || !host.quit())
+        return;
+    platform::WritePrivateProfileString(QStringLiteral("MAJ"), QStringLiteral("STATUS"), QStringLiteral("0"), marker);
+    host.start(installer);
+    host.unloadMain();
+}
+
+} // namespace kvb

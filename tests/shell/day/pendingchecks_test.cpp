@@ -1,0 +1,110 @@
+#include "shell/day/pendingchecks.h"
+
+#include "core/records/prefs.h"
+#include "platform/uiservices/msgbox.h"
+#include "tests/schema/schemadbfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PendingChecks : public kvbtest::SchemaDbTest {
+protected:
+    // A transfer entry line and its VIREMENTS row, each with its own AVANCE.
+    void transfer(qint32 noEcr, int ecrAdvance, int transferAdvance, int state = 0)
+    {
+        db.Execute("INSERT INTO ECR (NOECR, NUMJRL, PIECE, AVANCE, MT) VALUES (?, 12, 'V', ?, 10)", {noEcr, ecrAdvance});
+        db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT) VALUES (?, ?, ?)", {noEcr, transferAdvance, state});
+    }
+
+    void cheques(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            db.Execute("INSERT INTO CHEQUE (MT) VALUES (10)");
+    }
+};
+
+TEST_F(PendingChecks, TransferEntriesCountOnlyInTheirOwnMode)
+{
+    transfer(10, 0, 9);
+    EXPECT_FALSE(kvb::ResteVIR(0));
+    EXPECT_FALSE(kvb::ResteVIR(1));
+    transfer(11, 9, 9);
+    EXPECT_FALSE(kvb::ResteVIR(0));
+    EXPECT_TRUE(kvb::ResteVIR(1));
+    transfer(12, 0, 0);
+    EXPECT_TRUE(kvb::ResteVIR(0));
+}
+
+TEST_F(PendingChecks, HeldEdiTransfersAndStates)
+{
+    EXPECT_FALSE(kvb::ResteEDI(0));
+    transfer(20, 2, 2, 3);
+    EXPECT_TRUE(kvb::ResteEDI(0));
+    EXPECT_FALSE(kvb::ResteEDI(1));
+    EXPECT_TRUE(kvb::ResteEDISuivantEtat(3));
+    EXPECT_FALSE(kvb::ResteEDISuivantEtat(4));
+}
+
+TEST_F(PendingChecks, HundredChequesPassAndTheHundredAndFirstAsks)
+{
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+    cheques(100);
+    EXPECT_FALSE(kvb::ResteDepot());
+    cheques(1);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "il reste 101 chèques à déposer.\r\nVoulez-vous vraiment clôturer ?");
+    EXPECT_FALSE(kvb::ResteDepot());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "101 chèques");
+    EXPECT_TRUE(kvb::ResteDepot());
+    EXPECT_EQ(dialogs.Asked().front().title, "Depôts de chèques");
+}
+
+TEST_F(PendingChecks, ChequesAreNotCountedWithoutTheDepositFunction)
+{
+    cheques(101);
+    EXPECT_FALSE(kvb::ResteDepot());
+}
+
+TEST(DapAnt, PreviousPeriodStillDue)
+{
+    const kvb::DapAntFacts due{.printCarryForward = "0",
+                               .postcode = "75001",
+                               .componentReady = true,
+                               .periodStart = "01/01/2024",
+                               .periodEnd = "31/12/2024",
+                               .reopening = "01/01/2025",
+                               .delayDays = "120",
+                               .declarationProduced = [](const QString&) { return false; }};
+    struct Case {
+        const char* name;
+        std::function<void(kvb::DapAntFacts&)> change;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {"due", [](kvb::DapAntFacts&) {}, true},
+        {"period of 2012", [](kvb::DapAntFacts& f) { f.periodStart = "01/01/2012"; f.periodEnd = "31/12/2012"; f.reopening = "01/01/2013"; }, false},
+        {"period ending after the reopening", [](kvb::DapAntFacts& f) { f.reopening = "30/12/2024"; }, false},
+        {"overseas office", [](kvb::DapAntFacts& f) { f.postcode = "98800"; }, false},
+        {"carry-forward option", [](kvb::DapAntFacts& f) { f.printCarryForward = "1"; }, false},
+        {"chamber", [](kvb::DapAntFacts& f) { f.chamberOrCrn = true; }, false},
+        {"no component", [](kvb::DapAntFacts& f) { f.componentReady = false; }, false},
+        {"produced", [](kvb::DapAntFacts& f) { f.declarationProduced = [](const QString& folder) { return folder == "DAP-20240101-20241231-V01"; }; }, false},
+        {"no period", [](kvb::DapAntFacts& f) { f.periodEnd = ""; }, false},
+    };
+    for (const Case& c : cases) {
+        kvb::DapAntFacts facts = due;
+        c.change(facts);
+        kvb::DapAntDue result;
+        EXPECT_EQ(kvb::DapAntStillDue(facts, result), c.expected) << c.name;
+        if (c.expected) {
+            EXPECT_EQ(result.deadline, "30/04/2025");
+            EXPECT_EQ(result.days, 120);
+            EXPECT_EQ(result.start, "01/01/2024");
+            EXPECT_EQ(result.end, "31/12/2024");
+        }
+    }
+}
+
+} // namespace

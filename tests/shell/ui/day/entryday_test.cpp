@@ -1,0 +1,147 @@
+#include "tests/shell/ui/day/dayfixture.h"
+
+#include "shell/ui/dialogs/duser.h"
+#include "tests/support/childprocess.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using kvbtest::DayTest;
+using platform::ui::vbOK;
+
+class EntryDay : public DayTest {};
+
+TEST_F(EntryDay, CancellingTheDateLeavesNoWindowAndNoLock)
+{
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(1); });
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
+}
+
+TEST_F(EntryDay, TheSameDayOpensTheWindowOnTheAccountingDate)
+{
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
+    frame().MenuCompta_Click(1);
+    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Saisie des écritures au 16/03/2026");
+    EXPECT_EQ(window->LabelDate->text(), "16/03/2026");
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
+
+    // F4 again only brings it forward.
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), window);
+    // Advance entry is refused while it is open.
+    dialogs.AnswerMsgBox(vbOK, "Veuillez quitter la saisie des écritures avant d'accéder à la saisie d'avance.");
+    EXPECT_EQ(kvb::entry::ShowFSaisie(true, nullptr), nullptr);
+}
+
+TEST_F(EntryDay, ANewDateWhileAnotherPostHasDraftLinesShowsTheUsersAndKeepsTheDate)
+{
+    otherWorkstation(2, 0, 3);
+    QString refusal;
+    QStringList listed;
+    nextDayConfirmed();
+    kvbtest::WhenShownModal<kvb::DUser>([&](kvb::DUser& dialog) {
+        refusal = dialog.Label1[0].text();
+        for (int row = 0; row < dialog.List1->count(); ++row)
+            listed << dialog.List1->item(row)->text();
+        dialog.Command1->click();
+    });
+    frame().MenuCompta_Click(1);
+    EXPECT_TRUE(refusal.startsWith("Le changement de date n'est pas permis ")) << refusal.toStdString();
+    EXPECT_EQ(listed.size(), 1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
+}
+
+TEST_F(EntryDay, ACollaboratorOpeningAnEmptyDayMakesItSimplified)
+{
+    kvb::CurrentUser().PROFIL = 5;
+    kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, "0");
+    nextDayConfirmed();
+    dialogs.AnswerMsgBox(vbOK, "La journée du 17/03/2026 sera une 'journée simplifiée', à moins qu'un utilisateur "
+                               "comptable n'y saisisse une écriture");
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "1");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "17/03/2026");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::SuspendreAlertes), "0");
+    ASSERT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_EQ(kvb::entry::OpenFSaisie()->LabelDate->text(), "17/03/2026");
+}
+
+TEST_F(EntryDay, AnAccountantOpeningANewDayMakesItNormalAndStartsTheDayWork)
+{
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");
+    nextDayConfirmed();
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TraitementComptesAConsignerEnCours), "1");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "17/03/2026");
+}
+
+TEST_F(EntryDay, AClosedDayIsOpenedOnlyOnConfirmation)
+{
+    addLine(7, QDate(2026, 3, 16));
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "7");
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment saisir à la journée du 16/03/2026 qui est clôturée ?");
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
+}
+
+TEST_F(EntryDay, ADraftWithLinesSkipsTheDateDialogue)
+{
+    kvb::PostingGrid grid;
+    grid.lines.push_back(line(0, "12", bank, "51210000", bank, "10,00", "REGLEMENT"));
+    QString error;
+    ASSERT_TRUE(kvb::SaveDraft(kvb::DraftPath(false), grid, error)) << error.toStdString();
+    frame().MenuCompta_Click(1);
+    ASSERT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_EQ(kvb::entry::OpenFSaisie()->LabelDate->text(), "16/03/2026");
+}
+
+TEST_F(EntryDay, AdvanceEntryProposesTheDayAfterTheAccountingDate)
+{
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, "10/03/2026");
+    QString proposed;
+    kvbtest::WhenShownModal<kvb::dDate>([&](kvb::dDate& dialog) {
+        proposed = dialog.Label2->text();
+        dialog.Command1_Click(0);
+    });
+    frame().MenuCompta_Click(2);
+    EXPECT_EQ(proposed, "17/03/2026");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateSaisieDAvance), "17/03/2026");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
+    ASSERT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_EQ(kvb::entry::OpenFSaisie()->Caption(), "Saisie d'avance au 17/03/2026");
+}
+
+TEST_F(EntryDay, AClosingOnAnotherPostKeepsTheEntryClosed)
+{
+    kvbtest::ChildProcess child([](const kvbtest::ChildChannel& parent) {
+        kvb::OpenOccLockFile(); // this process's own handle, as another workstation has
+        if (!kvb::LockRec(kvb::lockrec::DateChange))
+            return 1;
+        parent.send('l');
+        return parent.receive() == 'q' ? 0 : 2;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.channel().receive(), 'l');
+    dialogs.AnswerMsgBox(vbOK, "La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie "
+                               "pour le moment.");
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(dialogs.Asked().back().title, "Saisie pas autorisée");
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    child.channel().send('q');
+    EXPECT_EQ(child.wait(), 0);
+}
+
+} // namespace

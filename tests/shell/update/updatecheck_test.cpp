@@ -1,0 +1,118 @@
+#include "shell/update/pendingupdate.h"
+#include "shell/update/updatecheck.h"
+
+#include "core/settings/componentfolder.h"
+#include "core/settings/programidentity.h"
+#include "platform/os/inifile.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/msgbox.h"
+#include "tests/core/programtreefixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeUpdateTool : public kvb::MakerUpdateTool {
+public:
+    QStringList methods;
+    bool found = true;
+    bool Check(const QString& method, QString&, QString&, const QString&) override
+    {
+        methods << method;
+        return found;
+    }
+};
+
+class UpdateCheck : public kvbtest::ProgramTreeTest {
+protected:
+    void TearDown() override
+    {
+        kvb::InstallMakerUpdateTool(nullptr);
+        ProgramTreeTest::TearDown();
+    }
+    FakeUpdateTool tool;
+};
+
+TEST_F(UpdateCheck, WithoutTheToolClassNoUpdateIsFound)
+{
+    EXPECT_FALSE(kvb::CheckMajUnlessKvbc(2));
+}
+
+TEST_F(UpdateCheck, EachModeCallsItsMethodAndTheConsultationPostNone)
+{
+    kvb::InstallMakerUpdateTool(&tool);
+    for (int mode : {1, 2, 3, 0})
+        EXPECT_TRUE(kvb::CheckMajUnlessKvbc(mode));
+    EXPECT_EQ(tool.methods, (QStringList{"CheckFTPUpdateWEXKVBMAJ", "CheckFTPUpdateWEXKVBMAJ_URGENTE_GENERALE",
+                                         "CheckFTPUpdateWEXKVBMAJ_URGENTE_UNITAIRE", "CheckFTPUpdateWEXDAP"}));
+    kvb::SetProgramExeName("Kvbc");
+    EXPECT_FALSE(kvb::CheckMajUnlessKvbc(1));
+    EXPECT_EQ(tool.methods.size(), 4);
+}
+
+class PendingUpdate : public kvbtest::ProgramTreeTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        QFile::remove(platform::MapPath(kvb::RedirectSysPathAppData("C:\\MAJKVB.INI")));
+        QDir().mkpath(path("data-SAV/Maj"));
+        for (const char* name : {"MAJ2026.EXE", "PONTREL.EXE"}) {
+            QFile file(path("data-SAV/Maj/") + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void TearDown() override
+    {
+        QFile::remove(platform::MapPath(kvb::RedirectSysPathAppData("C:\\MAJKVB.INI")));
+        ProgramTreeTest::TearDown();
+    }
+
+    kvb::PendingUpdateHost host()
+    {
+        return {.quit = [this] { ++quits; return true; },
+                .start = [this](const QString& program) { started << program; },
+                .unloadMain = [this] { ++unloads; }};
+    }
+
+    QString folderPath() const { return path("data-SAV/Maj/"); }
+    int quits = 0;
+    int unloads = 0;
+    QStringList started;
+    kvbtest::DialogScript dialogs;
+};
+
+TEST_F(PendingUpdate, YesStartsTheInstallerRatherThanTheUpdateProgram)
+{
+    ASSERT_TRUE(kvb::UpdateWaiting(folderPath()));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous l'installer maintenant ?");
+    kvb::PendingUpdatePrompt(folderPath(), host());
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_TRUE(started.first().endsWith("PONTREL.EXE"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(platform::GetPrivateProfileString("MAJ", "STATUS", "", kvb::RedirectSysPathAppData("C:\\MAJKVB.INI")), "0");
+}
+
+TEST_F(PendingUpdate, NoLeavesEverythingAsItWas)
+{
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Vous avez récemment téléchargé une mise à jour");
+    kvb::PendingUpdatePrompt(folderPath(), host());
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(kvb::UpdateWaiting(folderPath()));
+    EXPECT_FALSE(QFile::exists(platform::MapPath(kvb::RedirectSysPathAppData("C:\\MAJKVB.INI"))));
+}
+
+TEST_F(PendingUpdate, AnInstalledUpdateIsCleanedWithoutAQuestion)
+{
+    const QString marker = kvb::RedirectSysPathAppData("C:\\MAJKVB.INI");
+    platform::WritePrivateProfileString("MAJ", "STATUS", "1", marker);
+    kvb::PendingUpdatePrompt(folderPath(), host());
+    EXPECT_FALSE(kvb::UpdateWaiting(folderPath()));
+    EXPECT_FALSE(QFile::exists(platform::MapPath(marker)));
+}
+
+} // namespace
