@@ -8,6 +8,7 @@
 #include "entry/grid/entrygrid.h"
 #include "entry/imports/importaccounts.h"
 #include "entry/imports/importfile.h"
+#include "platform/db/field.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfilereader.h"

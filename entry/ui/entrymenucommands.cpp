@@ -109,34 +109,45 @@ FSaisie* LoadFSaisie(bool advanceMode, QMdiArea* area)
 
 namespace {
 
-// The menu opens the window, then, when it was not open yet, carries the payroll month over and
-// reminds of the invoices due.
+// The menu opens the window, then, when it was not open yet, starts it.
 void entrymenuOpen(bool advanceMode, QMdiArea* area, const MenuCommands& commands)
 {
-    if (IsZuqEdition()) {
-        entrymenuShowZuq(area);
+    if (ShowZuqInstead(area))
         return;
-    }
     const bool wasOpen = OpenFSaisie() != nullptr;
     FSaisie* window = ShowFSaisie(advanceMode, area);
     if (window == nullptr || wasOpen)
         return;
-    ImportPAIE(window->Model(), [window] {
-        PostingFlags& flags = window->Flags();
-        const bool confirmed = flags.enregistrementConfirmed;
-        flags.enregistrementConfirmed = true;
-        const PostingOutcome outcome = window->Comptabiliser();
-        flags.enregistrementConfirmed = confirmed;
-        return outcome;
-    });
-    window->Sync();
-    std::function<void()> openSchedule;
-    if (commands.Has(QStringLiteral("MenuMakro"), entrymenuEcheancier))
-        openSchedule = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuEcheancier); };
-    VerifFactEch(advanceMode, window->Caption(), openSchedule);
+    StartEntryWindow(*window, advanceMode, commands);
 }
 
 } // namespace
+
+bool ShowZuqInstead(QMdiArea* area)
+{
+    if (!IsZuqEdition())
+        return false;
+    entrymenuShowZuq(area);
+    return true;
+}
+
+void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& commands)
+{
+    FSaisie* const shown = &window;
+    ImportPAIE(window.Model(), [shown] {
+        PostingFlags& flags = shown->Flags();
+        const bool confirmed = flags.enregistrementConfirmed;
+        flags.enregistrementConfirmed = true;
+        const PostingOutcome outcome = shown->Comptabiliser();
+        flags.enregistrementConfirmed = confirmed;
+        return outcome;
+    });
+    window.Sync();
+    std::function<void()> openSchedule;
+    if (commands.Has(QStringLiteral("MenuMakro"), entrymenuEcheancier))
+        openSchedule = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuEcheancier); };
+    VerifFactEch(advanceMode, window.Caption(), openSchedule);
+}
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {

@@ -29,6 +29,13 @@ FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);
 // posted at once.
 void ContrepasserEcriture(QMdiArea* area);
 
+// In the ZUQ edition, its one-operation window opens in place of the entry window: true then.
+bool ShowZuqInstead(QMdiArea* area);
+
+// What follows the entry window's first opening: the waiting payroll month posted, the invoices due
+// reminded (the schedule offered when its command exists).
+void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& commands);
+
 // Makes and loads the entry window in a mode, its draft reloaded, without showing it: the
 // opening of the accounting day decides first whether it stays.
 FSaisie* LoadFSaisie(bool advanceMode, QMdiArea* area);

@@ -1,6 +1,7 @@
 #include "shell/ui/day/daycommands.h"
 
 #include "accounts/ui/flistecpt.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/ui/forms.h"
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"
@@ -12,7 +13,7 @@ namespace kvb::shell {
 
 namespace {
 
-EntryDayHost daycommandsHost(MDIMain& main)
+EntryDayHost daycommandsHost(MDIMain& main, const MenuCommands& commands)
 {
     return {.area = main.Area(),
             .runTimer1 = [&main] { main.Timer1_Timer(); },
@@ -23,7 +24,9 @@ EntryDayHost daycommandsHost(MDIMain& main)
             .accountsListOpen = [] {
                 const FListeCPT* list = platform::ui::FindForm<FListeCPT>();
                 return list != nullptr && list->IsLoaded();
-            }};
+            },
+            .started = [&commands](FSaisie& window,
+                                   bool advanceMode) { entry::StartEntryWindow(window, advanceMode, commands); }};
 }
 
 } // namespace
@@ -32,12 +35,15 @@ void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
 {
     for (const MenuComptaItem item : {MenuComptaItem::SaisieEcritures, MenuComptaItem::SaisieAvance}) {
         commands.Add(QStringLiteral("MenuCompta"), int(item),
-                     [&main](int index) { OpenEntryDay(index, daycommandsHost(main)); });
+                     [&main, &commands](int index) {
+                         if (!entry::ShowZuqInstead(main.Area()))
+                             OpenEntryDay(index, daycommandsHost(main, commands));
+                     });
     }
     if (InstalledClosingPrintEngine() != nullptr) {
-        commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ClotureJournaliere), [&main](int) {
+        commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ClotureJournaliere), [&main, &commands](int) {
             if (ClosingPrintEngine* engine = InstalledClosingPrintEngine())
-                DailyClosing(*engine, daycommandsHost(main));
+                DailyClosing(*engine, daycommandsHost(main, commands));
         });
     }
 }

@@ -14,7 +14,7 @@
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "shell/day/daytype.h"
+#include "entry/days/daytype.h"
 #include "shell/day/entryopening.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
@@ -218,7 +218,7 @@ private:
             if (writes.simplifiedDay) {
                 WritePref(Pref::TypeJourneeEnCours, QStringLiteral("1"));
                 runTimer1();
-                ShowMsgJourneeSimplifiee(date);
+                ShowMsgJourneeSimplifiee(entrydayDate(date));
             } else {
                 WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
                 runTimer1();
@@ -259,11 +259,13 @@ private:
                                                CurrentUser().PROFIL, collaboratorTyped, accountantTyped,
                                                tellSimplified));
         if (tellSimplified)
-            ShowMsgJourneeSimplifiee(date);
+            ShowMsgJourneeSimplifiee(day);
         if (host_.setAutomaticEntryMenu)
             host_.setAutomaticEntryMenu(advance_);
         window_->Show();
         window_->Sync();
+        if (host_.started)
+            host_.started(*window_, advance_);
     }
 
     bool advance_;

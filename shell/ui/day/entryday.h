@@ -10,6 +10,8 @@ class QMdiArea;
 
 namespace kvb {
 
+class FSaisie;
+
 // What the opening needs of the main window.
 struct EntryDayHost {
     QMdiArea* area = nullptr;
@@ -24,6 +26,8 @@ struct EntryDayHost {
     std::function<void(bool advanceMode)> setAutomaticEntryMenu;
     // The accounts list window is open (advance entry is refused then).
     std::function<bool()> accountsListOpen;
+    // Run once the new entry window is shown (the entry's own start: payroll, reminders).
+    std::function<void(FSaisie& window, bool advanceMode)> started;
 };
 
 // index 1 normal entry, 2 advance entry.

@@ -5,6 +5,7 @@
 #include "archives/ui/showcptarchivehistory.h"
 #include "accounts/ui/dfindcpt.h"
 #include "accounts/ui/findcpt.h"
+#include "accounts/ui/lookupmenucommands.h"
 #include "core/users/currentuser.h"
 #include "tests/archives/archivefixture.h"
 #include "tests/core/usersfixture.h"
@@ -43,10 +44,12 @@ protected:
         kvb::CurrentUser().PROFIL = 1;
         kvb::RememberedFindCpt() = {};
         kvb::InstallUserWindows(&users);
+        kvb::accounts::InstallConsultArchives(kvb::archives::ConsulterArchives);
     }
 
     void TearDown() override
     {
+        kvb::accounts::InstallConsultArchives({});
         kvb::InstallUserWindows(nullptr);
         kvb::RememberedFindCpt() = {};
         kvb::CurrentUser() = {};
