@@ -1,5 +1,7 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
+#include "core/settings/programini.h"
+#include "entry/ui/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tests/support/childprocess.h"
 
@@ -39,6 +41,25 @@ TEST_F(EntryDay, TheSameDayOpensTheWindowOnTheAccountingDate)
     // Advance entry is refused while it is open.
     dialogs.AnswerMsgBox(vbOK, "Veuillez quitter la saisie des écritures avant d'accéder à la saisie d'avance.");
     EXPECT_EQ(kvb::entry::ShowFSaisie(true, nullptr), nullptr);
+}
+
+TEST_F(EntryDay, TheNewWindowStartsItsOwnWorkOnceShown)
+{
+    // The payroll import is the entry window's first task: a missing import folder is said.
+    kvb::WritePref(kvb::Pref::CheminTalvoPaie, "C:\\PAIE-ABSENTE\\");
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
+    dialogs.AnswerMsgBox(vbOK, "Erreur 76");
+    frame().MenuCompta_Click(1);
+    EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
+}
+
+TEST_F(EntryDay, TheZuqEditionOpensItsOwnWindowWithoutTheDateDialogue)
+{
+    kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_NE(platform::ui::FindForm<kvb::FSaisieZUQ>(), nullptr);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
 }
 
 TEST_F(EntryDay, ANewDateWhileAnotherPostHasDraftLinesShowsTheUsersAndKeepsTheDate)
