@@ -231,9 +231,16 @@ void CptEntriesTab::Command2_Click()
         return;
     const QString answer =
         popup({.window = &window_, .fcpt = fcpt, .classe = window_.Classe, .at = Command2->mapTo(&window_, QPoint(0, 0))});
-    // "Archives..." waits for the office's archive database.
-    if (answer.isEmpty() || answer == QLatin1String("***"))
+    if (answer.isEmpty())
         return;
+    if (answer == QLatin1String("***")) {
+        bAnt = false;
+        const platform::db::Recordset& cpt = window_.cptRs;
+        if (const CptArchiveHistory& history = InstalledCptArchiveHistory();
+            history && !cpt.isNothing() && !cpt.Eof() && !cpt.Bof())
+            history(qint32(RowNumber(cpt, "NUM")), window_.windowTitle());
+        return;
+    }
     ChooseExercise(answer);
 }
 

@@ -10,7 +10,23 @@ ExercisePopup& exercisepopupInstalled()
     return popup;
 }
 
+CptArchiveHistory& exercisepopupArchiveHistory()
+{
+    static CptArchiveHistory history;
+    return history;
+}
+
 } // namespace
+
+void InstallCptArchiveHistory(CptArchiveHistory history)
+{
+    exercisepopupArchiveHistory() = std::move(history);
+}
+
+const CptArchiveHistory& InstalledCptArchiveHistory()
+{
+    return exercisepopupArchiveHistory();
+}
 
 void InstallExercisePopup(ExercisePopup popup)
 {

@@ -23,4 +23,10 @@ using ExercisePopup = std::function<QString(const ExercisePopupRequest&)>;
 void InstallExercisePopup(ExercisePopup popup);
 const ExercisePopup& InstalledExercisePopup();
 
+// The popup's "Archives...": the account's lines in the office's archive (num: its NUM; caption: the
+// window's, the title of its messages). Installed by the archives; without it the item stays disabled.
+using CptArchiveHistory = std::function<void(qint32 num, const QString& caption)>;
+void InstallCptArchiveHistory(CptArchiveHistory history);
+const CptArchiveHistory& InstalledCptArchiveHistory();
+
 } // namespace kvb

@@ -1,5 +1,6 @@
 #include "archives/ui/archivemenucommands.h"
 
+#include "accounts/ui/exercisepopup.h"
 #include "accounts/ui/lookupmenucommands.h"
 #include "archives/entrylist/ecrlisttext.h"
 #include "archives/store/archivedb.h"
@@ -47,6 +48,24 @@ void ConsulterArchives()
         accounts::ConsulterCompte();
 }
 
+void ShowCptArchiveLines(qint32 num, const QString& caption)
+{
+    SetArchDb(OpenArchDb());
+    if (ArchDb().isNothing())
+        return;
+    platform::db::Recordset lines = ArchDb().OpenRecordset(
+        QStringLiteral("SELECT NUM FROM ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND NUMCPT=?"), platform::db::dbOpenSnapshot,
+        {platform::Variant::Long(num)});
+    const bool hasLines = !lines.Eof();
+    lines.Close();
+    if (hasLines)
+        ShowCptArchiveHistory(num);
+    else
+        platform::ui::MsgBox(QStringLiteral("Ce compte n'a pas d'écriture dans l'archive !"), platform::ui::vbInformation,
+                             caption);
+    CloseArchDb();
+}
+
 void VerifierArchive(bool withCtrl)
 {
     using namespace platform::ui;
@@ -79,6 +98,7 @@ void VerifierArchive(bool withCtrl)
 void RegisterMenuCommands(MenuCommands& commands)
 {
     accounts::InstallConsultArchives(ConsulterArchives);
+    InstallCptArchiveHistory(ShowCptArchiveLines);
     // The letters' "[HIS]" field lists an account's lines in ascending order, the archive's first when asked.
     InstallEcrListText([](const QString& sql, bool archive, int report) {
         platform::db::Database db = MainDb();

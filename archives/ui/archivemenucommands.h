@@ -13,6 +13,10 @@ void RegisterMenuCommands(MenuCommands& commands);
 // archive is closed at the end, also before going to the current year's search.
 void ConsulterArchives();
 
+// "Archives..." of the rent-management window's "Exercice..." popup: the account's history in the
+// archive, or a message (titled caption) when the archive holds no line of it; the archive is closed after.
+void ShowCptArchiveLines(qint32 num, const QString& caption);
+
 // "Vérification de l'archive...": withCtrl is the Ctrl key held when the entry was chosen.
 void VerifierArchive(bool withCtrl);
 

@@ -2,6 +2,7 @@
 // window, rebuilt at each call from the exercise list.
 #include "shell/ui/mdimain.h"
 
+#include "accounts/ui/exercisepopup.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
@@ -21,9 +22,8 @@ QString MDIMain::PopupMenuAnt(const ExercisePopupRequest& request)
     }
     ant.Load(2);
     ant.SetCaption(2, QStringLiteral("Archives..."));
-    // The office's archive database cannot be opened by the program yet: the item says so by
-    // staying disabled.
-    const bool archiveOffered = false;
+    // Offered once the archives have installed their history of an account.
+    const bool archiveOffered = bool(InstalledCptArchiveHistory());
     ant.SetEnabled(2, archiveOffered && EntryAllowed() && !request.classe.trimmed().isEmpty()
                           && ReadPref(Pref::ExerciceClotureSousWindows) == QLatin1String("1"));
     ant.SetVisible(2, !request.fcpt);

@@ -95,6 +95,25 @@ TEST_F(ArchiveWindowsTest, ConsultingTheArchivesSearchesShowsAndClosesTheArchive
     EXPECT_TRUE(kvb::ArchDb().isNothing());
 }
 
+TEST_F(ArchiveWindowsTest, TheExercisePopupsArchivesShowsTheAccountsArchivedLinesOrSaysThereAreNone)
+{
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::Arch_FHisto>([&](kvb::Arch_FHisto& history) {
+        shown = true;
+        EXPECT_EQ(history.Text1[0]->text(), "4110-000457");
+        QTimer::singleShot(20, &history, [&history] { history.close(); });
+    });
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte présente les oppositions ci-dessous :");
+    kvb::archives::ShowCptArchiveLines(10, "Gestion locative");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(kvb::ArchDb().isNothing());
+
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'a pas d'écriture dans l'archive !");
+    kvb::archives::ShowCptArchiveLines(99, "Gestion locative");
+    EXPECT_TRUE(kvb::ArchDb().isNothing());
+}
+
 class HistoryWindowTest : public ArchiveWindowsTest {
 protected:
     void SetUp() override
