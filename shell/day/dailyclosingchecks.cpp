@@ -62,9 +62,8 @@ QString DapAntOverdueMessage(const DapAntDue& due)
 
 bool PostedSinceLastClosing()
 {
-    platform::db::Recordset last = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR>0 ORDER BY NOECR DESC"), 4);
-    return !last.Eof() && platform::CStr(last.Value(u"NOECR")) != ReadPref(Pref::NoEcrDerniereEcrCloturee);
+    const qint32 last = GetLastNoEcrPosted();
+    return last > 0 && QString::number(last) != ReadPref(Pref::NoEcrDerniereEcrCloturee);
 }
 
 QString DuplicatesTitle(const QString& first, const QString& last)

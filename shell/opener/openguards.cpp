@@ -2,6 +2,7 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/files/filetext.h"
+#include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
@@ -103,7 +104,7 @@ void WriteCrpcenToPlanete(const QString& crpcen)
 
 bool EntryAllowedIn(const QString& databasePath)
 {
-    return !platform::UCase(databasePath).contains(QLatin1String("\\ANT\\"));
+    return !IsArchiveDatabase(databasePath);
 }
 
 } // namespace kvb

@@ -24,6 +24,7 @@ struct TimerLogSlot {
 struct TimerLogState {
     std::array<TimerLogSlot, 4> levels;
     QString buffer; // the text of the current run
+    bool enabled = false; // the switch as the current run's start read it
     std::function<QDateTime()> clock;
 };
 
@@ -97,11 +98,15 @@ void timerlogWrite(const QDateTime& now, const TimerLogSlot& run, const QString&
 
 void TimerLogBegin(const QString& label)
 {
-    if (!timerlogEnabled())
-        return;
+    // The switch is read once a run, at its start: the steps of a run each second would otherwise
+    // read the file again and again.
     TimerLogState& state = timerlogState();
-    const QDateTime now = timerlogNow();
     const size_t level = timerlogLevel(label);
+    if (level == 0)
+        state.enabled = timerlogEnabled();
+    if (!state.enabled)
+        return;
+    const QDateTime now = timerlogNow();
     state.levels[level] = {label, timerlogSeconds(now), now.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))};
     if (level == 0)
         state.buffer.clear();
@@ -109,9 +114,9 @@ void TimerLogBegin(const QString& label)
 
 void TimerLogEnd(const QString& label)
 {
-    if (!timerlogEnabled())
-        return;
     TimerLogState& state = timerlogState();
+    if (!state.enabled)
+        return;
     const QDateTime now = timerlogNow();
     const size_t level = timerlogLevel(label);
     const double duration = std::floor((timerlogSeconds(now) - state.levels[level].start) * 100 + 0.5) / 100;
