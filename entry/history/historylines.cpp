@@ -8,32 +8,20 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
+#include "entry/grid/gridrows.h"
 
 namespace kvb {
 
 namespace {
-
-double historyRounded(double amount)
-{
-    return ParseMt(FormatNum(amount, AmountFormat()));
-}
-
-double historySum(const QString& sql, qint32 num)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, {num});
-    const platform::Variant total = rs.Eof() ? platform::Variant() : rs.Value(u"TOT");
-    rs.Close();
-    return total.isNull() || total.isEmpty() ? 0.0 : total.number();
-}
 
 // AddFSaisie: the held and advance totals join the balance, then the account's typed lines are
 // added in the list's order, each with the balance after it.
 void historyAddTyped(HistoryView& view, const std::vector<TypedHistoryLine>& typed, bool descending,
                      const QDate& accountingDate)
 {
-    view.heldTotal = historySum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND NOECR>800000"), view.num);
-    view.advanceTotal = historySum(
-        QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000"), view.num);
+    view.heldTotal = GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND NOECR>800000"), {view.num});
+    view.advanceTotal = GridSum(
+        QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000"), {view.num});
     view.balance += view.heldTotal + view.advanceTotal;
 
     std::vector<double> running(typed.size(), 0.0);
@@ -58,7 +46,7 @@ void historyAddTyped(HistoryView& view, const std::vector<TypedHistoryLine>& typ
         line.libelle = source.libelle;
         line.mt = source.mt;
         line.numCpt = source.numCpt;
-        line.balance = historyRounded(view.balance + running[i]);
+        line.balance = GridRound(view.balance + running[i]);
         view.lines.push_back(line);
     }
     view.balance += sum - view.advanceTotal;
@@ -76,7 +64,7 @@ HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal)
     line.jl = QStringLiteral("%1").arg(int(RowNumber(rs, "NUMJRL")), 2, 10, QLatin1Char('0'));
     line.piece = RowText(rs, "PIECE").replace(u'\t', u' ');
     line.libelle = RowText(rs, "LIBELLE").replace(u'\t', u' ');
-    line.mt = historyRounded(RowNumber(rs, "MT"));
+    line.mt = GridRound(RowNumber(rs, "MT"));
     line.avance = int(RowNumber(rs, "AVANCE"));
     line.numCpt = qint32(RowNumber(rs, "NUMCPT"));
     double journalBalance = 0, accountBalance = 0;
@@ -121,7 +109,7 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
     if (!cpt.Eof()) {
         view.code = GetCptCode(cpt);
-        view.balance = historyRounded(RowNumber(cpt, "CREDIT") - RowNumber(cpt, "DEBIT"));
+        view.balance = GridRound(RowNumber(cpt, "CREDIT") - RowNumber(cpt, "DEBIT"));
         view.journal = int(RowNumber(cpt, "TYPE")) == int(CptType::Journal);
         view.jl = RowText(cpt, "JL");
         view.clientAccount = IsHistoryClientClass(RowText(cpt, "CLASSE"));

@@ -1,4 +1,5 @@
 #include "entry/imports/merusaimport.h"
+#include "entry/grid/gridrows.h"
 
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
@@ -75,7 +76,6 @@ MerusaRead ReadMerusaFile(const QString& nativePath, MerusaFile& file, QString& 
         return MerusaRead::NoFile;
     platform::db::Database db = MainDb();
     const ImportAccountCheck check;
-    const QString format = AmountFormat();
     platform::TextFileReader reader(nativePath);
     QString line;
     while (reader.readLine(line)) {
@@ -123,15 +123,15 @@ MerusaRead ReadMerusaFile(const QString& nativePath, MerusaFile& file, QString& 
         } else {
             row.amount = ParseMt(amount);
         }
-        row.amount = ParseMt(FormatNum(row.amount, format));
+        row.amount = GridRound(row.amount);
         if (row.amount < 0)
             file.totalDebit += -row.amount;
         else
             file.totalCredit += row.amount;
         file.rows.push_back(row);
     }
-    file.totalDebit = ParseMt(FormatNum(file.totalDebit, format));
-    file.totalCredit = ParseMt(FormatNum(file.totalCredit, format));
+    file.totalDebit = GridRound(file.totalDebit);
+    file.totalCredit = GridRound(file.totalCredit);
     return MerusaRead::Read;
 }
 

@@ -1,4 +1,5 @@
 #include "entry/reversal/entryreversal.h"
+#include "entry/grid/gridrows.h"
 
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
@@ -93,7 +94,7 @@ bool reversalTypeLine(EntryGrid& grid, const ReversalLine& line)
         grid.TypeEnter(line.piece);
         accepted = grid.Line(i).colPiece.trimmed() == line.piece.trimmed();
     } else {
-        accepted = ParseMt(FormatNum(grid.myValMt(i), AmountFormat())) == amount;
+        accepted = GridRound(grid.myValMt(i)) == amount;
     }
     if (!accepted || grid.FocusLine() != i || grid.FocusCell() != EntryCell::Label)
         return accepted;

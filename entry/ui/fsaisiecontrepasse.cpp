@@ -1,4 +1,5 @@
 // The reversal of a posted entry typed into the entry window, and the automatic-entry menu's
+#include "entry/grid/gridrows.h"
 // "Contre-passer une écriture..." that asks its number.
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
@@ -28,7 +29,7 @@ bool FSaisie::Contrepasse(qint32& lNoEcr, QString& mes, qint32& numEcrFound, boo
     bool typed = TypeReversal(model_, entry);
     // An entry on 58000000 that does not settle it is followed by the next one on 58000000.
     double transit = entry.transitSum;
-    while (typed && ParseMt(FormatNum(transit, AmountFormat())) != 0) {
+    while (typed && GridRound(transit) != 0) {
         const ReversalEntry next = ReadReversal(lNoEcr + 1, true, true);
         if (next.lines.empty() || !next.firstOnTransit)
             break;
