@@ -5,17 +5,11 @@
 #include "archives/store/archivedb.h"
 #include "core/records/archivenames.h"
 #include "tests/schema/ledgerfixture.h"
+#include "tests/support/qstringprint.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <ostream>
-
-// Readable texts in the failures.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace kvbtest {
 
@@ -98,20 +92,6 @@ protected:
         if (!archive.isNothing())
             opened_.push_back(archive);
         return archive;
-    }
-
-    static platform::Variant ReadIn(platform::db::Database from, const QString& sql, const QString& field,
-                                    const QList<platform::Variant>& parameters = {})
-    {
-        platform::db::Recordset rs = from.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-        return rs.Eof() ? platform::Variant() : rs.Value(field);
-    }
-
-    static int CountIn(platform::db::Database from, const QString& table, const QString& where = QString(),
-                       const QList<platform::Variant>& parameters = {})
-    {
-        return platform::CLng(ReadIn(from, "SELECT COUNT(*) AS N FROM " + table + (where.isEmpty() ? QString() : " WHERE " + where),
-                                     "N", parameters));
     }
 
     std::vector<platform::db::Database> years_;

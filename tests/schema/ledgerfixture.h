@@ -40,10 +40,16 @@ protected:
     }
 
     // One field of the first row a query gives; Empty when it gives none.
+    static platform::Variant ReadIn(platform::db::Database from, const QString& sql, const QString& field,
+                                    const QList<platform::Variant>& parameters = {})
+    {
+        platform::db::Recordset rs = from.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+        return rs.Eof() ? platform::Variant() : rs.Value(field);
+    }
+
     platform::Variant Read(const QString& sql, const QString& field, const QList<platform::Variant>& parameters = {})
     {
-        platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-        return rs.Eof() ? platform::Variant() : rs.Value(field);
+        return ReadIn(db, sql, field, parameters);
     }
 
     double CptField(int num, const QString& field)
@@ -56,10 +62,17 @@ protected:
         return platform::CDbl(Read("SELECT * FROM ECR WHERE NUM=?", field, {num}));
     }
 
+    static int CountIn(platform::db::Database from, const QString& table, const QString& where = QString(),
+                       const QList<platform::Variant>& parameters = {})
+    {
+        return platform::CLng(ReadIn(from, "SELECT COUNT(*) AS N FROM " + table
+                                               + (where.isEmpty() ? QString() : " WHERE " + where),
+                                     "N", parameters));
+    }
+
     int Count(const QString& table, const QString& where = QString(), const QList<platform::Variant>& parameters = {})
     {
-        return platform::CLng(Read("SELECT COUNT(*) AS N FROM " + table + (where.isEmpty() ? QString() : " WHERE " + where),
-                                   "N", parameters));
+        return CountIn(db, table, where, parameters);
     }
 };
 

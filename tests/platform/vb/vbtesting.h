@@ -3,14 +3,6 @@
 #pragma once
 
 #include "tests/support/errornumber.h"
-
-#include <QString>
-#include <ostream>
+#include "tests/support/qstringprint.h"
 
 using kvbtest::ErrorOf;
-
-// GoogleTest prints a QString through this (found by argument-dependent lookup).
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
