@@ -60,13 +60,6 @@ platform::Variant archivebuildValue(const ArchivebuildField& field, const Record
     return value;
 }
 
-QString archivebuildYearPref(Database year, int num)
-{
-    const Recordset rs =
-        year.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    return rs.Eof() || rs.Value(u"PREF").isNull() ? QString() : platform::CStr(rs.Value(u"PREF")).trimmed();
-}
-
 bool archivebuildHasLines(Database archive, const platform::Variant& num)
 {
     return !archive.OpenRecordset(QStringLiteral("SELECT NUM FROM ECR WHERE NUMCPT=?"), platform::db::dbOpenForwardOnly, {num})
@@ -87,8 +80,8 @@ void archivebuildAppendLines(Database archive, Database yearDb, const platform::
     QList<platform::Variant> parameters;
     if (hasLines) {
         filter = QStringLiteral("NOECR>1 AND ");
-        const QString switchOver = archivebuildYearPref(yearDb, int(Pref::DateBasculementEuro));
-        if (!archivebuildYearPref(yearDb, int(Pref::DateComptable)).isEmpty() && ArchTextDate(switchOver).isValid()) {
+        const QString switchOver = YearCopyPref(yearDb, int(Pref::DateBasculementEuro));
+        if (!YearCopyPref(yearDb, int(Pref::DateComptable)).isEmpty() && ArchTextDate(switchOver).isValid()) {
             filter += QStringLiteral("[DATE]>=? AND ");
             parameters.append(ArchTextDate(switchOver));
         }
@@ -235,7 +228,7 @@ bool GenereArchive(bool quiet)
                     progress.SetShare(QStringLiteral("Parcours des comptes..."), done, total);
                     CopyCptToArchive(archive, year, accounts);
                 }
-                if (archivebuildYearPref(year, int(Pref::DateBasculementEuro)).isEmpty())
+                if (YearCopyPref(year, int(Pref::DateBasculementEuro)).isEmpty())
                     archive.Execute(QStringLiteral("UPDATE ECR SET DEV=1"));
                 platform::db::Workspace::Default().CommitTrans();
             } catch (...) {

@@ -14,19 +14,19 @@ namespace kvb {
 
 namespace {
 
-QString yearcopiesPref(platform::db::Database db, int num)
-{
-    const platform::db::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    return rs.Eof() || rs.Value(u"PREF").isNull() ? QString() : platform::CStr(rs.Value(u"PREF")).trimmed();
-}
-
 QStringList yearcopiesFiles(const QString& folder, const QString& pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::NoSort);
 }
 
 } // namespace
+
+QString YearCopyPref(platform::db::Database year, int num)
+{
+    const platform::db::Recordset rs =
+        year.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+    return rs.Eof() || rs.Value(u"PREF").isNull() ? QString() : platform::CStr(rs.Value(u"PREF")).trimmed();
+}
 
 QList<ArchExercice> ListArchivesExercice()
 {
@@ -38,8 +38,8 @@ QList<ArchExercice> ListArchivesExercice()
         if (!name.startsWith(QLatin1String("KVB"), Qt::CaseInsensitive) || GetArchBaseName(name) != current)
             continue;
         platform::db::Database year = platform::db::Database::Open(folder + name, false, true);
-        QString accounting = yearcopiesPref(year, int(Pref::DateComptable));
-        const QString reopening = yearcopiesPref(year, int(Pref::DateReouvertureExercice));
+        QString accounting = YearCopyPref(year, int(Pref::DateComptable));
+        const QString reopening = YearCopyPref(year, int(Pref::DateReouvertureExercice));
         year.Close();
         const QDate date = ArchTextDate(accounting);
         if (date.isValid() && (date.month() == 12 && date.day() >= 25))
@@ -73,9 +73,9 @@ QList<ArchYearCopy> ListArchYearCopies(const QString& folder, const QString& bas
         if (unreadable)
             *unreadable = path;
         platform::db::Database year = platform::db::Database::Open(path, false, true);
-        const QDate accounting = ArchTextDate(yearcopiesPref(year, int(Pref::DateComptable)));
-        if (yearcopiesPref(year, int(Pref::ExerciceClotureSousWindows)) == QLatin1String("1") && accounting.isValid()) {
-            const QDate reopening = ArchTextDate(yearcopiesPref(year, int(Pref::DateReouvertureExercice)));
+        const QDate accounting = ArchTextDate(YearCopyPref(year, int(Pref::DateComptable)));
+        if (YearCopyPref(year, int(Pref::ExerciceClotureSousWindows)) == QLatin1String("1") && accounting.isValid()) {
+            const QDate reopening = ArchTextDate(YearCopyPref(year, int(Pref::DateReouvertureExercice)));
             ArchYearCopy copy;
             copy.path = path;
             copy.sortKey = accounting.toString(QStringLiteral("yyyyMMdd"))

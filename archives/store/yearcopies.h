@@ -2,6 +2,8 @@
 // the copies the archive is rebuilt from, oldest year first.
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -13,6 +15,10 @@ struct ArchExercice {
     QString reopeningDate;  // parameter 58 of that year
     QString accountingDate; // parameter 2, a date of 25/12 or later read as 31/12
 };
+
+// A parameter of a year copy, trimmed; "" when the copy has no such row (never the open year's value,
+// which ReadPref would give).
+QString YearCopyPref(platform::db::Database year, int num);
 
 // The open database first, then its year copies "ANT\KVB*.MDB" of the same base name.
 QList<ArchExercice> ListArchivesExercice();
