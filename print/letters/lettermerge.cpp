@@ -4,7 +4,6 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/chosenaddressee.h"
-#include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -347,11 +346,8 @@ QList<QStringList> EcrListLines(int account)
     QList<QStringList> lines;
     if (!mergeEcrListText())
         return lines;
-    const QString ini = ProgramIniPath();
-    const bool archive = ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"), ini) ==
-                         QStringLiteral("1");
-    const int report =
-        int(platform::Val(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("VISU_REPORT"), QStringLiteral("0"), ini)));
+    const bool archive = ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0")) == QStringLiteral("1");
+    const int report = int(platform::Val(ReadProgramParam(QStringLiteral("VISU_REPORT"), QStringLiteral("0"))));
     const QString text = mergeEcrListText()(
         QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=%1 ORDER BY DATE,NOECR,NUM").arg(account), archive, report);
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts))

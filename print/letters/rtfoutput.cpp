@@ -93,10 +93,8 @@ void rtfoutOfficeVariables(bool signatures)
     bank.Close();
 }
 
-QString rtfoutClosedBody(QString body)
+QString rtfoutClosedBody(const QString& body)
 {
-    while (body.endsWith(u'\r') || body.endsWith(u'\n'))
-        body.chop(1);
     return CloseRtfGroups(TrimRtfTail(body));
 }
 
@@ -176,8 +174,6 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
     QString templateProlog;
     QString body;
     SplitRtfFile(templatePath, templateProlog, body);
-    while (body.endsWith(u'\r') || body.endsWith(u'\n'))
-        body.chop(1);
     body = TrimRtfTail(body);
     ReplaceRtfFields(body);
     rtfoutWrite(out, CloseRtfGroups(body));
