@@ -4,6 +4,7 @@
 // the journal's sums) with prepared statements.
 #include "bench/benchaccounts.h"
 #include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -58,8 +59,7 @@ const QString& YearPath()
         kvb::ForgetMainDb();
         year.Close();
 
-        sqlite3* raw = nullptr;
-        sqlite3_open(QFile::encodeName(file).constData(), &raw);
+        sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(raw,
@@ -70,7 +70,9 @@ const QString& YearPath()
             sqlite3_bind_int(insert, 1, i / 2 + 1);
             sqlite3_bind_int(insert, 2, i % 2 == 0 ? firstClient + (i / 2) % kClients : bank);
             sqlite3_bind_double(insert, 3, i % 2 == 0 ? 10.0 : -10.0);
-            sqlite3_step(insert);
+            // A year left empty would measure nothing.
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                qFatal("%s", sqlite3_errmsg(raw));
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);

@@ -3,6 +3,7 @@
 // inserting the same 100,000 rows in one transaction on a copy of the same year.
 #include "bench/benchaccounts.h"
 #include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -127,21 +128,29 @@ void BM_Posting_Raw(benchmark::State& state)
         const QString file = FreshCopy(books, "RAW.MDB");
         const kvb::PostingGrid grid = Grid(books);
         state.ResumeTiming();
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // The same rows as the layer stores them: the counter, the date as its storage text.
+        sqlite3* raw = kvbbench::OpenRaw(file);
+        // The layer's cache while it writes a transaction.
+        sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
-                           "REFSAISIE, CENTRALISE) VALUES (0, ?, ?, 70, 46097, '', '', 0, ?, ?, '', 0)",
+                           "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, "
+                           "MT, REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, 70, '2026-03-16', NULL, NULL, 0, ?, ?, NULL, 0)",
                            -1, &insert, nullptr);
+        int num = 0;
         for (const kvb::PostingLine& line : grid.lines) {
             const QByteArray label = line.colLib.toUtf8();
-            sqlite3_bind_int(insert, 1, line.noEcr);
-            sqlite3_bind_int(insert, 2, line.numCpt);
-            sqlite3_bind_text(insert, 3, label.constData(), int(label.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_double(insert, 4, line.colMt.toDouble());
-            sqlite3_step(insert);
+            sqlite3_bind_int(insert, 1, ++num);
+            sqlite3_bind_int(insert, 2, line.noEcr);
+            sqlite3_bind_int(insert, 3, line.numCpt);
+            sqlite3_bind_text(insert, 4, label.constData(), int(label.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 5, line.colMt.toDouble());
+            // A row refused would make the comparison meaningless.
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(raw));
+                break;
+            }
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
