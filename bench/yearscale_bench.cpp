@@ -7,7 +7,8 @@
 // - opening an account of 10,000 lines in date order and reading five fields of every row,
 //   beside the raw query;
 // - RebuildSoldes, on a year whose lines carry no balance yet (every line written) and again
-//   on a year already rebuilt, beside a raw GROUP BY of the same sums;
+//   on a year already rebuilt, beside a raw GROUP BY of the same sums, and the first beside raw
+//   SQLite writing totals and the mark on every posted line (the least a rewrite costs);
 // - the file diagnostic's checks on a rebuilt year (every line walked, the accounts' and
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
@@ -349,6 +350,25 @@ void BM_RebuildSoldes_Raw(benchmark::State& state)
     sqlite3_close(raw);
 }
 
+// What any rebuild that writes every line pays at the least: raw SQLite writing four totals and
+// the mark on every posted line of a copy of the year, in one transaction, nothing computed.
+void BM_RebuildRewrite_Raw(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* raw = OpenRaw(YearCopy("REWRITE.MDB"));
+        sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(raw,
+                     "BEGIN; UPDATE ECR SET DEBIT_CPT = NUM * 0.01, CREDIT_CPT = MT, DEBIT_JNL = NUM * 0.02, "
+                     "CREDIT_JNL = -MT, CENTRALISE = -1 WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR<>0; COMMIT",
+                     nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(raw);
+        state.ResumeTiming();
+    }
+}
+
 // The diagnostic as its report needs it, on a year whose balances hang together.
 void BM_Diagnostic_Layer(benchmark::State& state)
 {
@@ -478,6 +498,7 @@ BENCHMARK(BM_Account_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldes_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldesAgain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldes_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_RebuildRewrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Diagnostic_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Diagnostic_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SideDatabases_Layer)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
@@ -498,6 +519,7 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
         {"Account", "BM_Account_Layer", "BM_Account_Raw"},
         {"RebuildSoldes", "BM_RebuildSoldes_Layer", "BM_RebuildSoldes_Raw"},
         {"RebuildAgain", "BM_RebuildSoldesAgain_Layer", "BM_RebuildSoldes_Raw"},
+        {"Rebuild/rewrite", "BM_RebuildSoldes_Layer", "BM_RebuildRewrite_Raw"},
         {"SideDatabases", "BM_SideDatabases_Layer", "BM_SideDatabases_Raw"},
     };
     std::printf("\n%d entry lines\n%-20s %12s %12s %8s\n", yearLines, "case (CPU)", "layer (ms)", "raw (ms)", "ratio");

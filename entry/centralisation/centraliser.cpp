@@ -7,6 +7,8 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/officearea.h"
+#include "platform/db/jet/jetsql.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/recordset.h"
 #include "schema/rebuild/centralisedlines.h"
 #include "schema/rebuild/movementdates.h"
@@ -91,13 +93,16 @@ public:
 
     void run()
     {
-        platform::db::Recordset rs = db_.OpenRecordset(
-            QStringLiteral("SELECT NUM, NUMCPT, NUMJRL, MT, [DATE], LIBELLE, DERNMVT2 FROM ECR "
-                           "WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=FALSE ORDER BY NOECR, NUM"),
-            platform::db::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext())
-            centralise(rs);
-        rs.Close();
+        // The lines are read by place and type, as the query's recordset would give them: the
+        // walk only reads, so they need no copy.
+        static const QByteArray pending =
+            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, NUMCPT, NUMJRL, MT, [DATE], LIBELLE, DERNMVT2 "
+                                                         "FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND "
+                                                         "CENTRALISE=FALSE ORDER BY NOECR, NUM"))
+                .sql.toUtf8();
+        platform::db::NativeStatement lines(db_, pending.constData());
+        while (lines.Step())
+            centralise(lines);
         if (lines_.empty())
             return;
         writeLines();
@@ -228,14 +233,19 @@ private:
         }
     }
 
-    void centralise(const platform::db::Recordset& rs)
+    enum PendingColumn { PendingNum, PendingAccount, PendingJournal, PendingAmount, PendingDate, PendingLabel,
+                         PendingDernmvt2 };
+
+    // A Null number reads as 0.
+    void centralise(const platform::db::NativeStatement& rs)
     {
-        const qint32 num = platform::CLng(rs.Value(u"NUM"));
-        const qint32 accountNum = qint32(centraNumber(rs.Value(u"NUMCPT")));
-        const double mt = centraNumber(rs.Value(u"MT"));
-        const Variant lineDate = rs.Value(u"DATE");
-        const QString label = platform::Format(rs.Value(u"LIBELLE"));
-        const Variant dernmvt2 = rs.Value(u"DERNMVT2");
+        using platform::db::DaoType;
+        const qint32 num = qint32(rs.Integer(PendingNum));
+        const qint32 accountNum = qint32(rs.Number(PendingAccount));
+        const double mt = rs.Number(PendingAmount);
+        const Variant lineDate = rs.Value(PendingDate, DaoType::Date);
+        const QString label = platform::Format(rs.Value(PendingLabel, DaoType::Text));
+        const Variant dernmvt2 = rs.Value(PendingDernmvt2, DaoType::Date);
         const Variant c = platform::IsDate(lineDate) ? centralisationDate(lineDate) : Variant::Null();
 
         CentraAccount* own = account(accountNum);
@@ -259,7 +269,7 @@ private:
                 noteCentralisationAccount(collective);
             }
         }
-        const qint32 journal = journalRow(centraNumber(rs.Value(u"NUMJRL")));
+        const qint32 journal = journalRow(rs.Number(PendingJournal));
         if (journal != 0 && !c.isNull()) {
             CentraAccount* row = account(journal);
             if (mt > 0)

@@ -12,6 +12,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "entry/indivision/splitecrindiv.h"
 #include "entry/numbering/entrygridnumbers.h"
+#include "platform/db/field.h"
 #include "platform/db/recordset.h"
 #include "platform/db/workspace.h"
 #include "platform/uiservices/dialogservice.h"
@@ -296,28 +297,52 @@ private:
                         {accountingDay(), today_, line.lAutoKind});
     }
 
-    // One ECR row, through the table opened once for the whole posting: the rows of a large grid
-    // are written without parsing a statement each.
+    // One ECR row, through the table opened once for the whole posting and its fields found once:
+    // the rows of a large grid are written without parsing a statement or looking up a name each.
     void writeEcrRow(const SaveEcrRow& row, const QString& codeLf, qint32 numLf, qint32 schedule, const QString& typeEcr)
     {
         if (ecr_.isNothing())
-            ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+            openEcr();
         ecr_.AddNew();
-        ecr_.SetValue(u"AVANCE", Variant::Integer(qint16(row.avance)));
-        ecr_.SetValue(u"NOECR", row.noEcr);
-        ecr_.SetValue(u"NUMCPT", row.numCpt);
-        ecr_.SetValue(u"NUMJRL", row.numJrl);
-        ecr_.SetValue(u"DATE", entryDate_);
-        ecr_.SetValue(u"PIECE", row.piece.isEmpty() ? Variant::Null() : Variant(row.piece.left(8)));
-        ecr_.SetValue(u"CODELF", codeLf.isEmpty() ? Variant::Null() : Variant(codeLf));
-        ecr_.SetValue(u"NUMLF", numLf);
-        ecr_.SetValue(u"LIBELLE", row.libelle.left(120));
-        ecr_.SetValue(u"MT", row.mt);
-        ecr_.SetValue(u"NUMECH", schedule ? Variant(schedule) : Variant::Null());
-        ecr_.SetValue(u"TYPEECR", typeEcr.isEmpty() ? Variant::Null() : Variant(typeEcr));
-        ecr_.SetValue(u"REFSAISIE", userRef_.isEmpty() ? Variant::Null() : Variant(userRef_));
-        ecr_.SetValue(u"CENTRALISE", false);
+        const auto set = [this](EcrField field, const Variant& value) { ecr_.SetValue(ecrFields_[field], value); };
+        set(EcrAvance, Variant::Integer(qint16(row.avance)));
+        set(EcrNoEcr, row.noEcr);
+        set(EcrNumCpt, row.numCpt);
+        set(EcrNumJrl, row.numJrl);
+        set(EcrDate, entryDate_);
+        set(EcrPiece, row.piece.isEmpty() ? Variant::Null() : Variant(row.piece.left(8)));
+        set(EcrCodeLf, codeLf.isEmpty() ? Variant::Null() : Variant(codeLf));
+        set(EcrNumLf, numLf);
+        set(EcrLibelle, row.libelle.left(120));
+        set(EcrMt, row.mt);
+        set(EcrNumEch, schedule ? Variant(schedule) : Variant::Null());
+        set(EcrTypeEcr, typeEcr.isEmpty() ? Variant::Null() : Variant(typeEcr));
+        set(EcrRefSaisie, userRef_.isEmpty() ? Variant::Null() : Variant(userRef_));
+        set(EcrCentralise, false);
         ecr_.Update();
+    }
+
+    enum EcrField { EcrAvance, EcrNoEcr, EcrNumCpt, EcrNumJrl, EcrDate, EcrPiece, EcrCodeLf, EcrNumLf, EcrLibelle, EcrMt,
+                    EcrNumEch, EcrTypeEcr, EcrRefSaisie, EcrCentralise, EcrFieldCount };
+
+    void openEcr()
+    {
+        static const std::array<QLatin1StringView, EcrFieldCount> names{
+            QLatin1StringView("AVANCE"), QLatin1StringView("NOECR"),  QLatin1StringView("NUMCPT"),
+            QLatin1StringView("NUMJRL"), QLatin1StringView("DATE"),   QLatin1StringView("PIECE"),
+            QLatin1StringView("CODELF"), QLatin1StringView("NUMLF"),  QLatin1StringView("LIBELLE"),
+            QLatin1StringView("MT"),     QLatin1StringView("NUMECH"), QLatin1StringView("TYPEECR"),
+            QLatin1StringView("REFSAISIE"), QLatin1StringView("CENTRALISE")};
+        ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+        const platform::db::FieldCollection fields = ecr_.Fields();
+        ecrFields_.fill(-1);
+        for (int i = 0; i < fields.Count(); ++i) {
+            const QString name = fields.Item(i).Name();
+            for (size_t f = 0; f < names.size(); ++f) {
+                if (name.compare(names[f], Qt::CaseInsensitive) == 0)
+                    ecrFields_[f] = i;
+            }
+        }
     }
 
     static QString codeLf(const PostingLine& line)
@@ -502,6 +527,7 @@ private:
     PostingGrid& grid_;
     platform::db::Database db_;
     platform::db::Recordset ecr_;
+    std::array<int, EcrFieldCount> ecrFields_{};
     Variant entryDate_;
     Variant today_;
     std::optional<Variant> accountingDay_;

@@ -91,4 +91,9 @@ QString NativeStatement::Text(int column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
 }
 
+Variant NativeStatement::Value(int column, DaoType type) const
+{
+    return ReadValue(ReadColumn(statement_, column), type);
+}
+
 } // namespace platform::db

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/db/storage.h"
 
 #include <QString>
 
@@ -43,6 +44,8 @@ public:
     double Number(int column) const;
     qint64 Integer(int column) const;
     QString Text(int column) const;
+    // The column as a field of that type reads it in a recordset (a date from its storage text).
+    Variant Value(int column, DaoType type) const;
 
 private:
     Connection& connection_;

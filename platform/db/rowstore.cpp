@@ -28,26 +28,22 @@ void RowStore::Reset(const std::vector<char>& kept)
 
 RowStore::Cell RowStore::ReadCell(sqlite3_stmt* statement, int column)
 {
+    const RawValue raw = ReadColumn(statement, column);
     Cell cell;
-    cell.size = 0;
-    cell.kind = sqlite3_column_type(statement, column);
+    cell.kind = raw.kind;
+    cell.size = raw.size;
     switch (cell.kind) {
     case SQLITE_INTEGER:
-        cell.integer = sqlite3_column_int64(statement, column);
+        cell.integer = raw.integer;
         break;
     case SQLITE_FLOAT:
-        cell.real = sqlite3_column_double(statement, column);
+        cell.real = raw.real;
         break;
     case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const char* data = cell.kind == SQLITE_TEXT
-                               ? reinterpret_cast<const char*>(sqlite3_column_text(statement, column))
-                               : static_cast<const char*>(sqlite3_column_blob(statement, column));
-        cell.size = sqlite3_column_bytes(statement, column);
+    case SQLITE_BLOB:
         cell.offset = qsizetype(bytes_.size());
-        bytes_.insert(bytes_.end(), data, data + cell.size);
+        bytes_.insert(bytes_.end(), raw.bytes, raw.bytes + raw.size);
         break;
-    }
     default:
         cell.integer = 0;
         break;

@@ -133,6 +133,31 @@ Variant valuesCoerceNumber(const Variant& value, DaoType type)
 
 } // namespace
 
+RawValue ReadColumn(sqlite3_stmt* statement, int column)
+{
+    RawValue raw;
+    raw.kind = sqlite3_column_type(statement, column);
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+        raw.integer = sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        raw.real = sqlite3_column_double(statement, column);
+        break;
+    case SQLITE_TEXT:
+        raw.bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        raw.size = sqlite3_column_bytes(statement, column);
+        break;
+    case SQLITE_BLOB:
+        raw.bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        raw.size = sqlite3_column_bytes(statement, column);
+        break;
+    default:
+        break;
+    }
+    return raw;
+}
+
 int FormatStorageDate(double serial, char* out)
 {
     const double whole = std::trunc(serial);

@@ -19,6 +19,10 @@ struct RawValue {
     int size = 0;
 };
 
+// A column of the statement's current row as SQLite hands it over; its bytes stay good until the
+// statement moves.
+RawValue ReadColumn(sqlite3_stmt* statement, int column);
+
 // The value as the field's type reads it. An untyped column (a computed one) reads by the
 // stored kind: integers as Long (Double beyond), texts shaped as stored dates as Date.
 Variant ReadValue(const RawValue& value, DaoType type, bool typed = true);

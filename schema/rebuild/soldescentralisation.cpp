@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -59,16 +60,14 @@ struct SoldesTotals {
 };
 
 // The rebuild's own tables, in the engine's own SQL (pass-through): the collective of each
-// auxiliary account's class, the journal row of each journal code, the lines whose totals or mark
-// change with what they take (written back at once), and the last line that moved each account.
+// auxiliary account's class, the journal row of each journal code, and the last line that moved
+// each account.
 const char* const soldesStageTables[] = {
     "DROP TABLE IF EXISTS temp.kvb_soldes_coll",
     "DROP TABLE IF EXISTS temp.kvb_soldes_jrl",
-    "DROP TABLE IF EXISTS temp.kvb_soldes_written",
     "DROP TABLE IF EXISTS temp.kvb_soldes_moved",
     "CREATE TEMP TABLE kvb_soldes_coll (ACC INTEGER PRIMARY KEY, COLL INTEGER)",
     "CREATE TEMP TABLE kvb_soldes_jrl (CODE TEXT PRIMARY KEY, JNUM INTEGER)",
-    "CREATE TEMP TABLE kvb_soldes_written (NUM INTEGER PRIMARY KEY, DC REAL, CC REAL, DJ REAL, CJ REAL)",
     "CREATE TEMP TABLE kvb_soldes_moved (K INTEGER PRIMARY KEY, SUB INTEGER, CM INTEGER, NUM INTEGER)",
 };
 
@@ -104,15 +103,10 @@ const char soldesResetOtherLines[] =
     "WHERE NOECR IS NOT 0 AND NOT IFNULL((AVANCE = 0 OR AVANCE IS NULL) AND NOECR <> 0, 0) AND (CENTRALISE IS NOT 0 "
     "OR DEBIT_CPT IS NOT 0 OR CREDIT_CPT IS NOT 0 OR DEBIT_JNL IS NOT 0 OR CREDIT_JNL IS NOT 0)";
 
-const char soldesWrittenLine[] =
-    "INSERT INTO temp.kvb_soldes_written (NUM, DC, CC, DJ, CJ) VALUES (?1, ?2, ?3, ?4, ?5)";
-
-// The lines whose totals or mark change, in one pass over ECR in its own order: the written lines
-// lead (+W.NUM), each line found by its rowid, rather than a scan of an index of ECR that would
-// write its pages in that index's order.
-const char soldesWriteBack[] =
-    "UPDATE ECR SET DEBIT_CPT = W.DC, CREDIT_CPT = W.CC, DEBIT_JNL = W.DJ, CREDIT_JNL = W.CJ, CENTRALISE = -1 "
-    "FROM temp.kvb_soldes_written AS W WHERE ECR.NUM = +W.NUM";
+// A line whose totals or mark change, found by its rowid. The lines are written in ECR's own
+// order once the walk is over, so the pages are written in turn and no work table stands between.
+const char soldesWriteLine[] =
+    "UPDATE ECR SET DEBIT_CPT = ?2, CREDIT_CPT = ?3, DEBIT_JNL = ?4, CREDIT_JNL = ?5, CENTRALISE = -1 WHERE NUM = ?1";
 
 // The last line that moved each account, and how (SUB 0: as a collective, 2: as its own account
 // with an amount, 3: as a journal row), with the values the date is taken from.
@@ -165,9 +159,7 @@ public:
 
     void mapAccounts()
     {
-        // A rollback takes the rebuild's tables away with the rest. The lines written back stay
-        // in memory rather than going through a temporary file page by page.
-        native("PRAGMA temp.cache_size = -262144");
+        // A rollback takes the rebuild's tables away with the rest.
         for (const char* statement : soldesStageTables)
             native(statement);
         // The class map as Jet reads it, kept in one statement.
@@ -199,9 +191,8 @@ public:
             lines.BindValue(1, reopening_);
             lines.BindInteger(2, reopeningMonth_);
         }
-        platform::db::NativeStatement written(db_, soldesWrittenLine);
         while (lines.Step())
-            walkLine(lines, written);
+            walkLine(lines);
     }
 
     // The collective accounts and journal rows take the sums of their lines (all the collectives
@@ -268,16 +259,24 @@ public:
     // of those lines; then the lines that are not posted.
     void writeHeldLines()
     {
-        platform::db::NativeStatement written(db_, soldesWrittenLine);
         for (SoldesHeldLine& line : held_) {
             const auto offset = offsets_.constFind(line.account);
             if (offset != offsets_.constEnd()) {
                 line.own.debit = platform::Round(line.own.debit + offset->debit, decimals_);
                 line.own.credit = platform::Round(line.own.credit + offset->credit, decimals_);
             }
-            writeLine(written, line.num, line.own, line.journal, line.old);
+            writeLine(line.num, line.own, line.journal, line.old);
         }
-        native(soldesWriteBack);
+        std::sort(written_.begin(), written_.end(),
+                  [](const SoldesWrittenLine& a, const SoldesWrittenLine& b) { return a.num < b.num; });
+        platform::db::NativeStatement write(db_, soldesWriteLine);
+        for (const SoldesWrittenLine& line : written_) {
+            write.BindInteger(1, line.num);
+            for (int i = 0; i < 4; ++i)
+                write.BindNumber(i + 2, line.totals[i]);
+            write.Run();
+        }
+        written_ = {};
         native(soldesResetOtherLines);
     }
 
@@ -351,7 +350,7 @@ private:
             last = LastMove{order, num, month};
     }
 
-    void walkLine(const platform::db::NativeStatement& line, platform::db::NativeStatement& written)
+    void walkLine(const platform::db::NativeStatement& line)
     {
         const int num = int(line.Integer(NumColumn));
         const int account = int(line.Integer(AccColumn));
@@ -404,22 +403,16 @@ private:
         if (centralised_.contains(account))
             held_.push_back(SoldesHeldLine{num, account, own, journalTotals, {old[0], old[1], old[2], old[3], old[4]}});
         else
-            writeLine(written, num, own, journalTotals, old);
+            writeLine(num, own, journalTotals, old);
     }
 
     // A line takes its totals and the centralised mark, unless it carries them already.
-    static void writeLine(platform::db::NativeStatement& written, int num, const SoldesTotals& own,
-                          const SoldesTotals& journal, const double* old)
+    void writeLine(int num, const SoldesTotals& own, const SoldesTotals& journal, const double* old)
     {
         if (old[0] == own.debit && old[1] == own.credit && old[2] == journal.debit && old[3] == journal.credit
             && old[4] == -1)
             return;
-        written.BindInteger(1, num);
-        written.BindNumber(2, own.debit);
-        written.BindNumber(3, own.credit);
-        written.BindNumber(4, journal.debit);
-        written.BindNumber(5, journal.credit);
-        written.Run();
+        written_.push_back(SoldesWrittenLine{num, {own.debit, own.credit, journal.debit, journal.credit}});
     }
 
     void addToCentralisation(int account, int month, bool side, double amount)
@@ -443,7 +436,6 @@ private:
             if (qstrncmp(statement, "DROP", 4) == 0)
                 native(statement);
         }
-        native("PRAGMA temp.cache_size = -2000");
     }
 
     // The first day of a month YYYYMM; Null for lines without a date.
@@ -472,6 +464,12 @@ private:
     // The sums of each account's centralisation lines, debit and credit.
     QHash<int, SoldesTotals> offsets_;
     std::vector<SoldesHeldLine> held_;
+    // The lines to write, with their totals: own debit and credit, journal debit and credit.
+    struct SoldesWrittenLine {
+        int num;
+        double totals[4];
+    };
+    std::vector<SoldesWrittenLine> written_;
     // The sums of the lines of each collective's class and of each journal, kept unrounded.
     QHash<int, SoldesSums> collectiveSums_;
     QHash<int, SoldesSums> journalSums_;

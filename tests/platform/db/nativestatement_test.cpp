@@ -38,6 +38,29 @@ TEST_F(NativeStatementTest, RunsManyTimesAndItsWritesShow)
     }
 }
 
+// Read by a field's type, a column gives what the recordset gives: a date from its stored text, a
+// Null, a number stored in a text field as its text.
+TEST_F(NativeStatementTest, ValuesReadAsTheRecordsetReadsThem)
+{
+    Database db = CreateEntries();
+    AddEntry(db, 1, QStringLiteral("411"), 10);
+    db.Execute("INSERT INTO ECR (NOECR, LIBELLE) VALUES (2, NULL)");
+    db::NativeStatement(db, "UPDATE ECR SET CPT = 412 WHERE NOECR = 2").Run();
+    Recordset shown = db.OpenRecordset("SELECT DATE, CPT, LIBELLE FROM ECR ORDER BY NUM", db::dbOpenSnapshot);
+    db::NativeStatement read(db, "SELECT \"DATE\", CPT, LIBELLE FROM ECR ORDER BY NUM");
+    const db::DaoType types[] = {db::DaoType::Date, db::DaoType::Text, db::DaoType::Text};
+    for (; !shown.Eof(); shown.MoveNext()) {
+        ASSERT_TRUE(read.Step());
+        for (int column = 0; column < 3; ++column) {
+            const Variant expected = shown.Value(column);
+            const Variant value = read.Value(column, types[column]);
+            EXPECT_EQ(value.type(), expected.type()) << column;
+            EXPECT_EQ(value, expected) << column;
+        }
+    }
+    EXPECT_FALSE(read.Step());
+}
+
 TEST_F(NativeStatementTest, FailuresCarryJetNumbers)
 {
     CreateEntries().Close();
