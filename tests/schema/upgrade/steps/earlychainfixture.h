@@ -19,6 +19,8 @@
 #include "tests/support/dialogscript.h"
 
 #include <QFile>
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kvbtest {
@@ -100,6 +102,69 @@ inline QString EarlyChainDifference(const QStringList& expected, const QStringLi
     if (missing.isEmpty() && extra.isEmpty())
         return {};
     return QStringLiteral("missing:\n") + missing.join(u'\n') + QStringLiteral("\nextra:\n") + extra.join(u'\n');
+}
+
+// What differs between the structure of db and the schema data at version, for a failure
+// message; the indexes only the repair of one office makes are left out of the comparison.
+inline QString EarlyChainSchemaDifference(const platform::db::Database& db, qint32 version)
+{
+    QStringList expected;
+    QStringList actual;
+    for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
+        if (!table.database.isEmpty())
+            continue;
+        expected += EarlyChainLines(table.name, kvb::FieldsAt(table, version), kvb::IndexesAt(table, version));
+        const kvb::SchemaTable made = kvb::DumpTable(db, table.name);
+        QList<kvb::SchemaIndex> indexes;
+        for (const kvb::SchemaIndex& index : made.indexes) {
+            // An index only the repair of one office makes; a name the chain also makes is compared.
+            const bool office = std::all_of(table.indexes.begin(), table.indexes.end(), [&](const kvb::SchemaIndex& i) {
+                return i.office || i.name.compare(index.name, Qt::CaseInsensitive) != 0;
+            }) && std::any_of(table.indexes.begin(), table.indexes.end(), [&](const kvb::SchemaIndex& i) {
+                return i.name.compare(index.name, Qt::CaseInsensitive) == 0;
+            });
+            if (!office)
+                indexes.append(index);
+        }
+        if (!made.name.isEmpty())
+            actual += EarlyChainLines(table.name, made.fields, indexes);
+    }
+    return EarlyChainDifference(expected, actual);
+}
+
+// The steps first to last of production, each run, then (unless in reported, whose passages let
+// their first failure end them, or when it did not record its version) set back one version and
+// run again: a second run must record the version again and leave the structure as it was.
+// What went wrong is added to faults; rerun counts the second runs.
+inline kvb::UpgradeStepTable EarlyChainRerunSteps(const kvb::UpgradeStepTable& production, qint32 first, qint32 last,
+                                                  const QSet<qint32>& reported, QStringList& faults, qint32& rerun)
+{
+    kvb::UpgradeStepTable steps;
+    for (const qint32 version : kvb::UpgradeChainVersions()) {
+        if (version < first || version > last)
+            continue;
+        const kvb::UpgradeStepTable::Routine step = *production.Find(version);
+        steps.Add(version, [&faults, &rerun, &reported, version, step] {
+            step();
+            if (reported.contains(version) || kvb::ReadDbVersion() != version)
+                return;
+            ++rerun;
+            const QStringList before = EarlyChainStructure(kvb::MainDb());
+            kvb::RecordDbVersion(version - 1);
+            try {
+                step();
+            } catch (const std::exception& error) {
+                faults.append(QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
+                return;
+            }
+            if (kvb::ReadDbVersion() != version)
+                faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
+            const QString difference = EarlyChainDifference(before, EarlyChainStructure(kvb::MainDb()));
+            if (!difference.isEmpty())
+                faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
+        });
+    }
+    return steps;
 }
 
 class EarlyChainTest : public ProgramTreeTest {
