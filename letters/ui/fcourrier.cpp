@@ -2,6 +2,7 @@
 
 #include "accounts/accountlist/accountlistflags.h"
 #include "accounts/ui/cptselectiondriver.h"
+#include "accounts/ui/findtiers.h"
 #include "accounts/ui/dselcpt.h"
 #include "accounts/ui/findcpt.h"
 #include "core/records/maindb.h"
@@ -581,10 +582,10 @@ void FCourrier::Fusionner()
 {
     QuestionDialog& dialog = LoadDQuestDiv();
     dialog.init(fcourrierRecipientMode, false);
-    // The directory of third parties has no search of its own in the program yet.
-    dialog.SetEnabled(QStringLiteral("Option1(12)"), false);
     dialog.ShowModal();
-    const bool account = dialog.retVal == 1 && dialog.Value(QStringLiteral("Option1(11)"));
+    const bool ok = dialog.retVal == 1;
+    const bool account = ok && dialog.Value(QStringLiteral("Option1(11)"));
+    const bool thirdParty = ok && dialog.Value(QStringLiteral("Option1(12)"));
     UnloadDQuestDiv();
     if (account) {
         const qint32 num = FindCpt(QString(), false, false);
@@ -592,6 +593,16 @@ void FCourrier::Fusionner()
             numKVB = num;
             numTiers = 0;
             Fusion(*Rtf->document(), true, QString());
+            Command1->setEnabled(false);
+        }
+    } else if (thirdParty) {
+        // An empty search lists the whole directory.
+        QString text;
+        const qint32 num = FindTiersDas2(text);
+        if (num > 0) {
+            numTiers = num;
+            numKVB = 0;
+            Fusion(*Rtf->document(), false, QString());
             Command1->setEnabled(false);
         }
     }

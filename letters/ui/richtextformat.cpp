@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <optional>
@@ -66,13 +67,17 @@ StyleButtons MakeStyleButtons(QWidget* parent)
 void ShowSelectionFormat(const QTextEdit& editor, QComboBox& fonts, QComboBox& sizes, const StyleButtons& buttons)
 {
     const QList<QTextCharFormat> formats = richtextSelectionFormats(editor);
-    const auto family = richtextUniform<QString>(formats, [](const QTextCharFormat& f) {
+    // Text without a font of its own shows in the document's.
+    const QFont base = editor.document()->defaultFont();
+    const auto family = richtextUniform<QString>(formats, [&base](const QTextCharFormat& f) {
         const QStringList families = f.fontFamilies().toStringList();
-        return families.isEmpty() ? QString() : families.first();
+        return families.isEmpty() ? base.family() : families.first();
     });
     if (family && !family->isEmpty() && fonts.currentText() != *family)
         fonts.setCurrentIndex(fonts.findText(*family));
-    const auto size = richtextUniform<int>(formats, [](const QTextCharFormat& f) { return int(f.fontPointSize()); });
+    const auto size = richtextUniform<int>(formats, [&base](const QTextCharFormat& f) {
+        return int(f.fontPointSize() > 0 ? f.fontPointSize() : base.pointSizeF());
+    });
     if (size && *size > 0 && sizes.currentText() != QString::number(*size))
         sizes.setCurrentIndex(sizes.findText(QString::number(*size)));
     buttons[0]->setChecked(richtextUniform<bool>(formats, [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; })

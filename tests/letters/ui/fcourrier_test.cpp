@@ -7,6 +7,8 @@
 #include "tests/core/questionscript.h"
 #include "tests/print/letters/lettersdbfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+#include "accounts/ui/dfindtiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +210,29 @@ TEST_F(FCourrierTest, AStepMailingWalksTheListedAccounts)
     window.Command2_Click(1);
     EXPECT_EQ(window.Rtf->toPlainText(), "MARTIN");
     EXPECT_FALSE(window.bModif);
+}
+
+} // namespace fcourriertest
+
+namespace fcourriertest {
+
+TEST_F(FCourrierTest, MergingForAThirdPartyOfTheDirectory)
+{
+    const int thirdParty = addThirdParty(QStringLiteral("EXPERT"), false);
+    addThirdParty(QStringLiteral("GEOMETRE"), false);
+    kvb::FCourrier& window = kvb::letters::LoadFCourrier();
+    window.Rtf->setPlainText(QStringLiteral("[ADR1]"));
+    kvbtest::QuestionScript questions;
+    questions.Answer(17, 1, {}, {{QStringLiteral("Option1(12)"), true}});
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
+        ASSERT_EQ(dialog.ResultCount(), 2);
+        dialog.ChooseRow(0);
+    });
+    window.Fusionner();
+    EXPECT_EQ(window.numTiers, thirdParty);
+    EXPECT_EQ(window.numKVB, 0);
+    EXPECT_EQ(window.Rtf->toPlainText(), "CABINET EXPERT");
+    EXPECT_FALSE(window.Command1->isEnabled());
 }
 
 } // namespace fcourriertest
