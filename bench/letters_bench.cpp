@@ -68,6 +68,7 @@ void BM_Merge500_Engine(benchmark::State& state)
         kvb::RtfOutputDoc doc;
         kvb::OpenRtfOutput(doc);
         for (int n = 1; n <= kLetters; ++n) {
+            const kvb::FusionLetterWrites writes;
             kvb::ClearFusionVars();
             kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("M. CLIENT %1").arg(n));
             kvb::SetFusionVar(QStringLiteral("ADR2"), QStringLiteral("%1 rue Haute").arg(n));

@@ -1,4 +1,5 @@
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/cptletter.h"
 
 #include "accounts/card/cardaccess.h"
 #include "accounts/layout/focusorder.h"
@@ -343,6 +344,10 @@ void FCpt::Toolbar_Click(int index)
     }
     if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof()))
         return;
+    if (!rentWindow_ && index == 6 && InstalledCptLetterStarter()) {
+        InstalledCptLetterStarter()(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
+        return;
+    }
     const QByteArray back = cptRs.Bookmark();
     if (index == 2) {
         cptRs.MoveNext();

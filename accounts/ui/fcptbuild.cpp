@@ -3,6 +3,7 @@
 #include "accounts/layout/windowsizes.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/cptletter.h"
 #include "accounts/ui/indivgrideditor.h"
 #include "accounts/ui/intervtab.h"
 #include "accounts/ui/oppogrideditor.h"
@@ -212,10 +213,10 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
         toolbar->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Toolbar_Click(index); });
     }
-    // The account prints and the letters are not in the program yet.
+    // The account prints are not in the program yet; the letter needs the letters' starter.
     Toolbar[5].setEnabled(false);
     if (!rentWindow)
-        Toolbar[6].setEnabled(false);
+        Toolbar[6].setEnabled(bool(InstalledCptLetterStarter()));
     toolbar->addStretch();
     layout->addLayout(toolbar);
     buildCard();

@@ -1,7 +1,7 @@
 // The toolbar of the account windows beyond the card's own moves and save: the account search,
 // the delete with its refusals and audit row, and the mail to the account's address. The print
-// and the letter stay disabled: the account statements, the card print, the class print and the
-// letters are not in the program yet.
+// stays disabled: the account statements, the card print and the class print are not in the
+// program yet; the letter is the letters' (cptletter.h).
 #include "accounts/removal/cptdelete.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/lookupmenucommands.h"

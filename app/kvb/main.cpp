@@ -5,6 +5,7 @@
 #include "archives/ui/archivemenucommands.h"
 #include "closing/ui/closingmenucommands.h"
 #include "entry/ui/entrymenucommands.h"
+#include "letters/ui/lettermenucommands.h"
 #include "shell/startup/poste.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/startup/startupsequence.h"
@@ -51,8 +52,15 @@ int main(int argc, char** argv)
     const kvb::MenuCommandRegistrar entryCommands = [&frame](kvb::MenuCommands& commands) {
         kvb::entry::RegisterMenuCommands(commands, [&frame] { return frame != nullptr ? frame->Area() : nullptr; });
     };
+    // The letters window borrows the main window's "Courriers" menu and its template submenus.
+    const kvb::MenuCommandRegistrar letterCommands = [&frame](kvb::MenuCommands& commands) {
+        kvb::letters::RegisterMenuCommands(
+            commands, {.menu = [&frame](const QString& array) { return frame != nullptr ? frame->Menu(array) : nullptr; },
+                       .menuWidget = [&frame](const QString& array) { return frame != nullptr ? frame->MenuWidget(array) : nullptr; },
+                       .area = [&frame] { return frame != nullptr ? frame->Area() : nullptr; }});
+    };
     kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands, entryCommands, kvb::archives::RegisterMenuCommands,
-                                kvb::closing::RegisterMenuCommands});
+                                kvb::closing::RegisterMenuCommands, letterCommands});
     frame = &main;
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))

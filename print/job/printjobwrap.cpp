@@ -116,6 +116,11 @@ double PrintJobTextWidth(const QString& text)
     return jobwrapWidth(text);
 }
 
+double PrintJobTextHeight()
+{
+    return QFontMetrics(jobwrapMeasure().font, &jobwrapMeasure().surface).height();
+}
+
 qint16 WrapPrintText(const QString& text, QString& wrapped, qint32 width, bool keepParagraphs)
 {
     QString work = platform::Trim(text) + jobwrapCrLf;

@@ -12,6 +12,8 @@ void SetPrintJobMeasureFont(const QString& name, int size, bool bold, bool itali
 
 // The width of the text in the measuring font, in page units (1/96 inch).
 double PrintJobTextWidth(const QString& text);
+// The height of a line of the measuring font, in page units.
+double PrintJobTextHeight();
 
 // Word-wraps the text to the width (page units) in the measuring font; the lines are joined by
 // CR LF. With keepParagraphs each line break of the text starts a new paragraph (an empty one

@@ -5,8 +5,12 @@
 #include "core/settings/globalsettings.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/error.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/rtfmerge.h"
+
+#include <exception>
 
 namespace kvb {
 
@@ -20,6 +24,25 @@ int fusionUser()
 }
 
 } // namespace
+
+FusionLetterWrites::FusionLetterWrites()
+    : exceptionsAtStart_(std::uncaught_exceptions())
+{
+    platform::db::Workspace::Default().BeginTrans();
+}
+
+FusionLetterWrites::~FusionLetterWrites()
+{
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    try {
+        if (std::uncaught_exceptions() > exceptionsAtStart_)
+            workspace.Rollback();
+        else
+            workspace.CommitTrans();
+    } catch (const platform::Error&) {
+        // The letter is merged already: variables not kept on the disk lose nothing of it.
+    }
+}
 
 void ClearFusionVars()
 {

@@ -9,6 +9,21 @@
 
 namespace kvb {
 
+// One letter's variable writes in one write of the table: a letter sets some forty variables,
+// each its own write to the disk otherwise. Made before the letter's ClearFusionVars and kept
+// until its fields are replaced; the writes are kept when it ends, dropped when it ends by an
+// exception.
+class FusionLetterWrites {
+public:
+    FusionLetterWrites();
+    ~FusionLetterWrites();
+    FusionLetterWrites(const FusionLetterWrites&) = delete;
+    FusionLetterWrites& operator=(const FusionLetterWrites&) = delete;
+
+private:
+    int exceptionsAtStart_;
+};
+
 // Deletes the rows of the current workstation and those of workstation 0.
 void ClearFusionVars();
 // Writes the variable (name cut to 20 characters) for the current workstation.

@@ -7,10 +7,14 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/letterhead.h"
+#include "print/letters/lettermerge.h"
 #include "print/render/renderrtf.h"
+#include "print/render/rtfreader.h"
+#include "print/render/rtfwriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTextDocument>
 
 namespace kvb {
 
@@ -43,6 +47,11 @@ int PrintLetterFooter()
     return footer.Bottom;
 }
 
+PrintJobRect LetterBodyRect(int widthPixels)
+{
+    return {letterBodyLeft, letterBodyTop, letterBodyLeft + widthPixels - 15, letterBodyBottom};
+}
+
 void PrintLetterPages(const QByteArray& letterRtf, int widthPixels, const QString& lettersFolder)
 {
     NewPrintPage();
@@ -56,7 +65,7 @@ void PrintLetterPages(const QByteArray& letterRtf, int widthPixels, const QStrin
             PrintLetterFooter();
         }
     }
-    const PrintJobRect body{letterBodyLeft, letterBodyTop, letterBodyLeft + widthPixels - 15, letterBodyBottom};
+    const PrintJobRect body = LetterBodyRect(widthPixels);
     const QList<int> starts = RtfPageStarts(letterRtf, (body.Right - body.Left) * letterTwipsPerPixel,
                                             (body.Bottom - body.Top) * letterTwipsPerPixel);
     const QString text = platform::DecodeWindows1252(letterRtf);
@@ -71,6 +80,15 @@ void PrintLetterPages(const QByteArray& letterRtf, int widthPixels, const QStrin
         }
     }
     EndPrintPage();
+}
+
+void PrintMergedLetter(const QTextDocument& letter, const LetterRecipient& recipient, int widthPixels,
+                       const QString& lettersFolder)
+{
+    QTextDocument merged;
+    ReadRtfDocument(WriteRtfDocument(letter), merged);
+    MergeLetterFields(merged, recipient, true, QString());
+    PrintLetterPages(WriteRtfDocument(merged), widthPixels, lettersFolder);
 }
 
 } // namespace kvb

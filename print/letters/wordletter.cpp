@@ -196,6 +196,7 @@ bool MergeCptWordLetter(int accountNum, const QString& outputPath, const QString
     };
     platform::db::Recordset taxe = row("TAXE", inputs.taxeNum);
     platform::db::Recordset part = row("PARTAR", inputs.partNum);
+    const FusionLetterWrites writes;
     ClearFusionVars();
     platform::db::Recordset account = row("CPT", accountNum);
 

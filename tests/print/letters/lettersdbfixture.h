@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/records/maindb.h"
+#include "core/records/prefnames.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/workstation.h"
 #include "tests/schema/schemadbfixture.h"

@@ -5,12 +5,14 @@
 #include "print/letters/rtfoutput.h"
 
 #include "core/records/prefs.h"
+#include "platform/db/workspace.h"
 #include "platform/os/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "tests/print/letters/lettersdbfixture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace rtfoutputtest {
 
@@ -53,6 +55,27 @@ TEST_F(RtfOutputTest, EachWorkstationKeepsItsOwnVariables)
     platform::db::Recordset left = db.OpenRecordset("SELECT COUNT(*) AS N FROM FUSION");
     EXPECT_EQ(int(left.Value("N").number()), 1);
     left.Close();
+}
+
+TEST_F(RtfOutputTest, ALetterWritesItsVariablesAtOnceAndDropsThemWhenItFails)
+{
+    {
+        const kvb::FusionLetterWrites writes;
+        kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("M. DUPONT"));
+        // The letter's own reads see its writes before they reach the disk.
+        EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. DUPONT"));
+    }
+    EXPECT_EQ(platform::db::Workspace::Default().TransactionLevel(), 0);
+    EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. DUPONT"));
+
+    try {
+        const kvb::FusionLetterWrites writes;
+        kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("M. MARTIN"));
+        throw std::runtime_error("lettre interrompue");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(platform::db::Workspace::Default().TransactionLevel(), 0);
+    EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. DUPONT"));
 }
 
 TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBreak)
