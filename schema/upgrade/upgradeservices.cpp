@@ -12,6 +12,12 @@ LastNoEcrRoutine& upgradeservicesLastNoEcr()
     return routine;
 }
 
+std::function<void()>& upgradeservicesCentraliser()
+{
+    static std::function<void()> routine;
+    return routine;
+}
+
 } // namespace
 
 void InstallLastNoEcr(LastNoEcrRoutine routine)
@@ -26,6 +32,20 @@ qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platfor
         throw platform::Error(5, QStringLiteral("Le dernier numéro d'écriture ne peut pas être lu : "
                                                 "la numérotation des écritures n'est pas installée."));
     return routine(edi, dateBound, repair, db);
+}
+
+void InstallCentraliser(std::function<void()> routine)
+{
+    upgradeservicesCentraliser() = std::move(routine);
+}
+
+void UpgradeCentraliser()
+{
+    const std::function<void()>& routine = upgradeservicesCentraliser();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("Les écritures ne peuvent pas être centralisées : "
+                                                "la centralisation n'est pas installée."));
+    routine();
 }
 
 } // namespace kvb

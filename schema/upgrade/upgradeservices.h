@@ -18,4 +18,8 @@ using LastNoEcrRoutine =
 void InstallLastNoEcr(LastNoEcrRoutine routine);
 qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platform::db::Database db = {});
 
+// The centralisation of the posted lines not yet centralised, on the open database.
+void InstallCentraliser(std::function<void()> routine);
+void UpgradeCentraliser();
+
 } // namespace kvb
