@@ -18,6 +18,12 @@ OpenArchDbRoutine& upgradeservicesOpenArchDb()
     return routine;
 }
 
+std::function<void()>& upgradeservicesCentraliser()
+{
+    static std::function<void()> routine;
+    return routine;
+}
+
 } // namespace
 
 void InstallLastNoEcr(LastNoEcrRoutine routine)
@@ -46,6 +52,20 @@ platform::db::Database UpgradeOpenArchDb()
         throw platform::Error(5, QStringLiteral("L'archive des exercices précédents ne peut pas être ouverte : "
                                                 "son ouverture n'est pas installée."));
     return routine();
+}
+
+void InstallCentraliser(std::function<void()> routine)
+{
+    upgradeservicesCentraliser() = std::move(routine);
+}
+
+void UpgradeCentraliser()
+{
+    const std::function<void()>& routine = upgradeservicesCentraliser();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("Les écritures ne peuvent pas être centralisées : "
+                                                "la centralisation n'est pas installée."));
+    routine();
 }
 
 } // namespace kvb

@@ -23,5 +23,8 @@ qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platfor
 using OpenArchDbRoutine = std::function<platform::db::Database()>;
 void InstallOpenArchDb(OpenArchDbRoutine routine);
 platform::db::Database UpgradeOpenArchDb();
+// The centralisation of the posted lines not yet centralised, on the open database.
+void InstallCentraliser(std::function<void()> routine);
+void UpgradeCentraliser();
 
 } // namespace kvb

@@ -1,10 +1,118 @@
-// Upgrade steps 332 to 342.
+// Upgrade steps 332 to 342: the office table of the 2016 decree, tariff and decree markers of fee
+// notes and fee shares, capping details, wider statistics codes and series, the templates and
+// projects of the 2016 tariff, and the entries left beyond the last closed one in closed copies.
 #include "schema/upgrade/upgradesteps.h"
+
+#include "core/records/archivenames.h"
+#include "core/records/maindb.h"
+#include "core/records/yearflags.h"
+#include "core/settings/knownfolders.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
+#include "schema/upgrade/steps/feetemplatefiles.h"
+#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/upgradeversion.h"
 
 namespace kvb {
 
-void AddUpgradeSteps332To342([[maybe_unused]] UpgradeStepTable& steps)
+namespace {
+
+bool upgradesteps332UnderAnt()
 {
+    return IsArchiveDatabase(MainDb().Name());
+}
+
+// The closed copy's entries numbered beyond its last closed entry, below the EDI band.
+void upgradesteps332TrimCopy(const QString& path)
+{
+    platform::db::Database copy;
+    RunIgnored(QStringLiteral("Ouverture de l'exercice ") + path, [&] { copy = platform::db::Database::Open(path); });
+    if (copy.isNothing())
+        return;
+    platform::db::Recordset pref =
+        copy.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=4"), platform::db::dbOpenSnapshot);
+    const qint32 last = pref.Eof() ? 0 : qint32(platform::Val(platform::CStr(pref.Value(u"PREF"))));
+    pref.Close();
+    if (last > 0)
+        copy.Execute(QStringLiteral("DELETE * FROM ECR WHERE NOECR<800000 AND NOECR>?"), {last});
+    copy.Close();
+}
+
+void upgradesteps332TrimClosedCopies()
+{
+    if (upgradesteps332UnderAnt())
+        return;
+    const QString base = GetArchBaseName(MainDb().Name());
+    QString folder = platform::MapPath(GetDataFolder() + QStringLiteral("ANT\\"));
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    UpgradeProgress progress;
+    const QStringList names = FilesEndingWith(folder, QStringLiteral(".MDB"));
+    for (qsizetype done = 0; done < names.size(); ++done) {
+        progress.Show(done, names.size());
+        const QString& name = names.at(done);
+        if (name.toUpper().startsWith(u"KVB") && GetArchBaseName(name) == base)
+            upgradesteps332TrimCopy(folder + name);
+    }
+}
+
+// The fee shares' decree and tariff markers, the narrow series kept beside the wide ones.
+void upgradesteps332DecreeMarkers()
+{
+    MainDb().Execute(QStringLiteral("UPDATE PARTAR SET IDECRET=0"));
+    MainDb().Execute(QStringLiteral("UPDATE PARTAR SET ITARIF=0"));
+    for (int n = 1; n <= 7; ++n)
+        MainDb().Execute(QStringLiteral("UPDATE PARTAR SET SERIE%1_OLD=SERIE%1").arg(n));
+    WritePrefs({{422, u"706205/706206/706410"_qs}});
+}
+
+} // namespace
+
+void AddUpgradeSteps332To342(UpgradeStepTable& steps)
+{
+    AddSchemaPrefsStep(steps, 332, {}, UpgradeErrors::Reported);
+    AddTransactedStep(steps, 333, [] {
+        if (!upgradesteps332UnderAnt())
+            ConvertCanevas2016();
+        WritePrefs({{421, QString()}});
+    });
+    steps.Add(334, [] {
+        ApplySchemaStep(MainDb(), 334);
+        ExecIgnored(MainDb(), QStringLiteral("UPDATE TAXE SET ITARIF=0"));
+        RecordDbVersion(334);
+    });
+    steps.Add(335, [] {
+        ApplySchemaStep(MainDb(), 335);
+        ExecIgnored(MainDb(), QStringLiteral("UPDATE TAXE SET ECRET_STADE=0"));
+        RecordDbVersion(335);
+    });
+    AddTransactedStep(steps, 336, [] {
+        if (!upgradesteps332UnderAnt())
+            AddDecreeLineToProjects();
+    });
+    AddPrefsStep(steps, 337, {{422, u"706205/706206"_qs}});
+    steps.AddSchemaStep(338);
+    steps.Add(339, [] {
+        // The series are widened before the narrow copies are added under their spare names.
+        WidenFields(MainDb(), QStringLiteral("PARTAR"),
+                    QStringLiteral("SERIE1@25/SERIE2@25/SERIE3@25/SERIE4@25/SERIE5@25/SERIE6@25/SERIE7@25"));
+        ApplySchemaStep(MainDb(), 339);
+        RunStepInTransaction(339, upgradesteps332DecreeMarkers);
+    });
+    AddTransactedStep(steps, 340, [] {
+        if (!upgradesteps332UnderAnt())
+            ConvertStandardCanevas2016();
+    });
+    // The copies are databases of their own: each one's deletion stands alone.
+    steps.Add(341, [] {
+        upgradesteps332TrimClosedCopies();
+        RecordDbVersion(341);
+    });
+    AddSchemaPrefsStep(steps, 342, {}, UpgradeErrors::Reported);
 }
 
 } // namespace kvb

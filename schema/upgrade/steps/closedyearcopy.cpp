@@ -1,0 +1,28 @@
+#include "schema/upgrade/steps/closedyearcopy.h"
+
+#include "core/records/archivenames.h"
+
+namespace kvb {
+
+ClosedYearCopy::~ClosedYearCopy()
+{
+    if (!db_.isNothing())
+        db_.Close();
+}
+
+platform::db::Database ClosedYearCopy::Covering(const QString& date)
+{
+    const QString path = GetArchPath(date, false, {});
+    if (path.isEmpty() || path == u"XXX")
+        return {};
+    if (path.compare(path_, Qt::CaseInsensitive) != 0) {
+        if (!db_.isNothing())
+            db_.Close();
+        db_ = {};
+        path_ = path;
+        db_ = platform::db::Database::Open(path);
+    }
+    return db_;
+}
+
+} // namespace kvb

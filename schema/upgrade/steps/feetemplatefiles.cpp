@@ -1,0 +1,189 @@
+#include "schema/upgrade/steps/feetemplatefiles.h"
+
+#include "core/files/dirpath.h"
+#include "core/files/filetext.h"
+#include "core/files/foldertree.h"
+#include "core/records/maindb.h"
+#include "core/records/yearflags.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "platform/vb/error.h"
+#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeprogress.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <functional>
+
+namespace kvb {
+
+namespace {
+
+QString feetemplatefilesFolder(const QString& relative)
+{
+    QString folder = platform::MapPath(GetDataFolder() + relative);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+QStringList feetemplatefilesLines(const QString& text)
+{
+    QStringList lines = QString(text).replace(u"\r\n"_qs, u"\n"_qs).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// One file's conversion; with skipFaulty, a file that cannot be read or written is logged and
+// left as it is, and the others go on.
+void feetemplatefilesEach(const QString& path, bool skipFaulty, const std::function<void()>& convert)
+{
+    if (skipFaulty)
+        RunIgnored(QStringLiteral("Conversion du fichier ") + path, convert);
+    else
+        convert();
+}
+
+// Each template of source rewritten line by line into target under the same name.
+void feetemplatefilesRewrite(const QString& source, const QString& target, const QStringList& names, bool skipFaulty,
+                             const std::function<QString(const QString&)>& rewrite)
+{
+    UpgradeProgress progress;
+    for (qsizetype done = 0; done < names.size(); ++done) {
+        progress.Show(done, names.size());
+        const QString name = names.at(done);
+        feetemplatefilesEach(source + name, skipFaulty, [&] {
+            QStringList lines = feetemplatefilesLines(ReadFileText(source + name));
+            for (QString& line : lines) {
+                if (IsTemplateFeeLine(line))
+                    line = rewrite(line);
+            }
+            WriteFileText(lines.join(u"\r\n"_qs), target + name);
+        });
+    }
+}
+
+} // namespace
+
+QString FeeTemplateFolder()
+{
+    return feetemplatefilesFolder(QStringLiteral("Canevas\\"));
+}
+
+QString FeeTemplate2016Folder()
+{
+    return feetemplatefilesFolder(QStringLiteral("Canevas\\TARIF2016\\"));
+}
+
+QString ProjectsFolder()
+{
+    return feetemplatefilesFolder(QStringLiteral("Projets\\"));
+}
+
+QStringList FilesEndingWith(const QString& folder, const QString& suffix)
+{
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}
+
+bool IsTemplateFeeLine(const QString& line)
+{
+    return line.section(u',', 0, 0).startsWith(u'7');
+}
+
+QStringList TemplateLineFields(const QString& line)
+{
+    QStringList fields = line.split(u';');
+    if (fields.size() > 1 && fields.last().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
+QString TemplateAccount2016(const QString& field)
+{
+    static const QRegularExpression moved(QStringLiteral("^(706205|706206|706410)[0-9][0-9]\\."));
+    const QRegularExpressionMatch match = moved.match(field);
+    if (!match.hasMatch())
+        return field;
+    const QString account = match.captured(1) == u"706206" ? QStringLiteral("70640600.") : QStringLiteral("70640500.");
+    return account + field.mid(9);
+}
+
+void ConvertCanevas2016()
+{
+    const QString source = FeeTemplateFolder();
+    const QString target = FeeTemplate2016Folder();
+    MakeDirPath(target);
+    if (!FilesEndingWith(target, QStringLiteral(".can")).isEmpty())
+        return;
+    CopyFolderTree(source, target, false);
+    feetemplatefilesRewrite(source, target, FilesEndingWith(source, QStringLiteral(".can")), true, [](const QString& line) {
+        QStringList fields = TemplateLineFields(line);
+        for (qsizetype i = 1; i < fields.size(); ++i)
+            fields[i].clear();
+        fields[0] = TemplateAccount2016(fields.at(0));
+        return fields.join(u';');
+    });
+}
+
+void ConvertStandardCanevas2016()
+{
+    const QStringList names{u"REMCLI.CAN"_qs, u"REMCOL.CAN"_qs, u"NOT2.CAN"_qs, u"ACCNOT2.CAN"_qs};
+    const QString source = FeeTemplateFolder();
+    for (const QString& name : names) {
+        // ReadFileText answers "" for a missing file: the template must be there.
+        if (!ExistsFile(source + name))
+            throw platform::Error(53, QStringLiteral("Fichier introuvable : ") + source + name);
+    }
+    MakeDirPath(FeeTemplate2016Folder());
+    feetemplatefilesRewrite(source, FeeTemplate2016Folder(), names, false, [](const QString& line) {
+        QStringList fields = TemplateLineFields(line);
+        fields[0] = TemplateAccount2016(fields.at(0));
+        for (qsizetype i = 2; i < qMin<qsizetype>(4, fields.size()); ++i)
+            fields[i].clear();
+        return fields.join(u';');
+    });
+}
+
+void AddDecreeLineToProjects()
+{
+    const QString folder = ProjectsFolder();
+    const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
+    UpgradeProgress progress;
+    for (qsizetype done = 0; done < names.size(); ++done) {
+        progress.Show(done, names.size());
+        const QString path = folder + names.at(done);
+        feetemplatefilesEach(path, true, [&] {
+            const QString text = ReadFileText(path);
+            if (!text.contains(u"DECRET="))
+                WriteFileText(QStringLiteral("DECRET=2\r\n") + text, path);
+        });
+    }
+}
+
+void ConvertProjets2020()
+{
+    if (IsArchiveDatabase(MainDb().Name()))
+        return;
+    const QString folder = ProjectsFolder();
+    const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
+    UpgradeProgress progress;
+    for (qsizetype done = 0; done < names.size(); ++done) {
+        progress.Show(done, names.size());
+        const QString path = folder + names.at(done);
+        feetemplatefilesEach(path, true, [&] {
+            QString text = ReadFileText(path);
+            if (text.contains(u"VERSION=05/2020"))
+                return;
+            text.replace(u"DECRET=0"_qs, u"DECRET=1"_qs);
+            WriteFileText(QStringLiteral("VERSION=05/2020\r\n") + text, path);
+        });
+    }
+}
+
+} // namespace kvb
