@@ -26,10 +26,21 @@ void UpgradeProgress::Show(qint64 done, qint64 total)
         window->SetText(UpgradeProgressText(done, total));
 }
 
-QString UpgradeProgressText(qint64 done, qint64 total)
+void UpgradeProgress::ShowText(const QString& text)
+{
+    if (ProgressWindow* window = InstalledProgressWindow())
+        window->SetText(text);
+}
+
+QString UpgradeProgressShare(qint64 done, qint64 total)
 {
     const double share = total > 0 ? double(done) / double(total) : 0.0;
-    return QStringLiteral("Mise à jour en cours - ") + platform::Format(share, QStringLiteral("### %"));
+    return platform::Format(share, QStringLiteral("### %"));
+}
+
+QString UpgradeProgressText(qint64 done, qint64 total)
+{
+    return QStringLiteral("Mise à jour en cours - ") + UpgradeProgressShare(done, total);
 }
 
 } // namespace kvb

@@ -21,8 +21,12 @@ public:
 
     // Before the record done + 1 of total.
     void Show(qint64 done, qint64 total);
+    // A text of the step's own.
+    void ShowText(const QString& text);
 };
 
+// done / total formatted "### %" (a nought share when total is 0).
+QString UpgradeProgressShare(qint64 done, qint64 total);
 // "Mise à jour en cours - " + done / total formatted "### %" (a nought share when total is 0).
 QString UpgradeProgressText(qint64 done, qint64 total);
 

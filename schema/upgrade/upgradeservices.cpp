@@ -12,6 +12,12 @@ LastNoEcrRoutine& upgradeservicesLastNoEcr()
     return routine;
 }
 
+OpenArchDbRoutine& upgradeservicesOpenArchDb()
+{
+    static OpenArchDbRoutine routine;
+    return routine;
+}
+
 } // namespace
 
 void InstallLastNoEcr(LastNoEcrRoutine routine)
@@ -26,6 +32,20 @@ qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platfor
         throw platform::Error(5, QStringLiteral("Le dernier numéro d'écriture ne peut pas être lu : "
                                                 "la numérotation des écritures n'est pas installée."));
     return routine(edi, dateBound, repair, db);
+}
+
+void InstallOpenArchDb(OpenArchDbRoutine routine)
+{
+    upgradeservicesOpenArchDb() = std::move(routine);
+}
+
+platform::db::Database UpgradeOpenArchDb()
+{
+    const OpenArchDbRoutine& routine = upgradeservicesOpenArchDb();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("L'archive des exercices précédents ne peut pas être ouverte : "
+                                                "son ouverture n'est pas installée."));
+    return routine();
 }
 
 } // namespace kvb

@@ -18,4 +18,10 @@ using LastNoEcrRoutine =
 void InstallLastNoEcr(LastNoEcrRoutine routine);
 qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platform::db::Database db = {});
 
+// The account archive of the open database opened (made or brought up to date when needed), or
+// Nothing after its message when it cannot be.
+using OpenArchDbRoutine = std::function<platform::db::Database()>;
+void InstallOpenArchDb(OpenArchDbRoutine routine);
+platform::db::Database UpgradeOpenArchDb();
+
 } // namespace kvb

@@ -10,11 +10,14 @@
 #include "core/records/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
+#include "platform/db/tabledef.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 #include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
@@ -85,6 +88,25 @@ void upgradesteps255Titles()
                              {code, QString::fromUtf8(title)});
         });
     }
+}
+
+// The account archive's entry lines get the entry reference (with zeroLength, that it may be
+// empty); what fails there once the archive is open is passed over, an archive that cannot be
+// opened ends the step.
+void upgradesteps260ArchiveEntryRef(bool zeroLength)
+{
+    platform::db::Database archive = UpgradeOpenArchDb();
+    if (archive.isNothing())
+        throw platform::Error(3044, QStringLiteral("L'archive des exercices précédents ne peut pas être ouverte."));
+    if (zeroLength) {
+        RunIgnored(QStringLiteral("ECR.REFSAISIE AllowZeroLength"), [&] {
+            archive.TableDefs()[QStringLiteral("ECR")].Fields()[QStringLiteral("REFSAISIE")].SetAllowZeroLength(true);
+        });
+    } else {
+        ExecIgnored(archive, QStringLiteral("ALTER TABLE ECR ADD COLUMN [REFSAISIE] TEXT(3)"));
+        ExecIgnored(archive, QStringLiteral("UPDATE ECR SET REFSAISIE='' WHERE REFSAISIE=NULL"));
+    }
+    archive.Close();
 }
 
 // The simplified EDI validation goes up to 90 at most.
@@ -193,11 +215,7 @@ void AddUpgradeSteps252To267(UpgradeStepTable& steps)
         upgradesteps252Accnot2();
         RecordDbVersion(252);
     });
-    steps.Add(253, [] {
-        ApplySchemaStep(MainDb(), 253);
-        ExecIgnored(MainDb(), QStringLiteral("UPDATE CPT SET DERNLC3=0"));
-        RecordDbVersion(253);
-    });
+    AddSchemaUpdatesStep(steps, 253, {u"UPDATE CPT SET DERNLC3=0"_qs});
     steps.Add(254, [] {
         ApplySchemaStep(MainDb(), 254);
         upgradesteps254ArchiveRefs();
@@ -209,21 +227,30 @@ void AddUpgradeSteps252To267(UpgradeStepTable& steps)
         RunIgnored(QStringLiteral("Version 255"), [] { RecordDbVersion(255); });
     });
     steps.AddSchemaStep(256);
-    steps.Add(257, [] {
-        ApplySchemaStep(MainDb(), 257);
-        for (const char* sql : {"UPDATE CLOJ SET TYPEJOURNEE=0 WHERE TYPEJOURNEE=NULL",
-                                "UPDATE ECR SET REFSAISIE='' WHERE REFSAISIE=NULL", "UPDATE CPT SET DERNLC3=0"})
-            ExecIgnored(MainDb(), QLatin1String(sql));
-        WritePrefs({{349, u"0"_qs}});
-        RecordDbVersion(257);
-    });
+    AddSchemaUpdatesStep(steps, 257,
+                         {u"UPDATE CLOJ SET TYPEJOURNEE=0 WHERE TYPEJOURNEE=NULL"_qs,
+                          u"UPDATE ECR SET REFSAISIE='' WHERE REFSAISIE=NULL"_qs, u"UPDATE CPT SET DERNLC3=0"_qs},
+                         [] { WritePrefs({{349, u"0"_qs}}); });
     AddSchemaThenTransactedStep(steps, 258, [] {
         MainDb().Execute(QStringLiteral("UPDATE RBQ SET NUMDANSECR=0 WHERE NUMDANSECR=NULL"));
     });
     AddSchemaThenTransactedStep(steps, 259, [] {
         MainDb().Execute(QStringLiteral("UPDATE RBQINSPECT SET NUMDANSECR=0 WHERE NUMDANSECR=NULL"));
     });
-    AddSchemaThenTransactedStep(steps, 262, upgradesteps262DayTypes);
+    steps.Add(260, [] {
+        upgradesteps260ArchiveEntryRef(false);
+        ApplySchemaStep(MainDb(), 260, UpgradeErrors::Reported);
+        RunStepInTransaction(260, upgradesteps260CapEdiLimit);
+    });
+    steps.Add(261, [] {
+        upgradesteps260ArchiveEntryRef(false);
+        RunStepInTransaction(261, upgradesteps260CapEdiLimit);
+    });
+    steps.Add(262, [] {
+        upgradesteps260ArchiveEntryRef(true);
+        ApplySchemaStep(MainDb(), 262);
+        RunStepInTransaction(262, upgradesteps262DayTypes);
+    });
     AddSchemaThenTransactedStep(steps, 263, upgradesteps263WholeLabels);
     steps.AddSchemaStep(264);
     AddTransactedStep(steps, 265, upgradesteps265FeeLinesWithoutAccount);

@@ -5,10 +5,12 @@
 #include "core/records/maindb.h"
 #include "core/ini/inikeys.h"
 #include "core/records/records.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/textreplace.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
@@ -49,6 +51,13 @@ void upgradesteps278BankAccountTypes()
     for (const auto& [num, values] : changed)
         MainDb().Execute(QStringLiteral("UPDATE INTERV SET ADR1=?, BQ_TYPEIBAN=? WHERE NUM=?"),
                          {values.first, values.second, num});
+}
+
+// A chamber or regional council says so in its name (in capitals, as written).
+void upgradesteps273KindOfOffice()
+{
+    WritePrefs({{365, PrefText(1).contains(QLatin1String("CHAMBRE")) ? u"1"_qs : u"0"_qs}});
+    LoadGlobalSettings();
 }
 
 // The VAT rate of 20 % from 1 January 2014: the row of that date is written, or added.
@@ -107,10 +116,19 @@ void upgradesteps290FeeRoots()
 
 void AddUpgradeSteps272To294(UpgradeStepTable& steps)
 {
+    // The dormant-account follow-up's structure, brought four times as the versions went.
+    for (const qint32 version : {272, 276, 279, 280})
+        steps.Add(version, [version] {
+            CreateVoreliStructure();
+            RecordDbVersion(version);
+        });
+    // The company form read from the CSN annual form waits for the form's cell reader.
+    AddTransactedStep(steps, 273, upgradesteps273KindOfOffice);
     steps.AddSchemaStep(275);
     steps.AddSchemaStep(277);
     AddSchemaThenTransactedStep(steps, 278, upgradesteps278BankAccountTypes);
     AddSchemaPrefsStep(steps, 281, {}, UpgradeErrors::Reported);
+    AddTransactedStep(steps, 282, RecalcDernMvt);
     // The recovery of the CDC references of migrated client accounts belongs to the automatic
     // entries, not built yet: these two steps only record their versions meanwhile.
     for (const qint32 version : {283, 284})
@@ -126,11 +144,7 @@ void AddUpgradeSteps272To294(UpgradeStepTable& steps)
     AddTransactedStep(steps, 290, upgradesteps290FeeRoots);
     steps.AddSchemaStep(291);
     steps.AddSchemaStep(292);
-    steps.Add(293, [] {
-        ApplySchemaStep(MainDb(), 293);
-        ExecIgnored(MainDb(), QStringLiteral("UPDATE CPT SET LOC_MANDATSEPA_ID=''"));
-        RecordDbVersion(293);
-    });
+    AddSchemaUpdatesStep(steps, 293, {u"UPDATE CPT SET LOC_MANDATSEPA_ID=''"_qs});
     steps.AddSchemaStep(294);
 }
 

@@ -4,13 +4,13 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/bank/iban.h"
+#include "core/records/generalaccount.h"
 #include "core/records/ifumonthtotals.h"
 #include "core/records/maindb.h"
 #include "core/text/intervtext.h"
 #include "core/users/currentuser.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
-#include "schema/accountmoves/generalaccountmove.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
@@ -55,7 +55,7 @@ void upgradesteps295Levies()
 {
     MainDb().Execute(QStringLiteral("UPDATE ECR SET TYPEECR='CLOAFF' WHERE LIBELLE LIKE '*AFFAIRE CL*'"));
     if (!upgradesteps295GeneralAccountExists(QStringLiteral("44260000")))
-        GetOrCreateCptGen(QStringLiteral("44260000"), upgradesteps295LevyTitle());
+        RenumCptGeneral(QStringLiteral("44260000"), upgradesteps295LevyTitle(), QString());
     WritePrefs({{379, u"44260000"_qs},
                 {380, u"PRELEV. FORF. OBLIG."_qs},
                 {381, u"24,00"_qs},
@@ -109,7 +109,7 @@ void upgradesteps301TreasuryDetails()
 {
     const QString number = PrefText(379);
     if (!number.isEmpty() && !upgradesteps295GeneralAccountExists(number))
-        GetOrCreateCptGen(number, upgradesteps295LevyTitle());
+        RenumCptGeneral(number, upgradesteps295LevyTitle(), QString());
     WritePrefs({{379, number}, {382, number}});
     const platform::Variant num =
         FirstValue(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND CLASSE=''"), QStringLiteral("NUM"), {number});
@@ -146,17 +146,6 @@ void upgradesteps311LevyMessage()
         WritePrefs({{393, u"2"_qs}});
 }
 
-// A step whose work is the schema data's structure, then statements run with errors ignored.
-void upgradesteps295SchemaThenIgnored(UpgradeStepTable& steps, qint32 version, QStringList statements)
-{
-    steps.Add(version, [version, statements = std::move(statements)] {
-        ApplySchemaStep(MainDb(), version);
-        for (const QString& sql : statements)
-            ExecIgnored(MainDb(), sql);
-        RecordDbVersion(version);
-    });
-}
-
 } // namespace
 
 void AddUpgradeSteps295To313(UpgradeStepTable& steps)
@@ -167,12 +156,11 @@ void AddUpgradeSteps295To313(UpgradeStepTable& steps)
         MainDb().Execute(QStringLiteral("UPDATE INTERV SET IFU_ERRTXT='*' WHERE IFU_BENEF=1"));
     });
     steps.AddSchemaStep(298);
-    upgradesteps295SchemaThenIgnored(steps, 299, {u"UPDATE CPT SET LOC_SEPA_SEQTP='FRST'"_qs});
+    AddSchemaUpdatesStep(steps, 299, {u"UPDATE CPT SET LOC_SEPA_SEQTP='FRST'"_qs});
     AddSchemaThenTransactedStep(steps, 300, upgradesteps300MonthRows);
     AddTransactedStep(steps, 301, upgradesteps301TreasuryDetails);
-    upgradesteps295SchemaThenIgnored(steps, 302,
-                                     {u"UPDATE USERLIST SET COMPTA6=1 WHERE PROFIL=1"_qs,
-                                      u"UPDATE USERLIST SET COMPTA7=1 WHERE PROFIL=1"_qs});
+    AddSchemaUpdatesStep(steps, 302,
+                         {u"UPDATE USERLIST SET COMPTA6=1 WHERE PROFIL=1"_qs, u"UPDATE USERLIST SET COMPTA7=1 WHERE PROFIL=1"_qs});
     AddPrefsStep(steps, 303,
                  {{392, u"DE/AW/AT/BE/BQ/BG/CY/HR/CW/BK/ES/EE/FI/GR/HU/GG/JE/IM/VG/IE/IT/LV/LT/LU/MT/MS/NL/PL/PT/CZ/RO/GB/"
                         "SX/SE/SK/SI"_qs}});
@@ -190,7 +178,7 @@ void AddUpgradeSteps295To313(UpgradeStepTable& steps)
         upgradesteps311LevyMessage();
         RecordDbVersion(311);
     });
-    upgradesteps295SchemaThenIgnored(steps, 312, {u"UPDATE IFU_VRT SET VRTCHQ=0"_qs});
+    AddSchemaUpdatesStep(steps, 312, {u"UPDATE IFU_VRT SET VRTCHQ=0"_qs});
     AddPrefsStep(steps, 313,
                  {{394, upgradesteps295TreasuryIban()},
                   {395, upgradesteps295TreasuryBic()},

@@ -1,5 +1,5 @@
 // An accounting-year database made from the schema data at version 1 (year 2000, recorded at
-// version 1; a derived fixture may start later), installed as the open database, with the steps 2 to 131 as the program holds them
+// version 1), installed as the open database, with the steps 2 to 131 as the program holds them
 // and helpers to run the chain up to a version and to read the structure back as text.
 #pragma once
 
@@ -104,9 +104,8 @@ inline QString EarlyChainDifference(const QStringList& expected, const QStringLi
     return QStringLiteral("missing:\n") + missing.join(u'\n') + QStringLiteral("\nextra:\n") + extra.join(u'\n');
 }
 
-// The structure of db against the schema data at version, as the difference EarlyChainDifference
-// prints; an index only the repair of one office makes is left out, a name the chain also makes
-// is compared.
+// What differs between the structure of db and the schema data at version, for a failure
+// message; the indexes only the repair of one office makes are left out of the comparison.
 inline QString EarlyChainSchemaDifference(const platform::db::Database& db, qint32 version)
 {
     QStringList expected;
@@ -118,6 +117,7 @@ inline QString EarlyChainSchemaDifference(const platform::db::Database& db, qint
         const kvb::SchemaTable made = kvb::DumpTable(db, table.name);
         QList<kvb::SchemaIndex> indexes;
         for (const kvb::SchemaIndex& index : made.indexes) {
+            // An index only the repair of one office makes; a name the chain also makes is compared.
             const bool office = std::all_of(table.indexes.begin(), table.indexes.end(), [&](const kvb::SchemaIndex& i) {
                 return i.office || i.name.compare(index.name, Qt::CaseInsensitive) != 0;
             }) && std::any_of(table.indexes.begin(), table.indexes.end(), [&](const kvb::SchemaIndex& i) {
@@ -132,6 +132,41 @@ inline QString EarlyChainSchemaDifference(const platform::db::Database& db, qint
     return EarlyChainDifference(expected, actual);
 }
 
+// The steps first to last of production, each run, then (unless in reported, whose passages let
+// their first failure end them, or when it did not record its version) set back one version and
+// run again: a second run must record the version again and leave the structure as it was.
+// What went wrong is added to faults; rerun counts the second runs.
+inline kvb::UpgradeStepTable EarlyChainRerunSteps(const kvb::UpgradeStepTable& production, qint32 first, qint32 last,
+                                                  const QSet<qint32>& reported, QStringList& faults, qint32& rerun)
+{
+    kvb::UpgradeStepTable steps;
+    for (const qint32 version : kvb::UpgradeChainVersions()) {
+        if (version < first || version > last)
+            continue;
+        const kvb::UpgradeStepTable::Routine step = *production.Find(version);
+        steps.Add(version, [&faults, &rerun, &reported, version, step] {
+            step();
+            if (reported.contains(version) || kvb::ReadDbVersion() != version)
+                return;
+            ++rerun;
+            const QStringList before = EarlyChainStructure(kvb::MainDb());
+            kvb::RecordDbVersion(version - 1);
+            try {
+                step();
+            } catch (const std::exception& error) {
+                faults.append(QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
+                return;
+            }
+            if (kvb::ReadDbVersion() != version)
+                faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
+            const QString difference = EarlyChainDifference(before, EarlyChainStructure(kvb::MainDb()));
+            if (!difference.isEmpty())
+                faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
+        });
+    }
+    return steps;
+}
+
 class EarlyChainTest : public ProgramTreeTest {
 protected:
     void SetUp() override
@@ -141,20 +176,14 @@ protected:
         QDir().mkpath(QFileInfo(dbPath).path());
         platform::db::Database db = platform::db::Database::Create(dbPath);
         for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
-            if (table.database.isEmpty() && kvb::PresentAt(table, StartVersion()))
-                kvb::EnsureSchemaTable(db, table, StartVersion());
+            if (table.database.isEmpty() && kvb::PresentAt(table, 1))
+                kvb::EnsureSchemaTable(db, table, 1);
         }
-        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, ?)", {StartDate()});
-        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, ?)", {QString::number(StartVersion())});
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, '01/01/2000')");
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, '1')");
         kvb::InstallMainDb(db);
         kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
     }
-
-    // The version the database is made at and recorded at, and its accounting date.
-    virtual qint32 StartVersion() const { return 1; }
-    virtual QString StartDate() const { return QStringLiteral("01/01/2000"); }
-    // The steps the chain holds for the fixture's block.
-    virtual kvb::UpgradeStepTable ChainSteps() const { return EarlyChainSteps(); }
 
     void TearDown() override
     {
@@ -177,9 +206,9 @@ protected:
     }
 
     // The production steps up to last (the chain then stops at the next one).
-    kvb::UpgradeStepTable StepsUpTo(qint32 last) const
+    static kvb::UpgradeStepTable StepsUpTo(qint32 last)
     {
-        const kvb::UpgradeStepTable all = ChainSteps();
+        const kvb::UpgradeStepTable all = EarlyChainSteps();
         kvb::UpgradeStepTable steps;
         for (const qint32 version : kvb::UpgradeChainVersions()) {
             if (version <= last && all.Find(version))
@@ -196,44 +225,6 @@ protected:
         kvb::InstallMainDb(platform::db::Database::Open(dbPath));
     }
     void RunTo131() { RunTo(131); }
-
-    // The chain from the recorded version up to last, each step of production that records its
-    // version run a second time on what it made (but the reported ones, whose passages must fail
-    // again): it must record its version again and leave the structure as it was. Answers the
-    // faults; rerun counts the steps run twice.
-    QStringList RunEachStepTwice(const kvb::UpgradeStepTable& production, qint32 last, const QSet<qint32>& reported,
-                                 qint32& rerun)
-    {
-        kvb::UpgradeStepTable steps;
-        QStringList faults;
-        for (const qint32 version : kvb::UpgradeChainVersions()) {
-            if (version <= StartVersion() || version > last)
-                continue;
-            const kvb::UpgradeStepTable::Routine step = *production.Find(version);
-            steps.Add(version, [&, version, step] {
-                step();
-                if (reported.contains(version) || kvb::ReadDbVersion() != version)
-                    return;
-                ++rerun;
-                const QStringList before = EarlyChainStructure(kvb::MainDb());
-                kvb::RecordDbVersion(version - 1);
-                try {
-                    step();
-                } catch (const std::exception& error) {
-                    faults.append(
-                        QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
-                    return;
-                }
-                if (kvb::ReadDbVersion() != version)
-                    faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
-                const QString difference = EarlyChainDifference(before, EarlyChainStructure(kvb::MainDb()));
-                if (!difference.isEmpty())
-                    faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
-            });
-        }
-        EXPECT_EQ(RunChain(steps, last), kvb::UpgradeOutcome::StepMissing);
-        return faults;
-    }
 
     static qint32 NextVersion(qint32 version)
     {

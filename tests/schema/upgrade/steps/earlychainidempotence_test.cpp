@@ -19,9 +19,11 @@ const QSet<qint32>& earlychainidempotenceReportedSteps()
 
 TEST_F(EarlyChainTest, EachErrorsIgnoredStepRunAgainLeavesTheStructureUnchanged)
 {
+    QStringList faults;
     qint32 rerun = 0;
-    const QStringList faults =
-        RunEachStepTwice(kvbtest::EarlyChainSteps(), 131, earlychainidempotenceReportedSteps(), rerun);
+    const kvb::UpgradeStepTable steps = kvbtest::EarlyChainRerunSteps(
+        kvbtest::EarlyChainSteps(), 2, 131, earlychainidempotenceReportedSteps(), faults, rerun);
+    EXPECT_EQ(RunChain(steps), kvb::UpgradeOutcome::StepMissing);
     EXPECT_EQ(StoredVersion(), QStringLiteral("131"));
     EXPECT_EQ(rerun, 130 - qint32(earlychainidempotenceReportedSteps().size()));
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));

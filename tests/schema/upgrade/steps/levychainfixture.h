@@ -1,11 +1,11 @@
-// An accounting-year database made from the schema data at version 251 (accounting date in
-// 2013, recorded at 251), installed as the open database, with the steps 252 to 313 as the
-// program holds them: the block of the interest levies.
+// The block of steps 252 to 313 (the interest levies) run on a database made from the schema
+// data at 251, accounting date in 2013.
 #pragma once
 
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
+#include "tests/schema/upgrade/steps/stepdbfixture.h"
 
 namespace kvbtest {
 
@@ -21,9 +21,47 @@ inline kvb::UpgradeStepTable LevyChainSteps()
 
 class LevyChainTest : public EarlyChainTest {
 protected:
-    qint32 StartVersion() const override { return 251; }
-    QString StartDate() const override { return QStringLiteral("15/06/2013"); }
-    kvb::UpgradeStepTable ChainSteps() const override { return LevyChainSteps(); }
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        dbPath = path(QStringLiteral("data/KVB.MDB"));
+        kvb::InstallMainDb(MakeStepDb(dbPath, 251, QStringLiteral("15/06/2013")));
+        kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
+        kvb::InstallOpenArchDb([this] { return OpenArchive(); });
+    }
+
+    void TearDown() override
+    {
+        kvb::InstallOpenArchDb({});
+        EarlyChainTest::TearDown();
+    }
+
+    // The account archive of the tree ("data/ANT/ARCH_KVB.MDB"), made with its entry lines at the
+    // first opening.
+    platform::db::Database OpenArchive()
+    {
+        const QString file = path(QStringLiteral("data/ANT/ARCH_KVB.MDB"));
+        if (QFile::exists(file))
+            return platform::db::Database::Open(file);
+        QDir().mkpath(QFileInfo(file).path());
+        platform::db::Database made = platform::db::Database::Create(file);
+        made.Execute("CREATE TABLE ECR (NUM COUNTER, NOECR LONG, MT DOUBLE)");
+        return made;
+    }
+
+    // The block from the recorded version up to last (the chain then stops at the next one); the
+    // database then open again.
+    void RunBlock(qint32 last = 313)
+    {
+        const kvb::UpgradeStepTable all = LevyChainSteps();
+        kvb::UpgradeStepTable steps;
+        for (const qint32 version : kvb::UpgradeChainVersions()) {
+            if (version <= last && all.Find(version))
+                steps.Add(version, *all.Find(version));
+        }
+        EXPECT_EQ(RunChain(steps, last), kvb::UpgradeOutcome::StepMissing);
+        kvb::InstallMainDb(platform::db::Database::Open(dbPath));
+    }
 
     // One step of the block, run as the chain runs it, on the open database.
     static void RunStep(qint32 version)

@@ -2,6 +2,8 @@
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 
 #include "core/records/prefs.h"
+#include "platform/db/field.h"
+#include "platform/db/tabledef.h"
 
 #include <QFile>
 
@@ -54,6 +56,21 @@ TEST_F(LevySteps252Test, EveryClosingOfADayTakesTheDayTypeOfItsLastClosing)
     RunStep(262);
     EXPECT_EQ(Rows("CLOJ", "TYPEJOURNEE2=1"), 3);
     EXPECT_EQ(Rows("CLOJ", "TYPEJOURNEE2=0 AND NOECR=40"), 1);
+}
+
+TEST_F(LevySteps252Test, TheArchiveGetsTheEntryReferenceAndTheEdiLimitIsCappedAt90)
+{
+    for (const auto& [limit, capped] : {std::pair{"150", "90"}, std::pair{"90", "90"}, std::pair{"45,5", "45,5"}}) {
+        kvb::WritePref(kvb::Pref(258), QString::fromLatin1(limit));
+        RunStep(261);
+        EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=258"), QString::fromLatin1(capped)) << limit;
+    }
+    RunStep(257);
+    RunStep(262);
+    platform::db::Database archive = OpenArchive();
+    archive.Execute("INSERT INTO ECR (NOECR, REFSAISIE) VALUES (1, '')");
+    EXPECT_EQ(archive.TableDefs()[QStringLiteral("ECR")].Fields()[QStringLiteral("REFSAISIE")].Size(), 3);
+    archive.Close();
 }
 
 struct Label263Case {

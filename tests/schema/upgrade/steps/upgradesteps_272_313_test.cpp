@@ -37,6 +37,16 @@ INSTANTIATE_TEST_SUITE_P(Step278, Address278Cases,
                                            Address278Case{"RUE DES CAVES", "RUE DES CAVES", ""},
                                            Address278Case{"", "", ""}));
 
+TEST_F(LevyChainTest, AChamberSaysSoInItsNameInCapitals)
+{
+    for (const auto& [office, chamber] : {std::pair{"CHAMBRE DES NOTAIRES", "1"}, std::pair{"Chambre des notaires", "0"},
+                                          std::pair{"ETUDE DUPONT", "0"}}) {
+        kvb::WritePref(kvb::Pref(1), QString::fromLatin1(office));
+        RunStep(273);
+        EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=365"), QString::fromLatin1(chamber)) << office;
+    }
+}
+
 TEST_F(LevyChainTest, TheVatOf2014IsWrittenOnceAndTheDeclarationIsSentElectronically)
 {
     platform::db::Database db = kvb::MainDb();
