@@ -2,6 +2,7 @@
 // the bank account, annual-declaration parameters, VAT at 20 %, SEPA fields.
 #include "schema/upgrade/upgradesteps.h"
 
+#include "core/records/ficcsntext.h"
 #include "core/records/maindb.h"
 #include "core/ini/inikeys.h"
 #include "core/records/records.h"
@@ -58,6 +59,11 @@ void upgradesteps273KindOfOffice()
 {
     WritePrefs({{365, PrefText(1).contains(QLatin1String("CHAMBRE")) ? u"1"_qs : u"0"_qs}});
     LoadGlobalSettings();
+    // The company form answered on the CSN form; an office that answered neither keeps its value.
+    if (platform::Val(GetFicCsnText(QStringLiteral("L22"))) == 1)
+        WritePrefs({{366, u"SELARL"_qs}});
+    if (platform::Val(GetFicCsnText(QStringLiteral("L23"))) == 1)
+        WritePrefs({{366, u"SELCA"_qs}});
 }
 
 // The VAT rate of 20 % from 1 January 2014: the row of that date is written, or added.

@@ -47,6 +47,21 @@ TEST_F(LevyChainTest, AChamberSaysSoInItsNameInCapitals)
     }
 }
 
+TEST_F(LevyChainTest, TheCompanyFormComesFromTheCsnFormAndTheSecondAnswerWins)
+{
+    kvb::WritePref(kvb::Pref(366), QStringLiteral("SCP"));
+    kvb::MainDb().Execute("INSERT INTO FICCSN (LCODE, TEXTE) VALUES ('L22', '0')");
+    kvb::MainDb().Execute("INSERT INTO FICCSN (LCODE, TEXTE) VALUES ('L23', '')");
+    RunStep(273);
+    EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=366"), "SCP");
+    kvb::MainDb().Execute("UPDATE FICCSN SET TEXTE='1' WHERE LCODE='L22'");
+    RunStep(273);
+    EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=366"), "SELARL");
+    kvb::MainDb().Execute("UPDATE FICCSN SET TEXTE='1' WHERE LCODE='L23'");
+    RunStep(273);
+    EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=366"), "SELCA");
+}
+
 TEST_F(LevyChainTest, TheVatOf2014IsWrittenOnceAndTheDeclarationIsSentElectronically)
 {
     platform::db::Database db = kvb::MainDb();
