@@ -22,14 +22,29 @@ UpgradeProgress::~UpgradeProgress()
 
 void UpgradeProgress::Show(qint64 done, qint64 total)
 {
+    SetText(UpgradeProgressText(done, total));
+}
+
+void UpgradeProgress::SetText(const QString& text)
+{
     if (ProgressWindow* window = InstalledProgressWindow())
-        window->SetText(UpgradeProgressText(done, total));
+        window->SetText(text);
+}
+
+void UpgradeProgress::ShowShare(const QString& label, qint64 done, qint64 total)
+{
+    SetText(label + UpgradeShareText(done, total));
 }
 
 QString UpgradeProgressText(qint64 done, qint64 total)
 {
+    return QStringLiteral("Mise à jour en cours - ") + UpgradeShareText(done, total);
+}
+
+QString UpgradeShareText(qint64 done, qint64 total)
+{
     const double share = total > 0 ? double(done) / double(total) : 0.0;
-    return QStringLiteral("Mise à jour en cours - ") + platform::Format(share, QStringLiteral("### %"));
+    return platform::Format(share, QStringLiteral("### %"));
 }
 
 } // namespace kvb

@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
@@ -19,6 +20,8 @@
 #include "tests/support/dialogscript.h"
 
 #include <QFile>
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kvbtest {
@@ -102,8 +105,94 @@ inline QString EarlyChainDifference(const QStringList& expected, const QStringLi
     return QStringLiteral("missing:\n") + missing.join(u'\n') + QStringLiteral("\nextra:\n") + extra.join(u'\n');
 }
 
+// The structure of the database at path against the schema data at version: what differs, ""
+// when nothing does. Indexes only an office repair makes are left out.
+inline QString EarlyChainGoldenDifference(const QString& path, qint32 version)
+{
+    platform::db::Database db = platform::db::Database::Open(path);
+    QStringList expected;
+    QStringList actual;
+    for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
+        if (!table.database.isEmpty())
+            continue;
+        expected += EarlyChainLines(table.name, kvb::FieldsAt(table, version), kvb::IndexesAt(table, version));
+        const kvb::SchemaTable made = kvb::DumpTable(db, table.name);
+        QList<kvb::SchemaIndex> indexes;
+        for (const kvb::SchemaIndex& index : made.indexes) {
+            // An index only the repair of one office makes; a name the chain also makes is compared.
+            const bool office = std::all_of(table.indexes.begin(), table.indexes.end(), [&](const kvb::SchemaIndex& i) {
+                return i.office || i.name.compare(index.name, Qt::CaseInsensitive) != 0;
+            }) && std::any_of(table.indexes.begin(), table.indexes.end(), [&](const kvb::SchemaIndex& i) {
+                return i.name.compare(index.name, Qt::CaseInsensitive) == 0;
+            });
+            if (!office)
+                indexes.append(index);
+        }
+        if (!made.name.isEmpty())
+            actual += EarlyChainLines(table.name, made.fields, indexes);
+    }
+    db.Close();
+    return EarlyChainDifference(expected, actual);
+}
+
+// What a rerun of the errors-ignored steps found.
+struct EarlyChainRerun {
+    QStringList faults;
+    qint32 rerun = 0;
+};
+
+// The step of version wrapped so that, once it has recorded `recorded`, it runs again from the
+// version before on the database that has its changes: it must record again and leave the
+// structure as it is. Steps listed in reported are not run again.
+inline kvb::UpgradeStepTable::Routine EarlyChainRerunStep(qint32 version, qint32 recorded, kvb::UpgradeStepTable::Routine step,
+                                                          const QSet<qint32>& reported, EarlyChainRerun& result)
+{
+    return [&result, &reported, version, recorded, step] {
+        step();
+        if (reported.contains(version) || kvb::ReadDbVersion() != recorded)
+            return;
+        ++result.rerun;
+        const QStringList before = EarlyChainStructure(kvb::MainDb());
+        kvb::RecordDbVersion(version - 1);
+        try {
+            step();
+        } catch (const std::exception& error) {
+            result.faults.append(
+                QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
+            return;
+        }
+        if (kvb::ReadDbVersion() != recorded)
+            result.faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
+        const QString difference = EarlyChainDifference(before, EarlyChainStructure(kvb::MainDb()));
+        if (!difference.isEmpty())
+            result.faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
+    };
+}
+
+// The rows of a query, each as its values joined by "|" (Null as "").
+inline QStringList EarlyChainRows(platform::db::Database db, const QString& sql,
+                                  const QList<platform::Variant>& parameters = {})
+{
+    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs.Fields().Count(); ++i) {
+            const platform::Variant value = rs.Fields()[i].Value();
+            values.append(value.isNull() ? QString() : platform::CStr(value));
+        }
+        rows.append(values.join(u'|'));
+    }
+    rs.Close();
+    return rows;
+}
+
 class EarlyChainTest : public ProgramTreeTest {
 protected:
+    // The version the database is made at (and recorded at), with the accounting date.
+    virtual qint32 FirstVersion() const { return 1; }
+    virtual QString AccountingDate() const { return QStringLiteral("01/01/2000"); }
+
     void SetUp() override
     {
         ProgramTreeTest::SetUp();
@@ -111,11 +200,11 @@ protected:
         QDir().mkpath(QFileInfo(dbPath).path());
         platform::db::Database db = platform::db::Database::Create(dbPath);
         for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
-            if (table.database.isEmpty() && kvb::PresentAt(table, 1))
-                kvb::EnsureSchemaTable(db, table, 1);
+            if (table.database.isEmpty() && kvb::PresentAt(table, FirstVersion()))
+                kvb::EnsureSchemaTable(db, table, FirstVersion());
         }
-        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, '01/01/2000')");
-        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, '1')");
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, ?)", {AccountingDate()});
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, ?)", {QString::number(FirstVersion())});
         kvb::InstallMainDb(db);
         kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
     }

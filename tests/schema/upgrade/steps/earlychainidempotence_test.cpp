@@ -3,7 +3,6 @@
 // structure as it is and record its version again.
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
-#include <QSet>
 
 namespace {
 
@@ -21,36 +20,17 @@ TEST_F(EarlyChainTest, EachErrorsIgnoredStepRunAgainLeavesTheStructureUnchanged)
 {
     const kvb::UpgradeStepTable production = kvbtest::EarlyChainSteps();
     kvb::UpgradeStepTable steps;
-    QStringList faults;
-    qint32 rerun = 0;
+    kvbtest::EarlyChainRerun result;
     for (const qint32 version : kvb::UpgradeChainVersions()) {
         if (version > 131)
             break;
-        const kvb::UpgradeStepTable::Routine step = *production.Find(version);
-        steps.Add(version, [&, version, step] {
-            step();
-            if (earlychainidempotenceReportedSteps().contains(version) || kvb::ReadDbVersion() != version)
-                return;
-            ++rerun;
-            const QStringList before = kvbtest::EarlyChainStructure(kvb::MainDb());
-            kvb::RecordDbVersion(version - 1);
-            try {
-                step();
-            } catch (const std::exception& error) {
-                faults.append(QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
-                return;
-            }
-            if (kvb::ReadDbVersion() != version)
-                faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
-            const QString difference = kvbtest::EarlyChainDifference(before, kvbtest::EarlyChainStructure(kvb::MainDb()));
-            if (!difference.isEmpty())
-                faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
-        });
+        steps.Add(version, kvbtest::EarlyChainRerunStep(version, version, *production.Find(version),
+                                                        earlychainidempotenceReportedSteps(), result));
     }
     EXPECT_EQ(RunChain(steps), kvb::UpgradeOutcome::StepMissing);
     EXPECT_EQ(StoredVersion(), QStringLiteral("131"));
-    EXPECT_EQ(rerun, 130 - qint32(earlychainidempotenceReportedSteps().size()));
-    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+    EXPECT_EQ(result.rerun, 130 - qint32(earlychainidempotenceReportedSteps().size()));
+    EXPECT_TRUE(result.faults.isEmpty()) << qPrintable(result.faults.join(u'\n'));
 }
 
 } // namespace
