@@ -85,6 +85,14 @@ void plancomptes2006PreviousDashboard(UpgradeProgress& progress)
         platform::Raise(75, QStringLiteral("Impossible de renommer ") + work);
 }
 
+QString plancomptes2006Caption(PlanComptes2006Mode mode)
+{
+    QString caption = QStringLiteral("Mise à jour ") + Settings().ProgramTitle;
+    if (mode == PlanComptes2006Mode::PreviousDashboard)
+        caption += QStringLiteral(" - Tableau de bord antérieur");
+    return caption;
+}
+
 } // namespace
 
 bool AccountingYearFrom2006()
@@ -99,14 +107,22 @@ QString PreviousDashboardDbPath()
 
 void ConvertPlanComptes2006(PlanComptes2006Mode mode)
 {
-    QString caption = QStringLiteral("Mise à jour ") + Settings().ProgramTitle;
-    if (mode == PlanComptes2006Mode::PreviousDashboard)
-        caption += QStringLiteral(" - Tableau de bord antérieur");
+    if (mode == PlanComptes2006Mode::OpenDatabase)
+        ConvertOpenDbChart2006();
+    MakePreviousDashboard2006(mode);
+}
+
+void ConvertOpenDbChart2006()
+{
+    UpgradeProgress progress(plancomptes2006Caption(PlanComptes2006Mode::OpenDatabase));
+    plancomptes2006OpenDatabase(progress);
+}
+
+void MakePreviousDashboard2006(PlanComptes2006Mode mode)
+{
     if (mode == PlanComptes2006Mode::PreviousDashboard && ExistsFile(PreviousDashboardDbPath()))
         return;
-    UpgradeProgress progress(caption);
-    if (mode == PlanComptes2006Mode::OpenDatabase)
-        plancomptes2006OpenDatabase(progress);
+    UpgradeProgress progress(plancomptes2006Caption(mode));
     plancomptes2006PreviousDashboard(progress);
 }
 

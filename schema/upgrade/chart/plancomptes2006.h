@@ -14,7 +14,17 @@ enum class PlanComptes2006Mode {
     PreviousDashboard = 2,
 };
 
+// The conversion of mode: in mode 1 ConvertOpenDbChart2006, then in both modes
+// MakePreviousDashboard2006.
 void ConvertPlanComptes2006(PlanComptes2006Mode mode);
+
+// Mode 1's conversion of the open database, under its own progress window.
+void ConvertOpenDbChart2006();
+
+// The converted copy of the previous year's dashboard database; in mode 2 nothing when it exists.
+// The copy is another database: run outside a workspace transaction, so that its conversion is
+// saved when it is closed (an upgrade step makes it once its own transaction is committed).
+void MakePreviousDashboard2006(PlanComptes2006Mode mode);
 
 // The accounting year (the last four characters of parameter 2) is 2006 or later: the chart is
 // the eight-character one.

@@ -58,10 +58,14 @@ void AddUpgradeStep176(UpgradeStepTable& steps)
                         {42, u"471/41/4/58/5/706/5/709/541/5#542#58/41/5#53#54///////"_qs},
                         {302, u"0"_qs}});
             if (AccountingYearFrom2006()) {
-                ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+                ConvertOpenDbChart2006();
                 WritePrefs({{303, PrefText(2)}});
             }
         });
+        if (AccountingYearFrom2006()) {
+            RunIgnored(QStringLiteral("Tableau de bord antérieur"),
+                       [] { MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase); });
+        }
     });
 }
 

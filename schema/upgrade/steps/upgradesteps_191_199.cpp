@@ -175,8 +175,6 @@ void upgradesteps195()
         WidenFields(MainDb(), QStringLiteral("ECR"), QStringLiteral("LIBELLE@120"));
     }
     ExecIgnored(MainDb(), QStringLiteral("ALTER TABLE CPT ADD COLUMN CLOSAISIE SHORT"));
-    if (EntryAllowed() && AccountingYearFrom2006())
-        ConvertPlanComptes2006(PlanComptes2006Mode::PreviousDashboard);
     if (EntryAllowed())
         upgradesteps195Duplicates();
 }
@@ -193,7 +191,13 @@ void AddUpgradeSteps191To199(UpgradeStepTable& steps)
             WritePrefs({{58, QStringLiteral("01/01/") + PrefText(2).right(4)}});
         WritePrefs({{311, AccountingYearIs(u"2006"_qs) ? u"31/12/2005"_qs : QString()}});
     });
-    AddTransactedStep(steps, 195, upgradesteps195);
+    steps.Add(195, [] {
+        RunStepInTransaction(195, upgradesteps195);
+        // The previous dashboard copy is another database, made once the step is committed.
+        if (EntryAllowed() && AccountingYearFrom2006())
+            RunIgnored(QStringLiteral("Tableau de bord antérieur"),
+                       [] { MakePreviousDashboard2006(PlanComptes2006Mode::PreviousDashboard); });
+    });
     // The step of place 196 records 197.
     steps.Add(196, [] {
         RunStepInTransaction(197, [] {

@@ -92,4 +92,20 @@ TEST_F(Step176FaultTest, ARunCutInTheChartConversionLeavesVersion175AndTheNextOp
     after.Close();
 }
 
+// The dashboard copy is another database: it is made once the step's own work is committed, and
+// keeps its conversion.
+TEST_F(Step176FaultTest, TheStepMakesTheConvertedDashboardCopyOfTheLastClosedYear)
+{
+    kvb::CloseMainDb();
+    QDir().mkpath(path(u"data/ANT"_qs));
+    ASSERT_TRUE(QFile::copy(dbPath, path(u"data/ANT/KVB30-12-2005.MDB"_qs)));
+    kvb::InstallMainDb(platform::db::Database::Open(dbPath));
+    EXPECT_EQ(RunChain(kvbtest::LateChainStepsUpTo(176), 176), kvb::UpgradeOutcome::StepMissing);
+    EXPECT_EQ(StoredVersion(), u"176"_qs);
+    const QString tdb = path(u"data/ANT/TDB-KVB.MDB"_qs);
+    ASSERT_TRUE(QFile::exists(tdb));
+    EXPECT_EQ(step176faultAccounts(tdb),
+              (QStringList{u"51200000/"_qs, u"44566000/"_qs, u"51223000/"_qs, u"40111001/"_qs, u"40111002/"_qs}));
+}
+
 } // namespace
