@@ -1,7 +1,6 @@
 #include "accounts/saving/generalnumbers.h"
 
 #include "core/records/maindb.h"
-#include "core/records/auditrow.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/knownfolders.h"
@@ -22,11 +21,6 @@ constexpr qint64 generalnumbersHighest = 99999998;
 constexpr int generalnumbersRentBankJournal = 84;
 constexpr int generalnumbersFarmJournal = 110;
 
-QString generalnumbersDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, generalnumbersLength, 10, QLatin1Char('0'));
-}
-
 // A typed prefix becomes the first free number of its series; eight digits stay as they are.
 QString generalnumbersComplete(const QString& typed)
 {
@@ -44,15 +38,6 @@ QString generalnumbersComplete(const QString& typed)
 }
 
 } // namespace
-
-bool GeneralNumberTaken(const QString& number)
-{
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='' AND NCPT=?"), 0, {number});
-    const bool taken = !rs.Eof();
-    rs.Close();
-    return taken;
-}
 
 bool ValidGeneralNumber(QString& number, int typeIndex, QString& message)
 {
@@ -106,30 +91,6 @@ bool IsCptInAnxPcn(const QString& number)
             return true;
     }
     return false;
-}
-
-void RenumCptGeneral(const QString& number, const QString& title, const QString& journal)
-{
-    if (GeneralNumberTaken(number)) {
-        qint64 free = qint64(platform::Val(number)) + 1;
-        while (GeneralNumberTaken(generalnumbersDigits(free)))
-            ++free;
-        MainDb().Execute(QStringLiteral("UPDATE CPT SET NCPT=? WHERE NCPT=? AND CLASSE=''"),
-                         {generalnumbersDigits(free), number});
-    }
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=0"), platform::db::dbOpenDynaset);
-    AddNewRec(rs);
-    SetField(rs, QStringLiteral("NCPT"), number);
-    SetField(rs, QStringLiteral("LIB"), title);
-    SetField(rs, QStringLiteral("CLASSE"), QString());
-    SetField(rs, QStringLiteral("TYPE"), journal.isEmpty() ? 0 : 2);
-    if (!journal.isEmpty())
-        SetField(rs, QStringLiteral("JL"), journal);
-    SetField(rs, QStringLiteral("DATECREA"), platform::CDate(ReadPref(Pref::DateComptable)));
-    UpdateRec(rs, false);
-    rs.Close();
-    AddModifParamRow(QStringLiteral("COMPTE"), QString(), number + u' ' + title, auditkind::Creation);
 }
 
 QString GetJlReservesList()

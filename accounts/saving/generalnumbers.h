@@ -1,8 +1,9 @@
 // The numbers of the general accounts: eight digits, completed from a typed prefix to the first
 // free number, checked against the chart of the notarial IT body ("ANX\PCN.ANX"); the collective
-// rule; the creation of a general account or a journal at a fixed number; the journals an account
-// may not lose.
+// rule; the journals an account may not lose (the creation at a fixed number is the core's).
 #pragma once
+
+#include "core/records/generalaccount.h"
 
 #include <QString>
 
@@ -20,14 +21,7 @@ bool ValidCollectifCpt(const QString& number, int typeIndex, QString& message);
 // IsCptInAnxPcn: the number begins with one of the chart's prefixes; True without the file.
 bool IsCptInAnxPcn(const QString& number);
 
-// RenumCptGeneral: creates the general account (TYPE 0) or, with a journal code, the journal
-// (TYPE 2) at number, moving an account already there to the next free number, and audits it.
-void RenumCptGeneral(const QString& number, const QString& title, const QString& journal);
-
 // GetJlReservesList: "/"-framed codes of the journals the parameters require ("/00/41/03/").
 QString GetJlReservesList();
-
-// A general account has this eight-digit number.
-bool GeneralNumberTaken(const QString& number);
 
 } // namespace kvb

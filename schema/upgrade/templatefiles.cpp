@@ -34,7 +34,7 @@ void templatefilesRewrite(const QString& path, const TemplateLineRewrite& rewrit
 void templatefilesFolder(const QString& folder, const QString& pattern, const QString& label,
                          const TemplateLineRewrite& rewrite, UpgradeProgress& progress)
 {
-    progress.SetText(label);
+    progress.ShowText(label);
     for (const FolderEntry& entry : MatchingFolderEntries(platform::MapPath(folder), pattern)) {
         if (!entry.isFolder)
             templatefilesRewrite(folder + entry.name, rewrite);

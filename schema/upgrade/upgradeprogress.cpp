@@ -22,10 +22,10 @@ UpgradeProgress::~UpgradeProgress()
 
 void UpgradeProgress::Show(qint64 done, qint64 total)
 {
-    SetText(UpgradeProgressText(done, total));
+    ShowText(UpgradeProgressText(done, total));
 }
 
-void UpgradeProgress::SetText(const QString& text)
+void UpgradeProgress::ShowText(const QString& text)
 {
     if (ProgressWindow* window = InstalledProgressWindow())
         window->SetText(text);
@@ -33,18 +33,18 @@ void UpgradeProgress::SetText(const QString& text)
 
 void UpgradeProgress::ShowShare(const QString& label, qint64 done, qint64 total)
 {
-    SetText(label + UpgradeShareText(done, total));
+    ShowText(label + UpgradeProgressShare(done, total));
+}
+
+QString UpgradeProgressShare(qint64 done, qint64 total)
+{
+    const double share = total > 0 ? double(done) / double(total) : 0.0;
+    return platform::Format(share, QStringLiteral("### %"));
 }
 
 QString UpgradeProgressText(qint64 done, qint64 total)
 {
-    return QStringLiteral("Mise à jour en cours - ") + UpgradeShareText(done, total);
-}
-
-QString UpgradeShareText(qint64 done, qint64 total)
-{
-    const double share = total > 0 ? double(done) / double(total) : 0.0;
-    return platform::Format(share, QStringLiteral("### %"));
+    return QStringLiteral("Mise à jour en cours - ") + UpgradeProgressShare(done, total);
 }
 
 } // namespace kvb

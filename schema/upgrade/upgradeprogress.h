@@ -22,14 +22,14 @@ public:
     // Before the record done + 1 of total.
     void Show(qint64 done, qint64 total);
     // A text of the step's own.
-    void SetText(const QString& text);
+    void ShowText(const QString& text);
     // label + done / total formatted "### %".
     void ShowShare(const QString& label, qint64 done, qint64 total);
 };
 
+// done / total formatted "### %" (a nought share when total is 0).
+QString UpgradeProgressShare(qint64 done, qint64 total);
 // "Mise à jour en cours - " + done / total formatted "### %" (a nought share when total is 0).
 QString UpgradeProgressText(qint64 done, qint64 total);
-// done / total formatted "### %" (a nought share when total is 0).
-QString UpgradeShareText(qint64 done, qint64 total);
 
 } // namespace kvb

@@ -18,6 +18,12 @@ TextFilePrinter& upgradeservicesTextFilePrinter()
     return printer;
 }
 
+OpenArchDbRoutine& upgradeservicesOpenArchDb()
+{
+    static OpenArchDbRoutine routine;
+    return routine;
+}
+
 } // namespace
 
 void InstallLastNoEcr(LastNoEcrRoutine routine)
@@ -46,6 +52,20 @@ void UpgradePrintTextFile(const QString& path)
         throw platform::Error(5, QStringLiteral("Le fichier ") + path
                                      + QStringLiteral(" ne peut pas être imprimé : l'impression n'est pas installée."));
     printer(path);
+}
+
+void InstallOpenArchDb(OpenArchDbRoutine routine)
+{
+    upgradeservicesOpenArchDb() = std::move(routine);
+}
+
+platform::db::Database UpgradeOpenArchDb()
+{
+    const OpenArchDbRoutine& routine = upgradeservicesOpenArchDb();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("L'archive des exercices précédents ne peut pas être ouverte : "
+                                                "son ouverture n'est pas installée."));
+    return routine();
 }
 
 } // namespace kvb

@@ -24,4 +24,10 @@ using TextFilePrinter = std::function<void(const QString& path)>;
 void InstallTextFilePrinter(TextFilePrinter printer);
 void UpgradePrintTextFile(const QString& path);
 
+// The account archive of the open database opened (made or brought up to date when needed), or
+// Nothing after its message when it cannot be.
+using OpenArchDbRoutine = std::function<platform::db::Database()>;
+void InstallOpenArchDb(OpenArchDbRoutine routine);
+platform::db::Database UpgradeOpenArchDb();
+
 } // namespace kvb

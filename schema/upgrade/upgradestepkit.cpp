@@ -3,9 +3,12 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "platform/db/field.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
+#include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
 
@@ -65,7 +68,10 @@ bool OfficeRepairApplies(qint32 step, OfficeMatch match)
     for (const QString& name : upgradestepkitOfficeNames().value(step)) {
         if (name.isEmpty())
             continue;
-        if (match == OfficeMatch::Equals ? office == name : office.contains(name))
+        const bool applies = match == OfficeMatch::Equals       ? office == name
+                             : match == OfficeMatch::BeginsWith ? office.startsWith(name)
+                                                                : office.contains(name);
+        if (applies)
             return true;
     }
     return false;
@@ -83,11 +89,18 @@ QString OfficeRepairText(qint32 step, int index)
 
 void RunStepInTransaction(qint32 version, const std::function<void()>& work)
 {
+    RunInTransaction([&] {
+        work();
+        RecordDbVersion(version);
+    });
+}
+
+void RunInTransaction(const std::function<void()>& work)
+{
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
     try {
         work();
-        RecordDbVersion(version);
         workspace.CommitTrans();
     } catch (...) {
         workspace.Rollback();
@@ -132,6 +145,49 @@ void AddSchemaThenTransactedStep(UpgradeStepTable& steps, qint32 version, std::f
         ApplySchemaStep(MainDb(), version);
         RunStepInTransaction(version, work);
     });
+}
+
+void AddSchemaUpdatesStep(UpgradeStepTable& steps, qint32 version, const QStringList& updates,
+                          std::function<void()> work)
+{
+    steps.Add(version, [version, updates, work = std::move(work)] {
+        ApplySchemaStep(MainDb(), version);
+        for (const QString& sql : updates)
+            ExecIgnored(MainDb(), sql);
+        RunStepInTransaction(version, [&work] {
+            if (work)
+                work();
+        });
+    });
+}
+
+int AccountingYear()
+{
+    return PrefText(2).right(4).toInt();
+}
+
+void AddRowCopy(const QString& table, const platform::db::Recordset& source, bool withNum,
+                const std::function<void(platform::db::Recordset&)>& adjust)
+{
+    platform::db::Recordset target = MainDb().OpenRecordset(table, platform::db::dbOpenTable);
+    const platform::db::FieldCollection own = target.Fields();
+    const platform::db::FieldCollection theirs = source.Fields();
+    AddNewRec(target);
+    for (int f = 0; f < own.Count(); ++f) {
+        const QString name = own[f].Name();
+        if (!withNum && name.compare(u"NUM", Qt::CaseInsensitive) == 0)
+            continue;
+        for (int g = 0; g < theirs.Count(); ++g) {
+            if (theirs[g].Name().compare(name, Qt::CaseInsensitive) == 0) {
+                target.SetValue(name, source.Value(name));
+                break;
+            }
+        }
+    }
+    if (adjust)
+        adjust(target);
+    UpdateRec(target, true);
+    target.Close();
 }
 
 platform::Variant FirstValue(const QString& sql, const QString& field, const QList<platform::Variant>& parameters)

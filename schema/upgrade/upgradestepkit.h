@@ -26,14 +26,18 @@ QString PrefText(qint32 num);
 bool AccountingYearIs(const QString& year);
 
 // The office repairs of the early steps are keyed to office names held here, empty as shipped:
-// a repair runs only when parameter 1 equals (or contains) one of the names listed for its step.
-enum class OfficeMatch { Equals, Contains };
+// a repair runs only when parameter 1 equals (begins with, contains) one of the names listed for
+// its step.
+enum class OfficeMatch { Equals, BeginsWith, Contains };
 void SetOfficeRepairNames(qint32 step, const QStringList& names);
 bool OfficeRepairApplies(qint32 step, OfficeMatch match);
 // What a repair needs beyond the office's name (a label pattern, a name to write), held beside
 // the names, empty as shipped; "" for an index not given.
 void SetOfficeRepairTexts(qint32 step, const QStringList& texts);
 QString OfficeRepairText(qint32 step, int index);
+
+// Runs work in one transaction: a failure rolls it back and goes to the caller.
+void RunInTransaction(const std::function<void()>& work);
 
 // Runs work, then records version, in one transaction: a failure rolls everything back (nothing
 // half done stays, the version is not recorded) and goes on to the chain, which logs it.
@@ -50,6 +54,20 @@ void AddTransactedStep(UpgradeStepTable& steps, qint32 version, std::function<vo
 // The schema data's structure of the step with errors ignored, then its hand-written work in
 // its transaction.
 void AddSchemaThenTransactedStep(UpgradeStepTable& steps, qint32 version, std::function<void()> work);
+
+// The schema data's structure of the step and the updates that fill its new fields, each with
+// errors ignored; then work, if any, and the record of the version in one transaction.
+void AddSchemaUpdatesStep(UpgradeStepTable& steps, qint32 version, const QStringList& updates,
+                          std::function<void()> work = {});
+
+// The accounting year (last four characters of parameter 2) as a number; 0 when it is none.
+int AccountingYear();
+
+// A new row of table in the open database with every field of source of the same name; NUM too
+// unless withNum is false (the counter then gives one); adjust, when given, changes it before it
+// is saved with the hooks.
+void AddRowCopy(const QString& table, const platform::db::Recordset& source, bool withNum,
+                const std::function<void(platform::db::Recordset&)>& adjust = {});
 
 // One value of the first row of a query on the open database, with bound parameters; Empty when
 // the query gives no row.

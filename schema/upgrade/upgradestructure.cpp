@@ -21,26 +21,32 @@ namespace {
 using platform::db::Database;
 using platform::db::TableDef;
 
-bool upgradestructureBy(const std::optional<SchemaChange>& change, qint32 step)
+bool upgradestructureBy(const std::optional<SchemaChange>& change, const SchemaChange& by)
 {
-    return change && change->step == step;
+    return change && *change == by;
 }
 
-bool upgradestructureAnyBy(const QList<SchemaChange>& changes, qint32 step)
+bool upgradestructureAnyBy(const QList<SchemaChange>& changes, const SchemaChange& by)
 {
-    return std::any_of(changes.begin(), changes.end(),
-                       [step](const SchemaChange& change) { return change.step == step; });
+    return std::any_of(changes.begin(), changes.end(), [&by](const SchemaChange& change) { return change == by; });
 }
 
 // The data holds a field's type and size as they are at the end; they are the step's only when
 // its change is the last.
-bool upgradestructureLastBy(const QList<SchemaChange>& changes, qint32 step)
+bool upgradestructureLastBy(const QList<SchemaChange>& changes, const SchemaChange& by)
 {
     if (changes.isEmpty())
         return false;
     const auto earlier = [](const SchemaChange& a, const SchemaChange& b) { return a.Version() < b.Version(); };
     const auto last = std::max_element(changes.begin(), changes.end(), earlier);
-    return last->step == step;
+    return *last == by;
+}
+
+bool upgradestructureCreatedBy(const SchemaTable& table, const SchemaChange& by)
+{
+    if (by.step != 0)
+        return table.origin == SchemaOrigin::Step && table.step == by.step;
+    return table.origin == SchemaOrigin::Voreli && by.routine == QLatin1String("CreateVoreliStructure");
 }
 
 // The table as DAO's TableDefs(name) gives it: a missing one is error 3265.
@@ -200,31 +206,32 @@ void upgradestructureRemove(Database db, UpgradeErrors errors, const QString& st
     });
 }
 
-void upgradestructureApplyToTable(Database db, const SchemaTable& table, qint32 step, UpgradeErrors errors)
+void upgradestructureApplyToTable(Database db, const SchemaTable& table, const SchemaChange& by, UpgradeErrors errors)
 {
-    if (table.origin == SchemaOrigin::Step && table.step == step) {
+    const qint32 step = by.Version();
+    if (upgradestructureCreatedBy(table, by)) {
         upgradestructureCreateTable(db, table, step, errors);
         return;
     }
     if (!PresentAt(table, step))
         return;
     for (const SchemaField& field : table.fields) {
-        if (upgradestructureBy(field.step, step) || upgradestructureAnyBy(field.readded, step))
+        if (upgradestructureBy(field.step, by) || upgradestructureAnyBy(field.readded, by))
             upgradestructureAddField(db, table, field, step, errors);
     }
     for (const SchemaField& field : table.fields) {
-        if (upgradestructureLastBy(field.changed, step)) {
+        if (upgradestructureLastBy(field.changed, by)) {
             const QString statement =
                 QStringLiteral("Modification du champ ") + table.name + QLatin1Char('.') + field.name;
             upgradestructureRun(errors, statement, [&] { upgradestructureRebuild(db, table.name, field); });
         }
     }
     for (const SchemaIndex& index : table.indexes) {
-        if (!index.office && (upgradestructureBy(index.step, step) || upgradestructureAnyBy(index.readded, step)))
+        if (!index.office && (upgradestructureBy(index.step, by) || upgradestructureAnyBy(index.readded, by)))
             upgradestructureMakeIndex(db, table, index, errors);
     }
     for (const SchemaIndex& index : table.indexes) {
-        if (upgradestructureBy(index.dropped, step)) {
+        if (upgradestructureBy(index.dropped, by)) {
             upgradestructureRemove(
                 db, errors, QStringLiteral("Suppression de l'index ") + table.name + QLatin1Char('.') + index.name,
                 [&](const TableDef& t) { return upgradestructureHasIndex(t, index.name); },
@@ -232,7 +239,7 @@ void upgradestructureApplyToTable(Database db, const SchemaTable& table, qint32 
         }
     }
     for (const SchemaField& field : table.fields) {
-        if (upgradestructureBy(field.dropped, step)) {
+        if (upgradestructureBy(field.dropped, by)) {
             upgradestructureRemove(
                 db, errors, QStringLiteral("Suppression du champ ") + table.name + QLatin1Char('.') + field.name,
                 [&](const TableDef& t) { return upgradestructureHasField(t, field.name); },
@@ -247,11 +254,19 @@ void ApplySchemaStep(platform::db::Database db, qint32 step, UpgradeErrors error
 {
     for (const SchemaTable& table : AccountingYearSchema()) {
         if (platform::db::SameName(table.database, database))
-            upgradestructureApplyToTable(db, table, step, errors);
+            upgradestructureApplyToTable(db, table, SchemaChange{step, {}}, errors);
     }
 }
 
-void WidenFields(platform::db::Database db, const QString& table, const QString& widenings)
+void ApplySchemaRoutine(platform::db::Database db, const QString& routine, UpgradeErrors errors)
+{
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        if (table.database.isEmpty())
+            upgradestructureApplyToTable(db, table, SchemaChange{0, routine}, errors);
+    }
+}
+
+void WidenFields(platform::db::Database db, const QString& table, const QString& widenings, UpgradeErrors errors)
 {
     for (const QString& item : widenings.split(QLatin1Char('/'))) {
         const qsizetype at = item.indexOf(QLatin1Char('@'));
@@ -266,9 +281,10 @@ void WidenFields(platform::db::Database db, const QString& table, const QString&
         target.type = int(platform::db::DaoType::Text);
         target.size = size;
         target.allowZeroLength = true;
-        RunIgnored(QStringLiteral("Elargissement du champ ") + table + QLatin1Char('.') + target.name
-                       + QStringLiteral(" à ") + QString::number(size),
-                   [&] { upgradestructureRebuild(db, table, target); });
+        upgradestructureRun(errors,
+                            QStringLiteral("Elargissement du champ ") + table + QLatin1Char('.') + target.name
+                                + QStringLiteral(" à ") + QString::number(size),
+                            [&] { upgradestructureRebuild(db, table, target); });
     }
 }
 

@@ -26,11 +26,16 @@ enum class UpgradeErrors { Ignored, Reported };
 void ApplySchemaStep(platform::db::Database db, qint32 step, UpgradeErrors errors = UpgradeErrors::Ignored,
                      const QString& database = QString());
 
-// The field-widening procedure, on table of db, with errors ignored: widenings is made of items
+// What a routine the steps run (CreateVoreliStructure, WidenPiece8) brought to the tables of the
+// accounting-year database, in the same order as ApplySchemaStep.
+void ApplySchemaRoutine(platform::db::Database db, const QString& routine, UpgradeErrors errors = UpgradeErrors::Ignored);
+
+// The field-widening procedure, on table of db, with errors ignored (or, Reported, ending on the first): widenings is made of items
 // "FIELD@size" separated by "/"; each named field becomes a Text of that size, zero length
 // allowed, keeping its values and its place among the fields. Empty items and items without a
 // size above 0 are skipped; a field already of that size is left alone. A field whose rebuild
-// fails is logged and put back as it was, values included.
-void WidenFields(platform::db::Database db, const QString& table, const QString& widenings);
+// fails is put back as it was, values included, and logged (or its failure goes to the caller).
+void WidenFields(platform::db::Database db, const QString& table, const QString& widenings,
+                 UpgradeErrors errors = UpgradeErrors::Ignored);
 
 } // namespace kvb

@@ -1,6 +1,7 @@
 #include "shell/startup/programservices.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "archives/store/archivedb.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -66,6 +67,7 @@ void InstallProgramServices()
     // The upgrade steps that renumber entries take the bands as the entry window does.
     InstallLastNoEcr(GetLastNoEcr);
     InstallTextFilePrinter(PrintTextFile);
+    InstallOpenArchDb(OpenArchDb);
 }
 
 } // namespace kvb

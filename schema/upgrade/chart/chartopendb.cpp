@@ -42,7 +42,7 @@ void chartopendbFeeLines(UpgradeProgress& progress)
 
 void chartopendbParameters(UpgradeProgress& progress)
 {
-    progress.SetText(QStringLiteral("Mise à jour des comptes paramétrés... "));
+    progress.ShowText(QStringLiteral("Mise à jour des comptes paramétrés... "));
     for (const qint32 num : {209, 53, 54, 97, 105, 69, 86, 87, 92}) {
         const QString value = ReadPref(Pref(num));
         if (!value.isEmpty())

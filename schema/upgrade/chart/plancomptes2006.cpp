@@ -66,7 +66,7 @@ void plancomptes2006PreviousDashboard(UpgradeProgress& progress)
 {
     const QString path = PreviousDashboardDbPath();
     const QString work = path + QStringLiteral(".tmp");
-    progress.SetText(QStringLiteral("Mise à jour TDB antérieur"));
+    progress.ShowText(QStringLiteral("Mise à jour TDB antérieur"));
     if (!plancomptes2006CopyClosedYear(work))
         return;
     platform::db::Database copy = platform::db::Database::Open(platform::MapPath(work));

@@ -55,7 +55,7 @@ void reconciliationhistoryAdd(const QList<ReconciliationhistoryEntry>& entries, 
     const qint64 total = entries.size();
     qint64 done = 0;
     for (const ReconciliationhistoryEntry& entry : entries) {
-        progress.SetText(label + QStringLiteral(" - ")
+        progress.ShowText(label + QStringLiteral(" - ")
                          + platform::Format(double(done++) / double(total), QStringLiteral("##0.00 %")));
         MainDb().Execute(QStringLiteral("INSERT INTO RBQ_DT (PIECE, [DATE], DTPT1) VALUES (?, ?, ?)"),
                          {RbqDtPiece(entry.piece), entry.date, entry.pointed});

@@ -82,7 +82,7 @@ void upgradesteps191Compact(UpgradeProgress& progress)
     UpgradeHost* host = RunningUpgradeHost();
     if (!host)
         throw platform::Error(5, QStringLiteral("Le compactage demande la chaîne de mise à jour."));
-    progress.SetText(QStringLiteral("Compactage des données..."));
+    progress.ShowText(QStringLiteral("Compactage des données..."));
     const QString path = platform::MapPath(MainDb().Name());
     const QString compacted = platform::MapPath(GetDataFolder() + QStringLiteral("db1.mdb"));
     host->CloseYearDb();
@@ -108,7 +108,7 @@ void upgradesteps191(bool hasPrints)
 {
     if (hasPrints) {
         UpgradeProgress progress;
-        progress.SetText(QStringLiteral("Mise à jour en cours..."));
+        progress.ShowText(QStringLiteral("Mise à jour en cours..."));
         upgradesteps191ClosingPrints(progress);
         upgradesteps191Compact(progress);
     }
@@ -171,7 +171,7 @@ void upgradesteps195()
     upgradesteps195History();
     if (EntryAllowed()) {
         UpgradeProgress progress;
-        progress.SetText(QStringLiteral("Mise à jour en cours..."));
+        progress.ShowText(QStringLiteral("Mise à jour en cours..."));
         WidenFields(MainDb(), QStringLiteral("ECR"), QStringLiteral("LIBELLE@120"));
     }
     ExecIgnored(MainDb(), QStringLiteral("ALTER TABLE CPT ADD COLUMN CLOSAISIE SHORT"));

@@ -98,7 +98,7 @@ void upgradesteps212()
     if (IsArchiveDatabase(platform::MapPath(MainDb().Name()).replace(u'/', u'\\')))
         return;
     UpgradeProgress progress;
-    progress.SetText(QStringLiteral("Parcours des comptes de l'exercice - "));
+    progress.ShowText(QStringLiteral("Parcours des comptes de l'exercice - "));
     QHash<qint32, QDate> latest;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUMCPT, LIBELLE, [DATE] FROM ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND NOECR<800000"),
@@ -118,7 +118,7 @@ void upgradesteps212()
     const QString archive = ArchDbPath();
     if (!ExistsFile(archive))
         return;
-    progress.SetText(QStringLiteral("Comptes soldés au 01/01 - "));
+    progress.ShowText(QStringLiteral("Comptes soldés au 01/01 - "));
     platform::db::Database archived = platform::db::Database::Open(platform::MapPath(archive), false, true);
     platform::db::Recordset last = archived.OpenRecordset(
         QStringLiteral("SELECT NUMCPT, MAX([DATE]) AS DT FROM ECR WHERE [DATE]<=? GROUP BY NUMCPT"), dbOpenSnapshot,
@@ -134,11 +134,11 @@ void upgradesteps212()
 void upgradesteps216()
 {
     UpgradeProgress progress;
-    progress.SetText(QStringLiteral("Structure de la taxe..."));
+    progress.ShowText(QStringLiteral("Structure de la taxe..."));
     platform::db::Database db = MainDb();
     ExecIgnored(db, QStringLiteral("DROP INDEX STAT ON LIGNES_TAXE"));
     WidenFields(db, QStringLiteral("LIGNES_TAXE"), QStringLiteral("STAT@15"));
-    progress.SetText(QStringLiteral("Parcours des lignes de taxe - "));
+    progress.ShowText(QStringLiteral("Parcours des lignes de taxe - "));
     db.Execute(QStringLiteral("UPDATE LIGNES_TAXE SET STAT='TI/' & STAT WHERE STAT<>'' AND STAT NOT LIKE 'TI/*'"));
     db.Execute(QStringLiteral("CREATE INDEX STAT ON LIGNES_TAXE(STAT)"));
 }
@@ -202,7 +202,7 @@ void AddUpgradeSteps200To216(UpgradeStepTable& steps)
     AddPrefsStep(steps, 214, {{323, u"0"_qs}});
     AddTransactedStep(steps, 215, [] {
         UpgradeProgress progress;
-        progress.SetText(QStringLiteral("Indexation libellés de taxe..."));
+        progress.ShowText(QStringLiteral("Indexation libellés de taxe..."));
         ApplySchemaStep(MainDb(), 215, UpgradeErrors::Reported);
     });
     AddTransactedStep(steps, 216, upgradesteps216);

@@ -19,7 +19,11 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
+#include "schema/repair/repairedilog.h"
+#include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/steps/worklists.h"
+#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
@@ -121,10 +125,123 @@ void upgradesteps240Number(const QString& folder, const QString& stem, const QSt
     }
 }
 
+// A 4119 account without a creation date takes the date of its first line, else the last
+// creation date met before it in NUM order (none before the first dated account).
+void upgradesteps227CreationDates()
+{
+    UpgradeProgress progress;
+    progress.ShowText(QStringLiteral("Parcours des comptes..."));
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT ORDER BY NUM"), dbOpenDynaset);
+    const qint64 total = CountRows(QStringLiteral("FROM CPT"));
+    platform::Variant remembered;
+    for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+        progress.ShowText(QStringLiteral("Parcours des comptes... ")
+                          + platform::Format(total > 0 ? double(done) / double(total) : 0.0, QStringLiteral("##0.00 %")));
+        const platform::Variant created = rs.Value(u"DATECREA");
+        if (!created.isNull() && !created.isEmpty()) {
+            remembered = created;
+            continue;
+        }
+        if (platform::CStr(GetField(rs, QStringLiteral("CLASSE"))) != u"4119" || remembered.isEmpty())
+            continue;
+        const platform::Variant first = FirstValue(QStringLiteral("SELECT [DATE] FROM ECR WHERE NUMCPT=? ORDER BY [DATE] ASC"),
+                                                   QStringLiteral("DATE"), {rs.Value(u"NUM")});
+        EditRec(rs);
+        SetField(rs, QStringLiteral("DATECREA"), first.isEmpty() || first.isNull() ? remembered : first);
+        UpdateRec(rs, true);
+    }
+    rs.Close();
+}
+
+// A note "<number>P" marks the note <number> as having a NOT2 note.
+void upgradesteps227Not2()
+{
+    QStringList bases;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NTAXE FROM TAXE WHERE NTAXE LIKE '*P'"), dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        bases.append(platform::CStr(GetField(rs, QStringLiteral("NTAXE"))).chopped(1));
+    rs.Close();
+    for (const QString& base : bases)
+        MainDb().Execute(QStringLiteral("UPDATE TAXE SET INOT2=1 WHERE NTAXE=?"), {base});
+}
+
+void upgradesteps227()
+{
+    platform::db::Database db = MainDb();
+    ApplySchemaStep(db, 227);
+    QStringList updates{u"UPDATE MODELE SET IJOURALERTE=0"_qs};
+    for (int i = 1; i <= 4; ++i)
+        updates.append(QStringLiteral("UPDATE MODELE SET JOURALERTE%1=''").arg(i));
+    updates << u"UPDATE VIREMENTS SET CDANA=''"_qs << u"UPDATE VRTVALID SET CDANA=''"_qs << u"UPDATE TAXE SET INOT2=0"_qs;
+    for (const QString& sql : updates)
+        ExecIgnored(db, sql);
+    PurgeTmpEdiLog(true);
+    RunStepInTransaction(227, [] {
+        upgradesteps227CreationDates();
+        FillVrtCdAna(QStringLiteral("VIREMENTS"));
+        FillVrtCdAna(QStringLiteral("VRTVALID"));
+        upgradesteps227Not2();
+    });
+}
+
+// The native paths of the files of folder and of its subfolders matching pattern.
+QStringList upgradesteps233Files(const QString& nativeFolder, const QString& pattern)
+{
+    QStringList files;
+    for (const FolderEntry& entry : MatchingFolderEntries(nativeFolder, QStringLiteral("*"))) {
+        const QString full = QDir(nativeFolder).filePath(entry.name);
+        if (entry.isFolder)
+            files += upgradesteps233Files(full, pattern);
+        else if (MatchesFilePattern(entry.name, pattern))
+            files.append(full);
+    }
+    return files;
+}
+
+// The loose prints of folder packed into its zip file; only the prints of the folder itself that
+// the archive, read again, holds are deleted.
+void upgradesteps233Pack(const QString& folder, const QString& pattern, const QString& zipName, const QString& label)
+{
+    UpgradeProgress progress;
+    progress.ShowText(label);
+    const QString native = platform::MapPath(folder);
+    const QStringList files = upgradesteps233Files(native, pattern);
+    if (files.isEmpty())
+        return;
+    const QString archive = QDir(native).filePath(zipName);
+    const QString reason = AddFilesToZip(archive, files);
+    if (!reason.isEmpty()) {
+        LogUpgradeError(RunningUpgradeStep(), label, 0, reason);
+        return;
+    }
+    const std::optional<QStringList> kept = ZipEntryNames(archive);
+    if (!kept)
+        return;
+    for (const FolderEntry& entry : MatchingFolderEntries(native, pattern)) {
+        if (!entry.isFolder && kept->contains(entry.name, Qt::CaseInsensitive))
+            QFile::remove(QDir(native).filePath(entry.name));
+    }
+}
+
+void upgradesteps233()
+{
+    upgradesteps233Pack(OfficeFolders().ClosingPrints, u"*.IMP"_qs, u"CLOJ.ZIP"_qs,
+                        u"Archivage des clôtures journalières..."_qs);
+    upgradesteps233Pack(OfficeFolders().BankReconciliation, u"*.RBQ"_qs, u"RBQ.ZIP"_qs,
+                        u"Archivage des éditions du rapprochement bancaire..."_qs);
+    RunStepInTransaction(233, [] {
+        FillVrtCdAna(QStringLiteral("VIREMENTS"));
+        FillVrtCdAna(QStringLiteral("VRTVALID"));
+    });
+}
+
 } // namespace
 
 void AddUpgradeSteps227To240(UpgradeStepTable& steps)
 {
+    steps.Add(227, upgradesteps227);
+    steps.Add(233, upgradesteps233);
     steps.Add(228, [] {
         ApplySchemaStep(MainDb(), 228);
         ExecIgnored(MainDb(), QStringLiteral("UPDATE MODELE SET DTUTILSYS=DTUTIL"));

@@ -8,8 +8,10 @@ using kvbtest::EarlyChainTest;
 TEST_F(EarlyChainTest, VersionOneThroughTheChainEqualsTheSchemaDataAt131)
 {
     RunTo131();
+    platform::db::Database db = platform::db::Database::Open(dbPath);
+    const QString difference = kvbtest::EarlyChainSchemaDifference(db, 131);
+    db.Close();
     EXPECT_EQ(StoredVersion(), QStringLiteral("131"));
-    const QString difference = kvbtest::EarlyChainGoldenDifference(dbPath, 131);
     EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference);
 }
 

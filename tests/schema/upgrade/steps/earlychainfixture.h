@@ -105,11 +105,10 @@ inline QString EarlyChainDifference(const QStringList& expected, const QStringLi
     return QStringLiteral("missing:\n") + missing.join(u'\n') + QStringLiteral("\nextra:\n") + extra.join(u'\n');
 }
 
-// The structure of the database at path against the schema data at version: what differs, ""
-// when nothing does. Indexes only an office repair makes are left out.
-inline QString EarlyChainGoldenDifference(const QString& path, qint32 version)
+// What differs between the structure of db and the schema data at version, for a failure
+// message; the indexes only the repair of one office makes are left out of the comparison.
+inline QString EarlyChainSchemaDifference(const platform::db::Database& db, qint32 version)
 {
-    platform::db::Database db = platform::db::Database::Open(path);
     QStringList expected;
     QStringList actual;
     for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
@@ -131,42 +130,42 @@ inline QString EarlyChainGoldenDifference(const QString& path, qint32 version)
         if (!made.name.isEmpty())
             actual += EarlyChainLines(table.name, made.fields, indexes);
     }
-    db.Close();
     return EarlyChainDifference(expected, actual);
 }
 
-// What a rerun of the errors-ignored steps found.
-struct EarlyChainRerun {
-    QStringList faults;
-    qint32 rerun = 0;
-};
-
-// The step of version wrapped so that, once it has recorded `recorded`, it runs again from the
-// version before on the database that has its changes: it must record again and leave the
-// structure as it is. Steps listed in reported are not run again.
-inline kvb::UpgradeStepTable::Routine EarlyChainRerunStep(qint32 version, qint32 recorded, kvb::UpgradeStepTable::Routine step,
-                                                          const QSet<qint32>& reported, EarlyChainRerun& result)
+// The steps first to last of production, each run, then (unless in reported, whose passages let
+// their first failure end them, or when it did not record its version) set back one version and
+// run again: a second run must record the version again and leave the structure as it was.
+// What went wrong is added to faults; rerun counts the second runs.
+inline kvb::UpgradeStepTable EarlyChainRerunSteps(const kvb::UpgradeStepTable& production, qint32 first, qint32 last,
+                                                  const QSet<qint32>& reported, QStringList& faults, qint32& rerun)
 {
-    return [&result, &reported, version, recorded, step] {
-        step();
-        if (reported.contains(version) || kvb::ReadDbVersion() != recorded)
-            return;
-        ++result.rerun;
-        const QStringList before = EarlyChainStructure(kvb::MainDb());
-        kvb::RecordDbVersion(version - 1);
-        try {
+    kvb::UpgradeStepTable steps;
+    for (const qint32 version : kvb::UpgradeChainVersions()) {
+        if (version < first || version > last)
+            continue;
+        const kvb::UpgradeStepTable::Routine step = *production.Find(version);
+        steps.Add(version, [&faults, &rerun, &reported, version, step] {
             step();
-        } catch (const std::exception& error) {
-            result.faults.append(
-                QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
-            return;
-        }
-        if (kvb::ReadDbVersion() != recorded)
-            result.faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
-        const QString difference = EarlyChainDifference(before, EarlyChainStructure(kvb::MainDb()));
-        if (!difference.isEmpty())
-            result.faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
-    };
+            if (reported.contains(version) || kvb::ReadDbVersion() != version)
+                return;
+            ++rerun;
+            const QStringList before = EarlyChainStructure(kvb::MainDb());
+            kvb::RecordDbVersion(version - 1);
+            try {
+                step();
+            } catch (const std::exception& error) {
+                faults.append(QStringLiteral("step %1 failed again: %2").arg(version).arg(QString::fromLocal8Bit(error.what())));
+                return;
+            }
+            if (kvb::ReadDbVersion() != version)
+                faults.append(QStringLiteral("step %1 left version %2").arg(version).arg(kvb::ReadDbVersion()));
+            const QString difference = EarlyChainDifference(before, EarlyChainStructure(kvb::MainDb()));
+            if (!difference.isEmpty())
+                faults.append(QStringLiteral("step %1 changed the structure:\n%2").arg(version).arg(difference));
+        });
+    }
+    return steps;
 }
 
 // The rows of a query, each as its values joined by "|" (Null as "").

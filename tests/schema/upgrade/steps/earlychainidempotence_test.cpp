@@ -3,6 +3,7 @@
 // structure as it is and record its version again.
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
+#include <QSet>
 
 namespace {
 
@@ -18,19 +19,14 @@ const QSet<qint32>& earlychainidempotenceReportedSteps()
 
 TEST_F(EarlyChainTest, EachErrorsIgnoredStepRunAgainLeavesTheStructureUnchanged)
 {
-    const kvb::UpgradeStepTable production = kvbtest::EarlyChainSteps();
-    kvb::UpgradeStepTable steps;
-    kvbtest::EarlyChainRerun result;
-    for (const qint32 version : kvb::UpgradeChainVersions()) {
-        if (version > 131)
-            break;
-        steps.Add(version, kvbtest::EarlyChainRerunStep(version, version, *production.Find(version),
-                                                        earlychainidempotenceReportedSteps(), result));
-    }
+    QStringList faults;
+    qint32 rerun = 0;
+    const kvb::UpgradeStepTable steps = kvbtest::EarlyChainRerunSteps(
+        kvbtest::EarlyChainSteps(), 2, 131, earlychainidempotenceReportedSteps(), faults, rerun);
     EXPECT_EQ(RunChain(steps), kvb::UpgradeOutcome::StepMissing);
     EXPECT_EQ(StoredVersion(), QStringLiteral("131"));
-    EXPECT_EQ(result.rerun, 130 - qint32(earlychainidempotenceReportedSteps().size()));
-    EXPECT_TRUE(result.faults.isEmpty()) << qPrintable(result.faults.join(u'\n'));
+    EXPECT_EQ(rerun, 130 - qint32(earlychainidempotenceReportedSteps().size()));
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
 }
 
 } // namespace

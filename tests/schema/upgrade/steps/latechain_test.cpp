@@ -10,7 +10,9 @@ TEST_F(LateChainTest, Version190ThroughTheChainEqualsTheSchemaDataAt251)
 {
     EXPECT_EQ(RunLateChain(), kvb::UpgradeOutcome::StepMissing);
     EXPECT_EQ(StoredVersion(), QStringLiteral("251"));
-    const QString difference = kvbtest::EarlyChainGoldenDifference(dbPath, 251);
+    platform::db::Database db = platform::db::Database::Open(dbPath);
+    const QString difference = kvbtest::EarlyChainSchemaDifference(db, 251);
+    db.Close();
     EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference);
 }
 
@@ -23,7 +25,9 @@ TEST_F(Step176Test, Version175ThroughStep176EqualsTheSchemaDataAt176)
 {
     EXPECT_EQ(RunChain(kvbtest::LateChainStepsUpTo(176), 176), kvb::UpgradeOutcome::StepMissing);
     EXPECT_EQ(StoredVersion(), QStringLiteral("176"));
-    const QString difference = kvbtest::EarlyChainGoldenDifference(dbPath, 176);
+    platform::db::Database db = platform::db::Database::Open(dbPath);
+    const QString difference = kvbtest::EarlyChainSchemaDifference(db, 176);
+    db.Close();
     EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference);
 }
 
@@ -37,18 +41,14 @@ const QSet<qint32>& latechainReportedSteps()
 
 TEST_F(LateChainTest, EachErrorsIgnoredStepRunAgainLeavesTheStructureUnchanged)
 {
-    const kvb::UpgradeStepTable production = kvbtest::LateChainSteps();
-    kvb::UpgradeStepTable steps;
-    kvbtest::EarlyChainRerun result;
-    for (const qint32 version : kvb::UpgradeChainVersions()) {
-        if (version >= 191 && version <= 251)
-            steps.Add(version, kvbtest::EarlyChainRerunStep(version, version == 196 ? 197 : version,
-                                                            *production.Find(version), latechainReportedSteps(), result));
-    }
+    QStringList faults;
+    qint32 rerun = 0;
+    const kvb::UpgradeStepTable steps =
+        kvbtest::EarlyChainRerunSteps(kvbtest::LateChainSteps(), 191, 251, latechainReportedSteps(), faults, rerun);
     EXPECT_EQ(RunLateChainWith(steps), kvb::UpgradeOutcome::StepMissing);
     EXPECT_EQ(StoredVersion(), QStringLiteral("251"));
-    EXPECT_TRUE(result.faults.isEmpty()) << qPrintable(result.faults.join(u'\n'));
-    EXPECT_GE(result.rerun, 40);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+    EXPECT_GE(rerun, 40);
 }
 
 } // namespace

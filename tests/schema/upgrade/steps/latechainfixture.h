@@ -7,8 +7,7 @@
 
 namespace kvbtest {
 
-// Steps 176 and 191 to 251 as the program holds them. Steps 227 and 233 wait for the transfer
-// codes of another block: here only their structure is brought, so the chain can go through.
+// Steps 176 and 191 to 251 as the program holds them.
 inline kvb::UpgradeStepTable LateChainSteps()
 {
     kvb::UpgradeStepTable steps;
@@ -18,10 +17,6 @@ inline kvb::UpgradeStepTable LateChainSteps()
     kvb::AddUpgradeSteps217To226(steps);
     kvb::AddUpgradeSteps227To240(steps);
     kvb::AddUpgradeSteps241To251(steps);
-    for (const qint32 waiting : {227, 233}) {
-        if (!steps.Find(waiting))
-            steps.AddSchemaStep(waiting);
-    }
     return steps;
 }
 

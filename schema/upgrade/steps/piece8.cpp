@@ -1,0 +1,48 @@
+// Pieces on eight characters.
+#include "schema/upgrade/steps/conversionroutines.h"
+
+#include "core/records/maindb.h"
+#include "core/settings/globalsettings.h"
+#include "platform/db/index.h"
+#include "platform/db/tabledef.h"
+#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/upgradestructure.h"
+
+namespace kvb {
+
+namespace {
+
+bool piece8HasIndex(const platform::db::TableDef& table, const QString& name)
+{
+    const platform::db::IndexCollection indexes = table.Indexes();
+    for (int i = 0; i < indexes.Count(); ++i) {
+        if (indexes[i].Name().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void WidenPiece8(const QString& table, const QString& field)
+{
+    UpgradeProgress progress(QStringLiteral("Mise à jour ") + Settings().ProgramTitle);
+    progress.ShowText(QStringLiteral("PIECE en 8 positions - ") + table);
+    platform::db::Database db = MainDb();
+    // Its index covers the field: made again over the new one.
+    const bool indexed = table.compare(QLatin1String("PERVALFACT"), Qt::CaseInsensitive) == 0
+                         && piece8HasIndex(db.TableDefs()[table], QStringLiteral("PIECE"));
+    if (indexed)
+        db.TableDefs()[table].Indexes().Delete(QStringLiteral("PIECE"));
+    WidenFields(db, table, field + QStringLiteral("@8"), UpgradeErrors::Reported);
+    if (indexed)
+        db.Execute(QStringLiteral("CREATE INDEX PIECE ON PERVALFACT(PIECE)"));
+    progress.ShowText(QStringLiteral("PIECE en 8 positions - ") + table + QStringLiteral(" - 100 %"));
+    // A letter and exactly six digits: the letter, a zero and the six digits.
+    const QString f = QLatin1Char('[') + field + QLatin1Char(']');
+    db.Execute(QStringLiteral("UPDATE [") + table + QStringLiteral("] SET ") + f + QStringLiteral("=LEFT(") + f
+               + QStringLiteral(",1) & '0' & MID(") + f + QStringLiteral(",2) WHERE ") + f
+               + QStringLiteral(" LIKE '[LRVBAF][0-9][0-9][0-9][0-9][0-9][0-9]'"));
+}
+
+} // namespace kvb

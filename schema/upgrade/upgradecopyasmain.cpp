@@ -1,0 +1,57 @@
+#include "schema/upgrade/upgradecopyasmain.h"
+
+#include "core/records/closemaindb.h"
+#include "core/records/maindb.h"
+#include "platform/db/database.h"
+#include "platform/vb/error.h"
+
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+void upgradecopyasmainDelete(const QString& path)
+{
+    QFile::remove(path);
+}
+
+} // namespace
+
+CopyAsMainDb::CopyAsMainDb(const QString& source, const QString& copyPath)
+    : main_(MainDb().Name()), copy_(copyPath)
+{
+    upgradecopyasmainDelete(copy_);
+    if (!QFile::copy(source, copy_))
+        throw platform::Error(75, QStringLiteral("Copie impossible de ") + source + QStringLiteral(" vers ") + copy_);
+    CloseMainDb();
+    swapped_ = true;
+    try {
+        InstallMainDb(platform::db::Database::Open(copy_));
+    } catch (...) {
+        Restore();
+        upgradecopyasmainDelete(copy_);
+        throw;
+    }
+}
+
+CopyAsMainDb::~CopyAsMainDb()
+{
+    try {
+        Restore();
+    } catch (...) {
+        // The program's database that will not open again is the opener's to report.
+    }
+    upgradecopyasmainDelete(copy_);
+}
+
+void CopyAsMainDb::Restore()
+{
+    if (!swapped_)
+        return;
+    swapped_ = false;
+    CloseMainDb();
+    InstallMainDb(platform::db::Database::Open(main_));
+}
+
+} // namespace kvb
