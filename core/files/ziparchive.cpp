@@ -105,6 +105,21 @@ std::optional<qint64> ZipEntryCount(const QString& nativeArchive)
     return zip_get_num_entries(archive.get(), 0);
 }
 
+std::optional<QStringList> ZipEntryNames(const QString& nativeArchive)
+{
+    QString reason;
+    const ZiparchiveHandle archive = ziparchiveOpen(nativeArchive, ZIP_RDONLY, reason);
+    if (!archive)
+        return std::nullopt;
+    QStringList names;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        if (const char* name = zip_get_name(archive.get(), zip_uint64_t(i), 0))
+            names.append(QString::fromUtf8(name));
+    }
+    return names;
+}
+
 QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFiles)
 {
     QString reason;

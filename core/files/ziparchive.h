@@ -14,6 +14,9 @@ namespace kvb {
 // The number of entries; nothing when the file cannot be read as a zip archive.
 std::optional<qint64> ZipEntryCount(const QString& nativeArchive);
 
+// The entries' names as stored; nothing when the file cannot be read as a zip archive.
+std::optional<QStringList> ZipEntryNames(const QString& nativeArchive);
+
 // Adds each file under its own file name, replacing an entry of that name whatever its case;
 // creates the archive when missing. Two files whose names differ only by case are refused. "" when done; otherwise the reason, and the archive is as
 // before.

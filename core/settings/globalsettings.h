@@ -51,6 +51,9 @@ struct GlobalSettings {
     // The short and the full title of the program, in messages, box titles and progress captions.
     QString ProgramTitle = QStringLiteral("WEX Talvo");
     QString ProgramTitle2 = QStringLiteral("TALVO COMPTA");
+    // The maker's fax number, given in the messages that ask the office to fax a list; none
+    // as shipped, and the message then leaves its line out.
+    QString MakerFaxNumber;
     // "Comptabilité " or "Gérance ": the first menu's caption and the word of the main title.
     QString EditionWord = QStringLiteral("Comptabilité ");
     // The program runs as the rent-management edition.

@@ -31,6 +31,7 @@ constexpr EarlierSize earlierSizes[] = {
     {u"FACTFERM", u"LIB", 101, 50, true},
     {u"RECUDELAI", u"PIECE", 148, 7, true},
     {u"RELEVE", u"PIECE", 148, 7, true},
+    {u"LIGNES_TAXE", u"STAT", 334, 15, true},
     {u"RELEVE", u"LIBELLE", 201, 50, true},
     {u"RELEVE", u"LIBELLE", 236, 120, true},
     {u"PARTAR", u"LIBHON1", 316, 30, true}, {u"PARTAR", u"LIBHON2", 316, 30, true},

@@ -22,14 +22,18 @@ UpgradeProgress::~UpgradeProgress()
 
 void UpgradeProgress::Show(qint64 done, qint64 total)
 {
-    if (ProgressWindow* window = InstalledProgressWindow())
-        window->SetText(UpgradeProgressText(done, total));
+    ShowText(UpgradeProgressText(done, total));
 }
 
 void UpgradeProgress::ShowText(const QString& text)
 {
     if (ProgressWindow* window = InstalledProgressWindow())
         window->SetText(text);
+}
+
+void UpgradeProgress::ShowShare(const QString& label, qint64 done, qint64 total)
+{
+    ShowText(label + UpgradeProgressShare(done, total));
 }
 
 QString UpgradeProgressShare(qint64 done, qint64 total)

@@ -23,6 +23,8 @@ public:
     void Show(qint64 done, qint64 total);
     // A text of the step's own.
     void ShowText(const QString& text);
+    // label + done / total formatted "### %".
+    void ShowShare(const QString& label, qint64 done, qint64 total);
 };
 
 // done / total formatted "### %" (a nought share when total is 0).

@@ -12,6 +12,12 @@ LastNoEcrRoutine& upgradeservicesLastNoEcr()
     return routine;
 }
 
+TextFilePrinter& upgradeservicesTextFilePrinter()
+{
+    static TextFilePrinter printer;
+    return printer;
+}
+
 OpenArchDbRoutine& upgradeservicesOpenArchDb()
 {
     static OpenArchDbRoutine routine;
@@ -38,6 +44,20 @@ qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platfor
         throw platform::Error(5, QStringLiteral("Le dernier numéro d'écriture ne peut pas être lu : "
                                                 "la numérotation des écritures n'est pas installée."));
     return routine(edi, dateBound, repair, db);
+}
+
+void InstallTextFilePrinter(TextFilePrinter printer)
+{
+    upgradeservicesTextFilePrinter() = std::move(printer);
+}
+
+void UpgradePrintTextFile(const QString& path)
+{
+    const TextFilePrinter& printer = upgradeservicesTextFilePrinter();
+    if (!printer)
+        throw platform::Error(5, QStringLiteral("Le fichier ") + path
+                                     + QStringLiteral(" ne peut pas être imprimé : l'impression n'est pas installée."));
+    printer(path);
 }
 
 void InstallOpenArchDb(OpenArchDbRoutine routine)

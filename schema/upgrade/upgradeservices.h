@@ -18,6 +18,12 @@ using LastNoEcrRoutine =
 void InstallLastNoEcr(LastNoEcrRoutine routine);
 qint32 UpgradeLastNoEcr(bool edi, const QString& dateBound, bool repair, platform::db::Database db = {});
 
+// Prints a text file of the working folder on the default printer (the steps' lists for the
+// office: duplicate accounts, lots with a third insurance).
+using TextFilePrinter = std::function<void(const QString& path)>;
+void InstallTextFilePrinter(TextFilePrinter printer);
+void UpgradePrintTextFile(const QString& path);
+
 // The account archive of the open database opened (made or brought up to date when needed), or
 // Nothing after its message when it cannot be.
 using OpenArchDbRoutine = std::function<platform::db::Database()>;

@@ -28,6 +28,7 @@ UpgradeStepTable upgradestepsAssemble()
              &AddUpgradeStep162,
              &AddUpgradeSteps163To169,
              &AddUpgradeSteps170To190,
+             &AddUpgradeStep176,
              &AddUpgradeSteps191To199,
              &AddUpgradeSteps200To216,
              &AddUpgradeSteps217To226,

@@ -47,6 +47,8 @@ void AddUpgradeStep162(UpgradeStepTable& steps);
 void AddUpgradeSteps163To169(UpgradeStepTable& steps);
 // Upgrade steps 170 to 190.
 void AddUpgradeSteps170To190(UpgradeStepTable& steps);
+// Upgrade step 176: user rights, activity journal, parameter audit, chart of accounts 2006.
+void AddUpgradeStep176(UpgradeStepTable& steps);
 // Upgrade steps 191 to 199.
 void AddUpgradeSteps191To199(UpgradeStepTable& steps);
 // Upgrade steps 200 to 216.

@@ -12,6 +12,7 @@
 #include "core/workstation/doeventsguarded.h"
 #include "core/workstation/workstationenv.h"
 #include "core/workstation/workstationservices.h"
+#include "print/job/textfileprint.h"
 #include "print/layout/reportheaderentryno.h"
 #include "schema/upgrade/upgradeservices.h"
 
@@ -66,6 +67,7 @@ void InstallProgramServices()
     InstallReportLastEntryNo(GetLastNoEcrRenum);
     // The upgrade steps that renumber entries take the bands as the entry window does.
     InstallLastNoEcr(GetLastNoEcr);
+    InstallTextFilePrinter(PrintTextFile);
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
 }

@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
@@ -167,8 +168,30 @@ inline kvb::UpgradeStepTable EarlyChainRerunSteps(const kvb::UpgradeStepTable& p
     return steps;
 }
 
+// The rows of a query, each as its values joined by "|" (Null as "").
+inline QStringList EarlyChainRows(platform::db::Database db, const QString& sql,
+                                  const QList<platform::Variant>& parameters = {})
+{
+    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs.Fields().Count(); ++i) {
+            const platform::Variant value = rs.Fields()[i].Value();
+            values.append(value.isNull() ? QString() : platform::CStr(value));
+        }
+        rows.append(values.join(u'|'));
+    }
+    rs.Close();
+    return rows;
+}
+
 class EarlyChainTest : public ProgramTreeTest {
 protected:
+    // The version the database is made at (and recorded at), with the accounting date.
+    virtual qint32 FirstVersion() const { return 1; }
+    virtual QString AccountingDate() const { return QStringLiteral("01/01/2000"); }
+
     void SetUp() override
     {
         ProgramTreeTest::SetUp();
@@ -176,11 +199,11 @@ protected:
         QDir().mkpath(QFileInfo(dbPath).path());
         platform::db::Database db = platform::db::Database::Create(dbPath);
         for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
-            if (table.database.isEmpty() && kvb::PresentAt(table, 1))
-                kvb::EnsureSchemaTable(db, table, 1);
+            if (table.database.isEmpty() && kvb::PresentAt(table, FirstVersion()))
+                kvb::EnsureSchemaTable(db, table, FirstVersion());
         }
-        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, '01/01/2000')");
-        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, '1')");
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, ?)", {AccountingDate()});
+        db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, ?)", {QString::number(FirstVersion())});
         kvb::InstallMainDb(db);
         kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
     }

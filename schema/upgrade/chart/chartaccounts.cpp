@@ -1,0 +1,124 @@
+#include "schema/upgrade/chart/chartaccounts.h"
+
+#include "core/records/records.h"
+#include "platform/db/daoconstants.h"
+#include "platform/db/recordset.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "schema/upgrade/chart/ncpt8.h"
+#include "schema/upgrade/upgradeprogress.h"
+
+namespace kvb {
+
+namespace {
+
+using platform::db::Database;
+using platform::db::dbOpenDynaset;
+using platform::db::dbOpenSnapshot;
+using platform::db::Recordset;
+
+qint64 chartaccountsCount(Database db, const QString& fromWhere)
+{
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N ") + fromWhere, dbOpenSnapshot);
+    const qint64 count = rs.Eof() ? 0 : qint64(platform::CDbl(rs.Value(u"N")));
+    rs.Close();
+    return count;
+}
+
+// The NUM of the general account numbered ncpt; 0 when there is none.
+qint32 chartaccountsGeneral(Database db, const QString& ncpt)
+{
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='' AND NCPT=?"), dbOpenSnapshot,
+                                    {ncpt});
+    const qint32 num = rs.Eof() ? 0 : platform::CLng(rs.Value(u"NUM"));
+    rs.Close();
+    return num;
+}
+
+void chartaccountsGeneralAccounts(Database db, UpgradeProgress& progress)
+{
+    const QString fromWhere = QStringLiteral("FROM CPT WHERE CLASSE=''");
+    const qint64 total = chartaccountsCount(db, fromWhere);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * ") + fromWhere + QStringLiteral(" ORDER BY NUM"), dbOpenDynaset);
+    for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+        progress.ShowShare(QStringLiteral("Mise à jour du plan de comptes - "), done, total);
+        const QString ncpt = platform::CStr(GetField(rs, QStringLiteral("NCPT")));
+        const QString converted = ConvertNcpt8(ncpt);
+        if (converted == ncpt)
+            continue;
+        EditRec(rs);
+        SetField(rs, QStringLiteral("NCPT"), converted);
+        UpdateRec(rs, true);
+    }
+    rs.Close();
+}
+
+// The number after root + the highest number under root, as "000".
+QString chartaccountsNextUnder(Database db, const QString& root)
+{
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT NCPT FROM CPT WHERE NCPT LIKE '") + root + QStringLiteral("*' ORDER BY NCPT DESC"),
+        dbOpenSnapshot);
+    const qint64 next = rs.Eof() ? 1 : qint64(platform::Val(platform::CStr(rs.Value(u"NCPT")).mid(root.size()))) + 1;
+    rs.Close();
+    return root + platform::Format(double(next), QStringLiteral("000"));
+}
+
+// The sub-accounts of class become general accounts numbered under root; the old collective
+// account of the class goes with its lines.
+void chartaccountsSuppliers(Database db, const QString& classe, const QString& root, UpgradeProgress& progress)
+{
+    const QString fromWhere = QStringLiteral("FROM CPT WHERE CLASSE='") + classe + QLatin1Char('\'');
+    const qint64 total = chartaccountsCount(db, fromWhere);
+    if (total == 0)
+        return;
+    if (const qint32 collective = chartaccountsGeneral(db, classe + QStringLiteral("0000"))) {
+        db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=?"), {collective});
+        db.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {collective});
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * ") + fromWhere + QStringLiteral(" ORDER BY NUM"), dbOpenDynaset);
+    for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+        progress.ShowShare(QStringLiteral("Mise à jour ") + classe + QStringLiteral(" - "), done, total);
+        EditRec(rs);
+        SetField(rs, QStringLiteral("NCPT"), chartaccountsNextUnder(db, root));
+        SetField(rs, QStringLiteral("CLASSE"), QString());
+        SetField(rs, QStringLiteral("TYPE"), 0);
+        UpdateRec(rs, true);
+    }
+    rs.Close();
+}
+
+void chartaccountsOldSuppliersCollective(Database db)
+{
+    const qint32 old = chartaccountsGeneral(db, QStringLiteral("40110000"));
+    if (old == 0)
+        return;
+    const QString target = chartaccountsGeneral(db, QStringLiteral("40111000")) ? QStringLiteral("40111001")
+                                                                                 : QStringLiteral("40111000");
+    db.Execute(QStringLiteral("UPDATE CPT SET NCPT=?, TYPE=0 WHERE NUM=?"), {target, old});
+}
+
+void chartaccountsClients(Database db)
+{
+    if (!chartaccountsGeneral(db, QStringLiteral("41000000")))
+        return;
+    if (chartaccountsGeneral(db, QStringLiteral("41100000"))) {
+        db.Execute(QStringLiteral("UPDATE CPT SET NCPT='41180000' WHERE NCPT='41100000'"));
+        db.Execute(QStringLiteral("UPDATE CPT SET CLASSE='4118' WHERE CLASSE='4110'"));
+    }
+    db.Execute(QStringLiteral("UPDATE CPT SET NCPT='41100000' WHERE NCPT='41000000'"));
+    db.Execute(QStringLiteral("UPDATE CPT SET CLASSE='4110' WHERE CLASSE='4100'"));
+}
+
+} // namespace
+
+void ConvertChartAccounts(Database db, UpgradeProgress& progress)
+{
+    chartaccountsGeneralAccounts(db, progress);
+    chartaccountsSuppliers(db, QStringLiteral("4011"), QStringLiteral("40111"), progress);
+    chartaccountsSuppliers(db, QStringLiteral("4012"), QStringLiteral("40112"), progress);
+    chartaccountsOldSuppliersCollective(db);
+    chartaccountsClients(db);
+}
+
+} // namespace kvb

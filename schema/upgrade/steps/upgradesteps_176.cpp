@@ -1,0 +1,72 @@
+// Upgrade step 176: user rights, the activity journal, the wider parameter audit and the chart of
+// accounts of 2006.
+#include "schema/upgrade/upgradesteps.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "platform/db/index.h"
+#include "platform/db/schema.h"
+#include "platform/db/tabledef.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/catalogue/schemacatalogue.h"
+#include "schema/upgrade/chart/plancomptes2006.h"
+#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/upgradestructure.h"
+
+namespace kvb {
+
+namespace {
+
+bool upgradesteps176HasNcptIndex(platform::db::Database db)
+{
+    const platform::db::IndexCollection indexes = db.TableDefs()[QStringLiteral("CPT")].Indexes();
+    for (int i = 0; i < indexes.Count(); ++i) {
+        if (platform::db::SameName(indexes[i].Name(), QStringLiteral("NCPT")))
+            return true;
+    }
+    return false;
+}
+
+// The structure, errors ignored: the inspection notes again, the users' five accounting rights,
+// the activity journal (made when step 169 missed it) and the audit fields. The schema data's
+// own change of the account numbers' index is the chart conversion's, so the index stays.
+void upgradesteps176Structure()
+{
+    platform::db::Database db = MainDb();
+    ApplySchemaStep(db, 175);
+    if (!TableExists(QStringLiteral("USERHISTO"))) {
+        RunIgnored(QStringLiteral("Création de la table USERHISTO"),
+                   [&] { EnsureSchemaTable(db, *FindSchemaTable(u"USERHISTO"), 176); });
+    }
+    ApplySchemaStep(db, 176);
+    if (!upgradesteps176HasNcptIndex(db))
+        ExecIgnored(db, QStringLiteral("CREATE INDEX NCPT ON CPT(NCPT)"));
+    for (int right = 1; right <= 5; ++right)
+        ExecIgnored(db, QStringLiteral("UPDATE USERLIST SET COMPTA%1=1 WHERE PROFIL=1").arg(right));
+}
+
+} // namespace
+
+void AddUpgradeStep176(UpgradeStepTable& steps)
+{
+    steps.Add(176, [] {
+        upgradesteps176Structure();
+        RunStepInTransaction(176, [] {
+            MainDb().Execute(QStringLiteral("UPDATE CPT SET CLOHIST=0 WHERE CLASSE<>''"));
+            WritePrefs({{33, u"41/442/445/40112/706/707/708/709/678/778/654////"_qs},
+                        {42, u"471/41/4/58/5/706/5/709/541/5#542#58/41/5#53#54///////"_qs},
+                        {302, u"0"_qs}});
+            if (AccountingYearFrom2006()) {
+                ConvertOpenDbChart2006();
+                WritePrefs({{303, PrefText(2)}});
+            }
+        });
+        if (AccountingYearFrom2006()) {
+            RunIgnored(QStringLiteral("Tableau de bord antérieur"),
+                       [] { MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase); });
+        }
+    });
+}
+
+} // namespace kvb

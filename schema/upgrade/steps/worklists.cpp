@@ -1,0 +1,29 @@
+#include "schema/upgrade/steps/worklists.h"
+
+#include "core/files/filetext.h"
+#include "platform/os/programfolders.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeservices.h"
+
+#include <QDir>
+
+namespace kvb {
+
+QString WriteWorkList(const QString& name, const QString& text)
+{
+    const QString folder = platform::ProgramFolders::work();
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    WriteFileText(text, path);
+    return path;
+}
+
+void PrintWorkList(const QString& path, const QString& message)
+{
+    RunIgnored(QStringLiteral("Impression de ") + path, [&] { UpgradePrintTextFile(path); });
+    platform::ui::MsgBox(message, platform::ui::vbInformation, QStringLiteral("Attention"));
+}
+
+} // namespace kvb

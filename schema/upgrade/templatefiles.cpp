@@ -1,0 +1,55 @@
+#include "schema/upgrade/templatefiles.h"
+
+#include "core/files/filetext.h"
+#include "core/files/folderentries.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/upgradeprogress.h"
+
+#include <QStringList>
+
+namespace kvb {
+
+namespace {
+
+void templatefilesRewrite(const QString& path, const TemplateLineRewrite& rewrite)
+{
+    RunIgnored(QStringLiteral("Conversion du fichier ") + path, [&] {
+        const QString text = ReadFileText(path);
+        const QString ending = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        QStringList lines = text.split(ending);
+        const bool finalBreak = !lines.isEmpty() && lines.last().isEmpty();
+        if (finalBreak)
+            lines.removeLast();
+        QStringList kept;
+        for (const QString& line : lines) {
+            if (const std::optional<QString> result = rewrite(line))
+                kept.append(*result);
+        }
+        WriteFileText(kept.join(ending) + (finalBreak && !kept.isEmpty() ? ending : QString()), path);
+    });
+}
+
+void templatefilesFolder(const QString& folder, const QString& pattern, const QString& label,
+                         const TemplateLineRewrite& rewrite, UpgradeProgress& progress)
+{
+    progress.ShowText(label);
+    for (const FolderEntry& entry : MatchingFolderEntries(platform::MapPath(folder), pattern)) {
+        if (!entry.isFolder)
+            templatefilesRewrite(folder + entry.name, rewrite);
+    }
+}
+
+} // namespace
+
+void RewriteTemplateAndProjectFiles(const TemplateLineRewrite& rewrite, UpgradeProgress& progress)
+{
+    const QString data = GetDataFolder();
+    templatefilesFolder(data + QStringLiteral("Canevas\\"), QStringLiteral("*.can"),
+                        QStringLiteral("Mise à jour des canevas... "), rewrite, progress);
+    templatefilesFolder(data + QStringLiteral("Projets\\"), QStringLiteral("*.pro"),
+                        QStringLiteral("Mise à jour des projets... "), rewrite, progress);
+}
+
+} // namespace kvb
