@@ -3,6 +3,8 @@
 
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
+#include "platform/db/tabledef.h"
+#include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradesteps.h"
