@@ -1,6 +1,7 @@
 // The entry window's toolbar popups, its automatic-label button, the model menu's items, the
 // journal consultation from the grid and the euro pointing of an amount, offscreen.
 #include "accounts/labels/expandlibauto.h"
+#include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/fjlgen.h"
 #include "core/ui/forms/mainmenus.h"
 #include "entry/ui/dmatch.h"
@@ -102,6 +103,16 @@ TEST_F(FSaisieMenusTest, VInTheAccountCellShowsTheLinesJournal)
     EXPECT_TRUE(journals.Combo1->currentText().startsWith("13")) << journals.Combo1->currentText().toStdString();
     EXPECT_EQ(window->Model().Line(0).colCpt, QString());
     journals.Unload();
+    window->SSCommand1_Click(1);
+}
+
+TEST_F(FSaisieMenusTest, ANewAccountSavedFromItsWindowComesIntoTheCurrentLine)
+{
+    keys("12");
+    ASSERT_TRUE(bool(kvb::AccountSaveHooksInstalled().sendNewAccount));
+    kvb::AccountSaveHooksInstalled().sendNewAccount("4110-000124");
+    EXPECT_EQ(window->Model().Line(0).numCpt, client2);
+    EXPECT_EQ(window->Model().FocusCell(), kvb::EntryCell::Amount);
     window->SSCommand1_Click(1);
 }
 
