@@ -1,8 +1,10 @@
 // What saving an account asks of the entry side, installed by it at start-up: the
 // centralisation run at once after a journal-95 line was written, and the renumbering of the
-// open entry window's grid, whose next number has moved.
+// open entry window's grid, whose next number has moved, and the answer to the entry window that
+// asked for a new account.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace kvb {
@@ -10,6 +12,7 @@ namespace kvb {
 struct AccountSaveHooks {
     std::function<void()> centralise;      // Centraliser
     std::function<void()> renumEntryGrid;  // FSaisie.RenumEcr when the entry window is loaded
+    std::function<void(const QString& code)> sendNewAccount; // "CPT=" + code to the entry window
 };
 
 void InstallAccountSaveHooks(const AccountSaveHooks& hooks);

@@ -3,10 +3,12 @@
 
 #include "accounts/oppositions/oppocells.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/saving/accountsavehooks.h"
 #include "accounts/saving/savecpt.h"
 #include "core/bank/bankcountry.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
+#include "core/text/cptcode.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -368,6 +370,19 @@ bool FCpt::SaveCpt()
         LoadCptFiche();
     if (isNew)
         lblCrea->setText(QStringLiteral("Crée le : ") + platform::Format(result.created, QStringLiteral("DD/MM/YYYY")));
+    if (bSendNew) {
+        // A general or client card is completed on its second tab before it goes back to the entry
+        // window.
+        if (!rentWindow_ && SSTab1->currentIndex() == 0) {
+            SSTab1->setCurrentIndex(1);
+            Modif = QStringLiteral("*");
+            return true;
+        }
+        bSendNew = false;
+        Hide();
+        if (AccountSaveHooksInstalled().sendNewAccount && !cptRs.NoMatch())
+            AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
+    }
     return true;
 }
 

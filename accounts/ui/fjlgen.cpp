@@ -266,12 +266,20 @@ FJlGen& TheFJlGen()
     return *window;
 }
 
-void OpenFJlGen()
+void OpenFJlGen(const QString& journal)
 {
     const bool wasHourglass = platform::ui::IsHourglass();
     platform::ui::SetHourglass(true);
     FJlGen& window = TheFJlGen();
     window.Load();
+    if (!journal.trimmed().isEmpty()) {
+        for (int i = 1; i < window.Combo1->count(); ++i) {
+            if (platform::Val(window.Combo1->itemText(i).left(2)) == platform::Val(journal)) {
+                window.Combo1->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
     window.Combo2->setCurrentIndex(int(JlPeriodKind::Mois));
     window.command(QStringLiteral("INIT"));
     window.Show();

@@ -64,7 +64,8 @@ private:
 // The one journal window, loaded when needed; it is deleted once unloaded.
 FJlGen& TheFJlGen();
 
-// "Journaux...": the month view of every journal, on its last line.
-void OpenFJlGen();
+// "Journaux...": the month view of every journal, on its last line; with a journal code, the
+// month view of that journal (the entry window's "Ce journal...").
+void OpenFJlGen(const QString& journal = QString());
 
 } // namespace kvb

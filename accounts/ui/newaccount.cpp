@@ -13,8 +13,9 @@ namespace {
 // The chooser's general-account answer.
 const QString newaccountGeneral = QStringLiteral("Comp");
 
-// A new card in window index (0 the general accounts), shown first when hidden.
-void newaccountStart(int index, const QString& fromFiche)
+// A new card in window index (0 the general accounts), shown first when hidden; "NEW AND SEND"
+// answers the entry window with the new account once it is saved.
+void newaccountStart(int index, const QString& fromFiche, const QString& command = QStringLiteral("NEW"))
 {
     if (index > 0)
         InitFCptClasse(index - 1);
@@ -25,7 +26,7 @@ void newaccountStart(int index, const QString& fromFiche)
         window->command(QStringLiteral("MOVEFIRST"));
         window->command(QStringLiteral("SHOW"));
     }
-    window->command(QStringLiteral("NEW"));
+    window->command(command);
     window->gFromFiche = fromFiche;
 }
 
@@ -44,6 +45,24 @@ void NewCptChooseClasse(const QString& fromFiche, bool noClient41, bool direct41
     const int entry = FindClassEntry(classe);
     if (entry > 0)
         newaccountStart(entry, fromFiche);
+}
+
+void NewCptFromNewAccountMenu(int index, bool send)
+{
+    const QString command = send ? QStringLiteral("NEW AND SEND") : QStringLiteral("NEW");
+    if (index == 0) {
+        const QString classe = ChooseAccountClass(QStringLiteral("ALL"));
+        if (classe.isEmpty())
+            return;
+        const int entry = classe == newaccountGeneral ? 0 : FindClassEntry(classe);
+        if (entry > 0 || classe == newaccountGeneral)
+            newaccountStart(entry, QString(), command);
+        return;
+    }
+    if (index == 1)
+        newaccountStart(0, QString(), command);
+    else if (index >= 3)
+        newaccountStart(index - 2, QString(), command);
 }
 
 void NewAuxiliaryAccount()

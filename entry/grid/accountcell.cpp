@@ -158,7 +158,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
         if (word == klass + QStringLiteral("-N")) {
             line.colCpt = klass;
             if (hooks_.newAccountMenu)
-                hooks_.newAccountMenu(k + 1);
+                hooks_.newAccountMenu(k + 2);
             return false;
         }
     }
@@ -177,7 +177,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
             const int k = FindClassEntry(word.left(4));
             if (k > 0) {
                 line.colCpt = word.left(4);
-                hooks_.newAccountMenu(k + 1);
+                hooks_.newAccountMenu(k + 2);
             } else {
                 hooks_.newAccountMenu(0);
             }

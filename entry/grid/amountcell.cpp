@@ -7,10 +7,12 @@
 #include "core/bank/duplicatetransfer.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/officearea.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "entry/grid/gridrows.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
 
 #include <cmath>
 
@@ -182,11 +184,31 @@ bool EntryGrid::duplicateTransferAccepted(size_t i)
         == platform::ui::vbYes;
 }
 
+void EntryGrid::euroFromHistory(size_t i, QString& cell)
+{
+    // The amounts of an earlier conversion are forgotten: leaving the window hands nothing back.
+    SetRounding(0, false);
+    EuroHandover handed;
+    if (!hooks_.euroPointing || !hooks_.euroPointing(i, handed))
+        return;
+    SetRounding(handed.rounding, false);
+    // The validation reads the letter as the other currency and converts the euros.
+    if (handed.euros != 0)
+        cell = QStringLiteral("E") + platform::CStr(handed.euros);
+}
+
 void EntryGrid::amountKey(size_t i, int column, bool backward)
 {
     PostingLine& line = Line(i);
     const bool dc = grid_.debitCredit;
     QString& cell = column == 2 ? line.colMt2 : line.colMt;
+
+    // "E" while the books are in francs: the euro amount pointed in the account's history; the
+    // cell keeps the focus for the user to confirm it.
+    if (cell.trimmed().toUpper() == QLatin1String("E") && !IsSwitchedToEuro() && Settings().CounterValueRate != 0) {
+        euroFromHistory(i, cell);
+        return;
+    }
 
     if (!backward) {
         const QString shortcut = cell.trimmed();
@@ -248,20 +270,8 @@ void EntryGrid::amountKey(size_t i, int column, bool backward)
         return;
     }
 
-    // A client account that becomes debtor.
-    const double after = ParseSoldeText(panel_.accountBalance);
-    if (line.colCpt.trimmed().startsWith(QLatin1String("41")) && before >= 0 && after < 0) {
-        const QString name = panel_.accountAff.isEmpty() ? panel_.account
-                                                         : panel_.account + QStringLiteral(" / ") + panel_.accountAff;
-        if (platform::ui::MsgBox(QStringLiteral("Attention : le client ") + name + QStringLiteral(" devient débiteur de ")
-                                     + QString::number(GridRound(std::fabs(after))) + QStringLiteral("€. ")
-                                     + QStringLiteral("Confirmez-vous l'opération ?"),
-                                 platform::ui::vbYesNo | platform::ui::vbInformation, QStringLiteral("Attention !"))
-            != platform::ui::vbYes) {
-            SetFocus(i, column == 1 ? EntryCell::Journal : EntryCell::Amount);
-            return;
-        }
-    }
+    if (!accountWarnings(i, column, before))
+        return;
 
     if (dc && column == 1) {
         if (amountcellFigure(line.colMt)) {

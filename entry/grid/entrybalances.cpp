@@ -2,6 +2,7 @@
 // they will have once the typed lines are posted (held EDI lines and advance entries apart).
 #include "entry/grid/entrygrid.h"
 
+#include "accounts/oppositions/oppotexts.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/programini.h"
 #include "entry/grid/gridrows.h"
@@ -186,7 +187,7 @@ void EntryGrid::FSaisieColGotFocus(size_t i)
             : klass + QLatin1Char('-') + GridText(rs, QStringLiteral("NCPT")).rightJustified(6, QLatin1Char('0'))
                 + QLatin1Char(' ') + GridText(rs, QStringLiteral("LIB"));
         panel_.accountAff = GridText(rs, QStringLiteral("AFF"));
-        panel_.opp.clear(); // the oppositions text waits for the account lookup services
+        panel_.opp = GetOppoMotifs(line.numCpt);
         panel_.ref = GridText(rs, QStringLiteral("REF"));
         panel_.closingMarks = QString(GridNumber(rs, QStringLiteral("CLOSUP")) == 1 ? u'*' : u' ')
             + QString(GridNumber(rs, QStringLiteral("CLOHIST")) == 1 ? u'*' : u' ');

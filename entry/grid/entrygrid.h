@@ -4,6 +4,7 @@
 // text in the focused cell, press Enter, read the focus, the help line and the messages.
 #pragma once
 
+#include "entry/history/europointing.h"
 #include "entry/posting/postingline.h"
 #include "entry/posting/verifsaisie.h"
 
@@ -37,6 +38,10 @@ struct EntryGridHooks {
     // general journal) and new-account menu (0 class asked, k + 2 class k). Empty: nothing.
     std::function<void(int index, qint32 num, const QString& journal)> consultMenu;
     std::function<void(int index)> newAccountMenu;
+    // "E" in an amount cell while the books are in francs: the history window of the line's
+    // account in its euro pointing mode, with the grid lines above the line, shown modally; true
+    // when it handed back the francs, the euros and the rounding (empty: "E" stays as typed).
+    std::function<bool(size_t line, EuroHandover& handed)> euroPointing;
     // The posting command ("OK" typed in the journal cell).
     std::function<void()> post;
     // The one-value prompt (frame caption, caption, initial text); "" when cancelled.
@@ -185,6 +190,9 @@ private:
     void journalKey(size_t i, bool backward);
     void accountKey(size_t i, bool backward);
     void amountKey(size_t i, int column, bool backward);
+    void euroFromHistory(size_t i, QString& cell);
+    // The warnings after a valid amount; false when the focus was sent elsewhere (stop there).
+    bool accountWarnings(size_t i, int column, double before);
     void pieceKey(size_t i, bool backward);
     void codeKey(size_t i, bool backward);
     void labelKey(size_t i, bool backward);

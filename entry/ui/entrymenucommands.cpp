@@ -8,6 +8,7 @@
 #include "entry/reminders/invoiceschedule.h"
 #include "entry/simplified/zuqedition.h"
 #include "entry/ui/dchaimport.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "entry/ui/modelmenu.h"
@@ -152,7 +153,14 @@ void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& com
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     // A renamed account's journal-95 line is centralised at once.
-    InstallAccountSaveHooks({.centralise = [] { Centraliser(); }, .renumEntryGrid = {}});
+    InstallAccountSaveHooks({.centralise = [] { Centraliser(); },
+                             .renumEntryGrid = {},
+                             .sendNewAccount =
+                                 [](const QString& code) {
+                                     if (FSaisie* window = OpenFSaisie())
+                                         window->command(QStringLiteral("CPT=") + code);
+                                 }});
+    RegisterPopupMenuCommands(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
                  [area, &commands](int) { entrymenuOpen(false, area ? area() : nullptr, commands); });
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisieAvance,
@@ -172,6 +180,15 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             platform::ui::MsgBox(QStringLiteral("Il n'est pas possible de vérifier les alertes sur les écritures-modèles "
                                                 "tant que le brouillard n'est pas comptabilisé !"),
                                  platform::ui::vbOKOnly, QStringLiteral("Ecritures-modèles"));
+    });
+    // The models InitMenuModele put into the menu.
+    commands.AddArray(QStringLiteral("MenuModele"), [area](int index) {
+        const qint32 num = ModelOfMenuItem(index);
+        if (num == 0)
+            return;
+        FSaisie* window = OpenFSaisie() != nullptr ? OpenFSaisie() : ShowFSaisie(false, area ? area() : nullptr);
+        if (window != nullptr)
+            RecallModele(*window, num, false);
     });
     commands.Add(QStringLiteral("MenuModele"), ModelMenuManage, [](int) {
         ShowModelList();

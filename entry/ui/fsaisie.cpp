@@ -13,7 +13,9 @@
 #include "core/workstation/entryusers.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
+#include "entry/ui/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
@@ -67,9 +69,6 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
         button->setFocusPolicy(Qt::NoFocus);
-        // The automatic entries, the consult menu and the new-account menu are not in the program
-        // yet: their buttons stay disabled.
-        button->setEnabled(index == 1 || index == 4);
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
         toolbar_[index] = button;
         bar->addWidget(button);
@@ -111,6 +110,14 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll_, 1);
+    // It leaves the focus in the label cell, whose check would otherwise run on leaving.
+    SSCommandLibAuto = new QPushButton(QStringLiteral("..."), gridWidget_);
+    SSCommandLibAuto->setObjectName(QStringLiteral("SSCommandLibAuto"));
+    SSCommandLibAuto->setFocusPolicy(Qt::NoFocus);
+    SSCommandLibAuto->setFixedSize(fsaisieRowHeight, fsaisieRowHeight);
+    SSCommandLibAuto->setToolTip(QStringLiteral("Libellés automatiques"));
+    SSCommandLibAuto->setEnabled(false);
+    connect(SSCommandLibAuto, &QPushButton::clicked, this, [this] { SSCommandLibAuto_Click(); });
 
     // The entry total.
     auto* totals = new QHBoxLayout;
@@ -134,6 +141,10 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     Label3[2] = fsaisieLabel(this, QStringLiteral("Solde J+1 :"));
     lblSoldeAV = fsaisieLabel(this);
     lblDTI = fsaisieLabel(this);
+    lOpp = fsaisieLabel(this);
+    lOpp->setStyleSheet(QStringLiteral("color: red"));
+    lRef = fsaisieLabel(this);
+    lHC = fsaisieLabel(this);
     panel->addWidget(LJl, 0, 0);
     panel->addWidget(Label3[0], 0, 2, Qt::AlignRight);
     panel->addWidget(LSldJl, 0, 3, Qt::AlignRight);
@@ -144,6 +155,9 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     panel->addWidget(lblDTI, 2, 0, 1, 2);
     panel->addWidget(Label3[2], 2, 2, Qt::AlignRight);
     panel->addWidget(lblSoldeAV, 2, 3, Qt::AlignRight);
+    panel->addWidget(lOpp, 3, 0);
+    panel->addWidget(lRef, 3, 1);
+    panel->addWidget(lHC, 3, 2);
     panel->setColumnStretch(0, 1);
     outer->addLayout(panel);
 
@@ -159,10 +173,22 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         return answer.isNull() || answer.isEmpty() ? QString() : platform::CStr(answer);
     };
     hooks.ctrlHeld = [] { return IsKeyDown(vbKeyControl); };
-    hooks.consultMenu = [this](int index, qint32 num, const QString&) {
-        if (index == 2)
+    hooks.consultMenu = [this](int index, qint32 num, const QString& journal) {
+        if (index == 2) {
             FSaisieConsulteCompte(num);
+            return;
+        }
+        if (index == 1)
+            entry::MenuTarget().numJl = journal.trimmed();
+        else if (index != 7)
+            entry::MenuTarget().numCpt = num;
+        entry::MakroConsClick(index);
     };
+    hooks.newAccountMenu = [](int index) {
+        entry::MenuTarget().numCpt = 0;
+        entry::MakroNouvClick(index);
+    };
+    hooks.euroPointing = [this](size_t line, EuroHandover& handed) { return FSaisiePointeEuro(line, handed); };
     resize(900, 560);
 }
 
@@ -274,6 +300,11 @@ void FSaisie::Sync()
                                    ? QStringLiteral("color: red")
                                    : QString());
     lblDTI->setText(panel.mentionDti);
+    // The oppositions' note follows their amount on a line of its own: the panel shows one line.
+    lOpp->setText(panel.opp.section(u'\r', 0, 0));
+    lOpp->setToolTip(panel.opp);
+    lRef->setText(panel.ref);
+    lHC->setText(panel.closingMarks);
     lblDTI->setVisible(!panel.mentionDti.isEmpty());
     lblSoldeAV->setText(panel.balanceAv);
     lblSoldeAV->setToolTip(panel.balanceAvTooltip);
@@ -284,6 +315,7 @@ void FSaisie::Sync()
     LabelEcr->setVisible(!model_.TotalCaption().isEmpty());
     lTotEcr->setVisible(!model_.TotalCaption().isEmpty());
     SetStatusHelp(model_.HelpLine());
+    placeLibAutoButton();
 
     if (QLineEdit* focused = Cell(model_.FocusLine(), model_.FocusCell())) {
         focused->setFocus(Qt::OtherFocusReason);
@@ -361,8 +393,8 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
 
 void FSaisie::keyPressEvent(QKeyEvent* event)
 {
-    if (!(event->modifiers() & Qt::ShiftModifier) && event->key() == Qt::Key_F8) {
-        SSCommand1_Click(4);
+    if (!(event->modifiers() & Qt::ShiftModifier) && (event->key() == Qt::Key_F8 || event->key() == Qt::Key_F1)) {
+        SSCommand1_Click(event->key() == Qt::Key_F8 ? 4 : 0);
         return;
     }
     Window::keyPressEvent(event);
@@ -371,11 +403,14 @@ void FSaisie::keyPressEvent(QKeyEvent* event)
 void FSaisie::SSCommand1_Click(int index)
 {
     switch (index) {
+    case 0: popupAutomaticEntries(); break;
     case 1:
         model_.FSaisieDeleteLine(model_.CurrentLine());
         Sync();
         break;
+    case 2: popupConsult(); break;
     case 4: Comptabiliser(); break;
+    case 5: popupNewAccount(); break;
     default: break;
     }
 }
@@ -436,6 +471,7 @@ QString FSaisie::draftPath() const
 void FSaisie::OnLoad()
 {
     SetUserInEntry();
+    entry::InitMenuModele();
     model_.Reset();
     Sync();
 }

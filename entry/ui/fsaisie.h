@@ -36,6 +36,10 @@ public:
     QPushButton* SSCommand1(int index) const;
     void SSCommand1_Click(int index);
 
+    // The automatic-label button, at the right end of the focused label cell.
+    QPushButton* SSCommandLibAuto;
+    void SSCommandLibAuto_Click();
+
     // The posting command ("Comptabiliser", F8, "OK" typed in a journal cell).
     PostingOutcome Comptabiliser();
     PostingFlags& Flags() { return flags_; }
@@ -48,6 +52,9 @@ public:
     QLabel* LSldCpt;
     QLabel* lblSoldeAV;
     QLabel* lblDTI;
+    QLabel* lOpp; // the account's oppositions
+    QLabel* lRef;
+    QLabel* lHC;  // the closing marks
     QLabel* LabelEcr;
     QLabel* lTotEcr;
     QLabel* Label3[3];
@@ -61,6 +68,9 @@ public:
     void FSaisieConsulteCompte(qint32 num);
     // The typed lines as the history window reads them, lines 0 to maxIndex.
     std::vector<TypedHistoryLine> TypedLines(size_t maxIndex) const;
+    // "E" in the amount cell of line (fsaisiehistory.cpp): the history of its account in the euro
+    // pointing mode, with the lines above it, shown modally; true when it handed back the amounts.
+    bool FSaisiePointeEuro(size_t line, EuroHandover& handed);
 
     // Contrepasse (fsaisiecontrepasse.cpp): posted entry lNoEcr typed back reversed into the grid
     // (after the lines typed before are posted). False with the refusal in mes. lNoEcr comes back
@@ -93,6 +103,11 @@ private:
 
     void addRow();
     void removeRow();
+    // The toolbar's popups (fsaisiemenus.cpp): the automatic entries, consult and new account.
+    void popupAutomaticEntries();
+    void popupConsult();
+    void popupNewAccount();
+    void placeLibAutoButton();
     bool cellOf(QObject* widget, size_t& line, EntryCell& cell) const;
     QString draftPath() const;
 

@@ -39,4 +39,25 @@ void FSaisie::FSaisieConsulteCompte(qint32 num)
     history->Show();
 }
 
+bool FSaisie::FSaisiePointeEuro(size_t line, EuroHandover& handed)
+{
+    const qint32 num = model_.Line(line).numCpt;
+    if (num <= 0)
+        return false;
+    bool received = false;
+    DMatch* pointing = NewDMatch();
+    pointing->onEuro = [&handed, &received](const EuroHandover& values) {
+        handed = values;
+        received = true;
+    };
+    pointing->init(num, line > 0 ? TypedLines(line - 1) : std::vector<TypedHistoryLine>(), false);
+    pointing->Show(platform::ui::ShowMode::Modal);
+    // Left by the close box: it hands nothing back, and must not call back once gone.
+    if (DMatch* open = OpenDMatch(); open == pointing) {
+        open->onEuro = nullptr;
+        open->Unload();
+    }
+    return received;
+}
+
 } // namespace kvb

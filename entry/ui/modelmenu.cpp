@@ -3,6 +3,8 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "entry/draft/draftfile.h"
+#include "core/ui/forms/mainmenus.h"
+#include "entry/models/modelmenuitems.h"
 #include "entry/models/modelrecall.h"
 #include "entry/models/modelrecord.h"
 #include "entry/ui/dmodeleams.h"
@@ -10,9 +12,18 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
+#include <map>
+
 namespace kvb::entry {
 
 namespace {
+
+// The model of each item InitMenuModele made.
+std::map<int, qint32>& modelmenuItems()
+{
+    static std::map<int, qint32> items;
+    return items;
+}
 
 bool modelmenuGridHoldsLines(FSaisie& window)
 {
@@ -20,6 +31,24 @@ bool modelmenuGridHoldsLines(FSaisie& window)
 }
 
 } // namespace
+
+void InitMenuModele()
+{
+    std::vector<MainMenuEntry> entries;
+    modelmenuItems().clear();
+    for (const ModelMenuItem& item : ModelMenuItems(ReadModeles())) {
+        entries.push_back({item.index, item.caption, item.enabled, item.visible});
+        if (item.num != 0)
+            modelmenuItems()[item.index] = item.num;
+    }
+    LoadMainMenuItems(QStringLiteral("MenuModele"), 1, ModelMenuManage - 2, entries);
+}
+
+qint32 ModelOfMenuItem(int index)
+{
+    const auto found = modelmenuItems().find(index);
+    return found == modelmenuItems().end() ? 0 : found->second;
+}
 
 void ShowModelList()
 {

@@ -20,6 +20,12 @@ void ShowModelList();
 // lines (nothing shown), -1 when no model is due, 0 otherwise.
 int VerifModeleAlerte(FSaisie& window);
 
+// FSaisie.InitMenuModele: the models into the main window's "Modèles" menu, between its alert
+// item and its management items.
+void InitMenuModele();
+// The model an item of the menu recalls; 0 for any other item.
+qint32 ModelOfMenuItem(int index);
+
 // A model recalled into the entry window's draft. Outside a transfer from the alert list, lines
 // already typed are posted first, and the recalled lines are validated one by one afterwards.
 // False when nothing was recalled.

@@ -2,6 +2,8 @@
 
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
+#include "core/ui/forms/formfocus.h"
+#include "core/ui/forms/mainmenus.h"
 #include "core/ui/forms/menubar.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
@@ -65,11 +67,31 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     disableEntriesWithoutCommand();
     platform::ui::SetMainWindow(this);
     InstallExercisePopup([this](const ExercisePopupRequest& request) { return PopupMenuAnt(request); });
+    InstallMainMenus({.setItem =
+                          [this](const QString& array, int index, const QString& caption, bool enabled) {
+                              setMenuCaption(array, index, caption);
+                              setMenuEnabled(array, index, enabled);
+                          },
+                      .loadItems =
+                          [this](const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries) {
+                              loadMenuItems(array, first, last, entries);
+                          },
+                      .popupUnder =
+                          [this](const QString& array, QWidget& button) {
+                              QMenu* menu = MenuWidget(array);
+                              QWidget* form = FormOf(button);
+                              if (menu == nullptr || form == nullptr)
+                                  return;
+                              const QPoint under = button.mapTo(form, QPoint(0, button.height()));
+                              ShowPopupMenu(*menu, *form, *form, platform::ui::PixelsToTwipsX(under.x()),
+                                            platform::ui::PixelsToTwipsY(under.y()));
+                          }});
 }
 
 MDIMain::~MDIMain()
 {
     InstallExercisePopup({});
+    InstallMainMenus({});
     if (menuBar_ != nullptr)
         SetMenuBarComponent(nullptr, {});
     SetPictMenuBar(nullptr);
@@ -223,6 +245,24 @@ void MDIMain::setMenuVisible(const QString& array, int index, bool visible)
 void MDIMain::setMenuCaption(const QString& array, int index, const QString& caption)
 {
     SetMenuProp(QStringLiteral("Caption"), Menu(array), index, caption);
+}
+
+void MDIMain::loadMenuItems(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries)
+{
+    platform::ui::MenuArray* menu = Menu(array);
+    if (menu == nullptr)
+        return;
+    for (int index : menu->Indices()) {
+        if (index >= first && index <= last && index != menu->LBound())
+            menu->Unload(index);
+    }
+    for (const MainMenuEntry& entry : entries) {
+        if (!menu->Exists(entry.index))
+            menu->Load(entry.index);
+        setMenuCaption(array, entry.index, entry.caption);
+        setMenuVisible(array, entry.index, entry.visible);
+        setMenuEnabled(array, entry.index, entry.enabled);
+    }
 }
 
 void MDIMain::disableEntriesWithoutCommand()

@@ -7,6 +7,7 @@
 #include "shell/ui/menus/menuarrays.h"
 #include "shell/ui/opener/openhost.h"
 #include "core/commands/menucommands.h"
+#include "core/ui/forms/mainmenus.h"
 #include "shell/years/yearlistmodel.h"
 
 #include <QMainWindow>
@@ -186,6 +187,8 @@ private:
     void setMenuVisible(const QString& array, int index, bool visible);
     void showManagementFeesEntries();
     void setMenuCaption(const QString& array, int index, const QString& caption);
+    // The items other windows make at run time (the entry window's model menu).
+    void loadMenuItems(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries);
     void disableEntriesWithoutCommand();
 
     void maskDepositTransfers(bool newDepositMode, bool rentEdition);

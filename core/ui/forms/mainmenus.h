@@ -1,0 +1,39 @@
+// The main window's hidden menus that other windows show as popups under one of their buttons
+// (the entry window's "MenuMakro", "MakroCons" and "MakroNouv"). The shell owns the menus and
+// installs how an item is set and how a menu pops up; the item chosen runs through the
+// menu-command registry, so an item without a command stays disabled.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace kvb {
+
+// An item made at run time.
+struct MainMenuEntry {
+    int index = 0;
+    QString caption; // "-" for a separator
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct MainMenus {
+    // Caption and Enabled of an item (the registry may still keep it disabled).
+    std::function<void(const QString& array, int index, const QString& caption, bool enabled)> setItem;
+    // The items of the array from first to last are unloaded, then the entries are made.
+    std::function<void(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries)> loadItems;
+    // Shows the menu under the button (its left edge, just below it); returns once it is closed.
+    std::function<void(const QString& array, QWidget& button)> popupUnder;
+};
+
+void InstallMainMenus(MainMenus menus);
+
+// Nothing happens while the shell has installed nothing (the windows' tests, a window alone).
+void SetMainMenuItem(const QString& array, int index, const QString& caption, bool enabled);
+void LoadMainMenuItems(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries);
+void PopupMainMenuUnder(const QString& array, QWidget& button);
+
+} // namespace kvb

@@ -1,0 +1,65 @@
+#include "entry/ui/entrypopupmenus.h"
+
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/newaccount.h"
+#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/fsaisie.h"
+
+namespace kvb::entry {
+
+namespace {
+
+// The tabs of the account window the consult menu opens on.
+constexpr int entrypopupCardTab = 0;
+constexpr int entrypopupOppositionsTab = 6;
+constexpr int entrypopupTasksTab = 7;
+
+const QString entrypopupCons = QStringLiteral("MakroCons");
+const QString entrypopupNouv = QStringLiteral("MakroNouv");
+
+} // namespace
+
+PopupTarget& MenuTarget()
+{
+    static PopupTarget target;
+    return target;
+}
+
+void MakroConsClick(int index)
+{
+    const PopupTarget& target = MenuTarget();
+    FSaisie* window = OpenFSaisie();
+    switch (index) {
+    case 1: OpenFJlGen(target.numJl); break;
+    case 2:
+        if (window != nullptr)
+            window->FSaisieConsulteCompte(target.numCpt);
+        break;
+    case 3: {
+        // The record refreshes the line's address after its save when the line has none.
+        const bool noAddress =
+            window != nullptr && window->Model().Line(window->Model().CurrentLine()).sAdr[0].isEmpty();
+        OpenFicheCpt(target.numCpt, 0, entrypopupCardTab, noAddress, false);
+        break;
+    }
+    case 4: OpenFicheCpt(target.numCpt, 0, entrypopupOppositionsTab, true, false); break;
+    case 5: OpenFicheCpt(target.numCpt, 0, entrypopupTasksTab, true, false); break;
+    case 7: OpenFJlGen(); break;
+    default: break;
+    }
+}
+
+void MakroNouvClick(int index)
+{
+    NewCptFromNewAccountMenu(index, MenuTarget().numCpt == 0);
+}
+
+void RegisterPopupMenuCommands(MenuCommands& commands)
+{
+    for (int index : {1, 2, 3, 4, 5, 7})
+        commands.Add(entrypopupCons, index, [](int chosen) { MakroConsClick(chosen); });
+    commands.AddArray(entrypopupNouv, [](int chosen) { MakroNouvClick(chosen); });
+}
+
+} // namespace kvb::entry
