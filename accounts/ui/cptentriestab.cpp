@@ -4,6 +4,7 @@
 #include "accounts/entries/cptbalances.h"
 #include "accounts/entries/ecrclipboard.h"
 #include "accounts/entries/linecodelf.h"
+#include "accounts/entries/tdbheadings.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/cptarchivehooks.h"
@@ -18,6 +19,11 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/tdbversion.h"
+#include "core/files/filetext.h"
+#include "core/ini/inikeys.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
 #include "core/records/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/programini.h"
@@ -55,6 +61,7 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
       Command1(new QPushButton(QStringLiteral("Limite chronologique..."), this)),
       Command2(new QPushButton(QStringLiteral("Exercice..."), this)),
       SSCommand2(new QPushButton(QStringLiteral("D/C"), this)),
+      Command4(new QPushButton(QStringLiteral("Rubrique TDB..."), this)),
       SSDBGrid6(new QTableView(this)),
       ComboGroup(new QComboBox(this)),
       CheckArchive(new QCheckBox(QStringLiteral("Inclure l'archive"), this)),
@@ -99,6 +106,10 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     layout->addWidget(&LSolde[1], 0, 5);
     layout->addWidget(SSCommand2, 0, 6);
     layout->setColumnStretch(2, 1);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->hide();
+    layout->addWidget(Command4, 0, 2, Qt::AlignLeft);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     layout->addWidget(CheckArchive, 1, 0);
     layout->addWidget(ComboGroup, 1, 5, 1, 2, Qt::AlignRight);
     layout->addWidget(SSDBGrid2, 2, 0, 1, 7);
@@ -292,6 +303,39 @@ bool CptEntriesTab::eventFilter(QObject* watched, QEvent* event)
     if (watched == CheckArchive && event->type() == QEvent::MouseButtonPress)
         CheckArchive_MouseDown(static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ControlModifier));
     return QWidget::eventFilter(watched, event);
+}
+
+void CptEntriesTab::Command4_Click()
+{
+    const QString account = window_.Text1[0].text();
+    double balance = ParseMt(LSolde[0].text());
+    QString context = QStringLiteral(" ");
+    const QModelIndexList selected = SSDBGrid2->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) {
+        const int row = selected.first().row();
+        balance = model_.RowAt(row).balance;
+        const QString number = model_.index(row, model_.Column(Cell::NoEcr)).data().toString();
+        const bool digits = !number.isEmpty() && number.toLongLong() > 0;
+        context = QStringLiteral(", arrété à l'écriture n° ")
+                  + (digits ? number.rightJustified(6, u'0') : number) + QStringLiteral(" du ")
+                  + model_.index(row, model_.Column(Cell::Date)).data().toString() + QStringLiteral(", \r");
+    }
+    QStringList headings;
+    {
+        platform::ui::Hourglass busy;
+        const QString anx = GetDataFolder() + QStringLiteral("Anx\\");
+        const QString formulas = platform::MapPath(
+            anx + (GetTdbVersion(ReadPref(Pref::DateComptable)) > 1 ? QStringLiteral("TDB_2011.ANX") : QStringLiteral("TDB.ANX")));
+        const QString groupings = platform::MapPath(GetDataFolder() + QStringLiteral("ANX\\TDB-RUB.ANX"));
+        headings = TdbHeadings(ReadFileText(formulas), account, balance, [&groupings](const QString& key) {
+            return ReadIniKey(QStringLiteral("RUB"), key, QStringLiteral("***"), groupings);
+        });
+    }
+    const QString message = TdbHeadingsMessage(headings, account, FormatNum(balance, AmountFormat()), context);
+    if (headings.isEmpty())
+        platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Rubrique du tableau de bord"));
+    else
+        platform::ui::MsgBox(message, platform::ui::vbOKOnly, QStringLiteral("Rubrique tableau de bord"));
 }
 
 void CptEntriesTab::SSDBGrid6_DblClick(int row)

@@ -36,6 +36,7 @@ public:
     QPushButton* Command1;   // "Limite chronologique..."
     QPushButton* Command2;   // "Exercice..."
     QPushButton* SSCommand2; // "D/C"
+    QPushButton* Command4;   // "Rubrique TDB...", general accounts of FCpt
     QTableView* SSDBGrid6;   // a client account's lines, archived years included
     QComboBox* ComboGroup;   // how the fee invoices are folded
     QCheckBox* CheckArchive; // "Inclure l'archive"
@@ -74,6 +75,8 @@ public:
     void CheckArchive_MouseDown(bool ctrl);
     // A line of the open year opens the journal window; an archive line only says it is not of it.
     void SSDBGrid6_DblClick(int row);
+    // "Rubrique TDB...": the dashboard headings counting the balance shown (the selected line's).
+    void Command4_Click();
     // A double-click on row: FCptG with Ctrl changes its management code; otherwise the journal
     // window opens on the line.
     void SSDBGrid2_DblClick(int row, bool ctrl);

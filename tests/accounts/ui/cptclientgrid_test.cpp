@@ -235,3 +235,20 @@ TEST_F(ClientGridTest, ThePaperClipAndTheArchivedLinkedAccounts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClientGridTest, TheDashboardHeadingsCommandServesTheGeneralAccounts)
+{
+    grantConfidential();
+    kvb::OpenFicheCpt(general, 0, 2, false, false);
+    kvb::CptEntriesTab& tab = *window(0).Historique;
+    EXPECT_FALSE(tab.Command4->isHidden());
+    EXPECT_TRUE(window(1).Historique->Command4->isHidden());
+    // Without the dashboard's formula file no heading counts the account.
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le compte 51200000 n'est porté dans aucune rubrique du tableau de bord !");
+    tab.Command4_Click();
+}
+
+} // namespace
