@@ -4,7 +4,11 @@
 #include "accounts/entries/cptbalances.h"
 #include "accounts/entries/ecrclipboard.h"
 #include "accounts/entries/linecodelf.h"
+#include "accounts/entries/tdbheadings.h"
+#include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/ui/cptarchivehooks.h"
+#include "accounts/ui/cptinsaisie.h"
 #include "accounts/ui/exercisepopup.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/fjlgen.h"
@@ -15,8 +19,16 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/tdbversion.h"
+#include "core/files/filetext.h"
+#include "core/ini/inikeys.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
 #include "core/records/yearflags.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/programini.h"
+#include "core/text/cptcode.h"
+#include "core/users/techintervention.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
 #include "platform/uiservices/twips.h"
@@ -26,8 +38,11 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace kvb {
 
@@ -46,16 +61,24 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
       Command1(new QPushButton(QStringLiteral("Limite chronologique..."), this)),
       Command2(new QPushButton(QStringLiteral("Exercice..."), this)),
       SSCommand2(new QPushButton(QStringLiteral("D/C"), this)),
+      Command4(new QPushButton(QStringLiteral("Rubrique TDB..."), this)),
+      SSDBGrid6(new QTableView(this)),
+      ComboGroup(new QComboBox(this)),
+      CheckArchive(new QCheckBox(QStringLiteral("Inclure l'archive"), this)),
       window_(window)
 {
     setObjectName(QStringLiteral("Historique"));
     SSDBGrid2->setObjectName(QStringLiteral("SSDBGrid2"));
     SSDBGrid2->setModel(&model_);
-    SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SSDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SSDBGrid2->verticalHeader()->hide();
-    SSDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    SSDBGrid6->setObjectName(QStringLiteral("SSDBGrid6"));
+    SSDBGrid6->setModel(&lines6_);
+    for (QTableView* grid : {SSDBGrid2, SSDBGrid6}) {
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->verticalHeader()->hide();
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    }
     // The label takes the width the other columns leave.
     const std::pair<Cell, int> widths[] = {{Cell::NoEcr, 700},  {Cell::Date, 1200},  {Cell::Jl, 400},
                                            {Cell::Compte, 1100}, {Cell::Piece, 1900}, {Cell::Debit, 1200},
@@ -83,9 +106,30 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     layout->addWidget(&LSolde[1], 0, 5);
     layout->addWidget(SSCommand2, 0, 6);
     layout->setColumnStretch(2, 1);
-    layout->addWidget(SSDBGrid2, 1, 0, 1, 7);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->hide();
+    layout->addWidget(Command4, 0, 2, Qt::AlignLeft);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    layout->addWidget(CheckArchive, 1, 0);
+    layout->addWidget(ComboGroup, 1, 5, 1, 2, Qt::AlignRight);
+    layout->addWidget(SSDBGrid2, 2, 0, 1, 7);
+    layout->addWidget(SSDBGrid6, 2, 0, 1, 7);
     lblLibSolde->hide();
     LSolde[1].hide();
+
+    ComboGroup->setObjectName(QStringLiteral("ComboGroup"));
+    ComboGroup->addItems({QStringLiteral("Reports de taxes détaillés"), QStringLiteral("Reports de taxes centralisés"),
+                          QStringLiteral("Reports de taxes semi-centralisés")});
+    CheckArchive->setObjectName(QStringLiteral("CheckArchive"));
+    CheckArchive->installEventFilter(this);
+    SSDBGrid6->hide();
+    ComboGroup->hide();
+    CheckArchive->hide();
+    connect(ComboGroup, &QComboBox::activated, this, [this] { ComboGroup_Click(); });
+    connect(CheckArchive, &QCheckBox::clicked, this, [this] { CheckArchive_Click(); });
+    connect(SSDBGrid6, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { SSDBGrid6_DblClick(index.row()); });
+    connect(SSDBGrid6, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { showPopup6(at); });
 
     connect(Command1, &QPushButton::clicked, this, [this] { AskLimiteChrono(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -169,7 +213,144 @@ void CptEntriesTab::BuildCptEcrQuery(platform::db::Database db)
         SetBalanceCaption(&LSolde[0], u' ' + FormatNum(CptEcrPeriodTotal(db, query_, keepOpening), AmountFormat()));
     }
     LayoutGridDebitCredit();
-    SSDBGrid2->show();
+    PrepareCptEcrArchGrid();
+}
+
+void CptEntriesTab::PrepareCptEcrArchGrid()
+{
+    const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
+    const bool clientView = hooks.ecrListText && !window_.RentWindow() && !window_.Classe.isEmpty()
+                            && window_.Classe != cptclass::CdcClients && !IsArchiveDatabase(ShownDb().Name());
+    if (!clientView) {
+        SSDBGrid6->hide();
+        ComboGroup->hide();
+        CheckArchive->hide();
+        SSDBGrid2->show();
+        return;
+    }
+    SSDBGrid2->hide();
+    if (!lines6_.HasCaptions()) {
+        // The client grid copies the entries grid's columns, then DEV and IDB, hidden.
+        QStringList captions;
+        for (int column = 0; column < model_.columnCount(); ++column)
+            captions.append(model_.headerData(column, Qt::Horizontal).toString());
+        lines6_.SetCaptions(captions);
+        for (int column = 0; column < model_.columnCount(); ++column)
+            SSDBGrid6->setColumnWidth(column, SSDBGrid2->columnWidth(column));
+        SSDBGrid6->horizontalHeader()->setSectionResizeMode(ClLibelle, QHeaderView::Stretch);
+    }
+    for (int column = 0; column < ClientLineColumns; ++column)
+        SSDBGrid6->setColumnHidden(column, column >= model_.columnCount() || SSDBGrid2->isColumnHidden(column));
+    SSDBGrid6->show();
+    ComboGroup->setCurrentIndex(
+        qBound(0, int(platform::Val(ReadProgramParam(QStringLiteral("VISU_REPORT"), QStringLiteral("0")))), 2));
+    ComboGroup->show();
+    CheckArchive->setChecked(platform::Val(ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"))) != 0);
+    CheckArchive->show();
+    FillCptEcrArchGrid();
+}
+
+void CptEntriesTab::FillCptEcrArchGrid()
+{
+    const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
+    if (!hooks.ecrListText)
+        return;
+    platform::ui::Hourglass busy;
+    LayoutGridDebitCredit();
+    lines6_.SetLines(ReadClientLines(hooks.ecrListText(ShownDb(), query_.Sql(), query_.parameters,
+                                                       CheckArchive->isChecked(), ComboGroup->currentIndex())));
+}
+
+void CptEntriesTab::ComboGroup_Click()
+{
+    if (ComboGroup->isHidden())
+        return;
+    WriteProgramParam(QStringLiteral("VISU_REPORT"), QString::number(ComboGroup->currentIndex()));
+    FillCptEcrArchGrid();
+}
+
+void CptEntriesTab::CheckArchive_Click()
+{
+    if (CheckArchive->isHidden())
+        return;
+    WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), CheckArchive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    FillCptEcrArchGrid();
+}
+
+void CptEntriesTab::CheckArchive_MouseDown(bool ctrl)
+{
+    using namespace platform::ui;
+    const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
+    const platform::db::Recordset& cpt = window_.cptRs;
+    if (!ctrl || !hooks.verifNumCpt || cpt.isNothing() || cpt.Eof() || cpt.Bof())
+        return;
+    if (MsgBox(QStringLiteral("Voulez-vous vérifier la bonne correspondance du NUMCPT de ce compte avec l'archive ?"),
+               vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("Vérification NUMCPT"))
+        != vbYes)
+        return;
+    if (!AskTechIntervention(QString(), 0))
+        return;
+    if (hooks.verifNumCpt(qint32(RowNumber(cpt, "NUM"))) > 0) {
+        // The card shows the account under its former number: it goes, with nothing to save.
+        window_.Modif.clear();
+        window_.Unload();
+        window_.Modif.clear();
+    }
+}
+
+bool CptEntriesTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CheckArchive && event->type() == QEvent::MouseButtonPress)
+        CheckArchive_MouseDown(static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ControlModifier));
+    return QWidget::eventFilter(watched, event);
+}
+
+void CptEntriesTab::Command4_Click()
+{
+    const QString account = window_.Text1[0].text();
+    double balance = ParseMt(LSolde[0].text());
+    QString context = QStringLiteral(" ");
+    const QModelIndexList selected = SSDBGrid2->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) {
+        const int row = selected.first().row();
+        balance = model_.RowAt(row).balance;
+        const QString number = model_.index(row, model_.Column(Cell::NoEcr)).data().toString();
+        const bool digits = !number.isEmpty() && number.toLongLong() > 0;
+        context = QStringLiteral(", arrété à l'écriture n° ")
+                  + (digits ? number.rightJustified(6, u'0') : number) + QStringLiteral(" du ")
+                  + model_.index(row, model_.Column(Cell::Date)).data().toString() + QStringLiteral(", \r");
+    }
+    QStringList headings;
+    {
+        platform::ui::Hourglass busy;
+        const QString anx = GetDataFolder() + QStringLiteral("Anx\\");
+        const QString formulas = platform::MapPath(
+            anx + (GetTdbVersion(ReadPref(Pref::DateComptable)) > 1 ? QStringLiteral("TDB_2011.ANX") : QStringLiteral("TDB.ANX")));
+        const QString groupings = platform::MapPath(GetDataFolder() + QStringLiteral("ANX\\TDB-RUB.ANX"));
+        headings = TdbHeadings(ReadFileText(formulas), account, balance, [&groupings](const QString& key) {
+            return ReadIniKey(QStringLiteral("RUB"), key, QStringLiteral("***"), groupings);
+        });
+    }
+    const QString message = TdbHeadingsMessage(headings, account, FormatNum(balance, AmountFormat()), context);
+    if (headings.isEmpty())
+        platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Rubrique du tableau de bord"));
+    else
+        platform::ui::MsgBox(message, platform::ui::vbOKOnly, QStringLiteral("Rubrique tableau de bord"));
+}
+
+void CptEntriesTab::SSDBGrid6_DblClick(int row)
+{
+    if (row < 0 || row >= lines6_.rowCount())
+        return;
+    const ClientLine& line = lines6_.Lines()[std::size_t(row)];
+    if (line.Num() <= 0 || line.Origin() != ClientLineOpenYear) {
+        if (line.Origin() == ClientLineArchive)
+            platform::ui::MsgBox(QStringLiteral("Cette écriture ne fait pas partie de l'exercice en cours..."),
+                                 platform::ui::vbInformation);
+        return;
+    }
+    platform::ui::Hourglass busy;
+    TheFJlGen().ShowLine(line.Num(), line.Date());
 }
 
 void CptEntriesTab::ShowSoldesFicheCpt()
@@ -179,6 +360,11 @@ void CptEntriesTab::ShowSoldesFicheCpt()
         return;
     ShowSoldesCpt(&LSolde[0], &LSolde[1], lblLibSolde, qint32(RowNumber(cpt, "NUM")),
                   RowNumber(cpt, "CREDIT") - RowNumber(cpt, "DEBIT"), false);
+    // The reminder level waits while the account is on a line being typed.
+    const bool reminder = !window_.ComboRel->isHidden();
+    const bool typed = reminder && CptInSaisie(GetCptCode(cpt));
+    window_.ComboRel->setEnabled(!typed);
+    window_.FrameEnSaisie->setVisible(typed);
 }
 
 void CptEntriesTab::AskLimiteChrono()
@@ -253,17 +439,21 @@ void CptEntriesTab::SSCommand2_Click()
         WritePref(Pref::ConsultationDebitCredit,
                   platform::Val(ReadPref(Pref::ConsultationDebitCredit)) != 0 ? QStringLiteral("0") : QStringLiteral("1"));
     LayoutGridDebitCredit();
+    if (ClientView())
+        PrepareCptEcrArchGrid();
     ShowSoldesFicheCpt();
 }
 
 void CptEntriesTab::LayoutGridDebitCredit()
 {
     const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
-    SSDBGrid2->setColumnHidden(model_.Column(Cell::Debit), !debitCredit);
-    SSDBGrid2->setColumnHidden(model_.Column(Cell::Credit), !debitCredit);
-    SSDBGrid2->setColumnHidden(model_.Column(Cell::Montant), debitCredit);
-    SSDBGrid2->setWordWrap(debitCredit);
-    SSDBGrid2->verticalHeader()->setDefaultSectionSize(platform::ui::TwipsToPixelsY(debitCredit ? 465 : 240));
+    for (QTableView* grid : {SSDBGrid2, SSDBGrid6}) {
+        grid->setColumnHidden(model_.Column(Cell::Debit), !debitCredit);
+        grid->setColumnHidden(model_.Column(Cell::Credit), !debitCredit);
+        grid->setColumnHidden(model_.Column(Cell::Montant), debitCredit);
+        grid->setWordWrap(debitCredit);
+        grid->verticalHeader()->setDefaultSectionSize(platform::ui::TwipsToPixelsY(debitCredit ? 465 : 240));
+    }
 }
 
 void CptEntriesTab::SSDBGrid2_DblClick(int row, bool ctrl)
@@ -301,6 +491,15 @@ void CptEntriesTab::selectLine(qint32 num)
 
 void CptEntriesTab::CopyEntries()
 {
+    if (ClientView()) {
+        // The client grid's own rows, in the order shown.
+        const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(ClientLinesClipboardText(lines6_.Lines(), debitCredit));
+        SSDBGrid6->scrollToTop();
+        return;
+    }
     CopyEcrToClipboard(ShownDb(), query_.Sql(), query_.parameters);
 }
 
@@ -311,6 +510,14 @@ void CptEntriesTab::showPopup(const QPoint& position)
     const QModelIndex at = SSDBGrid2->indexAt(position);
     const qint32 num = at.isValid() ? model_.RowAt(at.row()).num : 0;
     if (ShowEcrDocPopup(num, SSDBGrid2->viewport()->mapToGlobal(position), true, this) == 4)
+        CopyEntries();
+}
+
+void CptEntriesTab::showPopup6(const QPoint& position)
+{
+    const QModelIndex at = SSDBGrid6->indexAt(position);
+    const qint32 num = at.isValid() ? lines6_.Lines()[std::size_t(at.row())].Num() : 0;
+    if (ShowEcrDocPopup(num, SSDBGrid6->viewport()->mapToGlobal(position), true, this) == 4)
         CopyEntries();
 }
 

@@ -2,14 +2,19 @@
 // over the window's period and from the exercise chosen, with the balance above them; the period
 // ("Limite chronologique..."), the switch between one amount column and debit and credit columns
 // ("D/C"), the copy of the lines, the jump to the journal window and, in FCptG, the change of a
-// line's management code.
+// line's management code. A client account of FCpt lists its lines as text instead (SSDBGrid6),
+// with its fee invoices folded as ComboGroup says and its archived years first when CheckArchive
+// is ticked.
 #pragma once
 
 #include "accounts/entries/cptecrquery.h"
+#include "accounts/ui/clientlinesmodel.h"
 #include "accounts/ui/entrylinesmodel.h"
 #include "platform/db/database.h"
 #include "platform/ui/controlarray.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -31,9 +36,16 @@ public:
     QPushButton* Command1;   // "Limite chronologique..."
     QPushButton* Command2;   // "Exercice..."
     QPushButton* SSCommand2; // "D/C"
+    QPushButton* Command4;   // "Rubrique TDB...", general accounts of FCpt
+    QTableView* SSDBGrid6;   // a client account's lines, archived years included
+    QComboBox* ComboGroup;   // how the fee invoices are folded
+    QCheckBox* CheckArchive; // "Inclure l'archive"
     bool bAnt = false;       // a previous exercise is shown
 
     EntryLinesModel& Data2() { return model_; }
+    ClientLinesModel& Lines6() { return lines6_; }
+    // The client grid takes the place of SSDBGrid2.
+    bool ClientView() const { return !SSDBGrid6->isHidden(); }
     const CptEcrQuery& Query() const { return query_; }
     // The database whose lines are shown.
     platform::db::Database ShownDb() const;
@@ -53,19 +65,34 @@ public:
     // "D/C": the other amount layout, for every window and workstation.
     void SSCommand2_Click();
     void LayoutGridDebitCredit();
+    // PrepareCptEcrArchGrid and FillCptEcrArchGrid: the client grid, for a client account of FCpt
+    // shown from a year's database (not an archive copy); the entries grid otherwise.
+    void PrepareCptEcrArchGrid();
+    void FillCptEcrArchGrid();
+    void ComboGroup_Click();
+    void CheckArchive_Click();
+    // With Ctrl: the account's number checked against the archive; the window closes after a repair.
+    void CheckArchive_MouseDown(bool ctrl);
+    // A line of the open year opens the journal window; an archive line only says it is not of it.
+    void SSDBGrid6_DblClick(int row);
+    // "Rubrique TDB...": the dashboard headings counting the balance shown (the selected line's).
+    void Command4_Click();
     // A double-click on row: FCptG with Ctrl changes its management code; otherwise the journal
     // window opens on the line.
     void SSDBGrid2_DblClick(int row, bool ctrl);
-    // "Copier les écritures": the lines listed, oldest first.
+    // "Copier les écritures": the lines listed, oldest first; the client grid's rows as it shows them.
     void CopyEntries();
 
 private:
     void closeShownExercise();
     void showPopup(const QPoint& position);
+    void showPopup6(const QPoint& position);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void selectLine(qint32 num);
 
     FCpt& window_;
     EntryLinesModel model_{EntryLinesModel::Layout::Account};
+    ClientLinesModel lines6_;
     CptEcrQuery query_;
     platform::db::Database shownDb_; // a previous exercise; Nothing for the open year
 };

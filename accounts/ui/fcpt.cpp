@@ -1,4 +1,5 @@
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cptletter.h"
 
 #include "accounts/card/cardaccess.h"
@@ -122,6 +123,7 @@ void FCpt::applyClassLayout()
     };
     show(QStringLiteral("AFF"), l.matter);
     SSCommandLibAuto->setVisible(l.matter);
+    Historique->Command4->setVisible(l.dashboardButton && !rentWindow_);
     if (Command7 != nullptr)
         Command7->setVisible(l.ibanRequestButton);
     if (QLineEdit* pays = Text1Box(QStringLiteral("JFC_PAYS")))

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 class QGridLayout;
 class QKeyEvent;
@@ -78,12 +79,18 @@ public:
     QComboBox* Combo4;   // category
     QComboBox* Combo5;   // title of civility, copied into the hidden TITRE box
     QComboBox* ComboRel; // reminder level
+    QLabel* FrameEnSaisie; // "Saisie en cours": the reminder level waits while the account is typed
+    QToolButton* ImagePJ;  // the paper clip: the files attached to the account
     // The category/e-mail/title/remarks frame of the auxiliary accounts.
     QGroupBox* PictOppo;
     QTabWidget* SSTab1;
     QTableWidget* SSDBGrid1;
     QTableWidget* SSDBGrid3;   // linked accounts of the open year
     QLabel* LSoldeL;           // their balance
+    QLabel* Label15;           // the caption over them
+    QTableWidget* SSDBGrid3_Arch; // the accounts of the same title only the archive holds
+    QLabel* LSoldeL_Arch;         // their balance
+    QLabel* Label15_Arch;         // "Compte(s) lié(s) dans l'archive"
     QTableWidget* MSFlexGrid1; // oppositions
     QTableWidget* MSFlexGrid2; // FCptG: co-owners
     QTableWidget* MSFlexGrid3; // FCptG: land income
@@ -175,6 +182,12 @@ public:
     void ListPays_DblClick();
     void SSCommandLibAuto_Click();
 
+    // The archives' parts of the card (fcptarchive.cpp): the paper clip, whose width says whether the
+    // account (or a linked account) has files, and the archive history of an archived linked account.
+    void ImagePJ_Click();
+    void RefreshImagePJ();
+    void SSDBGrid3_Arch_DblClick(int row);
+
     // Bank details (fcptbank.cpp): the format options, the history links, the IBAN request.
     platform::ui::ControlArray<QRadioButton> OptionBq; // 0 "RIB", 1 "IBAN"
     platform::ui::ControlArray<QLabel> lblRIB;         // count, "Précédent", "Suivant", "Nouveau", position
@@ -209,6 +222,8 @@ private:
     void loadOppositions();
     void loadCoOwners();
     void loadLinkedAccounts();
+    // The accounts of the same title that only the archive holds.
+    void loadArchivedLinkedAccounts();
     void loadRentRates();
     int tabIndexOf(const QWidget* control) const;
     void buildList();

@@ -189,11 +189,17 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
       Combo4(new QComboBox(this)),
       Combo5(new QComboBox(this)),
       ComboRel(new QComboBox(this)),
+      FrameEnSaisie(new QLabel(QStringLiteral("Saisie en cours"), this)),
+      ImagePJ(new QToolButton(this)),
       PictOppo(new QGroupBox(this)),
       SSTab1(new QTabWidget(this)),
       SSDBGrid1(new QTableWidget(this)),
       SSDBGrid3(new QTableWidget(this)),
       LSoldeL(new QLabel(this)),
+      Label15(new QLabel(QStringLiteral("Compte(s) lié(s) dans l'exercice en cours"), this)),
+      SSDBGrid3_Arch(new QTableWidget(this)),
+      LSoldeL_Arch(new QLabel(this)),
+      Label15_Arch(new QLabel(QStringLiteral("Compte(s) lié(s) dans l'archive"), this)),
       MSFlexGrid1(new QTableWidget(this)),
       MSFlexGrid2(new QTableWidget(this)),
       MSFlexGrid3(new QTableWidget(this)),
@@ -311,6 +317,14 @@ void FCpt::buildCard()
                 modifRef_ = true;
         });
     }
+    // The paper clip beside the account number.
+    ImagePJ->setObjectName(QStringLiteral("ImagePJ"));
+    ImagePJ->setText(QStringLiteral("📎"));
+    ImagePJ->setToolTip(QStringLiteral("Pièce(s) jointe(s)"));
+    int numberRow = 0, numberColumn = 0, rowSpan = 0, columnSpan = 0;
+    head->getItemPosition(head->indexOf(&Text1[0]), &numberRow, &numberColumn, &rowSpan, &columnSpan);
+    head->addWidget(ImagePJ, numberRow, 4);
+    connect(ImagePJ, &QToolButton::clicked, this, [this] { ImagePJ_Click(); });
     Frame(QStringLiteral("Frame4"))
         ->setTitle(rentWindow_ ? QStringLiteral("Adresse spécifique pour chèque") : QStringLiteral("Adresse alternative"));
     if (rentWindow_)
@@ -359,6 +373,10 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
     connect(Combo2, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
     ComboRel->setObjectName(QStringLiteral("ComboRel"));
     placeControl(ComboRel, QString(), tabs[2]);
+    FrameEnSaisie->setObjectName(QStringLiteral("FrameEnSaisie"));
+    FrameEnSaisie->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    FrameEnSaisie->hide();
+    tabs[2]->addWidget(FrameEnSaisie, tabs[2]->property("kvbNext").toInt() - 1, 2);
 
     if (!rentWindow_) {
         auto* cdcType = new QComboBox(this);
@@ -387,16 +405,28 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
 
 void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
 {
+    // The linked accounts of the open year, then those only the archive holds, with the same columns.
+    const std::pair<QLabel*, QString> labels[] = {{Label15, QStringLiteral("Label15")},
+                                                  {LSoldeL, QStringLiteral("LSoldeL")},
+                                                  {Label15_Arch, QStringLiteral("Label15_Arch")},
+                                                  {LSoldeL_Arch, QStringLiteral("LSoldeL_Arch")}};
+    for (const auto& [label, name] : labels)
+        label->setObjectName(name);
     SSDBGrid3->setObjectName(QStringLiteral("SSDBGrid3"));
-    fcptSetColumns(*SSDBGrid3,
-                   {QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."), QStringLiteral("Affaire"),
-                    QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde"), QStringLiteral("Classe"),
-                    QStringLiteral("ncpt"), QStringLiteral("ncpt")},
-                   {1100, 2600, 1000, 3400, 0, 0, 1200, 1200, 0, 0});
-    tabs[3]->addWidget(SSDBGrid3, fcptTakeRow(tabs[3]), 0);
-    LSoldeL->setObjectName(QStringLiteral("LSoldeL"));
-    LSoldeL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tabs[3]->addWidget(LSoldeL, fcptTakeRow(tabs[3]), 0);
+    SSDBGrid3_Arch->setObjectName(QStringLiteral("SSDBGrid3_Arch"));
+    for (QTableWidget* grid : {SSDBGrid3, SSDBGrid3_Arch})
+        fcptSetColumns(*grid,
+                       {QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."), QStringLiteral("Affaire"),
+                        QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde"), QStringLiteral("Classe"),
+                        QStringLiteral("ncpt"), QStringLiteral("ncpt")},
+                       {1100, 2600, 1000, 3400, 0, 0, 1200, 1200, 0, 0});
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, SSDBGrid3, LSoldeL, Label15_Arch, SSDBGrid3_Arch, LSoldeL_Arch})
+        tabs[3]->addWidget(control, fcptTakeRow(tabs[3]), 0);
+    for (QLabel* balance : {LSoldeL, LSoldeL_Arch})
+        balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15_Arch, SSDBGrid3_Arch, LSoldeL_Arch})
+        control->hide();
+    connect(SSDBGrid3_Arch, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SSDBGrid3_Arch_DblClick(row); });
 
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     fcptSetColumns(*MSFlexGrid1,

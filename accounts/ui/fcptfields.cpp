@@ -350,6 +350,8 @@ void FCpt::Text1_Change(int index)
     const QString tag = Text1Tag(index);
     if (!loading_)
         Modif = QStringLiteral("*");
+    if (index == 0)
+        RefreshImagePJ();
     if (tag == QLatin1String("LIB"))
         bSaid = false;
     else if (tag == QLatin1String("REF") && !loading_)

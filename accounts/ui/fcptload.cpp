@@ -3,8 +3,11 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/cptarchivehooks.h"
 #include "accounts/ui/flexgrideditor.h"
+#include "accounts/ui/indivgrideditor.h"
 #include "accounts/ui/intervtab.h"
+#include "accounts/ui/oppogrideditor.h"
 
 #include "core/amounts/amounts.h"
 #include "core/bank/pendingtransferrib.h"
@@ -60,6 +63,39 @@ int fcptNumber(const platform::db::Recordset& rs, const char* field)
 void fcptSetRow(QTableWidget& grid, int row, int column, const QString& text)
 {
     grid.setItem(row, column, new QTableWidgetItem(text));
+}
+
+// The rows of a linked-accounts grid: the account's code, its title, reference and matter, debit,
+// credit and balance (red when negative), class, number and NUM. Answers the sum of the balances.
+double fcptFillLinked(QTableWidget& grid, const QList<LinkedCpt>& rows)
+{
+    grid.setRowCount(0);
+    double total = 0;
+    for (int row = 0; row < rows.size(); ++row) {
+        const LinkedCpt& account = rows[row];
+        const double balance = account.credit - account.debit;
+        total += balance;
+        grid.insertRow(row);
+        // A class account shows its number on six digits (a longer one keeps its last six).
+        const QString code = account.classe.trimmed().isEmpty()
+                                 ? account.ncpt
+                                 : account.classe + u'-' + account.ncpt.trimmed().rightJustified(6, u'0').right(6);
+        const QString cells[] = {code,
+                                 account.lib,
+                                 account.ref,
+                                 account.aff,
+                                 FormatNum(account.debit, AmountFormat()),
+                                 FormatNum(account.credit, AmountFormat()),
+                                 FormatNum(balance, AmountFormat()),
+                                 account.classe,
+                                 account.ncpt,
+                                 QString::number(account.num)};
+        for (int column = 0; column < 10; ++column)
+            fcptSetRow(grid, row, column, cells[column]);
+        if (balance < 0)
+            grid.item(row, 6)->setForeground(QColor(255, 0, 0));
+    }
+    return total;
 }
 
 } // namespace
@@ -190,6 +226,7 @@ void FCpt::LoadCptFiche()
     Combo5->setCurrentText(Text1Box(QStringLiteral("TITRE"))->text());
     Historique->Reset();
     Historique->BuildCptEcrQuery(MainDb());
+    RefreshImagePJ();
     setTitleState(TitleState::Loaded);
     Modif.clear();
     loading_ = false;
@@ -360,34 +397,44 @@ void FCpt::loadLinkedAccounts()
                                                     "FROM CPT,INDIV WHERE CPT.NUM=NUMCPT AND NUMPROP=?) ORDER BY CLASSE"),
                                      0, {lib, num})
             : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE LIB=? ORDER BY CLASSE"), 0, {lib});
-    SSDBGrid3->setRowCount(0);
-    double balance = 0;
-    int row = 0;
-    for (; !linked.Eof(); linked.MoveNext(), ++row) {
-        const double debit = platform::CDbl(GetField(linked, QStringLiteral("DEBIT")));
-        const double credit = platform::CDbl(GetField(linked, QStringLiteral("CREDIT")));
-        balance += credit - debit;
-        SSDBGrid3->insertRow(row);
-        const QString cells[] = {GetCptCode(linked),
-                                 fcptText(linked, "LIB"),
-                                 fcptText(linked, "REF"),
-                                 fcptText(linked, "AFF"),
-                                 FormatNum(debit, AmountFormat()),
-                                 FormatNum(credit, AmountFormat()),
-                                 FormatNum(credit - debit, AmountFormat()),
-                                 fcptText(linked, "CLASSE"),
-                                 fcptText(linked, "NCPT"),
-                                 fcptText(linked, "NUM")};
-        for (int column = 0; column < 10; ++column)
-            fcptSetRow(*SSDBGrid3, row, column, cells[column]);
-    }
+    QList<LinkedCpt> rows;
+    for (; !linked.Eof(); linked.MoveNext())
+        rows.append({qint32(fcptNumber(linked, "NUM")), fcptText(linked, "CLASSE"), fcptText(linked, "NCPT"),
+                     fcptText(linked, "LIB"), fcptText(linked, "REF"), fcptText(linked, "AFF"),
+                     platform::CDbl(GetField(linked, QStringLiteral("DEBIT"))),
+                     platform::CDbl(GetField(linked, QStringLiteral("CREDIT")))});
     linked.Close();
-    const bool some = row > 1;
+    const double balance = fcptFillLinked(*SSDBGrid3, rows);
+    const bool some = rows.size() > 1;
     SSTab1->setTabText(3, some ? QStringLiteral("Comptes liés") : QStringLiteral("Aucun compte lié"));
     SSTab1->setTabEnabled(3, some);
     LSoldeL->setText(some ? FormatNum(balance, AmountFormat()) + u' ' : QString());
-    SSDBGrid3->setVisible(some);
-    LSoldeL->setVisible(some);
+    Label15->setText(QStringLiteral("Compte(s) lié(s) dans l'exercice en cours"));
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, SSDBGrid3, LSoldeL})
+        control->setVisible(some);
+    loadArchivedLinkedAccounts();
+}
+
+void FCpt::loadArchivedLinkedAccounts()
+{
+    const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
+    const QList<LinkedCpt> rows =
+        hooks.archivedLinked ? hooks.archivedLinked(qint32(fcptNumber(cptRs, "NUM"))) : QList<LinkedCpt>();
+    const double balance = fcptFillLinked(*SSDBGrid3_Arch, rows);
+    const bool some = !rows.isEmpty();
+    if (some) {
+        if (SSTab1->isTabEnabled(3)) {
+            Label15->setText(QStringLiteral("Compte(s) lié(s) dans l'exercice en cours"));
+        } else {
+            Label15->setText(QStringLiteral("Aucun compte lié dans l'exercice en cours"));
+            Label15->show();
+        }
+        SSTab1->setTabText(3, QStringLiteral("Comptes liés/archivés"));
+        SSTab1->setTabEnabled(3, true);
+    }
+    LSoldeL_Arch->setText(some ? FormatNum(balance, AmountFormat()) + u' ' : QString());
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15_Arch, SSDBGrid3_Arch, LSoldeL_Arch})
+        control->setVisible(some);
 }
 
 void FCpt::loadDerivedTexts()

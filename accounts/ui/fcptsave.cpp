@@ -74,6 +74,7 @@ void FCpt::NewCpt()
     Combo5->setCurrentIndex(0);
     SetViewCpt(QStringLiteral("1"));
     New = QStringLiteral("*");
+    RefreshImagePJ();
     enableTabsBeyondFirst(false);
     lblCrea->clear();
     if (rentWindow_) {

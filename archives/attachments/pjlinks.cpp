@@ -15,7 +15,8 @@ namespace {
 
 PJAccount pjlinksAccount(const platform::db::Recordset& rs)
 {
-    return {qint32(RowNumber(rs, "NUM")), RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB")};
+    return {qint32(RowNumber(rs, "NUM")), RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB"),
+            RowText(rs, "REF"),           RowText(rs, "AFF"),    RowNumber(rs, "DEBIT"), RowNumber(rs, "CREDIT")};
 }
 
 platform::db::Database pjlinksArchive(bool inArchive)

@@ -13,6 +13,10 @@ struct PJAccount {
     QString classe;
     QString ncpt;
     QString lib;
+    QString ref;
+    QString aff;
+    double debit = 0;
+    double credit = 0;
 
     // "<CLASSE>-<NCPT>" (a general account's label begins "-").
     QString Label() const { return classe + u'-' + ncpt; }

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/exercisepopup.h"
 #include "accounts/ui/lookupmenucommands.h"
+#include "archives/ui/accountarchivehooks.h"
 #include "archives/entrylist/ecrlisttext.h"
 #include "archives/store/archivedb.h"
 #include "archives/store/archiveverify.h"
@@ -99,6 +100,7 @@ void RegisterMenuCommands(MenuCommands& commands)
 {
     accounts::InstallConsultArchives(ConsulterArchives);
     InstallCptArchiveHistory(ShowCptArchiveLines);
+    InstallAccountArchiveHooks();
     // The letters' "[HIS]" field lists an account's lines in ascending order, the archive's first when asked.
     InstallEcrListText([](const QString& sql, bool archive, int report) {
         platform::db::Database db = MainDb();

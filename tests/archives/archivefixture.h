@@ -5,6 +5,7 @@
 #include "archives/store/archivedb.h"
 #include "core/records/archivenames.h"
 #include "tests/schema/ledgerfixture.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
 
 #include <QDate>
@@ -84,6 +85,15 @@ protected:
             if (year.IsOpen())
                 year.Close();
         }
+    }
+
+    // Closes the year copies and makes the archive from them, its closing message answered.
+    void GenerateArchive()
+    {
+        CloseYears();
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La génération de l'archive est terminée !");
+        OpenArchive().Close();
     }
 
     platform::db::Database OpenArchive()

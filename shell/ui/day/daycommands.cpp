@@ -1,7 +1,11 @@
 #include "shell/ui/day/daycommands.h"
 
+#include "accounts/ui/cptinsaisie.h"
 #include "accounts/ui/flistecpt.h"
+#include "shell/day/cptinsaisie.h"
+#include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
+#include "entry/ui/fsaisie.h"
 #include "platform/ui/forms.h"
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"
@@ -33,6 +37,11 @@ EntryDayHost daycommandsHost(MDIMain& main, const MenuCommands& commands)
 
 void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
 {
+    // The account card locks an account's reminder level while it is on a line being typed.
+    InstallCptInSaisie([](const QString& code) {
+        FSaisie* window = entry::OpenFSaisie();
+        return IsCptInSaisie(code, window != nullptr ? &window->Model().Grid() : nullptr, DraftPath(false));
+    });
     for (const MenuComptaItem item : {MenuComptaItem::SaisieEcritures, MenuComptaItem::SaisieAvance}) {
         commands.Add(QStringLiteral("MenuCompta"), int(item),
                      [&main, &commands](int index) {

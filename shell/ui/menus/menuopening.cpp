@@ -4,7 +4,7 @@
 
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
-#include "reports/dashboard/tdbversion.h"
+#include "core/records/tdbversion.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

@@ -30,12 +30,7 @@ protected:
         AddYearLine(y2020, 5, QDate(2020, 3, 1), 10, 100.0, "VERSEMENT");
         AddYearLine(y2020, 6, QDate(2020, 4, 1), 10, -30.0, "PAIEMENT");
         AddYearLine(y2020, 5, QDate(2020, 3, 1), 11, 40.0, "VERSEMENT");
-        CloseYears();
-        {
-            kvbtest::DialogScript dialogs;
-            dialogs.AnswerMsgBox(platform::ui::vbOK, "La génération de l'archive est terminée !");
-            OpenArchive().Close();
-        }
+        GenerateArchive();
         db.Execute("INSERT INTO CPT (NUM, NCPT, CLASSE, TYPE, LIB, DEBIT, CREDIT) VALUES (10, '000457', '4110', 0, "
                    "'DUPONT', 0, 0)");
         AddLine(1, QDate(2021, 1, 1), 1, 10, 70.0, "R*31/12/2020 REPORT");

@@ -1,4 +1,4 @@
-#include "reports/dashboard/tdbversion.h"
+#include "core/records/tdbversion.h"
 
 #include "core/records/prefs.h"
 #include "platform/vb/conversions.h"
