@@ -81,8 +81,12 @@ void AddUpgradeSteps332To342(UpgradeStepTable& steps)
         WritePrefs({{421, QString()}});
     });
     steps.Add(334, [] {
+        // The index on STAT would keep the spare field of the widening: it goes first and the
+        // schema data makes it again; a widening that still fails ends the step unrecorded.
+        ExecIgnored(MainDb(), QStringLiteral("DROP INDEX STAT ON LIGNES_TAXE"));
         ApplySchemaStep(MainDb(), 334);
         ExecIgnored(MainDb(), QStringLiteral("UPDATE TAXE SET ITARIF=0"));
+        WidenFields(MainDb(), QStringLiteral("LIGNES_TAXE"), QStringLiteral("STAT@25"), UpgradeErrors::Reported);
         RecordDbVersion(334);
     });
     steps.Add(335, [] {
