@@ -82,6 +82,8 @@ void Catalog::Refresh()
     const Version now = ReadVersion();
     if (now == version_)
         return;
+    if (now.schema != version_.schema)
+        connection_.ForgetStatements();
     tables_.clear();
     names_.reset();
     version_ = now;

@@ -140,6 +140,19 @@ sqlite3_stmt* Connection::Prepare(const QByteArray& sql)
     return statement;
 }
 
+void Connection::ForgetStatements()
+{
+    for (auto it = statements_.begin(); it != statements_.end();) {
+        // One still stepping belongs to an open recordset, which read its columns already.
+        if (sqlite3_stmt_busy(it->statement)) {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->statement);
+        it = statements_.erase(it);
+    }
+}
+
 void Connection::EvictOne()
 {
     auto oldest = statements_.end();

@@ -35,6 +35,9 @@ public:
     // A prepared statement for this text, reset and ready to bind. The connection owns it; the
     // caller uses it within one call and resets it (StatementScope), so no statement keeps
     // the file's read lock while the program waits for the user.
+    // Statements kept from before a change of the file's structure would still give the columns
+    // they were made with: the catalogue drops them when it sees the structure move.
+    void ForgetStatements();
     sqlite3_stmt* Prepare(const QByteArray& sql);
     // Runs a text without results (pragmas, savepoints, DDL).
     void Exec(const QByteArray& sql);

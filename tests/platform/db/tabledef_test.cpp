@@ -218,3 +218,28 @@ TEST_F(TableDefTest, RenameTableAndDefaults)
 }
 
 } // namespace
+
+namespace {
+
+// A recordset opened on a table after a field was added to it sees the field, even when the same
+// query was opened before the change in this connection.
+TEST_F(TableDefTest, ARecordsetOpenedAfterAFieldIsAddedSeesIt)
+{
+    Database db = CreateEntries();
+    CreateProjet(db);
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        Recordset before = db.OpenRecordset("PROJET", type);
+        before.Close();
+        Recordset beforeSql = db.OpenRecordset("SELECT * FROM PROJET", type);
+        beforeSql.Close();
+        const QString added = QStringLiteral("AJOUT%1").arg(type);
+        TableDef table = db.TableDefs()["PROJET"];
+        table.Fields().Append(table.CreateField(added, 10, 3));
+        Recordset after = db.OpenRecordset("PROJET", type, db::dbAppendOnly);
+        EXPECT_NO_THROW(after.Fields()[added]) << type;
+        Recordset afterSql = db.OpenRecordset("SELECT * FROM PROJET", type);
+        EXPECT_NO_THROW(afterSql.Fields()[added]) << type;
+    }
+}
+
+} // namespace

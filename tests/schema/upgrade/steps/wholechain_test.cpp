@@ -1,9 +1,14 @@
 // The whole chain as the program holds it, from a database made from the schema data at version
-// 1 through two openings (the chain stops after step 210), ends equal to the schema data at 378.
+// 1 through two openings (the chain stops after step 210), ends equal to the schema data at 378
+// with no step stopped on the way.
+#include "core/files/filetext.h"
 #include "core/settings/officefolders.h"
+#include "core/users/currentuser.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
+
+#include <QDir>
 
 namespace {
 
@@ -16,6 +21,13 @@ protected:
         kvb::InstallOpenArchDb([this] { return OpenArchive(); });
         // The posted lines are centralised by the posting side, which these tests leave out.
         kvb::InstallCentraliser([] {});
+        // An opening runs under a logged-in user, and the standard fee templates ship with the program.
+        kvb::SetCurrentUserRef(QStringLiteral("ADM"));
+        QDir().mkpath(path(QStringLiteral("data/Canevas")));
+        QDir().mkpath(path(QStringLiteral("data/Projets")));
+        for (const char* name : {"REMCLI.CAN", "REMCOL.CAN", "NOT2.CAN", "ACCNOT2.CAN"})
+            kvb::WriteFileText(QStringLiteral("TITRE,REMISE\r\n70620500.01;EMOL;A;B;C\r\n"),
+                               path(QStringLiteral("data/Canevas/")) + QString::fromLatin1(name));
     }
     void TearDown() override
     {
@@ -45,6 +57,7 @@ TEST_F(WholeChainTest, VersionOneThroughTwoOpeningsEqualsTheSchemaDataAt378)
     kvb::InstallMainDb(platform::db::Database::Open(dbPath));
     EXPECT_EQ(Open({}), kvb::UpgradeOutcome::Upgraded);
     EXPECT_EQ(StoredVersion(), QStringLiteral("378"));
+    EXPECT_FALSE(LogText().contains(QStringLiteral("interrompue"))) << qPrintable(LogText());
 
     QStringList expected;
     QStringList actual;
