@@ -65,16 +65,6 @@ bool upgradestructureHasField(const TableDef& table, const QString& name)
     return false;
 }
 
-bool upgradestructureHasIndex(const TableDef& table, const QString& name)
-{
-    const platform::db::IndexCollection indexes = table.Indexes();
-    for (int i = 0; i < indexes.Count(); ++i) {
-        if (platform::db::SameName(indexes[i].Name(), name))
-            return true;
-    }
-    return false;
-}
-
 void upgradestructureRun(UpgradeErrors errors, const QString& statement, const std::function<void()>& change)
 {
     if (errors == UpgradeErrors::Reported)
@@ -153,7 +143,7 @@ void upgradestructureMakeIndex(Database db, const SchemaTable& table, const Sche
     const QString sql = upgradestructureIndexSql(table.name, index);
     upgradestructureRun(errors, sql, [&] {
         const TableDef existing = upgradestructureExistingTable(db, table.name);
-        if (errors == UpgradeErrors::Ignored && upgradestructureHasIndex(existing, index.name))
+        if (errors == UpgradeErrors::Ignored && TableHasIndex(existing, index.name))
             return;
         db.Execute(sql);
     });
@@ -234,7 +224,7 @@ void upgradestructureApplyToTable(Database db, const SchemaTable& table, const S
         if (upgradestructureBy(index.dropped, by)) {
             upgradestructureRemove(
                 db, errors, QStringLiteral("Suppression de l'index ") + table.name + QLatin1Char('.') + index.name,
-                [&](const TableDef& t) { return upgradestructureHasIndex(t, index.name); },
+                [&](const TableDef& t) { return TableHasIndex(t, index.name); },
                 [&](const TableDef& t) { t.Indexes().Delete(index.name); }, table.name);
         }
     }
@@ -286,6 +276,16 @@ void WidenFields(platform::db::Database db, const QString& table, const QString&
                                 + QStringLiteral(" à ") + QString::number(size),
                             [&] { upgradestructureRebuild(db, table, target); });
     }
+}
+
+bool TableHasIndex(const platform::db::TableDef& table, const QString& name)
+{
+    const platform::db::IndexCollection indexes = table.Indexes();
+    for (int i = 0; i < indexes.Count(); ++i) {
+        if (platform::db::SameName(indexes[i].Name(), name))
+            return true;
+    }
+    return false;
 }
 
 } // namespace kvb

@@ -38,4 +38,7 @@ void ApplySchemaRoutine(platform::db::Database db, const QString& routine, Upgra
 void WidenFields(platform::db::Database db, const QString& table, const QString& widenings,
                  UpgradeErrors errors = UpgradeErrors::Ignored);
 
+// Whether table has an index of that name (case ignored).
+bool TableHasIndex(const platform::db::TableDef& table, const QString& name);
+
 } // namespace kvb

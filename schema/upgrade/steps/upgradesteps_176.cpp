@@ -4,7 +4,6 @@
 
 #include "core/records/maindb.h"
 #include "core/records/records.h"
-#include "platform/db/index.h"
 #include "platform/db/schema.h"
 #include "platform/db/tabledef.h"
 #include "schema/catalogue/newdatabase.h"
@@ -18,16 +17,6 @@ namespace kvb {
 
 namespace {
 
-bool upgradesteps176HasNcptIndex(platform::db::Database db)
-{
-    const platform::db::IndexCollection indexes = db.TableDefs()[QStringLiteral("CPT")].Indexes();
-    for (int i = 0; i < indexes.Count(); ++i) {
-        if (platform::db::SameName(indexes[i].Name(), QStringLiteral("NCPT")))
-            return true;
-    }
-    return false;
-}
-
 // The structure, errors ignored: the inspection notes again, the users' five accounting rights,
 // the activity journal (made when step 169 missed it) and the audit fields. The schema data's
 // own change of the account numbers' index is the chart conversion's, so the index stays.
@@ -40,7 +29,7 @@ void upgradesteps176Structure()
                    [&] { EnsureSchemaTable(db, *FindSchemaTable(u"USERHISTO"), 176); });
     }
     ApplySchemaStep(db, 176);
-    if (!upgradesteps176HasNcptIndex(db))
+    if (!TableHasIndex(db.TableDefs()[QStringLiteral("CPT")], QStringLiteral("NCPT")))
         ExecIgnored(db, QStringLiteral("CREATE INDEX NCPT ON CPT(NCPT)"));
     for (int right = 1; right <= 5; ++right)
         ExecIgnored(db, QStringLiteral("UPDATE USERLIST SET COMPTA%1=1 WHERE PROFIL=1").arg(right));

@@ -1,28 +1,13 @@
-// Pieces on eight characters.
+// Voucher numbers on eight characters.
 #include "schema/upgrade/steps/conversionroutines.h"
 
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/index.h"
 #include "platform/db/tabledef.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestructure.h"
 
 namespace kvb {
-
-namespace {
-
-bool piece8HasIndex(const platform::db::TableDef& table, const QString& name)
-{
-    const platform::db::IndexCollection indexes = table.Indexes();
-    for (int i = 0; i < indexes.Count(); ++i) {
-        if (indexes[i].Name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void WidenPiece8(const QString& table, const QString& field)
 {
@@ -31,7 +16,7 @@ void WidenPiece8(const QString& table, const QString& field)
     platform::db::Database db = MainDb();
     // Its index covers the field: made again over the new one.
     const bool indexed = table.compare(QLatin1String("PERVALFACT"), Qt::CaseInsensitive) == 0
-                         && piece8HasIndex(db.TableDefs()[table], QStringLiteral("PIECE"));
+                         && TableHasIndex(db.TableDefs()[table], QStringLiteral("PIECE"));
     if (indexed)
         db.TableDefs()[table].Indexes().Delete(QStringLiteral("PIECE"));
     WidenFields(db, table, field + QStringLiteral("@8"), UpgradeErrors::Reported);
