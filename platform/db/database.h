@@ -75,6 +75,7 @@ public:
 private:
     friend class TableDef;
     friend class NativeStatement;
+    friend class KeyedNumbersFunction;
     friend IntegrityReport RepairDatabase(const QString& path);
     explicit Database(std::shared_ptr<DatabaseState> state) : d_(std::move(state)) {}
     DatabaseState& state() const;

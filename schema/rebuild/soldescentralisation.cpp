@@ -6,6 +6,7 @@
 #include "schema/rebuild/movementdates.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
+#include "platform/db/keyedfunction.h"
 #include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
@@ -107,6 +108,44 @@ const char soldesResetOtherLines[] =
 // order once the walk is over, so the pages are written in turn and no work table stands between.
 const char soldesWriteLine[] =
     "UPDATE ECR SET DEBIT_CPT = ?2, CREDIT_CPT = ?3, DEBIT_JNL = ?4, CREDIT_JNL = ?5, CENTRALISE = -1 WHERE NUM = ?1";
+
+// A line to write, with its totals: own debit and credit, journal debit and credit.
+struct SoldesWrittenLine {
+    int num;
+    double totals[4];
+};
+
+// The lines to write, sorted by number, as the one-pass write reads them: the rows of ECR come in
+// their order, so the row found last is tried first.
+class SoldesWrittenSource : public platform::db::KeyedNumbersSource {
+public:
+    explicit SoldesWrittenSource(const std::vector<SoldesWrittenLine>& lines) : lines_(lines) {}
+
+    bool Find(qint64 key) override
+    {
+        if (current_ < lines_.size() && lines_[current_].num == key)
+            return true;
+        const auto found = std::lower_bound(lines_.begin(), lines_.end(), key,
+                                            [](const SoldesWrittenLine& line, qint64 num) { return line.num < num; });
+        if (found == lines_.end() || found->num != key)
+            return false;
+        current_ = size_t(found - lines_.begin());
+        return true;
+    }
+    double Number(int column) const override { return lines_[current_].totals[column]; }
+
+private:
+    const std::vector<SoldesWrittenLine>& lines_;
+    size_t current_ = 0;
+};
+
+// The lines written in one pass when at least one posted line in this many changes.
+constexpr size_t soldesPassShare = 4;
+const char soldesWrittenFunction[] = "KVB_SOLDES_LINE";
+const char soldesWriteLines[] =
+    "UPDATE ECR SET DEBIT_CPT = KVB_SOLDES_LINE(NUM, 0), CREDIT_CPT = KVB_SOLDES_LINE(NUM, 1), "
+    "DEBIT_JNL = KVB_SOLDES_LINE(NUM, 2), CREDIT_JNL = KVB_SOLDES_LINE(NUM, 3), CENTRALISE = -1 "
+    "WHERE NUM BETWEEN ?1 AND ?2 AND KVB_SOLDES_LINE(NUM)";
 
 // The last line that moved each account, and how (SUB 0: as a collective, 2: as its own account
 // with an amount, 3: as a journal row), with the values the date is taken from.
@@ -269,6 +308,17 @@ public:
         }
         std::sort(written_.begin(), written_.end(),
                   [](const SoldesWrittenLine& a, const SoldesWrittenLine& b) { return a.num < b.num; });
+        if (!written_.empty() && written_.size() * soldesPassShare >= size_t(walked_))
+            writeLinesInOnePass();
+        else
+            writeLinesOneByOne();
+        written_ = {};
+        native(soldesResetOtherLines);
+    }
+
+    // Few lines: each found by its number.
+    void writeLinesOneByOne()
+    {
         platform::db::NativeStatement write(db_, soldesWriteLine);
         for (const SoldesWrittenLine& line : written_) {
             write.BindInteger(1, line.num);
@@ -276,8 +326,18 @@ public:
                 write.BindNumber(i + 2, line.totals[i]);
             write.Run();
         }
-        written_ = {};
-        native(soldesResetOtherLines);
+    }
+
+    // Many lines (a first rebuild writes them all): one pass over ECR's rows in their order, each
+    // changed row taking its totals from memory, costs less than a statement run per line.
+    void writeLinesInOnePass()
+    {
+        SoldesWrittenSource source(written_);
+        const platform::db::KeyedNumbersFunction function(db_, soldesWrittenFunction, source);
+        platform::db::NativeStatement write(db_, soldesWriteLines);
+        write.BindInteger(1, written_.front().num);
+        write.BindInteger(2, written_.back().num);
+        write.Run();
     }
 
     void writeAccounts()
@@ -464,11 +524,6 @@ private:
     // The sums of each account's centralisation lines, debit and credit.
     QHash<int, SoldesTotals> offsets_;
     std::vector<SoldesHeldLine> held_;
-    // The lines to write, with their totals: own debit and credit, journal debit and credit.
-    struct SoldesWrittenLine {
-        int num;
-        double totals[4];
-    };
     std::vector<SoldesWrittenLine> written_;
     // The sums of the lines of each collective's class and of each journal, kept unrounded.
     QHash<int, SoldesSums> collectiveSums_;

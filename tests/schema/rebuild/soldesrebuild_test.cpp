@@ -3,6 +3,8 @@
 #include "platform/vb/dates.h"
 #include "tests/schema/ledgerfixture.h"
 
+#include <span>
+
 namespace {
 
 using kvb::Pref;
@@ -47,6 +49,23 @@ protected:
                                    "MT", {numcpt, date}));
     }
 
+    // A line's running totals, and the centralised mark every posted line carries.
+    struct LineTotals {
+        int line;
+        double debitCpt, creditCpt, debitJnl, creditJnl;
+    };
+    void ExpectLineTotals(std::span<const LineTotals> table)
+    {
+        for (const LineTotals& row : table) {
+            SCOPED_TRACE(row.line);
+            EXPECT_DOUBLE_EQ(EcrField(row.line, "DEBIT_CPT"), row.debitCpt);
+            EXPECT_DOUBLE_EQ(EcrField(row.line, "CREDIT_CPT"), row.creditCpt);
+            EXPECT_DOUBLE_EQ(EcrField(row.line, "DEBIT_JNL"), row.debitJnl);
+            EXPECT_DOUBLE_EQ(EcrField(row.line, "CREDIT_JNL"), row.creditJnl);
+            EXPECT_TRUE(platform::CBool(Read("SELECT CENTRALISE FROM ECR WHERE NUM=?", "CENTRALISE", {row.line})));
+        }
+    }
+
     int collective = 0, client1 = 0, client2 = 0, income = 0, bank = 0;
     int e1Client = 0, e1Income = 0, e2Client = 0, e2Income = 0, e3Client = 0, e3Income = 0, advance = 0;
 };
@@ -87,22 +106,11 @@ TEST_F(SoldesRebuildTest, EachLineCarriesTheRunningTotalsOfItsAccountAndJournal)
 {
     kvb::RebuildSoldes();
 
-    struct Expected {
-        int line;
-        double debitCpt, creditCpt, debitJnl, creditJnl;
-    };
-    const Expected table[] = {
+    const LineTotals table[] = {
         {e1Client, 0, 100, 0, 100},    {e1Income, 100, 0, 100, 100},  {e2Client, 40, 0, 140, 100},
         {e2Income, 100, 40, 140, 140}, {e3Client, 0, 125.5, 140, 165.5}, {e3Income, 125.5, 40, 165.5, 165.5},
     };
-    for (const Expected& row : table) {
-        SCOPED_TRACE(row.line);
-        EXPECT_DOUBLE_EQ(EcrField(row.line, "DEBIT_CPT"), row.debitCpt);
-        EXPECT_DOUBLE_EQ(EcrField(row.line, "CREDIT_CPT"), row.creditCpt);
-        EXPECT_DOUBLE_EQ(EcrField(row.line, "DEBIT_JNL"), row.debitJnl);
-        EXPECT_DOUBLE_EQ(EcrField(row.line, "CREDIT_JNL"), row.creditJnl);
-        EXPECT_TRUE(platform::CBool(Read("SELECT CENTRALISE FROM ECR WHERE NUM=?", "CENTRALISE", {row.line})));
-    }
+    ExpectLineTotals(table);
     // Advance entry is not centralised.
     EXPECT_FALSE(platform::CBool(Read("SELECT CENTRALISE FROM ECR WHERE NUM=?", "CENTRALISE", {advance})));
     EXPECT_DOUBLE_EQ(EcrField(advance, "CREDIT_CPT"), 0.0);
@@ -156,6 +164,29 @@ TEST_F(SoldesRebuildTest, RunningItAgainChangesNothing)
     EXPECT_EQ(Count("SLDCENTRA"), 4);
     EXPECT_DOUBLE_EQ(CptField(collective, "CREDIT"), 125.5);
     EXPECT_DOUBLE_EQ(EcrField(e3Income, "DEBIT_JNL"), 165.5);
+}
+
+// A first rebuild writes every line in one pass; once the year is rebuilt, the few lines an entry
+// adds are written one by one. Both ways give the same totals, and leave the other lines as they are.
+TEST_F(SoldesRebuildTest, AnEntryAddedToARebuiltYearTakesItsTotals)
+{
+    for (int entry = 10; entry < 30; ++entry) {
+        AddLine(entry, QDate(2024, 3, 11), 1, client2, -1.0);
+        AddLine(entry, QDate(2024, 3, 11), 1, income, 1.0);
+    }
+    kvb::RebuildSoldes();
+    const int newClient = AddLine(30, QDate(2024, 3, 12), 1, client1, 10.0);
+    const int newIncome = AddLine(30, QDate(2024, 3, 12), 1, income, -10.0);
+
+    kvb::RebuildSoldes();
+
+    const LineTotals table[] = {
+        {e3Income, 125.5, 40, 165.5, 165.5},
+        {newClient, 0, 135.5, 185.5, 195.5},
+        {newIncome, 135.5, 60, 195.5, 195.5},
+    };
+    ExpectLineTotals(table);
+    EXPECT_FALSE(platform::CBool(Read("SELECT CENTRALISE FROM ECR WHERE NUM=?", "CENTRALISE", {advance})));
 }
 
 TEST_F(SoldesRebuildTest, AFailureLeavesTheBalancesAsTheyWere)
