@@ -79,7 +79,8 @@ CptFeeNotesTab::CptFeeNotesTab(QWidget* parent)
     SetFixedGridColumns(*SSDBGrid4,
                       {QStringLiteral("Numéro"), QStringLiteral("Compte"), QStringLiteral("Réf."), QStringLiteral("Date"),
                        QStringLiteral("Objet"), QStringLiteral("Total"), QStringLiteral("TERMINE")},
-                      {1100, 2200, 900, 1000, 2600, 1200, 0});
+                      {1500, 2000, 900, 1200, 2800, 1200, 0});
+    SSDBGrid4->setWordWrap(false);
     // The fee window that opens or makes a note is not in the program yet.
     Command6->setEnabled(false);
     lTotTaxe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -136,7 +137,7 @@ CptTasksTab::CptTasksTab(FCpt& window, int tab)
                       {QStringLiteral("Date"), QStringLiteral("Echéance"), QStringLiteral("Réf."), QStringLiteral("Compte"),
                        QStringLiteral("Intitulé"), QStringLiteral("Alerte"), QStringLiteral("Libellé"), QString(),
                        QStringLiteral("NUM"), QStringLiteral("INDEX")},
-                      {1000, 1000, 800, 1100, 1800, 0, 3000, 150, 0, 0});
+                      {1200, 1200, 800, 1100, 1800, 0, 3000, 150, 0, 0});
     auto* layout = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
     lists->addWidget(ComboTri);
