@@ -4,6 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/lookupmenucommands.h"
@@ -63,6 +64,8 @@ void RegisterMenuCommands(MenuCommands& commands)
         window.Unload();
     });
     RegisterLookupMenuCommands(commands);
+    // "Paramètres généraux...", for the task list that needs the users set up.
+    InstallTaskUsersSetup([&commands] { commands.Run(QStringLiteral("MenuCompta"), 31); });
 }
 
 } // namespace kvb::accounts

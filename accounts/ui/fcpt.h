@@ -30,6 +30,8 @@ class QKeyEvent;
 namespace kvb {
 
 class CptEntriesTab;
+class CptFeeNotesTab;
+class CptTasksTab;
 class IndivGridEditor;
 class IntervTab;
 class OppoGridEditor;
@@ -97,6 +99,8 @@ public:
     QListWidget* ListPays;     // the countries the EDI component lists
     CptEntriesTab* Historique; // the entries of tab 2
     IntervTab* Frame7;         // the parties
+    CptFeeNotesTab* Taxes;     // the fee notes of tab 4
+    CptTasksTab* Taches;       // the tasks
     OppoGridEditor* OppoEditor;   // the editor Text2 of the oppositions
     IndivGridEditor* IndivEditor; // FCptG: the editor Text3 of the co-owners
     QLabel* lblCrea;
@@ -187,6 +191,8 @@ public:
     void ImagePJ_Click();
     void RefreshImagePJ();
     void SSDBGrid3_Arch_DblClick(int row);
+    // A linked account of the open year opens on its "Historique".
+    void SSDBGrid3_DblClick(int row);
 
     // Bank details (fcptbank.cpp): the format options, the history links, the IBAN request.
     platform::ui::ControlArray<QRadioButton> OptionBq; // 0 "RIB", 1 "IBAN"

@@ -1,5 +1,7 @@
 // The card's parts the archives serve through their installed hooks: the paper clip and the
-// archive history of an account of the same title that only the archive holds.
+// archive history of an account of the same title that only the archive holds; and the jump to a
+// linked account of the open year.
+#include "accounts/ui/accountwindows.h"
 #include "accounts/ui/cptarchivehooks.h"
 #include "accounts/ui/fcpt.h"
 #include "core/records/records.h"
@@ -40,6 +42,16 @@ void FCpt::SSDBGrid3_Arch_DblClick(int row)
     const QTableWidgetItem* num = row >= 0 ? SSDBGrid3_Arch->item(row, 9) : nullptr;
     if (hooks.history && num != nullptr)
         hooks.history(qint32(platform::Val(num->text())));
+}
+
+void FCpt::SSDBGrid3_DblClick(int row)
+{
+    const QTableWidgetItem* num = row >= 0 ? SSDBGrid3->item(row, 9) : nullptr;
+    if (num == nullptr)
+        return;
+    OpenFicheCpt(qint32(platform::Val(num->text())), 0, 2, false, false);
+    if (!rentWindow_)
+        activateWindow();
 }
 
 } // namespace kvb

@@ -2,6 +2,8 @@
 // shows what its class uses.
 #include "accounts/layout/windowsizes.h"
 #include "accounts/ui/cptentriestab.h"
+#include "accounts/ui/cpthangingtabs.h"
+#include "accounts/ui/fixedgridcolumns.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/cptletter.h"
 #include "accounts/ui/indivgrideditor.h"
@@ -162,21 +164,6 @@ int fcptTakeRow(QGridLayout* grid)
     grid->setProperty("kvbNext", row + 1);
     grid->setProperty("kvbHalf", QVariant());
     return row;
-}
-
-// A grid of fixed columns (twips widths; 0 hides a column), read-only, one row selected at a time.
-void fcptSetColumns(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths)
-{
-    grid.setColumnCount(int(widths.size()));
-    grid.setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < int(widths.size()); ++column) {
-        grid.setColumnHidden(column, widths[std::size_t(column)] <= 0);
-        if (widths[std::size_t(column)] > 0)
-            grid.setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[std::size_t(column)]));
-    }
-    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid.verticalHeader()->hide();
 }
 
 } // namespace
@@ -415,7 +402,7 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
     SSDBGrid3->setObjectName(QStringLiteral("SSDBGrid3"));
     SSDBGrid3_Arch->setObjectName(QStringLiteral("SSDBGrid3_Arch"));
     for (QTableWidget* grid : {SSDBGrid3, SSDBGrid3_Arch})
-        fcptSetColumns(*grid,
+        SetFixedGridColumns(*grid,
                        {QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."), QStringLiteral("Affaire"),
                         QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde"), QStringLiteral("Classe"),
                         QStringLiteral("ncpt"), QStringLiteral("ncpt")},
@@ -427,9 +414,14 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
     for (QWidget* control : std::initializer_list<QWidget*>{Label15_Arch, SSDBGrid3_Arch, LSoldeL_Arch})
         control->hide();
     connect(SSDBGrid3_Arch, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SSDBGrid3_Arch_DblClick(row); });
+    connect(SSDBGrid3, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SSDBGrid3_DblClick(row); });
+    Taxes = new CptFeeNotesTab(this);
+    tabs[4]->addWidget(Taxes, fcptTakeRow(tabs[4]), 0, 1, 4);
+    Taches = new CptTasksTab(*this, rentWindow_ ? 8 : 7);
+    tabs[rentWindow_ ? 8 : 7]->addWidget(Taches, fcptTakeRow(tabs[rentWindow_ ? 8 : 7]), 0, 1, 4);
 
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    fcptSetColumns(*MSFlexGrid1,
+    SetFixedGridColumns(*MSFlexGrid1,
                    {QStringLiteral("*"), QStringLiteral("Motif"), QStringLiteral("Montant"), QStringLiteral("Date"),
                     QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
                    {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
@@ -451,11 +443,11 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
         MSFlexGrid3->hide();
         return;
     }
-    fcptSetColumns(*MSFlexGrid2, {QStringLiteral("*"), QStringLiteral("Propriétaire"), QStringLiteral("Part")},
+    SetFixedGridColumns(*MSFlexGrid2, {QStringLiteral("*"), QStringLiteral("Propriétaire"), QStringLiteral("Part")},
                    {0, 5200, 1080});
     tabs[6]->addWidget(MSFlexGrid2, fcptTakeRow(tabs[6]), 0);
     tabs[6]->addWidget(IndivEditor->Buttons(), fcptTakeRow(tabs[6]), 0);
-    fcptSetColumns(*MSFlexGrid3,
+    SetFixedGridColumns(*MSFlexGrid3,
                    {QStringLiteral("*"), QString(), QStringLiteral("Rubrique"), QStringLiteral("En compta"),
                     QStringLiteral("Ajustement"), QStringLiteral("Mt imprimé"), QStringLiteral("CALCUL"), QStringLiteral("LIB")},
                    {0, 600, 4180, 1000, 1000, 1000, 0, 0});
@@ -469,20 +461,22 @@ void FCpt::buildList()
     auto* listLayout = new QVBoxLayout(list);
     listLayout->addWidget(SSDBGrid1);
     SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
-    fcptSetColumns(*SSDBGrid1,
+    SetFixedGridColumns(*SSDBGrid1,
                    {QStringLiteral("Numéro"), QStringLiteral("Intitulé"), QStringLiteral("Réf."), QStringLiteral("Mouvement"),
                     QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde"),
                     QStringLiteral("aFCpt.Classe"), QStringLiteral("ncpt"), QStringLiteral("NUM")},
                    {900, 1460, 855, 1000, 1210, 1210, 1210, 0, 0, 0});
-    // A row chosen in the list shows its account on the card, under the same rights.
+    // A row chosen in the list shows its account on the card's "Historique", under the same rights.
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (cptRs.isNothing() || row < 0)
             return;
         const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
         cptRs.MoveFirst();
         cptRs.Move(row);
-        if (showCurrentIfAllowed())
+        if (showCurrentIfAllowed()) {
+            SSTab1->setCurrentIndex(2);
             SetViewCpt(QStringLiteral("1"));
+        }
         else if (!back.isEmpty())
             cptRs.SetBookmark(back);
     });

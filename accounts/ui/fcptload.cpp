@@ -1,7 +1,9 @@
 // Loading an account into its window: the boxes, the derived captions, the lists and the grids
 // of what hangs on the account.
+#include "accounts/layout/cptlistrows.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/cptentriestab.h"
+#include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/cptarchivehooks.h"
 #include "accounts/ui/flexgrideditor.h"
@@ -79,7 +81,7 @@ double fcptFillLinked(QTableWidget& grid, const QList<LinkedCpt>& rows)
         // A class account shows its number on six digits (a longer one keeps its last six).
         const QString code = account.classe.trimmed().isEmpty()
                                  ? account.ncpt
-                                 : account.classe + u'-' + account.ncpt.trimmed().rightJustified(6, u'0').right(6);
+                                 : account.classe + u'-' + CptListNumberText(account.ncpt, true);
         const QString cells[] = {code,
                                  account.lib,
                                  account.ref,
@@ -98,6 +100,33 @@ double fcptFillLinked(QTableWidget& grid, const QList<LinkedCpt>& rows)
     return total;
 }
 
+// The colour of a row of the class list: only the consignments of FCpt take another than black.
+CptListRowStyle fcptListRowStyle(const platform::db::Recordset& rs, const QString& classe, bool rentWindow)
+{
+    if (rentWindow || classe != cptclass::CdcClients)
+        return CptListRowStyle::Positif;
+    return ConsignmentListRowStyle({.found = true,
+                                    .nvDo = platform::CDbl(GetField(rs, QStringLiteral("NV_DO"))),
+                                    .cdcRef = fcptText(rs, "JFC_PAYS"),
+                                    .migrationDate = GetField(rs, QStringLiteral("MIGRATION_DATE")),
+                                    .consiCloture = GetField(rs, QStringLiteral("CONSICLOTURE")),
+                                    .closaisie = fcptNumber(rs, "CLOSAISIE")},
+                                   platform::Val(ReadPref(Pref::PeriodeNouveauDo)));
+}
+
+// Every cell in the row's colour, then a negative balance in red.
+void fcptStyleListRow(QTableWidget& grid, int row, CptListRowStyle style, double balance)
+{
+    const QColor colour = style == CptListRowStyle::Bleu  ? QColor(0, 0, 0x80)
+                          : style == CptListRowStyle::Clo ? QColor(0x80, 0x80, 0x80)
+                                                          : QColor(0, 0, 0);
+    for (int column = 0; column < grid.columnCount(); ++column)
+        if (QTableWidgetItem* item = grid.item(row, column))
+            item->setForeground(colour);
+    if (balance < 0)
+        grid.item(row, 6)->setForeground(QColor(255, 0, 0));
+}
+
 } // namespace
 
 void FCpt::fillList()
@@ -111,13 +140,14 @@ void FCpt::fillList()
         const double debit = platform::CDbl(GetField(cptRs, QStringLiteral("DEBIT")));
         const double credit = platform::CDbl(GetField(cptRs, QStringLiteral("CREDIT")));
         SSDBGrid1->insertRow(row);
-        const QString cells[] = {GetCptCode(cptRs),       fcptText(cptRs, "LIB"),
+        const QString cells[] = {CptListNumberText(fcptText(cptRs, "NCPT"), rentWindow_), fcptText(cptRs, "LIB"),
                                  fcptText(cptRs, "REF"),  fcptDateText(GetField(cptRs, QStringLiteral("DERNMVT"))),
                                  FormatNum(debit, AmountFormat()), FormatNum(credit, AmountFormat()),
                                  FormatNum(credit - debit, AmountFormat()), Classe,
                                  fcptText(cptRs, "NCPT"), fcptText(cptRs, "NUM")};
         for (int column = 0; column < 10; ++column)
             fcptSetRow(*SSDBGrid1, row, column, cells[column]);
+        fcptStyleListRow(*SSDBGrid1, row, fcptListRowStyle(cptRs, Classe, rentWindow_), credit - debit);
     }
     if (!back.isEmpty())
         cptRs.SetBookmark(back);
@@ -196,6 +226,8 @@ void FCpt::LoadCptFiche()
         IndivEditor->Reset();
     Frame7->LoadIntervAccount();
     loadLinkedAccounts();
+    Taxes->Load(qint32(fcptNumber(cptRs, "NUM")));
+    Taches->Load(qint32(fcptNumber(cptRs, "NUM")));
     Text1[0].setEnabled(false);
     lastCp_ = Text1Box(QStringLiteral("JFC_CODPOST"))->text();
     lastLoc_ = Text1Box(QStringLiteral("JFC_VILLE"))->text();

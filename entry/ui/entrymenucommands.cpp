@@ -13,6 +13,7 @@
 #include "entry/ui/fsaisiezuq.h"
 #include "entry/ui/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -148,6 +149,9 @@ void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& com
     if (commands.Has(QStringLiteral("MenuMakro"), entrymenuEcheancier))
         openSchedule = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuEcheancier); };
     VerifFactEch(advanceMode, window.Caption(), openSchedule);
+    // "Suspendre les alertes" of the model list stops this reminder until it is unticked.
+    if (platform::Val(ReadPref(Pref::SuspendreAlertes)) != 1)
+        VerifModeleAlerte(window);
 }
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)

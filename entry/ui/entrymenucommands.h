@@ -33,7 +33,8 @@ void ContrepasserEcriture(QMdiArea* area);
 bool ShowZuqInstead(QMdiArea* area);
 
 // What follows the entry window's first opening: the waiting payroll month posted, the invoices due
-// reminded (the schedule offered when its command exists).
+// reminded (the schedule offered when its command exists), the model entries due shown unless
+// their alerts are suspended.
 void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& commands);
 
 // Makes and loads the entry window in a mode, its draft reloaded, without showing it: the

@@ -1,11 +1,13 @@
 // Model entries and generated entries through the entry window offscreen: a model recalled into
 // the grid and posted, the model list in both modes, and the cheque deposit posted.
+#include "core/records/prefs.h"
 #include "entry/generated/generatedentries.h"
 #include "entry/ui/dmodele.h"
 #include "entry/ui/dmodeleams.h"
 #include "entry/ui/fsaisiegenerated.h"
 #include "entry/ui/modelmenu.h"
 #include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -124,6 +126,31 @@ TEST_F(ModelWindowsTest, TheMenuAnswersWhenNoModelIsDue)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a aucune écriture-modèle en alerte actuellement !");
     EXPECT_TRUE(commands.Run("MenuModele", 0));
     EXPECT_TRUE(commands.Has("MenuModele", kvb::entry::ModelMenuManage));
+}
+
+// The first opening of the entry window shows the models due, unless their alerts are suspended.
+TEST_F(ModelWindowsTest, TheFirstOpeningShowsTheModelsDueUnlessSuspended)
+{
+    addModel("LOYER", "12\t70610000\t-1,00\tX", 3, "01");
+    struct Case {
+        const char* suspended;
+        int shown;
+    };
+    for (const Case& c : {Case{"0", 1}, Case{"1", 0}}) {
+        window->Unload();
+        kvb::WritePref(kvb::Pref::SuspendreAlertes, QString::fromLatin1(c.suspended));
+        int shown = 0;
+        if (c.shown > 0)
+            kvbtest::WhenShownModal<kvb::DModeleAMS>([&shown](kvb::DModeleAMS& list) {
+                ++shown;
+                EXPECT_EQ(list.windowTitle(), QString("Ecritures modèles en alerte"));
+                list.Command1_Click(3);
+            });
+        ASSERT_TRUE(commands.Run("MenuCompta", 1));
+        window = kvb::entry::OpenFSaisie();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(shown, c.shown) << c.suspended;
+    }
 }
 
 TEST_F(ModelWindowsTest, TheChequeDepositIsPosted)

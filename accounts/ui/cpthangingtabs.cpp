@@ -1,0 +1,236 @@
+#include "accounts/ui/cpthangingtabs.h"
+
+#include "accounts/feenotes/cptfeenotes.h"
+#include "accounts/tasks/cpttasks.h"
+#include "accounts/ui/fcpt.h"
+#include "accounts/ui/fixedgridcolumns.h"
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/users/accessrights.h"
+#include "core/users/currentuser.h"
+#include "core/users/login.h"
+#include "platform/uiservices/mainwindowstate.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace kvb {
+
+namespace {
+
+std::function<void()>& hangingUsersSetup()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+QString hangingDate(const platform::Variant& value)
+{
+    return platform::IsDate(value) ? platform::Format(platform::CDate(value), QStringLiteral("DD/MM/YYYY")) : QString();
+}
+
+// The task list needs users: until some exist, the general parameters are offered on their user
+// management. False when the user declines; a login given up goes on without users.
+bool hangingUsersReady(const QString& caption)
+{
+    while (!TaskUsersSetUp()) {
+        if (platform::ui::MsgBox(QStringLiteral("La 'Liste des tâches' nécessite la mise en place de la 'Gestion avancée "
+                                                "des utilisateurs' dans les paramètres généraux.\nVoulez-vous effectuer "
+                                                "cette opération maintenant ?"),
+                                 platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2, caption)
+            != platform::ui::vbYes)
+            return false;
+        while (!VerifDroitAcces(accessfn::MotsDePasse)) {
+            if (AskLogin(platform::ui::MainWindowCaption()) < 0)
+                return true;
+        }
+        if (!hangingUsersSetup())
+            return true;
+        hangingUsersSetup()();
+        while (AskLogin(platform::ui::MainWindowCaption()) < 0) {
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void InstallTaskUsersSetup(std::function<void()> open)
+{
+    hangingUsersSetup() = std::move(open);
+}
+
+CptFeeNotesTab::CptFeeNotesTab(QWidget* parent)
+    : QWidget(parent),
+      SSDBGrid4(new QTableWidget(this)),
+      lTotTaxe(new QLabel(this)),
+      Command6(new QPushButton(QStringLiteral("Nouvelle taxe..."), this))
+{
+    SSDBGrid4->setObjectName(QStringLiteral("SSDBGrid4"));
+    lTotTaxe->setObjectName(QStringLiteral("lTotTaxe"));
+    Command6->setObjectName(QStringLiteral("Command6"));
+    SetFixedGridColumns(*SSDBGrid4,
+                      {QStringLiteral("Numéro"), QStringLiteral("Compte"), QStringLiteral("Réf."), QStringLiteral("Date"),
+                       QStringLiteral("Objet"), QStringLiteral("Total"), QStringLiteral("TERMINE")},
+                      {1500, 2000, 900, 1200, 2800, 1200, 0});
+    SSDBGrid4->setWordWrap(false);
+    // The fee window that opens or makes a note is not in the program yet.
+    Command6->setEnabled(false);
+    lTotTaxe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSDBGrid4, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Command6);
+    bottom->addStretch();
+    bottom->addWidget(lTotTaxe);
+    layout->addLayout(bottom);
+}
+
+void CptFeeNotesTab::Load(qint32 num)
+{
+    const QList<CptFeeNote> notes = LoadCptFeeNotes(num);
+    SSDBGrid4->setRowCount(int(notes.size()));
+    for (int row = 0; row < notes.size(); ++row) {
+        const CptFeeNote& note = notes[row];
+        const QString cells[] = {FeeNoteNumberText(note),
+                                 note.lib,
+                                 note.ref,
+                                 hangingDate(note.date),
+                                 note.objet,
+                                 FormatNum(note.total, AmountFormat()),
+                                 note.termine ? QStringLiteral("1") : QStringLiteral("0")};
+        for (int column = 0; column < 7; ++column)
+            SSDBGrid4->setItem(row, column, new QTableWidgetItem(cells[column]));
+        SSDBGrid4->item(row, 0)->setData(Qt::UserRole, note.num);
+        SSDBGrid4->item(row, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lTotTaxe->setText(FormatNum(CptFeeNotesTotal(num), AmountFormat()));
+}
+
+qint32 CptFeeNotesTab::FeeNoteOfRow(int row) const
+{
+    const QTableWidgetItem* item = row >= 0 ? SSDBGrid4->item(row, 0) : nullptr;
+    return item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+CptTasksTab::CptTasksTab(FCpt& window, int tab)
+    : QWidget(&window),
+      ComboTri(new QComboBox(this)),
+      ComboSel(new QComboBox(this)),
+      SSDBGridTaches(new QTableWidget(this)),
+      window_(window),
+      tab_(tab)
+{
+    ComboTri->setObjectName(QStringLiteral("ComboTri"));
+    ComboSel->setObjectName(QStringLiteral("ComboSel"));
+    SSDBGridTaches->setObjectName(QStringLiteral("SSDBGridTaches"));
+    ComboTri->addItems(CptTaskSortCaptions());
+    ComboSel->addItems(CptTaskSelectionCaptions());
+    SetFixedGridColumns(*SSDBGridTaches,
+                      {QStringLiteral("Date"), QStringLiteral("Echéance"), QStringLiteral("Réf."), QStringLiteral("Compte"),
+                       QStringLiteral("Intitulé"), QStringLiteral("Alerte"), QStringLiteral("Libellé"), QString(),
+                       QStringLiteral("NUM"), QStringLiteral("INDEX")},
+                      {1200, 1200, 800, 1100, 1800, 0, 3000, 150, 0, 0});
+    auto* layout = new QVBoxLayout(this);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(ComboTri);
+    lists->addWidget(ComboSel);
+    lists->addStretch();
+    layout->addLayout(lists);
+    layout->addWidget(SSDBGridTaches, 1);
+    auto* buttons = new QHBoxLayout;
+    const char* const captions[] = {"Ajouter", "Dupliquer", "Modifier", "Supprimer"};
+    for (int index = 0; index < 4; ++index) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[index]), this);
+        button->setObjectName(QStringLiteral("CommandTaches_%1").arg(index));
+        CommandTaches.Add(index, button);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { CommandTaches_Click(index); });
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    // The task dialog that adds, duplicates and changes a task is not in the program yet.
+    for (int index : {0, 1, 2})
+        CommandTaches[index].setEnabled(false);
+    CommandTaches[3].setEnabled(false);
+    connect(ComboTri, &QComboBox::activated, this, [this] { ComboTri_Click(); });
+    connect(ComboSel, &QComboBox::activated, this, [this] { ComboTri_Click(); });
+    connect(SSDBGridTaches, &QTableWidget::currentCellChanged, this, [this] { SSDBGridTaches_RowColChange(); });
+}
+
+void CptTasksTab::Load(qint32 num)
+{
+    num_ = num;
+    const QList<CptTask> tasks = LoadCptTasks(num, ComboTri->currentIndex(), ComboSel->currentIndex(), today);
+    SSDBGridTaches->setRowCount(0);
+    SSDBGridTaches->setRowCount(int(tasks.size()));
+    for (int row = 0; row < tasks.size(); ++row) {
+        const CptTask& task = tasks[row];
+        const QString cells[] = {hangingDate(task.date), hangingDate(task.dtech), task.ref, task.ncpt, task.intitule,
+                                 hangingDate(task.dtalerte), task.lib, QString(), QString::number(task.num),
+                                 QString::number(row)};
+        const bool alert = CptTaskAlertDue(task.dtalerte, today);
+        for (int column = 0; column < 10; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            // "Negatif" once the alert date has come, "Positif" otherwise.
+            item->setForeground(alert ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            SSDBGridTaches->setItem(row, column, item);
+        }
+    }
+    SSDBGridTaches->clearSelection();
+    CommandTaches[3].setEnabled(false);
+    QString caption = window_.RentWindow() ? QStringLiteral("Tâches") : QStringLiteral(" Tâches");
+    if (!tasks.isEmpty())
+        caption += QStringLiteral(" (") + QString::number(tasks.size()) + u')';
+    window_.SSTab1->setTabText(tab_, caption);
+}
+
+void CptTasksTab::ComboTri_Click()
+{
+    if (ComboTri->isEnabled())
+        Load(num_);
+}
+
+void CptTasksTab::SSDBGridTaches_RowColChange()
+{
+    CommandTaches[3].setEnabled(SSDBGridTaches->currentRow() >= 0);
+}
+
+qint32 CptTasksTab::currentTask() const
+{
+    const QTableWidgetItem* item =
+        SSDBGridTaches->currentRow() >= 0 ? SSDBGridTaches->item(SSDBGridTaches->currentRow(), 8) : nullptr;
+    return item != nullptr ? qint32(platform::Val(item->text())) : 0;
+}
+
+void CptTasksTab::CommandTaches_Click(int index)
+{
+    if (index != 3 || !CommandTaches[3].isEnabled())
+        return;
+    if (!hangingUsersReady(window_.Caption()))
+        return;
+    const CptTask task = ReadCptTask(currentTask());
+    if (task.num == 0)
+        return;
+    const QString title = CommandTaches[3].text();
+    if (!MayActOnTask(task, CurrentUserRef())) {
+        platform::ui::MsgBox(QStringLiteral("Une tâche ne peut être supprimée que par son auteur ou son destinataire !"),
+                             platform::ui::vbInformation, title);
+        return;
+    }
+    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment supprimer cette tâche ?"),
+                             platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2, title)
+        != platform::ui::vbYes)
+        return;
+    DeleteCptTask(task.num);
+    ComboTri_Click();
+}
+
+} // namespace kvb

@@ -1,0 +1,68 @@
+// What hangs on an account, in two tabs of both account windows: its fee notes ("Taxes": their grid,
+// their total, "Nouvelle taxe...") and its tasks (" Tâches": chosen and sorted by the two lists, red
+// once in alert, "Supprimer" for their author or recipient). The fee window and the task dialog are
+// not in the program yet: the buttons that would open them stay disabled.
+#pragma once
+
+#include "platform/ui/controlarray.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+
+namespace kvb {
+
+class FCpt;
+
+class CptFeeNotesTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit CptFeeNotesTab(QWidget* parent);
+
+    QTableWidget* SSDBGrid4; // "Numéro", "Compte", "Réf.", "Date", "Objet", "Total", hidden TERMINE
+    QLabel* lTotTaxe;
+    QPushButton* Command6;   // "Nouvelle taxe..."
+
+    // LoadCptTaxeGrid: the notes of account num and their total.
+    void Load(qint32 num);
+    // The TAXE.NUM of a row of the grid.
+    qint32 FeeNoteOfRow(int row) const;
+};
+
+class CptTasksTab : public QWidget {
+    Q_OBJECT
+public:
+    // tab: the tab's index in the window, whose caption takes the count.
+    CptTasksTab(FCpt& window, int tab);
+
+    QComboBox* ComboTri;
+    QComboBox* ComboSel;
+    QTableWidget* SSDBGridTaches;
+    // 0 "Ajouter", 1 "Dupliquer", 2 "Modifier", 3 "Supprimer".
+    platform::ui::ControlArray<QPushButton> CommandTaches;
+    // The day the alerts are measured against (today).
+    QDate today = QDate::currentDate();
+
+    // PrepareCptTaskGrid for account num.
+    void Load(qint32 num);
+    void ComboTri_Click();
+    void SSDBGridTaches_RowColChange();
+    void CommandTaches_Click(int index);
+
+private:
+    qint32 currentTask() const;
+
+    FCpt& window_;
+    int tab_;
+    qint32 num_ = 0;
+};
+
+// Opens the general parameters on their user management, for the task list that needs users;
+// installed by the account folder's menu commands.
+void InstallTaskUsersSetup(std::function<void()> open);
+
+} // namespace kvb
