@@ -81,7 +81,6 @@ enum class Pref : qint32 {
     ParamKvbj = 206, // "Param KVBJ"
     ParamKvbm = 207, // "Param KVBM"
     ParamVld = 208, // "Param VLD"
-    CompteImpotPlusValue = 209, // "*** Compte 'Impôt sur plus value'"
     NePasUtiliserBasDeProjet = 211, // "Ne pas utiliser bas de projet"
     MentionDeOuA = 213, // "Mention DE ou A"
     ImprimerBureauHypo = 215, // "imprimer bureau hypo"

@@ -37,7 +37,7 @@ QString FindAccountTransferAccounts(AccountTransferAccounts& found)
         return QStringLiteral("Le journal 70 n'existe pas !");
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND CLASSE='' AND TYPE=0"),
-                               platform::db::dbOpenSnapshot, {ReadPref(Pref::CompteImpotPlusValue)});
+                               platform::db::dbOpenSnapshot, {ReadPref(PrefCompteImpotPlusValue)});
     found.taxAccount = rs.Eof() ? 0 : qint32(RowNumber(rs, "NUM"));
     rs.Close();
     if (found.taxAccount == 0)

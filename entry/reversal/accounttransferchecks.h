@@ -2,9 +2,14 @@
 // tax account it needs, the pending items that forbid the move, and its question.
 #pragma once
 
+#include "core/records/prefnames.h"
+
 #include <QString>
 
 namespace kvb {
+
+// Parameter 209, "*** Compte 'Impôt sur plus value'": the general account of the capital-gains tax.
+inline constexpr Pref PrefCompteImpotPlusValue = Pref(209);
 
 struct AccountTransferAccounts {
     qint32 journal41 = 0;

@@ -66,7 +66,7 @@ TEST_F(AccountTransferChecksTest, TheDialogNeedsJournals41And70AndTheTaxAccount)
     EXPECT_EQ(kvb::FindAccountTransferAccounts(found),
               "Le compte 4422xxxx IMPOTS SUR PLUS-VALUES IMMOBILIERES n'existe pas ou n'est pas défini dans les paramètres !");
     const qint32 tax = addAccount("", "44220000", "IMPOTS SUR PLUS-VALUES");
-    kvb::WritePref(kvb::Pref::CompteImpotPlusValue, "44220000");
+    kvb::WritePref(kvb::PrefCompteImpotPlusValue, "44220000");
     EXPECT_EQ(kvb::FindAccountTransferAccounts(found), "");
     EXPECT_EQ(found.journal41, indivJournal);
     EXPECT_EQ(found.journal41Account, "41000000");

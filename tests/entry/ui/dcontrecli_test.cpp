@@ -13,7 +13,7 @@ protected:
     {
         FSaisieTest::SetUp();
         addAccount("", "44220000", "IMPOTS SUR PLUS-VALUES");
-        kvb::WritePref(kvb::Pref::CompteImpotPlusValue, "44220000");
+        kvb::WritePref(kvb::PrefCompteImpotPlusValue, "44220000");
         db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (10, ?, 0, ?, 12, 100, "
                    "'VERSEMENT', 0)",
                    {QDate(2026, 3, 2), client});
@@ -74,7 +74,7 @@ TEST_F(DContreCliTest, TheAccountIsMovedOntoANewTitle)
 
 TEST_F(DContreCliTest, AMissingTaxAccountKeepsTheDialogClosed)
 {
-    kvb::WritePref(kvb::Pref::CompteImpotPlusValue, "");
+    kvb::WritePref(kvb::PrefCompteImpotPlusValue, "");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le compte 4422xxxx IMPOTS SUR PLUS-VALUES IMMOBILIERES");
     ASSERT_TRUE(commands.Run("MenuMakro", 36));
     EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE CLOSAISIE=1", {}), 0);
