@@ -87,10 +87,20 @@ CptSoldesTexts CptSoldes(qint32 num, double balance, bool leaveOutAdvance)
 
 bool SoldesLigneFromRow(const platform::db::Recordset& rs, double& jnlBalance, double& cptBalance)
 {
+    return SoldesLigneFromRow(rs, jnlBalance, cptBalance, EuroSwitchedOver());
+}
+
+bool SoldesLigneFromRow(const platform::db::Recordset& rs, double& jnlBalance, double& cptBalance, bool euroSwitched)
+{
     cptBalance = cptbalancesRound(RowNumber(rs, "CREDIT_CPT") - RowNumber(rs, "DEBIT_CPT"));
     jnlBalance = cptbalancesRound(RowNumber(rs, "CREDIT_JNL") - RowNumber(rs, "DEBIT_JNL"));
     const int dev = int(RowNumber(rs, "DEV"));
-    return platform::Val(ReadPref(Pref::EtatBasculementEuro)) > 1 && (dev == 1 || dev == 2);
+    return euroSwitched && (dev == 1 || dev == 2);
+}
+
+bool EuroSwitchedOver()
+{
+    return platform::Val(ReadPref(Pref::EtatBasculementEuro)) > 1;
 }
 
 bool GetSoldesLigneEcr(qint32 num, double& jnlBalance, double& cptBalance)

@@ -27,6 +27,10 @@ CptSoldesTexts CptSoldes(qint32 num, double balance, bool leaveOutAdvance);
 // The running balances stored with the current line of rs (journal and account, rounded); true
 // when the line is in the other currency and the euro switch-over (parameter 153) is past 1.
 bool SoldesLigneFromRow(const platform::db::Recordset& rs, double& jnlBalance, double& cptBalance);
+// The same with the switch-over state read once by the caller (a reader of many lines).
+bool SoldesLigneFromRow(const platform::db::Recordset& rs, double& jnlBalance, double& cptBalance, bool euroSwitched);
+// Parameter 153 past 1: lines in the other currency are told apart.
+bool EuroSwitchedOver();
 
 // The same for line num of the open year; false and both 0 when the line does not exist.
 bool GetSoldesLigneEcr(qint32 num, double& jnlBalance, double& cptBalance);

@@ -4,6 +4,7 @@
 #include "accounts/labels/labelcodes.h"
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
@@ -113,7 +114,6 @@ void ShowFCpt(int i)
 int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection)
 {
     (void)noecr;
-    (void)selection;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
     if (rs.Eof())
         return -1;
@@ -135,6 +135,8 @@ int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection
     FCpt* window = aFCpt()[std::size_t(index)];
     if (window == nullptr)
         return -1;
+    if (selection)
+        window->CheckSel->setEnabled(true);
     window->view = QStringLiteral("1");
     if (!window->isVisible())
         window->command(QStringLiteral("SHOW"));
@@ -145,6 +147,7 @@ int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection
         shown = tab + 1;
     if (!(index == 0 && tab == 6) && shown >= 0 && shown < window->SSTab1->count())
         window->SSTab1->setCurrentIndex(shown);
+    window->Historique->ShowSoldesFicheCpt();
     window->SetViewCpt(QStringLiteral("1"));
     window->Modif.clear();
     if (refresh)

@@ -365,6 +365,7 @@ void CptEntriesTab::ShowSoldesFicheCpt()
     const bool typed = reminder && CptInSaisie(GetCptCode(cpt));
     window_.ComboRel->setEnabled(!typed);
     window_.FrameEnSaisie->setVisible(typed);
+    window_.FollowListTick();
 }
 
 void CptEntriesTab::AskLimiteChrono()

@@ -276,6 +276,8 @@ void FCpt::keyPressEvent(QKeyEvent* event)
 void FCpt::hideByUser()
 {
     Hide();
+    if (!rentWindow_)
+        CheckSel->setEnabled(false);
     gFocus = false;
     New.clear();
     bSendNew = false;

@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 class QGridLayout;
+class QHBoxLayout;
 class QKeyEvent;
 
 namespace kvb {
@@ -186,6 +187,14 @@ public:
     void ListPays_DblClick();
     void SSCommandLibAuto_Click();
 
+    // The tick of the shown account in the account list (fcptchecksel.cpp): made visible by the list,
+    // enabled by an opening from it, disabled when the user closes the window.
+    QCheckBox* CheckSel = nullptr;
+    void CheckSel_Click();
+    // The box takes the list's tick of the shown account, disabled meanwhile so that its click
+    // does not tick the list again.
+    void FollowListTick();
+
     // The archives' parts of the card (fcptarchive.cpp): the paper clip, whose width says whether the
     // account (or a linked account) has files, and the archive history of an archived linked account.
     void ImagePJ_Click();
@@ -215,6 +224,7 @@ protected:
 
 private:
     void buildCard();
+    void buildCheckSel(QHBoxLayout* toolbar);
     void buildCombos(const std::vector<QGridLayout*>& tabs);
     void buildGrids(const std::vector<QGridLayout*>& tabs);
     QGridLayout* placeOf(int tab, const char* frame, const std::vector<QGridLayout*>& tabs);

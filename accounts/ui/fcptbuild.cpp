@@ -210,6 +210,7 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
     Toolbar[5].setEnabled(false);
     if (!rentWindow)
         Toolbar[6].setEnabled(bool(InstalledCptLetterStarter()));
+    buildCheckSel(toolbar);
     toolbar->addStretch();
     layout->addLayout(toolbar);
     buildCard();

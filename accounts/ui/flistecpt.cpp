@@ -6,6 +6,7 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/accountmenucommands.h"
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/fcpt.h"
 #include "accounts/ui/criteriacontrols.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
@@ -531,8 +532,12 @@ void FListeCPT::Command1_Click(int index)
         runAction();
         return;
     case 7:
-        if (SSDBGrid2->rowCount() > 0 && SSDBGrid2->currentRow() >= 0)
-            OpenFicheCpt(ticks_.Rows()[std::size_t(SSDBGrid2->currentRow())].num, 0, flistecptAccountTab, false, true);
+        if (SSDBGrid2->rowCount() > 0 && SSDBGrid2->currentRow() >= 0) {
+            const int shown =
+                OpenFicheCpt(ticks_.Rows()[std::size_t(SSDBGrid2->currentRow())].num, 0, flistecptAccountTab, false, true);
+            if (shown >= 0)
+                aFCpt()[std::size_t(shown)]->CheckSel->setVisible(true);
+        }
         return;
     default:
         return;

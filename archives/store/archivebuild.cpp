@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <map>
 #include <vector>
 
 namespace kvb {
@@ -60,12 +61,6 @@ platform::Variant archivebuildValue(const ArchivebuildField& field, const Record
     return value;
 }
 
-bool archivebuildHasLines(Database archive, const platform::Variant& num)
-{
-    return !archive.OpenRecordset(QStringLiteral("SELECT NUM FROM ECR WHERE NUMCPT=?"), platform::db::dbOpenForwardOnly, {num})
-                .Eof();
-}
-
 // An owner account's opening line of journal 0 repeated in the year: the carry-forward keeps it.
 bool archivebuildLeftOut(const QString& classe, const Recordset& line)
 {
@@ -73,62 +68,188 @@ bool archivebuildLeftOut(const QString& classe, const Recordset& line)
            && RowText(line, "LIBELLE").contains(QLatin1String("OUVERT"));
 }
 
-void archivebuildAppendLines(Database archive, Database yearDb, const platform::Variant& num, const QString& classe,
-                             bool hasLines)
+// Which of a year's lines of one account the archive takes: the posted ones; when the archive
+// already holds lines of the account, not the year's opening entry, nor, once the books were
+// switched to the euro, a line dated before the switch-over.
+struct ArchivebuildLineFilter {
+    QDate switchOver; // invalid: no date limit
+    bool Keeps(const Recordset& line, const QString& classe, bool hasLines) const
+    {
+        const platform::Variant avance = line.Value(u"AVANCE");
+        if (!(avance.isNull() || avance.isEmpty() || platform::CDbl(avance) == 0))
+            return false;
+        if (hasLines) {
+            if (RowNumber(line, "NOECR") <= 1)
+                return false;
+            if (switchOver.isValid()) {
+                const QDate date = RowDate(line, "DATE");
+                if (!date.isValid() || date < switchOver)
+                    return false;
+            }
+        }
+        return !archivebuildLeftOut(classe, line);
+    }
+};
+
+ArchivebuildLineFilter archivebuildFilterOf(Database yearDb)
 {
-    QString filter;
-    QList<platform::Variant> parameters;
-    if (hasLines) {
-        filter = QStringLiteral("NOECR>1 AND ");
-        const QString switchOver = YearCopyPref(yearDb, int(Pref::DateBasculementEuro));
-        if (!YearCopyPref(yearDb, int(Pref::DateComptable)).isEmpty() && ArchTextDate(switchOver).isValid()) {
-            filter += QStringLiteral("[DATE]>=? AND ");
-            parameters.append(ArchTextDate(switchOver));
-        }
-    }
-    parameters.append(num);
-    const Recordset lines = yearDb.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE ") + filter
-                                                     + QStringLiteral("NUMCPT=? AND (AVANCE=0 OR AVANCE=NULL) "
-                                                                      "ORDER BY NOECR,[DATE],NUM"),
-                                                 platform::db::dbOpenSnapshot, parameters);
-    if (lines.Eof())
-        return;
-    Recordset target = archive.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
-    const std::vector<ArchivebuildField> fields = archivebuildFields(archive, QStringLiteral("ECR"), lines);
-    for (Recordset line = lines; !line.Eof(); line.MoveNext()) {
-        if (archivebuildLeftOut(classe, line))
-            continue;
-        target.AddNew();
-        for (const ArchivebuildField& field : fields) {
-            if (field.inSource && field.name.compare(QLatin1String("NUM"), Qt::CaseInsensitive) != 0)
-                target.SetValue(field.name, archivebuildValue(field, line));
-        }
-        target.Update();
-    }
+    ArchivebuildLineFilter filter;
+    const QString switchOver = YearCopyPref(yearDb, int(Pref::DateBasculementEuro));
+    if (!YearCopyPref(yearDb, int(Pref::DateComptable)).isEmpty())
+        filter.switchOver = ArchTextDate(switchOver);
+    return filter;
 }
 
+// The archive's lines written by one prepared insert, its field list made once from the first
+// result it copies.
+class ArchivebuildLineWriter {
+public:
+    explicit ArchivebuildLineWriter(Database archive) : archive_(archive) {}
+
+    void Append(const Recordset& line)
+    {
+        if (fields_.empty())
+            prepare(line);
+        QList<platform::Variant> values;
+        values.reserve(qsizetype(fields_.size()));
+        for (const ArchivebuildField& field : fields_)
+            values.append(archivebuildValue(field, line));
+        archive_.Execute(sql_, values, platform::db::dbFailOnError);
+    }
+
+private:
+    void prepare(const Recordset& line)
+    {
+        QStringList names;
+        for (const ArchivebuildField& field : archivebuildFields(archive_, QStringLiteral("ECR"), line)) {
+            if (field.inSource && field.name.compare(QLatin1String("NUM"), Qt::CaseInsensitive) != 0) {
+                fields_.push_back(field);
+                names.append(u'[' + field.name + u']');
+            }
+        }
+        sql_ = QStringLiteral("INSERT INTO ECR (") + names.join(u',') + QStringLiteral(") VALUES (")
+               + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')';
+    }
+
+    Database archive_;
+    std::vector<ArchivebuildField> fields_;
+    QString sql_;
+};
+
+// An account's totals over every line of the year and its last movement, gathered as its lines
+// are read.
 struct ArchivebuildTotals {
     double debit = 0;
     double credit = 0;
-    platform::Variant lastMovement;
-};
+    QDate lastMovement;
 
-ArchivebuildTotals archivebuildTotals(Database yearDb, const platform::Variant& num)
-{
-    ArchivebuildTotals totals;
-    Recordset lines = yearDb.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? ORDER BY NOECR,[DATE],NUM"),
-                                           platform::db::dbOpenSnapshot, {num});
-    for (Recordset line = lines; !line.Eof(); line.MoveNext()) {
+    void Add(const Recordset& line)
+    {
         const double mt = RowNumber(line, "MT");
         if (mt < 0)
-            totals.debit -= mt;
+            debit -= mt;
         else
-            totals.credit += mt;
+            credit += mt;
+        const QDate date = ArchLineDate(line);
+        if (date.isValid() && (!lastMovement.isValid() || date > lastMovement))
+            lastMovement = date;
     }
-    if (!lines.Bof() || !lines.Eof())
-        lines.MoveFirst();
-    totals.lastMovement = ArchLastMovement(lines);
-    return totals;
+};
+
+// A number the archive gives another account: that row goes, and its lines too unless the title
+// shows the same account.
+void archivebuildClearOther(Database archive, const Recordset& row)
+{
+    const platform::Variant num = row.Value(u"NUM");
+    Recordset existing = archive.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
+    if (!existing.Eof() && RowText(existing, "NCPT") != RowText(row, "NCPT")) {
+        if (RowText(existing, "LIB") != RowText(row, "LIB"))
+            archive.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=?"), {num});
+        existing.Delete();
+    }
+    existing.Close();
+}
+
+bool archivebuildHasLines(Database archive, const platform::Variant& num)
+{
+    return !archive.OpenRecordset(QStringLiteral("SELECT NUM FROM ECR WHERE NUMCPT=?"), platform::db::dbOpenForwardOnly, {num})
+                .Eof();
+}
+
+// The archive's row of the account of row: its title and CDC fields follow the year when it is
+// there, the whole row is copied otherwise; then its totals.
+void archivebuildWriteAccount(Database archive, const Recordset& row, const ArchivebuildTotals& totals)
+{
+    const platform::Variant num = row.Value(u"NUM");
+    Recordset target = archive.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
+    const bool found = !target.Eof();
+    const std::vector<ArchivebuildField> fields = archivebuildFields(archive, QStringLiteral("CPT"), row);
+    if (found) {
+        target.Edit();
+        for (const ArchivebuildField& field : fields) {
+            if (field.inSource && (field.name == QLatin1String("LIB") || field.name.startsWith(QLatin1String("JFC"))))
+                target.SetValue(field.name, archivebuildValue(field, row));
+        }
+    } else {
+        target = archive.OpenRecordset(QStringLiteral("CPT"), platform::db::dbOpenTable);
+        target.AddNew();
+        for (const ArchivebuildField& field : fields) {
+            if (field.inSource)
+                target.SetValue(field.name, archivebuildValue(field, row));
+        }
+    }
+    target.SetValue(u"DEBIT", totals.debit);
+    target.SetValue(u"CREDIT", totals.credit);
+    target.SetValue(u"DERNMVT", totals.lastMovement.isValid() ? platform::Variant(totals.lastMovement)
+                                                              : platform::Variant::Null());
+    if (RowText(target, "REF").isEmpty())
+        target.SetValue(u"REF", QStringLiteral(" "));
+    target.Update();
+}
+
+// A whole year copy into the archive, its lines read once: the accounts' numbers cleared first,
+// then every line of the year in account order (appended when the archive takes it, counted in
+// the account's totals either way), then the accounts written with their totals.
+void archivebuildCopyYear(Database archive, Database year, ArchiveProgress& progress, qint64& done, qint64 total)
+{
+    struct Account {
+        QString classe;
+        bool hasLines = false;
+        ArchivebuildTotals totals;
+    };
+    std::map<qint32, Account> accounts;
+    Recordset rows = year.OpenRecordset(QStringLiteral("SELECT * FROM CPT"), platform::db::dbOpenSnapshot);
+    for (; !rows.Eof(); rows.MoveNext()) {
+        archivebuildClearOther(archive, rows);
+        accounts[qint32(RowNumber(rows, "NUM"))].classe = RowText(rows, "CLASSE");
+    }
+    Recordset archived = archive.OpenRecordset(QStringLiteral("SELECT DISTINCT NUMCPT FROM ECR"), platform::db::dbOpenForwardOnly);
+    for (; !archived.Eof(); archived.MoveNext()) {
+        if (auto it = accounts.find(qint32(RowNumber(archived, "NUMCPT"))); it != accounts.end())
+            it->second.hasLines = true;
+    }
+    archived.Close();
+
+    const ArchivebuildLineFilter filter = archivebuildFilterOf(year);
+    ArchivebuildLineWriter writer(archive);
+    Recordset lines = year.OpenRecordset(QStringLiteral("SELECT * FROM ECR ORDER BY NUMCPT,NOECR,[DATE],NUM"),
+                                         platform::db::dbOpenForwardOnly);
+    for (; !lines.Eof(); lines.MoveNext()) {
+        const auto it = accounts.find(qint32(RowNumber(lines, "NUMCPT")));
+        if (it == accounts.end())
+            continue;
+        Account& account = it->second;
+        account.totals.Add(lines);
+        if (filter.Keeps(lines, account.classe, account.hasLines))
+            writer.Append(lines);
+    }
+    lines.Close();
+
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext(), ++done) {
+        progress.SetShare(QStringLiteral("Parcours des comptes..."), done, total);
+        archivebuildWriteAccount(archive, rows, accounts[qint32(RowNumber(rows, "NUM"))].totals);
+    }
+    rows.Close();
 }
 
 // The safety copy goes back in place of the half-built archive.
@@ -146,43 +267,21 @@ void archivebuildRestore(const QString& archivePath, const QString& safetyCopy)
 void CopyCptToArchive(Database archive, Database yearDb, const Recordset& row)
 {
     const platform::Variant num = row.Value(u"NUM");
-    const QString ncpt = RowText(row, "NCPT");
-    const QString lib = RowText(row, "LIB");
-    Recordset existing = archive.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
-    bool found = !existing.Eof();
-    if (found && RowText(existing, "NCPT") != ncpt) {
-        // A number given to another account: its lines go unless the title shows the same account.
-        if (RowText(existing, "LIB") != lib)
-            archive.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=?"), {num});
-        existing.Delete();
-        found = false;
+    const QString classe = RowText(row, "CLASSE");
+    archivebuildClearOther(archive, row);
+    const bool hasLines = archivebuildHasLines(archive, num);
+    const ArchivebuildLineFilter filter = archivebuildFilterOf(yearDb);
+    ArchivebuildLineWriter writer(archive);
+    ArchivebuildTotals totals;
+    Recordset lines = yearDb.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? ORDER BY NOECR,[DATE],NUM"),
+                                           platform::db::dbOpenForwardOnly, {num});
+    for (; !lines.Eof(); lines.MoveNext()) {
+        totals.Add(lines);
+        if (filter.Keeps(lines, classe, hasLines))
+            writer.Append(lines);
     }
-
-    archivebuildAppendLines(archive, yearDb, num, RowText(row, "CLASSE"), archivebuildHasLines(archive, num));
-    const ArchivebuildTotals totals = archivebuildTotals(yearDb, num);
-
-    const std::vector<ArchivebuildField> fields = archivebuildFields(archive, QStringLiteral("CPT"), row);
-    Recordset target = existing;
-    if (found) {
-        target.Edit();
-        for (const ArchivebuildField& field : fields) {
-            if (field.inSource && (field.name == QLatin1String("LIB") || field.name.startsWith(QLatin1String("JFC"))))
-                target.SetValue(field.name, archivebuildValue(field, row));
-        }
-    } else {
-        target = archive.OpenRecordset(QStringLiteral("CPT"), platform::db::dbOpenTable);
-        target.AddNew();
-        for (const ArchivebuildField& field : fields) {
-            if (field.inSource)
-                target.SetValue(field.name, archivebuildValue(field, row));
-        }
-    }
-    target.SetValue(u"DEBIT", totals.debit);
-    target.SetValue(u"CREDIT", totals.credit);
-    target.SetValue(u"DERNMVT", totals.lastMovement);
-    if (RowText(target, "REF").isEmpty())
-        target.SetValue(u"REF", QStringLiteral(" "));
-    target.Update();
+    lines.Close();
+    archivebuildWriteAccount(archive, row, totals);
 }
 
 bool GenereArchive(bool quiet)
@@ -223,11 +322,7 @@ bool GenereArchive(bool quiet)
             // One transaction a year: the lines go in at the speed of one commit.
             platform::db::Workspace::Default().BeginTrans();
             try {
-                Recordset accounts = year.OpenRecordset(QStringLiteral("SELECT * FROM CPT"), platform::db::dbOpenSnapshot);
-                for (; !accounts.Eof(); accounts.MoveNext(), ++done) {
-                    progress.SetShare(QStringLiteral("Parcours des comptes..."), done, total);
-                    CopyCptToArchive(archive, year, accounts);
-                }
+                archivebuildCopyYear(archive, year, progress, done, total);
                 if (YearCopyPref(year, int(Pref::DateBasculementEuro)).isEmpty())
                     archive.Execute(QStringLiteral("UPDATE ECR SET DEV=1"));
                 platform::db::Workspace::Default().CommitTrans();

@@ -3,40 +3,28 @@
 #include "accounts/entrynumbers/linestates.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/hasrows.h"
 #include "core/records/records.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
 
-namespace {
-
-// The query answers at least one row.
-bool datechangeAnyRow(const QString& sql, const QList<platform::Variant>& parameters)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    const bool any = !rs.Eof();
-    rs.Close();
-    return any;
-}
-
-} // namespace
-
 bool HasAdvanceLinesBefore(const QDate& limit)
 {
-    return datechangeAnyRow(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE AVANCE=? AND DATE<?"),
-                            {avance::Advance, limit});
+    return MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE AVANCE=? AND DATE<?"),
+                         {avance::Advance, limit});
 }
 
 bool HasAdvanceLinesOn(const QDate& day)
 {
-    return datechangeAnyRow(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE AVANCE=? AND DATE=?"),
-                            {avance::Advance, day});
+    return MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE AVANCE=? AND DATE=?"),
+                         {avance::Advance, day});
 }
 
 bool HasFeesToCarryOver()
 {
     const qint32 lastCarried = qint32(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)));
-    return datechangeAnyRow(
+    return MainDbHasRows(
         QStringLiteral("SELECT TOP 1 LIGNES_TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE TAXE.NUM=LIGNES_TAXE.NUMJTX "
                        "AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NUM>? AND LIGNES_TAXE.PASREPORT=0"),
         {lastCarried});
@@ -48,7 +36,7 @@ bool HasUndispatchedEdiTransfers(const QDate& day)
         QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=?"), platform::db::dbOpenSnapshot, {QStringLiteral("41430000")});
     const qint32 num = account.Eof() ? 0 : qint32(platform::CLng(GetField(account, QStringLiteral("NUM"))));
     account.Close();
-    return datechangeAnyRow(
+    return MainDbHasRows(
         QStringLiteral("SELECT TOP 1 ECR.NUM FROM VRTVALID,ECR WHERE VRTVALID.NUMCPT=? AND VRTVALID.DATECREA=? "
                        "AND ECR.PIECE=VRTVALID.PIECE AND ECR.NUMCPT=? AND ECR.NUMLF>0"),
         {num, day, num});

@@ -53,7 +53,7 @@ void historyAddTyped(HistoryView& view, const std::vector<TypedHistoryLine>& typ
     view.balanceJ1 = view.balance + view.advanceTotal;
 }
 
-HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal)
+HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal, bool euroSwitched)
 {
     HistoryLine line;
     line.num = qint32(RowNumber(rs, "NUM"));
@@ -68,13 +68,21 @@ HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal)
     line.avance = int(RowNumber(rs, "AVANCE"));
     line.numCpt = qint32(RowNumber(rs, "NUMCPT"));
     double journalBalance = 0, accountBalance = 0;
-    line.otherCurrency = SoldesLigneFromRow(rs, journalBalance, accountBalance);
+    line.otherCurrency = SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
     line.balance = journal ? journalBalance : accountBalance;
-    line.pointage = GetDtPointage(line.piece, line.date);
+    line.pointageRead = false;
     return line;
 }
 
 } // namespace
+
+void ReadHistoryPointage(HistoryLine& line)
+{
+    if (line.pointageRead)
+        return;
+    line.pointage = GetDtPointage(line.piece, line.date);
+    line.pointageRead = true;
+}
 
 QString HistoryLine::PieceText() const
 {
@@ -124,8 +132,9 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     platform::db::Recordset rs =
         view.journal ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
                      : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
+    const bool euroSwitched = EuroSwitchedOver();
     for (; !rs.Eof(); rs.MoveNext())
-        view.lines.push_back(historyPostedLine(rs, view.journal));
+        view.lines.push_back(historyPostedLine(rs, view.journal, euroSwitched));
     rs.Close();
     if (!descending)
         historyAddTyped(view, typed, descending, accountingDate);

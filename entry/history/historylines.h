@@ -28,6 +28,7 @@ struct HistoryLine {
     QString jl;
     QString piece;
     QString pointage; // the pointing date of the piece, "" when none
+    bool pointageRead = true; // false until ReadHistoryPointage has looked it up
     QString libelle;
     double mt = 0;
     int avance = 0;
@@ -60,6 +61,10 @@ struct HistoryView {
 // The client accounts whose history is an entry list with running balances: classes beginning
 // "41", other than the consignments and the rent and farm-lease classes.
 bool IsHistoryClientClass(const QString& classe);
+
+// A posted line's pointing date, looked up when first asked: a window reads it only for the rows
+// it shows, not for every line of a long account.
+void ReadHistoryPointage(HistoryLine& line);
 
 // DMatch.init without the window: account (or journal) num of the open year, the typed lines of
 // the entry window (all of them: those of another account are skipped), descending when the

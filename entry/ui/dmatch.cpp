@@ -26,6 +26,8 @@ namespace kvb {
 namespace {
 
 QPointer<DMatch> dmatchShown;
+// The rows whose texts size the short columns: more than a screen holds.
+constexpr int dmatchMeasuredRows = 100;
 
 bool dmatchWideScreen()
 {
@@ -156,7 +158,9 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
         SSDBGrid2->setColumnWidth(amount, platform::ui::TwipsToPixelsX(1300));
     if (!bVisu)
         SSDBGrid2->setColumnWidth(DMatchModel::Pointage, platform::ui::TwipsToPixelsX(190 + 200));
-    // The short columns keep at least what their texts need in this font.
+    // The short columns keep at least what their texts need in this font, measured on the first
+    // rows only: a long account's pointing dates are read as its rows come into view.
+    SSDBGrid2->horizontalHeader()->setResizeContentsPrecision(dmatchMeasuredRows);
     for (const int shortColumn : {int(DMatchModel::NoEcr), int(DMatchModel::Date), int(DMatchModel::Piece)}) {
         const int designed = SSDBGrid2->columnWidth(shortColumn);
         SSDBGrid2->resizeColumnToContents(shortColumn);

@@ -109,7 +109,8 @@ QVariant DMatchModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const HistoryLine& line = view_.lines[std::size_t(index.row())];
+    HistoryLine& line = view_.lines[std::size_t(index.row())];
+    ReadHistoryPointage(line);
     const int column = index.column();
     if (column == Pointage) {
         if (role == Qt::CheckStateRole)

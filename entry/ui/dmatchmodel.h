@@ -38,7 +38,8 @@ private:
     QString text(const HistoryLine& line, int column) const;
     QVariant colour(const HistoryLine& line, int column, int role) const;
 
-    HistoryView view_;
+    // The pointing dates are read as rows are shown, which changes no row the view holds.
+    mutable HistoryView view_;
     std::vector<bool> ticks_;
     bool pointing_ = false;
     bool balanceDC_ = false;

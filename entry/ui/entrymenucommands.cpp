@@ -8,6 +8,7 @@
 #include "entry/reminders/invoiceschedule.h"
 #include "entry/simplified/zuqedition.h"
 #include "entry/ui/dchaimport.h"
+#include "entry/ui/dcontrecli.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fsaisiezuq.h"
@@ -28,6 +29,7 @@ constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 constexpr int entrymenuContrepasser = 35;  // of the automatic-entry menu
+constexpr int entrymenuContrepasserCompte = 36; // of the automatic-entry menu
 
 QPointer<FSaisie>& entrymenuWindow()
 {
@@ -172,6 +174,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuUtil"), entrymenuReportMerusa, [](int) { OpenDChaImport(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,
                  [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasserCompte,
+                 [area](int) { OpenDContreCli(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuModele"), 0, [area](int) {
         FSaisie* window = OpenFSaisie() != nullptr ? OpenFSaisie() : ShowFSaisie(false, area ? area() : nullptr);
         if (window == nullptr)

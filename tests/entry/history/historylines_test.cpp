@@ -89,3 +89,22 @@ TEST(HistoryClientClassTest, ClientClassesOtherThanConsignationAndRent)
 }
 
 } // namespace
+
+namespace {
+
+// A long account opens without a pointing lookup per line: the date comes when the line is shown.
+TEST_F(HistoryLinesTest, APostedLinesPointingDateIsReadWhenAsked)
+{
+    addLine(5, QDate(2026, 3, 2), 0, client, 40);
+    db.Execute("UPDATE ECR SET PIECE='C45' WHERE NOECR=5");
+    db.Execute("INSERT INTO RBQ_DT (PIECE, [DATE], DTPT1) VALUES ('C0000045', ?, ?)", {QDate(2026, 3, 2), QDate(2026, 3, 9)});
+    kvb::HistoryView view = kvb::LoadHistory(client, {}, false, false, day);
+    ASSERT_EQ(view.lines.size(), 1u);
+    kvb::HistoryLine& line = view.lines[0];
+    EXPECT_FALSE(line.pointageRead);
+    kvb::ReadHistoryPointage(line);
+    EXPECT_EQ(line.pointage, QString("09/03/2026"));
+    EXPECT_EQ(line.PieceText(), QString::fromUtf8("C45\u00A0-\u00A009/03/2026"));
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+// DContreCli, "Contre-passer un compte" of the automatic entries: a client account used under a
+// wrong title is moved whole onto a new account of its class, posted at once under the posting
+// lock (nothing goes through the entry window's draft).
+#pragma once
+
+#include "entry/reversal/accounttransferchecks.h"
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class QMdiArea;
+
+namespace kvb {
+
+class FSaisie;
+
+class DContreCli : public platform::ui::Window {
+    Q_OBJECT
+public:
+    explicit DContreCli(FSaisie& entry, QWidget* parent = nullptr);
+
+    // The journals and the tax account found and room in the entry grid: true to show.
+    bool init();
+    // Field 0 the account, field 1 the new title; the balances shown again either way.
+    bool Valid(int index);
+    void FormatSoldes();
+    void Consulte(int index);
+    // 1 "Ok", 2 "Annuler".
+    void Command1_Click(int index);
+
+    platform::ui::ControlArray<QLineEdit> Text1; // 0 "Compte erroné", 1 "Nouveau intitulé"
+    QLabel* Label2;  // the account's name
+    platform::ui::ControlArray<QLabel> Label3; // 0 "Solde :", 2 "Solde J+1 :"
+    platform::ui::ControlArray<QLabel> Label4; // 0 the balance, 2 the balance with the entries in advance
+    QLabel* lblDTI;  // the pending-entries mention
+    platform::ui::ControlArray<QPushButton> Command1;
+    QPushButton* Command2; // "Consulter..."
+
+    qint32 AccountNum() const { return num_; }
+
+protected:
+    void OnLoad() override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void clearAccount();
+    // A printable character typed into the title: false when the title would pass the box.
+    bool titleRoomFor(const QString& typed) const;
+    void focusFirstEmpty();
+
+    FSaisie& entry_;
+    AccountTransferAccounts accounts_;
+    qint32 num_ = 0;
+    double balance_ = 0;
+    double advance_ = 0;
+    QString balanceCaption_ = QStringLiteral("Solde :");
+};
+
+// The automatic-entry menu's "Contre-passer un compte...": the dialog over the entry window
+// (opened when needed), which stays unusable while it is shown.
+void OpenDContreCli(QMdiArea* area);
+
+} // namespace kvb
