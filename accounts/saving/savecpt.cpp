@@ -126,6 +126,11 @@ qint32 LastSavedCptNum()
     return savecptLastNum;
 }
 
+void ClearLastSavedCptNum()
+{
+    savecptLastNum = 0;
+}
+
 bool SameTitleMatterExists(const QString& classe, const QString& title, const QString& matter)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
