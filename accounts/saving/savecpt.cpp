@@ -1,4 +1,5 @@
 #include "accounts/saving/savecpt.h"
+#include "accounts/saving/lastsavedcpt.h"
 
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/saving/autonumbers.h"

@@ -42,8 +42,6 @@ CptSaveResult SaveCptRecord(CptSaveRequest& request);
 
 // gNumCptModifie: the NUM of the account saved last.
 qint32 LastSavedCptNum();
-// The letters window took the change into account.
-void ClearLastSavedCptNum();
 
 // The duplicate check of the pre-save checks: another account of class with that title and
 // matter (both compared as Jet does, no wildcard; an empty matter also finds a Null one).

@@ -8,25 +8,4 @@ LetterState& Letters()
     return state;
 }
 
-namespace {
-
-std::function<void()>& letterstateLoader()
-{
-    static std::function<void()> loader;
-    return loader;
-}
-
-} // namespace
-
-void InstallLettersWindowLoader(std::function<void()> loader)
-{
-    letterstateLoader() = std::move(loader);
-}
-
-void LoadLettersWindowAtOpening()
-{
-    if (letterstateLoader())
-        letterstateLoader()();
-}
-
 } // namespace kvb

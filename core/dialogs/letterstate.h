@@ -3,8 +3,6 @@
 // the letter question.
 #pragma once
 
-#include <functional>
-
 namespace kvb {
 
 struct LetterState {
@@ -17,10 +15,5 @@ struct LetterState {
 };
 
 LetterState& Letters();
-
-// At the opening of an accounting year: loads the letters window of the RTF editor, hidden, when
-// the office has made its letterhead picture. The letters install it; nothing happens without it.
-void InstallLettersWindowLoader(std::function<void()> loader);
-void LoadLettersWindowAtOpening();
 
 } // namespace kvb

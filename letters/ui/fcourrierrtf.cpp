@@ -1,6 +1,7 @@
 #include "letters/ui/fcourrierrtf.h"
 
 #include "accounts/accountlist/accountlistflags.h"
+#include "accounts/saving/lastsavedcpt.h"
 #include "accounts/saving/savecpt.h"
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/findcpt.h"

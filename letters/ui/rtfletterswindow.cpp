@@ -2,6 +2,7 @@
 
 #include "archives/ui/frmlistpj.h"
 #include "core/dialogs/letterstate.h"
+#include "core/dialogs/letterswindowloader.h"
 #include "core/settings/programini.h"
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/lettermenucommands.h"

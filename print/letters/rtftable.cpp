@@ -1,6 +1,6 @@
 #include "print/letters/rtftable.h"
 
-#include "print/render/rtfwriter.h"
+#include "print/render/rtfescape.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "print/render/rtfwriter.h"
+#include "print/render/rtfescape.h"
 
 #include "platform/os/windows1252.h"
 

@@ -7,15 +7,10 @@
 
 #include <QByteArray>
 
-class QString;
 class QTextDocument;
 
 namespace kvb {
 
 QByteArray WriteRtfDocument(const QTextDocument& document);
-
-// Text with RTF's special characters escaped, a tab as "\tab ", a line break as "\line ", and the
-// characters beyond ASCII as "\'xx" when the code page has them, "\uN?" otherwise.
-QByteArray RtfEscapedText(const QString& text);
 
 } // namespace kvb

@@ -1,6 +1,6 @@
 #include "shell/ui/opener/openercontinue.h"
 
-#include "core/dialogs/letterstate.h"
+#include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs.h"
