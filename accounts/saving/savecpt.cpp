@@ -1,4 +1,5 @@
 #include "accounts/saving/savecpt.h"
+#include "accounts/saving/lastsavedcpt.h"
 
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/saving/autonumbers.h"
@@ -124,6 +125,11 @@ CptSaveResult SaveCptRecord(CptSaveRequest& request)
 qint32 LastSavedCptNum()
 {
     return savecptLastNum;
+}
+
+void ClearLastSavedCptNum()
+{
+    savecptLastNum = 0;
 }
 
 bool SameTitleMatterExists(const QString& classe, const QString& title, const QString& matter)

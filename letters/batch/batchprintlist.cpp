@@ -1,5 +1,7 @@
 #include "letters/batch/batchprintlist.h"
 
+#include "accounts/records/taxeareporter.h"
+
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -135,13 +137,7 @@ QList<qint32> BatchPrintList::FeeNotesOf(int accountRow) const
 
 bool HasFeesWaitingForPrints()
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT TOP 1 LIGNES_TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE TAXE.NUM=LIGNES_TAXE.NUMJTX "
-                       "AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NUM>? AND LIGNES_TAXE.PASREPORT<>1"),
-        platform::db::dbOpenSnapshot, {qint32(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)))});
-    const bool waiting = !rs.Eof();
-    rs.Close();
-    return waiting;
+    return HasTaxeAReporter(0);
 }
 
 } // namespace kvb

@@ -9,6 +9,7 @@
 #include "letters/batch/batchprintlist.h"
 #include "platform/uiservices/dialogservice.h"
 #include "letters/ui/startletterforcpt.h"
+#include "letters/ui/rtfletterswindow.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
 
@@ -101,7 +102,8 @@ void RegisterMenuCommands(MenuCommands& commands, LetterMenuHost host)
     lettermenuHost() = std::move(host);
     InstallCptLetterStarter([](qint32 num) { StartLetterForCpt(num, QString(), QString()); });
     AccountListActions().LettersInSeries = [](const QString& accounts) { StartLetterForCpt(0, accounts, QString()); };
-    commands.Add(QStringLiteral("MenuUtil"), lettermenuTraitementCourriers, [](int) { ShowFCourrier(); });
+    InstallRtfLettersWindow();
+    commands.Add(QStringLiteral("MenuUtil"), lettermenuTraitementCourriers, [](int) { ShowLettersWindow(); });
     commands.Add(QStringLiteral("MenuEtat"), lettermenuEditionsEnSerie, [](int) { ShowFSelMan(); });
     lettermenuOnWindow(commands, lettermenuNouveau, [](FCourrier& window) { window.Nouveau(); });
     lettermenuOnWindow(commands, lettermenuOuvrir, [](FCourrier& window) { window.Ouvrir(); });

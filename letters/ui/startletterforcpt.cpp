@@ -7,6 +7,8 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "letters/ui/fcourrier.h"
+#include "letters/ui/fcourrierrtf.h"
+#include "letters/ui/rtfletterswindow.h"
 #include "letters/ui/lettermenucommands.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
@@ -70,6 +72,25 @@ void startletterWord(qint32 account, const QString& accounts, const QString& par
     startletterEndListMailing(accounts);
 }
 
+// The letter in the RTF editor's window: a mailing over the list, or the template merged for the
+// account.
+void startletterRtfEditor(FCourrierRTF& window, qint32 account, const QString& accounts, const QString& parameter,
+                          const QString& templateName, const StartLetterKind& kind, bool cheque)
+{
+    if (account < 1 && !cheque) {
+        window.InitMailing(accounts, templateName);
+    } else if (window.CourrierType(templateName, kind.kindCode)) {
+        window.gNumCptFusion = account;
+        window.doExecFusion(parameter);
+        window.doFindCrochet();
+        window.Show();
+        window.activateWindow();
+        window.RTFAppSetFocus();
+    }
+    ChosenAddressee().chosen = false;
+    platform::ui::SetHourglass(false);
+}
+
 } // namespace
 
 void StartLetterForCpt(qint32 account, const QString& accounts, const QString& parameter)
@@ -109,6 +130,10 @@ void StartLetterForCpt(qint32 account, const QString& accounts, const QString& p
         GetDataFolder() + QStringLiteral("Courriers Word\\Lettres-types\\Entête vierge.rtf");
     if (QFileInfo::exists(platform::MapPath(wordLetterhead)) && (!Letters().rtfEditorLoaded || choice == 2)) {
         startletterWord(account, accounts, parameter, templateName, kind, cheque);
+        return;
+    }
+    if (FCourrierRTF* editor = letters::LoadedFCourrierRTF(); editor != nullptr && editor->bLoaded && choice == 1) {
+        startletterRtfEditor(*editor, account, accounts, parameter, templateName, kind, cheque);
         return;
     }
     FCourrier& window = letters::LoadFCourrier();

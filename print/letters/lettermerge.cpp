@@ -15,6 +15,7 @@
 #include "platform/vb/format.h"
 #include "print/letters/das2amount.h"
 #include "print/letters/historesume.h"
+#include "print/letters/recipientaddress.h"
 #include "print/letters/rtfmerge.h"
 
 #include <QDate>
@@ -69,47 +70,13 @@ void mergeRecipient(MergeValues& v, const LetterRecipient& recipient, const QStr
         v.insert(QStringLiteral("CHQ-DATE"), items.value(1));
         v.insert(QStringLiteral("CHQ-MT"), items.value(2) + mergeNbsp + Settings().BookCurrency);
     } else if (recipient.party >= 1) {
-        platform::db::Recordset rs = mergeRow(QStringLiteral("INTERV"), recipient.party);
-        QString longTitle;
-        QString shortTitle;
-        bool beneficiary = false;
-        if (!rs.Eof() && mergeField(rs, "IFU_CORRESPINTERV") == QStringLiteral("1")) {
-            platform::db::Recordset link = MainDb().OpenRecordset(
-                QStringLiteral("SELECT * FROM INTERVBENEF WHERE NUMBENEF=?"), platform::db::dbOpenSnapshot, {recipient.party});
-            const int other = link.Eof() ? recipient.party : int(platform::Val(mergeField(link, "NUMINTERV")));
-            link.Close();
-            rs.Close();
-            rs = mergeRow(QStringLiteral("INTERV"), other);
-        } else if (!rs.Eof() && mergeField(rs, "IFU_BENEF") == QStringLiteral("1")) {
-            beneficiary = true;
-            const int gender = int(platform::Val(mergeField(rs, "IFU_GENRE")));
-            static const QStringList longTitles{QStringLiteral("Monsieur"), QStringLiteral("Madame"), QStringLiteral("Mademoiselle")};
-            static const QStringList shortTitles{QStringLiteral("M."), QStringLiteral("MME"), QStringLiteral("MELLE")};
-            if (gender >= 1 && gender <= 3) {
-                longTitle = longTitles.at(gender - 1);
-                shortTitle = shortTitles.at(gender - 1);
-            }
-        }
         title = QStringLiteral("Madame, Monsieur");
-        if (!rs.Eof()) {
-            const QString named = shortTitle.isEmpty() ? mergeField(rs, "TITRE") : shortTitle;
-            if (beneficiary && !mergeField(rs, "IFU_NOMUSAGE").isEmpty())
-                address[0] = (named + u' ' + mergeField(rs, "IFU_NOMUSAGE") + u' ' + mergeField(rs, "IFU_PREN")).trimmed();
-            else if (beneficiary)
-                address[0] = (named + u' ' + mergeField(rs, "ADR1")).trimmed();
-            else
-                address[0] = mergeField(rs, "ADR1");
-            address[1] = mergeField(rs, "ADR2");
-            address[2] = mergeField(rs, "ADR3");
-            address[3] = (mergeField(rs, "CP") + u' ' + mergeField(rs, "LOC")).trimmed();
-            const QString country = mergeField(rs, "IFU_PAYS");
-            address[4] = country == QStringLiteral("FRANCE") ? QString() : country;
-            title = !longTitle.isEmpty() ? longTitle : (!mergeField(rs, "TITRE").isEmpty() ? mergeField(rs, "TITRE") : title);
+        if (const std::optional<RecipientAddress> party = ReadPartyAddress(recipient.party)) {
+            address = party->lines;
+            title = party->title;
         }
-        rs.Close();
     } else if (recipient.account > 0) {
-        platform::db::Recordset rs = mergeRow(QStringLiteral("CPT"), recipient.account);
-        if (!rs.Eof()) {
+        if (const std::optional<AccountLetterData> data = ReadAccountLetterData(recipient.account)) {
             ChosenAddresseeLines& chosen = ChosenAddressee();
             if (chosen.chosen) {
                 for (int i = 0; i < 5; ++i)
@@ -117,31 +84,21 @@ void mergeRecipient(MergeValues& v, const LetterRecipient& recipient, const QStr
                 title = chosen.lines.value(5);
                 chosen.chosen = false;
             } else {
-                address[0] = mergeField(rs, "JFC_NOM").isEmpty() ? mergeField(rs, "LIB") : mergeField(rs, "JFC_NOM");
-                address[1] = mergeField(rs, "JFC_ADRESSE");
-                address[2] = mergeField(rs, "JFC_COMPADR1");
-                address[3] = mergeField(rs, "JFC_COMPADR2");
-                address[4] = (mergeField(rs, "JFC_CODPOST") + u' ' + mergeField(rs, "JFC_VILLE")).trimmed();
-                title = mergeField(rs, "TITRE");
-                clientRef = mergeField(rs, "REF");
+                address = data->address.lines;
+                title = data->address.title;
+                clientRef = data->reference;
             }
             if (title.isEmpty())
                 title = QStringLiteral("Madame, Monsieur");
-            amount = ParseMt(mergeField(rs, "CREDIT")) - ParseMt(mergeField(rs, "DEBIT"));
-            business = mergeField(rs, "AFF");
+            amount = data->balance;
+            business = data->business;
         }
-        rs.Close();
     } else if (recipient.thirdParty > 0) {
-        platform::db::Recordset rs = mergeRow(QStringLiteral("TIERS"), recipient.thirdParty);
-        if (!rs.Eof()) {
-            address[0] = mergeField(rs, "ADR1").isEmpty() ? mergeField(rs, "REF") : mergeField(rs, "ADR1");
-            address[1] = mergeField(rs, "ADR2");
-            address[2] = mergeField(rs, "ADR3");
-            address[4] = (mergeField(rs, "CP") + u' ' + mergeField(rs, "LOC")).trimmed();
-            title = QStringLiteral("Madame, Monsieur");
+        if (const std::optional<RecipientAddress> party = ReadThirdPartyAddress(recipient.thirdParty)) {
+            address = party->lines;
+            title = party->title;
             amount = ThirdPartyDas2Amount(recipient.thirdParty);
         }
-        rs.Close();
     }
     for (int i = 0; i < 5; ++i)
         v.insert(QStringLiteral("ADR%1").arg(i + 1), address.at(i));
@@ -161,20 +118,10 @@ void mergeOffice(MergeValues& v, const QString& parameter)
         ifuYear = parameter.mid(4).section(u'\t', 0, 0);
     v.insert(QStringLiteral("IFU-ANNEE"), ifuYear);
     v.insert(QStringLiteral("ETUDE-ADR1"), ReadPref(Pref::IntituleEtude));
-    QStringList bank(6);
-    QString iban;
-    QString bic;
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"),
-                                                        platform::db::dbOpenSnapshot, {ReadPref(Pref::JlCdcDcn)});
-    if (!rs.Eof()) {
-        bank = QStringList{mergeField(rs, "BQ_CDBQ"), mergeField(rs, "BQ_CDGUI"), mergeField(rs, "BQ_CPT"),
-                           mergeField(rs, "BQ_CLE"), mergeField(rs, "BQ_BANQUE"), QString()};
-        if (platform::Val(mergeField(rs, "BQ_AGENCE")) == 0)
-            bank[5] = mergeField(rs, "BQ_AGENCE");
-        iban = mergeField(rs, "BQ_IBAN");
-        bic = mergeField(rs, "BQ_BIC");
-    }
-    rs.Close();
+    const CdcBankDetails details = ReadCdcBankDetails();
+    const QStringList& bank = details.items;
+    const QString& iban = details.iban;
+    const QString& bic = details.bic;
     v.insert(QStringLiteral("RIB"), bank[0] + QString(8, u' ') + bank[1] + QString(8, u' ') + bank[2] +
                                         QString(5, u' ') + bank[3]);
     for (int i = 0; i < 6; ++i)

@@ -61,16 +61,16 @@ void wordParticipation(const platform::db::Recordset& part)
     table.reset({QStringLiteral("ACC-NATURE"), QStringLiteral("ACC-ASS"), QStringLiteral("ACC-SERIE"),
                  QStringLiteral("ACC-COEFF"), QStringLiteral("ACC-PRC"), QStringLiteral("ACC-MT")});
     for (int i = 1; i <= 7; ++i) {
-        const QString amount = wordAmount(ParseMt(wordField(part, QStringLiteral("%1HT").arg(i))), QStringLiteral("###,##0.00"));
+        const QString amount = wordAmount(ParseMt(wordField(part, QStringLiteral("HT%1").arg(i))), QStringLiteral("###,##0.00"));
         if (ParseMt(amount) == 0)
             continue;
-        const double base = ParseMt(wordField(part, QStringLiteral("%1ASS").arg(i)));
+        const double base = ParseMt(wordField(part, QStringLiteral("ASS%1").arg(i)));
         QString baseText = wordAmount(base, base != std::trunc(base) ? QStringLiteral("##,##0.00") : QStringLiteral("#,###,###"));
         if (ParseMt(baseText) == 0)
             baseText.clear();
-        table.rows << QStringList{wordField(part, QStringLiteral("%1LIBHON").arg(i)), baseText,
-                                  wordField(part, QStringLiteral("%1SERIE").arg(i)), wordField(part, QStringLiteral("%1COEFF").arg(i)),
-                                  wordField(part, QStringLiteral("%1PRC").arg(i)), amount};
+        table.rows << QStringList{wordField(part, QStringLiteral("LIBHON%1").arg(i)), baseText,
+                                  wordField(part, QStringLiteral("SERIE%1").arg(i)), wordField(part, QStringLiteral("COEFF%1").arg(i)),
+                                  wordField(part, QStringLiteral("PRC%1").arg(i)), amount};
     }
     const QString date = platform::IsDate(GetField(part, QStringLiteral("DATE")))
                              ? platform::Format(GetField(part, QStringLiteral("DATE")), QStringLiteral("dd/mm/yyyy"))

@@ -1,4 +1,5 @@
 #include "print/render/rtfwriter.h"
+#include "print/render/rtfescape.h"
 
 #include "platform/os/windows1252.h"
 
@@ -63,7 +64,7 @@ private:
     {
         QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
         for (qsizetype i = 0; i < fonts_.size(); ++i)
-            head += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + escaped(fonts_.at(i)) + ";}";
+            head += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + RtfEscapedText(fonts_.at(i)) + ";}";
         head += "}\r\n{\\colortbl ;";
         for (qsizetype i = 1; i < colors_.size(); ++i) {
             const QColor& c = colors_.at(i);
@@ -167,7 +168,7 @@ private:
                 writeImage(charFormat.toImageFormat());
                 continue;
             }
-            body_ += "{" + charWords(charFormat) + " " + escaped(fragment.text()) + "}";
+            body_ += "{" + charWords(charFormat) + " " + RtfEscapedText(fragment.text()) + "}";
         }
         body_ += ending;
     }
@@ -245,38 +246,6 @@ private:
         return int(index);
     }
 
-    // Text with RTF's special characters escaped and the characters beyond ASCII as "\'xx" when
-    // the code page has them, "\uN?" otherwise.
-    static QByteArray escaped(const QString& text)
-    {
-        QByteArray out;
-        out.reserve(text.size());
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u == '\\' || u == '{' || u == '}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == '\t') {
-                out += "\\tab ";
-            } else if (u == QChar::LineSeparator || u == '\n' || u == QChar::ParagraphSeparator) {
-                out += "\\line ";
-            } else if (u >= 0x20 && u < 0x80) {
-                out += char(u);
-            } else if (u < 0x20) {
-                continue;
-            } else if (c.isSurrogate()) {
-                out += "\\u" + QByteArray::number(qint16(u)) + "?";
-            } else {
-                const QByteArray encoded = platform::EncodeWindows1252(QStringView(&c, 1));
-                if (encoded != "?")
-                    out += "\\'" + encoded.toHex();
-                else
-                    out += "\\u" + QByteArray::number(qint16(u)) + "?";
-            }
-        }
-        return out;
-    }
-
     const QTextDocument& document_;
     QByteArray body_;
     QStringList fonts_;
@@ -284,6 +253,36 @@ private:
 };
 
 } // namespace
+
+QByteArray RtfEscapedText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == QChar::LineSeparator || u == '\n' || u == QChar::ParagraphSeparator) {
+            out += "\\line ";
+        } else if (u >= 0x20 && u < 0x80) {
+            out += char(u);
+        } else if (u < 0x20) {
+            continue;
+        } else if (c.isSurrogate()) {
+            out += "\\u" + QByteArray::number(qint16(u)) + "?";
+        } else {
+            const QByteArray encoded = platform::EncodeWindows1252(QStringView(&c, 1));
+            if (encoded != "?")
+                out += "\\'" + encoded.toHex();
+            else
+                out += "\\u" + QByteArray::number(qint16(u)) + "?";
+        }
+    }
+    return out;
+}
 
 QByteArray WriteRtfDocument(const QTextDocument& document)
 {

@@ -1,5 +1,6 @@
 #include "shell/ui/opener/openercontinue.h"
 
+#include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs.h"
@@ -76,6 +77,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
         LaunchQmr(true);
     window.MenuEnable2();
     window.AllFCptLoad();
+    LoadLettersWindowAtOpening();
 
     years.UseEditionWord(Settings().EditionWord);
     DrawYearMenuCaptions(window.YearMenu(), years);

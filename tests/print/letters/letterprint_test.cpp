@@ -4,6 +4,10 @@
 #include "print/render/rtfwriter.h"
 #include "tests/print/pdftext.h"
 #include "print/letters/letterprefs.h"
+#include "print/letters/textruns.h"
+#include "print/layout/letterhead.h"
+#include "print/render/renderpage.h"
+#include "tests/print/imagecompare.h"
 
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
@@ -118,6 +122,49 @@ TEST_F(LetterPrintTest, AMergedTwoPageLetterPrintsEveryLineOnceAndTheLetterheadO
         EXPECT_FALSE(pages.at(page).contains(QStringLiteral("SCP MARTIN"))) << page;
     for (int n = 1; n <= 70; ++n)
         EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Ligne %1 du courrier").arg(n))), 1) << n;
+}
+
+// A letter of two pages: the fields of the recipient, then numbered lines.
+QTextDocument* referenceLetter(QTextDocument& letter, const QString& fields, int lines)
+{
+    QTextCursor cursor(&letter);
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(11);
+    cursor.insertText(fields, format);
+    for (int n = 1; n <= lines; ++n) {
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Ligne %1 du courrier").arg(n), format);
+    }
+    return &letter;
+}
+
+TEST_F(LetterPrintTest, AMergedLetterAndADas2PageMatchTheirReferenceImages)
+{
+    setPref(kvb::letterpref::ImprimerCourriersSansEntete, QStringLiteral("1"));
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 1234.5);
+    QTextDocument letter;
+    kvb::MergeLetterFields(*referenceLetter(letter, QStringLiteral("[ADR1] [ADR5] [SLD]"), 60), {account, 0, 0}, false,
+                           QString());
+    kvb::OpenPrintJob(QStringLiteral("Courrier"));
+    kvb::PrintLetterPages(kvb::WriteRtfDocument(letter), 620, path(QStringLiteral("letters")));
+    kvb::ClosePrintJob();
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvb::RenderPrintJobPageImage(1, 1), QStringLiteral("letter-merged-page1.png")));
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvb::RenderPrintJobPageImage(2, 1), QStringLiteral("letter-merged-page2.png")));
+
+    const int third = addThirdParty(QStringLiteral("DURAND"), true);
+    addLine(0, 5, QDate(2026, 2, 1), QString(), QStringLiteral("DH/DURAND honoraires"), -1400);
+    QTextDocument das2;
+    kvb::MergeLetterFields(*referenceLetter(das2, QStringLiteral("[ADR1] [ADR5] [MTDAS2]"), 12), {0, third, 0}, false,
+                           QString());
+    kvb::OpenPrintJob(QStringLiteral("Courrier"));
+    kvb::NewPrintPage();
+    kvb::PrintJobLetterhead();
+    kvb::PrintLetterFooter();
+    kvb::PrintRtfTextRuns(das2, kvb::LetterBodyRect(620));
+    kvb::EndPrintPage();
+    kvb::ClosePrintJob();
+    EXPECT_TRUE(kvbtest::MatchesReferenceImage(kvb::RenderPrintJobPageImage(1, 1), QStringLiteral("letter-das2-page1.png")));
 }
 
 } // namespace letterprinttest

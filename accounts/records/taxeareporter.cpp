@@ -1,0 +1,26 @@
+#include "accounts/records/taxeareporter.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefnames.h"
+#include "core/records/prefs.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+bool HasTaxeAReporter(qint32 account)
+{
+    QString sql = QStringLiteral("SELECT TOP 1 LIGNES_TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE TAXE.NUM=LIGNES_TAXE.NUMJTX "
+                                 "AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NUM>? AND LIGNES_TAXE.PASREPORT<>1");
+    QList<platform::Variant> values{qint32(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)))};
+    if (account > 0) {
+        sql += QStringLiteral(" AND TAXE.NUMKVB=?");
+        values << account;
+    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
+    const bool waiting = !rs.Eof();
+    rs.Close();
+    return waiting;
+}
+
+} // namespace kvb
