@@ -124,7 +124,9 @@ void DRepair::OnLoad()
     Label3->setText(GetDllFolder());
     // The data folder's drive, its folder and its files, "KVB.MDB" selected when listed.
     Drive1->blockSignals(true);
-    Drive1->addItem(dataFolder_.left(2));
+    // A data folder without a drive letter lies under the root of the workstation's paths.
+    Drive1->addItem(dataFolder_.size() > 1 && dataFolder_.at(1) == QLatin1Char(':') ? dataFolder_.left(2)
+                                                                                  : QStringLiteral("\\"));
     Drive1->blockSignals(false);
     SetDir1Path(dataFolder_);
     platform::ui::SetHourglass(false);
@@ -133,7 +135,7 @@ void DRepair::OnLoad()
 
 void DRepair::Drive1_Change()
 {
-    SetDir1Path(Drive1->currentText() + QLatin1Char('\\'));
+    SetDir1Path(platform::WithTrailingBackslash(Drive1->currentText()));
 }
 
 void DRepair::SetDir1Path(const QString& folder)
