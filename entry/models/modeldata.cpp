@@ -12,11 +12,17 @@ bool ModelLine::Blank() const
 
 QString ModelAmountText(const QString& stored)
 {
-    if (stored.size() <= 3 || stored.at(stored.size() - 3) != QLatin1Char('.'))
+    if (stored.size() <= 3)
         return stored;
+    const QChar decimal = stored.at(stored.size() - 3);
     QString converted = stored;
-    converted.replace(QLatin1Char(','), QLatin1Char(' '));
-    converted.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (decimal == QLatin1Char('.')) {
+        converted.replace(QLatin1Char(','), QLatin1Char(' '));
+        converted.replace(QLatin1Char('.'), QLatin1Char(','));
+    } else if (decimal == QLatin1Char(',')) {
+        // A decimal comma: the dots between thousands become blanks.
+        converted.replace(QLatin1Char('.'), QLatin1Char(' '));
+    }
     return converted;
 }
 

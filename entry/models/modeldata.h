@@ -26,8 +26,8 @@ std::vector<ModelLine> ParseModelData(const QString& data);
 // written as an empty line.
 QString BuildModelData(const std::vector<ModelLine>& rows);
 
-// An amount as stored, read: the older form (more than three characters, "." third from the
-// end) has its "," turned into blanks and its "." into ",".
+// An amount as stored, read, when longer than three characters: with "." third from the end its
+// "," become blanks and its "." become ","; with "," there its "." become blanks.
 QString ModelAmountText(const QString& stored);
 
 } // namespace kvb

@@ -4,6 +4,8 @@
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
+#include "core/users/techintervention.h"
+#include "platform/vb/conversions.h"
 #include "entry/reversal/entryreversal.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
@@ -46,41 +48,99 @@ bool FSaisie::Contrepasse(qint32& lNoEcr, QString& mes, qint32& numEcrFound, boo
 
 namespace kvb::entry {
 
+namespace {
+
+const QString contrepasseTitle = QStringLiteral("Contre-passer une écriture...");
+const QString contrepasseNumber = QStringLiteral("Text1(69)");
+
+// Lines typed in the grid are posted first; the reversal goes on only when the grid is then empty.
+bool contrepasseGridPostedFirst(FSaisie& window)
+{
+    if (window.Model().LastLine() > 0) {
+        window.Flags().bord = true;
+        window.SSCommand1_Click(4);
+        window.Flags().bord = false;
+    }
+    return window.Model().LastLine() <= 0;
+}
+
+void contrepasseOne(FSaisie& window, qint32 noEcr)
+{
+    QString message;
+    qint32 numEcrFound = 0;
+    window.Model().bAllow58 = true;
+    const bool typed = window.Contrepasse(noEcr, message, numEcrFound, false);
+    window.Model().bAllow58 = false;
+    if (!typed) {
+        platform::ui::MsgBox(message, platform::ui::vbInformation, contrepasseTitle);
+        window.Sync();
+        return;
+    }
+    if (window.Model().LastLine() > 0 && window.Model().Line(0).colCpt.startsWith(QLatin1String("58"))) {
+        platform::ui::MsgBox(QStringLiteral("L'écriture mouvemente le 58000000, sa contrepassation est comptabilisée "
+                                            "sans transiter par le brouillard de saisie."),
+                             platform::ui::vbInformation, contrepasseTitle);
+        window.Flags().enregistrementConfirmed = true;
+        window.SSCommand1_Click(4);
+        window.Flags().enregistrementConfirmed = false;
+    }
+}
+
+// "123-": every entry from 123 to the number asked next, each reversed and posted in turn.
+void contrepasseSeries(FSaisie& window, QuestionDialog& dialog, qint32 first)
+{
+    dialog.SetCaption(QStringLiteral("Contre-passer depuis l'écriture n°") + QString::number(first));
+    dialog.SetText(QStringLiteral("Label1(78)"), QStringLiteral("Jusqu'à l'écriture"));
+    dialog.SetText(contrepasseNumber, QString());
+    dialog.ShowModal();
+    if (dialog.retVal != 1)
+        return;
+    const qint32 last = qint32(platform::Val(dialog.Text(contrepasseNumber)));
+    if (last <= first)
+        return;
+    window.Flags().contrepasseSerieEnModeTech = IsTechMode();
+    window.Flags().enregistrementConfirmed = true;
+    for (qint32 number = first; number <= last; ++number) {
+        QString message;
+        qint32 numEcrFound = 0;
+        qint32 current = number;
+        if (!window.Contrepasse(current, message, numEcrFound, false))
+            break;
+        window.SSCommand1_Click(4);
+        number = current;
+    }
+    window.Flags().enregistrementConfirmed = false;
+    window.Flags().contrepasseSerieEnModeTech = false;
+}
+
+} // namespace
+
 void ContrepasserEcriture(QMdiArea* area)
 {
-    const QString title = QStringLiteral("Contre-passer une écriture...");
     FSaisie* window = OpenFSaisie();
     if (window == nullptr)
         window = ShowFSaisie(false, area);
-    if (window == nullptr)
+    if (window == nullptr || !contrepasseGridPostedFirst(*window))
         return;
     QuestionDialog& dialog = LoadDQuestDiv();
     dialog.init(42, false);
     dialog.ShowModal();
     if (dialog.retVal != 1)
         return;
-    qint32 noEcr = dialog.Text(QStringLiteral("Text1(69)")).trimmed().toInt();
+    const QString typed = dialog.Text(contrepasseNumber).trimmed();
+    const qint32 noEcr = qint32(platform::Val(typed));
     if (ReadReversal(noEcr, true).firstTypeEcr.startsWith(QLatin1String("IFU_PREL"))) {
-        platform::ui::MsgBox(QStringLiteral("Contrepassation interdite"), platform::ui::vbExclamation, title);
-        return;
+        platform::ui::MsgBox(QStringLiteral("L'écriture ") + QString::number(noEcr)
+                                 + QStringLiteral(" est une écriture prélèvement s/intérêts.\r\n\r\nUtilisez le module "
+                                                  "'Correction des prélèvements sur reçu d'intérêts...' afin de la "
+                                                  "contre-passer tout en comptabilisant une écriture corrective."),
+                             platform::ui::vbCritical, QStringLiteral("Contre-passation interdite"));
+    } else if (!typed.endsWith(QLatin1Char('-'))) {
+        contrepasseOne(*window, noEcr);
+    } else {
+        contrepasseSeries(*window, dialog, noEcr);
     }
-    QString message;
-    qint32 numEcrFound = 0;
-    window->Model().bAllow58 = true;
-    const bool typed = window->Contrepasse(noEcr, message, numEcrFound, false);
-    window->Model().bAllow58 = false;
-    if (!typed) {
-        platform::ui::MsgBox(message, platform::ui::vbExclamation, title);
-        return;
-    }
-    if (window->Model().LastLine() > 0 && window->Model().Line(0).colCpt.startsWith(QLatin1String("58"))) {
-        platform::ui::MsgBox(QStringLiteral("L'écriture mouvemente le 58000000, sa contrepassation est comptabilisée "
-                                            "sans transiter par le brouillard de saisie."),
-                             platform::ui::vbInformation, title);
-        window->Flags().enregistrementConfirmed = true;
-        window->Comptabiliser();
-        window->Flags().enregistrementConfirmed = false;
-    }
+    window->Model().SetFocus(window->Model().CurrentLine(), EntryCell::Journal);
 }
 
 } // namespace kvb::entry

@@ -15,6 +15,7 @@
 #include "shell/ui/quit/quit.h"
 #include "shell/ui/quit/quitrequestwatch.h"
 #include "shell/ui/menus/menushellcommands.h"
+#include "shell/ui/consult/consultcommands.h"
 #include "shell/ui/day/daycommands.h"
 #include "shell/ui/menus/pictmenubarbox.h"
 
@@ -64,6 +65,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     for (const MenuCommandRegistrar& registerCommands : featureCommands)
         registerCommands(commands_);
     shell::RegisterDayCommands(commands_, *this);
+    shell::RegisterConsultCommands(commands_, *this);
     disableEntriesWithoutCommand();
     platform::ui::SetMainWindow(this);
     InstallExercisePopup([this](const ExercisePopupRequest& request) { return PopupMenuAnt(request); });

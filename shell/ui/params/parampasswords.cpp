@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "shell/params/passwordcopy.h"

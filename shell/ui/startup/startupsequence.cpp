@@ -20,6 +20,7 @@
 #include "platform/os/pathtext.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/keystate.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
@@ -33,6 +34,7 @@
 #include "shell/ui/mdimain.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/ui/opener/openercontinue.h"
+#include "shell/ui/repair/drepair.h"
 #include "shell/quit/quitsignalholds.h"
 #include "shell/startup/startupinis.h"
 #include "shell/startup/startupinstance.h"
@@ -207,6 +209,14 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     startupLocateData(state, options);
     if (!options.dataFolder.isEmpty())
         PrepareFirstRun(platform::MapPath(state.DataFolder));
+    // Ctrl held: the repair utilities, before any accounting year is listed or opened.
+    if (platform::ui::IsControlDown()) {
+        platform::ui::SetHourglass(false);
+        main.show();
+        main.activateWindow();
+        if (!ShowDRepair(state.DataFolder, [&main] { main.EndProgram(); }))
+            return false;
+    }
 
     ClearOwnQuitSignal(state.DataFolder);
     // The main post is running its daily backup.

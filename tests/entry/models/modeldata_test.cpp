@@ -20,12 +20,14 @@ TEST(ModelData, RoundTripSkipsBlankAndShortLines)
     EXPECT_EQ(kvb::BuildModelData({}), QString());
 }
 
-TEST(ModelData, OlderDotDecimalAmountsAreConverted)
+TEST(ModelData, EveryAmountFormIsReadWithADecimalComma)
 {
     struct Case {
         const char* stored;
         const char* read;
-    } cases[] = {{"1,234.56", "1 234,56"}, {"1234,56", "1234,56"}, {"12.5", "12.5"}, {".50", ".50"}, {"-10.00", "-10,00"}};
+    } cases[] = {{"1,234.56", "1 234,56"}, {"1234,56", "1234,56"}, {"1.234.567,89", "1 234 567,89"},
+                 {"1234.56", "1234,56"},   {"12.5", "12.5"},       {".50", ".50"},
+                 {"-10.00", "-10,00"}};
     for (const Case& c : cases)
         EXPECT_EQ(kvb::ModelAmountText(c.stored), QString::fromUtf8(c.read)) << c.stored;
     const auto read = kvb::ParseModelData("12\t70610000\t1,234.56\tX");

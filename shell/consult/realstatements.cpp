@@ -1,0 +1,43 @@
+#include "shell/consult/realstatements.h"
+
+#include "core/ini/inikeys.h"
+#include "core/mail/openurl.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "platform/uiservices/dialogservice.h"
+
+namespace kvb {
+
+namespace {
+
+const QString realstatementsDefaultHost = QStringLiteral("https://www.cdcnet.caissedesdepots.fr");
+const QString realstatementsPath = QStringLiteral("/public/real/WelcomeReal.jsp");
+
+} // namespace
+
+QString RealStatementsUrl()
+{
+    QString host = ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("CDCNET_REAL_HOST"), realstatementsDefaultHost,
+                              ProgramIniPath())
+                       .trimmed();
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    return host + realstatementsPath;
+}
+
+int ShowRealStatements(qintptr ownerWindow)
+{
+    const QString section = QStringLiteral("MESSAGE");
+    const QString key = QStringLiteral("CDCNET01");
+    if (ReadIniKey(section, key, QString(), ProgramIniPath()).isEmpty()) {
+        const QString title = Settings().ProgramTitle;
+        platform::ui::MsgBox(title + QStringLiteral(" va essayer d'afficher CDCNet dans votre navigateur internet.\r\n\r\n"
+                                                    "Si la page ne s'affiche pas, vérifiez que votre connexion à internet "
+                                                    "fonctionne normalement."),
+                             platform::ui::vbInformation, title);
+        WriteIniKey(section, key, QStringLiteral("1"), ProgramIniPath());
+    }
+    return OpenUrl(ownerWindow, RealStatementsUrl());
+}
+
+} // namespace kvb

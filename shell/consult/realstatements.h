@@ -1,0 +1,15 @@
+// The CDC's REAL bank statements, shown in the browser. The page's path is fixed; its host is the
+// program ini's [PARAM] CDCNET_REAL_HOST, so that an office can follow the CDC when it moves.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+QString RealStatementsUrl();
+
+// The first time on a workstation (program ini [MESSAGE] CDCNET01 empty) says what is about to
+// happen and remembers it was said; then opens the page. Answers what OpenUrl answered.
+int ShowRealStatements(qintptr ownerWindow);
+
+} // namespace kvb

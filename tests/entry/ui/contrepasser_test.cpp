@@ -1,0 +1,83 @@
+// "Contre-passer une écriture..." of the automatic-entry menu, run as from the menu.
+#include "tests/core/questionscript.h"
+#include "tests/entry/ui/fsaisiefixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvbtest::FSaisieTest;
+
+class Contrepasser : public FSaisieTest {
+protected:
+    // One fee entry typed and posted: the fees debited, the client credited.
+    void postFeeEntry(const QString& amount)
+    {
+        keys("12");
+        keys("70610000");
+        keys(amount + "-");
+        keys("");
+        keys("HONORAIRES");
+        keys("*");
+        keys("4110-123");
+        keys(amount);
+        keys("REGLEMENT");
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+        QTest::keyClick(window, Qt::Key_F8);
+    }
+
+    void SetUp() override
+    {
+        FSaisieTest::SetUp();
+        addLine(1, QDate(2026, 3, 1), 0, fees, 0);
+        window->Model().Renumber();
+        window->Sync();
+    }
+};
+
+TEST_F(Contrepasser, ALevyEntryIsSentToItsOwnModule)
+{
+    postFeeEntry("150");
+    db.Execute("UPDATE ECR SET TYPEECR='IFU_PREL' WHERE NOECR=2");
+    kvbtest::QuestionScript questions;
+    questions.Answer(42, 1, {{"Text1(69)", "2"}});
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         "L'écriture 2 est une écriture prélèvement s/intérêts.\r\n\r\nUtilisez le module 'Correction "
+                         "des prélèvements sur reçu d'intérêts...' afin de la contre-passer");
+    ASSERT_TRUE(commands.Run("MenuMakro", 35));
+    EXPECT_EQ(dialogs.Asked().last().title, "Contre-passation interdite");
+    EXPECT_EQ(window->Model().LineCount(), 1u);
+}
+
+TEST_F(Contrepasser, TypedLinesArePostedFirstAndARefusalStopsThere)
+{
+    keys("12");
+    keys("70610000");
+    keys("10-");
+    keys("");
+    keys("HONORAIRES");
+    keys("*");
+    keys("4110-123");
+    keys("10");
+    keys("REGLEMENT");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment enregistrer ces écritures ?");
+    kvbtest::QuestionScript questions; // no question may be asked
+    ASSERT_TRUE(commands.Run("MenuMakro", 35));
+    EXPECT_GT(window->Model().LineCount(), 1u);
+}
+
+TEST_F(Contrepasser, ASeriesIsReversedAndPostedEntryByEntry)
+{
+    postFeeEntry("150");
+    postFeeEntry("40");
+    ASSERT_DOUBLE_EQ(balance(client), 190);
+    kvbtest::QuestionScript questions;
+    questions.Answer(42, 1, {{"Text1(69)", "2-"}}).Answer(42, 1, {{"Text1(69)", "3"}});
+    ASSERT_TRUE(commands.Run("MenuMakro", 35));
+    EXPECT_EQ(questions.LastShown().caption, "Contre-passer depuis l'écriture n°2");
+    EXPECT_EQ(window->Model().LineCount(), 1u);
+    EXPECT_DOUBLE_EQ(balance(client), 0);
+    EXPECT_DOUBLE_EQ(balance(fees), 0);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "shell/consult/realstatements.h"
+
+#include "core/ini/inikeys.h"
+#include "core/settings/programini.h"
+#include "platform/os/desktopopen.h"
+#include "platform/uiservices/msgbox.h"
+#include "tests/schema/schemadbfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RealStatements : public kvbtest::SchemaDbTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDbTest::SetUp();
+        platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    }
+
+    void TearDown() override
+    {
+        platform::SetDesktopOpener(QString());
+        SchemaDbTest::TearDown();
+    }
+};
+
+TEST_F(RealStatements, TheHostIsASettingAndThePathIsFixed)
+{
+    EXPECT_EQ(kvb::RealStatementsUrl(), "https://www.cdcnet.caissedesdepots.fr/public/real/WelcomeReal.jsp");
+    kvb::WriteIniKey("PARAM", "CDCNET_REAL_HOST", "https://real.example.org/", kvb::ProgramIniPath());
+    EXPECT_EQ(kvb::RealStatementsUrl(), "https://real.example.org/public/real/WelcomeReal.jsp");
+}
+
+TEST_F(RealStatements, TheNoticeIsShownOnTheFirstUseOnly)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, " va essayer d'afficher CDCNet dans votre navigateur internet.\r\n\r\n"
+                                             "Si la page ne s'affiche pas");
+    EXPECT_GT(kvb::ShowRealStatements(0), 32);
+    EXPECT_EQ(kvb::ReadIniKey("MESSAGE", "CDCNET01", "", kvb::ProgramIniPath()), "1");
+    EXPECT_GT(kvb::ShowRealStatements(0), 32);
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+}
+
+} // namespace
