@@ -12,6 +12,18 @@ using kvb::EntryCell;
 
 class JournalWarningsTest : public kvbtest::EntryGridTest {
 protected:
+    // A window that has not given the bank journal's warnings yet.
+    void SetUp() override
+    {
+        EntryGridTest::SetUp();
+        grid->bAvertBanque = false;
+    }
+    void makeGrid(bool debitCredit)
+    {
+        EntryGridTest::makeGrid(debitCredit);
+        grid->bAvertBanque = false;
+    }
+
     void addTask(qint32 num, int closed, const QVariant& alert)
     {
         db.Execute("INSERT INTO TACHES (LIB, NUMLIEN, CLO, DTALERTE) VALUES ('RAPPELER', ?, ?, ?)",
