@@ -1,7 +1,7 @@
 // What saving an account asks of the entry side, installed by it at start-up: the
 // centralisation run at once after a journal-95 line was written, and the renumbering of the
-// open entry window's grid, whose next number has moved, and the answer to the entry window that
-// asked for a new account.
+// open entry window's grid, whose next number has moved, and the answers to the entry window that
+// asked for a new account or for its line's address after the record is edited.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,7 @@ struct AccountSaveHooks {
     std::function<void()> centralise;      // Centraliser
     std::function<void()> renumEntryGrid;  // FSaisie.RenumEcr when the entry window is loaded
     std::function<void(const QString& code)> sendNewAccount; // "CPT=" + code to the entry window
+    std::function<void()> refreshEntryAddress; // FSaisie.RefreshAdresse: the current line's payee block
 };
 
 void InstallAccountSaveHooks(const AccountSaveHooks& hooks);

@@ -109,17 +109,6 @@ bool CptTaskAlertDue(const platform::Variant& dtalerte, const QDate& today)
            && platform::DateOfSerial(platform::CDate(dtalerte).dateSerial()) <= today;
 }
 
-OpenTaskCount CountOpenTasks(qint32 numLien, const QDate& today)
-{
-    OpenTaskCount count;
-    for (const CptTask& task : LoadCptTasks(numLien, 0, 0, today)) {
-        ++count.open;
-        if (CptTaskAlertDue(task.dtalerte, today))
-            ++count.inAlert;
-    }
-    return count;
-}
-
 bool MayActOnTask(const CptTask& task, const QString& userRef)
 {
     return userRef == task.auteur || userRef == task.resp;

@@ -30,13 +30,6 @@ QList<CptTask> LoadCptTasks(qint32 numLien, int sort, int selection, const QDate
 // A task whose alert date is on or before today shows in red; one without an alert date never.
 bool CptTaskAlertDue(const platform::Variant& dtalerte, const QDate& today);
 
-// CountOpenTasks: the open tasks of the account and how many of them are in alert today.
-struct OpenTaskCount {
-    int open = 0;
-    int inAlert = 0;
-};
-OpenTaskCount CountOpenTasks(qint32 numLien, const QDate& today);
-
 // Only its author or its recipient may duplicate, change or delete a task.
 bool MayActOnTask(const CptTask& task, const QString& userRef);
 // The task of that number, num 0 when there is none.

@@ -383,6 +383,8 @@ bool FCpt::SaveCpt()
         Hide();
         if (AccountSaveHooksInstalled().sendNewAccount && !cptRs.NoMatch())
             AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
+    } else if (bRefreshSaisie && !bSuspendSend && AccountSaveHooksInstalled().refreshEntryAddress) {
+        AccountSaveHooksInstalled().refreshEntryAddress();
     }
     return true;
 }

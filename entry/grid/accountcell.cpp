@@ -253,6 +253,13 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
             line.numCpt = num;
             fillAddress(i);
         }
+        // A note the key handler does not show: the panel carries the count.
+        const OpenTaskCount tasks = showTasks(num);
+        if (tasks.open > 0)
+            message = QStringLiteral("Ce compte a ") + QString::number(tasks.open) + QStringLiteral(" tâche(s) à faire")
+                + (tasks.inAlert > 0 ? QStringLiteral(", dont ") + QString::number(tasks.inAlert) + QStringLiteral(" en alerte")
+                                     : QString())
+                + QStringLiteral(" !");
     }
 
     if (result && line.colCpt.trimmed().startsWith(QLatin1String("58")) && !bAllow58) {

@@ -147,6 +147,7 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
     const QString code = line.colCpt.trimmed();
     if (code.startsWith(QLatin1String("41")) && code.contains(QLatin1Char('-'))) {
         const double before = ParseSoldeText(FSaisieCalculSoldeCpt2(line.numCpt, long(i) - 1, grid_.advanceMode).value);
+    const double journalBefore = ParseSoldeText(panel_.journalBalance);
         const double typed = dc ? -ParseMt(line.colMt) : ParseMt(line.colMt);
         const double after = before + typed;
         FSaisieCalculSoldeCpt(line.numCpt, long(i));
@@ -252,6 +253,7 @@ void EntryGrid::amountKey(size_t i, int column, bool backward)
     }
 
     const double before = ParseSoldeText(FSaisieCalculSoldeCpt2(line.numCpt, long(i) - 1, grid_.advanceMode).value);
+    const double journalBefore = ParseSoldeText(panel_.journalBalance);
     const QString typed = line.colMt.trimmed();
     double mtDev = 0;
     const bool valid = FSaisieValidMtDC(i, mtDev, column);
@@ -272,6 +274,10 @@ void EntryGrid::amountKey(size_t i, int column, bool backward)
 
     if (!accountWarnings(i, column, before))
         return;
+    if (column == 2)
+        dcnWarning(i);
+    else
+        bankWarnings(i, journalBefore);
 
     if (dc && column == 1) {
         if (amountcellFigure(line.colMt)) {

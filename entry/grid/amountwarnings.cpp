@@ -1,6 +1,7 @@
 // The warnings of an amount on its account once it is valid: a client made debtor or settled while
-// a linked consignation account still holds money, a client made debtor, or an account whose
-// oppositions the amount touches. They never refuse the amount.
+// a linked consignation account still holds money, a client made debtor, an account whose
+// oppositions the amount touches, or a reminder level the new balance makes pointless or
+// leaves standing. They never refuse the amount.
 #include "entry/grid/entrygrid.h"
 
 #include "accounts/entries/cptbalances.h"
@@ -21,7 +22,9 @@ bool EntryGrid::accountWarnings(size_t i, int column, double before)
     const double after = ParseSoldeText(panel_.accountBalance);
     const bool settledOrDebtor = after <= 0 && before >= 0;
     const bool client = line.colCpt.trimmed().startsWith(QLatin1String("41"));
-    if (client && (settledOrDebtor || (column == 1 && after < 0))) {
+    // A debtor balance is read from its text: only the debit/credit display ends it with "D".
+    const bool debtorShown = panel_.accountBalance.trimmed().endsWith(u'D');
+    if (client && (settledOrDebtor || (column == 1 && debtorShown))) {
         // A debit: any amount in one column; the debit alone in two; always from the credit cell.
         const bool debit = column == 2
             || (grid_.debitCredit ? ParseMt(line.colMt) != 0 && ParseMt(line.colMt2) == 0 : myValMt(i) != 0);
@@ -58,6 +61,17 @@ bool EntryGrid::accountWarnings(size_t i, int column, double before)
         else if (platform::Val(ReadPref(Pref::AvertirSiOpposition)) == 1)
             platform::ui::MsgBox(QStringLiteral("Ce compte présente les oppositions ci-dessous :\r\r") + GetOppoListe(line.numCpt),
                                  platform::ui::vbInformation, QStringLiteral("Attention !"));
+    } else if (panel_.reminderShown && line.iRelance > 0) {
+        if (after >= 0) {
+            if (platform::ui::MsgBox(QStringLiteral("Ce compte n'est plus débiteur. Voulez-vous supprimer son niveau de relance ?"),
+                                     platform::ui::vbYesNo | platform::ui::vbInformation, QStringLiteral("Attention !"))
+                == platform::ui::vbYes)
+                Line(i).iRelance = 0;
+        } else if (myValMt(i) > 0) {
+            platform::ui::MsgBox(QStringLiteral("Malgré ce crédit, le compte reste débiteur !\rAjustez éventuellement son niveau "
+                                                "de relance..."),
+                                 platform::ui::vbInformation, QStringLiteral("Attention !"));
+        }
     }
     return true;
 }

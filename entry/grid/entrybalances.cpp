@@ -155,6 +155,13 @@ void EntryGrid::FSaisieCalculSoldeJl(qint32 num, long fin)
     panel_.journalBalance = texts.value;
 }
 
+OpenTaskCount EntryGrid::showTasks(qint32 num)
+{
+    const OpenTaskCount tasks = CountOpenTasks(num, QDate::currentDate());
+    panel_.tasks = QString::number(tasks.open) + QLatin1Char('/') + QString::number(tasks.inAlert);
+    return tasks;
+}
+
 void EntryGrid::FSaisieColGotFocus(size_t i)
 {
     currentLine_ = i;
@@ -192,6 +199,7 @@ void EntryGrid::FSaisieColGotFocus(size_t i)
         panel_.closingMarks = QString(GridNumber(rs, QStringLiteral("CLOSUP")) == 1 ? u'*' : u' ')
             + QString(GridNumber(rs, QStringLiteral("CLOHIST")) == 1 ? u'*' : u' ');
         rs.Close();
+        showTasks(line.numCpt);
         FSaisieCalculSoldeCpt(line.numCpt, long(i));
     } else {
         if (!rs.isNothing())
@@ -206,6 +214,7 @@ void EntryGrid::FSaisieColGotFocus(size_t i)
         panel_.opp.clear();
         panel_.ref.clear();
         panel_.closingMarks.clear();
+        panel_.tasks.clear();
         panel_.reminderShown = false;
     }
 }

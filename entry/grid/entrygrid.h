@@ -4,6 +4,7 @@
 // text in the focused cell, press Enter, read the focus, the help line and the messages.
 #pragma once
 
+#include "accounts/tasks/opentaskcount.h"
 #include "entry/history/europointing.h"
 #include "entry/posting/postingline.h"
 #include "entry/posting/verifsaisie.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 namespace kvb {
 
@@ -66,6 +68,7 @@ struct EntryPanel {
     QString opp;            // lOpp
     QString ref;            // lRef
     QString closingMarks;   // lHC
+    QString tasks;          // lTaches(0): the open tasks of the account, "/", those in alert
     bool reminderShown = false; // ComboRel
 };
 
@@ -171,12 +174,22 @@ public:
     QString FSaisieGetNextLCR(const QString& kind, size_t line, const QString& journal) const;
     void FSaisieColGotFocus(size_t i);
 
+    // The current line's address, payee and bank details reloaded from its account, after the
+    // account record was saved (nothing when the account is gone); needRefreshAddr: the line has
+    // no payee name, so the record opened from it is asked to refresh it.
+    void RefreshAdresse();
+    bool needRefreshAddr() const;
+    // ComboRel: the reminder level chosen for the current line's account.
+    void SetReminderLevel(qint16 level);
+
     // Window flags other windows set.
     bool bAllow58 = false;
     bool bContrepasseSerieEnModeTech = false;
     bool bChargeContrepasse = false;
     // The payment dialog asked for an account record (FSaisieGetInfoLCR).
     bool bValidOn = true;
+    // The two-day bank warning was given for a journal on a "51" account: once per window.
+    bool bAvertBanque = false;
 
     // The messages shown through showIncorrect, in order (read by tests and the window).
     const QStringList& Shown() const { return shown_; }
@@ -193,6 +206,12 @@ private:
     void euroFromHistory(size_t i, QString& cell);
     // The warnings after a valid amount; false when the focus was sent elsewhere (stop there).
     bool accountWarnings(size_t i, int column, double before);
+    // The warnings of a debit on a bank journal (the journal balance shown before the amount), and
+    // of a consignation account moved in the DCN journal.
+    void bankWarnings(size_t i, double journalBefore);
+    void dcnWarning(size_t i);
+    // lTaches(0) for the account: its open tasks, "/", those in alert.
+    OpenTaskCount showTasks(qint32 num);
     void pieceKey(size_t i, bool backward);
     void codeKey(size_t i, bool backward);
     void labelKey(size_t i, bool backward);
@@ -230,6 +249,7 @@ private:
     int iArrondi_ = 0;
     long iniLineCount_ = -1; // the line count last written to KVB.INI
     QStringList shown_;
+    std::map<QString, double> bankSeen_; // per bank journal, its lines up to two days before the day
 };
 
 // The other-currency head of a label (the other-currency letter, an amount and "/"): its length,

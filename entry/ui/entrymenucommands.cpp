@@ -165,6 +165,11 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                  [](const QString& code) {
                                      if (FSaisie* window = OpenFSaisie())
                                          window->command(QStringLiteral("CPT=") + code);
+                                 },
+                             .refreshEntryAddress =
+                                 [] {
+                                     if (FSaisie* window = OpenFSaisie())
+                                         window->RefreshAdresse();
                                  }});
     RegisterPopupMenuCommands(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,

@@ -38,8 +38,7 @@ void MakroConsClick(int index)
         break;
     case 3: {
         // The record refreshes the line's address after its save when the line has none.
-        const bool noAddress =
-            window != nullptr && window->Model().Line(window->Model().CurrentLine()).sAdr[0].isEmpty();
+        const bool noAddress = window != nullptr && window->Model().needRefreshAddr();
         OpenFicheCpt(target.numCpt, 0, entrypopupCardTab, noAddress, false);
         break;
     }

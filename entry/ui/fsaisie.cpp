@@ -158,6 +158,7 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     panel->addWidget(lOpp, 3, 0);
     panel->addWidget(lRef, 3, 1);
     panel->addWidget(lHC, 3, 2);
+    buildPanelExtras(panel);
     panel->setColumnStretch(0, 1);
     outer->addLayout(panel);
 
@@ -310,6 +311,7 @@ void FSaisie::Sync()
     lblSoldeAV->setToolTip(panel.balanceAvTooltip);
     lblSoldeAV->setVisible(!panel.balanceAv.isEmpty());
     Label3[2]->setVisible(!panel.balanceAv.isEmpty());
+    syncPanelExtras();
     LabelEcr->setText(model_.TotalCaption());
     lTotEcr->setText(model_.TotalText());
     LabelEcr->setVisible(!model_.TotalCaption().isEmpty());

@@ -9,6 +9,7 @@
 #include "entry/posting/comptabiliser.h"
 #include "platform/ui/window.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,11 @@ public:
     QLabel* lOpp; // the account's oppositions
     QLabel* lRef;
     QLabel* lHC;  // the closing marks
+    // The reminder level of the line's account; the open tasks ("n/a" hidden in lTaches[0], the
+    // visible "Tâches (n/a)" in lTaches[1] beside ImageTaches) (fsaisiepanel.cpp).
+    QComboBox* ComboRel = nullptr;
+    QLabel* lTaches[2] = {nullptr, nullptr};
+    QLabel* ImageTaches = nullptr;
     QLabel* LabelEcr;
     QLabel* lTotEcr;
     QLabel* Label3[3];
@@ -62,6 +68,8 @@ public:
 
     // The window shows the model again (texts, lines, focus, panel).
     void Sync();
+    // The account record of the current line was saved: its payee block goes back into the line.
+    void RefreshAdresse();
 
     // FSaisieConsulteCompte (fsaisiehistory.cpp): the history of account num with the typed lines,
     // in a history window of its own (the one shown before is closed).
@@ -108,6 +116,9 @@ private:
     void popupConsult();
     void popupNewAccount();
     void placeLibAutoButton();
+    // The reminder and tasks controls of the panel (fsaisiepanel.cpp).
+    void buildPanelExtras(QGridLayout* panel);
+    void syncPanelExtras();
     bool cellOf(QObject* widget, size_t& line, EntryCell& cell) const;
     QString draftPath() const;
 

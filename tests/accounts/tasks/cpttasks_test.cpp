@@ -1,4 +1,5 @@
 #include "accounts/tasks/cpttasks.h"
+#include "accounts/tasks/opentaskcount.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Creating and saving accounts through the account windows' boxes and toolbar.
+#include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/dchclasse.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
@@ -160,6 +161,24 @@ TEST_F(SavingWindows, ANameEndingWithAStarCopiesAnExistingClientIntoANewAccount)
     EXPECT_EQ(value("SELECT NUMINTERV FROM CPTINTERV WHERE NUMCPT=?", {num.toInt()}), "77");
     EXPECT_EQ(clients.Text1[1].text(), "ALPHA");
     EXPECT_EQ(clients.Modif, "*") << "the card shows as changed until saved again";
+}
+
+TEST_F(SavingWindows, ARecordOpenedToRefreshTheEntryLineRefreshesItOnceSaved)
+{
+    int refreshed = 0;
+    kvb::InstallAccountSaveHooks({.refreshEntryAddress = [&refreshed] { ++refreshed; }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallAccountSaveHooks({}); }
+    } uninstall;
+    for (const auto& [refresh, name] : std::vector<std::pair<bool, QString>>{{false, "ALPHA SA"}, {true, "ALPHA SARL"}}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, refresh, false), 1);
+        kvb::FCpt& clients = window(1);
+        type(*clients.Text1Box("JFC_NOM"), name);
+        clients.Toolbar[4].click();
+        EXPECT_EQ(value("SELECT JFC_NOM FROM CPT WHERE NUM=?", {first}), name);
+        EXPECT_EQ(refreshed, refresh ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(AmountCommandsTest, WarningsOfAValidAmountOnItsAccount)
         makeGrid(false);
         if (!c.message.isEmpty())
             dialogs.AnswerMsgBox(platform::ui::vbOK, c.message);
-        type({"12", c.account, c.amount});
+        type({"13", c.account, c.amount}); // a bank journal whose balance is not watched
         EXPECT_EQ(focus(), c.focus);
         EXPECT_EQ(dialogs.Unused(), 0);
     }

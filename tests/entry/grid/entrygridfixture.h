@@ -36,6 +36,8 @@ protected:
     {
         grid = std::make_unique<kvb::EntryGrid>(false, debitCredit);
         grid->Hooks().showIncorrect = [this](const QString& message) { messages << message; };
+        // The bank journal's own warnings are tested apart: as if already given in this window.
+        grid->bAvertBanque = true;
         grid->Reset();
     }
 

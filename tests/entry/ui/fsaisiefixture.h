@@ -24,6 +24,8 @@ protected:
         ASSERT_TRUE(commands.Run("MenuCompta", 1));
         window = kvb::entry::OpenFSaisie();
         ASSERT_NE(window, nullptr);
+        // The bank journal's own warnings are tested apart: as if already given in this window.
+        window->Model().bAvertBanque = true;
     }
 
     void TearDown() override

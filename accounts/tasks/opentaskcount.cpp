@@ -1,0 +1,23 @@
+#include "accounts/tasks/opentaskcount.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/records/maindb.h"
+
+namespace kvb {
+
+OpenTaskCount CountOpenTasks(qint32 numLien, const QDate& today)
+{
+    OpenTaskCount count;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT DTALERTE FROM TACHES WHERE NUMLIEN=? AND (CLO=0 OR CLO IS NULL)"), 0, {numLien});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ++count.open;
+        const QDate alert = RowDate(rs, "DTALERTE");
+        if (alert.isValid() && alert <= today)
+            ++count.inAlert;
+    }
+    rs.Close();
+    return count;
+}
+
+} // namespace kvb
