@@ -9,6 +9,7 @@
 #include "core/text/textitems.h"
 #include "platform/db/field.h"
 #include "platform/db/storage.h"
+#include "platform/db/schema.h"
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
@@ -68,7 +69,9 @@ void recordsBeforeEntrySave(platform::db::Recordset& rs, bool withHooks)
 {
     const platform::Variant centralise = GetField(rs, QStringLiteral("CENTRALISE"));
     const bool centralisation = (centralise.isBoolean() || centralise.isNumber()) && centralise.number() != 0;
-    if (!centralisation && platform::CStr(GetField(rs, QStringLiteral("REFSAISIE"))).isEmpty())
+    // An older structure, met during its upgrade, has no author field yet.
+    if (!centralisation && HasField(rs.Fields(), QStringLiteral("REFSAISIE"))
+        && platform::CStr(GetField(rs, QStringLiteral("REFSAISIE"))).isEmpty())
         SetField(rs, QStringLiteral("REFSAISIE"), CurrentUserRef());
 
     if (withHooks && GetDapData(QStringLiteral("EXTRAIT_ANA")) == QLatin1String("1")) {
@@ -203,6 +206,24 @@ bool TableExists(const QString& table)
         return false;
     // One look in the catalogue, which lists the tables once per change of structure.
     return !db.TableDefs().Find(table).isNothing();
+}
+
+bool HasField(const platform::db::FieldCollection& fields, const QString& name)
+{
+    for (int i = 0; i < fields.Count(); ++i) {
+        if (platform::db::SameName(fields[i].Name(), name))
+            return true;
+    }
+    return false;
+}
+
+bool TableHasField(const QString& table, const QString& field)
+{
+    const platform::db::Database db = MainDb();
+    if (db.isNothing())
+        return false;
+    const platform::db::TableDef def = db.TableDefs().Find(table);
+    return !def.isNothing() && HasField(def.Fields(), field);
 }
 
 QString QuoteSql(const QString& text)

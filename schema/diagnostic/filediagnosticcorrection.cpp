@@ -1,7 +1,9 @@
 #include "schema/diagnostic/filediagnosticcorrection.h"
 
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/schemaversion.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
@@ -57,7 +59,12 @@ bool diagCorrectTotals(platform::db::Database db, const DiagnosticFindings& find
             corrected = true;
         }
     if (findings.totalFaults()) {
-        diagRebuildBalances(db, progress);
+        // The centralisation writes what the current structure holds: on a database the upgrade
+        // has not finished, the balances are rebuilt once its chain is over.
+        if (platform::Val(ReadPref(Pref::NumeroVersionDb)) == ProgramSchemaVersion)
+            diagRebuildBalances(db, progress);
+        else
+            SetRebuildSoldesPending(true);
         corrected = true;
     }
     return corrected;

@@ -30,16 +30,6 @@ QString sideentriesPath()
     return GetDataFolder() + QStringLiteral("ECR.MDB");
 }
 
-bool sideentriesHasField(const platform::db::Recordset& rs, const QString& name)
-{
-    const platform::db::FieldCollection fields = rs.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        if (fields.Item(i).Name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 // Every line of the new entry: its number, the accounting date, journal 41, not centralised. Saved
 // without the entry-table hooks: they write fields a database this old does not have yet.
 void sideentriesSaveLine(platform::db::Recordset target, qint32 noEcr, const platform::Variant& date)
@@ -69,7 +59,7 @@ void CopyEntryFields(platform::db::Recordset target, const platform::db::Records
     const platform::db::FieldCollection fields = source.Fields();
     for (int i = first; i < fields.Count(); ++i) {
         const QString name = fields.Item(i).Name();
-        if (!sideentriesHasField(target, name))
+        if (!HasField(target.Fields(), name))
             continue;
         const platform::Variant value = source.Value(i);
         if (eachIgnored)

@@ -73,9 +73,16 @@ const OfficeRepairCase officerepairsCases[] = {
      "INSERT INTO CPT (NUM, NCPT, CLASSE) VALUES (1, '4112001', '4112');"
      "INSERT INTO ECR (NUMCPT, NUMLF, MT) VALUES (1, 120, 10)",
      "SELECT NUMLF FROM ECR", "59", "120"},
-    {"Step50WholeUnits", 50, "INSERT INTO LIGNES_TAXE (NUMJTX, MT) VALUES (1, 12.6)",
-     "SELECT MT*10 & ' ' & (SELECT PREF FROM PREF WHERE NUM=1) FROM LIGNES_TAXE", "130 SCP DUPONT",
-     "126 SCP DUPONT ET MARTIN", "DUPONT", "SCP DUPONT", "La correction du diagnostic a échoué"},
+    {"Step50WholeUnits", 50,
+     "INSERT INTO LIGNES_TAXE (NUMJTX, MT) VALUES (1, 12.6);"
+     "INSERT INTO CPT (NUM, NCPT, DEBIT, CREDIT) VALUES (1, '4110001', 0, 12.6);"
+     "INSERT INTO CPT (NUM, NCPT, DEBIT, CREDIT) VALUES (2, '5120000', 12.6, 0);"
+     "INSERT INTO ECR (NOECR, NUMCPT, MT) VALUES (1, 1, 12.6);"
+     "INSERT INTO ECR (NOECR, NUMCPT, MT) VALUES (1, 2, -12.6)",
+     "SELECT MT*10 & ' ' & (SELECT SUM(DEBIT+CREDIT)*10 FROM CPT) & ' ' & (SELECT PREF FROM PREF WHERE NUM=1) "
+     "FROM LIGNES_TAXE",
+     "130 260 SCP DUPONT", "126 252 SCP DUPONT ET MARTIN", "DUPONT", "SCP DUPONT",
+     "Des corrections ont été apportées. Effectuez un diagnostic de contrôle."},
     {"Step55DutyRefund", 55,
      "INSERT INTO BAIL (NUM, NOBAIL, PERIODICITE, LOYER) VALUES (1, '1', 1, 300);"
      "INSERT INTO LOT (NUM, NUMBAIL) VALUES (1, 1);"
