@@ -1,7 +1,7 @@
 #include "core/leases/rentcalendar.h"
 
 #include "core/leases/leaseperiods.h"
-#include "core/records/records.h"
+#include "core/records/fieldlookup.h"
 #include "platform/db/field.h"
 #include "platform/vb/conversions.h"
 

@@ -3,13 +3,13 @@
 #include "core/amounts/amounts.h"
 #include "core/users/currentuser.h"
 #include "core/records/dapdata.h"
+#include "core/records/fieldlookup.h"
 #include "core/records/ifuimpotsync.h"
 #include "core/text/libautoprefixhook.h"
 #include "core/records/maindb.h"
 #include "core/text/textitems.h"
 #include "platform/db/field.h"
 #include "platform/db/storage.h"
-#include "platform/db/schema.h"
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
@@ -206,24 +206,6 @@ bool TableExists(const QString& table)
         return false;
     // One look in the catalogue, which lists the tables once per change of structure.
     return !db.TableDefs().Find(table).isNothing();
-}
-
-bool HasField(const platform::db::FieldCollection& fields, const QString& name)
-{
-    for (int i = 0; i < fields.Count(); ++i) {
-        if (platform::db::SameName(fields[i].Name(), name))
-            return true;
-    }
-    return false;
-}
-
-bool TableHasField(const QString& table, const QString& field)
-{
-    const platform::db::Database db = MainDb();
-    if (db.isNothing())
-        return false;
-    const platform::db::TableDef def = db.TableDefs().Find(table);
-    return !def.isNothing() && HasField(def.Fields(), field);
 }
 
 QString QuoteSql(const QString& text)

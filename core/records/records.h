@@ -47,12 +47,6 @@ void ExecSql(platform::db::Database db, const QString& sql);
 // The main accounting database has a table of that name, case ignored.
 bool TableExists(const QString& table);
 
-// The fields hold one of that name, case ignored; the main accounting database's table has a
-// field of that name (False when the table is missing): code that runs on an older structure
-// reads or writes only what is there.
-bool HasField(const platform::db::FieldCollection& fields, const QString& name);
-bool TableHasField(const QString& table, const QString& field);
-
 // The text ready to stand between single quotes in Jet SQL: quotes and brackets doubled.
 QString QuoteSql(const QString& text);
 

@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/auxclasses.h"
 #include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/fieldlookup.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "platform/db/daoconstants.h"

@@ -3,6 +3,7 @@
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/records/maindb.h"
+#include "core/records/fieldlookup.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
