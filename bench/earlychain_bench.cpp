@@ -5,6 +5,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
+#include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
