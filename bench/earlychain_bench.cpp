@@ -97,9 +97,10 @@ const QString& OldYearPath()
 
 QString OldYearCopy()
 {
+    const QString& old = OldYearPath(); // makes the program's folders first
     const QString copy = QDir(platform::ProgramFolders::data()).filePath(QStringLiteral("KVB.MDB"));
     QFile::remove(copy);
-    QFile::copy(OldYearPath(), copy);
+    QFile::copy(old, copy);
     return copy;
 }
 
