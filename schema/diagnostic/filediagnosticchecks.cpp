@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/auxclasses.h"
 #include "core/records/maindb.h"
+#include "core/records/fieldlookup.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "platform/db/daoconstants.h"
@@ -19,7 +20,13 @@ namespace {
 
 using platform::Variant;
 
-const QString diagPosted = QStringLiteral("(AVANCE=0 OR AVANCE=NULL)");
+// The lines that count in the totals: every line but the advances, or every line of a database
+// older than the advances (the upgrade runs the correction on one).
+QString diagPosted()
+{
+    return TableHasField(QStringLiteral("ECR"), QStringLiteral("AVANCE")) ? QStringLiteral("(AVANCE=0 OR AVANCE=NULL)")
+                                                                          : QStringLiteral("(NUM=NUM)");
+}
 
 // A text field as printed: Null is blank.
 QString diagText(const Variant& value)
@@ -80,7 +87,7 @@ DiagEntryLine diagLineOf(const platform::db::Recordset& rs)
 class DiagChecks {
 public:
     DiagChecks(bool withAccountLines, const DiagProgress& progress)
-        : db_(MainDb()), withAccountLines_(withAccountLines), progress_(progress)
+        : db_(MainDb()), posted_(diagPosted()), withAccountLines_(withAccountLines), progress_(progress)
     {
     }
 
@@ -135,7 +142,7 @@ private:
 
     void checkAccounts()
     {
-        const QHash<qint32, DiagMovements> movements = diagMovementsBy(db_, QStringLiteral("NUMCPT"), diagPosted);
+        const QHash<qint32, DiagMovements> movements = diagMovementsBy(db_, QStringLiteral("NUMCPT"), posted_);
         checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes généraux"), QString(), nullptr, movements);
         for (const AuxClass& auxClass : ReadClassesAux(db_)) {
             if (findings_.stopped)
@@ -196,7 +203,7 @@ private:
     {
         QList<DiagEntryLine> lines;
         platform::db::Recordset rs = db_.OpenRecordset(
-            QStringLiteral("SELECT NUM,NUMCPT,[DATE],MT,PIECE,LIBELLE,NOECR,NUMJRL FROM ECR WHERE ") + diagPosted
+            QStringLiteral("SELECT NUM,NUMCPT,[DATE],MT,PIECE,LIBELLE,NOECR,NUMJRL FROM ECR WHERE ") + posted_
                 + QStringLiteral(" AND NUMCPT=? ORDER BY NUM"),
             platform::db::dbOpenSnapshot, {num});
         for (; !rs.Eof(); rs.MoveNext())
@@ -213,7 +220,7 @@ private:
             return;
         findings_.journalsChecked = true;
         const QHash<qint32, DiagMovements> movements =
-            diagMovementsBy(db_, QStringLiteral("NUMJRL"), diagPosted + QStringLiteral(" AND NOECR>0"));
+            diagMovementsBy(db_, QStringLiteral("NUMJRL"), posted_ + QStringLiteral(" AND NOECR>0"));
         rs.MoveLast();
         const qint64 count = rs.RecordCount();
         rs.MoveFirst();
@@ -231,6 +238,7 @@ private:
     }
 
     platform::db::Database db_;
+    QString posted_;
     bool withAccountLines_;
     const DiagProgress& progress_;
     DiagnosticFindings findings_;

@@ -1,7 +1,9 @@
 #include "schema/diagnostic/filediagnosticcorrection.h"
 
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/schemaversion.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
@@ -13,7 +15,18 @@ namespace kvb {
 
 namespace {
 
-// Writes the fields on the row NUM of the program-wide recordset, through the table's hooks.
+// The program-wide recordset of the table; during an upgrade, which opens none, one of the
+// correction's own on the same index.
+platform::db::Recordset diagTableRs(platform::db::Recordset programWide, const QString& table)
+{
+    if (!programWide.isNothing())
+        return programWide;
+    platform::db::Recordset own = MainDb().OpenRecordset(table, platform::db::dbOpenTable);
+    own.SetIndex(QStringLiteral("NUM"));
+    return own;
+}
+
+// Writes the fields on the row NUM of the table's recordset, through the table's hooks.
 void diagWriteRow(platform::db::Recordset rs, qint32 num, const QList<std::pair<QString, platform::Variant>>& fields)
 {
     rs.Seek(QStringLiteral("="), {num});
@@ -38,7 +51,7 @@ void diagRebuildBalances(platform::db::Database db, const DiagProgress& progress
     for (; !lines.Eof(); lines.MoveNext())
         onJournals.append(platform::CLng(lines.Value(u"N")));
     for (const qint32 num : onJournals)
-        diagWriteRow(EcrRs(), num, {{QStringLiteral("MT"), platform::Variant(0.0)}});
+        diagWriteRow(diagTableRs(EcrRs(), QStringLiteral("ECR")), num, {{QStringLiteral("MT"), platform::Variant(0.0)}});
     CentraliseAllPostedLines([&progress](double share) {
         if (progress.text)
             progress.text(QStringLiteral("Centralisation - ") + platform::Format(share, QStringLiteral("##0.00 %")));
@@ -49,15 +62,21 @@ void diagRebuildBalances(platform::db::Database db, const DiagProgress& progress
 bool diagCorrectTotals(platform::db::Database db, const DiagnosticFindings& findings, const DiagProgress& progress)
 {
     bool corrected = false;
+    const platform::db::Recordset cpt = diagTableRs(CptRs(), QStringLiteral("CPT"));
     for (const DiagAccountGroup& group : findings.groups)
         for (const DiagFaultyAccount& account : group.accounts) {
-            diagWriteRow(CptRs(), account.num,
+            diagWriteRow(cpt, account.num,
                          {{QStringLiteral("DEBIT"), platform::Variant(account.movementDebit)},
                           {QStringLiteral("CREDIT"), platform::Variant(account.movementCredit)}});
             corrected = true;
         }
     if (findings.totalFaults()) {
-        diagRebuildBalances(db, progress);
+        // The centralisation writes what the current structure holds: on a database the upgrade
+        // has not finished, the balances are rebuilt once its chain is over.
+        if (platform::Val(ReadPref(Pref::NumeroVersionDb)) == ProgramSchemaVersion)
+            diagRebuildBalances(db, progress);
+        else
+            SetRebuildSoldesPending(true);
         corrected = true;
     }
     return corrected;
@@ -75,11 +94,12 @@ bool CorrectFiles(const DiagProgress& progress)
         DiagnosticFindings findings = CheckFiles(false, unstoppable);
         // A deleted line is a correction too: the user is told to check again.
         const bool corrected = !findings.lines.isEmpty();
+        const platform::db::Recordset ecr = corrected ? diagTableRs(EcrRs(), QStringLiteral("ECR")) : platform::db::Recordset();
         for (const DiagFaultyLine& line : findings.lines) {
             if (line.pointerFault)
                 db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUM=?"), {line.line.num});
             else
-                diagWriteRow(EcrRs(), line.line.num, {{QStringLiteral("MT"), platform::Variant(line.roundedMt)}});
+                diagWriteRow(ecr, line.line.num, {{QStringLiteral("MT"), platform::Variant(line.roundedMt)}});
         }
         // The totals are checked on the lines as they now are.
         if (corrected)

@@ -3,6 +3,7 @@
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/records/maindb.h"
+#include "core/records/fieldlookup.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
@@ -28,16 +29,6 @@ using platform::db::dbOpenSnapshot;
 QString sideentriesPath()
 {
     return GetDataFolder() + QStringLiteral("ECR.MDB");
-}
-
-bool sideentriesHasField(const platform::db::Recordset& rs, const QString& name)
-{
-    const platform::db::FieldCollection fields = rs.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        if (fields.Item(i).Name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 // Every line of the new entry: its number, the accounting date, journal 41, not centralised. Saved
@@ -69,7 +60,7 @@ void CopyEntryFields(platform::db::Recordset target, const platform::db::Records
     const platform::db::FieldCollection fields = source.Fields();
     for (int i = first; i < fields.Count(); ++i) {
         const QString name = fields.Item(i).Name();
-        if (!sideentriesHasField(target, name))
+        if (!HasField(target.Fields(), name))
             continue;
         const platform::Variant value = source.Value(i);
         if (eachIgnored)

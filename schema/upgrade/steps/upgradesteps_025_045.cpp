@@ -8,6 +8,7 @@
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
+#include "schema/upgrade/steps/leasecalldates.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeservices.h"
@@ -233,7 +234,10 @@ void AddUpgradeSteps025To045(UpgradeStepTable& steps)
     AddSchemaThenTransactedStep(steps, 29, upgradesteps025TotalsDue);
     AddSchemaThenTransactedStep(steps, 30, upgradesteps025Reminders);
     AddSchemaThenTransactedStep(steps, 31, upgradesteps025IndexTypes);
-    steps.AddSchemaStep(32);
+    // The whole step runs with errors ignored: a lease the calendar cannot date leaves the others dated.
+    AddSchemaThenTransactedStep(steps, 32, [] {
+        RunIgnored(QStringLiteral("Dates des prochains appels des baux"), [] { SetLeasesNextDates(32); });
+    });
     AddPrefsStep(steps, 33, {{91, u"0"_qs}});
     AddSchemaPrefsStep(steps, 34, {{92, QString()}});
     AddSchemaThenTransactedStep(steps, 35, upgradesteps025Transfers);

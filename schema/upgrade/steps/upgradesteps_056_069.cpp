@@ -97,7 +97,10 @@ void upgradesteps056AprilVat()
         dbOpenSnapshot);
     QList<VatCall> calls;
     for (; !rs.Eof(); rs.MoveNext()) {
-        calls.append({platform::CLng(rs.Value(u"ANUM")), platform::CLng(rs.Value(u"BNUM")), platform::CStr(rs.Value(u"ALIB")),
+        // A call line may have no label: its prorata line is then labelled "PRORATA " alone.
+        const Variant lib = rs.Value(u"ALIB");
+        calls.append({platform::CLng(rs.Value(u"ANUM")), platform::CLng(rs.Value(u"BNUM")),
+                      lib.isNull() ? QString() : platform::CStr(lib),
                       NumberOrZero(rs.Value(u"AMT")), GetMoisPeriode(platform::CLng(rs.Value(u"PERIODICITE")))});
     }
     UpgradeProgress progress(QStringLiteral("Mise à jour LOYERS : TVA"));

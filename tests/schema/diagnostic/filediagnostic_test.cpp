@@ -103,6 +103,24 @@ TEST_F(FileDiagnosticTest, TotalFaultRebuildsTheBalancesKeepingZeroLinesOfJourna
     EXPECT_FALSE(kvb::CheckFiles(false, {}).anyFault());
 }
 
+// A database in the middle of its upgrade has its balances rebuilt once the chain is over.
+TEST_F(FileDiagnosticTest, TotalFaultDuringTheUpgradeLeavesTheRebuildForTheOpening)
+{
+    SetTotals(bank, 1, 2);
+    AddLine(6, QDate(2024, 3, 2), 1, bank, 0.0);
+    kvb::WritePref(kvb::Pref::NumeroVersionDb, QStringLiteral("50"));
+    kvb::SetRebuildSoldesPending(false);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(vbOK, "Des corrections ont été apportées.");
+
+    kvb::DiagnosticFichiers(true);
+
+    EXPECT_TRUE(kvb::RebuildSoldesPending());
+    // The rebuild would have taken the zero line off the journal's account.
+    EXPECT_EQ(Count("ECR", "NOECR=6 AND NUMCPT=?", {bank}), 1);
+    kvb::SetRebuildSoldesPending(false);
+}
+
 TEST_F(FileDiagnosticTest, EntryLineFaultOffersNoCorrection)
 {
     db.Execute("UPDATE ECR SET MT=100.004 WHERE NUM=?", {e1Client});

@@ -13,7 +13,7 @@ class SideEntries : public kvbtest::EarlyChainTest {
 protected:
     void TearDown() override
     {
-        for (const qint32 step : {52, 111})
+        for (const qint32 step : {52, 59, 111})
             kvb::SetOfficeRepairNames(step, {});
         EarlyChainTest::TearDown();
     }
@@ -39,6 +39,25 @@ protected:
         rs.Close();
         db.Close();
         return values.join(u' ');
+    }
+
+    // Step 59 for the office, on a receipt of 100 whose copy holds copied: the lines it posts.
+    QString RunStep59(int copied)
+    {
+        Prepare(58, QStringLiteral("31/12/2000"),
+                {u"INSERT INTO CPT (NUM, NCPT, CLASSE) VALUES (1, '4112001', '4112')"_qs,
+                 u"INSERT INTO ECR (NUM, NOECR, NUMCPT, LIBELLE, MT, NUMJRL) VALUES (5, 3, 1, 'R* LOYER', 100, 10)"_qs});
+        // After the steps that delete any copy left.
+        MakeEntries(QStringLiteral("data/ECR.MDB"),
+                    {QStringLiteral("INSERT INTO ECR (NUM, NOECR, NUMCPT, LIBELLE, MT) VALUES (5, 3, 1, 'R* LOYER', %1)").arg(copied),
+                     u"INSERT INTO ECR (NUM, NOECR, NUMCPT, LIBELLE, MT) VALUES (6, 3, 1, 'R* CHARGES', 15)"_qs});
+        kvb::SetOfficeRepairNames(59, {sideentriesOffice});
+        EXPECT_EQ(RunChain(StepsUpTo(59), 59,
+                           {u"Veuillez lancer la 'Correction du diagnostic' dans le menu 'Utilitaires'."_qs}),
+                  kvb::UpgradeOutcome::StepMissing);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("data/ECR.MDB"))));
+        EXPECT_EQ(StoredVersion(), u"59"_qs) << LogText().toStdString();
+        return Values(u"SELECT MT & ' ' & LIBELLE FROM ECR WHERE NOECR=4 ORDER BY NUM"_qs);
     }
 
     void Prepare(qint32 before, const QString& date, const QStringList& rows)
@@ -97,6 +116,17 @@ TEST_F(SideEntries, Step52RepostsAReceiptTheCopyHoldsOtherwise)
     EXPECT_EQ(Values(u"SELECT COUNT(*) FROM ECR WHERE NOECR=4 AND [DATE]=#12/31/2000# AND CENTRALISE=0"_qs), u"3"_qs);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("data/ECR.MDB"))));
     EXPECT_EQ(StoredVersion(), u"52"_qs) << LogText().toStdString();
+}
+
+// Step 59 compares a receipt of 100 with the first receipt line the copy holds for its account.
+TEST_F(SideEntries, Step59RepostsAReceiptWhoseFirstCopyDiffers)
+{
+    EXPECT_EQ(RunStep59(90), u"-100 R* LOYER 90 R* LOYER 15 R* CHARGES"_qs);
+}
+
+TEST_F(SideEntries, Step59LeavesAReceiptTheCopyHoldsAlike)
+{
+    EXPECT_EQ(RunStep59(100), QString());
 }
 
 TEST_F(SideEntries, Step107TakesTheOpeningPiecesFromTheLastDecemberCopy)

@@ -1,0 +1,202 @@
+// The upgrade steps 2 to 131 on an old year: a database made from the schema data as it stood at
+// version 1, holding 100,000 entry lines over 5,000 accounts, run
+// through the chain as the opener runs it, with a host that answers without a window; beside raw
+// SQLite copying the same two tables into the columns they gain (the least a rewrite costs).
+#include "accounts/entrynumbers/lastentryno.h"
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/records/closemaindb.h"
+#include "core/records/maindb.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
+#include "platform/db/database.h"
+#include "platform/db/workspace.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/scripteddialogs.h"
+#include "platform/vb/conversions.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/catalogue/schemacatalogue.h"
+#include "schema/upgrade/upgradechain.h"
+#include "schema/upgrade/upgradehost.h"
+#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/upgradesteptable.h"
+#include "schema/upgrade/upgradesteps.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace db = platform::db;
+using platform::Variant;
+
+namespace {
+
+constexpr int chainLines = 100000;
+constexpr int kChainAccounts = 5000;
+
+QTemporaryDir& ChainFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The program's folders inside the run's own tree, as an office's machine has them.
+void MakeProgramTree()
+{
+    const QDir root(ChainFolder().path());
+    for (const char* folder : {"data", "windows", "temp", "drives"})
+        root.mkpath(QLatin1String(folder));
+    platform::ProgramFolders::setData(root.filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setWindows(root.filePath(QStringLiteral("windows")));
+    platform::ProgramFolders::setTemp(root.filePath(QStringLiteral("temp")));
+    platform::SetDrivesRoot(root.filePath(QStringLiteral("drives")));
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
+    kvb::SetProgramIniPath(root.filePath(QStringLiteral("windows/KVB.INI")));
+    kvb::ResetGlobalSettings();
+}
+
+// The version-1 year, made once: the tables of version 1, the accounting date of 2000, accounts
+// and entries of two lines spread over the months.
+const QString& OldYearPath()
+{
+    static const QString path = [] {
+        MakeProgramTree();
+        const QString made = ChainFolder().filePath(QStringLiteral("KVB1.MDB"));
+        db::Database year = db::Database::Create(made);
+        for (const kvb::SchemaTable& table : kvb::AccountingYearSchema()) {
+            if (table.database.isEmpty() && kvb::PresentAt(table, 1))
+                kvb::EnsureSchemaTable(year, table, 1);
+        }
+        year.Execute("INSERT INTO PREF (NUM, PREF) VALUES (2, '31/12/2000')");
+        year.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, '1')");
+        db::Workspace::Default().BeginTrans();
+        for (int a = 1; a <= kChainAccounts; ++a)
+            year.Execute(QStringLiteral("INSERT INTO CPT (NUM, NCPT, CLASSE, TYPE, LIB, DEBIT, CREDIT) VALUES (?, ?, '', 0, ?, 0, 0)"),
+                         {a, QStringLiteral("%1").arg(400000 + a), QStringLiteral("COMPTE %1").arg(a)});
+        for (int i = 0; i < chainLines; ++i) {
+            const int entry = i / 2 + 1;
+            const double amount = ((entry % 997) + 1) * 1.25;
+            year.Execute(QStringLiteral("INSERT INTO ECR (NOECR, [DATE], NUMJRL, NUMCPT, MT, LIBELLE) VALUES (?, ?, ?, ?, ?, ?)"),
+                         {entry, QDate(2000, 1, 1).addDays(entry % 360), entry % 5 + 1, i % kChainAccounts + 1,
+                          i % 2 == 0 ? amount : -amount, QStringLiteral("ECRITURE %1").arg(entry)});
+        }
+        db::Workspace::Default().CommitTrans();
+        year.Close();
+        return made;
+    }();
+    return path;
+}
+
+QString OldYearCopy()
+{
+    const QString& old = OldYearPath(); // makes the program's folders first
+    const QString copy = QDir(platform::ProgramFolders::data()).filePath(QStringLiteral("KVB.MDB"));
+    QFile::remove(copy);
+    QFile::copy(old, copy);
+    return copy;
+}
+
+// The opener's part, without a window: the quit asked when a step is missing closes the year.
+class QuietUpgradeHost : public kvb::MainDbUpgradeHost {
+public:
+    using kvb::MainDbUpgradeHost::MainDbUpgradeHost;
+    int DoQuit(qint16&) override
+    {
+        kvb::CloseMainDb();
+        return -1;
+    }
+    void EndProgram() override {}
+    QString YearCaption() const override { return QStringLiteral("Exercice 2000"); }
+};
+
+// The steps 2 to 131 as the program holds them: the chain stops at the next one.
+kvb::UpgradeStepTable EarlySteps()
+{
+    const kvb::UpgradeStepTable all = kvb::ProductionUpgradeSteps();
+    kvb::UpgradeStepTable steps;
+    for (const qint32 version : kvb::UpgradeChainVersions()) {
+        if (version <= 131 && all.Find(version))
+            steps.Add(version, *all.Find(version));
+    }
+    return steps;
+}
+
+void BM_EarlyChain_Layer(benchmark::State& state)
+{
+    const kvb::UpgradeStepTable steps = EarlySteps();
+    kvb::InstallLastNoEcr(kvb::GetLastNoEcr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = OldYearCopy();
+        kvb::InstallMainDb(db::Database::Open(path));
+        // The chain stops at step 132, which this table does not hold, and says so.
+        platform::ui::ScriptedDialogs dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("l'étape 132 n'existe pas"));
+        const platform::ui::ScopedDialogService scoped(dialogs);
+        QuietUpgradeHost host(path);
+        state.ResumeTiming();
+        const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
+        state.PauseTiming();
+        if (outcome != kvb::UpgradeOutcome::StepMissing || !dialogs.Failures().isEmpty())
+            state.SkipWithError("the chain did not stop at step 132");
+        kvb::ForgetMainDb();
+        state.ResumeTiming();
+    }
+    kvb::InstallLastNoEcr({});
+}
+
+// The two tables rewritten with the columns they gain, the indexes made again.
+void BM_EarlyChain_Raw(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = OldYearCopy();
+        sqlite3* raw = kvbbench::OpenRaw(path);
+        state.ResumeTiming();
+        const int result = sqlite3_exec(raw,
+                     "BEGIN;"
+                     "CREATE TABLE ECR_NEW AS SELECT *, 0 AS AVANCE, 0 AS DEV, 0 AS NUMLF, '' AS CODELF FROM ECR;"
+                     "DROP TABLE ECR; ALTER TABLE ECR_NEW RENAME TO ECR;"
+                     "CREATE INDEX ECR_NUMECR ON ECR(NOECR); CREATE INDEX ECR_NUMCPT ON ECR(NUMCPT);"
+                     "CREATE TABLE CPT_NEW AS SELECT *, 0 AS AVANCE, '' AS AFF, 0 AS NUMCAT FROM CPT;"
+                     "DROP TABLE CPT; ALTER TABLE CPT_NEW RENAME TO CPT;"
+                     "CREATE INDEX CPT_NCPT ON CPT(NCPT);"
+                     "COMMIT;",
+                     nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        if (result != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(raw));
+        sqlite3_close(raw);
+        state.ResumeTiming();
+    }
+}
+
+// Each case runs three times and its median is kept: the machines it runs on are shared.
+BENCHMARK(BM_EarlyChain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_EarlyChain_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double layer = reporter.Time("BM_EarlyChain_Layer");
+    const double raw = reporter.Time("BM_EarlyChain_Raw");
+    std::printf("\n%d entry lines\n%-20s %12s %12s %8s\n", chainLines, "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    if (layer > 0 && raw > 0)
+        std::printf("%-20s %12.2f %12.2f %8.2f\n", "Steps 2-131", layer, raw, layer / raw);
+    benchmark::Shutdown();
+    return 0;
+}
