@@ -6,6 +6,7 @@
 // Beside it, raw SQLite copying the same tables into themselves (the least a rewrite costs).
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
+#include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
