@@ -124,12 +124,13 @@ const QString& OldYearPath()
 // A fresh copy of the year as the open year, and of it as the closed copy of 2012.
 QString OldYearCopy()
 {
+    const QString& year = OldYearPath(); // makes the program's tree on the first call
     const QDir data(platform::ProgramFolders::data());
     const QString copy = data.filePath(QStringLiteral("KVB.MDB"));
     const QString closed = data.filePath(QStringLiteral("ANT/KVB31-12-2012.MDB"));
     for (const QString& target : {copy, closed}) {
         QFile::remove(target);
-        QFile::copy(OldYearPath(), target);
+        QFile::copy(year, target);
     }
     QDir(data.filePath(QStringLiteral("Canevas/TARIF2016"))).removeRecursively();
     QDir(data.filePath(QStringLiteral("Canevas/TARIF2020"))).removeRecursively();
@@ -176,9 +177,13 @@ void BM_TariffChain_Layer(benchmark::State& state)
         state.ResumeTiming();
         const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
         state.PauseTiming();
-        if (outcome != kvb::UpgradeOutcome::Upgraded || !dialogs.Failures().isEmpty())
-            state.SkipWithError("the chain did not reach 378");
         kvb::ForgetMainDb();
+        // The archive step tells that it made the archive; the dialog service answers it.
+        if (outcome != kvb::UpgradeOutcome::Upgraded) {
+            std::fprintf(stderr, "outcome %d\n", int(outcome));
+            state.SkipWithError("the chain did not reach 378");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -204,8 +209,11 @@ void BM_TariffChain_Raw(benchmark::State& state)
                                         "COMMIT;",
                                         nullptr, nullptr, nullptr);
         state.PauseTiming();
-        if (result != SQLITE_OK)
+        if (result != SQLITE_OK) {
             state.SkipWithError(sqlite3_errmsg(raw));
+            sqlite3_close(raw);
+            break;
+        }
         sqlite3_close(raw);
         state.ResumeTiming();
     }
