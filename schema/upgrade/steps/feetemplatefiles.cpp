@@ -4,14 +4,18 @@
 #include "core/files/filetext.h"
 #include "core/files/foldertree.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffarticles.h"
 #include "core/records/yearflags.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
 
 #include <QDir>
+#include <climits>
 #include <QRegularExpression>
 #include <functional>
 
@@ -76,6 +80,11 @@ QString FeeTemplate2016Folder()
     return feetemplatefilesFolder(QStringLiteral("Canevas\\TARIF2016\\"));
 }
 
+QString FeeTemplate2020Folder()
+{
+    return feetemplatefilesFolder(QStringLiteral("Canevas\\TARIF2020\\"));
+}
+
 QString ProjectsFolder()
 {
     return feetemplatefilesFolder(QStringLiteral("Projets\\"));
@@ -129,6 +138,28 @@ void ConvertCanevas2016()
         fields[0] = TemplateAccount2016(fields.at(0));
         return fields.join(u';');
     });
+}
+
+bool ConvertCanevas2020()
+{
+    const QString source = FeeTemplate2016Folder();
+    const QString target = FeeTemplate2020Folder();
+    MakeDirPath(target);
+    if (!FilesEndingWith(target, QStringLiteral(".can")).isEmpty())
+        return false;
+    CopyFolderTree(source, target, false);
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    feetemplatefilesRewrite(source, target, FilesEndingWith(source, QStringLiteral(".can")), true, [&](const QString& line) {
+        QStringList fields = TemplateLineFields(line);
+        if (fields.size() > 3 && !fields.at(3).isEmpty()) {
+            while (fields.size() < 5)
+                fields.append(QString());
+            const double article = platform::Val(fields.at(3));
+            fields[4] = article > 0 && article < INT_MAX ? GetArticleTarifLib(static_cast<int>(article), 2, accountingDate) : QString();
+        }
+        return fields.join(u';') + u';';
+    });
+    return true;
 }
 
 void ConvertStandardCanevas2016()

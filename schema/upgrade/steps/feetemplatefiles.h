@@ -12,6 +12,7 @@ namespace kvb {
 // The folders of the data folder, native, with their final "/".
 QString FeeTemplateFolder();
 QString FeeTemplate2016Folder();
+QString FeeTemplate2020Folder();
 QString ProjectsFolder();
 
 // The names of the files of folder whose name ends with suffix (capitals ignored), in name order.
@@ -28,6 +29,11 @@ QString TemplateAccount2016(const QString& field);
 // The templates of "Canevas\" copied into "Canevas\TARIF2016\", each fee line keeping only its
 // account, moved to the 2016 accounts. Nothing when that folder already holds a template.
 void ConvertCanevas2016();
+
+// The templates of "Canevas\TARIF2016\" copied into "Canevas\TARIF2020\", each fee line with an
+// article (fourth field) getting that article's 2020 tariff text at the accounting date as its
+// fifth field, and a final ";". False, and nothing done, when that folder already holds a template.
+bool ConvertCanevas2020();
 
 // The four standard templates rewritten for the 2016 tariff into "Canevas\TARIF2016\": each fee
 // line's account moved, its third and fourth fields emptied. A missing template raises.

@@ -11,6 +11,7 @@
 #include "core/text/textreplace.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "schema/repair/migrated4119.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
@@ -128,17 +129,15 @@ void AddUpgradeSteps272To294(UpgradeStepTable& steps)
             CreateVoreliStructure();
             RecordDbVersion(version);
         });
-    // The company form read from the CSN annual form waits for the form's cell reader.
     AddTransactedStep(steps, 273, upgradesteps273KindOfOffice);
     steps.AddSchemaStep(275);
     steps.AddSchemaStep(277);
     AddSchemaThenTransactedStep(steps, 278, upgradesteps278BankAccountTypes);
     AddSchemaPrefsStep(steps, 281, {}, UpgradeErrors::Reported);
     AddTransactedStep(steps, 282, RecalcDernMvt);
-    // The recovery of the CDC references of migrated client accounts belongs to the automatic
-    // entries, not built yet: these two steps only record their versions meanwhile.
+    // The CDC references of migrated client accounts, recovered twice as the office's program did.
     for (const qint32 version : {283, 284})
-        steps.Add(version, [version] { RecordDbVersion(version); });
+        AddTransactedStep(steps, version, [] { FixMigrated4119(1, true); });
     AddPrefsStep(steps, 285, {{373, u"2012"_qs}});
     AddPrefsStep(steps, 286, {{374, u"15"_qs}});
     AddTransactedStep(steps, 287, upgradesteps287Vat2014);

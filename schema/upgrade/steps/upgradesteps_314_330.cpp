@@ -13,6 +13,7 @@
 #include "platform/db/field.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
+#include "schema/repair/tariffupdate.h"
 #include "schema/upgrade/steps/closedyearcopy.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
@@ -198,8 +199,12 @@ void AddUpgradeSteps314To330(UpgradeStepTable& steps)
                     {417, platform::CStr(platform::Val(PrefText(324)))}});
     });
     AddPrefsStep(steps, 329, {{418, u"0"_qs}});
-    // The pending tariff-file update that follows belongs to the fee computation, not built yet.
-    AddPrefsStep(steps, 330, {{419, u"1"_qs}, {420, QString()}});
+    // The 2016 tariff tables from the tariff file shipped in "Anx\", applied anew.
+    AddTransactedStep(steps, 330, [] {
+        WritePrefs({{419, u"1"_qs}, {420, QString()}});
+        if (!IsArchiveDatabase(MainDb().Name()))
+            CheckArt444RefMaj(1);
+    });
 }
 
 } // namespace kvb

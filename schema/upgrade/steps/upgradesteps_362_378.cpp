@@ -15,6 +15,8 @@
 #include "platform/vb/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/rebuild/tablecopy.h"
+#include "schema/repair/colischeck.h"
+#include "schema/repair/tariffupdate.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
@@ -72,7 +74,8 @@ void upgradesteps362StampDutyMode()
 }
 
 // The 2020 tariff tables, shaped as those of 2016; the tariff and office tables with their rows.
-// A 2016 table the tariff file never brought has nothing to give.
+// A 2016 table the tariff file never brought has nothing to give. A pending tariff file is
+// applied to them, and the fee templates then follow the 2020 tariff.
 void upgradesteps362Tariff2020()
 {
     if (IsArchiveDatabase(MainDb().Name()))
@@ -89,6 +92,8 @@ void upgradesteps362Tariff2020()
         if (rows)
             MainDb().Execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(target, source));
     }
+    CheckArt444RefMaj(2);
+    ConvertCanevas2020();
 }
 
 } // namespace
@@ -110,12 +115,12 @@ void AddUpgradeSteps362To378(UpgradeStepTable& steps)
     AddTransactedStep(steps, 369, [] { WidenFields(MainDb(), QStringLiteral("INTERV"), QStringLiteral("IFU_NAISS_COMMUNE@40")); });
     AddTransactedStep(steps, 370, [] { WidenFields(MainDb(), QStringLiteral("INTERV"), QStringLiteral("IFU_NAISS_COMMUNE@50")); });
     AddPrefsStep(steps, 371, {{437, u"0"_qs}});
-    // The check of the parcels already sent against their files belongs to the transfers, not
-    // built yet.
+    // The parcels already sent are checked against their files once the marks exist.
     steps.Add(372, [] {
         ApplySchemaStep(MainDb(), 372);
         ExecIgnored(MainDb(), QStringLiteral("UPDATE COLISREAL SET BAD=0 WHERE BAD=NULL"));
         WritePrefs({{438, u"0"_qs}});
+        VerifColisXml();
         RecordDbVersion(372);
     });
     AddTransactedStep(steps, 373, upgradesteps362Tariff2020);

@@ -2,8 +2,14 @@
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
 #include "core/records/prefs.h"
+#include "core/records/records.h"
 #include "core/settings/globalsettings.h"
+#include "platform/os/textfile.h"
 #include "platform/vb/error.h"
+#include "schema/upgrade/steps/feetemplatefiles.h"
+#include "tests/schema/upgrade/steps/goldenfiles.h"
+
+#include <tuple>
 
 namespace {
 
@@ -217,6 +223,38 @@ TEST_F(TariffChainTest, Step373CopiesThe2016Tables)
     EXPECT_EQ(Value("SELECT NOCPT FROM D2020_ETUDE WHERE NUMTAXENOT=57"), QStringLiteral("70620500"));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM D2020_REMOBLI"), QStringLiteral("0"));
     EXPECT_EQ(kvb::ReadDbVersion(), 373);
+}
+
+// The 2016 templates of the test data folder, brought to the 2020 tariff, equal the golden files;
+// a second conversion finds the 2020 set there and changes nothing.
+TEST_F(TariffChainTest, Step373WritesThe2020TemplatesAsTheGoldenFilesSay)
+{
+    platform::db::Database db = kvb::MainDb();
+    for (const char* table : {"D2016_ARTICLES", "D2016_TARIF"}) {
+        if (kvb::TableExists(QString::fromLatin1(table)))
+            db.Execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(table));
+    }
+    db.Execute("CREATE TABLE D2016_ARTICLES (NUM COUNTER, NUMTAXENOT LONG, ARTICLE TEXT(25), SAISISSABLE SHORT)");
+    db.Execute("CREATE TABLE D2016_TARIF (NUM COUNTER, ARTICLE TEXT(25), VALVAR TEXT(255), MODTAUX TEXT(255), MODFIXE TEXT(255))");
+    for (const auto& [number, article, value, enterable] :
+         {std::tuple{57, "A. 444-91", "S;3,945;6500;1,627;17000;1,085;60000;0,814", 0}, std::tuple{60, "A. 444-60", "230,77", 0},
+          std::tuple{62, "A. 444-62", "90", 1}}) {
+        db.Execute("INSERT INTO D2016_ARTICLES (NUMTAXENOT, ARTICLE, SAISISSABLE) VALUES (?, ?, ?)",
+                   {number, QString::fromLatin1(article), enterable});
+        db.Execute("INSERT INTO D2016_TARIF (ARTICLE, VALVAR) VALUES (?, ?)", {QString::fromLatin1(article), QString::fromLatin1(value)});
+    }
+    const QString source = QStringLiteral(KVB_STEPS_TEST_DATA "/step373");
+    QDir().mkpath(path(u"data/Canevas/TARIF2016"_qs));
+    for (const QFileInfo& file : QDir(source + u"/in/Canevas/TARIF2016"_qs).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.filePath(), path(u"data/Canevas/TARIF2016/"_qs + file.fileName())));
+    RunStep(373);
+    EXPECT_EQ(kvb::ReadDbVersion(), 373);
+    EXPECT_EQ(kvbtest::ExpectGoldenFiles(source, path(u"data"_qs)), 3);
+    const QString vente = path(u"data/Canevas/TARIF2020/VENTE.can"_qs);
+    kvb::WriteFileText(u"70620100.02;X;1;60;0"_qs, path(u"data/Canevas/TARIF2016/VENTE.can"_qs));
+    const QString before = platform::ReadTextFile(vente);
+    EXPECT_FALSE(kvb::ConvertCanevas2020());
+    EXPECT_EQ(platform::ReadTextFile(vente), before);
 }
 
 } // namespace

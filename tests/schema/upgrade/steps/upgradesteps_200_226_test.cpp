@@ -1,10 +1,9 @@
 // Steps 200 to 226: the last movement of each account, the regime of the statistics codes, the
 // templates and projects with regime-prefixed codes, the indexes of the fee notes.
+#include "tests/schema/upgrade/steps/goldenfiles.h"
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
 #include "core/records/archivenames.h"
-
-#include <QDirIterator>
 
 namespace {
 
@@ -68,14 +67,7 @@ TEST_F(Steps200To226Test, Step218PrefixesTheCodesOfTemplatesAndProjectsAsTheGold
     RunLateStep(217);
     RunLateStep(218);
     EXPECT_EQ(kvb::ReadDbVersion(), 218);
-    int compared = 0;
-    for (QDirIterator it(source + u"/golden"_qs, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString golden = it.next();
-        const QString made = path(u"data/"_qs + QDir(source + u"/golden"_qs).relativeFilePath(golden));
-        EXPECT_EQ(platform::ReadTextFile(made), platform::ReadTextFile(golden)) << qPrintable(made);
-        ++compared;
-    }
-    EXPECT_EQ(compared, 4);
+    EXPECT_EQ(kvbtest::ExpectGoldenFiles(source, path(u"data"_qs)), 4);
 }
 
 TEST_F(Steps200To226Test, Step224MakesOnlyTheMissingIndexesOfTheFeeNotes)

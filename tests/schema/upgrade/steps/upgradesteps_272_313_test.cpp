@@ -5,6 +5,9 @@
 #include "core/records/prefs.h"
 #include "platform/os/textfile.h"
 
+#include <QDir>
+#include <tuple>
+
 namespace {
 
 using kvbtest::LevyChainTest;
@@ -174,6 +177,38 @@ TEST_F(LevyChainTest, TheLevyMessageStartsIn2015)
         RunStep(311);
         EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=393"), QString::fromLatin1(expected)) << date;
     }
+}
+
+// A migrated account still holding its "A" reference takes the "F" one of its archived transfer;
+// one without such a transfer is reported; one whose reference is not locked is not read.
+TEST_F(LevyChainTest, Steps283And284RecoverTheNewReferenceOfMigratedAccounts)
+{
+    RunStep(272);
+    platform::db::Database db = kvb::MainDb();
+    kvb::WritePref(kvb::Pref(1), QStringLiteral("ETUDE DUPONT"));
+    for (const auto& [num, lib, locked] : {std::tuple{1, "BERNARD", 1}, std::tuple{2, "ALBERT", 1}, std::tuple{3, "CLAUDE", 0}})
+        db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, JFC_PAYS, REFCDC_NONMODIF, MIGRATION_DATE) "
+                   "VALUES (?, '4119', ?, ?, 'A0001', ?, #03/01/2013#)",
+                   {num, QStringLiteral("DUP%1").arg(num), QString::fromLatin1(lib), locked});
+    db.Execute("INSERT INTO VRTVALID (NUM, NUM4119, IDAFF) VALUES (1, 1, 'A0001')");
+    db.Execute("INSERT INTO VRTVALID (NUM, NUM4119, IDAFF) VALUES (2, 1, 'F0042')");
+    db.Execute("INSERT INTO VRTVALID (NUM, NUM4119, IDAFF) VALUES (3, 3, 'F0043')");
+    RunStep(283);
+    EXPECT_EQ(Value("SELECT JFC_PAYS FROM CPT WHERE NUM=1"), QStringLiteral("F0042"));
+    EXPECT_EQ(Value("SELECT JFC_PAYS FROM CPT WHERE NUM=2"), QStringLiteral("A0001"));
+    EXPECT_EQ(Value("SELECT JFC_PAYS FROM CPT WHERE NUM=3"), QStringLiteral("A0001"));
+    EXPECT_EQ(kvb::ReadDbVersion(), 283);
+    const QDir logs(path(QStringLiteral("data/EDI-LOG/VORELI")));
+    const QStringList reports = logs.entryList({QStringLiteral("20130615-*")}, QDir::Files);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().endsWith(QStringLiteral(" - correction réf.txt")));
+    EXPECT_EQ(platform::ReadTextFile(logs.filePath(reports.first())),
+              QStringLiteral("ETUDE DUPONT - 15/06/2013\r\n\r\n4119-DUP2 ALBERT : A0001 -> non trouvé.\r\n"
+                             "4119-DUP1 BERNARD : A0001 -> F0042\r\n\r\n1 nouvelle(s) référence(s) récupérée(s) sur 2."));
+    QFile::remove(logs.filePath(reports.first()));
+    RunStep(284);
+    EXPECT_EQ(kvb::ReadDbVersion(), 284);
+    EXPECT_EQ(logs.entryList({QStringLiteral("20130615-*")}, QDir::Files).size(), 1);
 }
 
 } // namespace

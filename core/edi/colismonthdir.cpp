@@ -1,0 +1,20 @@
+#include "core/edi/colismonthdir.h"
+
+#include "core/files/dirpath.h"
+#include "core/settings/knownfolders.h"
+#include "core/settings/officefolders.h"
+
+namespace kvb {
+
+QString MakeColisMonthDir(const QString& date)
+{
+    // Before an office's folders are set (an upgrade at the opening), the data folder's own.
+    QString root = OfficeFolders().CsnFiles;
+    if (root.isEmpty())
+        root = GetDataFolder() + QStringLiteral("FICEN\\");
+    const QString folder = root + date.mid(6, 4) + date.mid(3, 2) + u'\\';
+    MakeDirPath(folder);
+    return folder;
+}
+
+} // namespace kvb

@@ -1,0 +1,89 @@
+#include "core/records/tariffarticles.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "core/records/tariffvariables.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+const QString kTariffArticleToken = QStringLiteral("NUMTAXENOT_");
+
+// The tariff row of an article of the tables of prefix, "" when the article or its value is missing.
+QString tariffarticlesValue(const QString& prefix, const QString& number)
+{
+    platform::db::Recordset article = MainDb().OpenRecordset(
+        QStringLiteral("SELECT ARTICLE FROM %1_ARTICLES WHERE NUMTAXENOT=?").arg(prefix), platform::db::dbOpenSnapshot,
+        {platform::Val(number)});
+    if (article.Eof())
+        return QString();
+    platform::db::Recordset tariff = MainDb().OpenRecordset(
+        QStringLiteral("SELECT VALVAR, MODTAUX, MODFIXE FROM %1_TARIF WHERE ARTICLE=?").arg(prefix), platform::db::dbOpenSnapshot,
+        {platform::CStr(GetField(article, QStringLiteral("ARTICLE")))});
+    if (tariff.Eof())
+        return QString();
+    QString value = platform::CStr(GetField(tariff, QStringLiteral("VALVAR")));
+    const QString rate = platform::CStr(GetField(tariff, QStringLiteral("MODTAUX")));
+    const QString fixed = platform::CStr(GetField(tariff, QStringLiteral("MODFIXE")));
+    if (!rate.isEmpty())
+        value += QStringLiteral("#MODTAUX") + rate;
+    if (!fixed.isEmpty())
+        value += QStringLiteral("#MODFIXE") + fixed;
+    return value;
+}
+
+// Only the tariffs' own prefixes are read (the name is pasted into the statement), and a tariff
+// file never brought into the database has no article to give.
+bool tariffarticlesHasTables(const QString& prefix)
+{
+    return (prefix == u"D2016" || prefix == u"D2020") && TableExists(prefix + QStringLiteral("_ARTICLES")) &&
+           TableExists(prefix + QStringLiteral("_TARIF"));
+}
+
+} // namespace
+
+QString PrefixeNomTableTarifSuivantMillesime(int millesime)
+{
+    if (millesime == 1)
+        return QStringLiteral("D2016_");
+    if (millesime == 2)
+        return QStringLiteral("D2020_");
+    return QString();
+}
+
+QString ResolveTaxeVar(const QString& name, const QString& date)
+{
+    if (!name.startsWith(kTariffArticleToken))
+        return ResolveTariffVariable(name, date);
+    const QString token = name.mid(kTariffArticleToken.size());
+    const qsizetype hash = token.indexOf(u'#');
+    const QString prefix = token.left(hash).toUpper();
+    if (hash < 0 || !tariffarticlesHasTables(prefix))
+        return QString();
+    return tariffarticlesValue(prefix, token.mid(hash + 1));
+}
+
+bool IsArticleSaisissable(int article)
+{
+    if (!TableExists(QStringLiteral("D2016_ARTICLES")))
+        return false;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT SAISISSABLE FROM D2016_ARTICLES WHERE NUMTAXENOT=?"), platform::db::dbOpenSnapshot, {article});
+    return !rs.Eof() && platform::Val(platform::CStr(GetField(rs, QStringLiteral("SAISISSABLE")))) == 1;
+}
+
+QString GetArticleTarifLib(int article, int millesime, const QString& deedDate)
+{
+    const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime);
+    if (article <= 0 || prefix.isEmpty() || IsArticleSaisissable(article))
+        return QString();
+    const QString value = ResolveTaxeVar(kTariffArticleToken + prefix.chopped(1) + u'#' + QString::number(article), deedDate);
+    if (value.contains(u"S;") || value.contains(u'|'))
+        return QStringLiteral("(selon barême)");
+    return value;
+}
+
+} // namespace kvb

@@ -1,0 +1,107 @@
+#include "schema/repair/oneoffrepairs.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/knownfolders.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/paths.h"
+#include "platform/os/textfile.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+#include "schema/upgrade/upgradeprogress.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace kvb {
+
+void FixLibelleYears()
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM ECR WHERE LIBELLE LIKE '*2004*' OR LIBELLE LIKE '*1999*'"), platform::db::dbOpenDynaset);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QString label = platform::CStr(rs.Value(u"LIBELLE"));
+        label.replace(u"2004"_qs, u"2006"_qs).replace(u"1999"_qs, u"2006"_qs);
+        EditRec(rs);
+        SetField(rs, QStringLiteral("LIBELLE"), label);
+        UpdateRec(rs, false);
+    }
+}
+
+void RestoreCarryDates2010()
+{
+    if (ReadPref(Pref::DateComptable).right(4) != u"2010")
+        return;
+    platform::db::Database copy =
+        platform::db::Database::Open(platform::MapPath(GetDataFolder() + QStringLiteral("ANT\\KVB31-12-2009.mdb")), false, true);
+    platform::db::Recordset lines =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NOECR=1"), platform::db::dbOpenDynaset);
+    for (; !lines.Eof(); lines.MoveNext()) {
+        platform::db::Recordset old = copy.OpenRecordset(QStringLiteral("SELECT [DATE], LIBELLE FROM ECR WHERE NUM=?"),
+                                                         platform::db::dbOpenSnapshot, {lines.Value(u"NUM")});
+        if (!old.Eof() && platform::CStr(GetField(old, QStringLiteral("LIBELLE"))) ==
+                                 platform::CStr(GetField(lines, QStringLiteral("LIBELLE")))) {
+            EditRec(lines);
+            SetField(lines, QStringLiteral("DATE"), old.Value(u"DATE"));
+            UpdateRec(lines, false);
+        }
+        old.Close();
+    }
+    lines.Close();
+    copy.Close();
+    platform::ui::MsgBox(QStringLiteral("remise des dates OK"), platform::ui::vbOKOnly, QStringLiteral("TALVO-COMPTA"));
+}
+
+void ImportRbqResFile()
+{
+    const QStringList lines = platform::ReadTextLines(platform::MapPath(QStringLiteral("C:\\rbqres.txt")));
+    MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUMJRL=3 AND [DATE]<#10/01/2013#"));
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM RBQ WHERE NUM=0"), platform::db::dbOpenDynaset);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        const QStringList fields = lines.at(i).split(u'\t');
+        const auto field = [&](qsizetype n) { return n <= fields.size() ? fields.at(n - 1) : QString(); };
+        AddNewRec(rs);
+        SetField(rs, QStringLiteral("NUMJRL"), 3);
+        SetField(rs, QStringLiteral("PIECE"), field(1));
+        SetField(rs, QStringLiteral("DATE"), QString(field(2)).replace(u'.', u'/'));
+        SetField(rs, QStringLiteral("NOECR"), field(4));
+        SetField(rs, QStringLiteral("CPT"), field(5));
+        SetField(rs, QStringLiteral("MT"), ParseMt(field(6)));
+        SetField(rs, QStringLiteral("LIBELLE"), field(7));
+        UpdateRec(rs, false);
+    }
+}
+
+void PurgeRbqDuplicates()
+{
+    platform::db::Recordset rows = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, PIECE, NOECR, MT, LIBELLE FROM RBQ ORDER BY [DATE],PIECE,NUMJRL,NUM"), platform::db::dbOpenSnapshot);
+    if (rows.Eof())
+        return;
+    rows.MoveLast();
+    const qint64 total = rows.RecordCount();
+    rows.MoveFirst();
+    UpgradeProgress progress(QStringLiteral("Recherche des doublons... "));
+    QSet<int> listed;
+    for (qint64 done = 0; !rows.Eof(); rows.MoveNext(), ++done) {
+        progress.ShowShare(QStringLiteral("Recherche en cours - "), done, total);
+        const int num = platform::CLng(rows.Value(u"NUM"));
+        if (listed.contains(num))
+            continue;
+        platform::db::Recordset same = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUM FROM RBQ WHERE PIECE=? AND NOECR=? AND MT=? AND LIBELLE=? AND NUM<>?"), platform::db::dbOpenSnapshot,
+            {rows.Value(u"PIECE"), rows.Value(u"NOECR"), rows.Value(u"MT"), rows.Value(u"LIBELLE"), rows.Value(u"NUM")});
+        for (; !same.Eof(); same.MoveNext())
+            listed.insert(platform::CLng(same.Value(u"NUM")));
+        same.Close();
+    }
+    rows.Close();
+    for (const int num : listed)
+        MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUM=?"), {num});
+}
+
+} // namespace kvb

@@ -1,0 +1,24 @@
+// Repairs once run on an office's database, kept for the technician: they act on the open
+// database and are reached by no menu.
+#pragma once
+
+namespace kvb {
+
+// In every entry label, "2004" and then "1999" become "2006".
+void FixLibelleYears();
+
+// In accounting year 2010 only: each entry line numbered 1 takes the DATE of the line of the same
+// NUM in the closed copy "ANT\KVB31-12-2009.mdb" when their labels are equal; then "remise des
+// dates OK".
+void RestoreCarryDates2010();
+
+// The reconciliation rows of journal 3 before 01/10/2013 replaced by the lines of "C:\rbqres.txt"
+// after its first (tab-separated: piece, date with ".", -, entry number, account, amount, label).
+void ImportRbqResFile();
+
+// The reconciliation rows repeated with the same piece, entry number, amount and label: the first
+// in date, piece, journal and number order stays, the others are deleted. (The rebuild of the rows
+// of every bank journal that comes first belongs to the bank reconciliation and is not run.)
+void PurgeRbqDuplicates();
+
+} // namespace kvb

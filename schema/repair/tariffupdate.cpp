@@ -1,0 +1,67 @@
+#include "schema/repair/tariffupdate.h"
+
+#include "core/files/filetext.h"
+#include "core/ini/inikeys.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/records/tariffarticles.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "platform/vb/error.h"
+#include "schema/rebuild/tablecopy.h"
+#include "schema/upgrade/upgradeprogress.h"
+
+#include <QFileInfo>
+
+namespace kvb {
+
+namespace {
+
+constexpr int kTariffUpdateFile = 420; // "MAJ fichier ART444.MDB"
+
+} // namespace
+
+void MajTarifArt444(const QString& path, int millesime)
+{
+    const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime);
+    if (prefix.isEmpty())
+        throw platform::Error(5, QStringLiteral("PrefixeNomTableTarifSuivantMillesime : millesime non valide"));
+    UpgradeProgress progress(QStringLiteral("Mise à jour du tarif - ") + Settings().ProgramTitle);
+    progress.ShowText(QStringLiteral("Mise à jour du tarif"));
+    const QStringList tables{prefix + QStringLiteral("ARTICLES"), prefix + QStringLiteral("TARIF")};
+    for (const QString& table : tables) {
+        if (!TableExists(table))
+            continue;
+        MainDb().Execute(QStringLiteral("DELETE * FROM ") + table);
+        MainDb().Execute(QStringLiteral("DROP TABLE ") + table);
+    }
+    platform::db::Database tariff = platform::db::Database::Open(platform::MapPath(path), false, true);
+    for (const QString& table : tables) {
+        CopyTableDef(tariff, MainDb(), table);
+        CopyTableData(tariff, MainDb(), table, QStringLiteral("Mise à jour du tarif"), false);
+    }
+    tariff.Close();
+    WritePref(Pref(kTariffUpdateFile), QFileInfo(platform::MapPath(path)).fileName().toUpper());
+}
+
+void CheckArt444RefMaj(int millesime)
+{
+    const QString anx = GetDataFolder() + QStringLiteral("Anx\\");
+    const QString pointer = anx + QStringLiteral("ART444-REF.TXT");
+    if (!ExistsFile(pointer))
+        return;
+    const QString name = ReadIniKey(QStringLiteral("MAJ"), QStringLiteral("FILE"), QStringLiteral("none.txt"), pointer).trimmed();
+    // The name comes from a file: a file of "Anx\" itself, never a path leading elsewhere.
+    if (name.contains(u'\\') || name.contains(u'/') || name.contains(u':'))
+        return;
+    const QString candidate = platform::MapPath(anx + name);
+    if (!QFileInfo(candidate).isFile())
+        return;
+    if (QFileInfo(candidate).fileName().toUpper() == ReadPref(Pref(kTariffUpdateFile)).toUpper())
+        return;
+    MajTarifArt444(candidate, millesime);
+}
+
+} // namespace kvb

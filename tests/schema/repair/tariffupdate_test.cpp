@@ -1,0 +1,59 @@
+#include "schema/repair/tariffupdate.h"
+
+#include "core/files/filetext.h"
+#include "core/records/records.h"
+#include "tests/schema/ledgerfixture.h"
+
+namespace {
+
+class TariffUpdateTest : public kvbtest::LedgerTest {
+protected:
+    // A tariff database of "Anx\" holding the 2020 tables with one article.
+    void MakeTariffFile(const QString& name, const QString& value)
+    {
+        QDir().mkpath(path(QStringLiteral("data/Anx")));
+        platform::db::Database made = platform::db::Database::Create(path(QStringLiteral("data/Anx/")) + name);
+        made.Execute("CREATE TABLE D2020_ARTICLES (NUM COUNTER, NUMTAXENOT LONG, ARTICLE TEXT(25), SAISISSABLE SHORT)");
+        made.Execute("CREATE TABLE D2020_TARIF (NUM COUNTER, ARTICLE TEXT(25), VALVAR TEXT(255), MODTAUX TEXT(255), MODFIXE TEXT(255))");
+        made.Execute("INSERT INTO D2020_ARTICLES (NUMTAXENOT, ARTICLE, SAISISSABLE) VALUES (60, 'A. 444-60', 0)");
+        made.Execute("INSERT INTO D2020_TARIF (ARTICLE, VALVAR) VALUES ('A. 444-60', ?)", {value});
+        made.Close();
+    }
+
+    void Point(const QString& ini)
+    {
+        QDir().mkpath(path(QStringLiteral("data/Anx")));
+        kvb::WriteFileText(ini, path(QStringLiteral("data/Anx/ART444-REF.TXT")));
+    }
+
+    QString Tariff60() { return platform::CStr(Read("SELECT VALVAR FROM D2020_TARIF WHERE ARTICLE='A. 444-60'", "VALVAR")); }
+};
+
+TEST_F(TariffUpdateTest, TheNamedTariffFileReplacesTheTablesOnce)
+{
+    MakeTariffFile(QStringLiteral("ART444-20200301-1200.MDB"), QStringLiteral("230,77"));
+    Point(QStringLiteral("[MAJ]\r\nFILE= ART444-20200301-1200.MDB \r\n"));
+    kvb::CheckArt444RefMaj(2);
+    EXPECT_EQ(Tariff60(), QStringLiteral("230,77"));
+    EXPECT_EQ(Count("D2020_ARTICLES"), 1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("ART444-20200301-1200.MDB"));
+    db.Execute("UPDATE D2020_TARIF SET VALVAR='1'");
+    kvb::CheckArt444RefMaj(2);
+    EXPECT_EQ(Tariff60(), QStringLiteral("1"));
+}
+
+TEST_F(TariffUpdateTest, NothingIsAppliedWithoutAFileOfAnx)
+{
+    MakeTariffFile(QStringLiteral("ART444-20200301-1200.MDB"), QStringLiteral("230,77"));
+    kvb::WritePref(kvb::Pref(420), QStringLiteral("AVANT"));
+    for (const char* ini : {"", "[MAJ]\r\n", "[MAJ]\r\nFILE=ABSENT.MDB\r\n", "[MAJ]\r\nFILE=..\\Anx\\ART444-20200301-1200.MDB\r\n"}) {
+        Point(QString::fromLatin1(ini));
+        kvb::CheckArt444RefMaj(2);
+        EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("AVANT")) << ini;
+    }
+    QFile::remove(path(QStringLiteral("data/Anx/ART444-REF.TXT")));
+    kvb::CheckArt444RefMaj(2);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("AVANT"));
+}
+
+} // namespace
