@@ -12,6 +12,7 @@
 // - the file diagnostic's checks on a rebuilt year (every line walked, the accounts' and
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
+#include "bench/linesargument.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
 #include "core/places/sidedatabasesbuild.h"
@@ -531,25 +532,12 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
     }
 }
 
-// "--lines=N": the size of the year, taken out before Google Benchmark reads its own options.
-void TakeLinesArgument(int& argc, char** argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--lines=", 8) == 0)
-            yearLines = std::max(2 * kAccountLines, std::atoi(argv[i] + 8));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TakeLinesArgument(argc, argv);
+    kvbbench::TakeLinesArgument(argc, argv, yearLines, 2 * kAccountLines);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;

@@ -18,6 +18,12 @@ TextFilePrinter& upgradeservicesTextFilePrinter()
     return printer;
 }
 
+TaxesReportHypoPrinter& upgradeservicesTaxesReportHypo()
+{
+    static TaxesReportHypoPrinter printer;
+    return printer;
+}
+
 OpenArchDbRoutine& upgradeservicesOpenArchDb()
 {
     static OpenArchDbRoutine routine;
@@ -86,6 +92,20 @@ void UpgradeCentraliser()
         throw platform::Error(5, QStringLiteral("Les écritures ne peuvent pas être centralisées : "
                                                 "la centralisation n'est pas installée."));
     routine();
+}
+
+void InstallTaxesReportHypoPrinter(TaxesReportHypoPrinter printer)
+{
+    upgradeservicesTaxesReportHypo() = std::move(printer);
+}
+
+void UpgradePrintTaxesReportHypo(const QString& list, int mode)
+{
+    const TaxesReportHypoPrinter& printer = upgradeservicesTaxesReportHypo();
+    if (!printer)
+        throw platform::Error(5, QStringLiteral("La liste des taxes présentant des reports dans les comptes hypothèques ne peut "
+                                                "pas être imprimée : l'impression n'est pas installée."));
+    printer(list, mode);
 }
 
 } // namespace kvb

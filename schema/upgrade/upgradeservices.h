@@ -32,5 +32,10 @@ platform::db::Database UpgradeOpenArchDb();
 // The centralisation of the posted lines not yet centralised, on the open database.
 void InstallCentraliser(std::function<void()> routine);
 void UpgradeCentraliser();
+// The fee notes carried into mortgage-registry accounts printed for the office to check
+// (list: TAXE.NUM each between two tabs; mode 1 when the old program posted them).
+using TaxesReportHypoPrinter = std::function<void(const QString& list, int mode)>;
+void InstallTaxesReportHypoPrinter(TaxesReportHypoPrinter printer);
+void UpgradePrintTaxesReportHypo(const QString& list, int mode);
 
 } // namespace kvb

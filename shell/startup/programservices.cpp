@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivedb.h"
 #include "entry/centralisation/centraliser.h"
+#include "fees/checks/taxesreporthypo.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -70,6 +71,7 @@ void InstallProgramServices()
     InstallTextFilePrinter(PrintTextFile);
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
+    InstallTaxesReportHypoPrinter(PrintTaxesReportHypo);
 }
 
 } // namespace kvb

@@ -11,8 +11,9 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/steps/hypocarryover.h"
+#include "schema/upgrade/steps/landincomeadjustments.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
@@ -140,9 +141,7 @@ void AddUpgradeSteps170To190(UpgradeStepTable& steps)
     AddSchemaUpdatesStep(steps, 170, {u"UPDATE LOT SET CLOSUP=0"_qs});
     AddSchemaUpdatesStep(steps, 171, {u"UPDATE VIREMENTS SET PREVALID=0"_qs}, [] { WritePrefs({{255, u"1"_qs}}); });
     AddPrefsStep(steps, 172, {{256, u"50"_qs}});
-    // The adjustments of the land-income declarations of 2006 are recomputed by the land-income
-    // aid once it is in this program; the step records its version only until then.
-    AddPrefsStep(steps, 173, {});
+    AddTransactedStep(steps, 173, MajAjustDeclRF);
     AddPrefsStep(steps, 174, {{251, u"TELEACTES_REQUI_=teleactes_requisition_\r\nTELEACTES_PUB_=teleactes_depot_"_qs}});
     steps.AddSchemaStep(175);
     AddPrefsStep(steps, 177, {{33, u"41/442/445/40112/706/708/709/678/778/654/////"_qs}});
@@ -174,12 +173,8 @@ void AddUpgradeSteps170To190(UpgradeStepTable& steps)
             return;
         const bool oldProgram = upgradesteps170OldProgram();
         const QString list = HypoCarryOverNotes(oldProgram);
-        // The list is printed by the fee module's report once it is in this program; until then
-        // the notes to look at are kept in the upgrade log.
         if (!list.isEmpty())
-            LogUpgradeError(188, QStringLiteral("Taxes présentant des reports dans les comptes hypothèques à vérifier :")
-                                     + list.split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QLatin1Char(' ')),
-                            0, QString());
+            UpgradePrintTaxesReportHypo(list, oldProgram ? 1 : 0);
     });
     AddTransactedStep(steps, 189, [] {
         MainDb().Execute(QStringLiteral("UPDATE CPT SET BQ_BENEF=JFC_NOM WHERE (BQ_CPT<>'' OR PROP_MODE=2) AND BQ_BENEF=''"));

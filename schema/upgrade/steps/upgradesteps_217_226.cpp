@@ -7,6 +7,7 @@
 #include "core/records/canevasreference.h"
 #include "core/records/fixeform.h"
 #include "core/records/maindb.h"
+#include "core/records/projectindex.h"
 #include "core/records/records.h"
 #include "core/records/yearflags.h"
 #include "core/text/textitems.h"
@@ -146,8 +147,10 @@ void AddUpgradeSteps217To226(UpgradeStepTable& steps)
     steps.Add(220, [] {
         ApplySchemaStep(MainDb(), 220);
         ExecIgnored(MainDb(), QStringLiteral("UPDATE PROJET SET NUMCLI=0"));
-        WritePrefs({{325, u"1"_qs}});
-        RecordDbVersion(220);
+        RunStepInTransaction(220, [] {
+            RebuildProjetTable();
+            WritePrefs({{325, u"1"_qs}});
+        });
     });
     AddTransactedStep(steps, 221, upgradesteps221);
     AddTransactedStep(steps, 222, upgradesteps222);

@@ -3,6 +3,7 @@
 // IBAN and BIC, the CDCNet-EDI version and the numbered zip archives.
 #include "schema/upgrade/upgradesteps.h"
 
+#include "core/edi/edilogarchive.h"
 #include "core/files/filetext.h"
 #include "core/files/folderentries.h"
 #include "core/files/ziparchive.h"
@@ -295,6 +296,7 @@ void AddUpgradeSteps227To240(UpgradeStepTable& steps)
     steps.AddSchemaStep(238);
     steps.AddSchemaStep(239);
     AddTransactedStep(steps, 240, [] {
+        ArchiveEdiLog();
         upgradesteps240Number(OfficeFolders().ClosingPrints, u"CLOJ"_qs, u"Cloj"_qs, u".zip"_qs);
         upgradesteps240Number(OfficeFolders().BankReconciliation, u"RBQ"_qs, u"Rbq"_qs, u".zip"_qs);
     });

@@ -7,6 +7,7 @@
 #include "core/records/generalaccount.h"
 #include "core/records/ifumonthtotals.h"
 #include "core/records/maindb.h"
+#include "core/records/projectindex.h"
 #include "core/text/intervtext.h"
 #include "core/users/currentuser.h"
 #include "platform/db/daoconstants.h"
@@ -164,9 +165,7 @@ void AddUpgradeSteps295To313(UpgradeStepTable& steps)
     AddPrefsStep(steps, 303,
                  {{392, u"DE/AW/AT/BE/BQ/BG/CY/HR/CW/BK/ES/EE/FI/GR/HU/GG/JE/IM/VG/IE/IT/LV/LT/LU/MT/MS/NL/PL/PT/CZ/RO/GB/"
                         "SX/SE/SK/SI"_qs}});
-    // The project index is rebuilt from the project files by the fee computation, not built yet:
-    // the step brings the field alone meanwhile.
-    steps.AddSchemaStep(304);
+    AddSchemaThenTransactedStep(steps, 304, RebuildProjetTable);
     AddSchemaThenTransactedStep(steps, 305, [] { MainDb().Execute(QStringLiteral("UPDATE IFU_IMPOT SET SIMULATION=0")); });
     AddSchemaThenTransactedStep(steps, 306,
                                 [] { MainDb().Execute(QStringLiteral("UPDATE INTERV SET IFU_TAUXNONRESIDENT=0")); });

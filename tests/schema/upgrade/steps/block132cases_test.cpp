@@ -6,6 +6,7 @@
 #include "platform/db/tabledef.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "schema/upgrade/upgradeversion.h"
@@ -250,7 +251,12 @@ TEST_F(Block132CasesTest, Step188ListsANoteOnceWhateverItsLines)
     Sql("DELETE * FROM LIGNES_TAXE WHERE NUMJTX=2 AND CPT IN ('44220013','44220014','44220000')");
     Sql("INSERT INTO LIGNES_TAXE (NUMJTX, CPT, NUMFAC, DATEKVB) VALUES (2, '44220000', 'F1', #07/01/2006#)");
     EXPECT_EQ(kvb::HypoCarryOverNotes(false), QStringLiteral("\t1\t\t2\t"));
+    QStringList printed;
+    kvb::InstallTaxesReportHypoPrinter(
+        [&](const QString& list, int mode) { printed << list + QString::number(mode); });
     Run(188);
+    kvb::InstallTaxesReportHypoPrinter(nullptr);
+    EXPECT_EQ(printed, QStringList {QStringLiteral("\t1\t\t2\t0")});
 }
 
 } // namespace
