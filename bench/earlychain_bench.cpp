@@ -5,6 +5,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
+#include "bench/upgradebench.h"
 #include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
@@ -52,12 +53,7 @@ QTemporaryDir& ChainFolder()
 void MakeProgramTree()
 {
     const QDir root(ChainFolder().path());
-    for (const char* folder : {"data", "windows", "temp", "drives"})
-        root.mkpath(QLatin1String(folder));
-    platform::ProgramFolders::setData(root.filePath(QStringLiteral("data")));
-    platform::ProgramFolders::setWindows(root.filePath(QStringLiteral("windows")));
-    platform::ProgramFolders::setTemp(root.filePath(QStringLiteral("temp")));
-    platform::SetDrivesRoot(root.filePath(QStringLiteral("drives")));
+    kvbbench::SetUpProgramTree(root, {"data", "windows", "temp", "drives"});
     kvb::SetProgramExeName(QStringLiteral("Kvb"));
     kvb::SetProgramIniPath(root.filePath(QStringLiteral("windows/KVB.INI")));
     kvb::ResetGlobalSettings();
@@ -104,19 +100,6 @@ QString OldYearCopy()
     return copy;
 }
 
-// The opener's part, without a window: the quit asked when a step is missing closes the year.
-class QuietUpgradeHost : public kvb::MainDbUpgradeHost {
-public:
-    using kvb::MainDbUpgradeHost::MainDbUpgradeHost;
-    int DoQuit(qint16&) override
-    {
-        kvb::CloseMainDb();
-        return -1;
-    }
-    void EndProgram() override {}
-    QString YearCaption() const override { return QStringLiteral("Exercice 2000"); }
-};
-
 // The steps 2 to 131 as the program holds them: the chain stops at the next one.
 kvb::UpgradeStepTable EarlySteps()
 {
@@ -141,7 +124,7 @@ void BM_EarlyChain_Layer(benchmark::State& state)
         platform::ui::ScriptedDialogs dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("l'étape 132 n'existe pas"));
         const platform::ui::ScopedDialogService scoped(dialogs);
-        QuietUpgradeHost host(path);
+        kvbbench::QuietUpgradeHost host(path, QStringLiteral("Exercice 2000"));
         state.ResumeTiming();
         const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
         state.PauseTiming();

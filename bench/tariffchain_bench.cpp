@@ -5,6 +5,7 @@
 // year; run through the chain as the opener runs it, with a host that answers without a window.
 // Beside it, raw SQLite copying the same tables into themselves (the least a rewrite costs).
 #include "bench/medianreporter.h"
+#include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
 #include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
@@ -51,12 +52,7 @@ QTemporaryDir& ChainFolder()
 void MakeProgramTree()
 {
     const QDir root(ChainFolder().path());
-    for (const char* folder : {"data/ANT", "data/Canevas", "data/Projets", "windows", "temp", "drives"})
-        root.mkpath(QLatin1String(folder));
-    platform::ProgramFolders::setData(root.filePath(QStringLiteral("data")));
-    platform::ProgramFolders::setWindows(root.filePath(QStringLiteral("windows")));
-    platform::ProgramFolders::setTemp(root.filePath(QStringLiteral("temp")));
-    platform::SetDrivesRoot(root.filePath(QStringLiteral("drives")));
+    kvbbench::SetUpProgramTree(root, {"data/ANT", "data/Canevas", "data/Projets", "windows", "temp", "drives"});
     kvb::SetProgramExeName(QStringLiteral("Kvb"));
     kvb::SetProgramIniPath(root.filePath(QStringLiteral("windows/KVB.INI")));
     kvb::ResetGlobalSettings();
@@ -137,18 +133,6 @@ QString OldYearCopy()
     return copy;
 }
 
-class QuietUpgradeHost : public kvb::MainDbUpgradeHost {
-public:
-    using kvb::MainDbUpgradeHost::MainDbUpgradeHost;
-    int DoQuit(qint16&) override
-    {
-        kvb::CloseMainDb();
-        return -1;
-    }
-    void EndProgram() override {}
-    QString YearCaption() const override { return QStringLiteral("Exercice 2013"); }
-};
-
 kvb::UpgradeStepTable LateSteps()
 {
     kvb::UpgradeStepTable steps;
@@ -173,7 +157,7 @@ void BM_TariffChain_Layer(benchmark::State& state)
         kvb::InstallMainDb(db::Database::Open(path));
         platform::ui::ScriptedDialogs dialogs;
         const platform::ui::ScopedDialogService scoped(dialogs);
-        QuietUpgradeHost host(path);
+        kvbbench::QuietUpgradeHost host(path, QStringLiteral("Exercice 2013"));
         state.ResumeTiming();
         const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
         state.PauseTiming();

@@ -6,6 +6,7 @@
 // years), the least any rewrite of them costs. The steps that took the most are listed after.
 #include "bench/linesargument.h"
 #include "bench/medianreporter.h"
+#include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
 #include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
@@ -237,19 +238,6 @@ void CopyTree(const QString& from, const QString& to)
     }
 }
 
-// The opener's part the chain asks for: the stop after step 210 closes the year, as a quit does.
-class BenchUpgradeHost : public kvb::MainDbUpgradeHost {
-public:
-    using kvb::MainDbUpgradeHost::MainDbUpgradeHost;
-    int DoQuit(qint16&) override
-    {
-        kvb::CloseMainDb();
-        return -1;
-    }
-    void EndProgram() override {}
-    QString YearCaption() const override { return QStringLiteral("Exercice 2006"); }
-};
-
 // The time each step took in the last run, in milliseconds.
 std::map<qint32, double> stepTimes;
 
@@ -291,7 +279,7 @@ void BM_Upgrade132To251_Layer(benchmark::State& state)
         kvb::InstallMainDb(db::Database::Open(year));
         state.ResumeTiming();
         for (int opening = 0; opening < 2; ++opening) {
-            BenchUpgradeHost host(year);
+            kvbbench::QuietUpgradeHost host(year, QStringLiteral("Exercice 2006"));
             kvb::CheckAndUpgradeDb(host, steps);
             if (!kvb::MainDb().IsOpen())
                 kvb::InstallMainDb(db::Database::Open(year));

@@ -4,6 +4,7 @@
 #include "core/files/filetext.h"
 #include "core/records/prefs.h"
 #include "core/records/projectindex.h"
+#include "platform/db/field.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "schema/upgrade/upgradeversion.h"
 
