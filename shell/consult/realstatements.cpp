@@ -10,23 +10,29 @@ namespace kvb {
 
 namespace {
 
-const QString realstatementsDefaultHost = QStringLiteral("https://www.cdcnet.caissedesdepots.fr");
 const QString realstatementsPath = QStringLiteral("/public/real/WelcomeReal.jsp");
 
 } // namespace
 
 QString RealStatementsUrl()
 {
-    QString host = ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("CDCNET_REAL_HOST"), realstatementsDefaultHost,
-                              ProgramIniPath())
-                       .trimmed();
+    QString host =
+        ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("CDCNET_REAL_HOST"), QString(), ProgramIniPath()).trimmed();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
-    return host + realstatementsPath;
+    return host.isEmpty() ? QString() : host + realstatementsPath;
 }
 
 int ShowRealStatements(qintptr ownerWindow)
 {
+    // No address is guessed: a wrong one would send the office to a page that is not the CDC's.
+    const QString url = RealStatementsUrl();
+    if (url.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("L'adresse de CDCNet n'est pas renseignée : indiquez-la dans le fichier "
+                                            "KVB.INI, section [PARAM], clé CDCNET_REAL_HOST."),
+                             platform::ui::vbExclamation, Settings().ProgramTitle);
+        return 0;
+    }
     const QString section = QStringLiteral("MESSAGE");
     const QString key = QStringLiteral("CDCNET01");
     if (ReadIniKey(section, key, QString(), ProgramIniPath()).isEmpty()) {
@@ -37,7 +43,7 @@ int ShowRealStatements(qintptr ownerWindow)
                              platform::ui::vbInformation, title);
         WriteIniKey(section, key, QStringLiteral("1"), ProgramIniPath());
     }
-    return OpenUrl(ownerWindow, RealStatementsUrl());
+    return OpenUrl(ownerWindow, url);
 }
 
 } // namespace kvb

@@ -1,5 +1,6 @@
 // The CDC's REAL bank statements, shown in the browser. The page's path is fixed; its host is the
 // program ini's [PARAM] CDCNET_REAL_HOST, so that an office can follow the CDC when it moves.
+// Without a host there is no address (empty), and the menu says so rather than open a guess.
 #pragma once
 
 #include <QString>

@@ -28,13 +28,23 @@ protected:
 
 TEST_F(RealStatements, TheHostIsASettingAndThePathIsFixed)
 {
-    EXPECT_EQ(kvb::RealStatementsUrl(), "https://www.cdcnet.caissedesdepots.fr/public/real/WelcomeReal.jsp");
+    EXPECT_EQ(kvb::RealStatementsUrl(), "");
     kvb::WriteIniKey("PARAM", "CDCNET_REAL_HOST", "https://real.example.org/", kvb::ProgramIniPath());
     EXPECT_EQ(kvb::RealStatementsUrl(), "https://real.example.org/public/real/WelcomeReal.jsp");
 }
 
+TEST_F(RealStatements, WithoutAHostNothingOpensAndTheMessageSaysWhereToSetIt)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "clé CDCNET_REAL_HOST");
+    EXPECT_EQ(kvb::ShowRealStatements(0), 0);
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(kvb::ReadIniKey("MESSAGE", "CDCNET01", "", kvb::ProgramIniPath()), "");
+}
+
 TEST_F(RealStatements, TheNoticeIsShownOnTheFirstUseOnly)
 {
+    kvb::WriteIniKey("PARAM", "CDCNET_REAL_HOST", "https://real.example.org", kvb::ProgramIniPath());
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, " va essayer d'afficher CDCNet dans votre navigateur internet.\r\n\r\n"
                                              "Si la page ne s'affiche pas");

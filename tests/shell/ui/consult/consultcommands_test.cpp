@@ -18,6 +18,7 @@ protected:
 TEST_F(ConsultCommands, RealStatementsOpenFromTheMenuWithTheirNoticeOnce)
 {
     platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    kvb::WriteIniKey("PARAM", "CDCNET_REAL_HOST", "https://real.example.org", kvb::ProgramIniPath());
     EXPECT_TRUE(frame().OffersCommand("MenuConsulte", 17));
     dialogs.AnswerMsgBox(platform::ui::vbOK, "va essayer d'afficher CDCNet dans votre navigateur internet.");
     frame().MenuClick("MenuConsulte", 17);
