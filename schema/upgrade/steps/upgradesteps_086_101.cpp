@@ -72,6 +72,10 @@ struct FrancRow {
 // their call line when exactly one matches.
 void upgradesteps086FrancAmounts()
 {
+    // The upgrade runs before the opening loads the office settings: this year's postcode and
+    // switch-over date are taken from its own parameters, not from the year opened before.
+    SetOfficePostcode(PrefText(12));
+    SetEuroSwitchDate(PrefText(156));
     if (!IsSwitchedToEuro())
         return;
     const double rate = 6.55957;

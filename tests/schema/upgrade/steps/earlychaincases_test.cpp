@@ -191,6 +191,49 @@ const EarlyStepCase earlychaincasesCases[] = {
     {"Step92MissingAccountUnchanged", 92, "INSERT INTO RBQ (NUM, CPT) VALUES (1, '4111-000123')", "SELECT CPT FROM RBQ",
      "4111-000123"},
     // Marks around the switch-over of 2002: before it 1, closings in francs 2, reopenings in euros 3.
+    // Farm-invoice lines left in francs after the switch-over (01/01/2002): the invoiced base of May
+    // 2001 is 6097.96 in euros (duty expected 152.45, VAT 1195.20); amounts read back with a comma.
+    {"Step100NotSwitchedChangesNothing", 100,
+     "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '');"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'F', 6097.96);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'DB', 1000);"
+     "INSERT INTO APPELSFERM (NUMBAIL, CODE, MT, ORI) VALUES (1, 'DB05/2001', 1000, 1)",
+     "SELECT MT & ' ' & (SELECT MT FROM APPELSFERM) FROM FACTFERM WHERE CODE='DB'", "1000 1000"},
+    {"Step100CfpAreaChangesNothing", 100,
+     "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '01/01/2002');"
+     "DELETE * FROM PREF WHERE NUM=12;INSERT INTO PREF (NUM, PREF) VALUES (12, '98714');"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'F', 6097.96);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'DB', 1000);"
+     "INSERT INTO APPELSFERM (NUMBAIL, CODE, MT, ORI) VALUES (1, 'DB05/2001', 1000, 1)",
+     "SELECT MT & ' ' & (SELECT MT FROM APPELSFERM) FROM FACTFERM WHERE CODE='DB'", "1000 1000"},
+    {"Step100VatWithinFiveKept", 100,
+     "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '01/01/2002');"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'F', 6097.96);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'TVA', 1200)",
+     "SELECT MT FROM FACTFERM WHERE CODE='TVA'", "1200"},
+    {"Step100DutyInFrancsConvertedWithItsCall", 100,
+     "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '01/01/2002');"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'F', 6097.96);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'DB', 1000);"
+     "INSERT INTO APPELSFERM (NUMBAIL, CODE, MT, ORI) VALUES (1, 'DB05/2001', 1000, 1);"
+     "INSERT INTO APPELSFERM (NUMBAIL, CODE, MT, ORI) VALUES (1, 'DB05/2001', 1000, 0)",
+     "SELECT MT & ' ' & (SELECT SUM(MT) FROM APPELSFERM WHERE ORI=1) & ' ' & (SELECT SUM(MT) FROM APPELSFERM WHERE ORI=0) "
+     "FROM FACTFERM WHERE CODE='DB'",
+     "152,45 152,45 1000"},
+    {"Step100TwoCallLinesLeftInFrancs", 100,
+     "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '01/01/2002');"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'F', 6097.96);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200105', 'DB', 1000);"
+     "INSERT INTO APPELSFERM (NUMBAIL, CODE, MT, ORI) VALUES (1, 'DB05/2001', 1000, 1);"
+     "INSERT INTO APPELSFERM (NUMBAIL, CODE, MT, ORI) VALUES (1, 'DB05/2001', 500, 1)",
+     "SELECT MT & ' ' & (SELECT SUM(MT) FROM APPELSFERM) FROM FACTFERM WHERE CODE='DB'", "152,45 1500"},
+    // Every VAT row is taken whatever its period; duty rows only before the switch-over month.
+    {"Step100VatAfterTheSwitchTakenDutyNot", 100,
+     "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '01/01/2002');"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200203', 'F', 6097.96);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200203', 'TVA', 7840);"
+     "INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, MT) VALUES (1, '200203', 'DB', 1000)",
+     "SELECT MT & ' ' & (SELECT MT FROM FACTFERM WHERE CODE='DB') FROM FACTFERM WHERE CODE='TVA'", "1195,2 1000"},
     {"Step113CurrencyMarks", 113,
      "UPDATE PREF SET PREF='31/12/2002' WHERE NUM=2;"
      "DELETE * FROM PREF WHERE NUM=156;INSERT INTO PREF (NUM, PREF) VALUES (156, '01/01/2002');"
@@ -231,5 +274,23 @@ const EarlyStepCase earlychaincasesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, EarlyStepCases, ::testing::ValuesIn(earlychaincasesCases),
                          [](const ::testing::TestParamInfo<EarlyStepCase>& info) { return std::string(info.param.name); });
+
+using kvbtest::EarlyChainTest;
+
+// Each account's rows are deleted before its opposition is cut again: a second run adds none.
+TEST_F(EarlyChainTest, Step69RunTwiceGivesTheSameRows)
+{
+    RunTo(68);
+    earlychaincasesOppositions();
+    RunTo(69);
+    const QString rows = QStringLiteral("SELECT NUMCPT, MOTIF FROM OPPO ORDER BY NUM");
+    const QStringList first = kvbtest::EarlyChainRows(kvb::MainDb(), rows);
+    EXPECT_EQ(first, QStringList({QStringLiteral("1|SAISIE"), QStringLiteral("1|") + QString(50, u'X')}));
+
+    kvb::RecordDbVersion(68);
+    RunTo(69);
+    EXPECT_EQ(StoredVersion(), QStringLiteral("69"));
+    EXPECT_EQ(kvbtest::EarlyChainRows(kvb::MainDb(), rows), first);
+}
 
 } // namespace
