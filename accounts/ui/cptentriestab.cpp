@@ -1,6 +1,7 @@
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/ecrdocpopup.h"
 
+#include "accounts/entries/cashingdelay.h"
 #include "accounts/entries/cptbalances.h"
 #include "accounts/entries/ecrclipboard.h"
 #include "accounts/entries/linecodelf.h"
@@ -65,6 +66,8 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
       SSDBGrid6(new QTableView(this)),
       ComboGroup(new QComboBox(this)),
       CheckArchive(new QCheckBox(QStringLiteral("Inclure l'archive"), this)),
+      Label9(new QLabel(this)),
+      Label12(new QLabel(QStringLiteral("Ch./Délai"), this)),
       window_(window)
 {
     setObjectName(QStringLiteral("Historique"));
@@ -111,6 +114,13 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     layout->addWidget(Command4, 0, 2, Qt::AlignLeft);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     layout->addWidget(CheckArchive, 1, 0);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label9->hide();
+    Label12->hide();
+    layout->addWidget(Label12, 1, 3, Qt::AlignRight);
+    layout->addWidget(Label9, 1, 4);
     layout->addWidget(ComboGroup, 1, 5, 1, 2, Qt::AlignRight);
     layout->addWidget(SSDBGrid2, 2, 0, 1, 7);
     layout->addWidget(SSDBGrid6, 2, 0, 1, 7);
@@ -212,8 +222,18 @@ void CptEntriesTab::BuildCptEcrQuery(platform::db::Database db)
                                             == platform::CDate(ReadPref(Pref::DateComptable)).dateSerial());
         SetBalanceCaption(&LSolde[0], u' ' + FormatNum(CptEcrPeriodTotal(db, query_, keepOpening), AmountFormat()));
     }
+    showReceiptsOnDelay(db, view.classe, view.num);
     LayoutGridDebitCredit();
     PrepareCptEcrArchGrid();
+}
+
+void CptEntriesTab::showReceiptsOnDelay(platform::db::Database db, const QString& classe, qint32 num)
+{
+    const bool tenant = window_.RentWindow() && (classe == cptclass::RentTenants || classe == cptclass::FarmTenants);
+    const double total = tenant ? TenantReceiptsOnDelay(db, num) : 0.0;
+    Label9->setText(u' ' + FormatNum(total, AmountFormat()));
+    Label9->setVisible(total != 0);
+    Label12->setVisible(total != 0);
 }
 
 void CptEntriesTab::PrepareCptEcrArchGrid()

@@ -40,6 +40,8 @@ public:
     QTableView* SSDBGrid6;   // a client account's lines, archived years included
     QComboBox* ComboGroup;   // how the fee invoices are folded
     QCheckBox* CheckArchive; // "Inclure l'archive"
+    QLabel* Label9;          // FCptG tenants: their receipts still under the cashing delay
+    QLabel* Label12;         // "Ch./Délai", shown with Label9
     bool bAnt = false;       // a previous exercise is shown
 
     EntryLinesModel& Data2() { return model_; }
@@ -84,6 +86,7 @@ public:
     void CopyEntries();
 
 private:
+    void showReceiptsOnDelay(platform::db::Database db, const QString& classe, qint32 num);
     void closeShownExercise();
     void showPopup(const QPoint& position);
     void showPopup6(const QPoint& position);
