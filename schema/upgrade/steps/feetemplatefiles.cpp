@@ -49,6 +49,20 @@ void feetemplatefilesEach(const QString& path, bool skipFaulty, const std::funct
         convert();
 }
 
+// Each project file (".pro") of the projects folder converted in place, under the progress window; a
+// file that cannot be read or written is logged and left as it is.
+void feetemplatefilesEachProject(const std::function<void(const QString& path)>& convert)
+{
+    const QString folder = ProjectsFolder();
+    const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
+    UpgradeProgress progress;
+    for (qsizetype done = 0; done < names.size(); ++done) {
+        progress.Show(done, names.size());
+        const QString path = folder + names.at(done);
+        feetemplatefilesEach(path, true, [&] { convert(path); });
+    }
+}
+
 // Each template of source rewritten line by line into target under the same name.
 void feetemplatefilesRewrite(const QString& source, const QString& target, const QStringList& names, bool skipFaulty,
                              const std::function<QString(const QString&)>& rewrite)
@@ -183,38 +197,24 @@ void ConvertStandardCanevas2016()
 
 void AddDecreeLineToProjects()
 {
-    const QString folder = ProjectsFolder();
-    const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
-    UpgradeProgress progress;
-    for (qsizetype done = 0; done < names.size(); ++done) {
-        progress.Show(done, names.size());
-        const QString path = folder + names.at(done);
-        feetemplatefilesEach(path, true, [&] {
-            const QString text = ReadFileText(path);
-            if (!text.contains(u"DECRET="))
-                WriteFileText(QStringLiteral("DECRET=2\r\n") + text, path);
-        });
-    }
+    feetemplatefilesEachProject([](const QString& path) {
+        const QString text = ReadFileText(path);
+        if (!text.contains(u"DECRET="))
+            WriteFileText(QStringLiteral("DECRET=2\r\n") + text, path);
+    });
 }
 
 void ConvertProjets2020()
 {
     if (IsArchiveDatabase(MainDb().Name()))
         return;
-    const QString folder = ProjectsFolder();
-    const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
-    UpgradeProgress progress;
-    for (qsizetype done = 0; done < names.size(); ++done) {
-        progress.Show(done, names.size());
-        const QString path = folder + names.at(done);
-        feetemplatefilesEach(path, true, [&] {
-            QString text = ReadFileText(path);
-            if (text.contains(u"VERSION=05/2020"))
-                return;
-            text.replace(u"DECRET=0"_qs, u"DECRET=1"_qs);
-            WriteFileText(QStringLiteral("VERSION=05/2020\r\n") + text, path);
-        });
-    }
+    feetemplatefilesEachProject([](const QString& path) {
+        QString text = ReadFileText(path);
+        if (text.contains(u"VERSION=05/2020"))
+            return;
+        text.replace(u"DECRET=0"_qs, u"DECRET=1"_qs);
+        WriteFileText(QStringLiteral("VERSION=05/2020\r\n") + text, path);
+    });
 }
 
 } // namespace kvb
