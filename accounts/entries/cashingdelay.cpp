@@ -21,18 +21,13 @@ double cashingdelaySum(platform::db::Database db, qint32 num, const QString& cur
     return total.isNull() ? 0.0 : platform::CDbl(total);
 }
 
-double cashingdelayRounded(double amount)
-{
-    return ParseMt(FormatNum(amount, AmountFormat()));
-}
-
 } // namespace
 
 double TenantReceiptsOnDelay(platform::db::Database db, qint32 num)
 {
-    const double other = cashingdelayRounded(cashingdelaySum(db, num, QStringLiteral("DEV=1")) * Settings().CounterValueRate);
+    const double other = RoundMtFormat(cashingdelaySum(db, num, QStringLiteral("DEV=1")) * Settings().CounterValueRate, 0);
     // Lines in the books' currency carry DEV 0 or none; "DEV=NULL" would never hold in Jet and leave out the latter.
-    return cashingdelayRounded(other + cashingdelaySum(db, num, QStringLiteral("(DEV=0 OR DEV IS NULL)")));
+    return RoundMtFormat(other + cashingdelaySum(db, num, QStringLiteral("(DEV=0 OR DEV IS NULL)")), 0);
 }
 
 } // namespace kvb
