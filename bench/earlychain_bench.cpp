@@ -54,9 +54,6 @@ void MakeProgramTree()
 {
     const QDir root(ChainFolder().path());
     kvbbench::SetUpProgramTree(root, {"data", "windows", "temp", "drives"});
-    kvb::SetProgramExeName(QStringLiteral("Kvb"));
-    kvb::SetProgramIniPath(root.filePath(QStringLiteral("windows/KVB.INI")));
-    kvb::ResetGlobalSettings();
 }
 
 // The version-1 year, made once: the tables of version 1, the accounting date of 2000, accounts

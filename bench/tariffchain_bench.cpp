@@ -53,9 +53,6 @@ void MakeProgramTree()
 {
     const QDir root(ChainFolder().path());
     kvbbench::SetUpProgramTree(root, {"data/ANT", "data/Canevas", "data/Projets", "windows", "temp", "drives"});
-    kvb::SetProgramExeName(QStringLiteral("Kvb"));
-    kvb::SetProgramIniPath(root.filePath(QStringLiteral("windows/KVB.INI")));
-    kvb::ResetGlobalSettings();
     // The standard templates step 340 rewrites, and a project for step 374.
     for (const char* name : {"REMCLI.CAN", "REMCOL.CAN", "NOT2.CAN", "ACCNOT2.CAN", "VENTE.CAN"}) {
         QFile file(root.filePath(QStringLiteral("data/Canevas/") + QLatin1String(name)));

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "core/records/closemaindb.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "schema/upgrade/upgradehost.h"
@@ -12,7 +15,8 @@
 
 namespace kvbbench {
 
-// The folders made under root, then its data, windows, temp and drives folders as the program's.
+// The folders made under root, then its data, windows, temp and drives folders as the program's, its
+// ini in the windows folder and the settings as a fresh start has them.
 inline void SetUpProgramTree(const QDir& root, std::initializer_list<const char*> folders)
 {
     for (const char* folder : folders)
@@ -21,6 +25,9 @@ inline void SetUpProgramTree(const QDir& root, std::initializer_list<const char*
     platform::ProgramFolders::setWindows(root.filePath(QStringLiteral("windows")));
     platform::ProgramFolders::setTemp(root.filePath(QStringLiteral("temp")));
     platform::SetDrivesRoot(root.filePath(QStringLiteral("drives")));
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
+    kvb::SetProgramIniPath(root.filePath(QStringLiteral("windows/KVB.INI")));
+    kvb::ResetGlobalSettings();
 }
 
 // The quit asked when a step is missing closes the year, as the opener's does; nothing ends the run.
