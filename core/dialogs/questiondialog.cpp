@@ -1,5 +1,7 @@
 #include "core/dialogs/questiondialog.h"
 
+#include <utility>
+
 namespace kvb {
 
 namespace {
@@ -34,10 +36,10 @@ void UnloadDQuestDiv()
     questiondialogState().loaded.reset();
 }
 
-void InstallQuestionDialog(QuestionDialogMaker maker)
+QuestionDialogMaker InstallQuestionDialog(QuestionDialogMaker maker)
 {
     UnloadDQuestDiv();
-    questiondialogState().maker = std::move(maker);
+    return std::exchange(questiondialogState().maker, std::move(maker));
 }
 
 void InstallRedAlertDialog(RedAlertDialogMaker maker)

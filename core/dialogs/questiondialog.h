@@ -81,8 +81,9 @@ QuestionDialog& LoadDQuestDiv();
 void UnloadDQuestDiv();
 
 using QuestionDialogMaker = std::function<std::unique_ptr<QuestionDialog>()>;
-// An empty maker uninstalls; the instance loaded, if any, is unloaded first.
-void InstallQuestionDialog(QuestionDialogMaker maker);
+// An empty maker uninstalls; the instance loaded, if any, is unloaded first. Returns the maker it
+// replaces, so that a stand-in can put it back.
+QuestionDialogMaker InstallQuestionDialog(QuestionDialogMaker maker);
 
 // The red warning DAlerteRouge: a title, a message and two buttons.
 class RedAlertDialog {

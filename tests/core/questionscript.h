@@ -37,11 +37,12 @@ public:
 
     QuestionScript()
     {
-        kvb::InstallQuestionDialog([this] { return std::make_unique<Dialog>(*this); });
+        previous_ = kvb::InstallQuestionDialog([this] { return std::make_unique<Dialog>(*this); });
     }
     ~QuestionScript()
     {
-        kvb::InstallQuestionDialog({});
+        // The environment's dialog comes back, for the tests that follow in the same process.
+        kvb::InstallQuestionDialog(std::move(previous_));
         EXPECT_TRUE(replies_.empty()) << "Réponses non utilisées : " << replies_.size();
     }
     QuestionScript(const QuestionScript&) = delete;
@@ -130,6 +131,7 @@ private:
 
     std::deque<Reply> replies_;
     QMap<QString, QStringList> items_;
+    kvb::QuestionDialogMaker previous_;
     Shown shown_;
 };
 
