@@ -2,11 +2,15 @@
 
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/jet/jetcollation.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "schema/upgrade/chart/ncpt8.h"
 #include "schema/upgrade/upgradeprogress.h"
+
+#include <QByteArray>
+#include <set>
 
 namespace kvb {
 
@@ -53,16 +57,48 @@ void chartaccountsGeneralAccounts(Database db, UpgradeProgress& progress)
     rs.Close();
 }
 
-// The number after root + the highest number under root, as "000".
-QString chartaccountsNextUnder(Database db, const QString& root)
-{
-    Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT NCPT FROM CPT WHERE NCPT LIKE '") + root + QStringLiteral("*' ORDER BY NCPT DESC"),
-        dbOpenSnapshot);
-    const qint64 next = rs.Eof() ? 1 : qint64(platform::Val(platform::CStr(rs.Value(u"NCPT")).mid(root.size()))) + 1;
-    rs.Close();
-    return root + platform::Format(double(next), QStringLiteral("000"));
-}
+// The numbers under root in the chart's order, kept as the renumbering changes them: each new
+// number then comes without reading the whole chart again, which made the conversion of an office
+// with thousands of suppliers grow with their square.
+class chartaccountsNumbersUnder {
+public:
+    chartaccountsNumbersUnder(Database db, const QString& root) : root_(root)
+    {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT NCPT FROM CPT WHERE NCPT LIKE '") + root
+                                            + QStringLiteral("*'"),
+                                        dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            numbers_.insert(platform::CStr(rs.Value(u"NCPT")).toUtf8());
+        rs.Close();
+    }
+
+    // The number after root + the highest number under root, as "000".
+    QString Next() const
+    {
+        const qint64 next =
+            numbers_.empty() ? 1 : qint64(platform::Val(QString::fromUtf8(*numbers_.rbegin()).mid(root_.size()))) + 1;
+        return root_ + platform::Format(double(next), QStringLiteral("000"));
+    }
+
+    void Replace(const QString& old, const QString& number)
+    {
+        if (old.startsWith(root_, Qt::CaseInsensitive))
+            if (const auto found = numbers_.find(old.toUtf8()); found != numbers_.end())
+                numbers_.erase(found);
+        numbers_.insert(number.toUtf8());
+    }
+
+private:
+    struct JetOrder {
+        bool operator()(const QByteArray& a, const QByteArray& b) const
+        {
+            return platform::db::CompareJetCollation(a.constData(), int(a.size()), b.constData(), int(b.size())) < 0;
+        }
+    };
+
+    QString root_;
+    std::multiset<QByteArray, JetOrder> numbers_;
+};
 
 // The sub-accounts of class become general accounts numbered under root; the old collective
 // account of the class goes with its lines.
@@ -76,11 +112,14 @@ void chartaccountsSuppliers(Database db, const QString& classe, const QString& r
         db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=?"), {collective});
         db.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {collective});
     }
+    chartaccountsNumbersUnder numbers(db, root);
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * ") + fromWhere + QStringLiteral(" ORDER BY NUM"), dbOpenDynaset);
     for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
         progress.ShowShare(QStringLiteral("Mise à jour ") + classe + QStringLiteral(" - "), done, total);
+        const QString number = numbers.Next();
+        numbers.Replace(platform::CStr(GetField(rs, QStringLiteral("NCPT"))), number);
         EditRec(rs);
-        SetField(rs, QStringLiteral("NCPT"), chartaccountsNextUnder(db, root));
+        SetField(rs, QStringLiteral("NCPT"), number);
         SetField(rs, QStringLiteral("CLASSE"), QString());
         SetField(rs, QStringLiteral("TYPE"), 0);
         UpdateRec(rs, true);

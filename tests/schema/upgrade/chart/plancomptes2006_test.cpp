@@ -96,6 +96,18 @@ TEST_F(PlanComptes2006Test, TheOldCollectiveAccountTakesTheFirstFreeSupplierNumb
     EXPECT_EQ(Accounts(db), (QStringList{u"40111001//0"_qs, u"40111000//0"_qs}));
 }
 
+TEST_F(PlanComptes2006Test, SuppliersFollowTheHighestNumberUnderTheRootAsTheyAreRenumbered)
+{
+    AddAccount(db, QStringLiteral("40111005"), QString());
+    AddAccount(db, QStringLiteral("40111007"), QStringLiteral("4011"));
+    AddAccount(db, QStringLiteral("MARTIN"), QStringLiteral("4011"));
+    AddAccount(db, QStringLiteral("40112003"), QStringLiteral("4012"));
+    AddAccount(db, QStringLiteral("PETIT"), QStringLiteral("4012"));
+    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+    EXPECT_EQ(Accounts(db), (QStringList{u"40111005//0"_qs, u"40111008//0"_qs, u"40111009//0"_qs, u"40112004//0"_qs,
+                                         u"40112005//0"_qs}));
+}
+
 TEST_F(PlanComptes2006Test, ConvertsFeeLinesParametersModelsTemplatesAndProjects)
 {
     db.Execute(QStringLiteral("INSERT INTO LIGNES_TAXE (CPT) VALUES ('445660')"));
