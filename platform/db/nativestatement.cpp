@@ -75,6 +75,11 @@ bool NativeStatement::IsNull(int column) const
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
+bool NativeStatement::IsInteger(int column) const
+{
+    return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
 double NativeStatement::Number(int column) const
 {
     return sqlite3_column_double(statement_, column);

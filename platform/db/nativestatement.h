@@ -41,6 +41,8 @@ public:
 
     // The columns of the row the last Step reached, numbered from 0.
     bool IsNull(int column) const;
+    // Whether the column holds an integer (not a real, a text or Null).
+    bool IsInteger(int column) const;
     double Number(int column) const;
     qint64 Integer(int column) const;
     QString Text(int column) const;

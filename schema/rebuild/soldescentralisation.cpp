@@ -4,6 +4,7 @@
 #include "core/settings/officearea.h"
 #include "core/records/prefs.h"
 #include "schema/rebuild/movementdates.h"
+#include "schema/rebuild/soldespostedlines.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/db/keyedfunction.h"
@@ -13,7 +14,6 @@
 #include "platform/vb/format.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -60,34 +60,12 @@ struct SoldesTotals {
     }
 };
 
-// The rebuild's own tables, in the engine's own SQL (pass-through): the collective of each
-// auxiliary account's class, the journal row of each journal code, and the last line that moved
-// each account.
-const char* const soldesStageTables[] = {
-    "DROP TABLE IF EXISTS temp.kvb_soldes_coll",
-    "DROP TABLE IF EXISTS temp.kvb_soldes_jrl",
+// The last line that moved each account, in the engine's own SQL (pass-through): a table of the
+// connection, which a rollback takes away with the rest.
+const char* const soldesMovedTable[] = {
     "DROP TABLE IF EXISTS temp.kvb_soldes_moved",
-    "CREATE TEMP TABLE kvb_soldes_coll (ACC INTEGER PRIMARY KEY, COLL INTEGER)",
-    "CREATE TEMP TABLE kvb_soldes_jrl (CODE TEXT PRIMARY KEY, JNUM INTEGER)",
     "CREATE TEMP TABLE kvb_soldes_moved (K INTEGER PRIMARY KEY, SUB INTEGER, CM INTEGER, NUM INTEGER)",
 };
-
-// The posted lines in their order, each with its account (ACC), the collective of its class
-// (COLL), its journal row (JNUM) and whether the line names its journal (JN), its amount (MT, 0
-// for none), the month it is centralised in (CM, YYYYMM) and the running totals and mark it
-// carries now (ODC…OCE), so that only the lines that change are written. ?1: the reopening date
-// and ?2 its month, lines before it being centralised in that month (both Null without reopening).
-const char soldesPostedLines[] =
-    "SELECT E.NUM, CAST(IFNULL(E.NUMCPT, 0) AS INTEGER), K.COLL, J.JNUM, E.NUMJRL IS NOT NULL, IFNULL(E.MT, 0), "
-    "CASE WHEN E.\"DATE\" IS NULL THEN NULL WHEN E.\"DATE\" < ?1 THEN ?2 "
-    "ELSE CAST(substr(E.\"DATE\", 1, 4) || substr(E.\"DATE\", 6, 2) AS INTEGER) END, "
-    "E.DEBIT_CPT, E.CREDIT_CPT, E.DEBIT_JNL, E.CREDIT_JNL, E.CENTRALISE "
-    "FROM ECR AS E LEFT JOIN temp.kvb_soldes_coll AS K ON K.ACC = CAST(IFNULL(E.NUMCPT, 0) AS INTEGER) "
-    "LEFT JOIN temp.kvb_soldes_jrl AS J ON J.CODE = substr(CAST(CAST(100 + IFNULL(E.NUMJRL, 0) AS INTEGER) AS TEXT), -2) "
-    "WHERE (+E.AVANCE = 0 OR +E.AVANCE IS NULL) AND E.NOECR <> 0 ORDER BY E.NOECR, E.NUM";
-
-enum SoldesColumn { NumColumn, AccColumn, CollColumn, JnumColumn, NamesJournalColumn, AmountColumn, MonthColumn,
-                    OldDebitCpt, OldCreditCpt, OldDebitJnl, OldCreditJnl, OldCentralise };
 
 // The totals of a collective account (the lines of its class) and of a journal row (the lines
 // of its journal, on the opposite side), and the reopening of a closed account that a line
@@ -116,7 +94,7 @@ struct SoldesWrittenLine {
 };
 
 // The lines to write, sorted by number, as the one-pass write reads them: the rows of ECR come in
-// their order, so the row found last is tried first.
+// their order, so the row found last, or the next one, is tried first.
 class SoldesWrittenSource : public platform::db::KeyedNumbersSource {
 public:
     explicit SoldesWrittenSource(const std::vector<SoldesWrittenLine>& lines) : lines_(lines) {}
@@ -125,6 +103,10 @@ public:
     {
         if (current_ < lines_.size() && lines_[current_].num == key)
             return true;
+        if (current_ + 1 < lines_.size() && lines_[current_ + 1].num == key) {
+            ++current_;
+            return true;
+        }
         const auto found = std::lower_bound(lines_.begin(), lines_.end(), key,
                                             [](const SoldesWrittenLine& line, qint64 num) { return line.num < num; });
         if (found == lines_.end() || found->num != key)
@@ -169,25 +151,122 @@ size_t qHash(const SoldesCentralisationKey& key, size_t seed)
 }
 
 struct SoldesCentralisationLine {
-    int order = 0; // the centralisation lines are numbered in the order they are first reached
+    SoldesCentralisationKey key;
     double amount = 0;
 };
 
+// The last line that moved an account: its place in the walk times 4 plus how it moved it.
+struct SoldesLastMove {
+    qint64 order = -1;
+    int num = 0;
+    int month = 0;
+};
+
+// What the walk keeps of one account it meets.
+struct SoldesAccount {
+    int account = 0;
+    // The collective of its class (0: none).
+    int collective = 0;
+    // A collective or a journal row: it may have centralisation lines.
+    bool centralised = false;
+    // A posted line is on it.
+    bool reached = false;
+    // Running totals over its own posted lines.
+    SoldesTotals running;
+    // SLDCENTRA: its own lines and, for a journal row, its journal's lines.
+    bool balanced = false;
+    SoldesTotals balance;
+    int balanceLine = 0;
+    // The sums of the lines of its class and of its journal, kept unrounded.
+    bool collectiveSummed = false;
+    SoldesSums collectiveSums;
+    bool journalSummed = false;
+    SoldesSums journalSums;
+    SoldesLastMove lastMove;
+    // The sums of its centralisation lines, debit and credit.
+    bool offsetSet = false;
+    SoldesTotals offset;
+    // The centralisation line each side last added to.
+    int centralisationMemo[2] = {-1, -1};
+};
+
+// The accounts the walk meets, each found by its number through a plain table for the numbers of
+// CPT's rows, so that a line costs no hash look-up.
+class SoldesAccounts {
+public:
+    explicit SoldesAccounts(int denseNumbers) : dense_(size_t(std::max(denseNumbers, 0)), -1) {}
+
+    // The account's place, made when first met.
+    int slot(int account)
+    {
+        if (account >= 0 && size_t(account) < dense_.size()) {
+            int& known = dense_[size_t(account)];
+            if (known < 0)
+                known = add(account);
+            return known;
+        }
+        const auto found = sparse_.constFind(account);
+        if (found != sparse_.constEnd())
+            return *found;
+        const int made = add(account);
+        sparse_.insert(account, made);
+        return made;
+    }
+
+    SoldesAccount& at(int slot) { return accounts_[size_t(slot)]; }
+    std::vector<SoldesAccount>& all() { return accounts_; }
+
+private:
+    int add(int account)
+    {
+        accounts_.emplace_back().account = account;
+        return int(accounts_.size() - 1);
+    }
+
+    std::vector<int> dense_;
+    QHash<int, int> sparse_;
+    std::vector<SoldesAccount> accounts_;
+};
 // A posted line whose account has centralisation lines: its totals wait for their offset.
 struct SoldesHeldLine {
     int num;
-    int account;
+    int slot;
+    int carried;
     SoldesTotals own;
     SoldesTotals journal;
-    double old[5];
 };
 
-// The posted lines' share of the rebuild, in one walk over the work table in the lines' order:
-// the running totals each line carries (written when they change), the centralisation lines,
-// SLDCENTRA, and the last movement of each account they reach.
+// The journal rows by the integer 100 + NUMJRL whose last two digits are the journal's code.
+class SoldesJournalRows {
+public:
+    void add(const QString& code, int row) { rows_.insert(code, row); }
+
+    // 0: no journal row.
+    int rowOf(qint64 key)
+    {
+        if (key < 0 || key >= denseKeys)
+            return lookUp(key);
+        int& known = dense_[size_t(key)];
+        if (known < 0)
+            known = lookUp(key);
+        return known;
+    }
+
+private:
+    static constexpr qint64 denseKeys = 1000;
+
+    int lookUp(qint64 key) const { return rows_.value(QString::number(key).right(2), 0); }
+
+    QHash<QString, int> rows_;
+    std::vector<int> dense_ = std::vector<int>(size_t(denseKeys), -1);
+};
+
+// The posted lines' share of the rebuild, in one walk over them in their order: the running
+// totals each line carries (written when they change), the centralisation lines, SLDCENTRA, and
+// the last movement of each account they reach.
 class SoldesRunningPass {
 public:
-    SoldesRunningPass(platform::db::Database db, int decimals) : db_(db), decimals_(decimals)
+    SoldesRunningPass(platform::db::Database db, int decimals) : db_(db), decimals_(decimals), accounts_(cptNumbers(db))
     {
         const Variant reopening(ReadPref(Pref::DateReouvertureExercice));
         if (platform::IsDate(reopening)) {
@@ -198,40 +277,28 @@ public:
 
     void mapAccounts()
     {
-        // A rollback takes the rebuild's tables away with the rest.
-        for (const char* statement : soldesStageTables)
-            native(statement);
-        // The class map as Jet reads it, kept in one statement.
-        db_.Execute(QStringLiteral("INSERT INTO temp.kvb_soldes_coll (ACC, COLL) ")
-                        + platform::db::TranslateJetSql(soldesClassMap).sql,
-                    {}, platform::db::dbSQLPassThrough);
-        platform::db::Recordset collectives = db_.OpenRecordset(
-            QStringLiteral("SELECT DISTINCT COLL FROM temp.kvb_soldes_coll"), platform::db::dbOpenSnapshot,
-            platform::db::dbSQLPassThrough);
-        for (; !collectives.Eof(); collectives.MoveNext())
-            centralised_.insert(platform::CLng(collectives.Value(0)));
+        // The class map as Jet reads it.
+        platform::db::NativeStatement classes(db_, platform::db::TranslateJetSql(soldesClassMap).sql.toUtf8().constData());
+        while (classes.Step()) {
+            const int collective = int(classes.Integer(1));
+            accounts_.at(accounts_.slot(int(classes.Integer(0)))).collective = collective;
+            accounts_.at(accounts_.slot(collective)).centralised = true;
+        }
         // The first journal row of each code, codes compared as upper-case texts.
         platform::db::Recordset journals = db_.OpenRecordset(soldesJournalMap, platform::db::dbOpenSnapshot);
         for (; !journals.Eof(); journals.MoveNext()) {
             const int row = platform::CLng(journals.Value(u"JNUM"));
-            native("INSERT OR REPLACE INTO temp.kvb_soldes_jrl (CODE, JNUM) VALUES (?1, ?2)",
-                   {platform::CStr(journals.Value(u"JL")).toUpper(), row});
-            centralised_.insert(row);
+            journalRows_.add(platform::CStr(journals.Value(u"JL")).toUpper(), row);
+            accounts_.at(accounts_.slot(row)).centralised = true;
         }
     }
 
     void walkPostedLines()
     {
-        platform::db::NativeStatement lines(db_, soldesPostedLines);
-        if (reopening_.isEmpty()) {
-            lines.BindNull(1);
-            lines.BindNull(2);
-        } else {
-            lines.BindValue(1, reopening_);
-            lines.BindInteger(2, reopeningMonth_);
-        }
-        while (lines.Step())
-            walkLine(lines);
+        SoldesPostedLines posted = ReadSoldesPostedLines(db_, reopening_, reopeningMonth_);
+        carried_ = std::move(posted.carried);
+        for (const SoldesPostedLine& line : posted.lines)
+            walkLine(line);
     }
 
     // The collective accounts and journal rows take the sums of their lines (all the collectives
@@ -240,19 +307,23 @@ public:
     {
         platform::db::NativeStatement add(db_, soldesAddToAccount);
         add.BindInteger(3, decimals_);
-        for (const auto* sums : {&collectiveSums_, &journalSums_}) {
-            const bool opposite = sums == &journalSums_;
-            for (auto it = sums->cbegin(); it != sums->cend(); ++it) {
-                add.BindNumber(1, opposite ? it->credit : it->debit);
-                add.BindNumber(2, opposite ? it->debit : it->credit);
-                add.BindInteger(4, it.key());
+        for (const bool journals : {false, true}) {
+            for (const SoldesAccount& account : accounts_.all()) {
+                if (!(journals ? account.journalSummed : account.collectiveSummed))
+                    continue;
+                const SoldesSums& sums = journals ? account.journalSums : account.collectiveSums;
+                add.BindNumber(1, journals ? sums.credit : sums.debit);
+                add.BindNumber(2, journals ? sums.debit : sums.credit);
+                add.BindInteger(4, account.account);
                 add.Run();
             }
         }
         platform::db::NativeStatement reopen(db_, soldesReopenAccount);
         reopen.BindInteger(2, decimals_);
-        for (const int account : reached_) {
-            reopen.BindInteger(1, account);
+        for (const SoldesAccount& account : accounts_.all()) {
+            if (!account.reached)
+                continue;
+            reopen.BindInteger(1, account.account);
             reopen.Run();
         }
     }
@@ -261,20 +332,17 @@ public:
     // its account over the centralisation lines before it.
     void insertCentralisationLines()
     {
-        std::vector<std::pair<const SoldesCentralisationKey*, const SoldesCentralisationLine*>> ordered(
-            centralisation_.size());
-        for (auto it = centralisation_.cbegin(); it != centralisation_.cend(); ++it)
-            ordered[size_t(it->order)] = {&it.key(), &it.value()};
         platform::db::Recordset rs = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
         QHash<int, SoldesTotals> running;
-        for (const auto& [key, line] : ordered) {
-            const int account = key->account;
-            const Variant date = monthStart(key->month);
-            const double amount = soldesRound(line->amount, decimals_);
+        for (const SoldesCentralisationLine& line : centralisation_) {
+            const int account = line.key.account;
+            const Variant date = monthStart(line.key.month);
+            const double amount = soldesRound(line.amount, decimals_);
             SoldesTotals& totals = running[account];
             totals.add(amount, decimals_);
-            SoldesTotals& offset = offsets_[account];
-            (amount < 0 ? offset.debit : offset.credit) += amount < 0 ? -amount : amount;
+            SoldesAccount& centralised = accounts_.at(accounts_.slot(account));
+            centralised.offsetSet = true;
+            (amount < 0 ? centralised.offset.debit : centralised.offset.credit) += amount < 0 ? -amount : amount;
             rs.AddNew();
             rs.SetValue(u"NOECR", 0);
             rs.SetValue(u"AVANCE", Variant::Integer(0));
@@ -299,13 +367,15 @@ public:
     void writeHeldLines()
     {
         for (SoldesHeldLine& line : held_) {
-            const auto offset = offsets_.constFind(line.account);
-            if (offset != offsets_.constEnd()) {
-                line.own.debit = platform::Round(line.own.debit + offset->debit, decimals_);
-                line.own.credit = platform::Round(line.own.credit + offset->credit, decimals_);
+            const SoldesAccount& account = accounts_.at(line.slot);
+            if (account.offsetSet) {
+                line.own.debit = platform::Round(line.own.debit + account.offset.debit, decimals_);
+                line.own.credit = platform::Round(line.own.credit + account.offset.credit, decimals_);
             }
-            writeLine(line.num, line.own, line.journal, line.old);
+            writeLine(line.num, line.own, line.journal, line.carried);
         }
+        held_ = {};
+        carried_ = {};
         std::sort(written_.begin(), written_.end(),
                   [](const SoldesWrittenLine& a, const SoldesWrittenLine& b) { return a.num < b.num; });
         if (!written_.empty() && written_.size() * soldesPassShare >= size_t(walked_))
@@ -344,22 +414,29 @@ public:
     {
         platform::db::NativeStatement balance(
             db_, "INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) VALUES (?1, ?2, ?3, ?4)");
-        for (auto it = balances_.cbegin(); it != balances_.cend(); ++it) {
-            balance.BindInteger(1, it.key());
-            balance.BindInteger(2, it->lastLine);
-            balance.BindNumber(3, it->totals.debit);
-            balance.BindNumber(4, it->totals.credit);
+        for (const SoldesAccount& account : accounts_.all()) {
+            if (!account.balanced)
+                continue;
+            balance.BindInteger(1, account.account);
+            balance.BindInteger(2, account.balanceLine);
+            balance.BindNumber(3, account.balance.debit);
+            balance.BindNumber(4, account.balance.credit);
             balance.Run();
         }
+        for (const char* statement : soldesMovedTable)
+            native(statement);
         platform::db::NativeStatement lastMove(db_, "INSERT INTO temp.kvb_soldes_moved (K, SUB, CM, NUM) VALUES (?1, ?2, ?3, ?4)");
-        for (auto it = lastMoves_.cbegin(); it != lastMoves_.cend(); ++it) {
-            lastMove.BindInteger(1, it.key());
-            lastMove.BindInteger(2, it->order % 4);
-            if (it->month)
-                lastMove.BindInteger(3, it->month);
+        for (const SoldesAccount& account : accounts_.all()) {
+            const SoldesLastMove& last = account.lastMove;
+            if (last.order < 0)
+                continue;
+            lastMove.BindInteger(1, account.account);
+            lastMove.BindInteger(2, last.order % 4);
+            if (last.month)
+                lastMove.BindInteger(3, last.month);
             else
                 lastMove.BindNull(3);
-            lastMove.BindInteger(4, it->num);
+            lastMove.BindInteger(4, last.num);
             lastMove.Run();
         }
         // The dates are read as the layer reads them, from a snapshot of the few rows (one an account).
@@ -387,115 +464,118 @@ public:
             movement.BindInteger(2, platform::CLng(moved.Value(MovedAccount)));
             movement.Run();
         }
-        dropStage();
+        native(soldesMovedTable[0]);
     }
 
 private:
-    struct Balance {
-        SoldesTotals totals;
-        int lastLine = 0;
-    };
-
-    // The last line that moved an account: its place in the walk times 4 plus how it moved it.
-    struct LastMove {
-        qint64 order = -1;
-        int num = 0;
-        int month = 0;
-    };
-
-    void moved(int account, qint64 order, int num, int month)
+    // The numbers of CPT's rows, which the accounts' plain table covers.
+    static int cptNumbers(platform::db::Database db)
     {
-        LastMove& last = lastMoves_[account];
-        if (order > last.order)
-            last = LastMove{order, num, month};
+        constexpr qint64 largest = 1 << 22;
+        platform::db::NativeStatement highest(db, "SELECT MAX(NUM) FROM CPT");
+        const qint64 numbers = highest.Step() ? highest.Integer(0) + 1 : 0;
+        while (highest.Step()) {
+        }
+        return int(std::clamp<qint64>(numbers, 0, largest));
     }
 
-    void walkLine(const platform::db::NativeStatement& line)
+    static void moved(SoldesAccount& account, qint64 order, int num, int month)
     {
-        const int num = int(line.Integer(NumColumn));
-        const int account = int(line.Integer(AccColumn));
-        // Null (no collective, no journal) reads as 0, which is no account.
-        const int collective = int(line.Integer(CollColumn));
-        const int journal = int(line.Integer(JnumColumn));
-        const double amount = line.Number(AmountColumn);
+        SoldesLastMove& last = account.lastMove;
+        if (order > last.order)
+            last = SoldesLastMove{order, num, month};
+    }
+
+    void walkLine(const SoldesPostedLine& line)
+    {
+        const int num = line.num;
+        const int ownSlot = accounts_.slot(int(line.account));
+        // An account number beyond CPT's numbers has no class.
+        const int collective = line.account == int(line.account) ? accounts_.at(ownSlot).collective : 0;
+        const int journal = journalRows_.rowOf(line.journalKey);
+        const int collectiveSlot = collective ? accounts_.slot(collective) : -1;
+        const int journalSlot = journal ? accounts_.slot(journal) : -1;
+        const double amount = line.amount;
         const int sign = amount > 0 ? 1 : amount < 0 ? -1 : 0;
-        const int month = int(line.Integer(MonthColumn));
+        const int month = line.month;
         // A debit as a positive amount on one side, any other amount on the other.
         const double debit = amount < 0 ? -amount : 0.0;
         const double credit = amount < 0 ? 0.0 : amount;
         const qint64 order = ++walked_ * 4;
-        reached_.insert(account);
+        SoldesAccount& own = accounts_.at(ownSlot);
+        own.reached = true;
         if (collective) {
-            SoldesSums& sums = collectiveSums_[collective];
-            sums.debit += debit;
-            sums.credit += credit;
-            moved(collective, order, num, month);
+            SoldesAccount& sums = accounts_.at(collectiveSlot);
+            sums.collectiveSummed = true;
+            sums.collectiveSums.debit += debit;
+            sums.collectiveSums.credit += credit;
+            moved(sums, order, num, month);
         }
         if (sign != 0)
-            moved(account, order + 2, num, month);
+            moved(own, order + 2, num, month);
         if (journal) {
-            if (line.Integer(NamesJournalColumn)) {
-                SoldesSums& sums = journalSums_[journal];
-                sums.debit += debit;
-                sums.credit += credit;
+            SoldesAccount& sums = accounts_.at(journalSlot);
+            if (line.namesJournal) {
+                sums.journalSummed = true;
+                sums.journalSums.debit += debit;
+                sums.journalSums.credit += credit;
             }
-            moved(journal, order + 3, num, month);
+            moved(sums, order + 3, num, month);
         }
         if (collective)
-            addToCentralisation(collective, month, sign >= 0, amount);
+            addToCentralisation(collectiveSlot, month, sign >= 0, amount);
         if (journal)
-            addToCentralisation(journal, month, sign <= 0, -amount);
-        SoldesTotals& own = running_[account];
-        own.add(amount, decimals_);
-        Balance& ownBalance = balances_[account];
-        ownBalance.totals.add(amount, decimals_);
-        ownBalance.lastLine = num;
+            addToCentralisation(journalSlot, month, sign <= 0, -amount);
+        own.running.add(amount, decimals_);
+        own.balanced = true;
+        own.balance.add(amount, decimals_);
+        own.balanceLine = num;
         SoldesTotals journalTotals;
         if (journal) {
-            Balance& journalBalance = balances_[journal];
-            journalBalance.totals.add(amount, decimals_);
-            journalBalance.lastLine = num;
-            journalTotals = journalBalance.totals;
+            SoldesAccount& journalBalance = accounts_.at(journalSlot);
+            journalBalance.balanced = true;
+            journalBalance.balance.add(amount, decimals_);
+            journalBalance.balanceLine = num;
+            journalTotals = journalBalance.balance;
         }
-        double old[5];
-        for (int i = 0; i < 5; ++i)
-            old[i] = line.IsNull(OldDebitCpt + i) ? std::nan("") : line.Number(OldDebitCpt + i);
-        if (centralised_.contains(account))
-            held_.push_back(SoldesHeldLine{num, account, own, journalTotals, {old[0], old[1], old[2], old[3], old[4]}});
+        if (own.centralised)
+            held_.push_back(SoldesHeldLine{num, ownSlot, line.carried, own.running, journalTotals});
         else
-            writeLine(num, own, journalTotals, old);
+            writeLine(num, own.running, journalTotals, line.carried);
     }
 
     // A line takes its totals and the centralised mark, unless it carries them already.
-    void writeLine(int num, const SoldesTotals& own, const SoldesTotals& journal, const double* old)
+    void writeLine(int num, const SoldesTotals& own, const SoldesTotals& journal, int carried)
     {
-        if (old[0] == own.debit && old[1] == own.credit && old[2] == journal.debit && old[3] == journal.credit
-            && old[4] == -1)
-            return;
+        if (carried >= 0) {
+            const double* old = carried_[size_t(carried)].totals;
+            if (old[0] == own.debit && old[1] == own.credit && old[2] == journal.debit && old[3] == journal.credit)
+                return;
+        }
         written_.push_back(SoldesWrittenLine{num, {own.debit, own.credit, journal.debit, journal.credit}});
     }
 
-    void addToCentralisation(int account, int month, bool side, double amount)
+    void addToCentralisation(int slot, int month, bool side, double amount)
     {
-        const SoldesCentralisationKey key{account, month, side};
-        auto found = centralisation_.find(key);
-        if (found == centralisation_.end())
-            found = centralisation_.insert(key, SoldesCentralisationLine{int(centralisation_.size()), 0.0});
-        found->amount = soldesRound(found->amount + amount, decimals_);
+        SoldesAccount& account = accounts_.at(slot);
+        int& memo = account.centralisationMemo[side ? 1 : 0];
+        if (memo < 0 || centralisation_[size_t(memo)].key.month != month) {
+            const SoldesCentralisationKey key{account.account, month, side};
+            auto found = centralisationPlaces_.constFind(key);
+            if (found == centralisationPlaces_.constEnd()) {
+                found = centralisationPlaces_.insert(key, int(centralisation_.size()));
+                centralisation_.push_back(SoldesCentralisationLine{key, 0.0});
+            }
+            memo = *found;
+        }
+        double& total = centralisation_[size_t(memo)].amount;
+        total = soldesRound(total + amount, decimals_);
     }
 
     // One statement in the engine's own SQL.
-    void native(const char* sql, const QList<Variant>& parameters = {})
+    void native(const char* sql)
     {
-        db_.Execute(QString::fromLatin1(sql), parameters, platform::db::dbSQLPassThrough);
-    }
-
-    void dropStage()
-    {
-        for (const char* statement : soldesStageTables) {
-            if (qstrncmp(statement, "DROP", 4) == 0)
-                native(statement);
-        }
+        db_.Execute(QString::fromLatin1(sql), {}, platform::db::dbSQLPassThrough);
     }
 
     // The first day of a month YYYYMM; Null for lines without a date.
@@ -514,23 +594,14 @@ private:
     int decimals_;
     Variant reopening_;
     int reopeningMonth_ = 0; // YYYYMM
-    // The accounts that may have centralisation lines: collectives and journal rows.
-    QSet<int> centralised_;
-    // Running totals of each account over its own posted lines.
-    QHash<int, SoldesTotals> running_;
-    // SLDCENTRA: an account's own lines and, for a journal row, its journal's lines.
-    QHash<int, Balance> balances_;
-    QHash<SoldesCentralisationKey, SoldesCentralisationLine> centralisation_;
-    // The sums of each account's centralisation lines, debit and credit.
-    QHash<int, SoldesTotals> offsets_;
+    SoldesAccounts accounts_;
+    SoldesJournalRows journalRows_;
+    // The centralisation lines in the order they are first reached, and each one's place by key.
+    std::vector<SoldesCentralisationLine> centralisation_;
+    QHash<SoldesCentralisationKey, int> centralisationPlaces_;
+    std::vector<SoldesCarriedTotals> carried_;
     std::vector<SoldesHeldLine> held_;
     std::vector<SoldesWrittenLine> written_;
-    // The sums of the lines of each collective's class and of each journal, kept unrounded.
-    QHash<int, SoldesSums> collectiveSums_;
-    QHash<int, SoldesSums> journalSums_;
-    // The accounts of the posted lines, and the last line that moved each account.
-    QSet<int> reached_;
-    QHash<int, LastMove> lastMoves_;
     qint64 walked_ = 0;
 };
 
