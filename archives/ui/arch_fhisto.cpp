@@ -1,6 +1,7 @@
 #include "archives/ui/arch_fhisto.h"
 
 #include "accounts/oppositions/oppotexts.h"
+#include "accounts/ui/statementlayout.h"
 #include "archives/attachments/pjfiles.h"
 #include "archives/store/archivedb.h"
 #include "archives/ui/frmlistpj.h"
@@ -13,6 +14,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+#include "reports/statement/cptstatement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,8 +56,6 @@ Arch_FHisto::Arch_FHisto(QWidget* parent)
     Command1[0] = new QPushButton(QStringLiteral("Imprimer..."), Picture2);
     Command1[1] = new QPushButton(QStringLiteral("Copier"), Picture2);
     Command1[2] = new QPushButton(QStringLiteral("Oppositions..."), Picture2);
-    // The account statement comes with the reports' statements.
-    Command1[0]->setEnabled(false);
     ImagePJ->setText(QStringLiteral("📎"));
     ImagePJ->setToolTip(QStringLiteral("Pièce(s) jointe(s)"));
     ComboGroup->addItems({QStringLiteral("Reports de taxes détaillés"), QStringLiteral("Reports de taxes centralisés"),
@@ -99,6 +99,7 @@ Arch_FHisto::Arch_FHisto(QWidget* parent)
     layout->addWidget(MSFlexGrid1, 1);
     layout->addLayout(bottom);
 
+    connect(Command1[0], &QPushButton::clicked, this, [this] { printStatement(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { copyLines(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { showOppositions(); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] { switchMode(); });
@@ -265,6 +266,31 @@ void Arch_FHisto::keyPressEvent(QKeyEvent* event)
         return;
     }
     Window::keyPressEvent(event);
+}
+
+void Arch_FHisto::printStatement()
+{
+    if (!account_.found)
+        return;
+    StatementLayout layout = StatementLayout::Edition;
+    if (account_.classe.startsWith(QLatin1String("41")) || account_.classe.startsWith(QLatin1String("46"))) {
+        layout = AskStatementLayout();
+        if (layout == StatementLayout::Cancelled)
+            return;
+    }
+    Command1[0]->setEnabled(false);
+    // Archived years are part of the print when the number shown is an auxiliary account's.
+    const bool withArchive = Text1[0]->text().size() > 6;
+    try {
+        PrintCptStatement(account_.num, -1, QString(), false, QString(), QString(), withArchive,
+                          layout == StatementLayout::Statement, ComboGroup->currentIndex(), false);
+    } catch (...) {
+        Command1[0]->setEnabled(true);
+        throw;
+    }
+    Command1[0]->setEnabled(true);
+    if (isVisible())
+        activateWindow();
 }
 
 } // namespace kvb

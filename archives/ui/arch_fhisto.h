@@ -57,6 +57,8 @@ private:
     void fillGrid();
     void showOppositions();
     void copyLines();
+    // "Imprimer...": the account's edition or statement, archived years included.
+    void printStatement();
     void switchMode();
     void refreshImagePJ();
     void openAttachments();

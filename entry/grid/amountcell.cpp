@@ -79,6 +79,8 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
     }
     if (text == QLatin1String("I")) {
         cell.clear();
+        if (hooks_.printStatement)
+            hooks_.printStatement(Line(currentLine_).numCpt);
         return false;
     }
     if (text == QLatin1String("T")) {

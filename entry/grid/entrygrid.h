@@ -40,6 +40,8 @@ struct EntryGridHooks {
     // general journal) and new-account menu (0 class asked, k + 2 class k). Empty: nothing.
     std::function<void(int index, qint32 num, const QString& journal)> consultMenu;
     std::function<void(int index)> newAccountMenu;
+    // "I" in an amount cell: the statement of the account's movements (empty: nothing printed).
+    std::function<void(qint32 num)> printStatement;
     // "E" in an amount cell while the books are in francs: the history window of the line's
     // account in its euro pointing mode, with the grid lines above the line, shown modally; true
     // when it handed back the francs, the euros and the rounding (empty: "E" stays as typed).

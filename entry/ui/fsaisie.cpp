@@ -16,6 +16,7 @@
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
 #include "entry/ui/modelmenu.h"
+#include "print/job/cptstatementhook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
@@ -190,6 +191,10 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         entry::MakroNouvClick(index);
     };
     hooks.euroPointing = [this](size_t line, EuroHandover& handed) { return FSaisiePointeEuro(line, handed); };
+    hooks.printStatement = [](qint32 num) {
+        if (num > 0 && InstalledCptStatementPrinter())
+            InstalledCptStatementPrinter()(num, -1, QString(), false, QString(), QString(), false, false, 0, false);
+    };
     resize(900, 560);
 }
 

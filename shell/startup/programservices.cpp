@@ -13,8 +13,12 @@
 #include "core/workstation/doeventsguarded.h"
 #include "core/workstation/workstationenv.h"
 #include "core/workstation/workstationservices.h"
+#include "print/job/cptstatementhook.h"
+#include "print/job/printjobattachments.h"
 #include "print/job/textfileprint.h"
 #include "print/layout/reportheaderentryno.h"
+#include "reports/statement/cptstatement.h"
+#include "reports/statement/statementselection.h"
 #include "schema/upgrade/upgradeservices.h"
 
 namespace kvb {
@@ -72,6 +76,12 @@ void InstallProgramServices()
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
     InstallTaxesReportHypoPrinter(PrintTaxesReportHypo);
+    InstallStatementArchiveOpener(OpenArchDb);
+    InstallCptStatementPrinter(PrintCptStatement);
+    // The account's statement or edition that the print dialog and the batch prints append.
+    PrintJobAttachments().PrintCptStatement = [](qint32 cptNum, bool includeArchive, bool statement, double report) {
+        PrintCptStatement(cptNum, 0, QString(), false, QString(), QString(), includeArchive, statement, report, false);
+    };
 }
 
 } // namespace kvb

@@ -1,5 +1,6 @@
 // The amount cell's euro pointing ("E" while the books are in francs), the warnings of a valid
-// amount on its account, and the consult menu of the focused line, driven through the grid.
+// amount on its account, the consult menu of the focused line and the statement print ("I"),
+// driven through the grid.
 #include "core/records/prefs.h"
 #include "entry/grid/consultmenu.h"
 #include "tests/core/officesettingsguard.h"
@@ -144,6 +145,19 @@ TEST_F(AmountCommandsTest, TheConsultMenuFollowsTheFocusedLine)
                               {"2 Le compte \"4110-000123\"", true},
                               {"3 La fiche \"4110-000123\"", true},
                               {"4 Les oppositions de \"4110-000123\"", true}}));
+}
+
+TEST_F(AmountCommandsTest, IPrintsTheStatementOfTheLinesAccountAndEmptiesTheCell)
+{
+    makeGrid(false);
+    std::vector<qint32> printed;
+    grid->Hooks().printStatement = [&printed](qint32 num) { printed.push_back(num); };
+    type({"12", "4110-123", "I"});
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], grid->Line(0).numCpt);
+    EXPECT_GT(printed[0], 0);
+    EXPECT_TRUE(grid->Line(0).colMt.isEmpty());
+    EXPECT_EQ(focus(), EntryCell::Amount);
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+// The account statement of a client account of 10,000 posted lines, printed as the edition into a
+// job (the dry run and the print, every line measured and wrapped), beside raw SQLite reading the
+// same lines in the same order with a prepared statement.
+#include "bench/benchaccounts.h"
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "platform/db/database.h"
+#include "platform/os/programfolders.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobstate.h"
+#include "print/layout/reportheaderentryno.h"
+#include "reports/statement/cptstatement.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kAccountLines = 10000;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+int& Client()
+{
+    static int num = 0;
+    return num;
+}
+
+// The year: a journal, the client and its 10,000 lines over the months, written straight into ECR.
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const QString file = Folder().filePath("YEAR.MDB");
+        db::Database year = kvb::CreateAccountingYearDb(file);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2026"));
+        kvbbench::AddAccount(year, "", "51210000", 2, "12");
+        Client() = kvbbench::AddAccount(year, "4110", "000001", 0, "");
+        kvb::ForgetMainDb();
+        year.Close();
+
+        sqlite3* raw = kvbbench::OpenRaw(file);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV) "
+                           "VALUES (0, ?, ?, 12, ?, 'P1', '', 0, 'VERSEMENT DU CLIENT', ?, 0)",
+                           -1, &insert, nullptr);
+        for (int i = 0; i < kAccountLines; ++i) {
+            const QByteArray date = QStringLiteral("2026-%1-10").arg(1 + i * 12 / kAccountLines, 2, 10, QLatin1Char('0')).toLatin1();
+            sqlite3_bind_int(insert, 1, i + 2);
+            sqlite3_bind_int(insert, 2, Client());
+            sqlite3_bind_text(insert, 3, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 4, i % 3 == 0 ? -25.0 : 40.0);
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                qFatal("%s", sqlite3_errmsg(raw));
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return file;
+    }();
+    return path;
+}
+
+void BM_Statement_Edition(benchmark::State& state)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Banc"));
+        kvb::ClosePrintJob();
+        kvb::PrintCptStatement(Client(), 0, QString(), false, QString(), QString(), false, false, 0, false);
+        kvb::ClosePrintJob();
+    }
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+void BM_Statement_RawQuery(benchmark::State& state)
+{
+    (void)YearPath();
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    for (auto _ : state) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "SELECT ECR.NUM, NOECR, DATE, PIECE, LIBELLE, MT, CPT.NCPT FROM ECR INNER JOIN CPT ON "
+                           "ECR.NUMCPT=CPT.NUM WHERE (AVANCE=0 OR AVANCE IS NULL OR NOECR>800000) AND NUMCPT=? "
+                           "ORDER BY NOECR, DATE, ECR.NUM",
+                           -1, &select, nullptr);
+        sqlite3_bind_int(select, 1, Client());
+        double balance = 0;
+        while (sqlite3_step(select) == SQLITE_ROW)
+            balance += sqlite3_column_double(select, 5);
+        sqlite3_finalize(select);
+        benchmark::DoNotOptimize(balance);
+    }
+    sqlite3_close(raw);
+}
+
+BENCHMARK(BM_Statement_Edition)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Statement_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void PrintRatio(const kvbbench::MedianReporter& reporter)
+{
+    const double printed = reporter.Time("BM_Statement_Edition");
+    const double raw = reporter.Time("BM_Statement_RawQuery");
+    if (printed <= 0 || raw <= 0)
+        return;
+    std::printf("\n%-36s %12s %12s %8s\n", "case (wall)", "print (ms)", "raw (ms)", "ratio");
+    std::printf("%-36s %12.1f %12.1f %8.1f\n", "edition of a 10,000-line account", printed, raw, printed / raw);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    QDir().mkpath(Folder().filePath("work"));
+    platform::ProgramFolders::setWork(Folder().filePath("work"));
+    kvb::InitPrintJobPaths();
+    kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

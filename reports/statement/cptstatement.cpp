@@ -1,0 +1,114 @@
+#include "reports/statement/cptstatement.h"
+
+#include "core/records/prefs.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobstate.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
+#include "reports/statement/statementcancel.h"
+#include "reports/statement/statementpass.h"
+#include "reports/statement/statementselection.h"
+
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+// The dry run writes into the engine's dummy job; the job path, the start time and the orientation
+// of the caller's job are put back whatever happens.
+class CptstatementDummyJob {
+public:
+    CptstatementDummyJob()
+        : engine_(PrintJobEngine()),
+          path_(engine_.JobPath),
+          start_(engine_.JobStartTime),
+          orientation_(engine_.PageOrientation)
+    {
+        engine_.JobPath = engine_.DummyJobFile;
+    }
+
+    ~CptstatementDummyJob()
+    {
+        try {
+            if (engine_.JobHandle != 0)
+                ClosePrintJob();
+        } catch (...) {
+            // The dummy job is thrown away: a failure to close it changes nothing printed.
+        }
+        QFile::remove(platform::MapPath(engine_.DummyJobFile));
+        engine_.JobPath = path_;
+        engine_.JobStartTime = start_;
+        engine_.PageOrientation = orientation_;
+    }
+
+    CptstatementDummyJob(const CptstatementDummyJob&) = delete;
+    CptstatementDummyJob& operator=(const CptstatementDummyJob&) = delete;
+
+private:
+    PrintJobEngineState& engine_;
+    QString path_;
+    QDateTime start_;
+    qint16 orientation_;
+};
+
+void cptstatementCloseArchive(StatementData& data)
+{
+    if (!data.archive.isNothing() && data.archive.IsOpen())
+        data.archive.Close();
+    data.archive = platform::db::Database();
+    data.sources.clear();
+}
+
+} // namespace
+
+void PrintCptStatement(qint32 cptNum, qint16 jobMode, const QString& selection, bool earlierYear,
+                       const QString& dateFrom, const QString& dateTo, bool withArchive, bool statementMode,
+                       double feeGrouping, bool showProgress)
+{
+    platform::ui::Hourglass busy;
+    StatementData data;
+    data.request = StatementRequest{cptNum,      jobMode,       selection,           earlierYear, dateFrom, dateTo,
+                                    withArchive, statementMode, int(feeGrouping), showProgress};
+    PrintJobEngineState& engine = PrintJobEngine();
+    if (jobMode != -1 && engine.JobHandle != 0)
+        ClosePrintJob();
+    try {
+        {
+            CptstatementDummyJob dummy;
+            ReadStatementData(data);
+            OpenPrintJob(data.title);
+            StatementPass(data, false).Run();
+            if (platform::Val(ReadPref(Pref::DesactiverMasquerAnnulation)) == 1)
+                MatchStatementCancellations(data);
+        }
+        PrintDialogAnswer answer;
+        if (jobMode != 0) {
+            platform::ui::SetHourglass(false);
+            if (!ShowPrintDialog(data.title, answer)) {
+                cptstatementCloseArchive(data);
+                return;
+            }
+            OpenPrintJob(data.title);
+        } else {
+            ReopenPrintJob();
+        }
+        ReadStatementData(data);
+        StatementPass pass(data, true);
+        if (pass.Run() == 0)
+            pass.EmptyPage();
+        cptstatementCloseArchive(data);
+        if (jobMode != 0) {
+            ClosePrintJob();
+            DispatchPrintJob(answer);
+        }
+    } catch (...) {
+        cptstatementCloseArchive(data);
+        throw;
+    }
+}
+
+} // namespace kvb
