@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobfiles.h"
+#include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "platform/os/programfolders.h"
 #include "reports/ledger/balanceprint.h"

@@ -1,4 +1,6 @@
+#include "core/files/progresswindow.h"
 #include "core/records/prefs.h"
+#include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/pdfoutput.h"
@@ -156,6 +158,29 @@ TEST_F(ReportPrints, TwoReferencesMakeTwoRunsEachFromPageOne)
     EXPECT_TRUE(text.contains("Tous - Réf. 'AB'", Qt::CaseInsensitive)) << text.toStdString();
     EXPECT_TRUE(text.contains("Tous - Réf. 'CD'", Qt::CaseInsensitive));
     EXPECT_EQ(kvb::LedgerTotals()[1], 1800) << "the second run's own totals";
+}
+
+// A progress window whose "Annuler" was pressed before the first account.
+class StoppedProgress : public kvb::ProgressWindow {
+public:
+    void Show(const QString&) override {}
+    void SetText(const QString&) override {}
+    void Unload() override { unloaded = true; }
+    bool StopRequested() const override { return true; }
+    bool unloaded = false;
+};
+
+TEST_F(ReportPrints, AStopEndsTheReportWithoutAnAccountAndAnswersFalse)
+{
+    StoppedProgress progress;
+    kvb::InstallProgressWindow(&progress);
+    kvb::OpenPrintJob(QStringLiteral("Test"));
+    EXPECT_FALSE(kvb::PrintGrandLivrePages(criteria));
+    EXPECT_FALSE(kvb::PrintBalancePages(2, criteria, nullptr));
+    kvb::ClosePrintJob();
+    kvb::InstallProgressWindow(nullptr);
+    EXPECT_TRUE(progress.unloaded);
+    EXPECT_EQ(kvb::PrintJobEngine().PageCounter, 0);
 }
 
 } // namespace
