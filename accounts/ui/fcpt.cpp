@@ -1,4 +1,5 @@
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cptletter.h"
 
@@ -293,6 +294,7 @@ void FCpt::SetViewCpt(const QString& newView)
     PictView[0].setVisible(card);
     PictView[1].setVisible(!card);
     Toolbar[7].setText(card ? QStringLiteral("Liste") : QStringLiteral("Fiche"));
+    Toolbar[5].setEnabled(!card && ClassPrintsInstalled());
 }
 
 void FCpt::ShowFirstCpt()
@@ -344,6 +346,10 @@ void FCpt::Toolbar_Click(int index)
     }
     if (index == 7) {
         SetViewCpt(view == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        return;
+    }
+    if (index == 5 && view != QLatin1String("1")) {
+        PrintClasseCpt();
         return;
     }
     if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof()))

@@ -141,6 +141,8 @@ public:
     void SearchCpt();
     void DeleteCptShown();
     void MailCpt();
+    // The list view's class print (fcptclassprint.cpp).
+    void PrintClasseCpt();
 
     // ValidChampCpt: the rule of box Text1(index); the box takes the normalised value.
     bool ValidChampCpt(int index, QString& message);

@@ -5,6 +5,7 @@
 #include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/fixedgridcolumns.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/classprints.h"
 #include "accounts/ui/cptletter.h"
 #include "accounts/ui/indivgrideditor.h"
 #include "accounts/ui/intervtab.h"
@@ -206,8 +207,9 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
         toolbar->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Toolbar_Click(index); });
     }
-    // The account prints are not in the program yet; the letter needs the letters' starter.
-    Toolbar[5].setEnabled(false);
+    // The card's prints are not in the program yet, the list view's class print needs the reports;
+    // the letter needs the letters' starter.
+    Toolbar[5].setEnabled(view != QLatin1String("1") && ClassPrintsInstalled());
     if (!rentWindow)
         Toolbar[6].setEnabled(bool(InstalledCptLetterStarter()));
     buildCheckSel(toolbar);

@@ -1,7 +1,7 @@
 // The toolbar of the account windows beyond the card's own moves and save: the account search,
-// the delete with its refusals and audit row, and the mail to the account's address. The print
-// stays disabled: the account statements, the card print and the class print are not in the
-// program yet; the letter is the letters' (cptletter.h).
+// the delete with its refusals and audit row, and the mail to the account's address. The card's
+// prints are not in the program yet; the list view's class print is fcptclassprint.cpp; the
+// letter is the letters' (cptletter.h).
 #include "accounts/removal/cptdelete.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/lookupmenucommands.h"

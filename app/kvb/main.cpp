@@ -6,6 +6,8 @@
 #include "closing/ui/closingmenucommands.h"
 #include "entry/ui/entrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
+#include "reports/ui/reportentries.h"
+#include "reports/ui/reportmenucommands.h"
 #include "shell/startup/poste.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/startup/startupsequence.h"
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
     kvb::InstallShellDialogs();
     kvb::InstallProgramServices();
     kvb::InstallLibAutoWindow();
+    kvb::InstallReportWindows();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;
@@ -60,7 +63,7 @@ int main(int argc, char** argv)
                        .area = [&frame] { return frame != nullptr ? frame->Area() : nullptr; }});
     };
     kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands, entryCommands, kvb::archives::RegisterMenuCommands,
-                                kvb::closing::RegisterMenuCommands, letterCommands});
+                                kvb::closing::RegisterMenuCommands, letterCommands, kvb::reports::RegisterMenuCommands});
     frame = &main;
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))

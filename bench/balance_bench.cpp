@@ -1,0 +1,133 @@
+// The balance of a class of 5,000 accounts over a year of 200,000 lines, limited to a period so
+// that every account needs its sums before and after it: drawn into a print job (the layer); beside
+// raw SQLite running the grouped sums and the last-movement reading the report is built on.
+#include "accounts/records/classtable.h"
+#include "bench/benchlinesyear.h"
+#include "bench/medianreporter.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/database.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobfiles.h"
+#include "print/job/printjobstate.h"
+#include "print/layout/reportheaderentryno.h"
+#include "platform/os/programfolders.h"
+#include "reports/ledger/balanceprint.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace db = platform::db;
+
+namespace {
+
+constexpr int kYearLines = 200000;
+constexpr int kClients = 5000;
+
+// The year, its accounts' debit and credit summed from their lines.
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const kvbbench::LinesYear year = kvbbench::MakeLinesYear(kYearLines, kYearLines / 50, kClients, false);
+        sqlite3* raw = kvbbench::OpenRaw(year.path);
+        sqlite3_exec(raw,
+                     "UPDATE CPT SET DEBIT=(SELECT COALESCE(-SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT<0 AND AVANCE=0), "
+                     "CREDIT=(SELECT COALESCE(SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT>0 AND AVANCE=0)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return year.path;
+    }();
+    return path;
+}
+
+void BM_Balance_Layer(benchmark::State& state)
+{
+    static QTemporaryDir work;
+    platform::ProgramFolders::setWork(work.path());
+    kvb::InitPrintJobPaths();
+    kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    kvb::LoadClassesAux();
+    kvb::ReportCriteria criteria;
+    criteria.accountType = 2;
+    criteria.where = QStringLiteral("CLASSE=?");
+    criteria.values = {QStringLiteral("4110")};
+    criteria.fromDate = QStringLiteral("01/03/2024");
+    criteria.toDate = QStringLiteral("30/09/2024");
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Balance"));
+        benchmark::DoNotOptimize(kvb::PrintBalancePages(2, criteria, nullptr));
+        kvb::ClosePrintJob();
+    }
+    state.counters["total"] = kvb::BalanceTotals()[0];
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+double RawRead(sqlite3_stmt* statement)
+{
+    double value = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            value += sqlite3_column_double(statement, column);
+    }
+    sqlite3_reset(statement);
+    return value;
+}
+
+void BM_Balance_Raw(benchmark::State& state)
+{
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    sqlite3_stmt* accounts = nullptr;
+    sqlite3_stmt* before = nullptr;
+    sqlite3_stmt* after = nullptr;
+    sqlite3_stmt* last = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE CLASSE='4110' ORDER BY NCPT", -1, &accounts, nullptr);
+    const char* sums = "SELECT NUMCPT, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) "
+                       "FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND DATE%s? GROUP BY NUMCPT";
+    char text[300];
+    std::snprintf(text, sizeof text, sums, "<");
+    sqlite3_prepare_v2(raw, text, -1, &before, nullptr);
+    std::snprintf(text, sizeof text, sums, ">");
+    sqlite3_prepare_v2(raw, text, -1, &after, nullptr);
+    sqlite3_prepare_v2(raw, "SELECT NUMCPT, DATE, LIBELLE FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT<>0 AND "
+                            "DATE>=? AND DATE<=? ORDER BY NUMCPT, NOECR DESC, NUM DESC",
+                       -1, &last, nullptr);
+    sqlite3_bind_text(before, 1, "2024-03-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(after, 1, "2024-09-30", -1, SQLITE_STATIC);
+    sqlite3_bind_text(last, 1, "2024-03-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(last, 2, "2024-09-30", -1, SQLITE_STATIC);
+    for (auto _ : state) {
+        for (sqlite3_stmt* statement : {accounts, before, after, last})
+            benchmark::DoNotOptimize(RawRead(statement));
+    }
+    for (sqlite3_stmt* statement : {accounts, before, after, last})
+        sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
+BENCHMARK(BM_Balance_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+BENCHMARK(BM_Balance_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kvbbench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double layer = reporter.Time("BM_Balance_Layer");
+    const double raw = reporter.Time("BM_Balance_Raw");
+    std::printf("\n%-30s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
+    if (layer > 0 && raw > 0)
+        std::printf("%-30s %12.2f %12.2f %8.2f\n", "balance of 5,000 accounts", layer, raw, layer / raw);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "reports/ledger/ledgerlines.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/text/cptcode.h"
+#include "entry/feeaccounts/journalcounterparts.h"
+#include "platform/db/daoconstants.h"
+
+namespace kvb {
+
+namespace {
+
+const QString ledgerlinesPosted = QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)");
+const QString ledgerlinesReopening = QStringLiteral("R*Solde réouverture d'exercice");
+
+// The amount a centralising line stands for: the lines of its journal or class over its month.
+double ledgerlinesMonthAmount(const ReportAccount& account, const LedgerContext& context, const QDate& date,
+                              double mt, const QString& label)
+{
+    const bool journal = account.type == CptType::Journal;
+    if (journal && label.contains(QLatin1String("INTITUL")))
+        return 0;
+    QList<platform::Variant> values;
+    QString sql = QStringLiteral("SELECT SUM(ECR.MT) AS S FROM ECR");
+    if (journal) {
+        sql += QStringLiteral(" WHERE ") + ledgerlinesPosted + QStringLiteral(" AND ECR.NUMJRL=? AND ECR.NOECR>0");
+        values << account.jl.toInt();
+    } else {
+        sql += QStringLiteral(" INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE ") + ledgerlinesPosted
+               + QStringLiteral(" AND CPT.CLASSE=?");
+        values << account.ncpt.left(4);
+    }
+    // Journal lines of the opposite sign, class lines of the same sign.
+    sql += (mt < 0) == journal ? QStringLiteral(" AND ECR.MT>0") : QStringLiteral(" AND ECR.MT<0");
+    // The month of the line; the carried lines of the reopening count with its first month.
+    if (!(context.reopening.isValid() && date <= context.reopening)) {
+        sql += QStringLiteral(" AND ECR.DATE>=?");
+        values << date;
+    }
+    sql += QStringLiteral(" AND ECR.DATE<=?");
+    values << date.addMonths(1).addDays(-1);
+    const ReportPeriod& period = context.period;
+    const bool startMonth = period.HasFrom() && context.exerciseStart.isValid()
+                            && period.from.year() == context.exerciseStart.year()
+                            && period.from.month() == context.exerciseStart.month();
+    if (period.HasFrom() && !startMonth) {
+        sql += QStringLiteral(" AND ECR.DATE>=?");
+        values << period.from;
+    }
+    if (period.HasTo()) {
+        sql += QStringLiteral(" AND ECR.DATE<=?");
+        values << period.to;
+    }
+    if (period.conversion)
+        sql += QStringLiteral(" AND (ECR.DEV IS NULL OR (ECR.DEV<>2 AND ECR.DEV<>3))");
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
+    const double sum = rs.Eof() ? 0 : RowNumber(rs, "S");
+    rs.Close();
+    return RoundMtFormat(sum, 0);
+}
+
+} // namespace
+
+QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context)
+{
+    const bool journal = account.type == CptType::Journal;
+    const bool centralised = account.type == CptType::Collectif || (journal && IsJlCentraliseImpr(account.jl.toInt()));
+    QList<platform::Variant> values;
+    QString sql = QStringLiteral("SELECT ECR.NOECR, ECR.DATE, ECR.REFSAISIE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.NUM, "
+                                 "ECR.NUMCPT, ECR.NUMJRL, ECR.DEV, CPT.CLASSE, CPT.NCPT FROM ECR INNER JOIN CPT ON "
+                                 "ECR.NUMCPT=CPT.NUM WHERE ")
+                  + ledgerlinesPosted;
+    if (journal && !centralised) {
+        sql += QStringLiteral(" AND ECR.NUMJRL=? AND ECR.NOECR>0");
+        values << account.jl.toInt();
+        sql += context.period.Condition(values);
+    } else if (centralised) {
+        sql += QStringLiteral(" AND ECR.NUMCPT=? AND ECR.DATE>=? AND ECR.DATE<=?");
+        const ReportPeriod& p = context.period;
+        values << account.num
+               << (p.HasFrom() ? QDate(p.from.year(), p.from.month(), 1) : QDate(1900, 1, 1))
+               << (p.HasTo() ? QDate(p.to.year(), p.to.month(), 1).addMonths(1).addDays(-1) : QDate(2100, 12, 31));
+    } else {
+        sql += QStringLiteral(" AND ECR.NUMCPT=?");
+        values << account.num;
+        sql += context.period.Condition(values);
+    }
+    sql += QStringLiteral(" ORDER BY ECR.NOECR, ECR.NUM");
+    QList<LedgerLine> lines;
+    bool leading = true;
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int dev = int(RowNumber(rs, "DEV"));
+        if (leading && context.period.conversion && (dev == 2 || dev == 3))
+            continue;
+        leading = false;
+        LedgerLine line;
+        line.noecr = qint32(RowNumber(rs, "NOECR"));
+        line.date = RowDate(rs, "DATE");
+        line.user = RowText(rs, "REFSAISIE");
+        line.piece = RowText(rs, "PIECE");
+        line.label = RowText(rs, "LIBELLE");
+        line.num = qint32(RowNumber(rs, "NUM"));
+        line.accountNum = qint32(RowNumber(rs, "NUMCPT"));
+        line.journal = int(RowNumber(rs, "NUMJRL"));
+        const double mt = RowNumber(rs, "MT");
+        if (centralised) {
+            line.amount = ledgerlinesMonthAmount(account, context, line.date, mt, line.label);
+        } else if (journal) {
+            line.amount = -mt;
+            line.account = AccountCode(RowText(rs, "CLASSE"), RowText(rs, "NCPT"));
+        } else {
+            line.amount = mt;
+            line.account = context.journalNumbers.value(line.journal);
+        }
+        lines.append(line);
+    }
+    rs.Close();
+    return GroupLedgerOpening(lines, context.reopening, account.type == CptType::Collectif);
+}
+
+QList<LedgerLine> GroupLedgerOpening(const QList<LedgerLine>& lines, const QDate& reopening, bool collective)
+{
+    if (!reopening.isValid())
+        return lines;
+    const auto carried = [&](const LedgerLine& line) {
+        return (line.label == ledgerlinesReopening && line.date == reopening) || (!collective && line.date < reopening);
+    };
+    QList<LedgerLine> result;
+    bool grouped = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (grouped || !carried(lines.at(i))) {
+            result.append(lines.at(i));
+            continue;
+        }
+        LedgerLine opening;
+        opening.opening = true;
+        opening.label = QStringLiteral("REPORT A NOUVEAU AU ") + reopening.toString(QStringLiteral("dd/MM/yyyy"));
+        for (; i < lines.size() && carried(lines.at(i)); ++i) {
+            const double amount = lines.at(i).amount;
+            if (amount < 0)
+                opening.openingDebit = RoundMtFormat(opening.openingDebit - amount, 0);
+            else
+                opening.openingCredit = RoundMtFormat(opening.openingCredit + amount, 0);
+        }
+        --i;
+        result.append(opening);
+        grouped = true;
+    }
+    return result;
+}
+
+} // namespace kvb

@@ -1,0 +1,32 @@
+#include "reports/ui/reportmenucommands.h"
+
+#include "reports/ledger/balanceprint.h"
+#include "reports/ui/reportentries.h"
+
+namespace kvb::reports {
+
+void RegisterMenuCommands(MenuCommands& commands)
+{
+    const QString menu = QStringLiteral("MenuEtat");
+    // "Plan de comptes...", "Balance...": the general accounts first.
+    commands.Add(menu, 4, [](int) {
+        int type = 1;
+        PrintBalance(balancekind::Chart, type, true);
+    });
+    commands.Add(menu, 5, [](int) {
+        int type = 1;
+        PrintBalance(balancekind::Balance, type, true);
+    });
+    // "Grand-livre...".
+    commands.Add(menu, 6, [](int) {
+        int type = 1;
+        PrintGrandLivre(type, true);
+    });
+    // "Liste des comptes avec oppositions...": the first class, the client accounts.
+    commands.Add(menu, 38, [](int) {
+        int type = 2;
+        PrintBalance(balancekind::Oppositions, type, true);
+    });
+}
+
+} // namespace kvb::reports
