@@ -4,8 +4,11 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
+#include "platform/db/workspace.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/uiservices/dialogservice.h"
@@ -102,6 +105,76 @@ void PurgeRbqDuplicates()
     rows.Close();
     for (const int num : listed)
         MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUM=?"), {num});
+}
+
+namespace {
+
+// The CPT row of the copy with that title in class 4110, made again in the open database.
+void oneoffrepairsRestore4110(platform::db::Database copy, const platform::Variant& title)
+{
+    platform::db::Recordset old = copy.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE='4110' AND LIB=?"),
+                                                     platform::db::dbOpenSnapshot, {title});
+    if (old.Eof()) {
+        old.Close();
+        return;
+    }
+    platform::db::Recordset taken = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"),
+                                                           platform::db::dbOpenSnapshot, {old.Value(u"NUM")});
+    const bool numTaken = !taken.Eof();
+    taken.Close();
+    platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=0"), platform::db::dbOpenDynaset);
+    QSet<QString> wanted;
+    const platform::db::FieldCollection targetFields = cpt.Fields();
+    for (int i = 0; i < targetFields.Count(); ++i)
+        wanted.insert(targetFields.Item(i).Name().toUpper());
+    if (numTaken)
+        wanted.remove(QStringLiteral("NUM"));
+    AddNewRec(cpt);
+    const platform::db::FieldCollection fields = old.Fields();
+    for (int i = 0; i < fields.Count(); ++i) {
+        const QString name = fields.Item(i).Name();
+        if (wanted.contains(name.toUpper()))
+            cpt.SetValue(name, old.Value(i));
+    }
+    cpt.SetValue(QStringLiteral("DEBIT"), 0);
+    cpt.SetValue(QStringLiteral("CREDIT"), 0);
+    UpdateRec(cpt, false);
+    cpt.Close();
+    old.Close();
+}
+
+} // namespace
+
+void RestoreAccounts4110()
+{
+    const int year = int(platform::Val(ReadPref(Pref::DateComptable).right(4))) - 1;
+    const QString path = GetDataFolder() + QStringLiteral("ANT\\KVB31-12-") + QString::number(year) + QStringLiteral(".mdb");
+    if (!ExistsFile(path))
+        return;
+    platform::db::Database copy = platform::db::Database::Open(platform::MapPath(path), false, true);
+    platform::db::Recordset cases =
+        MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE CLASSE='4119' ORDER BY NUM"), platform::db::dbOpenSnapshot);
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        for (; !cases.Eof(); cases.MoveNext()) {
+            const platform::Variant title = cases.Value(u"LIB");
+            platform::db::Recordset present = MainDb().OpenRecordset(
+                QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB=?"), platform::db::dbOpenSnapshot, {title});
+            const bool missing = present.Eof();
+            present.Close();
+            if (missing)
+                oneoffrepairsRestore4110(copy, title);
+        }
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        cases.Close();
+        copy.Close();
+        throw;
+    }
+    cases.Close();
+    copy.Close();
 }
 
 } // namespace kvb

@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivedb.h"
 #include "entry/centralisation/centraliser.h"
+#include "entry/deposit/deposittransfer.h"
 #include "fees/checks/taxesreporthypo.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -16,6 +17,7 @@
 #include "print/job/textfileprint.h"
 #include "print/layout/reportheaderentryno.h"
 #include "schema/upgrade/upgradeservices.h"
+#include "schema/repair/deposittransferservice.h"
 
 namespace kvb {
 
@@ -72,6 +74,7 @@ void InstallProgramServices()
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
     InstallTaxesReportHypoPrinter(PrintTaxesReportHypo);
+    InstallDepositTransfer(MakeVirementDcnDo);
 }
 
 } // namespace kvb
