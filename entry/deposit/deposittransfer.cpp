@@ -20,6 +20,7 @@
 #include "platform/vb/format.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvb {
 
@@ -142,12 +143,15 @@ void depositWriteOrder(const DepositJournal& destination, const DepositOrder& or
     SetField(vir, QStringLiteral("INDICE"), 1);
     SetField(vir, QStringLiteral("ETAT"), 0);
     if (ReadPref(Pref::VersionCdcnetEdi) >= QLatin1String("9.0")) {
-        SetField(vir, QStringLiteral("CODETYPEPMT"), payee.paymentTypeCode);
-        SetField(vir, QStringLiteral("CODENATPMT"), payee.paymentNatureCode);
-        SetField(vir, QStringLiteral("LIBTYPEPMT"), payee.paymentTypeLabel);
-        SetField(vir, QStringLiteral("LIBNATPMT"), payee.paymentNatureLabel);
-        SetField(vir, QStringLiteral("NOMDOINI"), payee.orderingParty);
-        SetField(vir, QStringLiteral("NOMBENEFULT"), payee.ultimateBeneficiary);
+        // These fields take no empty text: a detail the journal does not give stays Null.
+        const std::pair<const char*, const QString*> details[] = {
+            {"CODETYPEPMT", &payee.paymentTypeCode},  {"CODENATPMT", &payee.paymentNatureCode},
+            {"LIBTYPEPMT", &payee.paymentTypeLabel},  {"LIBNATPMT", &payee.paymentNatureLabel},
+            {"NOMDOINI", &payee.orderingParty},       {"NOMBENEFULT", &payee.ultimateBeneficiary}};
+        for (const auto& [field, value] : details) {
+            if (!value->isEmpty())
+                SetField(vir, QLatin1String(field), *value);
+        }
     }
     const platform::Variant now = platform::Now();
     SetField(vir, QStringLiteral("DATECREA"), now);

@@ -17,6 +17,8 @@
 
 #include <QDate>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 namespace kvb {
 
@@ -109,38 +111,50 @@ void PurgeRbqDuplicates()
 
 namespace {
 
-// The CPT row of the copy with that title in class 4110, made again in the open database.
-void oneoffrepairsRestore4110(platform::db::Database copy, const platform::Variant& title)
+using CopiedRow = std::vector<std::pair<QString, platform::Variant>>;
+
+// Every field of the copy's 4110 account of that title; empty when the copy has none.
+CopiedRow oneoffrepairsRead4110(platform::db::Database copy, const platform::Variant& title)
 {
+    CopiedRow row;
     platform::db::Recordset old = copy.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE='4110' AND LIB=?"),
                                                      platform::db::dbOpenSnapshot, {title});
-    if (old.Eof()) {
-        old.Close();
-        return;
+    if (!old.Eof()) {
+        const platform::db::FieldCollection fields = old.Fields();
+        for (int i = 0; i < fields.Count(); ++i)
+            row.emplace_back(fields.Item(i).Name(), old.Value(i));
     }
-    platform::db::Recordset taken = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"),
-                                                           platform::db::dbOpenSnapshot, {old.Value(u"NUM")});
-    const bool numTaken = !taken.Eof();
-    taken.Close();
+    old.Close();
+    return row;
+}
+
+bool oneoffrepairsHas(const QString& sql, const platform::Variant& value)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, {value});
+    const bool found = !rs.Eof();
+    rs.Close();
+    return found;
+}
+
+// The account made again here with zero totals; the copy's NUM when it is free.
+void oneoffrepairsWrite4110(const CopiedRow& row)
+{
     platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=0"), platform::db::dbOpenDynaset);
     QSet<QString> wanted;
-    const platform::db::FieldCollection targetFields = cpt.Fields();
-    for (int i = 0; i < targetFields.Count(); ++i)
-        wanted.insert(targetFields.Item(i).Name().toUpper());
-    if (numTaken)
-        wanted.remove(QStringLiteral("NUM"));
+    const platform::db::FieldCollection fields = cpt.Fields();
+    for (int i = 0; i < fields.Count(); ++i)
+        wanted.insert(fields.Item(i).Name().toUpper());
     AddNewRec(cpt);
-    const platform::db::FieldCollection fields = old.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        const QString name = fields.Item(i).Name();
-        if (wanted.contains(name.toUpper()))
-            cpt.SetValue(name, old.Value(i));
+    for (const auto& [name, value] : row) {
+        const QString upper = name.toUpper();
+        if (!wanted.contains(upper) || (upper == u"NUM" && oneoffrepairsHas(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"), value)))
+            continue;
+        cpt.SetValue(name, value);
     }
     cpt.SetValue(QStringLiteral("DEBIT"), 0);
     cpt.SetValue(QStringLiteral("CREDIT"), 0);
     UpdateRec(cpt, false);
     cpt.Close();
-    old.Close();
 }
 
 } // namespace
@@ -151,30 +165,31 @@ void RestoreAccounts4110()
     const QString path = GetDataFolder() + QStringLiteral("ANT\\KVB31-12-") + QString::number(year) + QStringLiteral(".mdb");
     if (!ExistsFile(path))
         return;
+    // The copy is read first and closed: only the open database takes part in the writing.
+    std::vector<CopiedRow> missing;
     platform::db::Database copy = platform::db::Database::Open(platform::MapPath(path), false, true);
     platform::db::Recordset cases =
         MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE CLASSE='4119' ORDER BY NUM"), platform::db::dbOpenSnapshot);
-    platform::db::Workspace& workspace = platform::db::Workspace::Default();
-    workspace.BeginTrans();
-    try {
-        for (; !cases.Eof(); cases.MoveNext()) {
-            const platform::Variant title = cases.Value(u"LIB");
-            platform::db::Recordset present = MainDb().OpenRecordset(
-                QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB=?"), platform::db::dbOpenSnapshot, {title});
-            const bool missing = present.Eof();
-            present.Close();
-            if (missing)
-                oneoffrepairsRestore4110(copy, title);
-        }
-        workspace.CommitTrans();
-    } catch (...) {
-        workspace.Rollback();
-        cases.Close();
-        copy.Close();
-        throw;
+    for (; !cases.Eof(); cases.MoveNext()) {
+        const platform::Variant title = cases.Value(u"LIB");
+        if (oneoffrepairsHas(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB=?"), title))
+            continue;
+        CopiedRow row = oneoffrepairsRead4110(copy, title);
+        if (!row.empty())
+            missing.push_back(std::move(row));
     }
     cases.Close();
     copy.Close();
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        for (const CopiedRow& row : missing)
+            oneoffrepairsWrite4110(row);
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
 }
 
 } // namespace kvb

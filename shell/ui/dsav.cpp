@@ -94,20 +94,20 @@ DSav::DSav()
         Command2.Add(index, new QPushButton(QString::fromUtf8(captions[index]), this));
 
     // The copies on the left with their four buttons; the tools in two columns on the right.
-    PlaceInTwips(*Label1, 120, 150, 2000, 255);
-    PlaceInTwips(*Combo1, 2160, 120, 3240, 315);
+    PlaceInTwips(*Label1, 120, 150, 2400, 255);
+    PlaceInTwips(*Combo1, 2580, 120, 2820, 315);
     PlaceInTwips(*List1, 120, 540, 5280, 2640);
     for (int index = 0; index < 4; ++index)
-        PlaceInTwips(Command2[index], 120 + index * 1335, 3300, 1275, 495);
-    PlaceInTwips(*Check1, 120, 3960, 2400, 255);
-    PlaceInTwips(Command2[4], 120, 4380, 5280, 375);
+        PlaceInTwips(Command2[index], 120 + (index % 2) * 2700, 3300 + (index / 2) * 435, 2580, 375);
+    PlaceInTwips(*Check1, 120, 4260, 2400, 255);
+    PlaceInTwips(Command2[4], 120, 4620, 5280, 375);
     for (int index = 5; index < 15; ++index) {
         const int row = (index - 5) % 5;
         const int column = (index - 5) / 5;
         PlaceInTwips(Command2[index], 5640 + column * 3000, 120 + row * 600, 2880, 495);
     }
-    PlaceInTwips(*Command1, 11280, 4380, 1200, 375);
-    setFixedSize(platform::ui::TwipsToPixelsX(12600), platform::ui::TwipsToPixelsY(4920));
+    PlaceInTwips(*Command1, 11280, 4620, 1200, 375);
+    setFixedSize(platform::ui::TwipsToPixelsX(12600), platform::ui::TwipsToPixelsY(5160));
 
     for (int index : Command2.Indices())
         connect(&Command2[index], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });

@@ -28,6 +28,12 @@ struct OrderSeen {
 
 class DepositOrders : public DepositTransfer {
 protected:
+    void SetUp() override
+    {
+        DepositTransfer::SetUp();
+        num4119 = case4119;
+    }
+
     std::vector<OrderSeen> orders()
     {
         std::vector<OrderSeen> seen;
@@ -73,7 +79,7 @@ protected:
                                motif);
     }
 
-    qint32 num4119 = case4119;
+    qint32 num4119 = 0;
     QString lib4119 = QStringLiteral("DUPONT");
 };
 
@@ -88,7 +94,7 @@ TEST_F(DepositOrders, AConsignationOfTheWholeBalanceWritesTheOrderAndTheMove)
     EXPECT_DOUBLE_EQ(seen[0].lineMt, -1500);
     EXPECT_DOUBLE_EQ(seen[0].mt, 1500);
     EXPECT_EQ(seen[0].label, "TRANSFERT DCN/DO 4110-000123 DUPONT");
-    EXPECT_EQ(seen[0].typeKvb, "") << "a consignation leaves the kind empty";
+    EXPECT_EQ(seen[0].typeKvb, "0") << "a consignation leaves the kind to its default";
     EXPECT_EQ(seen[0].idAff, "F0000000000001");
     EXPECT_EQ(seen[0].num4119, case4119);
     EXPECT_EQ(seen[0].noEdi, 1);
