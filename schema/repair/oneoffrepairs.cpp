@@ -4,8 +4,11 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
+#include "platform/db/workspace.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/uiservices/dialogservice.h"
@@ -14,6 +17,8 @@
 
 #include <QDate>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 namespace kvb {
 
@@ -102,6 +107,89 @@ void PurgeRbqDuplicates()
     rows.Close();
     for (const int num : listed)
         MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUM=?"), {num});
+}
+
+namespace {
+
+using CopiedRow = std::vector<std::pair<QString, platform::Variant>>;
+
+// Every field of the copy's 4110 account of that title; empty when the copy has none.
+CopiedRow oneoffrepairsRead4110(platform::db::Database copy, const platform::Variant& title)
+{
+    CopiedRow row;
+    platform::db::Recordset old = copy.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE='4110' AND LIB=?"),
+                                                     platform::db::dbOpenSnapshot, {title});
+    if (!old.Eof()) {
+        const platform::db::FieldCollection fields = old.Fields();
+        for (int i = 0; i < fields.Count(); ++i)
+            row.emplace_back(fields.Item(i).Name(), old.Value(i));
+    }
+    old.Close();
+    return row;
+}
+
+bool oneoffrepairsHas(const QString& sql, const platform::Variant& value)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, {value});
+    const bool found = !rs.Eof();
+    rs.Close();
+    return found;
+}
+
+// The account made again here with zero totals; the copy's NUM when it is free.
+void oneoffrepairsWrite4110(const CopiedRow& row)
+{
+    platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=0"), platform::db::dbOpenDynaset);
+    QSet<QString> wanted;
+    const platform::db::FieldCollection fields = cpt.Fields();
+    for (int i = 0; i < fields.Count(); ++i)
+        wanted.insert(fields.Item(i).Name().toUpper());
+    AddNewRec(cpt);
+    for (const auto& [name, value] : row) {
+        const QString upper = name.toUpper();
+        if (!wanted.contains(upper) || (upper == u"NUM" && oneoffrepairsHas(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"), value)))
+            continue;
+        cpt.SetValue(name, value);
+    }
+    cpt.SetValue(QStringLiteral("DEBIT"), 0);
+    cpt.SetValue(QStringLiteral("CREDIT"), 0);
+    UpdateRec(cpt, false);
+    cpt.Close();
+}
+
+} // namespace
+
+void RestoreAccounts4110()
+{
+    const int year = int(platform::Val(ReadPref(Pref::DateComptable).right(4))) - 1;
+    const QString path = GetDataFolder() + QStringLiteral("ANT\\KVB31-12-") + QString::number(year) + QStringLiteral(".mdb");
+    if (!ExistsFile(path))
+        return;
+    // The copy is read first and closed: only the open database takes part in the writing.
+    std::vector<CopiedRow> missing;
+    platform::db::Database copy = platform::db::Database::Open(platform::MapPath(path), false, true);
+    platform::db::Recordset cases =
+        MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE CLASSE='4119' ORDER BY NUM"), platform::db::dbOpenSnapshot);
+    for (; !cases.Eof(); cases.MoveNext()) {
+        const platform::Variant title = cases.Value(u"LIB");
+        if (oneoffrepairsHas(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB=?"), title))
+            continue;
+        CopiedRow row = oneoffrepairsRead4110(copy, title);
+        if (!row.empty())
+            missing.push_back(std::move(row));
+    }
+    cases.Close();
+    copy.Close();
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        for (const CopiedRow& row : missing)
+            oneoffrepairsWrite4110(row);
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
 }
 
 } // namespace kvb

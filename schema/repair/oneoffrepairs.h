@@ -21,4 +21,9 @@ void ImportRbqResFile();
 // of every bank journal that comes first belongs to the bank reconciliation and is not run.)
 void PurgeRbqDuplicates();
 
+// When the previous year's closed copy "ANT\KVB31-12-<year>.mdb" exists: each 4110 account whose
+// title a 4119 account carries, missing from the open database but found in the copy, is made
+// again from the copy (every field, NUM too when it is free) with zero totals. All or nothing.
+void RestoreAccounts4110();
+
 } // namespace kvb

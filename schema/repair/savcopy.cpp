@@ -24,14 +24,9 @@ QString savcopyFileName(const QString& path)
     return QFileInfo(platform::MapPath(path)).fileName();
 }
 
-// "- KVB.mdb du 01-02-2024 à 10:11:12" for "KVB #01-02-2024#10-11-12.mdb".
 QString savcopyListLine(const QString& copy)
 {
-    const QStringList parts = copy.split(QLatin1Char('#'));
-    const QString date = parts.value(1);
-    const QString time = parts.value(2).left(8).replace(QLatin1Char('-'), QLatin1Char(':'));
-    return QStringLiteral("- ") + parts.value(0).trimmed() + QStringLiteral(".mdb du ") + date + QStringLiteral(" à ")
-        + time;
+    return QStringLiteral("- ") + SavCopyLine(copy);
 }
 
 // Lists the copies already made and asks whether to keep them: vbYes keeps, vbNo deletes,
@@ -65,6 +60,14 @@ int savcopyAskKeep(const QString& databasePath)
 }
 
 } // namespace
+
+QString SavCopyLine(const QString& copy)
+{
+    const QStringList parts = copy.split(QLatin1Char('#'));
+    const QString date = parts.value(1);
+    const QString time = parts.value(2).left(8).replace(QLatin1Char('-'), QLatin1Char(':'));
+    return parts.value(0).trimmed() + QStringLiteral(".mdb du ") + date + QStringLiteral(" à ") + time;
+}
 
 QString SavCopyFolder()
 {

@@ -10,6 +10,9 @@ namespace kvb {
 // The data folder's path without its final "\" followed by "-SAV\".
 QString SavCopyFolder();
 
+// "KVB.mdb du 01-02-2024 à 10:11:12" for the copy "KVB #01-02-2024#10-11-12.mdb".
+QString SavCopyLine(const QString& copy);
+
 // The copies of the database file of that path in SavCopyFolder(): its entries "KVB*.MDB" whose
 // name, up to the first "#" and trimmed, is the database's file name without ".MDB" (capitals
 // compared); at most 100, in name order.

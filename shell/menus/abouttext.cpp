@@ -2,7 +2,6 @@
 #include "shell/timers/timerlog.h"
 
 #include "core/edi/ediidentity.h"
-#include "core/files/filetext.h"
 #include "core/records/prefs.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
@@ -16,6 +15,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "shell/startup/startupstate.h"
+#include "shell/utilities/techutilities.h"
 
 #include <QFileInfo>
 
@@ -86,7 +86,7 @@ AboutFacts GatherAboutFacts()
         facts.RentProgName = Workstation().RentProgName;
         facts.RentProgFolder = Workstation().RentProgFolder;
     }
-    facts.ArchiveDisabled = ExistsFile(GetDataFolder() + QStringLiteral("ANT\\--- ARCHIVE INACTIVE ---"));
+    facts.ArchiveDisabled = ArchiveInactive();
     facts.UserRef = user.REF;
     facts.Profile = user.PROFIL;
     facts.DebitThreshold = user.SEUILDEBIT;

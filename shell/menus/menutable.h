@@ -80,6 +80,7 @@ enum class MenuUtilItem {
     JournalDeBord = 15,      // "Journal de bord..."
     SuiviModifications = 18, // "Suivi des modifications des paramètres et des données comptables..."
     DiagnosticFichiers = 21, // "Diagnostic des fichiers..."
+    UtilitairesTechniques = 23, // "Utilitaires techniques..."
 };
 
 // menuHelp: "?".

@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivedb.h"
 #include "entry/centralisation/centraliser.h"
+#include "entry/deposit/deposittransfer.h"
 #include "fees/checks/taxesreporthypo.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -20,6 +21,7 @@
 #include "reports/statement/cptstatement.h"
 #include "reports/statement/statementselection.h"
 #include "schema/upgrade/upgradeservices.h"
+#include "schema/repair/deposittransferservice.h"
 
 namespace kvb {
 
@@ -82,6 +84,7 @@ void InstallProgramServices()
     PrintJobAttachments().PrintCptStatement = [](qint32 cptNum, bool includeArchive, bool statement, double report) {
         PrintCptStatement(cptNum, 0, QString(), false, QString(), QString(), includeArchive, statement, report, false);
     };
+    InstallDepositTransfer(MakeVirementDcnDo);
 }
 
 } // namespace kvb

@@ -1,6 +1,7 @@
 #include "shell/ui/menus/menushellcommands.h"
 
 #include "shell/ui/dialogs/fmsg.h"
+#include "shell/ui/dsav.h"
 #include "schema/diagnostic/filediagnostic.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menutable.h"
@@ -22,6 +23,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::JournalDeBord), [](int) { ShowActivityJournal(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::SuiviModifications), [](int) { ShowAuditTrail(); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::UtilitairesTechniques), [](int) { OpenTechUtilities(); });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresGeneraux), [&main](int) {
         ShowGeneralParams();
         main.AfterGeneralParams();

@@ -3,6 +3,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/formlook.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "shell/ui/params/paramfieldforms.h"

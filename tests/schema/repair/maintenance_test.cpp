@@ -91,4 +91,34 @@ TEST_F(MaintenanceTest, RepeatedReconciliationRowsKeepTheFirstInOrder)
     EXPECT_EQ(Count("RBQ", "NUM IN (11, 13, 14)"), 3);
 }
 
+TEST_F(MaintenanceTest, ClientAccountsOfTheCasesComeBackFromLastYearsCopy)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
+    platform::db::Database copy = NewSchemaDb(QStringLiteral("data/ANT/KVB31-12-2025.mdb"));
+    copy.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, REF, DEBIT, CREDIT) VALUES (40, '4110', '000040', 'DUPONT', 'R1', 5, 90)");
+    copy.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, DEBIT, CREDIT) VALUES (41, '4110', '000041', 'MARTIN', 0, 0)");
+    copy.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, DEBIT, CREDIT) VALUES (42, '4110', '000042', 'ROBERT', 0, 0)");
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (10, '4119', '000010', 'DUPONT')");
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (11, '4119', '000011', 'Martin')");
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (12, '4110', '000012', 'MARTIN')");
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (13, '4119', '000013', 'BERNARD')");
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (42, '', '51200000', 'BANQUE')");
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (14, '4119', '000014', 'ROBERT')");
+    kvb::RestoreAccounts4110();
+    EXPECT_EQ(Count("CPT", "CLASSE='4110' AND LIB='DUPONT' AND NUM=40 AND NCPT='000040' AND REF='R1' AND DEBIT=0 AND CREDIT=0"), 1);
+    EXPECT_EQ(Count("CPT", "CLASSE='4110' AND LIB='MARTIN'"), 1) << "present, in other capitals";
+    EXPECT_EQ(Count("CPT", "CLASSE='4110' AND LIB='BERNARD'"), 0) << "not in the copy either";
+    EXPECT_EQ(Count("CPT", "CLASSE='4110' AND LIB='ROBERT' AND NUM<>42"), 1) << "a taken NUM is given anew";
+    kvb::RestoreAccounts4110();
+    EXPECT_EQ(Count("CPT", "CLASSE='4110'"), 3) << "made once";
+}
+
+TEST_F(MaintenanceTest, WithoutLastYearsCopyNoAccountIsMade)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB) VALUES (10, '4119', '000010', 'DUPONT')");
+    kvb::RestoreAccounts4110();
+    EXPECT_EQ(Count("CPT", "CLASSE='4110'"), 0);
+}
+
 } // namespace

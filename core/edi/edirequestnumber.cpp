@@ -1,0 +1,60 @@
+#include "core/edi/edirequestnumber.h"
+
+#include "core/ini/inikeys.h"
+#include "core/records/maindb.h"
+#include "core/settings/programini.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace kvb {
+
+namespace {
+
+// "EDI_" + the open database's file name.
+QString edirequestnumberSection()
+{
+    const QString path = MainDb().Name();
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return QStringLiteral("EDI_") + path.mid(cut + 1);
+}
+
+qint32 edirequestnumberHighest(const QString& sql)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot);
+    const platform::Variant value = rs.Eof() ? platform::Variant() : rs.Value(0);
+    rs.Close();
+    return value.isNull() || value.isEmpty() ? 0 : qint32(platform::Val(platform::CStr(value)));
+}
+
+qint32 edirequestnumberIniMark()
+{
+    return qint32(platform::Val(
+        ReadIniKey(edirequestnumberSection(), QStringLiteral("NOEDI"), QStringLiteral("***"), ProgramIniPath())));
+}
+
+} // namespace
+
+qint32 GetLastNoEdi(bool withIni)
+{
+    qint32 last = std::max(
+        edirequestnumberHighest(QStringLiteral("SELECT MAX(NOEDI) FROM VRTVALID")),
+        edirequestnumberHighest(QStringLiteral("SELECT MAX(NOEDI) FROM VIREMENTS WHERE PIECE LIKE 'E*' OR PIECE LIKE 'M*'")));
+    if (withIni)
+        last = std::max(last, edirequestnumberIniMark());
+    return last;
+}
+
+void SaveLastNoEdi(qint32 number)
+{
+    try {
+        if (number > edirequestnumberIniMark())
+            WriteIniKey(edirequestnumberSection(), QStringLiteral("NOEDI"), QString::number(number), ProgramIniPath());
+    } catch (const std::exception&) {
+        // The mark is a help against duplicates, which the validation renumbers anyway.
+    }
+}
+
+} // namespace kvb

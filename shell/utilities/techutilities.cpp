@@ -1,0 +1,64 @@
+#include "shell/utilities/techutilities.h"
+
+#include "core/files/dirpath.h"
+#include "core/files/filedelete.h"
+#include "core/files/filetext.h"
+#include "core/records/maindb.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "platform/vb/error.h"
+#include "schema/repair/savcopy.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kvb {
+
+TechCopyList TechUtilitiesCopies(int listIndex)
+{
+    TechCopyList list;
+    list.folder = SavCopyFolder() + (listIndex == 1 ? QStringLiteral("ANT\\") : QString());
+    MakeDirPath(list.folder);
+    if (listIndex == 1) {
+        list.files = QDir(platform::MapPath(list.folder))
+                         .entryList({QStringLiteral("KVB*.MDB")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        list.lines = list.files;
+        return list;
+    }
+    for (const QString& copy : ListSavCopies(MainDb().Name())) {
+        if (!copy.contains(u'#'))
+            continue;
+        list.files << copy;
+        list.lines << SavCopyLine(copy);
+    }
+    return list;
+}
+
+QString ArchiveInactiveMarker()
+{
+    return GetDataFolder() + QStringLiteral("ANT\\--- ARCHIVE INACTIVE ---");
+}
+
+bool ArchiveInactive()
+{
+    return ExistsFile(ArchiveInactiveMarker());
+}
+
+bool SetArchiveInactive(bool inactive)
+{
+    if (inactive) {
+        // The marker goes only into an existing "ANT\": without closed years there is no archive.
+        QFile marker(platform::MapPath(ArchiveInactiveMarker()));
+        if (marker.open(QIODevice::WriteOnly))
+            marker.close();
+    } else {
+        try {
+            KillFile(ArchiveInactiveMarker());
+        } catch (const platform::Error&) {
+            // Already gone, or held: the box shows what is there.
+        }
+    }
+    return ArchiveInactive();
+}
+
+} // namespace kvb

@@ -1,0 +1,117 @@
+#include "shell/ui/dsav.h"
+
+#include "core/records/prefs.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
+#include "tests/schema/ledgerfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DSavTest : public kvbtest::LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        makeFile("data-SAV/KVB #01-02-2024#10-11-12.mdb", "x");
+        makeFile("data-SAV/AUTRE #01-02-2024#10-11-12.mdb", "x");
+        makeFile("data-SAV/ANT/KVB2019.MDB", "x");
+        window.Load();
+    }
+
+    void TearDown() override
+    {
+        window.Unload();
+        LedgerTest::TearDown();
+    }
+
+    std::vector<int> enabled() const
+    {
+        std::vector<int> found;
+        for (int index : window.Command2.Indices())
+            if (window.Command2[index].isEnabled())
+                found.push_back(index);
+        return found;
+    }
+
+    QStringList lines() const
+    {
+        QStringList shown;
+        for (int row = 0; row < window.List1->count(); ++row)
+            shown << window.List1->item(row)->text();
+        return shown;
+    }
+
+    kvbtest::DialogScript dialogs;
+    kvb::DSav window;
+};
+
+TEST_F(DSavTest, TheCopiesOfTheOpenDatabaseAreListedWithTheirTools)
+{
+    EXPECT_EQ(window.windowTitle(), "Utilitaires techniques");
+    EXPECT_EQ(lines(), QStringList{"KVB.mdb du 01-02-2024 à 10:11:12"}) << "another database's copy is not listed";
+    EXPECT_EQ(window.List1->currentRow(), 0);
+    EXPECT_EQ(enabled(), (std::vector<int>{0, 2, 3, 8, 9, 10, 11, 13, 14}));
+    EXPECT_EQ(window.Command2[13].text(), "Calcul des lignes en 'N'...");
+
+    window.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(lines(), QStringList{"KVB2019.MDB"});
+    EXPECT_EQ(enabled(), (std::vector<int>{8, 9, 10, 11, 13, 14}));
+}
+
+TEST_F(DSavTest, DeletingACopyAsksFirst)
+{
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous supprimer la copie KVB.mdb du 01-02-2024 à 10:11:12 ?");
+    window.Command2_Click(2);
+    EXPECT_TRUE(QFile::exists(path("data-SAV/KVB #01-02-2024#10-11-12.mdb")));
+    EXPECT_EQ(dialogs.Asked().at(0).title, "Supprimer la copie");
+}
+
+TEST_F(DSavTest, TheLinesInNAreComputedAgain)
+{
+    db.Execute("INSERT INTO TAXE (NUM, [DATE]) VALUES (1, #03/15/2016#)");
+    db.Execute("INSERT INTO LIGNES_TAXE (NUMJTX, CPT, QTBASE, SERIE, PRIX, MT) VALUES (1, '7062010N', '2', '3', '1,5', 99)");
+    window.Show();
+    window.Command2_Click(13);
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_DOUBLE_EQ(platform::CDbl(ReadIn(db, "SELECT MT FROM LIGNES_TAXE", "MT")), 9);
+}
+
+TEST_F(DSavTest, TheReferencesRepairAsksThenRuns)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
+    db.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, JFC_PAYS, REFCDC_NONMODIF, MIGRATION_DATE) "
+               "VALUES (900, '4119', '000900', 'DUPONT', 'A0001', 1, #01/10/2026#)");
+    db.Execute("INSERT INTO VRTVALID (NUM, NUM4119, IDAFF) VALUES (1, 900, 'F0042')");
+    const QString question = "Voulez-vous corriger les références Axxxx subsistant éventuellement à la place de Fxxxx dans "
+                             "des 4119 migrés, en les récupérant dans les AO de migration ?";
+    dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+    window.Command2_Click(10);
+    EXPECT_EQ(platform::CStr(ReadIn(db, "SELECT JFC_PAYS FROM CPT WHERE NUM=900", "JFC_PAYS")), "A0001");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+    window.Command2_Click(10);
+    EXPECT_EQ(platform::CStr(ReadIn(db, "SELECT JFC_PAYS FROM CPT WHERE NUM=900", "JFC_PAYS")), "F0042");
+    EXPECT_EQ(dialogs.Asked().at(1).title, "VORELI - Utilitaire 1");
+}
+
+TEST_F(DSavTest, TheArchiveSwitchFollowsItsMarker)
+{
+    window.Check1->click();
+    EXPECT_FALSE(window.Check1->isChecked()) << "no closed years, no marker";
+    QDir().mkpath(path("data/ANT"));
+    window.Check1->click();
+    EXPECT_TRUE(window.Check1->isChecked());
+    EXPECT_TRUE(QFile::exists(path("data/ANT/--- ARCHIVE INACTIVE ---")));
+    window.Check1->click();
+    EXPECT_FALSE(QFile::exists(path("data/ANT/--- ARCHIVE INACTIVE ---")));
+}
+
+} // namespace
