@@ -4,6 +4,7 @@
 #include "core/records/prefs.h"
 #include "core/records/tariffvariables.h"
 #include "core/settings/amountsettings.h"
+#include "entry/simplified/zuqprefs.h"
 #include "entry/simplified/zuqrows.h"
 
 #include <cmath>
@@ -19,8 +20,8 @@ void GenereHonoGestion(qint32 client, double base, double feeRate, double vatRat
 {
     const qint32 feeAccount = ZuqGeneralAccount(QStringLiteral("706430"));
     const qint32 vatAccount = ZuqGeneralAccount(QStringLiteral("445700"));
-    const qint32 crpcenPayable = ZuqGeneralAccount(ReadPref(Pref::CompteCrpcenClasse4));
-    const qint32 crpcenExpense = ZuqGeneralAccount(ReadPref(Pref::CompteCrpcenClasse6));
+    const qint32 crpcenPayable = ZuqGeneralAccount(ReadPref(zuqpref::CompteCrpcenClasse4));
+    const qint32 crpcenExpense = ZuqGeneralAccount(ReadPref(zuqpref::CompteCrpcenClasse6));
     const double fee = RoundMtFormat(feeRate * base / 100, 0);
     if (feeAccount == 0 || vatAccount == 0 || std::fabs(fee) < 0.01)
         return;

@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "entry/simplified/zuqfees.h"
+#include "entry/simplified/zuqprefs.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset.h"
@@ -51,7 +52,7 @@ bool WriteZuqDeposit(const QString& bankAccount, const QString& amountText, doub
 
 void WriteZuqProfitOrLoss(qint32 client, const QString& label, double amount, double base, double vat)
 {
-    const QString target = ReadPref(amount > 0 ? Pref::ProfitsExceptionnels : Pref::PertesExceptionnelles).trimmed();
+    const QString target = ReadPref(amount > 0 ? Pref::ProfitsExceptionnels : zuqpref::PertesExceptionnelles).trimmed();
     const qint32 profitOrLoss = ZuqGeneralAccount(target);
     const QString accountingDate = ReadPref(Pref::DateComptable).trimmed();
     const qint32 vatAccount = GetNumCptTVA(target, accountingDate);
@@ -85,8 +86,8 @@ void WriteZuqProfitOrLoss(qint32 client, const QString& label, double amount, do
     const double crpcen = RoundMtFormat(amount * ZuqCrpcenRate(), 0);
     if (std::fabs(crpcen) < 0.01)
         return;
-    const qint32 payable = ZuqGeneralAccount(ReadPref(Pref::CompteCrpcenClasse4));
-    const qint32 expense = ZuqGeneralAccount(ReadPref(Pref::CompteCrpcenClasse6));
+    const qint32 payable = ZuqGeneralAccount(ReadPref(zuqpref::CompteCrpcenClasse4));
+    const qint32 expense = ZuqGeneralAccount(ReadPref(zuqpref::CompteCrpcenClasse6));
     WriteZuqRow(ZuqSignedRow(ZuqNextEntryNumber(), crpcen, expense, payable,
                              QStringLiteral("COTISATION CRPCEN / ") + clientCode + QLatin1Char(' ') + clientName),
                 date);

@@ -3,12 +3,15 @@
 #include "entry/ui/fsaisiezuq.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
+#include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -298,7 +301,14 @@ void FSaisieZUQ::MaintainlCptSld()
     const ZuqLineBalances shown = grid_.Balances(row_);
     for (int s = 0; s < 2; ++s) {
         const bool set = shown.account[s] > 0;
-        lCpt[size_t(s)]->setText(set ? shown.code[s] : QString());
+        QString title;
+        if (set) {
+            platform::db::Recordset rs =
+                MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE NUM=?"), 0, {shown.account[s]});
+            title = rs.Eof() ? QString() : platform::Format(rs.Value(0)).trimmed();
+            rs.Close();
+        }
+        lCpt[size_t(s)]->setText(set ? title + QLatin1Char(' ') + shown.code[s] : QString());
         lCptSldOri[size_t(s)]->setText(set ? FormatNum(shown.before[s], AmountFormat()) : QString());
         lCptSld[size_t(s)]->setText(set ? FormatNum(shown.after[s], AmountFormat()) : QString());
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/settings/programini.h"
+#include "entry/simplified/zuqprefs.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "tests/entry/postingdbfixture.h"
@@ -19,9 +20,9 @@ protected:
         kvb::WritePref(kvb::Pref::CompteTvaDeductible, "4456");
         kvb::WritePref(kvb::Pref::CompteTvaCollectee, "4457");
         kvb::WritePref(kvb::Pref::CompteTvaSurImmo, "445620");
-        kvb::WritePref(kvb::Pref::CompteCrpcenClasse4, "43100000");
-        kvb::WritePref(kvb::Pref::CompteCrpcenClasse6, "64500000");
-        kvb::WritePref(kvb::Pref::PertesExceptionnelles, "67800000");
+        kvb::WritePref(kvb::zuqpref::CompteCrpcenClasse4, "43100000");
+        kvb::WritePref(kvb::zuqpref::CompteCrpcenClasse6, "64500000");
+        kvb::WritePref(kvb::zuqpref::PertesExceptionnelles, "67800000");
         kvb::WritePref(kvb::Pref::ProfitsExceptionnels, "77800000");
         kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, "511200");
         deductible = addAccount("", "445603", "TVA DEDUCTIBLE MARS");

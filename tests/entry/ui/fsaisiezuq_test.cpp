@@ -110,6 +110,7 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     cell("50");
     EXPECT_EQ(window->Grid().Text(2, kvb::zuqcol::Amount), QString("50,00"));
     EXPECT_EQ(window->lTotEcr->text(), QString("350,00"));
+    EXPECT_EQ(window->lCpt[0]->text(), QString("BANQUE CDC 51210000"));
     EXPECT_EQ(window->GridRow(), 3);
     window->Command1[0]->click();
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND NUMJRL=? AND NUMCPT=? AND MT=300 AND PIECE='12'",
