@@ -13,6 +13,7 @@
 #include "schema/rebuild/centralisedlines.h"
 #include "schema/rebuild/movementdates.h"
 #include "platform/db/workspace.h"
+#include "entry/simplified/zuqedition.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/format.h"
@@ -81,7 +82,7 @@ struct CentraLine {
 
 class CentraRun {
 public:
-    CentraRun() : db_(MainDb())
+    CentraRun() : db_(MainDb()), zuq_(IsZuqEdition())
     {
         const Variant reopening(ReadPref(Pref::DateReouvertureExercice));
         if (platform::IsDate(reopening)) {
@@ -236,18 +237,11 @@ private:
     enum PendingColumn { PendingNum, PendingAccount, PendingJournal, PendingAmount, PendingDate, PendingLabel,
                          PendingDernmvt2 };
 
-    // A Null number reads as 0.
-    void centralise(const platform::db::NativeStatement& rs)
+    // An account's side of a line: its class's collective account and monthly line, its running
+    // totals and its last movement. Returns the running totals the line carries.
+    CentraRunning centraliseAccount(qint32 accountNum, double mt, const Variant& c, const QString& label,
+                                    const Variant& lineDate, const Variant& dernmvt2, qint32 num)
     {
-        using platform::db::DaoType;
-        const qint32 num = qint32(rs.Integer(PendingNum));
-        const qint32 accountNum = qint32(rs.Number(PendingAccount));
-        const double mt = rs.Number(PendingAmount);
-        const Variant lineDate = rs.Value(PendingDate, DaoType::Date);
-        const QString label = platform::Format(rs.Value(PendingLabel, DaoType::Text));
-        const Variant dernmvt2 = rs.Value(PendingDernmvt2, DaoType::Date);
-        const Variant c = platform::IsDate(lineDate) ? centralisationDate(lineDate) : Variant::Null();
-
         CentraAccount* own = account(accountNum);
         if (own && own->closaisie == 1 && RoundMtFormat(own->credit - own->debit, 0) != 0) {
             own->closaisie = 0;
@@ -269,6 +263,39 @@ private:
                 noteCentralisationAccount(collective);
             }
         }
+        CentraRunning& accountTotals = running(accountNum);
+        accountTotals.add(mt);
+        accountTotals.lastLine = num;
+        if (own && mt != 0) {
+            const Variant moved = platform::IsDate(dernmvt2) ? dernmvt2 : LabelOrLineDate(label, lineDate);
+            own->dernmvt = MovementDate(moved);
+            own->dernmvtChanged = true;
+        }
+        return accountTotals;
+    }
+
+    // A Null number reads as 0.
+    void centralise(const platform::db::NativeStatement& rs)
+    {
+        using platform::db::DaoType;
+        const qint32 num = qint32(rs.Integer(PendingNum));
+        const qint32 accountNum = qint32(rs.Number(PendingAccount));
+        const double mt = rs.Number(PendingAmount);
+        const Variant lineDate = rs.Value(PendingDate, DaoType::Date);
+        const QString label = platform::Format(rs.Value(PendingLabel, DaoType::Text));
+        const Variant dernmvt2 = rs.Value(PendingDernmvt2, DaoType::Date);
+        const Variant c = platform::IsDate(lineDate) ? centralisationDate(lineDate) : Variant::Null();
+
+        CentraLine written{num, {}, {}};
+        written.account = centraliseAccount(accountNum, mt, c, label, lineDate, dernmvt2, num);
+        if (zuq_) {
+            // An operation row of the ZUQ edition: NUMJRL is the debit account, debited by the
+            // amount as NUMCPT is credited; both totals were added at posting.
+            written.journal = centraliseAccount(qint32(rs.Number(PendingJournal)), -mt, c, label, lineDate,
+                                                Variant::Null(), num);
+            lines_.push_back(written);
+            return;
+        }
         const qint32 journal = journalRow(rs.Number(PendingJournal));
         if (journal != 0 && !c.isNull()) {
             CentraAccount* row = account(journal);
@@ -282,16 +309,6 @@ private:
             noteCentralisationAccount(journal);
         }
 
-        CentraLine written{num, {}, {}};
-        CentraRunning& accountTotals = running(accountNum);
-        accountTotals.add(mt);
-        accountTotals.lastLine = num;
-        written.account = accountTotals;
-        if (own && mt != 0) {
-            const Variant moved = platform::IsDate(dernmvt2) ? dernmvt2 : LabelOrLineDate(label, lineDate);
-            own->dernmvt = MovementDate(moved);
-            own->dernmvtChanged = true;
-        }
         if (journal != 0) {
             CentraRunning& journalTotals = running(journal);
             journalTotals.add(mt);
@@ -383,6 +400,7 @@ private:
     }
 
     platform::db::Database db_;
+    bool zuq_ = false; // the rows are operations: NUMJRL holds the debit account
     double reopening_ = 0;
     Variant reopeningMonth_;
     std::vector<ClassEntry> classes_;

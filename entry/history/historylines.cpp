@@ -9,6 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "entry/grid/gridrows.h"
+#include "entry/simplified/zuqedition.h"
 
 namespace kvb {
 
@@ -51,6 +52,23 @@ void historyAddTyped(HistoryView& view, const std::vector<TypedHistoryLine>& typ
     }
     view.balance += sum - view.advanceTotal;
     view.balanceJ1 = view.balance + view.advanceTotal;
+}
+
+// An operation row of the ZUQ edition read for the account on its debit side (NUMJRL): the amount
+// is a debit, the running balance the one the centralisation stored for that side, and the
+// "Compte" column names the account credited.
+void historyOperationSide(HistoryLine& line, const platform::db::Recordset& rs, qint32 num, double journalBalance)
+{
+    const qint32 debit = qint32(RowNumber(rs, "NUMJRL"));
+    const qint32 other = debit == num ? line.numCpt : debit;
+    if (debit == num && line.numCpt != num) {
+        line.mt = -line.mt;
+        line.balance = journalBalance;
+    }
+    platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT FROM CPT WHERE NUM=?"), 0, {other});
+    line.jl = cpt.Eof() ? QString() : GetCptCode(cpt);
+    cpt.Close();
+    line.numCpt = num;
 }
 
 HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal, bool euroSwitched)
@@ -129,12 +147,22 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     const QString order = QStringLiteral(" ORDER BY AVANCE") + direction + QStringLiteral(",NOECR") + direction
                           + QStringLiteral(",DATE") + direction + QStringLiteral(",NUM") + direction;
-    platform::db::Recordset rs =
-        view.journal ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
-                     : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
+    const bool operations = IsZuqEdition() && !view.journal;
+    platform::db::Recordset rs = view.journal
+        ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
+        : operations
+        ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE (NUMCPT=? OR (NUMJRL=? AND NOECR>0))") + order, 0,
+                                 {num, num})
+        : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
     const bool euroSwitched = EuroSwitchedOver();
-    for (; !rs.Eof(); rs.MoveNext())
+    for (; !rs.Eof(); rs.MoveNext()) {
         view.lines.push_back(historyPostedLine(rs, view.journal, euroSwitched));
+        if (operations) {
+            double journalBalance = 0, accountBalance = 0;
+            SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
+            historyOperationSide(view.lines.back(), rs, num, journalBalance);
+        }
+    }
     rs.Close();
     if (!descending)
         historyAddTyped(view, typed, descending, accountingDate);

@@ -1,18 +1,12 @@
 #include "entry/simplified/zuqoperation.h"
 
-#include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/settings/officearea.h"
-#include "core/users/currentuser.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/recordset.h"
-#include "platform/db/workspace.h"
+#include "entry/centralisation/centraliser.h"
+#include "entry/simplified/zuqfees.h"
+#include "entry/simplified/zuqrows.h"
+#include "entry/simplified/zuqvat.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
 
-#include <QDate>
 #include <cmath>
 
 namespace kvb {
@@ -73,52 +67,54 @@ bool ValidZuqAmount(const QString& text, double& amount)
     return std::abs(amount) <= MaxMtAllowed(1);
 }
 
-qint32 ZuqNextEntryNumber()
+namespace {
+
+// The operation's row, then its VAT row (when a VAT account is found: a row on no account would be
+// lost), then the collection fees charged on its client account.
+void writeZuqOperation(const ZuqOperation& operation, qint32 entryNumber, const QDate& date)
 {
-    return GetLastNoEcr(false, QString(), true) + 1;
+    const double vat = operation.vat ? operation.vatAmount : 0;
+    ZuqRow row;
+    row.noEcr = entryNumber;
+    row.debit = operation.debit;
+    row.credit = operation.credit;
+    row.piece = operation.piece;
+    row.label = operation.label;
+    row.mt = RoundMtFormat(operation.inclusive ? operation.amount - vat : operation.amount, 0);
+    WriteZuqRow(row, date);
+    if (operation.vat) {
+        if (const auto vatRow = ZuqVatRow(row, operation.debitCode, operation.creditCode, operation.vatRate, vat,
+                                          operation.vatDate))
+            WriteZuqRow(*vatRow, date);
+    }
+    if (operation.fees) {
+        const bool clientCredited = operation.creditCode.contains(QLatin1Char('-'));
+        const qint32 client = clientCredited ? operation.credit : operation.debit;
+        GenereHonoGestion(client, clientCredited ? row.mt : -row.mt, operation.feeRate, operation.feeVatRate, date);
+    }
 }
 
-bool PostZuqOperation(const ZuqOperation& operation, qint32& entryNumber, QString& message)
+} // namespace
+
+bool PostZuqOperations(const std::vector<ZuqOperation>& operations, qint32& entryNumber, QString& message)
 {
-    if (operation.debit <= 0 || operation.credit <= 0) {
-        message = QStringLiteral("Le compte débité et le compte crédité sont obligatoires !");
-        return false;
+    for (const ZuqOperation& operation : operations) {
+        if (operation.debit <= 0 || operation.credit <= 0) {
+            message = QStringLiteral("Le compte débité et le compte crédité sont obligatoires !");
+            return false;
+        }
     }
-    if (!WaitLockRec(lockrec::Posting)) {
-        message = QStringLiteral("La comptabilisation n'a pas eu lieu : un autre poste comptabilise en ce moment.");
-        return false;
-    }
-    platform::db::Database db = MainDb();
-    platform::db::Workspace& workspace = platform::db::Workspace::Default();
-    const int decimals = IsCfpArea() ? 0 : 2;
-    bool began = false;
-    try {
-        entryNumber = ZuqNextEntryNumber();
-        const QDate day = QDate::fromString(ReadPref(Pref::DateComptable).trimmed(), QStringLiteral("dd/MM/yyyy"));
-        const QString author = CurrentUserRef().left(3);
-        workspace.BeginTrans();
-        began = true;
-        db.Execute(QStringLiteral("INSERT INTO ECR (NOECR, AVANCE, NUMJRL, NUMCPT, [DATE], PIECE, CODELF, NUMLF, LIBELLE, MT, "
-                                  "REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, ?, ?, '', 0, ?, ?, ?, 0)"),
-                   {entryNumber, operation.debit, operation.credit, day, operation.piece.left(8),
-                    operation.label.left(120), operation.amount,
-                    author.isEmpty() ? platform::Variant::Null() : platform::Variant(author)});
-        db.Execute(QStringLiteral("UPDATE CPT SET DEBIT=Round(IIf(DEBIT IS NULL, 0, DEBIT)+?, ?) WHERE NUM=?"),
-                   {operation.amount, decimals, operation.debit});
-        db.Execute(QStringLiteral("UPDATE CPT SET CREDIT=Round(IIf(CREDIT IS NULL, 0, CREDIT)+?, ?) WHERE NUM=?"),
-                   {operation.amount, decimals, operation.credit});
-        workspace.CommitTrans();
-    } catch (const platform::Error& error) {
-        if (began)
-            workspace.Rollback();
-        UnlockRec(lockrec::Posting);
-        message = QStringLiteral("La comptabilisation n'a pas eu lieu : aucune écriture n'a été enregistrée.\n\nErreur %1 : %2")
-                      .arg(error.number())
-                      .arg(error.description());
-        return false;
-    }
-    UnlockRec(lockrec::Posting);
-    return true;
+    const QDate date = ZuqAccountingDate();
+    const bool posted = RunZuqPosting(
+        [&] {
+            entryNumber = ZuqNextEntryNumber();
+            for (const ZuqOperation& operation : operations)
+                writeZuqOperation(operation, entryNumber, date);
+        },
+        message);
+    if (posted)
+        Centraliser();
+    return posted;
 }
 
 } // namespace kvb

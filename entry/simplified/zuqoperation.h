@@ -1,8 +1,9 @@
 // One operation of the simplified entry: its piece and amount rules, and its posting as one ECR
-// row with the account totals, under the posting lock and in one transaction.
+// row with the account totals, its VAT row and its collection fees, in one transaction.
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace kvb {
 
@@ -13,7 +14,17 @@ struct ZuqOperation {
     QString creditCode;
     QString piece;
     QString label;
-    double amount = 0;
+    double amount = 0; // as typed: VAT included when inclusive
+    // "Soumis à TVA": rate in percent, the VAT amount, its chargeable-event date.
+    bool vat = false;
+    double vatRate = 0;
+    double vatAmount = 0;
+    QString vatDate;
+    bool inclusive = false;
+    // "Honoraires d'encaissement": the fee rate and the fee's VAT rate, in percent.
+    bool fees = false;
+    double feeRate = 0;
+    double feeVatRate = 0;
 };
 
 enum class ZuqPieceCheck {
@@ -33,11 +44,9 @@ QString ZuqBankQuestion();
 // or beyond the largest amount.
 bool ValidZuqAmount(const QString& text, double& amount);
 
-// The next operation number.
-qint32 ZuqNextEntryNumber();
-
-// Writes the row and the totals; true with the entry number, false with the French message
-// (nothing written).
-bool PostZuqOperation(const ZuqOperation& operation, qint32& entryNumber, QString& message);
+// Writes the operations under one entry number taken once, each with its VAT row and collection
+// fees, in one transaction, then centralises; true with the entry number, false with the French
+// message (nothing written). The caller holds the posting lock.
+bool PostZuqOperations(const std::vector<ZuqOperation>& operations, qint32& entryNumber, QString& message);
 
 } // namespace kvb

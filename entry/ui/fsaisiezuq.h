@@ -1,14 +1,20 @@
-// FSaisieZUQ: the entry window of the ZUQ edition. One operation at a time on a panel of boxes:
-// debit account, credit account, piece, label, amount; Enter checks a box and moves on,
-// "Comptabiliser" checks them all and posts the operation as one ECR row.
+// FSaisieZUQ: the entry window of the ZUQ edition. Two layouts, one shown at a time: the panel of
+// one operation (PictSaisie(0): debit account, credit account, piece, label, amount, with its VAT
+// and collection-fee options) and the grid of a multiple operation (PictSaisie(1): MSFlexGrid1
+// edited through the floating box Text2). "Comptabiliser" posts the panel's operation, or the
+// grid's lines, as operation rows.
 #pragma once
 
+#include "entry/simplified/zuqgrid.h"
 #include "entry/simplified/zuqoperation.h"
 #include "platform/ui/window.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
 #include <array>
 
 namespace kvb {
@@ -18,18 +24,56 @@ class FSaisieZUQ : public platform::ui::Window {
 public:
     explicit FSaisieZUQ(QWidget* parent = nullptr);
 
-    // Text1[0] debit account, [1] credit account, [2] piece, [3] label, [4] amount.
-    std::array<QLineEdit*, 5> Text1{};
+    // The layouts: PictSaisie[0] the panel, PictSaisie[1] the grid.
+    std::array<QWidget*, 2> PictSaisie{};
+    // Panel: Text1[0] debit account, [1] credit account, [2] piece, [3] label, [4] amount,
+    // [5] analytic, [6] breakdown, [7] fee rate, [8] the fee's VAT rate, [9] VAT rate, [10] VAT
+    // amount, [11] VAT date. Grid options: [12] levy, [13] fee rate, [14] the fee's VAT rate,
+    // [15] VAT rate, [16] VAT amount, [17] VAT date.
+    std::array<QLineEdit*, 18> Text1{};
+    // Check1[0] and [3] "Prélèvement libératoire", [1] and [4] "Honoraires d'encaissement",
+    // [2] and [5] "Soumis à TVA" (the panel's, then the grid's).
+    std::array<QCheckBox*, 6> Check1{};
+    // Picture1[0] the panel's VAT options, [1] its fee options.
+    std::array<QWidget*, 2> Picture1{};
+    QWidget* Picture2; // "Complément": the grid's options
     std::array<QLabel*, 2> LSolde{};
     QLabel* LabelDate;
-    QLabel* Label2_4; // "Ecriture courante - Ecr. n° …"
-    // Command1[0] "Comptabiliser", Command1[1] "Annuler".
-    std::array<QPushButton*, 2> Command1{};
+    QLabel* LabelMontant; // "Montant", "Montant TTC"
+    QLabel* Label2_4;     // "Ecriture courante - Ecr. n° …"
+    // Command1[0] "Comptabiliser", Command1[1] "Annuler", Command1[2] the layout switch.
+    std::array<QPushButton*, 3> Command1{};
+    QTableWidget* MSFlexGrid1;
+    QLineEdit* Text2; // the grid's floating editor
+    std::array<QLabel*, 2> lCpt{};
+    std::array<QLabel*, 2> lCptSldOri{};
+    std::array<QLabel*, 2> lCptSld{};
+    QLabel* lTotEcr;
 
-    // Checks one box; false with the message (empty: the box stays open without complaint).
+    // Checks one panel box; false with the message (empty: the box stays open without complaint).
     bool ValidControl(int index, QString& message);
-    // Checks every box and posts; true when the operation was written.
+    // Checks every panel box and posts; true when the operation was written.
     bool Comptabiliser();
+    // The "Comptabiliser" button: under the posting lock, the panel or the grid.
+    bool Command1Comptabiliser();
+
+    // The grid: the current cell, its editor committed into it (false: the editor stays open).
+    void InitEcrMultiple();
+    bool EditClose2();
+    void EditCell(int row, int column);
+    bool ComptabiliserMultiple();
+    void MaintainlCptSld();
+    int GridRow() const { return row_; }
+    int GridColumn() const { return column_; }
+    const ZuqGrid& Grid() const { return grid_; }
+    bool GridShown() const { return gridShown_; }
+    void ShowLayout(bool grid);
+
+    // Operations handed over by the cheque-deposit and profit-or-loss dialogs.
+    void AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+                   const QString& reference);
+    void AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
+
     const ZuqOperation& Operation() const { return operation_; }
 
 protected:
@@ -37,11 +81,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class AccountAnswer { Found, Cleared, Refused, KeepOpen };
+    // The account steps shared by the panel and the grid: text rewritten, the account found.
+    AccountAnswer findAccount(QString& text, qint32& num, QString& code, double& balance, bool& collective,
+                              QString& message);
     bool validAccount(int index, QString& message);
+    bool validOption(int index, QString& message);
     void initEcrSimple();
+    void initCptSimple(int side);
+    void autoMtTva();
+    bool vatOptionsShown() const;
+    bool feeOptionsShown() const;
+    void buildPanel();
+    void buildGrid();
+    void drawGrid();
+    void gridOptionsFill();
+    bool gridCellEnter(QString& text, QString& message);
+    void gridMoveNext();
+    QString nextNumberCaption(const QString& head) const;
 
     ZuqOperation operation_;
     qint32 lastPosted_ = 0;
+    ZuqGrid grid_;
+    int row_ = 1;
+    int column_ = 1;
+    bool gridShown_ = false;
 };
 
 } // namespace kvb

@@ -88,6 +88,45 @@ TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
 }
 
+TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
+{
+    kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    ASSERT_TRUE(commands.Run("MenuCompta", 1));
+    auto* window = platform::ui::FindForm<kvb::FSaisieZUQ>();
+    ASSERT_NE(window, nullptr);
+    window->Command1[2]->click();
+    ASSERT_TRUE(window->GridShown());
+    EXPECT_EQ(window->Label2_4->text(), QString("Ecriture multiple - Ecr. n° 1"));
+    const auto cell = [window](const QString& text) {
+        window->Text2->setText(text);
+        QTest::keyClick(window->Text2, Qt::Key_Return);
+    };
+    for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "300"})
+        cell(text);
+    EXPECT_EQ(window->GridRow(), 2);
+    cell("");         // no debit account on the second line: its credit side then
+    cell("4110-124");
+    cell("ENCAISSEMENT DURAND");
+    cell("50");
+    EXPECT_EQ(window->Grid().Text(2, kvb::zuqcol::Amount), QString("50,00"));
+    EXPECT_EQ(window->lTotEcr->text(), QString("350,00"));
+    EXPECT_EQ(window->lCpt[0]->text(), QString("BANQUE CDC 51210000"));
+    EXPECT_EQ(window->GridRow(), 3);
+    window->Command1[0]->click();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND NUMJRL=? AND NUMCPT=? AND MT=300 AND PIECE='12'",
+                     {bank, client}),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND NUMJRL=? AND NUMCPT=? AND MT=50 AND PIECE='12' "
+                     "AND LIBELLE='ENCAISSEMENT DURAND'",
+                     {bank, client2}),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR>0"), 2);
+    EXPECT_EQ(balance(bank), -350);
+    EXPECT_EQ(balance(client2), 50);
+    EXPECT_EQ(window->Label2_4->text(), QString("Ecriture multiple - Ecr. n° 2 - Précédente : 1"));
+    EXPECT_EQ(window->Grid().Rows(), 2);
+}
+
 TEST_F(FSaisieZuqTest, WithTheEditionOffTheOrdinaryEntryWindowOpens)
 {
     ASSERT_TRUE(commands.Run("MenuCompta", 1));
