@@ -6,6 +6,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "entry/grid/entrygrid.h"
 
