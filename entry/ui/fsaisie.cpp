@@ -35,7 +35,7 @@ namespace kvb {
 namespace {
 
 constexpr int fsaisieRowHeight = 20;
-constexpr int fsaisieLotWidth = 60;
+constexpr int fsaisieLotWidth = 72;
 constexpr int fsaisieCodeWidth = 50;
 
 QLabel* fsaisieLabel(QWidget* parent, const QString& text = QString())
