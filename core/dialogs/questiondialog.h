@@ -52,6 +52,9 @@ public:
     virtual void InitDest(qint32 account) = 0;
     virtual void InitLoc(const QString& sEch, const QString& sNextEch, qint16 iTax, const QString& sMois1,
                          const QString& sMois2, bool bCRL) = 0;
+    // Mode 33 for an owner's operation: the management codes of a management (1 rent owners,
+    // other values the other owners), each "code" + TAB + label, the first chosen.
+    virtual void InitPROP(int iGestion) = 0;
     virtual void InitRecuAnnul(qint32 account) = 0;
     virtual void InitRevAnnul(qint32 account) = 0;
     virtual void InitPerval(const QString& sNoRep, const QString& sDate, const QString& sDesc) = 0;

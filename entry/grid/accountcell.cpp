@@ -171,6 +171,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
         for (QString& address : line.sAdr)
             address.clear();
         line.sTitre.clear();
+        setLotRows(i, OwnerLotRows(0, QString()));
         if (num == -1)
             message = QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé !");
         else if (num == -2 && hooks_.newAccountMenu) {
@@ -189,6 +190,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
     // An account with a journal of its own fits only some journals.
     platform::db::Recordset rs = GridCptByNum(num, "CLASSE, NCPT, JL, TYPE");
     const QString code = GetCptCode(rs);
+    const QString klass = GridText(rs, QStringLiteral("CLASSE"));
     const QString ncpt = GridText(rs, QStringLiteral("NCPT"));
     const QString ownJournal = GridText(rs, QStringLiteral("JL"));
     const int type = int(GridNumber(rs, QStringLiteral("TYPE")));
@@ -246,8 +248,10 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
     if (result) {
         message.clear();
         line.colCpt = code;
-        if (line.numCpt != num)
+        if (line.numCpt != num) {
             line.sAdr[0].clear();
+            setLotRows(i, OwnerLotRows(num, klass));
+        }
         numCpt = num;
         if (line.sAdr[0].isEmpty()) {
             line.numCpt = num;

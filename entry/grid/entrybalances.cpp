@@ -189,6 +189,7 @@ void EntryGrid::FSaisieColGotFocus(size_t i)
                                                     : platform::db::Recordset();
     if (line.numCpt != 0 && !rs.Eof()) {
         const QString klass = GridText(rs, QStringLiteral("CLASSE"));
+        showLotCells(i, klass);
         panel_.account = klass.isEmpty()
             ? GridText(rs, QStringLiteral("NCPT")) + QStringLiteral(" - ") + GridText(rs, QStringLiteral("LIB"))
             : klass + QLatin1Char('-') + GridText(rs, QStringLiteral("NCPT")).rightJustified(6, QLatin1Char('0'))
@@ -204,6 +205,7 @@ void EntryGrid::FSaisieColGotFocus(size_t i)
     } else {
         if (!rs.isNothing())
             rs.Close();
+        showLotCells(i, QString());
         panel_.account.clear();
         panel_.accountAff.clear();
         panel_.accountBalance.clear();

@@ -59,10 +59,7 @@ bool EntryGrid::sameEntryAsAbove(size_t i) const
 
 bool EntryGrid::LotCellsShown(size_t i) const
 {
-    // The rent and farm-lease codes and lots are not typed here yet: the lines of owner accounts
-    // are typed like any other.
-    Q_UNUSED(i);
-    return false;
+    return Line(i).lotComboShown;
 }
 
 QString EntryGrid::Text(size_t i, EntryCell cell) const
@@ -162,6 +159,7 @@ void EntryGrid::Reset()
     prefixeLib_.clear();
     mtArrondi_ = 0;
     iArrondi_ = 0;
+    reloadLotCells();
     SetFocus(LastLine(), EntryCell::Journal);
 }
 
@@ -262,6 +260,13 @@ bool EntryGrid::leaveCheck(size_t line, EntryCell cell)
             current.numCpt = num;
         break;
     }
+    case EntryCell::Code:
+        passed = FSaisieValidLF(line, message);
+        if (!passed) {
+            showIncorrect(message);
+            return false;
+        }
+        return true;
     case EntryCell::Piece:
         passed = FSaisieValidPiece(line, message);
         if (!passed) {
@@ -341,8 +346,8 @@ void EntryGrid::Key(GridKey key, bool shift)
     case EntryCell::Amount: amountKey(i, 1, backward); break;
     case EntryCell::Credit: amountKey(i, 2, backward); break;
     case EntryCell::Piece: pieceKey(i, backward); break;
-    case EntryCell::Code:
-    case EntryCell::LotCombo: codeKey(i, backward); break;
+    case EntryCell::Code: codeKey(i, backward); break;
+    case EntryCell::LotCombo: lotKey(i, backward); break;
     case EntryCell::Label: labelKey(i, backward); break;
     case EntryCell::None: break;
     }
@@ -399,6 +404,7 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
     case EntryCell::Code:
     case EntryCell::LotCombo:
         FSaisieColGotFocus(line);
+        help_.clear();
         return;
     case EntryCell::Label: {
         help_ = current.colLf.trimmed() == QLatin1String("TD") && LotCellsShown(line)
@@ -415,11 +421,6 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
     }
     case EntryCell::None: return;
     }
-}
-
-void EntryGrid::codeKey(size_t i, bool backward)
-{
-    SetFocus(i, backward ? EntryCell::Piece : EntryCell::Label);
 }
 
 // The guards of the consignation accounts and of the new deposit-account journal.

@@ -52,6 +52,9 @@ struct EntryGridHooks {
     std::function<QString(const QString& frame, const QString& caption, const QString& initial)> askValue;
     // Ctrl is held down (the guards then offer the technician's intervention).
     std::function<bool()> ctrlHeld;
+    // The directory of third parties for a deductible-works label: TIERS.NUM chosen, 0 none
+    // (empty: none).
+    std::function<qint32()> findTiersDas2;
 };
 
 // The balances panel under the grid for the focused line.
@@ -108,6 +111,11 @@ public:
     void SetText(size_t i, EntryCell cell, const QString& text);
     // The lot combo and management code are shown for owner accounts ("4112-", "4114-").
     bool LotCellsShown(size_t i) const;
+    // The lot combo of line i: its list filled for an account (its first row shown), its rows,
+    // and a row chosen in the open list.
+    void SetUpColNoLF(size_t i, qint32 account);
+    const std::vector<OwnerLotRow>& LotRows(size_t i) const { return Line(i).lotRows; }
+    void ChooseLot(size_t i, size_t row);
 
     // Focus.
     size_t FocusLine() const { return focusLine_; }
@@ -172,6 +180,9 @@ public:
     bool FSaisieValidMtDC(size_t i, double& mtDev, int column);
     bool FSaisieValidPiece(size_t i, QString& message);
     bool FSaisieValidLib(size_t i, QString& message, bool fromLostFocus);
+    // The management code of line i among its management's codes; an unknown one is asked in
+    // the list of them (emptied when none is chosen).
+    bool FSaisieValidLF(size_t i, QString& message);
     bool FSaisieGetInfoLCR(size_t i, const QString& layout);
     QString FSaisieGetNextLCR(const QString& kind, size_t line, const QString& journal) const;
     void FSaisieColGotFocus(size_t i);
@@ -215,7 +226,15 @@ private:
     // lTaches(0) for the account: its open tasks, "/", those in alert.
     OpenTaskCount showTasks(qint32 num);
     void pieceKey(size_t i, bool backward);
+    void setLotRows(size_t i, std::vector<OwnerLotRow> rows);
+    void lotKey(size_t i, bool backward);
     void codeKey(size_t i, bool backward);
+    // The lot cells of line i shown or hidden and emptied, as its account's class says.
+    void showLotCells(size_t i, const QString& klass);
+    // After a reload: the lot lists of the owner lines, their texts kept.
+    void reloadLotCells();
+    // A deductible-works label: the beneficiary's third-party code in front, or "*" to pick it.
+    bool deductibleWorksLabel(QString& label, QString& message);
     void labelKey(size_t i, bool backward);
 
     // What a generator does: the text into the cell and Enter in it, whatever has the focus;
@@ -252,6 +271,7 @@ private:
     long iniLineCount_ = -1; // the line count last written to KVB.INI
     QStringList shown_;
     std::map<QString, double> bankSeen_; // per bank journal, its lines up to two days before the day
+    std::map<int, QStringList> managementCodes_; // per management, its codes, read once per window
 };
 
 // The other-currency head of a label (the other-currency letter, an amount and "/"): its length,

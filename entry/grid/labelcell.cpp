@@ -129,6 +129,10 @@ bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
         line.colLib.clear();
         message = QStringLiteral("Le libellé est obligatoire !");
         result = false;
+    } else if (label.mid(2, 1) != QLatin1String("/") && !label.trimmed().endsWith(QLatin1Char('*'))
+               && LotCellsShown(i) && line.colLf.trimmed() == QLatin1String("TD")) {
+        result = deductibleWorksLabel(label, message);
+        line.colLib = label;
     } else if (label.mid(2, 1) != QLatin1String("/") && !label.trimmed().endsWith(QLatin1Char('*'))) {
         // A participation referred to by its fee note.
         const QString head = label.left(3).toUpper();

@@ -3,6 +3,8 @@
 // window holds its lines in this model; posting, its checks and the draft file work on it alone.
 #pragma once
 
+#include "core/leases/ownerlots.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -36,6 +38,7 @@ struct PostingLine {
     QString sCptJl;    // NCPT of the journal row (first six characters)
     qint32 numLf = 0;
     bool lotComboShown = false; // the lot/lease combo is shown for the line's account
+    std::vector<OwnerLotRow> lotRows; // the combo's list for the line's account
     std::array<QString, 6> sAdr; // address lines 1 to 6
     QString sTitre;
     QString sMode;

@@ -85,6 +85,23 @@ double verifEntryTotal(const PostingGrid& grid, size_t first)
 
 } // namespace
 
+void SetNUMLF(PostingGrid& grid)
+{
+    for (PostingLine& line : grid.lines) {
+        line.numLf = 0;
+        if (!line.lotComboShown)
+            continue;
+        line.lotRows = OwnerLotRows(line.numCpt);
+        const QString shown = line.colNoLf.trimmed();
+        for (const OwnerLotRow& row : line.lotRows) {
+            if (row.number == shown) {
+                line.numLf = row.num;
+                break;
+            }
+        }
+    }
+}
+
 VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
 {
     const size_t n = grid.lines.size();
@@ -102,6 +119,9 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
         return verifFail(incomplete, n, EntryCell::Account);
     if (!verifBlank(typing.colJl))
         return verifFail(incomplete, n, EntryCell::Journal);
+
+    // 2. The lots of the lines.
+    SetNUMLF(grid);
 
     // 3. The cells every line needs.
     for (size_t j = 0; j < n; ++j) {

@@ -34,7 +34,11 @@ struct VerifCellChecks {
     std::function<bool(size_t line)> validAmount;
 };
 
-// May change the grid as the checks say: an account that no longer exists is emptied, and a
+// SetNUMLF: the lot or farm lease of every typed line whose lot combo is shown, from the text the
+// combo shows (its list read again for the line's account); 0 on the other lines.
+void SetNUMLF(PostingGrid& grid);
+
+// Resolves the lots first (SetNUMLF). May change the grid as the checks say: an account that no longer exists is emptied, and a
 // journal that differs inside an entry is set back to the entry's journal.
 VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks = {});
 

@@ -4,8 +4,10 @@
 #include "core/records/prefs.h"
 #include "entry/centralisation/centraliser.h"
 #include "core/settings/amountsettings.h"
+#include "core/users/currentuser.h"
 #include "entry/imports/payrollimport.h"
 #include "entry/reminders/invoiceschedule.h"
+#include "entry/reminders/transferrequests.h"
 #include "entry/simplified/zuqedition.h"
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/dcontrecli.h"
@@ -28,6 +30,7 @@ constexpr int entrymenuSaisie = 1;
 constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
+constexpr int entrymenuDemandesVirement = 27; // of the automatic-entry menu
 constexpr int entrymenuContrepasser = 35;  // of the automatic-entry menu
 constexpr int entrymenuContrepasserCompte = 36; // of the automatic-entry menu
 
@@ -147,6 +150,15 @@ void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& com
         return outcome;
     });
     window.Sync();
+    // The transfer requests open from their own window, when the program has it.
+    std::function<void()> openRequests;
+    if (commands.Has(QStringLiteral("MenuMakro"), entrymenuDemandesVirement))
+        openRequests = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuDemandesVirement); };
+    const int profile = CurrentUser().PROFIL;
+    if (!ReadPref(Pref::CheminTalvoPaie).isEmpty() && (profile == 1 || profile == 4 || profile == 99))
+        VerifEdiDemSalaire(window.Caption(), openRequests);
+    else
+        VerifEdiDem(window.Caption(), openRequests);
     std::function<void()> openSchedule;
     if (commands.Has(QStringLiteral("MenuMakro"), entrymenuEcheancier))
         openSchedule = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuEcheancier); };

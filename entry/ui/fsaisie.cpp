@@ -3,6 +3,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/labelcodes.h"
 #include "accounts/ui/findcpt.h"
+#include "accounts/ui/findtiers.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"
@@ -35,6 +36,8 @@ namespace kvb {
 namespace {
 
 constexpr int fsaisieRowHeight = 20;
+constexpr int fsaisieLotWidth = 72;
+constexpr int fsaisieCodeWidth = 50;
 
 QLabel* fsaisieLabel(QWidget* parent, const QString& text = QString())
 {
@@ -52,6 +55,8 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     if (debitCredit)
         order_.push_back(EntryCell::Credit);
     order_.push_back(EntryCell::Piece);
+    order_.push_back(EntryCell::LotCombo);
+    order_.push_back(EntryCell::Code);
     order_.push_back(EntryCell::Label);
 
     auto* outer = new QVBoxLayout(this);
@@ -84,10 +89,13 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     header->setHorizontalSpacing(1);
     const QStringList captions = debitCredit
         ? QStringList{QStringLiteral("Ecrit."), QStringLiteral("Jl"), QStringLiteral("Compte"), QStringLiteral("Débit"),
-                      QStringLiteral("Crédit"), QStringLiteral("Pièce"), QStringLiteral(" Libellé")}
+                      QStringLiteral("Crédit"), QStringLiteral("Pièce"), QStringLiteral("N° Lot"), QStringLiteral("Code"),
+                      QStringLiteral(" Libellé")}
         : QStringList{QStringLiteral("Ecrit."), QStringLiteral("Jl"), QStringLiteral("Compte"),
-                      QStringLiteral("Montant"), QStringLiteral("Pièce"), QStringLiteral(" Libellé")};
-    widths_ = debitCredit ? std::vector<int>{50, 32, 110, 95, 95, 80} : std::vector<int>{50, 32, 110, 110, 80};
+                      QStringLiteral("Montant"), QStringLiteral("Pièce"), QStringLiteral("N° Lot"),
+                      QStringLiteral("Code"), QStringLiteral(" Libellé")};
+    widths_ = debitCredit ? std::vector<int>{50, 32, 110, 95, 95, 80, fsaisieLotWidth, fsaisieCodeWidth}
+                          : std::vector<int>{50, 32, 110, 110, 80, fsaisieLotWidth, fsaisieCodeWidth};
     for (int c = 0; c < captions.size(); ++c) {
         QLabel* label = fsaisieLabel(this, captions[c]);
         if (size_t(c) < widths_.size())
@@ -96,7 +104,9 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         if (advanceMode && c == 0)
             label->setStyleSheet(QStringLiteral("color: gray"));
         header->addWidget(label, 0, c);
+        headers_.push_back(label);
     }
+    header_ = header;
     gridWidget_ = new QWidget;
     gridLayout_ = new QGridLayout(gridWidget_);
     gridLayout_->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +185,10 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         return answer.isNull() || answer.isEmpty() ? QString() : platform::CStr(answer);
     };
     hooks.ctrlHeld = [] { return IsKeyDown(vbKeyControl); };
+    hooks.findTiersDas2 = [] {
+        QString text;
+        return FindTiersDas2(text);
+    };
     hooks.consultMenu = [this](int index, qint32 num, const QString& journal) {
         if (index == 2) {
             FSaisieConsulteCompte(num);
@@ -232,16 +246,21 @@ void FSaisie::addRow()
     gridLayout_->addWidget(row.sas, r, 0);
     int column = 1;
     for (const EntryCell cell : order_) {
-        auto* edit = new QLineEdit(gridWidget_);
-        edit->setFixedHeight(fsaisieRowHeight);
+        // The lot cell is a list whose text the model sets; its text box takes the keys.
+        QComboBox* lot = cell == EntryCell::LotCombo ? newLotCombo(size_t(r)) : nullptr;
+        auto* edit = lot != nullptr ? lot->lineEdit() : new QLineEdit(gridWidget_);
+        QWidget* box = lot != nullptr ? static_cast<QWidget*>(lot) : edit;
+        box->setFixedHeight(fsaisieRowHeight);
         if (size_t(column) < widths_.size())
-            edit->setFixedWidth(widths_[size_t(column)]);
+            box->setFixedWidth(widths_[size_t(column)]);
         if (cell == EntryCell::Journal)
             edit->setMaxLength(2);
         else if (cell == EntryCell::Piece)
             edit->setMaxLength(8);
         else if (cell == EntryCell::Label)
             edit->setMaxLength(80);
+        else if (cell == EntryCell::Code)
+            edit->setMaxLength(10);
         if (cell == EntryCell::Amount || cell == EntryCell::Credit)
             edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);
@@ -255,9 +274,15 @@ void FSaisie::addRow()
                 edit->setText(model_.Text(line, cell));
         });
         row.cells[cell] = edit;
-        gridLayout_->addWidget(edit, r, column++);
+        if (lot != nullptr) {
+            row.lot = lot;
+            gridLayout_->addWidget(lot, r, column++);
+        } else {
+            gridLayout_->addWidget(edit, r, column++);
+        }
     }
     rows_.push_back(row);
+    placeLotCells(rows_.size() - 1, false);
 }
 
 void FSaisie::removeRow()
@@ -265,8 +290,11 @@ void FSaisie::removeRow()
     Row& row = rows_.back();
     delete row.noEcr;
     delete row.sas;
-    for (auto& [cell, edit] : row.cells)
-        delete edit;
+    for (auto& [cell, edit] : row.cells) {
+        if (cell != EntryCell::LotCombo)
+            delete edit;
+    }
+    delete row.lot;
     rows_.pop_back();
 }
 
@@ -282,6 +310,7 @@ void FSaisie::Sync()
         row.noEcr->setText(QString::number(model_.Line(i).noEcr));
         row.noEcr->setVisible(model_.NumberShown(i) && !model_.SasShown(i));
         row.sas->setVisible(model_.SasShown(i));
+        syncLotCells(i);
         for (auto& [cell, edit] : row.cells) {
             const QString text = model_.Text(i, cell);
             if (edit->text() != text)
@@ -317,6 +346,7 @@ void FSaisie::Sync()
     lblSoldeAV->setVisible(!panel.balanceAv.isEmpty());
     Label3[2]->setVisible(!panel.balanceAv.isEmpty());
     syncPanelExtras();
+    syncLotHeaders();
     LabelEcr->setText(model_.TotalCaption());
     lTotEcr->setText(model_.TotalText());
     LabelEcr->setVisible(!model_.TotalCaption().isEmpty());
@@ -336,7 +366,7 @@ bool FSaisie::cellOf(QObject* widget, size_t& line, EntryCell& cell) const
 {
     for (size_t i = 0; i < rows_.size(); ++i) {
         for (const auto& [kind, edit] : rows_[i].cells) {
-            if (edit == widget) {
+            if (edit == widget || (kind == EntryCell::LotCombo && rows_[i].lot == widget)) {
                 line = i;
                 cell = kind;
                 return true;
@@ -364,7 +394,7 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const bool shift = key->modifiers() & Qt::ShiftModifier;
-    auto* edit = static_cast<QLineEdit*>(watched);
+    QLineEdit* edit = Cell(line, cell);
     std::optional<GridKey> gridKey;
     switch (key->key()) {
     case Qt::Key_Return:
@@ -375,8 +405,13 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_F3: gridKey = GridKey::F3; break;
     default: break;
     }
+    // The lot list opens at any other key.
+    if (!gridKey && cell == EntryCell::LotCombo) {
+        rows_[line].lot->showPopup();
+        return true;
+    }
     if (gridKey) {
-        model_.SetText(line, cell, edit->text());
+        model_.SetText(line, cell, Cell(line, cell)->text());
         model_.ClickCell(line, cell);
         model_.Key(*gridKey, shift || key->key() == Qt::Key_Backtab);
         Sync();
@@ -445,9 +480,7 @@ void FSaisie::ShowIncorrect(const QString& message, const VerifControl& control)
 {
     MsgSaisieIncorrecteEcr(message);
     if (control.cell != EntryCell::None)
-        model_.SetFocus(control.line, control.cell == EntryCell::Code || control.cell == EntryCell::LotCombo
-                                          ? EntryCell::Label
-                                          : control.cell);
+        model_.SetFocus(control.line, control.cell);
     Sync();
 }
 

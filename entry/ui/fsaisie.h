@@ -31,6 +31,9 @@ public:
     // The cell of a line (nullptr for a cell the mode does not show).
     QLineEdit* Cell(size_t line, EntryCell cell) const;
     QLabel* NoEcr(size_t line) const;
+    // The lot list of a line (its text box is Cell(line, LotCombo)); the column headers.
+    QComboBox* ColNoLF(size_t line) const { return line < rows_.size() ? rows_[line].lot : nullptr; }
+    QLabel* Label1(size_t column) const { return column < headers_.size() ? headers_[column] : nullptr; }
     size_t RowCount() const { return rows_.size(); }
 
     // Toolbar buttons 0, 1, 2, 4 and 5 (there is no button 3).
@@ -99,6 +102,8 @@ private:
         QLabel* noEcr = nullptr;
         QLabel* sas = nullptr;
         std::map<EntryCell, QLineEdit*> cells;
+        QComboBox* lot = nullptr; // the lot combo, whose text box is cells[LotCombo]
+        bool lotsShown = true;
     };
 
     // PostingWindow.
@@ -110,6 +115,12 @@ private:
     VerifCellChecks CellChecks() override;
 
     void addRow();
+    // The lot cells of owner lines (fsaisielots.cpp): the combo of a row, the cells shown or
+    // hidden (the label then starts where the lot would), the headers of the current line.
+    QComboBox* newLotCombo(size_t line);
+    void placeLotCells(size_t line, bool shown);
+    void syncLotCells(size_t line);
+    void syncLotHeaders();
     void removeRow();
     // The toolbar's popups (fsaisiemenus.cpp): the automatic entries, consult and new account.
     void popupAutomaticEntries();
@@ -129,6 +140,8 @@ private:
     std::vector<int> widths_; // the number and the cells before the label
     QWidget* gridWidget_ = nullptr;
     QGridLayout* gridLayout_ = nullptr;
+    QGridLayout* header_ = nullptr;
+    std::vector<QLabel*> headers_;
     QScrollArea* scroll_ = nullptr;
     std::map<int, QPushButton*> toolbar_;
     bool syncing_ = false;

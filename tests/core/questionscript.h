@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/dialogs/questiondialog.h"
+#include "core/leases/managementcodes.h"
 
 #include <QMap>
 #include <QString>
@@ -98,6 +99,12 @@ private:
         }
         void InitDest(qint32) override {}
         void InitLoc(const QString&, const QString&, qint16, const QString&, const QString&, bool) override {}
+        void InitPROP(int iGestion) override
+        {
+            caption_ = QStringLiteral("Nature de l'opération");
+            script_.items_[QStringLiteral("List1(3)")] = kvb::LoadCodesCharges(iGestion);
+            indexes_[QStringLiteral("List1(3)")] = 0;
+        }
         void InitRecuAnnul(qint32) override {}
         void InitRevAnnul(qint32) override {}
         void InitPerval(const QString&, const QString&, const QString&) override {}

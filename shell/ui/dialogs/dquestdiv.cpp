@@ -1,8 +1,10 @@
 #include "shell/ui/dialogs/dquestdiv.h"
+
 #include "accounts/labels/labelcodes.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/chosenaddressee.h"
 #include "core/dialogs/letterstate.h"
+#include "core/leases/managementcodes.h"
 #include "core/records/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
@@ -393,6 +395,18 @@ void DQuestDiv::InitLoc(const QString& sEch, const QString& sNextEch, qint16 iTa
     for (const QuestListLine& line : QuestRentSums(sEch, sNextEch, iTax, sMois1, sMois2, bCRL, ReadPref(Pref(227)))) {
         List1[3].addItem(line.text);
         lineCodes_ << line.code;
+    }
+    List1[3].setCurrentRow(0);
+}
+
+void DQuestDiv::InitPROP(int iGestion)
+{
+    SetCaption(QStringLiteral("Nature de l'opération"));
+    List1[3].clear();
+    lineCodes_.clear();
+    for (const QString& entry : LoadCodesCharges(iGestion)) {
+        List1[3].addItem(entry);
+        lineCodes_ << ManagementCodeOf(entry);
     }
     List1[3].setCurrentRow(0);
 }

@@ -51,6 +51,7 @@ public:
     void InitDest(qint32 account) override;
     void InitLoc(const QString& sEch, const QString& sNextEch, qint16 iTax, const QString& sMois1, const QString& sMois2,
                  bool bCRL) override;
+    void InitPROP(int iGestion) override;
     void InitRecuAnnul(qint32 account) override;
     void InitRevAnnul(qint32 account) override;
     void InitPerval(const QString& sNoRep, const QString& sDate, const QString& sDesc) override;
