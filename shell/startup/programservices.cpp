@@ -15,6 +15,7 @@
 #include "core/workstation/workstationservices.h"
 #include "print/job/textfileprint.h"
 #include "print/layout/reportheaderentryno.h"
+#include "rents/declaration/landincomeinstall.h"
 #include "schema/upgrade/upgradeservices.h"
 
 namespace kvb {
@@ -72,6 +73,7 @@ void InstallProgramServices()
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
     InstallTaxesReportHypoPrinter(PrintTaxesReportHypo);
+    InstallLandIncomeRoutines();
 }
 
 } // namespace kvb
