@@ -96,7 +96,7 @@ DDeclAjust::DDeclAjust()
     }
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (!EditClose()) {
-            (ColNoLF[0].isVisible() ? static_cast<QWidget*>(&ColNoLF[0]) : Text1)->setFocus();
+            (!ColNoLF[0].isHidden() ? static_cast<QWidget*>(&ColNoLF[0]) : Text1)->setFocus();
             return;
         }
         if (col >= ddeclDate && col <= ddeclComputed)
@@ -242,9 +242,9 @@ void DDeclAjust::EditOpen(int row, int col)
 bool DDeclAjust::EditClose()
 {
     QComboBox& lots = ColNoLF[0];
-    if ((!Text1->isVisible() && !lots.isVisible()) || editRow_ < 1 || editRow_ > DataRows())
+    if ((Text1->isHidden() && lots.isHidden()) || editRow_ < 1 || editRow_ > DataRows())
         return true;
-    if (lots.isVisible()) {
+    if (!lots.isHidden()) {
         setCell(editRow_, editCol_, lots.currentText().trimmed());
         lots.hide();
         return true;

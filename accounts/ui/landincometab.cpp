@@ -43,7 +43,7 @@ LandIncomeTab::LandIncomeTab(FCpt& window, QTableWidget& grid, int tab)
     SetFixedGridColumns(*MSFlexGrid3,
                         {QStringLiteral("*"), QString(), QStringLiteral("Rubrique"), QStringLiteral("En compta"),
                          QStringLiteral("Ajustement"), QStringLiteral("Mt imprimé"), QStringLiteral("CALCUL"), QStringLiteral("LIB")},
-                        {0, 600, 4180, 1000, 1000, 1000, 0, 0});
+                        {0, 600, 4180, 1250, 1250, 1250, 0, 0});
     MSFlexGrid3->setWordWrap(true);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -51,7 +51,7 @@ TEST_F(DDeclAjustTest, AmountsDatesAndLabelsAreChecked)
     dialog.EditOpen(1, 4);
     dialog.Text1->setText("1234567");
     EXPECT_FALSE(dialog.EditClose());
-    EXPECT_TRUE(dialog.Text1->isVisible());
+    EXPECT_FALSE(dialog.Text1->isHidden());
     dialog.Text1->setText("0,004");
     EXPECT_TRUE(dialog.EditClose());
     EXPECT_EQ(dialog.Cell(1, 4), "");
@@ -78,7 +78,7 @@ TEST_F(DDeclAjustTest, DeletingTheOnlyRowLeavesAFreshOne)
     ASSERT_EQ(dialog.DataRows(), 1);
     EXPECT_EQ(dialog.Cell(1, 3), "");
     EXPECT_EQ(dialog.EditCol(), 1);
-    EXPECT_TRUE(dialog.Text1->isVisible());
+    EXPECT_FALSE(dialog.Text1->isHidden());
     EXPECT_EQ(dialog.GetAjustDet(), "");
 }
 
