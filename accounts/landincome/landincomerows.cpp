@@ -1,6 +1,7 @@
 #include "accounts/landincome/landincomerows.h"
 
 #include "accounts/landincome/landincomedetail.h"
+#include "accounts/landincome/landincomeservices.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
@@ -34,8 +35,9 @@ const LandIncomeRow* landFind(const std::vector<LandIncomeRow>& rows, int number
     return nullptr;
 }
 
-// The rubric numbers of a formula "TOT=7+9-11" with their signs.
-std::vector<std::pair<int, int>> landTerms(const QString& formula)
+} // namespace
+
+std::vector<std::pair<int, int>> DeclRfFormulaTerms(const QString& formula)
 {
     std::vector<std::pair<int, int>> terms;
     const QString body = formula.mid(formula.indexOf(QLatin1Char('=')) + 1);
@@ -54,22 +56,19 @@ std::vector<std::pair<int, int>> landTerms(const QString& formula)
     return terms;
 }
 
-void landStore(qint32 owner, qint32 item, const LandIncomeRow& row)
+void RFStoreAdjustment(const LandIncomeItem& item, const LandIncomeRow& row)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB=?"), 0, {owner, item, row.key});
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB=?"),
+                                                        0, {item.owner, item.item, row.key});
     if (!rs.Eof() && EditRec(rs)) {
         SetField(rs, QStringLiteral("TOTAJUST"), row.adjustment);
-        SetField(rs, QStringLiteral("LISTEAJUST"), row.detail);
+        SetField(rs, QStringLiteral("LISTEAJUST"), DeclRfMemo(row.detail));
         UpdateRec(rs, true);
     }
     rs.Close();
 }
 
-} // namespace
-
-std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layout, qint32 owner, qint32 item,
-                                      double share)
+std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layout, const LandIncomeItem& item)
 {
     std::vector<LandIncomeRow> rows;
     platform::db::Database db = MainDb();
@@ -81,10 +80,10 @@ std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layo
         if (!row.key.isEmpty()) {
             platform::db::Recordset rs = db.OpenRecordset(
                 QStringLiteral("SELECT VAL, TOTAJUST, LISTEAJUST, CALCUL FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB=?"),
-                0, {owner, item, row.key});
+                0, {item.owner, item.item, row.key});
             if (!rs.Eof()) {
                 row.value = landAmount(ParseMt(platform::Format(rs.Value(u"VAL"))));
-                if (row.key != QLatin1String("RFL28") || share < 0) {
+                if (row.key != QLatin1String("RFL28") || item.share < 0) {
                     const QString adjustment = platform::Format(rs.Value(u"TOTAJUST"));
                     if (ParseMt(adjustment) != 0)
                         row.adjustment = adjustment;
@@ -98,37 +97,41 @@ std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layo
         }
         rows.push_back(row);
     }
-    RFTot(rows, share, owner, item);
+    RFTot(rows, item);
     return rows;
 }
 
-void RFTot(std::vector<LandIncomeRow>& rows, double share, qint32 owner, qint32 item)
+void RFTot(std::vector<LandIncomeRow>& rows, const LandIncomeItem& item)
 {
     for (LandIncomeRow& row : rows) {
-        if (row.key == QLatin1String("RFL28") && share >= 0) {
+        if (row.key == QLatin1String("RFL28") && item.share >= 0) {
             QString detail;
             if (const LandIncomeRow* base = landFind(rows, 16)) {
                 if (base->formula.isEmpty()) {
                     detail = base->detail;
                 } else {
-                    QStringList details;
-                    for (const auto& [sign, number] : landTerms(base->formula)) {
+                    for (const auto& [sign, number] : DeclRfFormulaTerms(base->formula)) {
                         const LandIncomeRow* term = landFind(rows, number);
                         if (term != nullptr && !term->detail.isEmpty())
-                            details.append(term->detail);
+                            detail += QLatin1Char('\r') + term->detail;
                     }
-                    detail = details.join(QLatin1Char('\r'));
                 }
             }
-            const QString part = PartDetailRF(share, detail);
+            const QString part = PartDetailRF(item.share, detail);
             row.detail = ComputedDetailMark + part;
             row.adjustment = landAmount(SumDetailRF(part));
-            landStore(owner, item, row);
+            RFStoreAdjustment(item, row);
+        }
+        if (row.key == QLatin1String("RFL45") && item.rentOwner) {
+            const auto& rents = LandIncomeServices().GetTotLoyersImmRF;
+            row.detail = ComputedDetailMark + (rents ? rents(item.item, item.owner) : QString());
+            row.adjustment = landAmount(SumDetailRF(row.detail));
+            RFStoreAdjustment(item, row);
         }
         if (!row.formula.isEmpty()) {
             double value = 0;
             double adjustment = 0;
-            for (const auto& [sign, number] : landTerms(row.formula)) {
+            for (const auto& [sign, number] : DeclRfFormulaTerms(row.formula)) {
                 if (const LandIncomeRow* term = landFind(rows, number)) {
                     value += sign * ParseMt(term->value);
                     adjustment += sign * ParseMt(term->adjustment);

@@ -5,14 +5,12 @@
 #pragma once
 
 #include "accounts/landincome/declrftemplate.h"
+#include "accounts/landincome/landincomedetail.h"
 
 #include <QString>
 #include <vector>
 
 namespace kvb {
-
-// The first character of a detail the program computed (not typed).
-inline constexpr QChar ComputedDetailMark = QChar(1);
 
 struct LandIncomeRow {
     QString number;
@@ -25,12 +23,25 @@ struct LandIncomeRow {
     QString detail;     // the adjustments, ComputedDetailMark first when computed
 };
 
-// share: the building's deductible share, -1 when its lots differ (0 for a farm lease).
-std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layout, qint32 owner, qint32 item,
-                                      double share);
+// The building or farm lease of an owner shown by the tab.
+struct LandIncomeItem {
+    qint32 owner = 0;
+    qint32 item = 0;       // IMMEUBLE.NUM, or BAILFERM.NUM for a farm owner
+    bool rentOwner = true; // class "4112"
+    double share = 0;      // deductible share, -1 when the building's lots differ (0 for a farm lease)
+};
 
-// The derived adjustments (stored into DECLRF) and the totals.
-void RFTot(std::vector<LandIncomeRow>& rows, double share, qint32 owner, qint32 item);
+std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layout, const LandIncomeItem& item);
+
+// The derived adjustments (stored into DECLRF: rubric 28 from the share, rubric 45 from the
+// building's rents) and the totals.
+void RFTot(std::vector<LandIncomeRow>& rows, const LandIncomeItem& item);
+
+// The rubric numbers of a formula "TOT=7+9-11" with their signs (1 or -1), the first added.
+std::vector<std::pair<int, int>> DeclRfFormulaTerms(const QString& formula);
+
+// Stores the row's adjustment total and detail into its DECLRF row, when it exists.
+void RFStoreAdjustment(const LandIncomeItem& item, const LandIncomeRow& row);
 
 // "Ajuster..." applies to an ordinary rubric ("RFL" key, not computed).
 bool RFAdjustable(const LandIncomeRow& row);

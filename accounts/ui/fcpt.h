@@ -35,6 +35,7 @@ class CptFeeNotesTab;
 class CptTasksTab;
 class IndivGridEditor;
 class IntervTab;
+class LandIncomeTab;
 class OppoGridEditor;
 
 // The toolbar buttons of a window, by index and caption, in the order they show.
@@ -102,6 +103,7 @@ public:
     IntervTab* Frame7;         // the parties
     CptFeeNotesTab* Taxes;     // the fee notes of tab 4
     CptTasksTab* Taches;       // the tasks
+    LandIncomeTab* RevFonciers = nullptr; // FCptG: the land-income tab, over MSFlexGrid3
     OppoGridEditor* OppoEditor;   // the editor Text2 of the oppositions
     IndivGridEditor* IndivEditor; // FCptG: the editor Text3 of the co-owners
     QLabel* lblCrea;

@@ -4,6 +4,7 @@
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/fixedgridcolumns.h"
+#include "accounts/ui/landincometab.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptletter.h"
@@ -450,11 +451,8 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
                    {0, 5200, 1080});
     tabs[6]->addWidget(MSFlexGrid2, fcptTakeRow(tabs[6]), 0);
     tabs[6]->addWidget(IndivEditor->Buttons(), fcptTakeRow(tabs[6]), 0);
-    SetFixedGridColumns(*MSFlexGrid3,
-                   {QStringLiteral("*"), QString(), QStringLiteral("Rubrique"), QStringLiteral("En compta"),
-                    QStringLiteral("Ajustement"), QStringLiteral("Mt imprimé"), QStringLiteral("CALCUL"), QStringLiteral("LIB")},
-                   {0, 600, 4180, 1000, 1000, 1000, 0, 0});
-    tabs[9]->addWidget(MSFlexGrid3, fcptTakeRow(tabs[9]), 0);
+    RevFonciers = new LandIncomeTab(*this, *MSFlexGrid3, 9);
+    tabs[9]->addWidget(RevFonciers, fcptTakeRow(tabs[9]), 0);
 }
 
 void FCpt::buildList()

@@ -5,6 +5,7 @@
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/landincometab.h"
 #include "accounts/ui/cptarchivehooks.h"
 #include "accounts/ui/flexgrideditor.h"
 #include "accounts/ui/indivgrideditor.h"
@@ -228,6 +229,8 @@ void FCpt::LoadCptFiche()
     loadLinkedAccounts();
     Taxes->Load(qint32(fcptNumber(cptRs, "NUM")));
     Taches->Load(qint32(fcptNumber(cptRs, "NUM")));
+    if (RevFonciers != nullptr)
+        RevFonciers->AccountShown();
     Text1[0].setEnabled(false);
     lastCp_ = Text1Box(QStringLiteral("JFC_CODPOST"))->text();
     lastLoc_ = Text1Box(QStringLiteral("JFC_VILLE"))->text();

@@ -20,6 +20,7 @@
 #include "print/layout/reportheaderentryno.h"
 #include "reports/statement/cptstatement.h"
 #include "reports/statement/statementselection.h"
+#include "rents/declaration/landincomeinstall.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/repair/deposittransferservice.h"
 
@@ -85,6 +86,7 @@ void InstallProgramServices()
         PrintCptStatement(cptNum, 0, QString(), false, QString(), QString(), includeArchive, statement, report, false);
     };
     InstallDepositTransfer(MakeVirementDcnDo);
+    InstallLandIncomeRoutines();
 }
 
 } // namespace kvb

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(LandIncomeRowsTest, AKnownShareDerivesTheFlatDeductionFromRubric16)
 {
-    const auto rows = kvb::RFLoadRows(layout, 7, 3, 30);
+    const auto rows = kvb::RFLoadRows(layout, {7, 3, true, 30});
     EXPECT_EQ(rowsText(rows), "210|1 000,00||1 000,00\n"
                               "215|100,00|50|150,00\n"
                               "221|200,00|20|220,00\n"
@@ -66,7 +66,7 @@ TEST_F(LandIncomeRowsTest, AKnownShareDerivesTheFlatDeductionFromRubric16)
                               "228|90,00|21,00|111,00\n"
                               "230|610,00|-91,00|519,00\n"
                               "263|||");
-    EXPECT_EQ(rows[6].detail, "\x01PEINTURE\t30% DE 50,00\t15,00\rSERRURE\t30% DE 20,00\t6,00");
+    EXPECT_EQ(rows[6].detail, "\x01PEINTURE\t : 30,00% DE 50,00\t15,00\t\rSERRURE\t : 30,00% DE 20,00\t6,00\t");
     EXPECT_EQ(stored("TOTAJUST", "RFL28"), "21,00");
     EXPECT_EQ(stored("LISTEAJUST", "RFL28"), rows[6].detail);
     EXPECT_FALSE(kvb::RFAdjustRefusal(rows[6]).isEmpty());
@@ -78,7 +78,7 @@ TEST_F(LandIncomeRowsTest, AKnownShareDerivesTheFlatDeductionFromRubric16)
 
 TEST_F(LandIncomeRowsTest, MixedSharesKeepTheStoredDeduction)
 {
-    const auto rows = kvb::RFLoadRows(layout, 7, 3, -1);
+    const auto rows = kvb::RFLoadRows(layout, {7, 3, true, -1});
     EXPECT_EQ(rows[6].adjustment, "99");
     EXPECT_EQ(rows[6].total, "189,00");
     EXPECT_EQ(rows[6].detail, "ANCIEN\t\t99,00");
@@ -90,7 +90,10 @@ TEST_F(LandIncomeRowsTest, DetailsAddUpToWholeUnits)
 {
     EXPECT_EQ(kvb::SumDetailRF("A\t\t10,40\rB\t\t10,40"), 21);
     EXPECT_EQ(kvb::SumDetailRF(""), 0);
-    EXPECT_EQ(kvb::PartDetailRF(50, "A\tx\t10,00"), "A\t50% DE 10,00\t5,00");
+    EXPECT_EQ(kvb::SumDetailRF("\x01" "A\t\t10,40\r\rshort\t10,40"), 10);
+    EXPECT_EQ(kvb::PartDetailRF(25, "01/03/2026\tAssurance\t1000\t\t"),
+              "01/03/2026\tAssurance : 25,00% DE 1 000,00\t250,00\t");
+    EXPECT_EQ(kvb::PartDetailRF(50, "no amount\rA\tx\t10,00"), "A\tx : 50,00% DE 10,00\t5,00\t");
 }
 
 } // namespace

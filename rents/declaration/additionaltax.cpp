@@ -1,0 +1,24 @@
+#include "rents/declaration/additionaltax.h"
+
+#include "accounts/landincome/landincomeitems.h"
+#include "core/amounts/amounts.h"
+#include "core/records/prefs.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QDate>
+
+namespace kvb {
+
+QString GetTauxTA(int typeDb, const QString& completion, int mode)
+{
+    if ((typeDb != 0 && typeDb != 2) || !platform::IsDate(completion))
+        return QStringLiteral("0");
+    const int year = mode == 1 ? LandIncomeYear() : QDate::currentDate().year();
+    const QDate completed = platform::DateOfSerial(platform::CDate(completion).dateSerial());
+    if (completed > QDate(year, 1, 1).addMonths(-180))
+        return QStringLiteral("0");
+    return FormatNum(ParseMt(ReadPref(Pref(75))), QStringLiteral("##0.00"));
+}
+
+} // namespace kvb

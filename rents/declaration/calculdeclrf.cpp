@@ -1,0 +1,449 @@
+#include "rents/declaration/calculdeclrf.h"
+
+#include "accounts/landincome/landincomedetail.h"
+#include "accounts/landincome/landincomeitems.h"
+#include "accounts/landincome/landincomerows.h"
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "rents/declaration/additionaltax.h"
+#include "rents/declaration/declrfadjustments.h"
+
+#include <QDate>
+#include <QSet>
+#include <cmath>
+#include <vector>
+
+namespace kvb {
+
+namespace {
+
+using DeclRfValues = std::array<double, DeclRfRubrics>;
+using DeclRfLists = std::array<QString, DeclRfRubrics>;
+
+struct DeclRfUnit {
+    qint32 unit = 0;     // LOT.NUM, or BAILFERM.NUM in farm mode
+    qint32 building = 0; // IMMEUBLE.NUM, or the lease itself
+    QString noLot;
+    int typeDb = 0;
+    QString completion;
+    platform::Variant dedFisc;
+};
+
+struct DeclRfBuilding {
+    qint32 num = 0;
+    double share = -1;
+    bool uniform = true;
+    double omTotal = 0;
+    QStringList omList;
+    int lots = 0;
+    DeclRfValues values{};
+    DeclRfLists lists;
+};
+
+// The period of the year: every entry after 1 January, and those of 1 January but the opening entry.
+const QString declrfPeriod = QStringLiteral("(DATE>? OR (NOECR>1 AND DATE=?))");
+
+bool declrfCodeBetween(const QString& code, const QString& prefix, const QString& firstMonth)
+{
+    return code >= prefix + firstMonth && code <= prefix + QStringLiteral("12");
+}
+
+// A farm code of the twelve months of a letter ("F01" to "F12"). An entry without code is none.
+bool declrfFarmMonth(const QString& code, QChar letter)
+{
+    if (code.isEmpty())
+        return false;
+    QString months;
+    for (int month = 1; month <= 12; ++month)
+        months += QLatin1Char('/') + letter + QStringLiteral("%1/").arg(month, 2, 10, QLatin1Char('0'));
+    return months.contains(QLatin1Char('/') + code.left(4));
+}
+
+qint32 declrfLong(const platform::Variant& value)
+{
+    return value.isNull() || value.isEmpty() ? 0 : qint32(platform::CLng(value));
+}
+
+QString declrfString(const platform::Variant& value)
+{
+    return value.isNull() ? QString() : platform::CStr(value);
+}
+
+QString declrfDate(const platform::Variant& value)
+{
+    return value.isNull() || value.isEmpty() ? QString() : platform::Format(value, QStringLiteral("DD/MM/YYYY"));
+}
+
+std::vector<DeclRfUnit> declrfFarmUnits(qint32 owner)
+{
+    std::vector<DeclRfUnit> units;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM FROM BAILFERM WHERE (NUMPROP=? OR NUM IN (SELECT NUMLF FROM ECR WHERE NUMCPT=?) OR "
+                       "NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?)) AND NINI=1 ORDER BY NOBAIL"),
+        0, {owner, owner, owner});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        DeclRfUnit unit;
+        unit.unit = declrfLong(rs.Value(u"NUM"));
+        unit.building = unit.unit;
+        units.push_back(unit);
+    }
+    rs.Close();
+    return units;
+}
+
+std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<platform::Variant>& period)
+{
+    QList<qint32> lots;
+    auto gather = [&lots](const QString& sql, const QList<platform::Variant>& parameters, const char16_t* field) {
+        platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const qint32 lot = declrfLong(rs.Value(field));
+            if (lot > 0 && !lots.contains(lot))
+                lots.append(lot);
+        }
+        rs.Close();
+    };
+    gather(QStringLiteral("SELECT NUMLF FROM ECR WHERE ((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=? AND ") + declrfPeriod,
+           QList<platform::Variant>{owner} + period, u"NUMLF");
+    gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP=?"), {owner}, u"NUM");
+    gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?)"), {owner}, u"NUM");
+    std::vector<DeclRfUnit> units;
+    if (lots.isEmpty())
+        return units;
+    QStringList marks;
+    QList<platform::Variant> parameters;
+    for (const qint32 lot : lots) {
+        marks.append(QStringLiteral("?"));
+        parameters.append(lot);
+    }
+    // The lots of one building follow one another: the building's NUM after its number.
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT LOT.NUM AS LOTNUM, IMMEUBLE.NUM AS IMMNUM, NOLOT, TYPEDB, DTACHEVE, DEDFISC FROM LOT,IMMEUBLE "
+                       "WHERE LOT.NUMIMM=IMMEUBLE.NUM AND LOT.NUM IN (")
+            + marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY NOIMM, IMMEUBLE.NUM, NOLOT, LOT.NUM"),
+        0, parameters);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        DeclRfUnit unit;
+        unit.unit = declrfLong(rs.Value(u"LOTNUM"));
+        unit.building = declrfLong(rs.Value(u"IMMNUM"));
+        unit.noLot = declrfString(rs.Value(u"NOLOT"));
+        unit.typeDb = declrfLong(rs.Value(u"TYPEDB"));
+        unit.completion = declrfDate(rs.Value(u"DTACHEVE"));
+        unit.dedFisc = rs.Value(u"DEDFISC");
+        units.push_back(unit);
+    }
+    rs.Close();
+    return units;
+}
+
+// Merges the list and total of an old rubric's row into the row of rubric to.
+void declrfMergeInto(platform::db::Recordset target, const QString& list, const QString& total)
+{
+    if (!EditRec(target))
+        return;
+    QString merged = declrfString(GetField(target, QStringLiteral("LISTEAJUST")));
+    if (!merged.isEmpty() && !merged.endsWith(QLatin1Char('\r')))
+        merged += QLatin1Char('\r');
+    SetField(target, QStringLiteral("LISTEAJUST"), merged + list);
+    SetField(target, QStringLiteral("TOTAJUST"),
+             FormatNum(ParseMt(declrfString(GetField(target, QStringLiteral("TOTAJUST")))) + ParseMt(total), AmountFormat()));
+    UpdateRec(target, true);
+}
+
+platform::db::Recordset declrfRow(qint32 owner, qint32 building, int rubric)
+{
+    return MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=? AND RUB=? AND NUMIMM=?"),
+                                  platform::db::dbOpenDynaset, {owner, DeclRfKey(rubric), building});
+}
+
+// The adjustments typed under rubrics the return no longer has move to the rubric that took them over.
+void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
+{
+    std::vector<std::pair<int, int>> pairs;
+    if (farm)
+        pairs.emplace_back(8, 9);
+    pairs.insert(pairs.end(), {{17, 7}, {19, 9}, {50, 14}, {12, 14}});
+    for (const auto& [from, to] : pairs) {
+        platform::db::Recordset old = declrfRow(owner, building, from);
+        while (!old.Eof()) {
+            const QString list = declrfString(GetField(old, QStringLiteral("LISTEAJUST")));
+            const QString total = declrfString(GetField(old, QStringLiteral("TOTAJUST")));
+            bool renumbered = false;
+            if (!list.isEmpty()) {
+                if (from == 17 || from == 19) {
+                    platform::db::Recordset base = declrfRow(owner, building, 45);
+                    if (!base.Eof())
+                        declrfMergeInto(base, list, total);
+                    base.Close();
+                }
+                platform::db::Recordset target = declrfRow(owner, building, to);
+                if (!target.Eof()) {
+                    declrfMergeInto(target, list, total);
+                } else if (EditRec(old)) {
+                    SetField(old, QStringLiteral("RUB"), DeclRfKey(to));
+                    UpdateRec(old, true);
+                    renumbered = true;
+                }
+                target.Close();
+            }
+            if (!renumbered)
+                old.Delete();
+            old.MoveNext();
+        }
+        old.Close();
+    }
+}
+
+class DeclRfRun {
+public:
+    DeclRfRun(qint32 owner, bool farm) : owner_(owner), farm_(farm)
+    {
+        platform::db::Recordset cpt =
+            MainDb().OpenRecordset(QStringLiteral("SELECT JFC_TVA FROM CPT WHERE NUM=?"), 0, {owner});
+        vatOwner_ = !cpt.Eof() && !declrfString(cpt.Value(u"JFC_TVA")).trimmed().isEmpty();
+        cpt.Close();
+        year_ = LandIncomeYear();
+        const QDate newYear(year_, 1, 1);
+        period_ = {newYear, newYear};
+        threshold_ = year_ == 2000 ? 12000 : ParseMt(ReadPref(Pref(101)));
+        monthZero_ = platform::Val(ReadPref(Pref(164))) == 1;
+    }
+
+    void Run()
+    {
+        const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, period_);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const DeclRfUnit& unit = units[i];
+            declrfRenumberOldRubrics(owner_, unit.building, farm_);
+            if (unit.building != building_.num) {
+                if (building_.num != 0)
+                    flush();
+                building_ = DeclRfBuilding();
+                building_.num = unit.building;
+            }
+            const bool last = i + 1 == units.size() || units[i + 1].building != unit.building;
+            addUnit(unit, last);
+        }
+        if (building_.num != 0)
+            flush();
+        platform::db::Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=?"),
+                                                              platform::db::dbOpenDynaset, {owner_});
+        for (; !rows.Eof(); rows.MoveNext()) {
+            const double total = std::floor(ParseMt(declrfString(GetField(rows, QStringLiteral("TOTAJUST")))));
+            if (EditRec(rows)) {
+                SetField(rows, QStringLiteral("TOTAJUST"), FormatNum(total, AmountFormat()));
+                UpdateRec(rows, true);
+            }
+        }
+        rows.Close();
+    }
+
+private:
+    void addUnit(const DeclRfUnit& unit, bool last)
+    {
+        double taRate = 0;
+        if (!farm_) {
+            taRate = ParseMt(GetTauxTA(unit.typeDb, unit.completion, 1));
+            const double rents = DeclRfLotRents(owner_, unit.unit, declrfPeriod, period_);
+            if (threshold_ >= rents + GetAjustTALotRF(unit.unit, owner_))
+                taRate = 0;
+        }
+        DeclRfValues lot{};
+        DeclRfLists lists;
+        QStringList lotOm;
+        platform::db::Recordset rs = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUM, MT, DEV, CODELF, LIBELLE FROM ECR WHERE ((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND "
+                           "CODELF<>'REV' AND NUMCPT=? AND ")
+                + declrfPeriod + QStringLiteral(" AND NUMLF=? ORDER BY NUM"),
+            0, QList<platform::Variant>{owner_} + period_ + QList<platform::Variant>{unit.unit});
+        bool moved = false;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            moved = true;
+            double amount = platform::CDbl(rs.Value(u"MT"));
+            if (declrfLong(rs.Value(u"DEV")) == 1)
+                amount = RoundMtFormat(amount * Settings().CounterValueRate, 0);
+            const QString code = declrfString(rs.Value(u"CODELF")).trimmed();
+            const DeclRfClass cls = ClassifyDeclRfEntry(code, farm_, monthZero_, vatOwner_, declrfString(rs.Value(u"LIBELLE")));
+            const double value = cls.negated ? -amount : amount;
+            const QString mark = QString::number(declrfLong(rs.Value(u"NUM"))) + QLatin1Char('/');
+            lot[std::size_t(cls.rubric)] += value;
+            lists[std::size_t(cls.rubric)] += mark;
+            if ((cls.rubric == 7 || cls.rubric == 9) && taRate > 0)
+                lot[45] += value;
+            if (code == QLatin1String("OM")) {
+                building_.omTotal += value;
+                building_.omList.append(mark);
+                lotOm.append(mark);
+            }
+        }
+        rs.Close();
+        if (moved)
+            ++building_.lots;
+        for (double& value : lot)
+            value = RoundMtFormat(value, 0);
+        lot[16] = lot[7] + lot[9] + lot[50] + lot[11] + lot[14];
+        if (lot[16] != 0)
+            building_.values[49] = 20.0 * building_.lots;
+        const double share = GetTauxDedFisc(unit.dedFisc, farm_);
+        if (share != building_.share || building_.share == -1) {
+            if (building_.share != -1)
+                building_.uniform = false;
+            building_.share = share;
+        }
+        lot[28] = ParseMt(platform::Format(platform::Variant(lot[16] * share / 100), QStringLiteral("##########")));
+        lot[34] = lot[28] + lot[47] + lot[25] + lot[29] + lot[30] + lot[31] + lot[33] + lot[46] - lot[48];
+        if (!farm_) {
+            MainDb().Execute(QStringLiteral("INSERT INTO REPORTTMP (NUMJTX, NCPT, MT, LIBN) VALUES (?, 'DED', ?, ?)"),
+                             {building_.num, lot[28],
+                              QStringLiteral("Lot n°") + unit.noLot + QStringLiteral(" : ") + FormatNum(share, QStringLiteral("##0.00"))
+                                  + QStringLiteral(" % de ") + FormatNum(lot[16], AmountFormat())});
+        }
+        lot[41] = lot[16] - lot[34] - lot[35];
+        lot[43] = lot[41] + lot[42];
+        if (last && building_.omTotal < lot[33] + building_.values[33]) {
+            lot[33] -= building_.omTotal;
+            for (const QString& mark : building_.omList) {
+                removeMark(lists[0], mark);
+                removeMark(building_.lists[0], mark);
+                lists[33] += mark;
+            }
+            building_.omTotal = 0;
+            building_.omList.clear();
+        }
+        for (int r = 0; r < DeclRfRubrics; ++r) {
+            building_.values[std::size_t(r)] += lot[std::size_t(r)];
+            building_.lists[std::size_t(r)] += lists[std::size_t(r)];
+        }
+    }
+
+    static void removeMark(QString& list, const QString& mark)
+    {
+        QStringList marks = list.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        marks.removeOne(mark.chopped(1));
+        list = marks.isEmpty() ? QString() : marks.join(QLatin1Char('/')) + QLatin1Char('/');
+    }
+
+    void flush()
+    {
+        if (!building_.uniform)
+            building_.share = -1;
+        for (double& value : building_.values)
+            value = std::floor(value);
+        MajAjustPartRF(building_.share, owner_, building_.num);
+        std::array<QString, DeclRfRubrics> formulas;
+        for (int r = 0; r < DeclRfRubrics; ++r) {
+            formulas[std::size_t(r)] = DeclRfFormula(r);
+            platform::db::Recordset rs = declrfRow(owner_, building_.num, r);
+            const bool missing = rs.Eof();
+            if (missing ? AddNewRec(rs) : EditRec(rs)) {
+                if (missing) {
+                    SetField(rs, QStringLiteral("NUMPROP"), owner_);
+                    SetField(rs, QStringLiteral("NUMIMM"), building_.num);
+                    SetField(rs, QStringLiteral("RUB"), DeclRfKey(r));
+                }
+                SetField(rs, QStringLiteral("VAL"), FormatNum(building_.values[std::size_t(r)], AmountFormat()));
+                SetField(rs, QStringLiteral("LISTENUM"), DeclRfMemo(building_.lists[std::size_t(r)]));
+                SetField(rs, QStringLiteral("CALCUL"), formulas[std::size_t(r)]);
+                UpdateRec(rs, true);
+            }
+            rs.Close();
+        }
+        for (int r = 0; r < DeclRfRubrics; ++r) {
+            platform::db::Recordset rs = declrfRow(owner_, building_.num, r);
+            if (!rs.Eof()) {
+                const double adjustments = MajTotAjustRF(rs, year_);
+                building_.values[std::size_t(r)] += adjustments;
+                if (adjustments != 0)
+                    AjoutAjustReportRF(building_.num, DeclRfKey(r), declrfString(GetField(rs, QStringLiteral("LISTEAJUST"))));
+            }
+            rs.Close();
+        }
+        CalculFormulesRF(formulas, building_.values);
+    }
+
+    qint32 owner_;
+    bool farm_;
+    bool vatOwner_ = false;
+    bool monthZero_ = false;
+    int year_ = 0;
+    double threshold_ = 0;
+    QList<platform::Variant> period_;
+    DeclRfBuilding building_;
+};
+
+} // namespace
+
+DeclRfClass ClassifyDeclRfEntry(const QString& code, bool farm, bool monthZero, bool vatOwner, const QString& label)
+{
+    const QString m0 = monthZero ? QStringLiteral("00") : QStringLiteral("01");
+    if (farm ? declrfFarmMonth(code, QLatin1Char('F')) : declrfCodeBetween(code, QStringLiteral("L"), m0))
+        return {7, false};
+    if (farm ? declrfFarmMonth(code, QLatin1Char('H')) : declrfCodeBetween(code, QStringLiteral("H"), m0))
+        return {9, false};
+    if (farm ? declrfFarmMonth(code, QLatin1Char('T'))
+             : declrfCodeBetween(code, QStringLiteral("CL"), m0) || code == QLatin1String("TFL"))
+        return {9, false};
+    if (code == QLatin1String("HON") || code == QLatin1String("FB") || code == QLatin1String("FP"))
+        return vatOwner && label.contains(QLatin1String("TVA")) ? DeclRfClass{0, false} : DeclRfClass{29, true};
+    if (code == QLatin1String("FA"))
+        return {30, true};
+    if (farm ? code == QLatin1String("ASS") : code.startsWith(QLatin1String("ASS")))
+        return {30, true};
+    if (code == QLatin1String("TA") || code == QLatin1String("TAP"))
+        return {33, true};
+    if (code == QLatin1String("TD") || code == QLatin1String("TDP"))
+        return {31, true};
+    if (code == QLatin1String("TF") || code == QLatin1String("TFP"))
+        return {33, true};
+    if (code == QLatin1String("PCC"))
+        return {46, true};
+    if (code == QLatin1String("RPCC"))
+        return {48, false};
+    return {0, false};
+}
+
+QString DeclRfFormula(int rubric)
+{
+    switch (rubric) {
+    case 16:
+        return QStringLiteral("TOT=7+9+11+14");
+    case 34:
+        return QStringLiteral("TOT=29-32+49+30+31+47+25+33+28+46-48");
+    case 41:
+        return QStringLiteral("TOT=16-34-35");
+    case 43:
+        return QStringLiteral("TOT=41+42");
+    default:
+        return {};
+    }
+}
+
+void CalculFormulesRF(const std::array<QString, DeclRfRubrics>& formulas, std::array<double, DeclRfRubrics>& values)
+{
+    for (int r = 1; r < DeclRfRubrics; ++r) {
+        if (!formulas[std::size_t(r)].startsWith(QLatin1String("TOT=")))
+            continue;
+        double result = 0;
+        for (const auto& [sign, term] : DeclRfFormulaTerms(formulas[std::size_t(r)])) {
+            if (term >= 0 && term < DeclRfRubrics)
+                result += sign * values[std::size_t(term)];
+        }
+        values[std::size_t(r)] = result;
+    }
+}
+
+void CalculDeclRF(qint32 owner, bool farm)
+{
+    MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
+    DeclRfRun(owner, farm).Run();
+    MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
+}
+
+} // namespace kvb

@@ -1,0 +1,195 @@
+#include "rents/declaration/declrfadjustments.h"
+
+#include "accounts/landincome/landincomedetail.h"
+#include "accounts/landincome/landincomeitems.h"
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "rents/declaration/additionaltax.h"
+
+#include <QDate>
+
+namespace kvb {
+
+namespace {
+
+QString declrfText(const platform::db::Recordset& rs, const QString& field)
+{
+    const platform::Variant value = GetField(rs, field);
+    return value.isNull() ? QString() : platform::CStr(value);
+}
+
+QString declrfDateText(const platform::Variant& date)
+{
+    return date.isNull() || date.isEmpty() ? QString() : platform::Format(date, QStringLiteral("DD/MM/YYYY"));
+}
+
+double declrfSum(const QString& sql, const QList<platform::Variant>& parameters)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
+    const platform::Variant total = rs.Eof() ? platform::Variant::Null() : rs.Value(u"TOT");
+    rs.Close();
+    return total.isNull() ? 0.0 : platform::CDbl(total);
+}
+
+// The items of the owner's rubrics 7, 9 and 14 of a building, in that order.
+QStringList declrfTaItems(qint32 owner, qint32 building)
+{
+    QStringList items;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT LISTEAJUST FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND (RUB='RFL07' OR RUB='RFL09' OR "
+                       "RUB='RFL14') ORDER BY RUB"),
+        0, {owner, building});
+    for (; !rs.Eof(); rs.MoveNext())
+        items += DetailItems(declrfText(rs, QStringLiteral("LISTEAJUST")));
+    rs.Close();
+    return items;
+}
+
+} // namespace
+
+QString DeclRfKey(int rubric)
+{
+    return QStringLiteral("RFL%1").arg(rubric, 2, 10, QLatin1Char('0'));
+}
+
+double MajTotAjustRF(platform::db::Recordset rs, int year)
+{
+    double total = 0;
+    for (const QString& item : DetailItems(declrfText(rs, QStringLiteral("LISTEAJUST")))) {
+        if (DetailItemOfYear(item, year))
+            total += DetailItemAmount(item);
+    }
+    total = RoundMtFormat(total, 0);
+    if (EditRec(rs)) {
+        SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(total, AmountFormat()));
+        UpdateRec(rs, true);
+    }
+    return total;
+}
+
+void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list)
+{
+    for (const QString& item : DetailItems(list)) {
+        MainDb().Execute(QStringLiteral("INSERT INTO REPORTTMP (NUMJTX, NCPT, MT, LIB, LIBN) VALUES (?, ?, ?, ?, ?)"),
+                         {building, rubric, DetailItemAmount(item), item.section(QLatin1Char('\t'), 0, 0).left(80),
+                          item.section(QLatin1Char('\t'), 1, 1).left(80)});
+    }
+}
+
+void MajAjustPartRF(double share, qint32 owner, qint32 building)
+{
+    QString joined;
+    if (share != -1) {
+        for (const int rubric : {7, 9, 11, 14}) {
+            platform::db::Recordset rs = MainDb().OpenRecordset(
+                QStringLiteral("SELECT LISTEAJUST FROM DECLRF WHERE NUMPROP=? AND RUB=? AND NUMIMM=?"), 0,
+                {owner, DeclRfKey(rubric), building});
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const QString list = declrfText(rs, QStringLiteral("LISTEAJUST"));
+                if (list.isEmpty())
+                    continue;
+                if (!joined.endsWith(QLatin1Char('\r')))
+                    joined += QLatin1Char('\r');
+                joined += list;
+            }
+            rs.Close();
+        }
+    }
+    QString list;
+    QString total;
+    if (!joined.isEmpty()) {
+        const QString part = PartDetailRF(share, joined);
+        list = ComputedDetailMark + part;
+        const double sum = SumDetailRF(part);
+        total = sum == 0 ? QString() : FormatNum(sum, AmountFormat());
+    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL28'"), platform::db::dbOpenDynaset,
+        {owner, building});
+    const bool missing = rs.Eof();
+    if (missing ? AddNewRec(rs) : EditRec(rs)) {
+        if (missing) {
+            SetField(rs, QStringLiteral("NUMPROP"), owner);
+            SetField(rs, QStringLiteral("NUMIMM"), building);
+            SetField(rs, QStringLiteral("RUB"), QStringLiteral("RFL28"));
+        }
+        SetField(rs, QStringLiteral("TOTAJUST"), total);
+        SetField(rs, QStringLiteral("LISTEAJUST"), DeclRfMemo(list));
+        UpdateRec(rs, true);
+    }
+    rs.Close();
+}
+
+double GetAjustTALotRF(qint32 lot, qint32 owner)
+{
+    platform::db::Recordset lotRs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUMIMM, NOLOT, DTACHEVE FROM LOT WHERE NUM=?"), 0, {lot});
+    if (lotRs.Eof()) {
+        lotRs.Close();
+        return 0;
+    }
+    const qint32 building = qint32(platform::CLng(lotRs.Value(u"NUMIMM")));
+    const QString noLot = declrfText(lotRs, QStringLiteral("NOLOT"));
+    const QString completion = declrfDateText(lotRs.Value(u"DTACHEVE"));
+    lotRs.Close();
+    if (ParseMt(GetTauxTA(0, completion, 0)) <= 0)
+        return 0;
+    const int year = LandIncomeYear();
+    double total = 0;
+    for (const QString& item : declrfTaItems(owner, building)) {
+        if (DetailItemOfLot(item, noLot) && DetailItemOfYear(item, year))
+            total += DetailItemAmount(item);
+    }
+    return total;
+}
+
+double DeclRfLotRents(qint32 owner, qint32 lot, const QString& dateCondition, const QList<platform::Variant>& dates)
+{
+    const QString base = QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND ") + dateCondition
+                         + QStringLiteral(" AND NUMLF=? AND CODELF LIKE 'L*' AND ");
+    QList<platform::Variant> parameters{owner};
+    parameters += dates;
+    parameters.append(lot);
+    const double former = RoundMtFormat(declrfSum(base + QStringLiteral("DEV=1"), parameters) * Settings().CounterValueRate, 0);
+    return RoundMtFormat(former + declrfSum(base + QStringLiteral("(DEV=0 OR DEV IS NULL)"), parameters), 0);
+}
+
+QString GetTotLoyersImmRF(qint32 building, qint32 owner)
+{
+    const double threshold = ParseMt(ReadPref(Pref(101)));
+    const QDate newYear(LandIncomeYear(), 1, 1);
+    QStringList lines;
+    QStringList items;
+    bool itemsRead = false;
+    platform::db::Recordset lots = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, NOLOT, TYPEDB, DTACHEVE FROM LOT WHERE NUMIMM=? ORDER BY NOLOT"), 0, {building});
+    for (; !lots.Eof(); lots.MoveNext()) {
+        const int typeDb = lots.Value(u"TYPEDB").isNull() ? 0 : int(platform::CLng(lots.Value(u"TYPEDB")));
+        if (ParseMt(GetTauxTA(typeDb, declrfDateText(lots.Value(u"DTACHEVE")), 1)) <= 0)
+            continue;
+        const qint32 lot = qint32(platform::CLng(lots.Value(u"NUM")));
+        const double rents = DeclRfLotRents(owner, lot, QStringLiteral("(DATE>?)"), {newYear});
+        if (rents + GetAjustTALotRF(lot, owner) <= threshold)
+            continue;
+        if (!itemsRead) {
+            items = declrfTaItems(owner, building);
+            itemsRead = true;
+        }
+        const QString noLot = declrfText(lots, QStringLiteral("NOLOT"));
+        for (const QString& item : items) {
+            if (DetailItemOfLot(item, noLot))
+                lines.append(item.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + item.section(QLatin1Char('\t'), 1, 1)
+                             + QLatin1Char('\t') + FormatNum(ParseMt(item.section(QLatin1Char('\t'), 2, 2)), AmountFormat()));
+        }
+    }
+    lots.Close();
+    return lines.join(QLatin1Char('\r'));
+}
+
+} // namespace kvb

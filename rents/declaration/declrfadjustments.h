@@ -1,0 +1,41 @@
+// The adjustment lists of the land-income declaration aid kept in DECLRF (LISTEAJUST, TOTAJUST):
+// their total of the year, their lines copied for the detail print, the generated list of the flat
+// deduction (rubric 28) and of the base of the additional tax (rubric 45), and a lot's deductible share.
+#pragma once
+
+#include "platform/db/recordset.h"
+#include "platform/vb/variant.h"
+
+#include <QString>
+
+namespace kvb {
+
+// Rubric key "RFL" + two digits.
+QString DeclRfKey(int rubric);
+
+// MajTotAjustRF: TOTAJUST of the row becomes the total of its items of the accounting year.
+// Answers that total.
+double MajTotAjustRF(platform::db::Recordset rs, int year);
+
+// AjoutAjustReportRF: one REPORTTMP line per item of list (outdated ones included).
+void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list);
+
+// MajAjustPartRF: the list of rubric 28 becomes the share of the items of rubrics 7, 9, 11 and 14
+// (emptied for a share of -1); the row is created when missing.
+void MajAjustPartRF(double share, qint32 owner, qint32 building);
+
+// GetAjustTALotRF: the adjustments of the year of rubrics 7, 9 and 14 naming the lot, when the lot
+// owes the additional tax.
+double GetAjustTALotRF(qint32 lot, qint32 owner);
+
+// GetTotLoyersImmRF: the items of rubrics 7, 9 and 14 naming the building's lots that owe the
+// additional tax and whose rents of the year with those items exceed the rent parameter
+// "Base Minimum T.A.".
+QString GetTotLoyersImmRF(qint32 building, qint32 owner);
+
+// The sum of a rubric's amounts over the owner's entries on a lot from the given date: the
+// current currency's plus the former currency's at the conversion rate, rounded to cents.
+// condition: the date condition with its bound values.
+double DeclRfLotRents(qint32 owner, qint32 lot, const QString& dateCondition, const QList<platform::Variant>& dates);
+
+} // namespace kvb

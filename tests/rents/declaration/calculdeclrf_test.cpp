@@ -1,0 +1,182 @@
+#include "accounts/landincome/landincomedetail.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "rents/declaration/additionaltax.h"
+#include "rents/declaration/calculdeclrf.h"
+#include "rents/declaration/declrfadjustments.h"
+#include "tests/rents/rentsdbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClassCase {
+    const char* code;
+    bool farm;
+    bool monthZero;
+    bool vatOwner;
+    const char* label;
+    int rubric;
+    bool negated;
+};
+
+TEST(ClassifyDeclRfEntryTest, EachCodeFallsInItsRubric)
+{
+    const ClassCase cases[] = {
+        {"L01", false, false, false, "", 7, false},    {"L12", false, false, false, "", 7, false},
+        {"L00", false, false, false, "", 0, false},    {"L00", false, true, false, "", 7, false},
+        {"L13", false, false, false, "", 0, false},    {"H05", false, false, false, "", 9, false},
+        {"CL03", false, false, false, "", 9, false},   {"TFL", false, false, false, "", 9, false},
+        {"HON", false, false, false, "TVA", 29, true}, {"HON", false, false, true, "HONO TVA", 0, false},
+        {"FB", false, false, true, "FRAIS", 29, true}, {"FA", false, false, false, "", 30, true},
+        {"ASSPNO", false, false, false, "", 30, true}, {"ASSPNO", true, false, false, "", 0, false},
+        {"ASS", true, false, false, "", 30, true},     {"TA", false, false, false, "", 33, true},
+        {"TDP", false, false, false, "", 31, true},    {"TFP", false, false, false, "", 33, true},
+        {"PCC", false, false, false, "", 46, true},    {"RPCC", false, false, false, "", 48, false},
+        {"OM", false, false, false, "", 0, false},     {"F03", true, false, false, "", 7, false},
+        {"H11", true, false, false, "", 9, false},     {"T12", true, false, false, "", 9, false},
+        {"L01", true, false, false, "", 0, false},     {"", true, false, false, "", 0, false},
+    };
+    for (const ClassCase& c : cases) {
+        const kvb::DeclRfClass found = kvb::ClassifyDeclRfEntry(c.code, c.farm, c.monthZero, c.vatOwner, c.label);
+        EXPECT_EQ(found.rubric, c.rubric) << c.code << " farm " << c.farm;
+        EXPECT_EQ(found.negated, c.negated) << c.code << " farm " << c.farm;
+    }
+}
+
+TEST(CalculFormulesRFTest, TotalsUseTheTotalsOfLowerRubrics)
+{
+    std::array<QString, kvb::DeclRfRubrics> formulas;
+    std::array<double, kvb::DeclRfRubrics> values{};
+    for (int r = 0; r < kvb::DeclRfRubrics; ++r)
+        formulas[std::size_t(r)] = kvb::DeclRfFormula(r);
+    values[7] = 1000;
+    values[9] = 50;
+    values[14] = 10;
+    values[16] = 1;
+    values[29] = 200;
+    values[32] = 20;
+    values[49] = 40;
+    values[28] = 300;
+    values[48] = 5;
+    values[35] = 15;
+    values[42] = 7;
+    kvb::CalculFormulesRF(formulas, values);
+    EXPECT_EQ(values[16], 1060);
+    EXPECT_EQ(values[34], 200 - 20 + 40 + 300 - 5);
+    EXPECT_EQ(values[41], 1060 - 515 - 15);
+    EXPECT_EQ(values[43], 530 + 7);
+}
+
+class CalculDeclRfTest : public kvbtest::RentsDbTest {};
+
+TEST_F(CalculDeclRfTest, AnOwnerWithoutLotGetsNoRow)
+{
+    const qint32 owner = addAccount("4112", "000009", "SANS LOT");
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(count("SELECT * FROM DECLRF", {}), 0);
+}
+
+TEST_F(CalculDeclRfTest, TwoBuildingsGetTheirRubrics)
+{
+    buildTwoBuildings();
+    // A typed adjustment of lot 1 and one of last year on rubric 7 of building A.
+    addDeclRf(buildingA, "RFL07", "10/03/20261\tPEINTURE\t100,00\t\t\r10/03/2025\tVIEUX\t50,00\t\t");
+    // An adjustment kept under an old rubric moves to the one that took it over.
+    addDeclRf(buildingB, "RFL17", "12/04/2026\tANCIEN\t30,00\t\t");
+    kvb::CalculDeclRF(owner, false);
+
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {owner}), 102);
+    EXPECT_EQ(field(buildingB, "RFL17", "LISTEAJUST"), "");
+    EXPECT_EQ(count("SELECT * FROM REPORTTMP", {}), 0);
+    // Building A: rents 2 500 (lot 1: 2 000, lot 2: 500), fees 200, land tax 300, rubric 30: 100;
+    // 20 per lot; share 30 on both lots.
+    EXPECT_EQ(field(buildingA, "RFL07", "VAL"), "2 500,00");
+    EXPECT_EQ(field(buildingA, "RFL16", "VAL"), "2 500,00");
+    EXPECT_EQ(field(buildingA, "RFL16", "CALCUL"), "TOT=7+9+11+14");
+    EXPECT_EQ(field(buildingA, "RFL29", "VAL"), "200,00");
+    EXPECT_EQ(field(buildingA, "RFL30", "VAL"), "100,00");
+    EXPECT_EQ(field(buildingA, "RFL33", "VAL"), "300,00");
+    EXPECT_EQ(field(buildingA, "RFL49", "VAL"), "40,00");
+    EXPECT_EQ(field(buildingA, "RFL28", "VAL"), "750,00");
+    EXPECT_EQ(field(buildingA, "RFL34", "VAL"), "1 350,00");
+    EXPECT_EQ(field(buildingA, "RFL34", "CALCUL"), "TOT=29-32+49+30+31+47+25+33+28+46-48");
+    // Only lot 1 owes the additional tax (completed in 1990, its rents above the threshold).
+    EXPECT_EQ(field(buildingA, "RFL45", "VAL"), "2 000,00");
+    EXPECT_EQ(field(buildingA, "RFL07", "TOTAJUST"), "100,00");
+    // Rubric 28 takes 30 % of every item of rubric 7; its total counts only the year's.
+    EXPECT_EQ(field(buildingA, "RFL28", "LISTEAJUST"),
+              QString(kvb::ComputedDetailMark) + "10/03/20261\tPEINTURE : 30,00% DE 100,00\t30,00\t\r"
+                                                 "10/03/2025\tVIEUX : 30,00% DE 50,00\t15,00\t");
+    EXPECT_EQ(field(buildingA, "RFL28", "TOTAJUST"), "30,00");
+    EXPECT_EQ(field(buildingA, "RFL07", "LISTENUM").count('/'), 3);
+
+    // Building B: shares 25 and 40 differ, rubric 28 keeps no list; the opening entry of 1 January
+    // is left out, another entry of that day is taken; L00 falls in rubric 0.
+    EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 200,00");
+    EXPECT_EQ(field(buildingB, "RFL09", "VAL"), "60,00");
+    EXPECT_EQ(field(buildingB, "RFL00", "VAL"), "100,00");
+    EXPECT_EQ(field(buildingB, "RFL28", "VAL"), "375,00");
+    EXPECT_EQ(field(buildingB, "RFL28", "LISTEAJUST"), "");
+    EXPECT_EQ(field(buildingB, "RFL07", "LISTEAJUST"), "12/04/2026\tANCIEN\t30,00\t\t");
+    EXPECT_EQ(field(buildingB, "RFL07", "TOTAJUST"), "30,00");
+}
+
+TEST_F(CalculDeclRfTest, MonthZeroCountsAsRentWhenAsked)
+{
+    buildTwoBuildings();
+    kvb::WritePref(kvb::Pref(164), "1");
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 300,00");
+    EXPECT_EQ(field(buildingB, "RFL00", "VAL"), "0,00");
+}
+
+TEST_F(CalculDeclRfTest, HouseholdWasteMovesToLandTaxOnlyWhenCovered)
+{
+    buildTwoBuildings();
+    addEntry(30, lotB2, "OM", 100);
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL00", "VAL"), "200,00");
+    EXPECT_EQ(field(buildingB, "RFL33", "VAL"), "0,00");
+
+    EXPECT_EQ(field(buildingB, "RFL00", "LISTENUM").count('/'), 2);
+
+    // The entries move to rubric 33 (rubric 0 counts nowhere in the return).
+    addEntry(31, lotB2, "TF", -150);
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL33", "VAL"), "50,00");
+    EXPECT_EQ(field(buildingB, "RFL33", "LISTENUM").count('/'), 2);
+    EXPECT_EQ(field(buildingB, "RFL00", "LISTENUM").count('/'), 1);
+}
+
+TEST_F(CalculDeclRfTest, ARubricIsStoredRoundedDown)
+{
+    buildTwoBuildings();
+    addEntry(40, lotB1, "XX", -12.40);
+    addEntry(41, lotB2, "L00", -100); // the L00 of the fixture cancelled
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL00", "VAL"), "-13,00");
+}
+
+TEST_F(CalculDeclRfTest, TheRentsOfTheTaxedLotsGiveTheirItems)
+{
+    buildTwoBuildings();
+    addDeclRf(buildingA, "RFL07", "10/03/20261\tPEINTURE\t100,00\t\t\r10/03/20262\tAUTRE LOT\t40,00\t\t");
+    addDeclRf(buildingA, "RFL14", "11/03/20261\tASSURANCE\t20\t\t");
+    EXPECT_EQ(kvb::GetTotLoyersImmRF(buildingA, owner), "10/03/20261\tPEINTURE\t100,00\r11/03/20261\tASSURANCE\t20,00");
+    EXPECT_EQ(kvb::GetAjustTALotRF(lotA1, owner), 120);
+    EXPECT_EQ(kvb::GetAjustTALotRF(lotA2, owner), 0);
+    kvb::WritePref(kvb::Pref(101), "5000");
+    EXPECT_EQ(kvb::GetTotLoyersImmRF(buildingA, owner), "");
+}
+
+TEST_F(CalculDeclRfTest, TheAdditionalTaxRateNeedsFifteenYears)
+{
+    EXPECT_EQ(kvb::GetTauxTA(0, "01/01/2011", 1), "2,50");
+    EXPECT_EQ(kvb::GetTauxTA(2, "01/01/2011", 1), "2,50");
+    EXPECT_EQ(kvb::GetTauxTA(0, "02/01/2011", 1), "0");
+    EXPECT_EQ(kvb::GetTauxTA(1, "01/01/1990", 1), "0");
+    EXPECT_EQ(kvb::GetTauxTA(0, "", 1), "0");
+}
+
+} // namespace
