@@ -3,6 +3,7 @@
 // beside raw SQLite doing the lookups a line needs (the journal, the account, the account's and
 // the journal's sums) with prepared statements.
 #include "bench/benchaccounts.h"
+#include "bench/closeddialogs.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -108,6 +109,9 @@ void TypeEntry(kvb::EntryGrid& grid)
 void BM_Entry_Type55Lines(benchmark::State& state)
 {
     db::Database year = OpenYear();
+    // The year's bank journal is in debit: its warnings are closed as they come.
+    kvbbench::ClosedDialogs closed;
+    const platform::ui::ScopedDialogService dialogs(closed);
     for (auto _ : state) {
         kvb::EntryGrid grid(false, false);
         grid.Hooks().showIncorrect = [](const QString&) {};

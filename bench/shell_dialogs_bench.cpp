@@ -2,6 +2,7 @@
 // it, and one tick of the main window's millisecond timer, beside the plainest work of the same
 // kind: a bare QDialog with one line edit made and deleted, and one QWidget's enabled state read.
 // The dialog's figure is the time of one mode (the modes taken in turn).
+#include "bench/closeddialogs.h"
 #include "bench/medianreporter.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
@@ -23,16 +24,6 @@
 #include <memory>
 
 namespace {
-
-// No question reaches a user here: every box is closed at once.
-class ClosedDialogs : public platform::ui::DialogService {
-public:
-    int MsgBox(const QString&, int, const QString&) override { return platform::ui::vbCancel; }
-    QString InputBox(const QString&, const QString&, const QString&) override { return QString(); }
-    QString OpenFileName(const platform::ui::FileDialogOptions&) override { return QString(); }
-    QString SaveFileName(const platform::ui::FileDialogOptions&) override { return QString(); }
-    QString BrowseForFolder(const QString&, const QString&) override { return QString(); }
-};
 
 QTemporaryDir& Folder()
 {
@@ -111,7 +102,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication application(argc, argv);
-    ClosedDialogs closed;
+    kvbbench::ClosedDialogs closed;
     platform::ui::ScopedDialogService dialogs(closed);
     kvb::InstallShellDialogs();
     benchmark::Initialize(&argc, argv);
