@@ -1,8 +1,10 @@
 // The class prints an account window offers in its list view: the chart of accounts, the balance
-// and the general ledger of its class. The reports draw them and sit above the account windows:
-// they install their routines here at start-up; without them the list view's print stays disabled.
+// and the general ledger of its class; and the account card its card view prints. The reports draw
+// them and sit above the account windows: they install their routines here at start-up; without
+// them the window's print stays disabled.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 
 namespace kvb {
@@ -13,6 +15,8 @@ struct ClassPrintRoutines {
     std::function<void(int kind, int classIndex)> PrintBalance;
     // PrintGrandLivre from an account window, same class index.
     std::function<void(int classIndex)> PrintGrandLivre;
+    // PrintFicheCpt: the card of account cptNum (CPT.NUM) into the print job the window opened.
+    std::function<void(qint32 cptNum)> PrintFicheCpt;
 };
 
 ClassPrintRoutines& ClassPrints();

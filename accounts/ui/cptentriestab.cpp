@@ -77,7 +77,8 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
     SSDBGrid6->setModel(&lines6_);
     for (QTableView* grid : {SSDBGrid2, SSDBGrid6}) {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Several lines may be chosen: the account's print keeps them and sums up the others.
+        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->verticalHeader()->hide();
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -540,6 +541,21 @@ void CptEntriesTab::showPopup6(const QPoint& position)
     const qint32 num = at.isValid() ? lines6_.Lines()[std::size_t(at.row())].Num() : 0;
     if (ShowEcrDocPopup(num, SSDBGrid6->viewport()->mapToGlobal(position), true, this) == 4)
         CopyEntries();
+}
+
+QString CptEntriesTab::SelectedEntries() const
+{
+    const bool client = ClientView();
+    const QModelIndexList selected = (client ? SSDBGrid6 : SSDBGrid2)->selectionModel()->selectedRows();
+    if (selected.size() < 2)
+        return {};
+    QString keys = QStringLiteral("/");
+    for (const QModelIndex& index : selected) {
+        const qint32 num = client ? lines6_.Lines()[std::size_t(index.row())].Num() : model_.RowAt(index.row()).num;
+        if (num > 0)
+            keys += QString::number(num) + u'/';
+    }
+    return keys.size() > 1 ? keys : QString();
 }
 
 } // namespace kvb

@@ -84,6 +84,8 @@ public:
     void SSDBGrid2_DblClick(int row, bool ctrl);
     // "Copier les écritures": the lines listed, oldest first; the client grid's rows as it shows them.
     void CopyEntries();
+    // The lines chosen in the grid shown, "/<NUM>/<NUM>/.../" when more than one is, "" otherwise.
+    QString SelectedEntries() const;
 
 private:
     void showReceiptsOnDelay(platform::db::Database db, const QString& classe, qint32 num);

@@ -1,5 +1,4 @@
 #include "accounts/ui/fcpt.h"
-#include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cptletter.h"
 
@@ -294,7 +293,7 @@ void FCpt::SetViewCpt(const QString& newView)
     PictView[0].setVisible(card);
     PictView[1].setVisible(!card);
     Toolbar[7].setText(card ? QStringLiteral("Liste") : QStringLiteral("Fiche"));
-    Toolbar[5].setEnabled(!card && ClassPrintsInstalled());
+    EnablePrintButton();
 }
 
 void FCpt::ShowFirstCpt()
@@ -354,6 +353,10 @@ void FCpt::Toolbar_Click(int index)
     }
     if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof()))
         return;
+    if (index == 5) {
+        PrintCardCpt();
+        return;
+    }
     if (!rentWindow_ && index == 6 && InstalledCptLetterStarter()) {
         InstalledCptLetterStarter()(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
         return;

@@ -145,6 +145,14 @@ public:
     void MailCpt();
     // The list view's class print (fcptclassprint.cpp).
     void PrintClasseCpt();
+    // The card view's print by tab (fcptcardprint.cpp): the account's statement, the owner and
+    // tenant print choice, or the account card; whether the current tab's print is in the program.
+    void PrintCardCpt();
+    bool CardPrintAvailable() const;
+    // "Imprimer" enabled as the view and the tab shown allow.
+    void EnablePrintButton();
+    // The subject of the account's mails: "<title>" or "<title> / <matter>".
+    QString MailSubjectCpt() const;
 
     // ValidChampCpt: the rule of box Text1(index); the box takes the normalised value.
     bool ValidChampCpt(int index, QString& message);
@@ -235,6 +243,9 @@ private:
     void placeControl(QWidget* control, const QString& caption, QGridLayout* grid);
     void applyClassLayout();
     void hideByUser();
+    void printStatement(bool statementMode, bool withArchive, double feeGrouping);
+    void printOwnerTenant();
+    void printCard();
     void fillTitles();
     void fillPrinters();
     void loadLists();

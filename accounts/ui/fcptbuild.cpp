@@ -6,7 +6,6 @@
 #include "accounts/ui/fixedgridcolumns.h"
 #include "accounts/ui/landincometab.h"
 #include "accounts/ui/fcpt.h"
-#include "accounts/ui/classprints.h"
 #include "accounts/ui/cptletter.h"
 #include "accounts/ui/indivgrideditor.h"
 #include "accounts/ui/intervtab.h"
@@ -208,9 +207,7 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
         toolbar->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Toolbar_Click(index); });
     }
-    // The card's prints are not in the program yet, the list view's class print needs the reports;
-    // the letter needs the letters' starter.
-    Toolbar[5].setEnabled(view != QLatin1String("1") && ClassPrintsInstalled());
+    // The prints need the reports, the letter the letters' starter.
     if (!rentWindow)
         Toolbar[6].setEnabled(bool(InstalledCptLetterStarter()));
     buildCheckSel(toolbar);
@@ -218,6 +215,8 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
     layout->addLayout(toolbar);
     buildCard();
     buildList();
+    EnablePrintButton();
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { EnablePrintButton(); });
     layout->addWidget(&PictView[0]);
     layout->addWidget(&PictView[1]);
     resize(720, 520);

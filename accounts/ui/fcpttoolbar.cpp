@@ -1,7 +1,7 @@
 // The toolbar of the account windows beyond the card's own moves and save: the account search,
-// the delete with its refusals and audit row, and the mail to the account's address. The card's
-// prints are not in the program yet; the list view's class print is fcptclassprint.cpp; the
-// letter is the letters' (cptletter.h).
+// the delete with its refusals and audit row, and the mail to the account's address. The prints
+// are fcptclassprint.cpp (list view) and fcptcardprint.cpp (card view); the letter is the
+// letters' (cptletter.h).
 #include "accounts/removal/cptdelete.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/lookupmenucommands.h"
@@ -67,15 +67,20 @@ void FCpt::DeleteCptShown()
     LoadCptFiche();
 }
 
-void FCpt::MailCpt()
+QString FCpt::MailSubjectCpt() const
 {
-    const QLineEdit* mail = Text1Box(QStringLiteral("JFC_EMAIL"));
     const QLineEdit* title = Text1Box(QStringLiteral("LIB"));
     const QLineEdit* matter = Text1Box(QStringLiteral("AFF"));
     QString subject = title != nullptr ? title->text().trimmed() : QString();
     if (matter != nullptr && !matter->text().trimmed().isEmpty())
         subject += QStringLiteral(" / ") + matter->text().trimmed();
-    SendMailMapi(QString(), mail != nullptr ? mail->text().trimmed() : QString(), subject, QString(), true);
+    return subject;
+}
+
+void FCpt::MailCpt()
+{
+    const QLineEdit* mail = Text1Box(QStringLiteral("JFC_EMAIL"));
+    SendMailMapi(QString(), mail != nullptr ? mail->text().trimmed() : QString(), MailSubjectCpt(), QString(), true);
 }
 
 } // namespace kvb

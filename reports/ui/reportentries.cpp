@@ -4,6 +4,7 @@
 #include "accounts/ui/cptselectiondriver.h"
 #include "accounts/ui/dselcpt.h"
 #include "core/records/depositaccountmode.h"
+#include "reports/card/fichecpt.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/reportruns.h"
 
@@ -125,6 +126,7 @@ void InstallReportWindows()
         int type = classIndex;
         PrintGrandLivre(type, true);
     };
+    ClassPrints().PrintFicheCpt = [](qint32 cptNum) { PrintFicheCpt(cptNum); };
 }
 
 } // namespace kvb

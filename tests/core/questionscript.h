@@ -12,6 +12,7 @@
 #include "core/leases/managementcodes.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <deque>
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@ public:
         QString caption;
         QMap<QString, QString> texts;
         QMap<QString, int> listIndexes;
+        QSet<QString> disabled; // controls the routine disabled, or hid
+        QSet<QString> hidden;
     };
 
     QuestionScript()
@@ -87,9 +90,15 @@ private:
         void SetListIndex(const QString& control, int index) override { indexes_[control] = index; }
         QStringList ListItems(const QString& control) const override { return script_.items_.value(control); }
         void AddItem(const QString& control, const QString& item) override { script_.items_[control] << item; }
-        bool Visible(const QString&) const override { return true; }
-        void SetVisible(const QString&, bool) override {}
-        void SetEnabled(const QString&, bool) override {}
+        bool Visible(const QString& control) const override { return !hidden_.contains(control); }
+        void SetVisible(const QString& control, bool visible) override
+        {
+            visible ? void(hidden_.remove(control)) : void(hidden_.insert(control));
+        }
+        void SetEnabled(const QString& control, bool enabled) override
+        {
+            enabled ? void(disabled_.remove(control)) : void(disabled_.insert(control));
+        }
         void SetTag(const QString&, const QString&) override {}
         void SetMaxLength(const QString&, int) override {}
         bool ValidControl(const QString&, QString& message) override
@@ -113,6 +122,8 @@ private:
             script_.shown_.caption = caption_;
             script_.shown_.texts = texts_;
             script_.shown_.listIndexes = indexes_;
+            script_.shown_.disabled = disabled_;
+            script_.shown_.hidden = hidden_;
             if (script_.replies_.empty()) {
                 ADD_FAILURE() << "Question inattendue, mode " << script_.shown_.mode;
                 retVal = 0;
@@ -134,6 +145,8 @@ private:
         QMap<QString, QString> texts_;
         QMap<QString, bool> values_;
         QMap<QString, int> indexes_;
+        QSet<QString> disabled_;
+        QSet<QString> hidden_;
     };
 
     std::deque<Reply> replies_;

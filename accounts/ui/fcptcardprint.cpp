@@ -1,0 +1,166 @@
+// The card view's print, by the tab shown: the entries of an account as its statement (FCpt's
+// "Historique"; FCptG's tabs of the account's movements, owners and tenants choosing their print
+// first), otherwise the account card. The task list's print is not in the program: the button is
+// disabled on that tab. The account's address and subject go with the print for its e-mail output.
+#include "accounts/records/taxeareporter.h"
+#include "accounts/ui/classprints.h"
+#include "accounts/ui/cptentriestab.h"
+#include "accounts/ui/fcpt.h"
+#include "accounts/ui/statementlayout.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/records/records.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
+#include "print/job/cptstatementhook.h"
+#include "print/job/printjob.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
+#include "print/output/printoutputrequests.h"
+
+#include <QScopeGuard>
+
+namespace kvb {
+
+namespace {
+
+constexpr int fcptcardprintEntriesTab = 2;
+
+int fcptcardprintTasksTab(bool rentWindow)
+{
+    return rentWindow ? 8 : 7;
+}
+
+// FCpt prints the statement from its entries tab only; FCptG from every tab but the card's own
+// (0), the management, co-owner, opposition and task tabs.
+bool fcptcardprintStatementTab(bool rentWindow, int tab)
+{
+    if (!rentWindow)
+        return tab == fcptcardprintEntriesTab;
+    return tab != 0 && (tab < 5 || tab > 8);
+}
+
+// The e-mail fields of the print's e-mail output, cleared once the print is done.
+class FcptcardprintMailFields {
+public:
+    FcptcardprintMailFields(const QString& to, const QString& subject)
+    {
+        OutputRequests().MailTo = to;
+        OutputRequests().MailSubject = subject;
+    }
+    ~FcptcardprintMailFields()
+    {
+        OutputRequests().MailTo.clear();
+        OutputRequests().MailSubject.clear();
+    }
+    FcptcardprintMailFields(const FcptcardprintMailFields&) = delete;
+    FcptcardprintMailFields& operator=(const FcptcardprintMailFields&) = delete;
+};
+
+} // namespace
+
+bool FCpt::CardPrintAvailable() const
+{
+    const int tab = SSTab1->currentIndex();
+    if (tab == fcptcardprintTasksTab(rentWindow_))
+        return false;
+    if (fcptcardprintStatementTab(rentWindow_, tab))
+        return bool(InstalledCptStatementPrinter());
+    return bool(ClassPrints().PrintFicheCpt);
+}
+
+void FCpt::EnablePrintButton()
+{
+    Toolbar[5].setEnabled(view == QLatin1String("1") ? CardPrintAvailable() : ClassPrintsInstalled());
+}
+
+void FCpt::PrintCardCpt()
+{
+    if (!CardPrintAvailable())
+        return;
+    const QLineEdit* mail = Text1Box(QStringLiteral("JFC_EMAIL"));
+    const FcptcardprintMailFields fields(mail != nullptr ? mail->text().trimmed() : QString(), MailSubjectCpt());
+    const int tab = SSTab1->currentIndex();
+    if (!fcptcardprintStatementTab(rentWindow_, tab)) {
+        printCard();
+        return;
+    }
+    if (HasTaxeAReporter(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))))))
+        platform::ui::MsgBox(QStringLiteral("Il y a des écritures de taxe à reporter sur ce compte.\r"
+                                            "L'impression demandée n'en tiendra pas compte."),
+                             platform::ui::vbInformation, QStringLiteral("Attention !"));
+    if (rentWindow_) {
+        printOwnerTenant();
+        return;
+    }
+    const QString classe = Classe.trimmed();
+    bool statementMode = false;
+    if (classe.startsWith(QLatin1String("41")) || classe.startsWith(QLatin1String("46")) || classe == QLatin1String("4011")) {
+        const StatementLayout layout = AskStatementLayout();
+        if (layout == StatementLayout::Cancelled)
+            return;
+        statementMode = layout == StatementLayout::Statement;
+    }
+    const bool withArchive = !Historique->CheckArchive->isHidden() && Historique->CheckArchive->isChecked();
+    const double grouping = Historique->ComboGroup->isHidden() ? 0 : Historique->ComboGroup->currentIndex();
+    printStatement(statementMode, withArchive, grouping);
+}
+
+void FCpt::printStatement(bool statementMode, bool withArchive, double feeGrouping)
+{
+    InstalledCptStatementPrinter()(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), -1,
+                                   Historique->SelectedEntries(), Historique->bAnt, sDateDEB, sDateFIN,
+                                   withArchive, statementMode, feeGrouping, false);
+}
+
+// Owners and tenants choose their print. Only the statement is in the program: the management
+// statement, the remittance statement, the land-income aid and the unpaid-rent summary are shown
+// disabled.
+void FCpt::printOwnerTenant()
+{
+    const QString classe = Classe.trimmed().left(4);
+    const bool tenant = classe == QLatin1String("4111") || classe == QLatin1String("4113");
+    const bool owner = classe == QLatin1String("4112") || classe == QLatin1String("4114");
+    if (!tenant && !owner) {
+        printStatement(false, false, 0);
+        return;
+    }
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(24, false);
+    dialog.SetCaption(tenant ? QStringLiteral("Impression compte Locataire") : QStringLiteral("Impression compte propriétaire"));
+    const QStringList ownerOnly{QStringLiteral("Option1(23)"), QStringLiteral("Option1(25)"), QStringLiteral("Combo1(4)"),
+                                QStringLiteral("Option1(26)")};
+    if (tenant) {
+        for (const QString& control : ownerOnly)
+            dialog.SetVisible(control, false);
+    } else {
+        if (!sDateDEB.isEmpty() && !sDateFIN.isEmpty())
+            dialog.SetText(ownerOnly[0], dialog.Text(ownerOnly[0]) + QStringLiteral(" du ") + sDateDEB + QStringLiteral(" au ") + sDateFIN);
+        for (const QString& control : ownerOnly)
+            dialog.SetEnabled(control, false);
+    }
+    dialog.SetEnabled(QStringLiteral("Option1(36)"), false);
+    dialog.SetValue(QStringLiteral("Option1(24)"), true);
+    dialog.ShowModal();
+    const bool confirmed = dialog.retVal != 0;
+    const bool statement = dialog.Value(QStringLiteral("Option1(24)"));
+    UnloadDQuestDiv();
+    if (!confirmed || !statement)
+        return;
+    // The entries grid stays as it is while the print reads the account.
+    Historique->SSDBGrid2->setUpdatesEnabled(false);
+    const auto thaw = qScopeGuard([this] { Historique->SSDBGrid2->setUpdatesEnabled(true); });
+    printStatement(false, false, 0);
+}
+
+void FCpt::printCard()
+{
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(QStringLiteral("Fiche compte"), answer))
+        return;
+    OpenPrintJob(QStringLiteral("Fiche compte"));
+    ClassPrints().PrintFicheCpt(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
+    ClosePrintJob();
+    DispatchPrintJob(answer);
+}
+
+} // namespace kvb
