@@ -1,6 +1,7 @@
 #include "shell/ui/quit/quit.h"
 
 #include "core/edi/ediexchangefolder.h"
+#include "core/edi/edilogarchive.h"
 #include "core/files/filedelete.h"
 #include "core/workstation/lockfile.h"
 #include "core/ui/forms/openforms.h"
@@ -91,6 +92,11 @@ bool RunDoQuit(const QuitOptions& options)
     CloseQuitDatabases();
     CloseOccLockFile();
     ReleaseRunningHold();
+    try {
+        ArchiveEdiLog(true);
+    } catch (const platform::Error&) {
+        // A file that could not be filed stays where it is, for the next closing; the quit goes on.
+    }
 
     if (options.monthlyBackup)
         LaunchSauvegarde(QStringLiteral("KVBM"), checkNetwork, options.setTimer1Enabled);

@@ -156,6 +156,17 @@ TEST_F(QuitDoQuitTest, ClosingTakesTheForcedAutomaticCopy)
     EXPECT_EQ(filesIn(QStringLiteral("drives/c/TALVO-SAV/AUTOSAVE")).size(), 1);
 }
 
+TEST_F(QuitDoQuitTest, TheEdiLogFilesAreFiledIntoTheirArchives)
+{
+    makeFile(QStringLiteral("data/EDI-LOG/REQ1.TXT"), "1");
+    makeFile(QStringLiteral("data/EDI-LOG/RELEVES/R1.XML"), "<r/>");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"));
+    EXPECT_TRUE(quit(true));
+    EXPECT_EQ(filesIn(QStringLiteral("data/EDI-LOG/RELEVES")), QStringList({QStringLiteral("RELEVES0001.zip")}));
+    EXPECT_EQ(archiveEntries(QStringLiteral("data/EDI-LOG")), QStringList({QStringLiteral("REQ1.TXT")}));
+}
+
 TEST_F(QuitDoQuitTest, TechnicianModeAsksNothingAndWritesNoList)
 {
     setProgramParam(QStringLiteral("MODE"), QStringLiteral("TECH"));
