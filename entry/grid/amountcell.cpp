@@ -149,7 +149,6 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
     const QString code = line.colCpt.trimmed();
     if (code.startsWith(QLatin1String("41")) && code.contains(QLatin1Char('-'))) {
         const double before = ParseSoldeText(FSaisieCalculSoldeCpt2(line.numCpt, long(i) - 1, grid_.advanceMode).value);
-    const double journalBefore = ParseSoldeText(panel_.journalBalance);
         const double typed = dc ? -ParseMt(line.colMt) : ParseMt(line.colMt);
         const double after = before + typed;
         FSaisieCalculSoldeCpt(line.numCpt, long(i));

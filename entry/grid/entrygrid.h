@@ -111,9 +111,7 @@ public:
     void SetText(size_t i, EntryCell cell, const QString& text);
     // The lot combo and management code are shown for owner accounts ("4112-", "4114-").
     bool LotCellsShown(size_t i) const;
-    // The lot combo of line i: its list filled for an account (its first row shown), its rows,
-    // and a row chosen in the open list.
-    void SetUpColNoLF(size_t i, qint32 account);
+    // The lot combo of line i: its rows, and a row chosen in the open list.
     const std::vector<OwnerLotRow>& LotRows(size_t i) const { return Line(i).lotRows; }
     void ChooseLot(size_t i, size_t row);
 

@@ -45,11 +45,6 @@ QString lotcellsWithoutHead(const QString& label)
 
 } // namespace
 
-void EntryGrid::SetUpColNoLF(size_t i, qint32 account)
-{
-    setLotRows(i, OwnerLotRows(account));
-}
-
 void EntryGrid::setLotRows(size_t i, std::vector<OwnerLotRow> rows)
 {
     PostingLine& line = Line(i);

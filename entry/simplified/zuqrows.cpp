@@ -46,7 +46,7 @@ QDate ZuqAccountingDate()
     return QDate::fromString(ReadPref(Pref::DateComptable).trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-qint32 WriteZuqRow(const ZuqRow& row, const QDate& date)
+void WriteZuqRow(const ZuqRow& row, const QDate& date)
 {
     platform::db::Database db = MainDb();
     const QString author = CurrentUserRef().left(3);
@@ -54,15 +54,11 @@ qint32 WriteZuqRow(const ZuqRow& row, const QDate& date)
                               "REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, ?, ?, '', 0, ?, ?, ?, 0)"),
                {row.noEcr, row.debit, row.credit, date, row.piece.left(8), row.label.left(120), row.mt,
                 author.isEmpty() ? platform::Variant::Null() : platform::Variant(author)});
-    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM ECR"));
-    const qint32 num = rs.Eof() ? 0 : platform::CLng(rs.Value(0));
-    rs.Close();
     const int decimals = IsCfpArea() ? 0 : 2;
     db.Execute(QStringLiteral("UPDATE CPT SET DEBIT=Round(IIf(DEBIT IS NULL, 0, DEBIT)+?, ?) WHERE NUM=?"),
                {row.mt, decimals, row.debit});
     db.Execute(QStringLiteral("UPDATE CPT SET CREDIT=Round(IIf(CREDIT IS NULL, 0, CREDIT)+?, ?) WHERE NUM=?"),
                {row.mt, decimals, row.credit});
-    return num;
 }
 
 bool RunZuqPosting(const std::function<void()>& write, QString& message)

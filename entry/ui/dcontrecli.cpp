@@ -143,13 +143,11 @@ bool DContreCli::Valid(int index)
         return false;
     }
     // A class code alone: the client number is typed next.
-    for (int i = 1; i <= ClassCount(); ++i) {
-        if (ClassAt(i).Code() == text) {
-            Text1[0].setText(text + u'-');
-            Text1[0].setCursorPosition(Text1[0].text().size());
-            FormatSoldes();
-            return false;
-        }
+    if (FindClassEntry(text) > 0) {
+        Text1[0].setText(text + u'-');
+        Text1[0].setCursorPosition(Text1[0].text().size());
+        FormatSoldes();
+        return false;
     }
     qint32 found = 0;
     {
