@@ -94,7 +94,7 @@ void rtfvalRecipient(RtfLetterMerge& merge, const LetterRecipient& recipient, co
                 merge.address = data->address.lines;
                 merge.salutation = data->address.title;
             }
-            figures.balance = ParseMt(FormatNum(data->balance, AmountFormat()));
+            figures.balance = RoundMtFormat(data->balance, 0);
             merge.mailTo = data->email;
             merge.mailSubject = data->business;
         }

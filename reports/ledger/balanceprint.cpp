@@ -402,9 +402,10 @@ bool BalancePrinter::runOnce(const QString& reference)
             return true;
         QString lastMove;
         if (amounts()) {
-            if (!lastMoves.Has(account, period_))
+            const std::optional<QString> text = lastMoves.Text(account, period_);
+            if (!text)
                 return true;
-            lastMove = lastMoves.Text(account, period_);
+            lastMove = *text;
         }
         if (page_ == 0)
             newPage();

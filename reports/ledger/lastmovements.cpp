@@ -77,14 +77,12 @@ QList<LastMovements::Line> LastMovements::linesOf(const ReportAccount& account, 
     return lines;
 }
 
-bool LastMovements::Has(const ReportAccount& account, const ReportPeriod& period) const
+std::optional<QString> LastMovements::Text(const ReportAccount& account, const ReportPeriod& period) const
 {
-    return !linesOf(account, period).isEmpty();
-}
-
-QString LastMovements::Text(const ReportAccount& account, const ReportPeriod& period) const
-{
-    return TextOf(linesOf(account, period), ignoreInterest_);
+    const QList<Line> lines = linesOf(account, period);
+    if (lines.isEmpty())
+        return std::nullopt;
+    return TextOf(lines, ignoreInterest_);
 }
 
 QString LastMovements::TextOf(const QList<Line>& lastFirst, bool ignoreInterest)

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <optional>
 
 namespace kvb {
 
@@ -22,8 +23,8 @@ public:
     // ignoreInterest: the date shown skips back over the interest lines (label holding "414200").
     LastMovements(platform::db::Database db, const ReportPeriod& period, bool ignoreInterest);
 
-    bool Has(const ReportAccount& account, const ReportPeriod& period) const;
-    QString Text(const ReportAccount& account, const ReportPeriod& period) const;
+    // The date text of the account's last lines; nothing when it has no line in the period.
+    std::optional<QString> Text(const ReportAccount& account, const ReportPeriod& period) const;
 
     struct Line {
         QDate date;

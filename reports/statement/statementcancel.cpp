@@ -1,7 +1,6 @@
 #include "reports/statement/statementcancel.h"
 
 #include "core/amounts/amounts.h"
-#include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 
 #include <cmath>
@@ -31,7 +30,7 @@ StatementcancelEntry statementcancelRead(Database db, const QString& sql, const 
             entry.firstLabel = platform::CStr(rs.Value(u"LIBELLE"));
         entry.keys.append(platform::CLng(rs.Value(u"NUM")));
         const Variant mt = rs.Value(u"MT");
-        entry.total = ParseMt(FormatNum(entry.total + (mt.isNull() ? 0 : platform::CDbl(mt)), AmountFormat()));
+        entry.total = RoundMtFormat(entry.total + (mt.isNull() ? 0 : platform::CDbl(mt)), 0);
     }
     rs.Close();
     return entry;

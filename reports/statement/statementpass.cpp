@@ -41,14 +41,9 @@ const QString statementpassPendingCaption =
     QStringLiteral("Virement(s) non comptabilisé(s) en attente de validation :");
 constexpr qint32 statementpassGrey = 0x808080;
 
-double statementpassRound(double amount)
-{
-    return ParseMt(FormatNum(amount, AmountFormat()));
-}
-
 bool statementpassNonZero(double amount)
 {
-    return std::abs(statementpassRound(amount)) >= 0.01;
+    return std::abs(RoundMtFormat(amount, 0)) >= 0.01;
 }
 
 QString statementpassAmount(double amount)
@@ -158,11 +153,11 @@ void StatementPass::line(StatementSource& source, const StatementLine& entry, bo
         const bool toCredit = cash ? entry.mt <= 0 : entry.mt >= 0;
         const double value = cash ? (entry.mt <= 0 ? -entry.mt : entry.mt) : std::abs(entry.mt);
         if (toCredit) {
-            creditTotal_ = statementpassRound(creditTotal_ + value);
-            pendCredit_ = statementpassRound(pendCredit_ + value);
+            creditTotal_ = RoundMtFormat(creditTotal_ + value, 0);
+            pendCredit_ = RoundMtFormat(pendCredit_ + value, 0);
         } else {
-            debitTotal_ = statementpassRound(debitTotal_ + value);
-            pendDebit_ = statementpassRound(pendDebit_ + value);
+            debitTotal_ = RoundMtFormat(debitTotal_ + value, 0);
+            pendDebit_ = RoundMtFormat(pendDebit_ + value, 0);
         }
         return;
     }
@@ -242,7 +237,7 @@ void StatementPass::feeGroup(StatementSource& source, const StatementLine& heade
             bucket = std::clamp(GetNatureCptTaxe(number, name), 1, 5);
             names[bucket] = name;
         }
-        buckets[bucket] = statementpassRound(buckets[bucket] + other.mt);
+        buckets[bucket] = RoundMtFormat(buckets[bucket] + other.mt, 0);
         used[bucket] = true;
     }
     if (!data_.chosen.isEmpty() && !data_.chosen.contains(header.key))
@@ -374,20 +369,20 @@ void StatementPass::printLine(StatementSource& source, const StatementLine& entr
     }
     if (amount < 0) {
         PrintJobText({cols_.debitLeft, top, cols_.debitRight, top + 14}, statementpassAmount(-amount), PrintJobAlign::Right);
-        debitTotal_ = statementpassRound(debitTotal_ - amount);
-        periodDebit_ = statementpassRound(periodDebit_ - amount);
+        debitTotal_ = RoundMtFormat(debitTotal_ - amount, 0);
+        periodDebit_ = RoundMtFormat(periodDebit_ - amount, 0);
     } else if (amount > 0) {
         PrintJobText({cols_.creditLeft, top, cols_.creditRight, top + 14}, statementpassAmount(amount),
                      PrintJobAlign::Right);
-        creditTotal_ = statementpassRound(creditTotal_ + amount);
-        periodCredit_ = statementpassRound(periodCredit_ + amount);
+        creditTotal_ = RoundMtFormat(creditTotal_ + amount, 0);
+        periodCredit_ = RoundMtFormat(periodCredit_ + amount, 0);
     }
-    balance_ = statementpassRound(balance_ + amount);
+    balance_ = RoundMtFormat(balance_ + amount, 0);
     PrintJobText({cols_.balanceLeft, top, cols_.balanceRight, top + 14}, statementpassAmount(balance_),
                  PrintJobAlign::Right);
     if (!plain && remitOn_) {
         ++remitCount_;
-        remitTotal_ = statementpassRound(remitTotal_ + amount);
+        remitTotal_ = RoundMtFormat(remitTotal_ + amount, 0);
     }
     if (!plain && edition_ && data_.account.type == 0 && data_.account.classe.isEmpty() && !data_.request.earlierYear && !IsConsultationPost() &&
         !entry.label.contains(QStringLiteral("ANNUL\u00A0ECR. "))) {
@@ -598,13 +593,13 @@ void StatementPass::earlierMovements()
     PrintJobColor(0);
     font();
     const int top = y();
-    const double debit = statementpassRound(beforeDebit_);
-    const double credit = statementpassRound(beforeCredit_);
-    const double difference = statementpassRound(credit - debit);
+    const double debit = RoundMtFormat(beforeDebit_, 0);
+    const double credit = RoundMtFormat(beforeCredit_, 0);
+    const double difference = RoundMtFormat(credit - debit, 0);
     caption(top, o_ - 177, QStringLiteral("MOUVEMENTS ANTERIEURS"));
     amounts(top, debit, debit > 0, credit, credit > 0, difference, statementpassNonZero(difference));
-    debitTotal_ = statementpassRound(debitTotal_ + debit);
-    creditTotal_ = statementpassRound(creditTotal_ + credit);
+    debitTotal_ = RoundMtFormat(debitTotal_ + debit, 0);
+    creditTotal_ = RoundMtFormat(creditTotal_ + credit, 0);
     balance_ = difference;
     beforeDebit_ = beforeCredit_ = 0;
     lineNo_ += 2;
@@ -616,7 +611,7 @@ void StatementPass::unselectedMovements(const QString& captionText)
         ++lineNo_;
     font();
     const int top = y();
-    balance_ = statementpassRound(balance_ + pendCredit_ - pendDebit_);
+    balance_ = RoundMtFormat(balance_ + pendCredit_ - pendDebit_, 0);
     caption(top, o_ - 177, captionText);
     amounts(top, std::abs(pendDebit_), true, std::abs(pendCredit_), true, balance_, true);
     pendDebit_ = pendCredit_ = 0;
@@ -679,23 +674,23 @@ QString StatementPass::currencySuffix() const
 void StatementPass::endInnerPass(bool pending)
 {
     const StatementAccount& account = data_.account;
-    const double x = statementpassRound(account.debit - debitTotal_ - beforeDebit_);
-    const double y = statementpassRound(account.credit - creditTotal_ - beforeCredit_);
+    const double x = RoundMtFormat(account.debit - debitTotal_ - beforeDebit_, 0);
+    const double y = RoundMtFormat(account.credit - creditTotal_ - beforeCredit_, 0);
     if (!pending && pendDebit_ == 0 && pendCredit_ == 0) {
-        const double z = statementpassRound(x - y);
-        const double w = statementpassRound((account.credit - creditTotal_) - (account.debit - debitTotal_));
+        const double z = RoundMtFormat(x - y, 0);
+        const double w = RoundMtFormat((account.credit - creditTotal_) - (account.debit - debitTotal_), 0);
         if ((x != 0 || y != 0) && z != 0 && w != 0)
             laterMovements();
         else if (x == 0 && y == 0) {
-            debitTotal_ = statementpassRound(account.debit - x);
-            creditTotal_ = statementpassRound(account.credit - y);
+            debitTotal_ = RoundMtFormat(account.debit - x, 0);
+            creditTotal_ = RoundMtFormat(account.credit - y, 0);
         }
     } else if (!pending) {
         ++lineNo_;
         unselectedMovements(QStringLiteral("MOUVEMENTS POSTERIEURS"));
     } else {
-        debitTotal_ = statementpassRound(account.debit - x);
-        creditTotal_ = statementpassRound(account.credit - y);
+        debitTotal_ = RoundMtFormat(account.debit - x, 0);
+        creditTotal_ = RoundMtFormat(account.credit - y, 0);
     }
     totals(pending);
 }
@@ -706,14 +701,14 @@ void StatementPass::laterMovements()
     ++lineNo_;
     font();
     const int top = y();
-    const double debit = statementpassRound(account.debit - debitTotal_);
-    const double credit = statementpassRound(account.credit - creditTotal_);
+    const double debit = RoundMtFormat(account.debit - debitTotal_, 0);
+    const double credit = RoundMtFormat(account.credit - creditTotal_, 0);
     if (debit != 0)
-        debitTotal_ = statementpassRound(debitTotal_ + debit);
+        debitTotal_ = RoundMtFormat(debitTotal_ + debit, 0);
     if (credit != 0)
-        creditTotal_ = statementpassRound(creditTotal_ + credit);
+        creditTotal_ = RoundMtFormat(creditTotal_ + credit, 0);
     caption(top, o_ - 177, QStringLiteral("MOUVEMENTS POSTERIEURS"));
-    amounts(top, debit, debit != 0, credit, credit != 0, statementpassRound(creditTotal_ - debitTotal_), true);
+    amounts(top, debit, debit != 0, credit, credit != 0, RoundMtFormat(creditTotal_ - debitTotal_, 0), true);
     ++lineNo_;
 }
 
@@ -723,7 +718,7 @@ void StatementPass::totals(bool pending)
     ++lineNo_;
     font(true);
     int top = y();
-    balance_ = statementpassRound(creditTotal_ - debitTotal_);
+    balance_ = RoundMtFormat(creditTotal_ - debitTotal_, 0);
     amounts(top, debitTotal_, debitTotal_ > 0, creditTotal_, creditTotal_ > 0, balance_, true);
     ruleAbove(top);
     const QString suffix = currencySuffix();
@@ -738,7 +733,7 @@ void StatementPass::totals(bool pending)
     if (!edition_) {
         const int bottom = y();
         if (!pending) {
-            const double b = statementpassRound(creditTotal_ - debitTotal_);
+            const double b = RoundMtFormat(creditTotal_ - debitTotal_, 0);
             const QString sentence = b < 0   ? QStringLiteral("Solde débiteur")
                                      : b > 0 ? QStringLiteral("Solde créditeur")
                                              : QStringLiteral("Compte soldé");
@@ -754,7 +749,7 @@ void StatementPass::totals(bool pending)
         font(true);
         top = y();
         amounts(top, periodDebit_, periodDebit_ > 0, periodCredit_, periodCredit_ > 0,
-                statementpassRound(periodCredit_ - periodDebit_), true);
+                RoundMtFormat(periodCredit_ - periodDebit_, 0), true);
         caption(top, o_ - 487, QStringLiteral("TOTAUX ") + data_.subtitle.toUpper() + suffix);
         ++lineNo_;
     }

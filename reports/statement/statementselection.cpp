@@ -1,5 +1,6 @@
 #include "reports/statement/statementselection.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -7,6 +8,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "platform/vb/variant.h"
+#include "reports/selection/reportperiod.h"
 
 namespace kvb {
 
@@ -42,31 +44,9 @@ double statementselNumber(const Recordset& rs, const char* field)
     return value.isEmpty() || value.isNull() ? 0 : platform::CDbl(value);
 }
 
-QDate statementselDate(const Variant& value)
-{
-    if (value.isNull() || value.isEmpty() || !platform::IsDate(value))
-        return {};
-    return platform::DateOfSerial(platform::CDate(value).dateSerial());
-}
-
 QDate statementselBound(const QString& text)
 {
-    return text.isEmpty() ? QDate() : statementselDate(Variant(text));
-}
-
-// The period condition and its bound values, appended to a query.
-void statementselPeriod(const StatementRequest& request, QString& sql, QList<Variant>& parameters)
-{
-    const QDate from = statementselBound(request.dateFrom);
-    const QDate to = statementselBound(request.dateTo);
-    if (from.isValid()) {
-        sql += QStringLiteral(" AND ECR.[DATE]>=?");
-        parameters.append(from);
-    }
-    if (to.isValid()) {
-        sql += QStringLiteral(" AND ECR.[DATE]<=?");
-        parameters.append(to);
-    }
+    return text.isEmpty() ? QDate() : ValueDate(Variant(text));
 }
 
 QList<StatementLine> statementselLines(Database db, const QString& sql, const QList<Variant>& parameters)
@@ -77,7 +57,7 @@ QList<StatementLine> statementselLines(Database db, const QString& sql, const QL
         StatementLine line;
         line.key = platform::CLng(rs.Value(u"NUM"));
         line.noecr = qint32(statementselNumber(rs, "NOECR"));
-        line.date = statementselDate(rs.Value(u"DATE"));
+        line.date = ValueDate(rs.Value(u"DATE"));
         line.piece = statementselText(rs, "PIECE");
         line.label = statementselText(rs, "LIBELLE");
         line.codelf = statementselText(rs, "CODELF");
@@ -117,7 +97,7 @@ QList<StatementLine> statementselQuery(Database db, const StatementData& data, q
         sql += QStringLiteral(" AND ECR.NUMCPT=?");
         parameters.append(data.request.cptNum);
     }
-    statementselPeriod(data.request, sql, parameters);
+    sql += ReportPeriod{statementselBound(data.request.dateFrom), statementselBound(data.request.dateTo)}.Condition(parameters);
     sql += extra;
     parameters += extraValues;
     sql += archiveOrder ? QStringLiteral(" ORDER BY ECR.[DATE], ECR.NOECR, ECR.NUM")
