@@ -20,14 +20,9 @@ QString landAmount(double value)
     return value == 0 ? QString() : FormatNum(value, AmountFormat());
 }
 
-QString landRubricKey(int number)
-{
-    return QStringLiteral("RFL") + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
 const LandIncomeRow* landFind(const std::vector<LandIncomeRow>& rows, int number)
 {
-    const QString key = landRubricKey(number);
+    const QString key = DeclRfKey(number);
     for (const LandIncomeRow& row : rows) {
         if (row.key.startsWith(key))
             return &row;
@@ -36,6 +31,11 @@ const LandIncomeRow* landFind(const std::vector<LandIncomeRow>& rows, int number
 }
 
 } // namespace
+
+QString DeclRfKey(int rubric)
+{
+    return QStringLiteral("RFL%1").arg(rubric, 2, 10, QLatin1Char('0'));
+}
 
 std::vector<std::pair<int, int>> DeclRfFormulaTerms(const QString& formula)
 {

@@ -31,6 +31,9 @@ struct LandIncomeItem {
     double share = 0;      // deductible share, -1 when the building's lots differ (0 for a farm lease)
 };
 
+// The key of a rubric in DECLRF: "RFL" + two digits.
+QString DeclRfKey(int rubric);
+
 std::vector<LandIncomeRow> RFLoadRows(const std::vector<DeclRfTemplateRow>& layout, const LandIncomeItem& item);
 
 // The derived adjustments (stored into DECLRF: rubric 28 from the share, rubric 45 from the

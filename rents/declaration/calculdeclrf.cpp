@@ -221,7 +221,9 @@ public:
         const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, period_);
         for (std::size_t i = 0; i < units.size(); ++i) {
             const DeclRfUnit& unit = units[i];
-            declrfRenumberOldRubrics(owner_, unit.building, farm_);
+            // A building's lots follow one another: its old rubrics are renumbered once, before its first lot.
+            if (i == 0 || units[i - 1].building != unit.building)
+                declrfRenumberOldRubrics(owner_, unit.building, farm_);
             if (unit.building != building_.num) {
                 if (building_.num != 0)
                     flush();
@@ -251,9 +253,12 @@ private:
         double taRate = 0;
         if (!farm_) {
             taRate = ParseMt(GetTauxTA(unit.typeDb, unit.completion, 1));
-            const double rents = DeclRfLotRents(owner_, unit.unit, declrfPeriod, period_);
-            if (threshold_ >= rents + GetAjustTALotRF(unit.unit, owner_))
-                taRate = 0;
+            // The lot's rents only matter to a lot that is taxed at all.
+            if (taRate != 0) {
+                const double rents = DeclRfLotRents(owner_, unit.unit, declrfPeriod, period_);
+                if (threshold_ >= rents + GetAjustTALotRF(unit.unit, owner_))
+                    taRate = 0;
+            }
         }
         DeclRfValues lot{};
         DeclRfLists lists;

@@ -2,6 +2,7 @@
 
 #include "accounts/landincome/landincomedetail.h"
 #include "accounts/landincome/landincomeitems.h"
+#include "accounts/landincome/landincomerows.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -52,11 +53,6 @@ QStringList declrfTaItems(qint32 owner, qint32 building)
 }
 
 } // namespace
-
-QString DeclRfKey(int rubric)
-{
-    return QStringLiteral("RFL%1").arg(rubric, 2, 10, QLatin1Char('0'));
-}
 
 double MajTotAjustRF(platform::db::Recordset rs, int year)
 {

@@ -10,9 +10,6 @@
 
 namespace kvb {
 
-// Rubric key "RFL" + two digits.
-QString DeclRfKey(int rubric);
-
 // MajTotAjustRF: TOTAJUST of the row becomes the total of its items of the accounting year.
 // Answers that total.
 double MajTotAjustRF(platform::db::Recordset rs, int year);
