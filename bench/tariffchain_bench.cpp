@@ -4,6 +4,7 @@
 // levy account, the fee-income accounts the 2016 tariff moves, and the closed copy of the previous
 // year; run through the chain as the opener runs it, with a host that answers without a window.
 // Beside it, raw SQLite copying the same tables into themselves (the least a rewrite costs).
+#include "bench/linesargument.h"
 #include "bench/medianreporter.h"
 #include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
@@ -32,7 +33,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace db = platform::db;
@@ -204,25 +204,12 @@ void BM_TariffChain_Raw(benchmark::State& state)
 BENCHMARK(BM_TariffChain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_TariffChain_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// "--lines=N": the size of the year, taken out before Google Benchmark reads its own options.
-void TakeChainLinesArgument(int& argc, char** argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--lines=", 8) == 0)
-            chainLines = std::max(100, std::atoi(argv[i] + 8));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TakeChainLinesArgument(argc, argv);
+    kvbbench::TakeLinesArgument(argc, argv, chainLines, 100);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;

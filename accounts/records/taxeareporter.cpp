@@ -1,9 +1,8 @@
 #include "accounts/records/taxeareporter.h"
 
-#include "core/records/maindb.h"
+#include "core/records/hasrows.h"
 #include "core/records/prefnames.h"
 #include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -17,10 +16,7 @@ bool HasTaxeAReporter(qint32 account)
         sql += QStringLiteral(" AND TAXE.NUMKVB=?");
         values << account;
     }
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
-    const bool waiting = !rs.Eof();
-    rs.Close();
-    return waiting;
+    return MainDbHasRows(sql, values);
 }
 
 } // namespace kvb

@@ -1,6 +1,6 @@
 #include "accounts/tasks/opentaskcount.h"
 
-#include "accounts/records/rowvalues.h"
+#include "accounts/tasks/cpttasks.h"
 #include "core/records/maindb.h"
 
 namespace kvb {
@@ -12,8 +12,7 @@ OpenTaskCount CountOpenTasks(qint32 numLien, const QDate& today)
         QStringLiteral("SELECT DTALERTE FROM TACHES WHERE NUMLIEN=? AND (CLO=0 OR CLO IS NULL)"), 0, {numLien});
     for (; !rs.Eof(); rs.MoveNext()) {
         ++count.open;
-        const QDate alert = RowDate(rs, "DTALERTE");
-        if (alert.isValid() && alert <= today)
+        if (CptTaskAlertDue(rs.Value(u"DTALERTE"), today))
             ++count.inAlert;
     }
     rs.Close();

@@ -10,6 +10,7 @@
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
+#include "platform/vb/strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,23 +23,12 @@ namespace {
 
 constexpr int projectindexRenameAttempts = 10;
 
-QString projectindexTrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 // The files of the folder get names without blanks around them, as far as they can.
 void projectindexTrimNames(const QDir& folder)
 {
     for (const FolderEntry& entry : MatchingFolderEntries(folder.path(), QStringLiteral("*.pro"))) {
         const QString stem = entry.name.left(entry.name.size() - 4);
-        const QString trimmed = projectindexTrimBlanks(stem);
+        const QString trimmed = platform::Trim(stem);
         if (entry.isFolder || trimmed == stem)
             continue;
         const QString extension = entry.name.right(4);

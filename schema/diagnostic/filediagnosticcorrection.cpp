@@ -50,8 +50,11 @@ void diagRebuildBalances(platform::db::Database db, const DiagProgress& progress
         platform::db::dbOpenSnapshot);
     for (; !lines.Eof(); lines.MoveNext())
         onJournals.append(platform::CLng(lines.Value(u"N")));
-    for (const qint32 num : onJournals)
-        diagWriteRow(diagTableRs(EcrRs(), QStringLiteral("ECR")), num, {{QStringLiteral("MT"), platform::Variant(0.0)}});
+    {
+        const platform::db::Recordset ecr = diagTableRs(EcrRs(), QStringLiteral("ECR"));
+        for (const qint32 num : onJournals)
+            diagWriteRow(ecr, num, {{QStringLiteral("MT"), platform::Variant(0.0)}});
+    }
     CentraliseAllPostedLines([&progress](double share) {
         if (progress.text)
             progress.text(QStringLiteral("Centralisation - ") + platform::Format(share, QStringLiteral("##0.00 %")));

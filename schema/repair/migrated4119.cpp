@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/files/dirpath.h"
 #include "core/files/filetext.h"
+#include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -112,14 +113,11 @@ bool migrated4119InterestCarried(const platform::Variant& num, double amount)
 {
     // Amounts are rounded to the cent on both sides: a margin below the cent compares them as numbers.
     for (const char* table : {"VIREMENTS", "VRTVALID"}) {
-        platform::db::Recordset rs = MainDb().OpenRecordset(
-            QStringLiteral("SELECT NUM FROM %1 WHERE LIB LIKE '*INTERETS ANCIEN DO*' AND NUM4119=? AND IDAFF LIKE 'F*' "
-                           "AND MT>? AND MT<?")
-                .arg(QLatin1String(table)),
-            platform::db::dbOpenSnapshot, {num, amount - 0.001, amount + 0.001});
-        const bool found = !rs.Eof();
-        rs.Close();
-        if (found)
+        if (MainDbHasRows(
+                QStringLiteral("SELECT NUM FROM %1 WHERE LIB LIKE '*INTERETS ANCIEN DO*' AND NUM4119=? AND IDAFF LIKE 'F*' "
+                               "AND MT>? AND MT<?")
+                    .arg(QLatin1String(table)),
+                {num, amount - 0.001, amount + 0.001}))
             return true;
     }
     return false;

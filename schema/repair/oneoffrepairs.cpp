@@ -1,6 +1,7 @@
 #include "schema/repair/oneoffrepairs.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -128,14 +129,6 @@ CopiedRow oneoffrepairsRead4110(platform::db::Database copy, const platform::Var
     return row;
 }
 
-bool oneoffrepairsHas(const QString& sql, const platform::Variant& value)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, {value});
-    const bool found = !rs.Eof();
-    rs.Close();
-    return found;
-}
-
 // The account made again here with zero totals; the copy's NUM when it is free.
 void oneoffrepairsWrite4110(const CopiedRow& row)
 {
@@ -147,7 +140,7 @@ void oneoffrepairsWrite4110(const CopiedRow& row)
     AddNewRec(cpt);
     for (const auto& [name, value] : row) {
         const QString upper = name.toUpper();
-        if (!wanted.contains(upper) || (upper == u"NUM" && oneoffrepairsHas(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"), value)))
+        if (!wanted.contains(upper) || (upper == u"NUM" && MainDbHasRows(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"), {value})))
             continue;
         cpt.SetValue(name, value);
     }
@@ -172,7 +165,7 @@ void RestoreAccounts4110()
         MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE CLASSE='4119' ORDER BY NUM"), platform::db::dbOpenSnapshot);
     for (; !cases.Eof(); cases.MoveNext()) {
         const platform::Variant title = cases.Value(u"LIB");
-        if (oneoffrepairsHas(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB=?"), title))
+        if (MainDbHasRows(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB=?"), {title}))
             continue;
         CopiedRow row = oneoffrepairsRead4110(copy, title);
         if (!row.empty())

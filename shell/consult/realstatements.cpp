@@ -16,8 +16,7 @@ const QString realstatementsPath = QStringLiteral("/public/real/WelcomeReal.jsp"
 
 QString RealStatementsUrl()
 {
-    QString host =
-        ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("CDCNET_REAL_HOST"), QString(), ProgramIniPath()).trimmed();
+    QString host = ReadProgramParam(QStringLiteral("CDCNET_REAL_HOST"), QString()).trimmed();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
     return host.isEmpty() ? QString() : host + realstatementsPath;
