@@ -96,6 +96,12 @@ QString NativeStatement::Text(int column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
 }
 
+QByteArrayView NativeStatement::Utf8(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(statement_, column));
+}
+
 Variant NativeStatement::Value(int column, DaoType type) const
 {
     return ReadValue(ReadColumn(statement_, column), type);

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/storage.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3_stmt;
@@ -46,6 +47,9 @@ public:
     double Number(int column) const;
     qint64 Integer(int column) const;
     QString Text(int column) const;
+    // The column's text as the engine holds it (UTF-8, numbers written out), without a copy: valid
+    // until the next Step. For reading a whole table's texts where a QString per value would cost.
+    QByteArrayView Utf8(int column) const;
     // The column as a field of that type reads it in a recordset (a date from its storage text).
     Variant Value(int column, DaoType type) const;
 

@@ -75,12 +75,9 @@ const char soldesAddToAccount[] =
 const char soldesReopenAccount[] =
     "UPDATE CPT SET CLOSAISIE = 0 WHERE NUM = ?1 AND CLOSAISIE = 1 AND JET_ROUND(CREDIT - DEBIT, ?2) <> 0";
 
-// The lines that are not posted carry no running total and are not centralised (the
-// centralisation lines, made just before, aside).
-const char soldesResetOtherLines[] =
-    "UPDATE ECR SET CENTRALISE = 0, DEBIT_CPT = 0, CREDIT_CPT = 0, DEBIT_JNL = 0, CREDIT_JNL = 0 "
-    "WHERE NOECR IS NOT 0 AND NOT IFNULL((AVANCE = 0 OR AVANCE IS NULL) AND NOECR <> 0, 0) AND (CENTRALISE IS NOT 0 "
-    "OR DEBIT_CPT IS NOT 0 OR CREDIT_CPT IS NOT 0 OR DEBIT_JNL IS NOT 0 OR CREDIT_JNL IS NOT 0)";
+// A line that is not posted carries no running total and is not centralised.
+const char soldesClearLine[] =
+    "UPDATE ECR SET CENTRALISE = 0, DEBIT_CPT = 0, CREDIT_CPT = 0, DEBIT_JNL = 0, CREDIT_JNL = 0 WHERE NUM = ?1";
 
 // A line whose totals or mark change, found by its rowid. The lines are written in ECR's own
 // order once the walk is over, so the pages are written in turn and no work table stands between.
@@ -297,6 +294,8 @@ public:
     {
         SoldesPostedLines posted = ReadSoldesPostedLines(db_, reopening_, reopeningMonth_);
         carried_ = std::move(posted.carried);
+        markedOthers_ = std::move(posted.markedOthers);
+        written_.reserve(posted.lines.size());
         for (const SoldesPostedLine& line : posted.lines)
             walkLine(line);
     }
@@ -383,7 +382,7 @@ public:
         else
             writeLinesOneByOne();
         written_ = {};
-        native(soldesResetOtherLines);
+        clearMarkedOthers();
     }
 
     // Few lines: each found by its number.
@@ -396,6 +395,16 @@ public:
                 write.BindNumber(i + 2, line.totals[i]);
             write.Run();
         }
+    }
+
+    void clearMarkedOthers()
+    {
+        platform::db::NativeStatement clear(db_, soldesClearLine);
+        for (const int num : markedOthers_) {
+            clear.BindInteger(1, num);
+            clear.Run();
+        }
+        markedOthers_ = {};
     }
 
     // Many lines (a first rebuild writes them all): one pass over ECR's rows in their order, each
@@ -600,6 +609,7 @@ private:
     std::vector<SoldesCentralisationLine> centralisation_;
     QHash<SoldesCentralisationKey, int> centralisationPlaces_;
     std::vector<SoldesCarriedTotals> carried_;
+    std::vector<int> markedOthers_;
     std::vector<SoldesHeldLine> held_;
     std::vector<SoldesWrittenLine> written_;
     qint64 walked_ = 0;

@@ -1,7 +1,7 @@
 // The posted entry lines as the balance rebuild walks them: in their order (entry number, then
-// line number), each with what its running totals, the centralisation and the write-back need.
-// Read in one pass over ECR's rows and put in order in memory, which costs far less than walking
-// the entry-number index with a look-up of every row.
+// line number), each with what its running totals, the centralisation and the write-back need;
+// and the other lines the rebuild clears. Read in one pass over ECR's rows and put in order in
+// memory, which costs far less than walking the entry-number index with a look-up of every row.
 #pragma once
 
 #include "platform/db/database.h"
@@ -31,6 +31,8 @@ struct SoldesCarriedTotals {
 struct SoldesPostedLines {
     std::vector<SoldesPostedLine> lines;
     std::vector<SoldesCarriedTotals> carried;
+    // The numbers of the lines not posted that still carry totals or the centralised mark.
+    std::vector<int> markedOthers;
 };
 
 // reopening: the reopening date, Null without reopening; lines dated before it are centralised in

@@ -1,5 +1,6 @@
 #include "schema/rebuild/soldesrebuild.h"
 
+#include "platform/db/daoconstants.h"
 #include "platform/vb/dates.h"
 #include "tests/schema/ledgerfixture.h"
 
@@ -197,6 +198,31 @@ TEST_F(SoldesRebuildTest, AFailureLeavesTheBalancesAsTheyWere)
 
     EXPECT_DOUBLE_EQ(CptField(collective, "CREDIT"), 888.0);
     EXPECT_EQ(Count("ECR", "NOECR=0"), 1);
+}
+
+// A line that is not posted loses the totals and the mark an earlier rebuild left on it, whether
+// the lines are read in the table's order or, when an entry number is not an integer, through the
+// entry-number index.
+TEST_F(SoldesRebuildTest, ALineNotPostedLosesWhatItCarried)
+{
+    for (const bool integerEntries : {true, false}) {
+        SCOPED_TRACE(integerEntries);
+        if (!integerEntries)
+            db.Execute("UPDATE ECR SET NOECR = 'E3' WHERE NUM IN (" + QString::number(e3Client) + ", "
+                           + QString::number(e3Income) + ")",
+                       {}, platform::db::dbSQLPassThrough);
+        db.Execute("UPDATE ECR SET CENTRALISE=True, DEBIT_CPT=5, CREDIT_CPT=6, DEBIT_JNL=7, CREDIT_JNL=8 WHERE NUM=?",
+                   {advance});
+
+        kvb::RebuildSoldes();
+
+        EXPECT_FALSE(platform::CBool(Read("SELECT CENTRALISE FROM ECR WHERE NUM=?", "CENTRALISE", {advance})));
+        for (const char* field : {"DEBIT_CPT", "CREDIT_CPT", "DEBIT_JNL", "CREDIT_JNL"})
+            EXPECT_DOUBLE_EQ(EcrField(advance, field), 0.0) << field;
+        // The posted lines keep their totals: entry 3 comes last either way.
+        const LineTotals table[] = {{e2Income, 100, 40, 140, 140}, {e3Income, 125.5, 40, 165.5, 165.5}};
+        ExpectLineTotals(table);
+    }
 }
 
 } // namespace
