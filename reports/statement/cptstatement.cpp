@@ -96,7 +96,7 @@ void PrintCptStatement(qint32 cptNum, qint16 jobMode, const QString& selection, 
         } else {
             ReopenPrintJob();
         }
-        ReadStatementData(data);
+        // The print lays out the rows the dry run read, so that its pages are the ones counted.
         StatementPass pass(data, true);
         if (pass.Run() == 0)
             pass.EmptyPage();

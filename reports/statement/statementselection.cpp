@@ -252,12 +252,8 @@ void ReadStatementData(StatementData& data)
     const Database earlier = EarlierYearDb();
     const bool fromEarlier = request.earlierYear && !earlier.isNothing();
     Database read = fromEarlier ? earlier : MainDb();
-    QList<StatementSource> previous = data.sources;
     QList<StatementSource> sources;
     data.chosen = StatementSelectionKeys(request.selection);
-    if (!data.archive.isNothing() && data.archive.IsOpen())
-        data.archive.Close();
-    data.archive = Database();
     statementselAccount(read, request.cptNum, data.account);
     if (!fromEarlier && request.withArchive && !data.account.found) {
         const Database archive = statementselArchive(data);
@@ -298,15 +294,6 @@ void ReadStatementData(StatementData& data)
         else
             sources.append(StatementSource{read, false, statementselQuery(read, data, statementselHeldEdiFrom, false),
                                            {}, {}});
-    }
-    // The key lists outlive a pass: the same source of the previous read hands them on.
-    for (StatementSource& source : sources) {
-        for (const StatementSource& before : std::as_const(previous)) {
-            if (before.archive == source.archive) {
-                source.printed = before.printed;
-                source.cancellations = before.cancellations;
-            }
-        }
     }
     data.sources = sources;
     data.beforeDebit = data.beforeCredit = 0;

@@ -99,6 +99,9 @@ struct StatementData {
     QString entryNoText;
     QSet<qint32> chosen; // the selection's keys
     QHash<qint32, QString> journals; // NCPT of each journal by its JL, for the edition's account column
+    // The lot (rent accounts) or the lease (farm accounts) named by each NUMLF met, read once for
+    // both passes.
+    QHash<qint32, QString> references;
 };
 
 // The title: "Relevé de compte" or "Edition de compte", with " au " and the accounting date when
@@ -106,9 +109,8 @@ struct StatementData {
 void StatementTitles(const StatementRequest& request, const QString& accountingDate, QString& title,
                      QString& subtitle);
 
-// Reads the account, its lines and the amounts before the period. A pass does it again each time,
-// keeping the key lists of the sources of the previous read; the archive of the previous read is
-// closed first.
+// Reads the account, its lines and the amounts before the period, once per run: both passes render
+// from what it read.
 void ReadStatementData(StatementData& data);
 
 // The keys of a "/k1/k2/" list.
