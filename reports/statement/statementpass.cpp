@@ -301,23 +301,22 @@ void StatementPass::remittanceTotal()
 QString StatementPass::rentReference(const StatementLine& entry)
 {
     const QString& classe = data_.account.classe;
-    if (classe == cptclass::RentTenants || classe == cptclass::RentOwners) {
-        if (!lots_.contains(entry.numlf)) {
-            platform::db::Recordset lot =
-                MainDb().OpenRecordset(QStringLiteral("SELECT NOLOT FROM LOT WHERE NUM=?"), 4, {entry.numlf});
-            lots_.insert(entry.numlf, lot.Eof() ? QString() : QStringLiteral("LOT ") + platform::CStr(lot.Value(u"NOLOT")));
-            lot.Close();
-        }
-        return entry.codelf + QStringLiteral(" - ") + lots_.value(entry.numlf);
+    const bool rent = classe == cptclass::RentTenants || classe == cptclass::RentOwners;
+    if (!rent && classe != cptclass::FarmTenants && classe != cptclass::FarmOwners)
+        return {};
+    auto known = data_.references.constFind(entry.numlf);
+    if (known == data_.references.constEnd()) {
+        platform::db::Recordset row =
+            MainDb().OpenRecordset(rent ? QStringLiteral("SELECT NOLOT AS NAME FROM LOT WHERE NUM=?")
+                                        : QStringLiteral("SELECT NOBAIL AS NAME FROM BAILFERM WHERE NUM=?"),
+                                   4, {entry.numlf});
+        const QString name = row.Eof() ? QString()
+                                       : (rent ? QStringLiteral("LOT ") : QStringLiteral("BAIL ")) +
+                                             platform::CStr(row.Value(u"NAME"));
+        row.Close();
+        known = data_.references.insert(entry.numlf, name);
     }
-    if (classe == cptclass::FarmTenants || classe == cptclass::FarmOwners) {
-        platform::db::Recordset lease =
-            MainDb().OpenRecordset(QStringLiteral("SELECT NOBAIL FROM BAILFERM WHERE NUM=?"), 4, {entry.numlf});
-        const QString text = lease.Eof() ? QString() : QStringLiteral("BAIL ") + platform::CStr(lease.Value(u"NOBAIL"));
-        lease.Close();
-        return text;
-    }
-    return {};
+    return rent ? entry.codelf + QStringLiteral(" - ") + *known : *known;
 }
 
 void StatementPass::printLine(StatementSource& source, const StatementLine& entry, double amount, bool plain,

@@ -100,7 +100,6 @@ private:
     bool remitOn_ = false;
     bool devBlank_ = false;
     QDate lastDate_;
-    QHash<qint32, QString> lots_;
 };
 
 } // namespace kvb

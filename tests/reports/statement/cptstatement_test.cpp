@@ -6,6 +6,7 @@
 #include "tests/reports/statement/statementfixture.h"
 
 #include <QFileInfo>
+#include <tuple>
 
 namespace cptstatementtest {
 
@@ -209,6 +210,36 @@ TEST_F(CptStatementTest, ARemittanceOfSeveralLinesGetsItsTotal)
     ASSERT_GE(total, 0) << texts.join("\n").toStdString();
     EXPECT_GT(total, indexOf(texts, "HONORAIRES GERANCE"));
     EXPECT_LT(total, indexOf(texts, "INTERETS"));
+}
+
+// Under its label, a line of a rent account names its lot after its CODELF, a line of a farm
+// account its lease: each line the one of its own NUMLF, however often that one comes back.
+TEST_F(CptStatementTest, EachLineOfARentOrFarmAccountNamesItsOwnLotOrLease)
+{
+    for (const auto& [num, lot, lease] : {std::tuple{7, "A12", "F-1"}, std::tuple{8, "B03", "F-2"}}) {
+        db.Execute("INSERT INTO LOT (NUM, NOLOT) VALUES (?, ?)", {num, QString::fromLatin1(lot)});
+        db.Execute("INSERT INTO BAILFERM (NUM, NOBAIL) VALUES (?, ?)", {num, QString::fromLatin1(lease)});
+    }
+    const struct {
+        const char* classe;
+        QStringList shown;
+    } cases[] = {
+        {"4111", {"LOY - LOT A12", "LOY - LOT B03", "LOY - LOT A12"}},
+        {"4113", {"BAIL F-1", "BAIL F-2", "BAIL F-1"}},
+    };
+    for (const auto& c : cases) {
+        const qint32 account = addAccount(c.classe, QStringLiteral("000777"), QStringLiteral("LOCATAIRE"));
+        int noecr = 10;
+        for (const qint32 numlf : {7, 8, 7}) {
+            const qint32 key = post(noecr++, "10/03/2021", account, 100, "LOYER", "P1", 0, "LOY");
+            db.Execute("UPDATE ECR SET NUMLF=? WHERE NUM=?", {numlf, key});
+        }
+        QStringList shown;
+        for (const QString& text : print(account))
+            if (text.startsWith(QLatin1String("LOY - ")) || text.startsWith(QLatin1String("BAIL ")))
+                shown.append(text);
+        EXPECT_EQ(shown, c.shown) << c.classe;
+    }
 }
 
 TEST_F(CptStatementTest, NothingInThePeriodGivesTheEmptyStatementPageInBothLayouts)
