@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QSet>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kvb {
@@ -45,6 +46,7 @@ struct DeclRfBuilding {
     int lots = 0;
     DeclRfValues values{};
     DeclRfLists lists;
+    std::optional<DeclRfTaItems> taItems;
 };
 
 // The period of the year: every entry after 1 January, and those of 1 January but the opening entry.
@@ -229,6 +231,7 @@ public:
                     flush();
                 building_ = DeclRfBuilding();
                 building_.num = unit.building;
+                building_.taItems.emplace(owner_, unit.building);
             }
             const bool last = i + 1 == units.size() || units[i + 1].building != unit.building;
             addUnit(unit, last);
@@ -256,7 +259,7 @@ private:
             // The lot's rents only matter to a lot that is taxed at all.
             if (taRate != 0) {
                 const double rents = DeclRfLotRents(owner_, unit.unit, declrfPeriod, period_);
-                if (threshold_ >= rents + GetAjustTALotRF(unit.unit, owner_))
+                if (threshold_ >= rents + building_.taItems->LotAdjustments(unit.noLot, unit.completion))
                     taRate = 0;
             }
         }
