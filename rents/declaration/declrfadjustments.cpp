@@ -40,19 +40,14 @@ double declrfSum(const QString& sql, const QList<platform::Variant>& parameters)
 
 } // namespace
 
-double MajTotAjustRF(platform::db::Recordset rs, int year)
+double DeclRfYearTotal(const QString& list, int year)
 {
     double total = 0;
-    for (const QString& item : DetailItems(declrfText(rs, QStringLiteral("LISTEAJUST")))) {
+    for (const QString& item : DetailItems(list)) {
         if (DetailItemOfYear(item, year))
             total += DetailItemAmount(item);
     }
-    total = RoundMtFormat(total, 0);
-    if (EditRec(rs)) {
-        SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(total, AmountFormat()));
-        UpdateRec(rs, true);
-    }
-    return total;
+    return RoundMtFormat(total, 0);
 }
 
 void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list)

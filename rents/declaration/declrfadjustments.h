@@ -12,9 +12,8 @@
 
 namespace kvb {
 
-// MajTotAjustRF: TOTAJUST of the row becomes the total of its items of the accounting year.
-// Answers that total.
-double MajTotAjustRF(platform::db::Recordset rs, int year);
+// The total of a list's items of the accounting year, rounded as TOTAJUST holds it.
+double DeclRfYearTotal(const QString& list, int year);
 
 // AjoutAjustReportRF: one REPORTTMP line per item of list (outdated ones included).
 void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list);
