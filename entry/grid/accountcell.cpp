@@ -171,7 +171,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
         for (QString& address : line.sAdr)
             address.clear();
         line.sTitre.clear();
-        setLotRows(i, OwnerLotRows(0, QString()));
+        setLotRows(i, 0, QString());
         if (num == -1)
             message = QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé !");
         else if (num == -2 && hooks_.newAccountMenu) {
@@ -250,7 +250,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
         line.colCpt = code;
         if (line.numCpt != num) {
             line.sAdr[0].clear();
-            setLotRows(i, OwnerLotRows(num, klass));
+            setLotRows(i, num, klass);
         }
         numCpt = num;
         if (line.sAdr[0].isEmpty()) {

@@ -224,7 +224,8 @@ private:
     // lTaches(0) for the account: its open tasks, "/", those in alert.
     OpenTaskCount showTasks(qint32 num);
     void pieceKey(size_t i, bool backward);
-    void setLotRows(size_t i, std::vector<OwnerLotRow> rows);
+    // The lot combo of line i lists the lots of account num of class klass, its first row shown.
+    void setLotRows(size_t i, qint32 num, const QString& klass);
     void lotKey(size_t i, bool backward);
     void codeKey(size_t i, bool backward);
     // The lot cells of line i shown or hidden and emptied, as its account's class says.

@@ -45,10 +45,11 @@ QString lotcellsWithoutHead(const QString& label)
 
 } // namespace
 
-void EntryGrid::setLotRows(size_t i, std::vector<OwnerLotRow> rows)
+void EntryGrid::setLotRows(size_t i, qint32 num, const QString& klass)
 {
     PostingLine& line = Line(i);
-    line.lotRows = std::move(rows);
+    line.lotRows = OwnerLotRows(num, klass);
+    line.lotRowsCpt = num;
     line.colNoLf = line.lotRows.empty() ? QString() : line.lotRows.front().number;
 }
 
@@ -79,6 +80,7 @@ void EntryGrid::reloadLotCells()
         if (!line.lotComboShown)
             continue;
         line.lotRows = OwnerLotRows(line.numCpt, klass);
+        line.lotRowsCpt = line.numCpt;
     }
 }
 

@@ -39,6 +39,7 @@ struct PostingLine {
     qint32 numLf = 0;
     bool lotComboShown = false; // the lot/lease combo is shown for the line's account
     std::vector<OwnerLotRow> lotRows; // the combo's list for the line's account
+    qint32 lotRowsCpt = 0;            // the account lotRows was read for
     std::array<QString, 6> sAdr; // address lines 1 to 6
     QString sTitre;
     QString sMode;

@@ -91,7 +91,12 @@ void SetNUMLF(PostingGrid& grid)
         line.numLf = 0;
         if (!line.lotComboShown)
             continue;
-        line.lotRows = OwnerLotRows(line.numCpt);
+        // The combo's list serves when it was read for the line's account; a line whose account
+        // was set without it (a recalled model, "*" in the journal cell) reads its own.
+        if (line.lotRows.empty() || line.lotRowsCpt != line.numCpt) {
+            line.lotRows = OwnerLotRows(line.numCpt);
+            line.lotRowsCpt = line.numCpt;
+        }
         const QString shown = line.colNoLf.trimmed();
         for (const OwnerLotRow& row : line.lotRows) {
             if (row.number == shown) {

@@ -35,7 +35,8 @@ struct VerifCellChecks {
 };
 
 // SetNUMLF: the lot or farm lease of every typed line whose lot combo is shown, from the text the
-// combo shows (its list read again for the line's account); 0 on the other lines.
+// combo shows, matched in the combo's list when it was read for the line's account, else in a list
+// read for it; 0 on the other lines.
 void SetNUMLF(PostingGrid& grid);
 
 // Resolves the lots first (SetNUMLF). May change the grid as the checks say: an account that no longer exists is emptied, and a

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QSet>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kvb {
@@ -45,6 +46,7 @@ struct DeclRfBuilding {
     int lots = 0;
     DeclRfValues values{};
     DeclRfLists lists;
+    std::optional<DeclRfTaItems> taItems;
 };
 
 // The period of the year: every entry after 1 January, and those of 1 January but the opening entry.
@@ -229,6 +231,7 @@ public:
                     flush();
                 building_ = DeclRfBuilding();
                 building_.num = unit.building;
+                building_.taItems.emplace(owner_, unit.building);
             }
             const bool last = i + 1 == units.size() || units[i + 1].building != unit.building;
             addUnit(unit, last);
@@ -256,7 +259,7 @@ private:
             // The lot's rents only matter to a lot that is taxed at all.
             if (taRate != 0) {
                 const double rents = DeclRfLotRents(owner_, unit.unit, declrfPeriod, period_);
-                if (threshold_ >= rents + GetAjustTALotRF(unit.unit, owner_))
+                if (threshold_ >= rents + building_.taItems->LotAdjustments(unit.noLot, unit.completion))
                     taRate = 0;
             }
         }
@@ -343,10 +346,15 @@ private:
             value = std::floor(value);
         MajAjustPartRF(building_.share, owner_, building_.num);
         std::array<QString, DeclRfRubrics> formulas;
+        // Each row is written once: its figures, and the total of its typed adjustments of the year,
+        // which then join the building's values.
         for (int r = 0; r < DeclRfRubrics; ++r) {
             formulas[std::size_t(r)] = DeclRfFormula(r);
             platform::db::Recordset rs = declrfRow(owner_, building_.num, r);
             const bool missing = rs.Eof();
+            // A new row has no adjustments yet; a row held elsewhere still counts its own.
+            const QString list = missing ? QString() : declrfString(GetField(rs, QStringLiteral("LISTEAJUST")));
+            const double adjustments = DeclRfYearTotal(list, year_);
             if (missing ? AddNewRec(rs) : EditRec(rs)) {
                 if (missing) {
                     SetField(rs, QStringLiteral("NUMPROP"), owner_);
@@ -356,19 +364,13 @@ private:
                 SetField(rs, QStringLiteral("VAL"), FormatNum(building_.values[std::size_t(r)], AmountFormat()));
                 SetField(rs, QStringLiteral("LISTENUM"), DeclRfMemo(building_.lists[std::size_t(r)]));
                 SetField(rs, QStringLiteral("CALCUL"), formulas[std::size_t(r)]);
+                SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(adjustments, AmountFormat()));
                 UpdateRec(rs, true);
             }
             rs.Close();
-        }
-        for (int r = 0; r < DeclRfRubrics; ++r) {
-            platform::db::Recordset rs = declrfRow(owner_, building_.num, r);
-            if (!rs.Eof()) {
-                const double adjustments = MajTotAjustRF(rs, year_);
-                building_.values[std::size_t(r)] += adjustments;
-                if (adjustments != 0)
-                    AjoutAjustReportRF(building_.num, DeclRfKey(r), declrfString(GetField(rs, QStringLiteral("LISTEAJUST"))));
-            }
-            rs.Close();
+            building_.values[std::size_t(r)] += adjustments;
+            if (adjustments != 0)
+                AjoutAjustReportRF(building_.num, DeclRfKey(r), list);
         }
         CalculFormulesRF(formulas, building_.values);
     }

@@ -38,35 +38,16 @@ double declrfSum(const QString& sql, const QList<platform::Variant>& parameters)
     return total.isNull() ? 0.0 : platform::CDbl(total);
 }
 
-// The items of the owner's rubrics 7, 9 and 14 of a building, in that order.
-QStringList declrfTaItems(qint32 owner, qint32 building)
-{
-    QStringList items;
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT LISTEAJUST FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND (RUB='RFL07' OR RUB='RFL09' OR "
-                       "RUB='RFL14') ORDER BY RUB"),
-        0, {owner, building});
-    for (; !rs.Eof(); rs.MoveNext())
-        items += DetailItems(declrfText(rs, QStringLiteral("LISTEAJUST")));
-    rs.Close();
-    return items;
-}
-
 } // namespace
 
-double MajTotAjustRF(platform::db::Recordset rs, int year)
+double DeclRfYearTotal(const QString& list, int year)
 {
     double total = 0;
-    for (const QString& item : DetailItems(declrfText(rs, QStringLiteral("LISTEAJUST")))) {
+    for (const QString& item : DetailItems(list)) {
         if (DetailItemOfYear(item, year))
             total += DetailItemAmount(item);
     }
-    total = RoundMtFormat(total, 0);
-    if (EditRec(rs)) {
-        SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(total, AmountFormat()));
-        UpdateRec(rs, true);
-    }
-    return total;
+    return RoundMtFormat(total, 0);
 }
 
 void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list)
@@ -134,11 +115,31 @@ double GetAjustTALotRF(qint32 lot, qint32 owner)
     const QString noLot = declrfText(lotRs, QStringLiteral("NOLOT"));
     const QString completion = declrfDateText(lotRs.Value(u"DTACHEVE"));
     lotRs.Close();
+    return DeclRfTaItems(owner, building).LotAdjustments(noLot, completion);
+}
+
+const QStringList& DeclRfTaItems::Items()
+{
+    if (items_)
+        return *items_;
+    items_.emplace();
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT LISTEAJUST FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND (RUB='RFL07' OR RUB='RFL09' OR "
+                       "RUB='RFL14') ORDER BY RUB"),
+        0, {owner_, building_});
+    for (; !rs.Eof(); rs.MoveNext())
+        *items_ += DetailItems(declrfText(rs, QStringLiteral("LISTEAJUST")));
+    rs.Close();
+    return *items_;
+}
+
+double DeclRfTaItems::LotAdjustments(const QString& noLot, const QString& completion)
+{
     if (ParseMt(GetTauxTA(0, completion, 0)) <= 0)
         return 0;
     const int year = LandIncomeYear();
     double total = 0;
-    for (const QString& item : declrfTaItems(owner, building)) {
+    for (const QString& item : Items()) {
         if (DetailItemOfLot(item, noLot) && DetailItemOfYear(item, year))
             total += DetailItemAmount(item);
     }
@@ -161,24 +162,20 @@ QString GetTotLoyersImmRF(qint32 building, qint32 owner)
     const double threshold = ParseMt(ReadPref(Pref(101)));
     const QDate newYear(LandIncomeYear(), 1, 1);
     QStringList lines;
-    QStringList items;
-    bool itemsRead = false;
+    DeclRfTaItems items(owner, building);
     platform::db::Recordset lots = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, NOLOT, TYPEDB, DTACHEVE FROM LOT WHERE NUMIMM=? ORDER BY NOLOT"), 0, {building});
     for (; !lots.Eof(); lots.MoveNext()) {
         const int typeDb = lots.Value(u"TYPEDB").isNull() ? 0 : int(platform::CLng(lots.Value(u"TYPEDB")));
-        if (ParseMt(GetTauxTA(typeDb, declrfDateText(lots.Value(u"DTACHEVE")), 1)) <= 0)
+        const QString completion = declrfDateText(lots.Value(u"DTACHEVE"));
+        if (ParseMt(GetTauxTA(typeDb, completion, 1)) <= 0)
             continue;
         const qint32 lot = qint32(platform::CLng(lots.Value(u"NUM")));
         const double rents = DeclRfLotRents(owner, lot, QStringLiteral("(DATE>?)"), {newYear});
-        if (rents + GetAjustTALotRF(lot, owner) <= threshold)
-            continue;
-        if (!itemsRead) {
-            items = declrfTaItems(owner, building);
-            itemsRead = true;
-        }
         const QString noLot = declrfText(lots, QStringLiteral("NOLOT"));
-        for (const QString& item : items) {
+        if (rents + items.LotAdjustments(noLot, completion) <= threshold)
+            continue;
+        for (const QString& item : items.Items()) {
             if (DetailItemOfLot(item, noLot))
                 lines.append(item.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + item.section(QLatin1Char('\t'), 1, 1)
                              + QLatin1Char('\t') + FormatNum(ParseMt(item.section(QLatin1Char('\t'), 2, 2)), AmountFormat()));

@@ -7,12 +7,13 @@
 #include "platform/vb/variant.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kvb {
 
-// MajTotAjustRF: TOTAJUST of the row becomes the total of its items of the accounting year.
-// Answers that total.
-double MajTotAjustRF(platform::db::Recordset rs, int year);
+// The total of a list's items of the accounting year, rounded as TOTAJUST holds it.
+double DeclRfYearTotal(const QString& list, int year);
 
 // AjoutAjustReportRF: one REPORTTMP line per item of list (outdated ones included).
 void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list);
@@ -24,6 +25,24 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building);
 // GetAjustTALotRF: the adjustments of the year of rubrics 7, 9 and 14 naming the lot, when the lot
 // owes the additional tax.
 double GetAjustTALotRF(qint32 lot, qint32 owner);
+
+// The owner's items of rubrics 7, 9 and 14 of one building, in that order: read at the first lot
+// that needs them and kept for the building's other lots.
+class DeclRfTaItems {
+public:
+    DeclRfTaItems(qint32 owner, qint32 building) : owner_(owner), building_(building) {}
+
+    const QStringList& Items();
+
+    // GetAjustTALotRF of a lot of the building already read: its NOLOT and its DTACHEVE as
+    // "DD/MM/YYYY".
+    double LotAdjustments(const QString& noLot, const QString& completion);
+
+private:
+    qint32 owner_;
+    qint32 building_;
+    std::optional<QStringList> items_;
+};
 
 // GetTotLoyersImmRF: the items of rubrics 7, 9 and 14 naming the building's lots that owe the
 // additional tax and whose rents of the year with those items exceed the rent parameter

@@ -266,4 +266,31 @@ TEST_F(LotCellsTest, TheLotIsResolvedBeforePosting)
     }
 }
 
+TEST_F(LotCellsTest, TheLotIsMatchedInTheListOfTheLinesOwnAccount)
+{
+    // A combo list held for another account (the line's account set without it) is not the line's.
+    struct Case {
+        qint32 listOf;
+        QString lot;
+        qint32 numLf;
+    };
+    const std::vector<Case> cases{
+        {coOwner1, "A1", lotA},
+        {farmOwner, "A1", lotA},
+        {farmOwner, "F1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lot.toStdString());
+        kvb::PostingGrid posting;
+        kvb::PostingLine owner = line(1, "13", otherBank, "4112-000051", coOwner1, "-25", "TAXE FONCIERE");
+        owner.lotComboShown = true;
+        owner.lotRows = kvb::OwnerLotRows(c.listOf);
+        owner.lotRowsCpt = c.listOf;
+        owner.colNoLf = c.lot;
+        posting.lines.push_back(owner);
+        kvb::SetNUMLF(posting);
+        EXPECT_EQ(posting.lines[0].numLf, c.numLf);
+    }
+}
+
 } // namespace

@@ -170,6 +170,37 @@ TEST_F(CalculDeclRfTest, TheRentsOfTheTaxedLotsGiveTheirItems)
     EXPECT_EQ(kvb::GetTotLoyersImmRF(buildingA, owner), "");
 }
 
+TEST_F(CalculDeclRfTest, ATaxedLotCountsTheAdjustmentsOfItsOwnBuilding)
+{
+    // Lots 1 (building A, rents 2 000) and 3 (building B, rents 800 and 60 of charges) are taxed;
+    // an adjustment naming a lot lifts it over the threshold only from its own building's rubrics.
+    struct Case {
+        const char* what;
+        bool onA;
+        const char* key;
+        const char* list;
+        const char* taxedA;
+        const char* taxedB;
+    };
+    const Case cases[] = {
+        {"an old rubric moved first", true, "RFL17", "10/03/20261\tPEINTURE\t100,00\t\t", "2 000,00", "0,00"},
+        {"lot 1 named in building B", false, "RFL07", "10/03/20261\tAUTRE\t100,00\t\t", "0,00", "0,00"},
+        {"lot 3 named in building A", true, "RFL07", "10/03/20263\tAUTRE\t1300,00\t\t", "0,00", "0,00"},
+        {"lot 3 named in building B", false, "RFL14", "10/03/20263\tTRAVAUX\t1300,00\t\t", "0,00", "860,00"},
+    };
+    buildTwoBuildings();
+    db.Execute("UPDATE LOT SET DTACHEVE=? WHERE NUM=?", {QDate(1990, 5, 1), lotB1});
+    kvb::WritePref(kvb::Pref(101), "2050");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Execute("DELETE * FROM DECLRF");
+        addDeclRf(c.onA ? buildingA : buildingB, c.key, c.list);
+        kvb::CalculDeclRF(owner, false);
+        EXPECT_EQ(field(buildingA, "RFL45", "VAL"), c.taxedA);
+        EXPECT_EQ(field(buildingB, "RFL45", "VAL"), c.taxedB);
+    }
+}
+
 TEST_F(CalculDeclRfTest, TheAdditionalTaxRateNeedsFifteenYears)
 {
     EXPECT_EQ(kvb::GetTauxTA(0, "01/01/2011", 1), "2,50");
