@@ -337,10 +337,12 @@ void EntryGrid::accountKey(size_t i, bool backward)
     line.numCpt = num;
     if (num != before && !line.colPiece.trimmed().isEmpty())
         paymentAfterAccountChange(i, payeeBefore, orderBefore);
+    tasksJustShown_ = num;
     if (grid_.debitCredit && line.colMt.trimmed().isEmpty() && !line.colMt2.trimmed().isEmpty())
         SetFocus(i, EntryCell::Credit);
     else
         SetFocus(i, EntryCell::Amount);
+    tasksJustShown_ = 0;
 }
 
 } // namespace kvb
