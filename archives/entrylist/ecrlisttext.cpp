@@ -50,21 +50,11 @@ QString ecrlistAmount(double amount)
     return platform::CStr(Variant(std::round(amount * 100.0) / 100.0));
 }
 
-bool ecrlistHasField(const platform::db::Recordset& rs, const QString& name)
-{
-    platform::db::FieldCollection fields = rs.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        if (fields[i].Name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 std::vector<EcrlistLine> ecrlistRead(platform::db::Recordset rs)
 {
     std::vector<EcrlistLine> lines;
-    const bool totals = ecrlistHasField(rs, QStringLiteral("CREDIT_CPT"));
-    const bool dev = ecrlistHasField(rs, QStringLiteral("DEV"));
+    const bool totals = rs.Fields().Contains(u"CREDIT_CPT");
+    const bool dev = rs.Fields().Contains(u"DEV");
     for (; !rs.Eof(); rs.MoveNext()) {
         EcrlistLine l;
         l.noecr = rs.Value(u"NOECR");

@@ -43,16 +43,6 @@ bool archivedbHasIndex(const platform::db::TableDef& table, const QString& name)
     return false;
 }
 
-bool archivedbHasField(const platform::db::TableDef& table, const QString& name)
-{
-    platform::db::FieldCollection fields = table.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        if (fields[i].Name().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 void archivedbCreate(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -97,7 +87,7 @@ void archivedbUpgrade(Database archive)
         progress.SetText(QStringLiteral("Mise à jour de l'archive... NE PAS INTERROMPRE..."));
         WidenFields(archive, QStringLiteral("ECR"), QStringLiteral("LIBELLE@120"));
     }
-    if (!archivedbHasField(cpt, QStringLiteral("DERNMVT")))
+    if (!cpt.Fields().Contains(u"DERNMVT"))
         archivedbAddLastMovement(archive);
 }
 

@@ -1,7 +1,6 @@
 #include "core/leases/rentcalendar.h"
 
 #include "core/leases/leaseperiods.h"
-#include "core/records/fieldlookup.h"
 #include "platform/db/field.h"
 #include "platform/vb/conversions.h"
 
@@ -57,7 +56,7 @@ bool rentcalendarSameMonth(const QDate& a, const QDate& b)
 
 int rentcalendarCode(const platform::db::Recordset& lease, const QString& field)
 {
-    if (!HasField(lease.Fields(), field))
+    if (!lease.Fields().Contains(field))
         return 0;
     const Variant value = lease.Value(field);
     return value.isNull() || value.isEmpty() ? 0 : int(platform::CLng(value));
@@ -65,7 +64,7 @@ int rentcalendarCode(const platform::db::Recordset& lease, const QString& field)
 
 Variant rentcalendarDate(const platform::db::Recordset& lease, const QString& field)
 {
-    return HasField(lease.Fields(), field) ? lease.Value(field) : Variant::Null();
+    return lease.Fields().Contains(field) ? lease.Value(field) : Variant::Null();
 }
 
 // The bounds; depth bounds the look back at earlier periods that the last period makes.

@@ -7,9 +7,9 @@
 #include "core/records/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
 #include <QDir>
@@ -74,6 +74,8 @@ void RebuildProjetTable()
     }
     MainDb().Execute(QStringLiteral("DELETE * FROM PROJET"));
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM PROJET"), platform::db::dbOpenDynaset);
+    // The field came with a later version of the table.
+    const bool withTaxeren = rs.Fields().Contains(u"TAXEREN");
     const QString folderText = GetDataFolder() + QStringLiteral("Projets\\");
     const QDir folder(platform::MapPath(folderText));
     projectindexTrimNames(folder);
@@ -90,11 +92,8 @@ void RebuildProjetTable()
         SetField(rs, QStringLiteral("OBJET"), header.objet);
         SetField(rs, QStringLiteral("CANEVAS"), header.canevas);
         SetField(rs, QStringLiteral("NUMCLI"), header.numcli);
-        try {
+        if (withTaxeren)
             SetField(rs, QStringLiteral("TAXEREN"), header.taxeren);
-        } catch (const platform::Error&) {
-            // The field came with a later version of the table.
-        }
         UpdateRec(rs, true);
     }
     rs.Close();

@@ -3,7 +3,6 @@
 #include "core/amounts/amounts.h"
 #include "core/users/currentuser.h"
 #include "core/records/dapdata.h"
-#include "core/records/fieldlookup.h"
 #include "core/records/ifuimpotsync.h"
 #include "core/text/libautoprefixhook.h"
 #include "core/records/maindb.h"
@@ -70,7 +69,7 @@ void recordsBeforeEntrySave(platform::db::Recordset& rs, bool withHooks)
     const platform::Variant centralise = GetField(rs, QStringLiteral("CENTRALISE"));
     const bool centralisation = (centralise.isBoolean() || centralise.isNumber()) && centralise.number() != 0;
     // An older structure, met during its upgrade, has no author field yet.
-    if (!centralisation && HasField(rs.Fields(), QStringLiteral("REFSAISIE"))
+    if (!centralisation && rs.Fields().Contains(u"REFSAISIE")
         && platform::CStr(GetField(rs, QStringLiteral("REFSAISIE"))).isEmpty())
         SetField(rs, QStringLiteral("REFSAISIE"), CurrentUserRef());
 

@@ -20,6 +20,7 @@
 #include "platform/vb/format.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace kvb {
@@ -65,14 +66,20 @@ DepositJournal depositJournal(const QString& code)
     return journal;
 }
 
-// CREDIT - DEBIT of an account rounded to the amounts; 0 when there is no such account.
+// CREDIT - DEBIT of an account's row rounded to the amounts.
+double depositRowBalance(const platform::db::Recordset& rs)
+{
+    return RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0);
+}
+
+// The balance of an account; 0 when there is no such account.
 double depositBalance(qint32 num)
 {
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
+    const double balance = rs.Eof() ? 0.0 : depositRowBalance(rs);
     rs.Close();
-    return RoundMtFormat(balance, 0);
+    return balance;
 }
 
 // An ECR line on the accounting date, not centralised.
@@ -197,30 +204,25 @@ struct DepositCase {
     QString reference;    // JFC_PAYS
     QString oldReference; // ANC_REFCDC
     bool closed = false;  // CONSICLOTURE set
+    double balance = 0;
 };
 
-DepositCase depositCase(qint32 num4119)
+// The 4119 account; none when there is no such account.
+std::optional<DepositCase> depositCase(qint32 num4119)
 {
-    DepositCase found;
+    std::optional<DepositCase> found;
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num4119});
     if (!rs.Eof()) {
-        found.code = GetCptCode(rs);
-        found.reference = RowText(rs, "JFC_PAYS");
-        found.oldReference = RowText(rs, "ANC_REFCDC");
-        found.closed = RowDate(rs, "CONSICLOTURE").isValid();
+        found.emplace();
+        found->code = GetCptCode(rs);
+        found->reference = RowText(rs, "JFC_PAYS");
+        found->oldReference = RowText(rs, "ANC_REFCDC");
+        found->closed = RowDate(rs, "CONSICLOTURE").isValid();
+        found->balance = depositRowBalance(rs);
     }
     rs.Close();
     return found;
-}
-
-bool depositAccountExists(qint32 num)
-{
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const bool exists = !rs.Eof();
-    rs.Close();
-    return exists;
 }
 
 void depositTransfer(const QString& jlDcn, const QString& jlDo, qint32 numCli, const QString& cptCli, const QString& libCli,
@@ -230,13 +232,14 @@ void depositTransfer(const QString& jlDcn, const QString& jlDo, qint32 numCli, c
     const bool interest = mode == OldDoInterest;
     const int passes = interest ? 2 : 1;
     for (int leg = 1; leg <= passes; ++leg) {
+        std::optional<DepositCase> found = depositCase(num4119);
         double mt = 0;
         QString word;
         if (mode == Consignation) {
             mt = amount != 0 ? amount : depositBalance(numCli);
             word = QStringLiteral("TRANSFERT DCN/DO");
         } else if (!interest) {
-            mt = amount == 0 || mode == DeconsignationClose ? -depositBalance(num4119) : amount;
+            mt = amount == 0 || mode == DeconsignationClose ? -(found ? found->balance : 0.0) : amount;
             word = QStringLiteral("TRANSFERT DO/DCN");
         } else {
             mt = amount;
@@ -244,11 +247,12 @@ void depositTransfer(const QString& jlDcn, const QString& jlDo, qint32 numCli, c
                 return;
         }
 
-        if (!interest && !depositAccountExists(num4119)) {
+        if (!interest && !found) {
             num4119 = CreateCpt4119(numCli, QStringLiteral("4119"), 1);
             lib4119 = libCli;
+            found = depositCase(num4119);
         }
-        const DepositCase held = depositCase(num4119);
+        const DepositCase held = found.value_or(DepositCase());
         const QString idAff = mode == Consignation && (held.closed || GetCdcCptType(held.reference.toUpper()) != QLatin1String("NV"))
                                   ? QString()
                                   : held.reference;

@@ -92,20 +92,11 @@ void EntryGrid::fillAddress(size_t i)
         return;
     }
     const QString piece = line.colPiece.trimmed();
-    line.sAdr[0] = GridText(rs, QStringLiteral("JFC_NOM"));
-    if (line.sAdr[0].isEmpty() && (piece == QLatin1String("V") || piece == QLatin1String("E") || piece == QLatin1String("M")))
-        line.sAdr[0] = QString(QChar(0xA0));
-    line.sAdr[1] = GridText(rs, QStringLiteral("JFC_ADRESSE"));
-    line.sAdr[2] = GridText(rs, QStringLiteral("JFC_COMPADR1"));
-    line.sAdr[3] = GridText(rs, QStringLiteral("JFC_COMPADR2"));
-    line.sAdr[4] = GridText(rs, QStringLiteral("JFC_CODPOST")) + QLatin1Char(' ') + GridText(rs, QStringLiteral("JFC_VILLE"));
-    line.sAdr[5] = GridText(rs, QStringLiteral("JFC_PAYS"));
-    line.sTitre = GridText(rs, QStringLiteral("TITRE"));
-    line.sOrd1 = line.sAdr[0];
-    line.sOrd2 = line.sAdr[4];
-    line.iD2 = 0;
-    line.sTiersD2.clear();
-    line.sBQPrev = line.sBQ;
+    QString name = GridText(rs, QStringLiteral("JFC_NOM"));
+    if (name.isEmpty() && (piece == QLatin1String("V") || piece == QLatin1String("E") || piece == QLatin1String("M")))
+        name = QString(QChar(0xA0));
+    const QString town = GridText(rs, QStringLiteral("JFC_CODPOST")) + QLatin1Char(' ') + GridText(rs, QStringLiteral("JFC_VILLE"));
+    GridLoadPayee(line, rs, name, town);
     line.sBQ = accountcellBankString(rs);
     line.iRelance = qint16(GridNumber(rs, QStringLiteral("RELANCE")));
     rs.Close();
@@ -346,10 +337,12 @@ void EntryGrid::accountKey(size_t i, bool backward)
     line.numCpt = num;
     if (num != before && !line.colPiece.trimmed().isEmpty())
         paymentAfterAccountChange(i, payeeBefore, orderBefore);
+    tasksJustShown_ = num;
     if (grid_.debitCredit && line.colMt.trimmed().isEmpty() && !line.colMt2.trimmed().isEmpty())
         SetFocus(i, EntryCell::Credit);
     else
         SetFocus(i, EntryCell::Amount);
+    tasksJustShown_ = 0;
 }
 
 } // namespace kvb

@@ -200,7 +200,8 @@ void EntryGrid::FSaisieColGotFocus(size_t i)
         panel_.closingMarks = QString(GridNumber(rs, QStringLiteral("CLOSUP")) == 1 ? u'*' : u' ')
             + QString(GridNumber(rs, QStringLiteral("CLOHIST")) == 1 ? u'*' : u' ');
         rs.Close();
-        showTasks(line.numCpt);
+        if (line.numCpt != tasksJustShown_)
+            showTasks(line.numCpt);
         FSaisieCalculSoldeCpt(line.numCpt, long(i));
     } else {
         if (!rs.isNothing())

@@ -268,6 +268,9 @@ private:
     double mtArrondi_ = 0;
     int iArrondi_ = 0;
     long iniLineCount_ = -1; // the line count last written to KVB.INI
+    // The account whose open tasks the account check has just put in the panel, while the focus
+    // move after it runs: that move shows them without reading them again (0: none).
+    qint32 tasksJustShown_ = 0;
     QStringList shown_;
     std::map<QString, double> bankSeen_; // per bank journal, its lines up to two days before the day
     std::map<int, QStringList> managementCodes_; // per management, its codes, read once per window

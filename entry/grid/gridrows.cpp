@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "entry/posting/postingline.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -28,6 +29,22 @@ double GridNumber(const platform::db::Recordset& rs, const QString& field)
 {
     const platform::Variant value = rs.Value(field);
     return value.isNull() || value.isEmpty() ? 0.0 : value.number();
+}
+
+void GridLoadPayee(PostingLine& line, const platform::db::Recordset& rs, const QString& name, const QString& town)
+{
+    line.sAdr[0] = name;
+    line.sAdr[1] = GridText(rs, QStringLiteral("JFC_ADRESSE"));
+    line.sAdr[2] = GridText(rs, QStringLiteral("JFC_COMPADR1"));
+    line.sAdr[3] = GridText(rs, QStringLiteral("JFC_COMPADR2"));
+    line.sAdr[4] = town;
+    line.sAdr[5] = GridText(rs, QStringLiteral("JFC_PAYS"));
+    line.sTitre = GridText(rs, QStringLiteral("TITRE"));
+    line.sOrd1 = line.sAdr[0];
+    line.sOrd2 = line.sAdr[4];
+    line.iD2 = 0;
+    line.sTiersD2.clear();
+    line.sBQPrev = line.sBQ;
 }
 
 double GridSum(const QString& sql, const QList<platform::Variant>& parameters)

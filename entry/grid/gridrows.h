@@ -1,5 +1,5 @@
 // Small readers the entry grid's cells share: a CPT row by its NUM or its journal code, its
-// fields as trimmed text or numbers, and the amount text of the books.
+// fields as trimmed text or numbers, the payee block of a line, and the amount text of the books.
 #pragma once
 
 #include "platform/db/recordset.h"
@@ -7,6 +7,8 @@
 #include <QString>
 
 namespace kvb {
+
+struct PostingLine;
 
 // A CPT row (Eof when missing) with the fields named ("NUM, NCPT"); the caller closes it.
 platform::db::Recordset GridCptByNum(qint32 num, const char* fields);
@@ -17,6 +19,10 @@ qint32 GridCptByCode(const QString& typed);
 // A field as trimmed text ("" for Null), and as a number (0 for Null or empty).
 QString GridText(const platform::db::Recordset& rs, const QString& field);
 double GridNumber(const platform::db::Recordset& rs, const QString& field);
+// The line's payee block from its account row, with the name and town line as the caller forms
+// them: the address lines, the title, the order names, the second holder cleared and the bank
+// details kept as the previous ones.
+void GridLoadPayee(PostingLine& line, const platform::db::Recordset& rs, const QString& name, const QString& town);
 // SUM(MT) of a query with its parameters; 0 over no rows.
 double GridSum(const QString& sql, const QList<platform::Variant>& parameters);
 // An amount with the amount format, rounded as shown; and the same with " D"/" C" in the

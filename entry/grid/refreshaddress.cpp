@@ -15,18 +15,7 @@ void EntryGrid::RefreshAdresse()
         return;
     }
     auto field = [&rs](const char* name) { return GridText(rs, QLatin1String(name)); };
-    line.sAdr[0] = field("JFC_NOM");
-    line.sAdr[1] = field("JFC_ADRESSE");
-    line.sAdr[2] = field("JFC_COMPADR1");
-    line.sAdr[3] = field("JFC_COMPADR2");
-    line.sAdr[4] = (field("JFC_CODPOST") + QLatin1Char(' ') + field("JFC_VILLE")).trimmed();
-    line.sAdr[5] = field("JFC_PAYS");
-    line.sTitre = field("TITRE");
-    line.sOrd1 = line.sAdr[0];
-    line.sOrd2 = line.sAdr[4];
-    line.iD2 = 0;
-    line.sTiersD2.clear();
-    line.sBQPrev = line.sBQ;
+    GridLoadPayee(line, rs, field("JFC_NOM"), (field("JFC_CODPOST") + QLatin1Char(' ') + field("JFC_VILLE")).trimmed());
     // The payment-detail string as the payment dialog reads it back: every item ends with a tab.
     const QStringList items{field("BQ_TYPEIBAN"), field("BQ_CDBQ"),   field("BQ_CDGUI"),
                             field("BQ_CPT"),      field("BQ_CLE"),    field("BQ_BANQUE"),

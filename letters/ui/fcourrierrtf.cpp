@@ -369,12 +369,15 @@ void FCourrierRTF::handle(const RtfMenuEvent& event)
     case 0:
         command(event.text);
         break;
-    case 1:
+    case 1: {
+        // The letter's fields, all of one recipient: its rows are read once.
+        const RtfLetterReads reads(merge_);
         for (const QString& name : event.text.split(u'/', Qt::SkipEmptyParts))
             doFusionSetVarValue(name);
         editor_->doFusionRechercheRemplace();
         RTFAppSetFocus();
         break;
+    }
     case 2:
         Hide();
         break;

@@ -284,13 +284,31 @@ Field FieldCollection::Item(QAnyStringView name) const
     const FieldListState& s = *d_;
     if (s.recordset)
         return RecordsetField(s.recordset, s.recordset->Column(name));
+    const int at = Position(name);
+    if (at < 0)
+        RaiseJet(jeterr::ItemNotFound);
+    return Item(at);
+}
+
+bool FieldCollection::Contains(QAnyStringView name) const
+{
+    return Position(name) >= 0;
+}
+
+int FieldCollection::Position(QAnyStringView name) const
+{
+    const FieldListState& s = *d_;
+    // A recordset finds its column by the name key it keeps, without building each field.
+    if (s.recordset) {
+        s.recordset->Live();
+        return s.recordset->ColumnIndex(name);
+    }
     const int count = Count();
     for (int i = 0; i < count; ++i) {
-        Field field = Item(i);
-        if (QAnyStringView::compare(field.Name(), name, Qt::CaseInsensitive) == 0)
-            return field;
+        if (QAnyStringView::compare(Item(i).Name(), name, Qt::CaseInsensitive) == 0)
+            return i;
     }
-    RaiseJet(jeterr::ItemNotFound);
+    return -1;
 }
 
 void FieldCollection::Append(const Field& field)

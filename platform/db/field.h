@@ -74,6 +74,9 @@ public:
     Field Item(QAnyStringView name) const;
     Field operator[](int index) const { return Item(index); }
     Field operator[](QAnyStringView name) const { return Item(name); }
+    // Whether one of the fields has that name, case ignored: code meeting an older structure
+    // asks before it reads or writes a field that structure may lack.
+    bool Contains(QAnyStringView name) const;
     // TableDef and Index collections; a recordset's fields are fixed (3219).
     void Append(const Field& field);
     void Delete(const QString& name);
@@ -84,6 +87,8 @@ private:
     friend class Index;
     friend class Recordset;
     explicit FieldCollection(std::shared_ptr<FieldListState> state) : d_(std::move(state)) {}
+    // The position of the field of that name, -1 when there is none.
+    int Position(QAnyStringView name) const;
 
     std::shared_ptr<FieldListState> d_;
 };

@@ -77,11 +77,42 @@ struct RtfRecipientFigures {
     std::optional<QString> das2;
 };
 
+RtfRecipientRows rtfvalReadRows(const LetterRecipient& recipient)
+{
+    RtfRecipientRows rows;
+    rows.recipient = recipient;
+    if (recipient.party < 1 && recipient.account > 0)
+        rows.account = ReadAccountLetterData(recipient.account);
+    else if (recipient.party < 1 && recipient.thirdParty > 0)
+        rows.thirdParty = ReadThirdPartyAddress(recipient.thirdParty);
+    else if (recipient.party >= 1)
+        rows.party = ReadPartyAddress(recipient.party);
+    return rows;
+}
+
+bool rtfvalSameRecipient(const LetterRecipient& a, const LetterRecipient& b)
+{
+    return a.account == b.account && a.thirdParty == b.thirdParty && a.party == b.party;
+}
+
+// The recipient's rows: those the letter kept when they are this recipient's, else read now (and
+// kept while the letter's reads are).
+RtfRecipientRows rtfvalRows(RtfLetterMerge& merge, const LetterRecipient& recipient)
+{
+    if (merge.keptRows && rtfvalSameRecipient(merge.keptRows->recipient, recipient))
+        return *merge.keptRows;
+    RtfRecipientRows rows = rtfvalReadRows(recipient);
+    if (merge.keepRows)
+        merge.keptRows = rows;
+    return rows;
+}
+
 void rtfvalRecipient(RtfLetterMerge& merge, const LetterRecipient& recipient, const QString& field,
                      RtfRecipientFigures& figures)
 {
+    const RtfRecipientRows rows = rtfvalRows(merge, recipient);
     if (recipient.party < 1 && recipient.account > 0) {
-        if (const std::optional<AccountLetterData> data = ReadAccountLetterData(recipient.account)) {
+        if (const std::optional<AccountLetterData>& data = rows.account) {
             figures.accountFound = true;
             figures.reference = data->reference;
             figures.business = data->business;
@@ -99,14 +130,14 @@ void rtfvalRecipient(RtfLetterMerge& merge, const LetterRecipient& recipient, co
             merge.mailSubject = data->business;
         }
     } else if (recipient.party < 1 && recipient.thirdParty > 0) {
-        if (const std::optional<RecipientAddress> address = ReadThirdPartyAddress(recipient.thirdParty)) {
+        if (const std::optional<RecipientAddress>& address = rows.thirdParty) {
             merge.address = address->lines;
             merge.address[3].clear();
             if (field == QStringLiteral("MTDAS2"))
                 figures.das2 = FormatNum(ThirdPartyDas2Amount(recipient.thirdParty), AmountFormat()) + rtfvalNbsp + Settings().BookCurrency;
         }
     } else if (recipient.party >= 1) {
-        if (const std::optional<RecipientAddress> address = ReadPartyAddress(recipient.party)) {
+        if (const std::optional<RecipientAddress>& address = rows.party) {
             merge.address = address->lines;
             merge.salutation = address->title;
         }
@@ -139,6 +170,10 @@ std::optional<QString> rtfvalParticipation(const QString& field, double width)
         return std::nullopt;
     if (field == QStringLiteral("ACCNOT2"))
         return ParticipationDetailRtf(num, width);
+    static const QStringList fields{QStringLiteral("OBJET"), QStringLiteral("REF"), QStringLiteral("DT-ACCEPT"),
+                                    QStringLiteral("ACCNOT2-TOT")};
+    if (!fields.contains(field))
+        return std::nullopt;
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM PARTAR WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
     if (rs.Eof())
@@ -191,6 +226,18 @@ QString rtfvalHistory(int account, double width, double balance, bool accountFou
 }
 
 } // namespace
+
+RtfLetterReads::RtfLetterReads(RtfLetterMerge& merge) : merge_(merge)
+{
+    merge_.keepRows = true;
+    merge_.keptRows.reset();
+}
+
+RtfLetterReads::~RtfLetterReads()
+{
+    merge_.keepRows = false;
+    merge_.keptRows.reset();
+}
 
 void RtfLetterMerge::TakeParameter(const QString& parameter)
 {

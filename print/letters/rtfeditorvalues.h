@@ -3,13 +3,22 @@
 // fee note, participation detail and account history as RTF tables, DAS2 amount).
 #pragma once
 
+#include "print/letters/lettermerge.h"
+#include "print/letters/recipientaddress.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace kvb {
 
-struct LetterRecipient;
+// The rows of a recipient its fields take their values from; only the one its kind reads is set.
+struct RtfRecipientRows {
+    LetterRecipient recipient; // whose rows they are
+    std::optional<AccountLetterData> account;
+    std::optional<RecipientAddress> thirdParty;
+    std::optional<RecipientAddress> party;
+};
 
 // The values of the current merge.
 struct RtfLetterMerge {
@@ -22,10 +31,26 @@ struct RtfLetterMerge {
     // Set by the recipient step, for the e-mail output of the letter's print.
     QString mailTo;
     QString mailSubject;
+    // While a RtfLetterReads lives: the recipient's rows, read at the letter's first field.
+    bool keepRows = false;
+    std::optional<RtfRecipientRows> keptRows;
 
     // The merge values a merge parameter gives: "IFU=<year>", "CHEQUE=<no>\t<date>\t<amount>\t<address
     // lines 1 to 5>", anything else clears them.
     void TakeParameter(const QString& parameter);
+};
+
+// The fields of one letter read its recipient's rows once while it lives; without it each field
+// reads them again, so a change made between two fields shows.
+class RtfLetterReads {
+public:
+    explicit RtfLetterReads(RtfLetterMerge& merge);
+    ~RtfLetterReads();
+    RtfLetterReads(const RtfLetterReads&) = delete;
+    RtfLetterReads& operator=(const RtfLetterReads&) = delete;
+
+private:
+    RtfLetterMerge& merge_;
 };
 
 // The value of a field for the current merge, nothing for a field that has none. textWidthCm: the

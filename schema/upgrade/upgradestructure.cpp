@@ -55,16 +55,6 @@ TableDef upgradestructureExistingTable(const Database& db, const QString& name)
     return db.TableDefs().Item(name);
 }
 
-bool upgradestructureHasField(const TableDef& table, const QString& name)
-{
-    const platform::db::FieldCollection fields = table.Fields();
-    for (int f = 0; f < fields.Count(); ++f) {
-        if (platform::db::SameName(fields[f].Name(), name))
-            return true;
-    }
-    return false;
-}
-
 void upgradestructureRun(UpgradeErrors errors, const QString& statement, const std::function<void()>& change)
 {
     if (errors == UpgradeErrors::Reported)
@@ -169,7 +159,7 @@ void upgradestructureAddField(Database db, const SchemaTable& table, const Schem
 {
     upgradestructureRun(errors, QStringLiteral("Ajout du champ ") + table.name + QLatin1Char('.') + field.name, [&] {
         const TableDef existing = upgradestructureExistingTable(db, table.name);
-        if (upgradestructureHasField(existing, field.name)) {
+        if (existing.Fields().Contains(field.name)) {
             if (errors == UpgradeErrors::Reported)
                 platform::db::RaiseJet(platform::db::jeterr::FieldExists, field.name, table.name);
             return;
@@ -232,7 +222,7 @@ void upgradestructureApplyToTable(Database db, const SchemaTable& table, const S
         if (upgradestructureBy(field.dropped, by)) {
             upgradestructureRemove(
                 db, errors, QStringLiteral("Suppression du champ ") + table.name + QLatin1Char('.') + field.name,
-                [&](const TableDef& t) { return upgradestructureHasField(t, field.name); },
+                [&](const TableDef& t) { return t.Fields().Contains(field.name); },
                 [&](const TableDef& t) { t.Fields().Delete(field.name); }, table.name);
         }
     }

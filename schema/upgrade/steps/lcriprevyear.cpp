@@ -33,14 +33,13 @@ std::vector<LcriRow> lcriprevyearRows(const QStringList& fields)
         return rows;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM LCRI ORDER BY NUM"), platform::db::dbOpenSnapshot);
     const platform::db::FieldCollection present = rs.Fields();
+    std::vector<bool> there;
+    for (const QString& field : fields)
+        there.push_back(present.Contains(field));
     for (; !rs.Eof(); rs.MoveNext()) {
         LcriRow row;
-        for (const QString& field : fields) {
-            bool there = false;
-            for (int f = 0; f < present.Count() && !there; ++f)
-                there = present[f].Name().compare(field, Qt::CaseInsensitive) == 0;
-            row.push_back(there ? rs.Value(field) : platform::Variant::Null());
-        }
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            row.push_back(there[size_t(f)] ? rs.Value(fields[f]) : platform::Variant::Null());
         rows.push_back(std::move(row));
     }
     rs.Close();

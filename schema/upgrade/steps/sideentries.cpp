@@ -3,7 +3,6 @@
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/records/maindb.h"
-#include "core/records/fieldlookup.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
@@ -60,7 +59,7 @@ void CopyEntryFields(platform::db::Recordset target, const platform::db::Records
     const platform::db::FieldCollection fields = source.Fields();
     for (int i = first; i < fields.Count(); ++i) {
         const QString name = fields.Item(i).Name();
-        if (!HasField(target.Fields(), name))
+        if (!target.Fields().Contains(name))
             continue;
         const platform::Variant value = source.Value(i);
         if (eachIgnored)

@@ -108,11 +108,8 @@ void upgradesteps070Justifications()
     platform::db::TableDef cheques = MainDb().TableDefs().Find(QStringLiteral("CHEQUE"));
     if (cheques.isNothing())
         return;
-    const platform::db::FieldCollection fields = cheques.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        if (fields.Item(i).Name().compare(u"JL", Qt::CaseInsensitive) == 0)
-            return;
-    }
+    if (cheques.Fields().Contains(u"JL"))
+        return;
     const int error = RunIgnored(QStringLiteral("Ajout de CHEQUE.JL"), [&cheques] {
         cheques.Fields().Append(cheques.CreateField(QStringLiteral("JL"), int(platform::db::DaoType::Long)));
     });

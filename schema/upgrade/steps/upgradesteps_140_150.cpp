@@ -76,13 +76,8 @@ QStringList upgradesteps140PieceTables()
         const platform::db::TableDef table = defs[t];
         if (table.Name().startsWith(u"MSys", Qt::CaseInsensitive))
             continue;
-        const platform::db::FieldCollection fields = table.Fields();
-        for (int f = 0; f < fields.Count(); ++f) {
-            if (fields[f].Name().compare(u"PIECE", Qt::CaseInsensitive) == 0) {
-                tables.append(table.Name());
-                break;
-            }
-        }
+        if (table.Fields().Contains(u"PIECE"))
+            tables.append(table.Name());
     }
     return tables;
 }

@@ -129,6 +129,20 @@ TEST_F(RtfEditorValuesTest, ParticipationTableKeepsTheLayoutOfItsFirstKeptLine)
     EXPECT_EQ(value(QStringLiteral("ACCNOT2"), {1, 0, 0}), QStringLiteral("<none>"));
 }
 
+TEST_F(RtfEditorValuesTest, TheRowsALetterKeepsAreItsRecipientsAndGoWithTheLetter)
+{
+    const int dupont = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    const int martin = addAccount(QStringLiteral("M. MARTIN"), 0, 0);
+    {
+        const kvb::RtfLetterReads reads(merge);
+        EXPECT_EQ(value(QStringLiteral("ADR1"), {dupont, 0, 0}), QStringLiteral("M. DUPONT"));
+        EXPECT_EQ(value(QStringLiteral("ADR1"), {martin, 0, 0}), QStringLiteral("M. MARTIN")) << "another recipient";
+    }
+    db.Execute("UPDATE CPT SET JFC_NOM='M. DURAND' WHERE NUM=?", {martin});
+    const kvb::RtfLetterReads reads(merge);
+    EXPECT_EQ(value(QStringLiteral("ADR1"), {martin, 0, 0}), QStringLiteral("M. DURAND")) << "the next letter";
+}
+
 TEST_F(RtfEditorValuesTest, HistoryLeavesOutHeldAndAdvanceLinesAndWarnsOfADifferentBalance)
 {
     const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 150);
