@@ -16,6 +16,8 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
+#include <QScopeGuard>
+
 namespace kvb {
 
 qint32 GridCptByCode(const QString& typed)
@@ -338,11 +340,11 @@ void EntryGrid::accountKey(size_t i, bool backward)
     if (num != before && !line.colPiece.trimmed().isEmpty())
         paymentAfterAccountChange(i, payeeBefore, orderBefore);
     tasksJustShown_ = num;
+    const auto forget = qScopeGuard([this] { tasksJustShown_ = 0; });
     if (grid_.debitCredit && line.colMt.trimmed().isEmpty() && !line.colMt2.trimmed().isEmpty())
         SetFocus(i, EntryCell::Credit);
     else
         SetFocus(i, EntryCell::Amount);
-    tasksJustShown_ = 0;
 }
 
 } // namespace kvb
