@@ -162,17 +162,6 @@ BENCHMARK(BM_GetLastNoEcr_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenCard_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenCard_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter)
-{
-    std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    for (const char* name : {"GetLastNoEcr", "OpenCard"}) {
-        const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
-        const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
-        if (layer > 0 && raw > 0)
-            std::printf("%-16s %12.2f %12.2f %8.2f\n", name, layer, raw, layer / raw);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -182,7 +171,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter);
+    kvbbench::PrintRatioTable(reporter, {{"GetLastNoEcr", "BM_GetLastNoEcr_Layer", "BM_GetLastNoEcr_Raw"}, {"OpenCard", "BM_OpenCard_Layer", "BM_OpenCard_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

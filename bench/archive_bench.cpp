@@ -302,13 +302,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-28s %12s %12s %8s\n", "case (wall)", "layer (ms)", "raw (ms)", "ratio");
-    for (const char* name : {"Rebuild", "Verify", "EcrListText"}) {
-        const double layer = reporter.Time(std::string("BM_Archive_") + name + "_Layer");
-        const double raw = reporter.Time(std::string("BM_Archive_") + name + "_Raw");
-        if (layer > 0 && raw > 0)
-            std::printf("%-28s %12.2f %12.2f %8.2f\n", name, layer, raw, layer / raw);
-    }
+    kvbbench::PrintRatioTable(reporter, {{"Rebuild", "BM_Archive_Rebuild_Layer", "BM_Archive_Rebuild_Raw"},
+                                         {"Verify", "BM_Archive_Verify_Layer", "BM_Archive_Verify_Raw"},
+                                         {"EcrListText", "BM_Archive_EcrListText_Layer", "BM_Archive_EcrListText_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -123,11 +123,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double layer = reporter.Time("BM_Balance_Layer");
-    const double raw = reporter.Time("BM_Balance_Raw");
-    std::printf("\n%-30s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    if (layer > 0 && raw > 0)
-        std::printf("%-30s %12.2f %12.2f %8.2f\n", "balance of 5,000 accounts", layer, raw, layer / raw);
+    kvbbench::PrintRatioTable(reporter, {{"balance of 5,000 accounts", "BM_Balance_Layer", "BM_Balance_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -132,11 +132,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double layer = reporter.Time("BM_CptEntries_Layer");
-    const double raw = reporter.Time("BM_CptEntries_Raw");
-    std::printf("\n%-22s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    if (layer > 0 && raw > 0)
-        std::printf("%-22s %12.2f %12.2f %8.2f\n", "account entries grid", layer, raw, layer / raw);
+    kvbbench::PrintRatioTable(reporter, {{"account entries grid", "BM_CptEntries_Layer", "BM_CptEntries_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -116,16 +116,6 @@ void BM_Statement_RawQuery(benchmark::State& state)
 BENCHMARK(BM_Statement_Edition)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Statement_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter)
-{
-    const double printed = reporter.Time("BM_Statement_Edition");
-    const double raw = reporter.Time("BM_Statement_RawQuery");
-    if (printed <= 0 || raw <= 0)
-        return;
-    std::printf("\n%-36s %12s %12s %8s\n", "case (wall)", "print (ms)", "raw (ms)", "ratio");
-    std::printf("%-36s %12.1f %12.1f %8.1f\n", "edition of a 10,000-line account", printed, raw, printed / raw);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,7 +130,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter);
+    kvbbench::PrintRatioTable(reporter, {{"edition of a 10,000-line account", "BM_Statement_Edition", "BM_Statement_RawQuery"}},
+                              "print");
     benchmark::Shutdown();
     return 0;
 }

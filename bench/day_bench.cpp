@@ -128,14 +128,6 @@ BENCHMARK(BM_ResteEDI)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ResteEDI_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Timer1Pass)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter, const char* what, const std::string& ours, const std::string& raw)
-{
-    const double layer = reporter.Time(ours);
-    const double plain = reporter.Time(raw);
-    if (layer > 0 && plain > 0)
-        std::printf("%s: %.2f ms beside %.2f ms, ratio %.1f\n", what, layer, plain, layer / plain);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,8 +137,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "ResteVIR, 100 000 lignes et 10 000 virements", "BM_ResteVIR", "BM_ResteVIR_Raw");
-    PrintRatio(reporter, "ResteEDI, 10 000 virements", "BM_ResteEDI", "BM_ResteEDI_Raw");
+    kvbbench::PrintRatioTable(reporter, {{"ResteVIR, 100 000 lignes et 10 000 virements", "BM_ResteVIR", "BM_ResteVIR_Raw"},
+                                         {"ResteEDI, 10 000 virements", "BM_ResteEDI", "BM_ResteEDI_Raw"}});
     std::printf("Timer1, un passage : %.2f ms\n", reporter.Time("BM_Timer1Pass"));
     benchmark::Shutdown();
     return 0;

@@ -269,18 +269,6 @@ BENCHMARK(BM_Seek_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FindFirst_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FindFirst_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// Our figure beside raw SQLite's for each pair of cases that ran.
-void PrintRatios(const kvbbench::MedianReporter& reporter)
-{
-    std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    for (const char* name : {"AddNewUpdate", "Scan", "Seek", "FindFirst"}) {
-        const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
-        const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
-        if (layer > 0 && raw > 0)
-            std::printf("%-16s %12.1f %12.1f %8.2f\n", name, layer, raw, layer / raw);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -289,7 +277,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
+    kvbbench::PrintRatioTable(reporter, {{"AddNewUpdate", "BM_AddNewUpdate_Layer", "BM_AddNewUpdate_Raw"}, {"Scan", "BM_Scan_Layer", "BM_Scan_Raw"}, {"Seek", "BM_Seek_Layer", "BM_Seek_Raw"}, {"FindFirst", "BM_FindFirst_Layer", "BM_FindFirst_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

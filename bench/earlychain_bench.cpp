@@ -172,11 +172,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double layer = reporter.Time("BM_EarlyChain_Layer");
-    const double raw = reporter.Time("BM_EarlyChain_Raw");
-    std::printf("\n%d entry lines\n%-20s %12s %12s %8s\n", chainLines, "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    if (layer > 0 && raw > 0)
-        std::printf("%-20s %12.2f %12.2f %8.2f\n", "Steps 2-131", layer, raw, layer / raw);
+    std::printf("\n%d entry lines\n", chainLines);
+    kvbbench::PrintRatioTable(reporter, {{"Steps 2-131", "BM_EarlyChain_Layer", "BM_EarlyChain_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -186,13 +186,12 @@ BENCHMARK(BM_Entry_OpenWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Re
 void PrintRatio(const kvbbench::MedianReporter& reporter)
 {
     const double typed = reporter.Time("BM_Entry_Type55Lines");
-    const double raw = reporter.Time("BM_Entry_RawLookups");
     const double open = reporter.Time("BM_Entry_OpenWindow");
-    if (typed <= 0 || raw <= 0)
+    if (typed <= 0)
         return;
     const int cells = kEntryLines * 5;
-    std::printf("\n%-28s %12s %12s %8s\n", "case (wall)", "grid (ms)", "raw (ms)", "ratio");
-    std::printf("%-28s %12.1f %12.1f %8.2f\n", "55 lines typed, 500,000 in year", typed, raw, typed / raw);
+    kvbbench::PrintRatioTable(reporter, {{"55 lines typed, 500,000 in year", "BM_Entry_Type55Lines", "BM_Entry_RawLookups"}},
+                              "grid");
     std::printf("%-28s %12.2f\n", "per cell (ms)", typed / cells);
     std::printf("%-28s %12.1f\n", "window opened (ms)", open);
 }

@@ -132,11 +132,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double layer = reporter.Time("BM_History_Layer");
-    const double raw = reporter.Time("BM_History_Raw");
-    std::printf("\n%-26s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    if (layer > 0 && raw > 0)
-        std::printf("%-26s %12.2f %12.2f %8.2f\n", "history of 10,000 lines", layer, raw, layer / raw);
+    kvbbench::PrintRatioTable(reporter, {{"history of 10,000 lines", "BM_History_Layer", "BM_History_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -200,17 +200,6 @@ BENCHMARK(BM_LabelSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ListSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ListSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter)
-{
-    std::printf("\n%-16s %12s %12s %8s\n", "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    for (const char* name : {"TitleSearch", "YearView", "LabelSearch", "ListSearch"}) {
-        const double layer = reporter.Time(std::string("BM_") + name + "_Layer");
-        const double raw = reporter.Time(std::string("BM_") + name + "_Raw");
-        if (layer > 0 && raw > 0)
-            std::printf("%-16s %12.2f %12.2f %8.2f\n", name, layer, raw, layer / raw);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -220,7 +209,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter);
+    kvbbench::PrintRatioTable(reporter, {{"TitleSearch", "BM_TitleSearch_Layer", "BM_TitleSearch_Raw"}, {"YearView", "BM_YearView_Layer", "BM_YearView_Raw"}, {"LabelSearch", "BM_LabelSearch_Layer", "BM_LabelSearch_Raw"}, {"ListSearch", "BM_ListSearch_Layer", "BM_ListSearch_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

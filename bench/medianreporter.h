@@ -4,8 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kvbbench {
 
@@ -26,6 +29,8 @@ public:
         }
     }
 
+    Clock clock() const { return clock_; }
+
     // The median time of a case in the benchmark's unit; 0 when it did not run.
     double Time(const std::string& name) const
     {
@@ -37,5 +42,32 @@ private:
     Clock clock_;
     std::map<std::string, double> times_;
 };
+
+// One comparison: our case beside the plainest way of doing the same work.
+struct RatioRow {
+    std::string label;
+    std::string ours;
+    std::string raw;
+};
+
+// Prints the comparisons whose two cases ran, a row each; ours names our column, unit the
+// benchmarks' time unit.
+inline void PrintRatioTable(const MedianReporter& reporter, const std::vector<RatioRow>& rows,
+                            const char* ours = "layer", const char* unit = "ms")
+{
+    const std::string heading = reporter.clock() == MedianReporter::Clock::Cpu ? "case (CPU)" : "case (wall)";
+    const std::string oursHeading = std::string(ours) + " (" + unit + ")";
+    const std::string rawHeading = std::string("raw (") + unit + ")";
+    int width = int(heading.size());
+    for (const RatioRow& row : rows)
+        width = std::max(width, int(row.label.size()));
+    std::printf("\n%-*s %12s %12s %8s\n", width, heading.c_str(), oursHeading.c_str(), rawHeading.c_str(), "ratio");
+    for (const RatioRow& row : rows) {
+        const double layer = reporter.Time(row.ours);
+        const double raw = reporter.Time(row.raw);
+        if (layer > 0 && raw > 0)
+            std::printf("%-*s %12.3f %12.3f %8.2f\n", width, row.label.c_str(), layer, raw, layer / raw);
+    }
+}
 
 } // namespace kvbbench

@@ -101,12 +101,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double list = reporter.Time("BM_Models_AlertList");
-    const double raw = reporter.Time("BM_Models_RawRead");
-    if (list > 0 && raw > 0) {
-        std::printf("\n%-34s %12s %12s %8s\n", "case (wall)", "kvb (ms)", "raw (ms)", "ratio");
-        std::printf("%-34s %12.2f %12.2f %8.2f\n", "alert list, 2,000 models", list, raw, list / raw);
-    }
+    kvbbench::PrintRatioTable(reporter, {{"alert list, 2,000 models", "BM_Models_AlertList", "BM_Models_RawRead"}}, "kvb");
     benchmark::Shutdown();
     return 0;
 }

@@ -162,16 +162,6 @@ void BM_Posting_Raw(benchmark::State& state)
 BENCHMARK(BM_Posting_SaveEcr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Posting_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter)
-{
-    const double layer = reporter.Time("BM_Posting_SaveEcr");
-    const double raw = reporter.Time("BM_Posting_Raw");
-    if (layer <= 0 || raw <= 0)
-        return;
-    std::printf("\n%-16s %12s %12s %8s\n", "case (wall)", "SaveEcr (ms)", "raw (ms)", "ratio");
-    std::printf("%-16s %12.1f %12.1f %8.2f\n", "10000 x 10", layer, raw, layer / raw);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -182,7 +172,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter);
+    kvbbench::PrintRatioTable(reporter, {{"10000 x 10", "BM_Posting_SaveEcr", "BM_Posting_Raw"}}, "SaveEcr");
     benchmark::Shutdown();
     return 0;
 }

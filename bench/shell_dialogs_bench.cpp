@@ -88,14 +88,6 @@ BENCHMARK(BM_DQuestDiv_Raw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_Timer2_Tick)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_Timer2_Raw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter, const char* what, const std::string& ours, const std::string& raw)
-{
-    const double layer = reporter.Time(ours);
-    const double plain = reporter.Time(raw);
-    if (layer > 0 && plain > 0)
-        std::printf("%s: %.1f us beside %.3f us, ratio %.1f\n", what, layer, plain, layer / plain);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,8 +100,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "DQuestDiv init + unload, one mode", "BM_DQuestDiv_InitUnload", "BM_DQuestDiv_Raw");
-    PrintRatio(reporter, "Timer2, one tick", "BM_Timer2_Tick", "BM_Timer2_Raw");
+    kvbbench::PrintRatioTable(reporter,
+                              {{"DQuestDiv init + unload, one mode", "BM_DQuestDiv_InitUnload", "BM_DQuestDiv_Raw"},
+                               {"Timer2, one tick", "BM_Timer2_Tick", "BM_Timer2_Raw"}},
+                              "layer", "us");
     benchmark::Shutdown();
     return 0;
 }

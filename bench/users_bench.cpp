@@ -131,14 +131,6 @@ BENCHMARK(BM_JournalSearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_AuditCount)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_AuditCount_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-void PrintRatio(const kvbbench::MedianReporter& reporter, const char* what, const std::string& ours, const std::string& raw)
-{
-    const double layer = reporter.Time(ours);
-    const double plain = reporter.Time(raw);
-    if (layer > 0 && plain > 0)
-        std::printf("%s: %.1f ms beside %.1f ms, ratio %.1f\n", what, layer, plain, layer / plain);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,8 +139,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     kvbbench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "Journal de bord, 51 200 lignes affichées", "BM_JournalSearch", "BM_JournalSearch_Raw");
-    PrintRatio(reporter, "Suivi des modifications sans impression, 51 200 lignes", "BM_AuditCount", "BM_AuditCount_Raw");
+    kvbbench::PrintRatioTable(
+        reporter, {{"Journal de bord, 51 200 lignes affichées", "BM_JournalSearch", "BM_JournalSearch_Raw"},
+                   {"Suivi des modifications sans impression, 51 200 lignes", "BM_AuditCount", "BM_AuditCount_Raw"}});
     benchmark::Shutdown();
     return 0;
 }

@@ -508,12 +508,8 @@ BENCHMARK(BM_SideDatabases_Raw)->Unit(benchmark::kMillisecond)->Iterations(2)->R
 // Our figure beside raw SQLite's for each pair of cases that ran.
 void PrintRatios(const kvbbench::MedianReporter& reporter)
 {
-    struct Pair {
-        const char* label;
-        const char* layer;
-        const char* raw;
-    };
-    const Pair pairs[] = {
+    std::printf("\n%d entry lines\n", yearLines);
+    kvbbench::PrintRatioTable(reporter, {
         {"Post+LastModified", "BM_PostLastModified_Layer", "BM_PostFind_Raw"},
         {"Post+Seek", "BM_PostSeek_Layer", "BM_PostFind_Raw"},
         {"FirstSeek (us)", "BM_FirstSeek_Layer", "BM_FirstSeek_Raw"},
@@ -522,14 +518,7 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
         {"RebuildAgain", "BM_RebuildSoldesAgain_Layer", "BM_RebuildSoldes_Raw"},
         {"Rebuild/rewrite", "BM_RebuildSoldes_Layer", "BM_RebuildRewrite_Raw"},
         {"SideDatabases", "BM_SideDatabases_Layer", "BM_SideDatabases_Raw"},
-    };
-    std::printf("\n%d entry lines\n%-20s %12s %12s %8s\n", yearLines, "case (CPU)", "layer (ms)", "raw (ms)", "ratio");
-    for (const Pair& pair : pairs) {
-        const double layer = reporter.Time(pair.layer);
-        const double raw = reporter.Time(pair.raw);
-        if (layer > 0 && raw > 0)
-            std::printf("%-20s %12.2f %12.2f %8.2f\n", pair.label, layer, raw, layer / raw);
-    }
+    });
 }
 
 } // namespace
