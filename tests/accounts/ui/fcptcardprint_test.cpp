@@ -6,19 +6,17 @@
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
-#include "print/output/machineprinters.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/printdialogwindow.h"
-#include "print/ui/printoutputprinter.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/core/questionscript.h"
+#include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QItemSelectionModel>
-#include <QPrinter>
 #include <QTableView>
 
 namespace {
@@ -179,14 +177,7 @@ TEST_F(CardPrint, TheCardTabPrintsTheAccountCard)
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
     const QString paper = path(QStringLiteral("card.pdf"));
     {
-        kvb::ScopedPrinterSetup printers({QStringLiteral("Laser")}, [&paper](const QString& name) {
-            auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-            printer->setPrinterName(name);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(paper);
-            return printer;
-        });
-        kvb::SetDefaultPrinter(QStringLiteral("Laser"));
+        const kvbtest::ScopedPdfPrinter printer(paper);
         kvb::FCpt& clients = showTab("4110", 0);
         ASSERT_TRUE(clients.Toolbar[5].isEnabled());
         kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(2); });

@@ -5,17 +5,15 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/output/machineprinters.h"
 #include "print/ui/printdialogwindow.h"
-#include "print/ui/printoutputprinter.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,14 +164,7 @@ TEST_F(JournalWindows, TheEntrySearchPrintsItsResultWithItsCriteria)
     kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(42); });
     const QString paper = path(QStringLiteral("paper.pdf"));
     {
-        kvb::ScopedPrinterSetup printers({QStringLiteral("Laser")}, [&paper](const QString& name) {
-            auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-            printer->setPrinterName(name);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(paper);
-            return printer;
-        });
-        kvb::SetDefaultPrinter(QStringLiteral("Laser"));
+        const kvbtest::ScopedPdfPrinter printer(paper);
         ASSERT_TRUE(commands.Run("MenuConsulte", 8));
         kvb::DRechEcr* search = platform::ui::FindForm<kvb::DRechEcr>();
         ASSERT_NE(search, nullptr);

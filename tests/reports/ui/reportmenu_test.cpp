@@ -3,16 +3,14 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/output/machineprinters.h"
 #include "print/ui/printdialogwindow.h"
-#include "print/ui/printoutputprinter.h"
 #include "reports/ui/reportmenucommands.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/whenshownmodal.h"
 
-#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,19 +48,12 @@ protected:
     {
         const QString paper = path(QStringLiteral("paper%1.pdf").arg(entry));
         {
-        kvb::ScopedPrinterSetup printers({QStringLiteral("Laser")}, [&paper](const QString& name) {
-            auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-            printer->setPrinterName(name);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(paper);
-            return printer;
-        });
-        kvb::SetDefaultPrinter(QStringLiteral("Laser"));
-        kvbtest::WhenShownModal<kvb::DSelCpt>([](kvb::DSelCpt& dialog) {
-            kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
-            dialog.Command1[0].click();
-        });
-        EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), entry));
+            const kvbtest::ScopedPdfPrinter printer(paper);
+            kvbtest::WhenShownModal<kvb::DSelCpt>([](kvb::DSelCpt& dialog) {
+                kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+                dialog.Command1[0].click();
+            });
+            EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), entry));
         }
         return kvbtest::PdfText(paper);
     }
