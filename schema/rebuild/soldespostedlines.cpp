@@ -62,11 +62,12 @@ int soldesMonthOf(QByteArrayView text)
     return negative ? -month : month;
 }
 
-// Reads the lines; false as soon as a posted line's entry number is not an integer when integers
-// are asked for.
+// Reads the lines; when all are kept (the table-order read, sorted in memory afterwards), false as
+// soon as a posted line's entry number is not an integer.
 bool readSoldesLines(platform::db::Database db, const char* where, const platform::Variant& reopening,
-                     int reopeningMonth, SoldesKept kept, bool integerEntries, SoldesPostedLines& read)
+                     int reopeningMonth, SoldesKept kept, SoldesPostedLines& read)
 {
+    const bool integerEntries = kept == SoldesKept::All;
     platform::db::NativeStatement lines(db, (std::string(soldesLinesColumns) + where).c_str());
     lines.BindValue(1, reopening);
     while (lines.Step()) {
@@ -105,7 +106,7 @@ SoldesPostedLines ReadSoldesPostedLines(platform::db::Database db, const platfor
                                         int reopeningMonth)
 {
     SoldesPostedLines read;
-    if (readSoldesLines(db, soldesLinesScan, reopening, reopeningMonth, SoldesKept::All, true, read)) {
+    if (readSoldesLines(db, soldesLinesScan, reopening, reopeningMonth, SoldesKept::All, read)) {
         const auto before = [](const SoldesPostedLine& a, const SoldesPostedLine& b) {
             return a.entry < b.entry || (a.entry == b.entry && a.num < b.num);
         };
@@ -114,8 +115,8 @@ SoldesPostedLines ReadSoldesPostedLines(platform::db::Database db, const platfor
         return read;
     }
     read = {};
-    readSoldesLines(db, soldesLinesOrdered, reopening, reopeningMonth, SoldesKept::Posted, false, read);
-    readSoldesLines(db, soldesLinesScan, reopening, reopeningMonth, SoldesKept::MarkedOthers, false, read);
+    readSoldesLines(db, soldesLinesOrdered, reopening, reopeningMonth, SoldesKept::Posted, read);
+    readSoldesLines(db, soldesLinesScan, reopening, reopeningMonth, SoldesKept::MarkedOthers, read);
     return read;
 }
 
