@@ -100,6 +100,19 @@ void lockfileFill(platform::SharedFile& file)
     }
 }
 
+// Runs work on a record just taken, and frees it whatever work does.
+bool lockfileRunHeld(int record, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        UnlockRec(record);
+        throw;
+    }
+    UnlockRec(record);
+    return true;
+}
+
 } // namespace
 
 void SetOccLockFilePath(const QString& path)
@@ -198,16 +211,12 @@ bool StoreEntryCounter(int record)
 
 bool RunUnderLockRec(int record, const std::function<void()>& work)
 {
-    if (!WaitLockRec(record))
-        return false;
-    try {
-        work();
-    } catch (...) {
-        UnlockRec(record);
-        throw;
-    }
-    UnlockRec(record);
-    return true;
+    return WaitLockRec(record) && lockfileRunHeld(record, work);
+}
+
+bool RunIfLockRec(int record, const std::function<void()>& work)
+{
+    return LockRec(record) && lockfileRunHeld(record, work);
 }
 
 bool UnlockRec(int record, bool force)

@@ -56,6 +56,9 @@ bool WaitLockRec(int record, bool force = false);
 // Runs work holding the record (WaitLockRec), which is freed whatever work does; false, work not
 // run, when the lock was not taken.
 bool RunUnderLockRec(int record, const std::function<void()>& work);
+// The same with the record taken without waiting (LockRec): false, work not run, when another
+// workstation holds it.
+bool RunIfLockRec(int record, const std::function<void()>& work);
 
 // Records 1 and 14: writes this workstation's entry counter now, the record still held, so that a
 // holder stopped before its release does not leave the next one waiting for entries it already

@@ -6,73 +6,136 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 
 #include <cmath>
 
-#include <map>
 #include <vector>
 
 namespace kvb {
 
 namespace {
 
-using TransferRow = std::map<QString, platform::Variant>;
+using platform::Variant;
+using TransferRow = std::vector<Variant>;
 
 const QString transferMarkHead = QStringLiteral("DÈS\u00A0LE ");
 
-// Every field of the current row but those left out.
-TransferRow transferRead(const platform::db::Recordset& rs, std::initializer_list<const char*> leftOut)
-{
-    TransferRow row;
-    const platform::db::FieldCollection fields = rs.Fields();
-    for (int i = 0; i < fields.Count(); ++i) {
-        const QString name = fields.Item(i).Name();
-        bool kept = true;
-        for (const char* out : leftOut)
-            kept = kept && name.compare(QLatin1String(out), Qt::CaseInsensitive) != 0;
-        if (kept)
-            row[name] = rs.Value(i);
+// The ECR table opened once for the whole transfer, its fields found once by name: the lines of
+// a large account are copied by position, without a name looked up per value.
+class TransferLines {
+public:
+    explicit TransferLines(platform::db::Database db)
+        : table_(db.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable))
+    {
+        const platform::db::FieldCollection fields = table_.Fields();
+        for (int i = 0; i < fields.Count(); ++i)
+            names_.push_back(fields.Item(i).Name());
+        counter_ = field("NUM");
     }
-    return row;
+    ~TransferLines() { table_.Close(); }
+    TransferLines(const TransferLines&) = delete;
+    TransferLines& operator=(const TransferLines&) = delete;
+
+    int field(QAnyStringView name) const
+    {
+        for (size_t i = 0; i < names_.size(); ++i) {
+            if (QAnyStringView::compare(names_[i], name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+
+    // A row of no field: an Empty value is left to the table's default.
+    TransferRow blank() const { return TransferRow(names_.size(), Variant()); }
+
+    // Where each of the table's fields sits in a query's rows.
+    std::vector<int> positionsIn(const platform::db::Recordset& rs) const
+    {
+        const platform::db::FieldCollection fields = rs.Fields();
+        std::vector<int> positions(names_.size(), -1);
+        for (int i = 0; i < fields.Count(); ++i) {
+            const int at = field(fields.Item(i).Name());
+            if (at >= 0)
+                positions[size_t(at)] = i;
+        }
+        return positions;
+    }
+
+    // The current row of a query on ECR, in the table's field order.
+    TransferRow read(const platform::db::Recordset& rs, const std::vector<int>& positions) const
+    {
+        TransferRow row = blank();
+        for (size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i] >= 0)
+                row[i] = rs.Value(positions[i]);
+        }
+        return row;
+    }
+
+    // Writes every field the row holds but the counter.
+    void write(const TransferRow& row)
+    {
+        table_.AddNew();
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (int(i) != counter_ && !row[i].isEmpty())
+                table_.SetValue(int(i), row[i]);
+        }
+        table_.Update();
+    }
+
+private:
+    platform::db::Recordset table_;
+    std::vector<QString> names_;
+    int counter_ = -1;
+};
+
+// What the transfer adds to an account's totals (a debit as its absolute value).
+struct TransferTotals {
+    double debit = 0;
+    double credit = 0;
+
+    void add(double mt)
+    {
+        if (mt < 0)
+            debit -= mt;
+        else
+            credit += mt;
+    }
+};
+
+void transferBook(platform::db::Database& db, qint32 num, const TransferTotals& totals)
+{
+    if (totals.debit == 0 && totals.credit == 0)
+        return;
+    db.Execute(QStringLiteral("UPDATE CPT SET DEBIT=DEBIT+?, CREDIT=CREDIT+? WHERE NUM=?"),
+               {RoundMtFormat(totals.debit, 0), RoundMtFormat(totals.credit, 0), num});
 }
 
-void transferWrite(platform::db::Recordset& table, const TransferRow& row)
+void transferZeroTotals(const TransferLines& lines, TransferRow& row, qint32 noEcr, const QDate& day)
 {
-    table.AddNew();
-    for (const auto& [name, value] : row)
-        table.SetValue(name, value);
-    table.Update();
-}
-
-// Adds a line's amount to its account's totals (a debit as its absolute value).
-void transferBook(qint32 num, double mt)
-{
-    MainDb().Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=DEBIT+? WHERE NUM=?")
-                            : QStringLiteral("UPDATE CPT SET CREDIT=CREDIT+? WHERE NUM=?"),
-                     {std::abs(mt), num});
-}
-
-void transferZeroTotals(TransferRow& row, qint32 noEcr, const QDate& day)
-{
-    row[QStringLiteral("DATE")] = day;
-    row[QStringLiteral("NOECR")] = noEcr;
-    row[QStringLiteral("CENTRALISE")] = 0;
+    row[size_t(lines.field("DATE"))] = day;
+    row[size_t(lines.field("NOECR"))] = noEcr;
+    row[size_t(lines.field("CENTRALISE"))] = 0;
     for (const char* total : {"DEBIT_CPT", "CREDIT_CPT", "DEBIT_JNL", "CREDIT_JNL"})
-        row[QLatin1String(total)] = 0;
+        row[size_t(lines.field(total))] = 0;
 }
 
-void transferMarker(platform::db::Recordset& table, qint32 num, qint32 noEcr, const QDate& day, const QString& label)
+void transferMarker(TransferLines& lines, qint32 num, qint32 noEcr, const QDate& day, const QString& label)
 {
-    TransferRow row{{QStringLiteral("NUMCPT"), num}, {QStringLiteral("NUMJRL"), 95}, {QStringLiteral("MT"), 0},
-                    {QStringLiteral("LIBELLE"), label}, {QStringLiteral("AVANCE"), 0}};
-    transferZeroTotals(row, noEcr, day);
-    transferWrite(table, row);
+    TransferRow row = lines.blank();
+    row[size_t(lines.field("NUMCPT"))] = num;
+    row[size_t(lines.field("NUMJRL"))] = 95;
+    row[size_t(lines.field("MT"))] = 0;
+    row[size_t(lines.field("LIBELLE"))] = label;
+    row[size_t(lines.field("AVANCE"))] = 0;
+    transferZeroTotals(lines, row, noEcr, day);
+    lines.write(row);
 }
 
 QString transferCaption(qint32 num)
@@ -81,6 +144,107 @@ QString transferCaption(qint32 num)
     const QString caption = rs.Eof() ? QString() : GetCptCode(rs) + u' ' + RowText(rs, "LIB");
     rs.Close();
     return caption;
+}
+
+// The new account: the old one's row under the new title, its own number, zero totals.
+qint32 transferNewAccount(platform::db::Database& db, qint32 accountNum, const QString& newTitle)
+{
+    platform::db::Recordset old = db.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {accountNum});
+    if (old.Eof()) {
+        old.Close();
+        return 0;
+    }
+    std::vector<std::pair<QString, Variant>> account;
+    const platform::db::FieldCollection fields = old.Fields();
+    for (int i = 0; i < fields.Count(); ++i) {
+        const QString name = fields.Item(i).Name();
+        if (name.compare(QLatin1String("NUM"), Qt::CaseInsensitive) != 0)
+            account.emplace_back(name, old.Value(i));
+    }
+    old.Close();
+    const QString ncpt = GetNextNCptMeca(newTitle);
+    platform::db::Recordset cpt = db.OpenRecordset(QStringLiteral("CPT"), platform::db::dbOpenTable);
+    cpt.AddNew();
+    const qint32 newNum = qint32(cpt.Value(u"NUM").number());
+    for (const auto& [name, value] : account)
+        cpt.SetValue(name, value);
+    cpt.SetValue(u"LIB", newTitle);
+    cpt.SetValue(u"NCPT", ncpt);
+    cpt.SetValue(u"DEBIT", 0);
+    cpt.SetValue(u"CREDIT", 0);
+    cpt.Update();
+    cpt.Close();
+    return newNum;
+}
+
+// Every line of the old account reversed on it and posted again on the new one, an entry number
+// per old entry, then the two marks; the totals of both accounts take the moved lines at once.
+// False when the account has no line: nothing is then written and the old account stays open.
+bool transferLines(platform::db::Database& db, qint32 accountNum, qint32 newNum)
+{
+    TransferLines lines(db);
+    std::vector<TransferRow> moved;
+    platform::db::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? AND NOT (MT=0 AND NUMJRL=95) ORDER BY DATE,NOECR,NUM"), 0,
+        {accountNum});
+    const std::vector<int> positions = lines.positionsIn(rs);
+    for (; !rs.Eof(); rs.MoveNext())
+        moved.push_back(lines.read(rs, positions));
+    rs.Close();
+    if (moved.empty())
+        return false;
+
+    const size_t noEcrField = size_t(lines.field("NOECR"));
+    const size_t devField = size_t(lines.field("DEV"));
+    const size_t mtField = size_t(lines.field("MT"));
+    const size_t dateField = size_t(lines.field("DATE"));
+    const size_t labelField = size_t(lines.field("LIBELLE"));
+    const size_t avanceField = size_t(lines.field("AVANCE"));
+    const size_t accountField = size_t(lines.field("NUMCPT"));
+    const QDate day = ValueDate(ReadPref(Pref::DateComptable));
+    qint32 noEcr = GetLastNoEcr(false, QString(), false);
+    TransferTotals oldTotals;
+    TransferTotals newTotals;
+    Variant previous;
+    for (const TransferRow& line : moved) {
+        const Variant oldNumber = line[noEcrField];
+        if (previous.isEmpty() || platform::CStr(previous) != platform::CStr(oldNumber))
+            ++noEcr;
+        previous = oldNumber;
+        const Variant dev = line[devField];
+        const int devKind = dev.isNull() || dev.isEmpty() ? 0 : int(dev.number());
+        if (devKind != 0 && devKind != 3)
+            continue;
+        const double mt = line[mtField].number();
+        const QDate date = ValueDate(line[dateField]);
+        const QString label = platform::CStr(line[labelField]);
+        const Variant avance = line[avanceField];
+        const bool advance = !avance.isNull() && !avance.isEmpty() && int(avance.number()) == 9;
+
+        TransferRow reversal = line;
+        reversal[mtField] = -mt;
+        reversal[labelField] = TransferReversalLabel(qint32(oldNumber.number()), date, label);
+        transferZeroTotals(lines, reversal, noEcr, day);
+        lines.write(reversal);
+
+        TransferRow repost = line;
+        repost[accountField] = newNum;
+        repost[labelField] = TransferMarkLabel(date, label);
+        transferZeroTotals(lines, repost, noEcr, day);
+        lines.write(repost);
+        if (!advance) {
+            oldTotals.add(-mt);
+            newTotals.add(mt);
+        }
+    }
+    transferBook(db, accountNum, oldTotals);
+    transferBook(db, newNum, newTotals);
+    transferMarker(lines, accountNum, ++noEcr, day,
+                   QStringLiteral("COMPTE CONTREPASSÉ AU PROFIT DE ") + transferCaption(newNum));
+    transferMarker(lines, newNum, ++noEcr, day,
+                   QStringLiteral("CONTRE-PASSATION DU COMPTE ") + transferCaption(accountNum));
+    db.Execute(QStringLiteral("UPDATE CPT SET CLOSAISIE=1, CLOSUP=0, OPP='' WHERE NUM=?"), {accountNum});
+    return true;
 }
 
 } // namespace
@@ -104,81 +268,19 @@ QString TransferMarkLabel(const QDate& date, const QString& label)
 qint32 ContrepasseCompte(qint32 accountNum, const QString& newTitle)
 {
     platform::db::Database db = MainDb();
-    platform::db::Recordset old = db.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {accountNum});
-    if (old.Eof()) {
-        old.Close();
-        return 0;
-    }
-    TransferRow account = transferRead(old, {"NUM"});
-    old.Close();
-    account[QStringLiteral("LIB")] = newTitle;
-    account[QStringLiteral("NCPT")] = GetNextNCptMeca(newTitle);
-    account[QStringLiteral("DEBIT")] = 0;
-    account[QStringLiteral("CREDIT")] = 0;
-    platform::db::Recordset cpt = db.OpenRecordset(QStringLiteral("CPT"), platform::db::dbOpenTable);
-    cpt.AddNew();
-    const qint32 newNum = qint32(cpt.Value(u"NUM").number());
-    for (const auto& [name, value] : account)
-        cpt.SetValue(name, value);
-    cpt.Update();
-    cpt.Close();
-
-    db.Execute(QStringLiteral("UPDATE CPTINTERV SET NUMCPT=? WHERE NUMCPT=?"), {newNum, accountNum});
-    db.Execute(QStringLiteral("UPDATE OPPO SET NUMCPT=? WHERE NUMCPT=?"), {newNum, accountNum});
-    db.Execute(QStringLiteral("UPDATE TAXE SET NUMKVB=? WHERE NUMKVB=?"), {newNum, accountNum});
-    db.Execute(QStringLiteral("UPDATE TACHES SET NUMLIEN=? WHERE NUMLIEN=?"), {newNum, accountNum});
-
-    std::vector<TransferRow> lines;
-    platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? AND NOT (MT=0 AND NUMJRL=95) ORDER BY DATE,NOECR,NUM"), 0,
-        {accountNum});
-    for (; !rs.Eof(); rs.MoveNext())
-        lines.push_back(transferRead(rs, {"NUM", "CENTRALISE"}));
-    rs.Close();
-    if (lines.empty())
-        return newNum;
-
-    const QDate day = ValueDate(ReadPref(Pref::DateComptable));
-    qint32 noEcr = GetLastNoEcr(false, QString(), false);
-    platform::db::Recordset ecr = db.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
-    platform::Variant previous;
-    for (const TransferRow& line : lines) {
-        const platform::Variant oldNumber = line.at(QStringLiteral("NOECR"));
-        if (previous.isEmpty() || platform::CStr(previous) != platform::CStr(oldNumber))
-            ++noEcr;
-        previous = oldNumber;
-        const platform::Variant dev = line.at(QStringLiteral("DEV"));
-        const int devKind = dev.isNull() || dev.isEmpty() ? 0 : int(dev.number());
-        if (devKind != 0 && devKind != 3)
-            continue;
-        const double mt = line.at(QStringLiteral("MT")).number();
-        const QDate date = ValueDate(line.at(QStringLiteral("DATE")));
-        const QString label = platform::CStr(line.at(QStringLiteral("LIBELLE")));
-        const bool advance = int(line.at(QStringLiteral("AVANCE")).number()) == 9;
-
-        TransferRow reversal = line;
-        reversal[QStringLiteral("MT")] = -mt;
-        reversal[QStringLiteral("LIBELLE")] = TransferReversalLabel(qint32(oldNumber.number()), date, label);
-        transferZeroTotals(reversal, noEcr, day);
-        transferWrite(ecr, reversal);
-
-        TransferRow repost = line;
-        repost[QStringLiteral("NUMCPT")] = newNum;
-        repost[QStringLiteral("LIBELLE")] = TransferMarkLabel(date, label);
-        transferZeroTotals(repost, noEcr, day);
-        transferWrite(ecr, repost);
-        if (!advance) {
-            transferBook(accountNum, -mt);
-            transferBook(newNum, mt);
-        }
-    }
-    transferMarker(ecr, accountNum, ++noEcr, day,
-                   QStringLiteral("COMPTE CONTREPASSÉ AU PROFIT DE ") + transferCaption(newNum));
-    transferMarker(ecr, newNum, ++noEcr, day,
-                   QStringLiteral("CONTRE-PASSATION DU COMPTE ") + transferCaption(accountNum));
-    ecr.Close();
-    db.Execute(QStringLiteral("UPDATE CPT SET CLOSAISIE=1, CLOSUP=0, OPP='' WHERE NUM=?"), {accountNum});
-    Centraliser();
+    qint32 newNum = 0;
+    // All or nothing: a failure or a stop halfway must never leave an account half moved.
+    platform::db::RunInTransaction([&] {
+        newNum = transferNewAccount(db, accountNum, newTitle);
+        if (newNum == 0)
+            return;
+        db.Execute(QStringLiteral("UPDATE CPTINTERV SET NUMCPT=? WHERE NUMCPT=?"), {newNum, accountNum});
+        db.Execute(QStringLiteral("UPDATE OPPO SET NUMCPT=? WHERE NUMCPT=?"), {newNum, accountNum});
+        db.Execute(QStringLiteral("UPDATE TAXE SET NUMKVB=? WHERE NUMKVB=?"), {newNum, accountNum});
+        db.Execute(QStringLiteral("UPDATE TACHES SET NUMLIEN=? WHERE NUMLIEN=?"), {newNum, accountNum});
+        if (transferLines(db, accountNum, newNum))
+            Centraliser();
+    });
     return newNum;
 }
 

@@ -1,6 +1,7 @@
 // The transfer of a client account used wrongly onto a new account: the new account made from
 // the old one, the links moved, every line reversed on the old account and posted again on the
-// new one, the two journal-95 marks, the old account closed for entry, then the centralisation.
+// new one, the two journal-95 marks, the old account closed for entry, then the centralisation,
+// all in one transaction: a failure (thrown on) or a stop halfway leaves the books as they were.
 // The caller holds the posting lock.
 #pragma once
 

@@ -18,6 +18,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "platform/vb/error.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -252,17 +253,24 @@ void DContreCli::Command1_Click(int index)
         return;
     Hide();
     bool done = false;
+    QString failure;
     {
         platform::ui::Hourglass busy;
-        // Without the posting lock nothing is moved, and the dialog closes without a word.
-        if (LockRec(lockrec::Posting)) {
-            ContrepasseCompte(num_, title);
-            UnlockRec(lockrec::Posting);
-            done = true;
+        // Without the posting lock nothing is moved, and the dialog closes without a word. The
+        // lock is given back whatever the transfer meets, or no workstation could post again.
+        try {
+            done = RunIfLockRec(lockrec::Posting, [&] { ContrepasseCompte(num_, title); });
+        } catch (const platform::Error& error) {
+            failure = QStringLiteral("Erreur %1 : %2").arg(error.number()).arg(error.description());
         }
     }
     if (done)
         platform::ui::MsgBox(QStringLiteral("La contre-passation est terminée."), platform::ui::vbInformation, Caption());
+    else if (!failure.isEmpty())
+        platform::ui::MsgBox(QStringLiteral("La contre-passation n'a pas eu lieu : le compte et ses écritures sont "
+                                            "restés tels quels.\n\n")
+                                 + failure,
+                             platform::ui::vbCritical, Caption());
 }
 
 bool DContreCli::titleRoomFor(const QString& typed) const

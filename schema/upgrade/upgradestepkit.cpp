@@ -6,7 +6,7 @@
 #include "core/records/records.h"
 #include "platform/db/field.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/workspace.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestructure.h"
@@ -97,13 +97,9 @@ void RunStepInTransaction(qint32 version, const std::function<void()>& work)
 
 void RunInTransaction(const std::function<void()>& work)
 {
-    platform::db::Workspace& workspace = platform::db::Workspace::Default();
-    workspace.BeginTrans();
     try {
-        work();
-        workspace.CommitTrans();
+        platform::db::RunInTransaction(work);
     } catch (...) {
-        workspace.Rollback();
         // The parameter recordset may hold what the rollback undid.
         PrefRs().Requery();
         throw;

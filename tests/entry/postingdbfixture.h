@@ -4,6 +4,7 @@
 // the indivision journal 41, and the scripted dialogs. Lines for the grid are built by line().
 #pragma once
 
+#include "accounts/entrynumbers/lastentryno.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
@@ -17,6 +18,13 @@
 #include <memory>
 
 namespace kvbtest {
+
+// The entry counter the lock file compares is read from the database, as the program does: for
+// the tests where other processes post.
+class DatabaseCounterServices : public FakeWorkstationServices {
+public:
+    qint32 LastEntryNo(bool edi) override { return kvb::GetLastNoEcr(edi, QString(), false); }
+};
 
 class PostingDbTest : public AccountsDbTest {
 protected:
@@ -116,8 +124,26 @@ protected:
         return number("SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?", {num});
     }
 
+    // No database nor lock file may be open in this process while other workstations are forked.
+    void closeForFork()
+    {
+        kvb::CloseOccLockFile();
+        kvb::ForgetMainDb();
+        dbPath = db.Name();
+        db.Close();
+    }
+
+    // The year and the lock file open again, in the test or in a forked workstation.
+    void reopen()
+    {
+        db = platform::db::Database::Open(dbPath);
+        kvb::InstallMainDb(db);
+        kvb::OpenOccLockFile();
+    }
+
     platform::ui::ScriptedDialogs dialogs;
     std::unique_ptr<platform::ui::ScopedDialogService> scope;
+    QString dbPath; // while forked workstations work on it
     qint32 transit = 0, bank = 0, otherBank = 0, sales = 0, indivJournal = 0, clientsCollective = 0, client = 0,
            client2 = 0, fees = 0, ownersCollective = 0, undivided = 0, coOwner1 = 0, coOwner2 = 0;
 };

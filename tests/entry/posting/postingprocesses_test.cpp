@@ -1,6 +1,5 @@
 // Postings in other processes, as other workstations post: killed at random moments, or two at
 // once on one data folder.
-#include "accounts/entrynumbers/lastentryno.h"
 #include "core/workstation/lockfile.h"
 #include "entry/posting/comptabiliser.h"
 #include "tests/entry/postingdbfixture.h"
@@ -14,12 +13,6 @@ namespace {
 
 using kvb::PostingGrid;
 
-// The entry counter the lock file compares is read from the database, as the program does.
-class DatabaseCounterServices : public kvbtest::FakeWorkstationServices {
-public:
-    qint32 LastEntryNo(bool edi) override { return kvb::GetLastNoEcr(edi, QString(), false); }
-};
-
 class SilentWindow : public kvb::PostingWindow {
 public:
     bool ValidLine(PostingGrid&, size_t) override { return true; }
@@ -31,30 +24,12 @@ public:
 
 class PostingProcessesTest : public kvbtest::PostingDbTest {
 protected:
-    // No database nor lock file may be open in this process while the posts are forked.
-    void closeForFork()
-    {
-        kvb::CloseOccLockFile();
-        kvb::ForgetMainDb();
-        dbPath = db.Name();
-        db.Close();
-    }
-
-    void reopen()
-    {
-        db = platform::db::Database::Open(dbPath);
-        kvb::InstallMainDb(db);
-        kvb::OpenOccLockFile();
-    }
-
     // A workstation posting entries of two lines, one after the other; it says '1' after the first.
     int postingWorkstation(int workstation, int entries, const kvbtest::ChildChannel* channel)
     {
-        db = platform::db::Database::Open(dbPath);
-        kvb::InstallMainDb(db);
-        DatabaseCounterServices counters;
+        kvbtest::DatabaseCounterServices counters;
         kvb::InstallWorkstationServices(&counters);
-        kvb::OpenOccLockFile();
+        reopen();
         kvb::Workstation().WorkstationNo = workstation;
         SilentWindow window;
         for (int i = 0; i < entries; ++i) {
@@ -83,12 +58,11 @@ protected:
         EXPECT_TRUE(kvb::UnlockRec(kvb::lockrec::Posting));
     }
 
-    QString dbPath;
 };
 
 TEST_F(PostingProcessesTest, APostingKilledAtAnyMomentLeavesNoPartialEntryNorStuckLock)
 {
-    DatabaseCounterServices counters;
+    kvbtest::DatabaseCounterServices counters;
     kvb::InstallWorkstationServices(&counters);
     std::mt19937 random(19);
     std::uniform_int_distribution<int> delay(0, 40);
@@ -110,7 +84,7 @@ TEST_F(PostingProcessesTest, APostingKilledAtAnyMomentLeavesNoPartialEntryNorStu
 
 TEST_F(PostingProcessesTest, TwoWorkstationsPostingAtOnceGetDistinctNumbers)
 {
-    DatabaseCounterServices counters;
+    kvbtest::DatabaseCounterServices counters;
     kvb::InstallWorkstationServices(&counters);
     closeForFork();
     {

@@ -1,5 +1,9 @@
 // The transfer of a client account onto a new one.
 #include "entry/reversal/accounttransfer.h"
+#include "platform/db/field.h"
+#include "platform/vb/error.h"
+#include "platform/vb/format.h"
+#include "tests/entry/imports/importfixture.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,22 @@ protected:
     int count(const QString& sql, const QList<platform::Variant>& parameters)
     {
         return int(number("SELECT COUNT(*) FROM (" + sql + ")", parameters));
+    }
+
+    // Every row of the tables the transfer writes, as text.
+    QString books()
+    {
+        QString all;
+        for (const char* table : {"CPT", "ECR", "CPTINTERV", "OPPO", "TAXE", "TACHES", "SLDCENTRA", "CPTNUM"}) {
+            platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(table));
+            for (; !rs.Eof(); rs.MoveNext()) {
+                for (int i = 0; i < rs.Fields().Count(); ++i)
+                    all += (rs.Value(i).isNull() ? QStringLiteral("NULL") : platform::Format(rs.Value(i))) + u'|';
+                all += u'\n';
+            }
+            rs.Close();
+        }
+        return all;
     }
 };
 
@@ -58,6 +78,32 @@ TEST_F(AccountTransferTest, AnAccountWithoutLinesOnlyGetsItsNewAccount)
     ASSERT_GT(moved, 0);
     EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {client2}), 0);
     EXPECT_EQ(count("SELECT * FROM ECR", {}), 0);
+}
+
+TEST_F(AccountTransferTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
+{
+    post(10, 100, "VERSEMENT");
+    post(11, -30, "FRAIS");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT) VALUES (?)", {client});
+    db.Execute("INSERT INTO OPPO (NUMCPT) VALUES (?)", {client});
+    db.Execute("INSERT INTO TAXE (NUMKVB) VALUES (?)", {client});
+    db.Execute("INSERT INTO TACHES (NUMLIEN) VALUES (?)", {client});
+    const QString before = books();
+    // Each write of the transfer in turn, its centralisation included.
+    for (const char* fault : {"BEFORE INSERT ON CPT", "BEFORE UPDATE ON CPTINTERV", "BEFORE UPDATE ON OPPO",
+                              "BEFORE UPDATE ON TAXE", "BEFORE UPDATE ON TACHES",
+                              "BEFORE INSERT ON ECR WHEN NEW.MT<0", "BEFORE INSERT ON ECR WHEN NEW.MT>0",
+                              "BEFORE UPDATE OF DEBIT ON CPT", "BEFORE INSERT ON ECR WHEN NEW.NUMJRL=95",
+                              "BEFORE UPDATE OF CLOSAISIE ON CPT WHEN NEW.CLOSAISIE=1",
+                              "BEFORE UPDATE OF CENTRALISE ON ECR", "BEFORE INSERT ON SLDCENTRA"}) {
+        SCOPED_TRACE(fault);
+        kvbtest::InjectFault(db, fault);
+        EXPECT_THROW(kvb::ContrepasseCompte(client, "DUPONT BIS"), platform::Error);
+        kvbtest::DropFault(db);
+        EXPECT_EQ(books(), before);
+    }
+    EXPECT_GT(kvb::ContrepasseCompte(client, "DUPONT BIS"), 0) << "nothing is left in the way of the next try";
+    EXPECT_DOUBLE_EQ(balance(client), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // "Contre-passer un compte..." of the automatic entries, from its menu over the entry window.
+#include "core/workstation/lockfile.h"
 #include "entry/ui/dcontrecli.h"
+#include "tests/entry/imports/importfixture.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -70,6 +72,25 @@ TEST_F(DContreCliTest, TheAccountIsMovedOntoANewTitle)
     const qint32 moved = qint32(number("SELECT NUM FROM CPT WHERE LIB='DUPONT BIS' AND CLASSE='4110'", {}));
     ASSERT_GT(moved, 0);
     EXPECT_DOUBLE_EQ(balance(moved), 100);
+}
+
+TEST_F(DContreCliTest, AFailedTransferSaysSoMovesNothingAndGivesTheLockBack)
+{
+    kvbtest::InjectFault(db, "BEFORE INSERT ON ECR WHEN NEW.NUMJRL=95");
+    kvbtest::WhenShownModal<kvb::DContreCli>([&](kvb::DContreCli& dialog) {
+        typeAccount(dialog, "4110-000123");
+        QTest::keyClicks(&dialog.Text1[1], "DUPONT BIS");
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Vous allez contre-passer la totalité du compte");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La contre-passation n'a pas eu lieu");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 36));
+    kvbtest::DropFault(db);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::Posting));
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {client}), 0);
+    EXPECT_DOUBLE_EQ(balance(client), 100);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE LIB='DUPONT BIS'", {}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR", {}), 1);
 }
 
 TEST_F(DContreCliTest, AMissingTaxAccountKeepsTheDialogClosed)
