@@ -9,6 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 
 namespace kvb {
 
@@ -126,10 +127,13 @@ void RemoveInterv(const IntervRow& row, qint32 numCpt, const QString& verb)
         MainDb().Execute(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMINTERV=? AND NUMCPT=?"), {row.numInterv, numCpt});
         return;
     }
-    MainDb().Execute(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUM=?"), {row.numLink});
-    if (!intervlinksAny(QStringLiteral("SELECT * FROM CPTINTERV WHERE NUMINTERV=?"), {row.numInterv})
-        && !intervlinksAny(QStringLiteral("SELECT * FROM IFU_IMPOT WHERE NUMINTERV=?"), {row.numInterv}))
-        MainDb().Execute(QStringLiteral("DELETE * FROM INTERV WHERE NUM=?"), {row.numInterv});
+    // The link and the party it leaves without any go together.
+    platform::db::RunInTransaction([&] {
+        MainDb().Execute(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUM=?"), {row.numLink});
+        if (!intervlinksAny(QStringLiteral("SELECT * FROM CPTINTERV WHERE NUMINTERV=?"), {row.numInterv})
+            && !intervlinksAny(QStringLiteral("SELECT * FROM IFU_IMPOT WHERE NUMINTERV=?"), {row.numInterv}))
+            MainDb().Execute(QStringLiteral("DELETE * FROM INTERV WHERE NUM=?"), {row.numInterv});
+    });
 }
 
 } // namespace kvb

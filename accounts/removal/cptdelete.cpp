@@ -6,6 +6,7 @@
 #include "core/records/auditrow.h"
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"
+#include "platform/db/transaction.h"
 #include "platform/uiservices/msgbox.h"
 
 namespace kvb {
@@ -107,11 +108,14 @@ void DeleteCpt(qint32 num, bool rentWindow)
     const QString shown = GetCptCode(cpt) + u' ' + RowText(cpt, "LIB");
     cpt.Close();
     platform::db::Database db = MainDb();
-    db.Execute(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT=?"), {num});
-    if (rentWindow)
-        db.Execute(QStringLiteral("DELETE * FROM INDIV WHERE NUMCPT=?"), {num});
-    AddModifParamRow(QStringLiteral("COMPTE"), shown, QStringLiteral("Compte supprimée"), auditkind::Suppression);
-    db.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {num});
+    // The account goes whole with its links and its audit row, or stays whole.
+    platform::db::RunInTransaction([&] {
+        db.Execute(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT=?"), {num});
+        if (rentWindow)
+            db.Execute(QStringLiteral("DELETE * FROM INDIV WHERE NUMCPT=?"), {num});
+        AddModifParamRow(QStringLiteral("COMPTE"), shown, QStringLiteral("Compte supprimée"), auditkind::Suppression);
+        db.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {num});
+    });
 }
 
 } // namespace kvb
