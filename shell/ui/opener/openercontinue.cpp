@@ -9,6 +9,7 @@
 #include "core/ui/forms/menubar.h"
 #include "core/users/userhisto.h"
 #include "core/workstation/makermessages.h"
+#include "entry/centralisation/leftlines.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
@@ -93,6 +94,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     platform::ui::SetHourglass(false);
     RunOpeningRepairs();
+    CentraliseLeftLines();
     window.StartTimer1();
     if (!LoginAtOpening(window, years.Caption(index)))
         return YearOpening::Ended;

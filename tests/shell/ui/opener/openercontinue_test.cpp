@@ -3,6 +3,7 @@
 #include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
 #include "core/users/techintervention.h"
+#include "core/workstation/lockfile.h"
 #include "platform/db/tabledef.h"
 #include "platform/os/inifile.h"
 #include "platform/ui/forms.h"
@@ -132,6 +133,33 @@ TEST_F(OpenerContinueTest, IfuNoticeWithoutTheNewDepositModeIsOnlyRecorded)
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
     EXPECT_EQ(kvb::ReadPref(Pref::MessageActivationIfu), QStringLiteral("2"));
+}
+
+TEST_F(OpenerContinueTest, LinesAPostingLeftUncentralisedAreCentralised)
+{
+    makeYears();
+    {
+        platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/KVB.MDB")));
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES ('', '70000000', 'PRODUITS', 2, "
+                     "'70', 0, 0)");
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES ('', '70610000', 'EMOLUMENTS', "
+                     "0, '', 0, 10)");
+        year.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, CENTRALISE) SELECT 1, 0, "
+                     "E.NUM, J.NUM, #03/15/2024#, 'HONORAIRES', 10, FALSE FROM CPT AS E, CPT AS J "
+                     "WHERE E.NCPT='70610000' AND J.NCPT='70000000'");
+        year.Close();
+    }
+    kvb::SetOccLockFilePath(path(QStringLiteral("data/KVB.OCC")));
+    kvb::OpenOccLockFile();
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    platform::db::Recordset rs = kvb::MainDb().OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) AS N FROM ECR WHERE NOECR<>0 AND CENTRALISE=FALSE"));
+    EXPECT_EQ(platform::CLng(rs.Value("N")), 0);
+    rs.Close();
+    kvb::CloseOccLockFile();
+    kvb::SetOccLockFilePath(QString());
 }
 
 TEST_F(OpenerContinueTest, ExternalPrintModeNamesTheOfficeFirst)
