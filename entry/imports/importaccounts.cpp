@@ -32,15 +32,20 @@ bool ImportAccountCheck::Acceptable(const QString& accountNumber) const
     return true;
 }
 
+QString ImportLineRefusal(const QString& fileName, const QString& problem, const QString& lineText)
+{
+    return QStringLiteral("Le fichier %1 n'a pas été repris : %2.\n\n%3\n\nAucune écriture n'a été comptabilisée.")
+        .arg(fileName, problem, lineText.trimmed());
+}
+
 QString ImportAccountRefusal(const QString& fileName, qint64 lineNumber, const QString& lineText, bool unknown)
 {
-    return QStringLiteral("Le fichier %1 n'a pas été repris : le compte de la ligne %2 %3.\n\n%4\n\n"
-                          "Aucune écriture n'a été comptabilisée.")
-        .arg(fileName)
-        .arg(lineNumber)
-        .arg(unknown ? QStringLiteral("n'existe pas dans le plan comptable")
-                     : QStringLiteral("n'est pas un numéro de compte valide"))
-        .arg(lineText.trimmed());
+    return ImportLineRefusal(fileName,
+                             QStringLiteral("le compte de la ligne %1 %2")
+                                 .arg(lineNumber)
+                                 .arg(unknown ? QStringLiteral("n'existe pas dans le plan comptable")
+                                              : QStringLiteral("n'est pas un numéro de compte valide")),
+                             lineText);
 }
 
 } // namespace kvb

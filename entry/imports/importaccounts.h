@@ -20,6 +20,8 @@ private:
     QSet<QChar> characters_;
 };
 
+// The French refusal of a file for a fault (problem) of one of its lines.
+QString ImportLineRefusal(const QString& fileName, const QString& problem, const QString& lineText);
 // The French refusal of a file for the account of one of its lines: not an account number, or
 // (unknown) the number of no account of the chart.
 QString ImportAccountRefusal(const QString& fileName, qint64 lineNumber, const QString& lineText, bool unknown = false);

@@ -9,6 +9,7 @@
 #include "core/text/cptcode.h"
 #include "core/workstation/lockfile.h"
 #include "entry/imports/importaccounts.h"
+#include "entry/imports/importamounts.h"
 #include "entry/imports/importfile.h"
 #include "entry/imports/importposting.h"
 #include "entry/numbering/entrygridnumbers.h"
@@ -23,6 +24,9 @@
 namespace kvb {
 
 namespace {
+
+// Blanks between thousands, a comma or a point before the cents.
+const ImportAmountFormat merusaAmounts{u' ', QStringLiteral(",.")};
 
 struct MerusaAccount {
     qint32 num = 0;
@@ -117,13 +121,16 @@ MerusaRead ReadMerusaFile(const QString& nativePath, MerusaFile& file, QString& 
         }
         row.label = line.mid(23, 25);
         QString amount = line.mid(48, 17).trimmed();
-        if (amount.endsWith(QLatin1Char('D'))) {
+        const bool debit = amount.endsWith(QLatin1Char('D'));
+        if (debit)
             amount.chop(1);
-            row.amount = -ParseMt(amount);
-        } else {
-            row.amount = ParseMt(amount);
+        const std::optional<double> read = ReadImportAmount(amount, merusaAmounts);
+        if (!read) {
+            refusal = ImportAmountRefusal(platform::ToWindowsPath(nativePath), reader.lineNumber(), line);
+            file.rows.clear();
+            return MerusaRead::Refused;
         }
-        row.amount = GridRound(row.amount);
+        row.amount = GridRound(debit ? -*read : *read);
         if (row.amount < 0)
             file.totalDebit += -row.amount;
         else

@@ -7,6 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/imports/importaccounts.h"
+#include "entry/imports/importamounts.h"
 #include "entry/imports/importfile.h"
 #include "platform/db/field.h"
 #include "platform/db/recordset.h"
@@ -25,13 +26,12 @@ namespace {
 const QString payrollTitle = QStringLiteral("Report des paies");
 const QString payrollReady = QStringLiteral("Les écritures de paie sont prêtes à être recupérées.");
 
-// A payroll amount: "," is a thousands separator, "." the decimal mark.
-double payrollAmount(const QString& text)
+// A payroll amount: "," is a thousands separator, "." the decimal mark; an empty one is 0.
+std::optional<double> payrollAmount(const QString& text)
 {
-    QString cleaned = text;
-    cleaned.replace(QLatin1Char(','), QLatin1Char(' '));
-    cleaned.remove(QLatin1Char(' '));
-    return ParseMt(cleaned);
+    if (text.isEmpty())
+        return 0.0;
+    return ReadImportAmount(text, ImportAmountFormat{u',', QStringLiteral(".")});
 }
 
 bool payrollGeneralAccountExists(platform::db::Database& db, const QString& number)
@@ -112,7 +112,13 @@ bool ReadPayrollFile(const QString& nativePath, std::vector<PayrollLine>& lines,
         line.lineNumber = reader.lineNumber();
         const QString debit = trimmed.mid(81, 20).trimmed();
         const QString credit = trimmed.mid(101).trimmed();
-        line.amount = debit.isEmpty() ? payrollAmount(credit) : -payrollAmount(debit);
+        const std::optional<double> amount = payrollAmount(debit.isEmpty() ? credit : debit);
+        if (!amount) {
+            refusal = ImportAmountRefusal(platform::ToWindowsPath(nativePath), line.lineNumber, text);
+            lines.clear();
+            return false;
+        }
+        line.amount = debit.isEmpty() ? *amount : -*amount;
         if (line.amount == 0)
             continue;
         line.account = trimmed.left(6) + QStringLiteral("00");

@@ -70,6 +70,32 @@ TEST_F(MerusaImportTest, AFileWithAMalformedAccountIsRefusedNamingItsLine)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
 }
 
+TEST_F(MerusaImportTest, AFileWithAnAmountThatIsNoAmountIsRefusedNamingItsLine)
+{
+    for (const char* amount : {"1e308", "NaN", "ABC", "12,345,67", "100000000,00", "", "10,005", "-10,00", "inf"}) {
+        SCOPED_TRACE(amount);
+        writeMerusa({kvbtest::MerusaLine("0000001", "70610000", "HONORAIRES", "10,00D"),
+                     kvbtest::MerusaLine("0000002", "4110-123", "MONTANT FAUX", amount)});
+        MerusaFile file;
+        QString refusal;
+        EXPECT_EQ(read(file, refusal), MerusaRead::Refused);
+        EXPECT_TRUE(refusal.contains("le montant de la ligne 2 n'est pas un montant valide")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("MONTANT FAUX"));
+        EXPECT_TRUE(file.rows.empty());
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+    // What an amount may look like.
+    writeMerusa({kvbtest::MerusaLine("0000001", "70610000", "HONORAIRES", "1 234 567,50D"),
+                 kvbtest::MerusaLine("0000002", "4110-123", "HONORAIRES", "1234567.5"),
+                 kvbtest::MerusaLine("0000003", "4110-123", "HONORAIRES", "99999999,99")});
+    MerusaFile file;
+    QString refusal;
+    ASSERT_EQ(read(file, refusal), MerusaRead::Read) << refusal.toStdString();
+    EXPECT_EQ(file.rows[0].amount, -1234567.5);
+    EXPECT_EQ(file.rows[1].amount, 1234567.5);
+    EXPECT_EQ(file.rows[2].amount, 99999999.99);
+}
+
 TEST_F(MerusaImportTest, AFileIsPostedOnceAsOneEntryOfJournal70)
 {
     writeMerusa({kvbtest::MerusaLine("0000001", "4110-123", "HONORAIRES DUPONT", "100,00D"),

@@ -98,6 +98,22 @@ TEST_F(PayrollImportTest, AMalformedAccountPostsNothingAndNamesItsLine)
     EXPECT_TRUE(QFileInfo::exists(ecrFile()));
 }
 
+TEST_F(PayrollImportTest, AnAmountThatIsNoAmountPostsNothingAndNamesItsLine)
+{
+    for (const char* amount : {"1e308", "NaN", "ABC", "12,345,67", "100,000,000.00", "10.005"}) {
+        SCOPED_TRACE(amount);
+        writePayroll({payrollLine("641000", "SALAIRES MARS", "100.00", ""), payrollLine("421000", "NET", "", amount)});
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous les reporter ?");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "le montant de la ligne 2 n'est pas un montant valide");
+        kvb::FSaisie* window = open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->Model().Grid().lines.empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+        EXPECT_TRUE(QFileInfo::exists(ecrFile()));
+        window->Unload();
+    }
+}
+
 TEST_F(PayrollImportTest, AFailureMidPostingLeavesNoLineAndTheFileInPlace)
 {
     writePayroll(month());
