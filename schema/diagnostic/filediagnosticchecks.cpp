@@ -7,6 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
@@ -114,6 +115,8 @@ private:
         return false;
     }
 
+    // The walk reads four numbers a line, in the engine's own SQL; only a faulty line is read
+    // again whole, for the report.
     void checkLines()
     {
         const QString title = QStringLiteral("Vérification des écritures");
@@ -123,21 +126,36 @@ private:
         for (; !cpt.Eof(); cpt.MoveNext())
             accounts.insert(platform::CLng(cpt.Value(u"NUM")));
 
-        platform::db::Recordset rs = db_.OpenRecordset(
-            QStringLiteral("SELECT NUM,NUMCPT,[DATE],MT,PIECE,LIBELLE,NOECR,NUMJRL FROM ECR ORDER BY NUM"),
-            platform::db::dbOpenSnapshot);
-        const qint64 count = rs.RecordCount() > 0 ? (rs.MoveLast(), rs.RecordCount()) : 0;
-        if (count > 0)
-            rs.MoveFirst();
-        for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
+        qint64 count = 0;
+        {
+            platform::db::NativeStatement counted(db_, "SELECT COUNT(*) FROM ECR");
+            if (counted.Step())
+                count = counted.Integer(0);
+        }
+        platform::db::NativeStatement lines(db_, "SELECT NUM, NUMCPT, MT, NOECR FROM ECR ORDER BY NUM");
+        const double maxLine = MaxMtAllowed(1);
+        for (qint64 done = 0; lines.Step(); ++done) {
             if (step(title, done, count))
                 return;
-            const double mt = rs.Value(u"MT").number();
-            const double rounded = RoundMtFormat(mt, 0);
-            const bool pointerFault = rs.Value(u"NUMCPT").isNull() || !accounts.contains(platform::CLng(rs.Value(u"NUMCPT")));
-            if (pointerFault || mt != rounded)
-                findings_.lines.append({diagLineOf(rs), rounded, pointerFault});
+            const double mt = lines.IsNull(2) ? 0.0 : lines.Number(2);
+            const bool pointerFault = lines.IsNull(1) || !accounts.contains(qint32(lines.Integer(1)));
+            // The centralisation lines (number 0) sum a month: only an entry line has a ceiling.
+            const bool outOfRange = !std::isfinite(mt) || (lines.Number(3) != 0 && std::abs(mt) > maxLine);
+            const double rounded = outOfRange ? mt : RoundMtFormat(mt, 0);
+            if (pointerFault || outOfRange || mt != rounded)
+                findings_.lines.append({lineNumbered(qint32(lines.Integer(0))), rounded, pointerFault,
+                                        outOfRange && !pointerFault});
         }
+    }
+
+    DiagEntryLine lineNumbered(qint32 num)
+    {
+        platform::db::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT NUM,NUMCPT,[DATE],MT,PIECE,LIBELLE,NOECR,NUMJRL FROM ECR WHERE NUM=?"),
+            platform::db::dbOpenSnapshot, {num});
+        const DiagEntryLine line = diagLineOf(rs);
+        rs.Close();
+        return line;
     }
 
     void checkAccounts()
@@ -248,7 +266,9 @@ private:
 
 QString DiagFaultyLine::fault() const
 {
-    return pointerFault ? QStringLiteral("Pointeur invalide") : QStringLiteral("Montant invalide");
+    if (pointerFault)
+        return QStringLiteral("Pointeur invalide");
+    return outOfRange ? QStringLiteral("Montant hors limites") : QStringLiteral("Montant invalide");
 }
 
 bool DiagnosticFindings::totalFaults() const

@@ -27,6 +27,9 @@ struct DiagFaultyLine {
     DiagEntryLine line;
     double roundedMt = 0;
     bool pointerFault = false; // "Pointeur invalide", else "Montant invalide"
+    // An amount no posting writes (not a number, infinite, beyond an entry line's amount): reported
+    // as "Montant hors limites" and left for the user, no rounding can tell what it was.
+    bool outOfRange = false;
     QString fault() const;
 };
 

@@ -11,6 +11,8 @@
 #include "schema/rebuild/soldescentralisation.h"
 #include "schema/rebuild/soldesrebuild.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -95,13 +97,15 @@ bool CorrectFiles(const DiagProgress& progress)
     workspace.BeginTrans();
     try {
         DiagnosticFindings findings = CheckFiles(false, unstoppable);
-        // A deleted line is a correction too: the user is told to check again.
-        const bool corrected = !findings.lines.isEmpty();
+        // A deleted line is a correction too: the user is told to check again. An amount out of
+        // bounds is left as it is: nothing tells what it should have been.
+        const bool corrected = std::any_of(findings.lines.begin(), findings.lines.end(),
+                                           [](const DiagFaultyLine& line) { return !line.outOfRange; });
         const platform::db::Recordset ecr = corrected ? diagTableRs(EcrRs(), QStringLiteral("ECR")) : platform::db::Recordset();
         for (const DiagFaultyLine& line : findings.lines) {
             if (line.pointerFault)
                 db.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUM=?"), {line.line.num});
-            else
+            else if (!line.outOfRange)
                 diagWriteRow(ecr, line.line.num, {{QStringLiteral("MT"), platform::Variant(line.roundedMt)}});
         }
         // The totals are checked on the lines as they now are.

@@ -6,6 +6,7 @@
 #include "tests/schema/diagnostic/diagnosticledgerfixture.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -71,6 +72,22 @@ TEST_F(FileDiagnosticChecksTest, EachFaultIsFoundWhereItIs)
         EXPECT_EQ(accounts, c.faultyAccounts);
         EXPECT_EQ(groupFaults, c.groupFaults);
         EXPECT_EQ(findings.journalFaults, c.journalFaults);
+    }
+}
+
+TEST_F(FileDiagnosticChecksTest, AnAmountNoPostingWritesIsOutOfBounds)
+{
+    for (const double amount : {1e308, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                100000000.0}) {
+        SCOPED_TRACE(amount);
+        platform::db::Workspace::Default().BeginTrans();
+        db.Execute("UPDATE ECR SET MT=? WHERE NUM=?", {amount, e1Client});
+        const DiagnosticFindings findings = check();
+        platform::db::Workspace::Default().Rollback();
+        ASSERT_EQ(findings.lines.size(), 1);
+        EXPECT_EQ(findings.lines[0].line.num, e1Client);
+        EXPECT_EQ(findings.lines[0].fault(), "Montant hors limites");
+        EXPECT_TRUE(findings.anyFault());
     }
 }
 
