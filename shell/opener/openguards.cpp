@@ -23,6 +23,18 @@ const QString openguardsRefusalTitle = QStringLiteral("Accès impossible");
 
 QString openguardsDataFile(const QString& name) { return GetDataFolder() + name; }
 
+// KVB.INI is there but holds no settings the program can read: a file it may not open, or one
+// without its [PARAM] section (overwritten, damaged).
+bool openguardsUnreadableIni(const QString& ini)
+{
+    QFile file(platform::MapPath(ini));
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return !file.readAll().toUpper().contains("[PARAM]");
+}
+
 } // namespace
 
 int AnnualClosingWorkstation()
@@ -51,8 +63,13 @@ bool RefusedWithoutWorkstationNo(int workstationNo)
 {
     if (workstationNo >= 1)
         return false;
-    platform::ui::MsgBox(QStringLiteral("Le numéro d'utilisateur n'est pas paramétré"), platform::ui::vbCritical,
-                         openguardsRefusalTitle);
+    const QString ini = ProgramIniPath();
+    QString refusal = QStringLiteral("Le numéro d'utilisateur n'est pas paramétré");
+    if (openguardsUnreadableIni(ini))
+        refusal = QStringLiteral("Le fichier de paramètres « ") + platform::ToWindowsPath(platform::MapPath(ini))
+                  + QStringLiteral(" » ne peut pas être lu : ") + refusal.toLower()
+                  + QStringLiteral(".\rRemplacez-le par une copie saine.");
+    platform::ui::MsgBox(refusal, platform::ui::vbCritical, openguardsRefusalTitle);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "schema/catalogue/newdatabase.h"
+#include "schema/repair/yearfilecheck.h"
 #include "schema/upgrade/upgradechain.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/opener/openguards.h"
@@ -47,6 +48,18 @@ YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int err
 {
     platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'a pas pu être ouvert.\r")
                              + QStringLiteral("Erreur ") + QString::number(error),
+                         platform::ui::vbCritical, QStringLiteral("Accès impossible"));
+    host.CloseReferenceDb();
+    return openerEnd(host);
+}
+
+// A file with a damaged page is said so at once, before anything reads or writes half of it.
+YearOpening openerDamaged(YearOpenHost& host, const QString& caption, const QString& damage)
+{
+    CloseMainDb();
+    platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption
+                             + QStringLiteral("' est endommagé : une partie de son fichier ne peut plus être lue.\r")
+                             + QStringLiteral("Restaurez la dernière sauvegarde de l'exercice.\r\n\r\n") + damage,
                          platform::ui::vbCritical, QStringLiteral("Accès impossible"));
     host.CloseReferenceDb();
     return openerEnd(host);
@@ -98,6 +111,8 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
 
     if (const int error = host.OpenYearDb(false); error != 0)
         return openerOpenFailed(host, caption, error);
+    if (const QString damage = YearFileDamage(MainDb()); !damage.isEmpty())
+        return openerDamaged(host, caption, damage);
     try {
         host.ReopenPrefRs();
     } catch (const platform::Error& error) {

@@ -7,6 +7,7 @@
 #include "core/settings/programini.h"
 #include "core/workstation/workstation.h"
 #include "core/records/yearflags.h"
+#include "platform/os/paths.h"
 #include "schema/upgrade/upgradeversion.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/opener/openguards.h"
@@ -15,6 +16,7 @@
 #include "tests/support/dialogscript.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -178,6 +180,54 @@ TEST_F(OpenerTest, WorkstationWithoutNumberIsRefused)
     EXPECT_EQ(dialogs.Asked().value(0).title, QStringLiteral("Accès impossible"));
     EXPECT_EQ(window.quitAsks, std::vector<qint16>{0});
     EXPECT_EQ(window.endCalls, 1);
+}
+
+TEST_F(OpenerTest, AnUnreadableProgramIniIsNamed)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    {
+        QFile ini(platform::MapPath(kvb::ProgramIniPath()));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("\x01\xff\x7f garbage \x00\x13", 14).repeated(64));
+    }
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier de paramètres « ")
+                                                 + platform::ToWindowsPath(platform::MapPath(kvb::ProgramIniPath()))
+                                                 + QStringLiteral(" » ne peut pas être lu : le numéro d'utilisateur "
+                                                                  "n'est pas paramétré."));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    EXPECT_EQ(window.endCalls, 1);
+}
+
+// A page spoilt in the middle of the year's file: the opening says so at once and reads no further.
+TEST_F(OpenerTest, AYearWithADamagedPageIsSaidDamagedAtOpening)
+{
+    makeOfficeYear(QStringLiteral("378"));
+    const QString file = path(QStringLiteral("data/KVB.MDB"));
+    {
+        platform::db::Database year = platform::db::Database::Open(file);
+        for (int i = 0; i < 40; ++i)
+            year.Execute("INSERT INTO ECR (NOECR, MT, LIBELLE) VALUES (?, 1, ?)", {i, QString(500, u'X')});
+        year.Close();
+    }
+    {
+        QFile spoilt(file);
+        ASSERT_TRUE(spoilt.open(QIODevice::ReadWrite));
+        const QByteArray header = spoilt.read(100);
+        const qint64 pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+        const qint64 middle = spoilt.size() / pageSize / 2;
+        ASSERT_TRUE(spoilt.seek(middle * pageSize));
+        spoilt.write(QByteArray(int(pageSize), '\x5a'));
+    }
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("L'exercice '") + caption()
+                                                 + QStringLiteral("' est endommagé : une partie de son fichier ne peut plus "
+                                                                  "être lue.\rRestaurez la dernière sauvegarde"));
+
+    EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
+    EXPECT_EQ(window.endCalls, 1);
+    EXPECT_FALSE(kvb::MainDbOpen());
 }
 
 TEST_F(OpenerTest, FailedRenumberingIsRefused)
