@@ -5,6 +5,7 @@
 #include "archives/store/archivelines.h"
 #include "archives/store/archiveprogress.h"
 #include "archives/store/yearcopies.h"
+#include "core/files/filecopy.h"
 #include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -258,8 +259,11 @@ void archivebuildRestore(const QString& archivePath, const QString& safetyCopy)
     const QString copy = platform::MapPath(safetyCopy);
     if (!QFileInfo::exists(copy))
         return;
-    QFile::remove(archivePath);
-    QFile::copy(copy, archivePath);
+    try {
+        CopyFileWhole(copy, archivePath);
+    } catch (const platform::Error&) {
+        QFile::remove(archivePath); // no half-built archive is left to be taken for a whole one
+    }
 }
 
 } // namespace

@@ -20,6 +20,29 @@ namespace {
 
 constexpr qint64 filecopyBlockSize = 25600;
 
+QString filecopyJournalOf(const QString& nativeFile)
+{
+    return nativeFile + QStringLiteral("-journal");
+}
+
+// The journal beside a database belongs to it alone: the engine plays it back into whatever file
+// bears its name. The target's old journal goes before the copy takes its place.
+void filecopyDropJournal(const QString& nativeTarget)
+{
+    const QString journal = filecopyJournalOf(nativeTarget);
+    if (QFileInfo::exists(journal) && !QFile::remove(journal))
+        platform::RaiseFileError(journal, platform::FileAccess::Write, EACCES);
+}
+
+// A source caught in the middle of a write carries its journal, so that its copy opens as the
+// source would: the unfinished write undone.
+void filecopyCarryJournal(const QString& nativeSource, const QString& nativeTarget)
+{
+    const QString journal = filecopyJournalOf(nativeSource);
+    if (QFileInfo::exists(journal) && !QFile::copy(journal, filecopyJournalOf(nativeTarget)))
+        platform::RaiseFileError(filecopyJournalOf(nativeTarget), platform::FileAccess::Write);
+}
+
 // onBlock(done, total) runs before each block and once at the end.
 void filecopyBlocks(const QString& source, const QString& target,
                     const std::function<void(qint64, qint64)>& onBlock)
@@ -49,8 +72,10 @@ void filecopyBlocks(const QString& source, const QString& target,
     }
     if (onBlock)
         onBlock(done, total);
+    filecopyDropJournal(nativeTarget);
     if (!out.commit())
         platform::RaiseFileError(nativeTarget, platform::FileAccess::Write);
+    filecopyCarryJournal(nativeSource, nativeTarget);
     QFile written(nativeTarget);
     if (written.open(QIODevice::ReadWrite))
         written.setFileTime(QFileInfo(nativeSource).lastModified(), QFileDevice::FileModificationTime);

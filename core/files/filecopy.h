@@ -1,6 +1,8 @@
 // Copying one file. A copy is written whole beside its target and only then takes the target's
 // place, so a failed copy leaves the old target as it was; it keeps the source's date and time
-// of last change, as Windows' copies do (the component copies compare them).
+// of last change, as Windows' copies do (the component copies compare them). A database's
+// "-journal" goes with it: the copy carries its source's, and never keeps the one of the file it
+// replaced.
 #pragma once
 
 #include <QString>

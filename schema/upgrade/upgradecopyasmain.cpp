@@ -1,5 +1,6 @@
 #include "schema/upgrade/upgradecopyasmain.h"
 
+#include "core/files/filecopy.h"
 #include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
 #include "platform/db/database.h"
@@ -11,9 +12,11 @@ namespace kvb {
 
 namespace {
 
+// The copy and the journal it may have left: a later copy under the same name must not find it.
 void upgradecopyasmainDelete(const QString& path)
 {
     QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 } // namespace
@@ -22,8 +25,11 @@ CopyAsMainDb::CopyAsMainDb(const QString& source, const QString& copyPath)
     : main_(MainDb().Name()), copy_(copyPath)
 {
     upgradecopyasmainDelete(copy_);
-    if (!QFile::copy(source, copy_))
+    try {
+        CopyFileWhole(source, copy_);
+    } catch (const platform::Error&) {
         throw platform::Error(75, QStringLiteral("Copie impossible de ") + source + QStringLiteral(" vers ") + copy_);
+    }
     CloseMainDb();
     swapped_ = true;
     try {

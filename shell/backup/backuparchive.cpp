@@ -57,6 +57,13 @@ QStringList backuparchiveFiles(const QStringList& list)
         }
     }
     files.removeDuplicates();
+    // A database's journal is archived only with its database: restored alone, beside another
+    // file of that name, the engine would play it back into a database it does not belong to.
+    const QString journal = QStringLiteral("-journal");
+    const QSet<QString> listed(files.begin(), files.end());
+    files.removeIf([&listed, &journal](const QString& file) {
+        return file.endsWith(journal, Qt::CaseInsensitive) && !listed.contains(file.chopped(journal.size()));
+    });
     return files;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/repair/startuprepair.h"
 
+#include "core/files/filecopy.h"
 #include "platform/db/compact.h"
 #include "platform/db/integrity.h"
 #include "platform/os/pathtext.h"
@@ -114,14 +115,11 @@ QString PreUpdateCopyQuestion(const QString& target, const QString& copy, const 
 
 bool RestorePreUpdateCopy(const QString& nativeCopy, const QString& nativeTarget)
 {
-    // The copy is made beside the target first, so that a failed copy leaves the target whole.
-    const QString scratch = nativeTarget + QStringLiteral(".copie");
-    QFile::remove(scratch);
-    if (!QFile::copy(nativeCopy, scratch))
-        return false;
-    QFile::remove(nativeTarget);
-    if (!QFile::rename(scratch, nativeTarget)) {
-        QFile::remove(scratch);
+    // Written whole beside the target first, so that a failed copy leaves the target whole; the
+    // journal of the file replaced does not stay beside the copy.
+    try {
+        CopyFileWhole(nativeCopy, nativeTarget);
+    } catch (const platform::Error&) {
         return false;
     }
     return true;

@@ -80,4 +80,19 @@ TEST_F(FileCopyTest, FailuresLeaveTheTargetAsItWas)
     EXPECT_EQ(window.events.last(), QStringLiteral("unload"));
 }
 
+TEST_F(FileCopyTest, ADatabaseCopyTakesItsOwnJournalAndNeverKeepsAnother)
+{
+    makeFile(QStringLiteral("data/KVB.MDB"), "base");
+    makeFile(QStringLiteral("copies/KVB.MDB"), "ancienne");
+    makeFile(QStringLiteral("copies/KVB.MDB-journal"), "journal de l'ancienne");
+    kvb::CopyFileWhole(path(QStringLiteral("data/KVB.MDB")), path(QStringLiteral("copies/KVB.MDB")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("copies/KVB.MDB-journal"))));
+
+    makeFile(QStringLiteral("data/KVB.MDB-journal"), "journal de la base");
+    ASSERT_TRUE(kvb::CopyFileProgress(path(QStringLiteral("data/KVB.MDB")), path(QStringLiteral("copies/KVB.MDB")), QString()));
+    QFile journal(path(QStringLiteral("copies/KVB.MDB-journal")));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), QByteArray("journal de la base"));
+}
+
 } // namespace

@@ -15,6 +15,12 @@ protected:
     }
 
     QStringList dataList() const { return {kvb::GetDataFolder() + QStringLiteral("*.*")}; }
+
+    // The data folder as the archive's entries name it.
+    QString dataEntryFolder() const
+    {
+        return platform::ToWindowsPath(path(QStringLiteral("data"))).remove(0, 1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    }
 };
 
 TEST_F(BackupArchiveTest, ArchiveHoldsTheTreeUnderFullPaths)
@@ -27,8 +33,21 @@ TEST_F(BackupArchiveTest, ArchiveHoldsTheTreeUnderFullPaths)
     ASSERT_EQ(archives(QStringLiteral("KVBJ")), QStringList({QStringLiteral("20261214-183005 - KVBJ.ZIP")}));
     QStringList entries = kvbtest::ZipEntryNames(path(QStringLiteral("drives/c/TALVO-SAV/KVBJ/20261214-183005 - KVBJ.ZIP")));
     entries.sort();
-    const QString data = platform::ToWindowsPath(path(QStringLiteral("data"))).remove(0, 1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString data = dataEntryFolder();
     EXPECT_EQ(entries, QStringList({data + QStringLiteral("/Cloj/2026/journal.prn"), data + QStringLiteral("/KVB.MDB")}));
+}
+
+TEST_F(BackupArchiveTest, AJournalIsArchivedOnlyWithItsDatabase)
+{
+    makeFile(QStringLiteral("data/KVB.MDB"), "base");
+    makeFile(QStringLiteral("data/KVB.MDB-journal"), "journal");
+    makeFile(QStringLiteral("data/ZIVUVU.MDB-journal"), "journal sans sa base");
+    const QDateTime when(QDate(2026, 12, 14), QTime(18, 30, 5));
+    ASSERT_EQ(kvb::MakeBackupArchive(QStringLiteral("KVBJ"), dataList(), when), QString());
+    QStringList entries = kvbtest::ZipEntryNames(path(QStringLiteral("drives/c/TALVO-SAV/KVBJ/20261214-183005 - KVBJ.ZIP")));
+    entries.sort();
+    const QString data = dataEntryFolder();
+    EXPECT_EQ(entries, QStringList({data + QStringLiteral("/KVB.MDB"), data + QStringLiteral("/KVB.MDB-journal")}));
 }
 
 TEST_F(BackupArchiveTest, RotationKeepsTheNewestOfEachKind)
