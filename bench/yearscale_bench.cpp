@@ -517,6 +517,7 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
         {"RebuildSoldes", "BM_RebuildSoldes_Layer", "BM_RebuildSoldes_Raw"},
         {"RebuildAgain", "BM_RebuildSoldesAgain_Layer", "BM_RebuildSoldes_Raw"},
         {"Rebuild/rewrite", "BM_RebuildSoldes_Layer", "BM_RebuildRewrite_Raw"},
+        {"Diagnostic", "BM_Diagnostic_Layer", "BM_Diagnostic_Raw"},
         {"SideDatabases", "BM_SideDatabases_Layer", "BM_SideDatabases_Raw"},
     });
 }
