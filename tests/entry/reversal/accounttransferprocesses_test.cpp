@@ -57,14 +57,14 @@ protected:
 
     qint32 openAccount()
     {
-        return qint32(number("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB LIKE 'DUPONT*' AND CLOSAISIE=0"));
+        return qint32(number("SELECT NUM FROM CPT WHERE CLASSE='4110' AND LIB IN ('DUPONT', 'DUPONT BIS') AND (CLOSAISIE=0 OR CLOSAISIE IS NULL)"));
     }
 
     // One open account holds the client's balance and links; every account's totals are its
     // lines; every entry balances; every line is centralised; the lock is free.
     void expectWholeTransfer()
     {
-        EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE CLASSE='4110' AND LIB LIKE 'DUPONT*' AND CLOSAISIE=0"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE CLASSE='4110' AND LIB IN ('DUPONT', 'DUPONT BIS') AND (CLOSAISIE=0 OR CLOSAISIE IS NULL)"), 1);
         const qint32 open = openAccount();
         EXPECT_NEAR(balance(open), clientBalance, 0.001);
         EXPECT_EQ(number("SELECT NUMCPT FROM CPTINTERV"), open);
