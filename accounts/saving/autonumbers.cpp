@@ -5,6 +5,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -81,11 +82,10 @@ int autonumbersHighestIndex()
 
 QString GetNextNCptMeca(const QString& title)
 {
-    const std::optional<AutoNumberRange> range = autonumbersRangeOf(title);
-    if (!range)
-        return QString();
-    int sequence = range->lastNum + 1 >= autonumbersSequences ? 1 : range->lastNum + 1;
-    int index = range->index;
+    // No range row: the first index, its row NUM 0 matching no row to move.
+    const AutoNumberRange range = autonumbersRangeOf(title).value_or(AutoNumberRange{0, 1, 0});
+    int sequence = range.lastNum + 1 >= autonumbersSequences ? 1 : range.lastNum + 1;
+    int index = range.index;
     int wraps = 0;
     std::set<int> taken = autonumbersTaken(index);
     while (taken.contains(sequence)) {
@@ -96,11 +96,11 @@ QString GetNextNCptMeca(const QString& title)
         sequence = 1;
         if (wraps == 1)
             continue;
-        index = wraps == 2 ? autonumbersHighestIndex() + 1 : index + 1;
+        index = wraps == 2 ? std::max(autonumbersHighestIndex(), range.index) + 1 : index + 1;
         taken = autonumbersTaken(index);
     }
-    if (index > range->index)
-        MainDb().Execute(QStringLiteral("UPDATE CPTNUM SET NUMINDEX=? WHERE NUM=?"), {index, range->num});
+    if (index > range.index && range.num != 0)
+        MainDb().Execute(QStringLiteral("UPDATE CPTNUM SET NUMINDEX=? WHERE NUM=?"), {index, range.num});
     return autonumbersText(index, sequence);
 }
 

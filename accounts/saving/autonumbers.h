@@ -8,8 +8,9 @@
 namespace kvb {
 
 // GetNextNCptMeca: the next free six-digit number for title. May move the range's NUMINDEX to a
-// new index; never changes LASTNUM (the save does, under the posting lock). "" when CPTNUM is
-// empty.
+// new index; never changes LASTNUM (the save does, under the posting lock). While CPTNUM has no
+// row yet (a new year whose ranges were not copied from the model), every title numbers in one
+// range of index 001, from its first free sequence: an account is never saved without a number.
 QString GetNextNCptMeca(const QString& title);
 
 // The number of a saved class account code ("4110-042305") raises LASTNUM of the range whose

@@ -49,6 +49,11 @@ CptSaveResult savecptWrite(CptSaveRequest& request)
             SetField(cpt, QStringLiteral("DATECREA"), platform::CDate(ReadPref(Pref::DateComptable)));
         }
         SetField(cpt, QStringLiteral("CLASSE"), card.classe);
+        // A new account is a normal one with no movement until its card or its postings say
+        // otherwise: lists, searches and balances read these fields.
+        SetField(cpt, QStringLiteral("TYPE"), 0);
+        SetField(cpt, QStringLiteral("DEBIT"), 0);
+        SetField(cpt, QStringLiteral("CREDIT"), 0);
         if (!card.classe.isEmpty() && number != nullptr)
             RaiseCptNumLastNum(number->text);
     } else {

@@ -6,6 +6,7 @@
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
 #include "core/edi/edirequestnumber.h"
+#include "core/edi/transferparticulars.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -149,17 +150,8 @@ void depositWriteOrder(const DepositJournal& destination, const DepositOrder& or
     SetField(vir, QStringLiteral("ICRE"), payee.settlementCode);
     SetField(vir, QStringLiteral("INDICE"), 1);
     SetField(vir, QStringLiteral("ETAT"), 0);
-    if (ReadPref(Pref::VersionCdcnetEdi) >= QLatin1String("9.0")) {
-        // These fields take no empty text: a detail the journal does not give stays Null.
-        const std::pair<const char*, const QString*> details[] = {
-            {"CODETYPEPMT", &payee.paymentTypeCode},  {"CODENATPMT", &payee.paymentNatureCode},
-            {"LIBTYPEPMT", &payee.paymentTypeLabel},  {"LIBNATPMT", &payee.paymentNatureLabel},
-            {"NOMDOINI", &payee.orderingParty},       {"NOMBENEFULT", &payee.ultimateBeneficiary}};
-        for (const auto& [field, value] : details) {
-            if (!value->isEmpty())
-                SetField(vir, QLatin1String(field), *value);
-        }
-    }
+    for (const auto& [field, value] : TransferParticulars(payee))
+        SetField(vir, field, value);
     const platform::Variant now = platform::Now();
     SetField(vir, QStringLiteral("DATECREA"), now);
     SetField(vir, QStringLiteral("DTCREA"), now);

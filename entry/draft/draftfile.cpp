@@ -71,6 +71,17 @@ void draftAmountIntoCells(PostingLine& line, const QString& stored, bool debitCr
         line.colMt2 = stored.trimmed();
 }
 
+bool draftAppendRecords(const QString& path, const QByteArray& records, QString& error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || file.write(records) != records.size() || !file.flush()) {
+        error = draftWriteError(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString DraftFolder()
@@ -115,16 +126,18 @@ bool SaveDraft(const QString& path, const PostingGrid& grid, QString& error)
 
 bool AppendDraft(const QString& path, const std::vector<PostingLine>& lines, bool debitCredit, QString& error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
     QByteArray records;
     for (const PostingLine& line : lines)
         records.append(EncodeDraftRecord(line, debitCredit));
-    if (!file.open(QIODevice::Append) || file.write(records) != records.size() || !file.flush()) {
-        error = draftWriteError(path, file.errorString());
-        return false;
-    }
-    return true;
+    return draftAppendRecords(path, records, error);
+}
+
+bool AppendModelDraft(const QString& path, const std::vector<PostingLine>& lines, QString& error)
+{
+    QByteArray records;
+    for (const PostingLine& line : lines)
+        records.append(EncodeDraftRecord(line, line.colMt.trimmed()));
+    return draftAppendRecords(path, records, error);
 }
 
 std::optional<std::vector<DraftRecord>> ReadDraft(const QString& path, QString& error, size_t limit)

@@ -30,6 +30,9 @@ bool SaveDraft(const QString& path, const PostingGrid& grid, QString& error);
 
 // The automatic-entry dialogs: the lines after those already in the draft.
 bool AppendDraft(const QString& path, const std::vector<PostingLine>& lines, bool debitCredit, QString& error);
+// A recalled model's lines: each record's MT is the amount cell's text as it stands (the model's
+// amount as normalised, "*" included), which the grid reads back in either display.
+bool AppendModelDraft(const QString& path, const std::vector<PostingLine>& lines, QString& error);
 
 // The records of a draft, up to limit (a damaged end is left out); a missing file is created
 // empty (folder too). Nothing, with a French message, when it cannot be read or created.

@@ -124,6 +124,11 @@ QString DraftAmountText(const PostingLine& line, bool debitCredit)
 
 QByteArray EncodeDraftRecord(const PostingLine& line, bool debitCredit)
 {
+    return EncodeDraftRecord(line, DraftAmountText(line, debitCredit));
+}
+
+QByteArray EncodeDraftRecord(const PostingLine& line, const QString& amountText)
+{
     DraftWriter w;
     w.int32(line.numJl);
     w.int32(line.numCpt);
@@ -135,7 +140,7 @@ QByteArray EncodeDraftRecord(const PostingLine& line, bool debitCredit)
     w.fixed(line.colLf, 10);
     w.fixed(line.colNoLf, 5);
     w.fixed(line.colLib, 80);
-    w.fixed(DraftAmountText(line, debitCredit), 15);
+    w.fixed(amountText, 15);
     w.fixed(line.sAdr[0], 60);
     for (size_t i = 1; i < 6; ++i)
         w.fixed(line.sAdr[i], 40);

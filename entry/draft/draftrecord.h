@@ -27,6 +27,8 @@ struct DraftRecord {
 QString DraftAmountText(const PostingLine& line, bool debitCredit);
 
 QByteArray EncodeDraftRecord(const PostingLine& line, bool debitCredit);
+// The same record with amountText in its MT field.
+QByteArray EncodeDraftRecord(const PostingLine& line, const QString& amountText);
 
 // Reads the record at pos and moves pos past it; false (pos unchanged) when the data ends inside it.
 bool DecodeDraftRecord(QByteArrayView data, qsizetype& pos, DraftRecord& record);

@@ -11,6 +11,7 @@
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "entry/grid/gridrows.h"
+#include "entry/numbering/entrygridnumbers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
@@ -170,12 +171,10 @@ bool EntryGrid::duplicateTransferAccepted(size_t i)
     // A transfer or letter-cheque that looks like one already made is confirmed by the user.
     const PostingLine& line = Line(i);
     const QString piece = line.colPiece.trimmed();
-    if (!Settings().EdiSubscriber
-        || (piece != QLatin1String("L") && piece != QLatin1String("V") && piece != QLatin1String("E")
-            && piece != QLatin1String("M")))
+    if (!Settings().EdiSubscriber || (piece != QLatin1String("L") && piece != QLatin1String("V") && !IsEdiPiece(piece)))
         return true;
     PaymentDetails details;
-    if (piece == QLatin1String("E") || piece == QLatin1String("M"))
+    if (IsEdiPiece(piece))
         ParseLcrString(line.sBQ, details);
     const QString found = FindVrtDoublon(-myValMt(i), line.numCpt, details.bank, details.branch, details.account,
                                          details.key, false, -1);

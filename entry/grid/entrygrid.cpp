@@ -49,7 +49,7 @@ bool EntryGrid::NumberShown(size_t i) const
 
 bool EntryGrid::SasShown(size_t i) const
 {
-    return NumberShown(i) && IsEdiPiece(Line(i).colPiece.trimmed());
+    return NumberShown(i) && IsEdiPiece(Line(i).colPiece);
 }
 
 bool EntryGrid::sameEntryAsAbove(size_t i) const
@@ -131,7 +131,7 @@ std::vector<EntryGridLine> entrygridNumbers(const EntryGrid& model)
 {
     std::vector<EntryGridLine> numbers(model.LineCount());
     for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i].edi = IsEdiPiece(model.Line(i).colPiece.trimmed());
+        numbers[i].edi = IsEdiPiece(model.Line(i).colPiece);
         numbers[i].startsEntry = model.NumberShown(i) || model.Line(i).noEcr == 0;
         numbers[i].number = model.Line(i).noEcr;
     }
@@ -209,7 +209,7 @@ void EntryGrid::FSaisieDeleteLine(size_t i)
     // The typing line follows the last ordinary line.
     qint32 next = 0;
     for (size_t k = grid_.lines.size(); k-- > 0;) {
-        if (!IsEdiPiece(grid_.lines[k].colPiece.trimmed())) {
+        if (!IsEdiPiece(grid_.lines[k].colPiece)) {
             next = grid_.lines[k].noEcr + 1;
             break;
         }

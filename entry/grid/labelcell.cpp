@@ -267,10 +267,10 @@ void EntryGrid::labelKey(size_t i, bool backward)
     if (balancedOpen || (!added && next.noEcr == current.noEcr)) {
         next.noEcr = current.noEcr;
     } else if (added) {
-        if (IsEdiPiece(current.colPiece.trimmed())) {
+        if (IsEdiPiece(current.colPiece)) {
             qint32 number = 0;
             for (size_t k = i + 1; k-- > 0;) {
-                if (!IsEdiPiece(Line(k).colPiece.trimmed())) {
+                if (!IsEdiPiece(Line(k).colPiece)) {
                     number = Line(k).noEcr + 1;
                     break;
                 }

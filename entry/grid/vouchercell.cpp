@@ -173,7 +173,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
         }
     }
 
-    const bool edi = piece == QLatin1String("E") || piece == QLatin1String("M");
+    const bool edi = IsEdiPiece(piece);
     if (!warned) {
         auto refuse = [&line](const QString& text) {
             vouchercellInfo(text);

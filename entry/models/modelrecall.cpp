@@ -1,6 +1,5 @@
 #include "entry/models/modelrecall.h"
 
-#include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/grid/gridrows.h"
@@ -10,26 +9,6 @@
 #include <algorithm>
 
 namespace kvb {
-
-namespace {
-
-// The amount text into the cells: in the debit/credit display a debit (negative) goes to the
-// debit cell and a credit to the credit cell; "*" and blanks stay in the single cell.
-void modelrecallAmount(PostingLine& line, const QString& amount, bool debitCredit)
-{
-    const QString text = amount.trimmed();
-    if (!debitCredit || text.isEmpty() || text == QLatin1String("*")) {
-        line.colMt = text;
-        return;
-    }
-    const double value = ParseMt(text);
-    if (value < 0)
-        line.colMt = GridAmount(-value);
-    else
-        line.colMt2 = GridAmount(value);
-}
-
-} // namespace
 
 QString ResolveModelLabel(const QString& label, const QDate& accountingDate, bool upperCase)
 {
@@ -45,8 +24,7 @@ QString ResolveModelLabel(const QString& label, const QDate& accountingDate, boo
     return text;
 }
 
-std::vector<PostingLine> ModelDraftLines(const ModelRecord& model, qint32 firstNumber, const QDate& accountingDate,
-                                         bool debitCredit)
+std::vector<PostingLine> ModelDraftLines(const ModelRecord& model, qint32 firstNumber, const QDate& accountingDate)
 {
     const bool upperCase = ReadPref(Pref::SaisieEnMajuscules) == QLatin1String("1");
     std::vector<PostingLine> lines;
@@ -64,7 +42,7 @@ std::vector<PostingLine> ModelDraftLines(const ModelRecord& model, qint32 firstN
         line.noEcr = number;
         line.colCpt = row.account;
         line.numCpt = row.account.trimmed().isEmpty() ? 0 : std::max<qint32>(0, GridCptByCode(row.account));
-        modelrecallAmount(line, row.amount, debitCredit);
+        line.colMt = row.amount.trimmed();
         line.colLib = ResolveModelLabel(row.label, accountingDate, upperCase);
         line.lAutoKind = model.num;
         lines.push_back(std::move(line));

@@ -17,9 +17,10 @@ namespace kvb {
 QString ResolveModelLabel(const QString& label, const QDate& accountingDate, bool upperCase);
 
 // The lines of the model as the draft takes them: a journal "*" continues the entry of the line
-// above with its journal, any other line opens the next entry, numbered from firstNumber.
-std::vector<PostingLine> ModelDraftLines(const ModelRecord& model, qint32 firstNumber, const QDate& accountingDate,
-                                         bool debitCredit);
+// above with its journal, any other line opens the next entry, numbered from firstNumber; the
+// amount cell holds the model's amount as normalised ("1 250,00", "*"), which the draft stores as
+// it stands (AppendModelDraft) and the grid reads back in either display.
+std::vector<PostingLine> ModelDraftLines(const ModelRecord& model, qint32 firstNumber, const QDate& accountingDate);
 
 } // namespace kvb
 

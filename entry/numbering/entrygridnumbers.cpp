@@ -11,7 +11,8 @@ namespace kvb {
 
 bool IsEdiPiece(const QString& piece)
 {
-    return piece == QLatin1String("E") || piece == QLatin1String("M");
+    const QString whole = piece.trimmed();
+    return whole == QLatin1String("E") || whole == QLatin1String("M");
 }
 
 qint32 FSaisieGetLastEcr(bool edi, bool advanceMode)

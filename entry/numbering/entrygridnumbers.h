@@ -14,7 +14,9 @@ struct EntryGridLine {
     bool sasVisible = false;  // the "SAS" label of a held EDI entry
 };
 
-// ColPieceEDI: a piece that sends its entry to the held band.
+// ColPieceEDI: a piece that sends its entry to the held band, and the one test of whether a
+// typed line is a held EDI transfer: the whole piece is "E" or "M" (blanks aside); any other
+// piece, "MUT12" or "E5" among them, is free text and the line is posted.
 bool IsEdiPiece(const QString& piece);
 
 // The last number of the band in which the entry window numbers: in advance entry the advance

@@ -2,6 +2,9 @@
 
 #include "accounts/entrynumbers/linestates.h"
 #include "core/amounts/amounts.h"
+#include "core/edi/edirequestnumber.h"
+#include "core/edi/pendingtransfers.h"
+#include "core/edi/transferparticulars.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/officearea.h"
@@ -23,6 +26,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <cmath>
@@ -123,6 +127,8 @@ public:
             workspace.Rollback();
             throw;
         }
+        if (lastNoEdi_ > 0)
+            SaveLastNoEdi(lastNoEdi_);
         if (!numbers.empty()) {
             result.noStart = numbers.front();
             result.noEnd = numbers.back();
@@ -218,9 +224,8 @@ private:
         const bool firstInGrid = i == 0 || numbers[i] != numbers[i - 1];
         const QString piece = line.colPiece.trimmed();
         const double amount = RoundMtFormat(LineAmount(line, grid_.debitCredit), 0);
-        const int avance = grid_.advanceMode ? avance::Advance
-            : (piece.startsWith(QLatin1Char('E')) || piece.startsWith(QLatin1Char('M'))) ? avance::HeldEdi
-                                                                                        : avance::Posted;
+        const bool edi = IsEdiPiece(piece);
+        const int avance = grid_.advanceMode ? avance::Advance : edi ? avance::HeldEdi : avance::Posted;
 
         // The analytic code of an EDI transfer leaves the label.
         QString label = line.colLib;
@@ -264,12 +269,12 @@ private:
 
         for (SaveEcrRow& row : rows) {
             const bool firstWritten = row.noEcr != lastRowNoEcr_;
-            const bool transferPiece = IsEdiPiece(piece) || (piece == QLatin1String("V") && firstWritten);
+            const bool transferPiece = edi || (piece == QLatin1String("V") && firstWritten);
             if (transferPiece && row.mt == 0 && label.startsWith(QLatin1String("ANNUL. ECR. "))) {
                 cancelTransfer(label, row.avance);
                 row.piece.clear();
             } else if (transferPiece && row.mt != 0) {
-                writeTransfer(line, row, analytic);
+                writeTransfer(line, row, analytic, edi ? requestNumber(firstInGrid) : 0);
             } else if (firstWritten && !row.treasuryTransfer
                        && (piece.startsWith(QLatin1Char('R')) || piece.startsWith(QLatin1Char('L')))) {
                 writeReceipt(line, row);
@@ -413,7 +418,18 @@ private:
         db_.Execute(QStringLiteral("UPDATE ECR SET PIECE='' WHERE NOECR=? AND AVANCE=?"), {cancelled, avance});
     }
 
-    void writeTransfer(const PostingLine& line, const SaveEcrRow& row, const QString& analytic)
+    // The EDI request number of a transfer line "E" or "M": the next one on the first line of an
+    // entry, the same one on the lines that follow it.
+    qint32 requestNumber(bool firstOfEntry)
+    {
+        if (firstOfEntry || noEdi_ == 0) {
+            noEdi_ = GetLastNoEdi(true) + 1;
+            lastNoEdi_ = std::max(lastNoEdi_, noEdi_);
+        }
+        return noEdi_;
+    }
+
+    void writeTransfer(const PostingLine& line, const SaveEcrRow& row, const QString& analytic, qint32 noEdi)
     {
         const QString piece = line.colPiece.trimmed();
         const bool bankFields = piece == QLatin1String("M") || row.noEcr != lastTransferNo_;
@@ -443,9 +459,9 @@ private:
         QString columns = QStringLiteral("AVANCE, NOECR, DATECREA, DTCREA, PIECE, MULTI, DTSOUHAIT, URGENT, PREPARATEUR, "
                                          "MT, LIB, NUMCPT, NUMJL, CDANA, RESPONSABLE, REFNOT, INDICE, ETAT");
         QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0");
+        PaymentDetails details;
+        ParseLcrString(line.sBQ, details);
         if (bankFields) {
-            PaymentDetails details;
-            ParseLcrString(line.sBQ, details);
             QString bank = details.bank, branch = details.branch, number = details.account, key = details.key;
             if (bank.isEmpty() && branch.isEmpty() && number.isEmpty()) {
                 const QString iban = QString(details.iban).remove(QLatin1Char(' '));
@@ -461,6 +477,16 @@ private:
                    << details.bic.left(40) << details.country << details.bankName.left(30) << details.agency.left(30)
                    << details.postcode.left(8) << details.town.left(30) << Variant::Integer(qint16(details.settlementCode))
                    << bank.left(5) << branch.left(5) << number.left(11) << key.left(2);
+        }
+        for (const auto& [field, value] : TransferParticulars(details)) {
+            columns += QStringLiteral(", ") + field;
+            marks += QStringLiteral(", ?");
+            values << value;
+        }
+        if (noEdi > 0) {
+            columns += QStringLiteral(", NOEDI");
+            marks += QStringLiteral(", ?");
+            values << noEdi;
         }
         if (piece == QLatin1String("E")) {
             columns += QStringLiteral(", LIBAFF, IDAFF, NUM4119");
@@ -537,6 +563,8 @@ private:
     qint32 transitNum_ = 0;
     qint32 lastRowNoEcr_ = 0;
     qint32 lastTransferNo_ = 0;
+    qint32 noEdi_ = 0;     // the request number of the transfer entry being written
+    qint32 lastNoEdi_ = 0; // the highest one handed out, recorded once the posting is committed
     qint32 lastIndivNo_ = 0;
     QStringList indivList_;
     QHash<qint32, SaveEcrAccount> accounts_;
@@ -563,6 +591,11 @@ SaveEcrResult SaveEcr(PostingGrid& grid)
         } catch (const platform::Error&) {
             result.centralisationFailed = true;
         }
+    }
+    try {
+        RepairVrtMultiLines();
+    } catch (const platform::Error&) {
+        // The rows wait, untotalled, for the next run (the validation window runs it at opening).
     }
     grid.lines.clear();
     grid.typing = PostingLine();

@@ -2,6 +2,8 @@
 // row with the account totals, its VAT row and its collection fees, in one transaction.
 #pragma once
 
+#include "entry/simplified/zuqpayment.h"
+
 #include <QString>
 #include <vector>
 
@@ -27,26 +29,16 @@ struct ZuqOperation {
     double feeVatRate = 0;
 };
 
-enum class ZuqPieceCheck {
-    Accepted,
-    Refused,     // message says why
-    AskBank,     // a piece that is neither R, L nor V on a bank account: the user confirms
-    NotYet,      // a bare "R", "L" or "V" (receipt, cheque, transfer printing): not in this edition
-};
-
-// Upper-cases, trims and numbers the piece (R45 becomes R000045).
-ZuqPieceCheck ValidZuqPiece(QString& piece, const QString& debitCode, const QString& creditCode, QString& message);
-
-// The question asked for a plain piece on a bank account.
-QString ZuqBankQuestion();
-
 // A typed amount: false (the box emptied) for a text that reads 0 without being "0" or "0,00",
 // or beyond the largest amount.
 bool ValidZuqAmount(const QString& text, double& amount);
 
 // Writes the operations under one entry number taken once, each with its VAT row and collection
 // fees, in one transaction, then centralises; true with the entry number, false with the French
-// message (nothing written). The caller holds the posting lock.
-bool PostZuqOperations(const std::vector<ZuqOperation>& operations, qint32& entryNumber, QString& message);
+// message (nothing written). A bare "R" or "L" piece adds the entry's receipt or letter-cheque row
+// (on the first operation's accounts), a receipt into the cheques portfolio a CHEQUE row per
+// operation, both from the payment details. The caller holds the posting lock.
+bool PostZuqOperations(const std::vector<ZuqOperation>& operations, const ZuqPayment& payment, qint32& entryNumber,
+                       QString& message);
 
 } // namespace kvb

@@ -46,7 +46,7 @@ QDate ZuqAccountingDate()
     return QDate::fromString(ReadPref(Pref::DateComptable).trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-void WriteZuqRow(const ZuqRow& row, const QDate& date)
+qint32 WriteZuqRow(const ZuqRow& row, const QDate& date)
 {
     platform::db::Database db = MainDb();
     const QString author = CurrentUserRef().left(3);
@@ -59,6 +59,10 @@ void WriteZuqRow(const ZuqRow& row, const QDate& date)
                {row.mt, decimals, row.debit});
     db.Execute(QStringLiteral("UPDATE CPT SET CREDIT=Round(IIf(CREDIT IS NULL, 0, CREDIT)+?, ?) WHERE NUM=?"),
                {row.mt, decimals, row.credit});
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT MAX(NUM) AS LAST FROM ECR"));
+    const qint32 num = platform::CLng(rs.Value(u"LAST"));
+    rs.Close();
+    return num;
 }
 
 bool RunZuqPosting(const std::function<void()>& write, QString& message)

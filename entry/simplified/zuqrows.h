@@ -31,8 +31,8 @@ qint32 ZuqNextEntryNumber();
 qint32 ZuqGeneralAccount(const QString& ncpt);
 
 // Writes the row dated date and adds its amount to the two accounts' totals (rounded to the
-// amount precision); an account that does not exist gets no total.
-void WriteZuqRow(const ZuqRow& row, const QDate& date);
+// amount precision); an account that does not exist gets no total. The row's NUM.
+qint32 WriteZuqRow(const ZuqRow& row, const QDate& date);
 
 // The accounting date of parameter 2.
 QDate ZuqAccountingDate();

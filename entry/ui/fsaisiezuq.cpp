@@ -13,10 +13,10 @@
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqgenerated.h"
+#include "entry/simplified/zuqpiece.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset.h"
-#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
@@ -175,6 +175,7 @@ void FSaisieZUQ::initEcrSimple()
     for (int i = 0; i < 3; ++i)
         Check1[size_t(i)]->setChecked(false);
     operation_ = ZuqOperation();
+    payment_ = ZuqPayment();
     initCptSimple(0);
     Label2_4->setText(nextNumberCaption(QStringLiteral("Ecriture courante")));
     Text1[0]->setFocus();
@@ -335,23 +336,7 @@ bool FSaisieZUQ::ValidControl(int index, QString& message)
         break;
     case 2: {
         QString piece = Text1[2]->text();
-        switch (ValidZuqPiece(piece, operation_.debitCode, operation_.creditCode, message)) {
-        case ZuqPieceCheck::Accepted:
-            valid = true;
-            break;
-        case ZuqPieceCheck::AskBank:
-            valid = platform::ui::MsgBox(ZuqBankQuestion(),
-                                         platform::ui::vbYesNo | platform::ui::vbExclamation | platform::ui::vbDefaultButton2,
-                                         QStringLiteral("Attention !"))
-                == platform::ui::vbYes;
-            break;
-        case ZuqPieceCheck::NotYet:
-            message = QStringLiteral("L'édition des reçus, chèques et virements n'est pas disponible dans la saisie "
-                                     "simplifiée : indiquez le numéro de la pièce.");
-            break;
-        case ZuqPieceCheck::Refused:
-            break;
-        }
+        valid = ValidZuqPiece(piece, operation_, payment_, message);
         Text1[2]->setText(piece);
         operation_.piece = piece;
         break;
@@ -387,6 +372,12 @@ bool FSaisieZUQ::Comptabiliser()
             operation_.label = Text1[3]->text().trimmed();
             continue;
         }
+        // A receipt or cheque was checked, numbered and its details taken when it was typed.
+        const QString piece = Text1[2]->text().trimmed().toUpper();
+        if (i == 2 && (piece.startsWith(QLatin1Char('R')) || piece.startsWith(QLatin1Char('L')))) {
+            operation_.piece = piece;
+            continue;
+        }
         QString message;
         if (!ValidControl(i, message)) {
             MsgSaisieIncorrecteEcr(message);
@@ -403,7 +394,7 @@ bool FSaisieZUQ::Comptabiliser()
     operation_.feeVatRate = ParseMt(Text1[8]->text());
     QString message;
     qint32 number = 0;
-    if (!PostZuqOperations({operation_}, number, message)) {
+    if (!PostZuqOperations({operation_}, payment_, number, message)) {
         MsgSaisieIncorrecteEcr(message);
         return false;
     }

@@ -75,6 +75,7 @@ public:
     void AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
 
     const ZuqOperation& Operation() const { return operation_; }
+    const ZuqPayment& Payment() const { return payment_; }
 
 protected:
     void OnLoad() override;
@@ -101,6 +102,7 @@ private:
     QString nextNumberCaption(const QString& head) const;
 
     ZuqOperation operation_;
+    ZuqPayment payment_; // the payee of the operation's receipt, cheque or transfer
     qint32 lastPosted_ = 0;
     ZuqGrid grid_;
     int row_ = 1;

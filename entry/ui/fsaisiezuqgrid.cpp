@@ -7,6 +7,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "entry/simplified/zuqpiece.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset.h"
@@ -95,6 +96,7 @@ void FSaisieZUQ::buildGrid()
 void FSaisieZUQ::InitEcrMultiple()
 {
     grid_.Reset();
+    payment_ = ZuqPayment();
     Label2_4->setText(nextNumberCaption(QStringLiteral("Ecriture multiple")));
     Text2->hide();
     EditCell(1, zuqcol::Debit);
@@ -200,11 +202,8 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
         return true;
     }
     case zuqcol::Piece: {
-        QString piece = text.trimmed().toUpper();
+        const QString piece = ZuqNumberedPiece(text.trimmed().toUpper());
         const QChar kind = piece.isEmpty() ? QChar() : piece[0];
-        const bool lettered = kind == u'V' || kind == u'L' || kind == u'R';
-        if (lettered && piece.size() > 1)
-            piece = QString(kind) + QString::number(1000000 + qint64(platform::Val(piece.mid(1)))).right(6);
         const bool financialCredit = grid_.Text(row, zuqcol::Credit).startsWith(u'5')
             || (grid_.Num(row, zuqcol::Credit) <= 0 && grid_.Text(1, zuqcol::Credit).startsWith(u'5'));
         if ((piece == QLatin1String("V") || piece == QLatin1String("L")) && !financialCredit) {
@@ -221,11 +220,21 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
             text.clear();
             return false;
         }
-        if (lettered && piece.size() == 1) {
-            message = QStringLiteral("L'édition des reçus, chèques et virements n'est pas disponible dans la saisie "
-                                     "simplifiée : indiquez le numéro de la pièce.");
-            text.clear();
-            return false;
+        // The payee of a cheque or transfer is the line's debit account, that of a receipt its
+        // credit account; read once per operation.
+        const auto sideOf = [this, row](int column) {
+            return grid_.Num(row, column) > 0 ? grid_.Num(row, column) : grid_.Num(1, column);
+        };
+        if ((piece == QLatin1String("V") || piece == QLatin1String("L")) && payment_.payee.isEmpty())
+            payment_ = ZuqPaymentOf(sideOf(zuqcol::Debit));
+        if (receipt) {
+            if (payment_.payee.isEmpty())
+                payment_ = ZuqPaymentOf(sideOf(zuqcol::Credit));
+            const QString debit = grid_.Num(row, zuqcol::Debit) > 0 ? grid_.Text(row, zuqcol::Debit)
+                                                                      : grid_.Text(1, zuqcol::Debit);
+            payment_.mode = debit.left(6) == ReadPref(Pref::JlChequesEnPortefeuille).trimmed() ? QStringLiteral("CHEQUE")
+                : debit.startsWith(QLatin1String("53"))                                          ? QStringLiteral("ESPECES")
+                                                                                                  : QStringLiteral("VIREMENT");
         }
         text = piece;
         grid_.SetPiece(piece);
@@ -319,7 +328,7 @@ bool FSaisieZUQ::ComptabiliserMultiple()
 {
     QString message;
     qint32 number = 0;
-    if (!PostZuqOperations(grid_.Operations(), number, message)) {
+    if (!PostZuqOperations(grid_.Operations(), payment_, number, message)) {
         MsgSaisieIncorrecteEcr(message);
         return false;
     }

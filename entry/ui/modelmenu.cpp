@@ -106,9 +106,9 @@ bool RecallModele(FSaisie& window, qint32 num, bool fromAlert)
         platform::CDate(platform::Variant(ReadPref(grid.AdvanceMode() ? Pref::DateSaisieDAvance : Pref::DateComptable)))
             .dateSerial());
     const qint32 first = grid.Grid().lines.empty() ? grid.Grid().typing.noEcr : grid.Grid().lines.back().noEcr + 1;
-    const std::vector<PostingLine> lines = ModelDraftLines(*model, first, day, grid.DebitCredit());
+    const std::vector<PostingLine> lines = ModelDraftLines(*model, first, day);
     QString error;
-    if (!AppendDraft(DraftPath(grid.AdvanceMode()), lines, grid.DebitCredit(), error)) {
+    if (!AppendModelDraft(DraftPath(grid.AdvanceMode()), lines, error)) {
         platform::ui::MsgBox(error, platform::ui::vbExclamation, window.Caption());
         return false;
     }

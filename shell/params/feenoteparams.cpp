@@ -47,7 +47,8 @@ QString InvoiceNumberShown(QChar letter, const QString& stored)
 
 QString InvoiceNumberStored(const QString& shown)
 {
-    return shown.mid(1);
+    // The number itself: "F00045" is stored 45, which the fee notes count on from.
+    return QString::number(qint64(platform::Val(shown.mid(1))));
 }
 
 QString InvoiceNumberText(QChar letter, int number)

@@ -12,7 +12,7 @@ namespace kvb {
 QString FeeNoteNumberShown(const QString& stored);
 
 // "Dernier n° de facture" / "Dernier n° d'avoir": the letter and the last five digits of the
-// number plus 100000 (45 shows F00045); stored back as what follows the letter.
+// number plus 100000 (45 shows F00045); stored back as the number that follows the letter (45).
 QString InvoiceNumberShown(QChar letter, const QString& stored);
 QString InvoiceNumberStored(const QString& shown);
 // The letter and the number on five digits.

@@ -1,6 +1,7 @@
 // Creating and saving accounts through the account windows' boxes and toolbar.
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/dchclasse.h"
+#include "accounts/ui/findcpt.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
@@ -120,6 +121,28 @@ TEST_F(SavingWindows, AFailedSaveTellsTheUserAndWritesNothing)
     EXPECT_EQ(value("SELECT COUNT(*) FROM CPT WHERE LIB='ECHEC'"), "0");
     EXPECT_EQ(value("SELECT LASTNUM FROM CPTNUM"), "10");
     EXPECT_EQ(clients.Modif, "*") << "the card keeps its changes";
+}
+
+// A new year whose number ranges were never copied: no CPTNUM row at all.
+class SavingWindowsWithoutRanges : public SavingWindows {
+protected:
+    void addMoreAccounts() override { addAccount("4110", "001001", "AUTRE"); }
+};
+
+TEST_F(SavingWindowsWithoutRanges, ANewClientIsNumberedTypedAndFoundByItsName)
+{
+    ASSERT_TRUE(commands.Run("MenuCptPart", 0));
+    kvb::FCpt& clients = window(1);
+    clients.command("NEW");
+    type(clients.Text1[1], "NOUVEAU CLIENT");
+    clients.Toolbar[4].click();
+    const QString num = value("SELECT NUM FROM CPT WHERE LIB='NOUVEAU CLIENT'");
+    ASSERT_FALSE(num.isEmpty());
+    EXPECT_EQ(value("SELECT CLASSE & '-' & NCPT FROM CPT WHERE NUM=?", {num.toInt()}), "4110-001002");
+    EXPECT_EQ(value("SELECT TYPE & '/' & DEBIT & '/' & CREDIT FROM CPT WHERE NUM=?", {num.toInt()}), "0/0/0");
+    EXPECT_EQ(clients.Text1[0].text(), "4110-001002");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CPTNUM"), "0") << "no range is made up";
+    EXPECT_EQ(kvb::FindCpt("NOUVEAU CLI", false, false), num.toInt());
 }
 
 TEST_F(SavingWindows, ANewGeneralAccountCompletesItsNumber)

@@ -33,7 +33,7 @@ TEST_F(ModelRecallLines, StarLinesJoinThePreviousEntryAndJournal)
     kvb::ModelRecord model;
     model.num = 7;
     model.data = "12\t\t-100,00\tLOYER [MOIS]\r*\t\t100.00\tLOYER\r\r\t\t\t\r05\t\t1.250,00\tAUTRE\r*\t\t*\tSUITE";
-    const std::vector<kvb::PostingLine> lines = kvb::ModelDraftLines(model, 40, QDate(2024, 3, 5), false);
+    const std::vector<kvb::PostingLine> lines = kvb::ModelDraftLines(model, 40, QDate(2024, 3, 5));
     ASSERT_EQ(lines.size(), 4u);
     const struct {
         const char* journal;

@@ -28,7 +28,7 @@ protected:
     {
         qint32 number = 0;
         QString message;
-        EXPECT_TRUE(kvb::PostZuqOperations({made}, number, message)) << message.toStdString();
+        EXPECT_TRUE(kvb::PostZuqOperations({made}, {}, number, message)) << message.toStdString();
         return number;
     }
 
@@ -156,7 +156,7 @@ TEST_F(ZuqGeneratedTest, APostingBrokenHalfwayLeavesNothing)
     made.vatDate = "16/03/2026";
     qint32 entry = 0;
     QString message;
-    EXPECT_FALSE(kvb::PostZuqOperations({made}, entry, message));
+    EXPECT_FALSE(kvb::PostZuqOperations({made}, {}, entry, message));
     EXPECT_TRUE(message.startsWith("La comptabilisation n'a pas eu lieu : aucune écriture n'a été enregistrée."));
     kvbtest::DropFault(db);
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);

@@ -1,10 +1,9 @@
 #include "entry/simplified/zuqoperation.h"
+#include "entry/simplified/zuqpiece.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using kvb::ZuqPieceCheck;
 
 TEST(ZuqOperationTest, PiecesByKindAndAccounts)
 {
@@ -12,27 +11,28 @@ TEST(ZuqOperationTest, PiecesByKindAndAccounts)
         const char* typed;
         const char* debit;
         const char* credit;
-        ZuqPieceCheck check;
+        bool valid;
         const char* piece;
     } cases[] = {
-        {" 12 ", "4110-000123", "70610000", ZuqPieceCheck::Accepted, "12"},
-        {"abc", "54100000", "70610000", ZuqPieceCheck::AskBank, "ABC"},
-        {"r45", "53000000", "70610000", ZuqPieceCheck::Accepted, "R000045"},
-        {"l7", "4110-000123", "51200000", ZuqPieceCheck::Accepted, "L000007"},
-        {"v12", "4110-000123", "51200000", ZuqPieceCheck::Accepted, "V000012"},
-        {"R", "53000000", "70610000", ZuqPieceCheck::NotYet, "R"},
-        {"L*", "4110-000123", "51200000", ZuqPieceCheck::NotYet, "L*"},
-        {"RX", "53000000", "70610000", ZuqPieceCheck::Refused, "RX"},
-        {"R12", "4110-000123", "70610000", ZuqPieceCheck::Refused, "R12"},
-        {"L12", "4110-000123", "70610000", ZuqPieceCheck::Refused, "L12"},
+        {" 12 ", "4110-000123", "70610000", true, "12"},
+        {"r45", "53000000", "70610000", true, "R000045"},
+        {"l7", "4110-000123", "51200000", true, "L000007"},
+        {"v12", "4110-000123", "51200000", true, "V000012"},
+        {"RX", "53000000", "70610000", false, "RX"},
+        {"R12", "4110-000123", "70610000", false, "R12"},
+        {"L12", "4110-000123", "70610000", false, "L12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        kvb::ZuqOperation operation;
+        operation.debitCode = c.debit;
+        operation.creditCode = c.credit;
+        kvb::ZuqPayment payment;
         QString piece = c.typed;
         QString message;
-        EXPECT_EQ(kvb::ValidZuqPiece(piece, c.debit, c.credit, message), c.check);
+        EXPECT_EQ(kvb::ValidZuqPiece(piece, operation, payment, message), c.valid);
         EXPECT_EQ(piece, QString(c.piece));
-        EXPECT_EQ(message.isEmpty(), c.check != ZuqPieceCheck::Refused);
+        EXPECT_EQ(message.isEmpty(), c.valid);
     }
 }
 

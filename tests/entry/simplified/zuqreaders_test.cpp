@@ -20,7 +20,7 @@ protected:
         made.label = "HONORAIRES DUPONT";
         qint32 entry = 0;
         QString message;
-        ASSERT_TRUE(kvb::PostZuqOperations({made}, entry, message)) << message.toStdString();
+        ASSERT_TRUE(kvb::PostZuqOperations({made}, {}, entry, message)) << message.toStdString();
     }
 };
 

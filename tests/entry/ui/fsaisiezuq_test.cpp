@@ -1,11 +1,16 @@
 // The entry menu items in the ZUQ edition, and an operation typed and posted there.
+#include "core/records/prefs.h"
+#include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
+#include "platform/os/paths.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "platform/ui/forms.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,10 +82,10 @@ TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
     ASSERT_NE(window, nullptr);
     type(*window, 0, "4110-123");
     type(*window, 1, "70610000");
-    window->Text1[2]->setText("R1X");
+    window->Text1[2]->setText("V1X");
     window->Text1[3]->setText("LIBELLE");
     window->Text1[4]->setText("abc");
-    dialogs.AnswerMsgBox(platform::ui::vbOK, "La pièce ne peut commencer par 'R' que s'il s'agit d'un reçu !");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La pièce ne peut commencer par 'L' ou 'V' que s'il s'agit d'un chèque !");
     window->Command1[0]->click();
     window->Text1[2]->setText("12");
     window->Command1[0]->click(); // the amount reads as nothing: emptied without a message
@@ -125,6 +130,105 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     EXPECT_EQ(balance(client2), 50);
     EXPECT_EQ(window->Label2_4->text(), QString("Ecriture multiple - Ecr. n° 2 - Précédente : 1"));
     EXPECT_EQ(window->Grid().Rows(), 2);
+}
+
+// The cheques portfolio prints receipts: its journal row with its printer and chequebook, and the
+// receipt layout in the data folder's LCR folder.
+class FSaisieZuqReceiptTest : public FSaisieZuqTest {
+protected:
+    void SetUp() override
+    {
+        FSaisieZuqTest::SetUp();
+        kvb::WriteProgramParam("EDITION_ZUQ", "1");
+        kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, "511200");
+        kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+        portfolio = addAccount("", "511200", "CHEQUES EN PORTEFEUILLE");
+        db.Execute("UPDATE CPT SET JL='11', NOMIMP='RECUS', DERNLC='41' WHERE NUM=?", {portfolio});
+        db.Execute("UPDATE CPT SET JFC_NOM='M. DUPONT', JFC_ADRESSE='1 RUE HAUTE', JFC_CODPOST='41000', "
+                   "JFC_VILLE='BLOIS' WHERE NUM=?",
+                   {client});
+        const QString layouts = platform::MapPath(kvb::GetDataFolder() + "LCR\\");
+        QDir().mkpath(layouts);
+        QFile layout(layouts + "RC.TXT");
+        ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(commands.Run("MenuCompta", 1));
+        window = platform::ui::FindForm<kvb::FSaisieZUQ>();
+        ASSERT_NE(window, nullptr);
+    }
+
+    qint32 portfolio = 0;
+    kvb::FSaisieZUQ* window = nullptr;
+};
+
+TEST_F(FSaisieZuqReceiptTest, ABareReceiptIsPostedWithItsReceiptAndItsCheque)
+{
+    type(*window, 0, "511200");
+    type(*window, 1, "4110-123");
+    type(*window, 2, "r");
+    EXPECT_EQ(window->Text1[2]->text(), QString("R"));
+    EXPECT_EQ(window->Payment().payee, QString("M. DUPONT"));
+    type(*window, 3, "REGLEMENT DUPONT");
+    type(*window, 4, "250");
+    window->Command1[0]->click();
+
+    const qint32 row = qint32(number("SELECT NUM FROM ECR WHERE NOECR=1 AND PIECE='R' AND NUMJRL=? AND NUMCPT=?",
+                                     {portfolio, client}));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM LCR WHERE NOECR=1 AND NUMJRL=? AND LCR='R' AND ADR1='M. DUPONT' "
+                     "AND ADR2='1 RUE HAUTE' AND ADR5='41000 BLOIS'",
+                     {portfolio}),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE NUMECR=? AND TIREUR='M. DUPONT' AND EURO=0 AND MT=250 "
+                     "AND MTF=250",
+                     {row}),
+              1);
+    EXPECT_EQ(balance(client), 250);
+}
+
+TEST_F(FSaisieZuqReceiptTest, TheNextReceiptNumberAndTheRefusalsOfABarePiece)
+{
+    type(*window, 0, "511200");
+    type(*window, 1, "4110-123");
+    type(*window, 2, "R*");
+    EXPECT_EQ(window->Text1[2]->text(), QString("R000042"));
+
+    // A cheque drawn on the bank without a printer for its chequebook.
+    type(*window, 0, "4110-123");
+    type(*window, 1, "51210000");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'imprimante dédiée aux chèques n'est pas définie dans le compte 512100 !");
+    type(*window, 2, "L");
+
+    // A cheque debited on the bank is a cancelling entry: it must name the cheque it cancels.
+    type(*window, 0, "51210000");
+    type(*window, 1, "4110-123");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "S'agit-il bien d'une écriture d'annulation ?");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "En cas d'annulation, la pièce ne peut être 'L' ou 'V' seul.");
+    type(*window, 2, "L");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "S'agit-il bien d'une écriture d'annulation ?");
+    type(*window, 2, "L77");
+    EXPECT_EQ(window->Text1[2]->text(), QString("L000077"));
+}
+
+TEST_F(FSaisieZuqReceiptTest, AReceiptInTheGridWritesOneReceiptAndAChequePerLine)
+{
+    window->Command1[2]->click();
+    const auto cell = [this](const QString& text) {
+        window->Text2->setText(text);
+        QTest::keyClick(window->Text2, Qt::Key_Return);
+    };
+    for (const char* text : {"511200", "4110-123", "R", "REMISE", "300"})
+        cell(text);
+    EXPECT_EQ(window->Payment().mode, QString("CHEQUE"));
+    cell("");
+    cell("4110-124");
+    cell("REMISE DURAND");
+    cell("50");
+    window->Command1[0]->click();
+
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND PIECE='R'"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM LCR WHERE NOECR=1 AND LCR='R' AND MODE='CHEQUE' AND ADR1='M. DUPONT'"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE, ECR WHERE CHEQUE.NUMECR=ECR.NUM AND ECR.NOECR=1"), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT SUM(MTF) FROM CHEQUE"), 350);
 }
 
 TEST_F(FSaisieZuqTest, WithTheEditionOffTheOrdinaryEntryWindowOpens)

@@ -51,6 +51,23 @@ TEST_F(ModelWindowsTest, ARecalledModelIsTypedIntoTheGridAndPosted)
               platform::Variant(QDate(2026, 3, 16)).dateSerial());
 }
 
+TEST_F(ModelWindowsTest, ARecalledModelWritesItsAmountsIntoTheDraftAsNormalised)
+{
+    const qint32 num = addModel("CHARGES", "12\t70610000\t-1,250.50\tCHARGES\r"
+                                           "*\t4110-000123\t1.250,50\tCHARGES\r"
+                                           "*\t4110-000124\t*\tSOLDE");
+    // From the list of models due: loaded without the line validation, the draft as written.
+    ASSERT_TRUE(kvb::entry::RecallModele(*window, num, true));
+    QString error;
+    const auto records = kvb::ReadDraft(kvb::DraftPath(false), error);
+    ASSERT_TRUE(records) << error.toStdString();
+    ASSERT_EQ(records->size(), 3u);
+    EXPECT_EQ((*records)[0].storedAmount.trimmed(), QString("-1 250,50"));
+    EXPECT_EQ((*records)[1].storedAmount.trimmed(), QString("1 250,50"));
+    EXPECT_EQ((*records)[2].storedAmount.trimmed(), QString("*"));
+    EXPECT_EQ(window->Model().Line(1).colMt, QString("1 250,50"));
+}
+
 TEST_F(ModelWindowsTest, TheModelListInBothModes)
 {
     kvb::DModeleAMS empty;

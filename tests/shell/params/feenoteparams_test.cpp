@@ -13,7 +13,8 @@ TEST(FeeNoteParamsTest, LastNumbersShowPaddedAndStoreTheNumberBack)
     EXPECT_EQ(kvb::FeeNoteNumberShown(QStringLiteral("123456")), QStringLiteral("3456"));
     EXPECT_EQ(kvb::InvoiceNumberShown(QLatin1Char('F'), QStringLiteral("45")), QStringLiteral("F00045"));
     EXPECT_EQ(kvb::InvoiceNumberShown(QLatin1Char('A'), QStringLiteral("")), QStringLiteral("A00000"));
-    EXPECT_EQ(kvb::InvoiceNumberStored(QStringLiteral("F00045")), QStringLiteral("00045"));
+    EXPECT_EQ(kvb::InvoiceNumberStored(QStringLiteral("F00045")), QStringLiteral("45"));
+    EXPECT_EQ(kvb::InvoiceNumberStored(QStringLiteral("A00000")), QStringLiteral("0"));
     EXPECT_EQ(kvb::InvoiceNumberText(QLatin1Char('F'), 37), QStringLiteral("F00037"));
 }
 

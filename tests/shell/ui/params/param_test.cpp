@@ -272,8 +272,8 @@ TEST_F(ParamTest, TheTaxPageLoadsItsCodesAndNumbersAndWritesThemBack)
     const struct {
         Pref pref;
         const char* written;
-    } written[] = {{Pref(22), "1"},  {Pref(145), "0"},  {Pref(55), "1"},    {Pref(8), "0123"}, {Pref(6), "00045"},
-                   {Pref(7), "00003"}, {Pref(23), "0D"}, {Pref(51), "5"}, {Pref(216), "0020"}, {Pref(143), "4670"}};
+    } written[] = {{Pref(22), "1"},  {Pref(145), "0"},  {Pref(55), "1"},    {Pref(8), "0123"}, {Pref(6), "45"},
+                   {Pref(7), "3"}, {Pref(23), "0D"}, {Pref(51), "5"}, {Pref(216), "0020"}, {Pref(143), "4670"}};
     for (const auto& value : written)
         EXPECT_EQ(kvb::ReadPref(value.pref), QString::fromLatin1(value.written)) << int(value.pref);
 }
@@ -304,7 +304,7 @@ TEST_F(ParamTest, TypingIntoTheLastInvoiceNumberOffersToSearchIt)
     window.Text3_KeyPress(1);
     EXPECT_EQ(window.Text3[1].text(), QStringLiteral("F00037"));
     window.Command1_Click(2);
-    EXPECT_EQ(kvb::ReadPref(Pref(6)), QStringLiteral("00037"));
+    EXPECT_EQ(kvb::ReadPref(Pref(6)), QStringLiteral("37"));
 }
 
 TEST_F(ParamTest, APasswordTypedIsStoredHashedAndAnUntouchedBoxKeepsTheStoredOne)

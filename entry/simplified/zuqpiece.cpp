@@ -1,0 +1,156 @@
+#include "entry/simplified/zuqpiece.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/recordset.h"
+#include "platform/vb/format.h"
+#include "platform/vb/strings.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+#include "print/cheques/chequebook.h"
+
+#include <QFileInfo>
+
+namespace kvb {
+
+namespace {
+
+bool zuqpieceAsk(const QString& question, const QString& title)
+{
+    return platform::ui::MsgBox(question, platform::ui::vbYesNo | platform::ui::vbExclamation | platform::ui::vbDefaultButton2,
+                                title)
+        == platform::ui::vbYes;
+}
+
+// Accounts here are named by their first six characters, which no journal code (five at most)
+// can hold: the chequebook is that of the journal the account carries, when it has one.
+QString zuqpieceChequebook(const QString& account)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT JL FROM CPT WHERE (CLASSE='' OR CLASSE IS NULL) AND NCPT LIKE ? AND JL<>'' ORDER BY NCPT"), 0,
+        {platform::LikeLiteral(account) + QLatin1Char('*')});
+    const QString journal = rs.Eof() ? account : platform::Format(rs.Value(u"JL")).trimmed();
+    rs.Close();
+    return journal;
+}
+
+bool zuqpieceLayoutExists(const QString& name)
+{
+    return QFileInfo::exists(platform::MapPath(GetDataFolder() + QStringLiteral("LCR\\") + name));
+}
+
+// A bare "R" or "L" prints at once: the printer of the account's chequebook and its layout file
+// must be there.
+bool zuqpiecePrintable(const QString& account, const QString& layout, const QString& what, QString& message)
+{
+    if (GetChequePrinter(zuqpieceChequebook(account)).trimmed().isEmpty()) {
+        message = QStringLiteral("L'imprimante dédiée aux %1 n'est pas définie dans le compte %2 !").arg(what, account);
+        return false;
+    }
+    if (!zuqpieceLayoutExists(layout)) {
+        message = QStringLiteral("Le fichier '%1' n'est pas présent dans le dossier 'LCR' !").arg(layout);
+        return false;
+    }
+    return true;
+}
+
+// Only the other side is a bank or cash account: the operation cancels an earlier one, whose
+// numbered piece it must carry.
+bool zuqpieceCancelling(const QString& piece, const QString& question, QString& message)
+{
+    if (!zuqpieceAsk(question + QStringLiteral("\nS'agit-il bien d'une écriture d'annulation ?"), QStringLiteral("Attention")))
+        return false;
+    if (piece.size() == 1) {
+        message = QStringLiteral("Elle doit correspondre au numéro de pièce de l'écriture à annuler.\n"
+                                 "En cas d'annulation, la pièce ne peut être %1 seul.")
+                      .arg(piece == QLatin1String("R") ? QStringLiteral("'R'") : QStringLiteral("'L' ou 'V'"));
+        return false;
+    }
+    return true;
+}
+
+// One of the accounts must be a bank or cash account; when it is only the account a cheque is
+// drawn on the debit of, or a receipt credited to, the operation cancels an earlier one.
+bool zuqpieceSides(const QString& piece, const ZuqOperation& operation, bool receipt, QString& message)
+{
+    const bool debitFinancial = operation.debitCode.startsWith(QLatin1Char('5'));
+    const bool creditFinancial = operation.creditCode.startsWith(QLatin1Char('5'));
+    if (!debitFinancial && !creditFinancial) {
+        message = receipt ? QStringLiteral("La pièce ne peut commencer par 'R' que s'il s'agit d'un reçu !")
+                          : QStringLiteral("La pièce ne peut commencer par 'L' ou 'V' que s'il s'agit d'un chèque !");
+        return false;
+    }
+    if (receipt ? !creditFinancial || debitFinancial : !debitFinancial || creditFinancial)
+        return true;
+    const QString question = receipt
+        ? QStringLiteral("Vous passez un reçu au crédit du compte ") + operation.creditCode
+        : QStringLiteral("Vous passez un chèque au débit du compte ") + operation.debitCode;
+    return zuqpieceCancelling(piece, question + QLatin1Char('.'), message);
+}
+
+bool zuqpieceChequeOrTransfer(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
+{
+    if (payment.account != operation.debit || payment.payee.isEmpty())
+        payment = ZuqPaymentOf(operation.debit);
+    if (!zuqpieceSides(piece, operation, false, message))
+        return false;
+    const QString chequebook = operation.creditCode.left(6);
+    if (piece == QLatin1String("L*"))
+        piece = QStringLiteral("L") + GetNextChequeNo(zuqpieceChequebook(chequebook));
+    if (piece == QLatin1String("L"))
+        return zuqpiecePrintable(chequebook, QStringLiteral("L") + chequebook + QStringLiteral(".TXT"),
+                                 QStringLiteral("chèques"), message);
+    return true;
+}
+
+bool zuqpieceReceipt(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
+{
+    if (payment.payee.isEmpty())
+        payment = ZuqPaymentOf(operation.credit);
+    if (!zuqpieceSides(piece, operation, true, message))
+        return false;
+    const QString portfolio = ReadPref(Pref::JlChequesEnPortefeuille).trimmed();
+    if (piece == QLatin1String("R*"))
+        piece = QStringLiteral("R") + GetNextChequeNo(zuqpieceChequebook(portfolio));
+    if (piece == QLatin1String("R"))
+        return zuqpiecePrintable(portfolio, QStringLiteral("RC.TXT"), QStringLiteral("reçus"), message);
+    return true;
+}
+
+} // namespace
+
+QString ZuqNumberedPiece(const QString& piece)
+{
+    if (piece.size() < 2 || !QStringLiteral("RLV").contains(piece[0]))
+        return piece;
+    return QString(piece[0]) + QString::number(1000000 + qint64(platform::Val(piece.mid(1)))).right(6);
+}
+
+bool ValidZuqPiece(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
+{
+    message.clear();
+    piece = piece.trimmed().toUpper();
+    const QChar kind = piece.isEmpty() ? QChar() : piece[0];
+    const bool receiptOrCheque = kind == QLatin1Char('R') || kind == QLatin1Char('L');
+    if (receiptOrCheque && piece.size() > 1 && piece.mid(1) != QLatin1String("*") && !(platform::Val(piece.mid(1)) > 0)) {
+        message = QStringLiteral("Le 'R' ou le 'L' en début de pièce doit obligatoirement être suivi d'un numéro en 6 "
+                                 "chiffres maximum.");
+        return false;
+    }
+    if (!receiptOrCheque && kind != QLatin1Char('V')) {
+        if (!operation.debitCode.startsWith(QLatin1String("54")) && !operation.creditCode.startsWith(QLatin1String("54")))
+            return true;
+        return zuqpieceAsk(QStringLiteral("Si la pièce ne commence ni par 'R', ni par 'L', ni par 'V', l'écriture ne sera "
+                                          "pas reprise dans le rapprochement bancaire.\nVoulez-vous continuer ?"),
+                           QStringLiteral("Attention !"));
+    }
+    const bool valid = kind == QLatin1Char('R') ? zuqpieceReceipt(piece, operation, payment, message)
+                                                : zuqpieceChequeOrTransfer(piece, operation, payment, message);
+    if (valid)
+        piece = ZuqNumberedPiece(piece);
+    return valid;
+}
+
+} // namespace kvb
