@@ -146,12 +146,10 @@ void BM_Posting_Raw(benchmark::State& state)
             sqlite3_bind_int(insert, 3, line.numCpt);
             sqlite3_bind_text(insert, 4, label.constData(), int(label.size()), SQLITE_TRANSIENT);
             sqlite3_bind_double(insert, 5, line.colMt.toDouble());
-            // A row refused would make the comparison meaningless.
-            if (sqlite3_step(insert) != SQLITE_DONE) {
-                state.SkipWithError(sqlite3_errmsg(raw));
+            if (const char* refused = kvbbench::StepRaw(raw, insert)) {
+                state.SkipWithError(refused);
                 break;
             }
-            sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);

@@ -19,4 +19,13 @@ inline sqlite3* OpenRaw(const QString& path)
     return raw;
 }
 
+// Runs the bound statement and resets it for the next row: nullptr, or the engine's message when
+// it refused the row (which makes a comparison meaningless).
+inline const char* StepRaw(sqlite3* raw, sqlite3_stmt* statement)
+{
+    const char* refused = sqlite3_step(statement) == SQLITE_DONE ? nullptr : sqlite3_errmsg(raw);
+    sqlite3_reset(statement);
+    return refused;
+}
+
 } // namespace kvbbench

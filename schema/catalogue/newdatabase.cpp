@@ -76,11 +76,12 @@ void newdatabaseCompleteTable(const TableDef& existing, const QList<SchemaField>
     }
 }
 
+} // namespace
+
 // Parameters are set on a database that is not yet the program's open one, so through a
 // recordset of its own, as WritePref would make the row.
-void newdatabaseWriteVersion(platform::db::Database& db)
+void WriteDbPref(platform::db::Database& db, qint32 num, const QString& value)
 {
-    const qint32 num = static_cast<qint32>(Pref::NumeroVersionDb);
     platform::db::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
     if (rs.Eof()) {
@@ -89,12 +90,10 @@ void newdatabaseWriteVersion(platform::db::Database& db)
     } else {
         rs.Edit();
     }
-    rs.SetValue(u"PREF", QString::number(ProgramSchemaVersion));
+    rs.SetValue(u"PREF", value);
     rs.Update();
     rs.Close();
 }
-
-} // namespace
 
 void EnsureSchemaTable(platform::db::Database& db, const SchemaTable& table, int atVersion)
 {
@@ -130,7 +129,8 @@ QStringList RestoreMissingAccountingYearTables(platform::db::Database& db)
     return restored;
 }
 
-platform::db::Database CreateAccountingYearDb(const QString& path)
+platform::db::Database CreateAccountingYearDb(const QString& path,
+                                              const std::function<void(platform::db::Database&)>& fill)
 {
     platform::db::Database db = platform::db::Database::Create(path);
     // One transaction: the database is made whole or not at all, and written once.
@@ -138,7 +138,9 @@ platform::db::Database CreateAccountingYearDb(const QString& path)
     workspace.BeginTrans();
     try {
         EnsureAccountingYearSchema(db);
-        newdatabaseWriteVersion(db);
+        WriteDbPref(db, static_cast<qint32>(Pref::NumeroVersionDb), QString::number(ProgramSchemaVersion));
+        if (fill)
+            fill(db);
         workspace.CommitTrans();
     } catch (const platform::Error&) {
         // A half-made database must not be taken for a good one.

@@ -8,13 +8,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kvb {
 
 // A new accounting-year database at path (the file must not exist): every table of the
 // accounting-year database at version 378, and parameter 46 = "378" so that the opener runs no
-// upgrade step on it. Open shared; the caller closes it.
-platform::db::Database CreateAccountingYearDb(const QString& path);
+// upgrade step on it; then what fill writes, in the same transaction. Open shared; the caller
+// closes it. An office's year is made by CreateNewYearDb (schema/newyear), which fills it.
+platform::db::Database CreateAccountingYearDb(const QString& path,
+                                              const std::function<void(platform::db::Database&)>& fill = {});
+
+// Sets parameter num of db, a database that need not be the open one (the row made when missing).
+void WriteDbPref(platform::db::Database& db, qint32 num, const QString& value);
 
 // Creates in db what it lacks of the accounting-year database at version 378 (tables of other
 // databases excluded). Parameters are left as they are: a database's version says which steps

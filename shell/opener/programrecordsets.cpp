@@ -17,8 +17,6 @@ namespace kvb {
 
 namespace {
 
-const QString programrecordsetsModelPath = QStringLiteral("C:\\VEVAZUZ\\KVB\\ZIVUVU.MDB");
-
 bool programrecordsetsCptNumEmpty()
 {
     platform::db::Recordset rs =
@@ -76,9 +74,9 @@ void ReopenRecordsets()
 
 void InitCptNumFromModel()
 {
-    if (!programrecordsetsCptNumEmpty() || !QFileInfo::exists(platform::MapPath(programrecordsetsModelPath)))
+    if (!programrecordsetsCptNumEmpty() || !QFileInfo::exists(platform::MapPath(CptNumModelPath)))
         return;
-    platform::db::Database model = platform::db::Database::Open(platform::MapPath(programrecordsetsModelPath));
+    platform::db::Database model = platform::db::Database::Open(platform::MapPath(CptNumModelPath));
     platform::db::Recordset modelRows =
         model.OpenRecordset(QStringLiteral("SELECT * FROM CPTNUM ORDER BY NUM"), platform::db::dbOpenDynaset);
     platform::db::Recordset target =

@@ -3,7 +3,12 @@
 // account-number table CPTNUM from the demonstration model.
 #pragma once
 
+#include <QString>
+
 namespace kvb {
+
+// The model database whose account-number ranges an empty CPTNUM is rebuilt from.
+inline const QString CptNumModelPath = QStringLiteral("C:\\VEVAZUZ\\KVB\\ZIVUVU.MDB");
 
 // At the opening: the parameter dynaset and the table-type recordsets of maindb.h on the open
 // database, then an empty CPTNUM rebuilt.

@@ -3,11 +3,15 @@
 #include "core/users/passwordhash.h"
 #include "core/records/prefnames.h"
 #include "core/settings/programini.h"
+#include "demo/demofile.h"
+#include "platform/os/paths.h"
 #include "schema/catalogue/newdatabase.h"
+#include "schema/newyear/newyeardb.h"
+#include "shell/opener/programrecordsets.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <map>
 
 namespace kvb {
 
@@ -17,22 +21,31 @@ bool firstrunCreateYear(const QString& path, const QString& officeName, const QD
 {
     if (QFileInfo::exists(path))
         return true;
-    platform::db::Database db = CreateAccountingYearDb(path);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    platform::db::Database db = CreateNewYearDb(path, {officeName, today, QDate(today.year(), 1, 1)});
     // The administrator's password is the default the login resets to.
-    const std::map<Pref, QString> prefs{
-        {Pref::IntituleEtude, officeName},
-        {Pref::DateComptable, today.toString(QStringLiteral("dd/MM/yyyy"))},
-        {Pref::DateReouvertureExercice, QDate(today.year(), 1, 1).toString(QStringLiteral("dd/MM/yyyy"))},
-        {Pref::MotDePasseAdministrateur,
-         HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319")))},
-    };
-    for (const auto& [pref, value] : prefs) {
-        const qint32 num = static_cast<qint32>(pref);
-        db.Execute(QStringLiteral("DELETE FROM PREF WHERE NUM=?"), {num});
-        db.Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (?, ?)"), {num, value});
-    }
+    WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur),
+                HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319"))));
     db.Close();
     return QFileInfo::exists(path);
+}
+
+// A demonstration that cannot be filled is not worth showing half made: it goes, and the next
+// start makes it again.
+bool firstrunFillDemo(const QString& path, const QDate& today)
+{
+    DemoOptions options;
+    options.until = today;
+    try {
+        FillDemoFile(path, options);
+        return true;
+    } catch (const std::exception&) {
+        // The save's or the posting's error: nothing more to do than not keep the file.
+    }
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".OCC"));
+    return false;
 }
 
 } // namespace
@@ -44,8 +57,15 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);
-    return firstrunCreateYear(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today)
-        && firstrunCreateYear(folder.filePath(QStringLiteral("ZIVUVU.MDB")), FirstRunDemoOfficeName, today);
+    // The opener takes the account-number ranges of a year that lacks them from the model, which is
+    // therefore a new year as the first start makes them.
+    const QString demo = folder.filePath(QStringLiteral("ZIVUVU.MDB"));
+    const bool demoMissing = !QFileInfo::exists(demo);
+    if (!firstrunCreateYear(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today)
+        || !firstrunCreateYear(platform::MapPath(CptNumModelPath), DemoOfficeName, today)
+        || !firstrunCreateYear(demo, DemoOfficeName, today))
+        return false;
+    return !demoMissing || firstrunFillDemo(demo, today);
 }
 
 } // namespace kvb

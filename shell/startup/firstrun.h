@@ -1,6 +1,8 @@
 // A workstation's first start on an empty data folder: the office's accounting-year database
-// "KVB.MDB" and the demonstration database "ZIVUVU.MDB", each a new year opened on 1 January
-// and dated today, with the administrator's default password, and the workstation number 1
+// "KVB.MDB" and the demonstration database "ZIVUVU.MDB", each a new office's year (accounts,
+// journals and parameters included) opened on 1 January and dated today, with the administrator's
+// default password, the demonstration filled with its office, clients and two months of entries
+// up to today, the opener's model database made as a new year, and the workstation number 1
 // when none is set, so that the program opens the office's year as it will in use.
 #pragma once
 
@@ -10,7 +12,6 @@
 namespace kvb {
 
 inline const QString FirstRunOfficeName = QStringLiteral("ETUDE");
-inline const QString FirstRunDemoOfficeName = QStringLiteral("ETUDE DE DEMONSTRATION");
 
 // dataFolder: a native folder, made when missing. Makes what is missing of the two databases
 // and of KVB.INI [PARAM] USER; what exists is left as it is. False when a database could not be

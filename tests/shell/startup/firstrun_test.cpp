@@ -1,9 +1,13 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/settings/programini.h"
+#include "platform/os/paths.h"
+#include "shell/opener/programrecordsets.h"
+#include "shell/startup/programservices.h"
 #include "shell/ui/years/yearlist.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/shell/openerfixture.h"
+#include "tests/support/queryrows.h"
 
 #include <QFileInfo>
 
@@ -11,6 +15,13 @@ namespace {
 
 class FirstRunTest : public kvbtest::ProgramTreeTest {
 protected:
+    // The demonstration is saved and posted under the workstation's locks, as the program does.
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        kvb::InstallProgramServices();
+    }
+
     QStringList menuCaptions()
     {
         kvbtest::RecordingYearWindow window;
@@ -45,6 +56,25 @@ TEST_F(FirstRunTest, WhatExistsIsLeftAsItIs)
     EXPECT_EQ(QFileInfo(path(QStringLiteral("data/KVB.MDB"))).lastModified(), made);
     EXPECT_EQ(menuCaptions().first(), QStringLiteral("Comptabilité 'ETUDE' du 01/01/2026 au 15/03/2026"));
     EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("USER"), QString()), QStringLiteral("3"));
+}
+
+TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOffice)
+{
+    ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
+
+    const QString office = path(QStringLiteral("data/KVB.MDB"));
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 58, 62) ORDER BY NUM"),
+              (QStringList{"ETUDE", "15/03/2026", "01/01/2026", "1"}));
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"7"});
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM ECR"), QStringList{"0"});
+    // The opener's model, from which an empty CPTNUM is rebuilt, is a new year too.
+    EXPECT_EQ(kvbtest::QueryFileRows(platform::MapPath(kvb::CptNumModelPath), "SELECT COUNT(*) FROM CPTNUM"), QStringList{"26"});
+
+    const QString demo = path(QStringLiteral("data/ZIVUVU.MDB"));
+    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 16) ORDER BY NUM"),
+              (QStringList{"ETUDE DE DEMONSTRATION", "15/03/2026", "21999"}));
+    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"40"});
+    EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
 
 } // namespace

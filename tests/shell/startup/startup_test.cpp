@@ -14,6 +14,7 @@
 #include "shell/ui/dpass.h"
 #include "shell/ui/mdimain.h"
 #include "shell/quit/quitsignalholds.h"
+#include "shell/startup/programservices.h"
 #include "shell/startup/startupinis.h"
 #include "shell/startup/startupinstance.h"
 #include "shell/startup/startupstate.h"
@@ -40,6 +41,8 @@ protected:
         savedDataHome_ = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", path(QStringLiteral("appdata")).toLocal8Bit());
         platform::ProgramFolders::setProgram(path(QStringLiteral("program")));
+        // The program installs them before its start-up, whose first run posts the demonstration.
+        kvb::InstallProgramServices();
     }
 
     void TearDown() override

@@ -18,6 +18,7 @@
 #include "schema/upgrade/upgradeversion.h"
 #include "tests/schema/upgradechainfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/queryrows.h"
 
 #include <QFile>
 #include <QSet>
@@ -172,18 +173,7 @@ inline kvb::UpgradeStepTable EarlyChainRerunSteps(const kvb::UpgradeStepTable& p
 inline QStringList EarlyChainRows(platform::db::Database db, const QString& sql,
                                   const QList<platform::Variant>& parameters = {})
 {
-    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    QStringList rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList values;
-        for (int i = 0; i < rs.Fields().Count(); ++i) {
-            const platform::Variant value = rs.Fields()[i].Value();
-            values.append(value.isNull() ? QString() : platform::CStr(value));
-        }
-        rows.append(values.join(u'|'));
-    }
-    rs.Close();
-    return rows;
+    return QueryRows(db, sql, parameters);
 }
 
 class EarlyChainTest : public ProgramTreeTest {

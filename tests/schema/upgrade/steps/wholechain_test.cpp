@@ -4,11 +4,13 @@
 #include "core/files/filetext.h"
 #include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
+#include "schema/newyear/newyeardb.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
 #include <QDir>
+#include <QMap>
 
 namespace {
 
@@ -71,6 +73,76 @@ TEST_F(WholeChainTest, VersionOneThroughTwoOpeningsEqualsTheSchemaDataAt378)
     }
     const QString difference = kvbtest::EarlyChainDifference(expected, actual);
     EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference);
+}
+
+// The rows of a table, each as its values (by field name) joined by "|" without the row's number, its dates of
+// creation and change and the stamp of an account's bank details (they say when, not what), and
+// an account's totals (kept by the postings; none yet is none whether Null or 0), sorted.
+QStringList WholeChainRows(platform::db::Database db, const QString& table)
+{
+    platform::db::Recordset rs = db.OpenRecordset("SELECT * FROM [" + table + "]", platform::db::dbOpenSnapshot);
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs.Fields().Count(); ++i) {
+            const QString name = rs.Fields()[i].Name().toUpper();
+            if (name == u"NUM" || name == u"DATECREA" || name == u"DATEMODIF"
+                || (table == u"CPT" && (name == u"DEBIT" || name == u"CREDIT" || name == u"BQ_SAISIE")))
+                continue;
+            const platform::Variant value = rs.Fields()[i].Value();
+            values.append(name + u'=' + (value.isNull() ? QString() : platform::CStr(value)));
+        }
+        // The chain adds some fields in another order than a new table has them.
+        values.sort();
+        rows.append(values.join(u'|'));
+    }
+    rs.Close();
+    rows.sort();
+    return rows;
+}
+
+// The parameters a new office's year holds otherwise than a year brought through the chain, and
+// why: the office's own facts, a year kept by this program from its first day, and a year
+// already in euros.
+const QMap<qint32, QString>& WholeChainNewYearValues()
+{
+    static const QMap<qint32, QString> values{
+        {1, QStringLiteral("ETUDE")},
+        {62, QStringLiteral("1")},
+        {153, QStringLiteral("2")},
+        {156, QStringLiteral("01/01/2002")},
+    };
+    return values;
+}
+
+TEST_F(WholeChainTest, ANewOfficeYearHoldsTheRowsTheChainWrites)
+{
+    EXPECT_EQ(Open({QStringLiteral("pour poursuivre la mise à jour")}), kvb::UpgradeOutcome::Restart);
+    kvb::InstallMainDb(platform::db::Database::Open(dbPath));
+    EXPECT_EQ(Open({}), kvb::UpgradeOutcome::Upgraded);
+    platform::db::Database made = kvb::CreateNewYearDb(path(QStringLiteral("data/NEW.MDB")),
+                                                       {QStringLiteral("ETUDE"), QDate(2000, 1, 1), QDate(2000, 1, 1)});
+
+    QStringList differences;
+    for (const QString& row : kvbtest::EarlyChainRows(kvb::MainDb(), "SELECT NUM, PREF FROM PREF ORDER BY NUM")) {
+        const qint32 num = row.section(u'|', 0, 0).toInt();
+        const QString expected = WholeChainNewYearValues().value(num, row.section(u'|', 1));
+        const QStringList found = kvbtest::EarlyChainRows(made, "SELECT PREF FROM PREF WHERE NUM=?", {num});
+        if (found != QStringList{expected})
+            differences += QStringLiteral("PREF %1 [%2] expected, [%3] found").arg(num).arg(expected, found.join(u','));
+    }
+    // The audit trail, the activity journal and the lines recording accounts relabelled say what
+    // the chain did, not what a year holds.
+    for (const kvb::SchemaTable& table : kvb::DumpDatabase(kvb::MainDb())) {
+        if (table.name == u"PREF" || table.name == u"MODIFPARAM" || table.name == u"USERHISTO" || table.name == u"ECR")
+            continue;
+        const QStringList found = WholeChainRows(made, table.name);
+        for (const QString& row : WholeChainRows(kvb::MainDb(), table.name))
+            if (!found.contains(row))
+                differences += table.name + QStringLiteral(" lacks ") + row;
+    }
+    made.Close();
+    EXPECT_TRUE(differences.isEmpty()) << qPrintable(differences.join(u'\n'));
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "demo/demoyear.h"
+
+#include "core/records/prefs.h"
+#include "demo/democlients.h"
+#include "demo/demoentries.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+// Lines above this are a large year, spread from the first of January.
+constexpr int demoyearTwoMonthsLines = 20000;
+
+void demoyearOffice()
+{
+    const std::pair<Pref, QString> prefs[] = {
+        {Pref::IntituleEtude, DemoOfficeName},
+        {Pref::Notaire, QStringLiteral("Maître Hélène VARENNE et Maître Paul ORSINI")},
+        {Pref::Adresse1, QStringLiteral("12 PLACE DU MARCHE")},
+        {Pref::CodePostal, QStringLiteral("21000")},
+        {Pref::Localite, QStringLiteral("DIJON")},
+        {Pref::Telephone, QStringLiteral("03 80 00 00 00")},
+        {Pref::Crpcen, QStringLiteral("21999")},
+        {Pref::RefNotaire, QStringLiteral("HV")},
+    };
+    for (const auto& [pref, value] : prefs)
+        WritePref(pref, value);
+}
+
+} // namespace
+
+DemoSummary FillDemoYear(const DemoOptions& options)
+{
+    DemoRandom random(options.seed);
+    demoyearOffice();
+    DemoSummary summary;
+    const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
+    summary.clients = int(clients.size());
+    const QDate until = options.until.isValid()
+        ? options.until
+        : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
+    const QDate first = options.lines > demoyearTwoMonthsLines ? QDate(until.year(), 1, 1) : until.addMonths(-2).addDays(1);
+    summary.lines = PostDemoEntries(random, clients, {first, until, options.lines});
+    return summary;
+}
+
+} // namespace kvb

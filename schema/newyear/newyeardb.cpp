@@ -1,0 +1,20 @@
+#include "schema/newyear/newyeardb.h"
+
+#include "schema/catalogue/newdatabase.h"
+#include "schema/newyear/newyearchart.h"
+#include "schema/newyear/newyearprefs.h"
+#include "schema/newyear/newyearrows.h"
+
+namespace kvb {
+
+platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& facts)
+{
+    return CreateAccountingYearDb(path, [&facts](platform::db::Database& db) {
+        WriteNewYearRows(db, facts);
+        for (const auto& [num, value] : NewYearPrefs(facts))
+            WriteDbPref(db, num, value);
+        WriteNewYearChart(db, facts.accountingDate);
+    });
+}
+
+} // namespace kvb

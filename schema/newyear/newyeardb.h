@@ -1,0 +1,16 @@
+// A new office's accounting year: the tables at version 378 and the rows an office starts with,
+// so that accounts can be made and entries posted from the first opening. The one place that
+// decides what a new year holds.
+#pragma once
+
+#include "platform/db/database.h"
+#include "schema/newyear/newyearfacts.h"
+
+namespace kvb {
+
+// At path (the file must not exist), made whole or not at all: the tables, the rows the upgrade
+// chain leaves in a year it brings from version 1 (newyear.rows), the parameters of the facts, then
+// the chart, the journals and the number ranges. Open shared; the caller closes it.
+platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& facts);
+
+} // namespace kvb

@@ -1,0 +1,23 @@
+#include "schema/newyear/newyearprefs.h"
+
+#include "core/records/prefnames.h"
+
+namespace kvb {
+
+QList<std::pair<qint32, QString>> NewYearPrefs(const NewYearFacts& facts)
+{
+    const QString date = facts.accountingDate.toString(QStringLiteral("dd/MM/yyyy"));
+    const QDate reopening = facts.reopeningDate.isValid() ? facts.reopeningDate : QDate(facts.accountingDate.year(), 1, 1);
+    QList<std::pair<qint32, QString>> prefs;
+    prefs += {
+        {qint32(Pref::IntituleEtude), facts.office},
+        {qint32(Pref::DateComptable), date},
+        {qint32(Pref::DateReouvertureExercice), reopening.toString(QStringLiteral("dd/MM/yyyy"))},
+        {qint32(Pref::ExerciceClotureSousWindows), QStringLiteral("1")},
+        {qint32(Pref::EtatBasculementEuro), QStringLiteral("2")},
+        {qint32(Pref::DateBasculementEuro), QStringLiteral("01/01/2002")},
+    };
+    return prefs;
+}
+
+} // namespace kvb
