@@ -33,8 +33,9 @@ function(kvb_add_library name pch sources deps)
 endfunction()
 
 # kvb_test(NAME LIBS ... ENVIRONMENTS ...): one test program per folder of tests/ (its subfolders
-# mirror the library's), every TEST a CTest case. Tests drive windows, so they all see the widgets;
-# each environment E (tests/support/environments/Eenvironment.cpp) installs windows as the program does.
+# mirror the library's), each suite a CTest case (cmake/gtestsuites.cmake, listed when CTest starts).
+# Tests drive windows, so they all see the widgets; each environment E
+# (tests/support/environments/Eenvironment.cpp) installs windows as the program does.
 function(kvb_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -45,10 +46,10 @@ function(kvb_test name)
     list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/environments/${environment}environment.cpp)
   endforeach()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kvb_testing GTest::gtest kvb_pch_ui)
-  target_precompile_headers(${name} REUSE_FROM kvb_pch_ui)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    DISCOVERY_TIMEOUT 60)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kvb_testing GTest::gtest kvb_pch_test)
+  target_precompile_headers(${name} REUSE_FROM kvb_pch_test)
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  file(GENERATE OUTPUT ${suites} CONTENT
+       "set(KVB_SUITES_PROGRAM \"$<TARGET_FILE:${name}>\")\nset(KVB_SUITES_NAME ${name})\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/gtestsuites.cmake\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
 endfunction()

@@ -3,14 +3,25 @@
 #include "tests/support/dialogscript.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 int main(int argc, char** argv)
 {
     // Test listing runs outside CTest's environment too; never reach for a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every commit of a test database waits for the disk, and on a busy disk that wait was most of a
+    // test's time: the run's temporary files (databases, trees, homes) live in memory when the system
+    // has a memory file system. The folder goes with the run.
+    std::optional<QTemporaryDir> inMemory;
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir() && QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        inMemory.emplace(QStringLiteral("/dev/shm/kvbtest-XXXXXX"));
+        if (inMemory->isValid())
+            qputenv("TMPDIR", inMemory->path().toLocal8Bit());
+    }
     // The user's own data and settings folders are never written: whatever a test leaves in the
     // default folders goes to a home of the run's own.
     QTemporaryDir home;

@@ -1,0 +1,21 @@
+# Read by CTest for each test program (see kvb_test): one CTest case per GoogleTest suite, its tests run
+# in one process. A process per test paid the program's start-up (loading Qt, a QApplication, the
+# template database) for every test, most of the tests' time; a suite's tests share their fixture's
+# class only, each test still sets up and tears down its own state.
+# Input: KVB_SUITES_PROGRAM (the program), KVB_SUITES_NAME (its target, for a missing program).
+if(NOT EXISTS "${KVB_SUITES_PROGRAM}")
+  add_test("${KVB_SUITES_NAME}_NOT_BUILT" "${KVB_SUITES_NAME}_NOT_BUILT")
+  return()
+endif()
+execute_process(COMMAND "${KVB_SUITES_PROGRAM}" --gtest_list_tests
+                OUTPUT_VARIABLE listing RESULT_VARIABLE listed ERROR_QUIET TIMEOUT 60)
+if(NOT listed EQUAL 0)
+  message(FATAL_ERROR "${KVB_SUITES_PROGRAM} --gtest_list_tests: ${listed}")
+endif()
+# Suites start a line ("Suite." or "Prefix/Suite.", perhaps followed by a comment); tests are indented.
+string(REGEX MATCHALL "\n[A-Za-z_][A-Za-z0-9_/]*\\." suites "\n${listing}")
+foreach(suite IN LISTS suites)
+  string(REGEX REPLACE "^\n(.*)\\.$" "\\1" suite "${suite}")
+  add_test("${suite}" "${KVB_SUITES_PROGRAM}" "--gtest_filter=${suite}.*")
+  set_tests_properties("${suite}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endforeach()
