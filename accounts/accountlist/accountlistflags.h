@@ -23,6 +23,8 @@ struct AccountListEntryPoints {
     std::function<bool(qint32 num)> IsSelected;
     std::function<void(bool giveFocus, qint32 num)> Pointe;
     std::function<void()> FinMailing;
+    // Hides the list while an automatic-entry dialog works on its accounts, shows it again after.
+    std::function<void(bool shown)> ShowList;
 };
 // Installed by the list window while it is loaded, empty otherwise.
 AccountListEntryPoints& AccountListWindow();
@@ -31,6 +33,8 @@ struct AccountListActionRoutines {
     // Codes 1 to 3 ("Consigner", "Solder par pertes/profits", "Solder par un chèque"): run on the
     // ticked accounts through GetElem and SupprimeElem, from the entry window.
     std::function<void(int code)> EntryAction;
+    // Whether EntryAction can carry out a code now (the dialog it opens is in the program).
+    std::function<bool(int code)> EntryActionOffered;
     // Code 4 ("Courrier en série"): the ticked accounts, each a tab then " " + NUM.
     std::function<void(const QString& accounts)> LettersInSeries;
 };

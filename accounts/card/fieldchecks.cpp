@@ -53,6 +53,8 @@ bool fieldchecksTitle(CptCard& card, QString& message, const CptCheckServices& s
     if (!card.classe.isEmpty() && card.numCptForce == 0 && (card.isNew || platform::Val(number.right(6)) == 0)) {
         if (title.startsWith(u'|'))
             title = title.mid(1).trimmed();
+        while (!title.isEmpty() && services.titleFits && !services.titleFits(title))
+            title = title.chopped(1).trimmed();
         number = card.classe + u'-' + GetNextNCptMeca(title);
     }
     return true;

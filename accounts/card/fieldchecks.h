@@ -39,6 +39,9 @@ struct CptCheckServices {
     // account is shown with.
     std::function<qint32(const QString& text)> findCpt;
     std::function<QString(qint32 num)> accountCaption;
+    // The title fits its box (its width in the box's font, less the box's right margin); without
+    // it every title fits.
+    std::function<bool(const QString& title)> titleFits;
     // A title ending with "*": the account is made from an existing one; the check's answer. The
     // card is given back as the window then shows it.
     std::function<bool(CptCard& card, QString& message)> fromExisting;

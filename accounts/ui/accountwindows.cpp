@@ -8,6 +8,7 @@
 #include "accounts/ui/fcpt.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
+#include "core/users/currentuser.h"
 #include "platform/vb/conversions.h"
 
 #include <QMdiArea>
@@ -113,7 +114,6 @@ void ShowFCpt(int i)
 
 int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection)
 {
-    (void)noecr;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
     if (rs.Eof())
         return -1;
@@ -137,6 +137,12 @@ int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection
         return -1;
     if (selection)
         window->CheckSel->setEnabled(true);
+    if (index == 0) {
+        // A collaborator without the general-accounts consultation stays on the account given.
+        const bool browse = CurrentUser().PROFIL != 5 || CurrentUser().COMPTA4 == 1;
+        for (const int button : {7, 3, 2})
+            window->Toolbar[button].setEnabled(browse);
+    }
     window->view = QStringLiteral("1");
     if (!window->isVisible())
         window->command(QStringLiteral("SHOW"));
@@ -149,6 +155,10 @@ int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection
         window->SSTab1->setCurrentIndex(shown);
     window->Historique->ShowSoldesFicheCpt();
     window->SetViewCpt(QStringLiteral("1"));
+    if (noecr > 0)
+        window->Historique->SelectEntry(noecr);
+    if (window->isActiveWindow())
+        window->SSTab1->setFocus();
     window->Modif.clear();
     if (refresh)
         window->command(QStringLiteral("REFRESHSAISIE"));

@@ -511,6 +511,26 @@ void CptEntriesTab::selectLine(qint32 num)
     }
 }
 
+void CptEntriesTab::SelectEntry(qint32 noecr)
+{
+    if (ClientView()) {
+        const std::vector<ClientLine>& lines = lines6_.Lines();
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            if (qint32(lines[row].Number(ClNoEcr)) == noecr) {
+                SSDBGrid6->selectRow(int(row));
+                return;
+            }
+        }
+        return;
+    }
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        if (model_.RowAt(row).noecr == noecr) {
+            SSDBGrid2->selectRow(row);
+            return;
+        }
+    }
+}
+
 void CptEntriesTab::CopyEntries()
 {
     if (ClientView()) {

@@ -86,6 +86,8 @@ public:
     void CopyEntries();
     // The lines chosen in the grid shown, "/<NUM>/<NUM>/.../" when more than one is, "" otherwise.
     QString SelectedEntries() const;
+    // The first line of entry noecr becomes the selected one in the grid shown (none: unchanged).
+    void SelectEntry(qint32 noecr);
 
 private:
     void showReceiptsOnDelay(platform::db::Database db, const QString& classe, qint32 num);

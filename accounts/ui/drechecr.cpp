@@ -3,6 +3,7 @@
 #include "accounts/entrysearch/entrysearchprint.h"
 #include "accounts/entrysearch/entrysearchvalues.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/ui/ecrdocpopup.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/fjlgen.h"
 #include "core/records/journallist.h"
@@ -137,6 +138,7 @@ DRechEcr::DRechEcr(QWidget* parent)
     for (int i = 0; i <= 10; ++i)
         connect(&Text1[i], &QLineEdit::editingFinished, this, [this, i] { ValidControl(i); });
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { ShowRowInJournal(index.row()); });
+    OfferEcrDocPopup(*SSDBGrid1, [this](int row) { return model_.RowAt(row).num; });
 }
 
 void DRechEcr::OnLoad()

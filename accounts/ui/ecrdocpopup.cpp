@@ -4,6 +4,7 @@
 #include "platform/uiservices/hourglass.h"
 
 #include <QMenu>
+#include <QTableView>
 
 namespace kvb {
 
@@ -29,6 +30,19 @@ int ShowEcrDocPopup(qint32 num, const QPoint& globalPosition, bool showCopy, QWi
     if (chosen != nullptr && chosen == shown)
         producer(document);
     return 0;
+}
+
+void OfferEcrDocPopup(QTableView& grid, std::function<qint32(int row)> numOfRow)
+{
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&grid, &QWidget::customContextMenuRequested, &grid,
+                     [&grid, numOfRow = std::move(numOfRow)](const QPoint& at) {
+                         const QModelIndex index = grid.indexAt(at);
+                         if (!index.isValid())
+                             return;
+                         grid.setCurrentIndex(index);
+                         ShowEcrDocPopup(numOfRow(index.row()), grid.viewport()->mapToGlobal(at), false, grid.window());
+                     });
 }
 
 } // namespace kvb

@@ -1,6 +1,7 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cptletter.h"
+#include "accounts/ui/cpthangingtabs.h"
 
 #include "accounts/card/cardaccess.h"
 #include "accounts/layout/focusorder.h"
@@ -9,6 +10,7 @@
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/bank/bankcountry.h"
@@ -23,12 +25,14 @@
 #include "platform/vb/format.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
 
 namespace kvb {
+
 
 QString FCpt::Text1Tag(int index) const
 {
@@ -284,6 +288,12 @@ void FCpt::hideByUser()
     bSendNewTaxe = false;
     bSendNewTaxeNot2 = false;
     sProjet.clear();
+    // The task lists start again from their first choice; the list is sorted at the next load.
+    for (QComboBox* list : {Taches->ComboTri, Taches->ComboSel}) {
+        const QSignalBlocker quiet(list);
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    }
 }
 
 void FCpt::SetViewCpt(const QString& newView)
@@ -417,11 +427,32 @@ CptCard FCpt::cardFromBoxes() const
     return card;
 }
 
+void FCpt::warnMovedTitleChange(int index)
+{
+    if (bSaid || titleState_ != TitleState::Loaded || cptRs.isNothing() || cptRs.Eof())
+        return;
+    const QString stored = platform::CStr(GetField(cptRs, QStringLiteral("LIB")));
+    if (Text1[index].text() == stored || (platform::CDbl(GetField(cptRs, QStringLiteral("DEBIT"))) == 0
+                                          && platform::CDbl(GetField(cptRs, QStringLiteral("CREDIT"))) == 0))
+        return;
+    raise();
+    activateWindow();
+    if (platform::ui::MsgBox(QStringLiteral("Ce compte ayant déjà été mouvementé, la modification de son intitulé sera "
+                                            "enregistrée dans l'historique du compte en date du ")
+                                 + ReadPref(Pref::DateComptable) + QStringLiteral(".\rVoulez-vous continuer ?"),
+                             platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Attention !"))
+        != platform::ui::vbYes)
+        Text1[index].setText(stored);
+    bSaid = true;
+}
+
 bool FCpt::ValidChampCpt(int index, QString& message)
 {
     const QString tag = Text1Tag(index);
     if (tag.isEmpty())
         return true;
+    if (tag == QLatin1String("LIB"))
+        warnMovedTitleChange(index);
     CptCard card = cardFromBoxes();
     CptCheckServices services;
     services.pickCodePostal = [](const QString& kind, QString& text, QString& cp, QString& loc) {
@@ -437,6 +468,7 @@ bool FCpt::ValidChampCpt(int index, QString& message)
     };
     services.findCpt = [](const QString& text) { return FindCpt(text, false, false); };
     services.accountCaption = [](qint32 num) { return cptCaption(num); };
+    services.titleFits = [this](const QString& title) { return FitsBox(Text1[1], title); };
     services.fromExisting = [this](CptCard& shown, QString& text) {
         const bool valid = createFromExisting(shown.value(QStringLiteral("LIB")).trimmed(), text);
         shown = cardFromBoxes();

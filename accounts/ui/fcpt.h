@@ -185,6 +185,8 @@ public:
     void Text1_Change(int index);
     // False when the key is swallowed.
     bool Text1_KeyPress(int index, QKeyEvent* event);
+    // The text fits in the box as typing allows it (always, while the box is not shown).
+    bool FitsBox(const QLineEdit& box, const QString& text) const;
     // True when the key was handled (Tab, Enter, Esc, Ctrl+N, Ctrl+R).
     bool Text1_KeyDown(int index, QKeyEvent* event);
     void Combo1_Click();
@@ -243,6 +245,10 @@ private:
     void placeControl(QWidget* control, const QString& caption, QGridLayout* grid);
     void applyClassLayout();
     void hideByUser();
+    // After a save: the window that asked for the account gets its answer.
+    void answerRequester();
+    // Before the title's rule: a moved account's new title is confirmed, or the stored one put back.
+    void warnMovedTitleChange(int index);
     void printStatement(bool statementMode, bool withArchive, double feeGrouping);
     void printOwnerTenant();
     void printCard();

@@ -281,6 +281,15 @@ bool FCpt::Text1_KeyDown(int index, QKeyEvent* event)
     return true;
 }
 
+bool FCpt::FitsBox(const QLineEdit& box, const QString& text) const
+{
+    // A box not shown has no width of its own yet. Its right end keeps 90 twips free.
+    if (!box.isVisible())
+        return true;
+    const int room = box.contentsRect().width() - platform::ui::TwipsToPixelsX(90);
+    return QFontMetrics(font()).horizontalAdvance(text) <= room;
+}
+
 bool FCpt::Text1_KeyPress(int index, QKeyEvent* event)
 {
     const QString typed = event->text();
@@ -299,11 +308,8 @@ bool FCpt::Text1_KeyPress(int index, QKeyEvent* event)
     if (!rentWindow_ && (tag == QLatin1String("BQ_IBAN") || tag == QLatin1String("BQ_BIC")) && !fcptIbanCharacter(c))
         return false;
     const bool allSelected = box.hasSelectedText() && box.selectedText() == box.text();
-    if (!allSelected && !fcptWidthFreeBox(tag, rentWindow_) && box.isVisible()) {
-        const int room = box.contentsRect().width() - platform::ui::TwipsToPixelsX(90);
-        if (QFontMetrics(font()).horizontalAdvance(box.text() + c) > room)
-            return false;
-    }
+    if (!allSelected && !fcptWidthFreeBox(tag, rentWindow_) && !FitsBox(box, box.text() + c))
+        return false;
     if (c == typed[0])
         return true;
     box.insert(QString(c));

@@ -371,22 +371,33 @@ bool FCpt::SaveCpt()
         LoadCptFiche();
     if (isNew)
         lblCrea->setText(QStringLiteral("Crée le : ") + platform::Format(result.created, QStringLiteral("DD/MM/YYYY")));
+    // The intermediate saves of an account made from an existing one answer nobody.
+    if (!rentWindow_ && bSuspendSend)
+        return true;
+    answerRequester();
+    return true;
+}
+
+void FCpt::answerRequester()
+{
     if (bSendNew) {
         // A general or client card is completed on its second tab before it goes back to the entry
         // window.
         if (!rentWindow_ && SSTab1->currentIndex() == 0) {
             SSTab1->setCurrentIndex(1);
             Modif = QStringLiteral("*");
-            return true;
+            return;
         }
         bSendNew = false;
         Hide();
         if (AccountSaveHooksInstalled().sendNewAccount && !cptRs.NoMatch())
             AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
-    } else if (bRefreshSaisie && !bSuspendSend && AccountSaveHooksInstalled().refreshEntryAddress) {
-        AccountSaveHooksInstalled().refreshEntryAddress();
+        return;
     }
-    return true;
+    // The fee window and the windows that name themselves in gFromFiche are not in the program:
+    // only the entry window is answered.
+    if (bRefreshSaisie && AccountSaveHooksInstalled().refreshEntryAddress)
+        AccountSaveHooksInstalled().refreshEntryAddress();
 }
 
 } // namespace kvb

@@ -2,15 +2,18 @@
 
 #include "accounts/journals/journalview.h"
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/ecrdocpopup.h"
 #include "core/amounts/amounts.h"
 #include "core/records/journallist.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
+#include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,6 +101,7 @@ FJlGen::FJlGen(QWidget* parent)
         goToLastLine();
     });
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { OpenRowAccount(index.row()); });
+    OfferEcrDocPopup(*SSDBGrid1, [this](int row) { return model_.RowAt(row).num; });
 }
 
 void FJlGen::OnLoad()
@@ -281,6 +285,9 @@ void OpenFJlGen(const QString& journal)
         }
     }
     window.Combo2->setCurrentIndex(int(JlPeriodKind::Mois));
+    // The view of the last posting hides the period moves.
+    window.SSCommand1[2].show();
+    window.SSCommand1[3].show();
     window.command(QStringLiteral("INIT"));
     window.Show();
     window.SSDBGrid1->setFocus();
@@ -288,6 +295,20 @@ void OpenFJlGen(const QString& journal)
     window.SSDBGrid1->clearSelection();
     window.activateWindow();
     platform::ui::SetHourglass(wasHourglass);
+}
+
+void ShowPostedEntriesJournal(const QString& command)
+{
+    QCoreApplication::processEvents();
+    FJlGen& window = TheFJlGen();
+    window.Load();
+    window.command(command);
+    window.SetCaption(QStringLiteral("Dernière saisie comptabilisée"));
+    window.SSCommand1[2].hide();
+    window.SSCommand1[3].hide();
+    window.Show();
+    window.SSDBGrid1->viewport()->update();
+    DoEventsGuarded();
 }
 
 } // namespace kvb

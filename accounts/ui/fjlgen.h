@@ -68,4 +68,8 @@ FJlGen& TheFJlGen();
 // month view of that journal (the entry window's "Ce journal...").
 void OpenFJlGen(const QString& journal = QString());
 
+// The entries just posted (command "INIT=<first>-<last>"), captioned "Dernière saisie
+// comptabilisée", without the period moves.
+void ShowPostedEntriesJournal(const QString& command);
+
 } // namespace kvb

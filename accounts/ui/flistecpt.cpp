@@ -245,14 +245,17 @@ void FListeCPT::OnLoad()
     } actions[] = {{"Solder par un chèque", flistecptCheque}, {"Consigner", flistecptConsigner},
                    {"Solder par pertes/profits", flistecptPertesProfits}, {"Courrier en série", flistecptCourrier},
                    {"Modifier le niveau de relance", flistecptRelance}, {"Imprimer le compte", flistecptImprimer}};
-    const bool entryActions = bool(AccountListActions().EntryAction);
+    const AccountListActionRoutines& routines = AccountListActions();
+    const auto entryAction = [&routines](int code) {
+        return routines.EntryAction && routines.EntryActionOffered && routines.EntryActionOffered(code);
+    };
     for (const auto& item : actions) {
         Combo1[5].addItem(QString::fromUtf8(item.caption), item.code);
         // An action whose work belongs to a feature the program lacks is shown but not offered.
         const bool offered = item.code == flistecptRelance
                           || (item.code == flistecptImprimer && bool(PrintJobAttachments().PrintCptStatement))
                           || (item.code == flistecptCourrier && bool(AccountListActions().LettersInSeries))
-                          || (item.code <= flistecptCheque && entryActions);
+                          || (item.code <= flistecptCheque && entryAction(item.code));
         if (!offered) {
             if (auto* model = qobject_cast<QStandardItemModel*>(Combo1[5].model()))
                 model->item(Combo1[5].count() - 1)->setEnabled(false);
@@ -265,6 +268,7 @@ void FListeCPT::OnLoad()
     entry.IsSelected = [this](qint32 num) { return IsSelected(num); };
     entry.Pointe = [this](bool giveFocus, qint32 num) { Pointe(giveFocus, num); };
     entry.FinMailing = [this] { FinMailing(); };
+    entry.ShowList = [this](bool shown) { shown ? Show() : Hide(); };
     SetListeOuverte(true);
 }
 

@@ -185,6 +185,24 @@ void EntryGrid::FSaisieNewLine()
     grid_.typing = PostingLine();
 }
 
+void EntryGrid::RenumEcr()
+{
+    std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
+    numbers.pop_back();
+    kvb::RenumEcr(numbers, grid_.advanceMode);
+    for (size_t k = 0; k < numbers.size(); ++k)
+        grid_.lines[k].noEcr = numbers[k].number;
+    // The typing line follows the last ordinary line.
+    qint32 next = 0;
+    for (size_t k = grid_.lines.size(); k-- > 0;) {
+        if (!IsEdiPiece(grid_.lines[k].colPiece)) {
+            next = grid_.lines[k].noEcr + 1;
+            break;
+        }
+    }
+    grid_.typing.noEcr = next > 0 ? next : FSaisieGetLastEcr(false, grid_.advanceMode) + 1;
+}
+
 void EntryGrid::FSaisieDeleteLine(size_t i)
 {
     if (i >= LineCount())
@@ -201,20 +219,7 @@ void EntryGrid::FSaisieDeleteLine(size_t i)
         grid_.typing = PostingLine();
     for (size_t k = i; k < grid_.lines.size(); ++k)
         grid_.lines[k].noEcr -= 1;
-    std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
-    numbers.pop_back();
-    RenumEcr(numbers, grid_.advanceMode);
-    for (size_t k = 0; k < numbers.size(); ++k)
-        grid_.lines[k].noEcr = numbers[k].number;
-    // The typing line follows the last ordinary line.
-    qint32 next = 0;
-    for (size_t k = grid_.lines.size(); k-- > 0;) {
-        if (!IsEdiPiece(grid_.lines[k].colPiece)) {
-            next = grid_.lines[k].noEcr + 1;
-            break;
-        }
-    }
-    grid_.typing.noEcr = next > 0 ? next : FSaisieGetLastEcr(false, grid_.advanceMode) + 1;
+    RenumEcr();
     const size_t focus = std::min(i, LastLine());
     FSaisieColGotFocus(focus);
     SetFocus(focus, EntryCell::Journal);

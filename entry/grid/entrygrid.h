@@ -145,6 +145,9 @@ public:
 
     // The draft and the posting reset the grid: renumber the lines after the last numbers.
     void Renumber();
+    // RenumEcr: each band's typed entries move as a block after the band's last posted number (the
+    // last number moved under them), the gaps inside kept.
+    void RenumEcr();
     // After LoadDraft or a posting: the focus on the last line's journal.
     void Reset();
 

@@ -2,7 +2,6 @@
 
 #include "core/records/prefs.h"
 #include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
 #include "entry/draft/draftfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
@@ -139,11 +138,6 @@ PostingOutcome Comptabiliser(PostingGrid& grid, PostingFlags& flags, PostingWind
     if (outcome != PostingOutcome::Posted)
         return outcome;
 
-    if (result.lcrRows > 0 && !flags.bord && Workstation().PrintChequesOn && !flags.enregistrementConfirmed
-        && platform::ui::MsgBox(QStringLiteral("Voulez vous imprimer les reçus et/ou lettres-chèques ?"),
-                                platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Reçus et lettres-chèques"))
-            == platform::ui::vbYes)
-        window.OpenChequePrinting();
     window.FocusTypingJournal();
     if (!grid.advanceMode && result.noStart > 0 && result.noEnd > 0
         && ReadPref(Pref::AfficheNoEcrApresComptabilisation) == QLatin1String("1") && !flags.enregistrementConfirmed)

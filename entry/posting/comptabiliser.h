@@ -1,7 +1,8 @@
 // "Comptabiliser": the posting command of the entry window. It checks the grid (ValidAll, then
 // VerifSaisie), asks for confirmation, saves the draft, takes the posting lock (record 1 of the
 // shared lock file), posts (SaveEcr), rewrites the now empty draft, frees the lock on every path,
-// then offers the receipt and letter-cheque printing and the view of the entries just posted.
+// then shows the entries just posted when parameter 147 asks for it. The receipt and
+// letter-cheque print is not in the program: no printing is offered after a posting.
 // What only the window can do (cell checks by keyboard, focus, opening other windows) it asks
 // through PostingWindow.
 #pragma once
@@ -24,8 +25,6 @@ public:
     virtual void ShowIncorrect(const QString& message, const VerifControl& control) = 0;
     // The focus on the journal cell of the typing line.
     virtual void FocusTypingJournal() = 0;
-    // "Edition des chèques et reçus...".
-    virtual void OpenChequePrinting() = 0;
     // The journal window on the entries just posted, captioned "Dernière saisie comptabilisée",
     // with its command (PostedEntriesCommand).
     virtual void ShowPostedEntries(const QString& command) = 0;
@@ -37,7 +36,7 @@ public:
 struct PostingFlags {
     bool validAll = false;                 // bValidAll: check every line first (SetValidAll)
     bool enregistrementConfirmed = false;  // the caller confirmed: no question, no offer, no view
-    bool bord = false;                     // posted on behalf of another module: no printing offer
+    bool bord = false;                     // posted on behalf of another module (no receipt printing)
     bool contrepasseSerieEnModeTech = false; // technician reversal series: VerifSaisie's failure ignored
 };
 

@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
+#include "print/job/cptstatementhook.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -68,13 +69,7 @@ DMatch::DMatch(QWidget* parent)
     SSDBGrid2->installEventFilter(this);
     connect(SSDBGrid2, &QTableView::doubleClicked, this, [this] { Pointe(); });
     // Right button: the documents of the line under the mouse.
-    SSDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SSDBGrid2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex row = SSDBGrid2->indexAt(at);
-        if (row.isValid())
-            ShowEcrDocPopup(model_.View().lines[std::size_t(row.row())].num,
-                            SSDBGrid2->viewport()->mapToGlobal(at), false, this);
-    });
+    OfferEcrDocPopup(*SSDBGrid2, [this](int row) { return model_.View().lines[std::size_t(row)].num; });
     Label5.Add(0, new QLabel(QStringLiteral("Solde"), this));
     for (int i = 0; i < 2; ++i) {
         LSolde.Add(i, new QLabel(this));
@@ -92,8 +87,9 @@ DMatch::DMatch(QWidget* parent)
     // their history lists the lines as any other account's, without these two options.
     CheckArchive->hide();
     ComboGroup->hide();
-    // The account statement print is not in the program yet.
-    Command1->setEnabled(false);
+    // The statement print comes with the reports, installed at start-up.
+    Command1->setEnabled(bool(InstalledCptStatementPrinter()));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -125,6 +121,7 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
 {
     platform::ui::Hourglass busy;
     typed_ = std::move(typed);
+    num_ = num;
     bVisu_ = bVisu;
     SSDBGrid2->hide();
     if (!laidOut_ && dmatchWideScreen()) {

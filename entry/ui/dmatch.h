@@ -49,6 +49,9 @@ public:
     bool ValidText1(int index);
     void SetMTEuro();
     void SSCommand2_Click();
+    // "Imprimer" (dmatchprint.cpp): the statement of the account shown, of the selected lines when
+    // more than one is.
+    void Command1_Click();
     // The grid lays out one amount column or debit and credit columns (parameter 41).
     void LayoutGridDebitCredit();
 
@@ -65,6 +68,7 @@ private:
     DMatchModel model_;
     EuroPointing euro_;
     std::vector<TypedHistoryLine> typed_;
+    qint32 num_ = 0;
     bool bVisu_ = true;
     bool laidOut_ = false;
 };

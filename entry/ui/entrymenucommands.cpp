@@ -9,6 +9,7 @@
 #include "entry/reminders/invoiceschedule.h"
 #include "entry/reminders/transferrequests.h"
 #include "entry/simplified/zuqedition.h"
+#include "entry/ui/accountlistentryactions.h"
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/dcontrecli.h"
 #include "entry/ui/entrypopupmenus.h"
@@ -170,9 +171,16 @@ void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& com
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
-    // A renamed account's journal-95 line is centralised at once.
+    // A renamed account's journal-95 line is centralised at once and moves the typed entries'
+    // numbers.
     InstallAccountSaveHooks({.centralise = [] { Centraliser(); },
-                             .renumEntryGrid = {},
+                             .renumEntryGrid =
+                                 [] {
+                                     if (FSaisie* window = OpenFSaisie()) {
+                                         window->Model().RenumEcr();
+                                         window->Sync();
+                                     }
+                                 },
                              .sendNewAccount =
                                  [](const QString& code) {
                                      if (FSaisie* window = OpenFSaisie())
@@ -184,6 +192,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                          window->RefreshAdresse();
                                  }});
     RegisterPopupMenuCommands(commands);
+    InstallAccountListEntryActions(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
                  [area, &commands](int) { entrymenuOpen(false, area ? area() : nullptr, commands); });
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisieAvance,

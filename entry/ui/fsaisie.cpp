@@ -4,6 +4,7 @@
 #include "accounts/labels/labelcodes.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/findtiers.h"
+#include "accounts/ui/fjlgen.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"
@@ -488,6 +489,11 @@ void FSaisie::FocusTypingJournal()
 {
     model_.SetFocus(model_.LastLine(), EntryCell::Journal);
     Sync();
+}
+
+void FSaisie::ShowPostedEntries(const QString& command)
+{
+    ShowPostedEntriesJournal(command);
 }
 
 VerifCellChecks FSaisie::CellChecks()

@@ -110,8 +110,7 @@ private:
     bool ValidLine(PostingGrid& grid, size_t line) override;
     void ShowIncorrect(const QString& message, const VerifControl& control) override;
     void FocusTypingJournal() override;
-    void OpenChequePrinting() override {}
-    void ShowPostedEntries(const QString& command) override { Q_UNUSED(command); }
+    void ShowPostedEntries(const QString& command) override;
     VerifCellChecks CellChecks() override;
 
     void addRow();

@@ -146,6 +146,55 @@ TEST_F(FieldEditing, TheTitleIsUnlockedByTheTechnicianOnly)
     EXPECT_TRUE(consignments.Text1Box("JFC_PAYS")->isEnabled());
 }
 
+TEST_F(FieldEditing, RenamingAMovedAccountIsConfirmedFirst)
+{
+    db.Execute("UPDATE CPT SET DEBIT=100 WHERE NUM=?", {first});
+    kvb::FCpt& clients = open("4110");
+    QLineEdit* title = clients.Text1Box("LIB");
+    // As Ctrl+R unlocks it.
+    title->setEnabled(true);
+    title->setReadOnly(false);
+    const QString question = "Ce compte ayant déjà été mouvementé, la modification de son intitulé sera enregistrée "
+                             "dans l'historique du compte en date du 15/03/2024.\rVoulez-vous continuer ?";
+    type(title, "ALPHA NOUVEAU");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+        key(title, Qt::Key_Tab);
+    }
+    EXPECT_EQ(title->text(), "ALPHA") << "No puts the stored title back";
+    EXPECT_TRUE(clients.bSaid);
+
+    type(title, "ALPHA BIS");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+        key(title, Qt::Key_Tab);
+    }
+    EXPECT_EQ(title->text(), "ALPHA BIS");
+    // Asked once: leaving the box again asks nothing.
+    key(title, Qt::Key_Tab);
+}
+
+TEST_F(FieldEditing, ANewTitleTooWideForItsBoxIsCutBeforeItsNumber)
+{
+    kvb::FCpt& clients = open("4110");
+    clients.command("NEW");
+    QLineEdit* title = clients.Text1Box("LIB");
+    title->setFixedWidth(120);
+    // Typing stops at the box's end; a pasted title goes beyond.
+    const QString pasted = "SOCIETE CIVILE IMMOBILIERE DES GRANDS CHAMPS";
+    title->setText("|" + pasted);
+    key(title, Qt::Key_Tab);
+    const QString kept = title->text();
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_TRUE(pasted.startsWith(kept)) << kept.toStdString();
+    EXPECT_LT(kept.size(), pasted.size());
+    EXPECT_EQ(kept, kept.trimmed());
+    EXPECT_TRUE(clients.FitsBox(*title, kept));
+    EXPECT_TRUE(clients.Text1[0].text().startsWith("4110-")) << clients.Text1[0].text().toStdString();
+}
+
 TEST_F(FieldEditing, ClosingAnAccountNeedsANilBalanceAndExcludesKeepingIt)
 {
     db.Execute("UPDATE CPT SET CREDIT=150 WHERE NUM=?", {first});

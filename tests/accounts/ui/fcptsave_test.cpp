@@ -204,4 +204,32 @@ TEST_F(SavingWindows, ARecordOpenedToRefreshTheEntryLineRefreshesItOnceSaved)
     }
 }
 
+TEST_F(SavingWindows, AnAccountMadeFromAnExistingOneAnswersTheEntryWindowOnlyWhenTheUserSaves)
+{
+    QStringList sent;
+    kvb::InstallAccountSaveHooks({.sendNewAccount = [&sent](const QString& code) { sent << code; }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallAccountSaveHooks({}); }
+    } uninstall;
+    ASSERT_TRUE(commands.Run("MenuCptPart", 0));
+    kvb::FCpt& clients = window(1);
+    clients.command("NEW AND SEND");
+    clients.SSTab1->setCurrentIndex(0);
+    type(clients.Text1[1], "ALPHA*");
+    QString message;
+    EXPECT_TRUE(clients.ValidChampCpt(1, message));
+    EXPECT_TRUE(sent.isEmpty()) << "the saves of the copy answer nobody";
+    EXPECT_EQ(clients.Modif, "*");
+    EXPECT_TRUE(clients.bSendNew);
+
+    // The user's own saves: the first completes the card on its second tab, the next answers.
+    clients.SSTab1->setCurrentIndex(0);
+    clients.Toolbar[4].click();
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(clients.SSTab1->currentIndex(), 1);
+    clients.Toolbar[4].click();
+    EXPECT_EQ(sent, QStringList{"4110-003011"});
+    EXPECT_FALSE(clients.isVisible());
+}
+
 } // namespace

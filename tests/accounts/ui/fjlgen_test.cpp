@@ -1,5 +1,8 @@
+#include "accounts/entries/ecrdocument.h"
 #include "accounts/ui/accountmenucommands.h"
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/cptentriestab.h"
+#include "accounts/ui/fcpt.h"
 #include "accounts/ui/drechecr.h"
 #include "accounts/ui/fjlgen.h"
 #include "core/records/prefs.h"
@@ -10,10 +13,13 @@
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/popupchoice.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +189,88 @@ TEST_F(JournalWindows, TheEntrySearchPrintsItsResultWithItsCriteria)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     kvb::InstallReportLastEntryNo(nullptr);
     kvbtest::StopPrintEngine();
+}
+
+// The right button on a line of a grid, as the mouse gives it.
+void jwRightClick(QTableView& grid, int row)
+{
+    int column = 0;
+    while (grid.isColumnHidden(column))
+        ++column;
+    const QPoint at = grid.visualRect(grid.model()->index(row, column)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid.viewport(), &event);
+}
+
+TEST_F(JournalWindows, TheRightButtonOffersTheDocumentOfALineInTheJournalAndTheSearch)
+{
+    QStringList produced;
+    kvb::EcrDocumentProducers().chequeDuplicate = [&produced](const kvb::EcrDocument& document) {
+        produced << document.piece;
+    };
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& journal = kvb::TheFJlGen();
+    ASSERT_GT(journal.Data1().rowCount(), 0);
+    QStringList offered;
+    kvbtest::WhenPopupShown(offered, "Aperçu R0000001");
+    jwRightClick(*journal.SSDBGrid1, 0);
+    EXPECT_EQ(offered, (QStringList{"Fermer ce menu", "Aperçu R0000001"}));
+    EXPECT_EQ(produced, QStringList{"R0000001"});
+
+    ASSERT_TRUE(commands.Run("MenuConsulte", 8));
+    kvb::DRechEcr* search = platform::ui::FindForm<kvb::DRechEcr>();
+    ASSERT_NE(search, nullptr);
+    search->Search();
+    ASSERT_GT(search->Data1().rowCount(), 1);
+    kvbtest::WhenPopupShown(offered);
+    jwRightClick(*search->SSDBGrid1, 1);
+    EXPECT_EQ(offered, (QStringList{"Fermer ce menu", "Aperçu R0000001"}));
+    EXPECT_EQ(search->SSDBGrid1->currentIndex().row(), 1) << "the line under the mouse is the current one";
+    EXPECT_EQ(produced.size(), 1) << "closed without a choice";
+    kvb::EcrDocumentProducers() = {};
+}
+
+TEST_F(JournalWindows, ADoubleClickOpensTheAccountOfALineOnItsEntry)
+{
+    // The client class gets its window.
+    addAccount("", "41100000", "CLIENTS", 1);
+    kvb::AllFCptLoad(&area);
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& journal = kvb::TheFJlGen();
+    ASSERT_EQ(cell(journal.Data1(), 1, 0), "000003");
+    const QPoint at = journal.SSDBGrid1->visualRect(journal.Data1().index(1, 1)).center();
+    QTest::mouseClick(journal.SSDBGrid1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(journal.SSDBGrid1->viewport(), Qt::LeftButton, {}, at);
+    kvb::FCpt* clients = nullptr;
+    for (kvb::FCpt* window : kvb::aFCpt()) {
+        if (window != nullptr && window->Classe == "4110")
+            clients = window;
+    }
+    ASSERT_NE(clients, nullptr);
+    EXPECT_TRUE(clients->isVisible());
+    EXPECT_EQ(clients->SSTab1->currentIndex(), 2);
+    kvb::CptEntriesTab& history = *clients->Historique;
+    QTableView* grid = history.ClientView() ? history.SSDBGrid6 : history.SSDBGrid2;
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    const int row = selected.first().row();
+    const qint32 noecr = history.ClientView() ? qint32(history.Lines6().Lines()[std::size_t(row)].Number(kvb::ClNoEcr))
+                                              : history.Data2().RowAt(row).noecr;
+    EXPECT_EQ(noecr, 3);
+}
+
+TEST_F(JournalWindows, ACollaboratorOpeningACashAccountCannotBrowseTheGeneralAccounts)
+{
+    const qint32 cash = addAccount("", "54000000", "CAISSE");
+    kvb::CurrentUser().PROFIL = 5;
+    ASSERT_EQ(kvb::OpenFicheCpt(cash, 0, 2, false, false), 0);
+    kvb::FCpt& general = *kvb::aFCpt()[0];
+    for (const int button : {7, 3, 2})
+        EXPECT_FALSE(general.Toolbar[button].isEnabled()) << button;
+    kvb::CurrentUser().COMPTA4 = 1;
+    ASSERT_EQ(kvb::OpenFicheCpt(cash, 0, 2, false, false), 0);
+    for (const int button : {7, 3, 2})
+        EXPECT_TRUE(general.Toolbar[button].isEnabled()) << button;
 }
 
 } // namespace

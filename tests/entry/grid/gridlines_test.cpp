@@ -235,7 +235,6 @@ TEST_F(GridLinesTest, TypedGridPostsThroughTheModel)
         bool ValidLine(kvb::PostingGrid&, size_t) override { return true; }
         void ShowIncorrect(const QString& message, const kvb::VerifControl&) override { shown << message; }
         void FocusTypingJournal() override {}
-        void OpenChequePrinting() override {}
         void ShowPostedEntries(const QString&) override {}
         QStringList shown;
     } window;

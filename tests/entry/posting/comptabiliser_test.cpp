@@ -23,14 +23,12 @@ public:
     }
     void ShowIncorrect(const QString& message, const kvb::VerifControl&) override { incorrect << message; }
     void FocusTypingJournal() override { ++typingFocus; }
-    void OpenChequePrinting() override { ++chequePrinting; }
     void ShowPostedEntries(const QString& command) override { shownEntries << command; }
 
     std::vector<size_t> checkedLines;
     size_t failingLine = SIZE_MAX;
     QStringList incorrect;
     int typingFocus = 0;
-    int chequePrinting = 0;
     QStringList shownEntries;
 };
 
@@ -144,17 +142,18 @@ TEST_F(ComptabiliserTest, ValidAllChecksTheLinesNotYetValidatedAndTheTransferLis
     EXPECT_TRUE(kvb::ValidAll(lists, flags, window));
 }
 
-TEST_F(ComptabiliserTest, ReceiptsOfferedForPrintingAndTheEntriesShown)
+TEST_F(ComptabiliserTest, AReceiptIsPostedWithoutAPrintingQuestionAndTheEntriesShown)
 {
     kvb::WritePref(kvb::Pref::AfficheNoEcrApresComptabilisation, "1");
     PostingGrid grid;
     grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "20,00", "REGLEMENT", "R"));
     grid.lines.push_back(line(1, "12", bank, "70610000", fees, "-20,00", "REGLEMENT", "R"));
     addSaleEntry(grid, 2, "5,00");
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?")
-        .AnswerMsgBox(platform::ui::vbYes, "Voulez vous imprimer les reçus et/ou lettres-chèques ?");
+    // The receipt print is not in the program: only the confirmation is asked.
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
     EXPECT_EQ(run(grid), PostingOutcome::Posted);
-    EXPECT_EQ(window.chequePrinting, 1);
+    for (const platform::ui::DialogQuestion& asked : dialogs.Asked())
+        EXPECT_FALSE(asked.prompt.contains("lettres-chèques")) << asked.prompt.toStdString();
     EXPECT_EQ(window.shownEntries, QStringList{"INIT= 1- 2"});
 
     // Confirmed by the caller: no question, no offer, no view.

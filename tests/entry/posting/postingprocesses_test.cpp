@@ -18,7 +18,6 @@ public:
     bool ValidLine(PostingGrid&, size_t) override { return true; }
     void ShowIncorrect(const QString&, const kvb::VerifControl&) override {}
     void FocusTypingJournal() override {}
-    void OpenChequePrinting() override {}
     void ShowPostedEntries(const QString&) override {}
 };
 

@@ -51,15 +51,7 @@ TEST_F(Contrepasser, ALevyEntryIsSentToItsOwnModule)
 
 TEST_F(Contrepasser, TypedLinesArePostedFirstAndARefusalStopsThere)
 {
-    keys("12");
-    keys("70610000");
-    keys("10-");
-    keys("");
-    keys("HONORAIRES");
-    keys("*");
-    keys("4110-123");
-    keys("10");
-    keys("REGLEMENT");
+    typeFeeSettlement("10");
     dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment enregistrer ces écritures ?");
     kvbtest::QuestionScript questions; // no question may be asked
     ASSERT_TRUE(commands.Run("MenuMakro", 35));

@@ -1,6 +1,12 @@
 // The entry window offscreen, driven from the keyboard alone: the keys go to the cell the window
 // gives the focus, as they would on screen.
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/fcpt.h"
+#include "accounts/ui/fjlgen.h"
+#include "core/records/prefs.h"
 #include "entry/ui/dmatch.h"
+#include "print/job/cptstatementhook.h"
+#include "tests/core/questionscript.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 
 #include <QApplication>
@@ -127,15 +133,7 @@ TEST_F(FSaisieTest, AReversedEntryPostedBringsTheAccountsBack)
     addLine(1, QDate(2026, 3, 1), 0, fees, 0);
     window->Model().Renumber();
     window->Sync();
-    keys("12");
-    keys("70610000");
-    keys("150-");
-    keys("");
-    keys("HONORAIRES");
-    keys("*");
-    keys("4110-123");
-    keys("150");
-    keys("REGLEMENT");
+    typeFeeSettlement("150");
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
     QTest::keyClick(window, Qt::Key_F8);
     ASSERT_DOUBLE_EQ(balance(client), 150);
@@ -159,6 +157,32 @@ TEST_F(FSaisieTest, AReversedEntryPostedBringsTheAccountsBack)
     EXPECT_DOUBLE_EQ(balance(fees), 0);
 }
 
+TEST_F(FSaisieTest, ThePostedEntriesShowInTheJournalWindowWhenTheParameterAsks)
+{
+    kvb::WritePref(kvb::Pref::AfficheNoEcrApresComptabilisation, "1");
+    typeFeeSettlement("150");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    QTest::keyClick(window, Qt::Key_F8);
+    ASSERT_EQ(window->Model().LineCount(), 1u);
+
+    kvb::FJlGen& journal = kvb::TheFJlGen();
+    EXPECT_TRUE(journal.isVisible());
+    EXPECT_EQ(journal.Caption(), QString("Dernière saisie comptabilisée"));
+    EXPECT_EQ(journal.Data1().rowCount(), 2);
+    EXPECT_FALSE(journal.SSCommand1[2].isVisibleTo(&journal));
+    EXPECT_FALSE(journal.SSCommand1[3].isVisibleTo(&journal));
+    EXPECT_FALSE(journal.Combo2->isEnabled());
+    journal.Unload();
+
+    // Without the parameter nothing opens.
+    kvb::WritePref(kvb::Pref::AfficheNoEcrApresComptabilisation, "0");
+    typeFeeSettlement("10");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    QTest::keyClick(window, Qt::Key_F8);
+    ASSERT_EQ(window->Model().LineCount(), 1u);
+    EXPECT_FALSE(kvb::TheFJlGen().isVisible());
+}
+
 TEST_F(FSaisieTest, TheReopeningEntryIsNotReversed)
 {
     addLine(1, QDate(2026, 3, 1), 0, fees, 0);
@@ -173,15 +197,7 @@ TEST_F(FSaisieTest, TheReopeningEntryIsNotReversed)
 TEST_F(FSaisieTest, VInTheAmountCellShowsTheHistoryWithTheTypedLine)
 {
     db.Execute("UPDATE CPT SET DEBIT=40 WHERE NUM=?", {client});
-    keys("12");
-    keys("70610000");
-    keys("100-");
-    keys("");
-    keys("HONORAIRES");
-    keys("*");
-    keys("4110-123");
-    keys("100");
-    keys("REGLEMENT");
+    typeFeeSettlement("100");
     keys("*");
     keys("4110-123");
     keys("V");
@@ -196,6 +212,77 @@ TEST_F(FSaisieTest, VInTheAmountCellShowsTheHistoryWithTheTypedLine)
     history->Unload();
     // The typing line deleted, the window may close.
     window->SSCommand1_Click(1);
+}
+
+TEST_F(FSaisieTest, TheHistoryShownFromTheEntryWindowPrintsTheAccountStatement)
+{
+    struct Call {
+        qint32 num;
+        QString selection;
+        bool statementMode;
+    };
+    std::vector<Call> calls;
+    kvb::InstallCptStatementPrinter([&calls](qint32 num, qint16, const QString& selection, bool, const QString&,
+                                             const QString&, bool, bool statementMode, double, bool) {
+        calls.push_back({num, selection, statementMode});
+    });
+    addLine(1, QDate(2026, 3, 1), 0, client, 40);
+    addLine(2, QDate(2026, 3, 2), 0, client, -10);
+    keys("12");
+    keys("4110-123");
+    keys("V");
+    kvb::DMatch* history = kvb::OpenDMatch();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(history->Command1->isEnabled());
+
+    // A client account asks its layout; the two lines chosen are printed alone.
+    history->SSDBGrid2->selectAll();
+    kvbtest::QuestionScript questions;
+    questions.Answer(49, 1, {}, {{"Option1(34)", false}, {"Option1(35)", true}});
+    QTest::mouseClick(history->Command1, Qt::LeftButton);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].num, client);
+    EXPECT_TRUE(calls[0].statementMode);
+    EXPECT_EQ(calls[0].selection.count(u'/'), 3) << calls[0].selection.toStdString();
+    EXPECT_TRUE(history->Command1->isEnabled());
+
+    // Cancelled: nothing printed.
+    questions.Answer(49, 0);
+    QTest::mouseClick(history->Command1, Qt::LeftButton);
+    EXPECT_EQ(calls.size(), 1u);
+    history->Unload();
+    kvb::InstallCptStatementPrinter(nullptr);
+    window->SSCommand1_Click(1);
+}
+
+TEST_F(FSaisieTest, RenamingAMovedAccountMovesTheNumbersOfTheTypedEntries)
+{
+    addJournal("95", "95000000", "HISTORIQUE");
+    db.Execute("UPDATE CPT SET DEBIT=40 WHERE NUM=?", {client});
+    typeFeeSettlement("150");
+    ASSERT_EQ(window->Model().Line(0).noEcr, 1);
+
+    kvb::AllFCptLoad(&area);
+    const int shown = kvb::OpenFicheCpt(client, 0, 0, false, false);
+    ASSERT_GT(shown, 0);
+    kvb::FCpt& clients = *kvb::aFCpt()[std::size_t(shown)];
+    QLineEdit* title = clients.Text1Box("LIB");
+    title->setEnabled(true);
+    title->setReadOnly(false);
+    title->setText("DUPONT PIERRE");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Ce compte ayant déjà été mouvementé");
+    QString message;
+    ASSERT_TRUE(clients.ValidChampCpt(1, message)) << message.toStdString();
+    clients.Toolbar[4].click();
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NOECR, LIBELLE FROM ECR WHERE NUMJRL=95", 0);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Value("NOECR").number(), 1);
+    EXPECT_EQ(rs.Value("LIBELLE").text(), QString("INTITULE \"DUPONT\" DEVIENT \"DUPONT PIERRE\""));
+    rs.Close();
+    EXPECT_EQ(window->Model().Line(0).noEcr, 2) << "the typed entry follows the history line";
+    EXPECT_EQ(window->Model().Line(1).noEcr, 2);
+    EXPECT_EQ(window->NoEcr(0)->text().toInt(), 2);
+    kvb::UnloadAllFCpt();
 }
 
 } // namespace

@@ -46,6 +46,15 @@ protected:
         QTest::keyClick(cell, Qt::Key_Return);
     }
 
+    // A fee entry settled by the client: the fees credited, the client DUPONT debited of amount.
+    void typeFeeSettlement(const QString& amount)
+    {
+        for (const QString& text : {QStringLiteral("12"), QStringLiteral("70610000"), amount + u'-', QString(),
+                                    QStringLiteral("HONORAIRES"), QStringLiteral("*"), QStringLiteral("4110-123"), amount,
+                                    QStringLiteral("REGLEMENT")})
+            keys(text);
+    }
+
     QMdiArea area;
     kvb::MenuCommands commands;
     kvb::FSaisie* window = nullptr;
