@@ -5,6 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/phasetimes.sh"
+# CI builds a clean clone, where ccache can hit nothing and only adds its own work (a quarter more per
+# compile): CI goes without it, developers keep it.
+[ "${CI:-}" = true ] && export CCACHE_DISABLE=1
 run_tests() { cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300; }
 phase installation bash "$root/scripts/setup.sh"
 phase configuration bash "$root/scripts/build.sh" configure
