@@ -52,7 +52,8 @@ fi
 within "$main" "fenêtre principale"
 capture 02-fenetre-principale.png
 n=3
-for key in F2 F7 F9 F11 F12 F4; do
+# F12 is left out: the desktop's calculator it starts is another program, which Escape does not close.
+for key in F2 F7 F9 F11 F4; do
     xdotool windowactivate --sync "$main" 2>/dev/null
     xdotool key "$key"
     sleep 3
