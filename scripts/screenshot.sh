@@ -4,13 +4,7 @@
 # Usage: scripts/screenshot.sh <folder for the PNG files>. Builds nothing: run build.sh first
 # (KVB_PROGRAM names another build of the program).
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 <dossier des captures>" >&2; exit 2; }
-root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(mkdir -p "$1" && cd "$1" && pwd)
-program=${KVB_PROGRAM:-$root/build/app/kvb/kvb}
-[ -x "$program" ] || { echo "$program manque : lancer scripts/build.sh" >&2; exit 1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/virtualscreen.sh"
 
 # Runs inside the virtual screen: the program with a home of its own, so that nothing of the
 # user's settings is read or written.

@@ -81,6 +81,7 @@ dDate::dDate()
         connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
     Command1[0].setDefault(true);
+    Command1[0].setFocus();
 }
 
 QDate dDate::chosen() const

@@ -1,6 +1,7 @@
 #include "print/ui/deferredwindow.h"
 
 #include "core/ui/forms/formlook.h"
+#include "platform/ui/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/job/deferred.h"
@@ -12,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -57,7 +59,10 @@ PrDiff::PrDiff() : Window(QStringLiteral("PrDiff"))
 void PrDiff::OnLoad()
 {
     ApplyFormLook(*this);
-    move(0, 0);
+    // The top-left corner of the main window's working area: a window of its own at the screen's
+    // corner would hide the menus and put its title bar out of reach.
+    if (auto* main = qobject_cast<QMainWindow*>(platform::ui::MainWindow()); main != nullptr && main->centralWidget() != nullptr)
+        move(main->centralWidget()->mapToGlobal(QPoint(0, 0)));
     command(QStringLiteral("REFRESH"));
     PrintJobEngine().PageOrientation = 1;
 }

@@ -17,6 +17,8 @@
 #include "shell/startup/startupstate.h"
 #include "shell/utilities/techutilities.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace kvb {
@@ -41,6 +43,11 @@ QString aboutFileDateTime(const QString& path)
 {
     const QFileInfo file(platform::MapPath(path));
     return file.exists() ? file.lastModified().toString(QStringLiteral("dd.MM.yyyy - hh:mm:ss")) : QString();
+}
+
+QString aboutRealPath(const QString& path)
+{
+    return QDir::toNativeSeparators(platform::MapPath(path));
 }
 
 QString aboutProfile(const AboutFacts& facts)
@@ -99,10 +106,11 @@ AboutFacts GatherAboutFacts()
     facts.EdiRights[1] = user.EDISAISIE == 1;
     facts.EdiRights[2] = user.EDIVALID == 1;
     const StartupState& startup = Startup();
-    facts.ExePath = ProgramExePath();
-    facts.ExeDateTime = aboutFileDateTime(ProgramExePath());
-    facts.DllFolder = GetDllFolder();
-    facts.ServerExe = GetDataFolder() + ProgramExeName() + QStringLiteral(".exe");
+    // The paths as this machine names them, the program's own where it really is.
+    facts.ExePath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    facts.ExeDateTime = aboutFileDateTime(facts.ExePath);
+    facts.DllFolder = aboutRealPath(GetDllFolder());
+    facts.ServerExe = aboutRealPath(GetDataFolder() + ProgramExeName());
     facts.ServerDateTime = aboutFileDateTime(facts.ServerExe);
     facts.SynchroExe = startup.SynchroOption;
     facts.SlownessSummary = TimerLogSummary();

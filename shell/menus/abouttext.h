@@ -30,10 +30,10 @@ struct AboutFacts {
     bool Rights[7] = {};       // the seven lines of rights, in the box's order
     bool EdiInUse = false;
     bool EdiRights[3] = {};    // bank details, transfers, validation
-    QString ExePath;           // program folder "\" program name ".exe"
+    QString ExePath;           // the running program, as this machine names it
     QString ExeDateTime;       // "DD.MM.YYYY - hh:mm:ss"
     QString DllFolder;
-    QString ServerExe;         // data folder + program name ".exe"
+    QString ServerExe;         // data folder + program name
     QString ServerDateTime;
     int SynchroExe = 0;
     QString SlownessSummary;   // the workstations whose timer was slow today (timerlog.h)

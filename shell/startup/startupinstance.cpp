@@ -1,40 +1,69 @@
 #include "shell/startup/startupinstance.h"
 
+#include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/keystate.h"
 
-#include <QCoreApplication>
-#include <algorithm>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <memory>
 
 namespace kvb {
 
 namespace {
 
-QString startupinstanceStartedName(const platform::ProcessInfo& process)
+std::unique_ptr<QLockFile>& startupinstanceLock()
 {
-    // A program run through Wine was started under its Windows path.
-    QString name = process.commandLine.isEmpty() ? process.executableName : process.commandLine.first();
-    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-        name.chop(4);
-    return name;
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// The lock is taken once the folder is known; a copy of this user already working on it holds it.
+bool startupinstanceHold(const QString& path)
+{
+    std::unique_ptr<QLockFile>& lock = startupinstanceLock();
+    if (lock && lock->fileName() == path)
+        return true;
+    ReleaseInstanceLock();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto candidate = std::make_unique<QLockFile>(path);
+    // A copy that runs for hours still holds the folder; one that died leaves a lock taken over.
+    candidate->setStaleLockTime(0);
+    if (!candidate->tryLock(0))
+        return false;
+    lock = std::move(candidate);
+    return true;
 }
 
 } // namespace
 
-bool OtherInstanceRunning(const std::vector<platform::ProcessInfo>& processes, qint64 ownId, const QString& exeName)
+QString InstanceLockPath(const QString& dataFolder, const QString& exeName)
 {
-    for (const platform::ProcessInfo& process : processes) {
-        if (process.id != ownId && startupinstanceStartedName(process).compare(exeName, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    const QString folder = QDir::cleanPath(QDir(platform::MapPath(dataFolder)).absolutePath());
+    const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(platform::ProgramFolders::temp()).filePath(exeName.toLower() + QLatin1Char('-') + QString::fromLatin1(key)
+                                                           + QStringLiteral(".lock"));
 }
 
-bool RefuseSecondInstance()
+bool RefuseSecondInstance(const QString& dataFolder)
 {
-    return !platform::ui::IsShiftDown()
-        && OtherInstanceRunning(platform::ListProcesses(), QCoreApplication::applicationPid(), ProgramExeName());
+    if (platform::ui::IsShiftDown() || startupinstanceHold(InstanceLockPath(dataFolder, ProgramExeName())))
+        return false;
+    platform::ui::MsgBox(QStringLiteral("Le programme est déjà ouvert sur ce dossier de données :\r\n%1\r\n\r\n"
+                                        "Utilisez la fenêtre déjà ouverte.")
+                             .arg(QDir::toNativeSeparators(platform::MapPath(dataFolder))),
+                         platform::ui::vbInformation, Settings().ProgramTitle);
+    return true;
+}
+
+void ReleaseInstanceLock()
+{
+    startupinstanceLock().reset();
 }
 
 } // namespace kvb

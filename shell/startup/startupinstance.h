@@ -1,18 +1,21 @@
-// One copy of the program per workstation: a second start ends at once, unless Shift is held
-// down. The consultation post runs under its own name and is a program of its own here.
+// One copy of the program per user and data folder: a second start on the same folder by the
+// same user ends at once and says why, unless Shift is held down. Copies of other users or on
+// other data folders run side by side; the consultation post runs under its own name and is a
+// program of its own here.
 #pragma once
 
-#include "platform/os/processlist.h"
-
-#include <vector>
+#include <QString>
 
 namespace kvb {
 
-// Another process of the list, not ownId, was started under the program name exeName (any
-// case, a final ".exe" ignored).
-bool OtherInstanceRunning(const std::vector<platform::ProcessInfo>& processes, qint64 ownId, const QString& exeName);
+// The lock file that marks the copy of program exeName working on dataFolder, in the user's own
+// temporary folder.
+QString InstanceLockPath(const QString& dataFolder, const QString& exeName);
 
-// The start-up's test: another copy of this program runs and Shift is not held down.
-bool RefuseSecondInstance();
+// The start-up's test, once the data folder is known: another copy holds it and Shift is not
+// held down; the user is told so. Otherwise this copy holds the folder until it ends (or
+// ReleaseInstanceLock).
+bool RefuseSecondInstance(const QString& dataFolder);
+void ReleaseInstanceLock();
 
 } // namespace kvb

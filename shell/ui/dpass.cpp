@@ -147,6 +147,8 @@ bool DPass::AutoLogin()
 bool DPass::ShowModal()
 {
     Res->clear();
+    // The user is chosen beforehand: the keys typed first are the password.
+    Text1->setFocus();
     Show(platform::ui::ShowMode::Modal);
     return Res->text() == QStringLiteral("0");
 }

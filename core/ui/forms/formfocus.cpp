@@ -57,6 +57,11 @@ void SetFocusSafe(QWidget& form)
 
 void FocusMain()
 {
+    // A window shown modally keeps the keyboard: the main window brought forward would hide it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->activateWindow();
+        return;
+    }
     if (QWidget* main = platform::ui::MainWindow())
         main->activateWindow();
 }

@@ -20,7 +20,7 @@ void SetFocusIfActive(QWidget& control);
 // Activates a shown window (an MDI child within the main window); a hidden one is left alone.
 void SetFocusSafe(QWidget& form);
 
-// Activates the main window, when there is one.
+// Activates the window shown modally, else the main window, when there is one.
 void FocusMain();
 
 // Selects the whole text of a text box, combo box text or rich-text box; other controls are left

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QSet>
 
 namespace kvb {
@@ -40,7 +41,9 @@ protected:
         case QEvent::ShortcutOverride:
             if (const int key = VbKeyCode(static_cast<QKeyEvent*>(event)->key())) {
                 keystatesHeld().insert(key);
-                keystatesPressedSincePoll().insert(key);
+                // A key held down repeats its press: it is still the one press.
+                if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                    keystatesPressedSincePoll().insert(key);
             }
             break;
         case QEvent::KeyRelease:
@@ -64,6 +67,11 @@ protected:
 void keystatesWatchKeys()
 {
     QCoreApplication::instance()->installEventFilter(new KeystatesWatcher(QCoreApplication::instance()));
+    // The release of a key that opened a window is sent to the window that had the keyboard, which
+    // the new window may block before any filter sees it: once the keyboard moves, a key still
+    // held shows itself again by its repeats.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::focusWindowChanged, gui, [] { keystatesHeld().clear(); });
 }
 
 } // namespace

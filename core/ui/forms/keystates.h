@@ -58,7 +58,7 @@ int VbShiftState(Qt::KeyboardModifiers modifiers);
 
 // The key is held down in a window of the program. Shift and Ctrl answer as the platform's key
 // state does (tests hold them with HeldKeys); other keys are followed from the key events of the
-// program's windows, and count as released once the program loses the keyboard.
+// program's windows, and count as released once the keyboard moves to another window.
 bool IsKeyDown(int vbKey);
 
 // KeyDownThrottled: True when the key is held, or was pressed since this last asked for it, and

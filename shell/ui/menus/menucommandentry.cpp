@@ -11,6 +11,7 @@
 #include "core/settings/programini.h"
 #include "core/ui/forms/keystates.h"
 #include "core/ui/forms/menubar.h"
+#include "platform/os/desktopcalculator.h"
 #include "platform/os/process.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
@@ -83,16 +84,24 @@ void MDIMain::ShowShortcutHelp()
     window.Unload();
 }
 
-// The calculator named in KVB.INI [PARAM] CALCULATRICE; none named, none started.
+// The calculator named in KVB.INI [PARAM] CALCULATRICE, else the desktop's; the user is told
+// when there is none or it cannot start.
 void MDIMain::StartCalculator()
 {
-    const QString calculator = ReadProgramParam(QStringLiteral("CALCULATRICE"), QString());
+    const QString title = QStringLiteral("Calculatrice");
+    QString calculator = ReadProgramParam(QStringLiteral("CALCULATRICE"), QString());
     if (calculator.isEmpty())
+        calculator = platform::DesktopCalculator();
+    if (calculator.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("Aucune calculatrice n'est installée sur ce poste."), platform::ui::vbInformation,
+                             title);
         return;
+    }
     try {
         platform::StartDetached(calculator, {});
-    } catch (const platform::Error&) {
-        // A calculator that cannot start leaves the user where he was.
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("La calculatrice n'a pas pu être lancée :\r\n\r\n") + error.description(),
+                             platform::ui::vbExclamation, title);
     }
 }
 
@@ -129,8 +138,10 @@ void MDIMain::Timer2_Timer()
 void MDIMain::shortCutTest()
 {
     // The program has the keyboard when one of its windows is active, even one without a focusable
-    // control (the frame alone after the opening).
-    const bool usable = isEnabled() && !isMinimized() && QApplication::activeWindow() != nullptr;
+    // control (the frame alone after the opening). A modal window holds the main window as if it
+    // were disabled: its keys are its own, and a key would open a window already shown.
+    const bool usable = isEnabled() && !isMinimized() && QApplication::activeWindow() != nullptr
+        && QApplication::activeModalWidget() == nullptr;
     if (!usable)
         ForgetKeyPresses();
     ShortCutTest({.mainWindowUsable = usable,

@@ -28,6 +28,7 @@
 #include "print/job/printjobstate.h"
 #include "print/ui/prprogress.h"
 #include "reports/diagnostic/diagnosticreport.h"
+#include "shell/startup/datafolder.h"
 #include "shell/startup/externalprint.h"
 #include "shell/startup/firstrun.h"
 #include "shell/ui/startup/makermessageshostshell.h"
@@ -111,14 +112,21 @@ void startupMenuProp(MDIMain& main, const QString& property, const QString& arra
         SetMenuProp(property, menu, index, value);
 }
 
-void startupLocateData(StartupState& state, const StartupOptions& options)
+// The data folder: the one named at start (command line, $KVB_DATA), else the product ini's, else
+// the user's own; never the program's folder, which is not the user's to write. True when the
+// program chose the folder itself: the first run's databases are then made there.
+bool startupLocateData(StartupState& state, const StartupOptions& options)
 {
-    state.CurrentDbPath = options.dataFolder.isEmpty()
-        ? ReadIniKey(QStringLiteral("PATHDATA"), QStringLiteral("KVB"), state.ProgramFolder + QStringLiteral("KVB.MDB"), state.ProductIni)
-        : platform::WithTrailingBackslash(platform::ToWindowsPath(QDir(options.dataFolder).absolutePath())) + QStringLiteral("KVB.MDB");
+    const QString named = NamedDataFolder(options.dataFolder);
+    const QString own = platform::WithTrailingBackslash(platform::ToWindowsPath(named.isEmpty() ? DefaultDataFolder() : named))
+        + QStringLiteral("KVB.MDB");
+    state.CurrentDbPath = named.isEmpty()
+        ? ReadIniKey(QStringLiteral("PATHDATA"), QStringLiteral("KVB"), own, state.ProductIni)
+        : own;
     SetDataFolderPaths(state, FolderOfPath(state.CurrentDbPath), ProgramExeName());
     platform::ProgramFolders::setData(state.DataFolder);
     state.SynchroOption = ReadIniKeyNumber(QStringLiteral("PATHAPP"), QStringLiteral("SYNCHRO_EXE"), QStringLiteral("0"), state.ProductIni);
+    return state.CurrentDbPath == own;
 }
 
 void startupApplyEdition(MDIMain& main, const StartupState& state)
@@ -198,16 +206,16 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
         startupMenuProp(main, QStringLiteral("Visible"), QStringLiteral("MenuUtil"), 70, false);
     main.SetCaption(QStringLiteral("Comptabilité"));
 
-    if (RefuseSecondInstance()) {
-        main.SetCaption(QString());
-        return false;
-    }
-
     state.ProgramFolder = platform::WithTrailingBackslash(platform::ToWindowsPath(platform::ProgramFolders::program()));
     SettleProgramIni(LocateProgramIni(state.ProgramFolder, GetWindowsFolder()));
     state.ProgramIni = ProgramIniPath();
-    startupLocateData(state, options);
-    if (!options.dataFolder.isEmpty())
+    const bool ownDataFolder = startupLocateData(state, options);
+    // A second copy is one on the same data folder, which is known only now.
+    if (RefuseSecondInstance(state.DataFolder)) {
+        main.SetCaption(QString());
+        return false;
+    }
+    if (ownDataFolder)
         PrepareFirstRun(platform::MapPath(state.DataFolder));
     // Ctrl held: the repair utilities, before any accounting year is listed or opened.
     if (platform::ui::IsControlDown()) {

@@ -25,7 +25,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QProcess>
+#include <QLockFile>
 
 namespace {
 
@@ -36,9 +36,11 @@ protected:
     void SetUp() override
     {
         ProgramTreeTest::SetUp();
-        // A name no other program of the machine runs under: no second-instance refusal.
+        // The program under a name of its own: its lock is not that of a copy really running.
         kvb::SetProgramExeName(QStringLiteral("KvbEssaiDemarrage"));
         savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        savedKvbData_ = qgetenv("KVB_DATA");
+        qunsetenv("KVB_DATA");
         qputenv("XDG_DATA_HOME", path(QStringLiteral("appdata")).toLocal8Bit());
         platform::ProgramFolders::setProgram(path(QStringLiteral("program")));
         // The program installs them before its start-up, whose first run posts the demonstration.
@@ -58,6 +60,11 @@ protected:
         platform::ProgramFolders::setProgram(QString());
         platform::ProgramFolders::setWork(QString());
         qputenv("XDG_DATA_HOME", savedDataHome_);
+        if (!savedKvbData_.isEmpty())
+            qputenv("KVB_DATA", savedKvbData_);
+        else
+            qunsetenv("KVB_DATA");
+        kvb::ReleaseInstanceLock();
         ProgramTreeTest::TearDown();
     }
 
@@ -81,6 +88,7 @@ protected:
 
 private:
     QByteArray savedDataHome_;
+    QByteArray savedKvbData_;
 };
 
 TEST_F(StartupTest, FreshDataFolderEndsWithTheOfficeYearOpen)
@@ -167,43 +175,56 @@ TEST_F(StartupTest, UnreadableOfficeYearOpensTheNextYearWithItsWarning)
     EXPECT_EQ(dialogs.Asked().size(), 3);
 }
 
-TEST_F(StartupTest, AnotherCopyRunningEndsTheStartUpUnlessShiftIsHeld)
+TEST_F(StartupTest, ASecondCopyOnTheSameDataFolderSaysSoAndEndsUnlessShiftIsHeld)
 {
-    const std::vector<platform::ProcessInfo> processes{
-        {.id = 10, .executableName = QStringLiteral("kvb"), .commandLine = {QStringLiteral("/opt/kvb/kvb")}},
-        {.id = 11, .executableName = QStringLiteral("kvb"), .commandLine = {QStringLiteral("/opt/kvb/Kvbc")}},
-        {.id = 12, .executableName = QStringLiteral("wine"), .commandLine = {QStringLiteral("C:\\KVB\\KVB.EXE")}},
-    };
-    const struct {
-        qint64 ownId;
-        const char* exeName;
-        bool other;
-    } cases[] = {
-        {10, "Kvb", true},   // started under Windows' name by wine
-        {12, "kvb", true},   // the native copy
-        {11, "Kvbc", false}, // the consultation post runs alone
-        {99, "KVBC", true},
-        {99, "Compta", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(kvb::OtherInstanceRunning(processes, c.ownId, QLatin1String(c.exeName)), c.other) << c.ownId << c.exeName;
-
-    // Another copy: a program started here under the name the program then takes.
-    QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(other.waitForStarted());
-    kvb::SetProgramExeName(QStringLiteral("sleep"));
-    EXPECT_TRUE(kvb::RefuseSecondInstance());
+    // Another copy of this user works on the office's folder.
+    const QString lockPath = kvb::InstanceLockPath(path(QStringLiteral("office")), kvb::ProgramExeName());
+    EXPECT_TRUE(lockPath.startsWith(platform::ProgramFolders::temp() + QLatin1Char('/'))) << "each user has his own";
+    QLockFile other(lockPath);
+    ASSERT_TRUE(other.tryLock(0));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK,
+                             QStringLiteral("Le programme est déjà ouvert sur ce dossier de données :\r\n") + path(QStringLiteral("office")));
+        kvb::MDIMain main;
+        EXPECT_FALSE(kvb::RunStartup(main, options));
+        EXPECT_EQ(main.windowTitle(), QString());
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("office"))));
+    }
     {
         const platform::ui::HeldKeys shift(Qt::ShiftModifier);
-        EXPECT_FALSE(kvb::RefuseSecondInstance());
+        EXPECT_FALSE(kvb::RefuseSecondInstance(path(QStringLiteral("office"))));
     }
+    // Another data folder, or the consultation post on the same one, runs beside it.
+    EXPECT_FALSE(kvb::RefuseSecondInstance(path(QStringLiteral("other"))));
+    EXPECT_NE(kvb::InstanceLockPath(path(QStringLiteral("office")), QStringLiteral("Kvbc")), lockPath);
+
+    // Once the other copy has ended, this one holds the folder in its turn.
+    other.unlock();
+    EXPECT_FALSE(kvb::RefuseSecondInstance(path(QStringLiteral("office"))));
+    QLockFile third(lockPath);
+    EXPECT_FALSE(third.tryLock(0));
+}
+
+TEST_F(StartupTest, WithoutDataOnTheCommandLineKvbDataThenTheUsersOwnFolderHoldTheData)
+{
+    qputenv("KVB_DATA", path(QStringLiteral("named")).toLocal8Bit());
+    {
+        kvb::MDIMain main;
+        logInAsAdministrator();
+        ASSERT_TRUE(kvb::RunStartup(main));
+        EXPECT_EQ(kvb::Startup().DataFolder, platform::ToWindowsPath(path(QStringLiteral("named"))) + QLatin1Char('\\'));
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("named/KVB.MDB"))));
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+    }
+    qunsetenv("KVB_DATA");
     kvb::MDIMain main;
-    EXPECT_FALSE(kvb::RunStartup(main, options));
-    EXPECT_EQ(main.windowTitle(), QString());
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("office"))));
-    other.kill();
-    other.waitForFinished();
+    logInAsAdministrator();
+    ASSERT_TRUE(kvb::RunStartup(main));
+    EXPECT_EQ(kvb::Startup().DataFolder, platform::ToWindowsPath(path(QStringLiteral("appdata/kvb/data"))) + QLatin1Char('\\'));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("appdata/kvb/data/KVB.MDB"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("program/KVB.MDB")))) << "nothing is written beside the program";
 }
 
 TEST_F(StartupTest, ProgramIniIsFoundInTheProgramFolderThenTheWindowsFolder)

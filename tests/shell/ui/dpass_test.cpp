@@ -6,11 +6,13 @@
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -188,6 +190,7 @@ TEST_F(DPassTest, GivingUpLogsNobodyIn)
     } cases[] = {
         {"Annuler", [](kvb::DPass& dialog) { dialog.Command1[1].click(); }},
         {"close box", [](kvb::DPass& dialog) { dialog.close(); }},
+        {"Escape", [](kvb::DPass& dialog) { QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape); }},
         // A right password does not matter to "Annuler".
         {"Annuler after a password", [](kvb::DPass& dialog) {
              dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(jd()));
@@ -224,6 +227,17 @@ TEST_F(DPassTest, EnterOrTabInThePasswordActsAsOk)
         });
         EXPECT_EQ(kvb::AskLogin(QStringLiteral("Ouverture")), 4) << key;
     }
+}
+
+TEST_F(DPassTest, TheFirstKeysTypedAreThePassword)
+{
+    kvbtest::WhenShownModal<kvb::DPass>([](kvb::DPass& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(jd()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("secret"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(kvb::AskLogin(QStringLiteral("Ouverture")), 4);
 }
 
 TEST_F(DPassTest, EnterOrTabInTheListGoesToThePassword)

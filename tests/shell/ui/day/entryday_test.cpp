@@ -5,9 +5,11 @@
 #include "shell/ui/dialogs/duser.h"
 #include "tests/support/childprocess.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -41,6 +43,28 @@ TEST_F(EntryDay, TheSameDayOpensTheWindowOnTheAccountingDate)
     // Advance entry is refused while it is open.
     dialogs.AnswerMsgBox(vbOK, "Veuillez quitter la saisie des écritures avant d'accéder à la saisie d'avance.");
     EXPECT_EQ(kvb::entry::ShowFSaisie(true, nullptr), nullptr);
+}
+
+TEST_F(EntryDay, TheDateDialogueAnswersTheKeyboard)
+{
+    // Escape gives up, as "Annuler" does.
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+
+    // "Ok" has the focus: Return, or the keypad's Enter, opens the entry.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        kvbtest::WhenShownModal<kvb::dDate>([modifiers](kvb::dDate& dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_EQ(QApplication::focusWidget(), &dialog.Command1[0]);
+            QTest::keyClick(QApplication::focusWidget(), modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter, modifiers);
+        });
+        frame().MenuCompta_Click(1);
+        kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+        ASSERT_NE(window, nullptr);
+        window->Unload();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(EntryDay, TheNewWindowStartsItsOwnWorkOnceShown)

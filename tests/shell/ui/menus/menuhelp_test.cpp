@@ -3,6 +3,12 @@
 #include "tests/shell/menufixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +28,33 @@ TEST_F(MenuHelpTest, AboutBoxTellsTheProgramTheWorkstationAndTheUser)
     EXPECT_EQ(about.title, QStringLiteral(" A propos de TALVO-COMPTA..."));
     EXPECT_TRUE(about.prompt.startsWith(QStringLiteral("WEX Talvo : Version 6.0 - ")));
     EXPECT_TRUE(about.prompt.contains(QStringLiteral("\r\n- Clôture d'exercice : oui\r\n")));
+    // The program's real paths, not those of a Windows installation.
+    EXPECT_TRUE(about.prompt.contains(QStringLiteral("- EXE : ") + QCoreApplication::applicationFilePath() + QLatin1Char(' ')))
+        << about.prompt.toStdString();
+    EXPECT_FALSE(about.prompt.contains(QLatin1Char('\\'))) << about.prompt.toStdString();
+}
+
+TEST_F(MenuHelpTest, F12StartsTheDesktopsCalculatorOrSaysThereIsNone)
+{
+    const QByteArray savedPath = qgetenv("PATH");
+    const QString bin = path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    qputenv("PATH", bin.toLocal8Bit());
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Aucune calculatrice n'est installée sur ce poste."));
+        main->MenuClick(QStringLiteral("menuHelp"), 11);
+    }
+    // The desktop's calculator, here one that leaves its mark.
+    const QString mark = path(QStringLiteral("calculator-started"));
+    makeFile(QStringLiteral("bin/xcalc"), "#!/bin/sh\n/usr/bin/touch '" + mark.toLocal8Bit() + "'\n");
+    QFile::setPermissions(path(QStringLiteral("bin/xcalc")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    main->MenuClick(QStringLiteral("menuHelp"), 11);
+    qputenv("PATH", savedPath);
+    QDeadlineTimer deadline(5000);
+    while (!QFileInfo::exists(mark) && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(mark));
 }
 
 TEST(DUserWindow, TheCallersSentenceComesFirstAndFermerHides)

@@ -1,0 +1,85 @@
+#include "platform/ui/window.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog as the system draws them: a field, "Ok" drawn as the default button, "Annuler".
+class DKeys : public platform::ui::Window {
+public:
+    DKeys() : Window(QStringLiteral("DKeys")), field(new QLineEdit(this)), ok(new QPushButton(QStringLiteral("Ok"), this)),
+              cancel(new QPushButton(QStringLiteral("&Annuler"), this))
+    {
+        ok->move(0, 30);
+        cancel->move(100, 30);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, [this] { clicks << QStringLiteral("Ok"); });
+        connect(cancel, &QPushButton::clicked, this, [this] { clicks << QStringLiteral("Annuler"); });
+    }
+
+    QLineEdit* field;
+    QPushButton* ok;
+    QPushButton* cancel;
+    QStringList clicks;
+};
+
+TEST(WindowKeys, ReturnPressesTheDefaultButtonAndEscapeAnnuler)
+{
+    DKeys dialog;
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.field->setFocus();
+    QTest::keyClick(dialog.field, Qt::Key_Return);
+    QTest::keyClick(dialog.field, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(dialog.field, Qt::Key_Escape);
+    EXPECT_EQ(dialog.clicks, QStringList({"Ok", "Ok", "Annuler"}));
+
+    // A button with the focus answers Return itself.
+    dialog.clicks.clear();
+    dialog.cancel->setFocus();
+    QTest::keyClick(dialog.cancel, Qt::Key_Return);
+    EXPECT_EQ(dialog.clicks, QStringList({"Annuler"}));
+
+    // A key with Ctrl or Alt is not the dialog's, nor a button that cannot be pressed.
+    dialog.clicks.clear();
+    dialog.field->setFocus();
+    QTest::keyClick(dialog.field, Qt::Key_Return, Qt::ControlModifier);
+    dialog.ok->setEnabled(false);
+    dialog.cancel->hide();
+    QTest::keyClick(dialog.field, Qt::Key_Return);
+    QTest::keyClick(dialog.field, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.clicks.isEmpty()) << dialog.clicks.join(u',').toStdString();
+    dialog.Unload();
+}
+
+TEST(WindowKeys, FermerAnswersEscapeWhenThereIsNoAnnuler)
+{
+    DKeys dialog;
+    dialog.cancel->setText(QStringLiteral("Fermer"));
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.field->setFocus();
+    QTest::keyClick(dialog.field, Qt::Key_Escape);
+    EXPECT_EQ(dialog.clicks, QStringList({"Annuler"}));
+    dialog.Unload();
+}
+
+TEST(WindowKeys, AnMdiChildLeavesReturnAndEscapeToItsControls)
+{
+    QMdiArea area;
+    DKeys child;
+    area.addSubWindow(&child);
+    area.show();
+    child.Show();
+    child.field->setFocus();
+    QTest::keyClick(child.field, Qt::Key_Return);
+    QTest::keyClick(child.field, Qt::Key_Escape);
+    EXPECT_TRUE(child.clicks.isEmpty());
+    child.Unload();
+}
+
+} // namespace
