@@ -153,6 +153,14 @@ void EntryGrid::Renumber()
     renumberBands();
 }
 
+void EntryGrid::RenumEcr()
+{
+    std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
+    kvb::RenumEcr(numbers, grid_.advanceMode);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        Line(i).noEcr = numbers[i].number;
+}
+
 void EntryGrid::Reset()
 {
     renumberBands();
@@ -203,7 +211,7 @@ void EntryGrid::FSaisieDeleteLine(size_t i)
         grid_.lines[k].noEcr -= 1;
     std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
     numbers.pop_back();
-    RenumEcr(numbers, grid_.advanceMode);
+    kvb::RenumEcr(numbers, grid_.advanceMode);
     for (size_t k = 0; k < numbers.size(); ++k)
         grid_.lines[k].noEcr = numbers[k].number;
     // The typing line follows the last ordinary line.
