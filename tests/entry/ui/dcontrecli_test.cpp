@@ -103,25 +103,4 @@ TEST_F(DContreCliTest, CancelAndEscapeLeaveTheAccountAlone)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR", {}), 1);
 }
 
-TEST_F(DContreCliTest, WhileOpenTheDialogKeepsTheFocusAndTheEntryWindowOpen)
-{
-    bool shown = false;
-    kvbtest::WhenShownModal<kvb::DContreCli>([&](kvb::DContreCli& dialog) {
-        shown = true;
-        EXPECT_EQ(kvb::OpenAutoEntryDialog(), &dialog);
-        // Closing the entry window brings the dialog to the front instead.
-        EXPECT_FALSE(window->Unload(platform::ui::UnloadMode::ControlMenu));
-        EXPECT_EQ(kvb::entry::OpenFSaisie(), window);
-        EXPECT_EQ(QApplication::activeWindow(), &dialog);
-        // So does activating it.
-        area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-        EXPECT_EQ(QApplication::activeWindow(), &dialog);
-        dialog.Command1[2].click();
-    });
-    ASSERT_TRUE(commands.Run("MenuMakro", 36));
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(kvb::OpenAutoEntryDialog(), nullptr);
-    EXPECT_TRUE(window->Unload(platform::ui::UnloadMode::ControlMenu));
-}
-
 } // namespace

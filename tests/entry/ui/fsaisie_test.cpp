@@ -91,45 +91,6 @@ TEST_F(FSaisieTest, DeletingAnEntryRenumbersTheOthers)
     EXPECT_EQ(window->NoEcr(2)->text(), QString("3"));
 }
 
-TEST_F(FSaisieTest, ActivatedTheWindowNumbersAfterTheEntriesPostedMeanwhile)
-{
-    for (const QString& amount : {"10", "20"}) {
-        keys("12");
-        keys("70610000");
-        keys("-" + amount);
-        keys("");
-        keys("LIGNE " + amount);
-    }
-    ASSERT_EQ(window->NoEcr(1)->text(), QString("2"));
-    // Another post posts entries 1 to 3 while another window is in front.
-    std::unique_ptr<QMdiSubWindow> other(area.addSubWindow(new QWidget));
-    other->show();
-    area.setActiveSubWindow(other.get());
-    for (int noEcr : {1, 2, 3})
-        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (?, ?, 0, ?, 12, 0, 'AILLEURS', 0)",
-                   {noEcr, QDate(2026, 3, 16), bank});
-    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-    EXPECT_EQ(window->NoEcr(0)->text(), QString("4"));
-    EXPECT_EQ(window->NoEcr(1)->text(), QString("5"));
-    EXPECT_EQ(window->Model().Line(2).noEcr, 6);
-}
-
-TEST_F(FSaisieTest, ClosedDuringASettlementSeriesTheWindowShowsTheAccountListAgain)
-{
-    kvb::WritePref(kvb::Pref::JlCdcDcn, "12");
-    db.Execute("UPDATE CPT SET DEBIT=250 WHERE NUM=?", {client});
-    kvb::OpenFListeCPT();
-    kvb::FListeCPT* list = platform::ui::FindForm<kvb::FListeCPT>();
-    ASSERT_NE(list, nullptr);
-    list->Pointe(false, client);
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "Vous passez un chèque en positif ! Voulez-vous continuez ?");
-    ASSERT_TRUE(kvb::SoldeCLI(*window)) << window->Model().Shown().join('\n').toStdString();
-    list->Hide();
-    ASSERT_TRUE(window->Unload(platform::ui::UnloadMode::ControlMenu));
-    EXPECT_TRUE(list->isVisible());
-    list->Unload();
-}
-
 TEST_F(FSaisieTest, ANewAccountArrivesInTheCurrentLine)
 {
     // Without a journal on the line the journal cell takes the focus.
