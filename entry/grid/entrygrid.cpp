@@ -153,14 +153,6 @@ void EntryGrid::Renumber()
     renumberBands();
 }
 
-void EntryGrid::RenumEcr()
-{
-    std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
-    kvb::RenumEcr(numbers, grid_.advanceMode);
-    for (size_t i = 0; i < numbers.size(); ++i)
-        Line(i).noEcr = numbers[i].number;
-}
-
 void EntryGrid::Reset()
 {
     renumberBands();
@@ -211,7 +203,7 @@ void EntryGrid::FSaisieDeleteLine(size_t i)
         grid_.lines[k].noEcr -= 1;
     std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
     numbers.pop_back();
-    kvb::RenumEcr(numbers, grid_.advanceMode);
+    RenumEcr(numbers, grid_.advanceMode);
     for (size_t k = 0; k < numbers.size(); ++k)
         grid_.lines[k].noEcr = numbers[k].number;
     // The typing line follows the last ordinary line.

@@ -145,9 +145,6 @@ public:
 
     // The draft and the posting reset the grid: renumber the lines after the last numbers.
     void Renumber();
-    // The window activated: each band of lines moves as a block after the last number of its
-    // band, the gaps inside it kept.
-    void RenumEcr();
     // After LoadDraft or a posting: the focus on the last line's journal.
     void Reset();
 

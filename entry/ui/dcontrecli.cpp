@@ -12,7 +12,6 @@
 #include "core/workstation/lockfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/reversal/accounttransfer.h"
-#include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
@@ -101,7 +100,6 @@ DContreCli::DContreCli(FSaisie& entry, QWidget* parent)
 void DContreCli::OnLoad()
 {
     ApplyFormLook(*this);
-    SetAutoEntryDialog(AutoEntryDialog::AccountReversal, this);
 }
 
 bool DContreCli::init()

@@ -14,7 +14,6 @@
 #include "core/workstation/entryusers.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
-#include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
 #include "entry/ui/modelmenu.h"
@@ -540,26 +539,10 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
     }
 }
 
-bool FSaisie::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && IsLoaded()) {
-        model_.RenumEcr();
-        Sync();
-        if (QWidget* dialog = OpenAutoEntryDialog())
-            FocusAutoEntryDialog(*dialog);
-    }
-    return Window::event(event);
-}
-
 void FSaisie::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
 {
     Q_UNUSED(mode);
     if (!kvb::ValidAll(model_.Grid(), flags_, *this)) {
-        cancel = true;
-        return;
-    }
-    if (QWidget* dialog = OpenAutoEntryDialog()) {
-        FocusAutoEntryDialog(*dialog);
         cancel = true;
         return;
     }
@@ -578,7 +561,6 @@ void FSaisie::Unloaded()
     if (!SaveDraft(draftPath(), model_.Grid(), error))
         platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
     SetUserOutOfEntry();
-    EndSoldeCLI(*this);
 }
 
 } // namespace kvb

@@ -94,9 +94,6 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
     void OnCommand(const QString& name, const QString& argument) override;
-    // Activated: an automatic-entry dialog open over the window takes the focus back, and the
-    // lines take the numbers left free since (other posts may have posted meanwhile).
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

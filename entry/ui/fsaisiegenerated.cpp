@@ -1,7 +1,6 @@
 #include "entry/ui/fsaisiegenerated.h"
 
 #include "accounts/accountlist/accountlistflags.h"
-#include "accounts/ui/flistecpt.h"
 #include "entry/generated/generatedentries.h"
 #include "entry/ui/fsaisie.h"
 
@@ -69,15 +68,6 @@ void ContinueSoldeCLI(FSaisie& window)
         AccountListWindow().SupprimeElem();
     if (!SoldeCLI(window))
         window.Unload();
-}
-
-void EndSoldeCLI(FSaisie& window)
-{
-    if (fsaisiegeneratedSeries() != &window)
-        return;
-    fsaisiegeneratedSeries() = nullptr;
-    if (ListeOuverte())
-        OpenFListeCPT();
 }
 
 } // namespace kvb

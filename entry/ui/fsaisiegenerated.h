@@ -21,8 +21,4 @@ bool SoldeCLI(FSaisie& window);
 // next one follows; the window is unloaded when none is left.
 void ContinueSoldeCLI(FSaisie& window);
 
-// The window closes: a settlement series it was running ends, and the account list it came from
-// shows again.
-void EndSoldeCLI(FSaisie& window);
-
 } // namespace kvb

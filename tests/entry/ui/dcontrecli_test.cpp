@@ -1,11 +1,8 @@
 // "Contre-passer un compte..." of the automatic entries, from its menu over the entry window.
-#include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dcontrecli.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 
-#include <QApplication>
-#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 namespace {

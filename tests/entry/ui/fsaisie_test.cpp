@@ -1,16 +1,12 @@
 // The entry window offscreen, driven from the keyboard alone: the keys go to the cell the window
 // gives the focus, as they would on screen.
-#include "accounts/ui/flistecpt.h"
 #include "entry/ui/dmatch.h"
-#include "entry/ui/fsaisiegenerated.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
