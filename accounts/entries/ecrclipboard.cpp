@@ -3,8 +3,8 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/consultcolumns.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
@@ -89,7 +89,7 @@ void CopyEcrToClipboard(platform::db::Database db, const QString& sql, const QLi
     ProgressWindow* window = InstalledProgressWindow();
     if (window != nullptr)
         window->ShowCancellable(QStringLiteral("Copie des écritures..."));
-    const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+    const bool debitCredit = ConsultDebitCredit();
     const QString text = ecrclipboardLines(rs, debitCredit, [window](double share) {
         if (window != nullptr) {
             window->SetText(QStringLiteral("Copie en cours... ") + platform::Format(share, QStringLiteral("##0.00%")));

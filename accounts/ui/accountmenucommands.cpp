@@ -8,6 +8,7 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/lookupmenucommands.h"
+#include "core/settings/parampagerequest.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -64,8 +65,12 @@ void RegisterMenuCommands(MenuCommands& commands)
         window.Unload();
     });
     RegisterLookupMenuCommands(commands);
-    // "Paramètres généraux...", for the task list that needs the users set up.
-    InstallTaskUsersSetup([&commands] { commands.Run(QStringLiteral("MenuCompta"), 31); });
+    // "Paramètres généraux..." on its user management, for the task list that needs the users set up.
+    InstallTaskUsersSetup([&commands] {
+        SetParamPageRequest(parampagerequest::UserManagement);
+        commands.Run(QStringLiteral("MenuCompta"), 31);
+        SetParamPageRequest(parampagerequest::None);
+    });
 }
 
 } // namespace kvb::accounts

@@ -23,6 +23,7 @@
 #include "core/records/tdbversion.h"
 #include "core/files/filetext.h"
 #include "core/ini/inikeys.h"
+#include "core/settings/consultcolumns.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "core/records/yearflags.h"
@@ -455,11 +456,9 @@ void CptEntriesTab::Command2_Click()
 void CptEntriesTab::SSCommand2_Click()
 {
     if (window_.RentWindow())
-        WritePref(Pref::ConsultationDebitCredit,
-                  SSDBGrid2->isColumnHidden(model_.Column(Cell::Montant)) ? QStringLiteral("0") : QStringLiteral("1"));
+        SetConsultDebitCredit(!SSDBGrid2->isColumnHidden(model_.Column(Cell::Montant)));
     else
-        WritePref(Pref::ConsultationDebitCredit,
-                  platform::Val(ReadPref(Pref::ConsultationDebitCredit)) != 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        SetConsultDebitCredit(!ConsultDebitCredit());
     LayoutGridDebitCredit();
     if (ClientView())
         PrepareCptEcrArchGrid();
@@ -468,7 +467,7 @@ void CptEntriesTab::SSCommand2_Click()
 
 void CptEntriesTab::LayoutGridDebitCredit()
 {
-    const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+    const bool debitCredit = ConsultDebitCredit();
     for (QTableView* grid : {SSDBGrid2, SSDBGrid6}) {
         grid->setColumnHidden(model_.Column(Cell::Debit), !debitCredit);
         grid->setColumnHidden(model_.Column(Cell::Credit), !debitCredit);
@@ -535,7 +534,7 @@ void CptEntriesTab::CopyEntries()
 {
     if (ClientView()) {
         // The client grid's own rows, in the order shown.
-        const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+        const bool debitCredit = ConsultDebitCredit();
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         clipboard->setText(ClientLinesClipboardText(lines6_.Lines(), debitCredit));

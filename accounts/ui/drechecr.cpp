@@ -9,6 +9,7 @@
 #include "core/records/journallist.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/consultcolumns.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/accessrights.h"
@@ -158,7 +159,7 @@ void DRechEcr::OnLoad()
     rs.Close();
     for (int i = 0; i <= 12; ++i)
         Check1_Click(i);
-    model_.Bind({}, ReadPref(Pref::ConsultationDebitCredit) == QLatin1String("1"));
+    model_.Bind({}, ConsultDebitCredit());
     const bool debitCredit = model_.DebitCredit();
     SSDBGrid1->setColumnHidden(model_.Column(EntryLinesModel::Cell::Debit), !debitCredit);
     SSDBGrid1->setColumnHidden(model_.Column(EntryLinesModel::Cell::Credit), !debitCredit);

@@ -8,6 +8,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/consultcolumns.h"
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/hourglass.h"
@@ -179,7 +180,7 @@ void FJlGen::PontrelData1(const QString& sInit)
 void FJlGen::PontrelSSDBGrid1()
 {
     SSDBGrid1->setEnabled(false);
-    const bool debitCredit = ReadPref(Pref::ConsultationDebitCredit) == QLatin1String("1");
+    const bool debitCredit = ConsultDebitCredit();
     // Rebinding the same result keeps the lines and changes the layout.
     model_.Bind(model_.Result(), debitCredit);
     const int widening = width() * 15 > 11200 ? width() * 15 - 11200 : 0;
@@ -210,8 +211,7 @@ void FJlGen::SSCommand1_Click(int index)
 
 void FJlGen::SSCommand2_Click()
 {
-    WritePref(Pref::ConsultationDebitCredit,
-              SSDBGrid1->isColumnHidden(model_.Column(EntryLinesModel::Cell::Montant)) ? QStringLiteral("0") : QStringLiteral("1"));
+    SetConsultDebitCredit(!SSDBGrid1->isColumnHidden(model_.Column(EntryLinesModel::Cell::Montant)));
     PontrelSSDBGrid1();
 }
 

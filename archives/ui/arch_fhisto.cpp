@@ -9,6 +9,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/consultcolumns.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
 #include "platform/uiservices/dialogservice.h"
@@ -114,7 +115,7 @@ Arch_FHisto::Arch_FHisto(QWidget* parent)
 
 bool Arch_FHisto::DebitCreditMode()
 {
-    return ReadPref(Pref::ConsultationDebitCredit) == QLatin1String("1");
+    return ConsultDebitCredit();
 }
 
 void Arch_FHisto::OnLoad()
@@ -210,7 +211,7 @@ void Arch_FHisto::copyLines()
 
 void Arch_FHisto::switchMode()
 {
-    WritePref(Pref::ConsultationDebitCredit, DebitCreditMode() ? QStringLiteral("0") : QStringLiteral("1"));
+    SetConsultDebitCredit(!DebitCreditMode());
     command(QString::number(account_.num));
 }
 

@@ -6,6 +6,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/cptstatementhook.h"
@@ -187,7 +188,7 @@ void DMatch::showBalances()
 
 void DMatch::LayoutGridDebitCredit()
 {
-    const bool debitCredit = platform::Val(ReadPref(Pref::ConsultationDebitCredit)) == 1;
+    const bool debitCredit = ConsultDebitCredit();
     SSDBGrid2->setColumnHidden(DMatchModel::Debit, !debitCredit);
     SSDBGrid2->setColumnHidden(DMatchModel::Credit, !debitCredit);
     SSDBGrid2->setColumnHidden(DMatchModel::Montant, debitCredit);
@@ -196,8 +197,7 @@ void DMatch::LayoutGridDebitCredit()
 
 void DMatch::SSCommand2_Click()
 {
-    WritePref(Pref::ConsultationDebitCredit,
-              SSDBGrid2->isColumnHidden(DMatchModel::Montant) ? QStringLiteral("0") : QStringLiteral("1"));
+    SetConsultDebitCredit(!SSDBGrid2->isColumnHidden(DMatchModel::Montant));
     LayoutGridDebitCredit();
 }
 

@@ -42,7 +42,7 @@ const std::array<UsermanagerRight, UserRightCount>& usermanagerRights()
         {"COMPTA1", "Rapprochements bancaires : ", {true, false, false, false, false}},
         {"COMPTA2", "Clôture journalière : ", {true, false, false, false, true}},
         {"COMPTA3", "Clôture d'exercice : ", {true, false, false, false, false}},
-        {"COMPTA6", "Accès données fiscales des bénéf. : ", {true, true, true, true, false}},
+        {"COMPTA6", "Accès données fiscales bénéf. : ", {true, true, true, true, false}},
         {"COMPTA7", "Autoriser la clôture d'affaire : ", {true, false, false, false, true}},
     }};
     return rights;

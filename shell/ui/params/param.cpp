@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/parampagerequest.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/typedfields.h"
 #include "core/users/accessrights.h"
@@ -14,9 +15,12 @@
 #include "core/workstation/workstation.h"
 #include "entry/ui/entrymenucommands.h"
 #include "platform/ui/forms.h"
+#include "platform/vb/conversions.h"
+#include "print/ui/ddateannexe.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/users/drechuserhisto.h"
+#include "shell/params/participationspurge.h"
 #include "shell/ui/users/duserlist.h"
 #include "shell/users/usermanager.h"
 
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -114,12 +119,17 @@ Param::Param()
     Combo3 = new QComboBox(edi.parentWidget());
     Combo3->addItems({QStringLiteral("Oui"), QStringLiteral("Non")});
     edi.addRow(QStringLiteral("Edition obligatoire des documents préparatoires"), Combo3);
+    buildEdiPage(edi, *pages[parampage::CdcNetEdi].page);
 
     connect(&Check1[20], &QCheckBox::toggled, this, [this] { Check1_Click(20); });
     buildBrowserChoice(pages[parampage::Signaletique].form(QString()));
     buildTaxPage([&pages](const QString& frame) -> QFormLayout& { return pages[parampage::Taxe].form(frame); });
 
     QFormLayout& statistics = pages[parampage::Comptabilite].form(QStringLiteral("Statistiques charges/produits"));
+    QFormLayout& categories = pages[parampage::Comptabilite].form(QStringLiteral("Catégories clients/tiers"));
+    QFormLayout& levies = pages[parampage::Comptabilite].form(QStringLiteral("Prélèvements sur intérêts..."));
+    QFormLayout& identity = pages[parampage::Signaletique].form(QString());
+    QFormLayout& participations = pages[parampage::Saisie].form(QStringLiteral("Initialisation des participations..."));
     QFormLayout& passwords = pages[parampage::Utilisateurs].form(QStringLiteral("Mots de passe "));
     const struct {
         platform::ui::ControlArray<QPushButton>* array;
@@ -129,6 +139,12 @@ Param::Param()
     } buttons[] = {
         {&Command1, 4, "Charges...", &statistics},
         {&Command1, 5, "Produits...", &statistics},
+        {&Command1, 6, "Réglage des Catégories Tiers...", &categories},
+        {&Command1, 7, "Réglage des Catégories Clients...", &categories},
+        {&Command1, 8, "Modification des codes postaux...", &identity},
+        {&Command1, 9, "Initialisation des participations...", &participations},
+        {&Command1, 15, "Paramètres de calcul...", &levies},
+        {&Command1, 16, "Récupérer le N°CSN sur base du N°CRPCEN", &identity},
         {&Command3, 3, "Gestion avancée des utilisateurs...", &passwords},
         {&Command3, 4, "Copier les mots de passe dans les exercices antérieurs...", &passwords},
         {&Command3, 5, "Historique 'Gestion des utilisateurs'...", &passwords},
@@ -183,6 +199,10 @@ Param::Param()
         commands->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     }
+    // The new deposit account's button stands outside the pages.
+    Command4 = new QPushButton(QStringLiteral("Période DO"), this);
+    commands->insertWidget(0, Command4);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     layout->addLayout(commands);
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
@@ -245,7 +265,11 @@ void Param::OnLoad()
             Control(field).setEnabled(false);
     }
     setLockedRootsEnabled(false);
-    maintainDepositJournals();
+    Command1[9].setEnabled(false);
+    // Their windows are not part of this program yet.
+    for (int index : {6, 7, 8, 15, 16})
+        Command1[index].setEnabled(false);
+    loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
     Check2[10].setEnabled(entry::OpenFSaisie() == nullptr);
     const bool administrator = CurrentUser().PROFIL == 99;
@@ -254,6 +278,17 @@ void Param::OnLoad()
     Command3[4].setVisible(EntryAllowed());
     InitListeRef();
     savedProfile_ = CurrentUser().PROFIL;
+    activationPending_ = true;
+}
+
+void Param::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    if (!activationPending_)
+        return;
+    activationPending_ = false;
+    if (ParamPageRequest() == parampagerequest::UserManagement)
+        QTimer::singleShot(0, this, [this] { Command3_Click(3); });
 }
 
 void Param::maintainDepositJournals()
@@ -323,6 +358,8 @@ void Param::saveFields()
             else
                 WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
         }
+        if (page == parampage::CdcNetEdi)
+            saveEdiPage();
         if (page == parampage::Signaletique)
             saveBrowserChoice();
     }
@@ -385,9 +422,31 @@ void Param::Command1_Click(int index)
         headings.Show(platform::ui::ShowMode::Modal);
         break;
     }
+    case 9:
+        deleteOldParticipations();
+        break;
+    case 10:
+        showStandardPaths();
+        break;
+    case 11:
+    case 12:
+        checkInteropFolder(index);
+        break;
     default:
         break;
     }
+}
+
+void Param::deleteOldParticipations()
+{
+    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
+    dialog.SetCaption(QStringLiteral("Supprimer les participations..."));
+    dialog.Label1->setText(QStringLiteral("Participations antérieures au "));
+    dialog.Text1->setText(ReadPref(Pref::DateComptable));
+    dialog.Show(platform::ui::ShowMode::Modal);
+    if (dialog.res == QLatin1String("0") && platform::IsDate(dialog.Text1->text()))
+        DeleteParticipationsBefore(platform::CDate(dialog.Text1->text()));
+    dialog.Unload();
 }
 
 void Param::unlockPage()
@@ -406,10 +465,16 @@ void Param::unlockPage()
         Text5[0].selectAll();
         Text5[0].setFocus();
     }
+    if (page == parampage::Saisie)
+        Command1[9].setEnabled(true);
     if (page == parampage::Utilisateurs) {
         for (QWidget* control : std::initializer_list<QWidget*>{&Check4[0], &Command3[0], &Command3[1], &Command3[3]})
             control->setEnabled(true);
     }
+    if (page == parampage::Utilisateurs || page == parampage::CdcNetEdi)
+        unlockEdiFields();
+    if (page == parampage::CdcNetEdi)
+        Command4->setEnabled(true);
     if (page == parampage::Utilisateurs || page == parampage::CdcNetEdi)
         CurrentUser().PROFIL = 99;
     Command1[3].setVisible(false);
@@ -419,6 +484,7 @@ void Param::SSTab1_Click()
 {
     unlocked_ = false;
     Command1[3].setVisible(GeneralParamPageUnlocks(SSTab1->currentIndex()));
+    MaintainCommand4();
 }
 
 void Param::Check1_Click(int index)

@@ -15,6 +15,9 @@
 
 class QCheckBox;
 class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 class QLineEdit;
 class QPushButton;
@@ -27,8 +30,14 @@ class Param : public platform::ui::Window {
 public:
     Param();
 
-    // 1 "Annuler", 2 "Ok", 3 "Modifier...", 4 "Charges...", 5 "Produits...".
+    // 1 "Annuler", 2 "Ok", 3 "Modifier...", 4 "Charges...", 5 "Produits...", 9 "Initialisation
+    // des participations...", 10 "Chemins standards...", 11 and 12 "Vérifier..." (notices and
+    // requests folders of the 2005 mode). The buttons of windows this program does not have
+    // (categories, postcodes, the interop share's mapping and rights, the levy parameters, the CSN
+    // number) stay disabled.
     void Command1_Click(int index);
+    // "Activation du nouveau DO" / "Désactivation VORELI" (paramedipage.cpp).
+    void Command4_Click();
     // 20 "Autoriser la validation simplifiée...": the maximum in red while ticked; ticking it
     // in the shown window brings the maximum to the ceiling and says so.
     void Check1_Click(int index);
@@ -52,6 +61,10 @@ public:
     void SSTab1_Click();
     // A reference box left: its text normalised and written at once.
     void Text9_LostFocus(int index);
+    // The new deposit account's button and journals follow its period and the EDI version chosen.
+    void MaintainCommand4();
+    // The label of an interop version waiting for the deed-drafting software.
+    void doAttenteInterop();
 
     // The control of a field of the table.
     QWidget& Control(const GeneralParamField& field) const;
@@ -87,6 +100,19 @@ public:
     platform::ui::ControlArray<QPushButton> Command3;
     // The references in use in the accounts (0) and the fee notes (1).
     platform::ui::ControlArray<QListWidget> List1;
+    // "CDCNet-EDI": the interop versions in their frame, the CDCNet-EDI versions, the paths
+    // (Text10 2, 3 of the 2005 mode, 5 the share, 6, 7, 8, 10 under it), the two lists of
+    // transfer types (Text10(4) of the 2005 mode, Text10(9)), the waiting label, the mapping note
+    // and the new deposit account's button outside the pages.
+    platform::ui::ControlArray<QRadioButton> Option10;
+    platform::ui::ControlArray<QRadioButton> Option11;
+    platform::ui::ControlArray<QLineEdit> Text10;
+    QPlainTextEdit* Text10Types2005 = nullptr;
+    QPlainTextEdit* Text10Types = nullptr;
+    QGroupBox* FrameInterop = nullptr;
+    QLabel* lblAttenteInterop = nullptr;
+    QLabel* lblMappage = nullptr;
+    QPushButton* Command4 = nullptr;
 
     bool Unlocked() const { return unlocked_; }
 
@@ -94,6 +120,8 @@ protected:
     void OnLoad() override;
     void Unloaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first activation acts on the page request of the opener.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeControl(const GeneralParamField& field, QWidget* parent);
@@ -122,6 +150,19 @@ private:
     void saveRootLists();
     void setLockedRootsEnabled(bool enabled);
     void correctSimplifiedValidation();
+    // "CDCNet-EDI" (paramedipage.cpp).
+    void buildEdiPage(QFormLayout& page, QWidget& tab);
+    void loadEdiPage();
+    void saveEdiPage();
+    void unlockEdiFields();
+    void showInteropPaths();
+    // The share changed: its four folders follow, and the mapping button and note.
+    void followShare();
+    void showShareButtons();
+    void showStandardPaths();
+    void checkInteropFolder(int index);
+    // "Initialisation des participations...": the older ones deleted at once.
+    void deleteOldParticipations();
     void unlockPage();
     void rereadCurrentUser();
 
@@ -130,11 +171,15 @@ private:
     bool unlocked_ = false;
     bool stayOpen_ = false;
     bool userListEdited_ = false;
+    bool activationPending_ = false;
     int savedProfile_ = 0;
     // The list a reference was chosen in, -1 for none.
     int chosenReferences_ = -1;
     // Set while one browser box unticks the other.
     bool browserGuard_ = false;
+    // The two groups of paths, one shown for the 2005 interop and the other for the later ones.
+    QWidget* paths2005_ = nullptr;
+    QWidget* pathsShared_ = nullptr;
 };
 
 } // namespace kvb

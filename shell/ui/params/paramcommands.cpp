@@ -1,5 +1,6 @@
 #include "shell/ui/params/paramcommands.h"
 
+#include "core/settings/parampagerequest.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "platform/ui/forms.h"
@@ -37,6 +38,8 @@ void ShowGeneralParams()
     if (!MayChangeParameters())
         return;
     const QPointer<Param> window = &platform::ui::DefaultForm<Param>();
+    if (ParamPageRequest() == parampagerequest::UserManagement && Workstation().MainPost)
+        window->SSTab1->setCurrentIndex(parampage::Utilisateurs);
     window->Show(platform::ui::ShowMode::Modal);
     if (!window.isNull() && window->IsLoaded())
         window->Unload();

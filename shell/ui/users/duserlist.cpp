@@ -1,6 +1,9 @@
 #include "shell/ui/users/duserlist.h"
 
 #include "core/amounts/amounts.h"
+#include "core/edi/rurudahelper.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/ui/forms/typedfields.h"
@@ -8,8 +11,11 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "platform/vb/error.h"
 #include "shell/ui/login/userwinplace.h"
 #include "shell/ui/users/drechuserhisto.h"
+#include "shell/users/notarycardcheck.h"
+#include "shell/utilities/shellroutines.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -112,8 +118,6 @@ DUserList::DUserList()
     for (int i : {1, 2, 3, 5})
         PlaceInTwips(Command5[i], 120 + (i == 5 ? 3 : i - 1) * 1500, 6880, 1400, 375);
     PlaceInTwips(Command5[6], 6120, 6880, 3960, 375);
-    // The card check needs the maker's notary-card component, which this program does not have.
-    Command5[6].setEnabled(false);
 
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command5_Click(2); });
@@ -413,9 +417,30 @@ void DUserList::Command5_Click(int index)
         journal.Show(platform::ui::ShowMode::Modal);
         break;
     }
+    case 6:
+        checkNotaryCard();
+        break;
     default:
         break;
     }
+}
+
+void DUserList::checkNotaryCard()
+{
+    const QString list = NotaryCardRecipientListPath();
+    // A list the helper cannot convert ends the check without a word.
+    try {
+        WriteNotaryCardRecipientList(list);
+        if (RunRurUdaAlerteTdb(list) != QLatin1String("OK"))
+            return;
+    } catch (const platform::Error&) {
+        return;
+    }
+    platform::ui::MsgBox(NotaryCardPinMessage(), platform::ui::vbInformation, Settings().ProgramTitle);
+    const QString answer = CallVerifCarteNotaire();
+    platform::ui::MsgBox(NotaryCardAnswerMessage(answer, ReadPref(Pref::Crpcen)),
+                         NotaryCardAccepted(answer) ? platform::ui::vbInformation : platform::ui::vbCritical,
+                         Settings().ProgramTitle);
 }
 
 void DUserList::QueryUnload(bool& cancel, platform::ui::UnloadMode /*mode*/)

@@ -51,6 +51,8 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
 
 private:
+    // "Vérification de la carte 'Notaire'...": the recipient list converted, then the card asked.
+    void checkNotaryCard();
     void fillList();
     void selectRow(int row);
     // Checks Text1(0) to Text1(last) in order; the first refusal is shown and focused.

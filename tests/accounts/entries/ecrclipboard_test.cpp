@@ -2,6 +2,7 @@
 #include "accounts/entries/ecrclipboard.h"
 #include "accounts/records/classtable.h"
 #include "core/records/prefs.h"
+#include "core/settings/consultcolumns.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <QClipboard>
@@ -30,14 +31,14 @@ TEST_F(EcrClipboardTest, LinesAreCopiedOldestFirstWhateverTheOrder)
     line(14, QDate(2024, 3, 3), "", "ZERO", 0, 1084.5);
     const QString sql = "SELECT * FROM ECR WHERE NUMCPT=? ORDER BY AVANCE DESC,NOECR DESC,DATE DESC,NUM DESC";
 
-    kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+    kvb::SetConsultDebitCredit(false);
     kvb::CopyEcrToClipboard(db, sql, {client});
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "00012\t01/03/2024\tR0000001\tREGLEMENT\t1234,5\t1234,5\r\n"
               "00013\t02/03/2024\tC45\t -AVOIR\t-150\t1084,5\r\n"
               "00014\t03/03/2024\t\tZERO\t0\t1084,5");
 
-    kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "1");
+    kvb::SetConsultDebitCredit(true);
     kvb::CopyEcrToClipboard(db, sql, {client});
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "00012\t01/03/2024\tR0000001\tREGLEMENT\t\t1234,5\t1234,5\r\n"

@@ -5,6 +5,7 @@
 #include "accounts/ui/cptinsaisie.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/fjlgen.h"
+#include "core/settings/consultcolumns.h"
 #include "core/settings/programini.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/twips.h"
@@ -23,7 +24,7 @@ protected:
     void addMoreAccounts() override
     {
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2024");
-        kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+        kvb::SetConsultDebitCredit(false);
         kvb::WriteProgramParam("VISU_REPORT", "2");
         kvb::WriteProgramParam("VISU_ARCHIVE", "1");
         db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, NUMJRL, PIECE, LIBELLE, MT, CREDIT_CPT, DEBIT_CPT, AVANCE) "

@@ -3,6 +3,7 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/fjlgen.h"
 #include "core/records/prefs.h"
+#include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/core/questionscript.h"
@@ -23,6 +24,7 @@ protected:
     {
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2024");
         kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+        kvb::SetConsultDebitCredit(false);
         // Entry 4 of two lines, a reconciled cheque, a held EDI line, an advance line.
         line(4, "02/01/2024", "R0000001", "HONORAIRES", -100, -100);
         line(4, "02/01/2024", "R0000001", "TVA", -20, -120);
@@ -111,9 +113,10 @@ TEST_F(AccountEntries, TheGridListsTheLinesInOrderWithTheirStyles)
     EXPECT_EQ(cell(1, 3, Cell::NoEcr), "");
     EXPECT_EQ(cell(1, 4, Cell::NoEcr), "4");
 
-    // "D/C": debit and credit columns for every window.
+    // "D/C": debit and credit columns for every window of this run, the office's choice kept.
     entries.SSCommand2_Click();
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
+    EXPECT_TRUE(kvb::ConsultDebitCredit());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
     EXPECT_TRUE(entries.SSDBGrid2->isColumnHidden(entries.Data2().Column(Cell::Montant)));
     EXPECT_EQ(cell(1, 4, Cell::Debit), "100,00");
     EXPECT_EQ(cell(1, 4, Cell::Credit), "");

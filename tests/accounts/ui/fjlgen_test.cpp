@@ -6,6 +6,7 @@
 #include "accounts/ui/drechecr.h"
 #include "accounts/ui/fjlgen.h"
 #include "core/records/prefs.h"
+#include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
@@ -36,6 +37,7 @@ protected:
         AccountsDbTest::SetUp();
         kvb::WritePref(kvb::Pref::DateComptable, "15/04/2024");
         kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+        kvb::SetConsultDebitCredit(false);
         const qint32 bank = addAccount("", "512000", "BANQUE", 2);
         db.Execute("UPDATE CPT SET JL='01', DEBIT=300, CREDIT=0 WHERE NUM=?", {bank});
         client = addAccount("4110", "000458", "DUPONT");
@@ -105,7 +107,8 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
 
     window.SSCommand2_Click();
     EXPECT_FALSE(window.SSDBGrid1->isColumnHidden(7));
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
+    EXPECT_TRUE(kvb::ConsultDebitCredit());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
     EXPECT_EQ(cell(window.Data1(), 0, 7), "100,00");
     EXPECT_EQ(cell(window.Data1(), 0, 1), "28/03");
 }

@@ -6,6 +6,7 @@
 #include "accounts/ui/dfindcpt.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/lookupmenucommands.h"
+#include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
 #include "tests/archives/archivefixture.h"
 #include "tests/core/usersfixture.h"
@@ -115,6 +116,7 @@ protected:
     {
         ArchiveWindowsTest::SetUp();
         kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+        kvb::SetConsultDebitCredit(false);
         kvb::SetArchDb(platform::db::Database::Open(kvb::ArchDbPath()));
         window.Load();
     }
@@ -147,7 +149,9 @@ TEST_F(HistoryWindowTest, DebitCreditSwitchCopyAndOppositionsOnce)
 
     EXPECT_FALSE(window.MSFlexGrid1->isColumnHidden(kvb::Arch_FHisto::Montant));
     window.SSCommand2->click();
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
+    // For every window of this run, not for the other workstations.
+    EXPECT_TRUE(kvb::ConsultDebitCredit());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
     EXPECT_TRUE(window.MSFlexGrid1->isColumnHidden(kvb::Arch_FHisto::Montant));
     EXPECT_FALSE(window.MSFlexGrid1->isColumnHidden(kvb::Arch_FHisto::Debit));
 

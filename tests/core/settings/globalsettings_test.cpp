@@ -1,6 +1,8 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/consultcolumns.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
@@ -297,6 +299,28 @@ TEST_F(GlobalSettingsTest, AClosedYearDoesNotLoadTheDebitCreditConsultation)
     Load();
     EXPECT_EQ(Settings().ConsultDebitCredit, kvb::SettingNotLoaded);
     EXPECT_EQ(Settings().EdiSimplifiedValidation, 1);
+}
+
+TEST_F(GlobalSettingsTest, TheAmountColumnsSwitchForTheRunOnly)
+{
+    Prefs({{Pref::ConsultationDebitCredit, "1"}});
+    Load();
+    EXPECT_TRUE(kvb::ConsultDebitCredit());
+    kvb::SetConsultDebitCredit(false);
+    EXPECT_FALSE(kvb::ConsultDebitCredit());
+    EXPECT_EQ(kvb::ReadPref(Pref::ConsultationDebitCredit), "1");
+    Load();
+    EXPECT_FALSE(kvb::ConsultDebitCredit()) << "kept until the program quits";
+}
+
+TEST_F(GlobalSettingsTest, AClosedYearShowsItsOwnColumnsUntilSwitched)
+{
+    OpenOther(QStringLiteral("data/ANT/2019/KVB.MDB"));
+    Prefs({{Pref::ConsultationDebitCredit, "1"}});
+    Load();
+    EXPECT_TRUE(kvb::ConsultDebitCredit());
+    kvb::SetConsultDebitCredit(false);
+    EXPECT_FALSE(kvb::ConsultDebitCredit());
 }
 
 TEST_F(GlobalSettingsTest, CounterValuesOfAClosedYearFollowTheWorkstation)

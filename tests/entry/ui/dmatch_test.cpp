@@ -1,6 +1,7 @@
 // The account history window offscreen: the euro pointing from the keyboard, the balances, the
 // debit/credit switch.
 #include "core/records/prefs.h"
+#include "core/settings/consultcolumns.h"
 #include "entry/ui/dmatch.h"
 #include "tests/entry/postingdbfixture.h"
 
@@ -101,6 +102,7 @@ TEST_F(DMatchTest, EscapeFromTheFrancBoxClosesWithoutHandingBack)
 TEST_F(DMatchTest, ConsultationShowsTheBalanceAndSwitchesTheAmountColumns)
 {
     kvb::WritePref(kvb::Pref::ConsultationDebitCredit, "0");
+    kvb::SetConsultDebitCredit(false);
     history->init(client, {}, true);
     history->Show();
     EXPECT_EQ(history->Model().columnCount(), int(kvb::DMatchModel::Pointage));
@@ -116,11 +118,13 @@ TEST_F(DMatchTest, ConsultationShowsTheBalanceAndSwitchesTheAmountColumns)
     EXPECT_EQ(history->Text1[0].text(), QString("0,00"));
 
     history->SSCommand2->click();
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), QString("1"));
+    EXPECT_TRUE(kvb::ConsultDebitCredit());
     EXPECT_TRUE(history->SSDBGrid2->isColumnHidden(kvb::DMatchModel::Montant));
     EXPECT_EQ(history->Model().index(1, kvb::DMatchModel::Debit).data().toString(), QString("100,00"));
     history->SSCommand2->click();
+    EXPECT_FALSE(kvb::ConsultDebitCredit());
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), QString("0"));
+    EXPECT_FALSE(history->SSDBGrid2->isColumnHidden(kvb::DMatchModel::Montant));
 }
 
 } // namespace

@@ -143,14 +143,17 @@ TEST_F(UserManagerLogicTest, AModificationJournalsOldAndNewValues)
     form.nom = QStringLiteral("NOIR");
     form.profil = 4;
     form.rights[3] = false;
+    form.rights[8] = true;
     form.compta4Caption = kvb::UserRightCaption(3, 4);
     qint32 num = 1;
-    EXPECT_EQ(kvb::SaveUserForm(num, form), 3);
+    EXPECT_EQ(kvb::SaveUserForm(num, form), 4);
     EXPECT_EQ(journal(), (QStringList{
                              QStringLiteral("2|JD|AB|1|Nom : \"BLANC\" devient \"NOIR\""),
                              QStringLiteral("2|JD|AB|2|Profil : \"Clerc\" devient \"Notaire\""),
                              QStringLiteral("2|JD|AB|3|Consultation des comptes généraux : \"fonction autorisée\" devient "
                                             "\"fonction interdite\""),
+                             QStringLiteral("2|JD|AB|4|Accès données fiscales bénéf. : \"fonction interdite\" devient "
+                                            "\"fonction autorisée\""),
                          }));
 }
 

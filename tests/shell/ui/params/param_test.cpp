@@ -1,10 +1,17 @@
+#include "core/files/dirpath.h"
+#include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
+#include "core/settings/parampagerequest.h"
 #include "core/users/passwordhash.h"
 #include "core/users/techcode.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
+#include "print/ui/ddateannexe.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramcommands.h"
@@ -16,7 +23,13 @@
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -378,6 +391,144 @@ TEST_F(ParamTest, TheManagementFeesStayLockedUntilTheEntryPageIsUnlocked)
     window.Command1_Click(2);
     EXPECT_EQ(kvb::ReadPref(Pref::UtilisationCalculHonorairesGestion), QStringLiteral("0"));
     EXPECT_EQ(kvb::ReadPref(Pref::SaisieDc), QStringLiteral("1"));
+}
+
+TEST_F(ParamTest, TheEdiPageShowsTheVersionsInServiceAndThePathsOfTheShare)
+{
+    PutPref(db, Pref::VersionInteropActes, QStringLiteral("2007"));
+    PutPref(db, Pref(333), QStringLiteral("V4"));
+    PutPref(db, Pref::VersionCdcnetEdi, QStringLiteral("8.2"));
+    PutPref(db, Pref(317), QStringLiteral("X:\\"));
+    PutPref(db, Pref(318), QStringLiteral("X:\\DEMANDES\\"));
+    PutPref(db, Pref(362), QStringLiteral("7"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    EXPECT_TRUE(window.Option10[1].isChecked());
+    EXPECT_FALSE(window.Option10[1].isEnabled());
+    EXPECT_TRUE(window.Option11[0].isChecked()) << "8.2 is the hidden 8.1";
+    EXPECT_TRUE(window.Option11[0].isHidden());
+    EXPECT_FALSE(window.Option11[5].isEnabled());
+    EXPECT_EQ(window.lblAttenteInterop->text(),
+              QStringLiteral("En attente de l'activation de la version Télé@ctes V4 par le logiciel de rédaction d'actes."));
+    EXPECT_FALSE(window.lblAttenteInterop->isHidden());
+    // The stored paths win over those the share gives.
+    EXPECT_EQ(window.Text10[6].text(), QStringLiteral("X:\\DEMANDES\\"));
+    EXPECT_FALSE(window.Text10[2].isVisibleTo(&window)) << "the 2005 mode's paths";
+    EXPECT_FALSE(window.lblMappage->isHidden());
+    EXPECT_TRUE(window.Command1[13].isHidden());
+    EXPECT_TRUE(window.Command4->isHidden()) << "version 8.1 has no new deposit account";
+
+    window.Text10[5].clear();
+    QTest::keyClicks(&window.Text10[5], QStringLiteral("\\\\srv\\echange"));
+    EXPECT_EQ(window.Text10[5].text(), QStringLiteral("\\\\SRV\\ECHANGE"));
+    EXPECT_EQ(window.Text10[6].text(), QStringLiteral("..\\DDV\\"));
+    EXPECT_EQ(window.Text10[10].text(), QStringLiteral("..\\FAC\\"));
+    EXPECT_TRUE(window.lblMappage->isHidden());
+    EXPECT_FALSE(window.Command1[13].isHidden());
+    EXPECT_FALSE(window.Command1[13].isEnabled());
+    EXPECT_FALSE(window.Command1[14].isEnabled());
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref(317)), QStringLiteral("\\\\SRV\\ECHANGE"));
+    EXPECT_EQ(kvb::ReadPref(Pref(318)), QStringLiteral("..\\DDV\\"));
+    EXPECT_EQ(kvb::ReadPref(Pref(339)), QStringLiteral("..\\FAC\\"));
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionInteropActes), QStringLiteral("2007"));
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionCdcnetEdi), QStringLiteral("8.2"));
+    EXPECT_EQ(kvb::ReadPref(Pref(362)), QStringLiteral("7"));
+}
+
+TEST_F(ParamTest, TheNewDepositAccountIsActivatedFromTheEdiPage)
+{
+    PutPref(db, Pref::VersionCdcnetEdi, QStringLiteral("9.1"));
+    PutPref(db, Pref::PeriodeNouveauDo, QStringLiteral("0"));
+    PutPref(db, Pref(362), QStringLiteral("5"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_TRUE(window.Command4->isHidden()) << "shown on the EDI page only";
+    window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    ASSERT_FALSE(window.Command4->isHidden());
+    EXPECT_EQ(window.Command4->text(), QStringLiteral("Activation du nouveau DO"));
+    EXPECT_TRUE(window.Command4->isEnabled());
+
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous vraiment réaliser l'opération 'Activation du nouveau DO' ?"));
+    window.Command4->click();
+    EXPECT_EQ(kvb::ReadPref(Pref::PeriodeNouveauDo), QStringLiteral("0"));
+    EXPECT_EQ(window.Text2[9].text(), QStringLiteral("20"));
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment réaliser l'opération 'Activation du nouveau DO' ?"));
+    window.Command4->click();
+    EXPECT_EQ(kvb::ReadPref(Pref::PeriodeNouveauDo), QStringLiteral("1"));
+    EXPECT_EQ(window.Command4->text(), QStringLiteral("Désactivation VORELI"));
+    EXPECT_FALSE(window.Command4->isEnabled());
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref(362)), QStringLiteral("20"));
+}
+
+TEST_F(ParamTest, TheFoldersOfThe2005ModeAreCheckedAndTakenFromTheStandardPaths)
+{
+    PutPref(db, Pref::VersionInteropActes, QStringLiteral("2005"));
+    kvb::CurrentUser().PROFIL = 99;
+    platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    const QString anx = kvb::GetDataFolder() + QStringLiteral("Anx");
+    kvb::MakeDirPath(anx);
+    const QString ini = anx + QStringLiteral("\\Teleactes.ini");
+    kvb::WriteIniKey(QStringLiteral("PARAM"), QStringLiteral("1TT"), QStringLiteral("TALVO"), ini);
+    kvb::WriteIniKey(QStringLiteral("PARAM"), QStringLiteral("3TT"), QStringLiteral("Autre logiciel"), ini);
+    kvb::WriteIniKey(QStringLiteral("Autre logiciel"), QStringLiteral("AOP"), QStringLiteral("@KVB\\AVIS\\"), ini);
+    kvb::WriteIniKey(QStringLiteral("Autre logiciel"), QStringLiteral("DEM"), QStringLiteral("D:\\DEM\\"), ini);
+    kvb::WriteIniKey(QStringLiteral("Autre logiciel"), QStringLiteral("INFO"), QStringLiteral("Voir§la notice"), ini);
+
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    ASSERT_TRUE(window.Option10[0].isChecked());
+    EXPECT_TRUE(window.Text10[2].isEnabled());
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Voir\nla notice"));
+    QStringList entries;
+    QTimer::singleShot(0, &window, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        menu->actions().at(1)->trigger();
+        menu->close();
+    });
+    window.Command1[10].click();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("TALVO"), QStringLiteral("Autre logiciel")}));
+    EXPECT_EQ(window.Text10[2].text(), kvb::GetDataFolder() + QStringLiteral("AVIS\\"));
+    EXPECT_EQ(window.Text10[3].text(), QStringLiteral("D:\\DEM\\"));
+
+    // The notices folder is made; a folder under a file cannot be.
+    window.Text10[2].setText(anx + QStringLiteral("\\EDI-AO\\"));
+    window.Command1[11].click();
+    EXPECT_TRUE(QDir(platform::MapPath(anx + QStringLiteral("\\EDI-AO"))).exists());
+    window.Text10[3].setText(ini + QStringLiteral("\\DEM\\"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le chemin ") + ini + QStringLiteral("\\DEM\\ n'existe pas ou n'est pas accessible !"));
+    window.Command1[12].click();
+    platform::SetDesktopOpener(QString());
+}
+
+TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
+{
+    kvb::CurrentUser().PROFIL = 99;
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    for (int index : {6, 7, 8, 13, 14, 15, 16})
+        EXPECT_FALSE(window.Command1[index].isEnabled()) << index;
+}
+
+TEST_F(ParamTest, TheTaskListsRequestOpensTheUsersPageOnTheUserManagement)
+{
+    kvb::SetParamPageRequest(kvb::parampagerequest::UserManagement);
+    kvb::CurrentUser().PROFIL = 99;
+    int page = -1;
+    kvbtest::WhenShownModal<kvb::DUserList>([&page](kvb::DUserList& users) {
+        page = platform::ui::FindForm<kvb::Param>()->SSTab1->currentIndex();
+        users.Unload();
+        platform::ui::FindForm<kvb::Param>()->Command1_Click(1);
+    });
+    kvb::ShowGeneralParams();
+    kvb::SetParamPageRequest(kvb::parampagerequest::None);
+    EXPECT_EQ(page, kvb::parampage::Utilisateurs);
+    EXPECT_EQ(platform::ui::FindForm<kvb::Param>(), nullptr);
 }
 
 TEST_F(ParamTest, AnotherPostChoosesItsOwnBrowserAndOkSavesIt)

@@ -1,3 +1,4 @@
+#include "core/ini/inikeys.h"
 #include "core/users/passwordhash.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
@@ -5,12 +6,15 @@
 #include "shell/ui/users/drechuserhisto.h"
 #include "shell/ui/users/duserlist.h"
 #include "shell/ui/users/userwindowcommands.h"
+#include "shell/users/notarycardcheck.h"
 #include "tests/shell/loginfixture.h"
 #include "tests/shell/users/usermanagerfixture.h"
 #include "tests/support/dialogscript.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +43,7 @@ TEST_F(UserWindowsTest, ANewUserIsSavedThenOnlyItsPasswordChanges)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Gestion avancée des utilisateurs"));
     EXPECT_FALSE(window.Frame1->isEnabled());
     EXPECT_FALSE(window.Command5[2].isEnabled());
-    EXPECT_FALSE(window.Command5[6].isEnabled());
+    EXPECT_TRUE(window.Command5[6].isEnabled());
 
     window.Command5_Click(1);
     EXPECT_TRUE(window.Frame1->isEnabled());
@@ -125,6 +129,31 @@ TEST_F(UserWindowsTest, AUserWithOpenTasksIsKeptAndAnotherIsDeletedOnYes)
     window.Command5_Click(3);
     EXPECT_EQ(window.List1->count(), 1);
     EXPECT_EQ(journal(), QStringList{QStringLiteral("3|JD|BB|1|Utilisateur supprimé")});
+}
+
+TEST_F(UserWindowsTest, TheCardCheckHandsTheUsersToTheHelperAndStopsSilentlyWithoutIt)
+{
+    addUser(QStringLiteral("BB"), QString(), QStringLiteral(" Bob "), QStringLiteral("BRUN"), 4);
+    addUser(QStringLiteral("AA"), QString(), QStringLiteral("Ana"), QStringLiteral("ALBE"), 1);
+    kvb::DUserList& window = DefaultForm<kvb::DUserList>();
+    ASSERT_TRUE(window.Command5[6].isEnabled());
+    const QString list = kvb::NotaryCardRecipientListPath();
+    QDir().mkpath(QFileInfo(list).path());
+    kvbtest::DialogScript dialogs; // no helper in the data folder: no message at all
+    window.Command5[6].click();
+    EXPECT_EQ(kvb::ReadIniKey(QStringLiteral("ITEM1"), QStringLiteral("EMAIL"), QString(), list), QStringLiteral("Ana.ALBE@notaires.fr"));
+    EXPECT_EQ(kvb::ReadIniKey(QStringLiteral("ITEM1"), QStringLiteral("ROLE"), QString(), list), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadIniKey(QStringLiteral("ITEM2"), QStringLiteral("EMAIL"), QString(), list), QStringLiteral("Bob.BRUN@notaires.fr"));
+    EXPECT_EQ(kvb::ReadIniKey(QStringLiteral("DISTRIB_LIST"), QStringLiteral("NITEMS"), QString(), list), QStringLiteral("2"));
+}
+
+TEST(NotaryCardCheck, TheAnswerSaysWhoseCardItIs)
+{
+    EXPECT_EQ(kvb::NotaryCardAnswerMessage(QStringLiteral("OK"), QStringLiteral("12345")),
+              QStringLiteral("Il s'agit bien d'une clé 'Notaire' !"));
+    for (const QString& answer : {QString(), QStringLiteral("KO")})
+        EXPECT_EQ(kvb::NotaryCardAnswerMessage(answer, QStringLiteral("12345")),
+                  QStringLiteral("L'opération a été abandonnée par l'utilisateur ou il ne s'agit pas d'une clé 'Notaire' de l'office 12345 !"));
 }
 
 TEST_F(UserWindowsTest, TheJournalInItsTwoModes)
