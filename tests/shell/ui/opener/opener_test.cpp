@@ -207,8 +207,8 @@ TEST_F(OpenerTest, AYearWithADamagedPageIsSaidDamagedAtOpening)
     const QString file = path(QStringLiteral("data/KVB.MDB"));
     {
         platform::db::Database year = platform::db::Database::Open(file);
-        for (int i = 0; i < 40; ++i)
-            year.Execute("INSERT INTO ECR (NOECR, MT, LIBELLE) VALUES (?, 1, ?)", {i, QString(500, u'X')});
+        for (int i = 0; i < 200; ++i)
+            year.Execute("INSERT INTO ECR (NOECR, MT, LIBELLE) VALUES (?, 1, ?)", {i, QString(100, u'X')});
         year.Close();
     }
     {

@@ -22,6 +22,7 @@
 #include "platform/vb/format.h"
 #include "shell/ui/opener/openerlogin.h"
 #include "shell/ui/years/yearlist.h"
+#include "tests/core/workstationfixture.h"
 #include "tests/shell/openerfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -149,6 +150,8 @@ TEST_F(OpenerContinueTest, LinesAPostingLeftUncentralisedAreCentralised)
                      "WHERE E.NCPT='70610000' AND J.NCPT='70000000'");
         year.Close();
     }
+    kvbtest::FakeWorkstationServices services;
+    kvb::InstallWorkstationServices(&services);
     kvb::SetOccLockFilePath(path(QStringLiteral("data/KVB.OCC")));
     kvb::OpenOccLockFile();
 
@@ -160,6 +163,7 @@ TEST_F(OpenerContinueTest, LinesAPostingLeftUncentralisedAreCentralised)
     rs.Close();
     kvb::CloseOccLockFile();
     kvb::SetOccLockFilePath(QString());
+    kvb::InstallWorkstationServices(nullptr);
 }
 
 TEST_F(OpenerContinueTest, ExternalPrintModeNamesTheOfficeFirst)
