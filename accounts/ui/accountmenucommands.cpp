@@ -8,6 +8,7 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/lookupmenucommands.h"
+#include "core/commands/menurequests.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -64,8 +65,12 @@ void RegisterMenuCommands(MenuCommands& commands)
         window.Unload();
     });
     RegisterLookupMenuCommands(commands);
-    // "Paramètres généraux...", for the task list that needs the users set up.
-    InstallTaskUsersSetup([&commands] { commands.Run(QStringLiteral("MenuCompta"), 31); });
+    // "Paramètres généraux..." on their users page, for the task list that needs the users set up.
+    InstallTaskUsersSetup([&commands] {
+        PendingMenuRequests().parametersPage = 1;
+        commands.Run(QStringLiteral("MenuCompta"), 31);
+        PendingMenuRequests().parametersPage = 0;
+    });
 }
 
 } // namespace kvb::accounts

@@ -1,3 +1,4 @@
+#include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -76,6 +77,24 @@ TEST_F(ParamTest, F7TypesTheSiretAndOkWritesItWithItsAuditRow)
     EXPECT_EQ(kvb::ReadPref(Pref::LocalitePourCourrier), QStringLiteral("TOURS"));
     EXPECT_EQ(kvb::ReadPref(Pref(258)), QStringLiteral("90"));
     EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE DUPONT"));
+}
+
+TEST_F(ParamTest, ACallerAsksForThePageItNeeds)
+{
+    const std::pair<int, int> cases[] = {
+        {0, kvb::parampage::Signaletique}, {1, kvb::parampage::Utilisateurs}, {7, kvb::parampage::CdcNetEdi}};
+    for (const auto& [request, page] : cases) {
+        int shown = -1;
+        kvbtest::WhenShownModal<kvb::Param>([&](kvb::Param& window) {
+            shown = window.SSTab1->currentIndex();
+            window.Command1_Click(1);
+        });
+        kvb::PendingMenuRequests().parametersPage = request;
+        kvbtest::DialogScript dialogs;
+        kvb::ShowGeneralParams();
+        EXPECT_EQ(shown, page) << request;
+    }
+    kvb::PendingMenuRequests().parametersPage = 0;
 }
 
 TEST_F(ParamTest, AnotherPostSeesTheIdentityPageOnlyAndReadOnly)
