@@ -2,6 +2,7 @@
 
 #include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
+#include "core/edi/edirequestnumber.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -61,6 +62,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     YearList& years = window.Years();
     const QString path = years.Path(index);
 
+    LoadOpeningTariffs();
     RecordProgramVersionDates();
     ImportRunLogs(path);
     ImportBackupHisto();
@@ -85,6 +87,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     if (platform::UCase(path).endsWith(QLatin1String("KVB.MDB")))
         WriteRentProgState();
     window.MasqueOptionsTALVO();
+    RenameRentFarmRootAccounts();
     window.ApplyRentFarmModules();
     window.SetOpeningMenuEntries();
     WriteProgramParam(QStringLiteral("DLLCONFIG_REG"), QStringLiteral("0"));
@@ -97,6 +100,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     if (!LoginAtOpening(window, years.Caption(index)))
         return YearOpening::Ended;
 
+    RefreshNoEdi();
     CopyEdiCompFiles();
     CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();
