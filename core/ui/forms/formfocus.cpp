@@ -78,6 +78,4 @@ void SelectAllText(QWidget& textControl)
         spin->selectAll();
 }
 
-void ScanTabStops(QWidget&) {}
-
 } // namespace kvb
