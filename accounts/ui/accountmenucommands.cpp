@@ -8,7 +8,7 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/lookupmenucommands.h"
-#include "core/settings/parampagerequest.h"
+#include "core/commands/menurequests.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -65,11 +65,11 @@ void RegisterMenuCommands(MenuCommands& commands)
         window.Unload();
     });
     RegisterLookupMenuCommands(commands);
-    // "Paramètres généraux..." on its user management, for the task list that needs the users set up.
+    // "Paramètres généraux..." on their users page, for the task list that needs the users set up.
     InstallTaskUsersSetup([&commands] {
-        SetParamPageRequest(parampagerequest::UserManagement);
+        PendingMenuRequests().parametersPage = 1;
         commands.Run(QStringLiteral("MenuCompta"), 31);
-        SetParamPageRequest(parampagerequest::None);
+        PendingMenuRequests().parametersPage = 0;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
@@ -55,6 +56,12 @@ void SaveLastNoEdi(qint32 number)
     } catch (const std::exception&) {
         // The mark is a help against duplicates, which the validation renumbers anyway.
     }
+}
+
+void RefreshNoEdi()
+{
+    if (Settings().EdiSubscriber)
+        SaveLastNoEdi(GetLastNoEdi(false));
 }
 
 } // namespace kvb

@@ -14,4 +14,7 @@ qint32 GetLastNoEdi(bool withIni);
 // Raises the ini's mark to number when number is higher; never lowers it; errors ignored.
 void SaveLastNoEdi(qint32 number);
 
+// With the EDI link in use: the ini's mark raised to the highest number in use.
+void RefreshNoEdi();
+
 } // namespace kvb

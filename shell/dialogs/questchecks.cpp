@@ -1,5 +1,6 @@
 #include "shell/dialogs/questchecks.h"
 
+#include "accounts/labels/expandlibauto.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/records/maindb.h"
@@ -7,6 +8,7 @@
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/emailaddress.h"
+#include "core/users/notaireclercref.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -170,6 +172,27 @@ QuestCheck questchecksDepartment(const QString& text, const QuestCheckContext& c
     return questchecksPass(code);
 }
 
+// A notary/clerk reference: rewritten as checked, or refused with the reason.
+QuestCheck questchecksReference(const QString& text)
+{
+    QString reference = text;
+    QString message;
+    if (!VerifRefNotaireClerc(reference, message, 0))
+        return questchecksFail(reference, message);
+    return questchecksPass(reference);
+}
+
+// A comment line ending with "*" has the automatic label of its last word expanded; an expansion
+// fails the check without a message, so that the user sees the line before going on.
+QuestCheck questchecksComment(const QString& text)
+{
+    if (!text.endsWith(QLatin1Char('*')))
+        return questchecksPass(text);
+    QString expanded = text;
+    ExpandLibAuto(expanded);
+    return expanded == text ? questchecksPass(text) : questchecksFail(expanded, QString());
+}
+
 QuestCheck questchecksTariff(const QString& text, const QuestCheckContext& context)
 {
     platform::db::Database db = context.db;
@@ -305,6 +328,12 @@ const std::map<QString, QuestchecksRule>& questchecksRules()
                                            : questchecksFail(t, QStringLiteral("Le numéro est obligatoire !"));
          }},
         {QStringLiteral("TARIF"), [](const QString& t, const QuestCheckContext& c) { return questchecksTariff(t, c); }},
+        {QStringLiteral("REF"), [](const QString& t, const QuestCheckContext&) { return questchecksReference(t); }},
+        {QStringLiteral("REM1"), [](const QString& t, const QuestCheckContext&) { return questchecksComment(t); }},
+        {QStringLiteral("REM2"), [](const QString& t, const QuestCheckContext&) { return questchecksComment(t); }},
+        {QStringLiteral("REM3"), [](const QString& t, const QuestCheckContext&) { return questchecksComment(t); }},
+        {QStringLiteral("REM4"), [](const QString& t, const QuestCheckContext&) { return questchecksComment(t); }},
+        {QStringLiteral("REM5"), [](const QString& t, const QuestCheckContext&) { return questchecksComment(t); }},
     };
     return rules;
 }

@@ -26,10 +26,4 @@ bool RunWithLockRecord(int record, const std::function<void()>& function)
     return true;
 }
 
-MenuRequests& PendingMenuRequests()
-{
-    static MenuRequests requests;
-    return requests;
-}
-
 } // namespace kvb

@@ -1,5 +1,7 @@
 #include "shell/opener/openerstartofday.h"
 
+#include "accounts/lookup/cptnumbers.h"
+#include "core/records/fixeform.h"
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
@@ -7,9 +9,22 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
+#include "schema/repair/tariffupdate.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {
+
+void LoadOpeningTariffs()
+{
+    LoadFixeForm();
+    CheckArt444RefMaj(2);
+}
+
+void RenameRentFarmRootAccounts()
+{
+    RenameCptRacineClasse(QStringLiteral("4111/4112"));
+    RenameCptRacineClasse(QStringLiteral("4113/4114"));
+}
 
 void DropEuroSwitchOverWithoutEntry()
 {

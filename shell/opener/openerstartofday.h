@@ -1,9 +1,18 @@
-// The start-of-day jobs of the opening that follow the login and belong to the opening itself:
-// the euro switch-over request of a year where entry is not allowed, and the notice of the IFU
-// module that the upgrade switched on.
+// The jobs of the opening that belong to the opening itself: the tariff files received with the
+// program, the renaming of the rent and farm-lease root accounts, and after the login the euro
+// switch-over request of a year where entry is not allowed and the notice of the IFU module that
+// the upgrade switched on.
 #pragma once
 
 namespace kvb {
+
+// The fixed formality fees and the 2020 tariff tables, each loaded when the file received with
+// the program changed.
+void LoadOpeningTariffs();
+
+// The general accounts "4111" / "4112" then "4113" / "4114" + "00" of the rent and farm-lease
+// classes renamed "…99", so that the classes keep their own numbers.
+void RenameRentFarmRootAccounts();
 
 // Parameter 153 at 1 asks for the switch-over, which runs only where entry is allowed: in
 // another year the request is dropped (cleared).

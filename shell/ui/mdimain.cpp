@@ -103,10 +103,20 @@ MDIMain::~MDIMain()
 
 void MDIMain::closeEvent(QCloseEvent* event)
 {
-    if (quitDone_ || doQuit(true))
+    if (quitDone_) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    // The timer's own notices would come over the closing question.
+    const bool timerWasOn = timer1_->isActive();
+    setTimer1Enabled(false);
+    if (doQuit(true)) {
+        event->accept();
+        return;
+    }
+    if (timerWasOn)
+        setTimer1Enabled(true);
+    event->ignore();
 }
 
 bool MDIMain::doQuit(bool withBackupPrompt)
@@ -114,6 +124,13 @@ bool MDIMain::doQuit(bool withBackupPrompt)
     quitDone_ = RunDoQuit(
         {.withBackupPrompt = withBackupPrompt, .setTimer1Enabled = [this](bool on) { setTimer1Enabled(on); }});
     return quitDone_;
+}
+
+void MDIMain::QuitForMonthlyBackup()
+{
+    quitDone_ = RunDoQuit({.monthlyBackup = true, .setTimer1Enabled = [this](bool on) { setTimer1Enabled(on); }});
+    if (quitDone_)
+        EndProgram();
 }
 
 void MDIMain::MenuExercice_Click(int index)

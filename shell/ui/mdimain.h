@@ -92,6 +92,9 @@ public:
     // The one way out of the program (quit.h); True when the program may end. Once it has
     // answered True, closing the frame asks nothing more.
     bool doQuit(bool withBackupPrompt);
+    // The monthly backup asked at a change of month: the program quits to make it and ends when
+    // the quit agrees.
+    void QuitForMonthlyBackup();
 
     // The account windows' "Exercice..." popup over the window at the request's place: the open
     // year, the office's archive ("***") and the previous-year copies; "" when dismissed.

@@ -83,6 +83,4 @@ void SelectAllText(QWidget& textControl)
         spin->selectAll();
 }
 
-void ScanTabStops(QWidget&) {}
-
 } // namespace kvb

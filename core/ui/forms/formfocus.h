@@ -27,8 +27,4 @@ void FocusMain();
 // alone.
 void SelectAllText(QWidget& textControl);
 
-// Called by tabbed windows as they load, to read the tab stop of every control. Qt keeps each
-// control's tab stop whichever page is shown, so there is nothing to read back or refresh.
-void ScanTabStops(QWidget& form);
-
 } // namespace kvb

@@ -29,6 +29,7 @@ EntryDayHost daycommandsHost(MDIMain& main, const MenuCommands& commands)
                 const FListeCPT* list = platform::ui::FindForm<FListeCPT>();
                 return list != nullptr && list->IsLoaded();
             },
+            .quitForMonthlyBackup = [&main] { main.QuitForMonthlyBackup(); },
             .started = [&commands](FSaisie& window,
                                    bool advanceMode) { entry::StartEntryWindow(window, advanceMode, commands); }};
 }

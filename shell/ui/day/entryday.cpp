@@ -15,13 +15,16 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "entry/days/daytype.h"
+#include "shell/day/depositnotice.h"
 #include "shell/day/entryopening.h"
+#include "shell/day/ifuratechange.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
 #include "shell/update/updatecheck.h"
 
 #include <QDate>
 #include <QLabel>
+#include <QPointer>
 
 namespace kvb {
 
@@ -105,7 +108,8 @@ private:
     bool abandon()
     {
         freeLock();
-        window_->Unload();
+        if (window_)
+            window_->Unload();
         window_ = nullptr;
         platform::ui::SetHourglass(false);
         return false;
@@ -124,6 +128,12 @@ private:
         DateChangeHost dateHost;
         dateHost.advanceMode = advance_;
         dateHost.advanceDraftPath = DraftPath(true);
+        dateHost.quitForMonthlyBackup = [this] {
+            // The quit unloads every window, this one's entry window with it.
+            freeLock();
+            if (host_.quitForMonthlyBackup)
+                host_.quitForMonthlyBackup();
+        };
         return OpenChangementDate(date, dateHost);
     }
 
@@ -264,13 +274,19 @@ private:
             host_.setAutomaticEntryMenu(advance_);
         window_->Show();
         window_->Sync();
+        const QString depositNotice = DepositAccountNotice();
+        if (!depositNotice.isEmpty())
+            platform::ui::MsgBox(depositNotice, platform::ui::vbInformation,
+                                 host_.mainCaption ? host_.mainCaption() : QString());
+        ApplyIfuRateChange();
         if (host_.started)
             host_.started(*window_, advance_);
     }
 
     bool advance_;
     const EntryDayHost& host_;
-    FSaisie* window_ = nullptr;
+    // Guarded: the quit for the monthly backup unloads it while the date dialogue runs.
+    QPointer<FSaisie> window_;
 };
 
 } // namespace

@@ -26,6 +26,8 @@ struct EntryDayHost {
     std::function<void(bool advanceMode)> setAutomaticEntryMenu;
     // The accounts list window is open (advance entry is refused then).
     std::function<bool()> accountsListOpen;
+    // The date dialogue asked for the monthly backup: the program quits to make it.
+    std::function<void()> quitForMonthlyBackup;
     // Run once the new entry window is shown (the entry's own start: payroll, reminders).
     std::function<void(FSaisie& window, bool advanceMode)> started;
 };

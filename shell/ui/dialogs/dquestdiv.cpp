@@ -1,6 +1,8 @@
 #include "shell/ui/dialogs/dquestdiv.h"
 
+#include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/labelcodes.h"
+#include "accounts/ui/labels/labelboxes.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/chosenaddressee.h"
 #include "core/dialogs/letterstate.h"
@@ -27,6 +29,7 @@
 #include "shell/dialogs/questlists.h"
 #include "shell/dialogs/questmodes.h"
 #include "shell/startup/startupstate.h"
+#include "shell/ui/dialogs/questthirdparty.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,6 +54,10 @@ namespace kvb {
 namespace {
 
 enum DquestdivButton { dquestdivOk = 0, dquestdivCancel = 1, dquestdivExport = 2, dquestdivLetters = 3 };
+
+// Mode 29's comment lines Text1(48) to Text1(52).
+constexpr int dquestdivFirstComment = 48;
+constexpr int dquestdivCommentCount = 5;
 
 QString dquestdivTagCheck(const QWidget& box)
 {
@@ -128,6 +135,11 @@ void DQuestDiv::buildFrame(const QuestFrame& frame, QVBoxLayout& layout)
                 controls_[QuestControlName("Label1", field.labelIndex)] = label;
             }
             form->addRow(label, control);
+        } else if (isCommentLine(field)) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(control);
+            row->addWidget(commentPicker(field.index));
+            form->addRow(row);
         } else {
             form->addRow(control);
         }
@@ -135,6 +147,34 @@ void DQuestDiv::buildFrame(const QuestFrame& frame, QVBoxLayout& layout)
             control->hide();
     }
     layout.addWidget(box);
+}
+
+// The comment lines of mode 29, each with its button of automatic labels.
+bool DQuestDiv::isCommentLine(const QuestField& field)
+{
+    return field.kind == QuestFieldKind::Text && qstrcmp(field.name, "Text1") == 0 && field.index >= dquestdivFirstComment
+           && field.index < dquestdivFirstComment + dquestdivCommentCount;
+}
+
+QPushButton* DQuestDiv::commentPicker(int textIndex)
+{
+    const int index = textIndex - dquestdivFirstComment;
+    auto* button = new QPushButton(QStringLiteral("..."), this);
+    button->setToolTip(QStringLiteral("Libellés automatiques"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setObjectName(QuestControlName("SSCommandLibAuto", index));
+    SSCommandLibAuto.Add(index, button);
+    controls_[button->objectName()] = button;
+    connect(button, &QPushButton::clicked, this, [this, index] { SSCommandLibAuto_Click(index); });
+    return button;
+}
+
+void DQuestDiv::SSCommandLibAuto_Click(int index)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&Text1[dquestdivFirstComment + index])) {
+        LineEditLabelBox box(*line);
+        PickLibAuto(box);
+    }
 }
 
 QWidget* DQuestDiv::buildField(const QuestField& field, QGroupBox& frame, std::map<int, QButtonGroup*>& groups)
@@ -597,7 +637,10 @@ bool DQuestDiv::ValidControl(const QString& control, QString& message)
     if (!control.startsWith(QLatin1String("Text1(")))
         return true;
     QWidget& box = Control(control);
-    const QuestCheck check = CheckQuestField(dquestdivTagCheck(box), dquestdivBoxText(box), OpenDbQuestContext(numDEP));
+    const QString tag = dquestdivTagCheck(box);
+    const QuestCheck check = tag == QLatin1String("TIERS") || tag == QLatin1String("AGENCE")
+        ? CheckQuestThirdParty(dquestdivBoxText(box).trimmed(), tag == QLatin1String("AGENCE"), numTiers1)
+        : CheckQuestField(tag, dquestdivBoxText(box), OpenDbQuestContext(numDEP));
     if (check.text != dquestdivBoxText(box))
         dquestdivSetBoxText(box, check.text);
     message = check.message;

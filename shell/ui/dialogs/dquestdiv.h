@@ -73,9 +73,12 @@ public:
     platform::ui::ControlArray<QListWidget> List1;
     platform::ui::ControlArray<QPushButton> Command1; // "Ok", "Annuler", "Envoi dématérialisé", letters switch
     QPushButton* Command2;                            // "Saisir une fourchette de dates..."
+    // Mode 29: beside each comment line Text1(48 + i), the automatic labels to append to it.
+    platform::ui::ControlArray<QPushButton> SSCommandLibAuto;
 
     void Command1_Click(int index);
     void Command2_Click();
+    void SSCommandLibAuto_Click(int index);
 
 protected:
     void OnLoad() override;
@@ -86,6 +89,8 @@ protected:
 private:
     void buildFrame(const QuestFrame& frame, QVBoxLayout& layout);
     QWidget* buildField(const QuestField& field, QGroupBox& frame, std::map<int, QButtonGroup*>& groups);
+    static bool isCommentLine(const QuestField& field);
+    QPushButton* commentPicker(int textIndex);
     void prepareMode(bool bExport);
     void placeFocus();
     bool validateShownFields();

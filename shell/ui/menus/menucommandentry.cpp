@@ -2,6 +2,7 @@
 // function keys and stops the program after a blocking technical incident.
 #include "shell/ui/mdimain.h"
 
+#include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/ui/forms.h"
@@ -19,7 +20,6 @@
 #include "print/ui/mailcompose.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "shell/menus/abouttext.h"
-#include "shell/menus/menulock.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/faideracc.h"
 #include "shell/ui/menus/functionkeys.h"

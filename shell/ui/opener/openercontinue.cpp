@@ -2,6 +2,7 @@
 
 #include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
+#include "core/edi/edirequestnumber.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -62,6 +63,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     YearList& years = window.Years();
     const QString path = years.Path(index);
 
+    LoadOpeningTariffs();
     RecordProgramVersionDates();
     ImportRunLogs(path);
     ImportBackupHisto();
@@ -86,6 +88,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     if (platform::UCase(path).endsWith(QLatin1String("KVB.MDB")))
         WriteRentProgState();
     window.MasqueOptionsTALVO();
+    RenameRentFarmRootAccounts();
     window.ApplyRentFarmModules();
     window.SetOpeningMenuEntries();
     WriteProgramParam(QStringLiteral("DLLCONFIG_REG"), QStringLiteral("0"));
@@ -99,6 +102,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     if (!LoginAtOpening(window, years.Caption(index)))
         return YearOpening::Ended;
 
+    RefreshNoEdi();
     CopyEdiCompFiles();
     CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();

@@ -5,7 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
-#include "core/settings/parampagerequest.h"
+#include "core/commands/menurequests.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/typedfields.h"
 #include "core/users/accessrights.h"
@@ -287,7 +287,7 @@ void Param::showEvent(QShowEvent* event)
     if (!activationPending_)
         return;
     activationPending_ = false;
-    if (ParamPageRequest() == parampagerequest::UserManagement)
+    if (PendingMenuRequests().parametersPage == 1)
         QTimer::singleShot(0, this, [this] { Command3_Click(3); });
 }
 

@@ -1,6 +1,6 @@
 #include "shell/ui/params/paramcommands.h"
 
-#include "core/settings/parampagerequest.h"
+#include "core/commands/menurequests.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "platform/ui/forms.h"
@@ -38,8 +38,13 @@ void ShowGeneralParams()
     if (!MayChangeParameters())
         return;
     const QPointer<Param> window = &platform::ui::DefaultForm<Param>();
-    if (ParamPageRequest() == parampagerequest::UserManagement && Workstation().MainPost)
+    window->Load();
+    // The caller asked for the users page (1) or the CDCNet-EDI page (7).
+    const int page = PendingMenuRequests().parametersPage;
+    if (page == 1)
         window->SSTab1->setCurrentIndex(parampage::Utilisateurs);
+    else if (page == 7)
+        window->SSTab1->setCurrentIndex(parampage::CdcNetEdi);
     window->Show(platform::ui::ShowMode::Modal);
     if (!window.isNull() && window->IsLoaded())
         window->Unload();

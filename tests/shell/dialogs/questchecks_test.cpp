@@ -1,8 +1,10 @@
 #include "shell/dialogs/questchecks.h"
+#include "core/records/prefs.h"
 #include "shell/dialogs/questlists.h"
 #include "tests/core/maindbfixture.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -17,6 +19,18 @@ struct CheckCase {
 class QuestChecksTest : public kvbtest::MainDbTest {
 protected:
     kvb::QuestCheckContext context() const { return {.accountingDate = QStringLiteral("15/06/2024"), .db = db}; }
+
+    // The text compared trimmed: an expanded label ends with a blank.
+    void expectChecks(std::span<const CheckCase> cases) const
+    {
+        for (const CheckCase& c : cases) {
+            const kvb::QuestCheck check = kvb::CheckQuestField(QString::fromUtf8(c.tag), QString::fromUtf8(c.typed), context());
+            const std::string what = std::string(c.tag) + " " + c.typed;
+            EXPECT_EQ(check.passed, c.passes) << what;
+            EXPECT_EQ(check.text.trimmed(), QString::fromUtf8(c.text)) << what;
+            EXPECT_EQ(check.message, QString::fromUtf8(c.message)) << what;
+        }
+    }
 };
 
 TEST_F(QuestChecksTest, ChecksAndNormalisesByTag)
@@ -74,13 +88,27 @@ TEST_F(QuestChecksTest, ChecksAndNormalisesByTag)
         {"ASSREM", "0", true, "", ""},
         {"", "  libre  ", true, "libre", ""},
     };
-    for (const CheckCase& c : cases) {
-        const kvb::QuestCheck check = kvb::CheckQuestField(QString::fromUtf8(c.tag), QString::fromUtf8(c.typed), context());
-        const std::string what = std::string(c.tag) + " " + c.typed;
-        EXPECT_EQ(check.passed, c.passes) << what;
-        EXPECT_EQ(check.text, QString::fromUtf8(c.text)) << what;
-        EXPECT_EQ(check.message, QString::fromUtf8(c.message)) << what;
-    }
+    expectChecks(cases);
+}
+
+TEST_F(QuestChecksTest, ReferencesAndCommentLinesGoThroughTheirOwnRoutines)
+{
+    db.Execute("CREATE TABLE LIBAUTO (NUM COUNTER, CODELIB TEXT(10), LIB TEXT(50))");
+    db.Execute("INSERT INTO LIBAUTO (CODELIB, LIB) VALUES ('HY', 'HYPOTHEQUE')");
+    kvb::WritePref(kvb::Pref::RefNotaire, QStringLiteral("JD/PM"));
+    const CheckCase cases[] = {
+        {"REF", "JD", true, "JD", ""},
+        {"REF", "", true, "", ""},
+        {"REM1", "Voir la note", true, "Voir la note", ""},
+        // Expanded, the line is shown again before "Ok" goes on.
+        {"REM3", "Mainlevée HY*", false, "Mainlevée HYPOTHEQUE", ""},
+        {"REM5", "Code XX*", true, "Code XX*", ""},
+    };
+    expectChecks(cases);
+    const kvb::QuestCheck unknown = kvb::CheckQuestField(QStringLiteral("REF"), QStringLiteral("XX"), context());
+    EXPECT_FALSE(unknown.passed);
+    EXPECT_EQ(unknown.text, QStringLiteral("*"));
+    EXPECT_TRUE(unknown.message.startsWith(QStringLiteral("La référence n'est pas correcte car :"))) << unknown.message.toStdString();
 }
 
 TEST(QuestLists, RentSumsFollowTheTaxesOfTheLease)

@@ -6,6 +6,8 @@
 
 namespace {
 
+using kvbtest::MenuTest;
+
 // The main window made again with a feature's commands: "Facturier..." (MenuTaxe 9), which no
 // rule masks; "Saisie des écritures..." (MenuCompta 1), which needs entry; "Export fiscal
 // (fichier FEC)..." (MenuExport 10), in the sub-menu of "Export des données comptables"

@@ -1,6 +1,8 @@
 #include "platform/ui/mainwindow.h"
 #include "platform/ui/window.h"
+#include "core/workstation/workstation.h"
 #include "shell/ui/mdimain.h"
+#include "tests/support/dialogscript.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -90,6 +92,38 @@ TEST(MDIMain, Timer1TicksEverySecondOnceStarted)
     EXPECT_FALSE(timer1->isActive());
     main.StartTimer1();
     EXPECT_TRUE(timer1->isActive());
+}
+
+// Notes whether the main window's Timer1 was running when the closing question came.
+class TimerWatchingDialogs : public kvbtest::DialogScript {
+public:
+    explicit TimerWatchingDialogs(const QTimer& timer) : timer_(timer) {}
+    bool timerRanDuringQuestion = true;
+
+    int MsgBox(const QString& prompt, int style, const QString& title) override
+    {
+        timerRanDuringQuestion = timer_.isActive();
+        return DialogScript::MsgBox(prompt, style, title);
+    }
+
+private:
+    const QTimer& timer_;
+};
+
+TEST(MDIMain, Timer1IsStoppedWhileTheClosingQuestionIsAsked)
+{
+    kvb::Workstation().MainPost = true;
+    kvb::MDIMain main;
+    main.show();
+    main.StartTimer1();
+    auto* timer1 = main.findChild<QTimer*>(QStringLiteral("Timer1"));
+    TimerWatchingDialogs dialogs(*timer1);
+    dialogs.AnswerMsgBox(platform::ui::vbCancel, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"));
+    EXPECT_FALSE(main.close());
+    EXPECT_FALSE(dialogs.timerRanDuringQuestion);
+    // Cancelled: the timer runs again.
+    EXPECT_TRUE(timer1->isActive());
+    kvb::Workstation().MainPost = false;
 }
 
 TEST(MDIMain, ExerciseMenuIsOffered)

@@ -1,5 +1,6 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
+#include "core/records/maindb.h"
 #include "core/settings/programini.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
@@ -167,6 +168,32 @@ TEST_F(EntryDay, AdvanceEntryProposesTheDayAfterTheAccountingDate)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
     ASSERT_NE(kvb::entry::OpenFSaisie(), nullptr);
     EXPECT_EQ(kvb::entry::OpenFSaisie()->Caption(), "Saisie d'avance au 17/03/2026");
+}
+
+TEST_F(EntryDay, WithTheDepositFollowUpTheWindowOpensOnTheBalanceOf41420000)
+{
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9");
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+    const qint32 clearing = addAccount("", "41420000", "VIREMENTS A DISPATCHER");
+    db.Execute("UPDATE CPT SET CREDIT=150 WHERE NUM=?", {clearing});
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
+    dialogs.AnswerMsgBox(vbOK, "Le solde du compte 41420000 est de 150,00.");
+    frame().MenuCompta_Click(1);
+    EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_EQ(dialogs.Asked().back().style, platform::ui::vbInformation);
+}
+
+TEST_F(EntryDay, TheMonthlyBackupAskedAtAChangeOfMonthQuitsTheProgram)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "31/03/2026");
+    frame().show();
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(2); });
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "vous devez faire une sauvegarde mensuelle");
+    frame().MenuCompta_Click(1);
+    EXPECT_TRUE(frame().Ended());
+    EXPECT_FALSE(kvb::MainDbOpen());
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
 }
 
 TEST_F(EntryDay, AClosingOnAnotherPostKeepsTheEntryClosed)

@@ -1,3 +1,4 @@
+#include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/labelcodes.h"
 #include "core/dialogs/letterstate.h"
 #include "core/dialogs/questiondialog.h"
@@ -94,6 +95,38 @@ TEST_F(DQuestDivTest, TypedFieldsAreCheckedOnOk)
             EXPECT_EQ(dialogs.Asked().first().title, QStringLiteral("Saisie incorrecte")) << what;
         kvb::UnloadDQuestDiv();
     }
+}
+
+TEST_F(DQuestDivTest, AThirdPartyFieldTakesTheOneFoundInTheDirectory)
+{
+    db.Execute("CREATE TABLE TIERS (NUM COUNTER, REF TEXT(50), ADR1 TEXT(50), LOC TEXT(50), NUMCAT SHORT, D2 SHORT)");
+    db.Execute("INSERT INTO TIERS (REF, ADR1, LOC, NUMCAT) VALUES ('CABINET MARTIN', '1 RUE HAUTE', 'METZ', 2)");
+    db.Execute("INSERT INTO TIERS (REF, ADR1, LOC, NUMCAT) VALUES ('BANQUE DU NORD', '2 RUE BASSE', 'LILLE', 1)");
+    kvb::DQuestDiv& dialog = prepared(1, 2);
+    QString message;
+    box(dialog, 2).setText(QStringLiteral("MARTIN"));
+    EXPECT_TRUE(dialog.ValidControl(QStringLiteral("Text1(2)"), message));
+    EXPECT_EQ(box(dialog, 2).text(), QStringLiteral("CABINET MARTIN"));
+    EXPECT_EQ(dialog.numTiers1, 1);
+    // The reference of the third party shown is not searched again.
+    EXPECT_TRUE(dialog.ValidControl(QStringLiteral("Text1(2)"), message));
+
+    // An agency must be of the agencies' category.
+    dialog.SetText(QStringLiteral("Text1(1)"), QStringLiteral("BANQUE"));
+    EXPECT_FALSE(dialog.ValidControl(QStringLiteral("Text1(1)"), message));
+    EXPECT_EQ(message, QStringLiteral("La catégorie de ce tiers n'est pas 'Agence immobilière' !"));
+    EXPECT_EQ(dialog.Text(QStringLiteral("Text1(1)")), QString());
+}
+
+TEST_F(DQuestDivTest, TheCommentLinesTakeTheirAutomaticLabelFromTheirButton)
+{
+    kvb::InstallLibAutoPicker([] { return QStringLiteral("HYPOTHEQUE"); });
+    kvb::DQuestDiv& dialog = prepared(29, 48);
+    box(dialog, 50).setText(QStringLiteral("Mainlevée"));
+    dialog.SSCommandLibAuto[2].click();
+    EXPECT_EQ(box(dialog, 50).text().trimmed(), QStringLiteral("Mainlevée HYPOTHEQUE"));
+    EXPECT_EQ(box(dialog, 48).text(), QString());
+    kvb::InstallLibAutoPicker({});
 }
 
 TEST_F(DQuestDivTest, KeypadDecimalTypesACommaExceptForTheEmailAddress)

@@ -100,6 +100,31 @@ TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB2023_1.LOG"))));
 }
 
+TEST_F(OpenerContinueTest, TheRentAndFarmRootAccountsAreRenamedAtOpening)
+{
+    makeYears();
+    {
+        platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/KVB.MDB")));
+        for (const char* number : {"411200", "411300", "411399"})
+            year.Execute(QStringLiteral("INSERT INTO CPT (NCPT, CLASSE, LIB, [TYPE]) VALUES (?, '', 'RACINE', 0)"),
+                         {QString::fromLatin1(number)});
+        year.Close();
+    }
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+    const auto count = [](const char* number) {
+        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=?"),
+                                                                 platform::db::dbOpenSnapshot, {QString::fromLatin1(number)});
+        int rows = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            ++rows;
+        return rows;
+    };
+    EXPECT_EQ(count("411200"), 0);
+    EXPECT_EQ(count("411299"), 1);
+    // "411399" is taken already: "411300" keeps its number.
+    EXPECT_EQ(count("411300"), 1);
+}
+
 TEST_F(OpenerContinueTest, ArchiveDropsTheEuroSwitchOverRequest)
 {
     makeYears({}, {{Pref::EtatBasculementEuro, QStringLiteral("1")}});

@@ -1,3 +1,4 @@
+#include "core/commands/menurequests.h"
 #include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
@@ -89,6 +90,25 @@ TEST_F(ParamTest, F7TypesTheSiretAndOkWritesItWithItsAuditRow)
     EXPECT_EQ(kvb::ReadPref(Pref::LocalitePourCourrier), QStringLiteral("TOURS"));
     EXPECT_EQ(kvb::ReadPref(Pref(258)), QStringLiteral("90"));
     EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE DUPONT"));
+}
+
+// Request 1 also opens the user management at activation: TheTaskListsRequestOpensTheUsersPageOnTheUserManagement.
+TEST_F(ParamTest, ACallerAsksForThePageItNeeds)
+{
+    const std::pair<int, int> cases[] = {
+        {0, kvb::parampage::Signaletique}, {7, kvb::parampage::CdcNetEdi}};
+    for (const auto& [request, page] : cases) {
+        int shown = -1;
+        kvbtest::WhenShownModal<kvb::Param>([&](kvb::Param& window) {
+            shown = window.SSTab1->currentIndex();
+            window.Command1_Click(1);
+        });
+        kvb::PendingMenuRequests().parametersPage = request;
+        kvbtest::DialogScript dialogs;
+        kvb::ShowGeneralParams();
+        EXPECT_EQ(shown, page) << request;
+    }
+    kvb::PendingMenuRequests().parametersPage = 0;
 }
 
 TEST_F(ParamTest, AnotherPostSeesTheIdentityPageOnlyAndReadOnly)
@@ -517,7 +537,7 @@ TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 
 TEST_F(ParamTest, TheTaskListsRequestOpensTheUsersPageOnTheUserManagement)
 {
-    kvb::SetParamPageRequest(kvb::parampagerequest::UserManagement);
+    kvb::PendingMenuRequests().parametersPage = 1;
     kvb::CurrentUser().PROFIL = 99;
     int page = -1;
     kvbtest::WhenShownModal<kvb::DUserList>([&page](kvb::DUserList& users) {
@@ -526,7 +546,7 @@ TEST_F(ParamTest, TheTaskListsRequestOpensTheUsersPageOnTheUserManagement)
         platform::ui::FindForm<kvb::Param>()->Command1_Click(1);
     });
     kvb::ShowGeneralParams();
-    kvb::SetParamPageRequest(kvb::parampagerequest::None);
+    kvb::PendingMenuRequests().parametersPage = 0;
     EXPECT_EQ(page, kvb::parampage::Utilisateurs);
     EXPECT_EQ(platform::ui::FindForm<kvb::Param>(), nullptr);
 }
