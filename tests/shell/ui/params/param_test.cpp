@@ -5,7 +5,6 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "core/settings/parampagerequest.h"
 #include "core/users/passwordhash.h"
 #include "core/users/techcode.h"
 #include "platform/os/desktopopen.h"
