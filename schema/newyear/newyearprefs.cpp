@@ -14,6 +14,8 @@ QList<std::pair<qint32, QString>> NewYearPrefs(const NewYearFacts& facts)
         {qint32(Pref::DateComptable), date},
         {qint32(Pref::DateReouvertureExercice), reopening.toString(QStringLiteral("dd/MM/yyyy"))},
         {qint32(Pref::ExerciceClotureSousWindows), QStringLiteral("1")},
+        // A new office asks for its passwords until it chooses otherwise in its parameters.
+        {qint32(Pref::SansMotsDePasse), QStringLiteral("0")},
         {qint32(Pref::EtatBasculementEuro), QStringLiteral("2")},
         {qint32(Pref::DateBasculementEuro), QStringLiteral("01/01/2002")},
     };

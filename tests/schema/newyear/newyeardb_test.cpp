@@ -43,6 +43,7 @@ TEST_F(NewYearDbTest, HoldsTheOfficesFactsAndIsKeptInEurosByThisProgram)
     EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb), QStringLiteral("378"));
     // "Création d'un compte" needs 62 at 1; statements say euros from the switch-over date on.
     EXPECT_EQ(kvb::ReadPref(Pref::ExerciceClotureSousWindows), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(Pref::SansMotsDePasse), QStringLiteral("0"));
     EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QStringLiteral("2"));
     EXPECT_EQ(kvb::ReadPref(Pref::DateBasculementEuro), QStringLiteral("01/01/2002"));
 }

@@ -102,12 +102,13 @@ QStringList WholeChainRows(platform::db::Database db, const QString& table)
 }
 
 // The parameters a new office's year holds otherwise than a year brought through the chain, and
-// why: the office's own facts, a year kept by this program from its first day, and a year
-// already in euros.
+// why: the office's own facts, passwords asked from the first day, a year kept by this program
+// from its first day, and a year already in euros.
 const QMap<qint32, QString>& WholeChainNewYearValues()
 {
     static const QMap<qint32, QString> values{
         {1, QStringLiteral("ETUDE")},
+        {60, QStringLiteral("0")},
         {62, QStringLiteral("1")},
         {153, QStringLiteral("2")},
         {156, QStringLiteral("01/01/2002")},
