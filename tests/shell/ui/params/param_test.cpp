@@ -526,6 +526,39 @@ TEST_F(ParamTest, TheFoldersOfThe2005ModeAreCheckedAndTakenFromTheStandardPaths)
     platform::SetDesktopOpener(QString());
 }
 
+TEST_F(ParamTest, OldParticipationsAreDeletedOnceTheEntryPageIsUnlocked)
+{
+    db.Execute(QStringLiteral("CREATE TABLE PARTAR (NUM COUNTER, [DATE] DATETIME)"));
+    db.Execute(QStringLiteral("CREATE TABLE PARTAP (NUM COUNTER, NUMJTX LONG)"));
+    db.Execute(QStringLiteral("ALTER TABLE TAXE ADD COLUMN [DATE] DATETIME"));
+    db.Execute(QStringLiteral("INSERT INTO TAXE (REF, [DATE]) VALUES ('A', ?)"), {QDate(2025, 12, 1)});
+    db.Execute(QStringLiteral("INSERT INTO TAXE (REF, [DATE]) VALUES ('B', ?)"), {QDate(2026, 3, 1)});
+    db.Execute(QStringLiteral("INSERT INTO PARTAP (NUMJTX) SELECT NUM FROM TAXE"));
+    db.Execute(QStringLiteral("INSERT INTO PARTAR ([DATE]) VALUES (?)"), {QDate(2025, 11, 2)});
+    db.Execute(QStringLiteral("INSERT INTO PARTAR ([DATE]) VALUES (?)"), {QDate(2026, 2, 2)});
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("16/03/2026"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::Saisie);
+    EXPECT_FALSE(window.Command1[9].isEnabled());
+    windows.dcodtech.typedCode = kvb::MakeTechCode();
+    window.Command1_Click(3);
+    ASSERT_TRUE(window.Command1[9].isEnabled());
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Caption(), QStringLiteral("Supprimer les participations..."));
+        EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Participations antérieures au "));
+        EXPECT_EQ(dialog.Text1->text(), QStringLiteral("16/03/2026"));
+        dialog.Text1->setText(QStringLiteral("01/01/2026"));
+        dialog.Command1_Click(0);
+    });
+    window.Command1[9].click();
+    EXPECT_EQ(Count(db, QStringLiteral("PARTAR"), QString()), 1);
+    EXPECT_EQ(Count(db, QStringLiteral("PARTAP"), QString()), 1);
+    // Cancelled, nothing more goes.
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) { dialog.Command1_Click(1); });
+    window.Command1[9].click();
+    EXPECT_EQ(Count(db, QStringLiteral("PARTAR"), QString()), 1);
+}
+
 TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 {
     kvb::CurrentUser().PROFIL = 99;
