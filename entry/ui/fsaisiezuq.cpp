@@ -13,7 +13,7 @@
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqgenerated.h"
-#include "entry/simplified/zuqpiece.h"
+#include "entry/simplified/zuqvoucher.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset.h"

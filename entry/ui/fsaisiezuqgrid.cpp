@@ -7,7 +7,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/saisieincorrecte.h"
-#include "entry/simplified/zuqpiece.h"
+#include "entry/simplified/zuqvoucher.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset.h"

@@ -1,5 +1,5 @@
 #include "entry/simplified/zuqoperation.h"
-#include "entry/simplified/zuqpiece.h"
+#include "entry/simplified/zuqvoucher.h"
 
 #include <gtest/gtest.h>
 

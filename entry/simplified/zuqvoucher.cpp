@@ -1,4 +1,4 @@
-#include "entry/simplified/zuqpiece.h"
+#include "entry/simplified/zuqvoucher.h"
 
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -17,7 +17,7 @@ namespace kvb {
 
 namespace {
 
-bool zuqpieceAsk(const QString& question, const QString& title)
+bool zuqvoucherAsk(const QString& question, const QString& title)
 {
     return platform::ui::MsgBox(question, platform::ui::vbYesNo | platform::ui::vbExclamation | platform::ui::vbDefaultButton2,
                                 title)
@@ -26,7 +26,7 @@ bool zuqpieceAsk(const QString& question, const QString& title)
 
 // Accounts here are named by their first six characters, which no journal code (five at most)
 // can hold: the chequebook is that of the journal the account carries, when it has one.
-QString zuqpieceChequebook(const QString& account)
+QString zuqvoucherChequebook(const QString& account)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT JL FROM CPT WHERE (CLASSE='' OR CLASSE IS NULL) AND NCPT LIKE ? AND JL<>'' ORDER BY NCPT"), 0,
@@ -36,20 +36,20 @@ QString zuqpieceChequebook(const QString& account)
     return journal;
 }
 
-bool zuqpieceLayoutExists(const QString& name)
+bool zuqvoucherLayoutExists(const QString& name)
 {
     return QFileInfo::exists(platform::MapPath(GetDataFolder() + QStringLiteral("LCR\\") + name));
 }
 
 // A bare "R" or "L" prints at once: the printer of the account's chequebook and its layout file
 // must be there.
-bool zuqpiecePrintable(const QString& account, const QString& layout, const QString& what, QString& message)
+bool zuqvoucherPrintable(const QString& account, const QString& layout, const QString& what, QString& message)
 {
-    if (GetChequePrinter(zuqpieceChequebook(account)).trimmed().isEmpty()) {
+    if (GetChequePrinter(zuqvoucherChequebook(account)).trimmed().isEmpty()) {
         message = QStringLiteral("L'imprimante dédiée aux %1 n'est pas définie dans le compte %2 !").arg(what, account);
         return false;
     }
-    if (!zuqpieceLayoutExists(layout)) {
+    if (!zuqvoucherLayoutExists(layout)) {
         message = QStringLiteral("Le fichier '%1' n'est pas présent dans le dossier 'LCR' !").arg(layout);
         return false;
     }
@@ -58,9 +58,9 @@ bool zuqpiecePrintable(const QString& account, const QString& layout, const QStr
 
 // Only the other side is a bank or cash account: the operation cancels an earlier one, whose
 // numbered piece it must carry.
-bool zuqpieceCancelling(const QString& piece, const QString& question, QString& message)
+bool zuqvoucherCancelling(const QString& piece, const QString& question, QString& message)
 {
-    if (!zuqpieceAsk(question + QStringLiteral("\nS'agit-il bien d'une écriture d'annulation ?"), QStringLiteral("Attention")))
+    if (!zuqvoucherAsk(question + QStringLiteral("\nS'agit-il bien d'une écriture d'annulation ?"), QStringLiteral("Attention")))
         return false;
     if (piece.size() == 1) {
         message = QStringLiteral("Elle doit correspondre au numéro de pièce de l'écriture à annuler.\n"
@@ -73,7 +73,7 @@ bool zuqpieceCancelling(const QString& piece, const QString& question, QString& 
 
 // One of the accounts must be a bank or cash account; when it is only the account a cheque is
 // drawn on the debit of, or a receipt credited to, the operation cancels an earlier one.
-bool zuqpieceSides(const QString& piece, const ZuqOperation& operation, bool receipt, QString& message)
+bool zuqvoucherSides(const QString& piece, const ZuqOperation& operation, bool receipt, QString& message)
 {
     const bool debitFinancial = operation.debitCode.startsWith(QLatin1Char('5'));
     const bool creditFinancial = operation.creditCode.startsWith(QLatin1Char('5'));
@@ -87,35 +87,35 @@ bool zuqpieceSides(const QString& piece, const ZuqOperation& operation, bool rec
     const QString question = receipt
         ? QStringLiteral("Vous passez un reçu au crédit du compte ") + operation.creditCode
         : QStringLiteral("Vous passez un chèque au débit du compte ") + operation.debitCode;
-    return zuqpieceCancelling(piece, question + QLatin1Char('.'), message);
+    return zuqvoucherCancelling(piece, question + QLatin1Char('.'), message);
 }
 
-bool zuqpieceChequeOrTransfer(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
+bool zuqvoucherChequeOrTransfer(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
 {
     if (payment.account != operation.debit || payment.payee.isEmpty())
         payment = ZuqPaymentOf(operation.debit);
-    if (!zuqpieceSides(piece, operation, false, message))
+    if (!zuqvoucherSides(piece, operation, false, message))
         return false;
     const QString chequebook = operation.creditCode.left(6);
     if (piece == QLatin1String("L*"))
-        piece = QStringLiteral("L") + GetNextChequeNo(zuqpieceChequebook(chequebook));
+        piece = QStringLiteral("L") + GetNextChequeNo(zuqvoucherChequebook(chequebook));
     if (piece == QLatin1String("L"))
-        return zuqpiecePrintable(chequebook, QStringLiteral("L") + chequebook + QStringLiteral(".TXT"),
+        return zuqvoucherPrintable(chequebook, QStringLiteral("L") + chequebook + QStringLiteral(".TXT"),
                                  QStringLiteral("chèques"), message);
     return true;
 }
 
-bool zuqpieceReceipt(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
+bool zuqvoucherReceipt(QString& piece, const ZuqOperation& operation, ZuqPayment& payment, QString& message)
 {
     if (payment.payee.isEmpty())
         payment = ZuqPaymentOf(operation.credit);
-    if (!zuqpieceSides(piece, operation, true, message))
+    if (!zuqvoucherSides(piece, operation, true, message))
         return false;
     const QString portfolio = ReadPref(Pref::JlChequesEnPortefeuille).trimmed();
     if (piece == QLatin1String("R*"))
-        piece = QStringLiteral("R") + GetNextChequeNo(zuqpieceChequebook(portfolio));
+        piece = QStringLiteral("R") + GetNextChequeNo(zuqvoucherChequebook(portfolio));
     if (piece == QLatin1String("R"))
-        return zuqpiecePrintable(portfolio, QStringLiteral("RC.TXT"), QStringLiteral("reçus"), message);
+        return zuqvoucherPrintable(portfolio, QStringLiteral("RC.TXT"), QStringLiteral("reçus"), message);
     return true;
 }
 
@@ -142,12 +142,12 @@ bool ValidZuqPiece(QString& piece, const ZuqOperation& operation, ZuqPayment& pa
     if (!receiptOrCheque && kind != QLatin1Char('V')) {
         if (!operation.debitCode.startsWith(QLatin1String("54")) && !operation.creditCode.startsWith(QLatin1String("54")))
             return true;
-        return zuqpieceAsk(QStringLiteral("Si la pièce ne commence ni par 'R', ni par 'L', ni par 'V', l'écriture ne sera "
+        return zuqvoucherAsk(QStringLiteral("Si la pièce ne commence ni par 'R', ni par 'L', ni par 'V', l'écriture ne sera "
                                           "pas reprise dans le rapprochement bancaire.\nVoulez-vous continuer ?"),
                            QStringLiteral("Attention !"));
     }
-    const bool valid = kind == QLatin1Char('R') ? zuqpieceReceipt(piece, operation, payment, message)
-                                                : zuqpieceChequeOrTransfer(piece, operation, payment, message);
+    const bool valid = kind == QLatin1Char('R') ? zuqvoucherReceipt(piece, operation, payment, message)
+                                                : zuqvoucherChequeOrTransfer(piece, operation, payment, message);
     if (valid)
         piece = ZuqNumberedPiece(piece);
     return valid;

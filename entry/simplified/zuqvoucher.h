@@ -1,7 +1,7 @@
-// The piece of a simplified operation on the panel (ValidPIECE): a leading "R" is a receipt, "L"
-// a letter-cheque, "V" a transfer. Their payment details are loaded from the account that pays or
-// is paid, the next number is taken for "L*" and "R*", the printer and the layout a bare "R" or
-// "L" will print with are checked, and any numbered piece is written on six digits.
+// The voucher ("Pièce") of a simplified operation on the panel (ValidPIECE): a leading "R" is a
+// receipt, "L" a letter-cheque, "V" a transfer. Their payment details are loaded from the account
+// that pays or is paid, the next number is taken for "L*" and "R*", the printer and the layout a
+// bare "R" or "L" will print with are checked, and any numbered piece is written on six digits.
 #pragma once
 
 #include "entry/simplified/zuqoperation.h"
