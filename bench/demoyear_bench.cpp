@@ -1,6 +1,7 @@
 // The generator's large year: 1,000,000 entry lines posted day by day through SaveEcr over a
 // whole year (bench_demoyear_bench --lines=N for another size), beside raw SQLite inserting the
 // same ECR rows in one transaction into the same year before its entries.
+#include "bench/linesargument.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
 #include "core/settings/amountsettings.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <vector>
 
 namespace db = platform::db;
@@ -118,9 +118,7 @@ BENCHMARK(BM_DemoYear_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--lines=", 8) == 0)
-            demoyearLines = std::atoi(argv[i] + 8);
+    kvbbench::TakeLinesArgument(argc, argv, demoyearLines, 1);
     QCoreApplication application(argc, argv);
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
