@@ -36,7 +36,6 @@ public:
 struct PostingFlags {
     bool validAll = false;                 // bValidAll: check every line first (SetValidAll)
     bool enregistrementConfirmed = false;  // the caller confirmed: no question, no offer, no view
-    bool bord = false;                     // posted on behalf of another module (no receipt printing)
     bool contrepasseSerieEnModeTech = false; // technician reversal series: VerifSaisie's failure ignored
 };
 

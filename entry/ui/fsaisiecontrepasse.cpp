@@ -56,11 +56,8 @@ const QString contrepasseNumber = QStringLiteral("Text1(69)");
 // Lines typed in the grid are posted first; the reversal goes on only when the grid is then empty.
 bool contrepasseGridPostedFirst(FSaisie& window)
 {
-    if (window.Model().LastLine() > 0) {
-        window.Flags().bord = true;
+    if (window.Model().LastLine() > 0)
         window.SSCommand1_Click(4);
-        window.Flags().bord = false;
-    }
     return window.Model().LastLine() <= 0;
 }
 

@@ -90,9 +90,7 @@ int VerifModeleAlerte(FSaisie& window)
 bool RecallModele(FSaisie& window, qint32 num, bool fromAlert)
 {
     if (!fromAlert && modelmenuGridHoldsLines(window)) {
-        window.Flags().bord = true;
         window.Comptabiliser();
-        window.Flags().bord = false;
         if (ReadPref(Pref::AfficheNoEcrApresComptabilisation) == QLatin1String("1"))
             return false;
     }
