@@ -12,6 +12,7 @@
 #include "core/workstation/lockfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/reversal/accounttransfer.h"
+#include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
@@ -101,6 +102,7 @@ DContreCli::DContreCli(FSaisie& entry, QWidget* parent)
 void DContreCli::OnLoad()
 {
     ApplyFormLook(*this);
+    SetAutoEntryDialog(AutoEntryDialog::AccountReversal, this);
 }
 
 bool DContreCli::init()

@@ -15,6 +15,7 @@
 #include "core/workstation/entryusers.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
+#include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
 #include "entry/ui/modelmenu.h"
@@ -27,6 +28,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -545,10 +547,46 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
     }
 }
 
+bool FSaisie::event(QEvent* event)
+{
+    // An MDI child is activated by its sub-window (see watchSubWindow); the activation of the main
+    // window around it is not the child's own.
+    if (event->type() == QEvent::WindowActivate && IsLoaded() && qobject_cast<QMdiSubWindow*>(parentWidget()) == nullptr)
+        activated();
+    else if (event->type() == QEvent::ParentChange)
+        watchSubWindow();
+    return Window::event(event);
+}
+
+void FSaisie::watchSubWindow()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, &FSaisie::subWindowStateChanged, Qt::UniqueConnection);
+}
+
+void FSaisie::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    if (IsLoaded() && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
+        activated();
+}
+
+void FSaisie::activated()
+{
+    if (QWidget* dialog = OpenAutoEntryDialog())
+        FocusAutoEntryDialog(*dialog);
+    model_.RenumEcr();
+    Sync();
+}
+
 void FSaisie::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
 {
     Q_UNUSED(mode);
     if (!kvb::ValidAll(model_.Grid(), flags_, *this)) {
+        cancel = true;
+        return;
+    }
+    if (QWidget* dialog = OpenAutoEntryDialog()) {
+        FocusAutoEntryDialog(*dialog);
         cancel = true;
         return;
     }
@@ -567,6 +605,7 @@ void FSaisie::Unloaded()
     if (!SaveDraft(draftPath(), model_.Grid(), error))
         platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
     SetUserOutOfEntry();
+    EndSoldeCLI(*this);
 }
 
 } // namespace kvb

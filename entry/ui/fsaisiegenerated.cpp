@@ -17,6 +17,12 @@ QPointer<FSaisie>& fsaisiegeneratedSeries()
     return window;
 }
 
+void fsaisiegeneratedShowList(bool shown)
+{
+    if (AccountListWindow().ShowList)
+        AccountListWindow().ShowList(shown);
+}
+
 } // namespace
 
 void AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, const QString& amountText, double pFranc,
@@ -40,23 +46,21 @@ bool SoldeCLI(FSaisie& window)
     fsaisiegeneratedSeries() = nullptr;
     AccountListEntryPoints& list = AccountListWindow();
     const qint32 account = list.GetElem ? list.GetElem() : 0;
-    bool typed = false;
+    SettlementStep step = SettlementStep::Refused;
     if (account > 0) {
-        switch (TypeSoldeCLI(window.Model(), account)) {
-        case SettlementStep::Typed:
-            fsaisiegeneratedSeries() = &window;
-            typed = true;
-            break;
-        case SettlementStep::Abandoned:
-            window.Sync();
-            window.Unload();
-            return false;
-        case SettlementStep::Refused:
-            break;
-        }
+        // The payment details of the settlement are captured with the list out of the way.
+        fsaisiegeneratedShowList(false);
+        step = TypeSoldeCLI(window.Model(), account);
     }
     window.Sync();
-    return typed;
+    if (step == SettlementStep::Typed) {
+        fsaisiegeneratedSeries() = &window;
+        return true;
+    }
+    if (step == SettlementStep::Abandoned)
+        window.Unload();
+    fsaisiegeneratedShowList(true);
+    return false;
 }
 
 void ContinueSoldeCLI(FSaisie& window)
@@ -68,6 +72,14 @@ void ContinueSoldeCLI(FSaisie& window)
         AccountListWindow().SupprimeElem();
     if (!SoldeCLI(window))
         window.Unload();
+}
+
+void EndSoldeCLI(FSaisie& window)
+{
+    if (fsaisiegeneratedSeries() != &window)
+        return;
+    fsaisiegeneratedSeries() = nullptr;
+    fsaisiegeneratedShowList(true);
 }
 
 } // namespace kvb

@@ -14,11 +14,16 @@ void AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, co
                const QString& sRefRem);
 
 // The settlement line of the next ticked account of the account list; true when it waits to be
-// posted. Given up details remove the line and unload the window.
+// posted, the list hidden meanwhile. Given up details remove the line and unload the window; the
+// list shows again whenever no line waits.
 bool SoldeCLI(FSaisie& window);
 
 // After a posting: while a settlement series runs, the posted account leaves the list and the
 // next one follows; the window is unloaded when none is left.
 void ContinueSoldeCLI(FSaisie& window);
+
+// The window closes: a settlement series it was running ends, and the account list it came from
+// shows again.
+void EndSoldeCLI(FSaisie& window);
 
 } // namespace kvb

@@ -106,6 +106,21 @@ TEST_F(AccountListEntryActions, SettlingByChequeTypesTheLineOfTheTickedAccount)
     EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
 }
 
+TEST_F(AccountListEntryActions, ClosedDuringTheSettlementSeriesTheEntryWindowShowsTheListAgain)
+{
+    db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
+    kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
+    list.Command1[6].click();
+    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Model().LineCount(), 2u) << window->Model().Shown().join('\n').toStdString();
+    // The payment details are captured with the list out of the way.
+    EXPECT_FALSE(list.isVisible());
+    ASSERT_TRUE(window->Unload(platform::ui::UnloadMode::ControlMenu));
+    EXPECT_TRUE(list.isVisible());
+}
+
 TEST_F(AccountListEntryActions, NoChequePrinterOnTheJournalRefusesTheSettlement)
 {
     kvb::FListeCPT& list = listWithDupontTicked(aleCheque);

@@ -1,11 +1,15 @@
 // "Contre-passer un compte..." of the automatic entries, from its menu over the entry window.
 #include "core/workstation/lockfile.h"
+#include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dcontrecli.h"
 #include "tests/entry/imports/importfixture.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QMdiSubWindow>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -119,6 +123,57 @@ TEST_F(DContreCliTest, CancelAndEscapeLeaveTheAccountAlone)
     }
     EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {client}), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR", {}), 1);
+}
+
+TEST_F(DContreCliTest, WhileOpenTheDialogKeepsTheFocusAndTheEntryWindowOpen)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DContreCli>([&](kvb::DContreCli& dialog) {
+        shown = true;
+        EXPECT_EQ(kvb::OpenAutoEntryDialog(), &dialog);
+        // Closing the entry window from its frame brings the dialog to the front instead.
+        EXPECT_FALSE(frame->close());
+        EXPECT_EQ(kvb::entry::OpenFSaisie(), window);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 36));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(kvb::OpenAutoEntryDialog(), nullptr);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+}
+
+TEST_F(DContreCliTest, TheEntryWindowHandsTheFocusBackToTheDialog)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    // Shown modeless, so that the main window can be brought to the front meanwhile.
+    kvb::DContreCli dialog(*window);
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    std::unique_ptr<QMdiSubWindow> other(area.addSubWindow(new QWidget));
+    other->show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+
+    // Activated, the entry window hands the focus to the dialog.
+    area.setActiveSubWindow(other.get());
+    area.setActiveSubWindow(frame);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    // Closed, likewise, and it stays open.
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    dialog.Unload();
+    EXPECT_EQ(kvb::OpenAutoEntryDialog(), nullptr);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -91,6 +93,29 @@ TEST_F(FSaisieTest, DeletingAnEntryRenumbersTheOthers)
     EXPECT_EQ(window->NoEcr(1)->text(), QString("2"));
     EXPECT_EQ(window->Cell(0, EntryCell::Label)->text(), QString("LIGNE 20"));
     EXPECT_EQ(window->NoEcr(2)->text(), QString("3"));
+}
+
+TEST_F(FSaisieTest, ActivatedTheWindowNumbersAfterTheEntriesPostedMeanwhile)
+{
+    for (const QString& amount : {"10", "20"}) {
+        keys("12");
+        keys("70610000");
+        keys("-" + amount);
+        keys("");
+        keys("LIGNE " + amount);
+    }
+    ASSERT_EQ(window->NoEcr(1)->text(), QString("2"));
+    // Another post posts entries 1 to 3 while another window is in front.
+    std::unique_ptr<QMdiSubWindow> other(area.addSubWindow(new QWidget));
+    other->show();
+    area.setActiveSubWindow(other.get());
+    for (int noEcr : {1, 2, 3})
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (?, ?, 0, ?, 12, 0, 'AILLEURS', 0)",
+                   {noEcr, QDate(2026, 3, 16), bank});
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    EXPECT_EQ(window->NoEcr(0)->text(), QString("4"));
+    EXPECT_EQ(window->NoEcr(1)->text(), QString("5"));
+    EXPECT_EQ(window->Model().Line(2).noEcr, 6);
 }
 
 TEST_F(FSaisieTest, ANewAccountArrivesInTheCurrentLine)
