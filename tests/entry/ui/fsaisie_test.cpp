@@ -95,27 +95,64 @@ TEST_F(FSaisieTest, DeletingAnEntryRenumbersTheOthers)
     EXPECT_EQ(window->NoEcr(2)->text(), QString("3"));
 }
 
-TEST_F(FSaisieTest, ActivatedTheWindowNumbersAfterTheEntriesPostedMeanwhile)
-{
-    for (const QString& amount : {"10", "20"}) {
-        keys("12");
-        keys("70610000");
-        keys("-" + amount);
-        keys("");
-        keys("LIGNE " + amount);
+// Entries 1 and 2 typed, then entries 1 to 3 posted by another post while another window is in front.
+class FSaisieActivationTest : public kvbtest::FSaisieTest {
+protected:
+    void typeTwoEntries()
+    {
+        for (const QString& amount : {"10", "20"}) {
+            keys("12");
+            keys("70610000");
+            keys("-" + amount);
+            keys("");
+            keys("LIGNE " + amount);
+        }
+        ASSERT_EQ(window->NoEcr(1)->text(), QString("2"));
     }
-    ASSERT_EQ(window->NoEcr(1)->text(), QString("2"));
-    // Another post posts entries 1 to 3 while another window is in front.
+
+    void postElsewhere()
+    {
+        for (int noEcr : {1, 2, 3})
+            db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (?, ?, 0, ?, 12, 0, "
+                       "'AILLEURS', 0)",
+                       {noEcr, QDate(2026, 3, 16), bank});
+    }
+
+    void expectNumberedAfterThem()
+    {
+        EXPECT_EQ(window->NoEcr(0)->text(), QString("4"));
+        EXPECT_EQ(window->NoEcr(1)->text(), QString("5"));
+        EXPECT_EQ(window->Model().Line(2).noEcr, 6);
+    }
+};
+
+TEST_F(FSaisieActivationTest, TheActiveChildAgainTheWindowNumbersAfterTheEntriesPostedMeanwhile)
+{
+    typeTwoEntries();
     std::unique_ptr<QMdiSubWindow> other(area.addSubWindow(new QWidget));
     other->show();
     area.setActiveSubWindow(other.get());
-    for (int noEcr : {1, 2, 3})
-        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (?, ?, 0, ?, 12, 0, 'AILLEURS', 0)",
-                   {noEcr, QDate(2026, 3, 16), bank});
+    postElsewhere();
     area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-    EXPECT_EQ(window->NoEcr(0)->text(), QString("4"));
-    EXPECT_EQ(window->NoEcr(1)->text(), QString("5"));
-    EXPECT_EQ(window->Model().Line(2).noEcr, 6);
+    expectNumberedAfterThem();
+}
+
+TEST_F(FSaisieActivationTest, OpenedOutsideTheMainWindowItIsRenumberedWhenActivated)
+{
+    window->Unload();
+    window = kvb::entry::ShowFSaisie(false, nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->parentWidget(), nullptr);
+    window->Model().bAvertBanque = true;
+    typeTwoEntries();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    postElsewhere();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    expectNumberedAfterThem();
 }
 
 TEST_F(FSaisieTest, ANewAccountArrivesInTheCurrentLine)

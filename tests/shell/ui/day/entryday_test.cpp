@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,6 +46,26 @@ TEST_F(EntryDay, TheSameDayOpensTheWindowOnTheAccountingDate)
     // Advance entry is refused while it is open.
     dialogs.AnswerMsgBox(vbOK, "Veuillez quitter la saisie des écritures avant d'accéder à la saisie d'avance.");
     EXPECT_EQ(kvb::entry::ShowFSaisie(true, nullptr), nullptr);
+}
+
+TEST_F(EntryDay, BroughtForwardAgainTheWindowNumbersAfterTheEntriesPostedMeanwhile)
+{
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
+    frame().MenuCompta_Click(1);
+    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Model().Line(0).noEcr, 1);
+    // Another window in front while another post posts entries 1 to 4.
+    std::unique_ptr<QMdiSubWindow> other(frame().Area()->addSubWindow(new QWidget));
+    other->show();
+    frame().Area()->setActiveSubWindow(other.get());
+    for (int noEcr = 1; noEcr <= 4; ++noEcr)
+        kvb::MainDb().Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV) VALUES (?, ?, 0, ?, 12, 0, "
+                              "'AILLEURS', 0)",
+                              {noEcr, QDate(2026, 3, 16), bank});
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(frame().Area()->activeSubWindow(), window->parentWidget());
+    EXPECT_EQ(window->Model().Line(0).noEcr, 5);
 }
 
 TEST_F(EntryDay, TheDateDialogueAnswersTheKeyboard)
