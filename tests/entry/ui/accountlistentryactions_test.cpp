@@ -121,6 +121,22 @@ TEST_F(AccountListEntryActions, ClosedDuringTheSettlementSeriesTheEntryWindowSho
     EXPECT_TRUE(list.isVisible());
 }
 
+TEST_F(AccountListEntryActions, TheLastSettlementPostedTheListShowsAgainAndTheEntryWindowCloses)
+{
+    db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
+    kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
+    list.Command1[6].click();
+    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(list.isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    window->SSCommand1(4)->click();
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.List().TickedCount(), 0);
+}
+
 TEST_F(AccountListEntryActions, NoChequePrinterOnTheJournalRefusesTheSettlement)
 {
     kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
