@@ -72,6 +72,21 @@ protected:
         return *list;
     }
 
+    // The settlement by cheque run from the list: its line waits in the entry window, the list
+    // out of the way while the payment details are captured.
+    kvb::FSaisie* settlementStarted(kvb::FListeCPT& list)
+    {
+        db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
+        list.Command1[6].click();
+        kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+        EXPECT_NE(window, nullptr);
+        if (window != nullptr)
+            EXPECT_EQ(window->Model().LineCount(), 2u) << window->Model().Shown().join('\n').toStdString();
+        EXPECT_FALSE(list.isVisible());
+        return window;
+    }
+
     static bool offered(const kvb::FListeCPT& list, int item)
     {
         auto* model = qobject_cast<QStandardItemModel*>(list.Combo1[5].model());
@@ -84,13 +99,10 @@ protected:
 
 TEST_F(AccountListEntryActions, SettlingByChequeTypesTheLineOfTheTickedAccount)
 {
-    db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
     kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
     ASSERT_TRUE(offered(list, aleCheque));
     EXPECT_FALSE(offered(list, aleConsigner)) << "no consignation dialog in the program";
-    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
-    list.Command1[6].click();
-    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    kvb::FSaisie* window = settlementStarted(list);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(window->Model().LineCount(), 2u) << window->Model().Shown().join('\n').toStdString();
@@ -108,28 +120,18 @@ TEST_F(AccountListEntryActions, SettlingByChequeTypesTheLineOfTheTickedAccount)
 
 TEST_F(AccountListEntryActions, ClosedDuringTheSettlementSeriesTheEntryWindowShowsTheListAgain)
 {
-    db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
     kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
-    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
-    list.Command1[6].click();
-    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    kvb::FSaisie* window = settlementStarted(list);
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->Model().LineCount(), 2u) << window->Model().Shown().join('\n').toStdString();
-    // The payment details are captured with the list out of the way.
-    EXPECT_FALSE(list.isVisible());
     ASSERT_TRUE(window->Unload(platform::ui::UnloadMode::ControlMenu));
     EXPECT_TRUE(list.isVisible());
 }
 
 TEST_F(AccountListEntryActions, TheLastSettlementPostedTheListShowsAgainAndTheEntryWindowCloses)
 {
-    db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
     kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
-    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
-    list.Command1[6].click();
-    kvb::FSaisie* window = kvb::entry::OpenFSaisie();
+    kvb::FSaisie* window = settlementStarted(list);
     ASSERT_NE(window, nullptr);
-    ASSERT_FALSE(list.isVisible());
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
     window->SSCommand1(4)->click();
     EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
