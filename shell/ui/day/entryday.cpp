@@ -18,6 +18,7 @@
 #include "shell/day/depositnotice.h"
 #include "shell/day/entryopening.h"
 #include "shell/day/ifuratechange.h"
+#include "shell/day/pendingchecks.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
 #include "shell/update/updatecheck.h"
@@ -128,6 +129,7 @@ private:
         DateChangeHost dateHost;
         dateHost.advanceMode = advance_;
         dateHost.advanceDraftPath = DraftPath(true);
+        dateHost.previousDeclarationDue = ResteDAPAnt;
         dateHost.quitForMonthlyBackup = [this] {
             // The quit unloads every window, this one's entry window with it.
             freeLock();

@@ -28,6 +28,16 @@ TEST_F(EntryDay, CancellingTheDateLeavesNoWindowAndNoLock)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
 }
 
+TEST_F(EntryDay, TheDateDialogueDropsTheParcelsOfTheMonthFirst)
+{
+    db.Execute("INSERT INTO COLISREAL (DATECOLIS, ETATCOLIS) VALUES (?, 0)", {QDate(2026, 2, 28)});
+    db.Execute("INSERT INTO COLISREAL (DATECOLIS, ETATCOLIS) VALUES (?, 0)", {QDate(2026, 3, 1)});
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(1); });
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(count("SELECT NUM FROM COLISREAL WHERE DATECOLIS=?", {QDate(2026, 2, 28)}), 1);
+    EXPECT_EQ(count("SELECT NUM FROM COLISREAL WHERE DATECOLIS=?", {QDate(2026, 3, 1)}), 0);
+}
+
 TEST_F(EntryDay, TheSameDayOpensTheWindowOnTheAccountingDate)
 {
     kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
