@@ -2,6 +2,7 @@
 
 #include "closing/datechange/colisrealpurge.h"
 #include "closing/datechange/declarationreminder.h"
+#include "closing/datechange/ifuannualreminder.h"
 #include "core/ini/rentproglink.h"
 #include "platform/uiservices/dialogservice.h"
 
@@ -45,8 +46,10 @@ bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* mon
         dateText = dialog.Label2->text();
         result = CheckRentProgDate(dateText);
     }
-    if (result && dateText != dialog.DateOri)
+    if (result && dateText != dialog.DateOri) {
         changementdateRemindDeclaration(host);
+        RemindIfuAnnualDecl(dateText, host.ifuHistoryCaption);
+    }
     if (monthChanged != nullptr)
         *monthChanged = dialog.bChgtMois;
     dialog.Unload();

@@ -33,6 +33,8 @@ namespace {
 
 // Lock record of the transfer validation.
 constexpr int entrydayTransferValidationLock = 23;
+// The print menu's "Prélèvements sur intérêts et Déclarations IFU...".
+constexpr int entrydayIfuHistoryItem = 28;
 
 QDate entrydayDate(const QString& text)
 {
@@ -130,6 +132,8 @@ private:
         dateHost.advanceMode = advance_;
         dateHost.advanceDraftPath = DraftPath(true);
         dateHost.previousDeclarationDue = ResteDAPAnt;
+        if (host_.printItemCaption)
+            dateHost.ifuHistoryCaption = host_.printItemCaption(entrydayIfuHistoryItem);
         dateHost.quitForMonthlyBackup = [this] {
             // The quit unloads every window, this one's entry window with it.
             freeLock();

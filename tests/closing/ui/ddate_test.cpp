@@ -2,12 +2,15 @@
 #include "closing/ui/ddate.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "platform/ui/forms.h"
+#include "core/ini/inikeys.h"
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +30,10 @@ protected:
         kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
         kvb::Workstation().MainPost = true;
         kvb::CurrentUser().PROFIL = 1;
+        // The office's folders are this tree's, and last year's levy declarations were sent.
+        kvb::InitOfficeFolders();
+        QDir().mkpath(path("data/IFU"));
+        kvb::WriteIniKey("RCM2023", "ALLDONE", "1", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
         dialog.Load();
     }
 
