@@ -1,14 +1,33 @@
 #include "closing/ui/changementdate.h"
 
+#include "closing/datechange/colisrealpurge.h"
+#include "closing/datechange/declarationreminder.h"
+#include "closing/datechange/ifuannualreminder.h"
 #include "core/ini/rentproglink.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include <QDate>
 #include <QLabel>
 
 namespace kvb {
 
+namespace {
+
+// A new date reminds the declaration of the previous year while it is still due.
+void changementdateRemindDeclaration(const DateChangeHost& host)
+{
+    DueDeclaration due;
+    if (!host.previousDeclarationDue || !host.previousDeclarationDue(due.deadline, due.days, due.start, due.end))
+        return;
+    const DeclarationReminder reminder = PreviousDeclarationReminder(due, QDate::currentDate());
+    platform::ui::MsgBox(reminder.text, reminder.icon, QStringLiteral("Attention !"));
+}
+
+} // namespace
+
 bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* monthChanged)
 {
+    PurgeColisRealFromMonth();
     dDate dialog;
     dialog.host = host;
     dialog.Load();
@@ -26,6 +45,10 @@ bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* mon
     if (dialog.res == QLatin1String("1")) {
         dateText = dialog.Label2->text();
         result = CheckRentProgDate(dateText);
+    }
+    if (result && dateText != dialog.DateOri) {
+        changementdateRemindDeclaration(host);
+        RemindIfuAnnualDecl(dateText, host.ifuHistoryCaption);
     }
     if (monthChanged != nullptr)
         *monthChanged = dialog.bChgtMois;

@@ -8,9 +8,12 @@
 
 namespace kvb {
 
-// OpenChangementDate: shows the date dialog on dateText ("DD/MM/YYYY"); True when the user
-// confirmed a date that may be used, dateText then holding it. A date before the rent-management
-// program's accounting date is refused with a message. The caller writes the new date.
+// OpenChangementDate: drops the REAL parcels of the accounting date's month and after, then shows
+// the date dialog on dateText ("DD/MM/YYYY"); True when the user confirmed a date that may be
+// used, dateText then holding it. A date before the rent-management program's accounting date is
+// refused with a message; a new date reminds the previous year's activity declaration while it
+// is due, and the yearly interest-levy declarations.
+// The caller writes the new date.
 // monthChanged receives whether the dialog ran a change of month.
 bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* monthChanged = nullptr);
 

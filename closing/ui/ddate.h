@@ -26,6 +26,12 @@ struct DateChangeHost {
     std::function<bool()> monthEndPrintsOffered;
     // The monthly backup was asked for: the program quits to make it.
     std::function<void()> quitForMonthlyBackup;
+    // The previous year's professional-activity declaration is still due (ResteDAPAnt of the
+    // main window): its deadline, the days allowed, the start and end of its period.
+    std::function<bool(QString& deadline, int& days, QString& start, QString& end)> previousDeclarationDue;
+    // The caption of the print menu's entry of the IFU history window, named by the reminder of
+    // the yearly interest-levy declarations.
+    QString ifuHistoryCaption;
 };
 
 class dDate : public platform::ui::Window {

@@ -71,6 +71,23 @@ int CountDdvXmlFiles()
     return interopfoldersCountXml(folder, CurrentUser().PROFIL == 5 ? QStringLiteral("SALAIRES_") : QString());
 }
 
+QString GetFacDir()
+{
+    if (interopfoldersFirstVersion())
+        return QStringLiteral("\\");
+    return interopfoldersWithSlash(ResolveInteropPath(ReadPref(Pref(339)).trimmed()));
+}
+
+int CountFacXmlFiles()
+{
+    if (!Settings().EdiSubscriber)
+        return 0;
+    const QString folder = GetFacDir();
+    if (folder.trimmed() == QLatin1String("\\"))
+        return 0;
+    return interopfoldersCountXml(folder);
+}
+
 int CountPaieXmlFiles()
 {
     if (!Settings().EdiSubscriber)

@@ -1,6 +1,6 @@
 // The folders shared with the deed-drafting software and the payroll software, and the transfer
-// requests they leave there for the accounting: where the requests folder is, how many request
-// files wait in it and in the payroll software's folder.
+// requests and electronic invoices they leave there for the accounting: where the requests and
+// invoices folders are, how many files wait in them and in the payroll software's folder.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,14 @@ QString GetDdvDir();
 // not counted for a collaborator. 0 outside the CDCNet-EDI subscription, with another vendor's
 // office software, or in the property-management edition.
 int CountDdvXmlFiles();
+
+// GetFacDir: the electronic invoices folder, ending with "\" (parameter 339 through
+// ResolveInteropPath); "\" alone for the first interop, which has none.
+QString GetFacDir();
+
+// CountFacXmlFiles: the "*.xml" invoice files waiting; 0 outside the CDCNet-EDI subscription or
+// when no invoices folder is set.
+int CountFacXmlFiles();
 
 // CountPaieXmlFiles: the "*.xml" request files waiting in the payroll software's folder
 // (parameter 173); 0 outside the CDCNet-EDI subscription.

@@ -11,6 +11,7 @@
 #include "shell/years/yearlistmodel.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -115,9 +116,11 @@ public:
     void SetMesHelp(const QString& text);
 
     // The main timer's tick, every second once a database is open (timers/timer1.cpp): the window
-    // list, the main post's request to quit (DQuitter), the parameter sync, the captions that
-    // follow the accounting day, the low-resources warning, and the report of an entry numbering
-    // the last posting had to repair. Also called directly after a change of day or a posting.
+    // list, the main post's request to quit (DQuitter), the parameter sync and the last EDI
+    // request number, the captions that follow the accounting day, the low-resources warning,
+    // the technician log window kept on screen, the new transfer requests and electronic
+    // invoices, and the report of an entry numbering the last posting had to repair. Also called
+    // directly after a change of day or a posting.
     void Timer1_Timer();
     // Every millisecond: the automatic-copy entry, the function keys, and the stop after a
     // blocking technical incident.
@@ -178,8 +181,17 @@ private:
     // A Timer1 run is under way (it may be showing a message): a tick returns at once.
     bool timer1Running_ = false;
 
+    // The Timer1 steps that failed once: told then, passed over silently afterwards.
+    QSet<QString> timer1Told_;
+    // The counts of waiting transfer requests and electronic invoices last told.
+    int lastTransferRequests_ = 0;
+    int lastInvoices_ = 0;
+
     void timer1ParameterSync();
     void timer1DayInStep();
+    void timer1ShowTechLog();
+    void timer1TransferRequests();
+    void timer1Invoices();
     void timer1EntryNumberNotice();
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu

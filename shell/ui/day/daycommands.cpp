@@ -24,6 +24,7 @@ EntryDayHost daycommandsHost(MDIMain& main, const MenuCommands& commands)
             .menuCompta = [&main](int index) { main.MenuCompta_Click(index); },
             .mainCaption = [&main] { return main.windowTitle(); },
             .itemCaption = [&main](int index) { return main.Menu(QStringLiteral("MenuCompta"))->Caption(index); },
+            .printItemCaption = [&main](int index) { return main.Menu(QStringLiteral("MenuEtat"))->Caption(index); },
             .setAutomaticEntryMenu = [&main](bool advanceMode) { main.SetAutomaticEntryMenu(advanceMode); },
             .accountsListOpen = [] {
                 const FListeCPT* list = platform::ui::FindForm<FListeCPT>();

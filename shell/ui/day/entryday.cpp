@@ -18,6 +18,7 @@
 #include "shell/day/depositnotice.h"
 #include "shell/day/entryopening.h"
 #include "shell/day/ifuratechange.h"
+#include "shell/day/pendingchecks.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
 #include "shell/update/updatecheck.h"
@@ -32,6 +33,8 @@ namespace {
 
 // Lock record of the transfer validation.
 constexpr int entrydayTransferValidationLock = 23;
+// The print menu's "Prélèvements sur intérêts et Déclarations IFU...".
+constexpr int entrydayIfuHistoryItem = 28;
 
 QDate entrydayDate(const QString& text)
 {
@@ -128,6 +131,9 @@ private:
         DateChangeHost dateHost;
         dateHost.advanceMode = advance_;
         dateHost.advanceDraftPath = DraftPath(true);
+        dateHost.previousDeclarationDue = ResteDAPAnt;
+        if (host_.printItemCaption)
+            dateHost.ifuHistoryCaption = host_.printItemCaption(entrydayIfuHistoryItem);
         dateHost.quitForMonthlyBackup = [this] {
             // The quit unloads every window, this one's entry window with it.
             freeLock();

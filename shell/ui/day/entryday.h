@@ -22,6 +22,8 @@ struct EntryDayHost {
     std::function<QString()> mainCaption;
     // The caption of the accounting menu's entry, for the titles of its questions.
     std::function<QString(int index)> itemCaption;
+    // The caption of a print menu's entry, which a reminder names.
+    std::function<QString(int index)> printItemCaption;
     // The automatic-entry menu follows the mode: its entries are for normal entry.
     std::function<void(bool advanceMode)> setAutomaticEntryMenu;
     // The accounts list window is open (advance entry is refused then).

@@ -5,24 +5,32 @@
 #include "shell/ui/mdimain.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "core/edi/edirequestnumber.h"
+#include "core/edi/interopfolders.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
+#include "core/records/yearflags.h"
+#include "core/users/techintervention.h"
 #include "core/workstation/lowresources.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/window.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/unexpectederror.h"
 #include "platform/vb/conversions.h"
 #include "schema/diagnostic/filediagnostic.h"
 #include "shell/timers/timerlog.h"
+#include "shell/startup/startupstate.h"
 #include "shell/timers/timernotices.h"
+#include "shell/ui/ftech.h"
 #include "shell/ui/quit/quitrequestwatch.h"
 #include "shell/ui/years/yearlist.h"
 
 #include <QApplication>
+#include <QSet>
 
 namespace kvb {
 
@@ -44,13 +52,49 @@ bool timer1ModalOpen()
     return false;
 }
 
+// A step that fails (a damaged row, a folder that cannot be read) is abandoned and told once,
+// with what failed, instead of every second; the other steps and the next ticks go on.
+// told holds the steps whose failure was already told.
+template <typename Step>
+bool timer1Guarded(QSet<QString>& told, const QString& where, Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        if (!told.contains(where)) {
+            told.insert(where);
+            platform::ui::ReportUnexpectedError(where, std::current_exception());
+        }
+        return false;
+    }
+}
+
 // A step timed under its label.
 template <typename Step>
-void timer1Timed(const QString& label, Step step)
+void timer1Timed(QSet<QString>& told, const QString& label, Step step)
 {
     TimerLogBegin(label);
-    step();
-    TimerLogEnd(label);
+    if (timer1Guarded(told, label, step))
+        TimerLogEnd(label);
+}
+
+// One of the transfer-request windows is open: it shows the requests itself.
+bool timer1TransferRequestWindowOpen()
+{
+    return platform::ui::FindForm(QStringLiteral("DVrtDem")) != nullptr
+           || platform::ui::FindForm(QStringLiteral("DVrtDem2007")) != nullptr;
+}
+
+bool timer1PrefOn(Pref pref)
+{
+    return platform::Val(ReadPref(pref)) == 1;
+}
+
+void timer1Notice(const QString& notice, const QString& title)
+{
+    if (!notice.isEmpty())
+        platform::ui::MsgBox(notice, platform::ui::vbInformation, title);
 }
 
 int timer1PrefNumber(Pref pref)
@@ -66,35 +110,42 @@ void MDIMain::Timer1_Timer()
         return;
     timer1Running_ = true;
     TimerLogBegin(QStringLiteral("Timer1"));
-    timer1Timed(QStringLiteral("Timer1:00_MaintainMenuFen()"), [this] { MaintainMenuFen(); });
-    timer1Timed(QStringLiteral("Timer1:01_TestFINKVB"),
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:00_MaintainMenuFen()"), [this] { MaintainMenuFen(); });
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:01_TestFINKVB"),
                 [this] { quitWatch_->Timer1Step01([this](bool on) { setTimer1Enabled(on); }); });
     if (!ended_) {
         if (isEnabled() && !timer1ModalOpen()) {
             if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_02")))
                 timer1ParameterSync();
             if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_03")))
-                timer1Timed(QStringLiteral("Timer1:03_TestChgtDateOuTypeJournee"), [this] { timer1DayInStep(); });
+                timer1Timed(timer1Told_, QStringLiteral("Timer1:03_TestChgtDateOuTypeJournee"), [this] { timer1DayInStep(); });
+            if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_05")))
+                timer1TransferRequests();
+            if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_06")))
+                timer1Invoices();
         }
-        timer1EntryNumberNotice();
+        timer1Guarded(timer1Told_, QStringLiteral("Timer1:NoEcr"), [this] { timer1EntryNumberNotice(); });
     }
     TimerLogEnd(QStringLiteral("Timer1"));
     timer1Running_ = false;
 }
 
 // The cancellation setting of the workstation goes into parameter 323; the settings other
-// features read follow the parameters.
+// features read follow the parameters; the program ini keeps the last EDI request number used.
 void MDIMain::timer1ParameterSync()
 {
     if (!MainDbOpen())
         return;
-    const QString cancellations =
-        QString::number(int(platform::Val(ReadProgramParam(QStringLiteral("IMPR_ANNUL"), QStringLiteral("1")))));
-    if (cancellations != ReadPref(Pref::DesactiverMasquerAnnulation))
-        WritePref(Pref::DesactiverMasquerAnnulation, cancellations);
-    Settings().KeepCancellationsShown = timer1PrefNumber(Pref::DesactiverMasquerAnnulation);
-    Settings().FeeAgreement = timer1PrefNumber(Pref::ConventionHonoraires);
-    Settings().FeeAgreement2016 = timer1PrefNumber(Pref::ConventionHonoraires2016);
+    timer1Guarded(timer1Told_, QStringLiteral("Timer1:02"), [] {
+        const QString cancellations =
+            QString::number(int(platform::Val(ReadProgramParam(QStringLiteral("IMPR_ANNUL"), QStringLiteral("1")))));
+        if (cancellations != ReadPref(Pref::DesactiverMasquerAnnulation))
+            WritePref(Pref::DesactiverMasquerAnnulation, cancellations);
+        Settings().KeepCancellationsShown = timer1PrefNumber(Pref::DesactiverMasquerAnnulation);
+        Settings().FeeAgreement = timer1PrefNumber(Pref::ConventionHonoraires);
+        Settings().FeeAgreement2016 = timer1PrefNumber(Pref::ConventionHonoraires2016);
+    });
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:02_PutLastVRT()"), [] { SaveLastNoEdi(GetLastNoEdi(false)); });
 }
 
 // Another workstation changed the accounting date or the day type: the captions follow.
@@ -102,7 +153,7 @@ void MDIMain::timer1DayInStep()
 {
     if (MainDbOpen()
         && DayCaptionOutOfStep(windowTitle(), ReadPref(Pref::DateComptable), ReadPref(Pref::TypeJourneeEnCours))) {
-        timer1Timed(QStringLiteral("Timer1:03_DateOuTypeJourneeChange"), [this] {
+        timer1Timed(timer1Told_, QStringLiteral("Timer1:03_DateOuTypeJourneeChange"), [this] {
             const bool simplifiedBefore = windowTitle().endsWith(SimplifiedDayMark);
             LoadExerciceList(years_, YearMenu(), *this);
             FSaisie* entry = entry::OpenFSaisie();
@@ -114,7 +165,42 @@ void MDIMain::timer1DayInStep()
             }
         });
     }
-    timer1Timed(QStringLiteral("Timer1:03_ResourcesValide()"), [] { CheckLowResources(); });
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:03_ResourcesValide()"), [] { CheckLowResources(); });
+    timer1ShowTechLog();
+}
+
+// During a technician intervention the log window stays on screen, where the frame puts it.
+void MDIMain::timer1ShowTechLog()
+{
+    if (!TechSessionOn())
+        return;
+    FTech* tech = platform::ui::FindForm<FTech>();
+    if (tech == nullptr || !tech->isHidden())
+        return;
+    // Placed once shown, when its frame is known.
+    tech->Show();
+    MDIForm_Resize();
+}
+
+// New transfer requests left by the deed-drafting software are told as they arrive.
+void MDIMain::timer1TransferRequests()
+{
+    if (!MainDbOpen() || !timer1PrefOn(Pref(331)) || !EntryAllowed() || timer1TransferRequestWindowOpen())
+        return;
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:05_EDI_VerifDem()"), [this] {
+        timer1Notice(TransferRequestNotice(CountDdvXmlFiles(), lastTransferRequests_, EdiLabel),
+                     QStringLiteral("Demande de virement"));
+    });
+}
+
+// New electronic invoices likewise.
+void MDIMain::timer1Invoices()
+{
+    if (!MainDbOpen() || !timer1PrefOn(Pref(412)) || !EntryAllowed())
+        return;
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:06_EDI_VerifFac()"), [this] {
+        timer1Notice(InvoiceNotice(CountFacXmlFiles(), lastInvoices_), QStringLiteral("Factures dématérialisées"));
+    });
 }
 
 // The last posting had to repair its entry number: the user is told, and the files checked.

@@ -2,16 +2,20 @@
 #include "closing/ui/ddate.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "platform/ui/forms.h"
+#include "core/ini/inikeys.h"
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +30,10 @@ protected:
         kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
         kvb::Workstation().MainPost = true;
         kvb::CurrentUser().PROFIL = 1;
+        // The office's folders are this tree's, and last year's levy declarations were sent.
+        kvb::InitOfficeFolders();
+        QDir().mkpath(path("data/IFU"));
+        kvb::WriteIniKey("RCM2023", "ALLDONE", "1", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
         dialog.Load();
     }
 
@@ -44,6 +52,20 @@ protected:
         dialog.MaintainCommand();
     }
     QString shown() const { return dialog.Label2->text(); }
+
+    // What the user does in the dialog OpenChangementDate shows (the fixture's own stays hidden).
+    static void whenShown(std::function<void(kvb::dDate&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            kvb::dDate* shownDialog = nullptr;
+            for (platform::ui::Window* window : platform::ui::Forms()) {
+                if (window->IsShownModal())
+                    shownDialog = dynamic_cast<kvb::dDate*>(window);
+            }
+            ASSERT_NE(shownDialog, nullptr);
+            act(*shownDialog);
+        });
+    }
 
     kvb::dDate dialog;
     kvbtest::DialogScript dialogs;
@@ -208,21 +230,61 @@ TEST_F(DateDialog, ChangeOpenedAndConfirmedOnTheSameDate)
     kvb::DateChangeHost host;
     host.advanceMode = true;
     QString caption, prompt;
-    QTimer::singleShot(0, [&] {
-        kvb::dDate* shownDialog = nullptr;
-        for (platform::ui::Window* window : platform::ui::Forms()) {
-            if (window->IsShownModal())
-                shownDialog = dynamic_cast<kvb::dDate*>(window);
-        }
-        ASSERT_NE(shownDialog, nullptr);
-        caption = shownDialog->Caption();
-        prompt = shownDialog->Label1->text();
-        shownDialog->Command1_Click(0);
+    whenShown([&](kvb::dDate& shownDialog) {
+        caption = shownDialog.Caption();
+        prompt = shownDialog.Label1->text();
+        shownDialog.Command1_Click(0);
     });
     EXPECT_TRUE(kvb::OpenChangementDate(date, host));
     EXPECT_EQ(date, "15/03/2024");
     EXPECT_EQ(caption, "Saisie d'avance");
     EXPECT_EQ(prompt, "Saisie d'avance en date du :");
+}
+
+TEST_F(DateDialog, TheParcelsOfTheMonthAreDroppedBeforeTheDialogShows)
+{
+    for (const QDate& day : {QDate(2024, 1, 31), QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2024, 3, 31)})
+        db.Execute("INSERT INTO COLISREAL (DATECOLIS, ETATCOLIS) VALUES (?, 0)", {day});
+    QString date = QStringLiteral("15/03/2024");
+    whenShown([](kvb::dDate& opened) { opened.Command1_Click(1); });
+    EXPECT_FALSE(kvb::OpenChangementDate(date, kvb::DateChangeHost()));
+    EXPECT_EQ(count("SELECT NUM FROM COLISREAL", {}), 2);
+    EXPECT_EQ(count("SELECT NUM FROM COLISREAL WHERE DATECOLIS>?", {QDate(2024, 2, 29)}), 0);
+}
+
+TEST_F(DateDialog, ANewDateRemindsThePreviousDeclarationStillDue)
+{
+    kvb::DateChangeHost host;
+    int asked = 0;
+    host.previousDeclarationDue = [&asked](QString& deadline, int& days, QString& start, QString& end) {
+        ++asked;
+        deadline = "31/03/2014";
+        days = 90;
+        start = "01/01/2013";
+        end = "31/12/2013";
+        return true;
+    };
+    // The same date: no reminder.
+    QString date = QStringLiteral("15/03/2024");
+    whenShown([](kvb::dDate& opened) { opened.Command1_Click(0); });
+    EXPECT_TRUE(kvb::OpenChangementDate(date, host));
+    EXPECT_EQ(asked, 0);
+
+    // The next day, its deadline long past.
+    whenShown([](kvb::dDate& opened) {
+        opened.Command1_Click(2);
+        opened.Command1_Click(0);
+    });
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialogs.AnswerMsgBox(vbOK, "La déclaration d'activité professionnelle du 01/01/2013 au 31/12/2013 de l'exercice "
+                               "antérieur n'a pas été signée et envoyée.");
+    EXPECT_TRUE(kvb::OpenChangementDate(date, host));
+    EXPECT_EQ(date, "16/03/2024");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialogs.Asked().last().title, "Attention !");
+    EXPECT_EQ(dialogs.Asked().last().style, vbExclamation);
+    EXPECT_TRUE(dialogs.Asked().last().prompt.endsWith("Cette date étant dépassée, la clôture journalière ne sera pas "
+                                                       "autorisée."));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "closing/ui/ddate.h"
+#include "core/ini/inikeys.h"
+#include "core/settings/officefolders.h"
 #include "core/workstation/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
@@ -27,6 +29,11 @@ protected:
         kvb::SetDraftFolder(path("work/TempKVB/"));
         kvb::Workstation().MainPost = true;
         kvb::CurrentUser().COMPTA2 = 1;
+        // The office's folders are this tree's, and last year's levy declarations were sent: a new
+        // date reminds nothing of them.
+        kvb::InitOfficeFolders();
+        QDir().mkpath(path("data/IFU"));
+        kvb::WriteIniKey("RCM2025", "ALLDONE", "1", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
     }
 
     void TearDown() override

@@ -1,6 +1,8 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
 #include "core/records/maindb.h"
+#include "core/ini/inikeys.h"
+#include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
@@ -28,6 +30,16 @@ TEST_F(EntryDay, CancellingTheDateLeavesNoWindowAndNoLock)
     EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
+}
+
+TEST_F(EntryDay, TheDateDialogueDropsTheParcelsOfTheMonthFirst)
+{
+    db.Execute("INSERT INTO COLISREAL (DATECOLIS, ETATCOLIS) VALUES (?, 0)", {QDate(2026, 2, 28)});
+    db.Execute("INSERT INTO COLISREAL (DATECOLIS, ETATCOLIS) VALUES (?, 0)", {QDate(2026, 3, 1)});
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(1); });
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(count("SELECT NUM FROM COLISREAL WHERE DATECOLIS=?", {QDate(2026, 2, 28)}), 1);
+    EXPECT_EQ(count("SELECT NUM FROM COLISREAL WHERE DATECOLIS=?", {QDate(2026, 3, 1)}), 0);
 }
 
 TEST_F(EntryDay, TheSameDayOpensTheWindowOnTheAccountingDate)
@@ -127,6 +139,21 @@ TEST_F(EntryDay, ANewDateWhileAnotherPostHasDraftLinesShowsTheUsersAndKeepsTheDa
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/03/2026");
     EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
+}
+
+TEST_F(EntryDay, ANewDateRemindsLastYearsLevyDeclarations)
+{
+    kvb::WriteIniKey("RCM2025", "ALLDONE", "0", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
+    nextDayConfirmed();
+    dialogs.AnswerMsgBox(vbOK, "La déclaration dématérialisée TD-RCM de l'année 2025 doit être remise aux impôts pour le "
+                               "15/02 au plus tard.");
+    frame().MenuCompta_Click(1);
+    const QString reminder = dialogs.Asked().last().prompt;
+    EXPECT_TRUE(reminder.endsWith("Veuillez réaliser cette opération par le menu 'Impressions - Prélèvements sur intérêts "
+                                  "et Déclarations IFU...' depuis l'exercice antérieur 2025."))
+        << reminder.toStdString();
+    EXPECT_EQ(dialogs.Asked().last().title, "Déclarations TD-RCM de l'année 2025");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "17/03/2026");
 }
 
 TEST_F(EntryDay, ACollaboratorOpeningAnEmptyDayMakesItSimplified)

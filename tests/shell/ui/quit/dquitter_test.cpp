@@ -71,7 +71,8 @@ int dquitterOtherWorkstation(const kvbtest::ChildChannel& parent, kvbtest::FakeW
 
 TEST_F(DQuitterTest, OtherWorkstationShowsTheRequestAndStaysListedOnce)
 {
-    makeFile(QStringLiteral("poste2/KVB.INI"), "[PARAM]\r\nUSER=2\r\n");
+    // The database holds the parameters alone: the tick's step that reads the transfers is off.
+    makeFile(QStringLiteral("poste2/KVB.INI"), "[PARAM]\r\nUSER=2\r\nSUSPEND_TIMER1_02=1\r\n");
     const QString ownIni = platform::ToWindowsPath(path(QStringLiteral("poste2/KVB.INI")));
     kvbtest::ChildProcess other(
         [&](const kvbtest::ChildChannel& parent) { return dquitterOtherWorkstation(parent, services, ownIni); });
