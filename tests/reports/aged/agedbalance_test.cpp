@@ -197,4 +197,24 @@ TEST_F(AgedBalance, ASilentRunUnderAPresetAgesOnOrBeforeItAndCountsTheCreditAcco
     EXPECT_EQ(kvb::AgedCreditCount(), 2);
 }
 
+TEST_F(AgedBalance, TheGeneralAccountsAgeJournalsByTheirLinesToo)
+{
+    const qint32 bank = addAccount("", "51200000", "BANQUE");
+    const qint32 journal = addAccount("", "JL01", "JOURNAL BANQUE", 2);
+    addAccount("", "JL02", "JOURNAL INACTIF", 2);
+    db.Execute("UPDATE CPT SET JL='01', CREDIT=40 WHERE NUM=?", {journal});
+    db.Execute("UPDATE CPT SET JL='02' WHERE NCPT='JL02'");
+    db.Execute("UPDATE CPT SET DEBIT=40 WHERE NUM=?", {bank});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (2, ?, 0, ?, -40, 1, 'FRAIS')",
+               {abDate("05/01/2024"), bank});
+    kvb::ReportCriteria criteria;
+    criteria.where = QStringLiteral("CLASSE=''");
+    kvb::AgeBalanceCriteria(criteria, QStringLiteral("31/01/2024"));
+    const QString text = printed([&criteria] { return kvb::PrintBalancePages(kvb::balancekind::Balance, criteria, nullptr); });
+    EXPECT_TRUE(text.contains(QStringLiteral("[Balance agée au 31/01/2024 des comptes  généraux]"))) << text.toStdString();
+    EXPECT_TRUE(listed(text, QStringLiteral("BANQUE")));
+    EXPECT_TRUE(listed(text, QStringLiteral("JOURNAL BANQUE")));
+    EXPECT_FALSE(listed(text, QStringLiteral("JOURNAL INACTIF"))) << "no line, no age";
+}
+
 } // namespace
