@@ -4,11 +4,24 @@
 #include "platform/db/daoconstants.h"
 #include "reports/aged/agedcriterion.h"
 
+#include <vector>
+
 namespace kvb {
 
 namespace {
 
 const QString agedmovementsInterest = QStringLiteral("414200");
+
+bool agedmovementsHasJournal(platform::db::Database db, const QString& scopeWhere,
+                             const QList<platform::Variant>& scopeValues)
+{
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE TYPE=2 AND (") + scopeWhere
+                                                      + u')',
+                                                  platform::db::dbOpenSnapshot, scopeValues);
+    const bool found = !rs.Eof();
+    rs.Close();
+    return found;
+}
 
 } // namespace
 
@@ -54,7 +67,11 @@ AgedLastMovements::AgedLastMovements(platform::db::Database db, const ReportPeri
         accounts.values = scopeValues;
     }
     Kind journals{QStringLiteral("ECR.NUMJRL"), posted + QStringLiteral(" AND ECR.NOECR>0"), {}, &journals_};
-    for (Kind* kind : {&accounts, &journals}) {
+    std::vector<Kind*> kinds{&accounts};
+    // A class holds no journal: its balance spares itself the reading of every journal's lines.
+    if (scopeWhere.isEmpty() || agedmovementsHasJournal(db, scopeWhere, scopeValues))
+        kinds.push_back(&journals);
+    for (Kind* kind : kinds) {
         kind->condition += period.Condition(kind->values);
         const Lasts lasts = read(db, kind->key, kind->condition, kind->values);
         const Lasts others = ignoreInterest ? read(db, kind->key, kind->condition + noInterest, kind->values) : Lasts();
