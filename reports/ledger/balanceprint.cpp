@@ -371,7 +371,8 @@ bool BalancePrinter::runOnce(const QString& reference)
     classDigit_ = QChar();
     const QString classe = RowText(cpt, "CLASSE");
     general_ = classe.isEmpty();
-    title_text_ = BalanceTitle(kind_) + (general_ ? QStringLiteral(" généraux") : u' ' + classe);
+    title_text_ = (criteria_.title.isEmpty() ? BalanceTitle(kind_) : criteria_.title)
+                  + (general_ ? QStringLiteral(" généraux") : u' ' + classe);
     if (!subtitled_) {
         subtitled_ = true;
         subtitle_ = criteria_.description;

@@ -143,7 +143,9 @@ bool ReportFiltersKeep(const ReportCriteria& criteria, const platform::db::Recor
 {
     if (!BalanceCodeKeeps(criteria.balance, periodBalance, !RowText(cpt, "CONSICLOTURE").isEmpty()))
         return false;
-    return !criteria.crpcen || IsCptSoumisCRPCEN(account.ncpt);
+    if (criteria.crpcen && !IsCptSoumisCRPCEN(account.ncpt))
+        return false;
+    return !criteria.keep || criteria.keep(account, periodBalance);
 }
 
 } // namespace kvb

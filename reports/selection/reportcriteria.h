@@ -8,8 +8,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kvb {
+
+struct ReportAccount;
 
 struct ReportCriteria {
     int accountType = 1;         // 1 general accounts, n >= 2 class n - 1 of the class table
@@ -24,6 +27,10 @@ struct ReportCriteria {
     bool printReminder = false;
     bool ignoreInterest = false;
     bool crpcen = false;
+    // The aged balance's: a title in place of the kind's, before " généraux" or the class, and
+    // a last test of each account the balance filter kept, with its period balance.
+    QString title;
+    std::function<bool(const ReportAccount& account, double periodBalance)> keep;
 };
 
 // The references of the runs, in order; one empty reference when none was chosen.

@@ -4,79 +4,27 @@
 #include "accounts/ui/cptselectiondriver.h"
 #include "accounts/ui/dselcpt.h"
 #include "core/records/depositaccountmode.h"
+#include "reports/aged/agedbalance.h"
 #include "reports/card/fichecpt.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/reportruns.h"
+#include "reports/ui/agedentries.h"
+#include "reports/ui/selectioncriteria.h"
 
 namespace kvb {
-
-namespace {
-
-// "Pas de limite", "Limité à partir du", "Uniquement le mois de ", "Limité à fin".
-constexpr int reportentriesNoLimit = 0;
-constexpr int reportentriesFrom = 1;
-constexpr int reportentriesMonth = 2;
-constexpr int reportentriesEnd = 3;
-
-ReportCriteria reportentriesCriteria(const CptSelectionRecord& record)
-{
-    ReportCriteria criteria;
-    criteria.accountType = record.accountType;
-    criteria.where = record.boundWhere;
-    criteria.values = record.values;
-    criteria.order = record.order;
-    criteria.fromDate = record.fromDate;
-    criteria.toDate = record.toDate;
-    criteria.description = record.description;
-    criteria.balance = record.balance;
-    criteria.references = record.references;
-    criteria.onePerPage = record.onePerPage;
-    criteria.printReminder = record.printReminder;
-    criteria.ignoreInterest = record.ignoreInterest;
-    criteria.crpcen = record.crpcen;
-    return criteria;
-}
-
-// The silent preset: the account type and one date option with its month.
-void reportentriesPreset(DSelCpt& dialog, int accountType, int option, int month)
-{
-    dialog.Load();
-    dialog.Combo1->setCurrentIndex(accountType - 1);
-    dialog.Combo1_Click();
-    const int chosen = month != 0 ? option : reportentriesNoLimit;
-    dialog.Option4[chosen].setChecked(true);
-    dialog.Option4_Click(chosen);
-    if (month != 0)
-        (option == reportentriesMonth ? dialog.Combo5 : dialog.Combo6)->setCurrentIndex(month - 1);
-}
-
-// The criteria of a silent run: the preset evaluated, then the caller's dates.
-ReportCriteria reportentriesSilent(DSelCpt& dialog, CptSelectionRecord& record, int accountType, int option, int month,
-                                   const QString& from, const QString& to)
-{
-    reportentriesPreset(dialog, accountType, option, month);
-    record.accountType = accountType;
-    ApplyCptSelection(dialog, record);
-    ReportCriteria criteria = reportentriesCriteria(record);
-    if (!from.isEmpty())
-        criteria.fromDate = from;
-    if (!to.isEmpty())
-        criteria.toDate = to;
-    return criteria;
-}
-
-} // namespace
 
 bool PrintBalance(int kind, int& accountType, bool interactive, int silentType, int silentMonth,
                   const QString& silentFrom, const QString& silentTo)
 {
+    if (kind == AgedBalanceKind)
+        return PrintAgedBalance(accountType, interactive, silentType, silentMonth, silentFrom, silentTo);
     DSelCpt dialog;
     CptSelectionRecord record;
     record.newDepositPeriod = NewDepositAccountMode();
     if (interactive) {
         dialog.Load();
         if (kind == balancekind::Chart) {
-            for (int option : {reportentriesFrom, reportentriesMonth, reportentriesEnd})
+            for (int option : {selectionoption::From, selectionoption::Month, selectionoption::End})
                 dialog.Option4[option].setEnabled(false);
         }
         record.accountType = accountType;
@@ -87,10 +35,10 @@ bool PrintBalance(int kind, int& accountType, bool interactive, int silentType, 
             return true;
         accountType = record.accountType;
         const ReportOutput output = record.xlsExport ? ReportOutput::Export : ReportOutput::Print;
-        return RunBalanceReport(kind, reportentriesCriteria(record), output);
+        return RunBalanceReport(kind, ReportCriteriaOf(record), output);
     }
     return RunBalanceReport(
-        kind, reportentriesSilent(dialog, record, silentType, reportentriesEnd, silentMonth, silentFrom, silentTo),
+        kind, SilentReportCriteria(dialog, record, silentType, selectionoption::End, silentMonth, silentFrom, silentTo),
         ReportOutput::Silent);
 }
 
@@ -108,10 +56,10 @@ bool PrintGrandLivre(int& accountType, bool interactive, int silentType, int sil
         if (!AskCptSelection(dialog, record))
             return true;
         accountType = record.accountType;
-        return RunGrandLivreReport(reportentriesCriteria(record), ReportOutput::Print);
+        return RunGrandLivreReport(ReportCriteriaOf(record), ReportOutput::Print);
     }
     ReportCriteria criteria =
-        reportentriesSilent(dialog, record, silentType, reportentriesMonth, silentMonth, silentFrom, silentTo);
+        SilentReportCriteria(dialog, record, silentType, selectionoption::Month, silentMonth, silentFrom, silentTo);
     criteria.onePerPage = silentOnePerPage;
     return RunGrandLivreReport(criteria, ReportOutput::Silent);
 }

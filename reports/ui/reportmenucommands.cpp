@@ -1,5 +1,8 @@
 #include "reports/ui/reportmenucommands.h"
 
+#include "core/users/accessrights.h"
+#include "reports/aged/agedbalance.h"
+#include "reports/journallist/journalbalances.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ui/reportentries.h"
 
@@ -26,6 +29,16 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(menu, 38, [](int) {
         int type = 2;
         PrintBalance(balancekind::Oppositions, type, true);
+    });
+    // "Balances agées...": the first class too.
+    commands.Add(menu, 39, [](int) {
+        int type = 2;
+        PrintBalance(AgedBalanceKind, type, true);
+    });
+    // "Liste des journaux avec solde...".
+    commands.Add(menu, 32, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            PrintJournalBalances();
     });
 }
 

@@ -1,7 +1,9 @@
+#include "accounts/records/classtable.h"
 #include "accounts/ui/dselcpt.h"
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
+#include "platform/uiservices/msgbox.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "reports/ui/reportmenucommands.h"
@@ -9,6 +11,7 @@
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <gtest/gtest.h>
@@ -43,16 +46,24 @@ protected:
         AccountsDbTest::TearDown();
     }
 
-    // Runs the menu entry, answers the selection with "Ok" and prints to a PDF printer.
-    QString printedFromMenu(int entry)
+    // Runs the menu entry, answers the selection (when it asks one) with "Ok" and prints to a PDF
+    // printer.
+    QString printedFromMenu(int entry, bool withSelection = true)
     {
         const QString paper = path(QStringLiteral("paper%1.pdf").arg(entry));
         {
             const kvbtest::ScopedPdfPrinter printer(paper);
-            kvbtest::WhenShownModal<kvb::DSelCpt>([](kvb::DSelCpt& dialog) {
-                kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
-                dialog.Command1[0].click();
-            });
+            const auto print = [] {
+                kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+            };
+            if (withSelection) {
+                kvbtest::WhenShownModal<kvb::DSelCpt>([print](kvb::DSelCpt& dialog) {
+                    print();
+                    dialog.Command1[0].click();
+                });
+            } else {
+                print();
+            }
             EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), entry));
         }
         return kvbtest::PdfText(paper);
@@ -72,6 +83,55 @@ TEST_F(ReportMenu, ThePrintsEntriesAskTheSelectionThenPrint)
     const QString ledger = printedFromMenu(6);
     EXPECT_TRUE(ledger.contains(QStringLiteral("GRAND-LIVRE DES COMPTES GÉNÉRAUX"), Qt::CaseInsensitive)) << ledger.toStdString();
     EXPECT_TRUE(ledger.contains(QStringLiteral("ACTE")));
+}
+
+TEST_F(ReportMenu, TheAgedBalanceOfTheFirstClassListsItsDormantAccounts)
+{
+    addAccount("", "41110000", "CLIENTS", 1);
+    kvb::LoadClassesAux();
+    const qint32 dormant = addAccount("4111", "41110001", "CLIENT ENDORMI");
+    const qint32 active = addAccount("4111", "41110002", "CLIENT ACTIF");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (2, ?, 0, ?, 300, 1, 'FONDS')",
+               {QDate(2023, 9, 1), dormant});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (3, ?, 0, ?, 80, 1, 'FONDS')",
+               {QDate(2024, 3, 1), active});
+    db.Execute("UPDATE CPT SET CREDIT=300 WHERE NUM=?", {dormant});
+    db.Execute("UPDATE CPT SET CREDIT=80 WHERE NUM=?", {active});
+    EXPECT_TRUE(commands.Has(QStringLiteral("MenuEtat"), 39));
+    const QString aged = printedFromMenu(39);
+    // The selection's "Entre 3 mois et un an" at 15/04/2024, on the credit accounts of the class
+    // (the PDF's text shows one blank for the title's two before the class).
+    EXPECT_TRUE(aged.contains(QStringLiteral("BALANCE AGÉE ENTRE LE 15/01/2024 ET LE 15/04/2023 DES COMPTES 4111"),
+                              Qt::CaseInsensitive))
+        << aged.toStdString();
+    EXPECT_TRUE(aged.contains(QStringLiteral("CLIENT ENDORMI")));
+    EXPECT_FALSE(aged.contains(QStringLiteral("CLIENT ACTIF")));
+    EXPECT_TRUE(aged.contains(QStringLiteral("01.09.2023")));
+}
+
+TEST_F(ReportMenu, TheJournalsWithTheirBalancesGoOnOnePage)
+{
+    addAccount("", "JL01", "JOURNAL DE BANQUE", 2);
+    addAccount("", "JL02", "JOURNAL DES OPERATIONS DIVERSES", 2);
+    db.Execute("UPDATE CPT SET JL='01', DEBIT=1250.5, CREDIT=0 WHERE NCPT='JL01'");
+    db.Execute("UPDATE CPT SET JL='02', DEBIT=0, CREDIT=40 WHERE NCPT='JL02'");
+    EXPECT_TRUE(commands.Has(QStringLiteral("MenuEtat"), 32));
+    const QString list = printedFromMenu(32, false);
+    EXPECT_EQ(kvbtest::PdfPageCount(list), 1);
+    for (const char* expected : {"LISTE DES JOURNAUX AVEC SOLDE", "NUMERO", "SOLDE", "JOURNAL DE BANQUE",
+                                 "JOURNAL DES OPERATIONS DIVERSES", "1 250,50", "-40,00"})
+        EXPECT_TRUE(list.contains(QString::fromUtf8(expected), Qt::CaseInsensitive)) << expected << "\n" << list.toStdString();
+}
+
+TEST_F(ReportMenu, TheJournalListNeedsTheRestrictedModulesRight)
+{
+    addAccount("", "JL01", "JOURNAL DE BANQUE", 2);
+    kvb::CurrentUser().PROFIL = 2;
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès à ce module.");
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), 32));
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked().front().title, QStringLiteral("Attention"));
 }
 
 } // namespace
