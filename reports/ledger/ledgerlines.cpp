@@ -7,6 +7,8 @@
 #include "entry/feeaccounts/journalcounterparts.h"
 #include "platform/db/daoconstants.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -33,13 +35,16 @@ double ledgerlinesMonthAmount(const ReportAccount& account, const LedgerContext&
     }
     // Journal lines of the opposite sign, class lines of the same sign.
     sql += (mt < 0) == journal ? QStringLiteral(" AND ECR.MT>0") : QStringLiteral(" AND ECR.MT<0");
-    // The month of the line; the carried lines of the reopening count with its first month.
-    if (!(context.reopening.isValid() && date <= context.reopening)) {
-        sql += QStringLiteral(" AND ECR.DATE>=?");
-        values << date;
+    // The month from the line's date; a line not after the reopening date also stands for every
+    // line carried up to it.
+    const QDate monthEnd = date.addMonths(1).addDays(-1);
+    if (context.reopening.isValid() && date <= context.reopening) {
+        sql += QStringLiteral(" AND ECR.DATE<=?");
+        values << std::max(monthEnd, context.reopening);
+    } else {
+        sql += QStringLiteral(" AND ECR.DATE>=? AND ECR.DATE<=?");
+        values << date << monthEnd;
     }
-    sql += QStringLiteral(" AND ECR.DATE<=?");
-    values << date.addMonths(1).addDays(-1);
     const ReportPeriod& period = context.period;
     const bool startMonth = period.HasFrom() && context.exerciseStart.isValid()
                             && period.from.year() == context.exerciseStart.year()
@@ -62,7 +67,7 @@ double ledgerlinesMonthAmount(const ReportAccount& account, const LedgerContext&
 
 } // namespace
 
-QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context)
+QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context, bool* startsCarried)
 {
     const bool journal = account.type == CptType::Journal;
     const bool centralised = account.type == CptType::Collectif || (journal && IsJlCentraliseImpr(account.jl.toInt()));
@@ -117,6 +122,9 @@ QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContex
         lines.append(line);
     }
     rs.Close();
+    if (startsCarried != nullptr)
+        *startsCarried = !lines.isEmpty()
+                         && (lines.constFirst().noecr == 1 || lines.constFirst().label.startsWith(QLatin1String("R*")));
     return GroupLedgerOpening(lines, context.reopening, account.type == CptType::Collectif);
 }
 
