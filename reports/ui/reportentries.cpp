@@ -5,6 +5,7 @@
 #include "accounts/ui/dselcpt.h"
 #include "core/records/depositaccountmode.h"
 #include "reports/card/fichecpt.h"
+#include "reports/ledger/agedbalancehook.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/reportruns.h"
 
@@ -68,8 +69,14 @@ ReportCriteria reportentriesSilent(DSelCpt& dialog, CptSelectionRecord& record, 
 } // namespace
 
 bool PrintBalance(int kind, int& accountType, bool interactive, int silentType, int silentMonth,
-                  const QString& silentFrom, const QString& silentTo)
+                  const QString& silentFrom, const QString& silentTo, const QString& classe)
 {
+    if (IsAgedBalanceKind(kind)) {
+        AgedBalanceCall call{kind, accountType, interactive, silentType, silentMonth, silentFrom, silentTo, classe};
+        const bool done = RunAgedBalance(call);
+        accountType = call.accountType;
+        return done;
+    }
     DSelCpt dialog;
     CptSelectionRecord record;
     record.newDepositPeriod = NewDepositAccountMode();

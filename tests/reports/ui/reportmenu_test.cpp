@@ -1,9 +1,12 @@
+#include "accounts/records/classtable.h"
 #include "accounts/ui/dselcpt.h"
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
+#include "reports/ledger/agedbalancehook.h"
+#include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/pdfprinter.h"
@@ -60,6 +63,48 @@ protected:
 
     kvb::MenuCommands commands;
 };
+
+TEST_F(ReportMenu, TheChartAndTheOppositionsPrintFromTheirEntries)
+{
+    addAccount("", "41100000", "CLIENTS", 1);
+    const qint32 client = addAccount("4110", "000042", "MARTIN PAUL");
+    db.Execute("UPDATE CPT SET OPP='SAISIE ATTRIBUTION' WHERE NUM=?", {client});
+    kvb::LoadClassesAux();
+    const QString chart = printedFromMenu(4);
+    EXPECT_TRUE(chart.contains(QStringLiteral("PLAN DE COMPTES GÉNÉRAUX"), Qt::CaseInsensitive)) << chart.toStdString();
+    EXPECT_TRUE(chart.contains(QStringLiteral("BANQUE CDC")));
+    const QString oppositions = printedFromMenu(38);
+    EXPECT_TRUE(oppositions.contains(QStringLiteral("LISTE DES OPPOSITIONS DES COMPTES 4110"), Qt::CaseInsensitive))
+        << oppositions.toStdString();
+    EXPECT_TRUE(oppositions.contains(QStringLiteral("MARTIN PAUL")));
+    EXPECT_TRUE(oppositions.contains(QStringLiteral("SAISIE ATTRIBUTION")));
+}
+
+TEST(AgedBalanceKinds, TheBalanceHandsKinds3And23And24ToTheirRoutine)
+{
+    std::vector<kvb::AgedBalanceCall> calls;
+    kvb::InstallAgedBalance([&calls](kvb::AgedBalanceCall& call) {
+        calls.push_back(call);
+        call.kind = 3;
+        call.accountType = 5;
+        return false;
+    });
+    int type = 2;
+    EXPECT_FALSE(kvb::PrintBalance(24, type, false, 3, 6, QStringLiteral("01/01/2024"), QString(), QStringLiteral("4119")));
+    EXPECT_EQ(type, 5) << "the selection's answer comes back";
+    EXPECT_FALSE(kvb::PrintBalance(3, type, true));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, 24);
+    EXPECT_FALSE(calls[0].interactive);
+    EXPECT_EQ(calls[0].silentType, 3);
+    EXPECT_EQ(calls[0].silentMonth, 6);
+    EXPECT_EQ(calls[0].silentFrom, QStringLiteral("01/01/2024"));
+    EXPECT_EQ(calls[0].classe, QStringLiteral("4119"));
+    EXPECT_EQ(calls[1].kind, 3);
+    EXPECT_TRUE(calls[1].interactive);
+    kvb::InstallAgedBalance(nullptr);
+    EXPECT_TRUE(kvb::PrintBalance(23, type, false)) << "nothing installed: nothing printed";
+}
 
 TEST_F(ReportMenu, ThePrintsEntriesAskTheSelectionThenPrint)
 {
