@@ -22,6 +22,7 @@
 #include "reports/statement/statementselection.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kvb {
 
@@ -326,6 +327,9 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
     }
     ++line_;
     const bool ordinary = account.type == CptType::Normal;
+    std::optional<AccountCounterparts> counterpartsOf;
+    if (ordinary)
+        counterpartsOf.emplace(account.num, context_.period.from, context_.period.to);
     const QString totalsLabel = context_.period.Limited() ? QStringLiteral("TOTAUX PERIODE") : QStringLiteral("TOTAUX EXERCICE");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (ReportProgress::Stopped()) {
@@ -348,7 +352,7 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
             line_ += entryLine(l, running_);
             if (ordinary) {
                 QString counterparts;
-                if (GetContrepartiesText(l.date, l.noecr, l.accountNum, l.journal, counterparts, l.amount) > 0) {
+                if (counterpartsOf->Text(l.date, l.noecr, l.journal, counterparts, l.amount) > 0) {
                     for (const QString& text : counterparts.split(u'\r', Qt::SkipEmptyParts)) {
                         grid_.Text(libelle_.x1, grid_.Right(), line_, text.trimmed(), PrintJobAlign::Left);
                         ++line_;
