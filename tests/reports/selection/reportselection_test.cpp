@@ -248,3 +248,35 @@ TEST_F(PeriodFigures, TheSwitchOverStartCountsConversionLinesBefore)
 }
 
 } // namespace
+
+namespace {
+
+// A line posted on the collective account stands for the class's lines of its sign over a month
+// from its date, and, dated on or before the reopening, for every such line up to the reopening.
+TEST_F(PeriodFigures, ACollectiveLineStandsForTheClassLinesOfItsWindow)
+{
+    line(6, "12/02/2024", client, -7);
+    line(7, "10/01/2024", classRow, -1);
+    line(8, "05/03/2024", classRow, 2);
+    kvb::LedgerContext context;
+    context.period = kvb::ReportPeriodBounds("", "", "15/04/2024", "");
+    const kvb::ReportAccount collective = account(classRow, kvb::CptType::Collectif, "41100000", 0, 0);
+    struct Case {
+        QDate reopening;
+        double first, second;
+    };
+    const Case cases[] = {
+        {QDate(), -100, 25},                   // one month from each line
+        {rsDate("15/02/2024"), -107, 25},      // the January line reaches the reopening
+        {rsDate("01/01/2024"), -100, 25},      // a reopening before the line changes nothing
+    };
+    for (const Case& c : cases) {
+        context.reopening = c.reopening;
+        const QList<kvb::LedgerLine> lines = kvb::LedgerLinesOf(collective, context);
+        ASSERT_EQ(lines.size(), 2) << c.reopening.toString().toStdString();
+        EXPECT_DOUBLE_EQ(lines[0].amount, c.first) << c.reopening.toString().toStdString();
+        EXPECT_DOUBLE_EQ(lines[1].amount, c.second) << c.reopening.toString().toStdString();
+    }
+}
+
+} // namespace
