@@ -306,8 +306,10 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
         }
     }
     if (!field("JFC_CODPOST").isEmpty() || !field("JFC_VILLE").isEmpty()) {
+        // The town follows the postcode on its line, or starts the line without one.
+        const int town = field("JFC_CODPOST").isEmpty() ? grid_.left : grid_.left + 33;
         grid_.Text(grid_.left, grid_.left + 30, line_, field("JFC_CODPOST"), PrintJobAlign::Left);
-        grid_.Text(grid_.left + 33, grid_.left + 400, line_, field("JFC_VILLE"), PrintJobAlign::Left);
+        grid_.Text(town, grid_.left + 400, line_, field("JFC_VILLE"), PrintJobAlign::Left);
         ++line_;
     }
     if (startsCarried && !archiveInactive_ && LedgerArchiveApplies(field("CLASSE"), account.ncpt)) {

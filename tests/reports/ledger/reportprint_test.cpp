@@ -1,9 +1,10 @@
 #include "core/files/progresswindow.h"
 #include "core/records/prefs.h"
+#include "platform/os/textfile.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
+#include "print/job/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
-#include "platform/os/textfile.h"
 #include "print/output/pdfoutput.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,17 @@ protected:
         const QString pdf = path(QStringLiteral("report.pdf"));
         kvb::WritePrintJobPdf(pdf, true, 0, 0);
         return kvbtest::PdfText(pdf);
+    }
+
+    // The records the report writes into a job of its own, as its player gives them back.
+    QStringList records(const std::function<bool()>& draw)
+    {
+        kvb::OpenPrintJob(QStringLiteral("Test"));
+        EXPECT_TRUE(draw());
+        kvb::ClosePrintJob();
+        kvbtest::RecordingSink sink;
+        kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+        return sink.calls;
     }
 
     // The export lines of a kind, the report laid out in a job of its own.
@@ -209,6 +222,46 @@ TEST_F(ReportPrints, TheBalanceExportLineHoldsTheRowsTextsAndAmounts)
     ASSERT_EQ(rows.size(), 3) << rows.join(u'|').toStdString();
     EXPECT_EQ(rows[1], QStringLiteral("51200000\t12.03.2024\tBANQUE CDC\t\t1800,00\t\t1800,00\t"));
     EXPECT_EQ(rows[2], QStringLiteral("70610000\t12.03.2024\tHONORAIRES\t\t\t1600,00\t\t1600,00"));
+}
+
+TEST_F(ReportPrints, AClosedAccountsRowIsGreyAndTheNextIsBlackAgain)
+{
+    db.Execute("UPDATE CPT SET CLOSAISIE=1 WHERE NUM=?", {idle});
+    const QStringList calls = records([this] { return kvb::PrintBalancePages(1, criteria, nullptr); });
+    const qsizetype row = calls.indexOf(QRegularExpression(QStringLiteral("^text .*\\[ACHATS SANS MOUVEMENT\\].*")));
+    ASSERT_GT(row, 0) << calls.join(u'\n').toStdString();
+    const qsizetype grey = calls.lastIndexOf(QStringLiteral("color 808080"), row);
+    ASSERT_GT(grey, 0);
+    EXPECT_EQ(calls.mid(grey, row - grey).filter(QStringLiteral("color")).size(), 1) << "grey up to the row";
+    EXPECT_EQ(calls.indexOf(QRegularExpression(QStringLiteral("color .*")), row), calls.indexOf(QStringLiteral("color 0"), row));
+    EXPECT_EQ(calls.filter(QStringLiteral("color 808080")).size(), 1) << "only the closed account";
+}
+
+TEST_F(ReportPrints, AClientOf4119ShowsItsDepositStatusOnASecondTitleLine)
+{
+    addAccount("", "41190000", "CLIENTS CDC", 1);
+    const qint32 deposit = addAccount("4119", "000007", "LEROY ANNE");
+    db.Execute("UPDATE CPT SET JFC_PAYS='A TRANSFERER', MOTIF4119='DECES' WHERE NUM=?", {deposit});
+    criteria.where = QStringLiteral("CLASSE=?");
+    criteria.values = {QStringLiteral("4119")};
+    const QStringList calls = records([this] { return kvb::PrintBalancePages(1, criteria, nullptr); });
+    const qsizetype first = calls.indexOf(QRegularExpression(QStringLiteral("^text .*\\[LEROY ANNE / DECES\\].*")));
+    ASSERT_GT(first, 0) << calls.join(u'\n').toStdString();
+    const qsizetype second = calls.indexOf(QRegularExpression(QStringLiteral("^text .*\\[A TRANSFERER\\].*")));
+    ASSERT_GT(second, first);
+    const auto top = [&calls](qsizetype at) { return calls.at(at).section(u',', 1, 1).toInt(); };
+    EXPECT_EQ(top(second) - top(first), 14) << "the next line";
+}
+
+TEST_F(ReportPrints, OneAccountPerPageEndsEachAccountsPageWithThePrintCumuls)
+{
+    criteria.onePerPage = true;
+    const QString text = printed([this] { return kvb::PrintGrandLivrePages(criteria); });
+    EXPECT_EQ(kvbtest::PdfPageCount(text), 4) << "three accounts and the totals";
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_TRUE(pages.value(page).contains(QStringLiteral("CUMULS D'IMPRESSION"))) << page;
+    EXPECT_TRUE(pages.value(2).contains(QStringLiteral("REPORT CUMULS D'IMPRESSION")));
 }
 
 // "Anx\CPTITRE.TXT" of the data folder, written as bytes.
