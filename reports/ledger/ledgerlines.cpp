@@ -172,27 +172,24 @@ QList<LedgerLine> GroupLedgerOpening(const QList<LedgerLine>& lines, const QDate
     const auto carried = [&](const LedgerLine& line) {
         return (line.label == ledgerlinesReopening && line.date == reopening) || (!collective && line.date < reopening);
     };
-    QList<LedgerLine> result;
-    bool grouped = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (grouped || !carried(lines.at(i))) {
-            result.append(lines.at(i));
-            continue;
-        }
-        LedgerLine opening;
-        opening.opening = true;
-        opening.label = QStringLiteral("REPORT A NOUVEAU AU ") + reopening.toString(QStringLiteral("dd/MM/yyyy"));
-        for (; i < lines.size() && carried(lines.at(i)); ++i) {
-            const double amount = lines.at(i).amount;
-            if (amount < 0)
-                opening.openingDebit = RoundMtFormat(opening.openingDebit - amount, 0);
-            else
-                opening.openingCredit = RoundMtFormat(opening.openingCredit + amount, 0);
-        }
-        --i;
-        result.append(opening);
-        grouped = true;
+    const auto first = std::find_if(lines.cbegin(), lines.cend(), carried);
+    if (first == lines.cend())
+        return lines; // nothing carried: the list as it is, uncopied
+    const auto after = std::find_if_not(first, lines.cend(), carried);
+    LedgerLine opening;
+    opening.opening = true;
+    opening.label = QStringLiteral("REPORT A NOUVEAU AU ") + reopening.toString(QStringLiteral("dd/MM/yyyy"));
+    for (auto line = first; line != after; ++line) {
+        if (line->amount < 0)
+            opening.openingDebit = RoundMtFormat(opening.openingDebit - line->amount, 0);
+        else
+            opening.openingCredit = RoundMtFormat(opening.openingCredit + line->amount, 0);
     }
+    QList<LedgerLine> result;
+    result.reserve(lines.size() - (after - first) + 1);
+    result.append(lines.cbegin(), first);
+    result.append(opening);
+    result.append(after, lines.cend());
     return result;
 }
 
