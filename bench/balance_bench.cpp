@@ -1,27 +1,21 @@
 // The balance of a class of 5,000 accounts over a year of 200,000 lines, limited to a period so
 // that every account needs its sums before and after it: drawn into a print job (the layer); beside
 // raw SQLite running the grouped sums and the last-movement reading the report is built on.
-#include "accounts/records/classtable.h"
 #include "bench/benchlinesyear.h"
 #include "bench/medianreporter.h"
 #include "bench/rawsqlite.h"
+#include "bench/reportyear.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/database.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobfiles.h"
 #include "print/job/printjobstate.h"
-#include "print/layout/reportheaderentryno.h"
-#include "platform/os/programfolders.h"
 #include "reports/ledger/balanceprint.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
-
-namespace db = platform::db;
 
 namespace {
 
@@ -46,13 +40,7 @@ const QString& YearPath()
 
 void BM_Balance_Layer(benchmark::State& state)
 {
-    static QTemporaryDir work;
-    platform::ProgramFolders::setWork(work.path());
-    kvb::InitPrintJobPaths();
-    kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
-    db::Database year = db::Database::Open(YearPath());
-    kvb::InstallMainDb(year);
-    kvb::LoadClassesAux();
+    const kvbbench::ReportYear year(YearPath());
     kvb::ReportCriteria criteria;
     criteria.accountType = 2;
     criteria.where = QStringLiteral("CLASSE=?");
@@ -65,8 +53,6 @@ void BM_Balance_Layer(benchmark::State& state)
         kvb::ClosePrintJob();
     }
     state.counters["total"] = kvb::BalanceTotals()[0];
-    kvb::ForgetMainDb();
-    year.Close();
 }
 
 double RawRead(sqlite3_stmt* statement)

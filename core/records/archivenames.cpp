@@ -1,8 +1,10 @@
 #include "core/records/archivenames.h"
 
+#include "core/files/filetext.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
+#include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 
 #include <QDir>
@@ -113,6 +115,16 @@ QString GetArchPath(const QString& date, bool previousYear, const QList<ArchYear
     if (!found.isEmpty())
         answer = found;
     return answer.compare(current, Qt::CaseInsensitive) == 0 ? QStringLiteral("XXX") : answer;
+}
+
+QString ArchiveInactiveMarker()
+{
+    return GetDataFolder() + QStringLiteral("ANT\\--- ARCHIVE INACTIVE ---");
+}
+
+bool ArchiveInactive()
+{
+    return ExistsFile(ArchiveInactiveMarker());
 }
 
 } // namespace kvb

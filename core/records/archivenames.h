@@ -21,6 +21,11 @@ QString ArchFolder();
 // The account archive of the open database: "ARCH_" + its base name + ".MDB" in ArchFolder().
 QString ArchDbPath();
 
+// "ANT\--- ARCHIVE INACTIVE ---" of the data folder: while it exists the previous-year archive is
+// deactivated (the general ledger then prints no earlier exercises).
+QString ArchiveInactiveMarker();
+bool ArchiveInactive();
+
 // A date written "DD/MM/YYYY" (or "DD-MM-YYYY"); invalid when the text is no such date.
 QDate ArchTextDate(const QString& text);
 

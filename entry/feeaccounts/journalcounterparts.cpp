@@ -6,6 +6,7 @@
 #include "core/settings/programidentity.h"
 #include "core/text/cptcode.h"
 #include "platform/db/recordset.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
 namespace kvb {
@@ -24,9 +25,40 @@ bool counterpartsPrinted()
     return ReadPref(Pref(22)).trimmed() == QLatin1String("1") && ReadPref(Pref(160)).trimmed() == QLatin1String("1");
 }
 
-QString counterpartName(const platform::db::Recordset& rs)
+AccountCounterparts::Line counterpartLine(const platform::db::Recordset& rs)
 {
-    return GetCptCode(rs) + QLatin1Char(' ') + platform::Format(rs.Value(u"LIB"));
+    return {platform::CDbl(rs.Value(u"MT")), GetCptCode(rs) + QLatin1Char(' ') + platform::Format(rs.Value(u"LIB"))};
+}
+
+// The one line of exactly the opposite amount when there is one, else every line of the other
+// sign, each account once; lines in entry order.
+int counterpartsChosen(const QList<AccountCounterparts::Line>& lines, double amount, QString& text)
+{
+    const double opposite = RoundMtFormat(-amount, 0);
+    const AccountCounterparts::Line* exact = nullptr;
+    int exactCount = 0;
+    for (const AccountCounterparts::Line& line : lines) {
+        if (line.mt == opposite) {
+            exact = &line;
+            ++exactCount;
+        }
+    }
+    if (exactCount == 1) {
+        text = QStringLiteral(">> ") + exact->name;
+        return 1;
+    }
+    int added = 0;
+    for (const AccountCounterparts::Line& line : lines) {
+        if (amount < 0 ? line.mt <= 0 : line.mt >= 0)
+            continue;
+        if (text.contains(line.name))
+            continue;
+        if (!text.isEmpty())
+            text += QChar(13);
+        text += QStringLiteral(">> ") + line.name;
+        ++added;
+    }
+    return added;
 }
 
 } // namespace
@@ -45,36 +77,52 @@ int GetContrepartiesText(const QDate& date, qint32 entryNumber, qint32 accountNu
     text.clear();
     if (entryNumber < 2 || IsConsultationPost() || !counterpartJournal(journalNumber) || !counterpartsPrinted())
         return 0;
-    const QString select = QStringLiteral("SELECT CPT.CLASSE, CPT.NCPT, CPT.LIB FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM "
-                                          "AND ECR.DATE=? AND NOECR=? AND NUMCPT<>?");
-    platform::db::Database db = MainDb();
-    platform::db::Recordset exact = db.OpenRecordset(select + QStringLiteral(" AND MT=? ORDER BY ECR.NUM"), 0,
-                                                     {date, entryNumber, accountNum, RoundMtFormat(-amount, 0)});
-    if (!exact.Eof()) {
-        const QString name = counterpartName(exact);
-        exact.MoveNext();
-        if (exact.Eof()) {
-            exact.Close();
-            text = QStringLiteral(">> ") + name;
-            return 1;
-        }
-    }
-    exact.Close();
-    platform::db::Recordset other = db.OpenRecordset(
-        select + (amount < 0 ? QStringLiteral(" AND MT>0") : QStringLiteral(" AND MT<0")) + QStringLiteral(" ORDER BY ECR.NUM"),
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT ECR.MT, CPT.CLASSE, CPT.NCPT, CPT.LIB FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND "
+                       "ECR.DATE=? AND NOECR=? AND NUMCPT<>? ORDER BY ECR.NUM"),
         0, {date, entryNumber, accountNum});
-    int added = 0;
-    for (; !other.Eof(); other.MoveNext()) {
-        const QString name = counterpartName(other);
-        if (text.contains(name))
-            continue;
-        if (!text.isEmpty())
-            text += QChar(13);
-        text += QStringLiteral(">> ") + name;
-        ++added;
+    QList<AccountCounterparts::Line> lines;
+    for (; !rs.Eof(); rs.MoveNext())
+        lines.append(counterpartLine(rs));
+    rs.Close();
+    return counterpartsChosen(lines, amount, text);
+}
+
+AccountCounterparts::AccountCounterparts(qint32 accountNum, const QDate& from, const QDate& to)
+    : printed_(!IsConsultationPost() && counterpartsPrinted())
+{
+    if (!printed_)
+        return;
+    // The other lines of the entries of the account's lines, driven by the account's own lines.
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT E2.NUM, E2.DATE, E2.NOECR, E2.MT, CPT.CLASSE, CPT.NCPT, CPT.LIB FROM (ECR AS E1 INNER JOIN "
+        "ECR AS E2 ON E1.NOECR=E2.NOECR) INNER JOIN CPT ON E2.NUMCPT=CPT.NUM WHERE E1.NUMCPT=? AND E2.NUMCPT<>? AND "
+        "E1.DATE=E2.DATE AND E1.NOECR>=2 AND (E1.NUMJRL IN (0, 41, 70) OR E1.NUMJRL IS NULL)");
+    QList<platform::Variant> values{accountNum, accountNum};
+    if (from.isValid()) {
+        sql += QStringLiteral(" AND E1.DATE>=?");
+        values << from;
     }
-    other.Close();
-    return added;
+    if (to.isValid()) {
+        sql += QStringLiteral(" AND E1.DATE<=?");
+        values << to;
+    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY E2.NUM"), 0, values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QPair<QDate, qint32> entry(platform::DateOfSerial(platform::CDate(rs.Value(u"DATE")).dateSerial()),
+                                         platform::CLng(rs.Value(u"NOECR")));
+        entries_[entry].append(counterpartLine(rs));
+    }
+    rs.Close();
+}
+
+int AccountCounterparts::Text(const QDate& date, qint32 entryNumber, int journalNumber, QString& text,
+                              double amount) const
+{
+    text.clear();
+    if (!printed_ || entryNumber < 2 || !counterpartJournal(journalNumber))
+        return 0;
+    return counterpartsChosen(entries_.value({date, entryNumber}), amount, text);
 }
 
 } // namespace kvb

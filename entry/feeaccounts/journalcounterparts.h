@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace kvb {
@@ -18,5 +21,25 @@ bool IsJlCentraliseImpr(int journalNumber);
 // when the listing prints no counterparts.
 int GetContrepartiesText(const QDate& date, qint32 entryNumber, qint32 accountNum, int journalNumber, QString& text,
                          double amount);
+
+// The counterparts of every line of one account between two dates (invalid: no bound), read by
+// one query for the listings that ask them line after line.
+class AccountCounterparts {
+public:
+    AccountCounterparts(qint32 accountNum, const QDate& from, const QDate& to);
+
+    // GetContrepartiesText of one line of the account.
+    int Text(const QDate& date, qint32 entryNumber, int journalNumber, QString& text, double amount) const;
+
+    // A line of an entry on another account: its amount and its code and title.
+    struct Line {
+        double mt = 0;
+        QString name;
+    };
+
+private:
+    bool printed_ = false;
+    QHash<QPair<QDate, qint32>, QList<Line>> entries_;
+};
 
 } // namespace kvb

@@ -5,7 +5,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <map>
 
 namespace kvb {
 
@@ -16,6 +18,10 @@ namespace {
 struct JobWrapMeasure {
     QImage surface;
     QFont font;
+    // The widths already measured, by font: the same words come back label after label in the
+    // long listings, which switch between a few fonts. A table is forgotten when it grows large.
+    std::map<QString, QHash<QString, int>> widthsByFont;
+    QHash<QString, int>* widths = nullptr;
 
     JobWrapMeasure() : surface(1, 1, QImage::Format_RGB32)
     {
@@ -25,6 +31,7 @@ struct JobWrapMeasure {
         surface.setDotsPerMeterY(dotsPerMeter);
         font.setFamily(QStringLiteral("Arial"));
         font.setPointSize(10);
+        widths = &widthsByFont[font.key()];
     }
 };
 
@@ -38,7 +45,14 @@ const QString jobwrapCrLf = QStringLiteral("\r\n");
 
 int jobwrapWidth(const QString& text)
 {
-    return QFontMetrics(jobwrapMeasure().font, &jobwrapMeasure().surface).horizontalAdvance(text);
+    JobWrapMeasure& measure = jobwrapMeasure();
+    if (const auto known = measure.widths->constFind(text); known != measure.widths->cend())
+        return *known;
+    if (measure.widths->size() >= 20000)
+        measure.widths->clear();
+    const int width = QFontMetrics(measure.font, &measure.surface).horizontalAdvance(text);
+    measure.widths->insert(text, width);
+    return width;
 }
 
 // The longest leading piece of the word that fits the width, at least one character.
@@ -109,6 +123,7 @@ void SetPrintJobMeasureFont(const QString& name, int size, bool bold, bool itali
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStrikeOut(strikethrough);
+    jobwrapMeasure().widths = &jobwrapMeasure().widthsByFont[font.key()];
 }
 
 double PrintJobTextWidth(const QString& text)

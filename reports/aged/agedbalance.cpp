@@ -61,6 +61,12 @@ int& AgedCreditCount()
     return count;
 }
 
+int& TransferNoticeDays()
+{
+    static int days = 0;
+    return days;
+}
+
 AgedAccounts AgeBalanceCriteria(ReportCriteria& criteria, const QString& title,
                                 const std::function<bool(const QDate&)>& keeps)
 {

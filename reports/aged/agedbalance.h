@@ -14,11 +14,16 @@
 namespace kvb {
 
 constexpr int AgedBalanceKind = 3;
+constexpr int TransferListKind = 23;
+constexpr int TransferAlertsKind = 24;
 
 // Program-wide: a last-movement criterion a caller imposes on the aged balance ("" none; the
 // caller clears it), and the number of credit-balance accounts of the last run made under it.
 QString& LastMvtPreset();
 int& AgedCreditCount();
+
+// Program-wide: the days ahead of kind 23, set by its caller (the daily closing, from parameter 430).
+int& TransferNoticeDays();
 
 // An account an aged run kept, in print order.
 struct AgedAccount {

@@ -22,6 +22,7 @@
 #include "reports/selection/periodfigures.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace kvb {
@@ -506,15 +507,16 @@ std::vector<BalanceSubHeading> BalanceSubHeadings(const QString& cptitreText)
                                             {QStringLiteral("40112"), QStringLiteral("FOUNISSEURS LIÉS AUX CLIENTS")}};
     for (const QString& line : cptitreText.split(u'\n')) {
         const QStringList fields = QString(line).remove(u'\r').split(u'\t');
-        QString digits;
-        for (QChar c : fields.at(0).trimmed()) {
-            if (!c.isDigit())
-                break;
-            digits += c;
-        }
-        if (digits.isEmpty() || digits.toLongLong() <= 9)
+        const QString prefix = fields.at(0).trimmed();
+        // The leading number, however long: it is above 9 when it keeps two digits or more
+        // without its leading zeros.
+        qsizetype digits = 0;
+        while (digits < prefix.size() && prefix.at(digits) >= u'0' && prefix.at(digits) <= u'9')
+            ++digits;
+        const QString number = prefix.left(digits).remove(QRegularExpression(QStringLiteral("^0+")));
+        if (number.size() < 2)
             continue;
-        headings.push_back({fields.at(0).trimmed(), fields.value(1).trimmed()});
+        headings.push_back({prefix, fields.value(1).trimmed()});
     }
     return headings;
 }

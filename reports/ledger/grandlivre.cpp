@@ -3,6 +3,7 @@
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -15,10 +16,13 @@
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "reports/ledger/ledgerarchive.h"
 #include "reports/ledger/ledgerlines.h"
 #include "reports/ledger/reportgrid.h"
+#include "reports/statement/statementselection.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kvb {
 
@@ -59,13 +63,18 @@ private:
     bool runOnce(const QString& reference);
     bool printAccount(platform::db::Recordset& cpt, const ReportAccount& account, const OutsideSums& sums,
                       double periodBalance);
-    void newPage();
+    // carryCumuls: "REPORT CUMULS D'IMPRESSION" even before the first complete account.
+    void newPage(bool carryCumuls = false);
     void pageFoot(const QString& label);
     bool full() const { return line_ > baseLines_ + budget_; }
     void accountHeading(platform::db::Recordset& cpt);
     void three(int line, double debit, double credit, double balance, bool balanceAlways = false);
     void totalsRow(const QString& label, const ReportFour& four, bool withCount = false);
     void moves(double amount);
+    void cumul(double amount);
+    int entryLine(const LedgerLine& l, double running);
+    void archiveYears(platform::db::Recordset& cpt, const QList<LedgerLine>& archived);
+    platform::db::Database archive();
 
     const ReportCriteria& criteria_;
     std::function<void(const QString&)> onFirstPage_;
@@ -99,6 +108,11 @@ private:
 
     // The account being printed.
     double accountDebit_ = 0, accountCredit_ = 0, running_ = 0;
+
+    // The account archive of the earlier exercises, opened for the first account that shows them.
+    bool archiveInactive_ = false;
+    bool archiveOpened_ = false;
+    platform::db::Database archive_;
 };
 
 void LedgerPrinter::three(int line, double debit, double credit, double balance, bool balanceAlways)
@@ -116,12 +130,86 @@ void LedgerPrinter::moves(double amount)
     if (amount <= -0.01) {
         accountDebit_ = RoundMtFormat(accountDebit_ - amount, 0);
         period_.debit = RoundMtFormat(period_.debit - amount, 0);
-        cumulDebit_ = RoundMtFormat(cumulDebit_ - amount, 0);
     } else if (amount >= 0.01) {
         accountCredit_ = RoundMtFormat(accountCredit_ + amount, 0);
         period_.credit = RoundMtFormat(period_.credit + amount, 0);
-        cumulCredit_ = RoundMtFormat(cumulCredit_ + amount, 0);
     }
+    cumul(amount);
+}
+
+void LedgerPrinter::cumul(double amount)
+{
+    if (amount <= -0.01)
+        cumulDebit_ = RoundMtFormat(cumulDebit_ - amount, 0);
+    else if (amount >= 0.01)
+        cumulCredit_ = RoundMtFormat(cumulCredit_ + amount, 0);
+}
+
+// An entry line from the ECR. column to SOLDE, its label wrapped; answers the lines it takes.
+int LedgerPrinter::entryLine(const LedgerLine& l, double running)
+{
+    grid_.Text(ecr_.x1, ecr_.x2, line_, QStringLiteral("%1").arg(l.noecr, 6, 10, QLatin1Char('0')), PrintJobAlign::Left);
+    grid_.Text(date_.x1, date_.x2, line_, l.date.toString(QStringLiteral("dd.MM.yyyy")), PrintJobAlign::Centre);
+    if (!simplified_.isEmpty() && !l.user.isEmpty() && simplified_.contains(u'/' + l.user + u'/'))
+        grid_.Text(util_.x1, util_.x2, line_, l.user, PrintJobAlign::Centre);
+    grid_.Text(compte_.x1, compte_.x2, line_, l.account, PrintJobAlign::Left);
+    grid_.Text(piece_.x1, piece_.x2, line_, l.piece, PrintJobAlign::Left);
+    QString wrapped;
+    const int n = std::max<int>(1, WrapPrintText(l.label, wrapped, libelle_.x2 - libelle_.x1 - 15, false));
+    const QStringList parts = wrapped.split(QStringLiteral("\r\n"));
+    for (int k = 0; k < parts.size(); ++k)
+        grid_.Text(libelle_.x1, libelle_.x2, line_ + k, parts.at(k), PrintJobAlign::Left);
+    grid_.Amount(debit_.x1, debit_.x2, line_, l.amount <= -0.01 ? -l.amount : 0);
+    grid_.Amount(credit_.x1, credit_.x2, line_, l.amount >= 0.01 ? l.amount : 0);
+    grid_.Text(solde_.x1, solde_.x2, line_, FormatNum(running, AmountFormat()), PrintJobAlign::Right);
+    return n;
+}
+
+platform::db::Database LedgerPrinter::archive()
+{
+    if (!archiveOpened_) {
+        archiveOpened_ = true;
+        archive_ = OpenAccountArchive();
+    }
+    return archive_;
+}
+
+// The earlier exercises of the account, from the archive: their lines with their own running
+// balance, carried over a page when the page is past 58 lines, and their total. They add to the
+// print cumuls, never to the account's figures.
+void LedgerPrinter::archiveYears(platform::db::Recordset& cpt, const QList<LedgerLine>& archived)
+{
+    double debit = 0, credit = 0;
+    const auto balance = [&] { return RoundMtFormat(credit - debit, 0); };
+    ++line_;
+    for (const LedgerLine& l : archived) {
+        if (line_ > 58) {
+            if (debit != 0 || credit != 0) {
+                grid_.Text(libelle_.x1, libelle_.x2, line_, QStringLiteral("S/TOTAUX"), PrintJobAlign::Left);
+                three(line_, debit, credit, balance());
+                ++line_;
+            }
+            pageFoot(QStringLiteral("CUMULS D'IMPRESSION"));
+            newPage(true);
+            if (debit != 0 || credit != 0) {
+                grid_.Text(libelle_.x1, libelle_.x2, line_, QStringLiteral("REPORT"), PrintJobAlign::Left);
+                three(line_, debit, credit, balance());
+                ++line_;
+            }
+            accountHeading(cpt);
+        }
+        if (l.amount <= -0.01)
+            debit = RoundMtFormat(debit - l.amount, 0);
+        else if (l.amount >= 0.01)
+            credit = RoundMtFormat(credit + l.amount, 0);
+        cumul(l.amount);
+        line_ += entryLine(l, balance());
+    }
+    grid_.Rule(debit_.x1, grid_.Right(), line_, 2);
+    grid_.Text(libelle_.x1, libelle_.x2, line_, QStringLiteral("EXERCICE(S) ANTERIEUR(S)"), PrintJobAlign::Left);
+    three(line_, debit, credit, balance());
+    ++line_;
+    grid_.Rule(debit_.x1, grid_.Right(), line_, 2);
 }
 
 void LedgerPrinter::pageFoot(const QString& label)
@@ -138,7 +226,7 @@ void LedgerPrinter::pageFoot(const QString& label)
     pageOpen_ = false;
 }
 
-void LedgerPrinter::newPage()
+void LedgerPrinter::newPage(bool carryCumuls)
 {
     BeginReportPage(grid_, title_, runSubtitle_, page_, jobStarted_, onFirstPage_);
     pageOpen_ = true;
@@ -149,7 +237,7 @@ void LedgerPrinter::newPage()
     for (int y : {top - 2, top + grid_.lineHeight + 2})
         PrintJobLine(grid_.left, y, grid_.Right(), y);
     line_ = 1;
-    if (someAccountDone_) {
+    if (someAccountDone_ || carryCumuls) {
         grid_.Text(libelle_.x1, debit_.x1, line_, QStringLiteral("REPORT CUMULS D'IMPRESSION"), PrintJobAlign::Left);
         const int width = grid_.compact ? 80 : 90;
         grid_.Amount(debit_.x1, debit_.x1 + width, line_, cumulDebit_);
@@ -194,7 +282,8 @@ void LedgerPrinter::totalsRow(const QString& label, const ReportFour& four, bool
 bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccount& account, const OutsideSums& sums,
                                  double periodBalance)
 {
-    const QList<LedgerLine> lines = LedgerLinesOf(account, context_);
+    bool startsCarried = false;
+    const QList<LedgerLine> lines = LedgerLinesOf(account, context_, &startsCarried);
     if (!pageOpen_)
         newPage();
     else if (full() || (criteria_.onePerPage && line_ > 1)) {
@@ -217,9 +306,18 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
         }
     }
     if (!field("JFC_CODPOST").isEmpty() || !field("JFC_VILLE").isEmpty()) {
+        // The town follows the postcode on its line, or starts the line without one.
+        const int town = field("JFC_CODPOST").isEmpty() ? grid_.left : grid_.left + 33;
         grid_.Text(grid_.left, grid_.left + 30, line_, field("JFC_CODPOST"), PrintJobAlign::Left);
-        grid_.Text(grid_.left + 33, grid_.left + 400, line_, field("JFC_VILLE"), PrintJobAlign::Left);
+        grid_.Text(town, grid_.left + 400, line_, field("JFC_VILLE"), PrintJobAlign::Left);
         ++line_;
+    }
+    if (startsCarried && !archiveInactive_ && LedgerArchiveApplies(field("CLASSE"), account.ncpt)) {
+        const bool client = !field("CLASSE").isEmpty();
+        const QList<LedgerLine> archived =
+            LedgerArchiveLines(archive(), account.num, client, context_.reopening, context_.journalNumbers);
+        if (!archived.isEmpty())
+            archiveYears(cpt, archived);
     }
     if (context_.period.HasFrom()) {
         grid_.Text(libelle_.x1, libelle_.x2, line_, QStringLiteral("MVTS ANTERIEURS"), PrintJobAlign::Left);
@@ -231,6 +329,9 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
     }
     ++line_;
     const bool ordinary = account.type == CptType::Normal;
+    std::optional<AccountCounterparts> counterpartsOf;
+    if (ordinary)
+        counterpartsOf.emplace(account.num, context_.period.from, context_.period.to);
     const QString totalsLabel = context_.period.Limited() ? QStringLiteral("TOTAUX PERIODE") : QStringLiteral("TOTAUX EXERCICE");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (ReportProgress::Stopped()) {
@@ -248,26 +349,12 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
             moves(l.openingCredit);
             line_ += 2;
         } else {
-            grid_.Text(ecr_.x1, ecr_.x2, line_, QStringLiteral("%1").arg(l.noecr, 6, 10, QLatin1Char('0')), PrintJobAlign::Left);
-            grid_.Text(date_.x1, date_.x2, line_, l.date.toString(QStringLiteral("dd.MM.yyyy")), PrintJobAlign::Centre);
-            if (!simplified_.isEmpty() && !l.user.isEmpty() && simplified_.contains(u'/' + l.user + u'/'))
-                grid_.Text(util_.x1, util_.x2, line_, l.user, PrintJobAlign::Centre);
-            grid_.Text(compte_.x1, compte_.x2, line_, l.account, PrintJobAlign::Left);
-            grid_.Text(piece_.x1, piece_.x2, line_, l.piece, PrintJobAlign::Left);
-            QString wrapped;
-            const int n = std::max<int>(1, WrapPrintText(l.label, wrapped, libelle_.x2 - libelle_.x1 - 15, false));
-            const QStringList parts = wrapped.split(QStringLiteral("\r\n"));
-            for (int k = 0; k < parts.size(); ++k)
-                grid_.Text(libelle_.x1, libelle_.x2, line_ + k, parts.at(k), PrintJobAlign::Left);
             running_ = RoundMtFormat(running_ + l.amount, 0);
-            grid_.Amount(debit_.x1, debit_.x2, line_, l.amount <= -0.01 ? -l.amount : 0);
-            grid_.Amount(credit_.x1, credit_.x2, line_, l.amount >= 0.01 ? l.amount : 0);
-            grid_.Text(solde_.x1, solde_.x2, line_, FormatNum(running_, AmountFormat()), PrintJobAlign::Right);
             moves(l.amount);
-            line_ += n;
+            line_ += entryLine(l, running_);
             if (ordinary) {
                 QString counterparts;
-                if (GetContrepartiesText(l.date, l.noecr, l.accountNum, l.journal, counterparts, l.amount) > 0) {
+                if (counterpartsOf->Text(l.date, l.noecr, l.journal, counterparts, l.amount) > 0) {
                     for (const QString& text : counterparts.split(u'\r', Qt::SkipEmptyParts)) {
                         grid_.Text(libelle_.x1, grid_.Right(), line_, text.trimmed(), PrintJobAlign::Left);
                         ++line_;
@@ -409,6 +496,7 @@ bool LedgerPrinter::runOnce(const QString& reference)
 bool LedgerPrinter::run()
 {
     LedgerTotals() = {0, 0, 0, 0};
+    archiveInactive_ = ArchiveInactive();
     context_.period = ReportPeriodBounds(criteria_.fromDate, criteria_.toDate, ReadPref(Pref::DateComptable),
                                          ReadPref(Pref::DateBasculementEuro));
     context_.reopening = ValueDate(ReadPref(Pref::DateReouvertureExercice));
@@ -419,6 +507,8 @@ bool LedgerPrinter::run()
         context_.journalNumbers.insert(RowText(journals, "JL").toInt(), RowText(journals, "NCPT"));
     journals.Close();
     RunPerReference(criteria_.references, [this](const QString& reference) { return runOnce(reference); });
+    if (!archive_.isNothing() && archive_.IsOpen())
+        archive_.Close();
     return !stopped_;
 }
 

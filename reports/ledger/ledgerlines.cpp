@@ -7,6 +7,10 @@
 #include "entry/feeaccounts/journalcounterparts.h"
 #include "platform/db/daoconstants.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace kvb {
 
 namespace {
@@ -14,55 +18,90 @@ namespace {
 const QString ledgerlinesPosted = QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)");
 const QString ledgerlinesReopening = QStringLiteral("R*Solde réouverture d'exercice");
 
-// The amount a centralising line stands for: the lines of its journal or class over its month.
-double ledgerlinesMonthAmount(const ReportAccount& account, const LedgerContext& context, const QDate& date,
-                              double mt, const QString& label)
+// The lines the centralising lines of a journal or of a collective account stand for, read once
+// for the account: the posted lines of the journal (or of the class) within the period's bounds,
+// by date, with the running sum of each sign.
+class LedgerWindowSums {
+public:
+    LedgerWindowSums(const ReportAccount& account, const LedgerContext& context)
+    {
+        const bool journal = account.type == CptType::Journal;
+        QList<platform::Variant> values;
+        QString sql = QStringLiteral("SELECT ECR.DATE, ECR.MT FROM ECR");
+        if (journal) {
+            sql += QStringLiteral(" WHERE ") + ledgerlinesPosted + QStringLiteral(" AND ECR.NUMJRL=? AND ECR.NOECR>0");
+            values << account.jl.toInt();
+        } else {
+            sql += QStringLiteral(" INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE ") + ledgerlinesPosted
+                   + QStringLiteral(" AND CPT.CLASSE=?");
+            values << account.ncpt.left(4);
+        }
+        const ReportPeriod& period = context.period;
+        const bool startMonth = period.HasFrom() && context.exerciseStart.isValid()
+                                && period.from.year() == context.exerciseStart.year()
+                                && period.from.month() == context.exerciseStart.month();
+        if (period.HasFrom() && !startMonth) {
+            sql += QStringLiteral(" AND ECR.DATE>=?");
+            values << period.from;
+        }
+        if (period.HasTo()) {
+            sql += QStringLiteral(" AND ECR.DATE<=?");
+            values << period.to;
+        }
+        if (period.conversion)
+            sql += QStringLiteral(" AND (ECR.DEV IS NULL OR (ECR.DEV<>2 AND ECR.DEV<>3))");
+        platform::db::Recordset rs =
+            MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY ECR.DATE"), platform::db::dbOpenSnapshot, values);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate date = RowDate(rs, "DATE");
+            const double mt = RowNumber(rs, "MT");
+            if (date.isValid() && mt != 0) {
+                Side& side = mt > 0 ? positive_ : negative_;
+                side.dates.push_back(date);
+                side.running.push_back(side.running.back() + mt);
+            }
+        }
+        rs.Close();
+    }
+
+    // The sum of the lines of one sign dated from `from` (invalid: no lower bound) to `to`.
+    double Sum(bool positive, const QDate& from, const QDate& to) const
+    {
+        const Side& side = positive ? positive_ : negative_;
+        const auto first = from.isValid() ? std::lower_bound(side.dates.begin(), side.dates.end(), from)
+                                          : side.dates.begin();
+        const auto last = std::upper_bound(side.dates.begin(), side.dates.end(), to);
+        if (last <= first)
+            return 0;
+        return side.running[std::size_t(last - side.dates.begin())] - side.running[std::size_t(first - side.dates.begin())];
+    }
+
+private:
+    struct Side {
+        std::vector<QDate> dates;
+        std::vector<double> running{0.0}; // running[i]: the sum of the first i lines
+    };
+    Side positive_, negative_;
+};
+
+// The amount a centralising line stands for: the lines of its journal of the opposite sign, or of
+// its class of the same sign, over a month from its date; a line not after the reopening date
+// also stands for every such line carried up to it.
+double ledgerlinesMonthAmount(const LedgerWindowSums& sums, bool journal, const LedgerContext& context,
+                              const QDate& date, double mt, const QString& label)
 {
-    const bool journal = account.type == CptType::Journal;
     if (journal && label.contains(QLatin1String("INTITUL")))
         return 0;
-    QList<platform::Variant> values;
-    QString sql = QStringLiteral("SELECT SUM(ECR.MT) AS S FROM ECR");
-    if (journal) {
-        sql += QStringLiteral(" WHERE ") + ledgerlinesPosted + QStringLiteral(" AND ECR.NUMJRL=? AND ECR.NOECR>0");
-        values << account.jl.toInt();
-    } else {
-        sql += QStringLiteral(" INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE ") + ledgerlinesPosted
-               + QStringLiteral(" AND CPT.CLASSE=?");
-        values << account.ncpt.left(4);
-    }
-    // Journal lines of the opposite sign, class lines of the same sign.
-    sql += (mt < 0) == journal ? QStringLiteral(" AND ECR.MT>0") : QStringLiteral(" AND ECR.MT<0");
-    // The month of the line; the carried lines of the reopening count with its first month.
-    if (!(context.reopening.isValid() && date <= context.reopening)) {
-        sql += QStringLiteral(" AND ECR.DATE>=?");
-        values << date;
-    }
-    sql += QStringLiteral(" AND ECR.DATE<=?");
-    values << date.addMonths(1).addDays(-1);
-    const ReportPeriod& period = context.period;
-    const bool startMonth = period.HasFrom() && context.exerciseStart.isValid()
-                            && period.from.year() == context.exerciseStart.year()
-                            && period.from.month() == context.exerciseStart.month();
-    if (period.HasFrom() && !startMonth) {
-        sql += QStringLiteral(" AND ECR.DATE>=?");
-        values << period.from;
-    }
-    if (period.HasTo()) {
-        sql += QStringLiteral(" AND ECR.DATE<=?");
-        values << period.to;
-    }
-    if (period.conversion)
-        sql += QStringLiteral(" AND (ECR.DEV IS NULL OR (ECR.DEV<>2 AND ECR.DEV<>3))");
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
-    const double sum = rs.Eof() ? 0 : RowNumber(rs, "S");
-    rs.Close();
-    return RoundMtFormat(sum, 0);
+    const bool positive = (mt < 0) == journal;
+    const QDate monthEnd = date.addMonths(1).addDays(-1);
+    if (context.reopening.isValid() && date <= context.reopening)
+        return RoundMtFormat(sums.Sum(positive, QDate(), std::max(monthEnd, context.reopening)), 0);
+    return RoundMtFormat(sums.Sum(positive, date, monthEnd), 0);
 }
 
 } // namespace
 
-QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context)
+QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context, bool* startsCarried)
 {
     const bool journal = account.type == CptType::Journal;
     const bool centralised = account.type == CptType::Collectif || (journal && IsJlCentraliseImpr(account.jl.toInt()));
@@ -88,6 +127,7 @@ QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContex
     }
     sql += QStringLiteral(" ORDER BY ECR.NOECR, ECR.NUM");
     QList<LedgerLine> lines;
+    std::optional<LedgerWindowSums> windowSums;
     bool leading = true;
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -106,7 +146,9 @@ QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContex
         line.journal = int(RowNumber(rs, "NUMJRL"));
         const double mt = RowNumber(rs, "MT");
         if (centralised) {
-            line.amount = ledgerlinesMonthAmount(account, context, line.date, mt, line.label);
+            if (!windowSums)
+                windowSums.emplace(account, context);
+            line.amount = ledgerlinesMonthAmount(*windowSums, journal, context, line.date, mt, line.label);
         } else if (journal) {
             line.amount = -mt;
             line.account = AccountCode(RowText(rs, "CLASSE"), RowText(rs, "NCPT"));
@@ -117,6 +159,9 @@ QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContex
         lines.append(line);
     }
     rs.Close();
+    if (startsCarried != nullptr)
+        *startsCarried = !lines.isEmpty()
+                         && (lines.constFirst().noecr == 1 || lines.constFirst().label.startsWith(QLatin1String("R*")));
     return GroupLedgerOpening(lines, context.reopening, account.type == CptType::Collectif);
 }
 
@@ -127,27 +172,24 @@ QList<LedgerLine> GroupLedgerOpening(const QList<LedgerLine>& lines, const QDate
     const auto carried = [&](const LedgerLine& line) {
         return (line.label == ledgerlinesReopening && line.date == reopening) || (!collective && line.date < reopening);
     };
-    QList<LedgerLine> result;
-    bool grouped = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (grouped || !carried(lines.at(i))) {
-            result.append(lines.at(i));
-            continue;
-        }
-        LedgerLine opening;
-        opening.opening = true;
-        opening.label = QStringLiteral("REPORT A NOUVEAU AU ") + reopening.toString(QStringLiteral("dd/MM/yyyy"));
-        for (; i < lines.size() && carried(lines.at(i)); ++i) {
-            const double amount = lines.at(i).amount;
-            if (amount < 0)
-                opening.openingDebit = RoundMtFormat(opening.openingDebit - amount, 0);
-            else
-                opening.openingCredit = RoundMtFormat(opening.openingCredit + amount, 0);
-        }
-        --i;
-        result.append(opening);
-        grouped = true;
+    const auto first = std::find_if(lines.cbegin(), lines.cend(), carried);
+    if (first == lines.cend())
+        return lines; // nothing carried: the list as it is, uncopied
+    const auto after = std::find_if_not(first, lines.cend(), carried);
+    LedgerLine opening;
+    opening.opening = true;
+    opening.label = QStringLiteral("REPORT A NOUVEAU AU ") + reopening.toString(QStringLiteral("dd/MM/yyyy"));
+    for (auto line = first; line != after; ++line) {
+        if (line->amount < 0)
+            opening.openingDebit = RoundMtFormat(opening.openingDebit - line->amount, 0);
+        else
+            opening.openingCredit = RoundMtFormat(opening.openingCredit + line->amount, 0);
     }
+    QList<LedgerLine> result;
+    result.reserve(lines.size() - (after - first) + 1);
+    result.append(lines.cbegin(), first);
+    result.append(opening);
+    result.append(after, lines.cend());
     return result;
 }
 

@@ -36,8 +36,10 @@ struct LedgerContext {
     QHash<int, QString> journalNumbers; // journal number -> its NCPT
 };
 
-// The lines of the account, in print order, opening group made.
-QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context);
+// The lines of the account, in print order, opening group made. startsCarried, when given, tells
+// whether the first line of the period is entry 1 or a line carried forward ("R*...").
+QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContext& context,
+                                bool* startsCarried = nullptr);
 
 // Gathers the first run of carried lines (the reopening line, and before the reopening date every
 // line of an account that is not collective) into one opening line.

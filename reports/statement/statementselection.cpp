@@ -161,8 +161,8 @@ bool statementselIsClosedYearCopy(const Database& db)
 // The archive, opened once per read.
 Database statementselArchive(StatementData& data)
 {
-    if (data.archive.isNothing() && statementselArchiveOpener())
-        data.archive = statementselArchiveOpener()();
+    if (data.archive.isNothing())
+        data.archive = OpenAccountArchive();
     return data.archive;
 }
 
@@ -215,6 +215,11 @@ void SetEarlierYearDb(const Database& db)
 void InstallStatementArchiveOpener(StatementArchiveOpener opener)
 {
     statementselArchiveOpener() = std::move(opener);
+}
+
+Database OpenAccountArchive()
+{
+    return statementselArchiveOpener() ? statementselArchiveOpener()() : Database();
 }
 
 QSet<qint32> StatementSelectionKeys(const QString& selection)

@@ -25,6 +25,9 @@ void SetEarlierYearDb(const platform::db::Database& db);
 // message; installed at start-up by the archives, which sit above the reports.
 using StatementArchiveOpener = std::function<platform::db::Database()>;
 void InstallStatementArchiveOpener(StatementArchiveOpener opener);
+// The account archive through that opener, for the other reports that print earlier exercises;
+// Nothing while none is installed or after the opener's message.
+platform::db::Database OpenAccountArchive();
 
 // What the caller asks for (PrintCptStatement's arguments).
 struct StatementRequest {

@@ -14,10 +14,14 @@
 namespace kvb {
 
 bool PrintBalance(int kind, int& accountType, bool interactive, int silentType, int silentMonth,
-                  const QString& silentFrom, const QString& silentTo)
+                  const QString& silentFrom, const QString& silentTo, const QString& classe)
 {
     if (kind == AgedBalanceKind)
         return PrintAgedBalance(accountType, interactive, silentType, silentMonth, silentFrom, silentTo);
+    if (kind == TransferListKind)
+        return PrintTransferList(classe, TransferNoticeDays());
+    if (kind == TransferAlertsKind)
+        return SelectTransferAlerts(classe);
     DSelCpt dialog;
     CptSelectionRecord record;
     record.newDepositPeriod = NewDepositAccountMode();

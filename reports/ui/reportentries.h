@@ -7,11 +7,14 @@
 
 namespace kvb {
 
-// kind 1 "Plan de comptes", 2 "Balance", 4 "Liste des oppositions"; accountType in and out (1
-// general accounts, n class n - 1). Silent: the account type, the month of "Limité à fin" (0 no
-// limit), dates replacing the selection's when not empty. False only when the user stopped it.
+// kind 1 "Plan de comptes", 2 "Balance", 4 "Liste des oppositions"; the aged balance (3) and its
+// deposit-office presets (23, 24, for the class given) go to the routine installed for them.
+// accountType in and out (1 general accounts, n class n - 1). Silent: the account type, the month
+// of "Limité à fin" (0 no limit), dates replacing the selection's when not empty. False only when
+// the user stopped it.
 bool PrintBalance(int kind, int& accountType, bool interactive, int silentType = 0, int silentMonth = 0,
-                  const QString& silentFrom = QString(), const QString& silentTo = QString());
+                  const QString& silentFrom = QString(), const QString& silentTo = QString(),
+                  const QString& classe = QString());
 
 // Silent: the account type, the month of "Uniquement le mois de " (0 no limit), one account per
 // page, dates replacing the selection's when not empty.

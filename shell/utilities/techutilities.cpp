@@ -34,16 +34,6 @@ TechCopyList TechUtilitiesCopies(int listIndex)
     return list;
 }
 
-QString ArchiveInactiveMarker()
-{
-    return GetDataFolder() + QStringLiteral("ANT\\--- ARCHIVE INACTIVE ---");
-}
-
-bool ArchiveInactive()
-{
-    return ExistsFile(ArchiveInactiveMarker());
-}
-
 bool SetArchiveInactive(bool inactive)
 {
     if (inactive) {

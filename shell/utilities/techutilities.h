@@ -3,6 +3,8 @@
 // and the marker that deactivates the previous-year archive.
 #pragma once
 
+#include "core/records/archivenames.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,11 +21,8 @@ struct TechCopyList {
 // "KVB*.MDB" of the closed years' copies, by name.
 TechCopyList TechUtilitiesCopies(int listIndex);
 
-// "ANT\--- ARCHIVE INACTIVE ---" of the data folder: while it exists the previous-year archive
-// is deactivated.
-QString ArchiveInactiveMarker();
-bool ArchiveInactive();
-// Creates or deletes the marker (a failure leaves it as it was); answers whether it now exists.
+// Creates or deletes the marker of the deactivated archive, ArchiveInactiveMarker() (a failure
+// leaves it as it was); answers whether it now exists.
 bool SetArchiveInactive(bool inactive);
 
 } // namespace kvb

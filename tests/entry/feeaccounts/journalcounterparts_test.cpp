@@ -85,4 +85,43 @@ TEST_F(JournalCounterpartsTest, NothingForOtherJournalsFirstEntriesOrTheConsulta
     EXPECT_EQ(kvb::GetContrepartiesText(day, 5, fees, 70, text, 100), 1);
 }
 
+// Read once for the whole account, the counterparts of each line are those read line by line.
+TEST_F(JournalCounterpartsTest, TheAccountsCounterpartsReadAtOnceAreTheLineByLineOnes)
+{
+    const QDate later = day.addDays(20);
+    addEcr(5, fees, 100); // one exact opposite
+    addEcr(5, client, -100);
+    addEcr(5, other, -50);
+    addEcr(6, fees, 200); // none: every account of the other sign once
+    addEcr(6, client, -100);
+    addEcr(6, other, -100);
+    addEcr(6, other, -30);
+    addEcr(1, fees, 10); // a first entry: none
+    addEcr(1, client, -10);
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT) VALUES (7, ?, 0, ?, 70, -40)", {later, fees});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT) VALUES (7, ?, 0, ?, 70, 40)", {later, other});
+    struct Case {
+        QDate date;
+        qint32 entry;
+        int journal;
+        double amount;
+    };
+    const Case cases[] = {{day, 5, 70, 100}, {day, 6, 70, 200}, {day, 1, 70, 10}, {later, 7, 70, -40}, {day, 5, 12, 100}};
+    const kvb::AccountCounterparts all(fees, {}, {});
+    const kvb::AccountCounterparts march(fees, day, day);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entry) + " " + std::to_string(c.journal));
+        QString expected, atOnce, bounded;
+        const int count = kvb::GetContrepartiesText(c.date, c.entry, fees, c.journal, expected, c.amount);
+        EXPECT_EQ(all.Text(c.date, c.entry, c.journal, atOnce, c.amount), count);
+        EXPECT_EQ(atOnce, expected);
+        march.Text(c.date, c.entry, c.journal, bounded, c.amount);
+        EXPECT_EQ(bounded, c.date == later ? QString() : expected) << "the dates bound the lines read";
+    }
+    kvb::SetProgramExeName("Kvbc");
+    QString text;
+    EXPECT_EQ(kvb::AccountCounterparts(fees, {}, {}).Text(day, 5, 70, text, 100), 0) << "the consultation post";
+    kvb::SetProgramExeName("Kvb");
+}
+
 } // namespace

@@ -119,7 +119,14 @@ TEST_F(AgedBalance, EachDepositOfficeListLeavesOutWhatTheShorterOneLists)
     const QStringList all{"CLIENT T1", "CLIENT T8", "CLIENT T20", "CLIENT RECENT", "CLIENT REPORT", "CLIENT BASCULE",
                           "CLIENT DEBITEUR"};
     for (const Case& c : cases) {
-        const QString text = printed([&c] { return kvb::PrintTransferList(QStringLiteral("4111"), c.days); });
+        // As the daily closing asks it: the days set program-wide, then the balance print's kind 23.
+        const QString text = printed([&c] {
+            kvb::TransferNoticeDays() = c.days;
+            int type = 0;
+            const bool done = kvb::PrintBalance(kvb::TransferListKind, type, false, 0, 0, {}, {}, QStringLiteral("4111"));
+            kvb::TransferNoticeDays() = 0;
+            return done;
+        });
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.title), Qt::CaseInsensitive)) << c.days << "\n" << text.toStdString();
         for (const QString& account : all)
             EXPECT_EQ(listed(text, account), c.listed.contains(account))
@@ -132,7 +139,10 @@ TEST_F(AgedBalance, TheAlertSelectionWritesTheMostUrgentLevelForThisWorkstation)
     depositAccounts();
     db.Execute("INSERT INTO SELTMP (NUMIN, USER, TRI) VALUES (1, 4, 'ANCIENNE')");
     db.Execute("INSERT INTO SELTMP (NUMIN, USER, TRI) VALUES (1, 5, 'AUTRE POSTE')");
-    const QString text = printed([] { return kvb::SelectTransferAlerts(QStringLiteral("*4111")); });
+    const QString text = printed([] {
+        int type = 0;
+        return kvb::PrintBalance(kvb::TransferAlertsKind, type, false, 0, 0, {}, {}, QStringLiteral("*4111"));
+    });
     EXPECT_TRUE(text.contains(QStringLiteral("Liste des comptes à virer au DO dans 1, 8 et 20  jours - Classe  4111"),
                               Qt::CaseInsensitive))
         << text.toStdString();

@@ -248,3 +248,63 @@ TEST_F(PeriodFigures, TheSwitchOverStartCountsConversionLinesBefore)
 }
 
 } // namespace
+
+namespace {
+
+// A line posted on the collective account stands for the class's lines of its sign over a month
+// from its date, and, dated on or before the reopening, for every such line up to the reopening.
+TEST_F(PeriodFigures, ACollectiveLineStandsForTheClassLinesOfItsWindow)
+{
+    line(6, "12/02/2024", client, -7);
+    line(7, "10/01/2024", classRow, -1);
+    line(8, "05/03/2024", classRow, 2);
+    kvb::LedgerContext context;
+    context.period = kvb::ReportPeriodBounds("", "", "15/04/2024", "");
+    const kvb::ReportAccount collective = account(classRow, kvb::CptType::Collectif, "41100000", 0, 0);
+    struct Case {
+        QDate reopening;
+        double first, second;
+    };
+    const Case cases[] = {
+        {QDate(), -100, 25},                   // one month from each line
+        {rsDate("15/02/2024"), -107, 25},      // the January line reaches the reopening
+        {rsDate("01/01/2024"), -100, 25},      // a reopening before the line changes nothing
+    };
+    for (const Case& c : cases) {
+        context.reopening = c.reopening;
+        const QList<kvb::LedgerLine> lines = kvb::LedgerLinesOf(collective, context);
+        ASSERT_EQ(lines.size(), 2) << c.reopening.toString().toStdString();
+        EXPECT_DOUBLE_EQ(lines[0].amount, c.first) << c.reopening.toString().toStdString();
+        EXPECT_DOUBLE_EQ(lines[1].amount, c.second) << c.reopening.toString().toStdString();
+    }
+}
+
+// A line posted on a centralised journal's own account stands for the journal's lines of the
+// other sign over a month from its date; a line whose label holds "INTITUL" for nothing.
+TEST_F(PeriodFigures, ACentralisedJournalsLineStandsForItsLinesOfTheOtherSign)
+{
+    kvb::WritePref(kvb::Pref(22), "1");
+    kvb::WritePref(kvb::Pref(160), "1");
+    const qint32 fees = addAccount("", "70000000", "JOURNAL DES HONORAIRES", 2);
+    db.Execute("UPDATE CPT SET JL='70' WHERE NUM=?", {fees});
+    const auto post = [this](int noecr, const char* date, qint32 numCpt, double mt, const char* label) {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (?, ?, 0, ?, ?, 70, ?)",
+                   {noecr, rsDate(date), numCpt, mt, QString::fromLatin1(label)});
+    };
+    post(10, "05/02/2024", client, 300, "ACTE");
+    post(10, "05/02/2024", bank, -300, "ACTE");
+    post(11, "20/02/2024", client, 50, "ACTE");
+    post(12, "10/03/2024", client, 70, "ACTE"); // past the month of the first line
+    post(13, "01/02/2024", fees, -1, "CENTRALISATION");
+    post(14, "01/02/2024", fees, -1, "INTITULE DU JOURNAL");
+    kvb::LedgerContext context;
+    context.period = kvb::ReportPeriodBounds("", "", "15/04/2024", "");
+    kvb::ReportAccount journalAccount = account(fees, kvb::CptType::Journal, "70000000", 0, 0);
+    journalAccount.jl = "70";
+    const QList<kvb::LedgerLine> lines = kvb::LedgerLinesOf(journalAccount, context);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_DOUBLE_EQ(lines[0].amount, 350) << "the credits of February 1 to 29";
+    EXPECT_DOUBLE_EQ(lines[1].amount, 0);
+}
+
+} // namespace

@@ -4,8 +4,13 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/msgbox.h"
+#include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
+#include "print/output/pdfoutput.h"
 #include "print/ui/printdialogwindow.h"
+#include "reports/ledger/balanceprint.h"
+#include "reports/ledger/grandlivre.h"
+#include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/pdfprinter.h"
@@ -71,6 +76,50 @@ protected:
 
     kvb::MenuCommands commands;
 };
+
+TEST_F(ReportMenu, TheChartAndTheOppositionsPrintFromTheirEntries)
+{
+    addAccount("", "41100000", "CLIENTS", 1);
+    const qint32 client = addAccount("4110", "000042", "MARTIN PAUL");
+    db.Execute("UPDATE CPT SET OPP='SAISIE ATTRIBUTION' WHERE NUM=?", {client});
+    kvb::LoadClassesAux();
+    const QString chart = printedFromMenu(4);
+    EXPECT_TRUE(chart.contains(QStringLiteral("PLAN DE COMPTES GÉNÉRAUX"), Qt::CaseInsensitive)) << chart.toStdString();
+    EXPECT_TRUE(chart.contains(QStringLiteral("BANQUE CDC")));
+    const QString oppositions = printedFromMenu(38);
+    EXPECT_TRUE(oppositions.contains(QStringLiteral("LISTE DES OPPOSITIONS DES COMPTES 4110"), Qt::CaseInsensitive))
+        << oppositions.toStdString();
+    EXPECT_TRUE(oppositions.contains(QStringLiteral("MARTIN PAUL")));
+    EXPECT_TRUE(oppositions.contains(QStringLiteral("SAISIE ATTRIBUTION")));
+}
+
+// The closings run the balance limited to the end of a month and the ledger of one month into the
+// job they hold open.
+TEST_F(ReportMenu, SilentRunsTakeTheirMonthAndAppendToTheCallersJob)
+{
+    struct Case {
+        bool ledger;
+        int month;
+        const char* title;
+        const char* subtitle;
+    };
+    const Case cases[] = {
+        {false, 2, "BALANCE DES COMPTES GÉNÉRAUX", " - Au 29/02/2024"},
+        {true, 2, "GRAND-LIVRE DES COMPTES GÉNÉRAUX", " - Du 01/02/2024 - Au 29/02/2024"},
+    };
+    for (const Case& c : cases) {
+        kvb::OpenPrintJob(QStringLiteral("Clôture"));
+        int type = 1;
+        EXPECT_TRUE(c.ledger ? kvb::PrintGrandLivre(type, false, 1, c.month) : kvb::PrintBalance(2, type, false, 1, c.month));
+        kvb::ClosePrintJob();
+        const QString pdf = path(QStringLiteral("silent.pdf"));
+        kvb::WritePrintJobPdf(pdf, true, 0, 0);
+        const QString text = kvbtest::PdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.title), Qt::CaseInsensitive)) << c.title << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.subtitle))) << c.subtitle << text.toStdString();
+        EXPECT_EQ(c.ledger ? kvb::LedgerTotals()[0] : kvb::BalanceTotals()[0], 250) << c.title;
+    }
+}
 
 TEST_F(ReportMenu, ThePrintsEntriesAskTheSelectionThenPrint)
 {

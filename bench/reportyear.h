@@ -1,0 +1,40 @@
+// The year of a report benchmark opened as the program's, with the print engine's work folder and
+// a fixed last entry number for the page headers; closed with the object.
+#pragma once
+
+#include "accounts/records/classtable.h"
+#include "core/records/maindb.h"
+#include "platform/db/database.h"
+#include "platform/os/programfolders.h"
+#include "print/job/printjobstate.h"
+#include "print/layout/reportheaderentryno.h"
+
+#include <QTemporaryDir>
+
+namespace kvbbench {
+
+class ReportYear {
+public:
+    explicit ReportYear(const QString& path)
+    {
+        static QTemporaryDir work;
+        platform::ProgramFolders::setWork(work.path());
+        kvb::InitPrintJobPaths();
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+        year_ = platform::db::Database::Open(path);
+        kvb::InstallMainDb(year_);
+        kvb::LoadClassesAux();
+    }
+    ~ReportYear()
+    {
+        kvb::ForgetMainDb();
+        year_.Close();
+    }
+    ReportYear(const ReportYear&) = delete;
+    ReportYear& operator=(const ReportYear&) = delete;
+
+private:
+    platform::db::Database year_;
+};
+
+} // namespace kvbbench
