@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/vb/error.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 
 #include <QFileInfo>
