@@ -130,6 +130,12 @@ const QString& YearPath()
                                                : generals[size_t(entry) % generals.size()];
             AddLine(ecr, entry, account, i % 2 == 0 ? amount : -amount);
         }
+        // The accounts' totals are their lines', as posting keeps them (the collectives' and the
+        // journals' are the rebuild's to write).
+        year.Execute(QStringLiteral("UPDATE CPT SET DEBIT = IFNULL((SELECT -SUM(MT) FROM ECR WHERE NUMCPT = CPT.NUM AND MT < 0), 0), "
+                                    "CREDIT = IFNULL((SELECT SUM(MT) FROM ECR WHERE NUMCPT = CPT.NUM AND MT > 0), 0) "
+                                    "WHERE TYPE = 0"),
+                     {}, db::dbSQLPassThrough);
         db::Workspace::Default().CommitTrans();
         kvb::ForgetMainDb();
         year.Close();

@@ -3,6 +3,7 @@
 #include "accounts/records/cptkinds.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -16,44 +17,49 @@ QString gridwritebackNumber(const QString& piece)
 
 } // namespace
 
+// The old rows and the new ones are exchanged at once, whoever calls: an account never keeps half its list.
 void RewriteOppositions(qint32 num, const std::vector<CptOppositionRow>& rows)
 {
-    MainDb().Execute(QStringLiteral("DELETE FROM OPPO WHERE NUMCPT=?"), {num});
-    if (rows.empty())
-        return;
-    platform::db::Recordset oppo =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM OPPO WHERE NUM=0"), platform::db::dbOpenDynaset);
-    for (const CptOppositionRow& row : rows) {
-        AddNewRec(oppo);
-        SetField(oppo, QStringLiteral("NUMCPT"), num);
-        SetField(oppo, QStringLiteral("MOTIF"), row.motif);
-        SetField(oppo, QStringLiteral("MT"), row.amount);
-        SetField(oppo, QStringLiteral("DATE"), row.date);
-        SetField(oppo, QStringLiteral("TIERS"), row.tiers);
-        SetField(oppo, QStringLiteral("DATEREGLE"), row.dateRegle);
-        UpdateRec(oppo, false);
-    }
-    oppo.Close();
+    platform::db::RunInTransaction([&] {
+        MainDb().Execute(QStringLiteral("DELETE FROM OPPO WHERE NUMCPT=?"), {num});
+        if (rows.empty())
+            return;
+        platform::db::Recordset oppo =
+            MainDb().OpenRecordset(QStringLiteral("SELECT * FROM OPPO WHERE NUM=0"), platform::db::dbOpenDynaset);
+        for (const CptOppositionRow& row : rows) {
+            AddNewRec(oppo);
+            SetField(oppo, QStringLiteral("NUMCPT"), num);
+            SetField(oppo, QStringLiteral("MOTIF"), row.motif);
+            SetField(oppo, QStringLiteral("MT"), row.amount);
+            SetField(oppo, QStringLiteral("DATE"), row.date);
+            SetField(oppo, QStringLiteral("TIERS"), row.tiers);
+            SetField(oppo, QStringLiteral("DATEREGLE"), row.dateRegle);
+            UpdateRec(oppo, false);
+        }
+        oppo.Close();
+    });
 }
 
 void RewriteCoOwners(platform::db::Recordset cpt, qint32 num, const QString& classe,
                      const std::vector<CptCoOwnerRow>& rows)
 {
-    MainDb().Execute(QStringLiteral("DELETE FROM INDIV WHERE NUMPROP=?"), {num});
-    SetField(cpt, QStringLiteral("INDIV"), 0);
-    if ((classe != cptclass::RentOwners && classe != cptclass::FarmOwners) || rows.empty())
-        return;
-    platform::db::Recordset indiv =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM INDIV WHERE NUM=0"), platform::db::dbOpenDynaset);
-    for (const CptCoOwnerRow& row : rows) {
-        SetField(cpt, QStringLiteral("INDIV"), 1);
-        AddNewRec(indiv);
-        SetField(indiv, QStringLiteral("NUMPROP"), num);
-        SetField(indiv, QStringLiteral("NUMCPT"), row.numCpt);
-        SetField(indiv, QStringLiteral("PART"), row.part);
-        UpdateRec(indiv, false);
-    }
-    indiv.Close();
+    platform::db::RunInTransaction([&] {
+        MainDb().Execute(QStringLiteral("DELETE FROM INDIV WHERE NUMPROP=?"), {num});
+        SetField(cpt, QStringLiteral("INDIV"), 0);
+        if ((classe != cptclass::RentOwners && classe != cptclass::FarmOwners) || rows.empty())
+            return;
+        platform::db::Recordset indiv =
+            MainDb().OpenRecordset(QStringLiteral("SELECT * FROM INDIV WHERE NUM=0"), platform::db::dbOpenDynaset);
+        for (const CptCoOwnerRow& row : rows) {
+            SetField(cpt, QStringLiteral("INDIV"), 1);
+            AddNewRec(indiv);
+            SetField(indiv, QStringLiteral("NUMPROP"), num);
+            SetField(indiv, QStringLiteral("NUMCPT"), row.numCpt);
+            SetField(indiv, QStringLiteral("PART"), row.part);
+            UpdateRec(indiv, false);
+        }
+        indiv.Close();
+    });
 }
 
 LastLetterNumbers SplitLastLetterNumbers(const QString& text)

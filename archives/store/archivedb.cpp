@@ -11,6 +11,7 @@
 #include "platform/db/daoerrors.h"
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
+#include "platform/db/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
@@ -57,23 +58,28 @@ void archivedbCreate(const QString& path)
 }
 
 // The last movement of every account of an archive made before it was kept.
+// The field is added with every account's value or not at all: an archive that has the field is
+// not walked again.
 void archivedbAddLastMovement(Database archive)
 {
-    archive.Execute(QStringLiteral("ALTER TABLE CPT ADD COLUMN DERNMVT DATETIME"));
-    ArchiveProgress progress(QStringLiteral("Mise à jour ") + Settings().ProgramTitle);
-    platform::db::Recordset accounts = archive.OpenRecordset(QStringLiteral("SELECT * FROM CPT"), platform::db::dbOpenDynaset);
-    const qint64 total = accounts.Eof() ? 0 : (accounts.MoveLast(), accounts.RecordCount());
-    qint64 done = 0;
-    for (accounts.MoveFirst(); !accounts.Eof(); accounts.MoveNext(), ++done) {
-        progress.SetText(QStringLiteral("Parcours des comptes de l'archive - ")
-                         + platform::Format(total > 0 ? double(done) / double(total) : 0.0, QStringLiteral("### %")));
-        const platform::db::Recordset lines = archive.OpenRecordset(
-            QStringLiteral("SELECT * FROM ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND NOECR<800000 AND NUMCPT=?"),
-            platform::db::dbOpenSnapshot, {accounts.Value(u"NUM")});
-        accounts.Edit();
-        accounts.SetValue(u"DERNMVT", ArchLastMovement(lines));
-        accounts.Update();
-    }
+    platform::db::RunInTransaction([&] {
+        archive.Execute(QStringLiteral("ALTER TABLE CPT ADD COLUMN DERNMVT DATETIME"));
+        ArchiveProgress progress(QStringLiteral("Mise à jour ") + Settings().ProgramTitle);
+        platform::db::Recordset accounts =
+            archive.OpenRecordset(QStringLiteral("SELECT * FROM CPT"), platform::db::dbOpenDynaset);
+        const qint64 total = accounts.Eof() ? 0 : (accounts.MoveLast(), accounts.RecordCount());
+        qint64 done = 0;
+        for (accounts.MoveFirst(); !accounts.Eof(); accounts.MoveNext(), ++done) {
+            progress.SetText(QStringLiteral("Parcours des comptes de l'archive - ")
+                             + platform::Format(total > 0 ? double(done) / double(total) : 0.0, QStringLiteral("### %")));
+            const platform::db::Recordset lines = archive.OpenRecordset(
+                QStringLiteral("SELECT * FROM ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND NOECR<800000 AND NUMCPT=?"),
+                platform::db::dbOpenSnapshot, {accounts.Value(u"NUM")});
+            accounts.Edit();
+            accounts.SetValue(u"DERNMVT", ArchLastMovement(lines));
+            accounts.Update();
+        }
+    });
 }
 
 void archivedbUpgrade(Database archive)

@@ -2,6 +2,7 @@
 
 #include "core/records/maindb.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 
 #include <QList>
@@ -72,12 +73,15 @@ void RepairVrtMultiLines()
     const QList<qint32> entries = pendingtransfersUntotalled(db);
     if (entries.isEmpty())
         return;
-    db.Execute(QStringLiteral("UPDATE VIREMENTS SET ITOT=1 WHERE ") + pendingtransfersPending
-               + QStringLiteral(" AND (ITOT IS NULL OR ITOT=0)"));
-    for (const qint32 noEcr : entries) {
-        if (noEcr > 0)
-            pendingtransfersNumberEntry(db, noEcr);
-    }
+    // The rows are marked totalled with their totals only: a run cut short leaves them for the next.
+    platform::db::RunInTransaction([&] {
+        db.Execute(QStringLiteral("UPDATE VIREMENTS SET ITOT=1 WHERE ") + pendingtransfersPending
+                   + QStringLiteral(" AND (ITOT IS NULL OR ITOT=0)"));
+        for (const qint32 noEcr : entries) {
+            if (noEcr > 0)
+                pendingtransfersNumberEntry(db, noEcr);
+        }
+    });
 }
 
 } // namespace kvb

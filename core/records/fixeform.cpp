@@ -10,6 +10,7 @@
 #include "core/text/textitems.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -111,9 +112,12 @@ void LoadFixeForm()
     const QString stamp = fixeformStamp();
     if (stamp == ReadPref(Pref(329)))
         return;
-    fixeformItems(file);
-    fixeformVariables(file);
-    WritePref(Pref(329), stamp);
+    // The file's stamp is kept with the rows it gave: a load cut short is made again at the next start.
+    platform::db::RunInTransaction([&] {
+        fixeformItems(file);
+        fixeformVariables(file);
+        WritePref(Pref(329), stamp);
+    });
 }
 
 } // namespace kvb

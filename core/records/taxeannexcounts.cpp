@@ -4,6 +4,7 @@
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -46,12 +47,15 @@ void UpdateTaxeAnnexCounts(QString& number)
     const qint64 not2 = taxeannexcountsCount(QStringLiteral("NUM<>") + QString::number(key) + QStringLiteral(" AND NTAXE LIKE '")
                                              + quoted
                                              + QStringLiteral("*' AND (CANEVAS='NOT2' OR CANEVAS='ACCNOT2') AND TOTAL<>0"));
-    MainDb().Execute(QStringLiteral("UPDATE TAXE SET IEMOLREMCOUNT=?, INOT2COUNT=? WHERE NUM=?"),
-                     {platform::Variant(int(reductions)), platform::Variant(int(not2)), platform::Variant(key)});
-    if (reductions > 0)
-        MainDb().Execute(QStringLiteral("UPDATE TAXE SET IEMOLREM=1 WHERE NUM=?"), {platform::Variant(key)});
-    if (not2 > 0)
-        MainDb().Execute(QStringLiteral("UPDATE TAXE SET INOT2=1 WHERE NUM=?"), {platform::Variant(key)});
+    // The counts and the flags they raise are written together.
+    platform::db::RunInTransaction([&] {
+        MainDb().Execute(QStringLiteral("UPDATE TAXE SET IEMOLREMCOUNT=?, INOT2COUNT=? WHERE NUM=?"),
+                         {platform::Variant(int(reductions)), platform::Variant(int(not2)), platform::Variant(key)});
+        if (reductions > 0)
+            MainDb().Execute(QStringLiteral("UPDATE TAXE SET IEMOLREM=1 WHERE NUM=?"), {platform::Variant(key)});
+        if (not2 > 0)
+            MainDb().Execute(QStringLiteral("UPDATE TAXE SET INOT2=1 WHERE NUM=?"), {platform::Variant(key)});
+    });
 }
 
 } // namespace kvb

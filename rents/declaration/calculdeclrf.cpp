@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "rents/declaration/additionaltax.h"
@@ -448,9 +449,12 @@ void CalculFormulesRF(const std::array<QString, DeclRfRubrics>& formulas, std::a
 
 void CalculDeclRF(qint32 owner, bool farm)
 {
-    MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
-    DeclRfRun(owner, farm).Run();
-    MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
+    // The owner's rows are all rewritten or none: a return half computed would print as a whole one.
+    platform::db::RunInTransaction([&] {
+        MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
+        DeclRfRun(owner, farm).Run();
+        MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
+    });
 }
 
 } // namespace kvb

@@ -23,10 +23,14 @@ using platform::Variant;
 
 // The lines that count in the totals: every line but the advances, or every line of a database
 // older than the advances (the upgrade runs the correction on one).
-QString diagPosted()
+bool diagHasAdvances()
 {
-    return TableHasField(QStringLiteral("ECR"), QStringLiteral("AVANCE")) ? QStringLiteral("(AVANCE=0 OR AVANCE=NULL)")
-                                                                          : QStringLiteral("(NUM=NUM)");
+    return TableHasField(QStringLiteral("ECR"), QStringLiteral("AVANCE"));
+}
+
+QString diagPosted(bool advances)
+{
+    return advances ? QStringLiteral("(AVANCE=0 OR AVANCE=NULL)") : QStringLiteral("(NUM=NUM)");
 }
 
 // A text field as printed: Null is blank.
@@ -35,30 +39,19 @@ QString diagText(const Variant& value)
     return value.isNull() ? QString() : platform::CStr(value);
 }
 
+// Debit (the negative amounts, as a positive figure) and credit movements of an account or a journal.
 struct DiagMovements {
     double debit = 0;
     double credit = 0;
-};
 
-// Debit (the negative amounts, as a positive figure) and credit movements by key, in two grouped sums.
-QHash<qint32, DiagMovements> diagMovementsBy(platform::db::Database db, const QString& key, const QString& where)
-{
-    QHash<qint32, DiagMovements> movements;
-    for (const bool debit : {true, false}) {
-        platform::db::Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT %1 AS K, SUM(MT) AS TOT FROM ECR WHERE %2 AND MT%3 GROUP BY %1")
-                .arg(key, where, debit ? QStringLiteral("<0") : QStringLiteral(">0")),
-            platform::db::dbOpenSnapshot);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.Value(u"K").isNull())
-                continue;
-            DiagMovements& m = movements[platform::CLng(rs.Value(u"K"))];
-            const double total = rs.Value(u"TOT").number();
-            (debit ? m.debit : m.credit) = debit ? -total : total;
-        }
+    void add(double amount)
+    {
+        if (amount < 0)
+            debit -= amount;
+        else if (amount > 0)
+            credit += amount;
     }
-    return movements;
-}
+};
 
 // Two totals differ when their difference, rounded, reaches a cent.
 bool diagTotalsDiffer(double a, double b)
@@ -88,7 +81,8 @@ DiagEntryLine diagLineOf(const platform::db::Recordset& rs)
 class DiagChecks {
 public:
     DiagChecks(bool withAccountLines, const DiagProgress& progress)
-        : db_(MainDb()), posted_(diagPosted()), withAccountLines_(withAccountLines), progress_(progress)
+        : db_(MainDb()), advances_(diagHasAdvances()), posted_(diagPosted(advances_)), withAccountLines_(withAccountLines),
+          progress_(progress)
     {
     }
 
@@ -115,8 +109,9 @@ private:
         return false;
     }
 
-    // The walk reads four numbers a line, in the engine's own SQL; only a faulty line is read
-    // again whole, for the report.
+    // The walk reads six numbers a line, in the engine's own SQL, once for all the checks: the
+    // line's own, and the movements of its account and, for an entry's line, of its journal. Only
+    // a faulty line is read again whole, for the report.
     void checkLines()
     {
         const QString title = QStringLiteral("Vérification des écritures");
@@ -132,11 +127,19 @@ private:
             if (counted.Step())
                 count = counted.Integer(0);
         }
-        platform::db::NativeStatement lines(db_, "SELECT NUM, NUMCPT, MT, NOECR FROM ECR ORDER BY NUM");
+        platform::db::NativeStatement lines(db_, advances_ ? "SELECT NUM, NUMCPT, MT, NOECR, NUMJRL, "
+                                                             "AVANCE = 0 OR AVANCE IS NULL FROM ECR ORDER BY NUM"
+                                                           : "SELECT NUM, NUMCPT, MT, NOECR, NUMJRL, 1 FROM ECR ORDER BY NUM");
         const double maxLine = MaxMtAllowed(1);
         for (qint64 done = 0; lines.Step(); ++done) {
             if (step(title, done, count))
                 return;
+            if (!lines.IsNull(2) && lines.Integer(5) != 0) {
+                if (!lines.IsNull(1))
+                    accountMovements_[qint32(lines.Integer(1))].add(lines.Number(2));
+                if (!lines.IsNull(4) && lines.Number(3) > 0)
+                    journalMovements_[qint32(lines.Integer(4))].add(lines.Number(2));
+            }
             const double mt = lines.IsNull(2) ? 0.0 : lines.Number(2);
             const bool pointerFault = lines.IsNull(1) || !accounts.contains(qint32(lines.Integer(1)));
             // The centralisation lines (number 0) sum a month: only an entry line has a ceiling.
@@ -160,13 +163,12 @@ private:
 
     void checkAccounts()
     {
-        const QHash<qint32, DiagMovements> movements = diagMovementsBy(db_, QStringLiteral("NUMCPT"), posted_);
-        checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes généraux"), QString(), nullptr, movements);
+        checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes généraux"), QString(), nullptr, accountMovements_);
         for (const AuxClass& auxClass : ReadClassesAux(db_)) {
             if (findings_.stopped)
                 return;
             const QString code = auxClass.ncpt.left(4);
-            checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes ") + code, code, &auxClass, movements);
+            checkGroup(QStringLiteral("Correspondance soldes/mvts : Comptes ") + code, code, &auxClass, accountMovements_);
         }
     }
 
@@ -237,8 +239,6 @@ private:
         if (rs.Eof())
             return;
         findings_.journalsChecked = true;
-        const QHash<qint32, DiagMovements> movements =
-            diagMovementsBy(db_, QStringLiteral("NUMJRL"), posted_ + QStringLiteral(" AND NOECR>0"));
         rs.MoveLast();
         const qint64 count = rs.RecordCount();
         rs.MoveFirst();
@@ -246,7 +246,7 @@ private:
             if (step(title, done, count))
                 return;
             const QString jl = diagText(rs.Value(u"JL"));
-            const DiagMovements m = movements.value(qint32(platform::Val(jl)));
+            const DiagMovements m = journalMovements_.value(qint32(platform::Val(jl)));
             // The journal's own account is the counterpart of its lines.
             if (rs.Value(u"DEBIT").number() != RoundMtFormat(m.credit, 0) || rs.Value(u"CREDIT").number() != RoundMtFormat(m.debit, 0))
                 findings_.journalFaults.append(QStringLiteral("Total mvts du journal ") + jl
@@ -256,10 +256,13 @@ private:
     }
 
     platform::db::Database db_;
+    bool advances_;
     QString posted_;
     bool withAccountLines_;
     const DiagProgress& progress_;
     DiagnosticFindings findings_;
+    QHash<qint32, DiagMovements> accountMovements_;
+    QHash<qint32, DiagMovements> journalMovements_;
 };
 
 } // namespace

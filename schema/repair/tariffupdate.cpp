@@ -12,6 +12,7 @@
 #include "platform/vb/error.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/upgradestepkit.h"
 
 #include <QFileInfo>
 
@@ -31,19 +32,22 @@ void MajTarifArt444(const QString& path, int millesime)
     UpgradeProgress progress(QStringLiteral("Mise à jour du tarif - ") + Settings().ProgramTitle);
     progress.ShowText(QStringLiteral("Mise à jour du tarif"));
     const QStringList tables{prefix + QStringLiteral("ARTICLES"), prefix + QStringLiteral("TARIF")};
-    for (const QString& table : tables) {
-        if (!TableExists(table))
-            continue;
-        MainDb().Execute(QStringLiteral("DELETE * FROM ") + table);
-        MainDb().Execute(QStringLiteral("DROP TABLE ") + table);
-    }
-    platform::db::Database tariff = platform::db::Database::Open(platform::MapPath(path), false, true);
-    for (const QString& table : tables) {
-        CopyTableDef(tariff, MainDb(), table);
-        CopyTableData(tariff, MainDb(), table, QStringLiteral("Mise à jour du tarif"), false);
-    }
-    tariff.Close();
-    WritePref(Pref(kTariffUpdateFile), QFileInfo(platform::MapPath(path)).fileName().toUpper());
+    // The tables in use are replaced only by a whole copy: a file that cannot be read in full keeps them.
+    RunInTransaction([&] {
+        for (const QString& table : tables) {
+            if (!TableExists(table))
+                continue;
+            MainDb().Execute(QStringLiteral("DELETE * FROM ") + table);
+            MainDb().Execute(QStringLiteral("DROP TABLE ") + table);
+        }
+        platform::db::Database tariff = platform::db::Database::Open(platform::MapPath(path), false, true);
+        for (const QString& table : tables) {
+            CopyTableDef(tariff, MainDb(), table);
+            CopyTableData(tariff, MainDb(), table, QStringLiteral("Mise à jour du tarif"), false);
+        }
+        tariff.Close();
+        WritePref(Pref(kTariffUpdateFile), QFileInfo(platform::MapPath(path)).fileName().toUpper());
+    });
 }
 
 void CheckArt444RefMaj(int millesime)

@@ -1,7 +1,9 @@
 #include "accounts/saving/gridwriteback.h"
 #include "accounts/saving/savecpt.h"
 #include "tests/accounts/saving/savingfixture.h"
+#include "tests/support/faultinjection.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +202,43 @@ TEST_F(SaveCpt, AFailureDuringTheSaveLeavesEveryTableAsItWasAndSaysWhy)
     EXPECT_EQ(kvb::SaveCptRecord(request).outcome, kvb::CptSaveOutcome::Failed);
     EXPECT_EQ(tables(), beforeNew);
     EXPECT_EQ(request.card.text("NOCPT"), "4112-") << "the card is given back as it was";
+}
+
+// The grids' rows are exchanged whole even outside a save: a failure at the second new row finds
+// the old rows still there.
+TEST_F(SaveCpt, AGridRewriteCutShortKeepsTheOldRows)
+{
+    const qint32 owner = addAccount("4112", "001001", "DURAND");
+    const qint32 coOwner = addAccount("4112", "001002", "MARTIN");
+    db.Execute("INSERT INTO OPPO (NUMCPT, MOTIF) VALUES (?, 'SAISIE')", {owner});
+    db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (?, ?, '1/2')", {owner, coOwner});
+    const std::vector<kvb::CptOppositionRow> oppositions{{"PREMIERE", "5", "", "", ""}, {"SECONDE", "7", "", "", ""}};
+    const std::vector<kvb::CptCoOwnerRow> coOwners{{QString::number(coOwner), "1/3"}, {QString::number(owner), "2/3"}};
+    auto rewriteCoOwners = [&] {
+        platform::db::Recordset cpt =
+            db.OpenRecordset("SELECT * FROM CPT WHERE NUM=?", platform::db::dbOpenDynaset, {owner});
+        cpt.Edit();
+        kvb::RewriteCoOwners(cpt, owner, "4112", coOwners);
+        cpt.CancelUpdate();
+    };
+    struct Case {
+        const char* routine;
+        QString fault;
+        QString table;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"RewriteOppositions", "BEFORE INSERT ON OPPO WHEN NEW.MOTIF='SECONDE'", "OPPO",
+         [&] { kvb::RewriteOppositions(owner, oppositions); }},
+        {"RewriteCoOwners", "BEFORE INSERT ON INDIV WHEN NEW.PART='2/3'", "INDIV", rewriteCoOwners},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        kvbtest::ExpectWholeAtEachFault(db, {c.fault}, {c.table}, c.write);
+        c.write();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OPPO WHERE NUMCPT=?", {owner}), 2) << "nothing is left in the way of the next save";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM INDIV WHERE NUMPROP=?", {owner}), 2);
 }
 
 } // namespace

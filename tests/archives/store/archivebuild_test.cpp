@@ -6,6 +6,7 @@
 #include "platform/db/tabledef.h"
 #include "tests/archives/archivefixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/faultinjection.h"
 
 #include <QDir>
 
@@ -184,6 +185,44 @@ TEST_F(ArchiveCopyTest, AnOwnerAccountsRepeatedOpeningLinesStayOut)
     EXPECT_EQ(platform::CStr(ReadIn(archive, "SELECT REF FROM CPT WHERE NUM=40", "REF")), " ");
     // The totals count every line of the year.
     EXPECT_DOUBLE_EQ(platform::CDbl(ReadIn(archive, "SELECT CREDIT FROM CPT WHERE NUM=40", "CREDIT")), 60.0);
+}
+
+// The archive's tables are made together: a failure on ECR takes CPT away with it.
+TEST_F(ArchiveCopyTest, TheTablesOfAnArchiveCutShortAreNotLeftHalfMade)
+{
+    platform::db::Database archive = platform::db::Database::Create(path("data/ARCH_TEST.MDB"));
+    opened_.push_back(archive);
+    kvbtest::ExecuteOnFile(archive, QStringLiteral("CREATE TABLE ECR (NUM INTEGER)"));
+    EXPECT_THROW(kvb::CreateArchCptTables(archive), platform::Error);
+    EXPECT_TRUE(archive.TableDefs().Find(QStringLiteral("CPT")).isNothing());
+    kvbtest::ExecuteOnFile(archive, QStringLiteral("DROP TABLE ECR"));
+    kvb::CreateArchCptTables(archive);
+    EXPECT_FALSE(archive.TableDefs().Find(QStringLiteral("CPT")).isNothing());
+    EXPECT_TRUE(archive.TableDefs().Find(QStringLiteral("ECR")).Fields().Contains(u"DATE"));
+}
+
+// The last movement is added to an older archive for every account or for none: a failure at an
+// account leaves the field out, for the next opening to add.
+TEST_F(ArchiveBuildTest, AnUpgradeCutShortIsMadeAgainAtTheNextOpening)
+{
+    platform::db::Database archive = CreateArchive();
+    archive.Execute("ALTER TABLE CPT DROP COLUMN DERNMVT");
+    kvbtest::InjectFault(archive, QStringLiteral("BEFORE UPDATE ON CPT WHEN OLD.NUM=20"));
+    archive.Close();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "ne peut pas être ouverte");
+        EXPECT_TRUE(OpenArchive().isNothing());
+    }
+    archive = platform::db::Database::Open(path("data/ANT/ARCH_KVB.MDB"));
+    EXPECT_FALSE(archive.TableDefs()["CPT"].Fields().Contains(u"DERNMVT"));
+    kvbtest::DropFault(archive);
+    archive.Close();
+
+    archive = OpenArchive();
+    ASSERT_FALSE(archive.isNothing());
+    EXPECT_EQ(platform::DateOfSerial(platform::CDate(ReadIn(archive, "SELECT DERNMVT FROM CPT WHERE NUM=10", "DERNMVT")).dateSerial()),
+              QDate(2020, 5, 2));
 }
 
 TEST_F(ArchiveBuildTest, VerificationRecordsASoundArchive)

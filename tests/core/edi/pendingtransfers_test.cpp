@@ -1,6 +1,7 @@
 #include "core/edi/pendingtransfers.h"
 
 #include "tests/core/maindbfixture.h"
+#include "tests/support/faultinjection.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,19 @@ TEST_F(PendingTransfersTest, EachEntryIsNumberedLabelledAndTotalled)
     kvb::RepairVrtMultiLines();
 
     EXPECT_EQ(rows("NOECR=800001"), (QStringList{"1 NOTAIRE 1 60", "2 NOTAIRE 1 60", "3 NOTAIRE 1 60"}));
+    EXPECT_EQ(rows("NOECR=800002"), (QStringList{"1 ACOMPTE 1 19.75", "2 ACOMPTE 1 19.75"}));
+}
+
+// A failure at the second entry's total leaves every row untotalled, for the next run to do.
+TEST_F(PendingTransfersTest, ARunCutShortLeavesTheRowsForTheNext)
+{
+    add(800001, 2, "NOTAIRE", 30);
+    add(800002, 9, "ACOMPTE", 12.5);
+    add(800002, 9, "SOLDE", 7.25);
+    kvbtest::ExpectWholeAtEachFault(db, {"BEFORE UPDATE OF INDICE ON VIREMENTS WHEN NEW.NOECR=800002",
+                                         "BEFORE UPDATE OF TOT ON VIREMENTS WHEN NEW.NOECR=800002"},
+                                    {"VIREMENTS"}, [] { kvb::RepairVrtMultiLines(); });
+    kvb::RepairVrtMultiLines();
     EXPECT_EQ(rows("NOECR=800002"), (QStringList{"1 ACOMPTE 1 19.75", "2 ACOMPTE 1 19.75"}));
 }
 

@@ -5,6 +5,7 @@
 #include "rents/declaration/calculdeclrf.h"
 #include "rents/declaration/declrfadjustments.h"
 #include "tests/rents/rentsdbfixture.h"
+#include "tests/support/faultinjection.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,25 @@ TEST_F(CalculDeclRfTest, TwoBuildingsGetTheirRubrics)
     EXPECT_EQ(field(buildingB, "RFL28", "LISTEAJUST"), "");
     EXPECT_EQ(field(buildingB, "RFL07", "LISTEAJUST"), "12/04/2026\tANCIEN\t30,00\t\t");
     EXPECT_EQ(field(buildingB, "RFL07", "TOTAJUST"), "30,00");
+}
+
+// A failure at a write of the second building finds the owner's rows as they were: the first
+// building's rows are not left rewritten.
+TEST_F(CalculDeclRfTest, AComputationCutShortLeavesTheRowsAsTheyWere)
+{
+    buildTwoBuildings();
+    addDeclRf(buildingA, "RFL07", "10/03/2026\tPEINTURE\t100,00\t\t");
+    addDeclRf(buildingB, "RFL17", "12/04/2026\tANCIEN\t30,00\t\t");
+    addDeclRf(buildingB, "RFL50", ""); // an old rubric without adjustments, deleted
+    kvbtest::ExpectWholeAtEachFault(db,
+                                    {QStringLiteral("BEFORE INSERT ON DECLRF WHEN NEW.NUMIMM=%1").arg(buildingB),
+                                     QStringLiteral("BEFORE DELETE ON DECLRF WHEN OLD.NUMIMM=%1").arg(buildingB),
+                                     QStringLiteral("BEFORE INSERT ON REPORTTMP WHEN NEW.NUMJTX=%1").arg(buildingB),
+                                     QStringLiteral("BEFORE UPDATE OF TOTAJUST ON DECLRF WHEN NEW.NUMIMM=%1").arg(buildingB)},
+                                    {QStringLiteral("DECLRF"), QStringLiteral("REPORTTMP")},
+                                    [this] { kvb::CalculDeclRF(owner, false); });
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingA, "RFL07", "VAL"), "2 500,00") << "nothing is left in the way of the next run";
 }
 
 TEST_F(CalculDeclRfTest, MonthZeroCountsAsRentWhenAsked)

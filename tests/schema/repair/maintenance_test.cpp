@@ -8,6 +8,7 @@
 #include "platform/os/textfile.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "tests/schema/ledgerfixture.h"
+#include "tests/support/faultinjection.h"
 
 namespace {
 
@@ -55,6 +56,41 @@ TEST_F(MaintenanceTest, ReversalCountersAreSetWrittenAndIndexesMade)
     EXPECT_TRUE(kvb::TableHasIndex(ecr, QStringLiteral("DTMT")));
     EXPECT_TRUE(kvb::TableHasIndex(ecr, QStringLiteral("MT")));
     EXPECT_FALSE(kvb::TableHasIndex(ecr, QStringLiteral("DATE")));
+}
+
+// Each routine failing at a write after its first finds the ledger as it was: the second owner's
+// counter, the new date index once the old one is dropped.
+TEST_F(MaintenanceTest, ARoutineCutShortLeavesTheLedgerAsItWas)
+{
+    const int first = AddAccount(QStringLiteral("DUPONT"), QStringLiteral("4112"));
+    const int second = AddAccount(QStringLiteral("MARTIN"), QStringLiteral("4112"));
+    const int reversal = AddLine(1, QDate(2024, 1, 3), 1, first, -10);
+    db.Execute("UPDATE ECR SET CODELF='REV' WHERE NUM=?", {reversal});
+    db.Execute("UPDATE CPT SET NUMECRVERSE=7 WHERE NUM IN (?, ?)", {first, second});
+    struct Case {
+        const char* routine;
+        QStringList faults;
+        QStringList tables;
+        void (*write)();
+    };
+    const Case cases[] = {
+        {"SetNumEcrVerse4112",
+         {QStringLiteral("BEFORE UPDATE OF NUMECRVERSE ON CPT WHEN NEW.NUM=%1").arg(first),
+          QStringLiteral("BEFORE UPDATE OF NUMECRVERSE ON CPT WHEN NEW.NUM=%1").arg(second)},
+         {QStringLiteral("CPT")},
+         kvb::SetNumEcrVerse4112},
+        {"ReindexEcrDateMt",
+         {QStringLiteral("BEFORE INSERT ON MSysKvbIndexes WHEN NEW.IndexName='DTMT'")},
+         {QStringLiteral("MSysKvbIndexes")},
+         kvb::ReindexEcrDateMt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        kvbtest::ExpectWholeAtEachFault(db, c.faults, c.tables, c.write);
+    }
+    kvb::SetNumEcrVerse4112();
+    EXPECT_EQ(CptField(first, QStringLiteral("NUMECRVERSE")), reversal) << "nothing is left in the way of the next run";
+    EXPECT_EQ(CptField(second, QStringLiteral("NUMECRVERSE")), 0);
 }
 
 TEST_F(MaintenanceTest, LabelYearsAndReconciliationRowsAreRepaired)

@@ -2,6 +2,7 @@
 
 #include "core/files/filetext.h"
 #include "core/records/records.h"
+#include "platform/vb/error.h"
 #include "tests/schema/ledgerfixture.h"
 
 namespace {
@@ -40,6 +41,23 @@ TEST_F(TariffUpdateTest, TheNamedTariffFileReplacesTheTablesOnce)
     db.Execute("UPDATE D2020_TARIF SET VALVAR='1'");
     kvb::CheckArt444RefMaj(2);
     EXPECT_EQ(Tariff60(), QStringLiteral("1"));
+}
+
+// A tariff file without its tariff table is refused whole: the tables in use stay.
+TEST_F(TariffUpdateTest, AFileThatCannotBeCopiedWholeKeepsTheTablesInUse)
+{
+    MakeTariffFile(QStringLiteral("ART444-20200301-1200.MDB"), QStringLiteral("230,77"));
+    Point(QStringLiteral("[MAJ]\r\nFILE=ART444-20200301-1200.MDB\r\n"));
+    kvb::CheckArt444RefMaj(2);
+    MakeTariffFile(QStringLiteral("ART444-20210301-1200.MDB"), QStringLiteral("240,00"));
+    platform::db::Database partial = platform::db::Database::Open(path(QStringLiteral("data/Anx/ART444-20210301-1200.MDB")));
+    partial.Execute("DROP TABLE D2020_TARIF");
+    partial.Close();
+    Point(QStringLiteral("[MAJ]\r\nFILE=ART444-20210301-1200.MDB\r\n"));
+    EXPECT_THROW(kvb::CheckArt444RefMaj(2), platform::Error);
+    EXPECT_EQ(Tariff60(), QStringLiteral("230,77"));
+    EXPECT_EQ(Count("D2020_ARTICLES"), 1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("ART444-20200301-1200.MDB"));
 }
 
 TEST_F(TariffUpdateTest, NothingIsAppliedWithoutAFileOfAnx)
