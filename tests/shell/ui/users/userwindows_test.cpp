@@ -11,6 +11,7 @@
 #include "tests/shell/users/usermanagerfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +72,20 @@ TEST_F(UserWindowsTest, ANewUserIsSavedThenOnlyItsPasswordChanges)
     window.Command5_Click(0);
     EXPECT_EQ(journal(), QStringList{QStringLiteral("2|JD|MP|1|Modification du mot de passe")});
     EXPECT_EQ(kvb::CheckPassword(storedPassword(QStringLiteral("MP")), QStringLiteral("autre1")), kvb::PasswordCheck::Right);
+}
+
+TEST_F(UserWindowsTest, EveryCaptionShowsWhole)
+{
+    kvb::DUserList& window = DefaultForm<kvb::DUserList>();
+    window.show();
+    // The longest caption a profile gives the transfer right: the window grows to it.
+    window.Check1[1].setText(kvb::UserRightCaption(1, 2));
+    QApplication::processEvents();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_EQ(window.Check1[1].text(), QStringLiteral("Saisie des virements Télé@ctes en l'absence du comptable"));
 }
 
 TEST_F(UserWindowsTest, ALimitAboveTheCeilingIsRefusedOnSaveAndOnChangeOfEntry)
