@@ -9,6 +9,7 @@
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,17 @@ TEST_F(ReportMenu, ThePrintsEntriesAskTheSelectionThenPrint)
     const QString ledger = printedFromMenu(6);
     EXPECT_TRUE(ledger.contains(QStringLiteral("GRAND-LIVRE DES COMPTES GÉNÉRAUX"), Qt::CaseInsensitive)) << ledger.toStdString();
     EXPECT_TRUE(ledger.contains(QStringLiteral("ACTE")));
+}
+
+TEST_F(ReportMenu, AListWithNothingToShowSaysSoInsteadOfABlankPreview)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Il n'y a rien à imprimer."));
+    kvbtest::WhenShownModal<kvb::DSelCpt>([](kvb::DSelCpt& dialog) {
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(1); }); // "Prévisualiser"
+        dialog.Command1[0].click();
+    });
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), 38));
 }
 
 } // namespace
