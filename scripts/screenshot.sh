@@ -11,9 +11,7 @@ source "$(dirname "$0")/virtualscreen.sh"
 cat >"$scratch/session.sh" <<'SESSION'
 set -u
 program=$1 scratch=$2 out=$3
-# Each window is taken on its own: a screen grab shows the windows Qt draws with an alpha
-# channel as black without a compositor.
-capture() { xwd -id "$1" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/$2"; }
+capture() { xwdtopnm "$scratch/fb/Xvfb_screen0" 2>/dev/null | pnmtopng >"$out/$1"; }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1; }
 HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/share" XDG_CONFIG_HOME="$scratch/home/config" \
     "$program" --data "$scratch/data" &
@@ -21,7 +19,7 @@ pid=$!
 sleep 8
 login=$(window "Saisie du mot de passe")
 if [ -n "$login" ]; then
-    capture "$login" 1-connexion.png
+    capture 1-connexion.png
     # The password box, clicked, then the administrator's default password.
     xdotool mousemove --window "$login" 60 114 click 1
     xdotool type --delay 50 7319
@@ -29,11 +27,11 @@ if [ -n "$login" ]; then
     sleep 6
     [ -n "$(window "Saisie du mot de passe")" ] && echo "La connexion n'a pas abouti." >&2
     main=$(window "Comptabilit")
-    [ -n "$main" ] && capture "$main" 2-fenetre-principale.png
+    [ -n "$main" ] && capture 2-fenetre-principale.png
 fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 exit 0
 SESSION
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$scratch/session.sh" "$program" "$scratch" "$out"
+xvfb-run -a -s "$(screen 1280x800)" bash "$scratch/session.sh" "$program" "$scratch" "$out"
 ls "$out"/*.png

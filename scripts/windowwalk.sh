@@ -16,14 +16,17 @@ program=$1 scratch=$2 out=$3
 screenW=1600 screenH=1000 faults=0
 openbox >/dev/null 2>&1 &
 sleep 1
-capture() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1"; }
+capture() { xwdtopnm "$scratch/fb/Xvfb_screen0" 2>/dev/null | pnmtopng >"$out/$1"; }
 # The window of the program that has the keyboard.
 active() { xdotool getactivewindow 2>/dev/null; }
 # Checks that the frame of window $1 (the client plus the decorations the window manager
-# announces) lies within the screen.
+# announces) lies within the screen. The client's place is read from xwininfo: under a window
+# manager that reparents, xdotool counts the frame's offset twice (a client at 1,20 reads 2,40).
 within() {
-    local id=$1 name=$2 x y w h l r t b
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    local id=$1 name=$2 X Y WIDTH HEIGHT l r t b
+    eval "$(xwininfo -id "$id" | sed -n -e 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\)$/X=\1/p' \
+        -e 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\)$/Y=\1/p' -e 's/^ *Width: *\([0-9]*\)$/WIDTH=\1/p' \
+        -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
     l=${l:-0} r=${r:-0} t=${t:-0} b=${b:-0}
     if (( X - l < 0 || Y - t < 0 || X + WIDTH + r > screenW || Y + HEIGHT + b > screenH )); then
@@ -83,4 +86,4 @@ wait "$pid" 2>/dev/null
 echo "faults=$faults"
 [ "$faults" -eq 0 ]
 SESSION
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$scratch/session.sh" "$program" "$scratch" "$out"
+xvfb-run -a -s "$(screen 1600x1000)" bash "$scratch/session.sh" "$program" "$scratch" "$out"

@@ -33,6 +33,7 @@
 #include "core/users/techintervention.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
@@ -89,7 +90,7 @@ CptEntriesTab::CptEntriesTab(FCpt& window)
                                            {Cell::Compte, 1100}, {Cell::Piece, 1900}, {Cell::Debit, 1200},
                                            {Cell::Credit, 1200}, {Cell::Montant, 1200}, {Cell::Solde, 1200}};
     for (const auto& [cell, twips] : widths)
-        SSDBGrid2->setColumnWidth(model_.Column(cell), platform::ui::TwipsToPixelsX(twips));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid2, model_.Column(cell), platform::ui::TwipsToPixelsX(twips));
     SSDBGrid2->horizontalHeader()->setSectionResizeMode(model_.Column(Cell::Libelle), QHeaderView::Stretch);
     for (int index = 0; index < 2; ++index) {
         auto* label = new QLabel(this);
@@ -258,7 +259,7 @@ void CptEntriesTab::PrepareCptEcrArchGrid()
             captions.append(model_.headerData(column, Qt::Horizontal).toString());
         lines6_.SetCaptions(captions);
         for (int column = 0; column < model_.columnCount(); ++column)
-            SSDBGrid6->setColumnWidth(column, SSDBGrid2->columnWidth(column));
+            platform::ui::SetColumnWidthToFit(*SSDBGrid6, column, SSDBGrid2->columnWidth(column));
         SSDBGrid6->horizontalHeader()->setSectionResizeMode(ClLibelle, QHeaderView::Stretch);
     }
     for (int column = 0; column < ClientLineColumns; ++column)

@@ -7,6 +7,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/statushelp.h"
 #include "core/users/currentuser.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 
@@ -131,7 +132,7 @@ void DFindCpt::applyColumns()
                            || (col == FindCptModel::Mouvement && affichage_ == 1);
         SSDBGrid1->setColumnHidden(col, !shown);
         if (shown)
-            SSDBGrid1->setColumnWidth(col, dfindcptPixels(FindCptModel::ColumnTwips(col, extraWidth_)));
+            platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, dfindcptPixels(FindCptModel::ColumnTwips(col, extraWidth_)));
     }
 }
 

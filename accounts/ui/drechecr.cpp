@@ -14,6 +14,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/users/accessrights.h"
 #include "core/users/userlist.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 #include "print/output/dispatch.h"
@@ -167,7 +168,7 @@ void DRechEcr::OnLoad()
     for (EntryLinesModel::Cell hidden : {EntryLinesModel::Cell::Mt, EntryLinesModel::Cell::Classe,
                                          EntryLinesModel::Cell::Ncpt, EntryLinesModel::Cell::EcrNum, EntryLinesModel::Cell::Lib})
         SSDBGrid1->setColumnHidden(model_.Column(hidden), true);
-    SSDBGrid1->setColumnWidth(model_.Column(EntryLinesModel::Cell::Libelle), (3190 - (debitCredit ? 740 : 0)) / 15);
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, model_.Column(EntryLinesModel::Cell::Libelle), (3190 - (debitCredit ? 740 : 0)) / 15);
     foundAccount_ = 0;
 }
 

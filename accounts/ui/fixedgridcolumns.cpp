@@ -1,5 +1,6 @@
 #include "accounts/ui/fixedgridcolumns.h"
 
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHeaderView>
@@ -13,7 +14,7 @@ void SetFixedGridColumns(QTableWidget& grid, const QStringList& headers, const s
     for (int column = 0; column < int(widths.size()); ++column) {
         grid.setColumnHidden(column, widths[std::size_t(column)] <= 0);
         if (widths[std::size_t(column)] > 0)
-            grid.setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[std::size_t(column)]));
+            platform::ui::SetColumnWidthToFit(grid, column, platform::ui::TwipsToPixelsX(widths[std::size_t(column)]));
     }
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -11,6 +11,7 @@
 #include "core/settings/consultcolumns.h"
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/doeventsguarded.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 
@@ -190,7 +191,7 @@ void FJlGen::PontrelSSDBGrid1()
             twips = 2220 + widening - (debitCredit ? 750 : 0);
         SSDBGrid1->setColumnHidden(col, twips == 0);
         if (twips > 0)
-            SSDBGrid1->setColumnWidth(col, twips / 15);
+            platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, twips / 15);
     }
     SSDBGrid1->verticalHeader()->setDefaultSectionSize(debitCredit ? 464 / 15 : 240 / 15);
     SSDBGrid1->setEnabled(true);

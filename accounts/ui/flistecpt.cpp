@@ -20,6 +20,7 @@
 #include "core/users/currentuser.h"
 #include "core/users/notaireclercref.h"
 #include "core/workstation/workstation.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
@@ -375,7 +376,7 @@ void FListeCPT::fillGrid()
         captions << QString::fromUtf8(column.caption);
     SSDBGrid2->setHorizontalHeaderLabels(captions);
     for (int i = 0; i < int(std::size(flistecptColumns)); ++i) {
-        SSDBGrid2->setColumnWidth(i, flistecptColumns[i].twips / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid2, i, flistecptColumns[i].twips / 15);
         SSDBGrid2->setColumnHidden(i, i > flistecptTickColumn);
     }
     SSDBGrid2->setRowCount(ticks_.Count());

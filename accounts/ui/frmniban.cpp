@@ -1,6 +1,7 @@
 #include "accounts/ui/frmniban.h"
 
 #include "accounts/bank/rmnrequest.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
@@ -25,7 +26,7 @@ void rmnSetTitles(QTableWidget& grid, const QStringList& titles, const std::vect
     for (int column = 0; column < int(titles.size()); ++column) {
         grid.setItem(0, column, new QTableWidgetItem(titles[column]));
         grid.setColumnHidden(column, widths[std::size_t(column)] == 0);
-        grid.setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[std::size_t(column)]));
+        platform::ui::SetColumnWidthToFit(grid, column, platform::ui::TwipsToPixelsX(widths[std::size_t(column)]));
     }
     grid.horizontalHeader()->hide();
     grid.verticalHeader()->hide();

@@ -9,6 +9,7 @@
 #include "core/settings/ifumode.h"
 #include "core/ui/forms/menubar.h"
 #include "core/users/accessrights.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
@@ -131,9 +132,9 @@ void IntervTab::fillGrid()
     const bool shares = IfuMenuFlag() && window_.Classe.startsWith(QLatin1String("41"));
     SSDBGrid5->setColumnHidden(ColType, !shares);
     SSDBGrid5->setColumnHidden(ColPart, !shares);
-    SSDBGrid5->setColumnWidth(ColLoc, platform::ui::TwipsToPixelsX(2500));
-    SSDBGrid5->setColumnWidth(ColType, platform::ui::TwipsToPixelsX(1000));
-    SSDBGrid5->setColumnWidth(ColPart, platform::ui::TwipsToPixelsX(1000));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid5, ColLoc, platform::ui::TwipsToPixelsX(2500));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid5, ColType, platform::ui::TwipsToPixelsX(1000));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid5, ColPart, platform::ui::TwipsToPixelsX(1000));
     SSDBGrid5->setRowCount(0);
     SSDBGrid5->setRowCount(int(rows_.size()));
     for (int row = 0; row < int(rows_.size()); ++row) {

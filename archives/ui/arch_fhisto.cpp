@@ -12,6 +12,7 @@
 #include "core/settings/consultcolumns.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
@@ -167,7 +168,7 @@ void Arch_FHisto::fillGrid()
     MSFlexGrid1->setColumnHidden(Credit, !debitCredit);
     const int widths[ColumnCount] = {0, 630, 945, 285, 820, debitCredit ? 3885 : 4860, 1200, 1095, 1080, 1200};
     for (int col = 1; col < ColumnCount; ++col)
-        MSFlexGrid1->setColumnWidth(col, archfhistoPixels(widths[col]));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, col, archfhistoPixels(widths[col]));
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(archfhistoPixels(debitCredit ? 450 : 240));
     MSFlexGrid1->setRowCount(int(rows_.size()));
     const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);

@@ -8,6 +8,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/statushelp.h"
 #include "core/users/currentuser.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 
 #include <QHBoxLayout>
@@ -104,7 +105,7 @@ void Arch_DFindCpt::init()
         SSDBGrid1->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(archdfindcptColumns[col].caption)));
         SSDBGrid1->setColumnHidden(col, archdfindcptColumns[col].twips == 0);
         if (archdfindcptColumns[col].twips > 0)
-            SSDBGrid1->setColumnWidth(col, archdfindcptColumns[col].twips / 15);
+            platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, archdfindcptColumns[col].twips / 15);
     }
     SSDBGrid1->setEnabled(true);
 }

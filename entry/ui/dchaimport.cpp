@@ -5,6 +5,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "entry/imports/merusaprint.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/printjob.h"
@@ -38,7 +39,7 @@ DChaImport::DChaImport(QWidget* parent) : Window(QStringLiteral("DChaImport"), p
     MSFlexGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     const int widths[] = {0, 3700, 800, 3000, 1200, 1200};
     for (int column = 0; column < 6; ++column)
-        MSFlexGrid2->setColumnWidth(column, widths[column] / 15);
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, column, widths[column] / 15);
     MSFlexGrid2->setColumnHidden(0, true);
 
     const QString captions[] = {QStringLiteral("Imprimer la liste..."), QString(), QStringLiteral("Comptabiliser"),

@@ -4,6 +4,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "entry/models/modelrecord.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ DModele::DModele()
     MSFlexGrid1->setColumnHidden(0, true);
     const int widths[] = {0, 400, 1100, 1100, 7700};
     for (int column = 1; column < 5; ++column)
-        MSFlexGrid1->setColumnWidth(column, widths[column] / 15);
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, column, widths[column] / 15);
     MSFlexGrid1->verticalHeader()->setVisible(false);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);

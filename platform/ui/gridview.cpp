@@ -1,5 +1,6 @@
 #include "platform/ui/gridview.h"
 
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 
@@ -96,7 +97,7 @@ void GridView::applyColumnWidth(int col)
 {
     const int twips = grid_.ColumnWidth(col);
     if (twips > 0)
-        setColumnWidth(col, TwipsToPixelsX(twips));
+        SetColumnWidthToFit(*this, col, TwipsToPixelsX(twips));
 }
 
 void GridView::showCurrent(int row, int col)

@@ -2,6 +2,7 @@
 
 #include "platform/uiservices/command.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/frameplacement.h"
 #include "platform/ui/windowkeys.h"
 #include "platform/uiservices/uierrors.h"
 #include "platform/vb/error.h"
@@ -11,45 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScreen>
-#include <QTimer>
-#include <algorithm>
 
 namespace platform::ui {
-
-namespace {
-
-// A window of its own is moved, frame and all, inside the screen's working area: a window placed
-// for a larger screen, or at its edge, keeps its title bar and buttons within reach.
-void windowKeepOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (screen == nullptr || !window.isWindow())
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    QPoint to = frame.topLeft();
-    if (frame.right() > area.right())
-        to.setX(area.right() + 1 - frame.width());
-    if (frame.bottom() > area.bottom())
-        to.setY(area.bottom() + 1 - frame.height());
-    to.setX(std::max(to.x(), area.left()));
-    to.setY(std::max(to.y(), area.top()));
-    if (to != frame.topLeft())
-        window.move(to);
-}
-
-// Once shown, again: the window manager's frame is known only then.
-void windowKeepOnScreenOnceShown(QWidget& window)
-{
-    windowKeepOnScreen(window);
-    QTimer::singleShot(0, &window, [target = QPointer<QWidget>(&window)] {
-        if (target && target->isVisible())
-            windowKeepOnScreen(*target);
-    });
-}
-
-} // namespace
 
 Window::Window(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -96,7 +60,7 @@ void Window::Show(ShowMode mode)
         if (wasVisible)
             raise();
         else
-            windowKeepOnScreenOnceShown(*this);
+            KeepFrameOnScreen(*this);
         activateWindow();
         return;
     }
@@ -110,7 +74,7 @@ void Window::Show(ShowMode mode)
 
     setWindowModality(Qt::ApplicationModal);
     show();
-    windowKeepOnScreenOnceShown(*this);
+    KeepFrameOnScreen(*this);
     activateWindow();
 
     QEventLoop loop;

@@ -31,8 +31,11 @@ bool reportrunsPrinted(const QString& caption, const std::function<bool(const st
         OpenPrintJob(title);
         opened = true;
     });
-    if (!opened)
+    if (!opened) {
+        if (done)
+            SayNothingToPrint(caption);
         return done;
+    }
     ClosePrintJob();
     if (done)
         DispatchPrintJob(answer);

@@ -1,6 +1,7 @@
 #include "shell/ui/params/dparamstat.h"
 
 #include "core/ui/forms/formlook.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "shell/params/statheadings.h"
 
@@ -20,7 +21,7 @@ DParamStat::DParamStat() : Window(QStringLiteral("DParamStat")), MSFlexGrid1(new
     MSFlexGrid1->verticalHeader()->hide();
     const int widths[] = {300, 2500, 5950};
     for (int column = 0; column < 3; ++column)
-        MSFlexGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[column]));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, column, platform::ui::TwipsToPixelsX(widths[column]));
     MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     resize(platform::ui::TwipsToPixelsX(9300), platform::ui::TwipsToPixelsY(8000));
 

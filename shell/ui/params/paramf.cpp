@@ -4,6 +4,7 @@
 #include "core/records/yearflags.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -141,8 +142,8 @@ ParamF::ParamF()
     grids[1]->addWidget(periods, grids[1]->rowCount(), 0, 1, 2);
     SSDBGrid1->setColumnCount(2);
     SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("N°Bail"), QStringLiteral("Locataire")});
-    SSDBGrid1->setColumnWidth(0, platform::ui::TwipsToPixelsX(600));
-    SSDBGrid1->setColumnWidth(1, platform::ui::TwipsToPixelsX(3400));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 0, platform::ui::TwipsToPixelsX(600));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 1, platform::ui::TwipsToPixelsX(3400));
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });

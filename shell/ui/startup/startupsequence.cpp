@@ -19,6 +19,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/pathtext.h"
 #include "platform/os/programfolders.h"
+#include "platform/ui/frameplacement.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/dialogservice.h"
@@ -47,8 +48,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace kvb {
 
@@ -89,14 +88,15 @@ void startupInstallServices(MDIMain& main)
     SetReleaseText(ProgramReleaseText);
 }
 
-// The whole work area but 600 twips of its width.
+// The whole work area but 600 twips of its width, frame and title bar included.
+QRect startupMainFrame(const QRect& area)
+{
+    return QRect(area.left(), area.top(), area.width() - platform::ui::TwipsToPixelsX(600), area.height());
+}
+
 void startupPlaceOnDesktop(MDIMain& main)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    main.setGeometry(area.left(), area.top(), area.width() - platform::ui::TwipsToPixelsX(600), area.height());
+    platform::ui::FitFrameTo(main, startupMainFrame);
 }
 
 // An ini switch as a Boolean reads it: "True" or a number other than 0.

@@ -2,6 +2,7 @@
 
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/typedfields.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/output/dispatch.h"
@@ -88,7 +89,7 @@ DRechUserHisto::DRechUserHisto()
     SSDBGrid1->verticalHeader()->hide();
     const int widths[] = {1800, 800, 2100, 7000};
     for (int column = 0; column < 4; ++column)
-        SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[column]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, platform::ui::TwipsToPixelsX(widths[column]));
     SSDBGrid1->horizontalHeader()->setStretchLastSection(true);
 }
 

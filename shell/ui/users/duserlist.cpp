@@ -12,19 +12,21 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/error.h"
-#include "shell/ui/login/userwinplace.h"
 #include "shell/ui/users/drechuserhisto.h"
 #include "shell/users/notarycardcheck.h"
 #include "shell/utilities/shellroutines.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace kvb {
 
@@ -60,19 +62,20 @@ DUserList::DUserList()
     , Frame1(new QGroupBox(QStringLiteral("Définition de l'utilisateur"), this))
 {
     setWindowTitle(duserlistTitle);
-    setFixedSize(platform::ui::TwipsToPixelsX(10200), platform::ui::TwipsToPixelsY(7400));
-    PlaceInTwips(*List1, 120, 120, 3000, 6600);
-    PlaceInTwips(*Frame1, 3240, 60, 6840, 6660);
-
+    // Laid out from the captions, one right or profile to a line: the captions change with the
+    // profile and the font, and a box of fixed width would cut them.
+    auto* fields = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(QString::fromUtf8(duserlistFieldCaptions[i]), Frame1);
-        PlaceInTwips(*label, 120, 300 + i * 380, 1800, 300);
         auto* field = new QLineEdit(Frame1);
         field->setMaxLength(duserlistFieldLengths[i]);
-        PlaceInTwips(*field, 1980, 270 + i * 380, i == 1 || i == 2 ? 3000 : 1200, 315);
+        field->setFixedWidth(platform::ui::TwipsToPixelsX(i == 1 || i == 2 ? 3000 : 1200));
+        fields->addWidget(label, i, 0);
+        fields->addWidget(field, i, 1, Qt::AlignLeft);
         Text1.Add(i, field);
         connect(field, &QLineEdit::textChanged, this, [this] { changed_ = true; });
     }
+    fields->setColumnStretch(1, 1);
     Text1[3].setEchoMode(QLineEdit::Password);
     UpperCaseTyping(Text1[0]);
     connect(&Text1[2], &QLineEdit::returnPressed, this, [this] { Frame1->setFocus(); });
@@ -83,10 +86,10 @@ DUserList::DUserList()
     });
 
     auto* profiles = new QGroupBox(QStringLiteral(" Profil"), Frame1);
-    PlaceInTwips(*profiles, 120, 2250, 6600, 1700);
+    auto* profileLines = new QVBoxLayout(profiles);
     for (int i = 0; i < UserProfileCount; ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(duserlistProfiles[i]), profiles);
-        PlaceInTwips(*option, 120, 240 + i * 280, 6300, 260);
+        profileLines->addWidget(option);
         Option1.Add(i, option);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -95,29 +98,47 @@ DUserList::DUserList()
     }
 
     auto* edi = new QGroupBox(QStringLiteral(" Autorisations CDCNet-EDI"), Frame1);
-    PlaceInTwips(*edi, 120, 4000, 6600, 540);
+    auto* ediLines = new QVBoxLayout(edi);
     auto* rights = new QGroupBox(QStringLiteral(" Autorisations"), Frame1);
-    PlaceInTwips(*rights, 120, 4560, 6600, 1560);
+    auto* rightLines = new QVBoxLayout(rights);
     for (int i = 0; i < UserRightCount; ++i) {
         auto* box = new QCheckBox(QString::fromUtf8(duserlistRights[i]), i < 3 ? edi : rights);
-        if (i < 3)
-            PlaceInTwips(*box, 120 + i * 2150, 220, 2100, 260);
-        else
-            PlaceInTwips(*box, 120 + (i - 3) % 2 * 3250, 220 + (i - 3) / 2 * 300, 3200, 260);
+        (i < 3 ? ediLines : rightLines)->addWidget(box);
         Check1.Add(i, box);
         connect(box, &QCheckBox::toggled, this, [this] { changed_ = true; });
     }
 
     for (int i = 0; i < 7; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(duserlistButtons[i]), i == 0 || i == 4 ? static_cast<QWidget*>(Frame1) : this);
+        button->setMinimumWidth(platform::ui::TwipsToPixelsX(i == 6 ? 3960 : 1300));
         Command5.Add(i, button);
         connect(button, &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
     }
-    PlaceInTwips(Command5[0], 3840, 6180, 1300, 375);
-    PlaceInTwips(Command5[4], 5280, 6180, 1300, 375);
+    auto* saveLine = new QHBoxLayout;
+    saveLine->addStretch();
+    saveLine->addWidget(&Command5[0]);
+    saveLine->addWidget(&Command5[4]);
+
+    auto* definition = new QVBoxLayout(Frame1);
+    definition->addLayout(fields);
+    definition->addWidget(profiles);
+    definition->addWidget(edi);
+    definition->addWidget(rights);
+    definition->addLayout(saveLine);
+
+    auto* commands = new QHBoxLayout;
     for (int i : {1, 2, 3, 5})
-        PlaceInTwips(Command5[i], 120 + (i == 5 ? 3 : i - 1) * 1500, 6880, 1400, 375);
-    PlaceInTwips(Command5[6], 6120, 6880, 3960, 375);
+        commands->addWidget(&Command5[i]);
+    commands->addStretch();
+    commands->addWidget(&Command5[6]);
+
+    List1->setMinimumWidth(platform::ui::TwipsToPixelsX(3000));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(List1, 0, 0);
+    layout->addWidget(Frame1, 0, 1);
+    layout->addLayout(commands, 1, 0, 1, 2);
+    // The window follows its captions, which change with the profile.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command5_Click(2); });

@@ -168,4 +168,29 @@ TEST_F(DispatchTest, ArchiveCaptureReportsEachFailedCopy)
     EXPECT_EQ(dialogs.Asked().at(1).title, QStringLiteral("QWD TALVO"));
 }
 
+TEST_F(DispatchTest, AJobWithoutAPageSaysSoWherePrintedPreviewedOrSaved)
+{
+    kvb::OpenPrintJob(QStringLiteral("Liste des oppositions"));
+    kvb::ClosePrintJob();
+    const QString target = path(QStringLiteral("vide.pdf"));
+    struct Case {
+        bool preview;
+        bool pdf;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        kvb::OutputRequests().PdfRequested = c.pdf;
+        kvb::OutputRequests().PdfTargetName = target;
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Il n'y a rien à imprimer."));
+            EXPECT_FALSE(kvb::DispatchPrintJob(c.preview, 1, true, 0, 0));
+        }
+        EXPECT_FALSE(kvb::OutputRequests().PdfRequested) << "the request ends with the print";
+        EXPECT_FALSE(QFile::exists(target)) << "no empty file";
+        EXPECT_EQ(documents(), 0) << "nothing on paper";
+        EXPECT_EQ(platform::ui::FindForm<kvb::PrPreview>(), nullptr) << "no blank preview";
+        EXPECT_FALSE(kvb::PrintJobEngine().JobOutputDone);
+    }
+}
+
 } // namespace

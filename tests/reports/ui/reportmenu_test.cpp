@@ -183,4 +183,15 @@ TEST_F(ReportMenu, TheJournalListNeedsTheRestrictedModulesRight)
     EXPECT_EQ(dialogs.Asked().front().title, QStringLiteral("Attention"));
 }
 
+TEST_F(ReportMenu, AListWithNothingToShowSaysSoInsteadOfABlankPreview)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Il n'y a rien à imprimer."));
+    kvbtest::WhenShownModal<kvb::DSelCpt>([](kvb::DSelCpt& dialog) {
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(1); }); // "Prévisualiser"
+        dialog.Command1[0].click();
+    });
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), 38));
+}
+
 } // namespace

@@ -26,6 +26,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScreen>
 
 namespace {
 
@@ -99,6 +100,10 @@ TEST_F(StartupTest, FreshDataFolderEndsWithTheOfficeYearOpen)
     ASSERT_TRUE(kvb::RunStartup(main, options));
 
     EXPECT_EQ(main.windowTitle(), officeCaption());
+    // The frame, title bar included, takes the working area's height and lies within it.
+    const QRect area = main.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(main.frameGeometry()));
+    EXPECT_EQ(main.frameGeometry().height(), area.height());
     ASSERT_TRUE(kvb::MainDbOpen());
     EXPECT_EQ(kvb::ReadPref(Pref::NumeroVersionDb), QStringLiteral("378"));
     EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE"));

@@ -10,7 +10,12 @@
 #include "tests/shell/loginfixture.h"
 #include "tests/shell/users/usermanagerfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+#include "tests/print/printjobfixture.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/ui/printdialogwindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +76,20 @@ TEST_F(UserWindowsTest, ANewUserIsSavedThenOnlyItsPasswordChanges)
     window.Command5_Click(0);
     EXPECT_EQ(journal(), QStringList{QStringLiteral("2|JD|MP|1|Modification du mot de passe")});
     EXPECT_EQ(kvb::CheckPassword(storedPassword(QStringLiteral("MP")), QStringLiteral("autre1")), kvb::PasswordCheck::Right);
+}
+
+TEST_F(UserWindowsTest, EveryCaptionShowsWhole)
+{
+    kvb::DUserList& window = DefaultForm<kvb::DUserList>();
+    window.show();
+    // The longest caption a profile gives the transfer right: the window grows to it.
+    window.Check1[1].setText(kvb::UserRightCaption(1, 2));
+    QApplication::processEvents();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_EQ(window.Check1[1].text(), QStringLiteral("Saisie des virements Télé@ctes en l'absence du comptable"));
 }
 
 TEST_F(UserWindowsTest, ALimitAboveTheCeilingIsRefusedOnSaveAndOnChangeOfEntry)
@@ -222,6 +241,27 @@ TEST_F(UserWindowsTest, TheAuditWindowCountsTheSelectedKinds)
     window.Command1_Click(0);
     EXPECT_EQ(window.Text2->toPlainText(), QStringLiteral("Aucune opération trouvée."));
     EXPECT_EQ(Count(db, QStringLiteral("MODIFPARAM"), QStringLiteral("USERREF='***'")), 1);
+}
+
+TEST_F(UserWindowsTest, TheHistoryPrintSavesThePdfWhereTheUserChoseIt)
+{
+    db.Execute(QStringLiteral("INSERT INTO USERHISTO ([USER], USERDEST, [DATE], [TYPE], INDICE, LIB) VALUES ('JD', 'AB', #03/10/2024 09:00:00#, 2, 1, 'Nom')"));
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(42); });
+    const QString chosen = path(QStringLiteral("historique.pdf"));
+    kvb::DRechUserHisto& history = DefaultForm<kvb::DRechUserHisto>();
+    history.init(kvb::userhistomode::Utilisateurs);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerSaveFile(chosen);
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1[4].click(); }); // "Enregistrer un fichier PDF"
+        history.Command1[2].click(); // "Imprimer"
+    }
+    EXPECT_TRUE(QFileInfo(chosen).size() > 0);
+    EXPECT_EQ(platform::ui::FindForm<kvb::PrInit>(), nullptr) << "the print dialog is gone";
+    history.Unload();
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvbtest::StopPrintEngine();
 }
 
 } // namespace userwindowstest

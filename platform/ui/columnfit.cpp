@@ -1,0 +1,120 @@
+#include "platform/ui/columnfit.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+
+namespace platform::ui {
+
+namespace {
+
+const QString columnfitName = QStringLiteral("kvbColumnFit");
+// The rows measured in a grid not shown yet.
+constexpr int columnfitMeasuredRows = 50;
+
+// The widths the window gave one grid's columns; they are fitted again when the values change.
+class ColumnFit : public QObject {
+public:
+    explicit ColumnFit(QTableView& grid) : QObject(&grid), grid_(grid) { setObjectName(columnfitName); }
+
+    void set(int col, int pixels)
+    {
+        given_[col] = pixels;
+        watch();
+        fit(col);
+    }
+
+private:
+    void watch()
+    {
+        QAbstractItemModel* model = grid_.model();
+        if (model == watched_)
+            return;
+        if (watched_ != nullptr)
+            disconnect(watched_, nullptr, this, nullptr);
+        watched_ = model;
+        if (model == nullptr)
+            return;
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFit::fitLater);
+    }
+
+    // Once the values written in a row have all come: a grid filled cell by cell is measured once.
+    void fitLater()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            for (const auto& [col, pixels] : given_)
+                fit(col);
+        });
+    }
+
+    void fit(int col)
+    {
+        const auto given = given_.find(col);
+        if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
+            return;
+        const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col)});
+        if (grid_.columnWidth(col) != needed)
+            grid_.setColumnWidth(col, needed);
+    }
+
+    // What the values shown need. A grid that wraps its lines cuts a value only where one of its
+    // words is wider than the column: a number, a date or an account number.
+    int valuesWidth(int col) const
+    {
+        if (!grid_.wordWrap()) {
+            // QTableView hides the measure its base class offers.
+            const QAbstractItemView& view = grid_;
+            return view.sizeHintForColumn(col);
+        }
+        const QAbstractItemModel* model = grid_.model();
+        if (model == nullptr)
+            return 0;
+        const int first = std::max(0, grid_.rowAt(0));
+        const int shown = grid_.rowAt(grid_.viewport()->height() - 1);
+        const int last = std::min(model->rowCount() - 1, shown < 0 ? first + columnfitMeasuredRows : shown);
+        const QFontMetrics metrics(grid_.font());
+        int widest = 0;
+        for (int row = first; row <= last; ++row) {
+            const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+        }
+        if (widest == 0)
+            return 0;
+        // The item's text margins, the grid line and a pixel the text's layout rounds up.
+        const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
+        return widest + 2 * margin + (grid_.showGrid() ? 1 : 0) + 1;
+    }
+
+    QTableView& grid_;
+    QPointer<QAbstractItemModel> watched_;
+    std::map<int, int> given_;
+    bool pending_ = false;
+};
+
+} // namespace
+
+void SetColumnWidthToFit(QTableView& grid, int col, int pixels)
+{
+    auto* fit = static_cast<ColumnFit*>(grid.findChild<QObject*>(columnfitName, Qt::FindDirectChildrenOnly));
+    if (fit == nullptr)
+        fit = new ColumnFit(grid);
+    fit->set(col, pixels);
+}
+
+} // namespace platform::ui
