@@ -6,6 +6,7 @@
 #include "bench/medianreporter.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/tariffmemo.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "platform/db/database.h"
@@ -98,8 +99,10 @@ kvb::FeeNote MakeNote(bool resolved)
     return note;
 }
 
+// One action, as the window recomputes a note: each tariff name is read once.
 void Recompute(kvb::FeeNote& note)
 {
+    const kvb::TariffLookupScope lookups;
     for (int row = 1; row <= note.RowCount(); ++row) {
         note.SetCurrentRow(row);
         kvb::CalculLine(note, false);

@@ -3,6 +3,7 @@
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/records/tariffarticlelists.h"
+#include "core/records/tariffmemo.h"
 #include "core/records/tariffvariables.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
@@ -15,7 +16,7 @@ namespace {
 const QString kTariffArticleToken = QStringLiteral("NUMTAXENOT_");
 
 // The tariff row of an article of the tables of prefix, "" when the article or its value is missing.
-QString tariffarticlesValue(const QString& prefix, const QString& number)
+QString tariffarticlesRead(const QString& prefix, const QString& number)
 {
     platform::db::Recordset article = MainDb().OpenRecordset(
         QStringLiteral("SELECT ARTICLE FROM %1_ARTICLES WHERE NUMTAXENOT=?").arg(prefix), platform::db::dbOpenSnapshot,
@@ -37,12 +38,35 @@ QString tariffarticlesValue(const QString& prefix, const QString& number)
     return value;
 }
 
+QString tariffarticlesValue(const QString& prefix, const QString& number)
+{
+    static TariffMemo<QString> memo;
+    return memo.Get(prefix + u'#' + number, [&prefix, &number] { return tariffarticlesRead(prefix, number); });
+}
+
 // Only the tariffs' own prefixes are read (the name is pasted into the statement), and a tariff
 // file never brought into the database has no article to give.
 bool tariffarticlesHasTables(const QString& prefix)
 {
     return (prefix == u"D2016" || prefix == u"D2020") && TableExists(prefix + QStringLiteral("_ARTICLES")) &&
            TableExists(prefix + QStringLiteral("_TARIF"));
+}
+
+TariffArticleKind tariffarticlesKind(const QString& prefix, int article)
+{
+    TariffArticleKind kind;
+    if (!tariffarticlesHasTables(prefix))
+        return kind;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM %1_ARTICLES WHERE NUMTAXENOT=?").arg(prefix), platform::db::dbOpenSnapshot, {article});
+    if (rs.Eof())
+        return kind;
+    const auto number = [&rs](const char* field) { return platform::Val(platform::CStr(GetField(rs, QLatin1String(field)))); };
+    kind.found = true;
+    kind.kind = static_cast<int>(number("PROPFIXEFORM"));
+    kind.cappable = number("ECRETABLE") == 1;
+    kind.minimum = number("MINIMUM") == 1;
+    return kind;
 }
 
 } // namespace
@@ -104,19 +128,8 @@ QString TariffArticleToken(int millesime, int article)
 TariffArticleKind ReadTariffArticleKind(int millesime, int article)
 {
     const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime).chopped(1);
-    TariffArticleKind kind;
-    if (!tariffarticlesHasTables(prefix))
-        return kind;
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM %1_ARTICLES WHERE NUMTAXENOT=?").arg(prefix), platform::db::dbOpenSnapshot, {article});
-    if (rs.Eof())
-        return kind;
-    const auto number = [&rs](const char* field) { return platform::Val(platform::CStr(GetField(rs, QLatin1String(field)))); };
-    kind.found = true;
-    kind.kind = static_cast<int>(number("PROPFIXEFORM"));
-    kind.cappable = number("ECRETABLE") == 1;
-    kind.minimum = number("MINIMUM") == 1;
-    return kind;
+    static TariffMemo<TariffArticleKind> memo;
+    return memo.Get(prefix + u'#' + QString::number(article), [&prefix, article] { return tariffarticlesKind(prefix, article); });
 }
 
 QString GetArt444ExtraFilter()

@@ -2,11 +2,14 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
+#include "core/records/tariffmemo.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
 
-QString GetVarTaxeValue(const QString& name, const QString& date)
+namespace {
+
+QString tariffvariablesRead(const QString& name, const QString& date)
 {
     QList<platform::Variant> parameters = {name.trimmed()};
     QString sql = QStringLiteral("SELECT VALVAR FROM VARTAXE WHERE NOMVAR=?");
@@ -18,6 +21,14 @@ QString GetVarTaxeValue(const QString& name, const QString& date)
     platform::db::Recordset rs =
         MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY VALDATE DESC"), platform::db::dbOpenSnapshot, parameters);
     return rs.Eof() ? QString() : platform::CStr(rs.Value(u"VALVAR"));
+}
+
+} // namespace
+
+QString GetVarTaxeValue(const QString& name, const QString& date)
+{
+    static TariffMemo<QString> memo;
+    return memo.Get(name.trimmed().toUpper() + u'|' + date, [&name, &date] { return tariffvariablesRead(name, date); });
 }
 
 QString ResolveTariffVariable(const QString& name, const QString& date)

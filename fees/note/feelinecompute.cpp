@@ -4,6 +4,7 @@
 #include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
 #include "core/records/tariffarticles.h"
+#include "core/records/tariffmemo.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/feetotals.h"
 #include "platform/vb/conversions.h"
@@ -140,6 +141,7 @@ bool IsCappingAccount(const QString& account)
 
 void CalculLine(FeeNote& note, bool recomputeDependents)
 {
+    const TariffLookupScope lookups;
     const int r = note.CurrentRow();
     if (r < 1 || r > note.RowCount())
         return;
@@ -185,6 +187,7 @@ void CalculExit(FeeNote& note)
 {
     if (!note.header.lignesChargees)
         return;
+    const TariffLookupScope lookups;
     const int saved = note.CurrentRow();
     const QString root = note.header.exitCanevas.mid(4);
     const QString vat = GetVarTVAType(note);

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
+#include "core/records/tariffmemo.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
@@ -125,6 +126,7 @@ QString FeeQuantityText(double quantity)
 
 void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
 {
+    const TariffLookupScope lookups;
     note.Clear();
     platform::db::Recordset open = MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC='' ORDER BY NUM,UNIQUE_ID"),

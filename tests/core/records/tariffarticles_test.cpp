@@ -2,6 +2,7 @@
 #include "core/records/tariffarticles.h"
 #include "core/records/tariffarticleuse.h"
 #include "core/records/tariffdocuments.h"
+#include "core/records/tariffmemo.h"
 #include "core/records/tariffvariables.h"
 #include "platform/os/desktopopen.h"
 #include "platform/uiservices/msgbox.h"
@@ -131,6 +132,26 @@ TEST_F(TariffArticlesTest, VariablesByDateAsStoredAndReformatted)
     // A change of the variables shows at the next lookup.
     db.Execute("UPDATE VARTAXE SET VALVAR='0.25' WHERE NOMVAR='TVA' AND VALVAR='0.2'");
     EXPECT_EQ(kvb::GetVarTaxeValue(u"TVA"_qs, QString()), u"0.25"_qs);
+}
+
+TEST_F(TariffArticlesTest, OneActionReadsEachNameOnce)
+{
+    Variable("TVA", "0.2", "01/01/2014");
+    {
+        const kvb::TariffLookupScope action;
+        EXPECT_EQ(kvb::GetVarTaxeValue(u"TVA"_qs, u"01/01/2022"_qs), u"0.2"_qs);
+        EXPECT_EQ(kvb::ResolveTaxeVar(u"NUMTAXENOT_D2016#10"_qs, QString()), u"S;25;"_qs);
+        db.Execute("UPDATE VARTAXE SET VALVAR='0.25'");
+        db.Execute("UPDATE D2016_TARIF SET VALVAR='S;50;' WHERE ARTICLE='A. 444-10'");
+        const kvb::TariffLookupScope nested;
+        EXPECT_EQ(kvb::GetVarTaxeValue(u"tva"_qs, u"01/01/2022"_qs), u"0.2"_qs);
+        EXPECT_EQ(kvb::ResolveTaxeVar(u"NUMTAXENOT_D2016#10"_qs, QString()), u"S;25;"_qs);
+        EXPECT_EQ(kvb::GetVarTaxeValue(u"TVA"_qs, u"01/01/2023"_qs), u"0.25"_qs) << "another date is another lookup";
+    }
+    // The next action sees the change.
+    const kvb::TariffLookupScope next;
+    EXPECT_EQ(kvb::GetVarTaxeValue(u"TVA"_qs, u"01/01/2022"_qs), u"0.25"_qs);
+    EXPECT_EQ(kvb::ResolveTaxeVar(u"NUMTAXENOT_D2016#10"_qs, QString()), u"S;50;"_qs);
 }
 
 TEST_F(TariffArticlesTest, OfficeMemoryOfArticles)
