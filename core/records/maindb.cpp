@@ -1,6 +1,7 @@
 #include "core/records/maindb.h"
 
 #include "core/records/records.h"
+#include "core/records/tariffarticlelists.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/error.h"
 
@@ -115,6 +116,8 @@ void SetVarTaxeRs(const platform::db::Recordset& rs) { maindb().varTaxe = rs; }
 void InstallMainDb(const platform::db::Database& db)
 {
     ForgetMainDb();
+    // The article lists answer for the database they were read from.
+    DropArticleLists();
     MaindbState& state = maindb();
     state.db = db;
     maindbOpenPrefEcrCptLot(state);

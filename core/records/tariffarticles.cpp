@@ -2,9 +2,12 @@
 
 #include "core/records/maindb.h"
 #include "core/records/records.h"
+#include "core/records/tariffarticlelists.h"
+#include "core/records/tariffmemo.h"
 #include "core/records/tariffvariables.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 
 namespace kvb {
 
@@ -13,7 +16,7 @@ namespace {
 const QString kTariffArticleToken = QStringLiteral("NUMTAXENOT_");
 
 // The tariff row of an article of the tables of prefix, "" when the article or its value is missing.
-QString tariffarticlesValue(const QString& prefix, const QString& number)
+QString tariffarticlesRead(const QString& prefix, const QString& number)
 {
     platform::db::Recordset article = MainDb().OpenRecordset(
         QStringLiteral("SELECT ARTICLE FROM %1_ARTICLES WHERE NUMTAXENOT=?").arg(prefix), platform::db::dbOpenSnapshot,
@@ -35,12 +38,35 @@ QString tariffarticlesValue(const QString& prefix, const QString& number)
     return value;
 }
 
+QString tariffarticlesValue(const QString& prefix, const QString& number)
+{
+    static TariffMemo<QString> memo;
+    return memo.Get(prefix + u'#' + number, [&prefix, &number] { return tariffarticlesRead(prefix, number); });
+}
+
 // Only the tariffs' own prefixes are read (the name is pasted into the statement), and a tariff
 // file never brought into the database has no article to give.
 bool tariffarticlesHasTables(const QString& prefix)
 {
     return (prefix == u"D2016" || prefix == u"D2020") && TableExists(prefix + QStringLiteral("_ARTICLES")) &&
            TableExists(prefix + QStringLiteral("_TARIF"));
+}
+
+TariffArticleKind tariffarticlesKind(const QString& prefix, int article)
+{
+    TariffArticleKind kind;
+    if (!tariffarticlesHasTables(prefix))
+        return kind;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM %1_ARTICLES WHERE NUMTAXENOT=?").arg(prefix), platform::db::dbOpenSnapshot, {article});
+    if (rs.Eof())
+        return kind;
+    const auto number = [&rs](const char* field) { return platform::Val(platform::CStr(GetField(rs, QLatin1String(field)))); };
+    kind.found = true;
+    kind.kind = static_cast<int>(number("PROPFIXEFORM"));
+    kind.cappable = number("ECRETABLE") == 1;
+    kind.minimum = number("MINIMUM") == 1;
+    return kind;
 }
 
 } // namespace
@@ -51,7 +77,16 @@ QString PrefixeNomTableTarifSuivantMillesime(int millesime)
         return QStringLiteral("D2016_");
     if (millesime == 2)
         return QStringLiteral("D2020_");
-    return QString();
+    platform::Raise(platform::err::InvalidProcedureCall, QStringLiteral("PrefixeNomTableTarifSuivantMillesime : millesime non valide"));
+}
+
+QString GetPrefixeRemiseSuivantMillesime(int millesime)
+{
+    if (millesime == 1)
+        return QString();
+    if (millesime == 2)
+        return QStringLiteral("D2020_");
+    platform::Raise(platform::err::InvalidProcedureCall, QStringLiteral("GetPrefixeRemiseSuivantMillesime : millesime non valide"));
 }
 
 QString ResolveTaxeVar(const QString& name, const QString& date)
@@ -66,24 +101,40 @@ QString ResolveTaxeVar(const QString& name, const QString& date)
     return tariffarticlesValue(prefix, token.mid(hash + 1));
 }
 
-bool IsArticleSaisissable(int article)
+bool IsArticleBareme(int article)
 {
-    if (!TableExists(QStringLiteral("D2016_ARTICLES")))
+    if (!tariffarticlesHasTables(QStringLiteral("D2016")))
         return false;
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT SAISISSABLE FROM D2016_ARTICLES WHERE NUMTAXENOT=?"), platform::db::dbOpenSnapshot, {article});
-    return !rs.Eof() && platform::Val(platform::CStr(GetField(rs, QStringLiteral("SAISISSABLE")))) == 1;
+    const QString value = tariffarticlesValue(QStringLiteral("D2016"), QString::number(article)).section(u'#', 0, 0);
+    return value == u"S;25;" || value == u"S;50;" || value == u"S;100;" || value.contains(u'|');
 }
 
 QString GetArticleTarifLib(int article, int millesime, const QString& deedDate)
 {
-    const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime);
-    if (article <= 0 || prefix.isEmpty() || IsArticleSaisissable(article))
+    // The 1978 decree has no article tables: its notes carry no article.
+    if (article <= 0 || millesime == 0 || IsArticleSaisissable(article))
         return QString();
-    const QString value = ResolveTaxeVar(kTariffArticleToken + prefix.chopped(1) + u'#' + QString::number(article), deedDate);
+    const QString value = ResolveTaxeVar(TariffArticleToken(millesime, article), deedDate);
     if (value.contains(u"S;") || value.contains(u'|'))
         return QStringLiteral("(selon barême)");
     return value;
+}
+
+QString TariffArticleToken(int millesime, int article)
+{
+    return kTariffArticleToken + PrefixeNomTableTarifSuivantMillesime(millesime).chopped(1) + u'#' + QString::number(article);
+}
+
+TariffArticleKind ReadTariffArticleKind(int millesime, int article)
+{
+    const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime).chopped(1);
+    static TariffMemo<TariffArticleKind> memo;
+    return memo.Get(prefix + u'#' + QString::number(article), [&prefix, article] { return tariffarticlesKind(prefix, article); });
+}
+
+QString GetArt444ExtraFilter()
+{
+    return QString();
 }
 
 } // namespace kvb

@@ -2,22 +2,38 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
+#include "core/records/tariffmemo.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
 
-QString ResolveTariffVariable(const QString& name, const QString& date)
+namespace {
+
+QString tariffvariablesRead(const QString& name, const QString& date)
 {
-    const bool dated = platform::IsDate(date);
     QList<platform::Variant> parameters = {name.trimmed()};
     QString sql = QStringLiteral("SELECT VALVAR FROM VARTAXE WHERE NOMVAR=?");
-    if (dated) {
-        sql += QStringLiteral(" AND VALDATE<=?");
+    if (platform::IsDate(date)) {
+        sql += QStringLiteral(" AND (VALDATE<=? OR VALDATE IS NULL)");
         parameters.append(platform::CDate(date));
     }
+    // Newest first, an undated row last: it stands only where no dated row does.
     platform::db::Recordset rs =
         MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY VALDATE DESC"), platform::db::dbOpenSnapshot, parameters);
-    const QString value = rs.Eof() ? QString() : platform::CStr(rs.Value(u"VALVAR"));
+    return rs.Eof() ? QString() : platform::CStr(rs.Value(u"VALVAR"));
+}
+
+} // namespace
+
+QString GetVarTaxeValue(const QString& name, const QString& date)
+{
+    static TariffMemo<QString> memo;
+    return memo.Get(name.trimmed().toUpper() + u'|' + date, [&name, &date] { return tariffvariablesRead(name, date); });
+}
+
+QString ResolveTariffVariable(const QString& name, const QString& date)
+{
+    const QString value = GetVarTaxeValue(name, date);
     if (value.startsWith(QLatin1Char('S')))
         return value;
     return FormatNum(ParseMt(QString(value).replace(QLatin1Char(','), QLatin1Char('.'))), QStringLiteral("#########.#####"));

@@ -9,7 +9,6 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
-#include "platform/vb/error.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"
@@ -27,8 +26,6 @@ constexpr int kTariffUpdateFile = 420; // "MAJ fichier ART444.MDB"
 void MajTarifArt444(const QString& path, int millesime)
 {
     const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime);
-    if (prefix.isEmpty())
-        throw platform::Error(5, QStringLiteral("PrefixeNomTableTarifSuivantMillesime : millesime non valide"));
     UpgradeProgress progress(QStringLiteral("Mise à jour du tarif - ") + Settings().ProgramTitle);
     progress.ShowText(QStringLiteral("Mise à jour du tarif"));
     const QStringList tables{prefix + QStringLiteral("ARTICLES"), prefix + QStringLiteral("TARIF")};

@@ -8,6 +8,7 @@
 #include "core/dialogs/letterstate.h"
 #include "core/leases/managementcodes.h"
 #include "core/records/prefs.h"
+#include "core/records/tariffarticlelists.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
@@ -722,6 +723,9 @@ bool DQuestDiv::confirm(qint16 answer)
         List1[4].currentItem()->setText(label + QLatin1Char(' ') + date);
     }
     retVal = answer;
+    // A tariff variable confirmed here may change what the articles answer.
+    if (mode_ == 30)
+        DropArticleLists();
     if (mode_ == 3 && Visible(QStringLiteral("ComboDest"))) {
         const auto& combo = *qobject_cast<QComboBox*>(&Control(QStringLiteral("ComboDest")));
         ChosenAddressee() = {combo.currentData().toStringList(), true};

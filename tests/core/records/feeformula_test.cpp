@@ -1,6 +1,6 @@
 #include "core/records/feeformula.h"
 #include "core/records/tariffarticles.h"
-#include "tests/core/maindbfixture.h"
+#include "tests/core/tariffdbfixture.h"
 
 #include <cmath>
 #include <map>
@@ -18,48 +18,24 @@ public:
     }
 };
 
-class FeeFormulaTest : public kvbtest::MainDbTest {
+class FeeFormulaTest : public kvbtest::TariffDbTest {
 protected:
     void SetUp() override
     {
-        MainDbTest::SetUp();
-        db.Execute("ALTER TABLE VARTAXE ADD COLUMN VALVAR TEXT(255)");
-        db.Execute("CREATE TABLE D2016_ARTICLES (NUM COUNTER, NUMTAXENOT LONG, ARTICLE TEXT(25), SAISISSABLE SHORT)");
-        db.Execute("CREATE TABLE D2016_TARIF (NUM COUNTER, ARTICLE TEXT(25), VALVAR TEXT(255), MODTAUX TEXT(255), MODFIXE TEXT(255))");
-        db.Execute("CREATE TABLE D2020_ARTICLES (NUM COUNTER, NUMTAXENOT LONG, ARTICLE TEXT(25), SAISISSABLE SHORT)");
-        db.Execute("CREATE TABLE D2020_TARIF (NUM COUNTER, ARTICLE TEXT(25), VALVAR TEXT(255), MODTAUX TEXT(255), MODFIXE TEXT(255))");
-        AllowZeroLength(db);
+        TariffDbTest::SetUp();
         PutPref(db, kvb::Pref::DateComptable, QStringLiteral("31/12/2022"));
         Variable("NEGO", "S;.05;45735;.025", "01/01/1990");
         Variable("SPB", "S;1;1;0;7622;1;7622;0;18294;1;18294;0", "01/01/1990");
         Variable("TVA", "0.186", "01/01/1990");
         Variable("TVA", "0.206", "01/04/2000");
         Variable("TVA", "0.2", "01/01/2014");
-        Article("D2020", 57, "A. 444-91", "S;3,945;6500;1,627;17000;1,085;60000;0,814;", "", "");
-        Article("D2020", 58, "A. 444-92", "S;1;0", "0,5", "10");
-        Article("D2020", 60, "A. 444-60", "230,77", "", "");
-        Article("D2020", 61, "A. 444-61", "100;1000|S;1;0", "", "");
-        Article("D2020", 63, "A. 444-63", "10;100|20;1000|30;0", "", "");
-        Article("D2016", 62, "A. 444-62", "90", "", "", 1);
-    }
-
-    void Variable(const char* name, const char* value, const char* date)
-    {
-        db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES (?, ?, ?)",
-                   {QString::fromLatin1(name), QString::fromLatin1(value), platform::CDate(QString::fromLatin1(date))});
-    }
-
-    void Article(const char* prefix, int number, const char* article, const char* value, const char* rate, const char* fixed,
-                 int enterable = 0)
-    {
-        const QString p = QString::fromLatin1(prefix);
-        db.Execute("INSERT INTO " + p + "_ARTICLES (NUMTAXENOT, ARTICLE, SAISISSABLE) VALUES (?, ?, ?)",
-                   {number, QString::fromLatin1(article), enterable});
-        db.Execute("INSERT INTO " + p + "_TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE) VALUES (?, ?, ?, ?)",
-                   {QString::fromLatin1(article), QString::fromLatin1(value), QString::fromLatin1(rate), QString::fromLatin1(fixed)});
-        if (p == u"D2020" && enterable == 0)
-            db.Execute("INSERT INTO D2016_ARTICLES (NUMTAXENOT, ARTICLE, SAISISSABLE) VALUES (?, ?, 0)",
-                       {number, QString::fromLatin1(article)});
+        Article({.prefix = "D2020", .number = 57, .reference = "A. 444-91",
+                 .value = "S;3,945;6500;1,627;17000;1,085;60000;0,814;"});
+        Article({.prefix = "D2020", .number = 58, .reference = "A. 444-92", .value = "S;1;0", .rate = "0,5", .fixed = "10"});
+        Article({.prefix = "D2020", .number = 60, .reference = "A. 444-60", .value = "230,77"});
+        Article({.prefix = "D2020", .number = 61, .reference = "A. 444-61", .value = "100;1000|S;1;0"});
+        Article({.prefix = "D2020", .number = 63, .reference = "A. 444-63", .value = "10;100|20;1000|30;0"});
+        Article({.prefix = "D2016", .number = 62, .reference = "A. 444-62", .value = "90", .enterable = 1});
     }
 
     static double Eval(const char* formula, const kvb::TaxeFormulaLines* lines = nullptr, const char* date = "15/06/2022")

@@ -2,6 +2,7 @@
 #include "accounts/labels/labelcodes.h"
 #include "core/dialogs/letterstate.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/tariffarticlelists.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/msgbox.h"
@@ -164,6 +165,26 @@ TEST_F(DQuestDivTest, CancelAnswersZeroAndAnEmptyCode)
     dialog.ShowModal();
     EXPECT_EQ(dialog.retVal, 1);
     EXPECT_EQ(dialog.sCodeRet, QStringLiteral("L06/2024"));
+}
+
+TEST_F(DQuestDivTest, ATariffVariableConfirmedDropsTheArticleLists)
+{
+    db.Execute("CREATE TABLE D2016_ARTICLES (NUM COUNTER, NUMTAXENOT LONG, SAISISSABLE SHORT)");
+    db.Execute("INSERT INTO D2016_ARTICLES (NUMTAXENOT, SAISISSABLE) VALUES (5, 0)");
+    EXPECT_FALSE(kvb::IsArticleSaisissable(5));
+    db.Execute("UPDATE D2016_ARTICLES SET SAISISSABLE=1");
+    kvb::QuestionDialog& dialog = kvb::LoadDQuestDiv();
+    dialog.init(30, false);
+    dialog.SetText("Text1(53)", "TVA");
+    dialog.SetText("Text1(54)", "0,2");
+    dialog.SetText("Text1(55)", "01/01/2024");
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& shown) { shown.Command1[1].click(); });
+    dialog.ShowModal();
+    EXPECT_FALSE(kvb::IsArticleSaisissable(5)) << "cancelled: the lists stand";
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& shown) { shown.Command1[0].click(); });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.retVal, 1);
+    EXPECT_TRUE(kvb::IsArticleSaisissable(5));
 }
 
 TEST_F(DQuestDivTest, ModesShowTheirOwnFrameAndPreparation)

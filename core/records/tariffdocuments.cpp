@@ -1,0 +1,31 @@
+#include "core/records/tariffdocuments.h"
+
+#include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
+#include "platform/vb/error.h"
+
+namespace kvb {
+
+QStringList DecretPdfFiles(int millesime)
+{
+    const QString order2016 = QStringLiteral("20160226 - Arrêté du 26 février 2016.pdf");
+    if (millesime == 2)
+        return {order2016, QStringLiteral("20200228 - Arrêté du 28 février 2020.pdf")};
+    if (millesime == 1)
+        return {order2016};
+    return {QStringLiteral("20070323 - Modification du tarif - Décret du 21 mars 2007.pdf")};
+}
+
+void OpenDecretPdf(int millesime)
+{
+    for (const QString& file : DecretPdfFiles(millesime)) {
+        try {
+            platform::OpenWithDesktop(platform::MapPath(QStringLiteral("Anx\\#DocPdf\\") + file, platform::ProgramFolders::program()));
+        } catch (const platform::Error&) {
+            // Missing or without a reader: the shell would have said nothing either.
+        }
+    }
+}
+
+} // namespace kvb

@@ -1,0 +1,167 @@
+#include "fees/note/feelinerecords.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "core/records/tariffmemo.h"
+#include "core/settings/amountsettings.h"
+#include "fees/note/feelinecompute.h"
+#include "fees/note/feetotals.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+FeeLineRecord feelinerecordsDescribe(const FeeNote& note, int row)
+{
+    FeeLineRecord record;
+    record.account = note.Cell(row, FeeCol::Compte);
+    record.label = note.Cell(row, FeeCol::Nature);
+    record.tariff = note.Cell(row, FeeCol::Tarif);
+    record.series = note.Cell(row, FeeCol::Serie);
+    record.price = note.Cell(row, FeeCol::Prix);
+    record.neuf = note.Cell(row, FeeCol::Neuf);
+    record.nego = note.Cell(row, FeeCol::Nego);
+    record.type = note.Cell(row, FeeCol::Type);
+    record.uniqueId = static_cast<qint32>(platform::Val(note.Cell(row, FeeCol::Id)));
+    record.minimum = note.Cell(row, FeeCol::Min);
+    return record;
+}
+
+QString feelinerecordsText(const platform::db::Recordset& rs, const char* field)
+{
+    return platform::CStr(GetField(rs, QLatin1String(field)));
+}
+
+void feelinerecordsOpen(FeeNote& note, const platform::db::Recordset& rs)
+{
+    const int row = note.InsertRow(note.RowCount() + 1);
+    const QString account = feelinerecordsText(rs, "CPT");
+    QString quantity = feelinerecordsText(rs, "QTBASE");
+    if (!quantity.startsWith(u"TOT") && !account.startsWith(u"4423"))
+        quantity = FeeQuantityText(EvalTaxeFormula(quantity, nullptr, QString()));
+    note.SetCell(row, FeeCol::Compte, account);
+    note.SetCell(row, FeeCol::Nature, feelinerecordsText(rs, "LIB"));
+    note.SetCell(row, FeeCol::Qte, quantity);
+    note.SetCell(row, FeeCol::Tarif, feelinerecordsText(rs, "STAT"));
+    note.SetCell(row, FeeCol::Serie, feelinerecordsText(rs, "SERIE"));
+    note.SetCell(row, FeeCol::Prix, feelinerecordsText(rs, "PRIX"));
+    note.SetCell(row, FeeCol::Id, feelinerecordsText(rs, "UNIQUE_ID"));
+    note.SetCell(row, FeeCol::Min, feelinerecordsText(rs, "MIN"));
+    note.SetColourClass(row, note.GetNewPos(account, note.header.templateName + QStringLiteral(".CAN")).colourClass);
+}
+
+void feelinerecordsAdd(FeeNote& note, const platform::db::Recordset& rs, bool oneInvoice)
+{
+    const double id = platform::Val(feelinerecordsText(rs, "UNIQUE_ID"));
+    int row = 1;
+    while (row <= note.RowCount() && platform::Val(note.Cell(row, FeeCol::Id)) != id)
+        ++row;
+    if (row > note.RowCount())
+        return; // an increment without its open line is skipped
+    if (oneInvoice)
+        note.SetCell(row, FeeCol::Compte, feelinerecordsText(rs, "CPT"));
+    const QString quantity = feelinerecordsText(rs, "QTBASE");
+    note.SetCell(row, FeeCol::Qte, quantity.startsWith(u"TOT")
+                                       ? quantity
+                                       : FeeQuantityText(ParseMt(note.Cell(row, FeeCol::Qte)) +
+                                                         EvalTaxeFormula(quantity, nullptr, QString())));
+    note.SetCell(row, FeeCol::Tarif, feelinerecordsText(rs, "STAT"));
+    note.SetCell(row, FeeCol::Serie, feelinerecordsText(rs, "SERIE"));
+    note.SetCell(row, FeeCol::Prix, feelinerecordsText(rs, "PRIX"));
+    const double total = ParseMt(note.Cell(row, FeeCol::Total)) + platform::CDbl(rs.Value(u"MT"));
+    note.SetCell(row, FeeCol::Total, FormatNum(total, AmountFormatBlankZero()));
+    note.SetCell(row, FeeCol::Neuf, feelinerecordsText(rs, "NEUF"));
+    note.SetCell(row, FeeCol::Nego, feelinerecordsText(rs, "NEGO"));
+    note.SetCell(row, FeeCol::Type, feelinerecordsText(rs, "TYPE"));
+    note.SetCell(row, FeeCol::Mt, note.Cell(row, FeeCol::Total));
+    note.SetCell(row, FeeCol::Qt, note.Cell(row, FeeCol::Qte));
+    note.SetCell(row, FeeCol::PasMod, QStringLiteral("1"));
+    note.SetCell(row, FeeCol::LigneNum, feelinerecordsText(rs, "NUM"));
+}
+
+} // namespace
+
+FeeLineRecord FeeNoteOpenLine(const FeeNote& note, int row)
+{
+    FeeLineRecord record = feelinerecordsDescribe(note, row);
+    const QString quantity = note.Cell(row, FeeCol::Qte);
+    if (quantity.startsWith(u"TOT") || record.account.endsWith(u'N'))
+        record.quantity = quantity;
+    return record;
+}
+
+FeeLineRecord FeeNoteIncrementLine(const FeeNote& note, int row, const QString& invoice)
+{
+    FeeLineRecord record = feelinerecordsDescribe(note, row);
+    record.invoice = invoice;
+    const QString quantity = note.Cell(row, FeeCol::Qte);
+    record.quantity = quantity.startsWith(u"TOT")
+                          ? quantity
+                          : FeeQuantityText(ParseMt(quantity) - ParseMt(note.Cell(row, FeeCol::Qt)));
+    record.amount = RoundMtFormat(ParseMt(note.Cell(row, FeeCol::Total)) - ParseMt(note.Cell(row, FeeCol::Mt)), 0);
+    return record;
+}
+
+FeeLineRecord FeeNoteSettleLine()
+{
+    FeeLineRecord record;
+    record.account = QStringLiteral("00000000");
+    record.label = QStringLiteral("IS");
+    record.invoice = QStringLiteral("F00000");
+    return record;
+}
+
+QString FeeQuantityText(double quantity)
+{
+    if (quantity == 0)
+        return QString();
+    const bool whole = std::floor(quantity) == quantity;
+    return FormatNum(quantity, whole ? QStringLiteral("### ### ###") : QStringLiteral("### ### ##0.00")).trimmed();
+}
+
+void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
+{
+    const TariffLookupScope lookups;
+    note.Clear();
+    platform::db::Recordset open = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC='' ORDER BY NUM,UNIQUE_ID"),
+        platform::db::dbOpenSnapshot, {noteNum});
+    for (; !open.Eof(); open.MoveNext())
+        feelinerecordsOpen(note, open);
+    note.RenumLignes(1);
+    const bool oneInvoice = !shownInvoice.isEmpty();
+    for (int row = 1; row <= note.RowCount() && !oneInvoice; ++row) {
+        // A line never invoiced is recomputed from what the account holds.
+        if (note.Cell(row, FeeCol::Compte).endsWith(u'N')) {
+            note.SetCurrentRow(row);
+            CalculLine(note, false);
+        }
+    }
+    QString sql = QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC<>'' ORDER BY NUMFAC,NUM");
+    QList<platform::Variant> parameters = {noteNum};
+    if (oneInvoice) {
+        const QString number = shownInvoice.section(u' ', 0, 0);
+        const QString date = shownInvoice.section(u' ', 1, 1).remove(u'(').remove(u')');
+        sql = QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC=?");
+        parameters.append(number);
+        if (platform::IsDate(date)) {
+            sql += QStringLiteral(" AND DATEKVB=?");
+            parameters.append(platform::CDate(date));
+        }
+        sql += QStringLiteral(" ORDER BY NUMFAC");
+    }
+    platform::db::Recordset increments = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    for (; !increments.Eof(); increments.MoveNext())
+        feelinerecordsAdd(note, increments, oneInvoice);
+    note.SetCurrentRow(note.RowCount() > 0 ? 1 : 0);
+    note.header.lignesChargees = true;
+    TotalGrid(note);
+    TotalGridGen(note);
+}
+
+} // namespace kvb
