@@ -57,13 +57,15 @@ void FakeRun::logRequest() const
 
 QString FakeRun::scripted(const QString& key, const QString& defaultValue) const
 {
+    // A key written empty is an answer of its own: only a missing key falls through.
+    const QString missing = QStringLiteral("\x01");
     const QString standing = QDir(folder_).filePath(QStringLiteral("FAKEEDI.INI"));
-    QString value = platform::GetPrivateProfileString(fakeSection, key, QString(), script_);
-    if (value.isEmpty())
-        value = platform::GetPrivateProfileString(fakeSection, key, QString(), answer_);
-    if (value.isEmpty())
-        value = platform::GetPrivateProfileString(fakeSection, key, defaultValue, standing);
-    return value;
+    for (const QString& file : {script_, answer_}) {
+        const QString value = platform::GetPrivateProfileString(fakeSection, key, missing, file);
+        if (value != missing)
+            return value;
+    }
+    return platform::GetPrivateProfileString(fakeSection, key, defaultValue, standing);
 }
 
 void FakeRun::writeScriptedAnswer() const
