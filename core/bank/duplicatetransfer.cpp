@@ -4,6 +4,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
 
 #include <QDate>
 
@@ -32,6 +33,8 @@ platform::Variant duplicatetransferStartDate()
 
 QString duplicatetransferDate(const platform::Variant& value)
 {
+    if (value.isNull() || value.isEmpty())
+        return QString(); // a row left without its date
     return platform::DateOfSerial(platform::CDate(value).dateSerial()).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -104,7 +107,7 @@ QString FindVrtDoublon(double amount, qint32 numCpt, const QString& bank, const 
         QString text = search.text;
         if (search.dateField)
             text += duplicatetransferDate(rs.Value(search.dateField));
-        text += QStringLiteral(", avec pour libellé :\r\n\r\n") + platform::CStr(rs.Value(search.labelField));
+        text += QStringLiteral(", avec pour libellé :\r\n\r\n") + platform::Format(rs.Value(search.labelField));
         if (search.pending && rs.Value(u"PREVALID").number() == 1)
             text.replace(QStringLiteral("en attente"), QStringLiteral("en cours"));
         rs.Close();

@@ -4,6 +4,7 @@
 #include "core/ini/exeexchangefile.h"
 #include "core/files/filetext.h"
 #include "core/workstation/processinfo.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
@@ -74,6 +75,11 @@ qint32 RunEdiCommand(const QString& command, const QString& file)
         QThread::msleep(100);
     }
     return 0;
+}
+
+QString EdiCommand(const QString& verb)
+{
+    return verb + u'+' + Settings().EdiAppId;
 }
 
 } // namespace kvb

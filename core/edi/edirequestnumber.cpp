@@ -5,8 +5,10 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 
+#include <QList>
 #include <algorithm>
 #include <exception>
 
@@ -46,6 +48,37 @@ qint32 GetLastNoEdi(bool withIni)
     if (withIni)
         last = std::max(last, edirequestnumberIniMark());
     return last;
+}
+
+void RenumberDuplicateNoEdi()
+{
+    platform::db::Database db = MainDb();
+    QList<qint32> heads;
+    platform::db::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT NUM FROM VIREMENTS WHERE (PIECE LIKE 'E*' OR PIECE LIKE 'M*') AND INDICE=1 "
+                       "ORDER BY NOEDI,NUM"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        heads.append(platform::CLng(rs.Value(0)));
+    rs.Close();
+
+    qint32 next = GetLastNoEdi(false);
+    platform::Variant previous = platform::Variant::Null();
+    for (const qint32 head : heads) {
+        // Read afresh: a head moved with the one before it is compared with that one's new number.
+        rs = db.OpenRecordset(QStringLiteral("SELECT NOEDI FROM VIREMENTS WHERE NUM=?"), platform::db::dbOpenSnapshot,
+                              {head});
+        platform::Variant current = rs.Eof() ? platform::Variant::Null() : rs.Value(0);
+        rs.Close();
+        const bool numbered = !current.isNull() && !current.isEmpty();
+        if (numbered && !previous.isNull() && platform::CLng(current) == platform::CLng(previous)) {
+            ++next;
+            db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOEDI=? WHERE NOEDI=? AND NUM>=?"),
+                       {platform::Variant(next), current, platform::Variant(head)});
+            current = platform::Variant(next);
+        }
+        previous = numbered ? current : platform::Variant::Null();
+    }
 }
 
 void SaveLastNoEdi(qint32 number)

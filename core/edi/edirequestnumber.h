@@ -14,6 +14,13 @@ qint32 GetLastNoEdi(bool withIni);
 // Raises the ini's mark to number when number is higher; never lowers it; errors ignored.
 void SaveLastNoEdi(qint32 number);
 
+// Requests that share a NOEDI (two workstations numbered at once) get distinct ones: walking the
+// request heads (INDICE 1, pieces "E…" and "M…") by NOEDI then NUM, a head with the number of the
+// head before it takes the next number above the highest in use, and so do the rows after it
+// that still carry the old number (its own lines among them). The first head keeps its number;
+// the ini's mark is left alone.
+void RenumberDuplicateNoEdi();
+
 // With the EDI link in use: the ini's mark raised to the highest number in use.
 void RefreshNoEdi();
 

@@ -60,6 +60,11 @@ QString GetDdvDir()
     return interopfoldersWithSlash(ResolveInteropPath(ReadPref(Pref(318)).trimmed()));
 }
 
+QString GetErrDir()
+{
+    return interopfoldersWithSlash(ResolveInteropPath(interopfoldersWithSlash(ReadPref(Pref(320)).trimmed())));
+}
+
 int CountDdvXmlFiles()
 {
     if (!Settings().EdiSubscriber || ReadPref(Pref::LienLogicielGerance).trimmed() == QLatin1String("1")

@@ -15,6 +15,10 @@ QString ResolveInteropPath(const QString& path);
 // else the folder of parameter 318 through ResolveInteropPath).
 QString GetDdvDir();
 
+// GetErrDir: the refusal reports folder, ending with "\" (parameter 320 through
+// ResolveInteropPath, whatever the interop version).
+QString GetErrDir();
+
 // CountDdvXmlFiles: the "*.xml" request files waiting; the payroll requests ("SALAIRES_…") are
 // not counted for a collaborator. 0 outside the CDCNet-EDI subscription, with another vendor's
 // office software, or in the property-management edition.

@@ -3,6 +3,9 @@
 #include "core/amounts/exercicedate.h"
 #include "platform/vb/conversions.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace kvb {
 
 namespace {
@@ -45,10 +48,11 @@ void ParseLcrString(const QString& text, PaymentDetails& details)
     fields.next(); // effective date
 
     if (details.paymentTypeCode != lcrNotWanted) {
-        QString code = fields.next();
-        if (IsDateInExercice(code))
-            code = fields.next();
-        details.paymentTypeCode = code;
+        // A date there is no payment type code (strings of older releases): the code stays empty
+        // and the next field is still the label.
+        const QString code = fields.next();
+        QString asDate = code; // the date test completes the text it is given
+        details.paymentTypeCode = IsDateInExercice(asDate) ? QString() : code;
     }
     for (QString* output : {&details.paymentTypeLabel, &details.paymentNatureCode, &details.paymentNatureLabel,
                             &details.orderingParty, &details.ultimateBeneficiary}) {
@@ -56,6 +60,56 @@ void ParseLcrString(const QString& text, PaymentDetails& details)
             *output = fields.next();
     }
     details.format = 1;
+}
+
+QString WriteLcrString(const PaymentDetails& details, const QString& urgent, const QString& wishedDate)
+{
+    const QStringList fields{details.accountType,
+                             details.bank,
+                             details.branch,
+                             details.account,
+                             details.key,
+                             details.bankName,
+                             details.agency,
+                             details.beneficiary,
+                             QString::number(details.format),
+                             details.iban,
+                             details.bic,
+                             details.country,
+                             QString::number(details.settlementCode),
+                             details.postcode,
+                             details.town,
+                             urgent,
+                             wishedDate,
+                             details.paymentTypeCode,
+                             details.paymentTypeLabel,
+                             details.paymentNatureCode,
+                             details.paymentNatureLabel,
+                             details.orderingParty,
+                             details.ultimateBeneficiary};
+    return fields.join(u'\t') + u'\t';
+}
+
+BranchBox SplitBranchBox(const QString& box)
+{
+    const qsizetype cut = box.indexOf(QLatin1String("\r\n"));
+    BranchBox branch{box.left(cut < 0 ? box.size() : cut), QString(), QString()};
+    if (cut < 0)
+        return branch;
+    const QString second = box.mid(cut + 2).section(QLatin1String("\r\n"), 0, 0);
+    static const QRegularExpression postcode(QStringLiteral("^[0-9]{5}"));
+    if (postcode.match(second).hasMatch()) {
+        branch.postcode = second.left(5);
+        branch.town = second.mid(5).trimmed();
+    } else {
+        branch.town = second;
+    }
+    return branch;
+}
+
+QString JoinBranchBox(const BranchBox& branch)
+{
+    return branch.agency + QStringLiteral("\r\n") + (branch.postcode + u' ' + branch.town).trimmed();
 }
 
 } // namespace kvb

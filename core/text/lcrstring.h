@@ -42,8 +42,24 @@ struct PaymentDetails {
 };
 
 // Fills details from the string. The urgent flag and the effective date are not returned; a
-// date met where the payment type code is due (strings of older releases) is passed over. The
-// format always comes out as 1 (IBAN).
+// date met where the payment type code is due (strings of older releases) leaves the code empty,
+// the next field being still the label. The format always comes out as 1 (IBAN).
 void ParseLcrString(const QString& text, PaymentDetails& details);
+
+// The string as the payment-details dialog writes it: the 23 fields, details' format as it
+// stands, urgent ("0" or "1") and the wished date as fields 16 and 17, and a TAB after the last.
+QString WriteLcrString(const PaymentDetails& details, const QString& urgent, const QString& wishedDate);
+
+// The branch box of the dialog: the branch name on its first line, the postcode and town on its
+// second (CR LF between). A second line beginning with five digits gives them as the postcode and
+// the rest, trimmed, as the town; otherwise the whole line is the town.
+struct BranchBox {
+    QString agency;
+    QString postcode;
+    QString town;
+};
+BranchBox SplitBranchBox(const QString& box);
+// The box shown for the fields: the branch name, CR LF, postcode and town joined by a blank, trimmed.
+QString JoinBranchBox(const BranchBox& branch);
 
 } // namespace kvb

@@ -12,14 +12,30 @@
 
 namespace kvbtest {
 
+// The stand-in's name in a test tree, of this test program's own.
+inline QString FakeEdiName()
+{
+    return QStringLiteral("wexedicdc%1.exe").arg(::getpid());
+}
+
+// The stand-in copied into folder under a name of this test program's own and named by the
+// program ini as the workstation's component; answers its path.
+inline QString InstallFakeEdi(const QString& folder)
+{
+    const QString component = QDir(folder).filePath(FakeEdiName());
+    EXPECT_TRUE(QFile::copy(QStringLiteral(KVBTEST_FAKE_EDI), component));
+    platform::WritePrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("EDI_PROG"), component,
+                                        kvb::ProgramIniPath());
+    return component;
+}
+
 class FakeEdiTest : public TempTreeTest {
 protected:
     void SetUp() override
     {
         TempTreeTest::SetUp();
         kvb::SetProgramIniPath(path(QStringLiteral("windows/KVB.INI")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KVBTEST_FAKE_EDI), component()));
-        setProgramParam(QStringLiteral("EDI_PROG"), component());
+        InstallFakeEdi(path(QString()));
     }
 
     void TearDown() override
@@ -29,7 +45,7 @@ protected:
     }
 
     // Where the stand-in lives, under a name no other test program uses.
-    QString component() const { return path(QStringLiteral("wexedicdc%1.exe").arg(::getpid())); }
+    QString component() const { return path(FakeEdiName()); }
 
     void setProgramParam(const QString& key, const QString& value) const
     {

@@ -10,6 +10,7 @@
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/draft/draftfile.h"
+#include "entry/edidispatch/dispatch41430000.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -244,6 +245,7 @@ private:
         WritePref(Pref::DateComptable, date);
         platform::ui::SetHourglass(true);
         runTimer1();
+        DispatchVrt41430000(date, false);
         platform::ui::SetHourglass(false);
     }
 

@@ -88,15 +88,16 @@ TEST_F(LcrStringTest, NotWantedOutputPassesItsFieldToTheNext)
     EXPECT_EQ(details.orderingParty, QString());
 }
 
-TEST_F(LcrStringTest, DateWhereTheTypeCodeIsDueIsPassedOver)
+TEST_F(LcrStringTest, DateWhereTheTypeCodeIsDueLeavesTheCodeEmpty)
 {
     // Strings of older releases carried a second date there.
     const QStringList tail = {QStringLiteral("0"), QStringLiteral("20/06/2024"), QStringLiteral("21/06/2024"),
-                              QStringLiteral("SUPP"), QStringLiteral("Fournisseur")};
+                              QStringLiteral("Fournisseur"), QStringLiteral("N01")};
     kvb::PaymentDetails details;
     kvb::ParseLcrString(join(journalFields() + tail), details);
-    EXPECT_EQ(details.paymentTypeCode, QStringLiteral("SUPP"));
+    EXPECT_EQ(details.paymentTypeCode, QString());
     EXPECT_EQ(details.paymentTypeLabel, QStringLiteral("Fournisseur"));
+    EXPECT_EQ(details.paymentNatureCode, QStringLiteral("N01"));
 }
 
 TEST_F(LcrStringTest, ShortOrEmptyStringGivesEmptyFields)
@@ -114,6 +115,59 @@ TEST_F(LcrStringTest, ShortOrEmptyStringGivesEmptyFields)
     kvb::ParseLcrString(QString(), details);
     EXPECT_EQ(details.accountType, QString());
     EXPECT_EQ(details.town, QString());
+}
+
+TEST_F(LcrStringTest, WrittenStringsReadBackFieldByField)
+{
+    kvb::PaymentDetails written;
+    kvb::ParseLcrString(join(journalFields()), written);
+    written.format = 0;
+    written.paymentTypeCode = QStringLiteral("SUPP");
+    written.paymentTypeLabel = QStringLiteral("Fournisseur");
+    written.paymentNatureCode = QStringLiteral("N01");
+    written.paymentNatureLabel = QStringLiteral("Honoraires");
+    written.orderingParty = QStringLiteral("ETUDE X");
+    written.ultimateBeneficiary = QStringLiteral("M. Y");
+    const QString text = kvb::WriteLcrString(written, QStringLiteral("1"), QStringLiteral("20/06/2024"));
+    EXPECT_EQ(text.count(u'\t'), 23);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("M. Y\t")));
+    EXPECT_EQ(text.section(u'\t', 15, 16), QStringLiteral("1\t20/06/2024"));
+
+    kvb::PaymentDetails read;
+    kvb::ParseLcrString(text, read);
+    for (auto member : {&kvb::PaymentDetails::accountType, &kvb::PaymentDetails::bank, &kvb::PaymentDetails::branch,
+                        &kvb::PaymentDetails::account, &kvb::PaymentDetails::key, &kvb::PaymentDetails::bankName,
+                        &kvb::PaymentDetails::agency, &kvb::PaymentDetails::beneficiary, &kvb::PaymentDetails::iban,
+                        &kvb::PaymentDetails::bic, &kvb::PaymentDetails::country, &kvb::PaymentDetails::postcode,
+                        &kvb::PaymentDetails::town, &kvb::PaymentDetails::paymentTypeCode,
+                        &kvb::PaymentDetails::paymentTypeLabel, &kvb::PaymentDetails::paymentNatureCode,
+                        &kvb::PaymentDetails::paymentNatureLabel, &kvb::PaymentDetails::orderingParty,
+                        &kvb::PaymentDetails::ultimateBeneficiary})
+        EXPECT_EQ(read.*member, written.*member);
+    EXPECT_EQ(read.settlementCode, 12);
+    EXPECT_EQ(read.format, 1); // the reader always answers IBAN
+}
+
+TEST(BranchBoxTest, SecondLineSplitsIntoPostcodeAndTown)
+{
+    const struct {
+        QString box;
+        QString agency, postcode, town, shown;
+    } cases[] = {
+        {"PARIS OPERA\r\n75009 PARIS ", "PARIS OPERA", "75009", "PARIS", "PARIS OPERA\r\n75009 PARIS"},
+        {"AGENCE\r\nCEDEX 9", "AGENCE", "", "CEDEX 9", "AGENCE\r\nCEDEX 9"},
+        {"AGENCE\r\n7500 PARIS", "AGENCE", "", "7500 PARIS", "AGENCE\r\n7500 PARIS"},
+        {"AGENCE\r\n97100", "AGENCE", "97100", "", "AGENCE\r\n97100"},
+        {"SEULE", "SEULE", "", "", "SEULE\r\n"},
+        {"", "", "", "", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        const kvb::BranchBox branch = kvb::SplitBranchBox(c.box);
+        EXPECT_EQ(branch.agency, c.agency) << c.box.toStdString();
+        EXPECT_EQ(branch.postcode, c.postcode) << c.box.toStdString();
+        EXPECT_EQ(branch.town, c.town) << c.box.toStdString();
+        EXPECT_EQ(kvb::JoinBranchBox(branch), c.shown) << c.box.toStdString();
+    }
 }
 
 } // namespace

@@ -129,4 +129,13 @@ TEST_F(DuplicateTransferTest, TheAmountCellAsksBeforeGoingOn)
     }
 }
 
+TEST_F(DuplicateTransferTest, RowsLeftWithoutLabelOrDateOfEffectAreStillTold)
+{
+    db.Execute("INSERT INTO VRTVALID (NUMCPT, [DATE], CDBQ, CDGUI, COMPTE, CLE, MT, ETAT) "
+               "VALUES (?, #03/16/2026#, '30002', '00064', '00000012345', '67', 500, 1)",
+               {client});
+    EXPECT_EQ(kvb::FindVrtDoublon(500, client, "30002", "00064", "00000012345", "67", false, 7),
+              QStringLiteral("Un virement pour le même bénéficiaire a été validé le , avec pour libellé :\r\n\r\n"));
+}
+
 } // namespace

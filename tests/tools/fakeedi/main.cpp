@@ -1,24 +1,31 @@
 // Our stand-in for the maker's EDI component and helper executable, so that every exchange can be
 // tested end to end. Run as the component ("fake_wexedicdc COMMAND FILE") or as the helper
-// ("fake_wexedicdc FILE", the command in [EXE] CMD), it reads the exchange file and answers as the
-// test asks in its [FAKEEDI] section:
+// ("fake_wexedicdc FILE", the command in [EXE] CMD), it first copies the request as received into
+// FAKEEDI-<n>-<VERB>.TXT beside it (see fakescript.h), then answers as the test asks in the
+// [FAKEEDI] section of the request, of the scripted answer FAKE-<VERB>[-<n>].INI or of the
+// standing script FAKEEDI.INI beside the exchange file:
 //   ACTION   OK (default): [EXE] EXERESULT "OK", [MSG] IDMSG (default "1") and LIBMSG;
 //            ERR: [EXE] EXERESULT (default "KO"), EXEERR, ERRCLASS as given;
 //            MSGERR: EXERESULT "OK" and [MSG] TYPEMSG "ERR" with IDMSG, LIBMSG, CPLMSG as given;
-//            HANG: answers nothing and never ends; CRASH: answers nothing and aborts.
+//            HANG: answers nothing and never ends; CRASH: answers nothing and aborts;
+//            NOANSWER: deletes the exchange file; TRUNCATE: answers, then cuts the file to half
+//            its length; GARBLE: replaces the file by bytes drawn from SEED.
 //   DELAY    milliseconds to wait before acting.
 //   EXITCODE the status to end with (default 0).
 // As the helper, whose runner writes the whole exchange file itself, it reads that section from the
-// file to convert (PARAM1) instead. A key the request does not script is read from a standing
-// script, FAKEEDI.INI beside the exchange file, for requesters that delete and write their whole
-// file themselves (the IBAN/BIC check). It records what it received in the exchange file:
-// [FAKEEDI] RECEIVED (the command) and ARGUMENTS (their count).
+// file to convert (PARAM1) instead. It records what it received in the exchange file:
+// [FAKEEDI] RECEIVED (the command) and ARGUMENTS (their count), then merges the scripted answer's
+// sections and writes its side files.
+// "MYKILL" deletes the file whose path is the whole content of the request, as the component does
+// with the rights it holds on the interop share.
 // The IBAN request ("RMNIBAN+…") answers with the offices and accounts of FAKERMN.INI beside the
 // exchange file, its sections appended as they are.
 // Unscripted, the IBAN/BIC check ("VERIFIBAN+…") answers as the service would: IDMSG "1" when
 // [DEM] IBAN has good check digits (ISO 7064 mod 97-10) and [DEM] BIC has the shape of a BIC
 // (8 or 11 letters and digits, letters in places 1 to 6), else "0".
 #include "platform/os/inifile.h"
+#include "platform/os/paths.h"
+#include "tests/tools/fakeedi/fakescript.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,13 +38,6 @@
 namespace {
 
 const QString fakeSection = QStringLiteral("FAKEEDI");
-
-QString fakeScript(const QString& script, const QString& key, const QString& defaultValue = QString())
-{
-    const QString standing = QFileInfo(script).dir().filePath(QStringLiteral("FAKEEDI.INI"));
-    return platform::GetPrivateProfileString(
-        fakeSection, key, platform::GetPrivateProfileString(fakeSection, key, defaultValue, standing), script);
-}
 
 bool fakeIbanValid(const QString& iban)
 {
@@ -69,17 +69,17 @@ QString fakeVerifIban(const QString& file)
 // The answer key as the script gives it, or its default.
 struct FakeAnswerWriter {
     const QString& file;
-    const QString& script;
+    const fakeedi::FakeRun& run;
 
     void copy(const QString& section, const QString& key, const QString& defaultValue = QString()) const
     {
-        platform::WritePrivateProfileString(section, key, fakeScript(script, key, defaultValue), file);
+        platform::WritePrivateProfileString(section, key, run.scripted(key, defaultValue), file);
     }
 };
 
-void fakeAnswer(const QString& file, const QString& script, const QString& command, const QString& action)
+void fakeAnswer(const QString& file, const fakeedi::FakeRun& run, const QString& command, const QString& action)
 {
-    const FakeAnswerWriter answer{file, script};
+    const FakeAnswerWriter answer{file, run};
     const QString exe = QStringLiteral("EXE");
     const QString msg = QStringLiteral("MSG");
     if (action == QLatin1String("ERR")) {
@@ -107,6 +107,34 @@ void fakeAnswer(const QString& file, const QString& script, const QString& comma
     answer.copy(msg, QStringLiteral("LIBMSG"));
 }
 
+// The file, once answered, damaged as the test asks.
+void fakeDamage(const QString& file, const fakeedi::FakeRun& run, const QString& action)
+{
+    QFile exchange(file);
+    if (action == QLatin1String("TRUNCATE")) {
+        exchange.resize(exchange.size() / 2);
+        return;
+    }
+    if (action != QLatin1String("GARBLE") || !exchange.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    quint32 state = run.scripted(QStringLiteral("SEED"), QStringLiteral("1")).toUInt() | 1;
+    QByteArray bytes(256, Qt::Uninitialized);
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state & 0xFF);
+    }
+    exchange.write(bytes);
+}
+
+void fakeKill(const fakeedi::FakeRun& run)
+{
+    const QString path = QString::fromLatin1(run.received()).trimmed();
+    if (!path.isEmpty())
+        QFile::remove(platform::MapPath(path));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -116,8 +144,12 @@ int main(int argc, char* argv[])
     if (arguments.size() != 1 && arguments.size() != 2)
         return 2;
     const QString file = arguments.last();
-    if (file.isEmpty())
-        return 0; // a command that only regenerates the component's own files
+    if (file.isEmpty()) {
+        // A command that only regenerates the component's own files (REFTYPE2INI…): their
+        // scripted copies lie beside the component.
+        fakeedi::FakeRun(arguments.first(), QString(), QString()).writeScriptedAnswer();
+        return 0;
+    }
     const bool asHelper = arguments.size() == 1;
     const QString command = asHelper
         ? platform::GetPrivateProfileString(QStringLiteral("EXE"), QStringLiteral("CMD"), QString(), file)
@@ -125,18 +157,28 @@ int main(int argc, char* argv[])
     const QString script = asHelper
         ? platform::GetPrivateProfileString(QStringLiteral("EXE"), QStringLiteral("PARAM1"), QString(), file)
         : file;
+    const fakeedi::FakeRun run(command, file, script);
+    run.logRequest();
     platform::WritePrivateProfileString(fakeSection, QStringLiteral("RECEIVED"), command, file);
     platform::WritePrivateProfileString(fakeSection, QStringLiteral("ARGUMENTS"),
                                         QString::number(arguments.size()), file);
 
-    QThread::msleep(fakeScript(script, QStringLiteral("DELAY"), QStringLiteral("0")).toULong());
-    const QString action = fakeScript(script, QStringLiteral("ACTION"), QStringLiteral("OK"));
+    QThread::msleep(run.scripted(QStringLiteral("DELAY"), QStringLiteral("0")).toULong());
+    const QString action = run.scripted(QStringLiteral("ACTION"), QStringLiteral("OK"));
     if (action == QLatin1String("CRASH"))
         std::abort();
     if (action == QLatin1String("HANG")) {
         for (;;)
             QThread::sleep(60);
     }
-    fakeAnswer(file, script, command, action);
-    return fakeScript(script, QStringLiteral("EXITCODE"), QStringLiteral("0")).toInt();
+    if (action == QLatin1String("NOANSWER")) {
+        QFile::remove(file);
+        return 0;
+    }
+    if (run.verb() == QLatin1String("MYKILL"))
+        fakeKill(run);
+    fakeAnswer(file, run, command, action);
+    run.writeScriptedAnswer();
+    fakeDamage(file, run, action);
+    return run.scripted(QStringLiteral("EXITCODE"), QStringLiteral("0")).toInt();
 }

@@ -3,6 +3,7 @@
 #include "core/records/maindb.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
@@ -179,6 +180,22 @@ TEST_F(EntryDay, AnAccountantOpeningANewDayMakesItNormalAndStartsTheDayWork)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TraitementComptesAConsignerEnCours), "1");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "17/03/2026");
+}
+
+TEST_F(EntryDay, OpeningTheDayChargesTheTransfersPaidFrom41430000ToTheirClients)
+{
+    kvb::Settings().EdiSubscriber = true;
+    const qint32 collective = addAccount("", "41430000", "CLIENTS CDC");
+    db.Execute("INSERT INTO VRTVALID (NUMCPT, PIECE, DATECREA) VALUES (?, 'E000100', #03/17/2026#)", {collective});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, PIECE, LIBELLE, MT, NUMCPT, NUMJRL, NUMLF, AVANCE) "
+               "VALUES (5, #03/16/2026#, 'E000100', 'VIR DUPONT', -100, ?, 12, ?, 0)",
+               {collective, client});
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "5"); // the day of the transfer is closed
+    nextDayConfirmed();
+    dialogs.AnswerMsgBox(vbOK, "des virements d'apurement du compte 41430000 viennent d'être comptabilisés.");
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMJRL=41 AND DATE=#03/17/2026#"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMLF>0"), 0);
 }
 
 TEST_F(EntryDay, AClosedDayIsOpenedOnlyOnConfirmation)
