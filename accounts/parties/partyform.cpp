@@ -1,11 +1,13 @@
 #include "accounts/parties/partyform.h"
 
 #include "accounts/bank/bankfieldchecks.h"
+#include "accounts/parties/ifurates.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/bank/ribkey.h"
 #include "core/places/paysinsee.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
 
@@ -320,6 +322,23 @@ void ApplyResidentRules(PartyForm& form, bool windowShown)
             birth = partyformFrance;
     }
     ApplyStatutRules(form);
+}
+
+PartyRateTexts MaintainTaux(const PartyForm& form)
+{
+    const IfuRates rates = GetIfuRates(form.statut < 0 ? 0 : form.statut, form.resident, form.exempt);
+    return {FormatNum(rates.compulsory, AmountFormat()) + u'%', FormatNum(rates.social, AmountFormat()) + u'%'};
+}
+
+QString ExemptionWarning()
+{
+    return QStringLiteral("Cette option ne doit être cochée que si vous avez en votre possession une Attestation sur "
+                          "l'honneur, provenant du Bénéficiaire, indiquant qu'il souhaite être dispensé du prélèvement "
+                          "obligatoire à titre d'acompte sur les intérêts versés. (Pour plus de détails, voir l'article 242 "
+                          "quater du Code Général des Impôts).\r\n\r\nEn cochant cette option, le bénéficiaire sera "
+                          "dispensé du prélèvement forfaitaire de ")
+           + ReadPref(Pref::IfuTauxPrelevementObligatoire)
+           + QStringLiteral("% sur les intérêts reçus lors de la clôture d'affaire.");
 }
 
 void ApplyBirthCountryRules(PartyForm& form)

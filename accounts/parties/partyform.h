@@ -83,6 +83,14 @@ QString ConcatPartyField(const PartyForm& form, const QString& field);
 void ApplyStatutRules(PartyForm& form);
 // The résident rules: the non-resident's "ZERO" rate, France as residence and birth country.
 void ApplyResidentRules(PartyForm& form, bool windowShown);
+// The two rate displays: the compulsory levy and the social levies, each "<rate>%".
+struct PartyRateTexts {
+    QString compulsory, social;
+};
+PartyRateTexts MaintainTaux(const PartyForm& form);
+// The warning of a just ticked exemption of the compulsory levy.
+QString ExemptionWarning();
+
 // The birth-country rules: the department of a person born abroad.
 void ApplyBirthCountryRules(PartyForm& form);
 

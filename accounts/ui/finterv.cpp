@@ -177,6 +177,20 @@ void FInterv::buildBeneficiary()
             form->addRow(QString::fromUtf8(listCaptions[6]), &Combo2[6]);
     }
     Box(QStringLiteral("IFU_TAUXNONRESIDENT"))->setEnabled(false);
+    // The rate displays have no field.
+    for (const auto& [index, caption] : {std::pair{45, "PRELEV. FORF. OBLIG."}, std::pair{46, "PRELEV. SOCIAUX"}}) {
+        auto* display = new QLineEdit(Picture2);
+        display->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        display->setReadOnly(true);
+        Text1.Add(index, display);
+        form->addRow(QString::fromLatin1(caption), display);
+    }
+    connect(Check3, &QCheckBox::clicked, this, [this](bool ticked) {
+        form_ = formFromControls();
+        showRates();
+        if (ticked && isVisible() && Check3->isEnabled())
+            platform::ui::MsgBox(ExemptionWarning(), platform::ui::vbInformation, QStringLiteral("Attention"));
+    });
     form->addRow(QString(), Check3);
     form->addRow(QString(), Check4);
     for (QPlainTextEdit* list : {TextErr, TextErr2}) {
@@ -314,6 +328,7 @@ bool FInterv::init(qint32 num, const QString& classe, qint32 linkNum)
     Check1[1].setVisible(tenant);
     Combo1->setVisible(classe.startsWith(QLatin1String("46")));
     loading_ = false;
+    showRates();
     ValidAll();
     applyLayout();
     return found || num <= 0;
@@ -499,6 +514,13 @@ void FInterv::newBankDetails()
     Box(OptionBq[1].isChecked() ? QStringLiteral("BQ_IBAN") : QStringLiteral("BQ_CDBQ"))->setFocus();
 }
 
+void FInterv::showRates()
+{
+    const PartyRateTexts rates = MaintainTaux(form_);
+    Text1[45].setText(rates.compulsory);
+    Text1[46].setText(rates.social);
+}
+
 void FInterv::listClicked(int index)
 {
     form_ = formFromControls();
@@ -509,6 +531,7 @@ void FInterv::listClicked(int index)
     else if (index == 6)
         ApplyBirthCountryRules(form_);
     controlsFromForm(form_);
+    showRates();
     ValidAll();
 }
 

@@ -89,6 +89,7 @@ private:
     void showHistory(int position);
     void newBankDetails();
     void listClicked(int index);
+    void showRates();
     QWidget* buildBeneficiaries();
     const BeneficiaryRow* selectedBeneficiary() const;
     void openBeneficiary(qint32 num, qint32 link);

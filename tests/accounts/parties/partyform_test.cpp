@@ -230,4 +230,31 @@ TEST_F(PartyChecks, BankBoxesAreCheckedWithAndWithoutTheSubscription)
     EXPECT_EQ(form.value("BQ_BIC"), "CRLY FRPP XXX");
 }
 
+TEST_F(PartyChecks, TheLevyRatesFollowStatutResidenceAndExemption)
+{
+    kvb::WritePref(kvb::Pref::IfuTauxPrelevementObligatoire, "12,8");
+    kvb::WritePref(kvb::Pref::IfuTauxPrelevementsSociaux, "17,2");
+    struct Case {
+        int statut, resident;
+        bool exempt;
+        const char* compulsory;
+        const char* social;
+    } const cases[] = {
+        {0, 1, false, "12,80%", "17,20%"},
+        {0, 1, true, "0,00%", "17,20%"},
+        {1, 1, false, "0,00%", "0,00%"},
+        {0, 2, false, "0,00%", "0,00%"},
+    };
+    for (const Case& c : cases) {
+        kvb::PartyForm form;
+        form.statut = c.statut;
+        form.resident = c.resident;
+        form.exempt = c.exempt;
+        const kvb::PartyRateTexts rates = kvb::MaintainTaux(form);
+        EXPECT_EQ(rates.compulsory + '|' + rates.social, QString(c.compulsory) + '|' + c.social);
+    }
+    EXPECT_TRUE(kvb::ExemptionWarning().endsWith("dispensé du prélèvement forfaitaire de 12,8% sur les intérêts reçus lors "
+                                                 "de la clôture d'affaire."));
+}
+
 } // namespace
