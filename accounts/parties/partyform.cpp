@@ -6,10 +6,12 @@
 #include "core/amounts/dates.h"
 #include "core/bank/ribkey.h"
 #include "core/places/paysinsee.h"
+#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
+#include "platform/vb/conversions.h"
 
 namespace kvb {
 
@@ -322,6 +324,37 @@ void ApplyResidentRules(PartyForm& form, bool windowShown)
             birth = partyformFrance;
     }
     ApplyStatutRules(form);
+}
+
+QString DuplicateBeneficiaryWarning(const PartyForm& form)
+{
+    QString sql = QStringLiteral("SELECT NUM FROM INTERV WHERE IFU_BENEF=1 AND ");
+    QList<platform::Variant> values;
+    QString identity;
+    if (form.statut == StatutMorale) {
+        sql += QStringLiteral("IFU_RAISON LIKE ?");
+        values = {form.value(QStringLiteral("IFU_RAISON"))};
+        identity = QStringLiteral("Un ou plusieurs bénéficiaire(s) portant ce nom sont déjà enregistré(s) !");
+    } else {
+        sql += QStringLiteral("IFU_NOM LIKE ? AND IFU_PREN LIKE ?");
+        values = {form.value(QStringLiteral("IFU_NOM")), form.value(QStringLiteral("IFU_PREN"))};
+        QString date = form.value(QStringLiteral("IFU_NAISS_DT"));
+        const bool dated = CompleteDate(date, ReadPref(Pref::DateComptable));
+        if (dated) {
+            sql += QStringLiteral(" AND IFU_NAISS_DT=?");
+            values.append(platform::CDate(date));
+        }
+        identity = QStringLiteral("Un ou plusieurs bénéficiaire(s) portant ce nom, prénom")
+                   + (dated ? QStringLiteral(", date de naissance ") : QString()) + QStringLiteral(" sont déjà enregistré(s) !");
+    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
+    const bool found = !rs.Eof();
+    rs.Close();
+    if (!found)
+        return {};
+    return identity + QStringLiteral("\r\n\r\nVous devriez utiliser le bouton 'Lier' et non 'Créer' car en créant un doublon, ce "
+                                     "bénéficiaire recevra plusieurs formulaires 2561-TER au lieu d'un seul, globalisant ses "
+                                     "opérations.");
 }
 
 PartyRateTexts MaintainTaux(const PartyForm& form)

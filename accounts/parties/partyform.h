@@ -83,6 +83,10 @@ QString ConcatPartyField(const PartyForm& form, const QString& field);
 void ApplyStatutRules(PartyForm& form);
 // The résident rules: the non-resident's "ZERO" rate, France as residence and birth country.
 void ApplyResidentRules(PartyForm& form, bool windowShown);
+// The warning of a new beneficiary whose name, first names (and birth date when given) or firm name
+// an existing beneficiary already has; "" when none has.
+QString DuplicateBeneficiaryWarning(const PartyForm& form);
+
 // The two rate displays: the compulsory levy and the social levies, each "<rate>%".
 struct PartyRateTexts {
     QString compulsory, social;

@@ -551,6 +551,22 @@ void FInterv::ValidAll()
     declarationShown_ = form.beneficiary && !anomalies.declaration.isEmpty();
     TextErr->setVisible(form.beneficiary);
     TextErr2->setVisible(form.beneficiary && !anomalies.closing.isEmpty());
+    verifDoublon(form);
+}
+
+void FInterv::verifDoublon(const PartyForm& form)
+{
+    if (!form.beneficiary || form.num > 0 || !isVisible())
+        return;
+    const QWidget* focused = focusWidget();
+    bool onIdentity = false;
+    for (const char* field : {"IFU_NOM", "IFU_PREN", "IFU_NAISS_DT"})
+        onIdentity = onIdentity || focused == Box(QString::fromLatin1(field));
+    if (!onIdentity)
+        return;
+    const QString warning = DuplicateBeneficiaryWarning(form);
+    if (!warning.isEmpty())
+        platform::ui::MsgBox(warning, platform::ui::vbInformation, QStringLiteral("Doublon détecté"));
 }
 
 bool FInterv::ValidAndSave()

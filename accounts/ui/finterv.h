@@ -90,6 +90,7 @@ private:
     void newBankDetails();
     void listClicked(int index);
     void showRates();
+    void verifDoublon(const PartyForm& form);
     QWidget* buildBeneficiaries();
     const BeneficiaryRow* selectedBeneficiary() const;
     void openBeneficiary(qint32 num, qint32 link);

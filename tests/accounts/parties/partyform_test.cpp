@@ -230,6 +230,26 @@ TEST_F(PartyChecks, BankBoxesAreCheckedWithAndWithoutTheSubscription)
     EXPECT_EQ(form.value("BQ_BIC"), "CRLY FRPP XXX");
 }
 
+TEST_F(PartyChecks, ANewBeneficiaryLikeAStoredOneIsWarnedOf)
+{
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_NOM, IFU_PREN, IFU_NAISS_DT, IFU_RAISON, DELETED) "
+               "VALUES ('DURAND PIERRE', 1, 'DURAND', 'PIERRE', #05/12/1960#, 'SCI DURAND', 0)");
+    kvb::PartyForm form = beneficiary();
+    EXPECT_TRUE(kvb::DuplicateBeneficiaryWarning(form).startsWith(
+        "Un ou plusieurs bénéficiaire(s) portant ce nom, prénom, date de naissance  sont déjà enregistré(s) !\r\n\r\n"
+        "Vous devriez utiliser le bouton 'Lier'"));
+    form["IFU_NAISS_DT"] = "13/05/1960";
+    EXPECT_EQ(kvb::DuplicateBeneficiaryWarning(form), "") << "another birth date";
+    form["IFU_NAISS_DT"] = "";
+    EXPECT_TRUE(kvb::DuplicateBeneficiaryWarning(form).startsWith(
+        "Un ou plusieurs bénéficiaire(s) portant ce nom, prénom sont déjà enregistré(s) !"));
+    form.statut = kvb::StatutMorale;
+    kvb::ApplyStatutRules(form);
+    form["IFU_RAISON"] = "SCI DURAND";
+    EXPECT_TRUE(kvb::DuplicateBeneficiaryWarning(form).startsWith(
+        "Un ou plusieurs bénéficiaire(s) portant ce nom sont déjà enregistré(s) !"));
+}
+
 TEST_F(PartyChecks, TheLevyRatesFollowStatutResidenceAndExemption)
 {
     kvb::WritePref(kvb::Pref::IfuTauxPrelevementObligatoire, "12,8");
