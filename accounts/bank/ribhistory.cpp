@@ -23,14 +23,14 @@ const QStringList& RibHistoFields()
     return fields;
 }
 
-BankDetailsSet ReadRibHistoSet(qint32 num, int position)
+BankDetailsSet ReadRibHistoSet(qint32 num, int position, const QString& table)
 {
     BankDetailsSet set;
     if (position < 1)
         return set;
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM RIBHISTO WHERE [TABLE]='CPT' AND NUMCLE=? ORDER BY NUM DESC"),
-        platform::db::dbOpenSnapshot, {num});
+        QStringLiteral("SELECT * FROM RIBHISTO WHERE [TABLE]=? AND NUMCLE=? ORDER BY NUM DESC"),
+        platform::db::dbOpenSnapshot, {table, num});
     for (int row = 1; row < position && !rs.Eof(); ++row)
         rs.MoveNext();
     if (!rs.Eof()) {

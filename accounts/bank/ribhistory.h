@@ -20,8 +20,9 @@ struct BankDetailsSet {
 // The fields a RIBHISTO row keeps of the replaced details.
 const QStringList& RibHistoFields();
 
-// The set archived at position (1 = the latest) for account num; an empty set when there is none.
-BankDetailsSet ReadRibHistoSet(qint32 num, int position);
+// The set archived at position (1 = the latest) for the record num of table ("CPT", "INTERV",
+// "TIERS"); an empty set when there is none.
+BankDetailsSet ReadRibHistoSet(qint32 num, int position, const QString& table = QStringLiteral("CPT"));
 
 // The position after one step: direction 1 "Précédent" (older), 2 "Suivant" (towards the current).
 int StepRibHistoPosition(int position, int direction);

@@ -1,5 +1,6 @@
 #include "accounts/card/fieldchecks.h"
 
+#include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/ribhistory.h"
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "accounts/labels/expandlibauto.h"
@@ -7,7 +8,6 @@
 #include "accounts/saving/autonumbers.h"
 #include "accounts/saving/generalnumbers.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/iban.h"
 #include "core/bank/ibanduplicate.h"
 #include "core/bank/ribkey.h"
 #include "core/records/prefs.h"
@@ -194,39 +194,9 @@ bool fieldchecksIbanBic(CptCard& card, const QString& tag, QString& message)
     if (!card.isVisible(tag))
         return true;
     QString& text = card[tag];
-    text = FormatIban(text);
-    if (tag == QLatin1String("BQ_IBAN")) {
-        if (text.isEmpty())
-            return true;
-        static const QRegularExpression country(QStringLiteral("^[A-Z]{2}"));
-        if (!country.match(text).hasMatch()) {
-            message = QStringLiteral("Les 2 premiers caractères de l'IBAN correspondent au code pays et doivent être 2 "
-                                     "lettres !");
-            return false;
-        }
-        if (text.length() <= 4) {
-            message = QStringLiteral("L'IBAN doit contenir au moins 5 caractères !");
-            return false;
-        }
-        const QString expected = CalcIban(text.left(2), QString(text.mid(2)).remove(u' ').mid(2));
-        if (expected != text) {
-            message = QStringLiteral("Le code de contrôle de l'IBAN n'est pas correct!");
-            if (IsTechMode())
-                message += u'\r' + expected;
-            return false;
-        }
-        return true;
-    }
-    const int length = QString(text).remove(u' ').length();
-    if (length != 0 && length != 8 && length != 11) {
-        message = QStringLiteral("Le BIC doit comporter soit 8 caractères soit 11 caractères !");
-        return false;
-    }
-    if (length == 0 && !card.value(QStringLiteral("BQ_IBAN")).trimmed().isEmpty()) {
-        message = QStringLiteral("Le BIC est obligatoire !");
-        return false;
-    }
-    return true;
+    if (tag == QLatin1String("BQ_IBAN"))
+        return CheckIbanText(text, message);
+    return CheckBicText(text, card.value(QStringLiteral("BQ_IBAN")), message);
 }
 
 // Amounts in the amount format, rates in "##0.00"; below 0.01 emptied. Never refused.

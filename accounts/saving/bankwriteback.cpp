@@ -1,14 +1,10 @@
 #include "accounts/saving/bankwriteback.h"
 
-#include "accounts/bank/ribhistory.h"
+#include "accounts/bank/ribhistowrite.h"
 #include "core/records/maindb.h"
-#include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/users/currentuser.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
 
 namespace kvb {
 
@@ -68,40 +64,24 @@ bool ArchiveReplacedBankDetails(platform::db::Recordset cpt, const CptCardWrite&
         if (bankwritebackIsBankBox(box) && box.text.trimmed() != bankwritebackStored(cpt, box.tag))
             changed = true;
     }
+    const bool archived = changed && !isNew;
+    if (archived)
+        AddRibHistoRow(QStringLiteral("CPT"), num, cpt);
     if (card.bankFormat >= 0)
         SetField(cpt, QStringLiteral("BQ_FORMAT"), card.bankFormat);
-    if (!changed || isNew)
-        return false;
-    platform::db::Recordset histo =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM RIBHISTO WHERE NUM=0"), platform::db::dbOpenDynaset);
-    AddNewRec(histo);
-    SetField(histo, QStringLiteral("TABLE"), QStringLiteral("CPT"));
-    SetField(histo, QStringLiteral("NUMCLE"), num);
-    SetField(histo, QStringLiteral("BQ_FORMAT"), storedFormat);
-    for (const QString& field : RibHistoFields())
-        SetField(histo, field, bankwritebackStored(cpt, field));
-    UpdateRec(histo, false);
-    histo.Close();
-    return true;
+    return archived;
 }
 
 void WriteBankStamp(platform::db::Recordset cpt, CptCardWrite& card, bool bankChanged)
 {
     const CptCardBox* bankCode = card.box(QStringLiteral("BQ_CDBQ"));
     if (bankChanged && (bankCode == nullptr || !bankCode->locked)) {
-        const QString stamp = CurrentUserRef() + QStringLiteral(" - Le ")
-                              + platform::Format(platform::CDate(ReadPref(Pref::DateComptable)), QStringLiteral("DD/MM/YYYY"))
-                              + QStringLiteral(" - ") + platform::Format(platform::Time(), QStringLiteral("hh:mm:ss"));
+        const QString stamp = NewBankStamp();
         SetField(cpt, QStringLiteral("BQ_SAISIE"), stamp);
         if (CptCardBox* box = card.box(QStringLiteral("BQ_SAISIE")))
             box->text = stamp;
     }
-    const QString stamp = bankwritebackStored(cpt, QStringLiteral("BQ_SAISIE"));
-    const qsizetype le = stamp.indexOf(QLatin1String("Le"));
-    if (le < 0)
-        return;
-    SetField(cpt, QStringLiteral("RIB_REF"), stamp.left(3));
-    SetField(cpt, QStringLiteral("RIB_DATE"), stamp.mid(le + 2).trimmed().replace(QStringLiteral(" - "), QStringLiteral(" ")));
+    WriteRibRefAndDate(cpt);
 }
 
 void WriteIbanType(platform::db::Recordset cpt, const CptCardWrite& card)

@@ -1,15 +1,24 @@
-// The record of a party ("intervenant"): its name, address and bank details, and the list of its
-// beneficiaries. Opened by the parties tab of the account windows with init() and shown modally;
-// saving a new party linked to an account writes its CPTINTERV row too.
+// The record of a party ("intervenant") or of a beneficiary of the interest of a client account:
+// name and address, bank details with their history, the beneficiary's identity and fiscal data
+// with the anomaly lists, and the list of its beneficiaries. Opened modally by the parties tab of
+// the account windows, the party search and the IBAN request with init(); every control is bound
+// to its INTERV field and goes through the party form, which checks and saves it.
 #pragma once
 
+#include "accounts/parties/partybeneficiaries.h"
+#include "accounts/parties/partyform.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <map>
 
 namespace kvb {
@@ -19,33 +28,83 @@ class FInterv : public platform::ui::Window {
 public:
     explicit FInterv(QWidget* parent = nullptr);
 
-    // The boxes by tag (ADR1 ... BQ_BIC), the account type (0 "indéfini", 1 "CAV", 2 "DCN").
-    platform::ui::ControlArray<QLineEdit> Text1;
-    QComboBox* Combo1;
-    QListWidget* ListBenef;
+    platform::ui::ControlArray<QLineEdit> Text1;     // the boxes, by their index
+    QComboBox* Combo1;                               // CAV/DCN: "indéfini", "CAV", "DCN"
+    platform::ui::ControlArray<QComboBox> Combo2;    // statut, résident, genre, letter, street type, countries
+    platform::ui::ControlArray<QCheckBox> Check1;    // "Caution", "Dépôt de garantie", "Garder en fin d'exercice…"
+    QCheckBox* Check3;                               // "Dispense de PL (art.  242 quater)"
+    QCheckBox* Check4;                               // the party's address for the letters
+    platform::ui::ControlArray<QRadioButton> OptionBq; // "RIB", "IBAN"
+    platform::ui::ControlArray<QLabel> lblRIB;       // count, "Précédent", "Suivant", "Nouveau", position
+    QGroupBox* FrameInterv;                          // "Intervenant" / "Bénéficiaire"
+    QGroupBox* Picture2;                             // the beneficiary's data
+    QGroupBox* FrameBenef;                           // "Bénéficiaires"
+    QPlainTextEdit* TextErr;                         // declaration anomalies
+    QPlainTextEdit* TextErr2;                        // closing anomalies
+    QTableWidget* SSDBGrid5;                         // the beneficiaries: "Nom", "Localité", "Part"
+    platform::ui::ControlArray<QPushButton> Command5; // "Créer", "Lier", "Modifier", "Supprimer"
     QPushButton* Command1; // "Enregistrer"
     QPushButton* Command2; // "Annuler"
 
-    qint32 numCPTforCPTINTERV = 0; // the account a new party is linked to when saved
-    qint32 numINTERV = 0;          // the saved party, 0 or less when nothing was saved
+    qint32 numINTERV = 0;
+    qint32 numCPTINTERV = 0;
+    qint32 numCPTforCPTINTERV = 0;
+    qint32 numINTERVforINTERVBENEF = 0;
+    bool bSilentNewRIB = false;
 
-    // The party num (-1 a new one) for an account of class classe; linkNum is its CPTINTERV row.
-    void init(qint32 num, const QString& classe, qint32 linkNum);
-    // The party's beneficiaries, by name (sort 0) or in the order they were given (1).
-    void InitBenef(int sort, qint32 num);
-    // The box whose tag is tag.
-    QLineEdit* Box(const QString& tag) const;
-    // Writes the party (and the link of a new one); false when the name is empty.
-    bool Save();
+    // The party num (below 1: a new one) for an account of class classe; linkNum its CPTINTERV
+    // row. False when num names no record (the window then creates one).
+    bool init(qint32 num, const QString& classe, qint32 linkNum);
+    // The beneficiaries of the party for the account, by name (order 0) or in the order they were
+    // given (1).
+    void InitBenef(int order);
+    void Command5_Click(int index);
+    // A new beneficiary prefilled from its party.
+    void PrefillBeneficiary(const PartyForm& form);
+    // The box bound to field.
+    QLineEdit* Box(const QString& field) const;
+    // The checks, the questions and the save; True when the record was written.
+    bool ValidAndSave();
+    // The anomaly lists again.
+    void ValidAll();
+    // 1 "Précédent", 2 "Suivant", 3 "Nouveau".
+    void lblRIB_Click(int index);
 
 protected:
     void OnLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildAddress(QGroupBox* frame);
+    void buildBeneficiary();
+    QWidget* buildBank();
+    QLineEdit* addBox(int index, const char* field);
+    void fillCountries();
+    PartyForm formFromControls() const;
+    void controlsFromForm(const PartyForm& form);
+    void applyLayout();
+    void showBankFormat();
+    void lockBank(bool locked, bool browsing);
+    void showHistoryLinks();
+    void showHistory(int position);
+    void newBankDetails();
+    void listClicked(int index);
+    void showRates();
+    void verifDoublon(const PartyForm& form);
+    QWidget* buildBeneficiaries();
+    const BeneficiaryRow* selectedBeneficiary() const;
+    void openBeneficiary(qint32 num, qint32 link);
+    void removeBeneficiary(const BeneficiaryRow& row);
+
     std::map<QString, int> indexes_;
-    qint32 num_ = -1;
+    PartyForm form_;   // the record as loaded, and the state the lists keep between checks
+    PartyForm stored_; // the bank details as stored, for the return to the current ones
+    int historyCount_ = 0;
+    bool declarationShown_ = false;
+    bool loading_ = false;
     QString classe_;
-    qint32 linkNum_ = 0;
+    int iTri_ = 0;
+    std::vector<BeneficiaryRow> beneficiaries_;
 };
 
 } // namespace kvb

@@ -267,7 +267,7 @@ void IntervTab::modifyInterv(const IntervRow& row)
         party.Load();
         party.init(chosen.numInterv, window_.Classe, chosen.numLink);
         party.numCPTforCPTINTERV = numCPTpourINTERV;
-        party.InitBenef(chrono() ? 1 : 0, chosen.numInterv);
+        party.InitBenef(chrono() ? 1 : 0);
     }
     party.Show(platform::ui::ShowMode::Modal);
     party.Unload();

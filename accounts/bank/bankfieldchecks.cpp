@@ -1,0 +1,67 @@
+#include "accounts/bank/bankfieldchecks.h"
+
+#include "core/bank/bankcountry.h"
+#include "core/bank/iban.h"
+#include "core/users/techintervention.h"
+
+#include <QRegularExpression>
+
+namespace kvb {
+
+bool CheckIbanText(QString& iban, QString& message, const QString& lineBreak)
+{
+    iban = FormatIban(iban);
+    if (iban.isEmpty())
+        return true;
+    static const QRegularExpression country(QStringLiteral("^[A-Z]{2}"));
+    if (!country.match(iban).hasMatch()) {
+        message = QStringLiteral("Les 2 premiers caractères de l'IBAN correspondent au code pays et doivent être 2 lettres !");
+        return false;
+    }
+    if (QString(iban).remove(u' ').length() < 5) {
+        message = QStringLiteral("L'IBAN doit contenir au moins 5 caractères !");
+        return false;
+    }
+    const QString expected = CalcIban(iban.left(2), QString(iban).remove(u' ').mid(4));
+    if (QString(expected).remove(u' ') != QString(iban).remove(u' ')) {
+        message = QStringLiteral("Le code de contrôle de l'IBAN n'est pas correct!");
+        if (IsTechMode())
+            message += lineBreak + expected;
+        return false;
+    }
+    return true;
+}
+
+bool CheckBicText(QString& bic, const QString& iban, QString& message)
+{
+    bic = FormatIban(bic);
+    const qsizetype length = QString(bic).remove(u' ').length();
+    if (length != 0 && length != 8 && length != 11) {
+        message = QStringLiteral("Le BIC doit comporter soit 8 caractères soit 11 caractères !");
+        return false;
+    }
+    if (length == 0 && !iban.trimmed().isEmpty()) {
+        message = QStringLiteral("Le BIC est obligatoire !");
+        return false;
+    }
+    return true;
+}
+
+RibParts RibPartsOfIban(const QString& iban)
+{
+    if (!iban.startsWith(QLatin1String("FR")))
+        return {};
+    const QString bban = QString(iban).remove(u' ').mid(4);
+    return {bban.mid(0, 5), bban.mid(5, 5), bban.mid(10, 11), bban.mid(21, 2)};
+}
+
+QString BankCountryDisagreement(const QString& country, const QString& iban, const QString& bic)
+{
+    if (!iban.isEmpty() && !country.isEmpty() && !country.contains(u'[' + iban.left(2) + u']'))
+        return QStringLiteral("Le pays et le code pays de l'IBAN sont discordants !");
+    if (!bic.isEmpty() && !country.isEmpty() && !BicMatchesCountry(country, bic))
+        return QStringLiteral("Le pays et le code pays du code BIC sont discordants !");
+    return {};
+}
+
+} // namespace kvb

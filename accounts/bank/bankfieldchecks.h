@@ -1,0 +1,29 @@
+// The checks of the bank boxes that the account card and the party record share: the IBAN, the
+// BIC, the RIB parts of a French IBAN, and the agreement of IBAN and BIC with the bank's country.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// Rewrites iban by FormatIban; a blank one is valid. Otherwise its first two characters must be
+// letters, it must hold at least 5 characters, and its check digits must be right. In technician
+// mode the check-digit message also gives the expected IBAN on a second line, after lineBreak.
+bool CheckIbanText(QString& iban, QString& message, const QString& lineBreak = QStringLiteral("\r"));
+
+// Rewrites bic by FormatIban; 8 or 11 characters (blanks left out), required when iban is not blank.
+bool CheckBicText(QString& bic, const QString& iban, QString& message);
+
+// The French RIB inside an IBAN: with blanks removed and the country and check digits dropped,
+// bank code 1-5, branch code 6-10, account 11-21, key 22-23. All four empty for an IBAN that does
+// not begin with "FR".
+struct RibParts {
+    QString bank, branch, account, key;
+};
+RibParts RibPartsOfIban(const QString& iban);
+
+// The message refusing bank details whose IBAN or BIC disagree with their country ("FRANCE [FR]"),
+// "" when they agree or one of the pair is blank.
+QString BankCountryDisagreement(const QString& country, const QString& iban, const QString& bic);
+
+} // namespace kvb

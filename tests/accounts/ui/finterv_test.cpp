@@ -1,0 +1,200 @@
+#include "accounts/ui/finterv.h"
+#include "accounts/ui/intervtab.h"
+#include "core/places/sidedatabases.h"
+#include "core/settings/globalsettings.h"
+#include "platform/vb/conversions.h"
+#include "tests/accounts/ui/accountwindowsfixture.h"
+#include "tests/support/dialogscript.h"
+#include "core/ui/forms/menubar.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/menuarray.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QAction>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The parties tab of a client account, for an EDI subscriber of version 9.25 whose user may
+// enter bank details.
+class PartyWindow : public kvbtest::AccountWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AccountWindowsTest::SetUp();
+        kvb::Settings().EdiSubscriber = true;
+        kvb::Settings().EdiVersion = "9.25";
+        kvb::CurrentUser().EDIRIB = 1;
+        // "Saisie des écritures..." enabled: the parties tab's buttons follow it.
+        menu.Add(1, &entry);
+        kvb::SetMenuProp("Enabled", &menu, 1, true);
+        ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+        countries = platform::db::Database::Create(path(QStringLiteral("data/CP.MDB")));
+        countries.Execute("CREATE TABLE PAYS (PAYS TEXT(50), ISO TEXT(2), INSEE TEXT(5))");
+        countries.Execute("INSERT INTO PAYS (PAYS, ISO, INSEE) VALUES ('FRANCE', 'FR', '99100')");
+        countries.Execute("INSERT INTO PAYS (PAYS, ISO, INSEE) VALUES ('BELGIQUE', 'BE', '99131')");
+        kvb::SetPostcodeDb(countries);
+    }
+    void TearDown() override
+    {
+        kvb::SetPostcodeDb({});
+        countries.Close();
+        kvb::SetMenuProp("Enabled", &menu, 1, false);
+        kvb::Settings().EdiSubscriber = false;
+        kvb::Settings().EdiVersion.clear();
+        AccountWindowsTest::TearDown();
+    }
+    kvb::IntervTab& tab() { return *window(1).Frame7; }
+    platform::db::Database countries;
+    platform::ui::MenuArray menu{QStringLiteral("MenuCompta")};
+    QAction entry;
+    QString value(const QString& sql, const QList<platform::Variant>& parameters = {})
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
+        const QString text = rs.Eof() ? QString() : platform::CStr(rs.Value(0));
+        rs.Close();
+        return text;
+    }
+};
+
+TEST_F(PartyWindow, APartyWithAnIbanIsCreatedReopenedAndItsDetailsRenewedUnderAPendingTransfer)
+{
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) {
+        EXPECT_EQ(party.Caption(), "Création d'un intervenant");
+        EXPECT_TRUE(party.OptionBq[1].isChecked()) << "from version 8.5 new details are an IBAN";
+        EXPECT_FALSE(party.OptionBq[0].isEnabled());
+        party.Box("ADR1")->setText("DUPONT");
+        party.Box("BQ_IBAN")->setText("fr1420041010050500013m02606");
+        party.Box("BQ_BIC")->setText("PSSTFRPPXXX");
+        party.Box("BQ_BENEF")->setText("DUPONT");
+        party.Command1->click();
+    });
+    tab().Command5_Click(0);
+    ASSERT_EQ(tab().Rows().size(), 1u);
+    const qint32 num = tab().Rows().front().numInterv;
+    EXPECT_EQ(value("SELECT BQ_IBAN & '|' & BQ_CDBQ & '|' & BQ_CLE & '|' & BQ_PAYSBENEF & '|' & BQ_FORMAT FROM INTERV WHERE NUM=?",
+                    {num}).toStdString(),
+              "FR14 2004 1010 0505 0001 3M02 606|20041|06|FRANCE [FR]|1") << num;
+
+    // Used by a transfer not yet executed, the details are locked; "Nouveau" keeps them in the history.
+    db.Execute("INSERT INTO VRTVALID (FORMAT, IBAN, BIC, BENEF, BANQUE, AGENCE, ETAT, INDICE) "
+               "VALUES (1, 'FR14 2004 1010 0505 0001 3M02 606', 'PSST FRPP XXX', 'DUPONT', '', '', 0, 1)");
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) {
+        EXPECT_EQ(party.Caption(), "Modification d'un intervenant");
+        EXPECT_TRUE(party.Box("BQ_IBAN")->isReadOnly());
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment créer un nouveau RIB et historiser celui-ci ?");
+            party.lblRIB_Click(3);
+        }
+        EXPECT_FALSE(party.Box("BQ_IBAN")->isReadOnly());
+        EXPECT_EQ(party.Box("BQ_IBAN")->text(), "");
+        party.Box("BQ_IBAN")->setText("FR7630006000011234567890189");
+        party.Box("BQ_BIC")->setText("AGRIFRPP");
+        party.Box("BQ_BENEF")->setText("DUPONT JEAN");
+        party.Command1->click();
+    });
+    tab().SSDBGrid5->setCurrentCell(0, 0);
+    tab().SSDBGrid5_Click();
+    tab().Command5_Click(2);
+    EXPECT_EQ(value("SELECT BQ_IBAN & BQ_BENEF FROM INTERV WHERE NUM=?", {num}).toStdString(), "FR76 3000 6000 0112 3456 7890 189DUPONT JEAN");
+
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) {
+        EXPECT_EQ(party.lblRIB[0].text(), "1 RIB historisé(s)");
+        party.lblRIB_Click(1);
+        EXPECT_EQ(party.Box("BQ_IBAN")->text(), "FR14 2004 1010 0505 0001 3M02 606");
+        EXPECT_TRUE(party.Box("BQ_IBAN")->isReadOnly());
+        party.lblRIB_Click(2);
+        EXPECT_EQ(party.Box("BQ_IBAN")->text(), "FR76 3000 6000 0112 3456 7890 189");
+        party.Command2->click();
+    });
+    tab().SSDBGrid5->setCurrentCell(0, 0);
+    tab().SSDBGrid5_Click();
+    tab().Command5_Click(2);
+}
+
+TEST_F(PartyWindow, AWrongIbanIsRefusedAndNothingIsWritten)
+{
+    kvbtest::WhenShownModal<kvb::FInterv>([](kvb::FInterv& party) {
+        party.Box("ADR1")->setText("DURAND");
+        party.Box("BQ_IBAN")->setText("FR1520041010050500013M02606");
+        party.Box("BQ_BENEF")->setText("DURAND");
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Le code de contrôle de l'IBAN n'est pas correct!");
+            party.Command1->click();
+        }
+        EXPECT_TRUE(party.isVisible()) << "the window stays open";
+        party.Command2->click();
+    });
+    tab().Command5_Click(0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM INTERV"), "0");
+}
+
+// Acts once a party window other than outer is shown modally (the beneficiary window opened by
+// the party window).
+void whenNestedShown(const kvb::FInterv& outer, std::function<void(kvb::FInterv&)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &outer, act] {
+        for (platform::ui::Window* window : platform::ui::Forms()) {
+            auto* party = dynamic_cast<kvb::FInterv*>(window);
+            if (party != nullptr && party != &outer && party->isVisible() && party->IsShownModal()) {
+                poll->stop();
+                poll->deleteLater();
+                act(*party);
+                return;
+            }
+        }
+    });
+    poll->start(1);
+}
+
+TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
+{
+    db.Execute("INSERT INTO INTERV (ADR1, ADR2, CP, LOC, IFU_BENEF, DELETED) "
+               "VALUES ('DUPONT', '12 RUE DES LILAS', '44000', 'NANTES', 0, 0)");
+    const qint32 num = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, num});
+    const qint32 link = qint32(value("SELECT MAX(NUM) FROM CPTINTERV").toInt());
+    kvb::FInterv party;
+    party.Load();
+    ASSERT_TRUE(party.init(num, "4110", link));
+    party.numCPTforCPTINTERV = first;
+    party.InitBenef(0);
+    EXPECT_EQ(party.Caption(), "Modification d'un intervenant");
+    EXPECT_TRUE(party.FrameBenef->isVisibleTo(&party));
+
+    whenNestedShown(party, [](kvb::FInterv& beneficiary) {
+        EXPECT_EQ(beneficiary.Caption(), "Création d'un bénéficiaire");
+        EXPECT_EQ(beneficiary.Box("IFU_NOM")->text(), "DUPONT");
+        EXPECT_EQ(beneficiary.Box("IFU_ADR_NO")->text(), "12");
+        EXPECT_EQ(beneficiary.Combo2[4].currentText(), "rue");
+        EXPECT_EQ(beneficiary.Box("IFU_ADR_NOMVOIE")->text(), "DES LILAS");
+        EXPECT_FALSE(beneficiary.FrameBenef->isVisibleTo(&beneficiary));
+        beneficiary.Box("IFU_PREN")->setText("ANNE");
+        beneficiary.Combo2[2].setCurrentIndex(2);
+        beneficiary.Combo2[1].setCurrentIndex(1);
+        beneficiary.Combo2[5].setCurrentIndex(beneficiary.Combo2[5].findText("FRANCE", Qt::MatchStartsWith));
+        beneficiary.Combo2[6].setCurrentIndex(beneficiary.Combo2[6].findText("FRANCE", Qt::MatchStartsWith));
+        beneficiary.Box("IFU_NAISS_DT")->setText("01/02/1970");
+        beneficiary.Box("IFU_NAISS_DPT")->setText("44");
+        beneficiary.Box("IFU_NAISS_COMMUNE")->setText("NANTES");
+        beneficiary.ValidAll();
+        EXPECT_EQ(beneficiary.TextErr->toPlainText(), "");
+        beneficiary.Command1->click();
+        EXPECT_FALSE(beneficiary.isVisible());
+    });
+    party.Command5_Click(0);
+    ASSERT_EQ(party.SSDBGrid5->rowCount(), 1);
+    EXPECT_EQ(party.SSDBGrid5->item(0, 0)->text(), "DUPONT ANNE");
+    const qint32 anne = qint32(value("SELECT NUM FROM INTERV WHERE IFU_BENEF=1").toInt());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM INTERVBENEF WHERE NUMINTERV=? AND NUMBENEF=?", {num, anne}), "1");
+    db.Execute("UPDATE CPTINTERV SET IFU_PART='25%' WHERE NUMINTERV=?", {anne});
+    party.InitBenef(0);
+    EXPECT_EQ(party.SSDBGrid5->item(0, 2)->text(), "25%");
+    party.Unload();
+}
+
+} // namespace
