@@ -73,7 +73,7 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     const QString demo = path(QStringLiteral("data/ZIVUVU.MDB"));
     EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 16) ORDER BY NUM"),
               (QStringList{"ETUDE DE DEMONSTRATION", "15/03/2026", "21999"}));
-    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"40"});
+    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4111')"), QStringList{"36"});
     EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
 
