@@ -5,6 +5,7 @@
 #include "entry/grid/gridrows.h"
 #include "entry/posting/saveecr.h"
 #include "platform/db/recordset.h"
+#include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
@@ -156,6 +157,10 @@ int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const 
         return 0;
     DemoDay maker(random, clients, cases);
     int posted = 0;
+    // The days of a month are posted inside one transaction of their own, in which each day's
+    // posting nests its own: the file is written once a month rather than at every day's commit.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    bool inMonth = false;
     for (int d = 0; d < days.size(); ++d) {
         // The lines still owed, shared among the days left.
         const int target = (plan.lines - posted + int(days.size()) - d - 1) / (int(days.size()) - d);
@@ -163,12 +168,24 @@ int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const 
         int lines = 0;
         for (qint32 entry = 1; lines < target; ++entry)
             lines += maker.AddEntry(grid, entry);
-        if (grid.lines.empty())
-            continue;
-        WritePref(Pref::DateComptable, days[d].toString(QStringLiteral("dd/MM/yyyy")));
-        if (!RunUnderLockRec(lockrec::Posting, [&grid] { SaveEcr(grid); }))
-            platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
-        posted += lines;
+        if (!grid.lines.empty()) {
+            if (!inMonth)
+                workspace.BeginTrans();
+            inMonth = true;
+            try {
+                WritePref(Pref::DateComptable, days[d].toString(QStringLiteral("dd/MM/yyyy")));
+                if (!RunUnderLockRec(lockrec::Posting, [&grid] { SaveEcr(grid); }))
+                    platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
+            } catch (...) {
+                workspace.Rollback();
+                throw;
+            }
+            posted += lines;
+        }
+        if (inMonth && (d + 1 == days.size() || days[d + 1].month() != days[d].month())) {
+            workspace.CommitTrans();
+            inMonth = false;
+        }
     }
     WritePref(Pref::DateComptable, plan.last.toString(QStringLiteral("dd/MM/yyyy")));
     return posted;

@@ -20,7 +20,7 @@ struct DemoEntriesPlan {
 
 // Posts the plan on the open year under the posting lock, each day under its own accounting date,
 // then centralised. Answers the number of lines posted, the co-owners' shares included. Raises platform::Error or PostingError
-// when a posting fails (what was posted before stays).
+// when a posting fails (the months posted before stay; the month of the failing day is undone).
 int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases, const DemoEntriesPlan& plan);
 
 } // namespace kvb
