@@ -3,6 +3,8 @@
 #include "accounts/saving/savecpt.h"
 #include "platform/vb/error.h"
 
+#include <QSet>
+
 namespace kvb {
 
 namespace {
@@ -68,8 +70,13 @@ DemoClient SaveDemoAccount(const QString& classe, const DemoPerson& person, cons
 QList<DemoClient> MakeDemoClients(DemoRandom& random, int count)
 {
     QList<DemoClient> clients;
+    QSet<QString> titles;
     for (int i = 0; i < count; ++i) {
-        const DemoPerson person = MakeDemoPerson(random);
+        // Two clients of one name would have the account window ask which is which: each is drawn anew.
+        DemoPerson person = MakeDemoPerson(random);
+        while (titles.contains(person.Title()))
+            person = MakeDemoPerson(random);
+        titles.insert(person.Title());
         clients.append(SaveDemoAccount(democlientsClass(i), person, QString(), democlientsReference(random)));
     }
     return clients;

@@ -7,6 +7,7 @@
 #include "tests/support/queryrows.h"
 
 #include <QDir>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +66,10 @@ TEST_F(DemoFileTest, TheOfficeHasItsNotariesClerksConsignationsAndIndivisions)
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4111') AND REF NOT IN "
                          "('HV/MD', 'HV/SL', 'HV/JB', 'PO/MD', 'PO/SL', 'PO/JB')"),
               QStringList{"0"});
+    const QStringList titles =
+        rows(demo, "SELECT LIB FROM CPT WHERE CLASSE IN ('4110', '4111', '4112') AND IIf(INDIV IS NULL, 0, INDIV)=0");
+    EXPECT_EQ(titles.size(), 17) << "the twelve clients and the five co-owners";
+    EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), titles.size()) << "no two clients of one name";
     // Each consignation account bears the title of its client, whose sums it received.
     EXPECT_EQ(rows(demo, "SELECT TYPE, LIB FROM CPT WHERE CLASSE='' AND NCPT='41190000'"), QStringList{"1|CONSIGNATIONS"});
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT AS D WHERE CLASSE='4119' AND EXISTS "
