@@ -1,8 +1,9 @@
 #include "demo/democlients.h"
 
 #include "accounts/saving/savecpt.h"
-#include "demo/demonames.h"
 #include "platform/vb/error.h"
+
+#include <QSet>
 
 namespace kvb {
 
@@ -21,38 +22,62 @@ QString democlientsClass(int index)
     }
 }
 
-CptCardWrite democlientsCard(const QString& classe, const DemoPerson& person)
+// "HV/MD": a notary and a clerk of the office.
+QString democlientsReference(DemoRandom& random)
 {
-    CptCardWrite card;
-    card.classe = classe;
-    const std::vector<std::pair<QString, QString>> boxes{
-        {QStringLiteral("NOCPT"), classe + u'-'},
-        {QStringLiteral("LIB"), person.Title()},
-        {QStringLiteral("JFC_NOM"), person.Title()},
-        {QStringLiteral("JFC_ADRESSE"), person.street},
-        {QStringLiteral("JFC_CODPOST"), person.postcode},
-        {QStringLiteral("JFC_VILLE"), person.town},
-    };
-    int index = 0;
-    for (const auto& [tag, text] : boxes)
-        card.boxes.push_back({index++, tag, text, false});
-    return card;
+    const QStringList notaries = DemoNotaryReferences.split(u'/');
+    const QStringList clerks = DemoClerkReferences.split(u'/');
+    const QString notary = notaries[random.Below(int(notaries.size()))];
+    return notary + u'/' + clerks[random.Below(int(clerks.size()))];
 }
 
 } // namespace
 
+DemoClient SaveDemoCard(const CptCardWrite& card, const DemoPerson& holder)
+{
+    CptSaveRequest request;
+    request.card = card;
+    request.isNew = true;
+    const CptSaveResult saved = SaveCptRecord(request);
+    if (saved.outcome != CptSaveOutcome::Saved)
+        platform::Raise(3146, SaveFailedMessage(saved.error));
+    return {saved.num, saved.code, card.text(QStringLiteral("LIB")), holder};
+}
+
+DemoClient SaveDemoAccount(const QString& classe, const DemoPerson& person, const QString& title,
+                           const QString& reference, const std::vector<CptCoOwnerRow>& coOwners)
+{
+    const QString shown = title.isEmpty() ? person.Title() : title;
+    CptCardWrite card;
+    card.classe = classe;
+    const std::vector<std::pair<QString, QString>> boxes{
+        {QStringLiteral("NOCPT"), classe + u'-'},
+        {QStringLiteral("LIB"), shown},
+        {QStringLiteral("JFC_NOM"), shown},
+        {QStringLiteral("JFC_ADRESSE"), person.street},
+        {QStringLiteral("JFC_CODPOST"), person.postcode},
+        {QStringLiteral("JFC_VILLE"), person.town},
+        {QStringLiteral("REF"), reference},
+    };
+    int index = 0;
+    for (const auto& [tag, text] : boxes)
+        card.boxes.push_back({index++, tag, text, false});
+    if (!coOwners.empty())
+        card.coOwners = coOwners;
+    return SaveDemoCard(card, person);
+}
+
 QList<DemoClient> MakeDemoClients(DemoRandom& random, int count)
 {
     QList<DemoClient> clients;
+    QSet<QString> titles;
     for (int i = 0; i < count; ++i) {
-        const DemoPerson person = MakeDemoPerson(random);
-        CptSaveRequest request;
-        request.card = democlientsCard(democlientsClass(i), person);
-        request.isNew = true;
-        const CptSaveResult saved = SaveCptRecord(request);
-        if (saved.outcome != CptSaveOutcome::Saved)
-            platform::Raise(3146, SaveFailedMessage(saved.error));
-        clients.append({saved.num, saved.code, person.Title()});
+        // Two clients of one name would have the account window ask which is which: each is drawn anew.
+        DemoPerson person = MakeDemoPerson(random);
+        while (titles.contains(person.Title()))
+            person = MakeDemoPerson(random);
+        titles.insert(person.Title());
+        clients.append(SaveDemoAccount(democlientsClass(i), person, QString(), democlientsReference(random)));
     }
     return clients;
 }

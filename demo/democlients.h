@@ -1,10 +1,13 @@
 // The client accounts of a demonstration office, saved as the account window saves them.
 #pragma once
 
+#include "accounts/saving/cptcardwrite.h"
+#include "demo/demonames.h"
 #include "demo/demorandom.h"
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace kvb {
 
@@ -12,11 +15,25 @@ struct DemoClient {
     qint32 num = 0;  // CPT.NUM
     QString code;    // "4110-001001"
     QString title;   // "DUPONT Marie"
+    DemoPerson holder;
 };
 
+// The office's notaries and clerks: their references, as the parameters list them ("HV/PO").
+inline const QString DemoNotaryReferences = QStringLiteral("HV/PO");
+inline const QString DemoClerkReferences = QStringLiteral("MD/SL/JB");
+
+// A new account saved from the card by SaveCptRecord, as the account window saves it. Raises
+// platform::Error with the save's message when it cannot be saved.
+DemoClient SaveDemoCard(const CptCardWrite& card, const DemoPerson& holder = {});
+
+// A new account of the class for the person under that title (the person's own when empty),
+// followed by the notary and clerk references given ("HV/MD"), saved by SaveCptRecord; co-owners
+// (their NUM and share) make an owner's account undivided.
+DemoClient SaveDemoAccount(const QString& classe, const DemoPerson& person, const QString& title,
+                           const QString& reference, const std::vector<CptCoOwnerRow>& coOwners = {});
+
 // count accounts of the open year, spread over the classes 4110, 4111 and 4112 (most in 4110),
-// each with an invented holder and address. Raises platform::Error with the save's message when
-// an account cannot be saved.
+// each with an invented holder and address, followed by one of the office's notaries and clerks.
 QList<DemoClient> MakeDemoClients(DemoRandom& random, int count);
 
 } // namespace kvb

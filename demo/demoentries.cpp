@@ -5,6 +5,7 @@
 #include "entry/grid/gridrows.h"
 #include "entry/posting/saveecr.h"
 #include "platform/db/recordset.h"
+#include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
@@ -43,7 +44,8 @@ QString demoentriesAmount(double amount)
 
 class DemoDay {
 public:
-    DemoDay(DemoRandom& random, const QList<DemoClient>& clients) : random_(random), clients_(clients)
+    DemoDay(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases)
+        : random_(random), clients_(clients), cases_(cases)
     {
         cdc_ = demoentriesJournal(QStringLiteral("12"));
         transfers_ = demoentriesJournal(QStringLiteral("41"));
@@ -55,6 +57,9 @@ public:
     // One entry of a kind drawn at random; answers its number of lines.
     int AddEntry(PostingGrid& grid, qint32 entry)
     {
+        // One entry in twenty-five is one of the office's particular cases.
+        if (!cases_.IsEmpty() && random_.Below(25) == 0)
+            return addCase(grid, entry);
         const DemoClient& client = clients_[random_.Below(int(clients_.size()))];
         switch (random_.Below(4)) {
         case 0: {
@@ -90,6 +95,26 @@ public:
     }
 
 private:
+    // A client's sums consigned on its consignation account, or a rent of an undivided property,
+    // which the posting shares among the co-owners (two lines each).
+    int addCase(PostingGrid& grid, qint32 entry)
+    {
+        const int consignations = int(cases_.consignations.size());
+        const int pick = random_.Below(consignations + int(cases_.indivisions.size()));
+        if (pick < consignations) {
+            const DemoConsignation& consigned = cases_.consignations[pick];
+            const double amount = random_.Amount(2000, 60000);
+            const QString label = QStringLiteral("CONSIGNATION PRIX ") + consigned.client.title;
+            add(grid, entry, transfers_, consigned.client.code, consigned.client.num, -amount, label, QString());
+            add(grid, entry, transfers_, consigned.deposit.code, consigned.deposit.num, amount, label, QString());
+            return 2;
+        }
+        const DemoIndivision& indivision = cases_.indivisions[pick - consignations];
+        add(grid, entry, cdc_, indivision.account.code, indivision.account.num, random_.Amount(400, 1500),
+            QStringLiteral("LOYER ") + indivision.account.title, QStringLiteral("VIR"));
+        return 1 + 2 * indivision.coOwners;
+    }
+
     void add(PostingGrid& grid, qint32 entry, const DemoJournal& journal, const QString& cell, qint32 account,
              double amount, const QString& label, const QString& piece)
     {
@@ -109,6 +134,7 @@ private:
 
     DemoRandom& random_;
     const QList<DemoClient>& clients_;
+    const DemoCases& cases_;
     DemoJournal cdc_, transfers_, products_;
     qint32 fees_ = 0, vat_ = 0;
 };
@@ -124,13 +150,17 @@ QList<QDate> demoentriesWorkingDays(const DemoEntriesPlan& plan)
 
 } // namespace
 
-int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoEntriesPlan& plan)
+int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases, const DemoEntriesPlan& plan)
 {
     const QList<QDate> days = demoentriesWorkingDays(plan);
     if (days.isEmpty() || clients.isEmpty())
         return 0;
-    DemoDay maker(random, clients);
+    DemoDay maker(random, clients, cases);
     int posted = 0;
+    // The days of a month are posted inside one transaction of their own, in which each day's
+    // posting nests its own: the file is written once a month rather than at every day's commit.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    bool inMonth = false;
     for (int d = 0; d < days.size(); ++d) {
         // The lines still owed, shared among the days left.
         const int target = (plan.lines - posted + int(days.size()) - d - 1) / (int(days.size()) - d);
@@ -138,12 +168,24 @@ int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const 
         int lines = 0;
         for (qint32 entry = 1; lines < target; ++entry)
             lines += maker.AddEntry(grid, entry);
-        if (grid.lines.empty())
-            continue;
-        WritePref(Pref::DateComptable, days[d].toString(QStringLiteral("dd/MM/yyyy")));
-        if (!RunUnderLockRec(lockrec::Posting, [&grid] { SaveEcr(grid); }))
-            platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
-        posted += lines;
+        if (!grid.lines.empty()) {
+            if (!inMonth)
+                workspace.BeginTrans();
+            inMonth = true;
+            try {
+                WritePref(Pref::DateComptable, days[d].toString(QStringLiteral("dd/MM/yyyy")));
+                if (!RunUnderLockRec(lockrec::Posting, [&grid] { SaveEcr(grid); }))
+                    platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
+            } catch (...) {
+                workspace.Rollback();
+                throw;
+            }
+            posted += lines;
+        }
+        if (inMonth && (d + 1 == days.size() || days[d + 1].month() != days[d].month())) {
+            workspace.CommitTrans();
+            inMonth = false;
+        }
     }
     WritePref(Pref::DateComptable, plan.last.toString(QStringLiteral("dd/MM/yyyy")));
     return posted;

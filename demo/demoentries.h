@@ -1,8 +1,9 @@
 // The entries of a demonstration office, posted day by day as the entry window posts them: client
 // deposits and payments on the CDC journal, transfers between clients, and the office's fees with
-// their VAT on the products journal.
+// their VAT on the products journal, and now and then one of the office's particular cases.
 #pragma once
 
+#include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demorandom.h"
 
@@ -18,8 +19,8 @@ struct DemoEntriesPlan {
 };
 
 // Posts the plan on the open year under the posting lock, each day under its own accounting date,
-// then centralised. Answers the number of lines posted. Raises platform::Error or PostingError
-// when a posting fails (what was posted before stays).
-int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoEntriesPlan& plan);
+// then centralised. Answers the number of lines posted, the co-owners' shares included. Raises platform::Error or PostingError
+// when a posting fails (the months posted before stay; the month of the failing day is undone).
+int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases, const DemoEntriesPlan& plan);
 
 } // namespace kvb

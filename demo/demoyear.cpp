@@ -1,6 +1,7 @@
 #include "demo/demoyear.h"
 
 #include "core/records/prefs.h"
+#include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demoentries.h"
 #include "platform/vb/conversions.h"
@@ -22,7 +23,8 @@ void demoyearOffice()
         {Pref::Localite, QStringLiteral("DIJON")},
         {Pref::Telephone, QStringLiteral("03 80 00 00 00")},
         {Pref::Crpcen, QStringLiteral("21999")},
-        {Pref::RefNotaire, QStringLiteral("HV")},
+        {Pref::RefNotaire, DemoNotaryReferences},
+        {Pref::RefClerc, DemoClerkReferences},
     };
     for (const auto& [pref, value] : prefs)
         WritePref(pref, value);
@@ -37,11 +39,12 @@ DemoSummary FillDemoYear(const DemoOptions& options)
     DemoSummary summary;
     const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
     summary.clients = int(clients.size());
+    const DemoCases cases = MakeDemoCases(random, clients);
     const QDate until = options.until.isValid()
         ? options.until
         : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
     const QDate first = options.lines > demoyearTwoMonthsLines ? QDate(until.year(), 1, 1) : until.addMonths(-2).addDays(1);
-    summary.lines = PostDemoEntries(random, clients, {first, until, options.lines});
+    summary.lines = PostDemoEntries(random, clients, cases, {first, until, options.lines});
     return summary;
 }
 

@@ -1,22 +1,11 @@
 // The accounting program. The same binary runs the consultation posts under its second name.
-#include "shell/ui/mdimain.h"
-#include "accounts/ui/accountmenucommands.h"
-#include "accounts/ui/labels/flibauto.h"
-#include "archives/ui/archivemenucommands.h"
-#include "closing/ui/closingmenucommands.h"
-#include "entry/ui/entrymenucommands.h"
-#include "letters/ui/lettermenucommands.h"
-#include "reports/ui/reportentries.h"
-#include "reports/ui/reportmenucommands.h"
+#include "app/frame/programframe.h"
 #include "shell/startup/poste.h"
-#include "shell/startup/programservices.h"
+#include "shell/ui/mdimain.h"
 #include "shell/ui/startup/startupsequence.h"
-#include "shell/ui/dialogs/dquestdiv.h"
-#include "core/ui/corewindows.h"
 #include "platform/ui/guardedapplication.h"
 #include "platform/ui/qtdialogs.h"
 #include "platform/uiservices/unexpectederror.h"
-#include "print/ui/printwindows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,12 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kvb"));
     kvb::RecordProgramPath(QString::fromLocal8Bit(argv[0]));
     platform::ui::InstallQtDialogs();
-    kvb::InstallCoreWindows();
-    kvb::InstallPrintWindows();
-    kvb::InstallShellDialogs();
-    kvb::InstallProgramServices();
-    kvb::InstallLibAutoWindow();
-    kvb::InstallReportWindows();
+    kvb::InstallProgramWindows();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
     QTranslator qtFrench;
@@ -50,21 +34,8 @@ int main(int argc, char** argv)
     parser.addOption(dataOption);
     parser.process(app);
 
-    // The entry window lives in the main window's MDI area, which exists once the frame is made.
-    kvb::MDIMain* frame = nullptr;
-    const kvb::MenuCommandRegistrar entryCommands = [&frame](kvb::MenuCommands& commands) {
-        kvb::entry::RegisterMenuCommands(commands, [&frame] { return frame != nullptr ? frame->Area() : nullptr; });
-    };
-    // The letters window borrows the main window's "Courriers" menu and its template submenus.
-    const kvb::MenuCommandRegistrar letterCommands = [&frame](kvb::MenuCommands& commands) {
-        kvb::letters::RegisterMenuCommands(
-            commands, {.menu = [&frame](const QString& array) { return frame != nullptr ? frame->Menu(array) : nullptr; },
-                       .menuWidget = [&frame](const QString& array) { return frame != nullptr ? frame->MenuWidget(array) : nullptr; },
-                       .area = [&frame] { return frame != nullptr ? frame->Area() : nullptr; }});
-    };
-    kvb::MDIMain main(nullptr, {kvb::accounts::RegisterMenuCommands, entryCommands, kvb::archives::RegisterMenuCommands,
-                                kvb::closing::RegisterMenuCommands, letterCommands, kvb::reports::RegisterMenuCommands});
-    frame = &main;
+    const std::unique_ptr<kvb::MDIMain> frame = kvb::MakeProgramFrame();
+    kvb::MDIMain& main = *frame;
     try {
         if (!kvb::RunStartup(main, {.dataFolder = parser.value(dataOption)}))
             return 0;

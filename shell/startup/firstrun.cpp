@@ -4,7 +4,9 @@
 #include "core/records/prefnames.h"
 #include "core/settings/programini.h"
 #include "demo/demofile.h"
+#include "platform/db/recordset.h"
 #include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/opener/programrecordsets.h"
@@ -17,6 +19,19 @@ namespace kvb {
 
 namespace {
 
+// The payroll program's exchange folder a new year names ("C:\COMPTA", where the program lived on
+// the office's machines) is made with it: the entry window looks there for the payroll's entries
+// and reports a folder that does not exist as an error at every opening.
+void firstrunPayrollFolder(platform::db::Database& db)
+{
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"),
+                                                  platform::db::dbOpenSnapshot, {static_cast<qint32>(Pref::CheminTalvoPaie)});
+    const QString folder = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PREF")).trimmed();
+    rs.Close();
+    if (!folder.isEmpty())
+        QDir().mkpath(platform::MapPath(folder));
+}
+
 bool firstrunCreateYear(const QString& path, const QString& officeName, const QDate& today)
 {
     if (QFileInfo::exists(path))
@@ -27,6 +42,7 @@ bool firstrunCreateYear(const QString& path, const QString& officeName, const QD
     // The administrator's password is the default the login resets to.
     WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur),
                 HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319"))));
+    firstrunPayrollFolder(db);
     db.Close();
     return QFileInfo::exists(path);
 }

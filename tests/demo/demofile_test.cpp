@@ -3,9 +3,11 @@
 #include "core/settings/amountsettings.h"
 #include "shell/startup/programservices.h"
 #include "tests/core/programtreefixture.h"
+#include "tests/demo/demobooks.h"
 #include "tests/support/queryrows.h"
 
 #include <QDir>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,25 +44,46 @@ TEST_F(DemoFileTest, TheOfficeIsPostedOverTwoMonthsAndItsBooksBalance)
     EXPECT_EQ(summary.clients, 12);
     EXPECT_GE(summary.lines, 300);
     const QString demo = QStringLiteral("ZIVUVU.MDB");
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"12"});
+    // The clients, three consignation accounts, two undivided properties of two and three co-owners.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"22"});
     EXPECT_EQ(rows(demo, "SELECT DISTINCT CLASSE FROM CPT WHERE CLASSE<>'' ORDER BY CLASSE"),
-              (QStringList{"4110", "4111", "4112"}));
+              (QStringList{"4110", "4111", "4112", "4119"}));
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0"), QStringList{QString::number(summary.lines)});
     EXPECT_EQ(rows(demo, "SELECT Format(MIN([DATE]), 'dd/mm/yyyy'), Format(MAX([DATE]), 'dd/mm/yyyy') FROM ECR WHERE NOECR>0"),
               QStringList{"14/01/2026|13/03/2026"});
     EXPECT_EQ(rows(demo, "SELECT PREF FROM PREF WHERE NUM=2"), QStringList{"13/03/2026"});
-    // Everything is centralised; each account's totals are its lines' (a class account has no
-    // TYPE); each collective account holds its class's; the accounts and the journals balance.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0 AND CENTRALISE=False"), QStringList{"0"});
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE IIf(TYPE IS NULL, 0, TYPE)=0 AND Abs((CREDIT-DEBIT)-"
-                         "(SELECT IIf(SUM(MT) IS NULL, 0, SUM(MT)) FROM ECR WHERE ECR.NUMCPT=CPT.NUM AND NOECR>0))>0.001"),
+    platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/") + demo));
+    kvbtest::ExpectBooksBalance(year);
+    EXPECT_NE(kvbtest::QueryRows(year, "SELECT Round(SUM(CREDIT-DEBIT), 2) FROM CPT WHERE TYPE=2"), QStringList{"0"});
+    year.Close();
+}
+
+TEST_F(DemoFileTest, TheOfficeHasItsNotariesClerksConsignationsAndIndivisions)
+{
+    make(QStringLiteral("ZIVUVU.MDB"), 7, 600);
+    const QString demo = QStringLiteral("ZIVUVU.MDB");
+    EXPECT_EQ(rows(demo, "SELECT PREF FROM PREF WHERE NUM IN (179, 180) ORDER BY NUM"), (QStringList{"HV/PO", "MD/SL/JB"}));
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4111') AND REF NOT IN "
+                         "('HV/MD', 'HV/SL', 'HV/JB', 'PO/MD', 'PO/SL', 'PO/JB')"),
               QStringList{"0"});
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT AS C WHERE TYPE=1 AND Abs((CREDIT-DEBIT)-(SELECT "
-                         "IIf(SUM(CREDIT-DEBIT) IS NULL, 0, SUM(CREDIT-DEBIT)) FROM CPT WHERE CLASSE=Left(C.NCPT, 4)))>0.001"),
-              QStringList{"0"});
-    EXPECT_EQ(rows(demo, "SELECT Round(SUM(CREDIT-DEBIT), 2) FROM CPT WHERE IIf(TYPE IS NULL, 0, TYPE)<>1"),
-              QStringList{"0"});
-    EXPECT_NE(rows(demo, "SELECT Round(SUM(CREDIT-DEBIT), 2) FROM CPT WHERE TYPE=2"), QStringList{"0"});
+    const QStringList titles =
+        rows(demo, "SELECT LIB FROM CPT WHERE CLASSE IN ('4110', '4111', '4112') AND IIf(INDIV IS NULL, 0, INDIV)=0");
+    EXPECT_EQ(titles.size(), 17) << "the twelve clients and the five co-owners";
+    EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), titles.size()) << "no two clients of one name";
+    // Each consignation account bears the title of its client, whose sums it received.
+    EXPECT_EQ(rows(demo, "SELECT TYPE, LIB FROM CPT WHERE CLASSE='' AND NCPT='41190000'"), QStringList{"1|CONSIGNATIONS"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT AS D WHERE CLASSE='4119' AND EXISTS "
+                         "(SELECT * FROM CPT WHERE CLASSE='4110' AND LIB=D.LIB)"),
+              QStringList{"3"});
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE CLASSE='4119' AND MT>0")
+                  .value(0).toInt(), 0);
+    // The rents of an undivided property are shared among its co-owners in journal 41.
+    EXPECT_EQ(rows(demo, "SELECT CLASSE, Left(LIB, 11), (SELECT COUNT(*) FROM INDIV WHERE NUMPROP=CPT.NUM) FROM CPT "
+                         "WHERE INDIV=1 ORDER BY NUM"),
+              (QStringList{"4112|INDIVISION |2", "4112|INDIVISION |3"}));
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NUMJRL=41 AND LIBELLE LIKE 'EN INDIV. *'").value(0).toInt(), 0);
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE INDIV=1 AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"})
+        << "every rent passed on to the co-owners";
 }
 
 TEST_F(DemoFileTest, TheSameSeedGivesTheSameRows)

@@ -67,13 +67,16 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
               (QStringList{"ETUDE", "15/03/2026", "01/01/2026", "1"}));
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"7"});
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM ECR"), QStringList{"0"});
+    // The payroll's exchange folder the year names exists: the entry window looks into it.
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT PREF FROM PREF WHERE NUM=173"), QStringList{"C:\\COMPTA"});
+    EXPECT_TRUE(QFileInfo(platform::MapPath(QStringLiteral("C:\\COMPTA"))).isDir());
     // The opener's model, from which an empty CPTNUM is rebuilt, is a new year too.
     EXPECT_EQ(kvbtest::QueryFileRows(platform::MapPath(kvb::CptNumModelPath), "SELECT COUNT(*) FROM CPTNUM"), QStringList{"26"});
 
     const QString demo = path(QStringLiteral("data/ZIVUVU.MDB"));
     EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 16) ORDER BY NUM"),
               (QStringList{"ETUDE DE DEMONSTRATION", "15/03/2026", "21999"}));
-    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"40"});
+    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4111')"), QStringList{"36"});
     EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
 

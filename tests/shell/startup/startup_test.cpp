@@ -20,6 +20,7 @@
 #include "shell/startup/startupstate.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/shell/loginfixture.h"
+#include "tests/shell/startupfixture.h"
 #include "tests/support/dialogscript.h"
 
 #include <QCoreApplication>
@@ -32,65 +33,7 @@ namespace {
 
 using kvb::Pref;
 
-class StartupTest : public kvbtest::ProgramTreeTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTreeTest::SetUp();
-        // The program under a name of its own: its lock is not that of a copy really running.
-        kvb::SetProgramExeName(QStringLiteral("KvbEssaiDemarrage"));
-        savedDataHome_ = qgetenv("XDG_DATA_HOME");
-        savedKvbData_ = qgetenv("KVB_DATA");
-        qunsetenv("KVB_DATA");
-        qputenv("XDG_DATA_HOME", path(QStringLiteral("appdata")).toLocal8Bit());
-        platform::ProgramFolders::setProgram(path(QStringLiteral("program")));
-        // The program installs them before its start-up, whose first run posts the demonstration.
-        kvb::InstallProgramServices();
-    }
-
-    void TearDown() override
-    {
-        for (platform::ui::Window* window : platform::ui::Forms())
-            window->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        kvb::CloseMainDb();
-        kvb::ReleaseRunningHold();
-        kvb::SetStatusHelpTarget({});
-        kvb::Startup() = {};
-        kvb::Workstation() = {};
-        platform::ProgramFolders::setProgram(QString());
-        platform::ProgramFolders::setWork(QString());
-        qputenv("XDG_DATA_HOME", savedDataHome_);
-        if (!savedKvbData_.isEmpty())
-            qputenv("KVB_DATA", savedKvbData_);
-        else
-            qunsetenv("KVB_DATA");
-        kvb::ReleaseInstanceLock();
-        ProgramTreeTest::TearDown();
-    }
-
-    // The administrator logs in with the default password once the login shows.
-    static void logInAsAdministrator()
-    {
-        kvbtest::WhenShownModal<kvb::DPass>([](kvb::DPass& dialog) {
-            dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(QStringLiteral("Administrateur")));
-            dialog.Text1->setText(QStringLiteral("7319"));
-            dialog.Command1[0].click();
-        });
-    }
-
-    static QString today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-    static QString officeCaption()
-    {
-        return QStringLiteral("Comptabilité 'ETUDE' du 01/01/%1 au %2").arg(QDate::currentDate().year()).arg(today());
-    }
-
-    kvb::StartupOptions options{.dataFolder = path(QStringLiteral("office"))};
-
-private:
-    QByteArray savedDataHome_;
-    QByteArray savedKvbData_;
-};
+using kvbtest::StartupTest;
 
 TEST_F(StartupTest, FreshDataFolderEndsWithTheOfficeYearOpen)
 {

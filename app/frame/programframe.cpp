@@ -1,0 +1,51 @@
+#include "app/frame/programframe.h"
+
+#include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/labels/flibauto.h"
+#include "archives/ui/archivemenucommands.h"
+#include "closing/ui/closingmenucommands.h"
+#include "core/ui/corewindows.h"
+#include "entry/ui/entrymenucommands.h"
+#include "letters/ui/lettermenucommands.h"
+#include "print/ui/printwindows.h"
+#include "reports/ui/reportentries.h"
+#include "reports/ui/reportmenucommands.h"
+#include "shell/startup/programservices.h"
+#include "shell/ui/dialogs/dquestdiv.h"
+#include "shell/ui/mdimain.h"
+
+namespace kvb {
+
+void InstallProgramWindows()
+{
+    InstallCoreWindows();
+    InstallPrintWindows();
+    InstallShellDialogs();
+    InstallProgramServices();
+    InstallLibAutoWindow();
+    InstallReportWindows();
+}
+
+std::unique_ptr<MDIMain> MakeProgramFrame()
+{
+    // The entry and letters windows live in the main window's MDI area and menus, which exist once
+    // the frame is made: the commands reach it through this cell.
+    const auto frame = std::make_shared<MDIMain*>(nullptr);
+    const MenuCommandRegistrar entryCommands = [frame](MenuCommands& commands) {
+        entry::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+    };
+    // The letters window borrows the main window's "Courriers" menu and its template submenus.
+    const MenuCommandRegistrar letterCommands = [frame](MenuCommands& commands) {
+        letters::RegisterMenuCommands(
+            commands, {.menu = [frame](const QString& array) { return *frame != nullptr ? (*frame)->Menu(array) : nullptr; },
+                       .menuWidget = [frame](const QString& array) { return *frame != nullptr ? (*frame)->MenuWidget(array) : nullptr; },
+                       .area = [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; }});
+    };
+    auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
+                                                       accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
+                                                       closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands});
+    *frame = main.get();
+    return main;
+}
+
+} // namespace kvb

@@ -1,0 +1,123 @@
+// A new office from its first start: the office's year takes a client and a general account made
+// from the menus, a three-line entry typed and posted in the entry window, and the account search
+// finds the client with its balance.
+#include "accounts/ui/dchclasse.h"
+#include "accounts/ui/dfindcpt.h"
+#include "accounts/ui/findcptmodel.h"
+#include "closing/ui/ddate.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/fsaisie.h"
+#include "platform/db/recordset.h"
+#include "platform/vb/conversions.h"
+#include "tests/app/programframefixture.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewOffice : public kvbtest::ProgramFrameTest {
+protected:
+    // Types the text into the cell the entry window gives the focus, then presses Enter there.
+    static void keys(kvb::FSaisie& window, const QString& text)
+    {
+        QLineEdit* cell = window.Cell(window.Model().FocusLine(), window.Model().FocusCell());
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+
+    // One line on the products journal, whose cells take the focus in turn: the journal only on
+    // the entry's first line, the piece only where the window asks it.
+    static void typeLine(kvb::FSaisie& window, const QString& account, const QString& amount, const QString& piece,
+                         const QString& label)
+    {
+        if (window.Model().FocusCell() == kvb::EntryCell::Journal)
+            keys(window, QStringLiteral("70"));
+        ASSERT_EQ(window.Model().FocusCell(), kvb::EntryCell::Account);
+        keys(window, account);
+        keys(window, amount);
+        if (window.Model().FocusCell() == kvb::EntryCell::Piece)
+            keys(window, piece);
+        ASSERT_EQ(window.Model().FocusCell(), kvb::EntryCell::Label);
+        keys(window, label);
+    }
+
+    static QString value(const QString& sql, const QList<platform::Variant>& parameters = {})
+    {
+        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(sql, 0, parameters);
+        const QString text = rs.Eof() || rs.Value(0).isNull() ? QString() : platform::CStr(rs.Value(0));
+        rs.Close();
+        return text;
+    }
+};
+
+TEST_F(NewOffice, AClientAndAGeneralAccountAreMadeAnEntryPostedAndTheClientFound)
+{
+    start();
+    ASSERT_EQ(kvb::ReadPref(kvb::Pref::IntituleEtude), QStringLiteral("ETUDE"));
+
+    // "Création d'un compte": the client class chosen, a new card saved.
+    kvbtest::WhenShownModal<kvb::DChClasse>([](kvb::DChClasse& chooser) {
+        const QList<QListWidgetItem*> clients = chooser.List1->findItems(QStringLiteral("4110 - Clients..."), Qt::MatchExactly);
+        ASSERT_EQ(clients.size(), 1);
+        chooser.List1->setCurrentItem(clients[0]);
+        chooser.Command1[0]->click();
+    });
+    ASSERT_TRUE(frame->OffersCommand(QStringLiteral("MenuConsulte"), 2));
+    frame->MenuClick(QStringLiteral("MenuConsulte"), 2);
+    kvb::FCpt& clients = accountWindow(QStringLiteral("4110"));
+    ASSERT_TRUE(clients.isVisible());
+    type(clients.Text1[1], QStringLiteral("MARCHAND Odile"));
+    type(*clients.Text1Box(QStringLiteral("JFC_ADRESSE")), QStringLiteral("4 RUE DES TILLEULS"));
+    clients.Toolbar[4].click();
+    const QString client = clients.Text1[0].text();
+    ASSERT_TRUE(client.startsWith(QStringLiteral("4110-"))) << client.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT JFC_ADRESSE FROM CPT WHERE LIB='MARCHAND ODILE'")), QStringLiteral("4 RUE DES TILLEULS"));
+
+    // "Comptes généraux...", then a new card.
+    frame->MenuClick(QStringLiteral("MenuConsulte"), 4);
+    kvb::FCpt& general = accountWindow(QString());
+    ASSERT_TRUE(general.isVisible());
+    general.Toolbar[0].click();
+    type(general.Text1[0], QStringLiteral("70640000"));
+    type(general.Text1[1], QStringLiteral("honoraires de negociation"));
+    general.Toolbar[4].click();
+    EXPECT_EQ(value(QStringLiteral("SELECT LIB FROM CPT WHERE CLASSE='' AND NCPT='70640000'")),
+              QStringLiteral("HONORAIRES DE NEGOCIATION"));
+
+    // "Saisie des écritures...": the day's date confirmed, the fees of the client on the products journal.
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
+    frame->MenuClick(QStringLiteral("MenuCompta"), 1);
+    kvb::FSaisie* entry = kvb::entry::OpenFSaisie();
+    ASSERT_NE(entry, nullptr);
+    const QString label = QStringLiteral("HONORAIRES MARCHAND");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Attention : le client ") + client
+                                                  + QStringLiteral(" MARCHAND ODILE devient débiteur de 1200€."));
+    typeLine(*entry, client, QStringLiteral("1200-"), QStringLiteral("F0001"), label);
+    typeLine(*entry, QStringLiteral("70640000"), QStringLiteral("1000"), QString(), label);
+    typeLine(*entry, QStringLiteral("44571000"), QStringLiteral("200"), QString(), QStringLiteral("TVA ") + label);
+    ASSERT_EQ(entry->Model().LineCount(), 4u) << entry->Model().Shown().join('\n').toStdString();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment enregistrer ces écritures ?"));
+    QTest::keyClick(entry, Qt::Key_F8);
+    EXPECT_EQ(entry->Model().LineCount(), 1u) << "the posted lines leave the window";
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE NOECR>0")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Round(SUM(MT), 2) FROM ECR WHERE NOECR>0")), QStringLiteral("0"));
+    entry->Unload();
+
+    // "Consulter un compte...": the client by its name, with its balance.
+    kvbtest::WhenShownModal<kvb::DFindCpt>([&client](kvb::DFindCpt& search) {
+        search.Text1->setText(QStringLiteral("marchand"));
+        search.Command1->click();
+        ASSERT_EQ(search.Data1().rowCount(), 1);
+        EXPECT_EQ(search.Data1().index(0, kvb::FindCptModel::Numero).data().toString(), client);
+        EXPECT_EQ(search.Data1().index(0, kvb::FindCptModel::Intitule).data().toString(), QStringLiteral("MARCHAND ODILE"));
+        EXPECT_EQ(search.Data1().index(0, kvb::FindCptModel::Solde).data().toString(), QStringLiteral("-1 200,00"));
+        search.Command3->click();
+    });
+    frame->MenuClick(QStringLiteral("MenuConsulte"), 0);
+}
+
+} // namespace
