@@ -5,7 +5,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/classtable.h"
 #include "accounts/ui/fcpt.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/database.h"
@@ -168,10 +168,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"GetLastNoEcr", "BM_GetLastNoEcr_Layer", "BM_GetLastNoEcr_Raw"}, {"OpenCard", "BM_OpenCard_Layer", "BM_OpenCard_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"GetLastNoEcr", "BM_GetLastNoEcr_Layer", "BM_GetLastNoEcr_Raw"}, {"OpenCard", "BM_OpenCard_Layer", "BM_OpenCard_Raw"}});
 }

@@ -3,7 +3,7 @@
 // centralisation of the lines it wrote), beside raw SQLite doing the same writes in one
 // transaction on a copy of the same year.
 #include "bench/benchaccounts.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/files/filecopy.h"
 #include "core/records/maindb.h"
@@ -189,11 +189,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"10000 lines", "BM_Transfer_ContrepasseCompte", "BM_Transfer_Raw"}},
-                              "ContrepasseCompte");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"10000 lines", "BM_Transfer_ContrepasseCompte", "BM_Transfer_Raw"}}, kvbbench::MedianReporter::Clock::Wall, "ContrepasseCompte");
 }

@@ -7,7 +7,7 @@
 #include "archives/store/archivedb.h"
 #include "archives/store/archivetables.h"
 #include "archives/store/archiveverify.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/archivenames.h"
 #include "core/records/maindb.h"
@@ -299,12 +299,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"Rebuild", "BM_Archive_Rebuild_Layer", "BM_Archive_Rebuild_Raw"},
-                                         {"Verify", "BM_Archive_Verify_Layer", "BM_Archive_Verify_Raw"},
-                                         {"EcrListText", "BM_Archive_EcrListText_Layer", "BM_Archive_EcrListText_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"Rebuild", "BM_Archive_Rebuild_Layer", "BM_Archive_Rebuild_Raw"}, {"Verify", "BM_Archive_Verify_Layer", "BM_Archive_Verify_Raw"}, {"EcrListText", "BM_Archive_EcrListText_Layer", "BM_Archive_EcrListText_Raw"}}, kvbbench::MedianReporter::Clock::Wall);
 }

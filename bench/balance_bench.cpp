@@ -2,7 +2,7 @@
 // that every account needs its sums before and after it: drawn into a print job (the layer); beside
 // raw SQLite running the grouped sums and the last-movement reading the report is built on.
 #include "bench/benchlinesyear.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
 #include "core/records/maindb.h"
@@ -106,10 +106,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"balance of 5,000 accounts", "BM_Balance_Layer", "BM_Balance_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"balance of 5,000 accounts", "BM_Balance_Layer", "BM_Balance_Raw"}});
 }

@@ -6,7 +6,7 @@
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
 #include "bench/benchlinesyear.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -129,10 +129,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"account entries grid", "BM_CptEntries_Layer", "BM_CptEntries_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"account entries grid", "BM_CptEntries_Layer", "BM_CptEntries_Raw"}});
 }

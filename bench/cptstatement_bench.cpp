@@ -2,7 +2,7 @@
 // job (the dry run and the print, every line measured and wrapped), beside raw SQLite reading the
 // same lines in the same order with a prepared statement.
 #include "bench/benchaccounts.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -127,11 +127,5 @@ int main(int argc, char** argv)
     platform::ProgramFolders::setWork(Folder().filePath("work"));
     kvb::InitPrintJobPaths();
     kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"edition of a 10,000-line account", "BM_Statement_Edition", "BM_Statement_RawQuery"}},
-                              "print");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"edition of a 10,000-line account", "BM_Statement_Edition", "BM_Statement_RawQuery"}}, kvbbench::MedianReporter::Clock::Wall, "print");
 }

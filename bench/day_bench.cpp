@@ -1,7 +1,7 @@
 // The checks of work left before a closing (transfer entries whose slip is not printed, held EDI
 // transfers) over 100 000 entry lines and 10 000 transfers, beside the same queries on a raw
 // SQLite connection; and one pass of the main window's one-second timer on that database.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -134,12 +134,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"ResteVIR, 100 000 lignes et 10 000 virements", "BM_ResteVIR", "BM_ResteVIR_Raw"},
-                                         {"ResteEDI, 10 000 virements", "BM_ResteEDI", "BM_ResteEDI_Raw"}});
-    std::printf("Timer1, un passage : %.2f ms\n", reporter.Time("BM_Timer1Pass"));
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, [](const kvbbench::MedianReporter& reporter) {
+        kvbbench::PrintRatioTable(reporter, {{"ResteVIR, 100 000 lignes et 10 000 virements", "BM_ResteVIR", "BM_ResteVIR_Raw"},
+                                             {"ResteEDI, 10 000 virements", "BM_ResteEDI", "BM_ResteEDI_Raw"}});
+        std::printf("Timer1, un passage : %.2f ms\n", reporter.Time("BM_Timer1Pass"));
+    });
 }

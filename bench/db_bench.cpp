@@ -2,7 +2,7 @@
 // schema (the JET collation registered on both): 100,000 entry rows added in one transaction,
 // a full scan summing an amount, 100,000 Seeks on an index, and FindFirst on an indexed field.
 // Prints each pair and its ratio; the goal is a ratio within 2.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "platform/db/database.h"
 #include "platform/db/workspace.h"
@@ -274,10 +274,5 @@ BENCHMARK(BM_FindFirst_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"AddNewUpdate", "BM_AddNewUpdate_Layer", "BM_AddNewUpdate_Raw"}, {"Scan", "BM_Scan_Layer", "BM_Scan_Raw"}, {"Seek", "BM_Seek_Layer", "BM_Seek_Raw"}, {"FindFirst", "BM_FindFirst_Layer", "BM_FindFirst_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"AddNewUpdate", "BM_AddNewUpdate_Layer", "BM_AddNewUpdate_Raw"}, {"Scan", "BM_Scan_Layer", "BM_Scan_Raw"}, {"Seek", "BM_Seek_Layer", "BM_Seek_Raw"}, {"FindFirst", "BM_FindFirst_Layer", "BM_FindFirst_Raw"}});
 }

@@ -2,7 +2,7 @@
 // whole year (bench_demoyear_bench --lines=N for another size), beside raw SQLite inserting the
 // same ECR rows in one transaction into the same year before its entries.
 #include "bench/linesargument.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/settings/amountsettings.h"
 #include "demo/demofile.h"
@@ -122,11 +122,5 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"demonstration year", "BM_DemoYear_Generator", "BM_DemoYear_Raw"}},
-                              "generator");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"demonstration year", "BM_DemoYear_Generator", "BM_DemoYear_Raw"}}, kvbbench::MedianReporter::Clock::Wall, "generator");
 }

@@ -2,7 +2,7 @@
 // whose transfer matches nothing (every search runs); beside raw SQLite running the same start-date
 // walk and the same six searches on the same file.
 #include "bench/benchlinesyear.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/bank/duplicatetransfer.h"
 #include "core/records/maindb.h"
@@ -105,10 +105,5 @@ BENCHMARK(BM_Duplicate_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"duplicate check, year of 1,000,000 lines", "BM_Duplicate_Layer", "BM_Duplicate_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"duplicate check, year of 1,000,000 lines", "BM_Duplicate_Layer", "BM_Duplicate_Raw"}});
 }

@@ -3,7 +3,7 @@
 // through the chain as the opener runs it, with a host that answers without a window; beside raw
 // SQLite copying the same two tables into the columns they gain (the least a rewrite costs).
 #include "accounts/entrynumbers/lastentryno.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/upgradebench.h"
 #include "core/records/closemaindb.h"
@@ -169,11 +169,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%d entry lines\n", chainLines);
-    kvbbench::PrintRatioTable(reporter, {{"Steps 2-131", "BM_EarlyChain_Layer", "BM_EarlyChain_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, [](const kvbbench::MedianReporter& reporter) {
+        std::printf("\n%d entry lines\n", chainLines);
+        kvbbench::PrintRatioTable(reporter, {{"Steps 2-131", "BM_EarlyChain_Layer", "BM_EarlyChain_Raw"}});
+    });
 }

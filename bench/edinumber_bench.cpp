@@ -1,7 +1,7 @@
 // The last EDI request number, which the main window's one-second timer asks for: 200,000
 // archived transfer rows and 2,000 pending ones; beside raw SQLite reading the same two maxima on
 // the same file.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/edi/edirequestnumber.h"
 #include "core/records/maindb.h"
@@ -91,10 +91,5 @@ BENCHMARK(BM_LastNoEdi_Raw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"last EDI number, 200,000 archived rows", "BM_LastNoEdi_Layer", "BM_LastNoEdi_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"last EDI number, 200,000 archived rows", "BM_LastNoEdi_Layer", "BM_LastNoEdi_Raw"}});
 }

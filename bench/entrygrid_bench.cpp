@@ -4,7 +4,7 @@
 // the journal's sums) with prepared statements.
 #include "bench/benchaccounts.h"
 #include "bench/closeddialogs.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -207,10 +207,5 @@ int main(int argc, char** argv)
     kvb::InstallProgramServices();
     kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintRatio);
 }

@@ -3,7 +3,7 @@
 // thirty fixed emoluments, thirty fee lines based on the sum of the sales at a tariff variable's
 // rate and nine VAT lines on the sum of the 706 lines. Beside it, the same note with every name
 // replaced by its value already resolved: the evaluator and the sums alone.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffmemo.h"
@@ -144,11 +144,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"Recompute99", "BM_Recompute_Layer", "BM_Recompute_Resolved"}}, "names",
-                              "ms");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"Recompute99", "BM_Recompute_Layer", "BM_Recompute_Resolved"}}, kvbbench::MedianReporter::Clock::Cpu, "names");
 }

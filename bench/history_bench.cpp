@@ -4,7 +4,7 @@
 // rows, with the pointing lookup of each line, and the same sums, on the same file.
 #include "accounts/records/classtable.h"
 #include "bench/benchlinesyear.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -129,10 +129,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"history of 10,000 lines", "BM_History_Layer", "BM_History_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"history of 10,000 lines", "BM_History_Layer", "BM_History_Raw"}});
 }

@@ -2,7 +2,7 @@
 // values) played into a job by the engine, beside the same 200 records written straight with the
 // job writers. Prints pages per second for each and the ratio; reading the file and resolving the
 // codes should keep the engine within a small factor of the plain writes.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "platform/os/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
@@ -129,10 +129,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintPages(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintPages);
 }

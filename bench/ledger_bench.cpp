@@ -4,7 +4,7 @@
 // beside raw SQLite running the grouped sums outside the period and the ordered read of the lines
 // the report is built on.
 #include "bench/linesargument.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
 #include "core/settings/amountsettings.h"
@@ -182,11 +182,5 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"general ledger of the general accounts", "BM_GrandLivre_Layer", "BM_GrandLivre_Raw"},
-                                         {"balance of the client class", "BM_Balance_Layer", "BM_Balance_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"general ledger of the general accounts", "BM_GrandLivre_Layer", "BM_GrandLivre_Raw"}, {"balance of the client class", "BM_Balance_Layer", "BM_Balance_Raw"}});
 }

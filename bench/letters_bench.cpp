@@ -2,7 +2,7 @@
 // merge-variable table and appended to one document, beside the same fields replaced by plain
 // string replacement and appended to a file; and a 40-page letter measured page by page, beside
 // a plain QTextDocument laid out to the same page size. Prints each time and the ratio.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/database.h"
@@ -150,10 +150,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintRatios);
 }

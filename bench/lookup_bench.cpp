@@ -8,7 +8,7 @@
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/ui/entrylinesmodel.h"
 #include "accounts/ui/findcptmodel.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -206,10 +206,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"TitleSearch", "BM_TitleSearch_Layer", "BM_TitleSearch_Raw"}, {"YearView", "BM_YearView_Layer", "BM_YearView_Raw"}, {"LabelSearch", "BM_LabelSearch_Layer", "BM_LabelSearch_Raw"}, {"ListSearch", "BM_ListSearch_Layer", "BM_ListSearch_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"TitleSearch", "BM_TitleSearch_Layer", "BM_TitleSearch_Raw"}, {"YearView", "BM_YearView_Layer", "BM_YearView_Raw"}, {"LabelSearch", "BM_LabelSearch_Layer", "BM_LabelSearch_Raw"}, {"ListSearch", "BM_ListSearch_Layer", "BM_ListSearch_Raw"}});
 }

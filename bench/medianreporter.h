@@ -23,9 +23,11 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
                 times_[run.run_name.function_name] =
                     clock_ == Clock::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+                units_[run.run_name.function_name] = benchmark::GetTimeUnitString(run.time_unit);
+            }
         }
     }
 
@@ -38,9 +40,17 @@ public:
         return found == times_.end() ? 0.0 : found->second;
     }
 
+    // The unit a case's time is given in ("ms", "us", ...).
+    std::string Unit(const std::string& name) const
+    {
+        const auto found = units_.find(name);
+        return found == units_.end() ? std::string() : found->second;
+    }
+
 private:
     Clock clock_;
     std::map<std::string, double> times_;
+    std::map<std::string, std::string> units_;
 };
 
 // One comparison: our case beside the plainest way of doing the same work.
@@ -50,23 +60,22 @@ struct RatioRow {
     std::string raw;
 };
 
-// Prints the comparisons whose two cases ran, a row each; ours names our column, unit the
-// benchmarks' time unit.
+// Prints the comparisons whose two cases ran, a row each, each time in its case's own unit; ours
+// names our column.
 inline void PrintRatioTable(const MedianReporter& reporter, const std::vector<RatioRow>& rows,
-                            const char* ours = "layer", const char* unit = "ms")
+                            const char* ours = "layer")
 {
     const std::string heading = reporter.clock() == MedianReporter::Clock::Cpu ? "case (CPU)" : "case (wall)";
-    const std::string oursHeading = std::string(ours) + " (" + unit + ")";
-    const std::string rawHeading = std::string("raw (") + unit + ")";
     int width = int(heading.size());
     for (const RatioRow& row : rows)
         width = std::max(width, int(row.label.size()));
-    std::printf("\n%-*s %12s %12s %8s\n", width, heading.c_str(), oursHeading.c_str(), rawHeading.c_str(), "ratio");
+    std::printf("\n%-*s %15s %15s %8s\n", width, heading.c_str(), ours, "raw", "ratio");
     for (const RatioRow& row : rows) {
         const double layer = reporter.Time(row.ours);
         const double raw = reporter.Time(row.raw);
         if (layer > 0 && raw > 0)
-            std::printf("%-*s %12.3f %12.3f %8.2f\n", width, row.label.c_str(), layer, raw, layer / raw);
+            std::printf("%-*s %12.3f %-2s %12.3f %-2s %8.2f\n", width, row.label.c_str(), layer,
+                        reporter.Unit(row.ours).c_str(), raw, reporter.Unit(row.raw).c_str(), layer / raw);
     }
 }
 

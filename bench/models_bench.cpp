@@ -1,6 +1,6 @@
 // The list of model entries in alert over 2,000 models of every periodicity (the list the entry
 // window shows when it opens), beside raw SQLite reading the same rows in the same order.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "entry/models/modellist.h"
@@ -98,10 +98,5 @@ BENCHMARK(BM_Models_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repe
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"alert list, 2,000 models", "BM_Models_AlertList", "BM_Models_RawRead"}}, "kvb");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"alert list, 2,000 models", "BM_Models_AlertList", "BM_Models_RawRead"}}, kvbbench::MedianReporter::Clock::Wall, "kvb");
 }

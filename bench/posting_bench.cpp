@@ -2,7 +2,7 @@
 // journal) through SaveEcr in one grid, with its totals and its centralisation, beside raw SQLite
 // inserting the same 100,000 rows in one transaction on a copy of the same year.
 #include "bench/benchaccounts.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -167,10 +167,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter, {{"10000 x 10", "BM_Posting_SaveEcr", "BM_Posting_Raw"}}, "SaveEcr");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"10000 x 10", "BM_Posting_SaveEcr", "BM_Posting_Raw"}}, kvbbench::MedianReporter::Clock::Wall, "SaveEcr");
 }

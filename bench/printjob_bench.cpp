@@ -2,7 +2,7 @@
 // three columns and a rule under each) written as a job file, then rendered to a vector PDF by
 // the engine; the same pages drawn straight with QPainter into QPdfWriter. Prints pages per
 // second for each and the ratio; the goal is a ratio within 2.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "platform/os/programfolders.h"
 #include "print/output/pdfoutput.h"
 #include "print/render/printfonts.h"
@@ -176,10 +176,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintPages(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintPages);
 }

@@ -3,7 +3,7 @@
 // kind: a bare QDialog with one line edit made and deleted, and one QWidget's enabled state read.
 // The dialog's figure is the time of one mode (the modes taken in turn).
 #include "bench/closeddialogs.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -97,13 +97,5 @@ int main(int argc, char** argv)
     kvbbench::ClosedDialogs closed;
     platform::ui::ScopedDialogService dialogs(closed);
     kvb::InstallShellDialogs();
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(reporter,
-                              {{"DQuestDiv init + unload, one mode", "BM_DQuestDiv_InitUnload", "BM_DQuestDiv_Raw"},
-                               {"Timer2, one tick", "BM_Timer2_Tick", "BM_Timer2_Raw"}},
-                              "layer", "us");
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"DQuestDiv init + unload, one mode", "BM_DQuestDiv_InitUnload", "BM_DQuestDiv_Raw"}, {"Timer2, one tick", "BM_Timer2_Tick", "BM_Timer2_Raw"}});
 }

@@ -5,7 +5,7 @@
 // year; run through the chain as the opener runs it, with a host that answers without a window.
 // Beside it, raw SQLite copying the same tables into themselves (the least a rewrite costs).
 #include "bench/linesargument.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
 #include "core/records/closemaindb.h"
@@ -211,11 +211,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kvbbench::TakeLinesArgument(argc, argv, chainLines, 100);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%d entry lines\n", chainLines);
-    kvbbench::PrintRatioTable(reporter, {{"Steps 252-378", "BM_TariffChain_Layer", "BM_TariffChain_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, [](const kvbbench::MedianReporter& reporter) {
+        std::printf("\n%d entry lines\n", chainLines);
+        kvbbench::PrintRatioTable(reporter, {{"Steps 252-378", "BM_TariffChain_Layer", "BM_TariffChain_Raw"}});
+    });
 }

@@ -5,7 +5,7 @@
 // tables once (the entry lines, fee notes and lines, accounts, and the pointed lines of the closed
 // years), the least any rewrite of them costs. The steps that took the most are listed after.
 #include "bench/linesargument.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
 #include "core/records/closemaindb.h"
@@ -351,7 +351,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kvbbench::TakeLinesArgument(argc, argv, yearLines, 1000);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
     for (const char* folder : {"windows", "temp", "work"})
         QDir().mkpath(Folder().filePath(QLatin1String(folder)));
     platform::ProgramFolders::setWindows(Folder().filePath("windows"));
@@ -366,9 +365,5 @@ int main(int argc, char** argv)
     kvb::InstallTextFilePrinter([](const QString&) {});
     kvb::InstallTaxesReportHypoPrinter([](const QString&, int) {});
     MakeSeed();
-    kvbbench::MedianReporter reporter(kvbbench::MedianReporter::Clock::Wall);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintResults(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintResults);
 }

@@ -1,7 +1,7 @@
 // The activity journal searched with its ditto display, and the audit of changes counted per kind
 // without print, each over about 50 000 rows, beside the same reads made the plainest way: the
 // rows stepped through on a raw SQLite connection, and one COUNT per kind.
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -136,12 +136,5 @@ BENCHMARK(BM_AuditCount_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    kvbbench::PrintRatioTable(
-        reporter, {{"Journal de bord, 51 200 lignes affichées", "BM_JournalSearch", "BM_JournalSearch_Raw"},
-                   {"Suivi des modifications sans impression, 51 200 lignes", "BM_AuditCount", "BM_AuditCount_Raw"}});
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunComparisons(argc, argv, {{"Journal de bord, 51 200 lignes affichées", "BM_JournalSearch", "BM_JournalSearch_Raw"}, {"Suivi des modifications sans impression, 51 200 lignes", "BM_AuditCount", "BM_AuditCount_Raw"}});
 }

@@ -13,7 +13,7 @@
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
 #include "bench/linesargument.h"
-#include "bench/medianreporter.h"
+#include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/places/sidedatabasesbuild.h"
 #include "core/records/maindb.h"
@@ -518,7 +518,7 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
     kvbbench::PrintRatioTable(reporter, {
         {"Post+LastModified", "BM_PostLastModified_Layer", "BM_PostFind_Raw"},
         {"Post+Seek", "BM_PostSeek_Layer", "BM_PostFind_Raw"},
-        {"FirstSeek (us)", "BM_FirstSeek_Layer", "BM_FirstSeek_Raw"},
+        {"FirstSeek", "BM_FirstSeek_Layer", "BM_FirstSeek_Raw"},
         {"Account", "BM_Account_Layer", "BM_Account_Raw"},
         {"RebuildSoldes", "BM_RebuildSoldes_Layer", "BM_RebuildSoldes_Raw"},
         {"RebuildAgain", "BM_RebuildSoldesAgain_Layer", "BM_RebuildSoldes_Raw"},
@@ -535,10 +535,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kvbbench::TakeLinesArgument(argc, argv, yearLines, 2 * kAccountLines);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    kvbbench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, PrintRatios);
 }
