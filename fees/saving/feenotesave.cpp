@@ -84,6 +84,10 @@ bool feenotesaveHeader(const FeeNote& note, FeeNoteSaveRequest& request, double 
     SetField(rs, QStringLiteral("CANEVAS"), note.header.templateName);
     SetField(rs, QStringLiteral("DATE"), platform::IsDate(note.header.deedDate) ? platform::CDate(note.header.deedDate)
                                                                                  : platform::Variant());
+    SetField(rs, QStringLiteral("HYPO"), request.mortgageRegistry.left(4));
+    SetField(rs, QStringLiteral("TVA"), request.vatMonth.left(1));
+    SetField(rs, QStringLiteral("TIMMIN"), request.stamps.minute);
+    SetField(rs, QStringLiteral("TIMAUT"), request.stamps.authentic);
     SetField(rs, QStringLiteral("TOTAL"), total);
     SetField(rs, QStringLiteral("PROVISION"), note.header.provision);
     if (settledNow)
@@ -185,6 +189,9 @@ void feenotesaveWrite(const FeeNote& note, FeeNoteSaveRequest& request, FeeNoteS
     for (const auto& [row, amount] : changes) {
         FeeLineRecord line = FeeNoteIncrementLine(note, row, invoice);
         line.account = feenotesaveAccount(line.account, request);
+        if (row == 1 && line.account.startsWith(u"4423"))
+            line.quantity = QString::number(request.stamps.minute - request.stampsInvoiced.minute) + QLatin1Char('+')
+                            + QString::number(request.stamps.authentic - request.stampsInvoiced.authentic);
         feenotesaveInsertLine(request.noteNum, line, date);
     }
     if (settledNow && changes.empty())
@@ -226,6 +233,7 @@ FeeNoteSaveResult SaveCalculs(FeeNote& note, FeeNoteSaveRequest& request)
     result.postNow = ReadPref(Pref::TaxeFrequenceReportTaxes) == u"1";
     if (result.newInvoice)
         request.invoices.append(result.invoice);
+    request.stampsInvoiced = request.stamps;
     LignesLoad(note, request.noteNum, QString());
     return result;
 }

@@ -11,6 +11,12 @@
 
 namespace kvb {
 
+// The stamp counts of a note: minute stamps and authentic-copy stamps.
+struct FeeStamps {
+    double minute = 0;    // sTimMin
+    double authentic = 0; // sTimAut
+};
+
 // What the window adds to the note for its save.
 struct FeeNoteSaveRequest {
     qint32 noteNum = 0;       // numJTX: the stored note, 0 for a new one
@@ -20,6 +26,8 @@ struct FeeNoteSaveRequest {
     QString object;           // "Objet"
     QString vatMonth;         // "0 - Pair" or "1 - Impair": resolves the accounts ending "X"
     QString mortgageRegistry; // its 4-character code: resolves the accounts ending "Y"
+    FeeStamps stamps;         // as the note shows them
+    FeeStamps stampsInvoiced; // as already invoiced; the save makes them the shown ones
     QStringList invoices;     // the note's invoices as Combo1 lists them, oldest first
     bool project = false;     // the window edits a project: changes go under "F00000"
     bool settle = false;      // bTermine: the note is settled by this save

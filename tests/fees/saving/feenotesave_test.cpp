@@ -104,6 +104,21 @@ TEST_F(FeeSaveTest, AccountsEndingXAndYAreResolved)
     request.mortgageRegistry = QStringLiteral("0042");
     Save();
     EXPECT_EQ(Increments(), QStringList({u"F00013|70640001|10"_qs, u"F00013|44220042|20"_qs}));
+    EXPECT_EQ(Rows("SELECT TVA, HYPO FROM TAXE"), QStringList(u"1|0042"_qs));
+}
+
+TEST_F(FeeSaveTest, AStampLineInvoicesTheStampsAdded)
+{
+    Amount("44230000", "50,00");
+    request.stamps = {10, 5};
+    Save();
+    EXPECT_EQ(Rows("SELECT QTBASE FROM LIGNES_TAXE WHERE NUMFAC<>''"), QStringList(u"10+5"_qs));
+    EXPECT_EQ(Rows("SELECT TIMMIN, TIMAUT FROM TAXE"), QStringList(u"10|5"_qs));
+    request.stamps.minute = 12;
+    note.SetCell(1, FeeCol::Total, QStringLiteral("60,00"));
+    Save();
+    EXPECT_EQ(Rows("SELECT QTBASE FROM LIGNES_TAXE WHERE NUMFAC<>'' ORDER BY NUM DESC").first(), u"2+0"_qs);
+    EXPECT_EQ(request.stampsInvoiced.minute, 12);
 }
 
 TEST_F(FeeSaveTest, NothingIsWrittenWhenEntryIsNotAllowed)
