@@ -4,6 +4,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/taxeannexcounts.h"
 #include "core/records/yearflags.h"
 #include "core/workstation/lockfile.h"
 #include "fees/note/feelinerecords.h"
@@ -100,6 +101,22 @@ bool feenotesaveHeader(const FeeNote& note, FeeNoteSaveRequest& request, double 
     return settledNow;
 }
 
+// The derived notes the base note is flagged for but has none of yet, once they are recounted.
+QString feenotesaveAnnexes(const FeeNoteSaveRequest& request)
+{
+    QString number = request.noteNumber;
+    UpdateTaxeAnnexCounts(number);
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT INOT2, INOT2COUNT, IEMOLREM, IEMOLREMCOUNT FROM TAXE WHERE NUM=?"),
+        platform::db::dbOpenSnapshot, {request.noteNum});
+    QStringList annexes;
+    if (platform::Val(feenotesaveText(rs, "INOT2")) == 1 && platform::Val(feenotesaveText(rs, "INOT2COUNT")) == 0)
+        annexes << QStringLiteral("la participation");
+    if (platform::Val(feenotesaveText(rs, "IEMOLREM")) == 1 && platform::Val(feenotesaveText(rs, "IEMOLREMCOUNT")) == 0)
+        annexes << QStringLiteral("la remise");
+    return annexes.join(QStringLiteral(" et "));
+}
+
 // The open lines rewritten, top to bottom, and the statistics of the "7062" lines copied onto
 // their increments.
 void feenotesaveOpenLines(const FeeNote& note, qint32 noteNum, const platform::Variant& date)
@@ -161,6 +178,7 @@ void feenotesaveWrite(const FeeNote& note, FeeNoteSaveRequest& request, FeeNoteS
     for (int row = 1; row <= note.RowCount(); ++row)
         total += ParseMt(note.Cell(row, FeeCol::Total));
     const bool settledNow = feenotesaveHeader(note, request, total);
+    result.annexes = feenotesaveAnnexes(request);
     feenotesaveOpenLines(note, request.noteNum, date);
     if (!note.header.cptNotaire)
         MainDb().Execute(QStringLiteral("DELETE * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC='F00000' AND CPT LIKE '*N'"),

@@ -43,6 +43,8 @@ struct FeeNoteSaveResult {
     bool printNow = false;   // parameter 23 "0" or "0D": print the invoice at once
     bool duplicate = false;  // "0D": with a duplicate page
     bool postNow = false;    // parameter 145 "1": post the fees at once
+    QString annexes;         // "la participation", "la remise", both joined by " et ", or "":
+                             // the derived notes flagged but not made yet, offered at closing
 };
 
 // Saves the note. Errors of the database go to the caller after the whole save is rolled back.

@@ -121,6 +121,17 @@ TEST_F(FeeSaveTest, AStampLineInvoicesTheStampsAdded)
     EXPECT_EQ(request.stampsInvoiced.minute, 12);
 }
 
+TEST_F(FeeSaveTest, TheDerivedNotesFlaggedButNotMadeAreOffered)
+{
+    Amount("70641000", "100,00");
+    EXPECT_EQ(Save().annexes, QString());
+    db.Execute("UPDATE TAXE SET INOT2=1, IEMOLREM=1");
+    EXPECT_EQ(Save().annexes, u"la participation et la remise"_qs);
+    db.Execute("INSERT INTO TAXE (NTAXE, CANEVAS, TOTAL) VALUES ('0001A', 'NOT2', 10)");
+    EXPECT_EQ(Save().annexes, u"la remise"_qs);
+    EXPECT_EQ(Rows("SELECT INOT2COUNT FROM TAXE WHERE NTAXE='0001'"), QStringList(u"1"_qs));
+}
+
 TEST_F(FeeSaveTest, NothingIsWrittenWhenEntryIsNotAllowed)
 {
     Amount("70641000", "100,00");
