@@ -1,0 +1,58 @@
+#include "fees/crpcen/crpcencontribution.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffvariables.h"
+#include "entry/feeaccounts/crpcenroots.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+double crpcencontributionSum(platform::db::Recordset& lines, const QString& root)
+{
+    double sum = 0;
+    for (lines.MoveFirst(); !lines.Eof(); lines.MoveNext()) {
+        if (platform::CStr(lines.Value(u"CPT")).startsWith(root))
+            sum += platform::CDbl(lines.Value(u"MT"));
+    }
+    return sum;
+}
+
+} // namespace
+
+double CrpcenBase(platform::db::Recordset lines, const QString& roots)
+{
+    QString rest = roots.trimmed();
+    QChar sign = QLatin1Char('+');
+    double base = 0;
+    while (!rest.isEmpty()) {
+        qsizetype digits = 0;
+        while (digits < rest.size() && rest[digits].isDigit())
+            ++digits;
+        const QString root = rest.left(digits);
+        rest = rest.mid(digits).trimmed();
+        const double part = crpcencontributionSum(lines, root);
+        if (sign == QLatin1Char('+'))
+            base += part;
+        else if (sign == QLatin1Char('-'))
+            base -= part;
+        sign = rest.isEmpty() ? QChar() : rest[0];
+        rest = rest.mid(1).trimmed();
+    }
+    return base;
+}
+
+double CalcCotisCRPCEN(platform::db::Recordset lines)
+{
+    if (lines.Bof() && lines.Eof())
+        return 0;
+    const QString roots = GetRacinesCRPCEN();
+    const double rate = ParseMt(ResolveTariffVariable(QStringLiteral("CRP"), ReadPref(Pref::DateComptable).trimmed()));
+    if (rate <= 0 || roots.isEmpty())
+        return 0;
+    return RoundMtFormat(CrpcenBase(lines, roots) * rate, 0);
+}
+
+} // namespace kvb
