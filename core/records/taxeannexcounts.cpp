@@ -1,7 +1,6 @@
 #include "core/records/taxeannexcounts.h"
 
 #include "core/records/maindb.h"
-#include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -11,10 +10,10 @@ namespace kvb {
 
 namespace {
 
-qint64 taxeannexcountsCount(const QString& where)
+qint64 taxeannexcountsCount(const QString& where, const QList<platform::Variant>& values)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM TAXE WHERE ") + where,
-                                                        platform::db::dbOpenSnapshot);
+                                                        platform::db::dbOpenSnapshot, values);
     const qint64 count = rs.Eof() ? 0 : qint64(platform::CDbl(rs.Value(u"N")));
     rs.Close();
     return count;
@@ -29,10 +28,8 @@ void UpdateTaxeAnnexCounts(QString& number)
         base.chop(1);
     if (base.isEmpty())
         return;
-    const QString quotedBase = QuoteSql(base);
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, NTAXE FROM TAXE WHERE NTAXE LIKE '") + quotedBase + QLatin1Char('\''),
-        platform::db::dbOpenSnapshot);
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, NTAXE FROM TAXE WHERE NTAXE LIKE ?"),
+                                                        platform::db::dbOpenSnapshot, {base});
     if (rs.Eof()) {
         rs.Close();
         number = QStringLiteral("000000");
@@ -41,12 +38,11 @@ void UpdateTaxeAnnexCounts(QString& number)
     const qint32 key = platform::CLng(rs.Value(u"NUM"));
     number = platform::CStr(rs.Value(u"NTAXE"));
     rs.Close();
-    const QString quoted = QuoteSql(number);
-    const qint64 reductions = taxeannexcountsCount(QStringLiteral("NTAXE LIKE '") + quoted
-                                                   + QStringLiteral("*' AND CANEVAS LIKE 'REM*' AND TOTAL<>0"));
-    const qint64 not2 = taxeannexcountsCount(QStringLiteral("NUM<>") + QString::number(key) + QStringLiteral(" AND NTAXE LIKE '")
-                                             + quoted
-                                             + QStringLiteral("*' AND (CANEVAS='NOT2' OR CANEVAS='ACCNOT2') AND TOTAL<>0"));
+    const QString notes = number + QLatin1Char('*');
+    const qint64 reductions =
+        taxeannexcountsCount(QStringLiteral("NTAXE LIKE ? AND CANEVAS LIKE 'REM*' AND TOTAL<>0"), {notes});
+    const qint64 not2 = taxeannexcountsCount(
+        QStringLiteral("NUM<>? AND NTAXE LIKE ? AND (CANEVAS='NOT2' OR CANEVAS='ACCNOT2') AND TOTAL<>0"), {key, notes});
     // The counts and the flags they raise are written together.
     platform::db::RunInTransaction([&] {
         MainDb().Execute(QStringLiteral("UPDATE TAXE SET IEMOLREMCOUNT=?, INOT2COUNT=? WHERE NUM=?"),
