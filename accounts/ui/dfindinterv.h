@@ -1,8 +1,10 @@
-// The party search ("Recherche d'un intervenant"): the parties, or the beneficiaries, whose name
-// holds the searched text; "Nouveau..." opens the record of a new party.
+// The party search ("Ajout d'un intervenant existant"): the parties, or the beneficiaries, whose
+// name or usage name holds the searched text; "Nouveau..." opens the record of a new party.
 #pragma once
 
 #include "accounts/ui/searchlistdialog.h"
+
+class QLabel;
 
 namespace kvb {
 
@@ -11,10 +13,23 @@ class DFindInterv : public SearchListDialog {
 public:
     explicit DFindInterv(QWidget* parent = nullptr);
 
-    bool benefOnly = false;
+    // 1: the beneficiaries of interest income (IFU_BENEF 1); 0: the other parties.
+    int iIFU_Benef = 0;
+
+    QLabel* Label1; // "Intervenant à rechercher :"
+    QLabel* Label2; // what the last search found
+
+    // The text trimmed and without line breaks; a blank text searches nothing.
+    void Search() override;
 
 protected:
+    void OnCommand(const QString& name, const QString& argument) override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    void Unloaded() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     platform::db::Recordset Query(const QString& text) override;
+    QString CellText(const platform::db::Recordset& rs, int col) const override;
 };
 
 // The NUM of the party chosen, 0 or less when none. "Nouveau..." (offered with showNew) opens the

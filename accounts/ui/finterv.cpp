@@ -5,6 +5,7 @@
 #include "accounts/parties/partyvalidsave.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/dfindinterv.h"
+#include "accounts/ui/postcodepair.h"
 #include "core/bank/ribhisto.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/records.h"
@@ -99,7 +100,8 @@ FInterv::FInterv(QWidget* parent)
       TextErr2(new QPlainTextEdit(this)),
       SSDBGrid5(new QTableWidget(this)),
       Command1(new QPushButton(QStringLiteral("Enregistrer"), this)),
-      Command2(new QPushButton(QStringLiteral("Annuler"), this))
+      Command2(new QPushButton(QStringLiteral("Annuler"), this)),
+      CommandCommuNaiss(new QPushButton(QStringLiteral("..."), this))
 {
     SetCaption(QStringLiteral("Fiche adresse"));
     buildAddress(FrameInterv);
@@ -121,6 +123,7 @@ FInterv::FInterv(QWidget* parent)
             Hide();
     });
     connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
+    wirePlaces();
 }
 
 QLineEdit* FInterv::addBox(int index, const char* field)
@@ -166,7 +169,16 @@ void FInterv::buildBeneficiary()
         form->addRow(QString::fromUtf8(listCaptions[index]), &Combo2[index]);
     for (const FintervBox& box : fintervBeneficiary) {
         QLineEdit* edit = addBox(box.index, box.field);
-        form->addRow(QString::fromUtf8(box.caption), edit);
+        if (QLatin1String(box.field) == QLatin1String("IFU_NAISS_COMMUNE")) {
+            auto* commune = new QWidget(Picture2);
+            auto* row = new QHBoxLayout(commune);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(edit, 1);
+            row->addWidget(CommandCommuNaiss);
+            form->addRow(QString::fromUtf8(box.caption), commune);
+        } else {
+            form->addRow(QString::fromUtf8(box.caption), edit);
+        }
         if (QLatin1String(box.field) == QLatin1String("IFU_ADR_NO")) {
             form->addRow(QString(), &Combo2[3]);
             form->addRow(QString::fromUtf8(listCaptions[4]), &Combo2[4]);
@@ -319,6 +331,9 @@ bool FInterv::init(qint32 num, const QString& classe, qint32 linkNum)
     stored_ = form_;
     historyCount_ = Settings().EdiSubscriber && found ? CountRibHisto(QStringLiteral("INTERV"), num) : 0;
     controlsFromForm(form_);
+    SetCodeInseeCommuNaiss(form_.inseeCommune);
+    for (PostcodePair* pair : postcodePairs_)
+        pair->Remember();
     lockBank(form_.bankLocked, false);
     for (int option : {0, 1})
         OptionBq[option].setEnabled(false);

@@ -20,8 +20,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <map>
+#include <vector>
 
 namespace kvb {
+
+class PostcodePair;
 
 class FInterv : public platform::ui::Window {
     Q_OBJECT
@@ -45,6 +48,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command5; // "Créer", "Lier", "Modifier", "Supprimer"
     QPushButton* Command1; // "Enregistrer"
     QPushButton* Command2; // "Annuler"
+    QPushButton* CommandCommuNaiss; // "..." beside the birth commune
 
     qint32 numINTERV = 0;
     qint32 numCPTINTERV = 0;
@@ -65,6 +69,11 @@ public:
     QLineEdit* Box(const QString& field) const;
     // The checks, the questions and the save; True when the record was written.
     bool ValidAndSave();
+    // "...": the birth commune chosen in the birth-commune dialog, with its department and code.
+    void CommandCommuNaiss_Click();
+    // The birth commune's INSEE code, shown as the commune's tool tip; without one the commune
+    // shows in red.
+    void SetCodeInseeCommuNaiss(const QString& code);
     // The anomaly lists again.
     void ValidAll();
     // 1 "Précédent", 2 "Suivant", 3 "Nouveau".
@@ -76,6 +85,10 @@ protected:
 
 private:
     void buildAddress(QGroupBox* frame);
+    // The address, residence and bank postcode boxes completed through the postcode dialog.
+    void wirePlaces();
+    // The commune of birth left by hand: looked up, the dialog offered between namesakes.
+    void checkBirthCommune();
     void buildBeneficiary();
     QWidget* buildBank();
     QLineEdit* addBox(int index, const char* field);
@@ -102,6 +115,7 @@ private:
     int historyCount_ = 0;
     bool declarationShown_ = false;
     bool loading_ = false;
+    std::vector<PostcodePair*> postcodePairs_;
     QString classe_;
     int iTri_ = 0;
     std::vector<BeneficiaryRow> beneficiaries_;

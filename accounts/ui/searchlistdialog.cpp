@@ -48,7 +48,7 @@ SearchListDialog::SearchListDialog(const QString& name, const QString& caption, 
 
     connect(Command1, &QPushButton::clicked, this, [this] { Search(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Answer(QStringLiteral("-2")); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Answer(QStringLiteral("-1")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Hide(); });
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
 }
 
@@ -77,12 +77,17 @@ void SearchListDialog::Search()
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         SSDBGrid1->insertRow(row);
         for (int col = 0; col < int(columns_.size()); ++col)
-            SSDBGrid1->setItem(row, col, new QTableWidgetItem(RowText(rs, columns_[std::size_t(col)].field)));
+            SSDBGrid1->setItem(row, col, new QTableWidgetItem(CellText(rs, col)));
         SSDBGrid1->item(row, 0)->setData(Qt::UserRole, qint32(RowNumber(rs, "NUM")));
     }
     rs.Close();
     if (SSDBGrid1->rowCount() > 0)
         SSDBGrid1->selectRow(0);
+}
+
+QString SearchListDialog::CellText(const platform::db::Recordset& rs, int col) const
+{
+    return RowText(rs, columns_[std::size_t(col)].field);
 }
 
 qint32 SearchListDialog::ResultNum(int row) const
@@ -104,7 +109,7 @@ void SearchListDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        Answer(QStringLiteral("-1"));
+        Answer(QStringLiteral("0"));
         return;
     }
     Window::keyPressEvent(event);

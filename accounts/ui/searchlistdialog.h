@@ -1,6 +1,7 @@
 // The small search dialogs over one table (third parties, parties): a search box, the rows found
-// and the answer in res: the NUM of the row chosen, "-1" nothing, "-2" "Nouveau...". Each dialog
-// gives its columns and its query.
+// and the answer in res: the NUM of the row chosen, "-1" nothing, "-2" "Nouveau...", "0" after
+// Escape; "Annuler" hides the dialog and leaves the answer as it was. Each dialog gives its
+// columns and its query.
 #pragma once
 
 #include "platform/db/recordset.h"
@@ -37,7 +38,7 @@ public:
     // Answers row's NUM and hides the dialog.
     void ChooseRow(int row);
     // "INIT": the list emptied and the answer reset; "FIND": the search of Text1.
-    void Search();
+    virtual void Search();
 
 protected:
     void OnLoad() override;
@@ -45,6 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The rows the text finds, with a NUM field and the columns' fields.
     virtual platform::db::Recordset Query(const QString& text) = 0;
+    // What column col shows of the row; by default its field's text.
+    virtual QString CellText(const platform::db::Recordset& rs, int col) const;
     void Answer(const QString& value);
 
 private:

@@ -3,6 +3,9 @@
 // commune from a postcode (through PickCodePostal and PickCpCommune).
 #pragma once
 
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/controlarray.h"
 #include "platform/uiservices/gridmodel.h"
 #include "platform/ui/window.h"
 #include "platform/vb/variant.h"
@@ -37,6 +40,12 @@ public:
     QString CurrentCp() const;
     QString CurrentCommune() const;
 
+    // Maintenance of table INSEE: the dialog enlarged with "Ajouter", "Modifier", "Supprimer" and
+    // "Quitter", every postcode listed, shown modally until "Quitter" or its close box.
+    void AjoutModif();
+    // The maintenance commands, by their button's index (0 to 3).
+    void Command2_Click(int index);
+
     // 1 when a commune was chosen, 0 otherwise.
     int retVal = 0;
 
@@ -47,6 +56,7 @@ public:
     QLabel* Label2;      // the grid's caption
     platform::ui::GridModel Data1;
     platform::ui::GridView* DBGrid1;
+    platform::ui::ControlArray<QPushButton> Command2; // "Ajouter", "Modifier", "Supprimer", "Quitter"
 
     // "Chercher": searches what the box holds (digits: postcodes, else commune names).
     void Search();
@@ -59,6 +69,25 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The current row's four fields written from the question dialog's boxes, as a new row when
+    // adding; True once written.
+    bool editRow(bool adding);
+    void deleteRow();
+    // The table's row the current grid row shows, opened for a change.
+    platform::db::Recordset openCurrent(platform::db::Database db) const;
+    // The search the maintenance list was made with, run again after a change.
+    void refresh();
+
+    bool maintenance_ = false;
+    QString condition_;
+    QList<platform::Variant> parameters_;
+    QString order_;
 };
+
+// The postcode maintenance of the general parameters window: nothing without the postcode
+// database. Answers 0.
+int ShowDCP();
 
 } // namespace kvb

@@ -6,6 +6,7 @@
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/commands/menurequests.h"
+#include "core/ui/dcp.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/typedfields.h"
 #include "core/users/accessrights.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "print/ui/ddateannexe.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/users/drechuserhisto.h"
@@ -267,7 +269,7 @@ void Param::OnLoad()
     setLockedRootsEnabled(false);
     Command1[9].setEnabled(false);
     // Their windows are not part of this program yet.
-    for (int index : {6, 7, 8, 15, 16})
+    for (int index : {6, 7, 15, 16})
         Command1[index].setEnabled(false);
     loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
@@ -311,6 +313,7 @@ void Param::disableAll()
     }
     // The office name is shown only: this window never writes it.
     Text1[0].setEnabled(false);
+    Command1[8].setEnabled(mainPost);
 }
 
 void Param::loadFields()
@@ -420,6 +423,11 @@ void Param::Command1_Click(int index)
         DParamStat& headings = platform::ui::DefaultForm<DParamStat>();
         headings.init(index == 4 ? 1 : 2);
         headings.Show(platform::ui::ShowMode::Modal);
+        break;
+    }
+    case 8: {
+        const platform::ui::Hourglass hourglass;
+        ShowDCP();
         break;
     }
     case 9:

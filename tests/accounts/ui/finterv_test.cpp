@@ -1,5 +1,7 @@
 #include "accounts/ui/finterv.h"
 #include "accounts/ui/intervtab.h"
+#include "core/ui/dcp.h"
+#include "platform/ui/gridview.h"
 #include "core/places/sidedatabases.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/conversions.h"
@@ -11,6 +13,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -195,6 +198,43 @@ TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
     party.InitBenef(0);
     EXPECT_EQ(party.SSDBGrid5->item(0, 2)->text(), "25%");
     party.Unload();
+}
+
+TEST_F(PartyWindow, TheAddressPostcodeIsCompletedThroughThePostcodeDialog)
+{
+    countries.Execute("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))");
+    for (const auto& [cp, commune] : {std::pair{"44000", "NANTES"}, {"44100", "NANTES"}, {"85000", "LA ROCHE-SUR-YON"}})
+        countries.Execute("INSERT INTO INSEE (CP, COMMUNE) VALUES (?, ?)", {QString::fromLatin1(cp), QString::fromLatin1(commune)});
+    QString single, chosen, star;
+    kvbtest::WhenShownModal<kvb::FInterv>([&](kvb::FInterv& party) {
+        QLineEdit& cp = *party.Box("CP");
+        QLineEdit& loc = *party.Box("LOC");
+        // One commune for the postcode: taken without the dialog.
+        cp.setFocus();
+        cp.setText("85000");
+        QTest::keyClick(&cp, Qt::Key_Return);
+        single = cp.text() + '|' + loc.text();
+        // Two postcodes for the commune: chosen in the dialog.
+        kvbtest::WhenShownModal<kvb::DCP>([](kvb::DCP& dialog) {
+            ASSERT_EQ(dialog.Data1.Rows(), 2);
+            emit dialog.DBGrid1->doubleClicked(dialog.DBGrid1->model()->index(1, 0));
+        });
+        loc.setFocus();
+        loc.setText("NANTES");
+        QTest::keyClick(&loc, Qt::Key_Return);
+        chosen = cp.text() + '|' + loc.text();
+        // "*" opens the dialog over every commune; closed without a choice, the box is emptied.
+        kvbtest::WhenShownModal<kvb::DCP>([](kvb::DCP& dialog) { dialog.close(); });
+        cp.setFocus();
+        cp.setText("*");
+        QTest::keyClick(&cp, Qt::Key_Return);
+        star = cp.text() + '|' + loc.text();
+        party.Command2->click();
+    });
+    tab().Command5_Click(0);
+    EXPECT_EQ(single, "85000|LA ROCHE-SUR-YON");
+    EXPECT_EQ(chosen, "44100|NANTES");
+    EXPECT_EQ(star, "|NANTES");
 }
 
 } // namespace

@@ -92,6 +92,9 @@ TEST_F(PartiesTab, APartyIsCreatedLinkedAndDissociated)
     ASSERT_EQ(kvb::OpenFicheCpt(delta, 0, 0, false, false), 1);
     EXPECT_TRUE(shown().isEmpty());
     kvbtest::WhenShownModal<kvb::DFindInterv>([](kvb::DFindInterv& search) {
+        EXPECT_EQ(search.ResultCount(), 0) << "opened with nothing to search";
+        search.Text1->setText("herm");
+        search.Command1->click();
         ASSERT_EQ(search.ResultCount(), 1);
         search.ChooseRow(0);
     });

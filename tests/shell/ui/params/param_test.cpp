@@ -5,6 +5,8 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
+#include "core/places/sidedatabases.h"
+#include "core/ui/dcp.h"
 #include "core/users/passwordhash.h"
 #include "core/users/techcode.h"
 #include "platform/os/desktopopen.h"
@@ -22,6 +24,7 @@
 #include "tests/core/usersfixture.h"
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -559,11 +562,33 @@ TEST_F(ParamTest, OldParticipationsAreDeletedOnceTheEntryPageIsUnlocked)
     EXPECT_EQ(Count(db, QStringLiteral("PARTAR"), QString()), 1);
 }
 
+TEST_F(ParamTest, APostcodeIsAddedFromTheParametersWindow)
+{
+    platform::db::Database cp = platform::db::Database::Create(path(QStringLiteral("data/CP.MDB")));
+    cp.Execute("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))");
+    kvb::SetPostcodeDb(cp);
+    kvbtest::QuestionScript questions;
+    questions.Answer(48, 1, {{"Text1(72)", "37000"}, {"Text1(73)", "TOURS"}, {"Text1(76)", "37261"}, {"Text1(77)", "TOURS"}});
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    ASSERT_TRUE(window.Command1[8].isEnabled());
+    int listed = -1;
+    kvbtest::WhenShownModal<kvb::DCP>([&listed](kvb::DCP& dialog) {
+        dialog.Command2[0].click();
+        listed = dialog.Data1.Rows();
+        dialog.Command2[3].click();
+    });
+    window.Command1[8].click();
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(Count(cp, QStringLiteral("INSEE"), QStringLiteral("CP='37000' AND COMMUNE='TOURS'")), 1);
+    kvb::SetPostcodeDb({});
+    cp.Close();
+}
+
 TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 {
     kvb::CurrentUser().PROFIL = 99;
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
-    for (int index : {6, 7, 8, 13, 14, 15, 16})
+    for (int index : {6, 7, 13, 14, 15, 16})
         EXPECT_FALSE(window.Command1[index].isEnabled()) << index;
 }
 
