@@ -1,12 +1,13 @@
 // Recomputing a fee note of 99 lines as typing does at every cell: every line, then the dependent
-// lines and the totals, on a year whose VARTAXE holds 5,000 rows. Thirty sales on the 2020 scale,
-// thirty fixed emoluments, thirty fee lines based on the sum of the sales at a tariff variable's
+// lines, the totals and the capping, on a year whose VARTAXE holds 5,000 rows. Thirty sales on the
+// 2020 scale, thirty fixed emoluments, thirty fee lines based on the sum of the sales at a tariff variable's
 // rate and nine VAT lines on the sum of the 706 lines. Beside it, the same note with every name
-// replaced by its value already resolved: the evaluator and the sums alone.
+// replaced by its value already resolved: the evaluator and the sums alone (no tariff, so no capping).
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffmemo.h"
+#include "fees/note/feecapping.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "platform/db/database.h"
@@ -109,6 +110,7 @@ void Recompute(kvb::FeeNote& note)
     }
     kvb::CalculExit(note);
     kvb::TotalGrid(note);
+    kvb::MaintainPictECRET(note);
     kvb::TotalGridGen(note);
 }
 

@@ -6,6 +6,7 @@
 #include "core/records/tariffarticles.h"
 #include "core/records/tariffmemo.h"
 #include "core/settings/amountsettings.h"
+#include "fees/note/feecapping.h"
 #include "fees/note/feetotals.h"
 #include "platform/vb/conversions.h"
 
@@ -129,6 +130,7 @@ void feelinecomputeFollow(FeeNote& note, bool recomputeDependents)
         return;
     CalculExit(note);
     TotalGrid(note);
+    MaintainPictECRET(note);
     TotalGridGen(note);
 }
 

@@ -6,8 +6,8 @@
 
 namespace kvb {
 
-// Computes the current row's "Total". With recomputeDependents, the dependent lines and the totals
-// follow (CalculExit, TotalGrid, TotalGridGen).
+// Computes the current row's "Total". With recomputeDependents, the dependent lines, the totals and
+// the capping follow (CalculExit, TotalGrid, MaintainPictECRET, TotalGridGen).
 void CalculLine(FeeNote& note, bool recomputeDependents);
 
 // Recomputes every dependent line (the exit root of the template, or a base beginning "TOT"),

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/tariffvintage.h"
 #include "entry/feeaccounts/crpcenroots.h"
+#include "platform/vb/conversions.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -92,6 +93,14 @@ void FeeNote::Clear()
     current_ = 0;
     groupNext_.fill(1);
     vatPlaced_ = false;
+}
+
+int FeeNote::GetUniqueID() const
+{
+    int highest = 0;
+    for (const Row& line : rows_)
+        highest = std::max(highest, static_cast<int>(platform::Val(line.cells[static_cast<size_t>(FeeCol::Id)])));
+    return highest + 1;
 }
 
 double FeeNote::SumLines(Sum kind, const QString& root) const

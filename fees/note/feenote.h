@@ -51,6 +51,11 @@ struct FeeNoteHeader {
     QString exitCanevas = QStringLiteral("GOTO445"); // "GOTO" + the root of the dependent lines
     int ecretStade = 0;                      // capping stage 0 to 3
     int ecretStadeInitial = 0;               // the stage the note was loaded at
+    double ecretBase706 = 0;                 // the emoluments the capping weighs
+    double ecretMtAjust = 0;                 // the capping's adjustment, negative when it reduces them
+    QString ecretText;                       // the capping's explanation, shown under the grid
+    bool ecretFait = false;                  // the capping was posted since the note was opened
+    bool modif = false;                      // the note has changes to save
     bool lignesChargees = false;             // dependent lines are recomputed only when set
     bool contrePassation = false;            // the note reverses a settled one
     bool cptNotaire = false;                 // the client is a fellow office
@@ -73,10 +78,26 @@ struct FeeNoteTotals {
     QString nextDayText;     // Label4: the balance at J+1
 };
 
+// The capping panel under the grid (MaintainPictECRET), and what the computation keeps in memory
+// only: the adjustment split between the proportional and the formality emoluments, and the label
+// of the line a posting adds.
+struct FeeCappingPanel {
+    bool visible = false;
+    QString caption;
+    QString tooltip;
+    bool postEnabled = false; // "Ecrêter"
+    bool postShown = false;
+    bool postedNotice = false; // "Calcul de l'écrêtement comptabilisé !"
+    double proportionalPart = 0;
+    double formalityPart = 0;
+    QString lineLabel;
+};
+
 class FeeNote : public TaxeFormulaLines {
 public:
     FeeNoteHeader header;
     FeeNoteTotals totals;
+    FeeCappingPanel capping;
 
     // Sets the note's tariff from its decree option and deed date.
     void SetMillesimeTarif();
@@ -116,6 +137,8 @@ public:
     void recalculeNEXT();
     // Column "*" of firstRow and every row below it.
     void RenumLignes(int firstRow);
+    // The identity of a new line: the highest "ID" of the lines plus 1.
+    int GetUniqueID() const;
 
     double SumLines(Sum kind, const QString& root) const override;
 

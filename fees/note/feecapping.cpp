@@ -1,0 +1,322 @@
+#include "fees/note/feecapping.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/tariffarticlelists.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "fees/note/feelinecompute.h"
+#include "fees/note/feetotals.h"
+#include "platform/vb/conversions.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+constexpr double kCappingFloor = 90;
+
+// How the emoluments are brought within the capping.
+enum class CappingKind {
+    None,           // within the ceiling and above the floor
+    Ceiling,        // brought down to 10 % of the base
+    CeilingToFloor, // the ceiling is below the floor: brought down to the floor
+    Raise,          // raised to the floor
+};
+
+struct CappingFigures {
+    bool found = false;      // a cappable proportional line
+    double proportional = 0; // P
+    double base = 0;         // B
+    double formalities = 0;  // F
+    double emoluments = 0;   // E = P + F
+    double ceiling = 0;      // C, 10 % of B in whole units
+    double target = 0;       // what E is brought to
+    double adjustment = 0;
+    int stage = 1;
+    CappingKind kind = CappingKind::None;
+};
+
+double feecappingCents(double amount)
+{
+    return std::round(amount * 100) / 100;
+}
+
+// P, B and F over the lines, then the arithmetic: the ceiling first, the floor
+// over it.
+CappingFigures feecappingFigures(const FeeNote& note, bool withFormalityCapping)
+{
+    CappingFigures f;
+    for (int r = 1; r <= note.RowCount(); ++r) {
+        const QString account = note.Cell(r, FeeCol::Compte);
+        if (account.startsWith(u"706201") && !IsCappingAccount(account) &&
+            IsArticleEcretable(static_cast<int>(platform::Val(note.Cell(r, FeeCol::Serie))))) {
+            f.found = true;
+            f.proportional += ParseMt(note.Cell(r, FeeCol::Total));
+            f.base += ParseMt(note.Cell(r, FeeCol::Qte));
+        } else if (account.startsWith(u"70612") && (withFormalityCapping || !account.startsWith(u"70612900"))) {
+            f.formalities += ParseMt(note.Cell(r, FeeCol::Total));
+        }
+    }
+    f.proportional = feecappingCents(f.proportional);
+    f.formalities = feecappingCents(f.formalities);
+    if (!f.found || f.proportional <= 0)
+        return f;
+    f.emoluments = feecappingCents(f.proportional + f.formalities);
+    f.ceiling = std::floor(f.base / 10 + 0.5);
+    if (f.ceiling < f.emoluments) {
+        f.kind = f.ceiling < kCappingFloor ? CappingKind::CeilingToFloor : CappingKind::Ceiling;
+        f.target = std::max(f.ceiling, kCappingFloor);
+    }
+    if (f.emoluments < kCappingFloor) {
+        f.kind = CappingKind::Raise;
+        f.target = kCappingFloor;
+    }
+    if (f.kind != CappingKind::None) {
+        f.adjustment = feecappingCents(f.target - f.emoluments);
+        f.stage = 2;
+    }
+    return f;
+}
+
+QString feecappingAmount(double amount)
+{
+    return FormatNum(amount, AmountFormat());
+}
+
+QString feecappingUnbreakable(double amount)
+{
+    return feecappingAmount(amount).replace(u' ', QChar(0x00A0));
+}
+
+// The proportional part takes the whole reduction unless it is smaller than it;
+// the formality part then takes the rest. A raise goes all to the proportional
+// part.
+void feecappingSplit(const CappingFigures& f, FeeCappingPanel& panel)
+{
+    panel.proportionalPart = f.adjustment;
+    panel.formalityPart = 0;
+    if (f.kind != CappingKind::Raise && f.proportional < std::abs(f.adjustment)) {
+        panel.proportionalPart = -f.proportional;
+        panel.formalityPart = feecappingCents(f.target - f.formalities);
+    }
+}
+
+QString feecappingAdjustmentText(const CappingFigures& f, const FeeCappingPanel& panel)
+{
+    if (panel.formalityPart == 0)
+        return feecappingAmount(f.adjustment);
+    return feecappingUnbreakable(std::abs(panel.proportionalPart)) + QStringLiteral(" + ") +
+           feecappingUnbreakable(std::abs(panel.formalityPart)) + QStringLiteral(" = ") +
+           feecappingUnbreakable(f.adjustment);
+}
+
+// The explanation and the label of the line a posting adds.
+void feecappingTexts(const CappingFigures& f, FeeCappingPanel& panel)
+{
+    const QString currency = u' ' + Settings().BookCurrency;
+    const QString emoluments = feecappingAmount(f.emoluments) + currency;
+    if (f.kind == CappingKind::None) {
+        panel.caption =
+            QStringLiteral("Les émoluments de ") + emoluments + QStringLiteral(" ne requièrent pas d'écrêtement.");
+        return;
+    }
+    struct Wording {
+        const char* towards;
+        const char* why;
+        const char* done;
+    };
+    const Wording wording =
+        f.kind == CappingKind::Ceiling ? Wording{" à ramener à ", " (maximum 10 % de l'assiette)", " ramenés à "}
+        : f.kind == CappingKind::CeilingToFloor ? Wording{" à ramener au minimum de ", "", " ramenés à "}
+                                                : Wording{" à porter au minimum de ", "", " portés à "};
+    const QString target = feecappingAmount(f.target) + currency;
+    panel.caption = QStringLiteral("Emoluments de ") + emoluments + QString::fromUtf8(wording.towards) + target +
+                    QString::fromUtf8(wording.why) + QStringLiteral(", soit un ajustement de ") +
+                    feecappingAdjustmentText(f, panel) + currency + u'.';
+    panel.lineLabel = (QStringLiteral("émol. de ") + emoluments + QString::fromUtf8(wording.done) + target).toUpper();
+}
+
+bool feecappingEmolumentLine(const QString& account)
+{
+    return account.startsWith(u"7061") || account.startsWith(u"7062");
+}
+
+// A posted capping: the saved explanation, the emolument lines frozen.
+void feecappingPosted(FeeNote& note)
+{
+    note.capping.caption = note.header.ecretText;
+    note.capping.postEnabled = false;
+    for (int r = 1; r <= note.RowCount(); ++r) {
+        if (feecappingEmolumentLine(note.Cell(r, FeeCol::Compte)))
+            note.SetCell(r, FeeCol::PasMod, QStringLiteral("1"));
+    }
+    TotalGrid(note);
+    note.capping.visible = true;
+}
+
+// Returns whether the capping applies.
+bool feecappingCompute(FeeNote& note)
+{
+    FeeCappingPanel& panel = note.capping;
+    const CappingFigures f = feecappingFigures(note, false);
+    note.header.ecretStade = 1;
+    if (!f.found || f.proportional <= 0) {
+        panel.caption = QStringLiteral("Non applicable aux émoluments de cette taxe.");
+        note.header.ecretBase706 = 0;
+        note.header.ecretMtAjust = 0;
+        note.header.ecretText.clear();
+        panel.postEnabled = false;
+        panel.visible = false;
+        return false;
+    }
+    note.header.ecretStade = f.stage;
+    note.header.ecretBase706 = f.emoluments;
+    note.header.ecretMtAjust = f.adjustment;
+    panel.tooltip = QStringLiteral("Emol. prop. : ") + feecappingAmount(f.proportional) +
+                    QStringLiteral(" + Emol. formalités : ") + feecappingAmount(f.formalities);
+    if (f.kind != CappingKind::None)
+        feecappingSplit(f, panel);
+    feecappingTexts(f, panel);
+    panel.postEnabled = f.stage == 2;
+    note.header.ecretText = panel.caption;
+    panel.visible = true;
+    return true;
+}
+
+// The two groups of capping lines: the proportional emoluments, then the
+// formality ones.
+struct CappingGroup {
+    const char16_t* root;
+    const char16_t* account;
+    const char* label;
+    double amount;
+    int cappingRow = 0;
+    int lastRow = 0;
+};
+
+// Keeps the rows a group and the computation point at on their lines when a row
+// comes or goes.
+void feecappingShift(std::array<CappingGroup, 2>& groups, int& current, int at, int by)
+{
+    for (CappingGroup& g : groups) {
+        for (int* row : {&g.cappingRow, &g.lastRow}) {
+            if (*row >= at)
+                *row += by;
+        }
+    }
+    if (current >= at)
+        current += by;
+}
+
+void feecappingFill(FeeNote& note, const CappingGroup& g, int& current)
+{
+    const int r = g.cappingRow;
+    note.SetCell(r, FeeCol::Nature, QString::fromUtf8(g.label).toUpper());
+    note.SetCell(r, FeeCol::Qte, g.amount == 0 ? QString() : g.amount < 0 ? QStringLiteral("-1") : QStringLiteral("1"));
+    note.SetCell(r, FeeCol::Prix, feecappingAmount(std::abs(g.amount)));
+    note.SetCurrentRow(r);
+    CalculLine(note, false);
+    note.SetCurrentRow(current);
+    if (ParseMt(note.Cell(r, FeeCol::Total)) != ParseMt(note.Cell(r, FeeCol::Mt)))
+        note.header.modif = true;
+    note.SetColourClass(r, 3);
+}
+
+} // namespace
+
+bool CalculEcretement(FeeNote& note)
+{
+    const CappingFigures f = feecappingFigures(note, true);
+    if (f.found && f.proportional > 0) {
+        note.header.ecretStade = f.stage;
+        note.header.ecretBase706 = f.emoluments;
+        note.header.ecretMtAjust = f.adjustment;
+    }
+    return f.found;
+}
+
+void CalculEcretement2(FeeNote& note, bool applicable)
+{
+    if (note.header.ecretStadeInitial == 3)
+        return;
+    std::array<CappingGroup, 2> groups = {{
+        {u"7062", u"70620190", "écrêtement émol. proportionnels", note.capping.proportionalPart},
+        {u"70612", u"70612900", "écrêtement émol. de formalités", note.capping.formalityPart},
+    }};
+    for (int r = 1; r <= note.RowCount(); ++r) {
+        const QString account = note.Cell(r, FeeCol::Compte);
+        for (CappingGroup& g : groups) {
+            if (account.startsWith(QStringView(g.account)))
+                g.cappingRow = r;
+            else if (account.startsWith(QStringView(g.root)) && !IsCappingAccount(account))
+                g.lastRow = r;
+        }
+    }
+    int current = note.CurrentRow();
+    for (CappingGroup& g : groups) {
+        if (!applicable || g.cappingRow != 0 || g.lastRow == 0)
+            continue;
+        const int id = note.GetUniqueID();
+        const int r = note.InsertRow(g.lastRow + 1);
+        feecappingShift(groups, current, r, 1);
+        g.cappingRow = r;
+        note.SetCell(r, FeeCol::Compte, QString::fromUtf16(g.account));
+        note.SetCell(r, FeeCol::Tarif, QStringLiteral("A. 444-175"));
+        note.SetCell(r, FeeCol::Prix, QStringLiteral("0,00"));
+        note.SetCell(r, FeeCol::Total, QStringLiteral("0,00"));
+        note.SetCell(r, FeeCol::Id, QString::number(id));
+    }
+    for (const CappingGroup& g : groups) {
+        if (g.cappingRow != 0)
+            feecappingFill(note, g, current);
+    }
+    // A capping line that carries nothing goes, unless it is one of the note's
+    // very few lines.
+    for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+        const int r = g->cappingRow;
+        if (note.RowCount() > 2 && r != 0 && platform::Val(note.Cell(r, FeeCol::PasMod)) == 0 &&
+            ParseMt(note.Cell(r, FeeCol::Total)) == 0) {
+            note.RemoveRow(r);
+            feecappingShift(groups, current, r + 1, -1);
+        }
+    }
+    note.SetCurrentRow(std::min(current, note.RowCount()));
+    note.recalculeNEXT();
+    note.RenumLignes(1);
+}
+
+void MaintainPictECRET(FeeNote& note)
+{
+    if (note.header.millesime == 0)
+        return;
+    FeeCappingPanel& panel = note.capping;
+    panel.tooltip.clear();
+    panel.proportionalPart = 0;
+    panel.formalityPart = 0;
+    bool applicable = true;
+    if (note.header.ecretStadeInitial == 3)
+        feecappingPosted(note);
+    else
+        applicable = feecappingCompute(note);
+    if (note.header.ecretStadeInitial == 2)
+        panel.postEnabled = false;
+    panel.postShown = note.header.ecretStadeInitial >= 2 && panel.postEnabled;
+    panel.postedNotice = note.header.ecretStadeInitial == 3 && !note.header.ecretFait;
+    CalculEcretement2(note, applicable);
+    CalculExit(note);
+    TotalGrid(note);
+}
+
+void ComptabiliseEcretement(FeeNote& note)
+{
+    note.header.ecretStade = 3;
+    note.header.ecretStadeInitial = 3;
+    note.header.ecretText.replace(QStringLiteral("à ramener"), QStringLiteral("ramenés"));
+    note.header.ecretText.replace(QStringLiteral("à porter"), QStringLiteral("portés"));
+    note.header.ecretFait = true;
+    note.header.modif = true;
+    MaintainPictECRET(note);
+}
+
+} // namespace kvb
