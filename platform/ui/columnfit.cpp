@@ -5,11 +5,14 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace platform::ui {
 
@@ -29,6 +32,8 @@ public:
         given_[col] = pixels;
         watch();
         fit(col);
+        // Once the window has given all its columns.
+        fitLater();
     }
 
 private:
@@ -59,6 +64,7 @@ private:
             pending_ = false;
             for (const auto& [col, pixels] : given_)
                 fit(col);
+            giveBackExcess();
         });
     }
 
@@ -67,9 +73,43 @@ private:
         const auto given = given_.find(col);
         if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
             return;
-        const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col)});
+        const int needed = std::max(given->second, contentsWidth(col));
         if (grid_.columnWidth(col) != needed)
             grid_.setColumnWidth(col, needed);
+    }
+
+    int contentsWidth(int col) const { return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col)); }
+
+    // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
+    // the columns given more than their contents need give the excess back, the roomiest first,
+    // never below what their contents need.
+    void giveBackExcess()
+    {
+        const QHeaderView& header = *grid_.horizontalHeader();
+        if (!grid_.isVisible())
+            return;
+        int available = grid_.maximumViewportSize().width();
+        if (grid_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            available -= grid_.verticalScrollBar()->sizeHint().width();
+        int excess = header.length() - available;
+        if (excess <= 0)
+            return;
+        std::vector<std::pair<int, int>> room; // spare pixels, column
+        for (const auto& [col, pixels] : given_) {
+            if (col >= header.count() || grid_.isColumnHidden(col))
+                continue;
+            const int spare = grid_.columnWidth(col) - contentsWidth(col);
+            if (spare > 0)
+                room.emplace_back(spare, col);
+        }
+        std::sort(room.rbegin(), room.rend());
+        for (const auto& [spare, col] : room) {
+            if (excess <= 0)
+                break;
+            const int given = std::min(spare, excess);
+            grid_.setColumnWidth(col, grid_.columnWidth(col) - given);
+            excess -= given;
+        }
     }
 
     // What the values shown need. A grid that wraps its lines cuts a value only where one of its
