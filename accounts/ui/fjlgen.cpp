@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/formplace.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -112,7 +114,10 @@ void FJlGen::OnLoad()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? screen->geometry().width() : 0;
     const int twips = screenWidth > 820 ? 14425 : 11200;
-    resize(twips / 15, 6050 / 15);
+    // An MDI child is sized by its frame, and placed among the other windows of the main window.
+    QWidget* frame = IsMdiChild() ? parentWidget() : this;
+    frame->resize(twips / 15, 6050 / 15);
+    PlaceForm(*this);
     Combo1->clear();
     Combo1->addItem(QStringLiteral("Journal général"));
     Combo1->addItems(JournalListItems());
@@ -267,6 +272,9 @@ FJlGen& TheFJlGen()
     if (window.isNull()) {
         window = new FJlGen;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // A child of the main window, as the account windows it opens.
+        if (QMdiArea* area = AccountWindowsArea())
+            area->addSubWindow(window);
     }
     return *window;
 }
