@@ -1,6 +1,7 @@
 #include "platform/ui/columnfit.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
@@ -25,7 +26,12 @@ constexpr int columnfitMeasuredRows = 50;
 // The widths the window gave one grid's columns; they are fitted again when the values change.
 class ColumnFit : public QObject {
 public:
-    explicit ColumnFit(QTableView& grid) : QObject(&grid), grid_(grid) { setObjectName(columnfitName); }
+    explicit ColumnFit(QTableView& grid) : QObject(&grid), grid_(grid)
+    {
+        setObjectName(columnfitName);
+        // The room the columns share changes with the grid's width.
+        grid.installEventFilter(this);
+    }
 
     void set(int col, int pixels)
     {
@@ -34,6 +40,14 @@ public:
         fit(col);
         // Once the window has given all its columns.
         fitLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &grid_ && event->type() == QEvent::Resize)
+            fitLater();
+        return false;
     }
 
 private:
@@ -73,12 +87,17 @@ private:
         const auto given = given_.find(col);
         if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
             return;
-        const int needed = std::max(given->second, contentsWidth(col));
+        const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col),
+                                     valuesWidth(col, grid_.wordWrap())});
         if (grid_.columnWidth(col) != needed)
             grid_.setColumnWidth(col, needed);
     }
 
-    int contentsWidth(int col) const { return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col)); }
+    // What the caption and the values need on one line each.
+    int contentsWidth(int col) const
+    {
+        return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false));
+    }
 
     // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
     // the columns given more than their contents need give the excess back, the roomiest first,
@@ -113,8 +132,9 @@ private:
     }
 
     // What the values shown need. A grid that wraps its lines cuts a value only where one of its
-    // words is wider than the column: a number, a date or an account number.
-    int valuesWidth(int col) const
+    // words is wider than the column (a number, a date or an account number): with `words`, the
+    // longest word is enough.
+    int valuesWidth(int col, bool words) const
     {
         if (!grid_.wordWrap()) {
             // QTableView hides the measure its base class offers.
@@ -131,6 +151,10 @@ private:
         int widest = 0;
         for (int row = first; row <= last; ++row) {
             const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+            if (!words) {
+                widest = std::max(widest, metrics.horizontalAdvance(text.simplified()));
+                continue;
+            }
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word));
         }

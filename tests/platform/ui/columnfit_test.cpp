@@ -82,6 +82,11 @@ TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanIt
     EXPECT_GE(grid.columnWidth(1), valuesWidth(1));
     EXPECT_LT(grid.columnWidth(2), 560);
     EXPECT_GE(grid.columnWidth(2), valuesWidth(2));
+
+    // A wider grid gives the column its width back.
+    grid.resize(1200, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(2), 560);
 }
 
 } // namespace
