@@ -46,6 +46,13 @@ QDate fjlgenDate(const QString& text)
     return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
 }
 
+// What is sized as the window: an MDI child's frame (its own width comes only once shown), or
+// the window itself.
+QWidget& fjlgenFrame(FJlGen& window)
+{
+    return window.IsMdiChild() ? *window.parentWidget() : window;
+}
+
 } // namespace
 
 FJlGen::FJlGen(QWidget* parent)
@@ -114,9 +121,8 @@ void FJlGen::OnLoad()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? screen->geometry().width() : 0;
     const int twips = screenWidth > 820 ? 14425 : 11200;
-    // An MDI child is sized by its frame, and placed among the other windows of the main window.
-    QWidget* frame = IsMdiChild() ? parentWidget() : this;
-    frame->resize(twips / 15, 6050 / 15);
+    // Placed among the other windows of the main window.
+    fjlgenFrame(*this).resize(twips / 15, 6050 / 15);
     PlaceForm(*this);
     Combo1->clear();
     Combo1->addItem(QStringLiteral("Journal général"));
@@ -189,7 +195,8 @@ void FJlGen::PontrelSSDBGrid1()
     const bool debitCredit = ConsultDebitCredit();
     // Rebinding the same result keeps the lines and changes the layout.
     model_.Bind(model_.Result(), debitCredit);
-    const int widening = width() * 15 > 11200 ? width() * 15 - 11200 : 0;
+    const int width = fjlgenFrame(*this).width();
+    const int widening = width * 15 > 11200 ? width * 15 - 11200 : 0;
     for (int col = 0; col < model_.columnCount(); ++col) {
         int twips = debitCredit ? fjlgenColumns[col].debitCreditTwips : fjlgenColumns[col].twips;
         if (model_.CellAt(col) == EntryLinesModel::Cell::Libelle)
