@@ -13,14 +13,16 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace kvb {
 
 namespace {
 
-QMdiArea*& accountwindowsArea()
+// Guarded: the area goes with the main window that holds it.
+QPointer<QMdiArea>& accountwindowsArea()
 {
-    static QMdiArea* area = nullptr;
+    static QPointer<QMdiArea> area;
     return area;
 }
 
@@ -72,6 +74,11 @@ void UnloadAllFCpt()
             window->deleteLater();
     }
     aFCpt().clear();
+}
+
+QMdiArea* AccountWindowsArea()
+{
+    return accountwindowsArea();
 }
 
 void AllFCptLoad(QMdiArea* area)

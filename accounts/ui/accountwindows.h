@@ -16,6 +16,9 @@ std::vector<FCpt*>& aFCpt();
 
 // MDIMain.AllFCptLoad: the windows made again in area for the class table, which it reloads.
 void AllFCptLoad(QMdiArea* area);
+// The main window's MDI area given to AllFCptLoad, where the consultation windows open; nullptr
+// before the first opening and once that area is gone.
+QMdiArea* AccountWindowsArea();
 // The windows of the previous year are unloaded and forgotten.
 void UnloadAllFCpt();
 

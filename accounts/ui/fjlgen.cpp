@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/formplace.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -42,6 +44,13 @@ const FjlgenColumn fjlgenColumns[] = {
 QDate fjlgenDate(const QString& text)
 {
     return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+}
+
+// What is sized as the window: an MDI child's frame (its own width comes only once shown), or
+// the window itself.
+QWidget& fjlgenFrame(FJlGen& window)
+{
+    return window.IsMdiChild() ? *window.parentWidget() : window;
 }
 
 } // namespace
@@ -112,7 +121,9 @@ void FJlGen::OnLoad()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen != nullptr ? screen->geometry().width() : 0;
     const int twips = screenWidth > 820 ? 14425 : 11200;
-    resize(twips / 15, 6050 / 15);
+    // Placed among the other windows of the main window.
+    fjlgenFrame(*this).resize(twips / 15, 6050 / 15);
+    PlaceForm(*this);
     Combo1->clear();
     Combo1->addItem(QStringLiteral("Journal général"));
     Combo1->addItems(JournalListItems());
@@ -184,7 +195,8 @@ void FJlGen::PontrelSSDBGrid1()
     const bool debitCredit = ConsultDebitCredit();
     // Rebinding the same result keeps the lines and changes the layout.
     model_.Bind(model_.Result(), debitCredit);
-    const int widening = width() * 15 > 11200 ? width() * 15 - 11200 : 0;
+    const int width = fjlgenFrame(*this).width();
+    const int widening = width * 15 > 11200 ? width * 15 - 11200 : 0;
     for (int col = 0; col < model_.columnCount(); ++col) {
         int twips = debitCredit ? fjlgenColumns[col].debitCreditTwips : fjlgenColumns[col].twips;
         if (model_.CellAt(col) == EntryLinesModel::Cell::Libelle)
@@ -267,6 +279,9 @@ FJlGen& TheFJlGen()
     if (window.isNull()) {
         window = new FJlGen;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // A child of the main window, as the account windows it opens.
+        if (QMdiArea* area = AccountWindowsArea())
+            area->addSubWindow(window);
     }
     return *window;
 }

@@ -1,15 +1,19 @@
 #include "platform/ui/columnfit.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace platform::ui {
 
@@ -22,13 +26,28 @@ constexpr int columnfitMeasuredRows = 50;
 // The widths the window gave one grid's columns; they are fitted again when the values change.
 class ColumnFit : public QObject {
 public:
-    explicit ColumnFit(QTableView& grid) : QObject(&grid), grid_(grid) { setObjectName(columnfitName); }
+    explicit ColumnFit(QTableView& grid) : QObject(&grid), grid_(grid)
+    {
+        setObjectName(columnfitName);
+        // The room the columns share changes with the grid's width.
+        grid.installEventFilter(this);
+    }
 
     void set(int col, int pixels)
     {
         given_[col] = pixels;
         watch();
         fit(col);
+        // Once the window has given all its columns.
+        fitLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &grid_ && event->type() == QEvent::Resize)
+            fitLater();
+        return false;
     }
 
 private:
@@ -59,6 +78,7 @@ private:
             pending_ = false;
             for (const auto& [col, pixels] : given_)
                 fit(col);
+            giveBackExcess();
         });
     }
 
@@ -67,14 +87,54 @@ private:
         const auto given = given_.find(col);
         if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
             return;
-        const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col)});
+        const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col),
+                                     valuesWidth(col, grid_.wordWrap())});
         if (grid_.columnWidth(col) != needed)
             grid_.setColumnWidth(col, needed);
     }
 
+    // What the caption and the values need on one line each.
+    int contentsWidth(int col) const
+    {
+        return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false));
+    }
+
+    // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
+    // the columns given more than their contents need give the excess back, the roomiest first,
+    // never below what their contents need.
+    void giveBackExcess()
+    {
+        const QHeaderView& header = *grid_.horizontalHeader();
+        if (!grid_.isVisible())
+            return;
+        int available = grid_.maximumViewportSize().width();
+        if (grid_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            available -= grid_.verticalScrollBar()->sizeHint().width();
+        int excess = header.length() - available;
+        if (excess <= 0)
+            return;
+        std::vector<std::pair<int, int>> room; // spare pixels, column
+        for (const auto& [col, pixels] : given_) {
+            if (col >= header.count() || grid_.isColumnHidden(col))
+                continue;
+            const int spare = grid_.columnWidth(col) - contentsWidth(col);
+            if (spare > 0)
+                room.emplace_back(spare, col);
+        }
+        std::sort(room.rbegin(), room.rend());
+        for (const auto& [spare, col] : room) {
+            if (excess <= 0)
+                break;
+            const int given = std::min(spare, excess);
+            grid_.setColumnWidth(col, grid_.columnWidth(col) - given);
+            excess -= given;
+        }
+    }
+
     // What the values shown need. A grid that wraps its lines cuts a value only where one of its
-    // words is wider than the column: a number, a date or an account number.
-    int valuesWidth(int col) const
+    // words is wider than the column (a number, a date or an account number): with `words`, the
+    // longest word is enough.
+    int valuesWidth(int col, bool words) const
     {
         if (!grid_.wordWrap()) {
             // QTableView hides the measure its base class offers.
@@ -91,6 +151,10 @@ private:
         int widest = 0;
         for (int row = first; row <= last; ++row) {
             const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+            if (!words) {
+                widest = std::max(widest, metrics.horizontalAdvance(text.simplified()));
+                continue;
+            }
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word));
         }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace platform::ui {
 
@@ -60,17 +61,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = qobject_cast<Window*>(watched);
-        if (event->type() != QEvent::KeyPress || window == nullptr || !window->isWindow() || running_)
+        if (event->type() != QEvent::KeyPress || window == nullptr || !window->isWindow() || window == handing_)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (windowkeysButtonFor(*window, *key) == nullptr)
             return false;
-        running_ = true;
         key->accept();
         const QPointer<Window> alive(window);
-        // Through QObject, where event is public: the window's own key handler runs.
-        static_cast<QObject*>(window)->event(key);
-        running_ = false;
+        {
+            // Only this window's keys are let through meanwhile: a window its handler opens modally
+            // keeps its own, and a handler that throws leaves the next keys answered.
+            Window* const outer = handing_;
+            handing_ = window;
+            const auto restore = qScopeGuard([this, outer] { handing_ = outer; });
+            // Through QObject, where event is public: the window's own key handler runs.
+            static_cast<QObject*>(window)->event(key);
+        }
         if (!key->isAccepted() && alive) {
             if (QPushButton* button = windowkeysButtonFor(*alive, *key)) {
                 key->accept();
@@ -81,7 +87,8 @@ protected:
     }
 
 private:
-    bool running_ = false;
+    // The window whose own key handler is running.
+    Window* handing_ = nullptr;
 };
 
 } // namespace

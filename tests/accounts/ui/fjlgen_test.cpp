@@ -8,6 +8,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
+#include "platform/ui/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/accounts/accountsdbfixture.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,9 +55,8 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<platform::ui::Window*>(widget); window != nullptr && window->IsLoaded()
-                && (window->Name() == "FJlGen" || window->Name() == "DRechEcr"))
+        for (platform::ui::Window* window : platform::ui::Forms()) {
+            if (window->Name() == "FJlGen" || window->Name() == "DRechEcr")
                 window->Unload();
         }
         // The windows delete themselves once unloaded; the next test starts from fresh ones.
@@ -84,6 +85,11 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
     ASSERT_TRUE(commands.Run("MenuConsulte", 7));
     kvb::FJlGen& window = kvb::TheFJlGen();
     EXPECT_TRUE(window.isVisible());
+    // A child of the main window, at the top-left corner of its area, full height.
+    ASSERT_TRUE(window.IsMdiChild());
+    EXPECT_EQ(static_cast<QWidget*>(area.activeSubWindow()), window.parentWidget());
+    EXPECT_EQ(window.parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(window.parentWidget()->height(), 6050 / 15);
     EXPECT_EQ(window.Caption(), "Consultation des jounaux");
     EXPECT_EQ(window.GridCaption->text(), "Mois d'avril");
     EXPECT_EQ(window.sDateMin, "01/04/2024");
@@ -111,6 +117,11 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
     EXPECT_EQ(cell(window.Data1(), 0, 7), "100,00");
     EXPECT_EQ(cell(window.Data1(), 0, 1), "28/03");
+
+    // Escape in the grid closes the child window.
+    QTest::keyClick(window.SSDBGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_FALSE(window.parentWidget()->isVisible());
 }
 
 TEST_F(JournalWindows, ARangeShowsOnlyItsEntriesAndLocksTheLists)

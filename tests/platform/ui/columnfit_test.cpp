@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,28 @@ TEST_F(ColumnFitTest, AGridThatWrapsGrowsToItsLongestWordAndOneThatDoesNotToTheW
     grid.setWordWrap(false);
     SetColumnWidthToFit(grid, 2, 10);
     EXPECT_GE(grid.columnWidth(2), metrics.horizontalAdvance(label));
+}
+
+TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanItNeeds)
+{
+    put(0, 0, QStringLiteral("000000123456789"));
+    put(0, 1, QStringLiteral("4110-00012345678"));
+    put(0, 2, QStringLiteral("VIR"));
+    SetColumnWidthToFit(grid, 0, 10);
+    SetColumnWidthToFit(grid, 1, 10);
+    SetColumnWidthToFit(grid, 2, 560);
+    QApplication::processEvents();
+    const int available = grid.maximumViewportSize().width() - grid.verticalScrollBar()->sizeHint().width();
+    EXPECT_LE(grid.horizontalHeader()->length(), available) << "no column behind a scroll";
+    EXPECT_GE(grid.columnWidth(0), valuesWidth(0));
+    EXPECT_GE(grid.columnWidth(1), valuesWidth(1));
+    EXPECT_LT(grid.columnWidth(2), 560);
+    EXPECT_GE(grid.columnWidth(2), valuesWidth(2));
+
+    // A wider grid gives the column its width back.
+    grid.resize(1200, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(2), 560);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,51 @@ TEST(WindowKeys, AnMdiChildLeavesReturnAndEscapeToItsControls)
     QTest::keyClick(child.field, Qt::Key_Escape);
     EXPECT_TRUE(child.clicks.isEmpty());
     child.Unload();
+}
+
+// A window whose own key handler opens another window modally on Return.
+class DOpener : public DKeys {
+public:
+    DKeys inner;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Return) {
+            DKeys::keyPressEvent(event);
+            return;
+        }
+        inner.Show(platform::ui::ShowMode::Modal);
+        event->accept();
+    }
+};
+
+TEST(WindowKeys, AWindowOpenedModallyByAKeyHandlerAnswersItsOwnKeys)
+{
+    DOpener opener;
+    QObject::connect(opener.inner.cancel, &QPushButton::clicked, &opener.inner, [&opener] { opener.inner.Unload(); });
+    opener.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    bool stuck = false;
+    QTimer::singleShot(0, &opener, [&opener] {
+        opener.inner.field->setFocus();
+        QTest::keyClick(opener.inner.field, Qt::Key_Escape);
+    });
+    // Should Escape be lost, the test ends all the same.
+    QTimer::singleShot(2000, &opener, [&opener, &stuck] {
+        stuck = opener.inner.IsLoaded();
+        opener.inner.Unload();
+    });
+    opener.field->setFocus();
+    QTest::keyClick(opener.field, Qt::Key_Return);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(opener.inner.clicks, QStringList({"Annuler"}));
+    EXPECT_TRUE(opener.clicks.isEmpty()) << "the handler took Return";
+
+    // Once the handler has run, the opener's Escape is answered again.
+    QTest::keyClick(opener.field, Qt::Key_Escape);
+    EXPECT_EQ(opener.clicks, QStringList({"Annuler"}));
+    opener.Unload();
 }
 
 } // namespace

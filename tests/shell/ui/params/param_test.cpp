@@ -608,6 +608,30 @@ TEST_F(ParamTest, TheTaskListsRequestOpensTheUsersPageOnTheUserManagement)
     EXPECT_EQ(platform::ui::FindForm<kvb::Param>(), nullptr);
 }
 
+TEST_F(ParamTest, AfterTheUserManagerIsClosedByItsFrameEscapeAndAnnulerStillCloseTheParameters)
+{
+    kvb::CurrentUser().PROFIL = 99;
+    for (const bool escape : {true, false}) {
+        kvbtest::WhenShownModal<kvb::DUserList>([](kvb::DUserList& users) { users.close(); });
+        bool closed = false;
+        kvbtest::WhenShownModal<kvb::Param>([escape, &closed](kvb::Param& window) {
+            window.SSTab1->setCurrentIndex(kvb::parampage::Utilisateurs);
+            QTest::mouseClick(&window.Command3[3], Qt::LeftButton);
+            EXPECT_EQ(platform::ui::FindForm<kvb::DUserList>(), nullptr);
+            if (escape)
+                QTest::keyClick(window.focusWidget() != nullptr ? window.focusWidget() : &window, Qt::Key_Escape);
+            else
+                QTest::mouseClick(&window.Command1[1], Qt::LeftButton);
+            closed = platform::ui::FindForm<kvb::Param>() == nullptr;
+            // Left open, the window would hold the test.
+            if (!closed)
+                window.Unload();
+        });
+        kvb::ShowGeneralParams();
+        EXPECT_TRUE(closed) << (escape ? "Escape" : "Annuler");
+    }
+}
+
 TEST_F(ParamTest, AnotherPostChoosesItsOwnBrowserAndOkSavesIt)
 {
     PutPref(db, Pref::NavigateurCommun, QStringLiteral("1"));
