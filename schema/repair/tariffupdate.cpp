@@ -1,5 +1,6 @@
 #include "schema/repair/tariffupdate.h"
 
+#include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
@@ -9,6 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
+#include "platform/vb/error.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"
@@ -45,6 +47,22 @@ void MajTarifArt444(const QString& path, int millesime)
         tariff.Close();
         WritePref(Pref(kTariffUpdateFile), QFileInfo(platform::MapPath(path)).fileName().toUpper());
     });
+}
+
+void ExportTarif2020Mdb(const QString& path)
+{
+    const QString file = platform::MapPath(path);
+    try {
+        KillFile(file);
+    } catch (const platform::Error&) {
+        // no former export there
+    }
+    platform::db::Database tariff = platform::db::Database::Create(file);
+    for (const char* table : {"D2020_ARTICLES", "D2020_TARIF"}) {
+        CopyTableDef(MainDb(), tariff, QLatin1String(table));
+        CopyTableData(MainDb(), tariff, QLatin1String(table), QStringLiteral("Export du tarif"), false);
+    }
+    tariff.Close();
 }
 
 void CheckArt444RefMaj(int millesime)

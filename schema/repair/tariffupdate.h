@@ -11,6 +11,10 @@ namespace kvb {
 // rows, by those of the database at path; parameter 420 then holds its file name in capitals.
 void MajTarifArt444(const QString& path, int millesime);
 
+// Writes the 2020 ARTICLES and TARIF tables, structure and rows, into a new database at path (a
+// former file there is replaced): the kind of file MajTarifArt444 applies.
+void ExportTarif2020Mdb(const QString& path);
+
 // MajTarifArt444 with the database the pointer file names, when it exists in "Anx\" and is not the
 // one last applied. Nothing without pointer file.
 void CheckArt444RefMaj(int millesime);

@@ -74,4 +74,21 @@ TEST_F(TariffUpdateTest, NothingIsAppliedWithoutAFileOfAnx)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("AVANT"));
 }
 
+// The export of the 2020 tables is a file the update applies back, structure and rows.
+TEST_F(TariffUpdateTest, TheExportedTariffIsAppliedBackWhole)
+{
+    db.Execute("INSERT INTO D2020_ARTICLES (NUMTAXENOT, ARTICLE, LIB) VALUES (60, 'A. 444-60', 'Bail.')");
+    db.Execute("INSERT INTO D2020_TARIF (ARTICLE, VALVAR) VALUES ('A. 444-60', '230,77')");
+    QDir().mkpath(path(QStringLiteral("data/Anx")));
+    const QString file = path(QStringLiteral("data/Anx/ART444-20260101-1200.MDB"));
+    kvb::WriteFileText(QStringLiteral("ancien"), file);
+    kvb::ExportTarif2020Mdb(file);
+    db.Execute("DELETE FROM D2020_TARIF");
+    db.Execute("UPDATE D2020_ARTICLES SET LIB='changé'");
+    kvb::MajTarifArt444(file, 2);
+    EXPECT_EQ(Tariff60(), QStringLiteral("230,77"));
+    EXPECT_EQ(platform::CStr(Read("SELECT LIB FROM D2020_ARTICLES WHERE NUMTAXENOT=60", "LIB")), QStringLiteral("Bail."));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("ART444-20260101-1200.MDB"));
+}
+
 } // namespace
