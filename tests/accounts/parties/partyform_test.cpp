@@ -1,4 +1,5 @@
 #include "accounts/parties/partyform.h"
+#include "core/places/communenaisspicker.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
@@ -105,6 +106,70 @@ TEST_F(PartyChecks, EachBeneficiaryRuleGivesItsMessageAndItsList)
         if (*rule.declaration)
             EXPECT_TRUE(all.declaration.contains(QString::fromUtf8(rule.declaration)));
     }
+}
+
+// The commune of birth is looked up through the installed picker: by the whole-record check only
+// when its code is known, by a single check always; a known code that no longer answers is an
+// anomaly of the declaration.
+TEST_F(PartyChecks, TheBirthCommuneIsLookedUpThroughTheInstalledPicker)
+{
+    const kvb::CommuNaissPicker before = kvb::InstalledCommuNaissPicker();
+    struct Asked {
+        QString department, commune, code;
+        bool showAll = false;
+    };
+    std::vector<Asked> asked;
+    bool answers = true;
+    kvb::InstallCommuNaissPicker([&](QString& department, QString& commune, QString& code, bool showAll) {
+        asked.push_back({department, commune, code, showAll});
+        if (!answers)
+            return 0;
+        department = "44";
+        commune = "NANTES";
+        code = "44109";
+        return -1;
+    });
+    const auto shown = [] {
+        kvb::PartyForm form = beneficiary();
+        form.onScreen = true;
+        return form;
+    };
+
+    kvb::PartyForm known = shown();
+    known.inseeCommune = "44109";
+    known["IFU_NAISS_COMMUNE"] = "nantes";
+    EXPECT_TRUE(kvb::ValidAllParty(known).declaration.isEmpty());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].code, "44109");
+    EXPECT_FALSE(asked[0].showAll) << "no list while validating all";
+    EXPECT_EQ(known.value("IFU_NAISS_COMMUNE"), "NANTES");
+
+    answers = false;
+    kvb::PartyForm gone = shown();
+    gone.inseeCommune = "44999";
+    EXPECT_TRUE(kvb::ValidAllParty(gone).declaration.contains("- Commune de naissance inconnue."));
+    EXPECT_EQ(gone.inseeCommune, "44999") << "no match changes nothing";
+
+    asked.clear();
+    kvb::PartyForm typed = shown();
+    EXPECT_TRUE(kvb::ValidAllParty(typed).declaration.isEmpty()) << "without a code the whole check looks nothing up";
+    EXPECT_TRUE(asked.empty());
+    answers = true;
+    EXPECT_TRUE(kvb::CheckPartyField(typed, "IFU_NAISS_COMMUNE").valid);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].showAll) << "a single check shows the list";
+    EXPECT_EQ(typed.inseeCommune, "44109");
+
+    asked.clear();
+    kvb::PartyForm away = beneficiary();
+    away.inseeCommune = "44109";
+    kvb::ValidAllParty(away);
+    kvb::CheckPartyField(away, "IFU_NAISS_COMMUNE");
+    kvb::PartyForm abroad = shown();
+    abroad["IFU_NAISS_PAYS"] = "BELGIQUE";
+    kvb::CheckPartyField(abroad, "IFU_NAISS_COMMUNE");
+    EXPECT_TRUE(asked.empty()) << "neither a window not shown nor a birth abroad asks";
+    kvb::InstallCommuNaissPicker(before);
 }
 
 TEST_F(PartyChecks, TextsAreNormalisedAsTheWindowShowsThem)
