@@ -1,6 +1,7 @@
 #include "accounts/parties/partyform.h"
 #include "core/places/communenaisspicker.h"
 #include "core/records/prefs.h"
+#include "core/settings/programini.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 
@@ -293,6 +294,34 @@ TEST_F(PartyChecks, BankBoxesAreCheckedWithAndWithoutTheSubscription)
     kvb::CheckPartyField(form, "BQ_BIC");
     EXPECT_EQ(form.value("BQ_IBAN"), "FR14 2004 1010 0505 0001 3M02 606");
     EXPECT_EQ(form.value("BQ_BIC"), "CRLY FRPP XXX");
+}
+
+// In technician mode a wrong key or IBAN also tells what it should be.
+TEST_F(PartyChecks, TheTechnicianSeesTheExpectedKeyAndIban)
+{
+    kvb::Settings().EdiSubscriber = true;
+    kvb::WriteProgramParam("MODE", "TECH");
+    const struct {
+        const char* field;
+        std::map<QString, QString> fields;
+        const char* message;
+    } cases[] = {
+        {"BQ_CLE",
+         {{"BQ_CDBQ", "20041"}, {"BQ_CDGUI", "01005"}, {"BQ_CPT", "0500013M026"}, {"BQ_CLE", "07"}},
+         "Clé RIB invalide ! Contrôlez les codes banque et guichet ainsi que le numéro de compte. 06"},
+        {"BQ_IBAN", {{"BQ_IBAN", "FR15 2004 1010 0505 0001 3M02 606"}},
+         "Le code de contrôle de l'IBAN n'est pas correct!\r\nFR14 2004 1010 0505 0001 3M02 606"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        kvb::PartyForm form;
+        form.fields = c.fields;
+        const kvb::PartyCheck check = kvb::CheckPartyField(form, c.field);
+        EXPECT_FALSE(check.valid);
+        EXPECT_EQ(check.message, QString::fromUtf8(c.message));
+    }
+    kvb::WriteProgramParam("MODE", "");
+    kvb::Settings().EdiSubscriber = false;
 }
 
 TEST_F(PartyChecks, ANewBeneficiaryLikeAStoredOneIsWarnedOf)
