@@ -64,4 +64,9 @@ QString BankCountryDisagreement(const QString& country, const QString& iban, con
     return {};
 }
 
+bool IsIbanCharacter(QChar c)
+{
+    return c == u' ' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
 } // namespace kvb

@@ -6,6 +6,9 @@
 
 namespace kvb {
 
+// An IBAN or BIC is typed with blanks, capitals and digits only.
+bool IsIbanCharacter(QChar c);
+
 // Rewrites iban by FormatIban; a blank one is valid. Otherwise its first two characters must be
 // letters, it must hold at least 5 characters, and its check digits must be right. In technician
 // mode the check-digit message also gives the expected IBAN on a second line, after lineBreak.

@@ -24,6 +24,15 @@ int CountryIndexForName(const QStringList& entries, const QString& typed)
     return -1;
 }
 
+int CountryIndexForTyped(const QStringList& entries, const QString& typed)
+{
+    const int bracket = typed.indexOf(u'[');
+    if (bracket < 0)
+        return typed.size() <= 2 ? CountryIndexForCode(entries, typed) : -1;
+    const QString code = typed.mid(bracket + 1, 2);
+    return code.size() == 2 ? CountryIndexForCode(entries, code) : -1;
+}
+
 QString DefaultBankCountry()
 {
     return QStringLiteral("FRANCE [FR]");

@@ -14,6 +14,11 @@ int CountryIndexForCode(const QStringList& entries, const QString& text);
 // The first entry beginning, ignoring case, with the typed text; -1 when none does.
 int CountryIndexForName(const QStringList& entries, const QString& typed);
 
+// The entry a party's country box points to while it is typed: after a "[", the entry whose code
+// is the two characters that follow; without one, a text of one or two characters is taken as the
+// beginning of a code. -1 otherwise.
+int CountryIndexForTyped(const QStringList& entries, const QString& typed);
+
 // The entry a bank country box holding nothing snaps to.
 QString DefaultBankCountry();
 

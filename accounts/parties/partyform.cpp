@@ -5,6 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/bank/ribkey.h"
+#include "core/places/communenaisspicker.h"
 #include "core/places/paysinsee.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -103,6 +104,25 @@ PartyCheck partyformBank(PartyForm& form, const QString& field)
     return {};
 }
 
+// A commune of birth with a known code, or left by hand, is looked up: found, it gives the
+// department, its name and its code; a known code that no longer matches is an anomaly.
+void partyformBirthCommune(PartyForm& form, bool validatingAll, PartyAnomalies* anomalies)
+{
+    const CommuNaissPicker& pick = InstalledCommuNaissPicker();
+    QString commune = form.value(QStringLiteral("IFU_NAISS_COMMUNE"));
+    if (!pick || !form.onScreen || commune.isEmpty() || (validatingAll && form.inseeCommune.isEmpty()))
+        return;
+    QString department = form.value(QStringLiteral("IFU_NAISS_DPT"));
+    QString code = form.inseeCommune;
+    if (pick(department, commune, code, !validatingAll) != 0) {
+        form[QStringLiteral("IFU_NAISS_DPT")] = department;
+        form[QStringLiteral("IFU_NAISS_COMMUNE")] = commune;
+        form.inseeCommune = code;
+    } else if (validatingAll && anomalies != nullptr) {
+        partyformAdd(anomalies->declaration, QStringLiteral("Commune de naissance inconnue."));
+    }
+}
+
 // A share typed as a plain positive number is a percentage.
 void partyformShare(QString& text)
 {
@@ -155,6 +175,8 @@ PartyCheck partyformBeneficiary(PartyForm& form, const QString& field, bool vali
         return refuse(PartyList::Declaration, "Le département de naissance est obligatoire");
     if (field == QLatin1String("IFU_NAISS_COMMUNE") && frenchBirth)
         return refuse(PartyList::Declaration, "La commune de naissance est obligatoire");
+    if (field == QLatin1String("IFU_NAISS_COMMUNE") && natural && form.bornInFrance())
+        partyformBirthCommune(form, validatingAll, anomalies);
     if (field == QLatin1String("IFU_NOMUSAGE"))
         form[QStringLiteral("ADR1")] = ConcatPartyField(form, QStringLiteral("ADR1"));
     if (field == QLatin1String("IFU_ADR_CPL"))

@@ -34,6 +34,7 @@ struct PartyForm {
     std::set<QString> disabled; // boxes and lists the statut and résident rules disabled
     std::set<QString> hidden;   // boxes the layout hides (the share without a link, the RIB or IBAN boxes)
     QString inseeCommune;       // IFU_NAISS_INSEE
+    bool onScreen = false;      // the window is shown: the birth commune may be looked up
 
     QString value(const QString& field) const;
     QString& operator[](const QString& field) { return fields[field]; }

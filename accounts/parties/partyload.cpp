@@ -58,6 +58,22 @@ QString LoadPartyShare(qint32 link, bool& found)
     return share;
 }
 
+bool LoadAccountAddress(qint32 cptNum, PartyForm& form)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, JFC_COMPADR2, JFC_VILLE, JFC_CODPOST FROM CPT WHERE NUM=?"),
+        platform::db::dbOpenSnapshot, {cptNum});
+    const bool found = !rs.Eof();
+    if (found) {
+        for (const auto& [party, account] : {std::pair{"ADR1", "JFC_NOM"}, std::pair{"ADR2", "JFC_ADRESSE"},
+                                             std::pair{"ADR3", "JFC_COMPADR1"}, std::pair{"ADR4", "JFC_COMPADR2"},
+                                             std::pair{"LOC", "JFC_VILLE"}, std::pair{"CP", "JFC_CODPOST"}})
+            form[QString::fromLatin1(party)] = platform::CStr(GetField(rs, QString::fromLatin1(account)));
+    }
+    rs.Close();
+    return found;
+}
+
 bool PartyBankLockedAtOpening(const PartyForm& form)
 {
     if (!Settings().EdiSubscriber)

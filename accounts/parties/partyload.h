@@ -13,6 +13,10 @@ bool LoadPartyForm(qint32 num, PartyForm& form);
 // The share IFU_PART of the CPTINTERV row link; found is False when there is no such row.
 QString LoadPartyShare(qint32 link, bool& found);
 
+// The holder address of the account cptNum into the name, address lines, postcode and locality of
+// form. False, form unchanged, when there is no such account.
+bool LoadAccountAddress(qint32 cptNum, PartyForm& form);
+
 // The bank boxes are locked: for an EDI subscriber only, details of an existing record used by a
 // transfer not yet executed, or a user without the bank-details right.
 bool PartyBankLockedAtOpening(const PartyForm& form);

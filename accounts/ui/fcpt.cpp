@@ -1,4 +1,5 @@
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/boxroom.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/cptletter.h"
 #include "accounts/ui/cpthangingtabs.h"

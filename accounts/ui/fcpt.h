@@ -185,8 +185,6 @@ public:
     void Text1_Change(int index);
     // False when the key is swallowed.
     bool Text1_KeyPress(int index, QKeyEvent* event);
-    // The text fits in the box as typing allows it (always, while the box is not shown).
-    bool FitsBox(const QLineEdit& box, const QString& text) const;
     // True when the key was handled (Tab, Enter, Esc, Ctrl+N, Ctrl+R).
     bool Text1_KeyDown(int index, QKeyEvent* event);
     void Combo1_Click();
@@ -279,7 +277,7 @@ private:
     bool controlKeyDown(QWidget* control, QKeyEvent* event);
     // A box refused by its check: its message under "Saisie erronée", the focus kept on it.
     void keepRefusedBox(int index, const QString& message);
-    void setRibLink(int index, bool active, bool hovered = false);
+    void setRibLink(int index, bool active);
     CptCard cardFromBoxes() const;
     CptCardWrite cardForSave() const;
     void setTitleState(TitleState state);

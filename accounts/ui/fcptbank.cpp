@@ -2,6 +2,7 @@
 // subscriber keeps, and new details started while a pending transfer holds the current ones.
 #include "accounts/bank/ribhistory.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/riblinkrow.h"
 
 #include "core/bank/pendingtransferrib.h"
 #include "core/bank/ribhisto.h"
@@ -13,16 +14,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 
 namespace kvb {
 
 namespace {
-
-// A history link: blue when it may be clicked, grey when not; underlined as a link.
-const char* const ribLinkBlue = "color: blue; text-decoration: underline;";
-const char* const ribLinkGrey = "color: grey; text-decoration: underline;";
-const char* const ribLinkMagenta = "color: magenta; text-decoration: underline;";
 
 QString fcptBankText(const platform::db::Recordset& rs, const QString& field)
 {
@@ -34,29 +29,11 @@ QString fcptBankText(const platform::db::Recordset& rs, const QString& field)
 void FCpt::buildBankControls(QGridLayout* frame)
 {
     auto* formats = new QWidget(this);
-    auto* row = new QHBoxLayout(formats);
-    row->setContentsMargins(0, 0, 0, 0);
-    const char* const formatCaptions[] = {"RIB", "IBAN"};
-    for (int index : {0, 1}) {
-        auto* option = new QRadioButton(QString::fromLatin1(formatCaptions[index]), formats);
-        option->setObjectName(QStringLiteral("OptionBq_%1").arg(index));
-        OptionBq.Add(index, option);
-        row->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this, index] { OptionBq_Click(index); });
-    }
-    row->addStretch();
-    const char* const linkCaptions[] = {"", "Précédent", "Suivant", "Nouveau", "0"};
-    for (int index = 0; index < 5; ++index) {
-        auto* link = new QLabel(QString::fromUtf8(linkCaptions[index]), formats);
-        link->setObjectName(QStringLiteral("lblRIB_%1").arg(index));
-        lblRIB.Add(index, link);
-        row->addWidget(link);
-        if (index >= 1 && index <= 3) {
-            link->setCursor(Qt::PointingHandCursor);
-            link->installEventFilter(this);
-        }
-    }
-    lblRIB[4].hide();
+    auto* links = new RibLinkRow(*formats, OptionBq, lblRIB, [this](int index) { lblRIB_Click(index); });
+    formats->setLayout(links->layout());
+    QHBoxLayout* row = links->layout();
+    for (int index : {0, 1})
+        connect(&OptionBq[index], &QRadioButton::clicked, this, [this, index] { OptionBq_Click(index); });
     const int top = frame->property("kvbNext").toInt();
     frame->addWidget(formats, top, 0, 1, 4);
     frame->setProperty("kvbNext", top + 1);
@@ -68,10 +45,9 @@ void FCpt::buildBankControls(QGridLayout* frame)
     }
 }
 
-void FCpt::setRibLink(int index, bool active, bool hovered)
+void FCpt::setRibLink(int index, bool active)
 {
-    lblRIB[index].setStyleSheet(QString::fromLatin1(!active ? ribLinkGrey : hovered ? ribLinkMagenta : ribLinkBlue));
-    lblRIB[index].setProperty("kvbActive", active);
+    RibLinkRow::SetLink(lblRIB[index], active);
 }
 
 void FCpt::showBankFormat(bool iban)
@@ -162,7 +138,7 @@ void FCpt::OptionBq_Click(int index)
 
 void FCpt::lblRIB_Click(int index)
 {
-    if (!lblRIB[index].property("kvbActive").toBool())
+    if (!RibLinkRow::IsActive(lblRIB[index]))
         return;
     if (index == 1 || index == 2) {
         if (!AskSaveCpt())

@@ -1,10 +1,12 @@
 // The editing of the account window's boxes: what a box does as it takes the focus, while keys are
 // typed, as the focus leaves it and when its text changes; the type list, the check boxes, the rent
 // combos, the country list and the labels that unlock a box for the maker's technician.
+#include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/countrylist.h"
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/generalnumbers.h"
+#include "accounts/ui/boxroom.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/labelboxes.h"
 
@@ -17,10 +19,8 @@
 #include "core/ui/forms/statushelp.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -44,12 +44,6 @@ bool fcptWidthFreeBox(const QString& tag, bool rentWindow)
 {
     return tag == QLatin1String("DIVERS") || tag == QLatin1String("JFC_NOM") || tag == QLatin1String("JFC_EMAIL")
            || (!rentWindow && tag == QLatin1String("OPP"));
-}
-
-// An IBAN or BIC holds blanks, capitals and digits only.
-bool fcptIbanCharacter(QChar c)
-{
-    return c == u' ' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
 void fcptGreyCaption(QLabel* caption, bool grey)
@@ -118,17 +112,6 @@ bool FCpt::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && std::find(focusOrder_.begin(), focusOrder_.end(), watched) != focusOrder_.end()
         && controlKeyDown(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
-    for (int link : {1, 2, 3}) {
-        if (watched != lblRIB.Find(link))
-            continue;
-        if (event->type() == QEvent::MouseButtonPress) {
-            lblRIB_Click(link);
-            return true;
-        }
-        // The link under the pointer turns magenta while it may be clicked.
-        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-            setRibLink(link, lblRIB[link].property("kvbActive").toBool(), event->type() == QEvent::Enter);
-    }
     if (event->type() == QEvent::MouseButtonPress && !rentWindow_) {
         const Qt::KeyboardModifiers modifiers = static_cast<QMouseEvent*>(event)->modifiers();
         if (watched == Label2.Find(4)) {
@@ -281,15 +264,6 @@ bool FCpt::Text1_KeyDown(int index, QKeyEvent* event)
     return true;
 }
 
-bool FCpt::FitsBox(const QLineEdit& box, const QString& text) const
-{
-    // A box not shown has no width of its own yet. Its right end keeps 90 twips free.
-    if (!box.isVisible())
-        return true;
-    const int room = box.contentsRect().width() - platform::ui::TwipsToPixelsX(90);
-    return QFontMetrics(font()).horizontalAdvance(text) <= room;
-}
-
 bool FCpt::Text1_KeyPress(int index, QKeyEvent* event)
 {
     const QString typed = event->text();
@@ -305,7 +279,7 @@ bool FCpt::Text1_KeyPress(int index, QKeyEvent* event)
         UCaseKeyIfPref(key);
         c = QChar(key);
     }
-    if (!rentWindow_ && (tag == QLatin1String("BQ_IBAN") || tag == QLatin1String("BQ_BIC")) && !fcptIbanCharacter(c))
+    if (!rentWindow_ && (tag == QLatin1String("BQ_IBAN") || tag == QLatin1String("BQ_BIC")) && !IsIbanCharacter(c))
         return false;
     const bool allSelected = box.hasSelectedText() && box.selectedText() == box.text();
     if (!allSelected && !fcptWidthFreeBox(tag, rentWindow_) && !FitsBox(box, box.text() + c))

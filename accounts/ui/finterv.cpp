@@ -6,6 +6,8 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/dfindinterv.h"
 #include "accounts/ui/postcodepair.h"
+#include "accounts/ui/riblinkrow.h"
+#include "core/bank/bankcountry.h"
 #include "core/bank/ribhisto.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/records.h"
@@ -101,8 +103,17 @@ FInterv::FInterv(QWidget* parent)
       SSDBGrid5(new QTableWidget(this)),
       Command1(new QPushButton(QStringLiteral("Enregistrer"), this)),
       Command2(new QPushButton(QStringLiteral("Annuler"), this)),
-      CommandCommuNaiss(new QPushButton(QStringLiteral("..."), this))
+      CommandCommuNaiss(new QPushButton(QStringLiteral("..."), this)),
+      CommandAdrAuto(new QPushButton(QStringLiteral("Adresse du compte"), this)),
+      CommandVerifIban(new QPushButton(QStringLiteral("VerifIban..."), this)),
+      ListPays(new QListWidget(this))
 {
+    auto* mail = new QPushButton(QStringLiteral("@"), this);
+    mail->setObjectName(QStringLiteral("SSCommand1_0"));
+    SSCommand1.Add(0, mail);
+    CommandAdrAuto->setObjectName(QStringLiteral("CommandAdrAuto"));
+    CommandVerifIban->setObjectName(QStringLiteral("CommandVerifIban"));
+    ListPays->setObjectName(QStringLiteral("ListPays"));
     SetCaption(QStringLiteral("Fiche adresse"));
     buildAddress(FrameInterv);
     buildBeneficiary();
@@ -124,6 +135,10 @@ FInterv::FInterv(QWidget* parent)
     });
     connect(Command2, &QPushButton::clicked, this, [this] { Hide(); });
     wirePlaces();
+    wireTyping();
+    connect(CommandAdrAuto, &QPushButton::clicked, this, &FInterv::CommandAdrAuto_Click);
+    connect(mail, &QPushButton::clicked, this, [this] { SSCommand1_Click(0); });
+    connect(CommandVerifIban, &QPushButton::clicked, this, &FInterv::CommandVerifIban_Click);
 }
 
 QLineEdit* FInterv::addBox(int index, const char* field)
@@ -142,8 +157,20 @@ QLineEdit* FInterv::addBox(int index, const char* field)
 void FInterv::buildAddress(QGroupBox* frame)
 {
     auto* form = new QFormLayout(frame);
-    for (const FintervBox& box : fintervAddress)
-        form->addRow(QString::fromUtf8(box.caption), addBox(box.index, box.field));
+    for (const FintervBox& box : fintervAddress) {
+        QLineEdit* edit = addBox(box.index, box.field);
+        if (QLatin1String(box.field) != QLatin1String("EMAIL")) {
+            form->addRow(QString::fromUtf8(box.caption), edit);
+            continue;
+        }
+        auto* mail = new QWidget(frame);
+        auto* row = new QHBoxLayout(mail);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(edit, 1);
+        row->addWidget(&SSCommand1[0]);
+        form->addRow(QString::fromUtf8(box.caption), mail);
+    }
+    form->addRow(QString(), CommandAdrAuto);
     const char* const checks[] = {"Caution", "Dépôt de garantie", "Garder en fin d'exercice si cpte soldé"};
     for (int index = 0; index < 3; ++index) {
         auto* check = new QCheckBox(QString::fromUtf8(checks[index]), frame);
@@ -219,62 +246,37 @@ QWidget* FInterv::buildBank()
 {
     auto* frame = new QGroupBox(QStringLiteral("Coordonnées bancaires"), this);
     auto* grid = new QGridLayout(frame);
-    auto* links = new QHBoxLayout;
-    const char* const formats[] = {"RIB", "IBAN"};
-    for (int index : {0, 1}) {
-        auto* option = new QRadioButton(QString::fromLatin1(formats[index]), frame);
-        option->setObjectName(QStringLiteral("OptionBq_%1").arg(index));
-        OptionBq.Add(index, option);
-        links->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this] { showBankFormat(); });
-    }
-    const char* const linkCaptions[] = {"", "Précédent", "Suivant", "Nouveau", "0"};
-    for (int index = 0; index < 5; ++index) {
-        auto* link = new QLabel(QString::fromUtf8(linkCaptions[index]), frame);
-        link->setObjectName(QStringLiteral("lblRIB_%1").arg(index));
-        lblRIB.Add(index, link);
-        links->addWidget(link);
-        if (index >= 1 && index <= 3) {
-            link->setCursor(Qt::PointingHandCursor);
-            link->installEventFilter(this);
-        }
-    }
-    lblRIB[4].hide();
+    QHBoxLayout* links = (new RibLinkRow(*frame, OptionBq, lblRIB, [this](int index) { lblRIB_Click(index); }))->layout();
+    for (int index : {0, 1})
+        connect(&OptionBq[index], &QRadioButton::clicked, this, [this] { showBankFormat(); });
     links->addStretch(1);
     for (const char* type : fintervIbanTypes)
         Combo1->addItem(QString::fromUtf8(type));
     links->addWidget(new QLabel(QStringLiteral("CAV/DCN"), frame));
     links->addWidget(Combo1);
+    links->addWidget(CommandVerifIban);
     grid->addLayout(links, 0, 0, 1, 4);
     int row = 1;
     for (const FintervBox& box : fintervBank) {
         QLineEdit* edit = addBox(box.index, box.field);
         auto* caption = new QLabel(QString::fromUtf8(box.caption), frame);
         caption->setBuddy(edit);
+        bankCaptions_[QString::fromLatin1(box.field)] = caption;
         grid->addWidget(caption, row / 2 + 1, (row % 2) * 2);
         grid->addWidget(edit, row / 2 + 1, (row % 2) * 2 + 1);
         ++row;
     }
     Box(QStringLiteral("BQ_SAISIE"))->setReadOnly(true);
+    grid->addWidget(ListPays, row / 2 + 2, 0, 1, 4);
     return frame;
 }
 
 void FInterv::OnLoad()
 {
     ApplyFormLook(*this);
-}
-
-bool FInterv::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int index = 1; index <= 3; ++index) {
-            if (watched == &lblRIB[index]) {
-                lblRIB_Click(index);
-                return true;
-            }
-        }
-    }
-    return Window::eventFilter(watched, event);
+    ListPays->clear();
+    ListPays->addItems(EdiCountryItems());
+    CommandVerifIban->setVisible(Settings().EdiCheckIban);
 }
 
 QLineEdit* FInterv::Box(const QString& field) const
@@ -359,6 +361,7 @@ void FInterv::applyLayout()
                              || QLatin1String(box.field) == QLatin1String("EMAIL") || QLatin1String(box.field) == QLatin1String("TITRE");
         Text1[box.index].setVisible(!beneficiary || contact);
     }
+    CommandAdrAuto->setVisible(!beneficiary);
     const bool share = form_.shown(QStringLiteral("IFU_PART"));
     Box(QStringLiteral("IFU_PART"))->setVisible(share);
 }
@@ -382,6 +385,7 @@ PartyForm FInterv::formFromControls() const
     form.keep = Check1[2].isChecked();
     form.bankFormat = OptionBq[1].isChecked() ? 1 : 0;
     form.ibanType = Combo1->currentIndex() > 0 ? Combo1->currentText() : QString();
+    form.onScreen = isVisible();
     return form;
 }
 
@@ -426,10 +430,15 @@ void FInterv::controlsFromForm(const PartyForm& form)
 void FInterv::showBankFormat()
 {
     const bool iban = OptionBq[1].isChecked();
+    // A box shows with its caption.
+    const auto show = [this](const char* field, bool shown) {
+        Box(QString::fromLatin1(field))->setVisible(shown);
+        bankCaptions_.at(QString::fromLatin1(field))->setVisible(shown);
+    };
     for (const char* field : {"BQ_IBAN", "BQ_BIC", "BQ_PAYSBENEF"})
-        Box(QString::fromLatin1(field))->setVisible(iban);
+        show(field, iban);
     for (const char* field : {"BQ_CDBQ", "BQ_CDGUI", "BQ_CPT", "BQ_CLE"})
-        Box(QString::fromLatin1(field))->setVisible(!iban);
+        show(field, !iban);
 }
 
 void FInterv::lockBank(bool locked, bool browsing)
@@ -453,13 +462,9 @@ void FInterv::showHistoryLinks()
     for (int link = 0; link <= 3; ++link)
         lblRIB[link].setVisible(subscriber && (link == 0 || link == 3 || historyCount_ >= 1));
     const RibHistoLinks active = RibHistoLinksAt(position, historyCount_);
-    lblRIB[1].setProperty("kvbActive", historyCount_ > 0 && active.previous);
-    lblRIB[2].setProperty("kvbActive", active.next);
-    lblRIB[3].setProperty("kvbActive", position == 0 && form_.bankLocked && HasEdiRight(2));
-    for (int link = 1; link <= 3; ++link)
-        lblRIB[link].setStyleSheet(lblRIB[link].property("kvbActive").toBool()
-                                       ? QStringLiteral("color: #3399ff; text-decoration: underline;")
-                                       : QStringLiteral("color: grey; text-decoration: underline;"));
+    RibLinkRow::SetLink(lblRIB[1], historyCount_ > 0 && active.previous);
+    RibLinkRow::SetLink(lblRIB[2], active.next);
+    RibLinkRow::SetLink(lblRIB[3], position == 0 && form_.bankLocked && HasEdiRight(2));
 }
 
 void FInterv::showHistory(int position)
@@ -496,7 +501,7 @@ void FInterv::showHistory(int position)
 
 void FInterv::lblRIB_Click(int index)
 {
-    if (index < 1 || index > 3 || !lblRIB[index].property("kvbActive").toBool())
+    if (index < 1 || index > 3 || !RibLinkRow::IsActive(lblRIB[index]))
         return;
     if (index != 3) {
         showHistory(StepRibHistoPosition(lblRIB[4].text().toInt(), index));
@@ -556,11 +561,13 @@ void FInterv::ValidAll()
     const PartyAnomalies anomalies = ValidAllParty(form);
     const bool wasLoading = loading_;
     loading_ = true;
-    for (const char* field : {"ADR1", "ADR3", "CP", "LOC"}) {
+    for (const char* field : {"ADR1", "ADR3", "CP", "LOC", "IFU_NAISS_DPT", "IFU_NAISS_COMMUNE"}) {
         if (form.beneficiary)
             Box(QString::fromLatin1(field))->setText(form.value(QString::fromLatin1(field)));
     }
     loading_ = wasLoading;
+    if (form.inseeCommune != form_.inseeCommune)
+        SetCodeInseeCommuNaiss(form.inseeCommune);
     TextErr->setPlainText(PartyAnomalies::Text(anomalies.declaration));
     TextErr2->setPlainText(PartyAnomalies::Text(anomalies.closing));
     declarationShown_ = form.beneficiary && !anomalies.declaration.isEmpty();

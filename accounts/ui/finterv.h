@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,12 +50,17 @@ public:
     QPushButton* Command1; // "Enregistrer"
     QPushButton* Command2; // "Annuler"
     QPushButton* CommandCommuNaiss; // "..." beside the birth commune
+    QPushButton* CommandAdrAuto;    // the address of the account's holder, for a plain party
+    platform::ui::ControlArray<QPushButton> SSCommand1; // 0: a message to the e-mail address
+    QPushButton* CommandVerifIban;  // "VerifIban...": the IBAN and BIC checked by the CDC's service
+    QListWidget* ListPays;          // the countries the EDI component lists, under the bank country box
 
     qint32 numINTERV = 0;
     qint32 numCPTINTERV = 0;
     qint32 numCPTforCPTINTERV = 0;
     qint32 numINTERVforINTERVBENEF = 0;
     bool bSilentNewRIB = false;
+    bool bGoToBIC = false; // at activation the focus goes to an empty BIC box
 
     // The party num (below 1: a new one) for an account of class classe; linkNum its CPTINTERV
     // row. False when num names no record (the window then creates one).
@@ -78,13 +84,27 @@ public:
     void ValidAll();
     // 1 "Précédent", 2 "Suivant", 3 "Nouveau".
     void lblRIB_Click(int index);
+    // The account's holder name and address into the party's boxes.
+    void CommandAdrAuto_Click();
+    // The mail client opened on a message to the e-mail address, while this window is the active one.
+    void SSCommand1_Click(int index);
+    void CommandVerifIban_Click();
 
 protected:
     void OnLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildAddress(QGroupBox* frame);
+    // Typing in the boxes: capitals, the characters of an IBAN, the room of a box, the country list.
+    void wireTyping();
+    // True when the key is swallowed.
+    bool keyPressed(const QString& field, QLineEdit& box, QKeyEvent* key);
+    void boxFocused(const QString& field, QLineEdit& box, bool in);
+    void pointCountryList(int row, bool copy);
+    void activated();
     // The address, residence and bank postcode boxes completed through the postcode dialog.
     void wirePlaces();
     // The commune of birth left by hand: looked up, the dialog offered between namesakes.
@@ -110,11 +130,13 @@ private:
     void removeBeneficiary(const BeneficiaryRow& row);
 
     std::map<QString, int> indexes_;
+    std::map<QString, QLabel*> bankCaptions_; // the captions of the bank boxes, by field
     PartyForm form_;   // the record as loaded, and the state the lists keep between checks
     PartyForm stored_; // the bank details as stored, for the return to the current ones
     int historyCount_ = 0;
     bool declarationShown_ = false;
     bool loading_ = false;
+    bool activatedOnce_ = false;
     std::vector<PostcodePair*> postcodePairs_;
     QString classe_;
     int iTri_ = 0;

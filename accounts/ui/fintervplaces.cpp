@@ -4,7 +4,6 @@
 
 #include "accounts/ui/postcodepair.h"
 #include "core/ui/dcommunaiss.h"
-#include "core/ui/referencepickers.h"
 
 #include <QFormLayout>
 
@@ -60,17 +59,15 @@ void FInterv::CommandCommuNaiss_Click()
 
 void FInterv::checkBirthCommune()
 {
-    const PartyForm form = formFromControls();
-    QString commune = form.value(QStringLiteral("IFU_NAISS_COMMUNE")).trimmed();
-    if (loading_ || !isVisible() || form.statut != StatutPhysique || !form.bornInFrance() || commune.isEmpty())
+    if (loading_)
         return;
-    QString department = form.value(QStringLiteral("IFU_NAISS_DPT"));
-    QString code = form_.inseeCommune;
-    if (PickCommuNaiss(department, commune, code, false) == 0)
+    PartyForm form = formFromControls();
+    CheckPartyField(form, QStringLiteral("IFU_NAISS_COMMUNE"));
+    if (form.inseeCommune == form_.inseeCommune)
         return;
-    Box(QStringLiteral("IFU_NAISS_DPT"))->setText(department);
-    Box(QStringLiteral("IFU_NAISS_COMMUNE"))->setText(commune);
-    SetCodeInseeCommuNaiss(code);
+    Box(QStringLiteral("IFU_NAISS_DPT"))->setText(form.value(QStringLiteral("IFU_NAISS_DPT")));
+    Box(QStringLiteral("IFU_NAISS_COMMUNE"))->setText(form.value(QStringLiteral("IFU_NAISS_COMMUNE")));
+    SetCodeInseeCommuNaiss(form.inseeCommune);
     ValidAll();
 }
 

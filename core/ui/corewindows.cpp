@@ -1,6 +1,8 @@
 #include "core/ui/corewindows.h"
 
+#include "core/places/communenaisspicker.h"
 #include "core/ui/forms/guardedyieldonscreen.h"
+#include "core/ui/referencepickers.h"
 #include "core/workstation/doeventsguarded.h"
 
 namespace kvb {
@@ -8,6 +10,8 @@ namespace kvb {
 void InstallCoreWindows()
 {
     InstallGuardedYield(DoEventsGuardedOnScreen);
+    // The party record's checks ask for the commune of birth through its dialog.
+    InstallCommuNaissPicker(PickCommuNaiss);
 }
 
 } // namespace kvb

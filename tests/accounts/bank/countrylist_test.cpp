@@ -22,6 +22,14 @@ TEST(CountryList, ATypedCountryPointsToTheFirstNameItBegins)
     EXPECT_EQ(kvb::CountryIndexForName(countries, "ESPAGNE"), -1);
 }
 
+TEST(CountryList, ATypedPartyCountryPointsByTheCodeAfterTheBracketOrAShortCode)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"BELGIQUE [BE]", 1}, {"X [it", 3}, {"[F", -1}, {"f", 2}, {"de", 0}, {"ITA", -1}, {"FRA [XX]", -1}};
+    for (const auto& [typed, index] : cases)
+        EXPECT_EQ(kvb::CountryIndexForTyped(countries, typed), index) << typed;
+}
+
 TEST(RibHistoryPosition, StepsAndLinks)
 {
     // Two archived sets: back twice to the oldest, forward twice to the current details.

@@ -1,5 +1,7 @@
 #include "accounts/parties/partyform.h"
+#include "core/places/communenaisspicker.h"
 #include "core/records/prefs.h"
+#include "core/settings/programini.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 
@@ -105,6 +107,70 @@ TEST_F(PartyChecks, EachBeneficiaryRuleGivesItsMessageAndItsList)
         if (*rule.declaration)
             EXPECT_TRUE(all.declaration.contains(QString::fromUtf8(rule.declaration)));
     }
+}
+
+// The commune of birth is looked up through the installed picker: by the whole-record check only
+// when its code is known, by a single check always; a known code that no longer answers is an
+// anomaly of the declaration.
+TEST_F(PartyChecks, TheBirthCommuneIsLookedUpThroughTheInstalledPicker)
+{
+    const kvb::CommuNaissPicker before = kvb::InstalledCommuNaissPicker();
+    struct Asked {
+        QString department, commune, code;
+        bool showAll = false;
+    };
+    std::vector<Asked> asked;
+    bool answers = true;
+    kvb::InstallCommuNaissPicker([&](QString& department, QString& commune, QString& code, bool showAll) {
+        asked.push_back({department, commune, code, showAll});
+        if (!answers)
+            return 0;
+        department = "44";
+        commune = "NANTES";
+        code = "44109";
+        return -1;
+    });
+    const auto shown = [] {
+        kvb::PartyForm form = beneficiary();
+        form.onScreen = true;
+        return form;
+    };
+
+    kvb::PartyForm known = shown();
+    known.inseeCommune = "44109";
+    known["IFU_NAISS_COMMUNE"] = "nantes";
+    EXPECT_TRUE(kvb::ValidAllParty(known).declaration.isEmpty());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].code, "44109");
+    EXPECT_FALSE(asked[0].showAll) << "no list while validating all";
+    EXPECT_EQ(known.value("IFU_NAISS_COMMUNE"), "NANTES");
+
+    answers = false;
+    kvb::PartyForm gone = shown();
+    gone.inseeCommune = "44999";
+    EXPECT_TRUE(kvb::ValidAllParty(gone).declaration.contains("- Commune de naissance inconnue."));
+    EXPECT_EQ(gone.inseeCommune, "44999") << "no match changes nothing";
+
+    asked.clear();
+    kvb::PartyForm typed = shown();
+    EXPECT_TRUE(kvb::ValidAllParty(typed).declaration.isEmpty()) << "without a code the whole check looks nothing up";
+    EXPECT_TRUE(asked.empty());
+    answers = true;
+    EXPECT_TRUE(kvb::CheckPartyField(typed, "IFU_NAISS_COMMUNE").valid);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].showAll) << "a single check shows the list";
+    EXPECT_EQ(typed.inseeCommune, "44109");
+
+    asked.clear();
+    kvb::PartyForm away = beneficiary();
+    away.inseeCommune = "44109";
+    kvb::ValidAllParty(away);
+    kvb::CheckPartyField(away, "IFU_NAISS_COMMUNE");
+    kvb::PartyForm abroad = shown();
+    abroad["IFU_NAISS_PAYS"] = "BELGIQUE";
+    kvb::CheckPartyField(abroad, "IFU_NAISS_COMMUNE");
+    EXPECT_TRUE(asked.empty()) << "neither a window not shown nor a birth abroad asks";
+    kvb::InstallCommuNaissPicker(before);
 }
 
 TEST_F(PartyChecks, TextsAreNormalisedAsTheWindowShowsThem)
@@ -228,6 +294,34 @@ TEST_F(PartyChecks, BankBoxesAreCheckedWithAndWithoutTheSubscription)
     kvb::CheckPartyField(form, "BQ_BIC");
     EXPECT_EQ(form.value("BQ_IBAN"), "FR14 2004 1010 0505 0001 3M02 606");
     EXPECT_EQ(form.value("BQ_BIC"), "CRLY FRPP XXX");
+}
+
+// In technician mode a wrong key or IBAN also tells what it should be.
+TEST_F(PartyChecks, TheTechnicianSeesTheExpectedKeyAndIban)
+{
+    kvb::Settings().EdiSubscriber = true;
+    kvb::WriteProgramParam("MODE", "TECH");
+    const struct {
+        const char* field;
+        std::map<QString, QString> fields;
+        const char* message;
+    } cases[] = {
+        {"BQ_CLE",
+         {{"BQ_CDBQ", "20041"}, {"BQ_CDGUI", "01005"}, {"BQ_CPT", "0500013M026"}, {"BQ_CLE", "07"}},
+         "Clé RIB invalide ! Contrôlez les codes banque et guichet ainsi que le numéro de compte. 06"},
+        {"BQ_IBAN", {{"BQ_IBAN", "FR15 2004 1010 0505 0001 3M02 606"}},
+         "Le code de contrôle de l'IBAN n'est pas correct!\r\nFR14 2004 1010 0505 0001 3M02 606"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        kvb::PartyForm form;
+        form.fields = c.fields;
+        const kvb::PartyCheck check = kvb::CheckPartyField(form, c.field);
+        EXPECT_FALSE(check.valid);
+        EXPECT_EQ(check.message, QString::fromUtf8(c.message));
+    }
+    kvb::WriteProgramParam("MODE", "");
+    kvb::Settings().EdiSubscriber = false;
 }
 
 TEST_F(PartyChecks, ANewBeneficiaryLikeAStoredOneIsWarnedOf)

@@ -1,4 +1,5 @@
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/boxroom.h"
 #include "accounts/ui/fcpt.h"
 #include "core/bank/bankcountry.h"
 #include "core/settings/globalsettings.h"
@@ -191,7 +192,7 @@ TEST_F(FieldEditing, ANewTitleTooWideForItsBoxIsCutBeforeItsNumber)
     EXPECT_TRUE(pasted.startsWith(kept)) << kept.toStdString();
     EXPECT_LT(kept.size(), pasted.size());
     EXPECT_EQ(kept, kept.trimmed());
-    EXPECT_TRUE(clients.FitsBox(*title, kept));
+    EXPECT_TRUE(kvb::FitsBox(*title, kept));
     EXPECT_TRUE(clients.Text1[0].text().startsWith("4110-")) << clients.Text1[0].text().toStdString();
 }
 

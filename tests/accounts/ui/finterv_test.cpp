@@ -1,7 +1,9 @@
 #include "accounts/ui/finterv.h"
 #include "accounts/ui/intervtab.h"
 #include "core/ui/dcp.h"
+#include "platform/os/desktopopen.h"
 #include "platform/ui/gridview.h"
+#include "core/bank/bankcountry.h"
 #include "core/places/sidedatabases.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/conversions.h"
@@ -13,6 +15,12 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -235,6 +243,177 @@ TEST_F(PartyWindow, TheAddressPostcodeIsCompletedThroughThePostcodeDialog)
     EXPECT_EQ(single, "85000|LA ROCHE-SUR-YON");
     EXPECT_EQ(chosen, "44100|NANTES");
     EXPECT_EQ(star, "|NANTES");
+}
+
+// The caption of a box: the label whose buddy it is.
+QLabel* captionOf(const kvb::FInterv& party, const char* field)
+{
+    for (QLabel* label : party.findChildren<QLabel*>()) {
+        if (label->buddy() == party.Box(field))
+            return label;
+    }
+    return nullptr;
+}
+
+TEST_F(PartyWindow, OnlyTheBoxesOfTheEntryKindShowAndTheirCaptionsWithThem)
+{
+    for (const char* version : {"9.25", "8.3"}) {
+        SCOPED_TRACE(version);
+        kvb::Settings().EdiVersion = version;
+        kvb::FInterv party;
+        party.Load();
+        party.init(-1, "4110", 0);
+        const bool iban = party.OptionBq[1].isChecked();
+        EXPECT_EQ(iban, QLatin1String(version) == QLatin1String("9.25"));
+        for (const char* field : {"BQ_IBAN", "BQ_BIC", "BQ_PAYSBENEF", "BQ_CDBQ", "BQ_CDGUI", "BQ_CPT", "BQ_CLE"}) {
+            SCOPED_TRACE(field);
+            const bool ibanBox = QByteArray(field) == "BQ_IBAN" || QByteArray(field) == "BQ_BIC" || QByteArray(field) == "BQ_PAYSBENEF";
+            ASSERT_NE(captionOf(party, field), nullptr);
+            EXPECT_EQ(party.Box(field)->isHidden(), ibanBox != iban);
+            EXPECT_EQ(captionOf(party, field)->isHidden(), ibanBox != iban);
+        }
+        EXPECT_FALSE(captionOf(party, "BQ_BENEF")->isHidden()) << "the holder shows in both kinds";
+        party.Unload();
+    }
+}
+
+// A beneficiary born in France whose commune has a known code: the whole check of the shown
+// window asks the birth-commune dialog's lookup, which no longer finds it.
+TEST_F(PartyWindow, ABirthCommuneWhoseCodeNoLongerAnswersIsAnAnomaly)
+{
+    QDir().mkpath(path(QStringLiteral("data/Anx")));
+    platform::db::Database births = platform::db::Database::Create(path(QStringLiteral("data/Anx/CommuNaiss.MDB")));
+    births.Execute("CREATE TABLE COMMUNAISS (CODEINSEE TEXT(5), LIBCOMMU TEXT(50))");
+    births.Execute("INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES ('44109', 'NANTES')");
+    kvb::SetCommuNaissDb(births);
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_GENRE, IFU_NOM, IFU_PREN, IFU_PAYS, "
+               "IFU_NAISS_PAYS, IFU_NAISS_DT, IFU_NAISS_DPT, IFU_NAISS_COMMUNE, IFU_NAISS_INSEE, IFU_CP, IFU_LOC, "
+               "IFU_ADR_NOMVOIE, DELETED) VALUES ('DURAND PIERRE', 1, 0, 1, 1, 'DURAND', 'PIERRE', 'FRANCE', 'FRANCE', "
+               "#1960-05-12#, '44', 'NANTES', '44109', '44000', 'NANTES', 'DES LILAS', 0)");
+    const qint32 num = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
+    QString known, unknown;
+    kvb::FInterv party;
+    party.Load();
+    party.init(num, "4110", 0);
+    kvbtest::WhenShownModal<kvb::FInterv>([&](kvb::FInterv& shown) {
+        shown.ValidAll();
+        known = shown.TextErr->toPlainText();
+        births.Execute("UPDATE COMMUNAISS SET LIBCOMMU='REZE'");
+        shown.ValidAll();
+        unknown = shown.TextErr->toPlainText();
+        shown.Command2->click();
+    });
+    party.Show(platform::ui::ShowMode::Modal);
+    party.Unload();
+    kvb::SetCommuNaissDb({});
+    births.Close();
+    EXPECT_FALSE(known.contains("Commune de naissance inconnue.")) << known.toStdString();
+    EXPECT_TRUE(unknown.contains("- Commune de naissance inconnue.")) << unknown.toStdString();
+}
+
+TEST_F(PartyWindow, TypingKeepsCapitalsAndIbanCharactersAndTheCountryFollowsTheList)
+{
+    makeFile(QStringLiteral("WexEdiCdc.ini"),
+             "[PAYS]\r\nCOUNT=3\r\nITEM1=ALLEMAGNE [DE]\r\nITEM2=BELGIQUE [BE]\r\nITEM3=FRANCE [FR]\r\n");
+    kvb::SetEdiCountriesIni(path(QStringLiteral("WexEdiCdc.ini")));
+    QString iban, country, typedCountry, blankCountry, holder;
+    bool listShown = false, leftToSave = false;
+    kvbtest::WhenShownModal<kvb::FInterv>([&](kvb::FInterv& party) {
+        QLineEdit& name = *party.Box("ADR1");
+        EXPECT_EQ(party.focusWidget(), &name) << "an empty name takes the focus";
+        name.setText("MARTIN");
+        // Active, the window sends its boxes their focus changes.
+        QApplication::setActiveWindow(&party);
+        QLineEdit& ibanBox = *party.Box("BQ_IBAN");
+        ibanBox.setFocus();
+        QTest::keyClicks(&ibanBox, "de89-3704.0044");
+        iban = ibanBox.text();
+        QLineEdit& countryBox = *party.Box("BQ_PAYSBENEF");
+        country = countryBox.text();
+        countryBox.setFocus();
+        listShown = party.ListPays->isVisible();
+        countryBox.clear();
+        QTest::keyClicks(&countryBox, "b");
+        QTest::keyClick(&countryBox, Qt::Key_Return);
+        leftToSave = party.focusWidget() == party.Command1;
+        typedCountry = countryBox.text();
+        countryBox.setFocus();
+        countryBox.clear();
+        party.Box("BQ_BENEF")->setFocus();
+        blankCountry = countryBox.text();
+        holder = party.Box("BQ_BENEF")->text();
+        party.Command2->click();
+    });
+    tab().Command5_Click(0);
+    kvb::SetEdiCountriesIni(QString());
+    EXPECT_EQ(iban, "DE8937040044") << "capitals, and neither dash nor dot";
+    EXPECT_EQ(country, "ALLEMAGNE [DE]") << "the IBAN chooses its country";
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(typedCountry, "BELGIQUE [BE]");
+    EXPECT_TRUE(leftToSave) << "Enter in the country box goes to the save button";
+    EXPECT_EQ(blankCountry, "FRANCE [FR]");
+    EXPECT_EQ(holder, "MARTIN") << "an empty holder takes the party's name";
+}
+
+TEST_F(PartyWindow, TheFocusGoesToAnEmptyBicWhenTheCallerAsksForIt)
+{
+    kvb::FInterv party;
+    party.Load();
+    party.init(-1, "4110", 0);
+    party.Box("ADR1")->setText("MARTIN");
+    party.bGoToBIC = true;
+    QWidget* focused = nullptr;
+    kvbtest::WhenShownModal<kvb::FInterv>([&](kvb::FInterv& shown) {
+        focused = shown.focusWidget();
+        shown.Command2->click();
+    });
+    party.Show(platform::ui::ShowMode::Modal);
+    EXPECT_EQ(focused, party.Box("BQ_BIC"));
+    EXPECT_FALSE(party.bGoToBIC) << "asked once";
+    party.Unload();
+}
+
+TEST_F(PartyWindow, TheAccountAddressFillsTheBoxesAndTheMailButtonOpensTheMailClient)
+{
+    db.Execute("UPDATE CPT SET JFC_NOM='ALPHA SCI', JFC_ADRESSE='3 RUE VERTE', JFC_COMPADR1='BAT B', "
+               "JFC_COMPADR2='', JFC_VILLE='NANTES', JFC_CODPOST='44000' WHERE NUM=?", {first});
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(path(QString()));
+    // "touch <target>" stands in for the desktop's opener: the file named by the address proves the call.
+    platform::SetDesktopOpener(QStringLiteral("/usr/bin/touch"));
+    QString address;
+    bool adrAutoShown = false;
+    kvbtest::WhenShownModal<kvb::FInterv>([&](kvb::FInterv& party) {
+        adrAutoShown = party.CommandAdrAuto->isVisible();
+        party.CommandAdrAuto->click();
+        address = party.Box("ADR1")->text() + '|' + party.Box("ADR2")->text() + '|' + party.Box("ADR3")->text() + '|'
+                  + party.Box("CP")->text() + '|' + party.Box("LOC")->text();
+        party.Box("EMAIL")->setText("alpha@exemple.fr");
+        party.SSCommand1[0].click();
+        party.Command2->click();
+    });
+    tab().Command5_Click(0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!QFileInfo::exists(path(QStringLiteral("mailto:alpha@exemple.fr"))) && elapsed.elapsed() < 5000)
+        QThread::msleep(20);
+    platform::SetDesktopOpener(QString());
+    QDir::setCurrent(before);
+    EXPECT_TRUE(adrAutoShown);
+    EXPECT_EQ(address, "ALPHA SCI|3 RUE VERTE|BAT B|44000|NANTES");
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("mailto:alpha@exemple.fr"))));
+}
+
+TEST_F(PartyWindow, VerifIbanShowsOnlyWithItsIniKeyAndVersion)
+{
+    for (const bool check : {false, true}) {
+        kvb::Settings().EdiCheckIban = check;
+        kvb::FInterv party;
+        party.Load();
+        EXPECT_EQ(!party.CommandVerifIban->isHidden(), check);
+        party.Unload();
+    }
+    kvb::Settings().EdiCheckIban = false;
 }
 
 } // namespace
