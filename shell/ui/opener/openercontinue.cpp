@@ -1,5 +1,6 @@
 #include "shell/ui/opener/openercontinue.h"
 
+#include "core/bank/bankcountry.h"
 #include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
 #include "core/edi/edirequestnumber.h"
@@ -104,6 +105,8 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     RefreshNoEdi();
     CopyEdiCompFiles();
+    // The bank-details boxes list the countries of the component's ini just brought in place.
+    SetEdiCountriesIni(GetComponentFolder() + QStringLiteral("WexEdiCdc.ini"));
     CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();
     ResumeTechIntervention();

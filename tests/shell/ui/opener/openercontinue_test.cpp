@@ -1,5 +1,6 @@
 #include "shell/ui/opener/openercontinue.h"
 
+#include "core/bank/bankcountry.h"
 #include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
 #include "core/users/techintervention.h"
@@ -98,6 +99,19 @@ TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
     journal.Close();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB_2.LOG"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB2023_1.LOG"))));
+}
+
+TEST_F(OpenerContinueTest, TheBankCountryListComesFromTheEdiComponentIniOfTheDataFolder)
+{
+    makeYears();
+    makeFile(QStringLiteral("data/Anx/#DLL/WEXEDICDC/WexEdiCdc.ini"),
+             "[PAYS]\r\nCOUNT=2\r\nITEM1=Allemagne [DE]\r\nITEM2=France [FR]\r\n");
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    EXPECT_EQ(kvb::EdiCountryItems(), (QStringList{QStringLiteral("ALLEMAGNE [DE]"), QStringLiteral("FRANCE [FR]")}));
+    EXPECT_TRUE(kvb::IsEdiCountry(QStringLiteral("de")));
+    kvb::SetEdiCountriesIni(QString());
 }
 
 TEST_F(OpenerContinueTest, TheRentAndFarmRootAccountsAreRenamedAtOpening)
