@@ -6,6 +6,7 @@
 #include "core/records/tariffarticles.h"
 #include "core/records/tariffmemo.h"
 #include "core/settings/amountsettings.h"
+#include "fees/note/feebalancecheck.h"
 #include "fees/note/feecapping.h"
 #include "fees/note/feetotals.h"
 #include "platform/vb/conversions.h"
@@ -124,7 +125,7 @@ double feelinecomputeAmount(const FeeNote& note, int r, const QString& account, 
     return amount;
 }
 
-void feelinecomputeFollow(FeeNote& note, bool recomputeDependents)
+void feelinecomputeFollow(FeeNote& note, bool recomputeDependents, bool alert)
 {
     if (!recomputeDependents)
         return;
@@ -132,6 +133,7 @@ void feelinecomputeFollow(FeeNote& note, bool recomputeDependents)
     TotalGrid(note);
     MaintainPictECRET(note);
     TotalGridGen(note);
+    VerifSolde(note, alert);
 }
 
 } // namespace
@@ -141,7 +143,7 @@ bool IsCappingAccount(const QString& account)
     return account.startsWith(u"70620190") || account.startsWith(u"70612900");
 }
 
-void CalculLine(FeeNote& note, bool recomputeDependents)
+void CalculLine(FeeNote& note, bool recomputeDependents, bool alert)
 {
     const TariffLookupScope lookups;
     const int r = note.CurrentRow();
@@ -160,7 +162,7 @@ void CalculLine(FeeNote& note, bool recomputeDependents)
             amount = -amount;
         note.SetCell(r, FeeCol::Total, FormatNum(amount, AmountFormatBlankZero()));
     }
-    feelinecomputeFollow(note, recomputeDependents);
+    feelinecomputeFollow(note, recomputeDependents, alert);
 }
 
 QString GetVarTVAType(const FeeNote& note)
