@@ -115,7 +115,7 @@ double feelinecomputeAmount(const FeeNote& note, int r, const QString& account, 
     double amount = !minimumFormula.isEmpty() && minimum > result && ParseMt(parts.quantity) != 0 ? minimum : result;
     if (note.header.templateName == u"NOT2" && note.header.cptNotaire)
         amount = -amount;
-    const bool units = (account.startsWith(u"7062") && feelinecomputeYear(ReadPref(Pref::DateComptable)) <= 2001) ||
+    const bool units = (account.startsWith(u"7062") && feelinecomputeYear(ReadPrefInScope(Pref::DateComptable)) <= 2001) ||
                        ((account.startsWith(u"44211") || account.startsWith(u"4422")) && !parts.coefficient.isEmpty() &&
                         feelinecomputeYear(note.header.deedDate) >= 2002);
     if (units)
