@@ -80,6 +80,32 @@ TEST_F(DRemModTauxTest, RuleEvaluatedOnItsArticle)
     EXPECT_FALSE(kvb::OpenRemModRule(rule, 1));
 }
 
+TEST_F(DRemModTauxTest, FortyPercentContextTickedInTheEvaluation)
+{
+    SetR40(40);
+    const int rule = Rule("", 2, "01/01/2023", "31/12/2023", {40}, {{150000, 10}, {10000000, 40}}, "Grandes ventes");
+    kvbtest::QuestionScript questions;
+    questions.Answer(36, 1, {{"Text1(64)", "12 000 000"}});
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        EXPECT_EQ(w.SSDBGrid1->item(0, 4)->text(), u"max 40%"_qs);
+        w.SSDBGrid1->setCurrentCell(0, 1);
+        kvbtest::WhenShownModal<kvb::DRemModEval>([](kvb::DRemModEval& e) {
+            // Held to 10 % first; the context box offers 40 % above ten millions.
+            EXPECT_EQ(e.Label2[5].text(), u"9 468,15 EUR"_qs);
+            ASSERT_TRUE(e.PictContext->isVisible());
+            e.Check1->click();
+            EXPECT_EQ(e.Label2[5].text(), u"14 262,15 EUR"_qs);
+            EXPECT_TRUE(e.Label1->text().contains(u"au taux de 40,00 %"_qs));
+            e.Check1->click();
+            EXPECT_EQ(e.Label2[5].text(), u"9 468,15 EUR"_qs);
+            e.Command1->click();
+        });
+        w.Command1[7].click();
+        w.Command1[1].click();
+    });
+    kvb::OpenRemModRule(rule, 1);
+}
+
 TEST_F(DRemModTauxTest, UsedRuleOpensLocked)
 {
     const int rule = Rule("", 2, "01/01/2023", "31/12/2023", {40}, {{150000, 10}}, "Ventes");
