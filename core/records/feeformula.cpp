@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffarticles.h"
+#include "core/records/tariffmemo.h"
 #include "platform/vb/conversions.h"
 
 #include <cmath>
@@ -116,7 +117,7 @@ double feeformulaProgressive(const QString& scale, double base, bool article)
 
 bool feeformulaAccountingYearBefore2002()
 {
-    return platform::Val(ReadPref(Pref::DateComptable).right(4)) <= 2001;
+    return platform::Val(ReadPrefInScope(Pref::DateComptable).right(4)) <= 2001;
 }
 
 // The value of a name resolved at date; scales act on the state as they say.
@@ -199,7 +200,7 @@ void feeformulaApply(FeeFormulaState& state, double value)
 
 double EvalTaxeFormula(const QString& formula, const TaxeFormulaLines* lines, const QString& deedDate)
 {
-    const QString date = platform::IsDate(deedDate) ? deedDate : ReadPref(Pref::DateComptable);
+    const QString date = platform::IsDate(deedDate) ? deedDate : ReadPrefInScope(Pref::DateComptable);
     FeeFormulaState state;
     QString rest = QString(formula).replace(u"%"_qs, u"/100"_qs);
     while (!rest.isEmpty()) {

@@ -48,8 +48,12 @@ QString tariffarticlesValue(const QString& prefix, const QString& number)
 // file never brought into the database has no article to give.
 bool tariffarticlesHasTables(const QString& prefix)
 {
-    return (prefix == u"D2016" || prefix == u"D2020") && TableExists(prefix + QStringLiteral("_ARTICLES")) &&
-           TableExists(prefix + QStringLiteral("_TARIF"));
+    if (prefix != u"D2016" && prefix != u"D2020")
+        return false;
+    static TariffMemo<bool> memo;
+    return memo.Get(prefix, [&prefix] {
+        return TableExists(prefix + QStringLiteral("_ARTICLES")) && TableExists(prefix + QStringLiteral("_TARIF"));
+    });
 }
 
 TariffArticleKind tariffarticlesKind(const QString& prefix, int article)

@@ -7,6 +7,19 @@
 
 namespace kvb {
 
+namespace {
+
+void tariffdocumentsOpen(const QString& file, const QString& folder)
+{
+    try {
+        platform::OpenWithDesktop(platform::MapPath(QStringLiteral("Anx\\#DocPdf\\") + file, folder));
+    } catch (const platform::Error&) {
+        // Missing or without a reader: the shell would have said nothing either.
+    }
+}
+
+} // namespace
+
 QStringList DecretPdfFiles(int millesime)
 {
     const QString order2016 = QStringLiteral("20160226 - Arrêté du 26 février 2016.pdf");
@@ -19,13 +32,13 @@ QStringList DecretPdfFiles(int millesime)
 
 void OpenDecretPdf(int millesime)
 {
-    for (const QString& file : DecretPdfFiles(millesime)) {
-        try {
-            platform::OpenWithDesktop(platform::MapPath(QStringLiteral("Anx\\#DocPdf\\") + file, platform::ProgramFolders::program()));
-        } catch (const platform::Error&) {
-            // Missing or without a reader: the shell would have said nothing either.
-        }
-    }
+    for (const QString& file : DecretPdfFiles(millesime))
+        tariffdocumentsOpen(file, platform::ProgramFolders::program());
+}
+
+void OpenTarifCommentairePdf()
+{
+    tariffdocumentsOpen(QStringLiteral("20160229 - TARIF bref commentaire du 29-02-2016.pdf"), platform::ProgramFolders::data());
 }
 
 } // namespace kvb

@@ -13,4 +13,8 @@ QStringList DecretPdfFiles(int millesime);
 // Opens each document of the tariff; one that is missing or that no program opens is left unopened.
 void OpenDecretPdf(int millesime);
 
+// Opens the CSN's short commentary of the 2016 tariff, under "Anx\#DocPdf\" of the data folder,
+// that the reduction evaluation links to; left unopened as above.
+void OpenTarifCommentairePdf();
+
 } // namespace kvb

@@ -1,5 +1,7 @@
 #include "core/records/tariffmemo.h"
 
+#include "core/records/prefs.h"
+
 namespace kvb {
 
 namespace {
@@ -35,6 +37,12 @@ TariffLookupScope::~TariffLookupScope()
 quint64 TariffLookupGeneration()
 {
     return tariffmemoState().current;
+}
+
+QString ReadPrefInScope(Pref num)
+{
+    static TariffMemo<QString> memo;
+    return memo.Get(QString::number(static_cast<qint32>(num)), [num] { return ReadPref(num); });
 }
 
 } // namespace kvb

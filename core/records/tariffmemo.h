@@ -3,6 +3,8 @@
 // action reads the tables again, so a change of the tariff variables shows at once.
 #pragma once
 
+#include "core/records/prefnames.h"
+
 #include <QHash>
 #include <QString>
 
@@ -45,5 +47,8 @@ private:
     quint64 generation_ = 0;
     QHash<QString, T> values_;
 };
+
+// ReadPref, read once for the scope alive: a recompute reads the same parameters at every line.
+QString ReadPrefInScope(Pref num);
 
 } // namespace kvb

@@ -5,6 +5,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "fees/note/feelinecompute.h"
+#include "fees/note/feereductionpanel.h"
 #include "fees/note/feetotals.h"
 #include "platform/vb/conversions.h"
 
@@ -288,8 +289,10 @@ void CalculEcretement2(FeeNote& note, bool applicable)
 
 void MaintainPictECRET(FeeNote& note)
 {
-    if (note.header.millesime == 0)
+    if (note.header.millesime == 0) {
+        MaintainRemEmol(note);
         return;
+    }
     FeeCappingPanel& panel = note.capping;
     panel.tooltip.clear();
     panel.proportionalPart = 0;
@@ -306,6 +309,7 @@ void MaintainPictECRET(FeeNote& note)
     CalculEcretement2(note, applicable);
     CalculExit(note);
     TotalGrid(note);
+    MaintainRemEmol(note);
 }
 
 void ComptabiliseEcretement(FeeNote& note)

@@ -6,6 +6,7 @@
 #include "core/records/tariffarticles.h"
 #include "core/records/tariffmemo.h"
 #include "core/settings/amountsettings.h"
+#include "fees/note/feebalancecheck.h"
 #include "fees/note/feecapping.h"
 #include "fees/note/feetotals.h"
 #include "platform/vb/conversions.h"
@@ -114,7 +115,7 @@ double feelinecomputeAmount(const FeeNote& note, int r, const QString& account, 
     double amount = !minimumFormula.isEmpty() && minimum > result && ParseMt(parts.quantity) != 0 ? minimum : result;
     if (note.header.templateName == u"NOT2" && note.header.cptNotaire)
         amount = -amount;
-    const bool units = (account.startsWith(u"7062") && feelinecomputeYear(ReadPref(Pref::DateComptable)) <= 2001) ||
+    const bool units = (account.startsWith(u"7062") && feelinecomputeYear(ReadPrefInScope(Pref::DateComptable)) <= 2001) ||
                        ((account.startsWith(u"44211") || account.startsWith(u"4422")) && !parts.coefficient.isEmpty() &&
                         feelinecomputeYear(note.header.deedDate) >= 2002);
     if (units)
@@ -124,7 +125,7 @@ double feelinecomputeAmount(const FeeNote& note, int r, const QString& account, 
     return amount;
 }
 
-void feelinecomputeFollow(FeeNote& note, bool recomputeDependents)
+void feelinecomputeFollow(FeeNote& note, bool recomputeDependents, bool alert)
 {
     if (!recomputeDependents)
         return;
@@ -132,6 +133,7 @@ void feelinecomputeFollow(FeeNote& note, bool recomputeDependents)
     TotalGrid(note);
     MaintainPictECRET(note);
     TotalGridGen(note);
+    VerifSolde(note, alert);
 }
 
 } // namespace
@@ -141,7 +143,7 @@ bool IsCappingAccount(const QString& account)
     return account.startsWith(u"70620190") || account.startsWith(u"70612900");
 }
 
-void CalculLine(FeeNote& note, bool recomputeDependents)
+void CalculLine(FeeNote& note, bool recomputeDependents, bool alert)
 {
     const TariffLookupScope lookups;
     const int r = note.CurrentRow();
@@ -160,7 +162,7 @@ void CalculLine(FeeNote& note, bool recomputeDependents)
             amount = -amount;
         note.SetCell(r, FeeCol::Total, FormatNum(amount, AmountFormatBlankZero()));
     }
-    feelinecomputeFollow(note, recomputeDependents);
+    feelinecomputeFollow(note, recomputeDependents, alert);
 }
 
 QString GetVarTVAType(const FeeNote& note)

@@ -6,9 +6,10 @@
 
 namespace kvb {
 
-// Computes the current row's "Total". With recomputeDependents, the dependent lines, the totals and
-// the capping follow (CalculExit, TotalGrid, MaintainPictECRET, TotalGridGen).
-void CalculLine(FeeNote& note, bool recomputeDependents);
+// Computes the current row's "Total". With recomputeDependents, the dependent lines, the totals, the
+// capping and the balance check follow (CalculExit, TotalGrid, MaintainPictECRET, TotalGridGen,
+// VerifSolde with alert).
+void CalculLine(FeeNote& note, bool recomputeDependents, bool alert = false);
 
 // Recomputes every dependent line (the exit root of the template, or a base beginning "TOT"),
 // top to bottom, while the note's lines are loaded (lignesChargees). The current row is kept.

@@ -3,6 +3,7 @@
 #include "fees/note/feenote.h"
 
 #include "core/records/prefs.h"
+#include "core/records/tariffmemo.h"
 
 namespace kvb {
 
@@ -23,7 +24,7 @@ bool feelinegroupsStarts(const QString& account, std::initializer_list<const cha
 
 bool feelinegroupsExceptional(const QString& account)
 {
-    return account == ReadPref(static_cast<Pref>(kPrefExceptionalLosses)) || account == ReadPref(Pref::ProfitsExceptionnels);
+    return account == ReadPrefInScope(static_cast<Pref>(kPrefExceptionalLosses)) || account == ReadPrefInScope(Pref::ProfitsExceptionnels);
 }
 
 } // namespace

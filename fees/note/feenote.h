@@ -59,9 +59,13 @@ struct FeeNoteHeader {
     bool lignesChargees = false;             // dependent lines are recomputed only when set
     bool contrePassation = false;            // the note reverses a settled one
     bool cptNotaire = false;                 // the client is a fellow office
+    bool remObli = false;                    // a line's emolument falls under a reduction rule
+    int numKVB = 0;                          // the client account (CPT.NUM)
     double provision = 0;                    // "Provision :"
     double soldeActuel = 0;                  // the client account's balance
     double advanceTotal = 0;                 // entries held for a later date on that account
+    bool sansAlerteSolde = false;            // no debtor warning while lines are generated
+    double nouveauSoldePrec = 0;             // the new balance as the last balance check saw it
 };
 
 // What the totals show (TotalGrid, TotalGridGen).
@@ -93,11 +97,18 @@ struct FeeCappingPanel {
     QString lineLabel;
 };
 
+// The panel that says a reduction is required (MaintainRemEmol), under the capping panel.
+struct FeeReductionPanel {
+    bool visible = false;
+    QString message;
+};
+
 class FeeNote : public TaxeFormulaLines {
 public:
     FeeNoteHeader header;
     FeeNoteTotals totals;
     FeeCappingPanel capping;
+    FeeReductionPanel reduction;
 
     // Sets the note's tariff from its decree option and deed date.
     void SetMillesimeTarif();

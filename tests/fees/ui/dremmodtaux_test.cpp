@@ -1,0 +1,125 @@
+#include "core/records/tariffreductionbrackets.h"
+#include "core/settings/globalsettings.h"
+#include "fees/ui/dremmodeval.h"
+#include "fees/ui/dremmodtaux.h"
+#include "tests/core/questionscript.h"
+#include "tests/fees/note/feereductionfixture.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class DRemModTauxTest : public kvbtest::FeeReductionTest {
+protected:
+    void SetUp() override
+    {
+        FeeReductionTest::SetUp();
+        kvb::Settings().BookCurrency = QStringLiteral("EUR");
+    }
+
+    int Count(const char* sql) { return platform::CLng(db.OpenRecordset(QString::fromLatin1(sql)).Value(u"N")); }
+
+    kvbtest::DialogScript dialogs;
+};
+
+TEST_F(DRemModTauxTest, RuleCreatedThroughTheWindow)
+{
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        EXPECT_EQ(w.Caption(), u"Nouvelle règle de remise (décret du 28 février 2020)"_qs);
+        EXPECT_EQ(w.Text1[0].text(), u"001"_qs);
+        EXPECT_FALSE(w.Text2[0].isEnabled());
+        EXPECT_EQ(w.Text2[0].text(), u"100 000,00"_qs);
+        EXPECT_FALSE(w.Text2[1].isVisible());
+        w.Text1[1].setText(QStringLiteral("Ventes 2023"));
+        w.Text1[3].setText(QStringLiteral("31/12/2023"));
+        w.Text3[0].setText(QStringLiteral("10"));
+        w.Command1[2].click();
+        EXPECT_TRUE(w.Text2[1].isVisible());
+        w.Text2[1].setText(QStringLiteral("600000"));
+        w.Text3[1].setText(QStringLiteral("20"));
+        w.Command1[0].click();
+    });
+    EXPECT_TRUE(kvb::OpenRemModRule(-1, 2));
+    EXPECT_EQ(Count("SELECT COUNT(*) AS N FROM D2020_REMMOD WHERE LIB='Ventes 2023' AND TRI=1"), 1);
+    const int rule = Count("SELECT MAX(NUM) AS N FROM D2020_REMMOD");
+    EXPECT_EQ(kvb::GetRemModRuleText(rule, 2), u"100 000,00=10,00;600 000,00=20,00"_qs);
+}
+
+TEST_F(DRemModTauxTest, RuleEvaluatedOnItsArticle)
+{
+    const int rule = Rule("", 2, "01/01/2023", "31/12/2023", {40}, {{150000, 10}, {600000, 20}}, "Ventes");
+    kvbtest::QuestionScript questions;
+    questions.Answer(36, 1, {{"Text1(64)", "1 000 000"}});
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        EXPECT_EQ(w.Text1[1].text(), u"Ventes"_qs);
+        ASSERT_EQ(w.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(w.SSDBGrid1->item(0, 1)->text(), u"A. 444-91"_qs);
+        EXPECT_EQ(w.SSDBGrid1->item(0, 4)->text(), u"max 10%"_qs);
+        EXPECT_FALSE(w.Command1[7].isEnabled());
+        w.SSDBGrid1->setCurrentCell(0, 1);
+        ASSERT_TRUE(w.Command1[7].isEnabled());
+        kvbtest::WhenShownModal<kvb::DRemModEval>([](kvb::DRemModEval& e) {
+            EXPECT_EQ(e.Caption(), u"Evaluation de la règle appliquée à l'article A. 444-91 (décret du 26 février 2016)"_qs);
+            EXPECT_EQ(e.Label2[1].text(), u"1 000 000,00"_qs);
+            EXPECT_EQ(e.Label2[3].text(), u"8 387,25."_qs);
+            // Both brackets held to 10 %: 359,55 and 319,60.
+            EXPECT_EQ(e.Label2[5].text(), u"679,15 EUR"_qs);
+            EXPECT_TRUE(e.Label1->text().contains(u"soit une remise de 319,60"_qs));
+            EXPECT_FALSE(e.PictContext->isVisible());
+            e.Command1->click();
+        });
+        w.Command1[7].click();
+        w.Command1[1].click();
+    });
+    EXPECT_FALSE(kvb::OpenRemModRule(rule, 1));
+}
+
+TEST_F(DRemModTauxTest, FortyPercentContextTickedInTheEvaluation)
+{
+    SetR40(40);
+    const int rule = Rule("", 2, "01/01/2023", "31/12/2023", {40}, {{150000, 10}, {10000000, 40}}, "Grandes ventes");
+    kvbtest::QuestionScript questions;
+    questions.Answer(36, 1, {{"Text1(64)", "12 000 000"}});
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        EXPECT_EQ(w.SSDBGrid1->item(0, 4)->text(), u"max 40%"_qs);
+        w.SSDBGrid1->setCurrentCell(0, 1);
+        kvbtest::WhenShownModal<kvb::DRemModEval>([](kvb::DRemModEval& e) {
+            // Held to 10 % first; the context box offers 40 % above ten millions.
+            EXPECT_EQ(e.Label2[5].text(), u"9 468,15 EUR"_qs);
+            ASSERT_TRUE(e.PictContext->isVisible());
+            e.Check1->click();
+            EXPECT_EQ(e.Label2[5].text(), u"14 262,15 EUR"_qs);
+            EXPECT_TRUE(e.Label1->text().contains(u"au taux de 40,00 %"_qs));
+            e.Check1->click();
+            EXPECT_EQ(e.Label2[5].text(), u"9 468,15 EUR"_qs);
+            e.Command1->click();
+        });
+        w.Command1[7].click();
+        w.Command1[1].click();
+    });
+    kvb::OpenRemModRule(rule, 1);
+}
+
+TEST_F(DRemModTauxTest, UsedRuleOpensLocked)
+{
+    const int rule = Rule("", 2, "01/01/2023", "31/12/2023", {40}, {{150000, 10}}, "Ventes");
+    db.Execute("INSERT INTO REMOBLI (NUMJTX, NUMREMMOD, NUMTAXENOT) VALUES (5, ?, 40)", {rule});
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("il a été utilisé dans 1 remise(s) de taxe"));
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        EXPECT_FALSE(w.Text3[0].isEnabled());
+        EXPECT_FALSE(w.Text1[1].isEnabled());
+        EXPECT_FALSE(w.Command1[2].isEnabled());
+        EXPECT_TRUE(w.Text1[3].isEnabled());
+        EXPECT_TRUE(w.Command1[8].isVisible());
+        w.Command1[1].click();
+    });
+    kvb::OpenRemModRule(rule, 1);
+}
+
+} // namespace
