@@ -65,6 +65,26 @@ TEST_F(FeeDocument, AStatementListsItsSectionsInOrderWithTotalsProvisionAndInvoi
     EXPECT_FALSE(words.contains(QStringLiteral("Page 1")));
 }
 
+TEST_F(FeeDocument, ASummaryGroupsTheEmolumentsAndADirectLineIsComputedAndStarred)
+{
+    defineLine(note, 3, "DEB", "Frais de copie", "2", "15");
+    const QStringList words = bare(print(FeeInvoiceSelector::Statement(), false, true));
+    const qsizetype emoluments = words.indexOf(QStringLiteral("EMOLUMENTS"));
+    ASSERT_GE(emoluments, 0) << words.join(u'|').toStdString();
+    EXPECT_EQ(words.at(emoluments + 1), QStringLiteral("240,00"));
+    EXPECT_FALSE(words.contains(QStringLiteral("Emolument de l'acte")));
+    EXPECT_FALSE(words.contains(QStringLiteral("Formalités")));
+    const qsizetype direct = words.indexOf(QStringLiteral("Frais de copie"));
+    ASSERT_GE(direct, 0);
+    EXPECT_EQ(words.mid(direct, 5), QStringList({"Frais de copie", "15,00", "2", "30,00", "*"}));
+    const qsizetype total = words.indexOf(QStringLiteral("TOTAL TAXE en EUR"));
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(words.at(total + 1), QStringLiteral("366,00"));
+    EXPECT_TRUE(words.contains(QStringLiteral("Le décompte ci-dessus correspond  au(x) montant(s) suivi(s) d'une étoile et "
+                                              "aux factures n° F00012, F00014.\r")))
+        << words.join(u'|').toStdString();
+}
+
 TEST_F(FeeDocument, AnInvoiceOfOneDateShowsOnlyThatInvoicing)
 {
     struct Case {
