@@ -385,7 +385,7 @@ private:
 
     QString baseText(const FeeDocumentEntry& entry) const
     {
-        const double value = platform::Val(entry.base);
+        const double value = FeeDocumentBaseValue(entry.base);
         if (value == std::floor(value) && (entry.base.trimmed() == QLatin1String("0") || value != 0))
             return FormatNum(value, QStringLiteral("###,###,###"));
         if (value == 0 && !entry.base.startsWith(QLatin1String("TOT")))
@@ -413,7 +413,7 @@ private:
         PrintJobText({25, top, 285, top + feedocumentRow * lines}, wrapped, PrintJobAlign::Left);
         priceColumn(entry, top);
         const QString base = baseText(entry);
-        const bool literalBase = platform::Val(entry.base) == 0 && !entry.base.startsWith(QLatin1String("TOT"))
+        const bool literalBase = FeeDocumentBaseValue(entry.base) == 0 && !entry.base.startsWith(QLatin1String("TOT"))
                                  && entry.base.trimmed() != QLatin1String("0");
         PrintJobText({471, top, 556, top + feedocumentRow}, base, literalBase ? PrintJobAlign::Left : PrintJobAlign::Right);
         const QString amount = FormatNum(doc_.Shown(entry.amount), feedocumentBlankZero);

@@ -159,7 +159,7 @@ void feedocumentlinesInvoiced(FeeDocumentData& doc, qint32 noteNum)
         if (base.startsWith(QLatin1String("TOT")))
             entry->base = base;
         else
-            entry->base = platform::CStr(platform::Val(entry->base) + feedocumentlinesInvoicedBase(base));
+            entry->base = QString::number(FeeDocumentBaseValue(entry->base) + feedocumentlinesInvoicedBase(base), 'g', 15);
         entry->series = feedocumentlinesText(rows, "SERIE");
         entry->stat = feedocumentlinesText(rows, "STAT");
         entry->price = FeeDocumentVatPrice(feedocumentlinesText(rows, "PRIX"), vatType);
@@ -177,6 +177,11 @@ platform::db::Recordset feedocumentlinesRow(const char* sql, const platform::Var
 }
 
 } // namespace
+
+double FeeDocumentBaseValue(const QString& base)
+{
+    return base.startsWith(QLatin1String("TOT")) ? 0 : ParseMt(base);
+}
 
 QString FeeDocumentVatPrice(const QString& price, int vatType)
 {

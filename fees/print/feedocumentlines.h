@@ -54,6 +54,10 @@ struct FeeDocumentData {
 // The document's data; none when the note or its account does not exist.
 std::optional<FeeDocumentData> LoadFeeDocument(qint32 noteNum, const FeeInvoiceSelector& invoice);
 
+// A base as a number, from its printed form ("1 234,56") or a sum written with a point; 0 for a
+// "TOT" base or a text that is no number.
+double FeeDocumentBaseValue(const QString& base);
+
 // "TVA" of a price made the note's VAT variable: "TVAR" (ITYPETVA 1), "TVAI" (2), else "TVA".
 QString FeeDocumentVatPrice(const QString& price, int vatType);
 

@@ -68,6 +68,7 @@ TEST_F(FeeDocument, AStatementListsItsSectionsInOrderWithTotalsProvisionAndInvoi
 TEST_F(FeeDocument, ASummaryGroupsTheEmolumentsAndADirectLineIsComputedAndStarred)
 {
     defineLine(note, 3, "DEB", "Frais de copie", "2", "15");
+    defineLine(note, 4, "DEB", "Frais de dossier", "1234.5", "0.1");
     const QStringList words = bare(print(FeeInvoiceSelector::Statement(), false, true));
     const qsizetype emoluments = words.indexOf(QStringLiteral("EMOLUMENTS"));
     ASSERT_GE(emoluments, 0) << words.join(u'|').toStdString();
@@ -77,9 +78,13 @@ TEST_F(FeeDocument, ASummaryGroupsTheEmolumentsAndADirectLineIsComputedAndStarre
     const qsizetype direct = words.indexOf(QStringLiteral("Frais de copie"));
     ASSERT_GE(direct, 0);
     EXPECT_EQ(words.mid(direct, 5), QStringList({"Frais de copie", "15,00", "2", "30,00", "*"}));
+    // A base with decimals keeps them in its column.
+    const qsizetype decimal = words.indexOf(QStringLiteral("Frais de dossier"));
+    ASSERT_GE(decimal, 0);
+    EXPECT_EQ(words.mid(decimal, 5), QStringList({"Frais de dossier", "0,10", "1 234,50", "123,45", "*"}));
     const qsizetype total = words.indexOf(QStringLiteral("TOTAL TAXE en EUR"));
     ASSERT_GE(total, 0);
-    EXPECT_EQ(words.at(total + 1), QStringLiteral("366,00"));
+    EXPECT_EQ(words.at(total + 1), QStringLiteral("489,45"));
     EXPECT_TRUE(words.contains(QStringLiteral("Le décompte ci-dessus correspond  au(x) montant(s) suivi(s) d'une étoile et "
                                               "aux factures n° F00012, F00014.\r")))
         << words.join(u'|').toStdString();
