@@ -288,7 +288,8 @@ void FSelMan::Imprimer()
                     if (!finished)
                         continue;
                     NewPrintPage();
-                    PrintJobAttachments().PrintDecompteTaxe(note, QString(), *finished, code == fselmanResume);
+                    PrintJobAttachments().PrintDecompteTaxe(note, FeeInvoiceSelector::Statement(), *finished,
+                                                            code == fselmanResume);
                     EndPrintPage();
                 }
                 break;
@@ -300,7 +301,7 @@ void FSelMan::Imprimer()
                         if (platform::Val(invoice.mid(1)) <= 0)
                             continue;
                         NewPrintPage();
-                        PrintJobAttachments().PrintDecompteTaxe(note, invoice, true, false);
+                        PrintJobAttachments().PrintDecompteTaxe(note, FeeInvoiceSelector::Invoice(invoice), true, false);
                         EndPrintPage();
                     }
                 }

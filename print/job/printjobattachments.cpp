@@ -55,7 +55,7 @@ void jobattachmentsFeeNote(qint32 feeNum, QSet<QString>& printed)
     const bool definitive = platform::Val(platform::CStr(GetField(note, QStringLiteral("TERMINE")))) == 1;
     note.Close();
     // Looked up when a page is due, so that a note with nothing to print needs no routine.
-    const auto print = [](qint32 num, const QString& selector, bool isDefinitive, bool summary) {
+    const auto print = [](qint32 num, const FeeInvoiceSelector& selector, bool isDefinitive, bool summary) {
         jobattachmentsRoutine(PrintJobAttachments().PrintDecompteTaxe, "PrintDecompteTaxe")(num, selector,
                                                                                             isDefinitive, summary);
     };
@@ -64,7 +64,7 @@ void jobattachmentsFeeNote(qint32 feeNum, QSet<QString>& printed)
                                    ? QStringLiteral("Impression du décompte détaillé de taxe...")
                                    : QStringLiteral("Impression du décompte résumé de taxe..."));
         NewPrintPage();
-        print(feeNum, QString(), definitive, engine.AttachFeeKind == 2);
+        print(feeNum, FeeInvoiceSelector::Statement(), definitive, engine.AttachFeeKind == 2);
         EndPrintPage();
     }
     if (!engine.AttachInvoiceCopies)
@@ -83,10 +83,7 @@ void jobattachmentsFeeNote(qint32 feeNum, QSet<QString>& printed)
         jobattachmentsProgress(QStringLiteral("Impression de la facture %1 du %2...")
                                    .arg(invoice, platform::Format(date, QStringLiteral("DD/MM/YYYY"))));
         NewPrintPage();
-        print(feeNum,
-              invoice + QStringLiteral("\t AND DATEKVB=#") + platform::Format(date, QStringLiteral("MM/DD/YYYY")) +
-                  u'#',
-              true, false);
+        print(feeNum, FeeInvoiceSelector::InvoiceOn(invoice, platform::DateOfSerial(date.dateSerial())), true, false);
         EndPrintPage();
     }
 }

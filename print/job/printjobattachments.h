@@ -4,6 +4,8 @@
 // print engine: they install their routines here when the program starts.
 #pragma once
 
+#include "print/job/feeinvoiceselector.h"
+
 #include <QString>
 #include <functional>
 
@@ -13,9 +15,9 @@ struct PrintJobAttachmentRoutines {
     // PrintCptStatement appending to the current job: the account's NUM, archive years included,
     // a statement (true) or an edition, and the VISU_REPORT value.
     std::function<void(qint32 cptNum, bool includeArchive, bool statement, double reportValue)> PrintCptStatement;
-    // PrintDecompteTaxe on the current page: fee note, invoice selector ("<NUMFAC>" TAB "<SQL
-    // condition>", "" for the whole note), definitive, summary.
-    std::function<void(qint32 feeNum, const QString& invoiceSelector, bool definitive, bool summary)>
+    // PrintDecompteTaxe on the current page: fee note, the invoice or the statement, definitive
+    // (a duplicate for an invoice), summary.
+    std::function<void(qint32 feeNum, const FeeInvoiceSelector& invoice, bool definitive, bool summary)>
         PrintDecompteTaxe;
     // Shows and refreshes the text of the progress window when it is loaded.
     std::function<void(const QString& text)> ShowProgressText;

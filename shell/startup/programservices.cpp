@@ -5,6 +5,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/deposittransfer.h"
 #include "fees/checks/taxesreporthypo.h"
+#include "fees/print/feedocument.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -85,6 +86,7 @@ void InstallProgramServices()
     PrintJobAttachments().PrintCptStatement = [](qint32 cptNum, bool includeArchive, bool statement, double report) {
         PrintCptStatement(cptNum, 0, QString(), false, QString(), QString(), includeArchive, statement, report, false);
     };
+    PrintJobAttachments().PrintDecompteTaxe = PrintDecompteTaxe;
     InstallDepositTransfer(MakeVirementDcnDo);
     InstallLandIncomeRoutines();
 }

@@ -29,8 +29,12 @@ protected:
             PrintJobLine(0, 0, 1, 1);
             EndPrintPage();
         };
-        PrintJobAttachments().PrintDecompteTaxe = [this](qint32 fee, const QString& selector, bool definitive,
+        PrintJobAttachments().PrintDecompteTaxe = [this](qint32 fee, const FeeInvoiceSelector& invoice, bool definitive,
                                                          bool summary) {
+            const QString selector =
+                invoice.dates == FeeInvoiceSelector::Dates::On
+                    ? invoice.number + QStringLiteral(" le ") + invoice.date.toString(QStringLiteral("dd/MM/yyyy"))
+                    : invoice.number;
             calls.append(QStringLiteral("taxe %1 [%2] definitive=%3 resume=%4").arg(fee).arg(selector).arg(definitive).arg(summary));
             PrintJobLine(0, 0, 2, 2);
         };
@@ -104,9 +108,9 @@ TEST_F(PrintJobAttachmentsTest, FeeStatementsAndInvoicesPrintOncePerInvoice)
         "Impression du décompte résumé de taxe...",
         QStringLiteral("taxe %1 [] definitive=0 resume=1").arg(second),
         "Impression de la facture F00012 du 04/03/2021...",
-        QStringLiteral("taxe %1 [F00012\t AND DATEKVB=#03/04/2021#] definitive=1 resume=0").arg(second),
+        QStringLiteral("taxe %1 [F00012 le 04/03/2021] definitive=1 resume=0").arg(second),
         "Impression de la facture F00012 du 06/05/2021...",
-        QStringLiteral("taxe %1 [F00012\t AND DATEKVB=#05/06/2021#] definitive=1 resume=0").arg(second),
+        QStringLiteral("taxe %1 [F00012 le 06/05/2021] definitive=1 resume=0").arg(second),
         "Impression du décompte résumé de taxe...",
         QStringLiteral("taxe %1 [] definitive=1 resume=1").arg(first),
     };

@@ -1,0 +1,50 @@
+// The invoice book from the program's own main window: "Facturier..." of the fee menu opens it on
+// the year's invoices and a double-click prints the duplicate of one; the fee print is installed
+// for the print engine's attachments.
+#include "core/records/maindb.h"
+#include "fees/ui/ffactu.h"
+#include "print/job/printjobattachments.h"
+#include "print/ui/printdialogwindow.h"
+#include "tests/app/programframefixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InvoiceBookMenu : public kvbtest::ProgramFrameTest {};
+
+TEST_F(InvoiceBookMenu, FacturierOpensOnTheInvoicesAndPrintsADuplicate)
+{
+    start();
+    platform::db::Database year = kvb::MainDb();
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4110', '000042', 'DUPONT JEAN', 0, 0, 0)");
+    year.Execute("INSERT INTO TAXE (NUMKVB, NTAXE, OBJET, [DATE]) SELECT MAX(NUM), 'T001', 'VENTE DUPONT', #03/15/2024# FROM CPT "
+                 "WHERE CLASSE='4110'");
+    for (const char* numfac : {"", "F00012"})
+        year.Execute("INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, QTBASE, PRIX, STAT, SERIE, [MIN], MT, UNIQUE_ID) "
+                     "SELECT MAX(NUM), ?, #03/20/2024#, '70610000', 'Emolument de l''acte', '', '', '', '', '', 321, 1 FROM TAXE",
+                     {QString::fromLatin1(numfac)});
+
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 9);
+    kvb::FFactu* book = platform::ui::FindForm<kvb::FFactu>();
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->isVisible());
+    EXPECT_EQ(book->SSDBGrid1Caption->text(), QStringLiteral(" 1 facture(s) et/ou note(s) de crédit"));
+    const QString paper = path(QStringLiteral("duplicata.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        book->SSDBGrid1_DblClick();
+    }
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains(QStringLiteral("FACTURE F00012 DU 20.03.2024 - (DUPLICATA) - DE LA TAXE N°T001"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("321,00")));
+    // The print engine's attachments and the batch prints reach the same print.
+    EXPECT_TRUE(bool(kvb::PrintJobAttachments().PrintDecompteTaxe));
+}
+
+} // namespace
