@@ -1,6 +1,7 @@
 #include "core/records/tariffeurodefaults.h"
 
 #include "core/records/maindb.h"
+#include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/dates.h"
@@ -49,6 +50,22 @@ void InitVarTaxeEuro()
         if (missing)
             MainDb().Execute(QStringLiteral("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES ('TIM', '3', ?)"), {start});
     });
+}
+
+void AddMissingEuroScales(platform::db::Database db)
+{
+    for (const EuroScale& scale : kEuroScales) {
+        const QString name = QLatin1String(scale.name);
+        platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM VARTAXE WHERE NOMVAR=?"), platform::db::dbOpenDynaset, {name});
+        if (rs.Eof()) {
+            AddNewRec(rs);
+            SetField(rs, QStringLiteral("NOMVAR"), name); // the sort key follows
+            SetField(rs, QStringLiteral("VALVAR"), QString::fromLatin1(scale.value));
+            SetField(rs, QStringLiteral("TYPE"), 0);
+            UpdateRec(rs, false);
+        }
+        rs.Close();
+    }
 }
 
 } // namespace kvb

@@ -4,6 +4,7 @@
 #include "schema/newyear/newyearchart.h"
 #include "schema/newyear/newyearprefs.h"
 #include "schema/newyear/newyearrows.h"
+#include "schema/newyear/newyeartariff.h"
 
 namespace kvb {
 
@@ -14,6 +15,7 @@ platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& 
         for (const auto& [num, value] : NewYearPrefs(facts))
             WriteDbPref(db, num, value);
         WriteNewYearChart(db, facts.accountingDate);
+        WriteNewYearTariffs(db);
     });
 }
 

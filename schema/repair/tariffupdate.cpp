@@ -9,7 +9,10 @@
 #include "core/records/tariffarticles.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
+#include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradeprogress.h"
@@ -23,6 +26,26 @@ namespace {
 
 constexpr int kTariffUpdateFile = 420; // "MAJ fichier ART444.MDB"
 
+// The tariff database opened and both tables read before anything in use is dropped: a file that
+// is no database, or lacks one of the tables, is told and left, the tables in use kept.
+bool tariffupdateOpenSource(const QString& file, const QStringList& tables, platform::db::Database& tariff)
+{
+    try {
+        tariff = platform::db::Database::Open(file, false, true);
+        for (const QString& table : tables)
+            tariff.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + table, platform::db::dbOpenSnapshot).Close();
+        return true;
+    } catch (const platform::Error&) {
+        if (tariff.IsOpen())
+            tariff.Close();
+        platform::ui::MsgBox(QStringLiteral("Le fichier de tarif ") + QFileInfo(file).fileName()
+                                 + QStringLiteral(" ne peut être lu ou ne contient pas les tables ") + tables.join(QStringLiteral(" et "))
+                                 + QStringLiteral(" : le tarif en place est conservé."),
+                             platform::ui::vbExclamation, QStringLiteral("Mise à jour du tarif"));
+        return false;
+    }
+}
+
 } // namespace
 
 void MajTarifArt444(const QString& path, int millesime)
@@ -31,22 +54,29 @@ void MajTarifArt444(const QString& path, int millesime)
     UpgradeProgress progress(QStringLiteral("Mise à jour du tarif - ") + Settings().ProgramTitle);
     progress.ShowText(QStringLiteral("Mise à jour du tarif"));
     const QStringList tables{prefix + QStringLiteral("ARTICLES"), prefix + QStringLiteral("TARIF")};
-    // The tables in use are replaced only by a whole copy: a file that cannot be read in full keeps them.
-    RunInTransaction([&] {
-        for (const QString& table : tables) {
-            if (!TableExists(table))
-                continue;
-            MainDb().Execute(QStringLiteral("DELETE * FROM ") + table);
-            MainDb().Execute(QStringLiteral("DROP TABLE ") + table);
-        }
-        platform::db::Database tariff = platform::db::Database::Open(platform::MapPath(path), false, true);
-        for (const QString& table : tables) {
-            CopyTableDef(tariff, MainDb(), table);
-            CopyTableData(tariff, MainDb(), table, QStringLiteral("Mise à jour du tarif"), false);
-        }
+    platform::db::Database tariff;
+    if (!tariffupdateOpenSource(platform::MapPath(path), tables, tariff))
+        return;
+    try {
+        // The tables in use are replaced only by a whole copy: a copy that fails halfway keeps them.
+        RunInTransaction([&] {
+            for (const QString& table : tables) {
+                if (!TableExists(table))
+                    continue;
+                MainDb().Execute(QStringLiteral("DELETE * FROM ") + table);
+                MainDb().Execute(QStringLiteral("DROP TABLE ") + table);
+            }
+            for (const QString& table : tables) {
+                CopyTableDef(tariff, MainDb(), table);
+                CopyTableData(tariff, MainDb(), table, QStringLiteral("Mise à jour du tarif"), false);
+            }
+            WritePref(Pref(kTariffUpdateFile), QFileInfo(platform::MapPath(path)).fileName().toUpper());
+        });
+    } catch (const platform::Error&) {
         tariff.Close();
-        WritePref(Pref(kTariffUpdateFile), QFileInfo(platform::MapPath(path)).fileName().toUpper());
-    });
+        throw;
+    }
+    tariff.Close();
 }
 
 void ExportTarif2020Mdb(const QString& path)

@@ -8,7 +8,9 @@
 namespace kvb {
 
 // The ARTICLES and TARIF tables of the tariff (1: "D2016_", 2: "D2020_") replaced, structure and
-// rows, by those of the database at path; parameter 420 then holds its file name in capitals.
+// rows, by those of the database at path, in one transaction; parameter 420 then holds its file name
+// in capitals. A file that cannot be opened or lacks one of the tables is told in a message and
+// changes nothing.
 void MajTarifArt444(const QString& path, int millesime);
 
 // Writes the 2020 ARTICLES and TARIF tables, structure and rows, into a new database at path (a

@@ -1,9 +1,9 @@
 #include "schema/tariffbuild/tariffbuild.h"
 
 #include "core/records/maindb.h"
-#include "core/records/records.h"
 #include "core/records/tariffarticles.h"
 #include "core/text/textclean.h"
+#include "platform/db/tabledef.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
@@ -258,10 +258,10 @@ ValuePass ReadValues(const std::vector<TariffCsvLine>& lines, const Renames& ren
 }
 
 // The reject file of the source rewritten, and the count of its lines told.
-void ReportRejects(const QString& source, const std::vector<QByteArray>& rejects, QStringList& messages)
+void ReportRejects(const QString& source, bool rejectFile, const std::vector<QByteArray>& rejects, QStringList& messages)
 {
     const QString file = TariffRejectPath(source);
-    if (!WriteTariffRejects(file, rejects))
+    if (rejectFile && !WriteTariffRejects(file, rejects))
         messages.append(QStringLiteral("Impossible d'écrire le fichier ") + file + u'.');
     if (!rejects.empty())
         messages.append(QString::number(rejects.size()) + QStringLiteral(" ligne(s) rejetée(s) dans ") + file);
@@ -280,7 +280,7 @@ void ReportArticlesWithoutValue(const std::vector<TariffArticle>& articles, cons
 
 void ReplaceTable(platform::db::Database& db, const QString& table)
 {
-    if (TableExists(table))
+    if (!db.TableDefs().Find(table).isNothing())
         db.Execute(QStringLiteral("DROP TABLE ") + table);
     EnsureSchemaTable(db, *FindSchemaTable(table));
 }
@@ -297,6 +297,11 @@ QString TariffRejectPath(const QString& source)
 
 TariffBuildResult BuildTarifTables(int millesime, const TariffBuildSources& sources)
 {
+    return BuildTarifTables(MainDb(), millesime, sources);
+}
+
+TariffBuildResult BuildTarifTables(platform::db::Database db, int millesime, const TariffBuildSources& sources)
+{
     TariffBuildResult result;
     // Both files are read whole before anything is written.
     const std::vector<TariffCsvLine> articleLines = ReadTariffCsv(sources.articles, result.error);
@@ -311,12 +316,11 @@ TariffBuildResult BuildTarifTables(int millesime, const TariffBuildSources& sour
         if (row.tab5.contains(QStringLiteral("444")))
             row.tab5.clear(); // a reference that stood in for a missing number
     }
-    ReportRejects(sources.articles, articles.rejects, result.messages);
-    ReportRejects(sources.values, values.rejects, result.messages);
+    ReportRejects(sources.articles, sources.rejectFiles, articles.rejects, result.messages);
+    ReportRejects(sources.values, sources.rejectFiles, values.rejects, result.messages);
     ReportArticlesWithoutValue(articles.rows, values.rows, result.messages);
     const QString prefix = PrefixeNomTableTarifSuivantMillesime(millesime);
     platform::db::RunInTransaction([&] {
-        platform::db::Database db = MainDb();
         ReplaceTable(db, prefix + QStringLiteral("ARTICLES"));
         ReplaceTable(db, prefix + QStringLiteral("TARIF"));
         WriteTariffArticles(db, prefix, articles.rows);

@@ -1,6 +1,8 @@
 // The build of a vintage's article and tariff-value tables from the CSV files the tariff is typed in.
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,7 @@ namespace kvb {
 struct TariffBuildSources {
     QString articles; // TAXENOT.csv / D2016_ARTICLES.csv
     QString values;   // TRANCHES.csv / D2016_TARIF.csv
+    bool rejectFiles = true; // false for sources that cannot be written beside (the shipped tariff)
 };
 
 struct TariffBuildResult {
@@ -29,5 +32,7 @@ QString TariffRejectPath(const QString& source);
 // transaction, so an unreadable source or a failure leaves the former tables whole. The rejected
 // lines are copied to each source's reject file.
 TariffBuildResult BuildTarifTables(int millesime, const TariffBuildSources& sources);
+// The same in the database given (a year being made, not yet the open one).
+TariffBuildResult BuildTarifTables(platform::db::Database db, int millesime, const TariffBuildSources& sources);
 
 } // namespace kvb

@@ -1,38 +1,23 @@
 #include "schema/newyear/newyeardb.h"
 
 #include "core/records/auxclasses.h"
-#include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "tests/core/programtreefixture.h"
+#include "platform/db/index.h"
+#include "platform/db/tabledef.h"
+#include "schema/tariffbuild/tariffbuild.h"
+#include "tests/schema/newyearfixture.h"
 #include "tests/support/queryrows.h"
 
-#include <QDir>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
 
 using kvb::Pref;
 
-class NewYearDbTest : public kvbtest::ProgramTreeTest {
+class NewYearDbTest : public kvbtest::NewYearTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTreeTest::SetUp();
-        QDir().mkpath(path(QStringLiteral("data")));
-        db = kvb::CreateNewYearDb(path(QStringLiteral("data/KVB.MDB")),
-                                  {QStringLiteral("ETUDE DUPRE"), QDate(2026, 3, 16), QDate(2026, 1, 1)});
-        kvb::InstallMainDb(db);
-    }
-    void TearDown() override
-    {
-        kvb::ForgetMainDb();
-        db.Close();
-        ProgramTreeTest::TearDown();
-    }
-
     QStringList rows(const QString& sql) { return kvbtest::QueryRows(db, sql); }
-
-    platform::db::Database db;
 };
 
 TEST_F(NewYearDbTest, HoldsTheOfficesFactsAndIsKeptInEurosByThisProgram)
@@ -62,6 +47,63 @@ TEST_F(NewYearDbTest, HoldsTheJournalsTheClassesAndTheNumberRanges)
               (QStringList{"A|1|0", "M|13|0", "Z|26|0"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT Format(DATECREA, 'dd/mm/yyyy') FROM CPT WHERE NCPT='70610000'")),
               QStringList{"16/03/2026"});
+}
+
+// Both tariffs come built from the shipped sources, with the indexes the article search and the
+// fee computation read them by, and the fixed rows every vintage holds.
+TEST_F(NewYearDbTest, HoldsBothTariffsWithTheirIndexes)
+{
+    const QMap<QString, QStringList> indexes{{QStringLiteral("ARTICLES"), {"NUMTAXENOT", "ARTICLE", "TAB5", "ORDRE"}},
+                                             {QStringLiteral("TARIF"), {"ARTICLE", "TAB5"}}};
+    for (const char* prefix : {"D2016_", "D2020_"}) {
+        for (auto table = indexes.cbegin(); table != indexes.cend(); ++table) {
+            const QString name = QLatin1String(prefix) + table.key();
+            platform::db::TableDef def = db.TableDefs().Find(name);
+            ASSERT_FALSE(def.isNothing()) << name.toStdString();
+            QStringList found;
+            for (int i = 0; i < def.Indexes().Count(); ++i)
+                found.append(def.Indexes().Item(i).Name());
+            for (const QString& index : table.value())
+                EXPECT_TRUE(found.contains(index)) << name.toStdString() << " " << index.toStdString();
+        }
+        EXPECT_EQ(rows(QStringLiteral("SELECT NUMTAXENOT FROM ") + QLatin1String(prefix)
+                       + QStringLiteral("ARTICLES WHERE NUMTAXENOT>10000 ORDER BY NUMTAXENOT")),
+                  (QStringList{"10001", "10002", "10003", "10004", "10005", "10006"}));
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT ARTICLE, TAB5, VALVAR FROM D2016_TARIF WHERE ARTICLE='A. 444-91'")),
+              QStringList{"A. 444-91|54|S;3.945;6500;1.627;17000;1.085;60000;0.814;"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ARTICLE, TAB5, VALVAR FROM D2020_TARIF WHERE ARTICLE='A. 444-91'")),
+              QStringList{"A. 444-91|54|S;3.87;6500;1.596;17000;1.064;60000;0.799;"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ARTICLE, VALVAR FROM D2020_TARIF WHERE ARTICLE LIKE 'A. 444-85 /*' ORDER BY TAB5")),
+              (QStringList{"A. 444-85 / T44|113,20", "A. 444-85 / T45|188,66", "A. 444-85 / T46|75,46"}));
+}
+
+// The progressive scales the tariff variables name are there undated with their euro values; the
+// dated row of S1 the year already holds is left alone.
+TEST_F(NewYearDbTest, HoldsTheScalesOfTheTariffVariables)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT NOMVAR, VALVAR, TYPE, TRI FROM VARTAXE WHERE NOMVAR IN ('S2', 'S3', 'NEGO', 'SPB') "
+                                  "AND VALDATE IS NULL ORDER BY TRI")),
+              (QStringList{"NEGO|S;.05;45735;.025|0|NEGONEGO", "S2|S;.022;3050;.0165;6100;.011;16770;.0055|0|S00002S2",
+                           "S3|S;.025;3050;.0165;6100;.011;16770;.0055;121960;.003|0|S00003S3",
+                           "SPB|S;1;1;0;7622;1;7622;0;18294;1;18294;0|0|SPBSPB"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT VALVAR FROM VARTAXE WHERE NOMVAR='S1'")),
+              QStringList{"S;0.04;6500;0.0165;17000;0.011;60000;0.00825"});
+}
+
+// The shipped sources are read whole: no line rejected, no article left without its value.
+TEST_F(NewYearDbTest, TheShippedTariffSourcesBuildWithoutRejectNorMissingValue)
+{
+    const kvb::TariffBuildSources vintages[] = {
+        {QStringLiteral(":/tarif/2016/D2016_ARTICLES.csv"), QStringLiteral(":/tarif/2016/D2016_TARIF.csv"), false},
+        {QStringLiteral(":/tarif/2020/TAXENOT.csv"), QStringLiteral(":/tarif/2020/TRANCHES.csv"), false}};
+    for (int millesime : {1, 2}) {
+        const kvb::TariffBuildResult built = kvb::BuildTarifTables(millesime, vintages[millesime - 1]);
+        EXPECT_TRUE(built.built) << built.error.toStdString();
+        EXPECT_EQ(built.articleRejects + built.valueRejects, 0) << millesime;
+        EXPECT_EQ(built.messages, QStringList()) << millesime;
+        EXPECT_GT(built.articles, 6) << millesime;
+    }
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "core/files/filetext.h"
 #include "core/records/records.h"
+#include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "tests/schema/ledgerfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <QFile>
 
 namespace {
 
@@ -43,8 +47,9 @@ TEST_F(TariffUpdateTest, TheNamedTariffFileReplacesTheTablesOnce)
     EXPECT_EQ(Tariff60(), QStringLiteral("1"));
 }
 
-// A tariff file without its tariff table is refused whole: the tables in use stay.
-TEST_F(TariffUpdateTest, AFileThatCannotBeCopiedWholeKeepsTheTablesInUse)
+// A tariff file that is no database, or lacks one of the tables, is told and refused before
+// anything is dropped: the tables in use and the name of the last file applied stay.
+TEST_F(TariffUpdateTest, AnUnreadableTariffFileKeepsTheTablesInUse)
 {
     MakeTariffFile(QStringLiteral("ART444-20200301-1200.MDB"), QStringLiteral("230,77"));
     Point(QStringLiteral("[MAJ]\r\nFILE=ART444-20200301-1200.MDB\r\n"));
@@ -53,11 +58,21 @@ TEST_F(TariffUpdateTest, AFileThatCannotBeCopiedWholeKeepsTheTablesInUse)
     platform::db::Database partial = platform::db::Database::Open(path(QStringLiteral("data/Anx/ART444-20210301-1200.MDB")));
     partial.Execute("DROP TABLE D2020_TARIF");
     partial.Close();
-    Point(QStringLiteral("[MAJ]\r\nFILE=ART444-20210301-1200.MDB\r\n"));
-    EXPECT_THROW(kvb::CheckArt444RefMaj(2), platform::Error);
-    EXPECT_EQ(Tariff60(), QStringLiteral("230,77"));
-    EXPECT_EQ(Count("D2020_ARTICLES"), 1);
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("ART444-20200301-1200.MDB"));
+    QFile garbage(path(QStringLiteral("data/Anx/ART444-20220301-1200.MDB")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray("\x00\x01not a database\xff\xfe", 20).repeated(300));
+    garbage.close();
+    for (const char* name : {"ART444-20210301-1200.MDB", "ART444-20220301-1200.MDB"}) {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier de tarif ") + QLatin1String(name)
+                                                     + QStringLiteral(" ne peut être lu ou ne contient pas les tables D2020_ARTICLES et "
+                                                                      "D2020_TARIF : le tarif en place est conservé."));
+        Point(QStringLiteral("[MAJ]\r\nFILE=") + QLatin1String(name) + QStringLiteral("\r\n"));
+        kvb::CheckArt444RefMaj(2);
+        EXPECT_EQ(Tariff60(), QStringLiteral("230,77")) << name;
+        EXPECT_EQ(Count("D2020_ARTICLES"), 1) << name;
+        EXPECT_EQ(kvb::ReadPref(kvb::Pref(420)), QStringLiteral("ART444-20200301-1200.MDB")) << name;
+    }
 }
 
 TEST_F(TariffUpdateTest, NothingIsAppliedWithoutAFileOfAnx)
