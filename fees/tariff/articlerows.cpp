@@ -91,6 +91,12 @@ QString ArticleMinimumMark(const ArticleRow& row)
     return row.minimum == 1 && row.ecretable != 1 && !IsArticleBareme(row.numTaxeNot) ? QStringLiteral("M") : QString();
 }
 
+std::vector<platform::Variant> ArticleListCells(const ArticleRow& row, int millesime)
+{
+    return {row.article, row.tab5, row.lib, ArticleCategoryLabel(row.kind), ArticleCappingMark(row), ArticleMinimumMark(row),
+            ArticleReductionMark(row, millesime)};
+}
+
 int ReductionCapPercent(int millesime)
 {
     return millesime == 2 ? 20 : 10;

@@ -43,6 +43,8 @@ QString ArticleCategoryLabel(int kind);
 QString ArticleCappingMark(const ArticleRow& row);
 QString ArticleMinimumMark(const ArticleRow& row);
 QString ArticleReductionMark(const ArticleRow& row, int millesime);
+// The cells the article lists show: Article, T5, Libellé, Cat., E, M, R.
+std::vector<platform::Variant> ArticleListCells(const ArticleRow& row, int millesime);
 // The reduction cap of the tariff in percent: 20 for 2020, 10 otherwise.
 int ReductionCapPercent(int millesime);
 

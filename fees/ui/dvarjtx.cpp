@@ -229,8 +229,7 @@ void DVarJTX::InitGrid()
         columns = {{"Article", 1350}, {"T5", 500}, {"Libellé", 7000}, {"Cat.", 600}, {"E", 250}, {"M", 250}, {"R", 550}};
         articles_ = ReadArticleRows(millesime_, QStringLiteral("WHERE NUM>0 "));
         for (const ArticleRow& row : articles_)
-            cells.push_back({row.article, row.tab5, row.lib, ArticleCategoryLabel(row.kind), ArticleCappingMark(row),
-                             ArticleMinimumMark(row), ArticleReductionMark(row, millesime_)});
+            cells.push_back(ArticleListCells(row, millesime_));
         SSDBGrid1->setWordWrap(true);
         T5_Picture->show();
         break;
