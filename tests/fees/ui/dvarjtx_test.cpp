@@ -1,5 +1,6 @@
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
+#include "core/records/tariffarticlelists.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/users/techcode.h"
@@ -8,6 +9,7 @@
 #include "fees/ui/dvarjtx.h"
 #include "fees/ui/feemenucommands.h"
 #include "platform/os/inifile.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -17,6 +19,8 @@
 #include "tests/support/dialogscript.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -216,15 +220,29 @@ TEST_F(DVarJTXTest, RulesAreListedAndAUsedRuleIsKept)
     EXPECT_EQ(column(window, 1), QStringList({"REMISE CLIENT"}));
 }
 
-TEST_F(DVarJTXTest, ClosingStoresTheDecreeAndTheExportFollowsItsKey)
+TEST_F(DVarJTXTest, ClosingStoresTheDecreeAndDropsTheArticleLists)
 {
+    Article({.number = 5, .reference = "A. 444-5", .value = "10", .kind = 2});
+    EXPECT_FALSE(kvb::IsArticleSaisissable(5));
+    db.Execute("UPDATE D2016_ARTICLES SET SAISISSABLE=1");
     kvb::DVarJTX& window = openFromMenu(1);
     EXPECT_TRUE(window.Command2->isHidden());
     window.Unload();
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(419)), "1");
+    EXPECT_TRUE(kvb::IsArticleSaisissable(5)) << "the lists are read again";
+}
 
+TEST_F(DVarJTXTest, TheExportFollowsItsKeyAndWritesTheTablesUnderAnx)
+{
+    Article({.prefix = "D2020_", .number = 5, .reference = "A. 444-5", .value = "10", .kind = 2});
     setProgramParam("EXPORT_TARIF2020", "1");
-    EXPECT_FALSE(openFromMenu(1).Command2->isHidden());
+    kvb::DVarJTX& window = openFromMenu(1);
+    ASSERT_FALSE(window.Command2->isHidden());
+    window.Command2->click();
+    const QStringList written = QDir(platform::MapPath(QStringLiteral("Anx"))).entryList({QStringLiteral("ART444-*.MDB")});
+    ASSERT_EQ(written.size(), 1);
+    const QRegularExpression name(QStringLiteral("^ART444-\\d{8}-\\d{4}\\.MDB$"));
+    EXPECT_TRUE(name.match(written.front()).hasMatch()) << written.front().toStdString();
 }
 
 } // namespace
