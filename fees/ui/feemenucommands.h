@@ -1,4 +1,4 @@
-// The fee menu ("Taxe") commands: the invoice book and the participations recap.
+// The fee menu ("Taxe") commands: the invoice book, the tariff window and the participations recap.
 #pragma once
 
 #include "core/commands/menucommands.h"

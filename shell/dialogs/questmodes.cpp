@@ -177,9 +177,10 @@ const QuestField questmodesFrame29[] = {
     {K::Text, "Text1", 52, "", "REM5", 39},
 };
 const QuestField questmodesFrame30[] = {
-    {K::Text, "Text1", 53, "Nom de la variable", "", 15},
-    {K::Text, "Text1", 54, "Valeur", "", 80},
-    {K::Text, "Text1", 55, "Date de la valeur", "DATEVAR"},
+    // Captions by Label1 element, since the formality form renames them.
+    {.kind = K::Text, .name = "Text1", .index = 53, .caption = "Nom de la variable", .maxLength = 15, .labelIndex = 100},
+    {.kind = K::Text, .name = "Text1", .index = 54, .caption = "Valeur", .maxLength = 80, .labelIndex = 101},
+    {.kind = K::Text, .name = "Text1", .index = 55, .caption = "Date de la valeur", .tag = "DATEVAR", .labelIndex = 102},
     {K::Label, "Label5", -1,
      "Un taux s'exprime sous sa forme décimale :\n- pour un taux de 2,50 % saisir 0,025\n- pour un taux de 0,5% saisir 0,005"},
     {.kind = K::Check, .name = "Check9", .index = -1, .caption = "Ecrêtement", .hidden = true},
