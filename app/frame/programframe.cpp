@@ -6,6 +6,7 @@
 #include "closing/ui/closingmenucommands.h"
 #include "core/ui/corewindows.h"
 #include "entry/ui/entrymenucommands.h"
+#include "fees/ui/feemenucommands.h"
 #include "letters/ui/lettermenucommands.h"
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
@@ -43,7 +44,8 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
-                                                       closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands});
+                                                       closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
+                                                       fees::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

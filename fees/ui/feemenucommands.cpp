@@ -1,0 +1,45 @@
+#include "fees/ui/feemenucommands.h"
+
+#include "core/users/accessrights.h"
+#include "core/workstation/lockfile.h"
+#include "core/workstation/workstation.h"
+#include "fees/posting/reporttaxes.h"
+#include "fees/posting/waitinginvoices.h"
+#include "platform/uiservices/dialogservice.h"
+
+namespace kvb::fees {
+
+namespace {
+
+constexpr int feemenuReportEntry = 27;
+constexpr int feemenuReportLock = 13; // a fee report run from the menu, one workstation at a time
+
+void feemenuForbidden(const QString& message)
+{
+    platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Interdit"));
+}
+
+void feemenuReportTaxes()
+{
+    if (!VerifDroitAcces(accessfn::ReportTaxes))
+        return;
+    if (!Workstation().MainPost) {
+        feemenuForbidden(QStringLiteral("Le report des taxes n'est autorisé qu'à partir du poste principal."));
+        return;
+    }
+    const bool ran = RunIfLockRec(feemenuReportLock, [] {
+        if (PrintFacturesEnAttente(QStringLiteral("le report des taxes")))
+            ReportTaxes(true);
+    });
+    if (!ran)
+        feemenuForbidden(QStringLiteral("Le report des taxes est actuellement en cours sur un autre poste."));
+}
+
+} // namespace
+
+void RegisterMenuCommands(MenuCommands& commands)
+{
+    commands.Add(QStringLiteral("MenuCompta"), feemenuReportEntry, [](int) { feemenuReportTaxes(); });
+}
+
+} // namespace kvb::fees
