@@ -14,33 +14,41 @@ namespace kvb {
 
 namespace {
 
-// The journal line's account: the account of journal 70.
-PostingLine feereportpostModel()
+// The journal of the lines: journal 70 and its account.
+struct FeereportpostJournal {
+    qint32 num = 0;
+    QString ncpt;
+};
+
+FeereportpostJournal feereportpostJournal()
 {
-    PostingLine model;
-    model.colJl = QStringLiteral("70");
-    platform::db::Recordset journal =
+    FeereportpostJournal journal;
+    platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT NUM, NCPT FROM CPT WHERE JL='70'"), platform::db::dbOpenSnapshot);
-    if (!journal.Eof()) {
-        model.numJl = static_cast<qint32>(platform::Val(platform::Format(journal.Value(u"NUM"))));
-        model.sCptJl = platform::Format(journal.Value(u"NCPT")).left(6);
+    if (!rs.Eof()) {
+        journal.num = static_cast<qint32>(platform::Val(platform::Format(rs.Value(u"NUM"))));
+        journal.ncpt = platform::Format(rs.Value(u"NCPT")).left(6);
     }
-    journal.Close();
-    model.validated.fill(true);
-    return model;
+    rs.Close();
+    return journal;
 }
 
 PostingGrid feereportpostGrid(const std::vector<FeeReportRow>& rows)
 {
     const QHash<qint32, FeeRowAccount> accounts = FeeRowAccounts(rows);
-    const PostingLine model = feereportpostModel();
+    const FeereportpostJournal journal = feereportpostJournal();
     const QString format = AmountFormat();
     PostingGrid grid;
+    grid.lines.reserve(rows.size());
     for (const FeeReportRow& row : rows) {
         const auto account = accounts.constFind(row.cptNum);
         if (account == accounts.constEnd())
             continue; // gone since the rows were made: no entry number used
-        PostingLine line = model;
+        PostingLine& line = grid.lines.emplace_back();
+        line.colJl = QStringLiteral("70");
+        line.numJl = journal.num;
+        line.sCptJl = journal.ncpt;
+        line.validated.fill(true);
         line.colCpt = account->code;
         line.numCpt = row.cptNum;
         line.colPiece = FeeReportVoucher(row.piece);
@@ -52,7 +60,6 @@ PostingGrid feereportpostGrid(const std::vector<FeeReportRow>& rows)
             if (row.numLf > 0)
                 line.colLf = QStringLiteral("FB");
         }
-        grid.lines.push_back(line);
     }
     return grid;
 }

@@ -73,6 +73,10 @@ public:
         // The groups: invoice, client and note of the lines to post of classes 1 to 9 and of the
         // settle markers, in ascending invoice.
         std::map<std::tuple<QString, qint32, qint32>, bool> groups;
+        // Every line of the interval by invoice and note, whatever its account.
+        QHash<QPair<QString, qint32>, std::vector<const FeeReportLine*>> invoiceLines;
+        for (const FeeReportLine& line : run_.lines)
+            invoiceLines[{line.invoice, line.note}].push_back(&line);
         for (const FeeReportLine& line : run_.lines) {
             const bool marker = line.account == u"00000000" && line.label == u"IS";
             if (!FeeLineToPost(line) || !(marker || FeeAccountInClasses(line.account, 9)))
@@ -90,9 +94,8 @@ public:
             FeeReportRow heading = clientRow(note, noteNum, feereportrowsPiece(invoice, noteNum));
             heading.label = feereportrowsHeading(note);
             append(heading);
-            for (const FeeReportLine& line : run_.lines) {
-                if (line.invoice != invoice || line.note != noteNum)
-                    continue;
+            for (const FeeReportLine* invoiced : invoiceLines.value({invoice, noteNum})) {
+                const FeeReportLine& line = *invoiced;
                 const double amount = feereportrowsRound(line.amount);
                 if (std::fabs(amount) < 0.01)
                     continue;

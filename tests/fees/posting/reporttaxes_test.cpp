@@ -1,3 +1,4 @@
+#include "core/files/progresswindow.h"
 #include "core/workstation/lockfile.h"
 #include "fees/posting/reporttaxes.h"
 #include "tests/fees/posting/feereportfixture.h"
@@ -146,6 +147,35 @@ TEST_F(ReportTaxesTest, AFailureAtAnyWriteLeavesNothing)
     }
     EXPECT_TRUE(kvb::ReportTaxes(false));
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMJRL=70 AND NOECR<>0"), 7); // with the two CRPCEN lines
+}
+
+} // namespace
+
+namespace {
+
+// A progress window whose "Annuler" is pressed at once.
+class StoppedProgress : public kvb::ProgressWindow {
+public:
+    void Show(const QString&) override {}
+    void SetText(const QString& text) override { texts << text; }
+    void Unload() override {}
+    bool StopRequested() const override { return true; }
+    QStringList texts;
+};
+
+// Stopped from the progress window, an interactive run ends before anything is printed or written.
+TEST_F(ReportTaxesTest, StoppingTheProgressEndsTheRun)
+{
+    const qint32 note = feeNote(client, "0001", "VENTE");
+    feeLine(note, "F00013", "70620190", "Emolument", 100);
+    StoppedProgress progress;
+    kvb::ProgressWindow* installed = kvb::InstalledProgressWindow();
+    kvb::InstallProgressWindow(&progress);
+    EXPECT_FALSE(kvb::ReportTaxes(true));
+    kvb::InstallProgressWindow(installed);
+    EXPECT_EQ(progress.texts, QStringList("Vérification de l'existence des comptes...100,00 %"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+    EXPECT_EQ(kvb::ReadPref(Pref::DernierNumLignesTaxeReporte), "0");
 }
 
 } // namespace

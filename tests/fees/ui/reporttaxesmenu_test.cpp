@@ -120,3 +120,37 @@ TEST_F(ReportTaxesMenu, CancelledOrRefusedTheReportPostsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Printed wrong, the waiting invoices print again as duplicates; then duplicates may be asked
+// for; the waiting list is emptied once they are right. Declined, nothing prints and the list stays.
+TEST_F(ReportTaxesMenu, WaitingInvoicesPrintAgainUntilRight)
+{
+    const qint32 note = feeNote(client, "0001", "VENTE DUPONT");
+    db.Execute("INSERT INTO FACTMP (NUMFAC, NUMJTX) VALUES ('F00013', ?)", {note});
+    db.Execute("INSERT INTO FACTMP (NUMFAC, NUMJTX) VALUES ('A00002', ?)", {note});
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Il y a des factures à imprimer avant le report des taxes.");
+    commands.Run(QStringLiteral("MenuCompta"), 27);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FACTMP"), 2);
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Il y a des factures à imprimer avant le report des taxes.")
+        .AnswerMsgBox(platform::ui::vbNo, "L'impression des factures/notes de crédit est-elle correcte ?")
+        .AnswerMsgBox(platform::ui::vbYes, "L'impression des factures/notes de crédit est-elle correcte ?")
+        .AnswerMsgBox(platform::ui::vbYes, "Voulez-vous imprimer des duplicatas ?")
+        .AnswerMsgBox(platform::ui::vbOK, "Il n'y a pas de taxe à reporter !");
+    {
+        const kvbtest::ScopedPdfPrinter printer(path(QStringLiteral("paper.pdf")));
+        printWhenAsked([] { printWhenAsked(); });
+        commands.Run(QStringLiteral("MenuCompta"), 27);
+    }
+    std::vector<bool> duplicates;
+    for (const StatementCall& call : calls)
+        duplicates.push_back(call.duplicate);
+    EXPECT_EQ(duplicates, std::vector<bool>({false, false, true, true, true, true}));
+    EXPECT_EQ(calls[1].selector, "A00002\t AND DATEKVB>=#01/01/2026#");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FACTMP"), 0);
+}
+
+} // namespace
