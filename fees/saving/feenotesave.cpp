@@ -15,6 +15,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 
 #include <cmath>
@@ -296,10 +297,18 @@ void feenotesaveCommitted(FeeNote& note, FeeNoteSaveRequest& request, FeeNoteSav
     request.reductionRules.clear();
     request.participationRow = 0;
     LignesLoad(note, request.noteNum, QString());
-    if (result.printNow)
-        PrintSavedInvoice(request.noteNum, result.invoice, result.duplicate);
-    if (result.postNow)
-        result.posted = ReportTaxes(false);
+    // The note is saved: a print or a posting that fails says so and leaves it saved.
+    QString step = QStringLiteral("l'impression de la facture");
+    try {
+        if (result.printNow)
+            PrintSavedInvoice(request.noteNum, result.invoice, result.duplicate);
+        step = QStringLiteral("le report des taxes");
+        if (result.postNow)
+            result.posted = ReportTaxes(false);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("La taxe est enregistrée, mais %1 n'a pas pu se faire :\n%2").arg(step, error.description()),
+                             platform::ui::vbExclamation, QStringLiteral("Enregistrement de la taxe"));
+    }
 }
 
 } // namespace

@@ -110,6 +110,23 @@ TEST_F(FeeSaveTest, AnInvoicePrintedAtEntryPrintsOnceSaved)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM FACTMP"), QStringList(u"0"_qs));
 }
 
+// A print that cannot be made after the commit says so and leaves the note saved.
+TEST_F(FeeSaveTest, AnInvoiceThatCannotPrintLeavesTheNoteSaved)
+{
+    kvb::PrintJobAttachments().PrintDecompteTaxe = nullptr;
+    kvb::WritePref(Pref::EditionDesFactures, QStringLiteral("0"));
+    Amount("70641000", "100,00");
+    platform::ui::ScriptedDialogs dialogs;
+    const platform::ui::ScopedDialogService scope(dialogs);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La taxe est enregistrée, mais l'impression de la facture n'a pas pu se faire");
+    const kvb::FeeNoteSaveResult result = Save();
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.invoice, u"F00013"_qs);
+    EXPECT_EQ(Increments(), QStringList(u"F00013|70641000|100"_qs));
+    EXPECT_FALSE(kvb::HoldsLockRec(16));
+    EXPECT_EQ(dialogs.Unused(), 0);
+}
+
 // A note started from a project offers to delete it; Yes removes the file and its index row.
 TEST_F(FeeSaveTest, TheProjectTakenUpMayBeDeleted)
 {
