@@ -140,6 +140,9 @@ QString FreshCopy(const QString& from, const char* name)
 {
     const QString copy = Folder().filePath(name);
     QFile::remove(copy);
+    // A lock file left by the run before holds its entry counter, which the posting lock would
+    // wait for on the fresh copy.
+    QFile::remove(copy + QStringLiteral(".OCC"));
     QFile::copy(from, copy);
     return copy;
 }

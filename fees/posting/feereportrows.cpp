@@ -253,9 +253,10 @@ FeeReportBuild BuildFeeReportRows(const FeeReportRun& run, bool detailed, qint32
 void SortFeeReportRows(std::vector<FeeReportRow>& rows, bool detailed)
 {
     std::sort(rows.begin(), rows.end(), [detailed](const FeeReportRow& a, const FeeReportRow& b) {
+        // The class descending: each side takes the other's.
         if (detailed)
-            return std::make_tuple(a.piece, b.classe, a.ncpt, a.num) < std::make_tuple(b.piece, a.classe, b.ncpt, b.num);
-        return std::make_tuple(b.classe, a.piece, a.ncpt, a.num) < std::make_tuple(a.classe, b.piece, b.ncpt, b.num);
+            return std::tie(a.piece, b.classe, a.ncpt, a.num) < std::tie(b.piece, a.classe, b.ncpt, b.num);
+        return std::tie(b.classe, a.piece, a.ncpt, a.num) < std::tie(a.classe, b.piece, b.ncpt, b.num);
     });
 }
 
