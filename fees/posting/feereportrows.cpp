@@ -13,7 +13,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 #include <tuple>
 
 namespace kvb {
@@ -61,6 +61,13 @@ double feereportrowsRound(double amount)
     return RoundMtFormat(amount, 0);
 }
 
+// The note of a line when its client account exists.
+const FeeReportNote* feereportrowsClientNote(const FeeReportRun& run, qint32 num)
+{
+    const auto found = run.notes.constFind(num);
+    return found == run.notes.constEnd() || found->client == 0 ? nullptr : &*found;
+}
+
 class FeeReportRowsBuilder {
 public:
     FeeReportRowsBuilder(const FeeReportRun& run, bool detailed, qint32 reportNumber, std::vector<FeeReportRow>& rows)
@@ -68,29 +75,16 @@ public:
     {
     }
 
-    bool clientPass(const std::function<bool(int, int, int)>& progress, int& groupCount)
+    bool clientPass(const std::vector<FeeReportGroup>& groups, const std::function<bool(int, int, int)>& progress)
     {
-        // The groups: invoice, client and note of the lines to post of classes 1 to 9 and of the
-        // settle markers, in ascending invoice.
-        std::map<std::tuple<QString, qint32, qint32>, bool> groups;
         // Every line of the interval by invoice and note, whatever its account.
         QHash<QPair<QString, qint32>, std::vector<const FeeReportLine*>> invoiceLines;
         for (const FeeReportLine& line : run_.lines)
             invoiceLines[{line.invoice, line.note}].push_back(&line);
-        for (const FeeReportLine& line : run_.lines) {
-            const bool marker = line.account == u"00000000" && line.label == u"IS";
-            if (!FeeLineToPost(line) || !(marker || FeeAccountInClasses(line.account, 9)))
-                continue;
-            const FeeReportNote* note = noteOf(line.note);
-            if (note != nullptr)
-                groups.emplace(std::make_tuple(line.invoice, note->client, line.note), true);
-        }
         const int total = static_cast<int>(groups.size());
-        groupCount = total;
         int done = 0;
-        for (const auto& [key, unused] : groups) {
-            const auto& [invoice, client, noteNum] = key;
-            const FeeReportNote& note = *noteOf(noteNum);
+        for (const auto& [invoice, client, noteNum] : groups) {
+            const FeeReportNote& note = *feereportrowsClientNote(run_, noteNum);
             FeeReportRow heading = clientRow(note, noteNum, feereportrowsPiece(invoice, noteNum));
             heading.label = feereportrowsHeading(note);
             append(heading);
@@ -128,12 +122,6 @@ public:
     }
 
 private:
-    const FeeReportNote* noteOf(qint32 num) const
-    {
-        const auto found = run_.notes.constFind(num);
-        return found == run_.notes.constEnd() || found->client == 0 ? nullptr : &*found;
-    }
-
     static FeeReportRow clientRow(const FeeReportNote& note, qint32 noteNum, const QString& piece)
     {
         FeeReportRow row;
@@ -156,7 +144,7 @@ private:
 
     void revenueLine(const FeeReportLine& line)
     {
-        const FeeReportNote* note = noteOf(line.note);
+        const FeeReportNote* note = feereportrowsClientNote(run_, line.note);
         const auto general = run_.general.constFind(line.account);
         if (note == nullptr || general == run_.general.constEnd())
             return;
@@ -239,15 +227,26 @@ QString FeeReportVoucher(const QString& piece)
     return piece;
 }
 
-FeeReportBuild BuildFeeReportRows(const FeeReportRun& run, bool detailed, qint32 reportNumber,
-                                  std::vector<FeeReportRow>& rows,
-                                  const std::function<bool(int pass, int done, int total)>& progress)
+std::vector<FeeReportGroup> FeeReportGroups(const FeeReportRun& run)
+{
+    std::set<FeeReportGroup> groups;
+    for (const FeeReportLine& line : run.lines) {
+        const bool marker = line.account == u"00000000" && line.label == u"IS";
+        if (!FeeLineToPost(line) || !(marker || FeeAccountInClasses(line.account, 9)))
+            continue;
+        if (const FeeReportNote* note = feereportrowsClientNote(run, line.note))
+            groups.emplace(line.invoice, note->client, line.note);
+    }
+    return {groups.begin(), groups.end()};
+}
+
+bool BuildFeeReportRows(const FeeReportRun& run, const std::vector<FeeReportGroup>& groups, bool detailed,
+                        qint32 reportNumber, std::vector<FeeReportRow>& rows,
+                        const std::function<bool(int pass, int done, int total)>& progress)
 {
     rows.clear();
-    FeeReportBuild build;
     FeeReportRowsBuilder builder(run, detailed, reportNumber, rows);
-    build.stopped = !builder.clientPass(progress, build.groups) || !builder.revenuePass(progress);
-    return build;
+    return builder.clientPass(groups, progress) && builder.revenuePass(progress);
 }
 
 void SortFeeReportRows(std::vector<FeeReportRow>& rows, bool detailed)

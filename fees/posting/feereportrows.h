@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace kvb {
@@ -43,14 +44,18 @@ QHash<qint32, FeeRowAccount> FeeRowAccounts(const std::vector<FeeReportRow>& row
 // The voucher as posted and printed: "G" back to "A", nothing for "H…".
 QString FeeReportVoucher(const QString& piece);
 
-// The client pass and the revenue pass, in their order (parameter 22: 1 detailed, else
-// centralised); reportNumber names the centralised rows ("REPORT N° n DU …").
-// progress(pass, done, total) answers false to stop: the rows are then left incomplete.
-struct FeeReportBuild {
-    bool stopped = false;
-    int groups = 0; // invoices of a note with a client: none, nothing to post
-};
-FeeReportBuild BuildFeeReportRows(const FeeReportRun& run, bool detailed, qint32 reportNumber, std::vector<FeeReportRow>& rows,
+// What the client side posts: invoice, client (CPT.NUM) and note of the lines to post of classes
+// 1 to 9 and of the settle markers, whose note has a client, in ascending invoice. None: nothing
+// to post.
+using FeeReportGroup = std::tuple<QString, qint32, qint32>;
+std::vector<FeeReportGroup> FeeReportGroups(const FeeReportRun& run);
+
+// The client pass over the groups and the revenue pass, in their order (parameter 22: 1
+// detailed, else centralised); reportNumber names the centralised rows ("REPORT N° n DU …").
+// progress(pass, done, total) answers false to stop: the answer is then false, the rows left
+// incomplete.
+bool BuildFeeReportRows(const FeeReportRun& run, const std::vector<FeeReportGroup>& groups, bool detailed,
+                        qint32 reportNumber, std::vector<FeeReportRow>& rows,
                         const std::function<bool(int pass, int done, int total)>& progress);
 
 // Sorts the rows as they are printed and posted.

@@ -118,17 +118,9 @@ bool ReportTaxes(bool interactive)
         return false;
     }
 
-    const bool detailed = ReadPref(Pref(22)) == u"1";
-    const qint32 reportNumber = static_cast<qint32>(platform::Val(ReadPref(Pref(28)))) + 1;
-    std::vector<FeeReportRow> rows;
-    const FeeReportBuild build = BuildFeeReportRows(run, detailed, reportNumber, rows, [&progress](int pass, int done, int total) {
-        return progress.step(pass == 1 ? QStringLiteral("Parcours des clients...") : QStringLiteral("Parcours des écritures de taxe..."),
-                             done, total);
-    });
-    progress.close();
-    if (build.stopped)
-        return false;
-    if (build.groups == 0) {
+    const std::vector<FeeReportGroup> groups = FeeReportGroups(run);
+    if (groups.empty()) {
+        progress.close();
         if (run.bound > run.mark)
             WritePref(Pref::DernierNumLignesTaxeReporte, QString::number(run.bound));
         if (interactive)
@@ -136,15 +128,25 @@ bool ReportTaxes(bool interactive)
                            QStringLiteral("Attention !"));
         return false;
     }
+    PrintDialogAnswer answer;
+    if (interactive && !ShowPrintDialog(reporttaxesTitle, answer))
+        return false;
+
+    const bool detailed = ReadPref(Pref(22)) == u"1";
+    const qint32 reportNumber = static_cast<qint32>(platform::Val(ReadPref(Pref(28)))) + 1;
+    std::vector<FeeReportRow> rows;
+    const bool built = BuildFeeReportRows(run, groups, detailed, reportNumber, rows, [&progress](int pass, int done, int total) {
+        return progress.step(pass == 1 ? QStringLiteral("Parcours des clients...") : QStringLiteral("Parcours des écritures de taxe..."),
+                             done, total);
+    });
+    progress.close();
+    if (!built)
+        return false;
     SortFeeReportRows(rows, detailed);
     AddCrpcenContributionRows(rows, run.accountingDate);
     SortFeeReportRows(rows, detailed);
-
-    if (interactive) {
-        PrintDialogAnswer answer;
-        if (!ShowPrintDialog(reporttaxesTitle, answer) || !reporttaxesAccepted(run, rows, answer))
-            return false;
-    }
+    if (interactive && !reporttaxesAccepted(run, rows, answer))
+        return false;
     FeeReportPosting posting;
     {
         const platform::ui::Hourglass busy;
