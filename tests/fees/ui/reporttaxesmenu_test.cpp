@@ -154,3 +154,31 @@ TEST_F(ReportTaxesMenu, WaitingInvoicesPrintAgainUntilRight)
 }
 
 } // namespace
+
+namespace {
+
+// A long run carries its totals from page to page; the breakdown closes each account and the
+// classes 4 and 7.
+TEST_F(ReportTaxesMenu, ALongRunCarriesItsTotalsOverThePages)
+{
+    for (int i = 1; i <= 30; ++i) {
+        const qint32 note = feeNote(i % 2 ? client : client2, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), "VENTE");
+        const QString invoice = QStringLiteral("F%1").arg(i, 5, 10, QLatin1Char('0'));
+        feeLine(note, invoice, "70620190", "Emolument", 100);
+        feeLine(note, invoice, "44571000", "TVA", 20);
+    }
+    const QString paper = path(QStringLiteral("long.pdf"));
+    dialogs.AnswerMsgBox(platform::ui::vbCancel, "cliquez dans 'Oui' pour accepter le report");
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        printWhenAsked();
+        commands.Run(QStringLiteral("MenuCompta"), 27);
+    }
+    const QString printed = kvbtest::PdfText(paper);
+    for (const char* text : {"S/TOTAUX", "REPORTS", "TOTAUX CLASSE 4", "TOTAUX CLASSE 7", "3 720,00", "3 000,00", "600,00"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << printed.right(600).toStdString();
+    EXPECT_GE(kvbtest::PdfPageCount(printed), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+}
+
+} // namespace
