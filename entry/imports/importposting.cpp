@@ -1,7 +1,6 @@
 #include "entry/imports/importposting.h"
 
 #include "core/workstation/lockfile.h"
-#include "entry/posting/saveecr.h"
 #include "platform/vb/error.h"
 
 namespace kvb {
@@ -16,7 +15,8 @@ QString importFailure(const QString& reason)
 
 } // namespace
 
-ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number)
+ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number,
+                                     const SaveEcrOptions& options)
 {
     ImportPostingResult result;
     if (!WaitLockRec(lockrec::Posting)) {
@@ -25,7 +25,7 @@ ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void
     }
     try {
         number(grid);
-        const SaveEcrResult saved = SaveEcr(grid);
+        const SaveEcrResult saved = SaveEcr(grid, options);
         result.posted = !saved.declined;
         result.firstEntry = saved.noStart;
         if (saved.declined)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "entry/posting/postingline.h"
+#include "entry/posting/saveecr.h"
 
 #include <QString>
 #include <functional>
@@ -17,7 +18,8 @@ struct ImportPostingResult {
     QString message;
 };
 
-// number: gives the lines their entry numbers once the lock is held.
-ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number);
+// number: gives the lines their entry numbers once the lock is held; options go to SaveEcr.
+ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number,
+                                     const SaveEcrOptions& options = {});
 
 } // namespace kvb

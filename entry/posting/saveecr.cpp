@@ -99,7 +99,7 @@ public:
         return true;
     }
 
-    SaveEcrResult post()
+    SaveEcrResult post(const std::function<void()>& alongside)
     {
         SaveEcrResult result;
         entryDate_ = platform::CDate(Variant(ReadPref(grid_.advanceMode ? Pref::DateSaisieDAvance : Pref::DateComptable)));
@@ -122,6 +122,8 @@ public:
                 writeLine(i, numbers, result);
             writeTotals();
             SplitEcrIndiv(indivList_.join(QLatin1Char('/')), grid_.advanceMode, 0);
+            if (alongside)
+                alongside();
             workspace.CommitTrans();
         } catch (...) {
             workspace.Rollback();
@@ -574,15 +576,15 @@ private:
 
 } // namespace
 
-SaveEcrResult SaveEcr(PostingGrid& grid)
+SaveEcrResult SaveEcr(PostingGrid& grid, const SaveEcrOptions& options)
 {
     SaveEcrWriter writer(grid);
     SaveEcrResult result;
-    if (!writer.confirmDayType()) {
+    if (options.askDayType && !writer.confirmDayType()) {
         result.declined = true;
         return result;
     }
-    result = writer.post();
+    result = writer.post(options.alongside);
     if (HoldsLockRec(lockrec::Posting))
         StoreEntryCounter(lockrec::Posting);
     if (!grid.advanceMode) {

@@ -8,6 +8,7 @@
 #include "entry/posting/postingline.h"
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace kvb {
@@ -32,9 +33,19 @@ struct SaveEcrResult {
 // The internal-transfer account "58" followed by zeros.
 QString TransitAccount();
 
+// What a posting feature asks of SaveEcr beyond the grid.
+struct SaveEcrOptions {
+    // The day-type question; a feature that says itself what posting does to a simplified day
+    // turns it off.
+    bool askDayType = true;
+    // The caller's own rows (counters, marks of what was posted), written inside the posting's
+    // transaction after the entries: they commit with them, or nothing does.
+    std::function<void()> alongside;
+};
+
 // SaveEcr. On success the grid holds no typed line and its typing line takes the next number;
 // an error (database, PostingError) goes to the caller after the transaction was rolled back,
 // the grid left as it was.
-SaveEcrResult SaveEcr(PostingGrid& grid);
+SaveEcrResult SaveEcr(PostingGrid& grid, const SaveEcrOptions& options = {});
 
 } // namespace kvb

@@ -22,7 +22,12 @@ double crpcencontributionSum(platform::db::Recordset& lines, const QString& root
 
 } // namespace
 
-double CrpcenBase(platform::db::Recordset lines, const QString& roots)
+double CrpRate(const QString& date)
+{
+    return ParseMt(ResolveTariffVariable(QStringLiteral("CRP"), date));
+}
+
+double CrpcenRootsBase(const QString& roots, const std::function<double(const QString& root)>& sumOfRoot)
 {
     QString rest = roots.trimmed();
     QChar sign = QLatin1Char('+');
@@ -33,7 +38,7 @@ double CrpcenBase(platform::db::Recordset lines, const QString& roots)
             ++digits;
         const QString root = rest.left(digits);
         rest = rest.mid(digits).trimmed();
-        const double part = crpcencontributionSum(lines, root);
+        const double part = sumOfRoot(root);
         if (sign == QLatin1Char('+'))
             base += part;
         else if (sign == QLatin1Char('-'))
@@ -44,12 +49,17 @@ double CrpcenBase(platform::db::Recordset lines, const QString& roots)
     return base;
 }
 
+double CrpcenBase(platform::db::Recordset lines, const QString& roots)
+{
+    return CrpcenRootsBase(roots, [&lines](const QString& root) { return crpcencontributionSum(lines, root); });
+}
+
 double CalcCotisCRPCEN(platform::db::Recordset lines)
 {
     if (lines.Bof() && lines.Eof())
         return 0;
     const QString roots = GetRacinesCRPCEN();
-    const double rate = ParseMt(ResolveTariffVariable(QStringLiteral("CRP"), ReadPref(Pref::DateComptable).trimmed()));
+    const double rate = CrpRate(ReadPref(Pref::DateComptable).trimmed());
     if (rate <= 0 || roots.isEmpty())
         return 0;
     return RoundMtFormat(CrpcenBase(lines, roots) * rate, 0);

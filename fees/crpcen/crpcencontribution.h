@@ -7,8 +7,15 @@
 #include "platform/db/recordset.h"
 
 #include <QString>
+#include <functional>
 
 namespace kvb {
+
+// The tariff variable "CRP", the contribution's rate, at a date "DD/MM/YYYY"; 0 when undefined.
+double CrpRate(const QString& date);
+
+// The base over a root list, each root's sum given by sumOfRoot.
+double CrpcenRootsBase(const QString& roots, const std::function<double(const QString& root)>& sumOfRoot);
 
 // The base of the lines (rows with CPT and MT, read from the first) over a root list.
 double CrpcenBase(platform::db::Recordset lines, const QString& roots);

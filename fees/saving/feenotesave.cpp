@@ -8,10 +8,14 @@
 #include "core/records/yearflags.h"
 #include "core/workstation/lockfile.h"
 #include "fees/note/feelinerecords.h"
+#include "fees/posting/reporttaxes.h"
+#include "fees/saving/feenotesavefollowup.h"
+#include "fees/saving/feenotesiderows.h"
 #include "fees/saving/invoicenumbers.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 
 #include <cmath>
@@ -66,39 +70,92 @@ void feenotesaveInsertLine(qint32 noteNum, const FeeLineRecord& line, const plat
                      platform::db::dbFailOnError);
 }
 
-// The header row: added for a new note (its NUM taken), edited for a stored one. Answers whether
-// the note is settled by this save.
-bool feenotesaveHeader(const FeeNote& note, FeeNoteSaveRequest& request, double total)
+// The derived-note flags: none for a notaries' account; a compulsory reduction ticks and locks
+// "Rem. Emol.", which is otherwise unticked when it was locked.
+void feenotesaveFlags(platform::db::Recordset& rs, const FeeNote& note, FeeNoteSaveRequest& request)
+{
+    int remObli = 0;
+    if (note.header.cptNotaire) {
+        SetField(rs, QStringLiteral("INOT2"), 0);
+        SetField(rs, QStringLiteral("IEMOLREM"), 0);
+    } else {
+        if (request.remObli) {
+            request.emolRem = true;
+            request.emolRemLocked = true;
+            remObli = 1;
+        } else if (request.emolRemLocked) {
+            request.emolRem = false;
+            request.emolRemLocked = false;
+        }
+        SetField(rs, QStringLiteral("INOT2"), request.not2 ? 1 : 0);
+        SetField(rs, QStringLiteral("IEMOLREM"), request.emolRem ? 1 : 0);
+    }
+    SetField(rs, QStringLiteral("IEMOLREMOBLI"), remObli);
+    SetField(rs, QStringLiteral("IREM"), request.printNotes ? 1 : 0);
+}
+
+// The remise frame of a reduction note; nothing for any other note.
+void feenotesaveReduction(platform::db::Recordset& rs, const FeeNote& note, const FeeNoteSaveRequest& request)
+{
+    const bool reduction = note.header.templateName == u"REMCLI" || note.header.templateName == u"REMCOL";
+    SetField(rs, QStringLiteral("TYPEREM"), reduction ? (request.reduction.partial ? 2 : 1) : 0);
+    SetField(rs, QStringLiteral("PROFESSION"), reduction ? request.reduction.profession.left(30) : QString());
+    SetField(rs, QStringLiteral("MOTIF"), reduction ? request.reduction.motif.left(30) : QString());
+}
+
+// The header row: added for a new note (its NUM taken), edited for a stored one. Answers the
+// note as it was stored and whether it is settled by this save.
+FeeNoteStored feenotesaveHeader(const FeeNote& note, FeeNoteSaveRequest& request, double total, bool& settledNow)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM TAXE WHERE NUM=?"),
                                                         platform::db::dbOpenDynaset, {request.noteNum});
-    const bool isNew = rs.Eof();
-    if (isNew)
+    FeeNoteStored stored;
+    stored.isNew = rs.Eof();
+    if (stored.isNew) {
         AddNewRec(rs);
-    else if (!EditRec(rs))
+        SetField(rs, QStringLiteral("NUMLF"), request.numLf);
+    } else if (!EditRec(rs)) {
         throw platform::Error(3260, QStringLiteral("La taxe est en cours de modification sur un autre poste."));
-    const bool settledNow = request.settle && platform::Val(feenotesaveText(rs, "TERMINE")) != 1;
+    } else {
+        stored.previousTotal = platform::Val(feenotesaveText(rs, "TOTAL"));
+        stored.settled = platform::Val(feenotesaveText(rs, "TERMINE")) == 1;
+    }
+    settledNow = request.settle && !stored.settled;
     SetField(rs, QStringLiteral("NUMKVB"), request.clientAccount);
     SetField(rs, QStringLiteral("NTAXE"), request.noteNumber);
     SetField(rs, QStringLiteral("REF"), request.ref);
     SetField(rs, QStringLiteral("OBJET"), request.object);
+    SetField(rs, QStringLiteral("DESC"), request.description);
+    // REM takes no empty text: none is Null.
+    SetField(rs, QStringLiteral("REM"), request.remarks.isEmpty() ? platform::Variant() : platform::Variant(request.remarks));
     SetField(rs, QStringLiteral("CANEVAS"), note.header.templateName);
     SetField(rs, QStringLiteral("DATE"), platform::IsDate(note.header.deedDate) ? platform::CDate(note.header.deedDate)
                                                                                  : platform::Variant());
+    SetField(rs, QStringLiteral("DECRET"), note.header.decreeOption);
+    SetField(rs, QStringLiteral("ITARIF"), note.header.millesime);
+    SetField(rs, QStringLiteral("ECRET_STADE"), note.header.ecretStade);
+    SetField(rs, QStringLiteral("ECRET_BASE706"), note.header.ecretBase706);
+    SetField(rs, QStringLiteral("ECRET_MTAJUST"), note.header.ecretMtAjust);
+    SetField(rs, QStringLiteral("ECRET_TEXT"), note.header.ecretText.left(255));
     SetField(rs, QStringLiteral("HYPO"), request.mortgageRegistry.left(4));
     SetField(rs, QStringLiteral("TVA"), request.vatMonth.left(1));
     SetField(rs, QStringLiteral("TIMMIN"), request.stamps.minute);
     SetField(rs, QStringLiteral("TIMAUT"), request.stamps.authentic);
-    SetField(rs, QStringLiteral("TOTAL"), total);
-    SetField(rs, QStringLiteral("PROVISION"), note.header.provision);
+    SetField(rs, QStringLiteral("ITYPETVA"), static_cast<int>(note.header.vatType));
+    SetField(rs, QStringLiteral("ITYPEACTE"), request.actType);
+    SetField(rs, QStringLiteral("REPERTOIRE"), request.repertoireEnabled ? request.repertoire : 2);
+    feenotesaveFlags(rs, note, request);
     if (settledNow)
         SetField(rs, QStringLiteral("TERMINE"), 1);
+    SetField(rs, QStringLiteral("TOTAL"), total);
+    SetField(rs, QStringLiteral("PROVISION"), note.header.provision);
+    feenotesaveReduction(rs, note, request);
     UpdateRec(rs, false);
-    if (isNew) {
+    if (stored.isNew) {
         rs.SetBookmark(rs.LastModified());
         request.noteNum = static_cast<qint32>(platform::Val(feenotesaveText(rs, "NUM")));
     }
-    return settledNow;
+    return stored;
 }
 
 // The derived notes the base note is flagged for but has none of yet, once they are recounted.
@@ -177,9 +234,16 @@ void feenotesaveWrite(const FeeNote& note, FeeNoteSaveRequest& request, FeeNoteS
     double total = 0;
     for (int row = 1; row <= note.RowCount(); ++row)
         total += ParseMt(note.Cell(row, FeeCol::Total));
-    const bool settledNow = feenotesaveHeader(note, request, total);
-    result.annexes = feenotesaveAnnexes(request);
+    bool settledNow = false;
+    const FeeNoteStored stored = feenotesaveHeader(note, request, total, settledNow);
+    result.settledNow = settledNow;
+    WriteFeeParticipations(note, request, stored, total);
+    WriteFeeReductionRules(request);
     feenotesaveOpenLines(note, request.noteNum, date);
+    if (note.header.templateName == u"REMCLI" || note.header.templateName == u"REMCOL")
+        MainDb().Execute(QStringLiteral("DELETE * FROM PERVAL WHERE NUMJTX=?"), {request.noteNum}, platform::db::dbFailOnError);
+    WriteFeePerval(request);
+    result.annexes = feenotesaveAnnexes(request);
     if (!note.header.cptNotaire)
         MainDb().Execute(QStringLiteral("DELETE * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC='F00000' AND CPT LIKE '*N'"),
                          {request.noteNum}, platform::db::dbFailOnError);
@@ -221,6 +285,32 @@ void feenotesaveWrite(const FeeNote& note, FeeNoteSaveRequest& request, FeeNoteS
     }
 }
 
+// The save is committed and record 5 released: the window's state follows the records, the
+// invoice prints at once when asked, and the fees are posted, record 16 still held.
+void feenotesaveCommitted(FeeNote& note, FeeNoteSaveRequest& request, FeeNoteSaveResult& result)
+{
+    result.noteNum = request.noteNum;
+    result.postNow = ReadPref(Pref::TaxeFrequenceReportTaxes) == u"1";
+    if (result.newInvoice)
+        request.invoices.append(result.invoice);
+    request.stampsInvoiced = request.stamps;
+    request.reductionRules.clear();
+    request.participationRow = 0;
+    LignesLoad(note, request.noteNum, QString());
+    // The note is saved: a print or a posting that fails says so and leaves it saved.
+    QString step = QStringLiteral("l'impression de la facture");
+    try {
+        if (result.printNow)
+            PrintSavedInvoice(request.noteNum, result.invoice, result.duplicate);
+        step = QStringLiteral("le report des taxes");
+        if (result.postNow)
+            result.posted = ReportTaxes(false);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("La taxe est enregistrée, mais %1 n'a pas pu se faire :\n%2").arg(step, error.description()),
+                             platform::ui::vbExclamation, QStringLiteral("Enregistrement de la taxe"));
+    }
+}
+
 } // namespace
 
 FeeNoteSaveResult SaveCalculs(FeeNote& note, FeeNoteSaveRequest& request)
@@ -241,18 +331,15 @@ FeeNoteSaveResult SaveCalculs(FeeNote& note, FeeNoteSaveRequest& request)
             }
         });
         result.saved = numbered;
+        if (numbered)
+            feenotesaveCommitted(note, request, result);
     });
     if (!locked || !result.saved) {
         result = FeeNoteSaveResult();
         result.refusal = QStringLiteral("La taxe est en cours d'enregistrement sur un autre poste.");
         return result;
     }
-    result.noteNum = request.noteNum;
-    result.postNow = ReadPref(Pref::TaxeFrequenceReportTaxes) == u"1";
-    if (result.newInvoice)
-        request.invoices.append(result.invoice);
-    request.stampsInvoiced = request.stamps;
-    LignesLoad(note, request.noteNum, QString());
+    OfferProjectDeletion(request);
     return result;
 }
 

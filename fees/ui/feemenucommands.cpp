@@ -1,10 +1,15 @@
 #include "fees/ui/feemenucommands.h"
 
 #include "core/users/accessrights.h"
+#include "core/workstation/lockfile.h"
+#include "core/workstation/workstation.h"
+#include "fees/posting/reporttaxes.h"
+#include "fees/posting/waitinginvoices.h"
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dvarjtx.h"
 #include "fees/ui/ffactu.h"
 #include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
 
 namespace kvb::fees {
 
@@ -13,6 +18,29 @@ namespace {
 constexpr int feemenuFacturier = 9;
 constexpr int feemenuVariablesTarif = 11;
 constexpr int feemenuRecapParticipations = 33;
+constexpr int feemenuReportEntry = 27; // of the accounting menu
+constexpr int feemenuReportLock = 13; // a fee report run from the menu, one workstation at a time
+
+void feemenuForbidden(const QString& message)
+{
+    platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Interdit"));
+}
+
+void feemenuReportTaxes()
+{
+    if (!VerifDroitAcces(accessfn::ReportTaxes))
+        return;
+    if (!Workstation().MainPost) {
+        feemenuForbidden(QStringLiteral("Le report des taxes n'est autorisé qu'à partir du poste principal."));
+        return;
+    }
+    const bool ran = RunIfLockRec(feemenuReportLock, [] {
+        if (PrintFacturesEnAttente(QStringLiteral("le report des taxes")))
+            ReportTaxes(true);
+    });
+    if (!ran)
+        feemenuForbidden(QStringLiteral("Le report des taxes est actuellement en cours sur un autre poste."));
+}
 
 } // namespace
 
@@ -31,6 +59,7 @@ void RegisterMenuCommands(MenuCommands& commands)
             platform::ui::DefaultForm<DVarJTX>().Show(platform::ui::ShowMode::Modeless);
     });
     commands.Add(menu, feemenuRecapParticipations, [](int) { PrintRecapParticipations(); });
+    commands.Add(QStringLiteral("MenuCompta"), feemenuReportEntry, [](int) { feemenuReportTaxes(); });
 }
 
 } // namespace kvb::fees

@@ -1,4 +1,5 @@
-// The fee menu ("Taxe") commands: the invoice book, the tariff window and the participations recap.
+// The fee menu commands: the invoice book, the tariff window and the participations recap of the fee
+// menu ("Taxe"), and "Report des taxes en comptabilité..." of the accounting menu.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -121,3 +121,19 @@ TEST_F(NewOffice, AClientAndAGeneralAccountAreMadeAnEntryPostedAndTheClientFound
 }
 
 } // namespace
+
+namespace {
+
+// "Report des taxes en comptabilité..." is offered by the program's own frame and answers from it.
+TEST_F(NewOffice, TheFeeReportIsReachableFromTheAccountingMenu)
+{
+    start();
+    ASSERT_TRUE(frame->OffersCommand(QStringLiteral("MenuCompta"), 27));
+    dialogs.AnswerMsgBox(platform::ui::vbOK);
+    frame->MenuClick(QStringLiteral("MenuCompta"), 27);
+    ASSERT_FALSE(dialogs.Asked().isEmpty());
+    const QString said = dialogs.Asked().last().prompt;
+    EXPECT_TRUE(said.contains(QStringLiteral("taxe")) || said.contains(QStringLiteral("CRP"))) << said.toStdString();
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "entry/posting/saveecr.h"
 #include "tests/entry/postingdbfixture.h"
+#include "tests/support/faultinjection.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,30 @@ TEST_F(SaveEcrTest, AnAccountantOnASimplifiedDayMayDecline)
     kvb::SaveEcr(grid);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1"), 2);
+}
+
+// A feature posting with rows of its own: they commit with the entries, or nothing does; the
+// day-type question, turned off, is not asked and the day stays as it was.
+TEST_F(SaveEcrTest, TheCallersRowsShareThePostingsTransaction)
+{
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");
+    kvb::WritePref(kvb::Pref(28), "4");
+    const kvb::SaveEcrOptions options{.askDayType = false,
+                                      .alongside = [] { kvb::WritePref(kvb::Pref(28), QStringLiteral("5")); }};
+    kvbtest::InjectFault(db, "BEFORE UPDATE ON PREF WHEN NEW.NUM=28");
+    PostingGrid grid;
+    addSaleEntry(grid, 1, "10,00");
+    EXPECT_THROW(kvb::SaveEcr(grid, options), platform::Error);
+    kvbtest::DropFault(db);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+    EXPECT_DOUBLE_EQ(balance(client), 0);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(28)), "4");
+    EXPECT_EQ(grid.lines.size(), 2u);
+
+    kvb::SaveEcr(grid, options);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1"), 2);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(28)), "5");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "1");
 }
 
 TEST_F(SaveEcrTest, AnUndividedAccountIsSplitInsideThePosting)

@@ -125,7 +125,8 @@ TEST_F(FeeSaveTest, TheDerivedNotesFlaggedButNotMadeAreOffered)
 {
     Amount("70641000", "100,00");
     EXPECT_EQ(Save().annexes, QString());
-    db.Execute("UPDATE TAXE SET INOT2=1, IEMOLREM=1");
+    request.not2 = true;
+    request.emolRem = true;
     EXPECT_EQ(Save().annexes, u"la participation et la remise"_qs);
     db.Execute("INSERT INTO TAXE (NTAXE, CANEVAS, TOTAL) VALUES ('0001A', 'NOT2', 10)");
     EXPECT_EQ(Save().annexes, u"la remise"_qs);

@@ -1,0 +1,156 @@
+#include "fees/posting/feereportrun.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/workstation/lockfile.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+namespace kvb {
+
+namespace {
+
+QString feereportrunText(const platform::db::Recordset& rs, const char* field)
+{
+    return platform::Format(rs.Value(QLatin1String(field)));
+}
+
+qint32 feereportrunLong(const platform::db::Recordset& rs, const char* field)
+{
+    return static_cast<qint32>(platform::Val(feereportrunText(rs, field)));
+}
+
+// The interval's invoiced lines, as a condition on LIGNES_TAXE with its two bounds.
+const char* const feereportrunInterval = "NUMFAC<>'' AND NUM>? AND NUM<=?";
+
+} // namespace
+
+bool FeeAccountInClasses(const QString& account, int maxClass)
+{
+    const QString number = account.trimmed();
+    if (number.isEmpty())
+        return false;
+    for (const QChar c : number) {
+        if (!c.isDigit())
+            return false;
+    }
+    const int first = number.at(0).digitValue();
+    return first >= 1 && first <= maxClass;
+}
+
+bool FeeLineToPost(const FeeReportLine& line)
+{
+    return line.pasReport == 0;
+}
+
+QString FeeNoteDateText(const platform::Variant& date)
+{
+    if (date.isDate())
+        return platform::DateOfSerial(date.dateSerial()).toString(QStringLiteral("dd.MM.yyyy"));
+    return platform::Format(date);
+}
+
+bool FeeReportBound(FeeReportRun& run)
+{
+    return RunUnderLockRec(lockrec::FeeInvoices, [&run] {
+        run.mark = static_cast<qint32>(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)));
+        platform::db::Recordset rs = MainDb().OpenRecordset(
+            QStringLiteral("SELECT MAX(NUM) AS LAST FROM LIGNES_TAXE WHERE NUMFAC<>'' AND NUM>?"),
+            platform::db::dbOpenSnapshot, {run.mark});
+        run.bound = rs.Eof() ? 0 : feereportrunLong(rs, "LAST");
+        rs.Close();
+    });
+}
+
+void LoadFeeReportRun(FeeReportRun& run)
+{
+    run.lines.clear();
+    run.notes.clear();
+    run.general.clear();
+    run.titles.clear();
+    run.accountingDate = ReadPref(Pref::DateComptable).trimmed();
+    if (run.bound <= run.mark)
+        return;
+    const QString interval = QString::fromLatin1(feereportrunInterval);
+    const QList<platform::Variant> bounds{run.mark, run.bound};
+    platform::db::Recordset lines = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, NUMJTX, NUMFAC, CPT, LIB, MT, STAT, PASREPORT FROM LIGNES_TAXE WHERE %1 ORDER BY NUM")
+            .arg(interval),
+        platform::db::dbOpenSnapshot, bounds);
+    for (; !lines.Eof(); lines.MoveNext()) {
+        FeeReportLine line;
+        line.num = feereportrunLong(lines, "NUM");
+        line.note = feereportrunLong(lines, "NUMJTX");
+        line.invoice = feereportrunText(lines, "NUMFAC").trimmed();
+        line.account = feereportrunText(lines, "CPT").trimmed();
+        line.label = feereportrunText(lines, "LIB");
+        line.amount = platform::Val(feereportrunText(lines, "MT"));
+        line.tariff = feereportrunText(lines, "STAT");
+        line.pasReport = feereportrunLong(lines, "PASREPORT");
+        run.lines.push_back(line);
+    }
+    lines.Close();
+
+    platform::db::Recordset notes = MainDb().OpenRecordset(
+        QStringLiteral("SELECT TAXE.NUM AS NOTE, NTAXE, TAXE.DATE AS NOTEDATE, OBJET, TERMINE, NUMLF, CPT.NUM AS CLIENT, "
+                       "CPT.NCPT AS CLIENTNCPT, CPT.CLASSE AS CLIENTCLASS, CPT.LIB AS CLIENTLIB FROM TAXE LEFT JOIN CPT ON "
+                       "CPT.NUM=TAXE.NUMKVB WHERE TAXE.NUM IN (SELECT NUMJTX FROM LIGNES_TAXE WHERE %1)")
+            .arg(interval),
+        platform::db::dbOpenSnapshot, bounds);
+    for (; !notes.Eof(); notes.MoveNext()) {
+        FeeReportNote note;
+        note.number = feereportrunText(notes, "NTAXE");
+        note.date = notes.Value(u"NOTEDATE");
+        note.object = feereportrunText(notes, "OBJET");
+        note.settled = feereportrunLong(notes, "TERMINE") == 1;
+        note.numLf = feereportrunLong(notes, "NUMLF");
+        note.client = feereportrunLong(notes, "CLIENT");
+        note.clientNcpt = feereportrunText(notes, "CLIENTNCPT").trimmed();
+        note.clientClass = feereportrunText(notes, "CLIENTCLASS").trimmed();
+        note.clientTitle = feereportrunText(notes, "CLIENTLIB");
+        run.notes.insert(feereportrunLong(notes, "NOTE"), note);
+    }
+    notes.Close();
+
+    platform::db::Recordset accounts = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, NCPT, CLASSE, LIB, IMPRLC FROM CPT WHERE NCPT IN (SELECT CPT FROM LIGNES_TAXE WHERE %1)")
+            .arg(interval),
+        platform::db::dbOpenSnapshot, bounds);
+    for (; !accounts.Eof(); accounts.MoveNext()) {
+        const QString ncpt = feereportrunText(accounts, "NCPT").trimmed();
+        if (!run.titles.contains(ncpt))
+            run.titles.insert(ncpt, feereportrunText(accounts, "LIB"));
+        FeeReportAccount account;
+        account.num = feereportrunLong(accounts, "NUM");
+        account.classe = feereportrunText(accounts, "CLASSE").trimmed();
+        account.letterCheque = feereportrunLong(accounts, "IMPRLC") == 1;
+        if (account.classe.isEmpty())
+            run.general.insert(ncpt, account);
+    }
+    accounts.Close();
+}
+
+FeeAccountCheck CheckFeeAccounts(const FeeReportRun& run, const std::function<bool(int done, int total)>& progress)
+{
+    FeeAccountCheck check;
+    std::vector<const FeeReportLine*> checked;
+    for (const FeeReportLine& line : run.lines) {
+        if (FeeLineToPost(line) && FeeAccountInClasses(line.account, 7))
+            checked.push_back(&line);
+    }
+    const int total = static_cast<int>(checked.size());
+    for (int done = 0; done < total; ++done) {
+        if (!run.titles.contains(checked[size_t(done)]->account)) {
+            check.missing = checked[size_t(done)]->account;
+            return check;
+        }
+        if (progress && !progress(done + 1, total)) {
+            check.stopped = true;
+            return check;
+        }
+    }
+    return check;
+}
+
+} // namespace kvb
