@@ -114,19 +114,23 @@ int amountsDecimalsOf(const QString& format)
 }
 
 // The rounding the text gives, worked out on the number when the amount lies clearly away from a
-// half of its last place: its text keeps 15 significant digits, so below 10^9 and with at most two
-// places the amount and its scaled value are exact to far better than the margin kept here, and
-// the text then reads back as the nearest double to whole / 10^places, which the division gives.
-// False near a half, for a zero (its sign follows the text) and beyond those bounds.
+// half of its last place: its text keeps 15 significant digits, so the text's value is off the
+// amount by at most 5 units of its 15th digit, which the margin kept here covers ten times over
+// (below 10^12 and with at most two places, so that the margin stays well under a half), and the
+// text then reads back as the nearest double to whole / 10^places, which the division gives. The
+// long listings' running totals pass 10^9. False near a half, for a zero (its sign follows the
+// text) and beyond those bounds.
 bool amountsRoundDirect(double amount, int decimals, double& rounded)
 {
     constexpr double kScales[] = {1.0, 10.0, 100.0};
     constexpr double kHalfMargin = 1e-3;
-    if (decimals < 0 || decimals > 2 || !(std::fabs(amount) < 1e9))
+    constexpr double kTextMargin = 1e-13; // of the scaled amount
+    if (decimals < 0 || decimals > 2 || !(std::fabs(amount) < 1e12))
         return false;
     const double scaled = amount * kScales[decimals];
     const double whole = std::nearbyint(scaled);
-    if (whole == 0 || std::fabs(scaled - whole) > 0.5 - kHalfMargin)
+    const double margin = kHalfMargin + std::fabs(scaled) * kTextMargin;
+    if (whole == 0 || std::fabs(scaled - whole) > 0.5 - margin)
         return false;
     rounded = whole / kScales[decimals];
     return true;

@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/text/cptcode.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -25,9 +26,14 @@ bool counterpartsPrinted()
     return ReadPref(Pref(22)).trimmed() == QLatin1String("1") && ReadPref(Pref(160)).trimmed() == QLatin1String("1");
 }
 
+AccountCounterparts::Line counterpartLine(double mt, const QString& accountCode, const QString& title)
+{
+    return {mt, accountCode + QLatin1Char(' ') + title};
+}
+
 AccountCounterparts::Line counterpartLine(const platform::db::Recordset& rs)
 {
-    return {platform::CDbl(rs.Value(u"MT")), GetCptCode(rs) + QLatin1Char(' ') + platform::Format(rs.Value(u"LIB"))};
+    return counterpartLine(platform::CDbl(rs.Value(u"MT")), GetCptCode(rs), platform::Format(rs.Value(u"LIB")));
 }
 
 // The one line of exactly the opposite amount when there is one, else every line of the other
@@ -107,13 +113,18 @@ AccountCounterparts::AccountCounterparts(qint32 accountNum, const QDate& from, c
         sql += QStringLiteral(" AND E1.DATE<=?");
         values << to;
     }
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY E2.NUM"), 0, values);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QPair<QDate, qint32> entry(platform::DateOfSerial(platform::CDate(rs.Value(u"DATE")).dateSerial()),
-                                         platform::CLng(rs.Value(u"NOECR")));
-        entries_[entry].append(counterpartLine(rs));
+    // A bank account's lines reach most of the year's entries: their other lines are read as the
+    // engine gives them rather than gathered into a recordset first.
+    enum Column { Num, Date, NoEcr, Mt, Classe, Ncpt, Lib };
+    platform::db::NativeStatement rs(MainDb(), (sql + QStringLiteral(" ORDER BY E2.NUM")).toUtf8().constData());
+    for (int i = 0; i < values.size(); ++i)
+        rs.BindValue(i + 1, values.at(i));
+    while (rs.Step()) {
+        const QPair<QDate, qint32> entry(
+            platform::DateOfSerial(platform::CDate(rs.Value(Date, platform::db::DaoType::Date)).dateSerial()),
+            qint32(rs.Integer(NoEcr)));
+        entries_[entry].append(counterpartLine(rs.Number(Mt), AccountCode(rs.Text(Classe), rs.Text(Ncpt)), rs.Text(Lib)));
     }
-    rs.Close();
 }
 
 int AccountCounterparts::Text(const QDate& date, qint32 entryNumber, int journalNumber, QString& text,

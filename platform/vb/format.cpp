@@ -125,7 +125,8 @@ QString formatDate(double serial, const QString& format)
 }
 
 // A number value (Booleans, dates as serials, Empty as 0) through a number or date format.
-QString formatNumberOrDate(const Variant& value, const QString& format, const formatting::Kinds& kinds)
+QString formatNumberOrDate(const Variant& value, const QString& format, const QStringList& sections,
+                           const formatting::Kinds& kinds)
 {
     double number = value.isEmpty() ? 0.0 : CDbl(value);
     if (value.type() == VbType::Single) // a Single shows its 7 digits, not its binary tail
@@ -133,7 +134,27 @@ QString formatNumberOrDate(const Variant& value, const QString& format, const fo
     const bool asDate = kinds.date && (!kinds.number || value.isDate());
     if (asDate)
         return formatDate(value.isDate() ? value.dateSerial() : number, format);
-    return formatting::FormatNumber(number, formatting::Sections(format));
+    return formatting::FormatNumber(number, sections);
+}
+
+// What Format reads from a format text, kept for the last one: the listings format amount after
+// amount with the same text.
+struct FormatPlan {
+    QString format;
+    QStringList sections;
+    const FormatNamedEntry* named = nullptr;
+    formatting::Kinds kinds;
+};
+
+FormatPlan formatPlanOf(const QString& format)
+{
+    thread_local FormatPlan last;
+    thread_local bool known = false;
+    if (!known || last.format != format) {
+        last = {format, formatting::Sections(format), formatFindNamed(format), formatting::KindsOf(format)};
+        known = true;
+    }
+    return last;
 }
 
 QString formatNamed(const Variant& value, const FormatNamedEntry& named)
@@ -163,17 +184,18 @@ QString Format(const Variant& value, const QString& format)
             return QString();
         return value.isDate() ? formatting::GeneralDate(value.dateSerial()) : CStr(value);
     }
-    const QStringList sections = formatting::Sections(format);
+    const FormatPlan plan = formatPlanOf(format);
+    const QStringList& sections = plan.sections;
     if (value.isNull())
         return sections.size() >= 4 ? formatting::LiteralText(sections.at(3)) : QString();
-    if (const FormatNamedEntry* named = formatFindNamed(format))
-        return formatNamed(value, *named);
+    if (plan.named != nullptr)
+        return formatNamed(value, *plan.named);
 
-    const formatting::Kinds kinds = formatting::KindsOf(format);
+    const formatting::Kinds& kinds = plan.kinds;
     if (kinds.text || (kinds.textCase && !kinds.number && !kinds.date))
         return formatting::FormatText(value.isEmpty() ? QString() : CStr(value), sections);
     if (!value.isString())
-        return formatNumberOrDate(value, format, kinds);
+        return formatNumberOrDate(value, format, sections, kinds);
 
     const QString& text = value.text();
     if (kinds.number) {

@@ -59,48 +59,86 @@ std::vector<FormatNumberToken> formatNumberTokens(QStringView section)
     return tokens;
 }
 
-// One section applied to a magnitude (the sign is the caller's business).
-QString formatNumberSection(double magnitude, QStringView section)
-{
-    const std::vector<FormatNumberToken> tokens = formatNumberTokens(section);
-    std::size_t pointAt = tokens.size();
+// What a section asks, read once from its text.
+struct FormatNumberPlan {
+    QString section;
+    std::vector<FormatNumberToken> tokens;
+    std::size_t pointAt = 0;
     int wholeSlots = 0;
     int fractionSlots = 0;
-    int firstZeroSlot = -1;  // among the whole slots, from the left
+    int firstZeroSlot = -1;    // among the whole slots, from the left
     int lastZeroFraction = -1; // among the fraction slots
     bool percent = false;
+    bool grouping = false;
+    int scaling = 0;
+};
+
+FormatNumberPlan formatNumberPlan(QStringView section)
+{
+    FormatNumberPlan plan;
+    plan.section = section.toString();
+    plan.tokens = formatNumberTokens(section);
+    const std::vector<FormatNumberToken>& tokens = plan.tokens;
+    plan.pointAt = tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const FormatNumberToken& t = tokens[i];
         if (t.kind == FormatNumberKind::Point)
-            pointAt = i;
+            plan.pointAt = i;
         else if (t.kind == FormatNumberKind::Percent)
-            percent = true;
-        else if (formatNumberIsDigit(t) && i < pointAt) {
-            if (t.kind == FormatNumberKind::Zero && firstZeroSlot < 0)
-                firstZeroSlot = wholeSlots;
-            ++wholeSlots;
+            plan.percent = true;
+        else if (formatNumberIsDigit(t) && i < plan.pointAt) {
+            if (t.kind == FormatNumberKind::Zero && plan.firstZeroSlot < 0)
+                plan.firstZeroSlot = plan.wholeSlots;
+            ++plan.wholeSlots;
         } else if (formatNumberIsDigit(t)) {
             if (t.kind == FormatNumberKind::Zero)
-                lastZeroFraction = fractionSlots;
-            ++fractionSlots;
+                plan.lastZeroFraction = plan.fractionSlots;
+            ++plan.fractionSlots;
         }
     }
     // A comma with a whole-part placeholder on each side asks for thousands groups; commas
     // right after the last one divide by a thousand each ("#,##0," shows thousands).
-    bool grouping = false;
-    int scaling = 0;
     int slotsSeen = 0;
-    for (std::size_t i = 0; i < pointAt && i < tokens.size(); ++i) {
+    for (std::size_t i = 0; i < plan.pointAt && i < tokens.size(); ++i) {
         if (formatNumberIsDigit(tokens[i])) {
             ++slotsSeen;
-            scaling = 0;
+            plan.scaling = 0;
         } else if (tokens[i].kind == FormatNumberKind::Comma && slotsSeen > 0) {
-            if (slotsSeen < wholeSlots)
-                grouping = true;
+            if (slotsSeen < plan.wholeSlots)
+                plan.grouping = true;
             else if (formatNumberIsDigit(tokens[i - 1]) || tokens[i - 1].kind == FormatNumberKind::Comma)
-                ++scaling;
+                ++plan.scaling;
         }
     }
+    return plan;
+}
+
+// The plan of the last section used: the listings format amount after amount with the same one.
+const FormatNumberPlan& formatNumberPlanOf(QStringView section)
+{
+    thread_local FormatNumberPlan last;
+    thread_local bool known = false;
+    if (!known || last.section != section) {
+        known = false;
+        last = formatNumberPlan(section);
+        known = true;
+    }
+    return last;
+}
+
+// One section applied to a magnitude (the sign is the caller's business).
+QString formatNumberSection(double magnitude, QStringView section)
+{
+    const FormatNumberPlan& plan = formatNumberPlanOf(section);
+    const std::vector<FormatNumberToken>& tokens = plan.tokens;
+    const std::size_t pointAt = plan.pointAt;
+    const int wholeSlots = plan.wholeSlots;
+    const int fractionSlots = plan.fractionSlots;
+    const int firstZeroSlot = plan.firstZeroSlot;
+    const int lastZeroFraction = plan.lastZeroFraction;
+    const bool percent = plan.percent;
+    const bool grouping = plan.grouping;
+    const int scaling = plan.scaling;
 
     decimal::Digits number = decimal::FromDouble(magnitude);
     if (!number.isZero())

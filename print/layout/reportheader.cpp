@@ -31,16 +31,23 @@ QString reportheaderEntryNoText(qint32 entryNo)
 
 } // namespace
 
+ReportHeaderTexts ReadReportHeaderTexts(qint16 lastEntryMode, platform::db::Database db)
+{
+    ReportHeaderTexts texts;
+    texts.officeLine = ReadPref(Pref::IntituleEtude, db);
+    if (ReportHeaderValues().MultiOfficeMode)
+        texts.officeLine += QStringLiteral(" (") + ReadPref(Pref::Crpcen, db) + QStringLiteral(")");
+    texts.dateText = ReadPref(Pref::DateComptable, db);
+    const QString dateBound = lastEntryMode != 0 ? ReportHeaderValues().ReportDate : QString();
+    texts.entryNoText = reportheaderEntryNoText(ReportLastEntryNo(dateBound, db));
+    return texts;
+}
+
 void PrintReportHeader(const QString& title, const QString& subtitle, qint16 page, bool showDate,
                        qint16 lastEntryMode, platform::db::Database db)
 {
-    QString officeLine = ReadPref(Pref::IntituleEtude, db);
-    if (ReportHeaderValues().MultiOfficeMode)
-        officeLine += QStringLiteral(" (") + ReadPref(Pref::Crpcen, db) + QStringLiteral(")");
-    const QString dateText = ReadPref(Pref::DateComptable, db);
-    const QString dateBound = lastEntryMode != 0 ? ReportHeaderValues().ReportDate : QString();
-    const QString entryNoText = reportheaderEntryNoText(ReportLastEntryNo(dateBound, db));
-    DrawReportHeader(title, subtitle, page, officeLine, dateText, entryNoText, showDate, lastEntryMode);
+    const ReportHeaderTexts texts = ReadReportHeaderTexts(lastEntryMode, db);
+    DrawReportHeader(title, subtitle, page, texts.officeLine, texts.dateText, texts.entryNoText, showDate, lastEntryMode);
 }
 
 void DrawReportHeader(const QString& title, const QString& subtitle, qint16 page, const QString& officeLine,

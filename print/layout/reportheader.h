@@ -16,6 +16,13 @@ namespace kvb {
 void PrintReportHeader(const QString& title, const QString& subtitle, qint16 page, bool showDate,
                        qint16 lastEntryMode, platform::db::Database db = {});
 
+// The header's texts that come from db (none: the open database): a report of many pages reads
+// them once.
+struct ReportHeaderTexts {
+    QString officeLine, dateText, entryNoText;
+};
+ReportHeaderTexts ReadReportHeaderTexts(qint16 lastEntryMode, platform::db::Database db = {});
+
 // The same block from the caller's values: dateText is printed only when it reads as a date,
 // entryNoText as it is given.
 void DrawReportHeader(const QString& title, const QString& subtitle, qint16 page, const QString& officeLine,

@@ -9,12 +9,9 @@
 #include "core/workstation/workstation.h"
 #include "platform/db/workspace.h"
 #include "reports/aged/agedcriterion.h"
-#include "reports/aged/agedmovements.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/reportruns.h"
-#include "reports/selection/reportperiod.h"
-
-#include <optional>
+#include "reports/selection/periodfigures.h"
 
 namespace kvb {
 
@@ -71,19 +68,11 @@ AgedAccounts AgeBalanceCriteria(ReportCriteria& criteria, const QString& title,
                                 const std::function<bool(const QDate&)>& keeps)
 {
     auto kept = std::make_shared<std::vector<AgedAccount>>();
-    // The last movements are read once, on the run's first account, for the accounts it selects.
-    auto moves = std::make_shared<std::optional<AgedLastMovements>>();
-    const ReportPeriod period = ReportPeriodBounds(criteria.fromDate, criteria.toDate, ReadPref(Pref::DateComptable),
-                                                   ReadPref(Pref::DateBasculementEuro));
     criteria.title = title;
-    criteria.keep = [kept, moves, keeps, period, ignoreInterest = criteria.ignoreInterest, where = criteria.where,
-                     values = criteria.values](const ReportAccount& account, double periodBalance) {
-        if (!moves->has_value())
-            moves->emplace(MainDb(), period, ignoreInterest, where, values);
-        const QDate last = (*moves)->Of(account);
-        if (!last.isValid() || !keeps(last))
+    criteria.keep = [kept, keeps](const ReportAccount& account, double periodBalance, const QDate& lastMovement) {
+        if (!lastMovement.isValid() || !keeps(lastMovement))
             return false;
-        kept->push_back({account.num, last, periodBalance});
+        kept->push_back({account.num, lastMovement, periodBalance});
         return true;
     };
     return kept;
@@ -108,7 +97,7 @@ bool PrintTransferList(const QString& classe, int days)
                        agedbalanceClassTitle(QStringLiteral("Liste des comptes à virer au DO dans ") + QString::number(days)
                                              + QStringLiteral(" jour") + (days > 1 ? QStringLiteral("s") : QString())),
                        [accounting, days](const QDate& last) { return TransferListKeeps(accounting, days, last); });
-    return RunBalanceReport(balancekind::Balance, criteria, ReportOutput::Silent);
+    return RunBalanceReport(balancekind::Aged, criteria, ReportOutput::Silent);
 }
 
 bool SelectTransferAlerts(const QString& classe)
@@ -129,7 +118,7 @@ bool SelectTransferAlerts(const QString& classe)
         agedbalanceClassTitle(QStringLiteral("Liste des comptes à virer au DO dans ") + horizons.at(0) + QStringLiteral(", ")
                               + horizons.at(1) + QStringLiteral(" et ") + horizons.at(2) + QStringLiteral("  jours")),
         [accounting](const QDate& last) { return TransferAlertLevel(accounting, last) > 0; });
-    const bool done = RunBalanceReport(balancekind::Balance, criteria, ReportOutput::Silent);
+    const bool done = RunBalanceReport(balancekind::Aged, criteria, ReportOutput::Silent);
 
     // One transaction for the workstation's rows rather than one for each account.
     platform::db::Database db = MainDb();

@@ -1,7 +1,6 @@
 #include "reports/aged/agedcriterion.h"
 
 #include "accounts/records/rowvalues.h"
-#include "reports/ledger/lastmovements.h"
 
 namespace kvb {
 
@@ -29,21 +28,6 @@ QString AgedCriterion::Title(const QString& text)
                + QStringLiteral(" des comptes ");
     return QStringLiteral("Balance agée au ") + ValueDate(text.trimmed()).toString(QStringLiteral("dd/MM/yyyy"))
            + QStringLiteral(" des comptes ");
-}
-
-QDate AgedMovementDate(const QString& label, const QDate& date)
-{
-    if (!label.startsWith(QLatin1String("R*")))
-        return date;
-    // The balance's DATE column reads the same label; it falls back on the line's date, which is
-    // how a label that names no date shows here.
-    const QString dateText = date.toString(QStringLiteral("dd.MM.yyyy"));
-    for (int length : {10, 8}) {
-        const QString shown = LastMovementText(label.left(2 + length), date);
-        if (shown != dateText)
-            return QDate::fromString(shown, QStringLiteral("dd.MM.yyyy"));
-    }
-    return date;
 }
 
 QDate TransferThreshold(const QDate& accountingDate, int days)

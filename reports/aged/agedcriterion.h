@@ -1,6 +1,6 @@
 // The dating rules of the aged balance: the last-movement criterion (a range or one date), the
-// titles it gives, the date a carry-forward label names, and the thresholds and alert levels of
-// the lists of client accounts to transfer to the deposit office.
+// titles it gives, and the thresholds and alert levels of the lists of client accounts to transfer
+// to the deposit office. The last movement itself is reports/ledger/lastmovements'.
 #pragma once
 
 #include <QDate>
@@ -19,10 +19,6 @@ struct AgedCriterion {
     // "Balance agée entre le … et le … des comptes " or "Balance agée au … des comptes ".
     static QString Title(const QString& text);
 };
-
-// The date of a last line: its DATE, or for a carry-forward line ("R*…") the date its label names
-// in characters 3 to 12, else 3 to 10, when they read as one.
-QDate AgedMovementDate(const QString& label, const QDate& date);
 
 // The alert horizons of the deposit-office follow-up, most distant first.
 constexpr std::array<int, 3> AlertHorizonDays{20, 8, 1};

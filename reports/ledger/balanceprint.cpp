@@ -44,7 +44,7 @@ public:
           grid_(ReportGridFor(8, 14, 12))
     {
         linesPerPage_ = grid_.compact ? 72 : 56;
-        const bool amounts = kind_ == balancekind::Balance;
+        const bool amounts = this->amounts();
         const int amountWidth = grid_.compact ? 80 : 85;
         addBox(QStringLiteral("N°CPT"), grid_.compact ? 50 : 53, PrintJobAlign::Centre, &number_);
         if (amounts)
@@ -85,7 +85,7 @@ private:
     void printRow(platform::db::Recordset& cpt, const ReportAccount& account, double periodBalance,
                   const OutsideSums& sums, const QString& lastMove);
     bool periodic() const { return period_.Limited(); }
-    bool amounts() const { return kind_ == balancekind::Balance; }
+    bool amounts() const { return kind_ == balancekind::Balance || kind_ == balancekind::Aged; }
 
     int kind_;
     const ReportCriteria& criteria_;
@@ -385,8 +385,10 @@ bool BalancePrinter::runOnce(const QString& reference)
 
     // Every account of the query, printed or not, counts in the outside-period totals.
     const PeriodSums sums(MainDb(), amounts() ? period_ : ReportPeriod{});
-    const LastMovements lastMoves = amounts() ? LastMovements(MainDb(), period_, criteria_.ignoreInterest)
-                                              : LastMovements();
+    const LastMovements lastMoves =
+        amounts() ? LastMovements(MainDb(), period_,
+                                  {criteria_.ignoreInterest, kind_ == balancekind::Aged, criteria_.where, criteria_.values})
+                  : LastMovements();
     ReportProgress progress(title_text_, QStringLiteral(" "), QStringLiteral("##0.00"));
     stopped_ = !WalkReportAccounts(cpt, sums, progress, page_, [&](const ReportAccount& account, const OutsideSums& outside,
                                                                     double periodBalance) {
@@ -404,10 +406,13 @@ bool BalancePrinter::runOnce(const QString& reference)
             return true;
         QString lastMove;
         if (amounts()) {
-            const std::optional<QString> text = lastMoves.Text(account, period_);
-            if (!text)
+            const QList<LastMovements::Line> lines = lastMoves.Of(account, period_);
+            if (lines.isEmpty())
                 return true;
-            lastMove = *text;
+            if (criteria_.keep
+                && !criteria_.keep(account, periodBalance, LastMovements::AgedDateOf(lines, criteria_.ignoreInterest)))
+                return true;
+            lastMove = LastMovements::TextOf(lines, criteria_.ignoreInterest);
         }
         if (page_ == 0)
             newPage();
@@ -488,6 +493,8 @@ QString BalanceCaption(int kind)
     switch (kind) {
     case balancekind::Chart:
         return QStringLiteral("Plan de comptes");
+    case balancekind::Aged:
+        return QStringLiteral("Balance agée");
     case balancekind::Oppositions:
         return QStringLiteral("Liste des oppositions");
     default:

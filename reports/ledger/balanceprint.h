@@ -1,8 +1,8 @@
-// The account lists and balances: the chart of accounts (kind 1), the balance (kind 2) and the
-// list of oppositions (kind 4) of the general accounts or of one class, drawn page by page into
-// the open print job, run after run for each chosen reference, with the class headings and
-// sub-headings of the general accounts and the totals of the balance; kinds 1 and 2 can also be
-// written as lines of a tab-separated export file.
+// The account lists and balances: the chart of accounts (kind 1), the balance (kind 2), the aged
+// balance (kind 3) and the list of oppositions (kind 4) of the general accounts or of one class,
+// drawn page by page into the open print job, run after run for each chosen reference, with the
+// class headings and sub-headings of the general accounts and the totals of the balances; kinds 1
+// to 3 can also be written as lines of a tab-separated export file.
 #pragma once
 
 #include "reports/selection/reportcriteria.h"
@@ -18,6 +18,7 @@ namespace kvb {
 namespace balancekind {
 constexpr int Chart = 1;
 constexpr int Balance = 2;
+constexpr int Aged = 3; // the balance kept to the accounts its criteria age, titled by them
 constexpr int Oppositions = 4;
 } // namespace balancekind
 

@@ -5,7 +5,7 @@
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"
 #include "entry/feeaccounts/journalcounterparts.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,18 +50,19 @@ public:
         }
         if (period.conversion)
             sql += QStringLiteral(" AND (ECR.DEV IS NULL OR (ECR.DEV<>2 AND ECR.DEV<>3))");
-        platform::db::Recordset rs =
-            MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY ECR.DATE"), platform::db::dbOpenSnapshot, values);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QDate date = RowDate(rs, "DATE");
-            const double mt = RowNumber(rs, "MT");
+        // A class's or a journal's lines of the year: read as the engine gives them.
+        platform::db::NativeStatement rs(MainDb(), (sql + QStringLiteral(" ORDER BY ECR.DATE")).toUtf8().constData());
+        for (int i = 0; i < values.size(); ++i)
+            rs.BindValue(i + 1, values.at(i));
+        while (rs.Step()) {
+            const QDate date = ValueDate(rs.Value(0, platform::db::DaoType::Date));
+            const double mt = rs.Number(1);
             if (date.isValid() && mt != 0) {
                 Side& side = mt > 0 ? positive_ : negative_;
                 side.dates.push_back(date);
                 side.running.push_back(side.running.back() + mt);
             }
         }
-        rs.Close();
     }
 
     // The sum of the lines of one sign dated from `from` (invalid: no lower bound) to `to`.
@@ -126,39 +127,42 @@ QList<LedgerLine> LedgerLinesOf(const ReportAccount& account, const LedgerContex
         sql += context.period.Condition(values);
     }
     sql += QStringLiteral(" ORDER BY ECR.NOECR, ECR.NUM");
+    // A journal holds a good share of the year's lines: they are read as the engine gives them,
+    // not gathered into a recordset first. The text uses only the engine's own syntax.
+    platform::db::NativeStatement rs(MainDb(), sql.toUtf8().constData());
+    for (int i = 0; i < values.size(); ++i)
+        rs.BindValue(i + 1, values.at(i));
+    enum Column { NoEcr, Date, User, Piece, Label, Mt, Num, NumCpt, NumJrl, Dev, Classe, Ncpt };
     QList<LedgerLine> lines;
     std::optional<LedgerWindowSums> windowSums;
     bool leading = true;
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int dev = int(RowNumber(rs, "DEV"));
+    while (rs.Step()) {
+        const int dev = int(rs.Number(Dev));
         if (leading && context.period.conversion && (dev == 2 || dev == 3))
             continue;
         leading = false;
-        LedgerLine line;
-        line.noecr = qint32(RowNumber(rs, "NOECR"));
-        line.date = RowDate(rs, "DATE");
-        line.user = RowText(rs, "REFSAISIE");
-        line.piece = RowText(rs, "PIECE");
-        line.label = RowText(rs, "LIBELLE");
-        line.num = qint32(RowNumber(rs, "NUM"));
-        line.accountNum = qint32(RowNumber(rs, "NUMCPT"));
-        line.journal = int(RowNumber(rs, "NUMJRL"));
-        const double mt = RowNumber(rs, "MT");
+        LedgerLine& line = lines.emplace_back();
+        line.noecr = qint32(rs.Integer(NoEcr));
+        line.date = ValueDate(rs.Value(Date, platform::db::DaoType::Date));
+        line.user = rs.Text(User);
+        line.piece = rs.Text(Piece);
+        line.label = rs.Text(Label);
+        line.num = qint32(rs.Integer(Num));
+        line.accountNum = qint32(rs.Integer(NumCpt));
+        line.journal = int(rs.Integer(NumJrl));
+        const double mt = rs.Number(Mt);
         if (centralised) {
             if (!windowSums)
                 windowSums.emplace(account, context);
             line.amount = ledgerlinesMonthAmount(*windowSums, journal, context, line.date, mt, line.label);
         } else if (journal) {
             line.amount = -mt;
-            line.account = AccountCode(RowText(rs, "CLASSE"), RowText(rs, "NCPT"));
+            line.account = AccountCode(rs.Text(Classe), rs.Text(Ncpt));
         } else {
             line.amount = mt;
             line.account = context.journalNumbers.value(line.journal);
         }
-        lines.append(line);
     }
-    rs.Close();
     if (startsCarried != nullptr)
         *startsCarried = !lines.isEmpty()
                          && (lines.constFirst().noecr == 1 || lines.constFirst().label.startsWith(QLatin1String("R*")));

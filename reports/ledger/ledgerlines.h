@@ -29,6 +29,13 @@ struct LedgerLine {
     double openingDebit = 0, openingCredit = 0;
 };
 
+} // namespace kvb
+
+// Moved as bytes when a long list of lines grows.
+Q_DECLARE_TYPEINFO(kvb::LedgerLine, Q_RELOCATABLE_TYPE);
+
+namespace kvb {
+
 struct LedgerContext {
     ReportPeriod period;
     QDate reopening;      // parameter 58, invalid when it holds no date

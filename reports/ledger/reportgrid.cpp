@@ -130,7 +130,10 @@ void BeginReportPage(const ReportGrid& grid, const QString& title, const QString
     ++page;
     NewPrintPage();
     grid.Font(false);
-    PrintReportHeader(title, subtitle, page, true, 0);
+    if (!grid.headerTexts)
+        grid.headerTexts = ReadReportHeaderTexts(0);
+    const ReportHeaderTexts& texts = *grid.headerTexts;
+    DrawReportHeader(title, subtitle, page, texts.officeLine, texts.dateText, texts.entryNoText, true, 0);
 }
 
 ReportGrid ReportGridFor(qint16 normalSize, int normalHeight, int compactHeight)

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "print/job/printjobrecord.h"
+#include "print/layout/reportheader.h"
 #include "reports/selection/periodfigures.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kvb {
 
@@ -24,6 +26,9 @@ struct ReportGrid {
 
     // The dense layout while the closing prints are archived.
     bool compact = false;
+
+    // The page header's texts from the year, read on the report's first page.
+    mutable std::optional<ReportHeaderTexts> headerTexts;
 
     int Right() const { return left + width; }
     int Top(int line) const { return 96 + line * lineHeight; }

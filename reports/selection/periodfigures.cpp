@@ -143,9 +143,7 @@ bool ReportFiltersKeep(const ReportCriteria& criteria, const platform::db::Recor
 {
     if (!BalanceCodeKeeps(criteria.balance, periodBalance, !RowText(cpt, "CONSICLOTURE").isEmpty()))
         return false;
-    if (criteria.crpcen && !IsCptSoumisCRPCEN(account.ncpt))
-        return false;
-    return !criteria.keep || criteria.keep(account, periodBalance);
+    return !criteria.crpcen || IsCptSoumisCRPCEN(account.ncpt);
 }
 
 } // namespace kvb

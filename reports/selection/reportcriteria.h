@@ -5,6 +5,7 @@
 
 #include "platform/vb/variant.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,10 @@ struct ReportCriteria {
     bool ignoreInterest = false;
     bool crpcen = false;
     // The aged balance's: a title in place of the kind's, before " généraux" or the class, and
-    // a last test of each account the balance filter kept, with its period balance.
+    // a last test of each account the balance filter kept and that has lines, with its period
+    // balance and the date of its last movement.
     QString title;
-    std::function<bool(const ReportAccount& account, double periodBalance)> keep;
+    std::function<bool(const ReportAccount& account, double periodBalance, const QDate& lastMovement)> keep;
 };
 
 // The references of the runs, in order; one empty reference when none was chosen.

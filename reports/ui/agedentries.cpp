@@ -42,7 +42,7 @@ bool PrintAgedBalance(int& accountType, bool interactive, int silentType, int si
         criteria = SilentReportCriteria(dialog, record, silentType, selectionoption::End, silentMonth, silentFrom, silentTo);
     }
     const AgedAccounts kept = AgeBalanceCriteria(criteria, lastMovement);
-    const bool done = RunBalanceReport(balancekind::Balance, criteria, output);
+    const bool done = RunBalanceReport(balancekind::Aged, criteria, output);
     if (!preset.isEmpty())
         AgedCreditCount() = int(std::count_if(kept->begin(), kept->end(),
                                                [](const AgedAccount& account) { return account.periodBalance >= 0.01; }));

@@ -122,12 +122,18 @@ TEST(RoundMtFormat, RoundsHalvesAwayFromZeroToTheAmountPrecision)
 TEST(RoundMtFormat, EqualsTheTextReadBack)
 {
     std::vector<double> amounts = {0.0, -0.0, 0.005, -0.005, 0.0049999, 1.005, 2.675, 1e9, -1e9 + 0.125,
-                                   123456789.125, 999999999.995, 1e15 + 0.5, 0.5, -0.5, 1.5, 12.345, -12.345};
+                                   123456789.125, 999999999.995, 1e15 + 0.5, 0.5, -0.5, 1.5, 12.345, -12.345,
+                                   5432109876.545, 999999999999.995, 1e12 - 0.125};
     std::mt19937 random(20261215);
     double sum = 0;
+    double large = 1e9; // a listing's running totals, past a billion up to a thousand billion
     for (int i = 0; i < 20000; ++i) {
         sum += double(int(random() % 2000001) - 1000000) / 100.0;
         amounts.push_back(sum);
+        large += double(random() % 10000000000ULL) / 100.0;
+        amounts.push_back(large);
+        amounts.push_back(-large - 0.005);
+        amounts.push_back(large + 0.0049999);
         amounts.push_back(sum * 1.0000001);
         amounts.push_back(double(int(random() % 200001) - 100000) / 1000.0 + 0.0005);
         amounts.push_back(std::ldexp(double(random()), -int(random() % 40)));

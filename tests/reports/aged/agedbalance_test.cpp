@@ -11,7 +11,9 @@
 #include "tests/print/printjobfixture.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -49,7 +51,7 @@ protected:
         const char* label;
         int dev = 0;
     };
-    qint32 client(const char* title, std::initializer_list<Line> lines, double credit = 100)
+    qint32 client(const char* title, const std::vector<Line>& lines, double credit = 100)
     {
         const qint32 num = addAccount("4111", QStringLiteral("4111%1").arg(++clients_, 4, 10, QChar(u'0')), QString::fromLatin1(title));
         for (const Line& line : lines) {
@@ -86,6 +88,21 @@ protected:
         client("CLIENT REPORT", {{"01/01/2024", "R*15/11/2023 REPORT"}});
         client("CLIENT BASCULE", {{"05/03/2024", "VERSEMENT"}, {"25/05/2024", "CONVERSION", 3}});
         client("CLIENT DEBITEUR", {{"01/02/2024", "PRELEVEMENT"}}, -100);
+    }
+
+    // The DATE column of the account's row: the date text drawn at the top of its title.
+    static QString shownDate(const QString& calls, const QString& account)
+    {
+        const QRegularExpression title(QStringLiteral("^text \\d+,(\\d+),\\d+,\\d+ \\[") + QRegularExpression::escape(account)
+                                       + QStringLiteral("\\]"),
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch row = title.match(calls);
+        if (!row.hasMatch())
+            return QString();
+        const QRegularExpression date(QStringLiteral("^text \\d+,") + row.captured(1)
+                                          + QStringLiteral(",\\d+,\\d+ \\[(\\d\\d\\.\\d\\d\\.\\d{4})\\]"),
+                                      QRegularExpression::MultilineOption);
+        return date.match(calls).captured(1);
     }
 
     QStringList seltmp()
@@ -154,6 +171,44 @@ TEST_F(AgedBalance, TheAlertSelectionWritesTheMostUrgentLevelForThisWorkstation)
     // Without "*" the rows are added to those already there.
     printed([] { return kvb::SelectTransferAlerts(QStringLiteral("4111")); });
     EXPECT_EQ(count("SELECT NUM FROM SELTMP WHERE USER=4", {}), 10);
+}
+
+// The DATE column of the aged balance shows the date the account is aged by: a switch-over line
+// (DEV 2 or 3) after the last movement is passed over there as in the selection, where the plain
+// balance shows the line itself.
+TEST_F(AgedBalance, TheDateShownIsTheOneTheAccountIsAgedBy)
+{
+    struct Case {
+        const char* title;
+        std::vector<Line> lines;
+        bool aged; // on or before 31/03/2024
+        const char* agedShows;
+        const char* balanceShows;
+    };
+    const Case cases[] = {
+        {"BASCULE DEV 3", {{"05/03/2024", "VERSEMENT"}, {"25/05/2024", "CONVERSION", 3}}, true, "05.03.2024", "25.05.2024"},
+        {"BASCULE DEV 2", {{"10/03/2024", "VERSEMENT"}, {"20/05/2024", "CONVERSION", 2}}, true, "10.03.2024", "20.05.2024"},
+        {"BASCULE RECENTE", {{"10/03/2024", "CONVERSION", 3}, {"20/04/2024", "VERSEMENT"}}, false, "", "20.04.2024"},
+        {"REPORT", {{"01/01/2024", "R*15/11/2023 REPORT"}}, true, "15.11.2023", "15.11.2023"},
+    };
+    for (const Case& c : cases)
+        client(c.title, c.lines);
+    kvb::ReportCriteria criteria;
+    criteria.where = QStringLiteral("CLASSE='4111'");
+    kvb::AgeBalanceCriteria(criteria, QStringLiteral("31/03/2024"));
+    const QString aged = printed([&criteria] { return kvb::PrintBalancePages(kvb::balancekind::Aged, criteria, nullptr); });
+    const QString balance = printed([&criteria] {
+        kvb::ReportCriteria plain = criteria;
+        plain.keep = nullptr;
+        plain.title.clear();
+        return kvb::PrintBalancePages(kvb::balancekind::Balance, plain, nullptr);
+    });
+    for (const Case& c : cases) {
+        const QString title = QString::fromLatin1(c.title);
+        EXPECT_EQ(listed(aged, title), c.aged) << c.title << "\n" << aged.toStdString();
+        EXPECT_EQ(shownDate(aged, title), QString::fromLatin1(c.agedShows)) << c.title << "\n" << aged.toStdString();
+        EXPECT_EQ(shownDate(balance, title), QString::fromLatin1(c.balanceShows)) << c.title << "\n" << balance.toStdString();
+    }
 }
 
 TEST_F(AgedBalance, TheAgedBalanceKeepsTheRangeAndCountsItsCreditAccounts)

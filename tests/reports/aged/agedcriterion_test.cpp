@@ -1,4 +1,5 @@
 #include "reports/aged/agedcriterion.h"
+#include "reports/ledger/lastmovements.h"
 
 #include <gtest/gtest.h>
 

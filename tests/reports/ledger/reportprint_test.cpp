@@ -6,6 +6,7 @@
 #include "print/job/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/pdfoutput.h"
+#include "reports/aged/agedbalance.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"
 #include "reports/ledger/ledgerarchive.h"
@@ -222,6 +223,26 @@ TEST_F(ReportPrints, TheBalanceExportLineHoldsTheRowsTextsAndAmounts)
     ASSERT_EQ(rows.size(), 3) << rows.join(u'|').toStdString();
     EXPECT_EQ(rows[1], QStringLiteral("51200000\t12.03.2024\tBANQUE CDC\t\t1800,00\t\t1800,00\t"));
     EXPECT_EQ(rows[2], QStringLiteral("70610000\t12.03.2024\tHONORAIRES\t\t\t1600,00\t\t1600,00"));
+}
+
+// The aged balance exports the balance's line of each account it keeps.
+TEST_F(ReportPrints, TheAgedBalanceExportsTheLinesOfTheAccountsItKeeps)
+{
+    const QStringList balance = exported(2);
+    struct Case {
+        const char* lastMovement;
+        bool keepsAll;
+    } cases[] = {{"31/12/2024", true}, {"11/03/2024", false}};
+    for (const Case& c : cases) {
+        kvb::ReportCriteria plain = criteria;
+        kvb::AgeBalanceCriteria(criteria, QString::fromLatin1(c.lastMovement));
+        const QStringList aged = exported(kvb::balancekind::Aged);
+        criteria = plain;
+        if (c.keepsAll)
+            EXPECT_EQ(aged, balance) << c.lastMovement;
+        else
+            EXPECT_TRUE(aged.filter(QStringLiteral("12.03.2024")).isEmpty()) << aged.join(u'|').toStdString();
+    }
 }
 
 TEST_F(ReportPrints, AClosedAccountsRowIsGreyAndTheNextIsBlackAgain)

@@ -52,14 +52,18 @@ protected:
     }
 
     // Runs the menu entry, answers the selection (when it asks one) with "Ok" and prints to a PDF
-    // printer.
-    QString printedFromMenu(int entry, bool withSelection = true)
+    // printer; printFrame, when given, gets the print dialog's frame title.
+    QString printedFromMenu(int entry, bool withSelection = true, QString* printFrame = nullptr)
     {
         const QString paper = path(QStringLiteral("paper%1.pdf").arg(entry));
         {
             const kvbtest::ScopedPdfPrinter printer(paper);
-            const auto print = [] {
-                kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+            const auto print = [printFrame] {
+                kvbtest::WhenShownModal<kvb::PrInit>([printFrame](kvb::PrInit& dialog) {
+                    if (printFrame != nullptr)
+                        *printFrame = dialog.Frame1->title();
+                    dialog.Command1_Click(0);
+                });
             };
             if (withSelection) {
                 kvbtest::WhenShownModal<kvb::DSelCpt>([print](kvb::DSelCpt& dialog) {
@@ -125,7 +129,9 @@ TEST_F(ReportMenu, ThePrintsEntriesAskTheSelectionThenPrint)
 {
     for (int entry : {4, 5, 6, 38})
         EXPECT_TRUE(commands.Has(QStringLiteral("MenuEtat"), entry)) << entry;
-    const QString balance = printedFromMenu(5);
+    QString printFrame;
+    const QString balance = printedFromMenu(5, true, &printFrame);
+    EXPECT_EQ(printFrame, QStringLiteral("Impression \"Balance\""));
     EXPECT_TRUE(balance.contains(QStringLiteral("BALANCE DES COMPTES GÉNÉRAUX"), Qt::CaseInsensitive)) << balance.toStdString();
     EXPECT_EQ(balance.count(QStringLiteral("HONORAIRES")), 1);
     EXPECT_TRUE(balance.contains(QStringLiteral("2 CPTES (1 D. + 1 C. + 0 S.)")));
@@ -147,7 +153,9 @@ TEST_F(ReportMenu, TheAgedBalanceOfTheFirstClassListsItsDormantAccounts)
     db.Execute("UPDATE CPT SET CREDIT=300 WHERE NUM=?", {dormant});
     db.Execute("UPDATE CPT SET CREDIT=80 WHERE NUM=?", {active});
     EXPECT_TRUE(commands.Has(QStringLiteral("MenuEtat"), 39));
-    const QString aged = printedFromMenu(39);
+    QString printFrame;
+    const QString aged = printedFromMenu(39, true, &printFrame);
+    EXPECT_EQ(printFrame, QStringLiteral("Impression \"Balance agée\""));
     // The selection's "Entre 3 mois et un an" at 15/04/2024, on the credit accounts of the class
     // (the PDF's text shows one blank for the title's two before the class).
     EXPECT_TRUE(aged.contains(QStringLiteral("BALANCE AGÉE ENTRE LE 15/01/2024 ET LE 15/04/2023 DES COMPTES 4111"),
