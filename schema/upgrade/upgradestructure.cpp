@@ -268,6 +268,18 @@ void WidenFields(platform::db::Database db, const QString& table, const QString&
     }
 }
 
+void MakeOwnIndexes(platform::db::Database db)
+{
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        if (!table.database.isEmpty() || db.TableDefs().Find(table.name).isNothing())
+            continue;
+        for (const SchemaIndex& index : table.indexes) {
+            if (index.own)
+                upgradestructureMakeIndex(db, table, index, UpgradeErrors::Ignored);
+        }
+    }
+}
+
 bool TableHasIndex(const platform::db::TableDef& table, const QString& name)
 {
     const platform::db::IndexCollection indexes = table.Indexes();
