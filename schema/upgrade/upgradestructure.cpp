@@ -271,10 +271,8 @@ void WidenFields(platform::db::Database db, const QString& table, const QString&
 void MakeOwnIndexes(platform::db::Database db)
 {
     for (const SchemaTable& table : AccountingYearSchema()) {
-        if (!table.database.isEmpty() || db.TableDefs().Find(table.name).isNothing())
-            continue;
         for (const SchemaIndex& index : table.indexes) {
-            if (index.own)
+            if (index.own && table.database.isEmpty() && !db.TableDefs().Find(table.name).isNothing())
                 upgradestructureMakeIndex(db, table, index, UpgradeErrors::Ignored);
         }
     }
