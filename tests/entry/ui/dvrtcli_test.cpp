@@ -1,10 +1,12 @@
 // "Virement client..." of the automatic entries, from its menu over the entry window: its lines
 // land in the grid as entries waiting to be posted.
+#include "core/settings/globalsettings.h"
 #include "entry/reversal/accounttransferchecks.h"
 #include "entry/ui/dvrtcli.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,24 @@ TEST_F(DVrtCliTest, TheCdcAccountIsRefusedAndCancelWritesNothing)
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 3));
     EXPECT_TRUE(window->Model().Grid().lines.empty());
+}
+
+TEST_F(DVrtCliTest, TheRentEditionHasNoTaxField)
+{
+    kvb::Settings().RentEdition = true;
+    const auto restore = qScopeGuard([] { kvb::Settings().RentEdition = false; });
+    kvb::WritePref(kvb::PrefCompteImpotPlusValue, "");
+    kvbtest::WhenShownModal<kvb::DVrtCli>([&](kvb::DVrtCli& dialog) {
+        EXPECT_TRUE(dialog.Text1[4].isHidden());
+        EXPECT_TRUE(dialog.Label1[4].isHidden());
+        type(dialog, 0, "4110-000123");
+        type(dialog, 1, "4110-000124");
+        type(dialog, 2, "20");
+        type(dialog, 3, "LOYER");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 3));
+    EXPECT_EQ(window->Model().Grid().lines.size(), 2u);
 }
 
 TEST_F(DVrtCliTest, AMissingJournalKeepsTheDialogClosed)
