@@ -1,6 +1,7 @@
 // The duplicate-transfer warning on a year of 1,000,000 entry lines, for a client of 10,000 lines
 // whose transfer matches nothing (every search runs); beside raw SQLite running the same start-date
-// walk and the same six searches on the same file.
+// walk and the same six searches on the same file. The year is made as a new database, so with the
+// account-and-date indexes the searches use: before them, both sides took about 0.8 s a call.
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -48,8 +49,8 @@ void BM_Duplicate_Raw(benchmark::State& state)
     sqlite3_stmt* before = nullptr;
     sqlite3_prepare_v2(raw, "SELECT [DATE] FROM ECR ORDER BY NUM DESC LIMIT 1", -1, &last, nullptr);
     sqlite3_prepare_v2(raw,
-                       "SELECT [DATE] FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR>0 AND [DATE]<>? "
-                       "ORDER BY NUM DESC LIMIT 1",
+                       "SELECT [DATE] FROM ECR WHERE (NOT (AVANCE<>0) OR AVANCE IS NULL) AND NOT (NOECR<=0) "
+                       "AND [DATE]<>? ORDER BY NUM DESC LIMIT 1",
                        -1, &before, nullptr);
     const char* searches[] = {
         "SELECT * FROM VIREMENTS WHERE NUMCPT=?1 AND DATECREA>=?2 AND CDBQ='30002' AND CDGUI='00064' AND "

@@ -22,9 +22,11 @@ platform::Variant duplicatetransferStartDate()
         return platform::Variant(QDate::currentDate());
     const platform::Variant lastDate = last.Value(u"DATE");
     last.Close();
+    // Written so that no index serves the conditions: the walk back from the last line stops within
+    // a day or two, where the advance or entry-number index would read and sort the whole year.
     platform::db::Recordset before = MainDb().OpenRecordset(
-        QStringLiteral("SELECT TOP 1 [DATE] FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND NOECR>0 AND [DATE]<>? "
-                       "ORDER BY NUM DESC"),
+        QStringLiteral("SELECT TOP 1 [DATE] FROM ECR WHERE (NOT (AVANCE<>0) OR AVANCE IS NULL) AND NOT (NOECR<=0) "
+                       "AND [DATE]<>? ORDER BY NUM DESC"),
         platform::db::dbOpenSnapshot, {lastDate});
     const platform::Variant start = before.Eof() ? lastDate : before.Value(u"DATE");
     before.Close();

@@ -3,6 +3,7 @@
 // which end the typing of a line and number the next one.
 #include "entry/grid/entrygrid.h"
 
+#include "core/amounts/amounts.h"
 #include "core/bank/sagesbankvalues.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

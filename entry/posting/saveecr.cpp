@@ -464,21 +464,19 @@ private:
         PaymentDetails details;
         ParseLcrString(line.sBQ, details);
         if (bankFields) {
-            QString bank = details.bank, branch = details.branch, number = details.account, key = details.key;
-            if (bank.isEmpty() && branch.isEmpty() && number.isEmpty()) {
-                const QString iban = QString(details.iban).remove(QLatin1Char(' '));
-                bank = iban.mid(4, 5);
-                branch = iban.mid(9, 5);
-                number = iban.mid(14, 11);
-                key = iban.mid(25, 2);
-            }
+            // Each bank code left empty is cut from the IBAN (FRkk BBBBB GGGGG CCCCCCCCCCC KK).
+            const QString iban = QString(details.iban).remove(QLatin1Char(' '));
+            const auto orIban = [&iban](const QString& code, int from, int length) {
+                return code.isEmpty() ? iban.mid(from, length) : code;
+            };
             columns += QStringLiteral(", BENEF, FORMAT, IBAN, BIC, PAYSBENEF, BANQUE, AGENCE, BQ_CP, BQ_LOC, ICRE, "
                                       "CDBQ, CDGUI, COMPTE, CLE");
             marks += QStringLiteral(", ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
             values << details.beneficiary.left(50) << Variant::Integer(qint16(details.format)) << details.iban.left(40)
                    << details.bic.left(40) << details.country << details.bankName.left(30) << details.agency.left(30)
                    << details.postcode.left(8) << details.town.left(30) << Variant::Integer(qint16(details.settlementCode))
-                   << bank.left(5) << branch.left(5) << number.left(11) << key.left(2);
+                   << orIban(details.bank, 4, 5).left(5) << orIban(details.branch, 9, 5).left(5)
+                   << orIban(details.account, 14, 11).left(11) << orIban(details.key, 25, 2).left(2);
         }
         for (const auto& [field, value] : TransferParticulars(details)) {
             columns += QStringLiteral(", ") + field;

@@ -1,20 +1,13 @@
 #include "entry/ui/dcontrecli.h"
 
-#include "accounts/records/classtable.h"
-#include "accounts/records/rowvalues.h"
-#include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
 #include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
 #include "core/workstation/lockfile.h"
-#include "entry/grid/linerules.h"
 #include "entry/reversal/accounttransfer.h"
+#include "entry/ui/autoentryaccountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
-#include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
@@ -37,11 +30,10 @@ const QString dcontrecliCaption = QStringLiteral("Ecriture automatique");
 } // namespace
 
 DContreCli::DContreCli(FSaisie& entry, QWidget* parent)
-    : Window(QStringLiteral("DContreCli"), parent),
+    : AutoEntryWindow(QStringLiteral("DContreCli"), entry, parent),
       Label2(new QLabel(this)),
       lblDTI(new QLabel(this)),
-      Command2(new QPushButton(QStringLiteral("Consulter..."), this)),
-      entry_(entry)
+      Command2(new QPushButton(QStringLiteral("Consulter..."), this))
 {
     SetCaption(dcontrecliCaption);
     auto* frame = new QGroupBox(QStringLiteral("Contre-passer un compte"), this);
@@ -140,54 +132,19 @@ bool DContreCli::Valid(int index)
         return valid;
     }
     clearAccount();
-    QString text = Text1[0].text().trimmed();
-    if (text.isEmpty()) {
+    const std::optional<AutoEntryAccountShown> found =
+        ValidAutoEntryAccount(*this, Text1[0], QStringLiteral("41"), accounts_.journal41Account, AccountTransferRefusal,
+                              entry_.Model());
+    if (!found) {
         FormatSoldes();
         return false;
     }
-    // A class code alone: the client number is typed next.
-    if (FindClassEntry(text) > 0) {
-        Text1[0].setText(text + u'-');
-        Text1[0].setCursorPosition(Text1[0].text().size());
-        FormatSoldes();
-        return false;
-    }
-    qint32 found = 0;
-    {
-        platform::ui::Hourglass busy;
-        found = FindCpt(text, false, false, false, false, true);
-    }
-    if (found == -1)
-        MsgSaisieIncorrecteOn(QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé !"), *this);
-    if (found <= 0) {
-        FormatSoldes();
-        return false;
-    }
-    platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {found});
-    if (cpt.Eof() || qint32(RowNumber(cpt, "TYPE")) != 0) {
-        FormatSoldes();
-        return false;
-    }
-    const QString code = GetCptCode(cpt);
-    const QString name = RowText(cpt, "LIB");
-    cpt.Close();
-    QString refusal = AccountTransferRefusal(found, code);
-    const bool accepted =
-        refusal.isEmpty() && ValidIncompat(QStringLiteral("41"), accounts_.journal41Account, code, refusal);
-    if (!accepted) {
-        if (!refusal.isEmpty())
-            MsgSaisieIncorrecteOn(refusal, *this);
-        FormatSoldes();
-        return false;
-    }
-    Text1[0].setText(code);
-    Label2->setText(name);
-    num_ = found;
-    EntryGrid& grid = entry_.Model();
-    const BalanceTexts texts = grid.FSaisieCalculSoldeCpt2(found, long(grid.LastLine()), false);
+    Label2->setText(found->name);
+    num_ = found->num;
+    const BalanceTexts& texts = found->texts;
     balanceCaption_ = texts.caption;
-    balance_ = ParseSoldeText(texts.value);
-    advance_ = texts.valueAv.isEmpty() ? 0 : ParseSoldeText(texts.av);
+    balance_ = found->balance;
+    advance_ = found->advance;
     Label3[0].setText(texts.caption);
     lblDTI->setText(texts.mentionDti);
     lblDTI->setVisible(!texts.mentionDti.isEmpty());
@@ -289,7 +246,7 @@ bool DContreCli::titleRoomFor(const QString& typed) const
 bool DContreCli::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
-        return Window::eventFilter(watched, event);
+        return AutoEntryWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool shift = key->modifiers() & Qt::ShiftModifier;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -323,7 +280,7 @@ bool DContreCli::eventFilter(QObject* watched, QEvent* event)
         }
         if (i == 1 && !key->text().isEmpty() && key->text().at(0).isPrint() && !titleRoomFor(key->text()))
             return true;
-        return Window::eventFilter(watched, event);
+        return AutoEntryWindow::eventFilter(watched, event);
     }
     for (int i : {1, 2}) {
         if (watched != &Command1[i] || !(enter || tab))
@@ -335,42 +292,12 @@ bool DContreCli::eventFilter(QObject* watched, QEvent* event)
             (i == 1 ? static_cast<QWidget&>(Command1[2]) : static_cast<QWidget&>(Text1[0])).setFocus();
         return true;
     }
-    return Window::eventFilter(watched, event);
-}
-
-void DContreCli::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
-{
-    // The close box only hides it: its opener unloads it.
-    if (mode == platform::ui::UnloadMode::ControlMenu) {
-        cancel = true;
-        Hide();
-    }
-}
-
-void DContreCli::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Command1_Click(2);
-        return;
-    }
-    Window::keyPressEvent(event);
+    return AutoEntryWindow::eventFilter(watched, event);
 }
 
 void OpenDContreCli(QMdiArea* area)
 {
-    FSaisie* entry = entry::OpenFSaisie();
-    if (entry == nullptr)
-        entry = entry::ShowFSaisie(false, area);
-    if (entry == nullptr)
-        return;
-    auto* dialog = new DContreCli(*entry);
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (dialog->init()) {
-        dialog->Text1[0].selectAll();
-        dialog->Show(platform::ui::ShowMode::Modal);
-    }
-    dialog->Unload();
-    dialog->deleteLater();
+    RunAutoEntryWindow(area, [](FSaisie& entry) { return new DContreCli(entry); });
 }
 
 } // namespace kvb

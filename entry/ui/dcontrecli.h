@@ -5,7 +5,7 @@
 
 #include "entry/reversal/accounttransferchecks.h"
 #include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "entry/ui/autoentrywindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,21 +17,20 @@ namespace kvb {
 
 class FSaisie;
 
-class DContreCli : public platform::ui::Window {
+class DContreCli : public AutoEntryWindow {
     Q_OBJECT
 public:
     explicit DContreCli(FSaisie& entry, QWidget* parent = nullptr);
 
-    // The journals and the tax account found and room in the entry grid: true to show.
-    bool init();
-    // Field 0 the account, field 1 the new title; the balances shown again either way.
-    bool Valid(int index);
-    void FormatSoldes();
-    void Consulte(int index);
+    // Field 0 the account, field 1 the new title.
+    bool init() override;
+    bool Valid(int index) override;
+    void FormatSoldes() override;
+    void Consulte(int index) override;
     // 1 "Ok", 2 "Annuler".
-    void Command1_Click(int index);
+    void Command1_Click(int index) override;
 
-    platform::ui::ControlArray<QLineEdit> Text1; // 0 "Compte erroné", 1 "Nouveau intitulé"
+    // Text1: 0 "Compte erroné", 1 "Nouveau intitulé".
     QLabel* Label2;  // the account's name
     platform::ui::ControlArray<QLabel> Label3; // 0 "Solde :", 2 "Solde J+1 :"
     platform::ui::ControlArray<QLabel> Label4; // 0 the balance, 2 the balance with the entries in advance
@@ -43,9 +42,7 @@ public:
 
 protected:
     void OnLoad() override;
-    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void clearAccount();
@@ -53,7 +50,6 @@ private:
     bool titleRoomFor(const QString& typed) const;
     void focusFirstEmpty();
 
-    FSaisie& entry_;
     AccountTransferAccounts accounts_;
     qint32 num_ = 0;
     double balance_ = 0;

@@ -2,6 +2,7 @@
 
 #include "schema/catalogue/schemaearliersizes.h"
 
+#include "core/records/schemaversion.h"
 #include "platform/db/schema.h"
 #include "schema/catalogue/schemaparse.h"
 
@@ -139,6 +140,8 @@ bool PresentAt(const SchemaIndex& index, int version)
 {
     if (index.office || index.fields.isEmpty() || schemacatalogueGoneBy(index.dropped, version))
         return false;
+    if (index.own)
+        return version >= ProgramSchemaVersion;
     return schemacatalogueFirst(index.step, index.readded) <= version;
 }
 

@@ -51,6 +51,9 @@ struct SchemaIndex {
     QList<SchemaChange> readded;      // made again by
     std::optional<SchemaChange> dropped;
     bool office = false; // made only in a repair for one named office: never in a new database
+    // The program's own, for its searches and no upgrade step's: there from the program's version,
+    // made in a new database and at each opening of an older one (MakeOwnIndexes).
+    bool own = false;
 };
 
 enum class SchemaOrigin {

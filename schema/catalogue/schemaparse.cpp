@@ -283,6 +283,8 @@ void schemaparseIndex(const QStringList& words, SchemaTable& table)
             schemaparseSetOnce(index.dropped, word, rest.value(word));
         } else if (word == u"office") {
             index.office = true;
+        } else if (word == u"own") {
+            index.own = true;
         } else {
             schemaparseFail(QStringLiteral("unknown word in index line: ") + word);
         }

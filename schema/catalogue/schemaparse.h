@@ -5,7 +5,7 @@
 //   field <NAME> <TYPE> [zero] [base] [step <X>] [readded <X>[,<X>...]] [changed <X>[,<X>...]]
 //         [dropped <X>] [renamed <X>]
 //   index <NAME> [on <F1>[,<F2>...]] [primary] [unique] [ignorenulls] [step <X>]
-//         [readded <X>[,<X>...]] [dropped <X>] [office]
+//         [readded <X>[,<X>...]] [dropped <X>] [office | own]
 //
 // TYPE: Boolean Byte Integer Long Counter Currency Single Double Date Memo LongBinary Text(<n>)
 // or Text (DAO's default size, 50). X: a step number, or the routine that made the change
@@ -18,7 +18,7 @@
 // as made again); an index line with no "on" continues the last index of that name (a base
 // index that a step drops). Otherwise it is another index under the same name, so a name may
 // be dropped and made again, or made once only for one office. "readded" on an index: made
-// again by those steps.
+// again by those steps. "own": an index of the program's own searches, made by no step.
 #pragma once
 
 #include "schema/catalogue/schemacatalogue.h"

@@ -3,6 +3,7 @@
 #include "core/records/maindb.h"
 #include "core/records/schemaversion.h"
 #include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
@@ -144,8 +145,10 @@ UpgradeOutcome CheckAndUpgradeDb(UpgradeHost& host, const UpgradeStepTable& step
                              platform::ui::vbCritical, QStringLiteral("Fin du programme."));
         return upgradechainEnd(host, UpgradeOutcome::Refused);
     }
-    if (recorded == ProgramSchemaVersion)
+    if (recorded == ProgramSchemaVersion) {
+        MakeOwnIndexes(MainDb());
         return UpgradeOutcome::UpToDate;
+    }
 
     const UpgradechainHostScope running(host);
     if (!upgradechainOpenExclusive(host))
@@ -174,6 +177,7 @@ UpgradeOutcome CheckAndUpgradeDb(UpgradeHost& host, const UpgradeStepTable& step
         if (version == upgradechainRestartAfter)
             return upgradechainRestart(host);
     }
+    MakeOwnIndexes(MainDb());
 
     host.CloseYearDb();
     if (host.OpenYearDb(false) != 0)

@@ -28,6 +28,7 @@ bool OpeningGoesOn(UpgradeOutcome outcome);
 // (132, 162, 191); nullptr outside a chain.
 UpgradeHost* RunningUpgradeHost();
 
+// The steps due, then the program's own indexes the database lacks (also when it was up to date).
 UpgradeOutcome CheckAndUpgradeDb(UpgradeHost& host, const UpgradeStepTable& steps = ProductionUpgradeSteps());
 
 } // namespace kvb

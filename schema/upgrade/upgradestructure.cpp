@@ -268,6 +268,16 @@ void WidenFields(platform::db::Database db, const QString& table, const QString&
     }
 }
 
+void MakeOwnIndexes(platform::db::Database db)
+{
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        for (const SchemaIndex& index : table.indexes) {
+            if (index.own && table.database.isEmpty() && !db.TableDefs().Find(table.name).isNothing())
+                upgradestructureMakeIndex(db, table, index, UpgradeErrors::Ignored);
+        }
+    }
+}
+
 bool TableHasIndex(const platform::db::TableDef& table, const QString& name)
 {
     const platform::db::IndexCollection indexes = table.Indexes();

@@ -38,6 +38,10 @@ void ApplySchemaRoutine(platform::db::Database db, const QString& routine, Upgra
 void WidenFields(platform::db::Database db, const QString& table, const QString& widenings,
                  UpgradeErrors errors = UpgradeErrors::Ignored);
 
+// The program's own indexes (schema data "own") that the accounting-year database db lacks, made
+// with errors logged: run at each opening, a table the database does not hold is left alone.
+void MakeOwnIndexes(platform::db::Database db);
+
 // Whether table has an index of that name (case ignored).
 bool TableHasIndex(const platform::db::TableDef& table, const QString& name);
 

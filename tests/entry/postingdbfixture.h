@@ -12,6 +12,7 @@
 #include "entry/posting/postingline.h"
 #include "platform/uiservices/scripteddialogs.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/forkedworkstations.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -125,25 +126,14 @@ protected:
     }
 
     // No database nor lock file may be open in this process while other workstations are forked.
-    void closeForFork()
-    {
-        kvb::CloseOccLockFile();
-        kvb::ForgetMainDb();
-        dbPath = db.Name();
-        db.Close();
-    }
+    void closeForFork() { forkedYear.close(); }
 
     // The year and the lock file open again, in the test or in a forked workstation.
-    void reopen()
-    {
-        db = platform::db::Database::Open(dbPath);
-        kvb::InstallMainDb(db);
-        kvb::OpenOccLockFile();
-    }
+    void reopen() { forkedYear.reopen(); }
 
     platform::ui::ScriptedDialogs dialogs;
     std::unique_ptr<platform::ui::ScopedDialogService> scope;
-    QString dbPath; // while forked workstations work on it
+    kvbtest::ForkedYear forkedYear{db};
     qint32 transit = 0, bank = 0, otherBank = 0, sales = 0, indivJournal = 0, clientsCollective = 0, client = 0,
            client2 = 0, fees = 0, ownersCollective = 0, undivided = 0, coOwner1 = 0, coOwner2 = 0;
 };

@@ -1,8 +1,7 @@
 // Two workstations creating client accounts at once, in two real processes on one data folder.
 #include "accounts/saving/savecpt.h"
-#include "core/workstation/lockfile.h"
 #include "tests/accounts/saving/savingfixture.h"
-#include "tests/support/childprocess.h"
+#include "tests/support/forkedworkstations.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,6 @@ protected:
     // A workstation creating accounts of one name range, one after the other.
     int creatingWorkstation(int accounts)
     {
-        db = platform::db::Database::Open(dbPath);
-        kvb::InstallMainDb(db);
-        kvb::OpenOccLockFile();
         for (int i = 0; i < accounts; ++i) {
             kvb::CptSaveRequest request;
             request.card = card("4110", {{"NOCPT", "4110-"}, {"LIB", "DUPONT"}});
@@ -25,27 +21,13 @@ protected:
         }
         return 0;
     }
-
-    QString dbPath;
 };
 
 TEST_F(SaveProcesses, TwoWorkstationsCreatingAccountsAtOnceGetDistinctNumbers)
 {
     addRange("A", 7, 0);
-    // No database nor lock file may be open in this process while the workstations are forked.
-    kvb::CloseOccLockFile();
-    kvb::ForgetMainDb();
-    dbPath = db.Name();
-    db.Close();
-    {
-        kvbtest::ChildProcess first([this](const kvbtest::ChildChannel&) { return creatingWorkstation(12); });
-        kvbtest::ChildProcess second([this](const kvbtest::ChildChannel&) { return creatingWorkstation(12); });
-        EXPECT_EQ(first.wait(), 0);
-        EXPECT_EQ(second.wait(), 0);
-    }
-    db = platform::db::Database::Open(dbPath);
-    kvb::InstallMainDb(db);
-    kvb::OpenOccLockFile();
+    kvbtest::ForkedYear year(db);
+    EXPECT_EQ(year.runTwo([this](int) { return creatingWorkstation(12); }), (std::array<int, 2>{0, 0}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CPT WHERE CLASSE='4110'"), 24);
     EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT DISTINCT NCPT FROM CPT WHERE CLASSE='4110')"), 24);
     EXPECT_EQ(value("SELECT MAX(NCPT) FROM CPT WHERE CLASSE='4110'"), "007024");

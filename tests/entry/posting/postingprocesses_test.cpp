@@ -23,12 +23,10 @@ public:
 
 class PostingProcessesTest : public kvbtest::PostingDbTest {
 protected:
-    // A workstation posting entries of two lines, one after the other; it says '1' after the first.
+    // A workstation posting entries of two lines, one after the other, on the year it opened; it
+    // says '1' after the first.
     int postingWorkstation(int workstation, int entries, const kvbtest::ChildChannel* channel)
     {
-        kvbtest::DatabaseCounterServices counters;
-        kvb::InstallWorkstationServices(&counters);
-        reopen();
         kvb::Workstation().WorkstationNo = workstation;
         SilentWindow window;
         for (int i = 0; i < entries; ++i) {
@@ -70,7 +68,10 @@ TEST_F(PostingProcessesTest, APostingKilledAtAnyMomentLeavesNoPartialEntryNorStu
         closeForFork();
         {
             kvbtest::ChildProcess post(
-                [this](const kvbtest::ChildChannel& channel) { return postingWorkstation(5, 1000, &channel); });
+                [this](const kvbtest::ChildChannel& channel) {
+                    reopen();
+                    return postingWorkstation(5, 1000, &channel);
+                });
             ASSERT_TRUE(post.started());
             ASSERT_EQ(post.channel().receive(), '1');
             QThread::msleep(delay(random));
@@ -85,14 +86,8 @@ TEST_F(PostingProcessesTest, TwoWorkstationsPostingAtOnceGetDistinctNumbers)
 {
     kvbtest::DatabaseCounterServices counters;
     kvb::InstallWorkstationServices(&counters);
-    closeForFork();
-    {
-        kvbtest::ChildProcess first([this](const kvbtest::ChildChannel&) { return postingWorkstation(5, 15, nullptr); });
-        kvbtest::ChildProcess second([this](const kvbtest::ChildChannel&) { return postingWorkstation(6, 15, nullptr); });
-        EXPECT_EQ(first.wait(), 0);
-        EXPECT_EQ(second.wait(), 0);
-    }
-    reopen();
+    EXPECT_EQ(forkedYear.runTwo([this](int workstation) { return postingWorkstation(5 + workstation, 15, nullptr); }),
+              (std::array<int, 2>{0, 0}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM (SELECT DISTINCT NOECR FROM ECR WHERE NOECR<>0)"), 30);
     EXPECT_EQ(number("SELECT MAX(NOECR) FROM ECR"), 30);
     EXPECT_DOUBLE_EQ(balance(client), 300);

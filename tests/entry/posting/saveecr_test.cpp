@@ -95,6 +95,38 @@ TEST_F(SaveEcrTest, AnEdiTransferIsHeldWithoutTotals)
     EXPECT_DOUBLE_EQ(number("SELECT DEBIT+CREDIT FROM CPT WHERE NUM=?", {client}), 0);
 }
 
+TEST_F(SaveEcrTest, EachEmptyBankCodeOfATransferIsCutFromTheIban)
+{
+    const QString iban = "FR76 3000 4008 2800 0123 4567 874";
+    struct Case {
+        const char* beneficiary;
+        QString bank, branch, account, key;
+        QString cdbq, cdgui, compte, cle;
+    };
+    const Case cases[] = {
+        {"ALL FROM IBAN", "", "", "", "", "30004", "00828", "00012345678", "74"},
+        {"KEY GIVEN", "", "", "", "99", "30004", "00828", "00012345678", "99"},
+        {"BANK GIVEN", "12345", "", "", "", "12345", "00828", "00012345678", "74"},
+        {"ACCOUNT AND KEY", "", "", "0000157841Z", "25", "30004", "00828", "0000157841Z", "25"},
+        {"ALL GIVEN", "30002", "00550", "0000157841Z", "25", "30002", "00550", "0000157841Z", "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beneficiary);
+        PostingGrid grid;
+        grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "-30,00", "VIREMENT", "E"));
+        grid.lines[0].sBQ = QStringList{"CAV", c.bank, c.branch, c.account, c.key, "BANQUE", "AGENCE",
+                                        c.beneficiary, "1", iban}
+                                .join('\t');
+        kvb::SaveEcr(grid);
+
+        const QString where = QStringLiteral(" FROM VIREMENTS WHERE BENEF=?");
+        EXPECT_EQ(value("SELECT CDBQ" + where, {c.beneficiary}).text(), c.cdbq);
+        EXPECT_EQ(value("SELECT CDGUI" + where, {c.beneficiary}).text(), c.cdgui);
+        EXPECT_EQ(value("SELECT COMPTE" + where, {c.beneficiary}).text(), c.compte);
+        EXPECT_EQ(value("SELECT CLE" + where, {c.beneficiary}).text(), c.cle);
+    }
+}
+
 TEST_F(SaveEcrTest, AdvanceEntriesTouchNoTotalAndAreNotCentralised)
 {
     PostingGrid grid;

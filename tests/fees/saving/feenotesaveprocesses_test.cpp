@@ -1,8 +1,7 @@
 // Two workstations saving fee notes at once, in two real processes on one data folder.
-#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "tests/fees/saving/feesavefixture.h"
-#include "tests/support/childprocess.h"
+#include "tests/support/forkedworkstations.h"
 
 namespace {
 
@@ -11,9 +10,6 @@ protected:
     // A workstation saving new notes of one line each, one after the other.
     int savingWorkstation(int notes)
     {
-        db = platform::db::Database::Open(dbPath);
-        kvb::InstallMainDb(db);
-        kvb::OpenOccLockFile();
         for (int i = 0; i < notes; ++i) {
             note.Clear();
             request = {};
@@ -23,26 +19,12 @@ protected:
         }
         return 0;
     }
-
-    QString dbPath;
 };
 
 TEST_F(FeeSaveProcesses, TwoWorkstationsSavingAtOnceGetDistinctNumbers)
 {
-    // No database nor lock file may be open in this process while the workstations are forked.
-    kvb::CloseOccLockFile();
-    kvb::ForgetMainDb();
-    dbPath = db.Name();
-    db.Close();
-    {
-        kvbtest::ChildProcess first([this](const kvbtest::ChildChannel&) { return savingWorkstation(10); });
-        kvbtest::ChildProcess second([this](const kvbtest::ChildChannel&) { return savingWorkstation(10); });
-        EXPECT_EQ(first.wait(), 0);
-        EXPECT_EQ(second.wait(), 0);
-    }
-    db = platform::db::Database::Open(dbPath);
-    kvb::InstallMainDb(db);
-    kvb::OpenOccLockFile();
+    kvbtest::ForkedYear year(db);
+    EXPECT_EQ(year.runTwo([this](int) { return savingWorkstation(10); }), (std::array<int, 2>{0, 0}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM (SELECT DISTINCT NUMFAC FROM LIGNES_TAXE WHERE NUMFAC<>'')"), QStringList(u"20"_qs));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM FACTMP"), QStringList(u"20"_qs));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(6)), u"32"_qs);

@@ -126,6 +126,31 @@ TEST_F(UpgradeChainTest, StepRunsWhateverItsNeighboursRecorded)
     EXPECT_TRUE(ran.contains(275));
 }
 
+TEST_F(UpgradeChainTest, AnOpeningMakesTheProgramsOwnIndexesTheYearLacks)
+{
+    StoreVersion(QStringLiteral("378"));
+    kvb::MainDb().Execute("CREATE TABLE ECR (NUM COUNTER, NUMCPT LONG, [DATE] DATETIME)");
+    kvb::MainDb().Execute("CREATE TABLE VIREMENTS (NUM COUNTER, NUMCPT LONG, DATECREA DATETIME)");
+    kvb::MainDb().Execute("CREATE INDEX NUMCPTDATE ON VIREMENTS(NUMCPT, DATECREA)");
+    // A table the index cannot be made on is left as it is, and the opening goes on.
+    kvb::MainDb().Execute("CREATE TABLE VRTVALID (NUM COUNTER, NUMCPT LONG)");
+    kvbtest::RecordingUpgradeHost host(dbPath);
+
+    EXPECT_EQ(kvb::CheckAndUpgradeDb(host, TestSteps()), UpgradeOutcome::UpToDate);
+
+    const auto indexes = [](const char* table) {
+        QStringList names;
+        const platform::db::IndexCollection all = kvb::MainDb().TableDefs()[QString::fromLatin1(table)].Indexes();
+        for (int i = 0; i < all.Count(); ++i)
+            names += all[i].Name().toUpper();
+        return names;
+    };
+    EXPECT_EQ(indexes("ECR"), QStringList(u"NUMCPTDATE"_qs));
+    EXPECT_EQ(indexes("VIREMENTS"), QStringList(u"NUMCPTDATE"_qs));
+    EXPECT_EQ(indexes("VRTVALID"), QStringList());
+    EXPECT_TRUE(ran.isEmpty());
+}
+
 TEST_F(UpgradeChainTest, NewerDatabaseIsRefusedUntouched)
 {
     StoreVersion(QStringLiteral("379"));

@@ -1,0 +1,36 @@
+// The account field of the automatic-entry dialogs, validated as all of them do it: a class code
+// alone waits for the number, the search of the account, an ordinary account only, the dialog's
+// own check, the journal's compatibility, the 4119 accounts kept for the consignation; then its
+// balance as the entry grid sees it.
+#pragma once
+
+#include "entry/grid/entrygrid.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace kvb {
+
+struct AutoEntryAccountShown {
+    qint32 num = 0;
+    QString code; // as shown: GetCptCode
+    QString name; // CPT.LIB
+    BalanceTexts texts;
+    double balance = 0; // the balance shown
+    double advance = 0; // the amount of its entries in advance
+};
+
+// The dialog's own check of an account (its NUM and code): the message refusing it, "" to accept.
+using AutoEntryAccountCheck = std::function<QString(qint32 num, const QString& code)>;
+
+// The account typed into field, on validation; nothing when the field is not valid (its message,
+// if any, already shown over dialog). The field shows the account's code once valid.
+std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLineEdit& field, const QString& journal,
+                                                           const QString& journalAccount,
+                                                           const AutoEntryAccountCheck& ownCheck, EntryGrid& grid);
+
+} // namespace kvb

@@ -1,0 +1,329 @@
+#include "entry/ui/dvrtcli.h"
+
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/saisieincorrecte.h"
+#include "entry/autoentries/autoentryamount.h"
+#include "entry/draft/draftfile.h"
+#include "entry/ui/autoentryaccountfield.h"
+#include "entry/ui/autoentrydialogs.h"
+#include "entry/ui/dmatch.h"
+#include "entry/ui/fsaisie.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/msgbox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace kvb {
+
+namespace {
+
+const QString dvrtcliCaption = QStringLiteral("Ecriture automatique");
+
+} // namespace
+
+DVrtCli::DVrtCli(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral("DVrtCli"), entry, parent)
+{
+    SetCaption(dvrtcliCaption);
+    auto* frame = new QGroupBox(QStringLiteral("Virement client"), this);
+    auto* grid = new QGridLayout(frame);
+    const char* captions[] = {"Du compte", "Au compte", "Montant", "Objet", "Impôt sur plus-value"};
+    for (int i = 0; i < 5; ++i) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setMaxLength(i == 3 ? 80 : 30);
+        box->installEventFilter(this);
+        Text1.Add(i, box);
+        Label1.Add(i, new QLabel(QString::fromUtf8(captions[i]), frame));
+    }
+    for (int i = 0; i < 2; ++i) {
+        Label2.Add(i, new QLabel(frame));
+        Label3.Add(i, new QLabel(QStringLiteral("Solde :"), frame));
+        Label3.Add(i + 2, new QLabel(QStringLiteral("Solde J+1 :"), frame));
+        for (int j : {i, i + 2}) {
+            Label4.Add(j, new QLabel(frame));
+            Label4[j].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        lblDTI.Add(i, new QLabel(frame));
+        auto* consult = new QPushButton(QStringLiteral("Consulter..."), frame);
+        consult->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        Command2.Add(i, consult);
+        connect(consult, &QPushButton::clicked, this, [this, i] { Consulte(i); });
+        const int row = i * 4;
+        grid->addWidget(&Label1[i], row, 0);
+        grid->addWidget(&Text1[i], row, 1);
+        grid->addWidget(consult, row, 2);
+        grid->addWidget(&Label2[i], row + 1, 1, 1, 2);
+        grid->addWidget(&Label3[i], row + 2, 0);
+        grid->addWidget(&Label4[i], row + 2, 1);
+        grid->addWidget(&Label3[i + 2], row + 2, 2);
+        grid->addWidget(&Label4[i + 2], row + 2, 3);
+        grid->addWidget(&lblDTI[i], row + 3, 1, 1, 2);
+    }
+    for (int i = 2; i < 5; ++i) {
+        grid->addWidget(&Label1[i], 6 + i, 0);
+        grid->addWidget(&Text1[i], 6 + i, 1, 1, 2);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char* commands[] = {"Ok et suivant", "Ok et fin", "Annuler"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(commands[i]), this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->installEventFilter(this);
+        Command1.Add(i, button);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    resize(620, 420);
+}
+
+void DVrtCli::OnLoad()
+{
+    ApplyFormLook(*this);
+    SetAutoEntryDialog(AutoEntryDialog::ClientTransfer, this);
+}
+
+bool DVrtCli::init()
+{
+    const QString missing = transfer_.Init(Settings().RentEdition);
+    if (!missing.isEmpty()) {
+        platform::ui::MsgBox(missing, platform::ui::vbCritical, dvrtcliCaption);
+        return false;
+    }
+    // The rent-management edition pays no capital-gains tax.
+    if (Settings().RentEdition) {
+        Text1[4].clear();
+        Text1[4].setVisible(false);
+        Label1[4].setVisible(false);
+    }
+    clearSlot(0);
+    clearSlot(1);
+    FormatSoldes();
+    EntryGrid& grid = entry_.Model();
+    return !grid.NeedToSave(grid.Grid().lines.size(), 2);
+}
+
+void DVrtCli::clearSlot(int index)
+{
+    slot(index) = {};
+    advance_[size_t(index)] = 0;
+    balanceCaption_[size_t(index)] = QStringLiteral("Solde :");
+    Label2[index].clear();
+    Label3[index].setText(balanceCaption_[size_t(index)]);
+    lblDTI[index].clear();
+    lblDTI[index].setVisible(false);
+    Label4[index].setToolTip({});
+    Label3[index + 2].setVisible(false);
+    Label4[index + 2].setVisible(false);
+}
+
+void DVrtCli::clearFields()
+{
+    for (int i = 0; i < 5; ++i)
+        Text1[i].clear();
+    clearSlot(0);
+    clearSlot(1);
+    FormatSoldes();
+}
+
+bool DVrtCli::Valid(int index)
+{
+    bool valid = true;
+    if (index == 0 || index == 1) {
+        clearSlot(index);
+        const std::optional<AutoEntryAccountShown> found = ValidAutoEntryAccount(
+            *this, Text1[index], QStringLiteral("41"), transfer_.journal41Account(),
+            [](qint32, const QString& code) { return ClientTransfer::AccountRefusal(code); }, entry_.Model());
+        valid = found.has_value();
+        if (found) {
+            slot(index) = {found->num, found->code, found->name, found->balance};
+            advance_[size_t(index)] = found->advance;
+            balanceCaption_[size_t(index)] = found->texts.caption;
+            Label2[index].setText(found->name);
+            Label3[index].setText(found->texts.caption);
+            lblDTI[index].setText(found->texts.mentionDti);
+            lblDTI[index].setVisible(!found->texts.mentionDti.isEmpty());
+            Label4[index].setToolTip(found->texts.tooltip);
+            Label3[index + 2].setVisible(!found->texts.valueAv.isEmpty());
+            Label4[index + 2].setVisible(!found->texts.valueAv.isEmpty());
+        }
+    } else if (index == 2) {
+        valid = validAmount();
+    } else if (index == 3) {
+        valid = !Text1[3].text().trimmed().isEmpty();
+    }
+    FormatSoldes();
+    return valid;
+}
+
+bool DVrtCli::validAmount()
+{
+    const std::optional<QString> amount = NormaliseAutoEntryAmount(Text1[2].text(), 1);
+    if (!amount)
+        return false;
+    const QString refusal = transfer_.DebitLimitRefusal(ParseMt(*amount));
+    if (!refusal.isEmpty()) {
+        MsgSaisieIncorrecteOn(refusal, *this);
+        Text1[2].clear();
+        return false;
+    }
+    Text1[2].setText(*amount);
+    Text1[2].setStyleSheet(ParseMt(*amount) < 0 ? QStringLiteral("color: red") : QString());
+    return true;
+}
+
+void DVrtCli::FormatSoldes()
+{
+    const QString format = AmountFormat();
+    const double amount = ParseMt(Text1[2].text());
+    for (int i = 0; i < 2; ++i) {
+        const AutoEntryAccount& account = slot(i);
+        const double after = i == 0 ? account.balance - amount : account.balance + amount;
+        const QString shown = account.num == 0 ? QString() : FormatMt(after, format);
+        Label4[i].setText(shown);
+        Label4[i + 2].setText(account.num == 0 ? QString() : FormatMt(after + advance_[size_t(i)], format) + u' ');
+        Label4[i + 2].setToolTip(account.num == 0 ? QString()
+                                                  : QString(balanceCaption_[size_t(i)]).replace(u':', QStringLiteral("= "))
+                                                        + shown + QStringLiteral(" + Ecrit. d'avance = ")
+                                                        + FormatMt(advance_[size_t(i)], format));
+    }
+    const QString warning = transfer_.DebtorWarning(amount);
+    if (!warning.isEmpty())
+        platform::ui::MsgBox(warning, platform::ui::vbInformation, QStringLiteral("Attention !"));
+}
+
+void DVrtCli::Consulte(int index)
+{
+    const AutoEntryAccount& account = slot(index);
+    if (account.num > 0) {
+        DMatch* history = NewDMatch();
+        EntryGrid& grid = entry_.Model();
+        history->init(account.num,
+                      grid.LastLine() > 0 ? entry_.TypedLines(grid.LastLine() - 1) : std::vector<TypedHistoryLine>(), true);
+        history->SetCaption(Label2[index].text());
+        history->Show(platform::ui::ShowMode::Modal);
+    }
+    focusFirstEmpty();
+}
+
+int DVrtCli::lastField() const
+{
+    return Text1[4].isHidden() ? 3 : 4;
+}
+
+void DVrtCli::focusFirstEmpty()
+{
+    for (int i = 0; i < 4; ++i) {
+        const bool empty = i < 2 ? slot(i).num == 0 : Text1[i].text().trimmed().isEmpty();
+        if (empty) {
+            Text1[i].setFocus();
+            return;
+        }
+    }
+}
+
+ClientTransferFields DVrtCli::fields() const
+{
+    return {Text1[2].text(), Text1[3].text(), Text1[4].text()};
+}
+
+void DVrtCli::Command1_Click(int index)
+{
+    if (index == 2) {
+        Hide();
+        return;
+    }
+    const AutoEntryRefusal refusal = transfer_.OkRefusal(fields());
+    if (refusal.refused()) {
+        platform::ui::MsgBox(refusal.message, platform::ui::vbOKOnly, QStringLiteral("Saisie incomplète"));
+        Text1[refusal.field].setFocus();
+        return;
+    }
+    EntryGrid& grid = entry_.Model();
+    const std::vector<PostingLine> lines = transfer_.Lines(grid.Grid().typing.noEcr, fields());
+    QString error;
+    bool written = false;
+    {
+        platform::ui::Hourglass busy;
+        written = AppendDraft(DraftPath(grid.AdvanceMode()), lines, false, error);
+        entry_.command(QStringLiteral("LOADTMP"));
+    }
+    if (!written) {
+        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+        return;
+    }
+    // A grid without room for another transfer ends the dialog.
+    if (index == 1 || grid.NeedToSave(grid.Grid().lines.size(), 4)) {
+        Hide();
+        return;
+    }
+    clearFields();
+    Text1[0].setFocus();
+}
+
+bool DVrtCli::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == &Text1[4] && Text1[4].text().isEmpty()) {
+        Text1[4].setText(FormatNum(0.0, AmountFormat()));
+        Text1[4].selectAll();
+    }
+    if (event->type() != QEvent::KeyPress)
+        return AutoEntryWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
+    const bool forward = (enter && !shift) || (key->key() == Qt::Key_Tab && !shift);
+    if (key->key() == Qt::Key_Escape) {
+        Command1_Click(2);
+        return true;
+    }
+    for (int i = 0; i <= lastField(); ++i) {
+        if (watched != &Text1[i])
+            continue;
+        if (enter && shift)
+            return true;
+        if (forward) {
+            if (Valid(i))
+                (i == lastField() ? static_cast<QWidget&>(Command1[0]) : static_cast<QWidget&>(Text1[i + 1])).setFocus();
+            return true;
+        }
+        if (back) {
+            if (Text1[i].text().isEmpty() || Valid(i))
+                (i == 0 ? static_cast<QWidget&>(Command1[2]) : static_cast<QWidget&>(Text1[i - 1])).setFocus();
+            return true;
+        }
+        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
+            Text1[i].insert(QStringLiteral(","));
+            return true;
+        }
+        return AutoEntryWindow::eventFilter(watched, event);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (watched != &Command1[i] || !(forward || back))
+            continue;
+        if (back)
+            (i == 0 ? static_cast<QWidget&>(Text1[lastField()]) : static_cast<QWidget&>(Command1[i - 1])).setFocus();
+        else
+            (i == 2 ? static_cast<QWidget&>(Text1[0]) : static_cast<QWidget&>(Command1[i + 1])).setFocus();
+        return true;
+    }
+    return AutoEntryWindow::eventFilter(watched, event);
+}
+
+void OpenDVrtCli(QMdiArea* area)
+{
+    RunAutoEntryWindow(area, [](FSaisie& entry) { return new DVrtCli(entry); });
+}
+
+} // namespace kvb

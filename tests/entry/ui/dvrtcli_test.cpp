@@ -1,0 +1,125 @@
+// "Virement client..." of the automatic entries, from its menu over the entry window: its lines
+// land in the grid as entries waiting to be posted.
+#include "core/settings/globalsettings.h"
+#include "entry/reversal/accounttransferchecks.h"
+#include "entry/ui/dvrtcli.h"
+#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QScopeGuard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DVrtCliTest : public kvbtest::FSaisieTest {
+protected:
+    void SetUp() override
+    {
+        FSaisieTest::SetUp();
+        addAccount("", "44220000", "IMPOTS SUR PLUS-VALUES");
+        kvb::WritePref(kvb::PrefCompteImpotPlusValue, "44220000");
+        db.Execute("UPDATE CPT SET CREDIT=500 WHERE NUM=?", {client});
+        // Journal 70 takes the clients and the tax account, as in the offices.
+        kvb::WritePref(kvb::Pref::RacinesCompatiblesJl70, "41/44/70");
+    }
+
+    // Types text into field index and presses Enter, as the user does.
+    static void type(kvb::DVrtCli& dialog, int index, const QString& text)
+    {
+        dialog.Text1[index].setFocus();
+        dialog.Text1[index].clear();
+        QTest::keyClicks(&dialog.Text1[index], text);
+        QTest::keyClick(&dialog.Text1[index], Qt::Key_Return);
+    }
+
+    QStringList gridLines()
+    {
+        QStringList lines;
+        for (const kvb::PostingLine& line : window->Model().Grid().lines)
+            lines += QStringList{QString::number(line.noEcr), line.colJl.trimmed(), line.colCpt.trimmed(),
+                                 line.colLib.trimmed(), line.colMt.trimmed()}
+                         .join('|');
+        return lines;
+    }
+};
+
+TEST_F(DVrtCliTest, AClientTransferWithATaxLeavesTwoEntriesInTheGrid)
+{
+    const qint32 first = window->Model().Grid().typing.noEcr;
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DVrtCli>([&](kvb::DVrtCli& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.Caption(), "Ecriture automatique");
+        type(dialog, 0, "4110");
+        EXPECT_EQ(dialog.Text1[0].text(), "4110-");
+        EXPECT_EQ(dialog.Transfer().from.num, 0);
+        type(dialog, 0, "4110-000123");
+        EXPECT_EQ(dialog.Transfer().from.num, client);
+        EXPECT_EQ(dialog.Label2[0].text(), "DUPONT");
+        type(dialog, 1, "4110-000124");
+        EXPECT_EQ(dialog.Transfer().to.num, client2);
+        type(dialog, 2, "150");
+        EXPECT_EQ(dialog.Text1[2].text(), "150,00");
+        EXPECT_EQ(dialog.Label4[0].text(), "350,00");
+        EXPECT_EQ(dialog.Label4[1].text(), "150,00");
+        // "Ok" says what is missing and keeps the dialog.
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez compléter l'objet de l'écriture !");
+        dialog.Command1[1].click();
+        EXPECT_TRUE(dialog.isVisible());
+        type(dialog, 3, "VENTE");
+        type(dialog, 4, "12,5");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 3));
+    ASSERT_TRUE(shown);
+    const QString n = QString::number(first), next = QString::number(first + 1);
+    EXPECT_EQ(gridLines(), (QStringList{n + "|41|4110-000123|A DURAND VENTE|-150,00", n + "|41|4110-000124|DE DUPONT VENTE|150,00",
+                                        next + "|70|4110-000124|A 44220000 - IMPOT SUR PLUS-VALUE - VENTE|-12,50",
+                                        next + "|70|44220000|DE DURAND - IMPOT SUR PLUS-VALUE - VENTE|12,50"}));
+}
+
+TEST_F(DVrtCliTest, TheCdcAccountIsRefusedAndCancelWritesNothing)
+{
+    addAccount("", "41430000", "VIREMENTS CDC");
+    kvbtest::WhenShownModal<kvb::DVrtCli>([&](kvb::DVrtCli& dialog) {
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte ne doit pas ête mouvementé manuellement.");
+        type(dialog, 0, "41430000");
+        EXPECT_EQ(dialog.Transfer().from.num, 0);
+        type(dialog, 0, "4110-000123");
+        type(dialog, 1, "4110-000124");
+        type(dialog, 2, "20");
+        type(dialog, 3, "VENTE");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 3));
+    EXPECT_TRUE(window->Model().Grid().lines.empty());
+}
+
+TEST_F(DVrtCliTest, TheRentEditionHasNoTaxField)
+{
+    kvb::Settings().RentEdition = true;
+    const auto restore = qScopeGuard([] { kvb::Settings().RentEdition = false; });
+    kvb::WritePref(kvb::PrefCompteImpotPlusValue, "");
+    kvbtest::WhenShownModal<kvb::DVrtCli>([&](kvb::DVrtCli& dialog) {
+        EXPECT_TRUE(dialog.Text1[4].isHidden());
+        EXPECT_TRUE(dialog.Label1[4].isHidden());
+        type(dialog, 0, "4110-000123");
+        type(dialog, 1, "4110-000124");
+        type(dialog, 2, "20");
+        type(dialog, 3, "LOYER");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 3));
+    EXPECT_EQ(window->Model().Grid().lines.size(), 2u);
+}
+
+TEST_F(DVrtCliTest, AMissingJournalKeepsTheDialogClosed)
+{
+    db.Execute("UPDATE CPT SET JL='42' WHERE JL='41'");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal 41 n'existe pas !");
+    ASSERT_TRUE(commands.Run("MenuMakro", 3));
+    EXPECT_TRUE(window->Model().Grid().lines.empty());
+}
+
+} // namespace
