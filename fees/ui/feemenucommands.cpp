@@ -3,7 +3,6 @@
 #include "core/users/accessrights.h"
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/ffactu.h"
-#include "platform/ui/forms.h"
 
 namespace kvb::fees {
 
@@ -14,15 +13,12 @@ constexpr int feemenuRecapParticipations = 33;
 
 } // namespace
 
-void RegisterMenuCommands(MenuCommands& commands)
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     const QString menu = QStringLiteral("MenuTaxe");
-    commands.Add(menu, feemenuFacturier, [](int) {
-        if (!VerifDroitAcces(accessfn::ModulesRestreints))
-            return;
-        FFactu& window = platform::ui::DefaultForm<FFactu>();
-        window.Show(platform::ui::ShowMode::Modeless);
-        window.raise();
+    commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            OpenFFactu(area());
     });
     commands.Add(menu, feemenuRecapParticipations, [](int) { PrintRecapParticipations(); });
 }
