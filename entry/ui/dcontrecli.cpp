@@ -2,6 +2,7 @@
 
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/ui/boxroom.h"
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
@@ -18,10 +19,8 @@
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/uiservices/twips.h"
 #include "platform/vb/error.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -282,8 +281,7 @@ bool DContreCli::titleRoomFor(const QString& typed) const
         return true;
     QString after = box.text();
     after.insert(box.cursorPosition(), typed.toUpper());
-    const int room = box.width() - platform::ui::TwipsToPixelsX(90);
-    return QFontMetrics(box.font()).horizontalAdvance(after) <= room;
+    return FitsBox(box, after);
 }
 
 bool DContreCli::eventFilter(QObject* watched, QEvent* event)
