@@ -29,7 +29,7 @@ void InstallProgramWindows()
 
 std::unique_ptr<MDIMain> MakeProgramFrame()
 {
-    // The entry and letters windows live in the main window's MDI area and menus, which exist once
+    // The entry, letters and invoice book windows live in the main window's MDI area and menus, which exist once
     // the frame is made: the commands reach it through this cell.
     const auto frame = std::make_shared<MDIMain*>(nullptr);
     const MenuCommandRegistrar entryCommands = [frame](MenuCommands& commands) {
@@ -42,10 +42,13 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                        .menuWidget = [frame](const QString& array) { return *frame != nullptr ? (*frame)->MenuWidget(array) : nullptr; },
                        .area = [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; }});
     };
+    const MenuCommandRegistrar feeCommands = [frame](MenuCommands& commands) {
+        fees::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       fees::RegisterMenuCommands});
+                                                       feeCommands});
     *frame = main.get();
     return main;
 }

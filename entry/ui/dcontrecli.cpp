@@ -1,5 +1,6 @@
 #include "entry/ui/dcontrecli.h"
 
+#include "accounts/ui/boxroom.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
@@ -11,10 +12,8 @@
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/uiservices/twips.h"
 #include "platform/vb/error.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -239,8 +238,7 @@ bool DContreCli::titleRoomFor(const QString& typed) const
         return true;
     QString after = box.text();
     after.insert(box.cursorPosition(), typed.toUpper());
-    const int room = box.width() - platform::ui::TwipsToPixelsX(90);
-    return QFontMetrics(box.font()).horizontalAdvance(after) <= room;
+    return FitsBox(box, after);
 }
 
 bool DContreCli::eventFilter(QObject* watched, QEvent* event)

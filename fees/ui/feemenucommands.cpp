@@ -44,15 +44,12 @@ void feemenuReportTaxes()
 
 } // namespace
 
-void RegisterMenuCommands(MenuCommands& commands)
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     const QString menu = QStringLiteral("MenuTaxe");
-    commands.Add(menu, feemenuFacturier, [](int) {
-        if (!VerifDroitAcces(accessfn::ModulesRestreints))
-            return;
-        FFactu& window = platform::ui::DefaultForm<FFactu>();
-        window.Show(platform::ui::ShowMode::Modeless);
-        window.raise();
+    commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            OpenFFactu(area ? area() : nullptr);
     });
     commands.Add(menu, feemenuVariablesTarif, [](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))

@@ -4,8 +4,13 @@
 
 #include "core/commands/menucommands.h"
 
+#include <functional>
+
+class QMdiArea;
+
 namespace kvb::fees {
 
-void RegisterMenuCommands(MenuCommands& commands);
+// area gives the main window's MDI area the invoice book opens in; without one it opens on its own.
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area = {});
 
 } // namespace kvb::fees

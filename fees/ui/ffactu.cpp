@@ -3,9 +3,13 @@
 #include "core/amounts/exercicedate.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/formplace.h"
+#include "core/ui/forms/mousewheel.h"
 #include "core/ui/forms/typedfields.h"
 #include "fees/ui/invoicebookgridmodel.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/twips.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -29,6 +35,19 @@ std::optional<QDate> ffactuDate(const QLineEdit& box)
     if (text.trimmed().isEmpty() || !IsDateInExercice(text))
         return std::nullopt;
     return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+}
+
+// Below its place, the window reaches down to 1005 twips above the main window's bottom.
+void ffactuFitHeight(FFactu& window)
+{
+    const QWidget* main = platform::ui::MainWindow();
+    if (main == nullptr)
+        return;
+    QWidget& frame = window.IsMdiChild() ? *window.parentWidget() : window;
+    const int top = platform::ui::PixelsToTwipsY(frame.geometry().y());
+    const int height = platform::ui::PixelsToTwipsY(main->frameGeometry().height()) - top - 1005;
+    if (height > 0)
+        frame.resize(frame.width(), platform::ui::TwipsToPixelsY(height));
 }
 
 } // namespace
@@ -90,9 +109,16 @@ FFactu::FFactu()
 void FFactu::OnLoad()
 {
     ApplyFormLook(*this);
+    HookWheel(*this, SSDBGrid1);
     SetCaption(QStringLiteral("Facturier"));
     PlaceForm(*this);
+    ffactuFitHeight(*this);
     BuildList();
+}
+
+void FFactu::Unloaded()
+{
+    UnhookWheel(*this);
 }
 
 const QList<InvoiceBookRow>& FFactu::Rows() const
@@ -192,6 +218,22 @@ void FFactu::SSCommand1_Click(int index)
         SSDBGrid1->selectRow(0);
     SSDBGrid1->setUpdatesEnabled(true);
     SSDBGrid1->setFocus();
+}
+
+FFactu& OpenFFactu(QMdiArea* area)
+{
+    FFactu* window = platform::ui::FindForm<FFactu>();
+    if (window == nullptr) {
+        window = new FFactu;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // Among the other windows of the main window, placed once it is there.
+        if (area != nullptr)
+            area->addSubWindow(window)->resize(window->size());
+        window->Load();
+    }
+    window->Show(platform::ui::ShowMode::Modeless);
+    window->raise();
+    return *window;
 }
 
 } // namespace kvb

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -41,6 +42,7 @@ public:
 
 protected:
     void OnLoad() override;
+    void Unloaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,5 +52,9 @@ private:
 
     InvoiceBookGridModel* model_;
 };
+
+// Shows the invoice book, loaded first in the main window's area (or on its own without one)
+// when it is not loaded yet.
+FFactu& OpenFFactu(QMdiArea* area);
 
 } // namespace kvb

@@ -5,11 +5,14 @@
 #include "fees/ui/ffactu.h"
 #include "print/job/printjobattachments.h"
 #include "print/ui/printdialogwindow.h"
+#include "platform/uiservices/twips.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -33,6 +36,17 @@ TEST_F(InvoiceBookMenu, FacturierOpensOnTheInvoicesAndPrintsADuplicate)
     kvb::FFactu* book = platform::ui::FindForm<kvb::FFactu>();
     ASSERT_NE(book, nullptr);
     ASSERT_TRUE(book->isVisible());
+    // A child of the main window, placed there and reaching down to 1005 twips above its bottom.
+    ASSERT_TRUE(book->IsMdiChild());
+    const auto* sub = qobject_cast<QMdiSubWindow*>(book->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), frame->Area());
+    EXPECT_TRUE(frame->Area()->subWindowList().contains(sub));
+    EXPECT_NEAR(platform::ui::PixelsToTwipsY(sub->geometry().bottom() + 1),
+                platform::ui::PixelsToTwipsY(frame->frameGeometry().height()) - 1005, 30);
+    // Opened again, the same window comes forward.
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 9);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FFactu>(), book);
     EXPECT_EQ(book->SSDBGrid1Caption->text(), QStringLiteral(" 1 facture(s) et/ou note(s) de crédit"));
     const QString paper = path(QStringLiteral("duplicata.pdf"));
     {

@@ -1,4 +1,5 @@
 // "Contre-passer un compte..." of the automatic entries, from its menu over the entry window.
+#include "accounts/ui/boxroom.h"
 #include "core/workstation/lockfile.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dcontrecli.h"
@@ -114,6 +115,9 @@ TEST_F(DContreCliTest, CancelAndEscapeLeaveTheAccountAlone)
             QTest::keyClicks(&dialog.Text1[1], QString(200, u'W'));
             EXPECT_LT(dialog.Text1[1].text().size(), 200);
             EXPECT_LE(dialog.Text1[1].fontMetrics().horizontalAdvance(dialog.Text1[1].text()), dialog.Text1[1].width());
+            // The same room as the account windows' boxes: full to one letter, their 90 twips kept free.
+            EXPECT_TRUE(kvb::FitsBox(dialog.Text1[1], dialog.Text1[1].text()));
+            EXPECT_FALSE(kvb::FitsBox(dialog.Text1[1], dialog.Text1[1].text() + u'W'));
             if (escape)
                 QTest::keyClick(&dialog.Text1[1], Qt::Key_Escape);
             else

@@ -37,8 +37,9 @@ TEST_F(FeeLineComputeTest, LinesOfThe2020Tariff)
     Tariff(0, "15/06/2022");
     ASSERT_EQ(note.header.millesime, 2);
     const LineCase cases[] = {
-        // A scale on the base of the sale.
-        {"70620100", "Vente", "150000", "40", "(selon barême)", "", "1 626,41"},
+        // A scale on the base of the sale: 6 500 x 3,870 % + 10 500 x 1,596 % + 43 000 x 1,064 %
+        // + 90 000 x 0,799 % = 251,55 + 167,58 + 457,52 + 719,10.
+        {"70620100", "Vente", "150000", "40", "(selon barême)", "", "1 595,75"},
         // A typed emolument replaces the scale.
         {"70620100", "Vente", "150000", "40", "1500", "", "1 500,00"},
         // The minimum of a 500 base.

@@ -21,10 +21,10 @@ protected:
         Variable("NEGO", "S;.05;45735;.025", "01/01/1990");
         Variable("SPB", "S;1;1;0;7622;1;7622;0;18294;1;18294;0", "01/01/1990");
         Variable("UV", "3.9", "01/01/2000");
-        // The emolument of a sale: a proportional scale in percent, cappable.
-        Article({.number = 40, .reference = "A. 444-91", .value = "S;3,870;6500;1,596;17000;1,064;60000;0,799;", .cappable = 1});
+        // The emolument of a sale: a proportional scale in percent, cappable, at each decree's own rates.
+        Article({.number = 40, .reference = "A. 444-91", .value = "S;3,945;6500;1,627;17000;1,085;60000;0,814;", .cappable = 1});
         Article({.prefix = "D2020", .number = 40, .reference = "A. 444-91",
-                 .value = "S;3,945;6500;1,627;17000;1,085;60000;0,814;", .cappable = 1});
+                 .value = "S;3,870;6500;1,596;17000;1,064;60000;0,799;", .cappable = 1});
         // A proportional emolument with the minimum of a 500 base.
         Both({.number = 41, .reference = "A. 444-100", .value = "S;1;0", .minimum = 1});
         // A fixed emolument and one typed by hand.

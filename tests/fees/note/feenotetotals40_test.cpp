@@ -46,14 +46,15 @@ TEST_F(FortyLineNoteTest, UnderThe2020Tariff)
     Tariff(0, "15/06/2022");
     ArticleNote();
     ComputeEveryLine();
-    // Sales: 6500 x 3,945 % + 10500 x 1,627 % + 43000 x 1,085 % = 893,81, plus 81,40 a step.
-    EXPECT_EQ(Total(1), u"975,21"_qs);
-    EXPECT_NEAR(note.totals.proportional, 8938.10 + 81.40 * 55, 0.001);
+    // Sales: 6500 x 3,870 % + 10500 x 1,596 % + 43000 x 1,064 % = 251,55 + 167,58 + 457,52 = 876,65,
+    // plus 10000 x 0,799 % = 79,90 a step: 8 766,50 + 79,90 x 55 = 13 161,00.
+    EXPECT_EQ(Total(1), u"956,55"_qs);
+    EXPECT_NEAR(note.totals.proportional, 8766.50 + 79.90 * 55, 0.001);
     EXPECT_NEAR(note.totals.formalities, 230.77 * 55 + 26.92 * 36, 0.001);
     EXPECT_NEAR(note.totals.fees, 5500, 0.001);
-    // VAT: 20 % of 32 576,57.
-    EXPECT_EQ(Total(39), u"6 515,31"_qs);
-    EXPECT_EQ(note.totals.totalText, u"39 104,38"_qs);
+    // VAT: 20 % of 13 161,00 + 13 661,47 + 5 500 = 32 322,47, so 6 464,494; total with the 12,50.
+    EXPECT_EQ(Total(39), u"6 464,49"_qs);
+    EXPECT_EQ(note.totals.totalText, u"38 799,46"_qs);
 }
 
 TEST_F(FortyLineNoteTest, UnderThe2016Tariff)
@@ -61,12 +62,13 @@ TEST_F(FortyLineNoteTest, UnderThe2016Tariff)
     Tariff(1, "15/06/2018");
     ArticleNote();
     ComputeEveryLine();
-    // Sales: 6500 x 3,870 % + 10500 x 1,596 % + 43000 x 1,064 % = 876,65, plus 79,90 a step.
-    EXPECT_EQ(Total(1), u"956,55"_qs);
-    EXPECT_NEAR(note.totals.proportional, 8766.50 + 79.90 * 55, 0.001);
-    // VAT: 20 % of 32 322,47.
-    EXPECT_EQ(Total(39), u"6 464,49"_qs);
-    EXPECT_EQ(note.totals.totalText, u"38 799,46"_qs);
+    // Sales: 6500 x 3,945 % + 10500 x 1,627 % + 43000 x 1,085 % = 256,425 + 170,835 + 466,55 = 893,81,
+    // plus 10000 x 0,814 % = 81,40 a step: 8 938,10 + 81,40 x 55 = 13 415,10.
+    EXPECT_EQ(Total(1), u"975,21"_qs);
+    EXPECT_NEAR(note.totals.proportional, 8938.10 + 81.40 * 55, 0.001);
+    // VAT: 20 % of 13 415,10 + 13 661,47 + 5 500 = 32 576,57, so 6 515,314; total with the 12,50.
+    EXPECT_EQ(Total(39), u"6 515,31"_qs);
+    EXPECT_EQ(note.totals.totalText, u"39 104,38"_qs);
 }
 
 TEST_F(FortyLineNoteTest, UnderThe1978Decree)

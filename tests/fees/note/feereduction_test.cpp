@@ -29,7 +29,9 @@ protected:
     }
 };
 
-// The sale's emolument (article 40) above 60 000: 2016, 876,65 + 0,799 %; 2020, 893,81 + 0,814 %.
+// The sale's emolument (article 40) above 60 000, its first three brackets worked out:
+// 2016, 6 500 x 3,945 % + 10 500 x 1,627 % + 43 000 x 1,085 % = 256,425 + 170,835 + 466,55 = 893,81, then 0,814 %;
+// 2020, 6 500 x 3,870 % + 10 500 x 1,596 % + 43 000 x 1,064 % = 251,55 + 167,58 + 457,52 = 876,65, then 0,799 %.
 TEST_F(FeeReductionBracketsTest, BracketsHeldToTheCeilingOfTheTariff)
 {
     const QString rule = kvb::RemModRuleText({{150000, 10}, {600000, 20}});
@@ -40,11 +42,17 @@ TEST_F(FeeReductionBracketsTest, BracketsHeldToTheCeilingOfTheTariff)
         double reduction;
         double emolument;
     } cases[] = {
-        {1000000, 1, 679.15, 8387.25},  // 3 595,50 and 3 196,00, both at 10 % (20 held to 10)
-        {1000000, 2, 1017.50, 8545.41}, // 3 663,00 at 10 %, 3 256,00 at 20 %
-        {400000, 1, 199.75, 3593.25},   // the first bracket up to the base only
-        {150000, 1, 0, 1595.75},        // nothing below the first start
-        {100000, 1, 0, 1196.25},
+        // 450 000 x 0,814 % = 3 663,00 and 400 000 x 0,814 % = 3 256,00, both at 10 % (20 held to 10):
+        // 366,30 + 325,60; the emolument 893,81 + 940 000 x 0,814 % = 893,81 + 7 651,60.
+        {1000000, 1, 691.90, 8545.41},
+        // 450 000 x 0,799 % = 3 595,50 at 10 %, 400 000 x 0,799 % = 3 196,00 at 20 %: 359,55 + 639,20;
+        // the emolument 876,65 + 940 000 x 0,799 % = 876,65 + 7 510,60.
+        {1000000, 2, 998.75, 8387.25},
+        // The first bracket up to the base only: 250 000 x 0,814 % = 2 035,00 at 10 %; 893,81 + 2 767,60.
+        {400000, 1, 203.50, 3661.41},
+        // Nothing below the first start: 893,81 + 732,60, then 893,81 + 325,60.
+        {150000, 1, 0, 1626.41},
+        {100000, 1, 0, 1219.41},
     };
     for (const auto& c : cases) {
         const kvb::RemiseTranchesResult r = kvb::CalcRemiseTranches(c.base, 40, c.millesime, rule, false, 0);
@@ -53,28 +61,30 @@ TEST_F(FeeReductionBracketsTest, BracketsHeldToTheCeilingOfTheTariff)
         EXPECT_FALSE(r.rate40);
     }
     const kvb::RemiseTranchesResult r = kvb::CalcRemiseTranches(1000000, 40, 1, rule, false, 0);
-    EXPECT_EQ(r.detail, DetailLine("150 000,00", "600 000,00", "3 595,50", "10,00", "359,55") + u",\n"_qs +
-                            DetailLine("600 000,00", "1 000 000,00", "3 196,00", "10,00", "319,60") + u"."_qs);
+    EXPECT_EQ(r.detail, DetailLine("150 000,00", "600 000,00", "3 663,00", "10,00", "366,30") + u",\n"_qs +
+                            DetailLine("600 000,00", "1 000 000,00", "3 256,00", "10,00", "325,60") + u"."_qs);
     EXPECT_EQ(kvb::CalcRemiseTranches(100000, 40, 1, rule, false, 0).detail, u"."_qs);
 }
 
 TEST_F(FeeReductionBracketsTest, FortyPercentAboveTenMillionsOnlyForAnR40Article)
 {
     const QString rule = kvb::RemModRuleText({{150000, 10}, {10000000, 40}});
-    // 78 701,50 at 10 % below ten millions, 15 980,00 above.
-    EXPECT_NEAR(kvb::CalcRemiseTranches(12000000, 40, 1, rule, true, 0).reduction, 9468.15, 1e-9);
+    // 2016: 9 850 000 x 0,814 % = 80 179,00 below ten millions, 2 000 000 x 0,814 % = 16 280,00 above,
+    // both at 10 %: 8 017,90 + 1 628,00.
+    EXPECT_NEAR(kvb::CalcRemiseTranches(12000000, 40, 1, rule, true, 0).reduction, 9645.90, 1e-9);
     SetR40(40);
-    EXPECT_NEAR(kvb::CalcRemiseTranches(12000000, 40, 1, rule, false, 0).reduction, 9468.15, 1e-9);
+    EXPECT_NEAR(kvb::CalcRemiseTranches(12000000, 40, 1, rule, false, 0).reduction, 9645.90, 1e-9);
     const kvb::RemiseTranchesResult r = kvb::CalcRemiseTranches(12000000, 40, 1, rule, true, 2);
     EXPECT_TRUE(r.rate40);
-    EXPECT_NEAR(r.reduction, 14262.15, 1e-9);
+    // 8 017,90 + 16 280,00 at 40 % = 8 017,90 + 6 512,00.
+    EXPECT_NEAR(r.reduction, 14529.90, 1e-9);
     // Mode 2 tells only the brackets from ten millions up.
-    EXPECT_EQ(r.detail, DetailLine("10 000 000,00", "12 000 000,00", "15 980,00", "40,00", "6 392,00") + u"."_qs);
+    EXPECT_EQ(r.detail, DetailLine("10 000 000,00", "12 000 000,00", "16 280,00", "40,00", "6 512,00") + u"."_qs);
     // A middle bracket computed to its end, the next one to the base.
     const QString three = kvb::RemModRuleText({{150000, 10}, {600000, 5}, {1000000, 2}});
     const kvb::RemiseTranchesResult m = kvb::CalcRemiseTranches(1200000, 40, 1, three, false, 0);
-    // 3 595,50 at 10 %, 3 196,00 at 5 %, 1 598,00 at 2 %.
-    EXPECT_NEAR(m.reduction, 359.55 + 159.80 + 31.96, 1e-9);
+    // 3 663,00 at 10 %, 3 256,00 at 5 %, 200 000 x 0,814 % = 1 628,00 at 2 %.
+    EXPECT_NEAR(m.reduction, 366.30 + 162.80 + 32.56, 1e-9);
     EXPECT_EQ(m.detail.count(u'\n'), 2);
     EXPECT_TRUE(m.detail.contains(u", \n"_qs));
 }

@@ -279,10 +279,12 @@ TEST_F(RemModEditorTest, EvaluationOnTheSelectedArticle)
     std::optional<kvb::RemModEvaluation> e = editor.Evaluate(caption);
     ASSERT_TRUE(e);
     EXPECT_EQ(questions.LastShown().texts.value(u"Label1(65)"_qs), u"Montant de l'assiette objet de la remise"_qs);
-    // Without R40 both pairs are held to 10 %, and the article is told so.
+    // Without R40 both pairs are held to 10 %, and the article is told so. The 2016 scale:
+    // 893,81 for the first 60 000, then 11 940 000 x 0,814 % = 97 191,60; the reduction 10 % of
+    // 9 850 000 x 0,814 % = 80 179,00 and of 2 000 000 x 0,814 % = 16 280,00.
     EXPECT_EQ(e->BaseText(), u"12 000 000,00"_qs);
-    EXPECT_EQ(e->EmolumentText(), u"96 277,25."_qs);
-    EXPECT_EQ(e->ReductionText(), u"9 468,15 EUR"_qs);
+    EXPECT_EQ(e->EmolumentText(), u"98 085,41."_qs);
+    EXPECT_EQ(e->ReductionText(), u"9 645,90 EUR"_qs);
     EXPECT_FALSE(e->ContextShown());
     EXPECT_EQ(e->Warning(), u"Cet article n'autorise pas un taux de remise supérieur à 10%.\nIl se voit donc limité à ce taux au delà de "
                             u"10\u00a0000\u00a0000,00\u00a0EUR."_qs);
@@ -295,7 +297,8 @@ TEST_F(RemModEditorTest, EvaluationOnTheSelectedArticle)
     EXPECT_TRUE(e->Warning().isEmpty());
     EXPECT_TRUE(e->ContextShown());
     e->SetValue(2);
-    EXPECT_EQ(e->ReductionText(), u"14 262,15 EUR"_qs);
+    // 8 017,90 + 40 % of 16 280,00.
+    EXPECT_EQ(e->ReductionText(), u"14 529,90 EUR"_qs);
     EXPECT_TRUE(e->Detail().contains(u"40,00 %"_qs));
     questions.Answer(36, 0);
     EXPECT_FALSE(editor.Evaluate(caption));

@@ -67,10 +67,12 @@ TEST_F(DRemModTauxTest, RuleEvaluatedOnItsArticle)
         kvbtest::WhenShownModal<kvb::DRemModEval>([](kvb::DRemModEval& e) {
             EXPECT_EQ(e.Caption(), u"Evaluation de la règle appliquée à l'article A. 444-91 (décret du 26 février 2016)"_qs);
             EXPECT_EQ(e.Label2[1].text(), u"1 000 000,00"_qs);
-            EXPECT_EQ(e.Label2[3].text(), u"8 387,25."_qs);
-            // Both brackets held to 10 %: 359,55 and 319,60.
-            EXPECT_EQ(e.Label2[5].text(), u"679,15 EUR"_qs);
-            EXPECT_TRUE(e.Label1->text().contains(u"soit une remise de 319,60"_qs));
+            // 893,81 for the first 60 000, then 940 000 x 0,814 % = 7 651,60.
+            EXPECT_EQ(e.Label2[3].text(), u"8 545,41."_qs);
+            // Both brackets held to 10 %: 450 000 x 0,814 % = 3 663,00 gives 366,30, 400 000 x 0,814 %
+            // = 3 256,00 gives 325,60.
+            EXPECT_EQ(e.Label2[5].text(), u"691,90 EUR"_qs);
+            EXPECT_TRUE(e.Label1->text().contains(u"soit une remise de 325,60"_qs));
             EXPECT_FALSE(e.PictContext->isVisible());
             e.Command1->click();
         });
@@ -90,14 +92,15 @@ TEST_F(DRemModTauxTest, FortyPercentContextTickedInTheEvaluation)
         EXPECT_EQ(w.SSDBGrid1->item(0, 4)->text(), u"max 40%"_qs);
         w.SSDBGrid1->setCurrentCell(0, 1);
         kvbtest::WhenShownModal<kvb::DRemModEval>([](kvb::DRemModEval& e) {
-            // Held to 10 % first; the context box offers 40 % above ten millions.
-            EXPECT_EQ(e.Label2[5].text(), u"9 468,15 EUR"_qs);
+            // Held to 10 % first: 9 850 000 x 0,814 % = 80 179,00 and 2 000 000 x 0,814 % = 16 280,00
+            // give 8 017,90 + 1 628,00; the context box offers 40 % above ten millions: + 6 512,00.
+            EXPECT_EQ(e.Label2[5].text(), u"9 645,90 EUR"_qs);
             ASSERT_TRUE(e.PictContext->isVisible());
             e.Check1->click();
-            EXPECT_EQ(e.Label2[5].text(), u"14 262,15 EUR"_qs);
+            EXPECT_EQ(e.Label2[5].text(), u"14 529,90 EUR"_qs);
             EXPECT_TRUE(e.Label1->text().contains(u"au taux de 40,00 %"_qs));
             e.Check1->click();
-            EXPECT_EQ(e.Label2[5].text(), u"9 468,15 EUR"_qs);
+            EXPECT_EQ(e.Label2[5].text(), u"9 645,90 EUR"_qs);
             e.Command1->click();
         });
         w.Command1[7].click();

@@ -26,7 +26,7 @@ protected:
     {
         FeeDocumentTest::SetUp();
         kvb::CurrentUser().PROFIL = 99;
-        kvb::fees::RegisterMenuCommands(commands);
+        kvb::fees::RegisterMenuCommands(commands, [] { return nullptr; });
         const qint32 note = addNote(client, "T001");
         defineLine(note, 1, "70610000", "Emolument de l'acte");
         invoiceLine(note, 1, "F00012", QDate(2024, 3, 20), 200);
