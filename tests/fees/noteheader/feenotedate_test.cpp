@@ -1,4 +1,5 @@
 // The deed date of the header, and the template name against the offered list.
+#include "fees/noteheader/feedecreechoice.h"
 #include "fees/noteheader/feenotedate.h"
 #include "fees/noteheader/feetemplatechoice.h"
 
@@ -74,6 +75,25 @@ TEST(ValidCan, NamesAnOfferedTemplate)
     EXPECT_EQ(kvb::ValidCan(" vente ", offered), 1);
     EXPECT_EQ(kvb::ValidCan("VENT", offered), -1);
     EXPECT_EQ(kvb::ValidCan("", offered), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FeeNoteDateTest, AStoredNoteShownKeepsItsDecree)
+{
+    Tariff(0, "15/06/2016");
+    kvb::FeeDateContext context = Stored();
+    const kvb::FeeDecreeChoice refused = kvb::ChooseFeeDecree(note, 2, context, 0);
+    EXPECT_EQ(refused.option, 0);
+    EXPECT_EQ(refused.message, "Décret !");
+    EXPECT_EQ(note.header.millesime, 1);
+    EXPECT_EQ(kvb::ChooseFeeDecree(note, 1, context, 0).message, ""); // the same tariff
+    context.visible = false; // a note being opened selects its own decree
+    EXPECT_EQ(kvb::ChooseFeeDecree(note, 2, context, 0).option, 2);
+    EXPECT_EQ(note.header.millesime, 0);
+    EXPECT_TRUE(note.header.modif);
 }
 
 } // namespace
