@@ -41,4 +41,10 @@ QString ProjectAddressQuestion(const QString& projectAddress)
            + QStringLiteral("\r\n\r\nVoulez-vous utiliser cette adresse  ?");
 }
 
+QString ProjectDateQuestion(const QString& deedDate)
+{
+    return QStringLiteral("La date de l'acte indiquée dans le projet est : ") + deedDate
+           + QStringLiteral("\r\n\r\nVoulez-vous conserver cette date ?");
+}
+
 } // namespace kvb

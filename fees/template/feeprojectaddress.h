@@ -24,4 +24,7 @@ QString AddressText(const QStringList& lines, const QString& postcode, const QSt
 // "Reprise de l'adresse": asked when the project's address differs from the note's.
 QString ProjectAddressQuestion(const QString& projectAddress);
 
+// "Confirmation de la date": asked for a project's deed date when parameter 248 is not 0.
+QString ProjectDateQuestion(const QString& deedDate);
+
 } // namespace kvb

@@ -37,9 +37,10 @@ void feetemplateloadHeader(const FeeTemplateFile& file, FeeNote& note, FeeProjec
                 note.header.decreeOption = decree;
                 note.SetMillesimeTarif();
             }
-        } else if (key == u"CANEVAS")
+        } else if (key == u"CANEVAS") {
             project.canevas = value;
-        else if (key == u"HYPO")
+            note.header.templateName = value; // the template field, which places the lines
+        } else if (key == u"HYPO")
             project.hypo = (QStringLiteral("0000") + value).right(4);
         else if (key == u"TVA")
             project.vatMonth = platform::Val(value) != 0 ? 1 : 0;

@@ -52,6 +52,8 @@ TEST(FeeProjectAddress, ReadAndShown)
     EXPECT_EQ(kvb::ProjectAddressQuestion(text),
               "Ce projet présente l'adresse ci-dessous :\r\n\r\nM. DUPONT\r\nrue X\r\n75001 PARIS\r\n\r\n"
               "Voulez-vous utiliser cette adresse  ?");
+    EXPECT_EQ(kvb::ProjectDateQuestion("15/03/2022"),
+              "La date de l'acte indiquée dans le projet est : 15/03/2022\r\n\r\nVoulez-vous conserver cette date ?");
     file.header = {{"TXTVA", "2"}, {"ADR2", "  "}};
     EXPECT_FALSE(kvb::ReadProjectAddress(file).any);
 }

@@ -96,7 +96,7 @@ TEST_F(FeeTemplateLoadTest, ProjectHeaderStampsAndStoredMarks)
     for (const auto& c : cases) {
         const QString path = Write(dir.filePath("Projets/P.pro"),
                                    {"REF=DUP", QByteArray("DATE=") + c.date, "DECRET=2", "HYPO=12", "TVA=1",
-                                    "NOTES=un\tdeux", "CHECK_NOT2=1", "INCONNU=x", "***", "DEC=,", "SEP=.",
+                                    "NOTES=un\tdeux", "CHECK_NOT2=1", "CANEVAS=REMCLI", "INCONNU=x", "***", "DEC=,", "SEP=.",
                                     "44230000.Timbres;12+3;;;;;;;;", "70640000.Frais;1.234,5;;;1;99;2;N;O;T",
                                     "44230001.Autres;12+3;;;;"});
         const kvb::FeeTemplateLoad load = kvb::InitCanevas(note, path);
@@ -108,6 +108,7 @@ TEST_F(FeeTemplateLoadTest, ProjectHeaderStampsAndStoredMarks)
         EXPECT_EQ(load.project.notes.value_or("-"), "un\r\ndeux");
         EXPECT_EQ(load.project.not2.value_or(-1), 1);
         EXPECT_EQ(note.header.millesime, 0);
+        EXPECT_EQ(note.header.templateName, "REMCLI");
         EXPECT_TRUE(load.stampsRead);
         EXPECT_EQ(load.timMin, c.timMin);
         EXPECT_EQ(load.timAut, c.timAut);
@@ -122,6 +123,19 @@ TEST_F(FeeTemplateLoadTest, ProjectHeaderStampsAndStoredMarks)
             if (note.Cell(r, FeeCol::Compte) == "44230001")
                 EXPECT_EQ(note.Cell(r, FeeCol::Qte), "15"); // not the first line: evaluated
         }
+    }
+}
+
+TEST_F(FeeTemplateLoadTest, ARemittanceTemplateDropsFeeRemittancesWhenForbidden)
+{
+    Tariff(2, "15/03/2015");
+    note.header.templateName = "REMCLI";
+    Write(kvb::FeeTemplateFolder(0) + "REMCLI.can", {"70964000.Remise;1;;;;", "70640000.Frais;1;;;;"});
+    for (const char* forbidden : {"0", "1"}) {
+        kvb::WritePref(kvb::Pref::TaxeInterdireRemiseHonoraires, forbidden);
+        kvb::InitCanevas(note, QString());
+        EXPECT_EQ(Column(FeeCol::Compte).contains("70964000"), *forbidden == '0') << forbidden;
+        EXPECT_TRUE(Column(FeeCol::Compte).contains("70640000"));
     }
 }
 
