@@ -1,10 +1,17 @@
 // The accounts the benchmarks put into their years: one CPT row, its NUM back.
 #pragma once
 
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/workspace.h"
+#include "schema/catalogue/newdatabase.h"
 
 #include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 namespace kvbbench {
 
@@ -16,6 +23,40 @@ inline int AddAccount(platform::db::Database year, const QString& classe, const 
     const int num = int(rs.Value("LAST").number());
     rs.Close();
     return num;
+}
+
+// A new year "KVB.MDB" in a folder kept for the program's run, its accounting date written, filled
+// in one transaction while it is the main database, then closed; its path.
+inline QString MakeBenchYear(const QString& accountingDate, const std::function<void(platform::db::Database&)>& fill)
+{
+    static QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("KVB.MDB"));
+    platform::db::Database year = kvb::CreateAccountingYearDb(made);
+    kvb::InstallMainDb(year);
+    kvb::WritePref(kvb::Pref::DateComptable, accountingDate);
+    platform::db::Workspace::Default().BeginTrans();
+    fill(year);
+    platform::db::Workspace::Default().CommitTrans();
+    kvb::ForgetMainDb();
+    year.Close();
+    return made;
+}
+
+// Client accounts of class 4110 numbered 1 to count, titled title(i); their NUMs in that order.
+inline std::vector<int> AddClientAccounts(platform::db::Database year, int count, const std::function<QString(int)>& title)
+{
+    platform::db::Recordset cpt = year.OpenRecordset(QStringLiteral("CPT"), platform::db::dbOpenTable);
+    std::vector<int> nums;
+    for (int i = 1; i <= count; ++i) {
+        cpt.AddNew();
+        cpt.SetValue("NCPT", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
+        cpt.SetValue("CLASSE", QStringLiteral("4110"));
+        cpt.SetValue("TYPE", platform::Variant::Integer(0));
+        cpt.SetValue("LIB", title(i));
+        nums.push_back(int(cpt.Value("NUM").number()));
+        cpt.Update();
+    }
+    return nums;
 }
 
 } // namespace kvbbench

@@ -2,6 +2,7 @@
 
 #include "accounts/lookup/findtiersquery.h"
 #include "accounts/ui/dfindcpt.h"
+#include "accounts/ui/findcptdirect.h"
 #include "accounts/ui/dfindtiers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -36,23 +37,6 @@ void findtiersSearch(DFindTiers& dialog, const QString& text)
     dialog.Text1->setText(text);
     dialog.SSDBGrid1->setFocus();
     dialog.command(QStringLiteral("FIND"));
-}
-
-// The account search run with FINDBIS: none found answers none, one its NUM, several the dialog's
-// answer once shown. The dialog is unloaded.
-qint32 findtiersAccount(DFindCpt& dialog, qint32 none)
-{
-    dialog.command(QStringLiteral("FINDBIS"));
-    qint32 answer = none;
-    const qint64 found = dialog.Data1().ResultCount();
-    if (found == 1) {
-        answer = dialog.Data1().RowCells(0).num;
-    } else if (found > 1) {
-        dialog.Show(platform::ui::ShowMode::Modal);
-        answer = qint32(platform::Val(dialog.res));
-    }
-    dialog.Unload();
-    return answer;
 }
 
 } // namespace
@@ -104,7 +88,7 @@ qint32 FindCptClasseDlg(const QString& text, const QString& classe, bool allowNe
     dialog.command(QStringLiteral("INIT"));
     dialog.lClasse = classe;
     dialog.Text1->setText(text);
-    return findtiersAccount(dialog, 0);
+    return FindCptDirect(dialog, 0);
 }
 
 qint32 FindCptNotaire(const QString& text, int allowNew)
@@ -115,7 +99,7 @@ qint32 FindCptNotaire(const QString& text, int allowNew)
         dialog.Command2->hide();
     dialog.command(QStringLiteral("INIT_NOT"));
     dialog.Text1->setText(text);
-    return findtiersAccount(dialog, -1);
+    return FindCptDirect(dialog, -1);
 }
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/accounts/ui/dfindcptshown.h"
 #include "tests/support/dialogscript.h"
 
 #include <QApplication>
@@ -45,19 +46,7 @@ protected:
     }
 
     // Runs act on the search dialog once it is shown modally.
-    static void whenShown(std::function<void(kvb::DFindCpt&)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<kvb::DFindCpt*>(widget);
-                if (dialog != nullptr && dialog->isVisible()) {
-                    act(*dialog);
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no search dialog shown";
-        });
-    }
+    static void whenShown(std::function<void(kvb::DFindCpt&)> act) { kvbtest::WhenDFindCptShown(std::move(act)); }
 
     static void press(QWidget* target, int key)
     {
