@@ -194,4 +194,32 @@ TEST_F(DRemModTauxArticlesTest, ArticlesAddedThroughTheSearch)
     EXPECT_EQ(Count("SELECT NUMTAXENOT FROM REMMODART"), 5);
 }
 
+TEST_F(DRemModTauxArticlesTest, LeavingTheArticleBoxClosesThePanelOrSearches)
+{
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Text1[1].setText(QStringLiteral("Ventes"));
+        w.Text1[3].setText(QStringLiteral("31/12/2024"));
+        w.Command1[6].click();
+        ASSERT_TRUE(w.Text1[4].hasFocus());
+        w.Text1[3].setFocus();
+        EXPECT_FALSE(w.PictAjoutArt->isVisible()) << "a blank box just closes the panel";
+        EXPECT_TRUE(w.Text1[3].hasFocus());
+        EXPECT_EQ(w.SSDBGrid1->rowCount(), 0);
+
+        w.Command1[6].click();
+        kvbtest::WhenShownModal<kvb::DFindArt444>([](kvb::DFindArt444& search) {
+            search.SSDBGrid1->selectRow(0);
+            search.Command2->click();
+        });
+        w.Text1[4].setText(QStringLiteral("A5"));
+        w.Text1[3].setFocus();
+        EXPECT_FALSE(w.PictAjoutArt->isVisible());
+        ASSERT_EQ(w.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(w.SSDBGrid1->item(0, 1)->text(), u"A. 444-5"_qs);
+        w.Command1[1].click();
+    });
+    EXPECT_FALSE(kvb::OpenRemModRule(-1, 1));
+}
+
 } // namespace
