@@ -1,9 +1,13 @@
 #include "fees/ui/dremmodtaux.h"
 
+#include "fees/tariff/articlesearch.h"
+#include "fees/ui/dfindart444.h"
 #include "fees/ui/dremmodeval.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,9 +31,15 @@ const std::pair<const char*, int> dremmodtauxColumns[] = {{"NUMTAXENOT", 0}, {"A
 } // namespace
 
 DRemModTaux::DRemModTaux()
-    : Window(QStringLiteral("DRemModTaux")), SSDBGrid1(new QTableWidget(this)), PictLine(new QLabel(QStringLiteral("►"), this))
+    : Window(QStringLiteral("DRemModTaux")), SSDBGrid1(new QTableWidget(this)), PictLine(new QLabel(QStringLiteral("►"), this)),
+      PictAjoutArt(new QWidget(this)),
+      PictHelpColTarif(new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un "
+                                                 "numéro de tableau 5 ou <*> pour liste complète."),
+                                  this))
 {
     resize(900, 640);
+    // Made first: the event filter of the other boxes compares with it.
+    Text1.Add(4, new QLineEdit(PictAjoutArt));
     auto* layout = new QVBoxLayout(this);
 
     auto* general = new QGroupBox(QStringLiteral("Généralités"), this);
@@ -91,6 +101,17 @@ DRemModTaux::DRemModTaux()
     articleLayout->addWidget(SSDBGrid1);
     auto* articleButtons = new QHBoxLayout;
     articleLayout->addLayout(articleButtons);
+    auto* adding = new QHBoxLayout(PictAjoutArt);
+    adding->setContentsMargins(0, 0, 0, 0);
+    adding->addWidget(new QLabel(QStringLiteral("Article à ajouter"), PictAjoutArt));
+    Text1[4].installEventFilter(this);
+    adding->addWidget(&Text1[4], 1);
+    articleLayout->addWidget(PictAjoutArt);
+    PictHelpColTarif->setParent(articles);
+    PictHelpColTarif->setWordWrap(true);
+    articleLayout->addWidget(PictHelpColTarif);
+    PictAjoutArt->hide();
+    PictHelpColTarif->hide();
     layout->addWidget(articles);
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -114,9 +135,6 @@ DRemModTaux::DRemModTaux()
     }
     bracketButtons->addStretch();
     articleButtons->addStretch();
-    // The article search that fills the list is not part of this program yet: articles come with
-    // the rule as stored.
-    Command1[6].setEnabled(false);
     Command1[8].hide();
 }
 
@@ -203,7 +221,7 @@ QLineEdit* DRemModTaux::box(RemModEditor::BoxRef ref)
     case Box::Rate:
         return &Text3[ref.row];
     case Box::ArticleToAdd:
-        break;
+        return &Text1[4];
     }
     return nullptr;
 }
@@ -268,6 +286,11 @@ void DRemModTaux::Command1_Click(int index)
         model_.RemoveArticle();
         Sync();
         return;
+    case 6:
+        PictAjoutArt->show();
+        Text1[4].setFocus();
+        Text1[4].selectAll();
+        return;
     case 7:
         evaluate();
         Command1[7].setFocus();
@@ -294,6 +317,32 @@ void DRemModTaux::evaluate()
     window.Unload();
 }
 
+void DRemModTaux::addTypedArticles()
+{
+    if (adding_)
+        return;
+    adding_ = true;
+    const QString text = Text1[4].text();
+    if (!text.trimmed().isEmpty()) {
+        const qint32 found = FindArt444(text, 1, model_.Millesime(), true, true, true);
+        QList<int> numbers;
+        if (found > 0) {
+            numbers.append(found);
+        } else if (found == -100) {
+            for (const QString& number : ArticlesSelectionnes().split(QLatin1Char('\t'), Qt::SkipEmptyParts))
+                numbers.append(number.toInt());
+        }
+        if (!numbers.isEmpty()) {
+            model_.AddArticles(numbers);
+            Sync();
+        }
+    }
+    PictAjoutArt->hide();
+    PictHelpColTarif->hide();
+    Command1[6].setFocus();
+    adding_ = false;
+}
+
 void DRemModTaux::showEvent(QShowEvent* event)
 {
     Window::showEvent(event);
@@ -310,6 +359,28 @@ void DRemModTaux::showEvent(QShowEvent* event)
 // loses it: a refused text keeps the focus there.
 bool DRemModTaux::eventFilter(QObject* watched, QEvent* event)
 {
+    // Leaving the article box with a text runs the search as Enter does; a blank one just closes
+    // the panel. A message or dialog taking the activation is not leaving it.
+    if (watched == &Text1[4]) {
+        if (event->type() == QEvent::KeyPress) {
+            // Enter validates the box and stops there: it is no press of the window's buttons.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                addTypedArticles();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            PictHelpColTarif->show();
+        } else if (event->type() == QEvent::FocusOut && !adding_ &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            PictHelpColTarif->hide();
+            if (Text1[4].text().trimmed().isEmpty())
+                PictAjoutArt->hide();
+            else
+                addTypedArticles();
+        }
+        return Window::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn) {
         const RemModEditor::BoxRef ref = refOf(watched);
         if (ref.box == Box::Bound || ref.box == Box::Rate) {

@@ -24,7 +24,7 @@ public:
     // True once "Enregistrer" wrote the rule.
     bool Saved() const { return saved_; }
 
-    // 0 number, 1 "Intitulé", 2 "Applicable du", 3 "au".
+    // 0 number, 1 "Intitulé", 2 "Applicable du", 3 "au", 4 "Article à ajouter".
     platform::ui::ControlArray<QLineEdit> Text1;
     platform::ui::ControlArray<QLineEdit> Text2; // the brackets' starts
     platform::ui::ControlArray<QLineEdit> Text3; // their rates
@@ -34,6 +34,8 @@ public:
     platform::ui::ControlArray<QPushButton> Command1;
     QTableWidget* SSDBGrid1;
     QLabel* PictLine; // marks the current bracket
+    QWidget* PictAjoutArt; // holds Text1(4) while an article is being added
+    QLabel* PictHelpColTarif; // how to name the article, shown while Text1(4) has the focus
 
     void Command1_Click(int index);
     // The window shows the model again.
@@ -49,11 +51,14 @@ private:
     QLineEdit* box(RemModEditor::BoxRef ref);
     RemModEditor::BoxRef refOf(const QObject* widget) const;
     void evaluate();
+    // The articles found for the text of Text1(4) join the list; the panel closes.
+    void addTypedArticles();
 
     RemModEditor model_;
     bool saved_ = false;
     bool activated_ = false;
     bool syncing_ = false;
+    bool adding_ = false; // the article search runs: Text1(4) losing the focus is no new request
 };
 
 // Opens the editor on rule num (-1 for a new one) of tariff 1 or 2, modally; true when the rule

@@ -13,6 +13,7 @@
 #include "fees/tariff/articlepanel.h"
 #include "fees/tariff/tariffviewprint.h"
 #include "fees/ui/articlepanelview.h"
+#include "fees/ui/dremmodtaux.h"
 #include "platform/os/paths.h"
 #include "platform/ui/gridview.h"
 #include "platform/uiservices/dialogservice.h"
@@ -198,10 +199,6 @@ void DVarJTX::Option1_Click(int index)
 void DVarJTX::layoutButtons()
 {
     Command1[dvarjtxDupliquer]->setVisible(view_ == TariffView::FormalityLines);
-    // The rules are created and changed in the rule editor, which this program does not hold yet.
-    const bool rules = view_ == TariffView::Rules;
-    Command1[dvarjtxAjouter]->setEnabled(!rules);
-    Command1[dvarjtxModifier]->setEnabled(!rules);
 }
 
 void DVarJTX::InitGrid()
@@ -302,7 +299,11 @@ void DVarJTX::Command1_Click(int index)
         return;
     }
     if (view_ == TariffView::Rules) {
-        if (index == dvarjtxSupprimer && row >= 0)
+        if (index == dvarjtxAjouter)
+            editRule(-1);
+        else if (index == dvarjtxModifier && row >= 0)
+            editRule(rules_[std::size_t(row)].num);
+        else if (index == dvarjtxSupprimer && row >= 0)
             deleteRule();
         return;
     }
@@ -412,6 +413,15 @@ void DVarJTX::deleteRow()
             return;
         DeleteTariffVariable(variable);
     }
+    InitGrid();
+    if (Data1.Rows() > 0)
+        selectRow(row);
+}
+
+void DVarJTX::editRule(int num)
+{
+    const int row = currentRow();
+    OpenRemModRule(num, millesime_);
     InitGrid();
     if (Data1.Rows() > 0)
         selectRow(row);

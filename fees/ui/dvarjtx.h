@@ -64,6 +64,8 @@ private:
     void layoutButtons();
     void selectRow(int row);
     void deleteRow();
+    // The rule editor on rule num (-1 for a new one), then the list read again.
+    void editRule(int num);
     void deleteRule();
     void correctArticle();
     void printView();

@@ -1,17 +1,22 @@
 #include "core/records/tariffreductionbrackets.h"
 #include "core/settings/globalsettings.h"
+#include "fees/ui/dfindart444.h"
 #include "fees/ui/dremmodeval.h"
 #include "fees/ui/dremmodtaux.h"
+#include "platform/ui/gridview.h"
 #include "tests/core/questionscript.h"
 #include "tests/fees/note/feereductionfixture.h"
+#include "tests/fees/tariff/tariffschemafixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -123,6 +128,101 @@ TEST_F(DRemModTauxTest, UsedRuleOpensLocked)
         w.Command1[1].click();
     });
     kvb::OpenRemModRule(rule, 1);
+}
+
+// The full tariff schema, as the article search reads it: two proportional emoluments, one of
+// them typed by hand, and a fixed one.
+class DRemModTauxArticlesTest : public kvbtest::TariffSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TariffSchemaTest::SetUp();
+        Article({.number = 5, .reference = "A. 444-5", .lib = "vente", .r10 = 1});
+        Article({.number = 6, .reference = "A. 444-6", .lib = "vente en l'état", .enterable = 1, .r10 = 1});
+        Article({.number = 7, .reference = "A. 444-7", .lib = "vente à terme", .kind = 2});
+    }
+
+    kvbtest::DialogScript dialogs;
+};
+
+TEST_F(DRemModTauxArticlesTest, ArticlesAddedThroughTheSearch)
+{
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([this](kvb::DRemModTaux& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Text1[1].setText(QStringLiteral("Ventes"));
+        w.Text1[3].setText(QStringLiteral("31/12/2024"));
+        w.Text3[0].setText(QStringLiteral("10"));
+        EXPECT_FALSE(w.PictAjoutArt->isVisible());
+        ASSERT_TRUE(w.Command1[6].isEnabled());
+        w.Command1[6].click();
+        ASSERT_TRUE(w.PictAjoutArt->isVisible());
+        EXPECT_TRUE(w.Text1[4].hasFocus());
+        EXPECT_TRUE(w.PictHelpColTarif->isVisible());
+        EXPECT_TRUE(w.PictHelpColTarif->text().startsWith(u"Saisir un libellé, ou A<xx>"_qs));
+
+        // The whole list of proportional emoluments, both chosen: the one typed by hand is skipped
+        // without a word.
+        kvbtest::WhenShownModal<kvb::DFindArt444>([this](kvb::DFindArt444& search) {
+            EXPECT_FALSE(search.PictCombo1->isEnabled()) << "the category is locked";
+            EXPECT_EQ(search.Combo1->currentIndex(), 1);
+            ASSERT_EQ(search.Data1.Rows(), 2);
+            search.SSDBGrid1->selectAll();
+            dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous ajouter les 2 articles sélectionnés ?");
+            search.Command2->click();
+        });
+        w.Text1[4].setText(QStringLiteral("*"));
+        QTest::keyClick(&w.Text1[4], Qt::Key_Return);
+        EXPECT_FALSE(w.PictAjoutArt->isVisible());
+        EXPECT_FALSE(w.PictHelpColTarif->isVisible());
+        EXPECT_EQ(w.focusWidget(), &w.Command1[6]) << "the focus goes back to the button";
+        ASSERT_EQ(w.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(w.SSDBGrid1->item(0, 1)->text(), u"A. 444-5"_qs);
+
+        // The same article alone, even as the only match, is picked in the dialog and refused.
+        w.Command1[6].click();
+        kvbtest::WhenShownModal<kvb::DFindArt444>([](kvb::DFindArt444& search) {
+            ASSERT_EQ(search.Data1.Rows(), 1);
+            search.SSDBGrid1->selectRow(0);
+            search.Command2->click();
+        });
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Cet article ne peut pas être inclus dans les remises car aucun calcul d'émoluments ne lui est associé.");
+        w.Text1[4].setText(QStringLiteral("A6"));
+        QTest::keyClick(&w.Text1[4], Qt::Key_Return);
+        EXPECT_EQ(w.SSDBGrid1->rowCount(), 1);
+        EXPECT_FALSE(w.PictAjoutArt->isVisible());
+        w.Command1[0].click();
+    });
+    EXPECT_TRUE(kvb::OpenRemModRule(-1, 1));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM REMMODART"), 1);
+    EXPECT_EQ(Count("SELECT NUMTAXENOT FROM REMMODART"), 5);
+}
+
+TEST_F(DRemModTauxArticlesTest, LeavingTheArticleBoxClosesThePanelOrSearches)
+{
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Text1[1].setText(QStringLiteral("Ventes"));
+        w.Text1[3].setText(QStringLiteral("31/12/2024"));
+        w.Command1[6].click();
+        ASSERT_TRUE(w.Text1[4].hasFocus());
+        w.Text1[3].setFocus();
+        EXPECT_FALSE(w.PictAjoutArt->isVisible()) << "a blank box just closes the panel";
+        EXPECT_TRUE(w.Text1[3].hasFocus());
+        EXPECT_EQ(w.SSDBGrid1->rowCount(), 0);
+
+        w.Command1[6].click();
+        kvbtest::WhenShownModal<kvb::DFindArt444>([](kvb::DFindArt444& search) {
+            search.SSDBGrid1->selectRow(0);
+            search.Command2->click();
+        });
+        w.Text1[4].setText(QStringLiteral("A5"));
+        w.Text1[3].setFocus();
+        EXPECT_FALSE(w.PictAjoutArt->isVisible());
+        ASSERT_EQ(w.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(w.SSDBGrid1->item(0, 1)->text(), u"A. 444-5"_qs);
+        w.Command1[1].click();
+    });
+    EXPECT_FALSE(kvb::OpenRemModRule(-1, 1));
 }
 
 } // namespace

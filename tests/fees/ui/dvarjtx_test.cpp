@@ -6,6 +6,7 @@
 #include "core/users/techcode.h"
 #include "core/users/techintervention.h"
 #include "fees/ui/articlepanelview.h"
+#include "fees/ui/dremmodtaux.h"
 #include "fees/ui/dvarjtx.h"
 #include "fees/ui/feemenucommands.h"
 #include "platform/os/inifile.h"
@@ -17,11 +18,13 @@
 #include "tests/core/usersfixture.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -211,13 +214,41 @@ TEST_F(DVarJTXTest, RulesAreListedAndAUsedRuleIsKept)
     window.Option1[4]->click();
     EXPECT_EQ(column(window, 0), QStringList({"001", "002"}));
     EXPECT_EQ(column(window, 2), QStringList({"01/01/2021", "01/01/2021"}));
-    EXPECT_FALSE(window.Command1[1]->isEnabled());
+    EXPECT_TRUE(window.Command1[1]->isEnabled());
     dialogs.AnswerMsgBox(platform::ui::vbOK, "utilisée dans 1 remise(s) de taxe  !");
     window.Command1[3]->click();
     window.Data1.SetRow(1);
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer cette règle de remise ?");
     window.Command1[3]->click();
     EXPECT_EQ(column(window, 1), QStringList({"REMISE CLIENT"}));
+}
+
+TEST_F(DVarJTXTest, RulesAreAddedAndChangedInTheRuleEditor)
+{
+    kvb::DVarJTX& window = openFromMenu(0);
+    window.Option1[4]->click();
+    ASSERT_EQ(window.Data1.Rows(), 0);
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& editor) {
+        EXPECT_EQ(editor.Caption(), u"Nouvelle règle de remise (décret du 28 février 2020)"_qs);
+        editor.Text1[1].setText(QStringLiteral("Remise client"));
+        editor.Text1[3].setText(QStringLiteral("31/12/2024"));
+        editor.Text3[0].setText(QStringLiteral("10"));
+        editor.Command1[0].click();
+    });
+    window.Command1[1]->click();
+    EXPECT_EQ(column(window, 0), QStringList({"001"}));
+    EXPECT_EQ(column(window, 1), QStringList({"Remise client"}));
+    EXPECT_EQ(column(window, 2), QStringList({"15/03/2024"}));
+
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([](kvb::DRemModTaux& editor) {
+        EXPECT_EQ(editor.Caption(), u"Modification d'une règle de remise (décret du 28 février 2020)"_qs);
+        EXPECT_EQ(editor.Text1[1].text(), u"Remise client"_qs);
+        editor.Text1[1].setText(QStringLiteral("Remise fidélité"));
+        editor.Command1[0].click();
+    });
+    window.Command1[2]->click();
+    EXPECT_EQ(column(window, 1), QStringList({"Remise fidélité"}));
+    EXPECT_EQ(column(window, 3), QStringList({"31/12/2024"}));
 }
 
 TEST_F(DVarJTXTest, ClosingStoresTheDecreeAndDropsTheArticleLists)
