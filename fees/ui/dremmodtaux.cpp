@@ -1,5 +1,6 @@
 #include "fees/ui/dremmodtaux.h"
 
+#include "core/ui/forms/saisieincorrecte.h"
 #include "fees/tariff/articlesearch.h"
 #include "fees/ui/dfindart444.h"
 #include "fees/ui/dremmodeval.h"
@@ -390,12 +391,14 @@ bool DRemModTaux::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut && !syncing_ && isVisible()) {
         const RemModEditor::BoxRef ref = refOf(watched);
         readBoxes();
+        // As everywhere in the program, a box left blank is checked when the rule is saved, not on
+        // leaving it: the user may go to "Fermer".
+        const QLineEdit* left = box(ref);
         QString message;
-        const bool valid = model_.ValidControl(ref, message);
+        const bool valid = left == nullptr || left->text().trimmed().isEmpty() || model_.ValidControl(ref, message);
         Sync();
         if (!valid) {
-            if (!message.isEmpty())
-                platform::ui::MsgBox(message, platform::ui::vbExclamation);
+            MsgSaisieIncorrecte(message);
             focusBox(ref);
         }
     }

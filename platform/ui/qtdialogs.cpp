@@ -28,9 +28,17 @@ QString dialogPlainText(QString text)
     return text;
 }
 
+QString& dialogProgramTitle()
+{
+    static QString title;
+    return title;
+}
+
 QString dialogTitle(const QString& title)
 {
-    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+    if (!title.isEmpty())
+        return title;
+    return dialogProgramTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : dialogProgramTitle();
 }
 
 QMessageBox::Icon messageBoxIcon(MsgBoxIcon icon)
@@ -67,6 +75,11 @@ QString chosenPath(QFileDialog& dialog)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 } // namespace
+
+void SetProgramTitle(const QString& title)
+{
+    dialogProgramTitle() = title;
+}
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& prompt, int style, const QString& title, QWidget* parent)
 {

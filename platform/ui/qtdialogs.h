@@ -27,7 +27,11 @@ public:
 // Makes the Qt dialogs the program's on-screen dialog service.
 void InstallQtDialogs();
 
-// Buttons in VB's order, each carrying its answer. An empty title shows the program's name.
+// The title of the message and input boxes given none: the program's title once the start-up
+// knows its edition, the executable's name until then.
+void SetProgramTitle(const QString& title);
+
+// Buttons in VB's order, each carrying its answer. An empty title shows the program's title.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& prompt, int style, const QString& title,
                                             QWidget* parent = nullptr);
 // The answer a button of such a box stands for; 0 for none.

@@ -20,6 +20,7 @@
 #include "platform/os/pathtext.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/frameplacement.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/dialogservice.h"
@@ -133,6 +134,7 @@ void startupApplyEdition(MDIMain& main, const StartupState& state)
 {
     if (startupExists(state.DataFolder + QStringLiteral("WEX Gérance.TXT")))
         SetRentEditionTitles(Settings());
+    platform::ui::SetProgramTitle(Settings().ProgramTitle2);
     startupMenuProp(main, QStringLiteral("Caption"), QStringLiteral("menuHelp"), 1, AboutMenuCaption());
 }
 

@@ -56,6 +56,27 @@ TEST_F(DRemModTauxTest, RuleCreatedThroughTheWindow)
     EXPECT_EQ(kvb::GetRemModRuleText(rule, 2), u"100 000,00=10,00;600 000,00=20,00"_qs);
 }
 
+// A blank box left for "Fermer" is no error; a wrong value left is told as every box tells it.
+TEST_F(DRemModTauxTest, ABoxIsCheckedOnLeavingOnlyWhenItHoldsAText)
+{
+    kvbtest::WhenShownModal<kvb::DRemModTaux>([this](kvb::DRemModTaux& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.Text1[1].setFocus();
+        w.Text1[3].setFocus();
+        EXPECT_TRUE(dialogs.Asked().empty());
+        EXPECT_TRUE(w.Text1[3].hasFocus());
+
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Date invalide !");
+        w.Text1[3].setText(QStringLiteral("31/02"));
+        w.Text1[1].setFocus();
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].title, u"Saisie incorrecte"_qs);
+        EXPECT_TRUE(w.Text1[3].hasFocus());
+        w.Command1[1].click();
+    });
+    EXPECT_FALSE(kvb::OpenRemModRule(-1, 2));
+}
+
 TEST_F(DRemModTauxTest, RuleEvaluatedOnItsArticle)
 {
     const int rule = Rule("", 2, "01/01/2023", "31/12/2023", {40}, {{150000, 10}, {600000, 20}}, "Ventes");

@@ -76,6 +76,12 @@ TEST(QtMessageBox, TextAndTitle)
     EXPECT_EQ(box->text(), QStringLiteral("Ligne 1\nLigne 2\nLigne 3"));
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
+
+    ui::SetProgramTitle(QStringLiteral("TALVO COMPTA"));
+    EXPECT_EQ(ui::MakeMessageBox(QStringLiteral("Texte"), ui::vbOKOnly, QString())->windowTitle(), u"TALVO COMPTA"_qs);
+    EXPECT_EQ(ui::MakeMessageBox(QStringLiteral("Texte"), ui::vbOKOnly, QStringLiteral("Attention"))->windowTitle(),
+              u"Attention"_qs);
+    ui::SetProgramTitle(QString());
 }
 
 TEST(QtMessageBox, StylesVbDoesNotDefineRaiseError5)
