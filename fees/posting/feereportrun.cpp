@@ -78,6 +78,8 @@ void LoadFeeReportRun(FeeReportRun& run)
         QStringLiteral("SELECT NUM, NUMJTX, NUMFAC, CPT, LIB, MT, STAT, PASREPORT FROM LIGNES_TAXE WHERE %1 ORDER BY NUM")
             .arg(interval),
         platform::db::dbOpenSnapshot, bounds);
+    // The interval's width bounds its line count: one allocation, no copy while the lines come.
+    run.lines.reserve(size_t(run.bound - run.mark));
     for (; !lines.Eof(); lines.MoveNext()) {
         FeeReportLine line;
         line.num = feereportrunLong(lines, "NUM");
