@@ -9,6 +9,8 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
+#include <QSet>
+
 namespace kvb {
 
 namespace {
@@ -88,17 +90,24 @@ void LoadFeeReportRun(FeeReportRun& run)
     using platform::db::DaoType;
     const auto text = [&lines](int column, DaoType type) { return platform::Format(lines.Value(column, type)); };
     const auto number = [&text](int column, DaoType type) { return static_cast<qint32>(platform::Val(text(column, type))); };
+    // The texts repeat from line to line (an invoice's lines, the fee accounts, their labels):
+    // each distinct one is held once and shared, not allocated again for every line.
+    QSet<QString> held;
+    const auto shared = [&held](const QString& value) {
+        const auto found = held.constFind(value);
+        return found != held.constEnd() ? *found : *held.insert(value);
+    };
     // The interval's width bounds its line count: one allocation, no copy while the lines come.
     run.lines.reserve(size_t(run.bound - run.mark));
     while (lines.Step()) {
         FeeReportLine line;
         line.num = number(0, DaoType::Long);
         line.note = number(1, DaoType::Long);
-        line.invoice = text(2, DaoType::Text).trimmed();
-        line.account = text(3, DaoType::Text).trimmed();
-        line.label = text(4, DaoType::Text);
+        line.invoice = shared(text(2, DaoType::Text).trimmed());
+        line.account = shared(text(3, DaoType::Text).trimmed());
+        line.label = shared(text(4, DaoType::Text));
         line.amount = platform::Val(text(5, DaoType::Double));
-        line.tariff = text(6, DaoType::Text);
+        line.tariff = shared(text(6, DaoType::Text));
         line.pasReport = number(7, DaoType::Integer);
         run.lines.push_back(std::move(line));
     }
