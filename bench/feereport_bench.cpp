@@ -1,6 +1,7 @@
 // The fee posting and the fee-note save at scale. "Report des taxes" in automatic mode over 5,000
 // invoices of 10 lines (one client line each and a centralised line per fee account), beside raw
-// SQLite inserting the same entry rows in one transaction. A new fee note of 50 lines saved and
+// SQLite inserting the same entry rows in one transaction, alone and with the totals the posting
+// writes beside them (account totals, per-row running totals, report marks). A new fee note of 50 lines saved and
 // invoiced in a year already holding 20,000 notes, beside raw SQLite writing its header and its
 // 100 line rows.
 #include "bench/benchaccounts.h"
@@ -20,8 +21,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <map>
 #include <sqlite3.h>
+#include <vector>
 
 namespace db = platform::db;
 
@@ -179,8 +184,10 @@ void BM_ReportTaxes_Automatic(benchmark::State& state)
 }
 
 // The rows the posting writes: per invoice a heading and a line per fee line, then a line per fee
-// account and the two CRPCEN lines.
-void BM_ReportTaxes_Raw(benchmark::State& state)
+// account and the two CRPCEN lines. With totals, also what the posting writes beside its rows: the
+// report number on the fee lines, each account's debit and credit (the collective and the journal
+// too), and each row's running totals of its account and journal with its centralised mark.
+void RawReport(benchmark::State& state, bool withTotals)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -194,6 +201,15 @@ void BM_ReportTaxes_Raw(benchmark::State& state)
                            "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
                            "REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, 70, '2026-03-16', ?, NULL, 0, ?, ?, NULL, 0)",
                            -1, &insert, nullptr);
+        struct Running {
+            double debit = 0;
+            double credit = 0;
+            void add(double mt) { (mt < 0 ? debit : credit) += std::fabs(mt); }
+        };
+        constexpr int collective = 1;
+        constexpr int journal = kClients + 2;
+        std::map<int, Running> accounts;
+        std::vector<std::array<double, 5>> centralised; // NUM, account and journal running totals
         int num = 0;
         const auto row = [&](int account, const QByteArray& piece, const QByteArray& label, double mt) {
             sqlite3_bind_int(insert, 1, ++num);
@@ -204,6 +220,15 @@ void BM_ReportTaxes_Raw(benchmark::State& state)
             sqlite3_bind_double(insert, 6, mt);
             if (const char* refused = kvbbench::StepRaw(raw, insert))
                 state.SkipWithError(refused);
+            if (!withTotals)
+                return;
+            Running& own = accounts[account];
+            own.add(mt);
+            if (account <= kClients + 1)
+                accounts[collective].add(mt);
+            Running& books = accounts[journal];
+            books.add(-mt);
+            centralised.push_back({double(num), own.debit, own.credit, books.debit, books.credit});
         };
         for (int n = 1; n <= kInvoices; ++n) {
             const QByteArray piece = QStringLiteral("F%1").arg(n, 5, 10, QLatin1Char('0')).toUtf8();
@@ -214,9 +239,46 @@ void BM_ReportTaxes_Raw(benchmark::State& state)
         for (int l = 0; l < 11; ++l)
             row(kClients + 3 + l, QByteArray(), QByteArrayLiteral("REPORT N° 1 DU 16/03/2026"), 1000);
         sqlite3_finalize(insert);
+        if (withTotals) {
+            sqlite3_exec(raw, "UPDATE LIGNES_TAXE SET NOREPORT=1 WHERE NUMFAC<>'' AND PASREPORT=0", nullptr, nullptr, nullptr);
+            sqlite3_stmt* totals = nullptr;
+            sqlite3_prepare_v2(raw, "UPDATE CPT SET DEBIT=DEBIT+?, CREDIT=CREDIT+? WHERE NUM=?", -1, &totals, nullptr);
+            for (const auto& [account, running] : accounts) {
+                sqlite3_bind_double(totals, 1, running.debit);
+                sqlite3_bind_double(totals, 2, running.credit);
+                sqlite3_bind_int(totals, 3, account);
+                kvbbench::StepRaw(raw, totals);
+            }
+            sqlite3_finalize(totals);
+            sqlite3_stmt* mark = nullptr;
+            sqlite3_prepare_v2(raw,
+                               "UPDATE ECR SET DEBIT_CPT=?, CREDIT_CPT=?, DEBIT_JNL=?, CREDIT_JNL=?, CENTRALISE=-1 WHERE NUM=?",
+                               -1, &mark, nullptr);
+            for (const auto& [line, debitCpt, creditCpt, debitJnl, creditJnl] : centralised) {
+                sqlite3_bind_double(mark, 1, debitCpt);
+                sqlite3_bind_double(mark, 2, creditCpt);
+                sqlite3_bind_double(mark, 3, debitJnl);
+                sqlite3_bind_double(mark, 4, creditJnl);
+                sqlite3_bind_int(mark, 5, int(line));
+                kvbbench::StepRaw(raw, mark);
+            }
+            sqlite3_finalize(mark);
+        }
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
     }
+}
+
+// The entry rows alone: less than the posting writes.
+void BM_ReportTaxes_Raw(benchmark::State& state)
+{
+    RawReport(state, false);
+}
+
+// The entry rows and the totals the posting writes beside them: like with like.
+void BM_ReportTaxes_RawWithTotals(benchmark::State& state)
+{
+    RawReport(state, true);
 }
 
 void BM_SaveCalculs_50Lines(benchmark::State& state)
@@ -278,6 +340,7 @@ void BM_SaveCalculs_Raw(benchmark::State& state)
 
 BENCHMARK(BM_ReportTaxes_Automatic)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ReportTaxes_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ReportTaxes_RawWithTotals)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SaveCalculs_50Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SaveCalculs_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
@@ -290,7 +353,8 @@ int main(int argc, char** argv)
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
     kvb::InstallProgramServices();
     return kvbbench::RunComparisons(argc, argv,
-                                    {{"5000 invoices x 10", "BM_ReportTaxes_Automatic", "BM_ReportTaxes_Raw"},
+                                    {{"5000 invoices x 10", "BM_ReportTaxes_Automatic", "BM_ReportTaxes_RawWithTotals"},
+                                     {"5000 invoices x 10, rows only", "BM_ReportTaxes_Automatic", "BM_ReportTaxes_Raw"},
                                      {"50-line save in 20000 notes", "BM_SaveCalculs_50Lines", "BM_SaveCalculs_Raw"}},
                                     kvbbench::MedianReporter::Clock::Wall, "ReportTaxes/SaveCalculs");
 }

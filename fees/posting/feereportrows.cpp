@@ -137,7 +137,7 @@ private:
     void append(FeeReportRow row)
     {
         row.num = static_cast<qint32>(rows_.size()) + 1;
-        rows_.push_back(row);
+        rows_.push_back(std::move(row));
     }
 
     enum class Kind { Centralised, PerNote, Apart };
@@ -245,6 +245,9 @@ bool BuildFeeReportRows(const FeeReportRun& run, const std::vector<FeeReportGrou
                         const std::function<bool(int pass, int done, int total)>& progress)
 {
     rows.clear();
+    // At most a heading per group, a client row and a revenue row per line, and the two CRPCEN
+    // rows added later: reserved once, the rows are never moved while they are made.
+    rows.reserve(groups.size() + 2 * run.lines.size() + 2);
     FeeReportRowsBuilder builder(run, detailed, reportNumber, rows);
     return builder.clientPass(groups, progress) && builder.revenuePass(progress);
 }

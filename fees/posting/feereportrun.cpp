@@ -4,8 +4,12 @@
 #include "core/records/prefs.h"
 #include "core/workstation/lockfile.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/jet/jetsql.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+
+#include <QSet>
 
 namespace kvb {
 
@@ -74,23 +78,39 @@ void LoadFeeReportRun(FeeReportRun& run)
         return;
     const QString interval = QString::fromLatin1(feereportrunInterval);
     const QList<platform::Variant> bounds{run.mark, run.bound};
-    platform::db::Recordset lines = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, NUMJTX, NUMFAC, CPT, LIB, MT, STAT, PASREPORT FROM LIGNES_TAXE WHERE %1 ORDER BY NUM")
-            .arg(interval),
-        platform::db::dbOpenSnapshot, bounds);
-    for (; !lines.Eof(); lines.MoveNext()) {
+    // The interval's lines are read by place and type, without a snapshot of them all first.
+    const QByteArray linesSql =
+        platform::db::TranslateJetSql(
+            QStringLiteral("SELECT NUM, NUMJTX, NUMFAC, CPT, LIB, MT, STAT, PASREPORT FROM LIGNES_TAXE WHERE %1 ORDER BY NUM")
+                .arg(interval))
+            .sql.toUtf8();
+    platform::db::NativeStatement lines(MainDb(), linesSql.constData());
+    lines.BindInteger(1, run.mark);
+    lines.BindInteger(2, run.bound);
+    using platform::db::DaoType;
+    const auto text = [&lines](int column, DaoType type) { return platform::Format(lines.Value(column, type)); };
+    const auto number = [&text](int column, DaoType type) { return static_cast<qint32>(platform::Val(text(column, type))); };
+    // The texts repeat from line to line (an invoice's lines, the fee accounts, their labels):
+    // each distinct one is held once and shared, not allocated again for every line.
+    QSet<QString> held;
+    const auto shared = [&held](const QString& value) {
+        const auto found = held.constFind(value);
+        return found != held.constEnd() ? *found : *held.insert(value);
+    };
+    // The interval's width bounds its line count: one allocation, no copy while the lines come.
+    run.lines.reserve(size_t(run.bound - run.mark));
+    while (lines.Step()) {
         FeeReportLine line;
-        line.num = feereportrunLong(lines, "NUM");
-        line.note = feereportrunLong(lines, "NUMJTX");
-        line.invoice = feereportrunText(lines, "NUMFAC").trimmed();
-        line.account = feereportrunText(lines, "CPT").trimmed();
-        line.label = feereportrunText(lines, "LIB");
-        line.amount = platform::Val(feereportrunText(lines, "MT"));
-        line.tariff = feereportrunText(lines, "STAT");
-        line.pasReport = feereportrunLong(lines, "PASREPORT");
-        run.lines.push_back(line);
+        line.num = number(0, DaoType::Long);
+        line.note = number(1, DaoType::Long);
+        line.invoice = shared(text(2, DaoType::Text).trimmed());
+        line.account = shared(text(3, DaoType::Text).trimmed());
+        line.label = shared(text(4, DaoType::Text));
+        line.amount = platform::Val(text(5, DaoType::Double));
+        line.tariff = shared(text(6, DaoType::Text));
+        line.pasReport = number(7, DaoType::Integer);
+        run.lines.push_back(std::move(line));
     }
-    lines.Close();
 
     platform::db::Recordset notes = MainDb().OpenRecordset(
         QStringLiteral("SELECT TAXE.NUM AS NOTE, NTAXE, TAXE.DATE AS NOTEDATE, OBJET, TERMINE, NUMLF, CPT.NUM AS CLIENT, "
