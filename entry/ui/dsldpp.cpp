@@ -21,9 +21,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -80,20 +78,8 @@ DSldPP::DSldPP(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral
         grid->addWidget(&Label1[i], 3 + i, 0);
         grid->addWidget(&Text1[i], 3 + i, 1, 1, 2);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* commands[] = {"Ok et suivant", "Ok et fin", "Annuler"};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(commands[i]), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->installEventFilter(this);
-        Command1.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    LayOutFrameAndCommands(frame, Command1, {{0, QStringLiteral("Ok et suivant")}, {1, QStringLiteral("Ok et fin")},
+                                             {2, QStringLiteral("Annuler")}});
     resize(560, 280);
 }
 

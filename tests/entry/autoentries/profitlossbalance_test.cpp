@@ -5,7 +5,7 @@
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/profitlossbalance.h"
 #include "entry/draft/draftfile.h"
-#include "platform/vb/conversions.h"
+#include "tests/entry/autoentries/profitlossoffice.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QScopeGuard>
@@ -13,36 +13,8 @@
 
 namespace {
 
-class ProfitLossBalanceTest : public kvbtest::PostingDbTest {
+class ProfitLossBalanceTest : public kvbtest::ProfitLossOffice<kvbtest::PostingDbTest> {
 protected:
-    void SetUp() override
-    {
-        PostingDbTest::SetUp();
-        addJournal("00", "00000000", "OPERATIONS DIVERSES");
-        const struct {
-            int pref;
-            const char* value;
-            const char* ncpt;
-            const char* name;
-        } accounts[] = {
-            {53, "67100000", "67100000", "PERTES EXCEPTIONNELLES"},
-            {54, "77100000", "77100000", "PROFITS EXCEPTIONNELS"},
-            {29, "43150000", "43150000", "CRPCEN"},
-            {30, "64550000", "64550000", "COTISATION CRPCEN"},
-            {34, "4456620", "44566201", "TVA DEDUCTIBLE IMPAIRE"},
-            {34, "4456620", "44566200", "TVA DEDUCTIBLE PAIRE"},
-            {35, "4457120", "44571201", "TVA COLLECTEE IMPAIRE"},
-            {35, "4457120", "44571200", "TVA COLLECTEE PAIRE"},
-        };
-        for (const auto& a : accounts) {
-            kvb::WritePref(kvb::Pref(a.pref), QString::fromLatin1(a.value));
-            addAccount("", QString::fromLatin1(a.ncpt), QString::fromLatin1(a.name));
-        }
-        for (const auto& [name, value] : {std::pair{"TVA", "0.2"}, std::pair{"CRP", "0.04"}})
-            db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES (?, ?, ?)",
-                       {QString::fromLatin1(name), QString::fromLatin1(value), platform::CDate(QStringLiteral("01/01/2014"))});
-    }
-
     kvb::ProfitLossBalance ready()
     {
         kvb::ProfitLossBalance balance;

@@ -4,8 +4,8 @@
 #include "accounts/accountlist/accountlistflags.h"
 #include "core/users/currentuser.h"
 #include "entry/ui/dsldpp.h"
-#include "platform/vb/conversions.h"
-#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/entry/autoentries/profitlossoffice.h"
+#include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QScopeGuard>
@@ -14,49 +14,14 @@
 
 namespace {
 
-class DSldPPTest : public kvbtest::FSaisieTest {
+class DSldPPTest : public kvbtest::ProfitLossOffice<kvbtest::AutoEntryTest> {
 protected:
     void SetUp() override
     {
-        FSaisieTest::SetUp();
-        addJournal("00", "00000000", "OPERATIONS DIVERSES");
-        const struct {
-            int pref;
-            const char* value;
-            const char* ncpt;
-        } accounts[] = {
-            {53, "67100000", "67100000"}, {54, "77100000", "77100000"}, {29, "43150000", "43150000"},
-            {30, "64550000", "64550000"}, {34, "4456620", "44566201"},  {34, "4456620", "44566200"},
-            {35, "4457120", "44571201"},  {35, "4457120", "44571200"},
-        };
-        for (const auto& a : accounts) {
-            kvb::WritePref(kvb::Pref(a.pref), QString::fromLatin1(a.value));
-            addAccount("", QString::fromLatin1(a.ncpt), QStringLiteral("COMPTE ") + QString::fromLatin1(a.ncpt));
-        }
-        for (const auto& [name, value] : {std::pair{"TVA", "0.2"}, std::pair{"CRP", "0.04"}})
-            db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES (?, ?, ?)",
-                       {QString::fromLatin1(name), QString::fromLatin1(value), platform::CDate(QStringLiteral("01/01/2014"))});
+        ProfitLossOffice::SetUp();
         kvb::WritePref(kvb::Pref::RacinesCompatiblesJl70, "41/44/67/70/77");
         db.Execute("UPDATE CPT SET CREDIT=1200 WHERE NUM=?", {client});
         db.Execute("UPDATE CPT SET DEBIT=1000 WHERE NUM=?", {client2});
-    }
-
-    static void type(kvb::DSldPP& dialog, int index, const QString& text)
-    {
-        dialog.Text1[index].setFocus();
-        dialog.Text1[index].selectAll();
-        QTest::keyClicks(&dialog.Text1[index], text);
-        QTest::keyClick(&dialog.Text1[index], Qt::Key_Return);
-    }
-
-    QStringList gridLines()
-    {
-        QStringList lines;
-        for (const kvb::PostingLine& line : window->Model().Grid().lines)
-            lines += QStringList{QString::number(line.noEcr), line.colJl.trimmed(), line.colCpt.trimmed(),
-                                 line.colLib.trimmed(), line.colMt.trimmed()}
-                         .join('|');
-        return lines;
     }
 };
 
