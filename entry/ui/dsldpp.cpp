@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
@@ -306,6 +307,14 @@ bool DSldPP::eventFilter(QObject* watched, QEvent* event)
             if (Text1[i].text().isEmpty() || Valid(i))
                 (i == 0 ? static_cast<QWidget&>(Command1[2]) : static_cast<QWidget&>(Text1[i - 1])).setFocus();
             return true;
+        }
+        if (key->text().size() == 1) {
+            int typed = key->text().at(0).unicode();
+            UCaseKeyIfPref(typed);
+            if (typed != key->text().at(0).unicode()) {
+                Text1[i].insert(QString(QChar(typed)));
+                return true;
+            }
         }
         return AutoEntryWindow::eventFilter(watched, event);
     }

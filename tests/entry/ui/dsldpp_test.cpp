@@ -2,6 +2,7 @@
 // from the account list: the balance written off lands in the grid, or is posted account by
 // account when the list asked for it.
 #include "accounts/accountlist/accountlistflags.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/users/currentuser.h"
 #include "entry/ui/dsldpp.h"
 #include "tests/entry/autoentries/profitlossoffice.h"
@@ -44,6 +45,11 @@ TEST_F(DSldPPTest, ACreditBalanceGoesToProfitsWithVatAndContribution)
         EXPECT_EQ(dialog.Balance().account.num, 0);
         EXPECT_EQ(dialog.Text1[1].text(), "");
         type(dialog, 0, "4110-000123");
+        // Typed in capitals when the office asks for them.
+        kvb::SetUpperCaseEntry(true);
+        type(dialog, 1, "vire a profits exceptionnels");
+        kvb::SetUpperCaseEntry(false);
+        EXPECT_EQ(dialog.Text1[1].text(), "VIRE A PROFITS EXCEPTIONNELS");
         dialog.Command1[1].click();
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 10));
