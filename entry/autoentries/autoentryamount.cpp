@@ -2,22 +2,46 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
 
 #include <cmath>
 
 namespace kvb {
 
-std::optional<QString> NormaliseAutoEntryAmount(const QString& typed, int kind)
+namespace {
+
+std::optional<QString> autoentryamountNormalise(QString text, int kind, double factor)
 {
-    QString text = typed.trimmed();
     if (text.endsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('_')))
         text = QLatin1Char('-') + text.chopped(1);
-    const double amount = ParseMt(text);
+    const double amount = ParseMt(text) * factor;
     if (std::fabs(amount) > MaxMtAllowed(kind))
         return std::nullopt;
     if (amount == 0 && text != QLatin1String("0") && text != QLatin1String("0,00"))
         return std::nullopt;
     return FormatNum(amount, AmountFormat());
+}
+
+} // namespace
+
+std::optional<QString> NormaliseAutoEntryAmount(const QString& typed, int kind)
+{
+    return autoentryamountNormalise(typed.trimmed(), kind, 1);
+}
+
+std::optional<QString> ValidMtBoxAmount(const QString& typed)
+{
+    QString text = typed.trimmed();
+    const QString letter = Settings().OtherCurrencyLetter;
+    double factor = 1;
+    if (!letter.isEmpty() && text.startsWith(letter, Qt::CaseInsensitive)) {
+        text.remove(0, letter.size());
+        factor = Settings().CounterValueRate;
+    } else if (!letter.isEmpty() && text.endsWith(letter, Qt::CaseInsensitive)) {
+        text.chop(letter.size());
+        factor = Settings().CounterValueRate;
+    }
+    return autoentryamountNormalise(text, 2, factor);
 }
 
 } // namespace kvb

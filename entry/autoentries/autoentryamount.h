@@ -12,4 +12,8 @@ namespace kvb {
 // a text other than "0" and "0,00").
 std::optional<QString> NormaliseAutoEntryAmount(const QString& typed, int kind);
 
+// ValidMtBox: the same with kind 2, an amount led or followed by the other currency's letter
+// being converted into the books' currency first ("100F" is 15,24 in euro books).
+std::optional<QString> ValidMtBoxAmount(const QString& typed);
+
 } // namespace kvb

@@ -3,6 +3,7 @@
 // entry in journal 70 towards the tax account of parameter 209.
 #pragma once
 
+#include "entry/autoentries/autoentryaccount.h"
 #include "entry/posting/postingline.h"
 #include "entry/reversal/accounttransferchecks.h"
 
@@ -11,27 +12,12 @@
 
 namespace kvb {
 
-// An account field of an automatic-entry dialog once validated (num 0: none yet).
-struct AutoEntryAccount {
-    qint32 num = 0;
-    QString code;      // as shown: GetCptCode
-    QString name;      // CPT.LIB
-    double balance = 0; // with the grid's lines not yet posted
-};
-
 // The fields of the dialog as typed: 0 "Du compte", 1 "Au compte", 2 "Montant", 3 "Objet",
 // 4 "Impôt sur plus-value".
 struct ClientTransferFields {
     QString amount;
     QString object;
     QString tax;
-};
-
-// What "Ok" refuses: the message (title "Saisie incomplète") and the field given the focus.
-struct AutoEntryRefusal {
-    QString message;
-    int field = -1;
-    bool refused() const { return field >= 0; }
 };
 
 class ClientTransfer {

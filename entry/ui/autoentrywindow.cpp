@@ -5,13 +5,33 @@
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/msgbox.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace kvb {
 
 AutoEntryWindow::AutoEntryWindow(const QString& name, FSaisie& entry, QWidget* parent)
     : Window(name, parent), entry_(entry)
 {
+}
+
+void AutoEntryWindow::LayOutFrameAndCommands(QWidget* frame, platform::ui::ControlArray<QPushButton>& commands,
+                                             const std::vector<std::pair<int, QString>>& captions)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (const auto& [index, caption] : captions) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(index));
+        button->installEventFilter(this);
+        commands.Add(index, button);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, i = index] { Command1_Click(i); });
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
 }
 
 void AutoEntryWindow::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)

@@ -8,8 +8,11 @@
 #include "platform/ui/window.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QMdiArea;
 
@@ -35,6 +38,10 @@ public:
     platform::ui::ControlArray<QLineEdit> Text1; // the fields, 0 the first
 
 protected:
+    // The dialog's frame over its row of command buttons, each given by its index and caption,
+    // watched by the dialog's key filter and pressing Command1_Click.
+    void LayOutFrameAndCommands(QWidget* frame, platform::ui::ControlArray<QPushButton>& commands,
+                                const std::vector<std::pair<int, QString>>& captions);
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void keyPressEvent(QKeyEvent* event) override;
 

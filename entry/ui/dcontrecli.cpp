@@ -16,9 +16,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace kvb {
 
@@ -73,20 +71,8 @@ DContreCli::DContreCli(FSaisie& entry, QWidget* parent)
     Label3[2].setVisible(false);
     Label4[2].setVisible(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i : {1, 2}) {
-        auto* button = new QPushButton(i == 1 ? QStringLiteral("Ok") : QStringLiteral("Annuler"), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->installEventFilter(this);
-        Command1.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
     connect(Command2, &QPushButton::clicked, this, [this] { Consulte(0); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    LayOutFrameAndCommands(frame, Command1, {{1, QStringLiteral("Ok")}, {2, QStringLiteral("Annuler")}});
     resize(520, 260);
 }
 

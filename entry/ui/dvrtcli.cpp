@@ -16,9 +16,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace kvb {
 
@@ -70,20 +68,8 @@ DVrtCli::DVrtCli(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
         grid->addWidget(&Label1[i], 6 + i, 0);
         grid->addWidget(&Text1[i], 6 + i, 1, 1, 2);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* commands[] = {"Ok et suivant", "Ok et fin", "Annuler"};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(commands[i]), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->installEventFilter(this);
-        Command1.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
+    LayOutFrameAndCommands(frame, Command1, {{0, QStringLiteral("Ok et suivant")}, {1, QStringLiteral("Ok et fin")},
+                                             {2, QStringLiteral("Annuler")}});
     resize(620, 420);
 }
 

@@ -3,7 +3,7 @@
 #include "core/settings/globalsettings.h"
 #include "entry/reversal/accounttransferchecks.h"
 #include "entry/ui/dvrtcli.h"
-#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QScopeGuard>
@@ -12,35 +12,16 @@
 
 namespace {
 
-class DVrtCliTest : public kvbtest::FSaisieTest {
+class DVrtCliTest : public kvbtest::AutoEntryTest {
 protected:
     void SetUp() override
     {
-        FSaisieTest::SetUp();
+        AutoEntryTest::SetUp();
         addAccount("", "44220000", "IMPOTS SUR PLUS-VALUES");
         kvb::WritePref(kvb::PrefCompteImpotPlusValue, "44220000");
         db.Execute("UPDATE CPT SET CREDIT=500 WHERE NUM=?", {client});
         // Journal 70 takes the clients and the tax account, as in the offices.
         kvb::WritePref(kvb::Pref::RacinesCompatiblesJl70, "41/44/70");
-    }
-
-    // Types text into field index and presses Enter, as the user does.
-    static void type(kvb::DVrtCli& dialog, int index, const QString& text)
-    {
-        dialog.Text1[index].setFocus();
-        dialog.Text1[index].clear();
-        QTest::keyClicks(&dialog.Text1[index], text);
-        QTest::keyClick(&dialog.Text1[index], Qt::Key_Return);
-    }
-
-    QStringList gridLines()
-    {
-        QStringList lines;
-        for (const kvb::PostingLine& line : window->Model().Grid().lines)
-            lines += QStringList{QString::number(line.noEcr), line.colJl.trimmed(), line.colCpt.trimmed(),
-                                 line.colLib.trimmed(), line.colMt.trimmed()}
-                         .join('|');
-        return lines;
     }
 };
 
