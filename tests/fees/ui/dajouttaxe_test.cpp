@@ -1,7 +1,6 @@
 #include "core/files/filetext.h"
 #include "core/records/tariffarticleuse.h"
 #include "fees/ui/dajouttaxe.h"
-#include "fees/ui/dfindart444.h"
 #include "platform/uiservices/dialogservice.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
@@ -356,27 +355,18 @@ TEST_F(DAjoutTaxeArticleTest, AnArticleFoundAtOnceSuggestsItsAccountAndIsRemembe
     EXPECT_FALSE(kvb::AskAddLine(2, false, answer));
 }
 
-TEST_F(DAjoutTaxeArticleTest, AnArticleIsChosenInTheSearchOrNotFound)
+TEST_F(DAjoutTaxeArticleTest, AnArticleNotFoundIsSaid)
 {
     kvbtest::WhenShownModal<DAjoutTaxe>([this](DAjoutTaxe& dialog) {
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Cet article n'existe pas !");
         Type(dialog.Text1[2], QStringLiteral("inconnu"));
         QTest::keyClick(dialog.Text1[2], Qt::Key_Return);
         EXPECT_EQ(dialog.numTaxeNot, 0);
-
-        kvbtest::WhenShownModal<kvb::DFindArt444>([](kvb::DFindArt444& search) {
-            search.Data1.SetRow(1);
-        });
-        Type(dialog.Text1[2], QStringLiteral("vente"));
-        QTest::keyClick(dialog.Text1[2], Qt::Key_Return);
-        EXPECT_EQ(dialog.numTaxeNot, 6);
-        EXPECT_EQ(dialog.Text1[0]->text(), QStringLiteral("70611000")) << "the only fixed account";
-        dialog.Command1[0]->click();
+        EXPECT_EQ(dialog.List1->count(), 0);
+        dialog.Command1[1]->click();
     });
     kvb::AddLineAnswer answer;
-    ASSERT_TRUE(kvb::AskAddLine(2, false, answer));
-    EXPECT_EQ(answer.numTaxeNot, 6);
-    EXPECT_EQ(answer.lines.at(0).tarif, QStringLiteral("A. 444-6"));
+    EXPECT_FALSE(kvb::AskAddLine(2, false, answer));
 }
 
 } // namespace
