@@ -1,6 +1,7 @@
 #include "core/files/filetext.h"
 #include "core/records/tariffarticleuse.h"
 #include "fees/ui/dajouttaxe.h"
+#include "fees/ui/dfindart444.h"
 #include "platform/uiservices/dialogservice.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
@@ -367,6 +368,26 @@ TEST_F(DAjoutTaxeArticleTest, AnArticleNotFoundIsSaid)
     });
     kvb::AddLineAnswer answer;
     EXPECT_FALSE(kvb::AskAddLine(2, false, answer));
+}
+
+
+TEST_F(DAjoutTaxeArticleTest, AnArticleIsChosenInTheSearchWindow)
+{
+    kvbtest::WhenShownModal<DAjoutTaxe>([](DAjoutTaxe& dialog) {
+        kvbtest::WhenShownModal<kvb::DFindArt444>([](kvb::DFindArt444& search) {
+            search.Data1.SetRow(1);
+            search.SSDBGrid1_DblClick();
+        });
+        Type(dialog.Text1[2], QStringLiteral("vente"));
+        QTest::keyClick(dialog.Text1[2], Qt::Key_Return);
+        EXPECT_EQ(dialog.numTaxeNot, 6);
+        EXPECT_EQ(dialog.Text1[0]->text(), QStringLiteral("70611000")) << "the only fixed account";
+        dialog.Command1[0]->click();
+    });
+    kvb::AddLineAnswer answer;
+    ASSERT_TRUE(kvb::AskAddLine(2, false, answer));
+    EXPECT_EQ(answer.numTaxeNot, 6);
+    EXPECT_EQ(answer.lines.at(0).tarif, QStringLiteral("A. 444-6"));
 }
 
 } // namespace
