@@ -401,4 +401,35 @@ TEST_F(RecordsetTest, LongBinaryFields)
     EXPECT_EQ(rs.Fields()["DATA"].Type(), 11);
 }
 
+// A text opened again reads its columns from the definitions as they are now: a field added here
+// or by another post, and a definition another post changed without touching the table.
+TEST_F(RecordsetTest, QueryOpenedAgainSeesTheDefinitionsAsTheyAreNow)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ECR WHERE NOECR>=?");
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(db_.OpenRecordset(sql, type, {10}).Fields().Count(), 7);
+    }
+    db_.Execute("ALTER TABLE ECR ADD COLUMN NOTE TEXT(20)");
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        SCOPED_TRACE(type);
+        Recordset rs = db_.OpenRecordset(sql, type, {10});
+        EXPECT_EQ(rs.Fields().Count(), 8);
+        EXPECT_TRUE(rs.Value("NOTE").isNull());
+        EXPECT_FALSE(rs.Fields()["CPT"].AllowZeroLength());
+    }
+
+    Database other = Database::Open(db_.Name());
+    other.Execute("ALTER TABLE ECR ADD COLUMN REF LONG");
+    other.TableDefs()["ECR"].Fields()["CPT"].SetAllowZeroLength(true);
+    other.Close();
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        SCOPED_TRACE(type);
+        Recordset rs = db_.OpenRecordset(sql, type, {10});
+        EXPECT_EQ(rs.Fields().Count(), 9);
+        EXPECT_TRUE(rs.Fields()["CPT"].AllowZeroLength());
+        EXPECT_EQ(rs.Fields()["REF"].Type(), 4); // Long
+    }
+}
+
 } // namespace
