@@ -241,6 +241,9 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
                                                           const QString& source, int type,
                                                           const QList<Variant>& parameters, int options)
 {
+    // The definitions' check and the first rows under one read lock: the lock is taken and the
+    // file looked at once, not once a statement.
+    const ReadTransaction reading(db->Live());
     Catalog& catalog = db->FreshCatalog();
     Connection& connection = *db->connection;
     const bool passThrough = options & dbSQLPassThrough;

@@ -432,4 +432,26 @@ TEST_F(RecordsetTest, QueryOpenedAgainSeesTheDefinitionsAsTheyAreNow)
     }
 }
 
+// Opening reads the definitions and the first rows under one read lock, given back before the open
+// returns (also when it fails), so another post writes at once; within a transaction the open
+// leaves the transaction as it was.
+TEST_F(RecordsetTest, OpeningKeepsNoReadLockAndLeavesATransactionAsItWas)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ECR WHERE NOECR>=?");
+    Recordset snapshot = db_.OpenRecordset(sql, db::dbOpenSnapshot, {10});
+    Recordset dynaset = db_.OpenRecordset(sql, db::dbOpenDynaset, {10});
+    EXPECT_EQ(ErrorOf([&] { db_.OpenRecordset("SELECT EXTRA FROM ECR"); }), 3061);
+    Database other = Database::Open(db_.Name());
+    other.SetBusyTimeout(100);
+    other.Execute("UPDATE ECR SET MT = 7 WHERE NOECR = 10");
+    other.Close();
+
+    db::Workspace::Default().BeginTrans();
+    db_.Execute("DELETE FROM ECR WHERE NOECR = 20");
+    EXPECT_EQ(db_.OpenRecordset(sql, db::dbOpenSnapshot, {10}).Value("MT").number(), 7);
+    db::Workspace::Default().Rollback();
+    Recordset after = db_.OpenRecordset(sql, db::dbOpenDynaset, {10});
+    EXPECT_EQ(Walk(after), QList<int>({10, 20, 30, 40, 50}));
+}
+
 } // namespace
