@@ -86,6 +86,7 @@ void Catalog::Refresh()
         connection_.ForgetStatements();
     tables_.clear();
     names_.reset();
+    ++epoch_;
     version_ = now;
 }
 
@@ -93,6 +94,7 @@ void Catalog::Forget()
 {
     tables_.clear();
     names_.reset();
+    ++epoch_;
     version_ = Version();
     catalogue_ = HasCatalogue(); // a rollback may have taken the catalogue tables away
 }

@@ -27,6 +27,9 @@ public:
     // each operation that reads definitions.
     void Refresh();
     void Forget();
+    // Moves whenever the definitions kept are dropped, so what was worked out from them (the
+    // columns of a query) is known to be out of date.
+    quint64 epoch() const { return epoch_; }
 
     // Null when no such table.
     TableSchemaPtr Find(const QString& table);
@@ -53,6 +56,7 @@ private:
 
     Connection& connection_;
     Version version_;
+    quint64 epoch_ = 0;
     bool catalogue_ = false;                // whether the file has the catalogue tables, as of version_.schema
     QHash<QString, TableSchemaPtr> tables_; // by upper-case name; null entries for known-missing tables
     std::optional<QStringList> names_;      // TableNames, listed once per structure change

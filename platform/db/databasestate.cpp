@@ -51,6 +51,8 @@ void DatabaseState::Close()
             recordset->Close();
     }
     recordsets.clear();
+    queryShapes.clear();
+    columnsReadByQuery.clear();
     Workspace::Default().Detach(this);
     editor = nullptr;
     catalog = nullptr;

@@ -10,6 +10,7 @@
 
 namespace platform::db {
 
+struct QueryShape;
 struct RecordsetState;
 
 struct DatabaseState {
@@ -24,6 +25,9 @@ struct DatabaseState {
     // By a keyed dynaset's query: the columns its last recordset read, which the next one of the
     // same text reads with its keys (an account opened again reads each row once).
     QHash<QByteArray, std::vector<char>> columnsReadByQuery;
+    // By a query's text and open mode: what opening it works out from the definitions alone,
+    // so a text run again is neither described nor rewritten again.
+    QHash<std::pair<QString, int>, std::shared_ptr<const QueryShape>> queryShapes;
 
     ~DatabaseState();
     bool open() const { return connection != nullptr; }

@@ -165,13 +165,17 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenTable(const std::shared_ptr<
     return state;
 }
 
-std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<DatabaseState>& db,
-                                                          const QString& source, int type,
-                                                          const QList<Variant>& parameters, int options)
+namespace {
+
+// Shapes kept per database; texts built with values in them would otherwise pile up.
+constexpr qsizetype kKeptQueryShapes = 256;
+
+std::shared_ptr<const QueryShape> recordsetOpenShape(Connection& connection, Catalog& catalog, const QString& source,
+                                                     int type, bool passThrough)
 {
-    Catalog& catalog = db->FreshCatalog();
+    auto shape = std::make_shared<QueryShape>();
+    shape->catalogEpoch = catalog.epoch();
     // A pass-through text goes to the engine as written (SQLite's own SQL): its rows are copies.
-    const bool passThrough = options & dbSQLPassThrough;
     SqlTranslation translation;
     if (passThrough) {
         translation.sql = source;
@@ -182,6 +186,7 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
     }
     if (translation.kind != SqlKind::Select)
         RaiseJet(jeterr::InvalidOperation);
+    shape->type = type;
     const QByteArray base = translation.sql.toUtf8();
     const TableSchemaPtr single = translation.singleTable.isEmpty() ? nullptr : catalog.Find(translation.singleTable);
     const IndexDef* primary = single ? single->PrimaryIndex() : nullptr;
@@ -191,68 +196,95 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
     for (const char* word : {"DISTINCT", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT"})
         simple = simple && !SqlHasKeyword(base, word);
     QByteArray ordered = base;
-    bool plainScan = false; // every row of the table, in rowid order
     if (simple && !translation.hasOrderBy && !SqlHasKeyword(base, "LIMIT")) {
         const QList<IndexColumn> order = primary ? primary->columns : QList<IndexColumn>();
         ordered += " ORDER BY " + RecordsetOrderBy(order, false);
-        plainScan =
+        shape->plainScan =
             !SqlHasKeyword(base, "WHERE") && !SqlHasKeyword(base, "JOIN") && recordsetOpenRowidOrder(*single, order);
     }
-    Connection& connection = *db->connection;
     std::vector<ResultColumn> described = DescribeResult(connection.Prepare(ordered), 0, catalog);
     // Rows stand for rows of the table only when some field comes from it (not a lone
     // aggregate such as Count(*)).
     const bool fromSingle = simple && std::any_of(described.begin(), described.end(), [&](const ResultColumn& column) {
                                 return SameName(column.table, single->name);
                             });
-    const QByteArray query = fromSingle && type == dbOpenDynaset ? SqlWithRowid(ordered) : QByteArray();
-    QByteArray joinKeys = !passThrough && !single && type == dbOpenDynaset
-                              ? recordsetOpenJoinKeys(translation, ordered, described)
-                              : QByteArray();
-    if (!joinKeys.isEmpty()) {
+    shape->query = fromSingle && type == dbOpenDynaset ? SqlWithRowid(ordered) : QByteArray();
+    shape->joinKeys = !passThrough && !single && type == dbOpenDynaset
+                          ? recordsetOpenJoinKeys(translation, ordered, described)
+                          : QByteArray();
+    if (!shape->joinKeys.isEmpty()) {
         try {
-            connection.Prepare(joinKeys);
+            connection.Prepare(shape->joinKeys);
+            shape->joinTables = translation.joinTables;
         } catch (const Error&) {
-            joinKeys.clear(); // a name the rowids cannot be asked of: the rows are copied
+            shape->joinKeys.clear(); // a name the rowids cannot be asked of: the rows are copied
         }
     }
-    auto state = std::make_shared<RecordsetState>();
-    state->db = db;
-    state->name = source;
-    state->type = type;
-    state->options = options;
-    state->parameters = parameters;
-    state->withKeys = !query.isEmpty();
-    state->sql = state->withKeys ? query : ordered;
-    state->writable = state->withKeys && !(options & dbReadOnly) && !connection.readOnly();
-    state->keyed = state->withKeys;
+    const bool withKeys = !shape->query.isEmpty();
     for (const ResultColumn& result : described) {
         RecordsetColumn column;
         static_cast<ResultColumn&>(column) = result;
         column.nameKey = RecordsetNameKey(column.def.name);
-        const bool fromTable = state->withKeys && single && SameName(result.table, single->name);
+        const bool fromTable = withKeys && single && SameName(result.table, single->name);
         column.tableField = fromTable ? single->FieldIndex(result.field) : -1;
-        state->keyed = state->keyed && column.tableField >= 0;
-        state->columns.push_back(column);
+        shape->columns.push_back(column);
     }
+    shape->single = single;
+    shape->ordered = ordered;
+    shape->namesDistinct = recordsetOpenNamesDistinct(shape->columns);
+    return shape;
+}
+
+} // namespace
+
+std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<DatabaseState>& db,
+                                                          const QString& source, int type,
+                                                          const QList<Variant>& parameters, int options)
+{
+    // The definitions' check and the first rows under one read lock: the lock is taken and the
+    // file looked at once, not once a statement.
+    const ReadTransaction reading(db->Live());
+    Catalog& catalog = db->FreshCatalog();
+    Connection& connection = *db->connection;
+    const bool passThrough = options & dbSQLPassThrough;
+    const std::pair<QString, int> shapeKey(source, passThrough ? -type : type);
+    std::shared_ptr<const QueryShape> shape = db->queryShapes.value(shapeKey);
+    if (!shape || shape->catalogEpoch != catalog.epoch()) {
+        shape = recordsetOpenShape(connection, catalog, source, type, passThrough);
+        if (db->queryShapes.size() >= kKeptQueryShapes && !db->queryShapes.contains(shapeKey))
+            db->queryShapes.clear();
+        db->queryShapes.insert(shapeKey, shape);
+    }
+    auto state = std::make_shared<RecordsetState>();
+    state->db = db;
+    state->name = source;
+    state->type = shape->type;
+    state->options = options;
+    state->parameters = parameters;
+    state->withKeys = !shape->query.isEmpty();
+    state->sql = state->withKeys ? shape->query : shape->ordered;
+    state->writable = state->withKeys && !(options & dbReadOnly) && !connection.readOnly();
+    state->columns = shape->columns;
+    state->keyed = state->withKeys && std::all_of(state->columns.begin(), state->columns.end(),
+                                                  [](const RecordsetColumn& column) { return column.tableField >= 0; });
     if (state->writable) {
-        state->table = single;
+        state->table = shape->single;
         state->PrepareWrites();
     }
     if (state->keyed) {
         // Values are read by rowid as the rows are reached: the order is listed by its keys alone.
-        state->sql = "SELECT kvb_rowid FROM (" + query + ")";
-        if (recordsetOpenNamesDistinct(state->columns))
-            state->rowsQuery = query;
+        state->sql = "SELECT kvb_rowid FROM (" + shape->query + ")";
+        if (shape->namesDistinct)
+            state->rowsQuery = shape->query;
         state->wanted.assign(state->columns.size(), 0);
         state->SetReadStatements();
-        state->lazy = plainScan;
+        state->lazy = shape->plainScan;
     }
-    if (!joinKeys.isEmpty()) {
+    if (!shape->joinKeys.isEmpty()) {
         state->withKeys = true;
         state->keyed = true;
-        state->sql = joinKeys;
-        state->joinTables = translation.joinTables;
+        state->sql = shape->joinKeys;
+        state->joinTables = shape->joinTables;
         state->wanted.assign(state->columns.size(), 0);
         state->SetReadStatements();
     }

@@ -40,6 +40,21 @@ struct RecordsetColumn : ResultColumn {
     bool nullRefused = false; // a primary or "disallow null" index uses it
 };
 
+// What opening a query works out from its text, its open mode and the definitions: the SQL it
+// runs and its columns, the same for every recordset of that text while the definitions stand.
+struct QueryShape {
+    quint64 catalogEpoch = 0;
+    int type = dbOpenDynaset;   // a pass-through text opens as a snapshot
+    TableSchemaPtr single;      // the one table of a simple SELECT
+    QByteArray ordered;         // the text with the order Jet gives it
+    QByteArray query;           // one-table dynaset: the ordered text with the rowid first
+    QByteArray joinKeys;        // keyed join: the listing of each table's rowid
+    QStringList joinTables;
+    bool plainScan = false;     // every row of the table, in rowid order
+    bool namesDistinct = false; // every column can be named in a query around it
+    std::vector<RecordsetColumn> columns;
+};
+
 enum class FindKind { First, Last, Next, Previous };
 
 struct RecordsetState : std::enable_shared_from_this<RecordsetState> {

@@ -401,4 +401,57 @@ TEST_F(RecordsetTest, LongBinaryFields)
     EXPECT_EQ(rs.Fields()["DATA"].Type(), 11);
 }
 
+// A text opened again reads its columns from the definitions as they are now: a field added here
+// or by another post, and a definition another post changed without touching the table.
+TEST_F(RecordsetTest, QueryOpenedAgainSeesTheDefinitionsAsTheyAreNow)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ECR WHERE NOECR>=?");
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(db_.OpenRecordset(sql, type, {10}).Fields().Count(), 7);
+    }
+    db_.Execute("ALTER TABLE ECR ADD COLUMN NOTE TEXT(20)");
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        SCOPED_TRACE(type);
+        Recordset rs = db_.OpenRecordset(sql, type, {10});
+        EXPECT_EQ(rs.Fields().Count(), 8);
+        EXPECT_TRUE(rs.Value("NOTE").isNull());
+        EXPECT_FALSE(rs.Fields()["CPT"].AllowZeroLength());
+    }
+
+    Database other = Database::Open(db_.Name());
+    other.Execute("ALTER TABLE ECR ADD COLUMN REF LONG");
+    other.TableDefs()["ECR"].Fields()["CPT"].SetAllowZeroLength(true);
+    other.Close();
+    for (const int type : {db::dbOpenDynaset, db::dbOpenSnapshot}) {
+        SCOPED_TRACE(type);
+        Recordset rs = db_.OpenRecordset(sql, type, {10});
+        EXPECT_EQ(rs.Fields().Count(), 9);
+        EXPECT_TRUE(rs.Fields()["CPT"].AllowZeroLength());
+        EXPECT_EQ(rs.Fields()["REF"].Type(), 4); // Long
+    }
+}
+
+// Opening reads the definitions and the first rows under one read lock, given back before the open
+// returns (also when it fails), so another post writes at once; within a transaction the open
+// leaves the transaction as it was.
+TEST_F(RecordsetTest, OpeningKeepsNoReadLockAndLeavesATransactionAsItWas)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ECR WHERE NOECR>=?");
+    Recordset snapshot = db_.OpenRecordset(sql, db::dbOpenSnapshot, {10});
+    Recordset dynaset = db_.OpenRecordset(sql, db::dbOpenDynaset, {10});
+    EXPECT_EQ(ErrorOf([&] { db_.OpenRecordset("SELECT EXTRA FROM ECR"); }), 3061);
+    Database other = Database::Open(db_.Name());
+    other.SetBusyTimeout(100);
+    other.Execute("UPDATE ECR SET MT = 7 WHERE NOECR = 10");
+    other.Close();
+
+    db::Workspace::Default().BeginTrans();
+    db_.Execute("DELETE FROM ECR WHERE NOECR = 20");
+    EXPECT_EQ(db_.OpenRecordset(sql, db::dbOpenSnapshot, {10}).Value("MT").number(), 7);
+    db::Workspace::Default().Rollback();
+    Recordset after = db_.OpenRecordset(sql, db::dbOpenDynaset, {10});
+    EXPECT_EQ(Walk(after), QList<int>({10, 20, 30, 40, 50}));
+}
+
 } // namespace
