@@ -99,11 +99,13 @@ AccountCounterparts::AccountCounterparts(qint32 accountNum, const QDate& from, c
 {
     if (!printed_)
         return;
-    // The other lines of the entries of the account's lines, driven by the account's own lines.
+    // The other lines of the entries of the account's lines, driven by the account's own lines and
+    // reached by their entry number: the other line's date is only compared ("+"), or the engine
+    // would read every line of the day for each line of the account.
     QString sql = QStringLiteral(
         "SELECT DISTINCT E2.NUM, E2.DATE, E2.NOECR, E2.MT, CPT.CLASSE, CPT.NCPT, CPT.LIB FROM (ECR AS E1 INNER JOIN "
         "ECR AS E2 ON E1.NOECR=E2.NOECR) INNER JOIN CPT ON E2.NUMCPT=CPT.NUM WHERE E1.NUMCPT=? AND E2.NUMCPT<>? AND "
-        "E1.DATE=E2.DATE AND E1.NOECR>=2 AND (E1.NUMJRL IN (0, 41, 70) OR E1.NUMJRL IS NULL)");
+        "E1.DATE=+E2.DATE AND E1.NOECR>=2 AND (E1.NUMJRL IN (0, 41, 70) OR E1.NUMJRL IS NULL)");
     QList<platform::Variant> values{accountNum, accountNum};
     if (from.isValid()) {
         sql += QStringLiteral(" AND E1.DATE>=?");
