@@ -76,7 +76,11 @@ TEST_F(DemoOffice, TheJournalShowsTheTwoMonths)
     EXPECT_EQ(journal.GridCaption->text(), QStringLiteral("Toute l'année"));
     const int posted = rows(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE NOECR>0")).value(0).toInt();
     ASSERT_EQ(journal.Data1().rowCount(), posted);
-    EXPECT_EQ(cell(journal.Data1(), 0, 1), last.addMonths(-2).addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    // The demonstration posts on working days: its first day is the first of them in the two months.
+    QDate first = last.addMonths(-2).addDays(1);
+    while (first.dayOfWeek() > 5)
+        first = first.addDays(1);
+    EXPECT_EQ(cell(journal.Data1(), 0, 1), first.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TEST_F(DemoOffice, TheGeneralLedgerPrintsInEurosAndTheBooksBalance)
