@@ -146,7 +146,10 @@ void PrInit::OnLoad()
     PrintJobEngine().AttachPending = false;
     Frame2->hide();
     Check1->hide();
-    setWindowTitle(CurrentPrinterDeviceName());
+    // With no printer on the workstation the form keeps its own caption: an empty one would show the
+    // executable's name.
+    const QString device = CurrentPrinterDeviceName();
+    setWindowTitle(device.isEmpty() ? QStringLiteral("Impression") : device);
 
     const bool range = PrintJobEngine().RangeAllowed;
     for (int i = 0; i < 3; ++i)

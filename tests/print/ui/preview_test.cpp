@@ -6,6 +6,7 @@
 #include "tests/print/imagecompare.h"
 #include "platform/ui/forms.h"
 #include "print/ui/printdialogwindow.h"
+#include "print/output/printdialog.h"
 #include "print/output/machineprinters.h"
 #include "print/ui/printoutputprinter.h"
 #include "print/output/printoutputrequests.h"
@@ -188,21 +189,39 @@ TEST_F(PreviewTest, PrintButtonAsksThePrintDialogAndSavesThePdfChosen)
     kvb::PrPreview& preview = openPreview();
     bool previewButtonHidden = false;
     QString frameTitle;
+    QString caption;
     QTimer::singleShot(0, [&] {
         auto* dialog = platform::ui::FindForm<kvb::PrInit>();
         ASSERT_NE(dialog, nullptr);
         previewButtonHidden = !dialog->Command1[1].isVisible();
         frameTitle = dialog->Frame1->title();
+        caption = dialog->windowTitle();
         dialog->Command1[4].click(); // "Enregistrer un fichier PDF"
     });
     preview.Command1[0].click();
     kvb::OutputRequests() = kvb::PrintOutputRequests{};
     EXPECT_TRUE(previewButtonHidden);
     EXPECT_EQ(frameTitle, QStringLiteral("Impression \"Grand livre: exercice 2026\""));
+    EXPECT_EQ(caption, QStringLiteral("Imprimante de test"));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/apercu.pdf"))));
     EXPECT_TRUE(kvb::PrintJobEngine().JobOutputDone);
     EXPECT_FALSE(preview.isVisible());
     EXPECT_NE(preview.res, QStringLiteral("1"));
+}
+
+TEST_F(PreviewTest, PrintDialogWithoutPrinterKeepsItsOwnCaption)
+{
+    kvb::ScopedPrinterSetup printers({});
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = platform::ui::FindForm<kvb::PrInit>();
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        dialog->Command1[2].click(); // "Annuler"
+    });
+    kvb::PrintDialogAnswer answer;
+    EXPECT_FALSE(kvb::ShowPrintDialog(QStringLiteral("Balance"), answer));
+    EXPECT_EQ(caption, QStringLiteral("Impression"));
 }
 
 TEST_F(PreviewTest, ShowPrintPreviewAnswersFalseWhenClosed)
