@@ -8,6 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/formplace.h"
 #include "core/ui/forms/mousewheel.h"
 #include "core/users/techintervention.h"
 #include "fees/tariff/articlepanel.h"
@@ -153,6 +154,8 @@ void DVarJTX::Unloaded()
 
 void DVarJTX::init()
 {
+    // Down to the main window's bottom, so the article view shows as many rows as it can.
+    PlaceForm(*this);
     Command2->setVisible(platform::Val(ReadProgramParam(dvarjtxIniExport, QStringLiteral("0"))) == 1);
     unlocked_ = false;
     Combo4->setCurrentIndex(DecreeInForcePosition());
