@@ -4,6 +4,7 @@
 #include "core/settings/programini.h"
 #include "fees/noteside/feeletter.h"
 #include "fees/ui/feenoteaccounttab.h"
+#include "fees/ui/feenoteattachments.h"
 #include "fees/ui/feenoteproofstab.h"
 #include "fees/ui/feenoterelatedtab.h"
 #include "print/letters/feeletterexchange.h"
@@ -170,6 +171,24 @@ TEST_F(FeeNoteSideTabsTest, TheStatementsExcludeEachOtherAndTheLetterWaitsForThe
     tab.Option1_Click(2);
     EXPECT_FALSE(tab.Text4->isEnabled());
     EXPECT_FALSE(tab.Check2[0]->isEnabled());
+}
+
+TEST_F(FeeNoteSideTabsTest, TheAttachmentsIconOpensTheClientsFilesAndTellsWhetherThereAreAny)
+{
+    QStringList opened;
+    bool attached = false;
+    kvb::CptArchiveHooks hooks;
+    hooks.listPJ = [&opened](const QString& num, const QString& accountText, QWidget*) { opened << num + u'|' + accountText; };
+    hooks.pjExist = [&attached](const QString&) { return attached; };
+    kvb::InstallCptArchiveHooks(hooks);
+    QWidget icon;
+    EXPECT_EQ(kvb::ImagePJ_Click(client, QStringLiteral("4110"), &icon), 0) << "no account shown yet";
+    EXPECT_TRUE(opened.isEmpty());
+    attached = true;
+    EXPECT_EQ(kvb::ImagePJ_Click(client, QStringLiteral("4110-000123 DUPONT"), &icon), 400);
+    EXPECT_EQ(opened, QStringList({QString::number(client) + QStringLiteral("|4110-000123 DUPONT")}));
+    attached = false;
+    EXPECT_EQ(kvb::FeeAttachmentsIconWidth(client), 260);
 }
 
 } // namespace
