@@ -10,6 +10,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace kvb {
@@ -55,13 +56,19 @@ void feelinerecordsOpen(FeeNote& note, const platform::db::Recordset& rs)
     note.SetColourClass(row, note.GetNewPos(account, note.header.templateName + QStringLiteral(".CAN")).colourClass);
 }
 
-void feelinerecordsAdd(FeeNote& note, const platform::db::Recordset& rs, bool oneInvoice)
+// The row of each line identity, the first one when two share it.
+QHash<double, int> feelinerecordsRowsById(const FeeNote& note)
 {
-    const double id = platform::Val(feelinerecordsText(rs, "UNIQUE_ID"));
-    int row = 1;
-    while (row <= note.RowCount() && platform::Val(note.Cell(row, FeeCol::Id)) != id)
-        ++row;
-    if (row > note.RowCount())
+    QHash<double, int> rows;
+    for (int row = note.RowCount(); row >= 1; --row)
+        rows.insert(platform::Val(note.Cell(row, FeeCol::Id)), row);
+    return rows;
+}
+
+void feelinerecordsAdd(FeeNote& note, const platform::db::Recordset& rs, bool oneInvoice, const QHash<double, int>& rowsById)
+{
+    const int row = rowsById.value(platform::Val(feelinerecordsText(rs, "UNIQUE_ID")), 0);
+    if (row == 0)
         return; // an increment without its open line is skipped
     if (oneInvoice)
         note.SetCell(row, FeeCol::Compte, feelinerecordsText(rs, "CPT"));
@@ -156,8 +163,9 @@ void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
         sql += QStringLiteral(" ORDER BY NUMFAC");
     }
     platform::db::Recordset increments = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    const QHash<double, int> rowsById = feelinerecordsRowsById(note);
     for (; !increments.Eof(); increments.MoveNext())
-        feelinerecordsAdd(note, increments, oneInvoice);
+        feelinerecordsAdd(note, increments, oneInvoice, rowsById);
     note.SetCurrentRow(note.RowCount() > 0 ? 1 : 0);
     note.header.lignesChargees = true;
     TotalGrid(note);

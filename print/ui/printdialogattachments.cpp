@@ -11,6 +11,7 @@
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"
+#include "print/letters/feeletterexchange.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -23,17 +24,9 @@ namespace kvb {
 namespace {
 
 const QString printattachSection = QStringLiteral("PRINT-CPL");
-const QString printattachFeeLetterSection = QStringLiteral("COURRIER_TAXE");
-
-// "COURRIER_TAXE.INI", written by the fee window beside the program ini.
-QString printattachFeeLetterIni()
-{
-    return QFileInfo(platform::MapPath(ProgramIniPath())).absolutePath() + QStringLiteral("/COURRIER_TAXE.INI");
-}
-
 int printattachFeeLetterValue(const QString& key)
 {
-    return ReadIniKeyNumber(printattachFeeLetterSection, key, QStringLiteral("0"), printattachFeeLetterIni());
+    return ReadIniKeyNumber(FeeLetterExchangeSection, key, QStringLiteral("0"), FeeLetterExchangeFile());
 }
 
 void printattachAddItem(QListWidget* list, const QString& text, qint32 itemData)
