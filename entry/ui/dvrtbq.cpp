@@ -29,22 +29,17 @@ const QString dvrtbqCaption = QStringLiteral("Ecriture automatique");
 
 } // namespace
 
-DVrtBQ::DVrtBQ(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral("DVrtBQ"), entry, parent)
+DVrtBQ::DVrtBQ(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QStringLiteral("DVrtBQ"), entry, parent)
 {
     SetCaption(dvrtbqCaption);
-    auto* wiring = new NavKeyWiring(*this, this);
     auto* frame = new QGroupBox(QStringLiteral("Virement financier"), this);
     auto* grid = new QGridLayout(frame);
     const char* captions[] = {"Du journal ", "Au journal ", "Montant", "Pièce", "Objet"};
     const int lengths[] = {2, 2, 15, 8, 80};
     for (int i = 0; i < 5; ++i) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        box->setMaxLength(lengths[i]);
-        box->installEventFilter(wiring);
+        QLineEdit* box = addField(i, frame, lengths[i]);
         // Last installed, first to see the keys: Esc and the keypad's decimal key.
         box->installEventFilter(this);
-        Text1.Add(i, box);
         Label1.Add(i, new QLabel(QString::fromUtf8(captions[i]), frame));
         grid->addWidget(&Label1[i], i < 2 ? i * 2 : i + 2, 0);
         grid->addWidget(box, i < 2 ? i * 2 : i + 2, 1);
@@ -66,7 +61,7 @@ DVrtBQ::DVrtBQ(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral
                            {{0, QStringLiteral("Ok et suivant")}, {1, QStringLiteral("Ok et fin")},
                             {2, QStringLiteral("Annuler")}, {3, QStringLiteral("Couvertures des fonds...")}});
     for (int i = 0; i < 4; ++i) {
-        Command1[i].installEventFilter(wiring);
+        Command1[i].installEventFilter(wiring_);
         Command1[i].installEventFilter(this);
     }
     // The funds-coverage simulation is not in the program yet.
@@ -102,25 +97,7 @@ void DVrtBQ::clearSlot(int index)
     Label2[index].clear();
 }
 
-bool DVrtBQ::ValidControl(QString& prompt, QWidget& control)
-{
-    for (int i = 0; i < 5; ++i) {
-        if (&control == &Text1[i])
-            return validControl(i, prompt);
-    }
-    return true;
-}
-
-bool DVrtBQ::Valid(int index)
-{
-    QString prompt;
-    const bool valid = validControl(index, prompt);
-    if (!prompt.isEmpty())
-        MsgSaisieIncorrecteOn(prompt, *this);
-    return valid;
-}
-
-bool DVrtBQ::validControl(int index, QString& prompt)
+bool DVrtBQ::validField(int index, QString& prompt)
 {
     bool valid = true;
     if (index == 0 || index == 1) {
@@ -255,7 +232,7 @@ void DVrtBQ::Command1_Click(int index)
     validatingAll_ = true;
     for (int i = 0; i < 5; ++i) {
         QString prompt;
-        if (!validControl(i, prompt)) {
+        if (!validField(i, prompt)) {
             validatingAll_ = false;
             if (!prompt.isEmpty())
                 MsgSaisieIncorrecteEcr(prompt);

@@ -3,9 +3,8 @@
 // the lines already typed there. Its fields go through the keyboard layer and ValidControl.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
 #include "entry/autoentries/financialtransfer.h"
-#include "entry/ui/autoentrywindow.h"
+#include "entry/ui/navautoentrywindow.h"
 #include "platform/ui/controlarray.h"
 
 #include <QLabel>
@@ -15,17 +14,14 @@ class QMdiArea;
 
 namespace kvb {
 
-class DVrtBQ : public AutoEntryWindow, public NavForm {
+class DVrtBQ : public NavAutoEntryWindow {
     Q_OBJECT
 public:
     explicit DVrtBQ(FSaisie& entry, QWidget* parent = nullptr);
 
     // Fields 0 "Du journal", 1 "Au journal", 2 "Montant", 3 "Pièce", 4 "Objet".
     bool init() override;
-    bool Valid(int index) override;
-    bool ValidControl(QString& prompt, QWidget& control) override;
     void FormatSoldes() override;
-    void Consulte(int) override {}
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler", 3 "Couvertures des fonds...".
     void Command1_Click(int index) override;
     // Swaps the two journals.
@@ -42,8 +38,9 @@ protected:
     void OnLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    bool validField(int index, QString& prompt) override;
+
 private:
-    bool validControl(int index, QString& prompt);
     bool validJournal(int index, QString& prompt);
     bool validPiece(QString& prompt);
     // The payment-details dialog of the first line; false when it is not confirmed (or absent).
