@@ -35,6 +35,7 @@ public:
     platform::ui::ControlArray<QLabel> Label3; // 0 "Solde :", 2 "Solde J+1 :"
     platform::ui::ControlArray<QLabel> Label4; // 0 the balance, 2 the balance with the entries in advance
     QLabel* lblDTI;  // the pending-entries mention
+    QLabel* lTaches; // the account's task alert
     platform::ui::ControlArray<QPushButton> Command1;
     QPushButton* Command2; // "Consulter..."
 

@@ -37,6 +37,7 @@ public:
     platform::ui::ControlArray<QLabel> Label3; // 1 "Solde :", 2 "Solde J+1 :"
     platform::ui::ControlArray<QLabel> Label4; // 0 the balance, 2 with the advance
     QLabel* lblDTI;
+    QLabel* lTaches; // the account's task alert
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command2; // 0 "Consulter..."
 

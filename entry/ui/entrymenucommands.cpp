@@ -198,7 +198,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                  [] {
                                      if (FSaisie* window = OpenFSaisie())
                                          window->RefreshAdresse();
-                                 }});
+                                 },
+                             .answerRequester = DVrtCliTakesNewAccount});
     RegisterPopupMenuCommands(commands);
     InstallAccountListEntryActions(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
