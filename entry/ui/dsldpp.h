@@ -26,7 +26,8 @@ public:
     bool init() override;
     bool Valid(int index) override;
     void FormatSoldes() override;
-    void Consulte(int index) override;
+    // The history of the account of field index, then the focus on the first empty field.
+    void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
     void Command1_Click(int index) override;
     // The account list's current account into field 0, validated; false when the list has none.

@@ -17,7 +17,6 @@ public:
 
     bool Valid(int index) override;
     bool ValidControl(QString& prompt, QWidget& control) override;
-    void Consulte(int) override {}
 
 protected:
     // Validates and normalises field index; prompt the message refusing it, if any.
