@@ -1,8 +1,8 @@
 #include "entry/ui/dcontrecli.h"
 
-#include "accounts/ui/boxroom.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "entry/reversal/accounttransfer.h"
