@@ -14,6 +14,9 @@ struct AccountSaveHooks {
     std::function<void()> renumEntryGrid;  // FSaisie.RenumEcr when the entry window is loaded
     std::function<void(const QString& code)> sendNewAccount; // "CPT=" + code to the entry window
     std::function<void()> refreshEntryAddress; // FSaisie.RefreshAdresse: the current line's payee block
+    // The window that asked for the new account (its gFromFiche, e.g. "DVRTCLI0") given its NUM:
+    // true when one took it.
+    std::function<bool(const QString& requester, qint32 num)> answerRequester;
 };
 
 void InstallAccountSaveHooks(const AccountSaveHooks& hooks);

@@ -1,8 +1,7 @@
 #include "accounts/ui/fcpt.h"
-#include "accounts/ui/boxroom.h"
 #include "accounts/ui/cptentriestab.h"
-#include "accounts/ui/cptletter.h"
 #include "accounts/ui/cpthangingtabs.h"
+#include "accounts/ui/cptletter.h"
 
 #include "accounts/card/cardaccess.h"
 #include "accounts/layout/focusorder.h"
@@ -10,20 +9,21 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
+#include "core/bank/bankcountry.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/bank/bankcountry.h"
 #include "core/settings/programini.h"
 #include "core/text/cptcode.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/formplace.h"
 #include "core/ui/referencepickers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "print/output/printdialog.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "print/output/printdialog.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>

@@ -6,9 +6,9 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/generalnumbers.h"
-#include "accounts/ui/boxroom.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/labels/labelboxes.h"
+#include "core/ui/forms/boxroom.h"
 
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"

@@ -394,10 +394,19 @@ void FCpt::answerRequester()
             AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
         return;
     }
-    // The fee window and the windows that name themselves in gFromFiche are not in the program:
-    // only the entry window is answered.
-    if (bRefreshSaisie && AccountSaveHooksInstalled().refreshEntryAddress)
-        AccountSaveHooksInstalled().refreshEntryAddress();
+    if (bRefreshSaisie) {
+        if (AccountSaveHooksInstalled().refreshEntryAddress)
+            AccountSaveHooksInstalled().refreshEntryAddress();
+        return;
+    }
+    // A window that named itself in gFromFiche takes the new account; the fee window is not in
+    // the program.
+    const auto& answer = AccountSaveHooksInstalled().answerRequester;
+    if (!gFromFiche.isEmpty() && answer && !cptRs.NoMatch()
+        && answer(gFromFiche, qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))))) {
+        gFromFiche.clear();
+        Hide();
+    }
 }
 
 } // namespace kvb

@@ -5,7 +5,7 @@
 
 #include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/countrylist.h"
-#include "accounts/ui/boxroom.h"
+#include "core/ui/forms/boxroom.h"
 #include "platform/uiservices/twips.h"
 
 #include <QCoreApplication>

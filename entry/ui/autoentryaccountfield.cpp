@@ -2,6 +2,7 @@
 
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/tasks/taskcaption.h"
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
@@ -12,6 +13,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace kvb {
@@ -59,10 +61,17 @@ std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLin
         return std::nullopt;
     }
     field.setText(shown.code);
+    shown.tasks = GetTaskTabCaption(found);
     shown.texts = grid.FSaisieCalculSoldeCpt2(found, long(grid.LastLine()), false);
     shown.balance = ParseSoldeText(shown.texts.value);
     shown.advance = shown.texts.valueAv.isEmpty() ? 0 : ParseSoldeText(shown.texts.av);
     return shown;
+}
+
+void ShowAutoEntryTasks(QLabel& alert, const QString& caption)
+{
+    alert.setText(caption);
+    alert.setVisible(!caption.isEmpty());
 }
 
 } // namespace kvb

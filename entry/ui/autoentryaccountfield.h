@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +23,7 @@ struct AutoEntryAccountShown {
     BalanceTexts texts;
     double balance = 0; // the balance shown
     double advance = 0; // the amount of its entries in advance
+    QString tasks;      // its task alert (GetTaskTabCaption)
 };
 
 // The dialog's own check of an account (its NUM and code): the message refusing it, "" to accept.
@@ -32,5 +34,8 @@ using AutoEntryAccountCheck = std::function<QString(qint32 num, const QString& c
 std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLineEdit& field, const QString& journal,
                                                            const QString& journalAccount,
                                                            const AutoEntryAccountCheck& ownCheck, EntryGrid& grid);
+
+// The task alert of an account slot: its caption, shown only when there is one.
+void ShowAutoEntryTasks(QLabel& alert, const QString& caption);
 
 } // namespace kvb

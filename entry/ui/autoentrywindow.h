@@ -30,8 +30,6 @@ public:
     // Validates and normalises field index; the balances are shown again either way.
     virtual bool Valid(int index) = 0;
     virtual void FormatSoldes() = 0;
-    // The history of the account of field index, then the focus on the first empty field.
-    virtual void Consulte(int index) = 0;
     // The command buttons; 2 is "Annuler".
     virtual void Command1_Click(int index) = 0;
 

@@ -1,8 +1,8 @@
 #include "entry/ui/dcontrecli.h"
 
-#include "accounts/ui/boxroom.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "entry/reversal/accounttransfer.h"
@@ -30,6 +30,7 @@ DContreCli::DContreCli(FSaisie& entry, QWidget* parent)
     : AutoEntryWindow(QStringLiteral("DContreCli"), entry, parent),
       Label2(new QLabel(this)),
       lblDTI(new QLabel(this)),
+      lTaches(new QLabel(this)),
       Command2(new QPushButton(QStringLiteral("Consulter..."), this))
 {
     SetCaption(dcontrecliCaption);
@@ -60,6 +61,7 @@ DContreCli::DContreCli(FSaisie& entry, QWidget* parent)
     grid->addWidget(&Text1[0], 0, 1);
     grid->addWidget(Command2, 0, 2);
     grid->addWidget(Label2, 1, 1, 1, 2);
+    grid->addWidget(lTaches, 1, 3);
     grid->addWidget(&Label3[0], 2, 0);
     grid->addWidget(&Label4[0], 2, 1);
     grid->addWidget(&Label3[2], 3, 0);
@@ -103,6 +105,7 @@ void DContreCli::clearAccount()
     Label3[0].setText(balanceCaption_);
     lblDTI->clear();
     lblDTI->setVisible(false);
+    ShowAutoEntryTasks(*lTaches, QString());
     Label4[0].setToolTip({});
     Label3[2].setVisible(false);
     Label4[2].setVisible(false);
@@ -125,6 +128,7 @@ bool DContreCli::Valid(int index)
         return false;
     }
     Label2->setText(found->name);
+    ShowAutoEntryTasks(*lTaches, found->tasks);
     num_ = found->num;
     const BalanceTexts& texts = found->texts;
     balanceCaption_ = texts.caption;

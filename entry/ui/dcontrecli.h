@@ -26,7 +26,8 @@ public:
     bool init() override;
     bool Valid(int index) override;
     void FormatSoldes() override;
-    void Consulte(int index) override;
+    // The history of the account of field index, then the focus on the first empty field.
+    void Consulte(int index);
     // 1 "Ok", 2 "Annuler".
     void Command1_Click(int index) override;
 
@@ -35,6 +36,7 @@ public:
     platform::ui::ControlArray<QLabel> Label3; // 0 "Solde :", 2 "Solde J+1 :"
     platform::ui::ControlArray<QLabel> Label4; // 0 the balance, 2 the balance with the entries in advance
     QLabel* lblDTI;  // the pending-entries mention
+    QLabel* lTaches; // the account's task alert
     platform::ui::ControlArray<QPushButton> Command1;
     QPushButton* Command2; // "Consulter..."
 

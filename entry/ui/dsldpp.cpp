@@ -62,6 +62,7 @@ DSldPP::DSldPP(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral
         Label4[j].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     lblDTI = new QLabel(frame);
+    lTaches = new QLabel(frame);
     auto* consult = new QPushButton(QStringLiteral("Consulter..."), frame);
     consult->setObjectName(QStringLiteral("Command2_0"));
     Command2.Add(0, consult);
@@ -70,6 +71,7 @@ DSldPP::DSldPP(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral
     grid->addWidget(&Text1[0], 0, 1);
     grid->addWidget(consult, 0, 2);
     grid->addWidget(&Label2[0], 1, 1, 1, 2);
+    grid->addWidget(lTaches, 1, 3);
     grid->addWidget(&Label3[1], 2, 0);
     grid->addWidget(&Label4[0], 2, 1);
     grid->addWidget(&Label3[2], 2, 2);
@@ -129,6 +131,7 @@ void DSldPP::clearSlot()
     Label3[1].setText(balanceCaption_);
     lblDTI->clear();
     lblDTI->setVisible(false);
+    ShowAutoEntryTasks(*lTaches, QString());
     Label4[0].setToolTip({});
     Label3[2].setVisible(false);
     Label4[2].setVisible(false);
@@ -146,6 +149,7 @@ bool DSldPP::Valid(int index)
             advance_ = found->advance;
             balanceCaption_ = found->texts.caption;
             Label2[0].setText(found->name);
+            ShowAutoEntryTasks(*lTaches, found->tasks);
             Label3[1].setText(found->texts.caption);
             lblDTI->setText(found->texts.mentionDti);
             lblDTI->setVisible(!found->texts.mentionDti.isEmpty());

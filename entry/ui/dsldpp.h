@@ -26,7 +26,8 @@ public:
     bool init() override;
     bool Valid(int index) override;
     void FormatSoldes() override;
-    void Consulte(int index) override;
+    // The history of the account of field index, then the focus on the first empty field.
+    void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
     void Command1_Click(int index) override;
     // The account list's current account into field 0, validated; false when the list has none.
@@ -37,6 +38,7 @@ public:
     platform::ui::ControlArray<QLabel> Label3; // 1 "Solde :", 2 "Solde J+1 :"
     platform::ui::ControlArray<QLabel> Label4; // 0 the balance, 2 with the advance
     QLabel* lblDTI;
+    QLabel* lTaches; // the account's task alert
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command2; // 0 "Consulter..."
 

@@ -1,12 +1,18 @@
 #include "entry/ui/dvrtcli.h"
 
+#include "accounts/records/rowvalues.h"
+#include "accounts/tasks/taskcaption.h"
+#include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/text/cptcode.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/draft/draftfile.h"
+#include "entry/grid/linerules.h"
 #include "entry/ui/autoentryaccountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
@@ -53,10 +59,18 @@ DVrtCli::DVrtCli(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
         consult->setObjectName(QStringLiteral("Command2_%1").arg(i));
         Command2.Add(i, consult);
         connect(consult, &QPushButton::clicked, this, [this, i] { Consulte(i); });
+        auto* create = new QPushButton(QStringLiteral("Nouveau..."), frame);
+        create->setObjectName(QStringLiteral("Command2_%1").arg(i + 2));
+        Command2.Add(i + 2, create);
+        connect(create, &QPushButton::clicked, this,
+                [i] { NewCptChooseClasse(QStringLiteral("DVRTCLI") + QString::number(i), false, false); });
+        lTaches.Add(i, new QLabel(frame));
         const int row = i * 4;
         grid->addWidget(&Label1[i], row, 0);
         grid->addWidget(&Text1[i], row, 1);
         grid->addWidget(consult, row, 2);
+        grid->addWidget(create, row, 3);
+        grid->addWidget(&lTaches[i], row + 1, 3);
         grid->addWidget(&Label2[i], row + 1, 1, 1, 2);
         grid->addWidget(&Label3[i], row + 2, 0);
         grid->addWidget(&Label4[i], row + 2, 1);
@@ -108,9 +122,34 @@ void DVrtCli::clearSlot(int index)
     Label3[index].setText(balanceCaption_[size_t(index)]);
     lblDTI[index].clear();
     lblDTI[index].setVisible(false);
+    ShowAutoEntryTasks(lTaches[index], QString());
     Label4[index].setToolTip({});
     Label3[index + 2].setVisible(false);
     Label4[index + 2].setVisible(false);
+}
+
+void DVrtCli::SetCLI(int index, qint32 num)
+{
+    platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
+    if (cpt.Eof() || qint32(RowNumber(cpt, "TYPE")) != 0) {
+        cpt.Close();
+        return;
+    }
+    const QString code = GetCptCode(cpt);
+    const QString name = RowText(cpt, "LIB");
+    const double balance = RowNumber(cpt, "CREDIT") - RowNumber(cpt, "DEBIT");
+    cpt.Close();
+    QString refusal;
+    if (!ValidIncompat(QStringLiteral("41"), transfer_.journal41Account(), code, refusal)) {
+        MsgSaisieIncorrecteEcr(refusal);
+    } else {
+        Text1[index].setText(code);
+        Label2[index].setText(name);
+        slot(index) = {num, code, name, balance + entry_.Model().GetCptMvt(num)};
+        ShowAutoEntryTasks(lTaches[index], GetTaskTabCaption(num));
+        FormatSoldes();
+    }
+    focusFirstEmpty();
 }
 
 void DVrtCli::clearFields()
@@ -136,6 +175,7 @@ bool DVrtCli::Valid(int index)
             advance_[size_t(index)] = found->advance;
             balanceCaption_[size_t(index)] = found->texts.caption;
             Label2[index].setText(found->name);
+            ShowAutoEntryTasks(lTaches[index], found->tasks);
             Label3[index].setText(found->texts.caption);
             lblDTI[index].setText(found->texts.mentionDti);
             lblDTI[index].setVisible(!found->texts.mentionDti.isEmpty());
@@ -310,6 +350,16 @@ bool DVrtCli::eventFilter(QObject* watched, QEvent* event)
 void OpenDVrtCli(QMdiArea* area)
 {
     RunAutoEntryWindow(area, [](FSaisie& entry) { return new DVrtCli(entry); });
+}
+
+bool DVrtCliTakesNewAccount(const QString& requester, qint32 num)
+{
+    const QString origin = QStringLiteral("DVRTCLI");
+    if (!requester.startsWith(origin))
+        return false;
+    if (auto* dialog = qobject_cast<DVrtCli*>(OpenAutoEntryDialog()))
+        dialog->SetCLI(requester.mid(origin.size()).toInt(), num);
+    return true;
 }
 
 } // namespace kvb

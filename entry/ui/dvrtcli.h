@@ -27,17 +27,21 @@ public:
     bool init() override;
     bool Valid(int index) override;
     void FormatSoldes() override;
-    void Consulte(int index) override;
+    // The history of the account of field index, then the focus on the first empty field.
+    void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
     void Command1_Click(int index) override;
+    // An account created from "Nouveau..." put into field index (0 or 1).
+    void SetCLI(int index, qint32 num);
 
     platform::ui::ControlArray<QLabel> Label1; // the fields' captions
     platform::ui::ControlArray<QLabel> Label2; // 0, 1 the accounts' names
     platform::ui::ControlArray<QLabel> Label3; // 0, 1 "Solde :"; 2, 3 "Solde J+1 :"
     platform::ui::ControlArray<QLabel> Label4; // 0, 1 the balances after the transfer; 2, 3 with the advance
     platform::ui::ControlArray<QLabel> lblDTI; // 0, 1 the pending-entries mentions
+    platform::ui::ControlArray<QLabel> lTaches; // 0, 1 the accounts' task alerts
     platform::ui::ControlArray<QPushButton> Command1;
-    platform::ui::ControlArray<QPushButton> Command2; // 0, 1 "Consulter..."
+    platform::ui::ControlArray<QPushButton> Command2; // 0, 1 "Consulter..."; 2, 3 "Nouveau..."
 
     const ClientTransfer& Transfer() const { return transfer_; }
 
@@ -63,5 +67,9 @@ private:
 // The automatic-entry menu's "Virement client...": the dialog over the entry window (opened when
 // needed, its typed lines written to the draft first), which stays unusable while it is shown.
 void OpenDVrtCli(QMdiArea* area);
+
+// The account window's answer to "Nouveau...": a requester "DVRTCLI" + field index gets the new
+// account in the open dialog; true when the requester was this dialog.
+bool DVrtCliTakesNewAccount(const QString& requester, qint32 num);
 
 } // namespace kvb

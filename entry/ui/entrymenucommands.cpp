@@ -13,6 +13,8 @@
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/dcontrecli.h"
 #include "entry/ui/dsldpp.h"
+#include "entry/ui/dtvasld.h"
+#include "entry/ui/dvrtbq.h"
 #include "entry/ui/dvrtcli.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
@@ -33,7 +35,9 @@ constexpr int entrymenuSaisie = 1;
 constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
+constexpr int entrymenuVirementFinancier = 4;
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
+constexpr int entrymenuSoldeTva = 11;
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 constexpr int entrymenuDemandesVirement = 27; // of the automatic-entry menu
 constexpr int entrymenuContrepasser = 35;  // of the automatic-entry menu
@@ -194,7 +198,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                  [] {
                                      if (FSaisie* window = OpenFSaisie())
                                          window->RefreshAdresse();
-                                 }});
+                                 },
+                             .answerRequester = DVrtCliTakesNewAccount});
     RegisterPopupMenuCommands(commands);
     InstallAccountListEntryActions(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
@@ -204,8 +209,12 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuUtil"), entrymenuReportMerusa, [](int) { OpenDChaImport(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuVirementClient,
                  [area](int) { OpenDVrtCli(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuVirementFinancier,
+                 [area](int) { OpenDVrtBQ(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldeTva,
+                 [area](int) { OpenDTvaSld(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,
                  [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasserCompte,

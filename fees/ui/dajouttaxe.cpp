@@ -4,6 +4,7 @@
 #include "core/records/tariffarticleuse.h"
 #include "core/records/tariffdocuments.h"
 #include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/formlook.h"
 #include "fees/lineaccounts/feelineaccount.h"
 #include "fees/tariff/articlepanel.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -118,6 +120,8 @@ DAjoutTaxe::DAjoutTaxe()
     for (const int i : {0, 1, 2, 4, 5, 6}) {
         Text1[std::size_t(i)] = new QLineEdit(this);
         Text1[std::size_t(i)]->installEventFilter(this);
+        // A typed text stays within its box.
+        connect(Text1[std::size_t(i)], &QLineEdit::textEdited, this, [box = Text1[std::size_t(i)]] { KeepTextWithinBox(*box); });
     }
     auto* frame = new QGroupBox(QStringLiteral("Nouvelle ligne"), this);
     auto* fields = new QGridLayout(frame);
@@ -167,6 +171,15 @@ DAjoutTaxe::DAjoutTaxe()
     Res->hide();
     Label5->setWordWrap(true);
     Label5->hide();
+    TooltipArticle = new QWidget(this);
+    TooltipArticle->setObjectName(QStringLiteral("TooltipArticle"));
+    lblHelp = new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un numéro "
+                                        "de tableau 5 ou <*> pour liste complète."),
+                         TooltipArticle);
+    lblHelp->setTextFormat(Qt::PlainText);
+    lblHelp->setWordWrap(true);
+    (new QVBoxLayout(TooltipArticle))->addWidget(lblHelp);
+    TooltipArticle->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
@@ -174,6 +187,7 @@ DAjoutTaxe::DAjoutTaxe()
     layout->addWidget(SSTab1, 1);
     layout->addWidget(frame);
     layout->addWidget(Label5);
+    layout->addWidget(TooltipArticle);
     layout->addLayout(buttons);
 
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -196,6 +210,7 @@ DAjoutTaxe::DAjoutTaxe()
 void DAjoutTaxe::OnLoad()
 {
     ApplyFormLook(*this);
+    HookWheel(*this, nullptr);
     formalities_ = ReadAddLineFormalities();
     SSTab1->setCurrentIndex(0);
     Option1[0]->setChecked(true);
@@ -224,7 +239,19 @@ void DAjoutTaxe::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
 
 void DAjoutTaxe::Unloaded()
 {
+    UnhookWheel(*this);
     bFromCanevas = false;
+}
+
+void DAjoutTaxe::doMouseWheel(qint32 wParam)
+{
+    QTableWidget* grid = SSTab1->currentIndex() == 1 ? MSFlexGrid1 : MSFlexGrid2;
+    if (SSTab1->currentIndex() > 1 || !grid->isVisible() || grid->rowCount() == 0
+        || grid->verticalScrollBar()->maximum() == 0)
+        return;
+    const int step = qint16(quint32(wParam) >> 16) < 0 ? 3 : -3;
+    const int top = std::clamp(grid->rowAt(0) + step, 0, grid->rowCount() - 1);
+    grid->scrollTo(grid->model()->index(top, dajouttaxeMarkCol), QAbstractItemView::PositionAtTop);
 }
 
 void DAjoutTaxe::InitDecret(int millesime)
@@ -551,6 +578,8 @@ void DAjoutTaxe::Command1_Click(int index)
 bool DAjoutTaxe::eventFilter(QObject* watched, QEvent* event)
 {
     const auto box = std::find(Text1.begin(), Text1.end(), watched);
+    if (box != Text1.end() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        TooltipArticle->setVisible(event->type() == QEvent::FocusIn && articleKind());
     if (box == Text1.end() || event->type() != QEvent::KeyPress)
         return Window::eventFilter(watched, event);
     const int index = int(box - Text1.begin());

@@ -4,6 +4,7 @@
 // nature the office last gave it. Several formalities or former lines can be marked at once.
 #pragma once
 
+#include "core/ui/forms/mousewheel.h"
 #include "fees/tariff/addlinechoice.h"
 #include "platform/ui/window.h"
 
@@ -22,7 +23,7 @@ namespace kvb {
 
 class ArticlePanelView;
 
-class DAjoutTaxe : public platform::ui::Window {
+class DAjoutTaxe : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
 public:
     DAjoutTaxe();
@@ -45,6 +46,9 @@ public:
     ArticlePanelView* T5_Picture;
     std::array<QPushButton*, 3> Command1{};
     QLabel* Res; // "0" Ok, "1" Annuler
+    // The help of the article kind, shown while a text box has the focus.
+    QWidget* TooltipArticle;
+    QLabel* lblHelp;
 
     qint32 numTaxeNot = 0;
     bool bFromCanevas = false;
@@ -58,6 +62,9 @@ public:
     void SetUsageEtude(qint32 article);
     // A double click on a data row of a grid toggles its mark.
     void ToggleMark(QTableWidget* grid, int row);
+    // The wheel (its delta in the high word, negative towards the user) scrolls the grid of the
+    // tab shown by three rows.
+    void doMouseWheel(qint32 wParam) override;
 
     int Kind() const { return kind_; }
     int Millesime() const { return millesime_; }

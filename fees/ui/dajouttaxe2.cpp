@@ -1,11 +1,11 @@
 #include "fees/ui/dajouttaxe2.h"
 
 #include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/formlook.h"
 #include "platform/uiservices/twips.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -46,7 +46,7 @@ DAjoutTaxe2::DAjoutTaxe2()
     layout->addWidget(frame);
     layout->addLayout(buttons);
     setTabOrder(&Text1_1, Option1[1]);
-    connect(&Text1_1, &QLineEdit::textEdited, this, [this] { keepWithinBox(); });
+    connect(&Text1_1, &QLineEdit::textEdited, this, [this] { KeepTextWithinBox(Text1_1); });
     resize(platform::ui::TwipsToPixelsX(5400), platform::ui::TwipsToPixelsY(2200));
 }
 
@@ -69,19 +69,6 @@ void DAjoutTaxe2::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
         cancel = true;
         Command1_Click(1);
     }
-}
-
-void DAjoutTaxe2::keepWithinBox()
-{
-    const QFontMetrics metrics(Text1_1.font());
-    const int room = Text1_1.width() - platform::ui::TwipsToPixelsX(90);
-    QString text = Text1_1.text();
-    if (room <= 0 || metrics.horizontalAdvance(text) <= room)
-        return;
-    while (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
-        text.chop(1);
-    Text1_1.setText(text);
-    Text1_1.setCursorPosition(int(text.size()));
 }
 
 void DAjoutTaxe2::Command1_Click(int index)
@@ -114,7 +101,7 @@ bool DAjoutTaxe2::eventFilter(QObject* watched, QEvent* event)
         const QString typed = key.text();
         if (typed.size() == 1 && typed.at(0).isLetter() && UpperCaseEntry() && typed != typed.toUpper()) {
             Text1_1.insert(typed.toUpper());
-            keepWithinBox();
+            KeepTextWithinBox(Text1_1);
             return true;
         }
     }

@@ -33,9 +33,6 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-private:
-    void keepWithinBox();
 };
 
 // What the dialog answers for a movement's label: false on Annuler; otherwise the label typed and

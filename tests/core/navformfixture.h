@@ -6,6 +6,7 @@
 
 #include "core/ui/forms/keystates.h"
 #include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/navkeywiring.h"
 #include "platform/vb/strings.h"
 #include "tests/core/mdiframefixture.h"
 
@@ -35,41 +36,6 @@ public:
     QString refusal; // when set, the prompt given and a refusal
     std::vector<QWidget*> validated;
     bool focusDuringValidation = true;
-};
-
-// KeyDown, then KeyPress with the character unless KeyDown took the key, as the controls of the
-// system's windows call them; a key a handler sets to 0 does not reach the control.
-class NavKeyWiring : public QObject {
-public:
-    explicit NavKeyWiring(QWidget& window) : window_(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* control = qobject_cast<QWidget*>(watched);
-        if (event->type() != QEvent::KeyPress || control == nullptr)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        int keyCode = kvb::VbKeyCode(key->key());
-        const int shift = kvb::VbShiftState(key->modifiers());
-        int keyAscii = key->text().isEmpty() ? 0 : platform::Asc(key->text());
-        if (qobject_cast<QComboBox*>(control) != nullptr) {
-            kvb::NavKeyDownCombo(window_, *control, keyCode, shift);
-            if (keyCode != 0)
-                kvb::NavKeyPressCombo(window_, *control, keyAscii);
-        } else if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr) {
-            kvb::NavKeyDownText(window_, *control, keyCode, shift);
-            if (keyCode != 0)
-                kvb::NavKeyPressText(window_, *control, keyAscii);
-        } else {
-            kvb::NavKeyDownButton(window_, *control, keyCode, shift);
-            if (keyCode != 0)
-                kvb::NavKeyPressButton(window_, *control, keyAscii);
-        }
-        return keyCode == 0 || (!key->text().isEmpty() && keyAscii == 0);
-    }
-
-private:
-    QWidget& window_;
 };
 
 class NavFormTest : public MdiFrameTest {
@@ -106,7 +72,7 @@ protected:
     QComboBox journal{&form};
     QCheckBox paid{&form};
     QPushButton ok{&form};
-    NavKeyWiring wiring{form};
+    kvb::NavKeyWiring wiring{form};
 };
 
 } // namespace kvbtest

@@ -1,5 +1,6 @@
 #include "core/ui/forms/navkeys.h"
 
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/controlprops.h"
 #include "core/ui/forms/focusmove.h"
 #include "core/ui/forms/formfocus.h"
@@ -8,11 +9,9 @@
 #include "core/ui/forms/textboxtraits.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/uiservices/twips.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
-#include <QFontMetrics>
 #include <QWidget>
 
 namespace kvb {
@@ -51,14 +50,12 @@ void navkeysDropTabAndEnter(int& keyAscii)
 }
 
 // The typed character would run past the right edge of a box that does not scroll its text.
-bool navkeysOverflows(const QWidget& window, const QWidget& box, int keyAscii)
+bool navkeysOverflows(const QWidget& box, int keyAscii)
 {
     if (keyAscii < vbKeySpace || keyAscii > 255 || BoxHasSelection(box)
         || (IsMultiLineBox(box) && !IsRightAlignedBox(box)))
         return false;
-    const QString typed = BoxText(box) + platform::Chr(keyAscii);
-    const int widthTwips = platform::ui::PixelsToTwipsX(QFontMetrics(window.font()).horizontalAdvance(typed));
-    return widthTwips > platform::ui::PixelsToTwipsX(box.width()) - 90;
+    return !FitsBox(box, BoxText(box) + platform::Chr(keyAscii));
 }
 
 void navkeysUpperCase(int& keyAscii)
@@ -90,7 +87,7 @@ void navkeysPlainKeyDown(QWidget& window, QWidget& control, int& keyCode, int sh
 
 } // namespace
 
-void NavKeyPressText(QWidget& window, QWidget& box, int& keyAscii)
+void NavKeyPressText(QWidget&, QWidget& box, int& keyAscii)
 {
     const QString tag = ControlTag(box);
     const auto semicolon = tag.indexOf(QLatin1Char(';'));
@@ -98,7 +95,7 @@ void NavKeyPressText(QWidget& window, QWidget& box, int& keyAscii)
         navkeysUpperCase(keyAscii);
     if (keyAscii == vbKeyTab || (keyAscii == vbKeyReturn && !navkeysEnterTypesNewLine(box, 405)))
         keyAscii = 0;
-    if (navkeysOverflows(window, box, keyAscii))
+    if (navkeysOverflows(box, keyAscii))
         keyAscii = 0;
 }
 

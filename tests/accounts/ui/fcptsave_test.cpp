@@ -2,6 +2,7 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/dchclasse.h"
 #include "accounts/ui/findcpt.h"
+#include "accounts/ui/newaccount.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
@@ -229,6 +230,32 @@ TEST_F(SavingWindows, AnAccountMadeFromAnExistingOneAnswersTheEntryWindowOnlyWhe
     EXPECT_EQ(clients.SSTab1->currentIndex(), 1);
     clients.Toolbar[4].click();
     EXPECT_EQ(sent, QStringList{"4110-003011"});
+    EXPECT_FALSE(clients.isVisible());
+}
+
+TEST_F(SavingWindows, ANewAccountAskedByADialogGoesBackToItAndTheCardHides)
+{
+    std::vector<std::pair<QString, qint32>> answered;
+    kvb::InstallAccountSaveHooks({.answerRequester = [&answered](const QString& requester, qint32 num) {
+        answered.emplace_back(requester, num);
+        return true;
+    }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallAccountSaveHooks({}); }
+    } uninstall;
+    kvbtest::WhenShownModal<kvb::DChClasse>([](kvb::DChClasse& chooser) {
+        chooser.List1->setCurrentRow(0);
+        chooser.Command1[0]->click();
+    });
+    kvb::NewCptChooseClasse("DVRTCLI1", false, false);
+    kvb::FCpt& clients = window(1);
+    ASSERT_TRUE(clients.isVisible());
+    type(clients.Text1[1], "NOUVEAU CLIENT");
+    clients.Toolbar[4].click();
+    const qint32 num = value("SELECT NUM FROM CPT WHERE LIB='NOUVEAU CLIENT'").toInt();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0], std::make_pair(QStringLiteral("DVRTCLI1"), num));
+    EXPECT_TRUE(clients.gFromFiche.isEmpty());
     EXPECT_FALSE(clients.isVisible());
 }
 

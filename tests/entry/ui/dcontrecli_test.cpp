@@ -1,5 +1,5 @@
 // "Contre-passer un compte..." of the automatic entries, from its menu over the entry window.
-#include "accounts/ui/boxroom.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/workstation/lockfile.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dcontrecli.h"

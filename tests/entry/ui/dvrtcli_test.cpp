@@ -103,4 +103,28 @@ TEST_F(DVrtCliTest, AMissingJournalKeepsTheDialogClosed)
     EXPECT_TRUE(window->Model().Grid().lines.empty());
 }
 
+TEST_F(DVrtCliTest, AnAccountCreatedFromNewGoesIntoItsFieldWithItsTasks)
+{
+    for (qint32 num : {client, client2, client2})
+        db.Execute("INSERT INTO TACHES (NUMLIEN, LIB, CLO) VALUES (?, 'RAPPELER', 0)", {num});
+    kvbtest::WhenShownModal<kvb::DVrtCli>([&](kvb::DVrtCli& dialog) {
+        EXPECT_EQ(dialog.Command2[3].text(), "Nouveau...");
+        type(dialog, 0, "4110-000123");
+        EXPECT_EQ(dialog.lTaches[0].text(), "Tâche (1)");
+        // What the account window answers once the account asked for field 1 is saved.
+        EXPECT_FALSE(kvb::DVrtCliTakesNewAccount("DCONTRECLI0", client2));
+        EXPECT_TRUE(kvb::DVrtCliTakesNewAccount("DVRTCLI1", client2));
+        EXPECT_EQ(dialog.Text1[1].text(), "4110-000124");
+        EXPECT_EQ(dialog.Label2[1].text(), "DURAND");
+        EXPECT_EQ(dialog.Transfer().to.num, client2);
+        EXPECT_EQ(dialog.lTaches[1].text(), "Tâches (2)");
+        EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[2]);
+        type(dialog, 2, "20");
+        type(dialog, 3, "VENTE");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 3));
+    EXPECT_EQ(window->Model().Grid().lines.size(), 2u);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/files/filetext.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/records/tariffarticleuse.h"
 #include "fees/ui/dajouttaxe.h"
 #include "fees/ui/dfindart444.h"
@@ -8,6 +9,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -304,6 +306,43 @@ TEST_F(DAjoutTaxeTest, FormerLinesAreSearchedOnEnterAndListedOnce)
     EXPECT_EQ(answer.lines[0].tarif, QStringLiteral("T1"));
 }
 
+TEST_F(DAjoutTaxeTest, ATypedTextStaysWithinItsBox)
+{
+    kvbtest::WhenShownModal<DAjoutTaxe>([](DAjoutTaxe& dialog) {
+        Type(dialog.Text1[1], QString(200, u'W'));
+        const QString kept = dialog.Text1[1]->text();
+        EXPECT_LT(kept.size(), 200);
+        EXPECT_TRUE(kvb::FitsBox(*dialog.Text1[1], kept));
+        EXPECT_FALSE(kvb::FitsBox(*dialog.Text1[1], kept + u'W'));
+        EXPECT_EQ(dialog.Text1[1]->cursorPosition(), kept.size());
+        dialog.Command1[1]->click();
+    });
+    kvb::AddLineAnswer answer;
+    EXPECT_FALSE(kvb::AskAddLine(0, false, answer));
+}
+
+TEST_F(DAjoutTaxeTest, TheWheelMovesTheShownGridThreeRowsAtATime)
+{
+    kvbtest::WhenShownModal<DAjoutTaxe>([](DAjoutTaxe& dialog) {
+        QTabBar* tabs = dialog.SSTab1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        dialog.MSFlexGrid1->setRowCount(60);
+        QApplication::processEvents();
+        const auto turn = [&dialog](int delta) { dialog.doMouseWheel(qint32(quint32(quint16(qint16(delta))) << 16)); };
+        turn(-120);
+        EXPECT_EQ(dialog.MSFlexGrid1->rowAt(0), 3) << "towards the user: down";
+        turn(-120);
+        turn(120);
+        EXPECT_EQ(dialog.MSFlexGrid1->rowAt(0), 3);
+        turn(120);
+        turn(120);
+        EXPECT_EQ(dialog.MSFlexGrid1->rowAt(0), 0) << "not above the first row";
+        dialog.Command1[1]->click();
+    });
+    kvb::AddLineAnswer answer;
+    EXPECT_FALSE(kvb::AskAddLine(0, false, answer));
+}
+
 class DAjoutTaxeArticleTest : public DAjoutTaxeTest {
 protected:
     void SetUp() override
@@ -388,6 +427,24 @@ TEST_F(DAjoutTaxeArticleTest, AnArticleIsChosenInTheSearchWindow)
     ASSERT_TRUE(kvb::AskAddLine(2, false, answer));
     EXPECT_EQ(answer.numTaxeNot, 6);
     EXPECT_EQ(answer.lines.at(0).tarif, QStringLiteral("A. 444-6"));
+}
+
+TEST_F(DAjoutTaxeArticleTest, TheArticleHelpShowsWhileATextBoxHasTheFocus)
+{
+    kvbtest::WhenShownModal<DAjoutTaxe>([](DAjoutTaxe& dialog) {
+        dialog.activateWindow();
+        dialog.Text1[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.TooltipArticle->isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.lblHelp->text(), QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou "
+                                                         "T<yy> pour un numéro de tableau 5 ou <*> pour liste complète."));
+        dialog.Command1[0]->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.TooltipArticle->isVisibleTo(&dialog));
+        dialog.Command1[1]->click();
+    });
+    kvb::AddLineAnswer answer;
+    EXPECT_FALSE(kvb::AskAddLine(2, false, answer));
 }
 
 } // namespace

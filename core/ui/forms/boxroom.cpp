@@ -1,0 +1,35 @@
+#include "core/ui/forms/boxroom.h"
+
+#include "platform/uiservices/twips.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace kvb {
+
+bool FitsBox(const QWidget& box, const QString& text)
+{
+    if (!box.isVisible())
+        return true;
+    const int room = box.contentsRect().width() - platform::ui::TwipsToPixelsX(90);
+    return QFontMetrics(box.font()).horizontalAdvance(text) <= room;
+}
+
+QString CutToBox(const QWidget& box, QString text)
+{
+    while (!text.isEmpty() && !FitsBox(box, text))
+        text.chop(1);
+    return text;
+}
+
+void KeepTextWithinBox(QLineEdit& box)
+{
+    const QString kept = CutToBox(box, box.text());
+    if (kept.size() == box.text().size())
+        return;
+    box.setText(kept);
+    box.setCursorPosition(int(kept.size()));
+}
+
+} // namespace kvb

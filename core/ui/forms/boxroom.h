@@ -1,0 +1,21 @@
+// The room of a text box: a typed text must fit the box less the 90 twips its right end keeps
+// free, measured in the box's own font over its inner width.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace kvb {
+
+// A box not shown has no width of its own yet and takes any text.
+bool FitsBox(const QWidget& box, const QString& text);
+
+// The text with its last characters dropped until it fits the box.
+QString CutToBox(const QWidget& box, QString text);
+
+// A box's text cut to its room, the caret put at its end when something was dropped.
+void KeepTextWithinBox(QLineEdit& box);
+
+} // namespace kvb

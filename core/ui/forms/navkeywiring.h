@@ -1,0 +1,23 @@
+// The keyboard layer wired onto a window's controls: every key pressed in a control reaches the
+// navigation handlers as the control's KeyDown, then KeyPress with its character unless KeyDown
+// took the key; a key a handler set to 0 does not reach the control.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace kvb {
+
+class NavKeyWiring : public QObject {
+public:
+    // window is the data-entry window (a NavForm) whose controls install this filter.
+    explicit NavKeyWiring(QWidget& window, QObject* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+};
+
+} // namespace kvb
