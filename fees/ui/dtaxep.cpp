@@ -1,6 +1,7 @@
 #include "fees/ui/dtaxep.h"
 
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
 #include "fees/ui/commandrow.h"
 #include "platform/ui/forms.h"
@@ -112,6 +113,10 @@ void DTaxeP::Command1_Click(int index)
 
 bool DTaxeP::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            SetUndoText(box->text());
+    }
     if (event->type() == QEvent::FocusOut) {
         // A box of blanks is emptied as it is left.
         for (int i = 1; i <= dtaxepObjectBox; ++i) {

@@ -4,6 +4,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/undotext.h"
 #include "fees/ui/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
@@ -74,6 +75,10 @@ bool DTaxeR::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 3; ++i) {
         if (watched != &Text1[i])
             continue;
+        if (event->type() == QEvent::FocusIn) {
+            SetUndoText(Text1[i].text());
+            return false;
+        }
         if (event->type() == QEvent::FocusOut) {
             formatBox(i);
             return false;

@@ -1,5 +1,6 @@
 // The fee note's side dialogs driven through their controls: the statistics code DStatImmo, the
 // stamps DTim and the participation DTaxeP.
+#include "core/ui/forms/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
 #include "fees/ui/dstatimmo.h"
 #include "fees/ui/dtaxep.h"
@@ -221,6 +222,10 @@ TEST_F(DTaxePTest, AtLeastOneCoefficientTheLastOfSixWillDoAndTheObjectMayBeEmpti
         EXPECT_FALSE(dialog.Text1[7].isEnabled());
         // Focus moves reach the boxes of the active window only.
         QApplication::setActiveWindow(&dialog);
+        dialog.Text1[2].setText(QStringLiteral("1/3"));
+        dialog.Text1[2].setFocus();
+        EXPECT_EQ(kvb::UndoText(), QStringLiteral("1/3")) << "the Edit menu's undo takes the box's text";
+        dialog.Text1[2].clear();
         Type(dialog.Text1[1], QStringLiteral("   "));
         Type(dialog.Text1[8], QString());
         EXPECT_TRUE(dialog.Text1[1].text().isEmpty()) << "blanks emptied as the box is left";
