@@ -63,6 +63,7 @@ DStatImmo::DStatImmo()
         List1[i].installEventFilter(this);
     }
     Text1_0->installEventFilter(this);
+    Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     for (int i = 1; i <= 3; ++i)
         List1[i].setCurrentRow(0);
@@ -118,6 +119,12 @@ bool DStatImmo::eventFilter(QObject* watched, QEvent* event)
     auto& key = static_cast<QKeyEvent&>(*event);
     if (watched == Text1_0 && dstatimmoIsEnter(key)) {
         Command1_Click();
+        return true;
+    }
+    // From "Ok", Tab goes back to the first list, Shift+Tab to the last one when it is open.
+    if (watched == Command1 && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)) {
+        const bool toLast = key.key() == Qt::Key_Backtab && List1[3].isEnabled();
+        List1[toLast ? 3 : 0].setFocus();
         return true;
     }
     for (int i = 0; i <= 3; ++i) {

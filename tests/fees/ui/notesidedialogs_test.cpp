@@ -81,6 +81,31 @@ TEST(DStatImmoDialog, OtherItemsCloseTheSaleListsAndTheCodeBoxDecides)
     }
 }
 
+TEST(DStatImmoDialog, EnterMovesThroughTheOpenListsToOkAndTabComesBack)
+{
+    kvbtest::WhenShownModal<DStatImmo>([](DStatImmo& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(dialog.focusWidget() == &dialog.List1[0]);
+        for (int next : {1, 2, 3}) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(dialog.focusWidget() == &dialog.List1[next]) << next;
+        }
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.focusWidget() == dialog.Command1);
+        QTest::keyClick(dialog.Command1, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(dialog.focusWidget() == &dialog.List1[3]);
+        dialog.List1[0].setCurrentRow(5);
+        dialog.List1[0].setFocus();
+        QTest::keyClick(&dialog.List1[0], Qt::Key_Return);
+        EXPECT_TRUE(dialog.focusWidget() == dialog.Command1) << "the sale lists are closed";
+        QTest::keyClick(dialog.Command1, Qt::Key_Tab);
+        EXPECT_TRUE(dialog.focusWidget() == &dialog.List1[0]);
+        dialog.Command1->click();
+    });
+    kvb::StatCodeLine line{"VENTE", "92", {}};
+    EXPECT_EQ(kvb::AskTaxeStatCode(&line), QStringLiteral("TI/43"));
+}
+
 TEST(DStatImmoDialog, AnUnlistedTariffOpensOnOtherAndATypedWordIsRefused)
 {
     kvbtest::WhenShownModal<DStatImmo>([](DStatImmo& dialog) {
