@@ -1,6 +1,7 @@
 #include "fees/ui/dfintaxe.h"
 
 #include "core/ui/forms/formlook.h"
+#include "fees/ui/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 
@@ -28,15 +29,7 @@ DFinTaxe::DFinTaxe()
         layout->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
-    auto* buttons = new QHBoxLayout;
-    const char* const captions[] = {"Ok", "Annuler"};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
-        Command1.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(CommandRow(*this, Command1, {"Ok", "Annuler"}, [this](int i) { Command1_Click(i); }));
     res->hide();
     Option1[1].setChecked(true);
 }

@@ -272,6 +272,17 @@ const QuestField questmodesFrame52[] = {
     {K::Option, "Option1", 37, "Vérifier les comptes de bilan (classes 1 à 5) ayant une incidence sur l'actif/passif"},
     {K::Option, "Option1", 38, "Vérifier les comptes de charges/produits (classes 6 et 7) sans incidence sur l'actif/passif"},
 };
+// The shared fee: its amounts are computed by the fee evaluator (fees/notedialogs/sharedfee).
+const QuestField questmodesFrame53[] = {
+    {K::Text, "Text1", 78, "Nature", "LIBPART", 40},
+    {K::Text, "Text1", 79, "Qté/Assiette", "ASSPART"},
+    {.kind = K::Text, .name = "Text1", .index = 80, .caption = "Série", .tag = "SERIE", .maxLength = 5, .labelIndex = 91},
+    {K::Text, "Text1", 81, "Coeff.", "", 7},
+    {K::Text, "Text1", 83, "Emol. partagé", "EMOLPART", 80},
+    {K::Text, "Text1", 82, "Pourcentage", "PRCPART", 7},
+    {K::Text, "Text1", 84, "Emoluments", "EMOLACTE", 80},
+    {.kind = K::Text, .name = "Text1", .index = 85, .maxLength = 80, .hidden = true},
+};
 const QuestField questmodesFrame54[] = {
     {K::Label, "Label1", 98, "Adresse e-mail du notaire titulaire"},
     {K::Text, "Text1", 86, "", "EMAIL", 60},
@@ -334,6 +345,7 @@ const QuestFrame questmodesFrames[] = {
     {49, "Option d'impression", questmodesFrame49},
     {51, "", questmodesFrame51},
     {52, "", questmodesFrame52},
+    {53, "", questmodesFrame53},
     {54, "Notaire titulaire", questmodesFrame54},
     {55, "Saisie de la période", questmodesFrame55},
     {56, "", questmodesFrame56},
@@ -391,6 +403,7 @@ const QuestMode questmodesModes[] = {
     {50, 3, "Courrier", ""},
     {51, 51, "Reprise après bourrage", "Text1(75)"},
     {52, 52, "Vérification du plan comptable", ""},
+    {53, 53, nullptr, "Text1(78)"},
     {54, 54, nullptr, "Text1(86)"},
     {55, 55, nullptr, "Text1(87)"},
     {56, 56, "Imprimer la liste des canevas", ""},

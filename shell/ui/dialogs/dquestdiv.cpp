@@ -19,10 +19,17 @@
 #include "core/ui/forms/keystates.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/ui/forms/undotext.h"
+#include "fees/notedialogs/sharedfee.h"
+#include "fees/tariff/articlepanel.h"
+#include "fees/tariff/articlerows.h"
+#include "fees/ui/articlepanelview.h"
+#include "fees/ui/dfindart444.h"
 #include "platform/os/paths.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
@@ -84,6 +91,12 @@ void dquestdivSetBoxText(QWidget& box, const QString& text)
         memo->setPlainText(text);
 }
 
+// Mode 53's fields.
+constexpr int dquestdivFirstSharedFee = 78;
+constexpr int dquestdivSeries = 80;
+constexpr int dquestdivFee = 84;
+constexpr int dquestdivAutoFee = 85;
+
 // The comment lines and the memo keep the caret where the click puts it.
 bool dquestdivSelectsOnFocus(int index)
 {
@@ -92,8 +105,12 @@ bool dquestdivSelectsOnFocus(int index)
 
 } // namespace
 
-DQuestDiv::DQuestDiv() : Window(QStringLiteral("DQuestDiv")), Command2(new QPushButton(QStringLiteral("Saisir une fourchette de dates..."), this))
+DQuestDiv::DQuestDiv()
+    : Window(QStringLiteral("DQuestDiv")),
+      Command2(new QPushButton(QStringLiteral("Saisir une fourchette de dates..."), this)),
+      T5_Picture(new ArticlePanelView(this))
 {
+    T5_Picture->hide();
     auto* layout = new QVBoxLayout(this);
     for (const QuestFrame& frame : QuestFrames())
         buildFrame(frame, *layout);
@@ -115,6 +132,17 @@ DQuestDiv::DQuestDiv() : Window(QStringLiteral("DQuestDiv")), Command2(new QPush
     controls_[QStringLiteral("Command2")] = Command2;
     Command1[dquestdivOk].setDefault(true);
     connect(Command2, &QPushButton::clicked, this, &DQuestDiv::Command2_Click);
+    connect(qobject_cast<QLineEdit*>(&Text1[dquestdivFee]), &QLineEdit::textChanged, this, [this] {
+        if (mode_ == 53)
+            sharedFeeRecolour();
+    });
+    // Typing a reference of the 2016 tariff drops the article it named.
+    connect(qobject_cast<QLineEdit*>(&Text1[dquestdivSeries]), &QLineEdit::textEdited, this, [this] {
+        if (mode_ == 53 && iQuelTarif == 1) {
+            SetText(QStringLiteral("Text1(81)"), QString());
+            ShowTooltipT5(0);
+        }
+    });
 }
 
 void DQuestDiv::buildFrame(const QuestFrame& frame, QVBoxLayout& layout)
@@ -272,7 +300,7 @@ bool DQuestDiv::init(int indCase, bool bExport)
     Load();
     const QuestMode* mode = FindQuestMode(indCase);
     if (mode == nullptr)
-        return false; // the analytic totals (27) and the shared fee (53) have no frame here
+        return false; // the analytic totals (27) have no frame here
     if (frame_ >= 0)
         Frame1[frame_].hide();
     mode_ = indCase;
@@ -382,6 +410,10 @@ void DQuestDiv::prepareMode(bool bExport)
         }
         break;
     }
+    case 53:
+        sharedFeeOwn_ = false;
+        qobject_cast<QLineEdit*>(&Text1[83])->setReadOnly(true);
+        break;
     case 56: {
         if (ReadPref(Pref::DecretParDefautCanevas).isEmpty())
             WritePref(Pref::DecretParDefautCanevas, QString::number(QuestDefaultDecree(accountingDate)));
@@ -639,6 +671,12 @@ bool DQuestDiv::ValidControl(const QString& control, QString& message)
         return true;
     QWidget& box = Control(control);
     const QString tag = dquestdivTagCheck(box);
+    bool passed = true;
+    if (mode_ == 53 && sharedFeeCheck(tag, message, passed)) {
+        if (!passed && box.isVisible() && box.isEnabled())
+            box.setFocus();
+        return passed;
+    }
     const QuestCheck check = tag == QLatin1String("TIERS") || tag == QLatin1String("AGENCE")
         ? CheckQuestThirdParty(dquestdivBoxText(box).trimmed(), tag == QLatin1String("AGENCE"), numTiers1)
         : CheckQuestField(tag, dquestdivBoxText(box), OpenDbQuestContext(numDEP));
@@ -670,7 +708,8 @@ bool DQuestDiv::validateShownFields()
         QString message;
         if (!ValidControl(name, message)) {
             gFocus = false;
-            MsgSaisieIncorrecte(message);
+            if (!message.isEmpty())
+                MsgSaisieIncorrecte(message);
             gFocus = true;
             box.setFocus();
             return false;
@@ -799,6 +838,12 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
     if (control == nullptr)
         return Window::eventFilter(watched, event);
     const bool isText = control->objectName().startsWith(QLatin1String("Text1("));
+    if (isText && mode_ == 53 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Leaving any field hides the panel; a reference shows its article on entering.
+        const bool reference = event->type() == QEvent::FocusIn && control == &Text1[dquestdivSeries] &&
+                               !dquestdivBoxText(*control).trimmed().isEmpty();
+        ShowTooltipT5(reference ? dquestdivSeries : 0);
+    }
     if (isText && event->type() == QEvent::FocusIn) {
         SetUndoText(dquestdivBoxText(*control));
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
@@ -811,6 +856,8 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
             NavLostFocusText(*this, *control);
     } else if (event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
+        if (isText && mode_ == 53 && control == &Text1[dquestdivFee] && !sharedFeeOwn_ && sharedFeeKeyDropped(key))
+            return true;
         if (isText)
             return textKeyPress(*control, key);
         int keyCode = VbKeyCode(key.key());
@@ -853,6 +900,87 @@ bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
             line->insert(QString(QChar(keyAscii)));
         return true;
     }
+    return false;
+}
+
+void DQuestDiv::ShowTooltipT5(int textIndex)
+{
+    ArticleRow row;
+    const qint32 article = textIndex > 0 && iQuelTarif == 1 ? qint32(platform::Val(Text(QuestControlName("Text1", textIndex + 1)))) : 0;
+    if (article <= 0 || !ReadArticleRow(iQuelTarif, article, row)) {
+        T5_Picture->hide();
+        return;
+    }
+    T5_Picture->Fill(FillArticleTooltipT5(&row, false));
+    T5_Picture->adjustSize();
+    const QWidget& field = Text1[textIndex];
+    const QPoint fieldTop = field.mapTo(this, QPoint(0, 0));
+    T5_Picture->move(platform::ui::TwipsToPixelsX(900),
+                     fieldTop.y() + field.height() + platform::ui::TwipsToPixelsY(120));
+    T5_Picture->raise();
+    T5_Picture->show();
+}
+
+bool DQuestDiv::sharedFeeCheck(const QString& tag, QString& message, bool& passed)
+{
+    static const QStringList tags = {QStringLiteral("LIBPART"), QStringLiteral("ASSPART"), QStringLiteral("SERIE"),
+                                     QStringLiteral("PRCPART"), QStringLiteral("EMOLACTE")};
+    if (!tags.contains(tag))
+        return false;
+    SharedFeeForm form(iQuelTarif, SharedFeeDeedDate(), [this](const QString& text) {
+        const qint32 found = FindArt444(text, 0, iQuelTarif, false, false, false);
+        activateWindow();
+        return found;
+    });
+    const auto text = [this](int index) { return Text(QuestControlName("Text1", index)); };
+    form.fields = {text(78), text(79), text(80), text(81), text(82), text(83), text(dquestdivFee), text(dquestdivAutoFee),
+                   Text1[dquestdivFee].isEnabled(), sharedFeeOwn_};
+    const SharedFeeCheck check = form.Check(tag);
+    const SharedFeeFields& f = form.fields;
+    const QString values[] = {f.nature, f.base, f.series, f.coefficient, f.percentage, f.shared};
+    for (int i = 0; i < 6; ++i)
+        SetText(QuestControlName("Text1", dquestdivFirstSharedFee + i), values[i]);
+    SetText(QuestControlName("Text1", dquestdivAutoFee), f.autoFee);
+    sharedFeeOwn_ = f.ownFee;
+    SetText(QuestControlName("Text1", dquestdivFee), f.fee);
+    Text1[dquestdivFee].setEnabled(f.feeEnabled);
+    message = check.message;
+    passed = check.passed;
+    return true;
+}
+
+void DQuestDiv::sharedFeeRecolour()
+{
+    SharedFeeForm form(iQuelTarif, SharedFeeDeedDate());
+    const auto text = [this](int index) { return Text(QuestControlName("Text1", index)); };
+    form.fields = {text(78), text(79), text(80), text(81), text(82), text(83), text(dquestdivFee), text(dquestdivAutoFee)};
+    form.FeeChanged();
+    sharedFeeOwn_ = form.fields.ownFee;
+    QPalette palette = Text1[dquestdivFee].palette();
+    palette.setColor(QPalette::Text, sharedFeeOwn_ ? QColor(Qt::red) : this->palette().color(QPalette::Text));
+    Text1[dquestdivFee].setPalette(palette);
+}
+
+// A key in a fee the tariff gave: refused without base, and asked for before the fee is the user's.
+bool DQuestDiv::sharedFeeKeyDropped(const QKeyEvent& key)
+{
+    if (key.text().isEmpty() || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Return ||
+        key.key() == Qt::Key_Enter || (key.modifiers() & Qt::ControlModifier))
+        return false;
+    SharedFeeForm form(iQuelTarif, SharedFeeDeedDate());
+    form.fields.base = Text(QStringLiteral("Text1(79)"));
+    form.fields.autoFee = Text(QuestControlName("Text1", dquestdivAutoFee));
+    const SharedFeeForm::FeeKey answer = form.FeeKeyTyped();
+    if (answer == SharedFeeForm::FeeKey::Dropped)
+        return true;
+    if (answer == SharedFeeForm::FeeKey::Ask &&
+        platform::ui::MsgBox(QString::fromUtf8(SharedFeeForm::kOwnFeeQuestion),
+                             platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Attention")) != platform::ui::vbYes) {
+        SetText(QuestControlName("Text1", dquestdivFee), form.fields.autoFee);
+        return true;
+    }
+    // The key typed becomes the fee's first character.
+    qobject_cast<QLineEdit*>(&Text1[dquestdivFee])->clear();
     return false;
 }
 

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace kvb {
 
+class ArticlePanelView;
 struct QuestField;
 struct QuestFrame;
 
@@ -76,6 +77,11 @@ public:
     // Mode 29: beside each comment line Text1(48 + i), the automatic labels to append to it.
     platform::ui::ControlArray<QPushButton> SSCommandLibAuto;
 
+    // Mode 53: the tariff article panel under the field textIndex, for the 2016 tariff's article
+    // held in the next field; hidden in every other case.
+    void ShowTooltipT5(int textIndex);
+    ArticlePanelView* T5_Picture;
+
     void Command1_Click(int index);
     void Command2_Click();
     void SSCommandLibAuto_Click(int index);
@@ -101,10 +107,17 @@ private:
     void recountSuccessions();
     void listLetters();
     bool textKeyPress(QWidget& box, QKeyEvent& key);
+    // Mode 53: the shared fee's check of a field by its tag (false for a tag it has not), the
+    // fee's colour, and a key typed in a fee of the tariff's.
+    bool sharedFeeCheck(const QString& tag, QString& message, bool& passed);
+    void sharedFeeRecolour();
+    bool sharedFeeKeyDropped(const QKeyEvent& key);
 
     int mode_ = -1;
     int frame_ = -1;
     bool firstActivation_ = true;
+    // Mode 53: the fee is the user's own, shown red.
+    bool sharedFeeOwn_ = false;
     // The named controls, arrays' elements included, in the order of the form.
     std::map<QString, QWidget*> controls_;
     std::vector<QString> textOrder_;

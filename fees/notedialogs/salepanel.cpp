@@ -1,0 +1,35 @@
+#include "fees/notedialogs/salepanel.h"
+
+#include "core/records/tariffarticlelists.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+QString SalePanelCaption(bool nouveauTarif, const QString& account, const QString& serie)
+{
+    QString tab5;
+    if (!nouveauTarif || !account.startsWith(QStringLiteral("706201")) ||
+        !GetArticleTab5(int(platform::Val(serie)), tab5))
+        return QString();
+    return QStringLiteral("Vente immobilière (n°") + tab5 + QStringLiteral(" du tableau 5)");
+}
+
+SalePanelPlace PlaceSalePanel(int cellTop, int articlePanelWidth, int articlePanelHeight, int panelHeight,
+                              int windowHeight)
+{
+    SalePanelPlace place{390 + articlePanelWidth + 30, cellTop + 600};
+    if (place.top + panelHeight > windowHeight - 805)
+        place.top = cellTop - articlePanelHeight + 360;
+    return place;
+}
+
+bool ApplySaleCombos(int typeCombo, int neufCombo, int negoCombo, StatSaleCodes& line)
+{
+    StatSaleCodes combos;
+    SyncStatCombos(false, combos.type, typeCombo, combos.neuf, neufCombo, combos.nego, negoCombo);
+    const bool changed = !(combos == line);
+    line = combos;
+    return changed;
+}
+
+} // namespace kvb
