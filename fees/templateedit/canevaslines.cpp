@@ -3,6 +3,7 @@
 #include "core/records/prefs.h"
 #include "core/records/tariffarticles.h"
 #include "core/records/tariffvariables.h"
+#include "fees/templateedit/canevassave.h"
 
 #include <QDate>
 
@@ -59,6 +60,10 @@ void canevaslinesSettlePrice(CanevasDocument& doc, int row, std::vector<CanevasN
 
 int canevaslinesAddOne(CanevasDocument& doc, const AddLineRow& line, std::vector<CanevasNotice>& notices)
 {
+    if (const QString refusal = CanevasFieldRefusal(line.account + line.nature + line.tarif + line.serie + line.prix); !refusal.isEmpty()) {
+        notices.push_back({QStringLiteral("Impossible d'ajouter"), refusal, true});
+        return 0;
+    }
     doc.grid.recalculeNEXT();
     int at = 0;
     int rubric = 0;

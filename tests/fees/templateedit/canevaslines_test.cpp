@@ -79,6 +79,11 @@ TEST_F(CanevasLinesTest, NewLinesAreMarkedAndTheOneStampsAndVatLineIsKept)
     EXPECT_EQ(refused.row, 0);
     EXPECT_EQ(doc.grid.RowCount(), 3);
 
+    const kvb::CanevasAddResult semicolon = kvb::AjoutLignes(doc, {{"47100000", "Frais; divers"}}, 0);
+    ASSERT_EQ(semicolon.notices.size(), 1u);
+    EXPECT_EQ(semicolon.notices[0].text, QString::fromUtf8("Le point-virgule n'est pas autorisé !"));
+    EXPECT_EQ(doc.grid.RowCount(), 3);
+
     CanevasDocument nego = Template();
     kvb::AjoutLignes(nego, {{"70620000", "NEGO"}}, 0);
     EXPECT_TRUE(nego.grid.Cell(1, CanCol::Minimum).isEmpty());
