@@ -33,6 +33,16 @@ std::pair<int, int> EditRange(const CanevasDocument& doc, int row)
     return {int(CanCol::Compte), int(CanCol::Col7)};
 }
 
+bool ShowsArticleHelp(const CanevasDocument& doc, CanCell cell, const QString& text)
+{
+    return TypingClearsArticle(doc, cell) && text.isEmpty() && CanAccountStarts(doc.grid.Cell(cell.row, CanCol::Compte), {"7061", "7062"});
+}
+
+bool TypingClearsArticle(const CanevasDocument& doc, CanCell cell)
+{
+    return doc.kind == CanevasKind::Template && doc.Millesime() != 0 && cell.col == int(CanCol::Tarif);
+}
+
 CanCell NextEditCell(const CanevasDocument& doc, CanCell cell, CanEditKey key)
 {
     const int last = doc.grid.RowCount();

@@ -20,6 +20,12 @@ bool IsColumnShown(const CanevasDocument& doc, CanCol col);
 // of the 2016 and 2020 tariffs; projects: 2 to 6).
 std::pair<int, int> EditRange(const CanevasDocument& doc, int row);
 
+// The article-entry help shows under the editor on the tariff of a 7061/7062 line of a template of
+// the 2016 or 2020 tariff while the editor is empty.
+bool ShowsArticleHelp(const CanevasDocument& doc, CanCell cell, const QString& text);
+// Typing on the tariff of a template of the 2016 or 2020 tariff forgets the line's article and price.
+bool TypingClearsArticle(const CanevasDocument& doc, CanCell cell);
+
 enum class CanEditKey { Enter, ShiftTab, Down, Up };
 // The cell the edit moves to from cell with the key (Tab counts as Enter, Escape as Shift+Tab);
 // the same cell when there is nowhere to go. The edit never leaves the grid.

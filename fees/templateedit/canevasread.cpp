@@ -3,6 +3,10 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/feeformula.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffarticlelists.h"
+#include "core/records/tariffarticles.h"
+#include "core/records/tariffvariables.h"
 #include "fees/template/feetemplatefile.h"
 
 #include <QDate>
@@ -97,6 +101,25 @@ QString ReadCanevas(CanevasDocument& doc, const QString& fileName, CanevasKind f
     doc.grid.RenumLignes(1);
     doc.modified = false;
     return file.warning;
+}
+
+void SettleOpenedPrices(CanevasDocument& doc)
+{
+    const int millesime = doc.Millesime();
+    const bool folder1978 = MillesimeOfCanevasFolder(doc.folder) == 0;
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    for (int r = 1; r <= doc.grid.RowCount(); ++r) {
+        const QString account = doc.grid.Cell(r, CanCol::Compte);
+        if (folder1978 && account.startsWith(u"706120")) {
+            if (const QString value = GetVarTaxeValue(doc.grid.Cell(r, CanCol::Tarif), accountingDate); !value.isEmpty())
+                doc.grid.SetCell(r, CanCol::Prix, value);
+        } else if (doc.kind == CanevasKind::Project && millesime != 0 && CanAccountStarts(account, {"7061", "7062"})) {
+            const int article = doc.grid.Cell(r, CanCol::Serie).toInt();
+            const bool zero = ParseMt(doc.grid.Cell(r, CanCol::Prix)) == 0;
+            if (!IsArticleSaisissable(article) && (zero || !account.startsWith(u"7062")))
+                doc.grid.SetCell(r, CanCol::Prix, GetArticleTarifLib(article, millesime, accountingDate));
+        }
+    }
 }
 
 } // namespace kvb

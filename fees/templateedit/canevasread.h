@@ -12,4 +12,10 @@ namespace kvb {
 // that it is never saved back under its name); empty otherwise.
 QString ReadCanevas(CanevasDocument& doc, const QString& fileName, CanevasKind fileKind);
 
+// The prices a document takes when it opens: in the 1978 folder a formality line (706120) takes
+// its tariff variable's value at the accounting date; in a project of the 2016 or 2020 tariff a
+// 7061/7062 line whose article is not typed by hand takes the article's tariff text (a 7062 line
+// only when its price reads zero).
+void SettleOpenedPrices(CanevasDocument& doc);
+
 } // namespace kvb

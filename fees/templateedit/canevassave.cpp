@@ -5,6 +5,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/tariffvintage.h"
 #include "fees/template/feetemplatefile.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
@@ -94,6 +95,26 @@ QString canevassaveReferenceRefusal(const CanevasDocument& doc)
                 .arg(QLatin1String(root));
     }
     return {};
+}
+
+// A template of the 2016 folder that still cites articles 4 or 13 on its fee lines: the warning.
+QString canevassaveArticle4(const CanevasDocument& doc)
+{
+    if (!doc.folder.toUpper().endsWith(QStringLiteral("TARIF2016\\")))
+        return {};
+    int first = 1;
+    while (first <= doc.grid.RowCount() && !doc.grid.Cell(first, CanCol::Compte).contains(u"7064"))
+        ++first;
+    QStringList rows;
+    for (int r = first; r <= doc.grid.RowCount(); ++r)
+        if (doc.grid.Cell(r, CanCol::Nature).contains(QStringLiteral("ART"), Qt::CaseInsensitive))
+            rows << QString::number(r);
+    if (rows.isEmpty())
+        return {};
+    return QStringLiteral("Ce canevas fait référence au ") + GetLibDecretSuivantMillesime(1, false) +
+           QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela semble pourtant être le "
+                          "cas à la ligne (aux lignes) n°") +
+           rows.join(QStringLiteral(", ")) + QStringLiteral(".\r\n\r\nVeuillez modifier cette (ces) ligne(s).");
 }
 
 QString canevassaveIncompatibility(const CanevasDocument& doc)
@@ -193,6 +214,11 @@ CanevasSaveResult SaveCanevas(CanevasDocument& doc)
         return result;
     }
     if (!project) {
+        if (const QString warning = canevassaveArticle4(doc); !warning.isEmpty()) {
+            result.message = warning;
+            result.title = QStringLiteral("Attention");
+            return result;
+        }
         if (const QString refusal = canevassaveReferenceRefusal(doc); !refusal.isEmpty()) {
             result.message = refusal;
             result.title = QStringLiteral("Canevas de référence");

@@ -1,6 +1,7 @@
 #include "fees/ui/dcan.h"
 
 #include "accounts/ui/findcpt.h"
+#include "core/records/tariffdocuments.h"
 #include "core/records/tariffvintage.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/mainmenus.h"
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kvb {
 
@@ -70,6 +73,9 @@ DCan::DCan()
     , Combo4(new QComboBox(this))
     , MSFlexGrid1(new QTableWidget(0, kCanColCount, this))
     , Text1(new QLineEdit(MSFlexGrid1->viewport()))
+    , PictHelpColTarif(new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un numéro "
+                                                 "de tableau 5 ou <*> pour liste complète."),
+                                  MSFlexGrid1->viewport()))
 {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -104,18 +110,33 @@ DCan::DCan()
     MSFlexGrid1->setColumnWidth(int(CanCol::Nature), 420);
     Text1->hide();
     Text1->setEnabled(false);
+    PictHelpColTarif->setWordWrap(true);
+    PictHelpColTarif->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid gray;"));
+    PictHelpColTarif->hide();
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (TypingClearsArticle(doc, edit)) {
+            doc.grid.SetCell(edit.row, CanCol::Serie, QString());
+            doc.grid.SetCell(edit.row, CanCol::Prix, QString());
+        }
+        showArticleHelp(text);
+    });
     Text1->installEventFilter(this);
     connect(Label1, &QPushButton::clicked, this, [this] { MenuClick(); });
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) { MSFlexGrid1_Click(r + 1, c); });
-    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Combo4)})
-        w->hide();
-    for (QPushButton* b : Command1)
-        b->hide();
+    showEditor(false);
     services.findCpt = [](const QString& text) { return FindCpt(text, false, false); };
     services.findArticle = [](const QString& text, int category, int millesime) {
         return FindArt444(text, category, millesime, category != 0, false, false);
     };
     SetWTitle();
+}
+
+void DCan::showEditor(bool shown)
+{
+    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Combo4)})
+        w->setVisible(shown);
+    for (QPushButton* b : Command1)
+        b->setVisible(shown);
 }
 
 void DCan::OnLoad()
@@ -206,16 +227,14 @@ void DCan::Canevas_Open(const QString& fCan)
         if (doc.grid.RowCount() == 0)
             return;
     }
+    SettleOpenedPrices(doc);
     const int millesime = doc.Millesime();
     Combo4->setCurrentIndex(millesime == 2 ? 0 : millesime == 1 ? 1 : 2);
     MSFlexGrid1->horizontalHeaderItem(int(CanCol::Prix))->setText(millesime != 0 ? QStringLiteral("Prix") : QStringLiteral("Coeff./Prix"));
     MSFlexGrid1->setColumnHidden(int(CanCol::Serie), millesime != 0);
     doc.fileName = fCan;
     open_ = true;
-    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Combo4)})
-        w->show();
-    for (QPushButton* b : Command1)
-        b->show();
+    showEditor(true);
     Text1->setEnabled(true);
     RefreshGrid();
     SetWTitle();
@@ -231,11 +250,9 @@ void DCan::Canevas_Close()
     open_ = false;
     Text1->hide();
     Text1->setEnabled(false);
+    PictHelpColTarif->hide();
     MSFlexGrid1->setRowCount(0);
-    for (QWidget* w : {static_cast<QWidget*>(MSFlexGrid1), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Combo4)})
-        w->hide();
-    for (QPushButton* b : Command1)
-        b->hide();
+    showEditor(false);
     SetWTitle();
 }
 
@@ -325,10 +342,22 @@ void DCan::EditOpen()
     Text1->show();
     Text1->setFocus();
     MSFlexGrid1->setCurrentCell(edit.row - 1, edit.col);
+    showArticleHelp(Text1->text());
+}
+
+void DCan::showArticleHelp(const QString& text)
+{
+    const bool shown = Text1->isVisible() && ShowsArticleHelp(doc, edit, text);
+    if (shown) {
+        PictHelpColTarif->setGeometry(std::max(0, Text1->x() - 100), Text1->geometry().bottom() + 2, 360, 48);
+        PictHelpColTarif->raise();
+    }
+    PictHelpColTarif->setVisible(shown);
 }
 
 bool DCan::EditClose()
 {
+    PictHelpColTarif->hide();
     if (!Text1->isVisible())
         return true;
     const CanevasCellCheck check = ValidText1(doc, edit.row, CanCol(edit.col), Text1->text(), services);
@@ -341,6 +370,7 @@ bool DCan::EditClose()
         RefreshGrid();
         return false;
     }
+    articleChanged_ = check.articleChanged;
     const QString stored = NormaliseCell(doc, edit.row, CanCol(edit.col), check.text.trimmed());
     if (stored != doc.grid.Cell(edit.row, CanCol(edit.col)) || edit.col == int(CanCol::Tarif)) {
         doc.grid.SetCell(edit.row, CanCol(edit.col), stored);
@@ -357,7 +387,9 @@ void DCan::Text1_Key(CanEditKey key)
 {
     if (!EditClose())
         return;
-    edit = NextEditCell(doc, edit, key);
+    // A new article shows its price first, on the same cell.
+    if (!std::exchange(articleChanged_, false))
+        edit = NextEditCell(doc, edit, key);
     EditOpen();
 }
 
@@ -427,6 +459,8 @@ void DCan::Command1_Click(int index)
         MSFlexGrid1->selectRow(edit.row - 1);
         return;
     default:
+        activateWindow();
+        OpenDecretPdf(doc.Millesime());
         return;
     }
 }
@@ -457,6 +491,13 @@ void DCan::deleteTemplates()
 
 bool DCan::eventFilter(QObject* watched, QEvent* event)
 {
+    // A double click on an empty tariff lists every article.
+    if (watched == Text1 && event->type() == QEvent::MouseButtonDblClick && edit.col == int(CanCol::Tarif) && Text1->text().isEmpty()) {
+        Text1->setText(QStringLiteral("*"));
+        if (EditClose())
+            EditOpen();
+        return true;
+    }
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

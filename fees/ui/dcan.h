@@ -29,6 +29,7 @@ public:
     QComboBox* Combo4;     // the tariff of the open template, shown disabled
     QTableWidget* MSFlexGrid1;
     QLineEdit* Text1;      // the cell editor laid over the edit cell
+    QLabel* PictHelpColTarif; // the article-entry help under the editor
     // 0 "Ajouter ligne", 1 "Supprimer ligne", 2 "Dupliquer ligne", 3 up, 4 down, 5 decree texts.
     std::array<QPushButton*, 6> Command1{};
 
@@ -66,7 +67,10 @@ protected:
 private:
     void showNotices(const std::vector<CanevasNotice>& notices);
     void deleteTemplates();
+    void showArticleHelp(const QString& text);
+    void showEditor(bool shown);
     bool open_ = false;
+    bool articleChanged_ = false;
 };
 
 // Opens the window in template mode (fee menu "Traitement des canevas...").

@@ -60,4 +60,17 @@ TEST_F(CanevasEditingTest, CappingLineAtTheBottomKeepsTheEditInside)
     EXPECT_EQ(kvb::NextEditCell(doc, {1, 7}, CanEditKey::Enter), (CanCell{1, 7}));
 }
 
+TEST_F(CanevasEditingTest, ArticleHelpOnTheTariffOfANewTariffTemplate)
+{
+    const kvb::CanevasDocument doc2016 = Template(1);
+    const kvb::CanevasDocument doc1978 = Template(0);
+    EXPECT_TRUE(kvb::ShowsArticleHelp(doc2016, {2, 4}, ""));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc2016, {2, 4}, "A"));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc2016, {2, 3}, ""));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc2016, {1, 4}, "")) << "not a tariff line";
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc1978, {2, 4}, ""));
+    EXPECT_TRUE(kvb::TypingClearsArticle(doc2016, {1, 4}));
+    EXPECT_FALSE(kvb::TypingClearsArticle(doc1978, {2, 4}));
+}
+
 } // namespace

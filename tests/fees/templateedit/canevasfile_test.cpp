@@ -272,4 +272,30 @@ TEST_F(CanevasFileTest, DamagedFilesNeverCrashNorLoseTheOpenDocument)
     }
 }
 
+TEST_F(CanevasFileTest, FormalityLinesOfA1978TemplateTakeTheirTariffOnOpening)
+{
+    Variable("TII/21", "12", "");
+    Write(kvb::FeeTemplateFolder(0) + "FORM.can", "DEC=,\r\nSEP= \r\n70612000.Formalit\xe9;1;TII/21;;10;\r\n70612000.Autre;1;XX;;7;\r\n");
+    CanevasDocument doc = Template();
+    kvb::ReadCanevas(doc, "FORM.can", CanevasKind::Template);
+    kvb::SettleOpenedPrices(doc);
+    EXPECT_EQ(doc.grid.Cell(1, CanCol::Prix), "12");
+    EXPECT_EQ(doc.grid.Cell(2, CanCol::Prix), "7") << "a tariff without value keeps the price";
+}
+
+TEST_F(CanevasFileTest, A2016TemplateCitingArticle4IsNotSaved)
+{
+    Write(kvb::FeeTemplateFolder(1) + "FRAIS.can", "DEC=,\r\nSEP= \r\n47100000.Art. 4 debours;1;;;;\r\n"
+                                                   "70640000.Frais;1;;;;\r\n70640000.Frais art. 13;1;;;;\r\n");
+    CanevasDocument doc = Template(1);
+    kvb::ReadCanevas(doc, "FRAIS.can", CanevasKind::Template);
+    doc.fileName = "FRAIS.can";
+    const kvb::CanevasSaveResult refused = kvb::SaveCanevas(doc);
+    EXPECT_FALSE(refused.written);
+    EXPECT_EQ(refused.title, "Attention");
+    EXPECT_TRUE(refused.message.contains(QString::fromUtf8("à la ligne (aux lignes) n°3.\r\n\r\nVeuillez modifier"))) << refused.message.toStdString();
+    doc.folder = kvb::FeeTemplateFolder(0);
+    EXPECT_TRUE(kvb::SaveCanevas(doc).written) << "the 1978 folder is not checked";
+}
+
 } // namespace
