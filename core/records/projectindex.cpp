@@ -1,6 +1,5 @@
 #include "core/records/projectindex.h"
 
-#include "core/files/filetext.h"
 #include "core/files/folderentries.h"
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
@@ -10,6 +9,7 @@
 #include "platform/db/field.h"
 #include "platform/db/transaction.h"
 #include "platform/os/paths.h"
+#include "platform/os/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 
@@ -73,12 +73,11 @@ void RebuildProjetTable()
         progress->Show(QStringLiteral("Liste des projets"));
         progress->SetText(QStringLiteral("Chargement en cours..."));
     }
-    const QString folderText = GetDataFolder() + QStringLiteral("Projets\\");
-    const QDir folder(platform::MapPath(folderText));
+    const QDir folder(platform::MapPath(GetDataFolder() + QStringLiteral("Projets\\")));
     projectindexTrimNames(folder);
     // One transaction: the index is emptied and refilled as a whole, and its rows are not
     // committed one by one.
-    platform::db::RunInTransaction([&folderText, &folder] {
+    platform::db::RunInTransaction([&folder] {
         MainDb().Execute(QStringLiteral("DELETE * FROM PROJET"));
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM PROJET"), platform::db::dbOpenDynaset);
         // The field came with a later version of the table.
@@ -86,8 +85,11 @@ void RebuildProjetTable()
         for (const FolderEntry& entry : MatchingFolderEntries(folder.path(), QStringLiteral("*.pro"))) {
             if (entry.isFolder)
                 continue;
+            // The listing gave the file's own name: it is read there, without resolving its path again.
             const QString file = folder.filePath(entry.name);
-            const ProjectHeader header = ReadProjectHeader(ReadFileText(folderText + entry.name));
+            QFile source(file);
+            const ProjectHeader header =
+                ReadProjectHeader(source.open(QIODevice::ReadOnly) ? platform::DecodeWindows1252(source.readAll()) : QString());
             AddNewRec(rs);
             SetField(rs, QStringLiteral("DATEFICHIER"), QFileInfo(file).lastModified());
             SetField(rs, QStringLiteral("NOM"), entry.name.left(entry.name.size() - 4));
