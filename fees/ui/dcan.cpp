@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -122,6 +123,7 @@ DCan::DCan()
     });
     Text1->installEventFilter(this);
     connect(Label1, &QPushButton::clicked, this, [this] { MenuClick(); });
+    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) { MSFlexGrid1_Scroll(top); });
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) { MSFlexGrid1_Click(r + 1, c); });
     showEditor(false);
     services.findCpt = [](const QString& text) { return FindCpt(text, false, false); };
@@ -343,6 +345,34 @@ void DCan::EditOpen()
     Text1->setFocus();
     MSFlexGrid1->setCurrentCell(edit.row - 1, edit.col);
     showArticleHelp(Text1->text());
+    MaintainHighlight();
+}
+
+void DCan::MaintainHighlight()
+{
+    MSFlexGrid1->clearSelection();
+    if (!Text1->isVisible() && edit.row >= 1 && edit.row <= doc.grid.RowCount())
+        MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(edit.row - 1, int(CanCol::Compte), edit.row - 1, int(CanCol::Col7)), true);
+    MaintainCommand();
+}
+
+void DCan::MaintainCommand()
+{
+    const bool onLine = Text1->isVisible() || !MSFlexGrid1->selectedRanges().isEmpty();
+    Command1[1]->setEnabled(onLine);
+    Command1[2]->setEnabled(onLine);
+}
+
+void DCan::MSFlexGrid1_Scroll(int top)
+{
+    if (scrolling_)
+        return;
+    scrolling_ = true;
+    if (EditClose())
+        topRow_ = top;
+    else
+        MSFlexGrid1->verticalScrollBar()->setValue(topRow_);
+    scrolling_ = false;
 }
 
 void DCan::showArticleHelp(const QString& text)
@@ -380,6 +410,7 @@ bool DCan::EditClose()
     }
     Text1->hide();
     RefreshGrid();
+    MaintainHighlight();
     return true;
 }
 
@@ -402,7 +433,7 @@ void DCan::MSFlexGrid1_Click(int row, int col)
     if (col >= first && col <= last)
         EditOpen();
     else
-        MSFlexGrid1->selectRow(row - 1);
+        MaintainHighlight();
 }
 
 void DCan::showNotices(const std::vector<CanevasNotice>& notices)
@@ -441,6 +472,7 @@ void DCan::Command1_Click(int index)
             return;
         edit.row = SupprimeLigne(doc, edit.row);
         RefreshGrid();
+        MaintainHighlight();
         return;
     }
     case 2:
@@ -456,7 +488,7 @@ void DCan::Command1_Click(int index)
     case 4:
         edit.row = DeplaceLigne(doc, edit.row, index == 3);
         RefreshGrid();
-        MSFlexGrid1->selectRow(edit.row - 1);
+        MaintainHighlight();
         return;
     default:
         activateWindow();

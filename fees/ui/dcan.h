@@ -55,6 +55,13 @@ public:
     // The edit box's keys: Enter (and Tab), Shift+Tab (and Escape), Down, Up.
     void Text1_Key(CanEditKey key);
 
+    // The grid highlights the edit row's columns 1 to 7 while no editor shows; the delete and
+    // duplicate buttons need a line.
+    void MaintainHighlight();
+    void MaintainCommand();
+    // A scroll first closes the edit; a refused value brings the grid back.
+    void MSFlexGrid1_Scroll(int top);
+
     // The grid shown again from the document.
     void RefreshGrid();
     bool IsOpen() const { return open_; }
@@ -71,6 +78,8 @@ private:
     void showEditor(bool shown);
     bool open_ = false;
     bool articleChanged_ = false;
+    bool scrolling_ = false;
+    int topRow_ = 0;
 };
 
 // Opens the window in template mode (fee menu "Traitement des canevas...").

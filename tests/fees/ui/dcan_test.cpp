@@ -125,6 +125,9 @@ TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
     QTest::keyClick(window->Text1, Qt::Key_Escape);
 
     ClickCell(*window, 3, 0);
+    EXPECT_FALSE(window->Text1->isVisible()) << "the number column opens no edit";
+    EXPECT_EQ(window->MSFlexGrid1->selectedRanges().size(), 1) << "the line is highlighted";
+    EXPECT_TRUE(window->Command1[1]->isEnabled());
     window->Command1[3]->click();
     EXPECT_EQ(Column(*window, CanCol::Compte), "44220000 47200000 47100000 70620000 70640000 44566000");
     EXPECT_EQ(Column(*window, CanCol::Num), "01 02 03 04 05 06");
