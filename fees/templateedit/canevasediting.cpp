@@ -1,5 +1,9 @@
 #include "fees/templateedit/canevasediting.h"
 
+#include "core/records/prefs.h"
+
+#include <QDate>
+
 namespace kvb {
 
 namespace {
@@ -31,6 +35,20 @@ std::pair<int, int> EditRange(const CanevasDocument& doc, int row)
     if (doc.Millesime() != 0 && CanAccountStarts(doc.grid.Cell(row, CanCol::Compte), {"7061", "7062"}))
         return {int(CanCol::Compte), int(CanCol::Tarif)};
     return {int(CanCol::Compte), int(CanCol::Col7)};
+}
+
+QString GetDateProjet(const CanevasDocument& doc)
+{
+    const QString date = doc.HeaderValue(QStringLiteral("DATE")).trimmed();
+    if (doc.kind == CanevasKind::Project && QDate::fromString(date, QStringLiteral("dd/MM/yyyy")).isValid())
+        return date;
+    return ReadPref(Pref::DateComptable);
+}
+
+bool StampsClearedOnOpen(const CanevasDocument& doc, CanCell cell)
+{
+    return cell.col == int(CanCol::Qte) && doc.grid.Cell(cell.row, CanCol::Compte).startsWith(u"4423") &&
+           QDate::fromString(GetDateProjet(doc), QStringLiteral("dd/MM/yyyy")) >= QDate(2006, 1, 1);
 }
 
 bool ShowsArticleHelp(const CanevasDocument& doc, CanCell cell, const QString& text)

@@ -337,6 +337,20 @@ void DCan::EditOpen()
         return;
     while (!IsColumnShown(doc, CanCol(edit.col)) && edit.col < EditRange(doc, edit.row).second)
         ++edit.col;
+    if (doc.grid.Cell(edit.row, CanCol::Compte).startsWith(u"4423") && edit.col == int(CanCol::Qte)) {
+        // The stamps dialog of earlier deeds is not offered here: the cell opens nothing then.
+        if (!StampsClearedOnOpen(doc, edit))
+            return;
+        if (!doc.grid.Cell(edit.row, CanCol::Qte).isEmpty()) {
+            doc.grid.SetCell(edit.row, CanCol::Qte, QString());
+            doc.modified = true;
+            RefreshGrid();
+        }
+        const CanCell next = NextEditCell(doc, edit, CanEditKey::Down);
+        if (next == edit)
+            return;
+        edit = next;
+    }
     const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(edit.row - 1, edit.col));
     Text1->setGeometry(cell);
     Text1->setText(doc.grid.Cell(edit.row, CanCol(edit.col)));

@@ -73,4 +73,19 @@ TEST_F(CanevasEditingTest, ArticleHelpOnTheTariffOfANewTariffTemplate)
     EXPECT_FALSE(kvb::TypingClearsArticle(doc1978, {2, 4}));
 }
 
+TEST_F(CanevasEditingTest, StampsAmountsAreClearedFrom2006)
+{
+    kvb::CanevasDocument doc = Template(0);
+    kvb::AjoutLignes(doc, {{"44230000", "Timbres"}}, 0);
+    EXPECT_TRUE(kvb::StampsClearedOnOpen(doc, {1, 3})) << "a template is dated by the accounting date";
+    EXPECT_FALSE(kvb::StampsClearedOnOpen(doc, {1, 2}));
+    EXPECT_FALSE(kvb::StampsClearedOnOpen(doc, {2, 3}));
+    doc.kind = kvb::CanevasKind::Project;
+    doc.SetHeaderValue("DATE", "31/12/2005");
+    EXPECT_EQ(kvb::GetDateProjet(doc), "31/12/2005");
+    EXPECT_FALSE(kvb::StampsClearedOnOpen(doc, {1, 3}));
+    doc.SetHeaderValue("DATE", "");
+    EXPECT_EQ(kvb::GetDateProjet(doc), "15/03/2024");
+}
+
 } // namespace
