@@ -1,6 +1,5 @@
 #include "core/records/projectindex.h"
 
-#include "core/files/filetext.h"
 #include "core/files/folderentries.h"
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
@@ -8,7 +7,9 @@
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
+#include "platform/db/transaction.h"
 #include "platform/os/paths.h"
+#include "platform/os/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 
@@ -72,31 +73,37 @@ void RebuildProjetTable()
         progress->Show(QStringLiteral("Liste des projets"));
         progress->SetText(QStringLiteral("Chargement en cours..."));
     }
-    MainDb().Execute(QStringLiteral("DELETE * FROM PROJET"));
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM PROJET"), platform::db::dbOpenDynaset);
-    // The field came with a later version of the table.
-    const bool withTaxeren = rs.Fields().Contains(u"TAXEREN");
-    const QString folderText = GetDataFolder() + QStringLiteral("Projets\\");
-    const QDir folder(platform::MapPath(folderText));
+    const QDir folder(platform::MapPath(GetDataFolder() + QStringLiteral("Projets\\")));
     projectindexTrimNames(folder);
-    for (const FolderEntry& entry : MatchingFolderEntries(folder.path(), QStringLiteral("*.pro"))) {
-        if (entry.isFolder)
-            continue;
-        const QString file = folder.filePath(entry.name);
-        const ProjectHeader header = ReadProjectHeader(ReadFileText(folderText + entry.name));
-        AddNewRec(rs);
-        SetField(rs, QStringLiteral("DATEFICHIER"), QFileInfo(file).lastModified());
-        SetField(rs, QStringLiteral("NOM"), entry.name.left(entry.name.size() - 4));
-        SetField(rs, QStringLiteral("REF"), header.ref);
-        SetField(rs, QStringLiteral("DATEPRO"), header.date);
-        SetField(rs, QStringLiteral("OBJET"), header.objet);
-        SetField(rs, QStringLiteral("CANEVAS"), header.canevas);
-        SetField(rs, QStringLiteral("NUMCLI"), header.numcli);
-        if (withTaxeren)
-            SetField(rs, QStringLiteral("TAXEREN"), header.taxeren);
-        UpdateRec(rs, true);
-    }
-    rs.Close();
+    // One transaction: the index is emptied and refilled as a whole, and its rows are not
+    // committed one by one.
+    platform::db::RunInTransaction([&folder] {
+        MainDb().Execute(QStringLiteral("DELETE * FROM PROJET"));
+        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM PROJET"), platform::db::dbOpenDynaset);
+        // The field came with a later version of the table.
+        const bool withTaxeren = rs.Fields().Contains(u"TAXEREN");
+        for (const FolderEntry& entry : MatchingFolderEntries(folder.path(), QStringLiteral("*.pro"))) {
+            if (entry.isFolder)
+                continue;
+            // The listing gave the file's own name: it is read there, without resolving its path again.
+            const QString file = folder.filePath(entry.name);
+            QFile source(file);
+            const ProjectHeader header =
+                ReadProjectHeader(source.open(QIODevice::ReadOnly) ? platform::DecodeWindows1252(source.readAll()) : QString());
+            AddNewRec(rs);
+            SetField(rs, QStringLiteral("DATEFICHIER"), QFileInfo(file).lastModified());
+            SetField(rs, QStringLiteral("NOM"), entry.name.left(entry.name.size() - 4));
+            SetField(rs, QStringLiteral("REF"), header.ref);
+            SetField(rs, QStringLiteral("DATEPRO"), header.date);
+            SetField(rs, QStringLiteral("OBJET"), header.objet);
+            SetField(rs, QStringLiteral("CANEVAS"), header.canevas);
+            SetField(rs, QStringLiteral("NUMCLI"), header.numcli);
+            if (withTaxeren)
+                SetField(rs, QStringLiteral("TAXEREN"), header.taxeren);
+            UpdateRec(rs, true);
+        }
+        rs.Close();
+    });
     if (progress)
         progress->Unload();
 }

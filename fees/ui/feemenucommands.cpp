@@ -6,6 +6,7 @@
 #include "fees/posting/reporttaxes.h"
 #include "fees/posting/waitinginvoices.h"
 #include "fees/print/participationsrecap.h"
+#include "fees/ui/dcan.h"
 #include "fees/ui/dvarjtx.h"
 #include "fees/ui/ffactu.h"
 #include "platform/ui/forms.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int feemenuFacturier = 9;
 constexpr int feemenuVariablesTarif = 11;
+constexpr int feemenuCanevas = 12;
 constexpr int feemenuRecapParticipations = 33;
 constexpr int feemenuReportEntry = 27; // of the accounting menu
 constexpr int feemenuReportLock = 13; // a fee report run from the menu, one workstation at a time
@@ -55,6 +57,16 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             platform::ui::DefaultForm<DVarJTX>().Show(platform::ui::ShowMode::Modeless);
     });
+    commands.Add(menu, feemenuCanevas, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            OpenDCanTemplates();
+    });
+    // The template window's own menu; its prints come with the template prints.
+    for (int entry : {1, 2, 4, 5, 6, 8, 14})
+        commands.Add(QStringLiteral("MenuCanevas"), entry, [](int index) {
+            if (DCan* window = platform::ui::FindForm<DCan>())
+                window->MenuCanevas_Click(index);
+        });
     commands.Add(menu, feemenuRecapParticipations, [](int) { PrintRecapParticipations(); });
     commands.Add(QStringLiteral("MenuCompta"), feemenuReportEntry, [](int) { feemenuReportTaxes(); });
 }

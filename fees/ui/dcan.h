@@ -1,0 +1,88 @@
+// "Traitement des canevas :" (DCan) in template mode: the lines of a fee template in a grid
+// edited cell by cell, the line buttons and the window's own "Canevas" menu. The rules live in
+// fees/templateedit; the window binds to its document.
+#pragma once
+
+#include "fees/templateedit/canevasediting.h"
+#include "fees/templateedit/canevaslines.h"
+#include "fees/templateedit/canevasvalidation.h"
+#include "platform/ui/window.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kvb {
+
+class DCan : public platform::ui::Window {
+    Q_OBJECT
+public:
+    DCan();
+
+    QLabel* lType;         // "CAN" (the project mode comes with the projects)
+    QPushButton* Label1;   // the menu button "Canevas"
+    QLabel* Label5;        // "Tarif"
+    QComboBox* Combo4;     // the tariff of the open template, shown disabled
+    QTableWidget* MSFlexGrid1;
+    QLineEdit* Text1;      // the cell editor laid over the edit cell
+    QLabel* PictHelpColTarif; // the article-entry help under the editor
+    // 0 "Ajouter ligne", 1 "Supprimer ligne", 2 "Dupliquer ligne", 3 up, 4 down, 5 decree texts.
+    std::array<QPushButton*, 6> Command1{};
+
+    CanevasDocument doc;
+    CanevasEditServices services;
+    CanCell edit{1, 1};
+
+    // The document commands of the "Canevas" menu.
+    void MenuCanevas_Click(int index);
+    void MenuClick();
+    void Canevas_New();
+    void Canevas_Open(const QString& fCan);
+    void Canevas_Close();
+    bool Canevas_Save();
+    void Canevas_SaveAs();
+    bool VerifSave();
+    void SetWTitle();
+
+    void EditOpen();
+    bool EditClose();
+    void Command1_Click(int index);
+    void MSFlexGrid1_Click(int row, int col);
+    // The edit box's keys: Enter (and Tab), Shift+Tab (and Escape), Down, Up.
+    void Text1_Key(CanEditKey key);
+
+    // The grid highlights the edit row's columns 1 to 7 while no editor shows; the delete and
+    // duplicate buttons need a line.
+    void MaintainHighlight();
+    void MaintainCommand();
+    // A scroll first closes the edit; a refused value brings the grid back.
+    void MSFlexGrid1_Scroll(int top);
+
+    // The grid shown again from the document.
+    void RefreshGrid();
+    bool IsOpen() const { return open_; }
+
+protected:
+    void OnLoad() override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showNotices(const std::vector<CanevasNotice>& notices);
+    void deleteTemplates();
+    void showArticleHelp(const QString& text);
+    void showEditor(bool shown);
+    bool open_ = false;
+    bool articleChanged_ = false;
+    bool scrolling_ = false;
+    int topRow_ = 0;
+};
+
+// Opens the window in template mode (fee menu "Traitement des canevas...").
+void OpenDCanTemplates();
+
+} // namespace kvb
