@@ -11,7 +11,9 @@
 #include "entry/simplified/zuqedition.h"
 #include "entry/ui/accountlistentryactions.h"
 #include "entry/ui/dchaimport.h"
+#include "entry/ui/dconsig.h"
 #include "entry/ui/dcontrecli.h"
+#include "entry/ui/fconsidef.h"
 #include "entry/ui/dsldpp.h"
 #include "entry/ui/dvrtcli.h"
 #include "entry/ui/entrypopupmenus.h"
@@ -33,6 +35,8 @@ constexpr int entrymenuSaisie = 1;
 constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
+constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
+constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 constexpr int entrymenuDemandesVirement = 27; // of the automatic-entry menu
@@ -204,6 +208,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuUtil"), entrymenuReportMerusa, [](int) { OpenDChaImport(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuVirementClient,
                  [area](int) { OpenDVrtCli(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuConsignation,
+                 [area](int) { OpenDConsig(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuConsulte"), entrymenuConsignationsDefinitives,
+                 [area](int) { OpenFConsiDef(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,

@@ -1,0 +1,94 @@
+// "Consignation..." of the automatic entries, from its menu over the entry window: in the new-DO
+// regime with CDCNet-EDI the order and the journal-41 move are written at once; without EDI its
+// four lines wait in the grid.
+#include "entry/ui/dconsig.h"
+#include "tests/entry/deposit/depositfixture.h"
+#include "tests/entry/ui/autoentryfixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DConsigTest : public kvbtest::DepositOffice<kvbtest::AutoEntryTest> {
+protected:
+    void SetUp() override
+    {
+        DepositOffice::SetUp();
+        // The new DO's bank details complete, as CDCNet-EDI needs them.
+        db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='00001234567', BQ_CLE='89' WHERE NUM=?", {newDo});
+        db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {case4119});
+    }
+
+    // DUPONT consigns 300,00 with a reason, then "Ok et fin".
+    void consign()
+    {
+        kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+            type(dialog, 0, "4110-000123");
+            EXPECT_EQ(dialog.Model().client.num, client);
+            EXPECT_EQ(dialog.Text1[1].text(), "4119-000777") << "linked by its title";
+            EXPECT_EQ(dialog.Label2[1].text(), "DUPONT");
+            type(dialog, 4, "300");
+            EXPECT_EQ(dialog.Text1[4].text(), "300,00");
+            EXPECT_EQ(dialog.Label4[0].text(), "1 200,00");
+            EXPECT_EQ(dialog.Label4[1].text(), "1 100,00");
+            type(dialog, 5, "DECISION");
+            dialog.Command1[1].click();
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        ASSERT_TRUE(commands.Run("MenuMakro", 5));
+    }
+};
+
+TEST_F(DConsigTest, WithEdiInTheNewDoRegimeTheOrderIsWrittenAtOnce)
+{
+    kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, "1");
+    consign();
+    EXPECT_TRUE(gridLines().isEmpty()) << "nothing goes through the draft";
+    EXPECT_EQ(text("SELECT NOECR & '|' & NUMJRL & '|' & NUMCPT & '|' & MT & '|' & LIBELLE FROM ECR WHERE AVANCE=2"),
+              QString("800001|10|%1|-300|TRANSFERT DCN/DO 4110-000123 DUPONT").arg(newDo));
+    EXPECT_EQ(text("SELECT NOECR & '|' & MT & '|' & NUM4119 & '|' & IDAFF FROM VIREMENTS"),
+              QString("800001|300|%1|F0000000000001").arg(case4119));
+    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE NUMJRL=41 AND AVANCE=0 AND CENTRALISE<>0", {}), 2);
+    EXPECT_EQ(text("SELECT LIBELLE FROM ECR WHERE NUMJRL=41 AND NUMCPT=?", {case4119}),
+              "DE 4110-000123 DUPONT - TRANSFERT DCN/DO - DECISION");
+    EXPECT_EQ(text("SELECT MOTIF4119 FROM CPT WHERE NUM=?", {case4119}), "DECISION");
+    EXPECT_DOUBLE_EQ(balance(client), 1200);
+    EXPECT_DOUBLE_EQ(balance(case4119), 1100);
+}
+
+TEST_F(DConsigTest, WithoutEdiFourLinesWaitInTheGrid)
+{
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "0");
+    const qint32 first = window->Model().Grid().typing.noEcr;
+    consign();
+    const QString n = QString::number(first), n1 = QString::number(first + 1), n2 = QString::number(first + 2);
+    const auto seven = [](qint32 number) { return QString("%1").arg(number, 7, 10, QChar('0')); };
+    EXPECT_EQ(gridLines(), (QStringList{n + "|41|4110-000123|A 4119-DUPONT TRANSFERT DCN/DO - DECISION|-300,00",
+                                        n + "|41|4119-000777|DE 4110-DUPONT TRANSFERT DCN/DO - DECISION|300,00",
+                                        n1 + "|10|58000000|TRANSFERT DCN/DO DUPONT|-300,00",
+                                        n2 + "|11|58000000|TRANSFERT DCN/DO DUPONT|300,00"}));
+    EXPECT_EQ(window->Model().Grid().lines[2].colPiece, "L" + seven(first + 1));
+    EXPECT_EQ(window->Model().Grid().lines[3].colPiece, "R" + seven(first + 2));
+    EXPECT_EQ(count("SELECT NUM FROM VIREMENTS", {}), 0);
+    EXPECT_DOUBLE_EQ(balance(client), 1500) << "posted later from the grid";
+}
+
+TEST_F(DConsigTest, AClientOfClass4119IsRefusedAndEscDoesNotCancel)
+{
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le compte ne peut être de classe 4119 !");
+        type(dialog, 0, "4119-000777");
+        EXPECT_EQ(dialog.Model().client.num, 0);
+        type(dialog, 0, "4110");
+        EXPECT_EQ(dialog.Text1[0].text(), "4110-");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
+    EXPECT_EQ(count("SELECT NUM FROM ECR", {}), 0);
+}
+
+} // namespace
