@@ -1,5 +1,6 @@
 #include "entry/autoentries/consignation.h"
 
+#include "accounts/parties/ifubeneficiaries.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
@@ -11,6 +12,7 @@
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/ifumode.h"
 #include "core/text/cptcode.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
@@ -280,7 +282,7 @@ QString ConsignationEntry::DebitLimitRefusal(double amount) const
            FormatNum(limit, AmountFormat()) + u' ' + Settings().BookCurrency + QStringLiteral(" !");
 }
 
-ConsignationMessage ConsignationEntry::OkRefusal(double amount, bool closeCase) const
+ConsignationMessage ConsignationEntry::CompletenessRefusal(double amount, bool closeCase) const
 {
     const QString incomplete = QStringLiteral("Saisie incomplète");
     if (client.num == 0)
@@ -291,6 +293,11 @@ ConsignationMessage ConsignationEntry::OkRefusal(double amount, bool closeCase) 
         return {QStringLiteral("Veuillez indiquez le journal financier de l'écriture !"), incomplete, vbExclamation, 3};
     if (amount == 0 && !closeCase)
         return {QStringLiteral("Veuillez compléter le montant de l'écriture !"), incomplete, vbExclamation, 4};
+    return {};
+}
+
+ConsignationMessage ConsignationEntry::ConsistencyRefusal(double amount) const
+{
     const QString program = Settings().ProgramTitle;
     if (consignationRounded(client.balance - amount) < 0 && client.balance >= 0)
         return {QStringLiteral("Le compte client ne peut pas devenir débiteur !"), program, vbExclamation, 4};
@@ -317,17 +324,106 @@ ConsignationMessage ConsignationEntry::OkRefusal(double amount, bool closeCase) 
         open.openCase = true;
         return open;
     }
+    return {};
+}
+
+ConsignationMessage ConsignationEntry::PendingRefusal() const
+{
     const QString pending = HasVirementsDO(deposit.num, 1)   ? QStringLiteral("Ce compte est en cours de transfert ancien/nouveau DO !")
                             : HasVirementsDO(deposit.num, 2) ? QStringLiteral("Ce compte est déjà présent dans le SAS !")
                                                              : QString();
-    if (!pending.isEmpty()) {
-        ConsignationMessage cleared{pending + QStringLiteral("\n\nVeuillez d'abord valider ou supprimer les virements DCN/DO le "
-                                                             "concernant."),
-                                    program, vbCritical, 0};
-        cleared.clearAll = true;
-        return cleared;
+    if (pending.isEmpty())
+        return {};
+    ConsignationMessage cleared{pending + QStringLiteral("\n\nVeuillez d'abord valider ou supprimer les virements DCN/DO le "
+                                                         "concernant."),
+                                Settings().ProgramTitle, vbCritical, 0};
+    cleared.clearAll = true;
+    return cleared;
+}
+
+ConsignationMessage ConsignationEntry::OkRefusal(double amount, bool closeCase) const
+{
+    for (const ConsignationMessage& refusal : {CompletenessRefusal(amount, closeCase), ConsistencyRefusal(amount)}) {
+        if (refusal.refused())
+            return refusal;
     }
-    return {};
+    return PendingRefusal();
+}
+
+bool ConsignationEntry::CloseCaseAllowed(double amount, bool withSign) const
+{
+    return GetCdcCptType(reference.toUpper()) == QLatin1String("NV") && deposit.num != 0
+           && consignationRounded(deposit.balance + amount) == 0 && (!withSign || amount <= 0);
+}
+
+bool ConsignationEntry::CloseRight()
+{
+    return CurrentUser().COMPTA7 != 0;
+}
+
+bool ConsignationEntry::IfuModule()
+{
+    return IfuMenuFlag();
+}
+
+ConsignationMessage ConsignationEntry::IfuCloseRefusal() const
+{
+    int count = 0;
+    const double total = GetIfuSharesTotal(client.num, count);
+    if (consignationRounded(total) == 100)
+        return {};
+    return {QStringLiteral("La clôture d'affaire n'est pas possible tant que l'addition des parts des différents bénéficiaires "
+                           "ne représente pas 100 % ou que des fiches bénéficiaires présentent des anomalies !\n\nCette "
+                           "addition représente actuellement ") +
+                FormatNum(total, AmountFormat()) +
+                QStringLiteral(" %.\n\nUtilisez le bouton 'Fiche' afin d'accéder au compte. Ensuite dans le volet 'Complément', "
+                               "créez un intervenant contenant le(s) bénéficiaire(s) avec sa (leur) part(s) d'intérêts à "
+                               "recevoir lors de la clôture d'affaire.\n(Au besoin, se reporter à la 'Notice Module IFU' "
+                               "accessible par le menu ?)"),
+            QStringLiteral("Module IFU - Fiche(s) bénéficiaire(s) manquante(s)"), vbInformation, 0};
+}
+
+bool ConsignationEntry::NeedsManualReceipt()
+{
+    return ReadJournal(ReadPref(Pref::JlChequesEnPortefeuille)).num == 0;
+}
+
+PostingLine ConsignationEntry::ClosingInterestLine(qint32 n, double interest, const QString& manualPiece) const
+{
+    PostingLine line = consignationLine(financial, client.num, client.code, n + 3,
+                                        QStringLiteral("R%1").arg(n + 3, 7, 10, QLatin1Char('0')),
+                                        QStringLiteral("INTERETS VERSES POUR LE COMPTE DO ") + reference + u' ' + deposit.name,
+                                        interest);
+    line.lAutoKind = autokind::ConsignationClosed;
+    line.lAutoLink = deposit.num;
+    const QString chequesCode = ReadPref(Pref::JlChequesEnPortefeuille);
+    platform::db::Recordset cheques = MainDb().OpenRecordset(QStringLiteral("SELECT IMPRLC FROM CPT WHERE JL=?"),
+                                                             platform::db::dbOpenSnapshot, {chequesCode});
+    const bool chequesJournal = !cheques.Eof();
+    const bool printed = chequesJournal && RowNumber(cheques, "IMPRLC") == 1;
+    cheques.Close();
+    if (!chequesJournal) {
+        line.colPiece = manualPiece;
+        return line;
+    }
+    platform::db::Recordset payer = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM CPT WHERE JL=?"), platform::db::dbOpenSnapshot,
+        {QStringLiteral("%1").arg(qint32(platform::Val(financial.code)), 2, 10, QLatin1Char('0'))});
+    if (printed && !payer.Eof()) {
+        line.colPiece = QStringLiteral("R");
+        line.sAdr = {RowText(payer, "JFC_NOM"),     RowText(payer, "JFC_ADRESSE"),
+                     RowText(payer, "JFC_COMPADR1"), RowText(payer, "JFC_COMPADR2"),
+                     RowText(payer, "JFC_CODPOST") + u' ' + RowText(payer, "JFC_VILLE"), QString()};
+        line.sMode = QStringLiteral("VIREMENT");
+        line.sNbre = QStringLiteral("1");
+        line.sChqDate[1] = ReadPref(Pref::DateComptable);
+        line.sChqEtab[1] = QStringLiteral("CDC");
+        line.sChqMt[1] = line.colMt;
+        line.sOrd1.clear();
+        line.sOrd2.clear();
+    }
+    payer.Close();
+    return line;
 }
 
 bool ConsignationEntry::lineThreeE() const

@@ -83,8 +83,27 @@ public:
     // A user of profile 5 may not leave the debited account beyond his debit threshold.
     QString DebitLimitRefusal(double amount) const;
 
-    // "Ok": the completeness and consistency checks in their order.
+    // "Ok": the completeness, consistency and pending-request checks in their order (between them
+    // the dialog asks about settling without closing, and checks the closing).
     ConsignationMessage OkRefusal(double amount, bool closeCase) const;
+    ConsignationMessage CompletenessRefusal(double amount, bool closeCase) const;
+    ConsignationMessage ConsistencyRefusal(double amount) const;
+    ConsignationMessage PendingRefusal() const;
+    // Case closing. "Clôture d'affaire" may be ticked for a new-DO reference when the amount
+    // empties the 4119 account (and, withSign, when the amount is 0 or below).
+    bool CloseCaseAllowed(double amount, bool withSign) const;
+    // The user's right to close a case (USERLIST.COMPTA7), and the IFU module.
+    static bool CloseRight();
+    static bool IfuModule();
+    // With the IFU module, a closing needs the client's beneficiaries to share exactly 100 %.
+    ConsignationMessage IfuCloseRefusal() const;
+    // The draft road's fifth line: the interest credited to the client in the financial journal,
+    // marked as closing the 4119 account; its piece and receipt follow the cheques-in-portfolio
+    // journal (none: manualPiece, the receipt number typed; receipts printed: a receipt from the
+    // CDC). NeedsManualReceipt: that journal is missing, so the number is asked.
+    static bool NeedsManualReceipt();
+    PostingLine ClosingInterestLine(qint32 n, double interest, const QString& manualPiece) const;
+
     // The deposit-transfer road is taken (new-DO regime and EDI transmission).
     bool DepositRoad() const { return NewDoRegime() && EdiTransmission(); }
     // The draft road's lines, entry n the first (the entry grid's last number); lot is the

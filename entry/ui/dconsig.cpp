@@ -7,6 +7,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
 #include "core/leases/ownerlots.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -112,6 +113,9 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
     CheckCloAff = new QCheckBox(QStringLiteral("Clôture d'affaire"), Frame1);
     CheckCloAff->setObjectName(QStringLiteral("CheckCloAff"));
     CheckCloAff->setEnabled(false);
+    lblDroits = new QLabel(QStringLiteral(" Vos droits d'utilisateurs n'autorisent pas la clôture d'affaire "), Frame1);
+    lblDroits->setObjectName(QStringLiteral("lblDroits"));
+    lblDroits->setVisible(false);
     lblSigne = new QLabel(QStringLiteral("Pour \"déconsigner\", faire précéder le montant du signe moins (-)."), Frame1);
 
     grid->addWidget(&Label1[0], 0, 0);
@@ -146,6 +150,7 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
     grid->addWidget(&Label1[4], 8, 0);
     grid->addWidget(&Text1[4], 8, 1);
     grid->addWidget(CheckCloAff, 8, 2);
+    grid->addWidget(lblDroits, 8, 3);
     grid->addWidget(lblSigne, 9, 1, 1, 3);
     grid->addWidget(&Label1[5], 10, 0);
     grid->addWidget(&Text1[5], 10, 1, 1, 3);
@@ -221,8 +226,32 @@ void DConsig::clearAll()
     ColNoLF->setVisible(false);
     lblNoLF->setVisible(false);
     CheckCloAff->setChecked(false);
+    CheckCloAff->setEnabled(false);
     clearCase();
     FormatSoldes();
+}
+
+void DConsig::RefreshCloAff()
+{
+    if (confirming_)
+        return;
+    const bool was = CheckCloAff->isEnabled();
+    bool enable = consignation_.CloseCaseAllowed(amount(), true);
+    if (enable && !was) {
+        if (ConsignationEntry::CloseRight() || !ConsignationEntry::IfuModule())
+            CheckCloAff->setChecked(true);
+        else
+            enable = false;
+    }
+    CheckCloAff->setEnabled(enable);
+    if (!enable)
+        CheckCloAff->setChecked(false);
+    ShowHideLblDroits();
+}
+
+void DConsig::ShowHideLblDroits()
+{
+    lblDroits->setVisible(amount() < 0 && !CheckCloAff->isEnabled() && !ConsignationEntry::CloseRight());
 }
 
 bool DConsig::Valid(int index)
@@ -371,6 +400,7 @@ void DConsig::referenceChanged()
     consignation_.reference = Text1[2].text().trimmed();
     Text1[6].setText(consignation_.DoJournalCode());
     validJournal(6);
+    RefreshCloAff();
 }
 
 bool DConsig::validCase()
@@ -476,6 +506,7 @@ void DConsig::FormatSoldes()
     Label4[4].setVisible(client.num != 0 && clientAdvance_ != 0);
     Label4[4].setText(QStringLiteral("Solde J+1 : ") + FormatMt(client.balance - typed + clientAdvance_, format));
     Label4[5].setVisible(false);
+    RefreshCloAff();
 }
 
 void DConsig::Consulte(int index)
@@ -500,9 +531,23 @@ void DConsig::fiche()
 
 bool DConsig::confirm()
 {
+    confirming_ = true;
     validAmount();
+    confirming_ = false;
     const bool closeCase = CheckCloAff->isChecked() && CheckCloAff->isEnabled();
-    const ConsignationMessage refusal = consignation_.OkRefusal(amount(), closeCase);
+    ConsignationMessage refusal = consignation_.CompletenessRefusal(amount(), closeCase);
+    if (!refusal.refused() && CheckCloAff->isEnabled() && !CheckCloAff->isChecked()
+        && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment solder cette affaire à la CDC sans la clôturer et, par "
+                                               "conséquent, sans en obtenir le calcul d'intéret ?"),
+                                platform::ui::vbYesNo | platform::ui::vbQuestion, Caption())
+               != platform::ui::vbYes)
+        return false;
+    if (!refusal.refused())
+        refusal = consignation_.ConsistencyRefusal(amount());
+    if (!refusal.refused() && !confirmClosing())
+        return false;
+    if (!refusal.refused())
+        refusal = consignation_.PendingRefusal();
     if (!refusal.refused())
         return true;
     dconsigShow(refusal);
@@ -516,6 +561,56 @@ bool DConsig::confirm()
         Text1[refusal.field].setFocus();
     }
     return false;
+}
+
+bool DConsig::confirmClosing()
+{
+    interest_ = 0;
+    if (!CheckCloAff->isChecked() || !CheckCloAff->isEnabled())
+        return true;
+    if (ConsignationEntry::IfuModule()) {
+        const ConsignationMessage refusal = consignation_.IfuCloseRefusal();
+        if (refusal.refused()) {
+            dconsigShow(refusal);
+            return false;
+        }
+    }
+    if (ConsiEDI())
+        return true;
+    QuestionDialog& question = LoadDQuestDiv();
+    question.init(10, false);
+    for (const char* control : {"Combo1(8)", "Text1(21)", "Text1(22)"})
+        question.SetVisible(QString::fromLatin1(control), false);
+    question.SetCaption(QStringLiteral("Clotûre d'affaire ") + consignation_.reference);
+    question.ShowModal();
+    const bool confirmed = question.retVal == 1;
+    interest_ = confirmed ? ParseMt(question.Text(QStringLiteral("Text1(20)"))) : 0;
+    UnloadDQuestDiv();
+    return confirmed;
+}
+
+std::vector<PostingLine> DConsig::draftLines()
+{
+    EntryGrid& grid = entry_.Model();
+    const qint32 n = grid.Grid().typing.noEcr;
+    std::vector<PostingLine> lines = consignation_.DraftLines(
+        n, amount(), Text1[5].isHidden() ? QString() : Text1[5].text(), ColNoLF->isVisible() ? ColNoLF->currentText() : QString());
+    if (!CheckCloAff->isChecked())
+        return lines;
+    QString manualPiece;
+    if (ConsignationEntry::NeedsManualReceipt()) {
+        QuestionDialog& question = LoadDQuestDiv();
+        question.init(36, false);
+        question.SetCaption(QStringLiteral("Reçu manuel destiné à la CDC"));
+        question.SetText(QStringLiteral("Label1(65)"), QStringLiteral("N° du reçu manuel"));
+        question.SetMaxLength(QStringLiteral("Text1(64)"), 8);
+        question.SetVisible(QStringLiteral("Command1(1)"), false);
+        question.ShowModal();
+        manualPiece = question.Text(QStringLiteral("Text1(64)"));
+        UnloadDQuestDiv();
+    }
+    lines.push_back(consignation_.ClosingInterestLine(n, interest_, manualPiece));
+    return lines;
 }
 
 void DConsig::Command1_Click(int index)
@@ -541,9 +636,7 @@ void DConsig::Command1_Click(int index)
             return;
         }
     } else {
-        const QString lot = ColNoLF->isVisible() ? ColNoLF->currentText() : QString();
-        const std::vector<PostingLine> lines =
-            consignation_.DraftLines(grid.Grid().typing.noEcr, amount(), Text1[5].isHidden() ? QString() : Text1[5].text(), lot);
+        const std::vector<PostingLine> lines = draftLines();
         QString error;
         bool written = false;
         {

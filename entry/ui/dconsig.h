@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 class QMdiArea;
 
@@ -38,6 +39,10 @@ public:
     // The next ticked account of the list, its whole balance as the amount; false when none.
     bool InitFromListe() override;
     bool ConsiEDI() const { return consignation_.EdiTransmission(); }
+    // "Clôture d'affaire" follows the amount, the reference and the balances; the rights label
+    // says why a user without the right cannot close.
+    void RefreshCloAff();
+    void ShowHideLblDroits();
 
     platform::ui::ControlArray<QLabel> Label1; // the fields' captions
     platform::ui::ControlArray<QLabel> Label2; // 0 client, 1 4119, 2 financial, 3 DO: titles
@@ -50,6 +55,7 @@ public:
     QComboBox* ColNoLF = nullptr;
     QLabel* lblNoLF = nullptr;
     QLabel* lblSigne = nullptr;
+    QLabel* lblDroits = nullptr;
     QGroupBox* Frame1 = nullptr;
 
     const ConsignationEntry& Model() const { return consignation_; }
@@ -72,6 +78,8 @@ private:
     void newCase();
     void fiche();
     bool confirm();
+    bool confirmClosing();
+    std::vector<PostingLine> draftLines();
     void afterPosting(int index);
     void postFromList();
     double amount() const;
@@ -81,6 +89,8 @@ private:
     double clientAdvance_ = 0;
     bool missingCaseShown_ = false;
     bool byKey_ = false; // the field is left by Tab or Enter
+    bool confirming_ = false; // the balances do not move the closing box meanwhile
+    double interest_ = 0;     // typed for a closing on the draft road
 };
 
 // The automatic-entry menu's "Consignation...": the dialog over the entry window.

@@ -386,4 +386,80 @@ TEST_F(ConsignationTest, PendingRequestsCountOnlyInTheNewDoMode)
     EXPECT_TRUE(kvb::HasCpt4119NonVire());
 }
 
+TEST_F(ConsignationTest, TheClosingBoxOpensOnlyWhenTheCaseIsEmptiedOnTheNewDo)
+{
+    kvb::ConsignationEntry consignation = ready();
+    const struct {
+        const char* reference;
+        double balance;
+        double amount;
+        bool allowed;
+    } cases[] = {
+        {"F0000000000001", 5000, -5000, true},  {"F0000000000001", 5000, -4000, false},
+        {"F0000000000001", 0, 0, true},         {"A1000000000001", 5000, -5000, true},
+        {"A2000000000009", 5000, -5000, false}, {"", 5000, -5000, false},
+        {"F0000000000001", -100, 100, false}, // emptied, but by a positive amount
+    };
+    for (const auto& c : cases) {
+        consignation.reference = QString::fromLatin1(c.reference);
+        consignation.deposit.balance = c.balance;
+        EXPECT_EQ(consignation.CloseCaseAllowed(c.amount, true), c.allowed) << c.reference << c.balance << c.amount;
+    }
+    consignation.deposit.num = 0;
+    consignation.reference = "F0000000000001";
+    consignation.deposit.balance = 0;
+    EXPECT_FALSE(consignation.CloseCaseAllowed(0, true)) << "no 4119 account";
+}
+
+TEST_F(ConsignationTest, AClosingWithTheIfuModuleNeedsAllTheShares)
+{
+    kvb::ConsignationEntry consignation = ready();
+    db.Execute("INSERT INTO INTERV (NUM, DELETED, IFU_BENEF) VALUES (71, 0, 1)");
+    db.Execute("INSERT INTO INTERV (NUM, DELETED, IFU_BENEF) VALUES (72, 0, 1)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 71, '60')", {client});
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 72, '30')", {client});
+    const kvb::ConsignationMessage refusal = consignation.IfuCloseRefusal();
+    EXPECT_EQ(refusal.title, "Module IFU - Fiche(s) bénéficiaire(s) manquante(s)");
+    EXPECT_TRUE(refusal.text.startsWith("La clôture d'affaire n'est pas possible tant que l'addition des parts des différents "
+                                        "bénéficiaires ne représente pas 100 % ou que des fiches bénéficiaires présentent des "
+                                        "anomalies !\n\nCette addition représente actuellement 90,00 %.\n\n"))
+        << refusal.text.toStdString();
+    db.Execute("UPDATE CPTINTERV SET IFU_PART='40' WHERE NUMINTERV=72");
+    EXPECT_FALSE(consignation.IfuCloseRefusal().refused());
+}
+
+TEST_F(ConsignationTest, TheClosingLineCreditsTheInterestWithItsReceipt)
+{
+    kvb::ConsignationEntry consignation = ready();
+    consignation.financial = kvb::ConsignationEntry::ReadJournal("10");
+    // No cheques-in-portfolio journal: the manual receipt's number is the piece.
+    kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("65"));
+    EXPECT_TRUE(kvb::ConsignationEntry::NeedsManualReceipt());
+    kvb::PostingLine line = consignation.ClosingInterestLine(41, 123.45, "RM12");
+    EXPECT_EQ(shown({line}).first(), "10|4110-000123|44|RM12|INTERETS VERSES POUR LE COMPTE DO F0000000000001 DUPONT|123,45");
+    EXPECT_EQ(line.lAutoKind, kvb::autokind::ConsignationClosed);
+    EXPECT_EQ(line.lAutoLink, case4119);
+
+    // Receipts printed: a receipt from the CDC, the DCN's address as the payer's.
+    const qint32 cheques = addJournal("65", "51120000", "CHEQUES EN PORTEFEUILLE");
+    db.Execute("UPDATE CPT SET IMPRLC=1 WHERE NUM=?", {cheques});
+    db.Execute("UPDATE CPT SET JFC_NOM='CAISSE DES DEPOTS', JFC_ADRESSE='56 RUE DE LILLE', JFC_CODPOST='75007', "
+               "JFC_VILLE='PARIS' WHERE NUM=?",
+               {dcn});
+    EXPECT_FALSE(kvb::ConsignationEntry::NeedsManualReceipt());
+    line = consignation.ClosingInterestLine(41, 123.45, "");
+    EXPECT_EQ(line.colPiece, "R");
+    EXPECT_EQ(line.sAdr[0], "CAISSE DES DEPOTS");
+    EXPECT_EQ(line.sAdr[4], "75007 PARIS");
+    EXPECT_EQ(line.sMode, "VIREMENT");
+    EXPECT_EQ(line.sNbre, "1");
+    EXPECT_EQ(line.sChqDate[1], "16/03/2026");
+    EXPECT_EQ(line.sChqEtab[1], "CDC");
+    EXPECT_EQ(line.sChqMt[1], "123,45");
+
+    // Receipts not printed: the piece stays R and the entry number.
+    db.Execute("UPDATE CPT SET IMPRLC=0 WHERE NUM=?", {cheques});
+    EXPECT_EQ(consignation.ClosingInterestLine(41, 0, "").colPiece, "R0000044");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "entry/ui/dconsig.h"
 #include "tests/entry/deposit/depositfixture.h"
 #include "tests/entry/ui/autoentryfixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QTest>
@@ -89,6 +90,42 @@ TEST_F(DConsigTest, AClientOfClass4119IsRefusedAndEscDoesNotCancel)
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 5));
     EXPECT_EQ(count("SELECT NUM FROM ECR", {}), 0);
+}
+
+TEST_F(DConsigTest, EmptyingTheCaseWithoutEdiClosesItWithTheInterestLine)
+{
+    kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, "65"); // no such journal: a manual receipt
+    kvb::CurrentUser().COMPTA7 = 1;
+    const qint32 first = window->Model().Grid().typing.noEcr;
+    kvbtest::QuestionScript questions;
+    questions.Answer(10, 1, {{"Text1(20)", "123,45"}}).Answer(36, 1, {{"Text1(64)", "RM12"}});
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4110-000123");
+        type(dialog, 4, "-400");
+        EXPECT_FALSE(dialog.CheckCloAff->isEnabled()) << "a part only";
+        type(dialog, 4, "-800");
+        EXPECT_TRUE(dialog.CheckCloAff->isEnabled());
+        EXPECT_TRUE(dialog.CheckCloAff->isChecked());
+        // Unticked, "Ok" asks about settling without closing; No keeps the dialog.
+        dialog.CheckCloAff->setChecked(false);
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment solder cette affaire à la CDC sans la clôturer et, par "
+                                                 "conséquent, sans en obtenir le calcul d'intéret ?");
+        dialog.Command1[1].click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.CheckCloAff->setChecked(true);
+        dialog.Command1[1].click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
+    const QStringList lines = gridLines();
+    ASSERT_EQ(lines.size(), 5) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[4], QString::number(first + 3) +
+                            "|10|4110-000123|INTERETS VERSES POUR LE COMPTE DO F0000000000001 DUPONT|123,45");
+    const kvb::PostingLine& closing = window->Model().Grid().lines[4];
+    EXPECT_EQ(closing.colPiece, "RM12");
+    EXPECT_EQ(closing.lAutoKind, kvb::autokind::ConsignationClosed);
+    EXPECT_EQ(closing.lAutoLink, case4119);
+    kvb::CurrentUser().COMPTA7 = 0;
 }
 
 } // namespace
