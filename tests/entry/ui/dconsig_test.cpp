@@ -1,6 +1,7 @@
 // "Consignation..." of the automatic entries, from its menu over the entry window: in the new-DO
 // regime with CDCNet-EDI the order and the journal-41 move are written at once; without EDI its
 // four lines wait in the grid.
+#include "accounts/accountlist/accountlistflags.h"
 #include "entry/ui/dconsig.h"
 #include "tests/entry/deposit/depositfixture.h"
 #include "tests/entry/ui/autoentryfixture.h"
@@ -126,6 +127,41 @@ TEST_F(DConsigTest, EmptyingTheCaseWithoutEdiClosesItWithTheInterestLine)
     EXPECT_EQ(closing.lAutoKind, kvb::autokind::ConsignationClosed);
     EXPECT_EQ(closing.lAutoLink, case4119);
     kvb::CurrentUser().COMPTA7 = 0;
+}
+
+TEST_F(DConsigTest, FromTheAccountListEachTickedClientIsConsignedWholeInTurn)
+{
+    kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, "1");
+    db.Execute("UPDATE CPT SET CREDIT=200, AFF='AFF-13' WHERE NUM=?", {client2});
+    const qint32 durand4119 = addAccount("4119", "000778", "DURAND");
+    db.Execute("UPDATE CPT SET JFC_PAYS='F0000000000002', AFF='AFF-13' WHERE NUM=?", {durand4119});
+    const qint32 third = addAccount("4110", "000125", "MARTIN");
+    db.Execute("UPDATE CPT SET CREDIT=300, AFF='AFF-14' WHERE NUM=?", {third});
+    const qint32 martin4119 = addAccount("4119", "000779", "MARTIN");
+    db.Execute("UPDATE CPT SET JFC_PAYS='F0000000000003', AFF='AFF-14' WHERE NUM=?", {martin4119});
+    QList<qint32> ticked{client, client2, third};
+    kvb::AccountListWindow().GetElem = [&ticked] { return ticked.isEmpty() ? qint32(0) : ticked.first(); };
+    kvb::AccountListWindow().SupprimeElem = [&ticked] { ticked.removeFirst(); };
+    kvb::SetListeAction(true);
+    QStringList seen;
+    kvbtest::WhenShownModal<kvb::DConsig>([&seen](kvb::DConsig& dialog) {
+        for (int i = 0; i < 3 && dialog.isVisible(); ++i) {
+            seen << dialog.Text1[0].text() + "|" + dialog.Text1[1].text() + "|" + dialog.Text1[4].text();
+            dialog.Command1[0].click();
+        }
+        EXPECT_FALSE(dialog.isVisible()) << "closed after the last ticked account";
+    });
+    const bool ran = commands.Run("MenuMakro", 5);
+    kvb::SetListeAction(false);
+    kvb::AccountListWindow() = {};
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(seen, (QStringList{"4110-000123|4119-000777|1 500,00", "4110-000124|4119-000778|200,00",
+                                 "4110-000125|4119-000779|300,00"}));
+    EXPECT_TRUE(ticked.isEmpty());
+    EXPECT_EQ(entryNumbers("SELECT NOECR FROM VIREMENTS ORDER BY NOECR", {}), (QList<int>{800001, 800002, 800003}));
+    for (const qint32 num : {client, client2, third})
+        EXPECT_DOUBLE_EQ(balance(num), 0) << num;
+    EXPECT_DOUBLE_EQ(balance(martin4119), 300);
 }
 
 } // namespace
