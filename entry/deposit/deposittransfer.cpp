@@ -13,6 +13,7 @@
 #include "core/text/cptcode.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
+#include "entry/deposit/journalpayment.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
@@ -47,23 +48,9 @@ DepositJournal depositJournal(const QString& code)
     DepositJournal journal;
     journal.num = qint32(RowNumber(rs, "NUM"));
     journal.ref = RowText(rs, "REF");
-    const QStringList fields{RowText(rs, "BQ_TYPEIBAN"),
-                             RowText(rs, "BQ_CDBQ"),
-                             RowText(rs, "BQ_CDGUI"),
-                             RowText(rs, "BQ_CPT"),
-                             RowText(rs, "BQ_CLE"),
-                             RowText(rs, "BQ_BANQUE"),
-                             RowText(rs, "BQ_AGENCE"),
-                             RowText(rs, "BQ_BENEF"),
-                             QString::number(qint32(RowNumber(rs, "BQ_FORMAT"))),
-                             RowText(rs, "BQ_IBAN").trimmed(),
-                             RowText(rs, "BQ_BIC").trimmed(),
-                             RowText(rs, "BQ_PAYSBENEF").trimmed().left(2),
-                             QStringLiteral("0"),
-                             RowText(rs, "BQ_CP"),
-                             RowText(rs, "BQ_LOC")};
+    const QString details = JournalPaymentString(rs, RowText(rs, "BQ_BENEF"));
     rs.Close();
-    ParseLcrString(fields.join(u'\t'), journal.payee);
+    ParseLcrString(details, journal.payee);
     return journal;
 }
 

@@ -1,6 +1,10 @@
 #include "entry/ui/autoentrywindow.h"
 
+#include "accounts/accountlist/accountlistflags.h"
+#include "core/records/maindb.h"
+#include "core/text/cptcode.h"
 #include "entry/draft/draftfile.h"
+#include "platform/db/daoconstants.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/msgbox.h"
@@ -41,6 +45,65 @@ void AutoEntryWindow::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
         cancel = true;
         Hide();
     }
+}
+
+bool AutoEntryWindow::TakeNextListedAccount()
+{
+    AccountListEntryPoints& list = AccountListWindow();
+    const qint32 num = list.GetElem ? list.GetElem() : 0;
+    if (num <= 0)
+        return false;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+    const QString code = rs.Eof() ? QString() : GetCptCode(rs);
+    rs.Close();
+    if (code.isEmpty())
+        return false;
+    Text1[0].setText(code);
+    Valid(0);
+    return true;
+}
+
+bool AutoEntryWindow::RoomThenList(size_t lines)
+{
+    EntryGrid& grid = entry_.Model();
+    if (grid.NeedToSave(grid.Grid().lines.size(), lines))
+        return false;
+    return ListeAction() ? InitFromListe() : true;
+}
+
+bool AutoEntryWindow::MoveAmongCommands(platform::ui::ControlArray<QPushButton>& commands, QObject* watched, bool forward,
+                                        bool back, QWidget& before, QWidget& after)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (watched != &commands[i] || !(forward || back))
+            continue;
+        if (back)
+            (i == 0 ? before : static_cast<QWidget&>(commands[i - 1])).setFocus();
+        else
+            (i == 2 ? after : static_cast<QWidget&>(commands[i + 1])).setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool AutoEntryWindow::PostListedLines()
+{
+    EntryGrid& grid = entry_.Model();
+    if (!grid.Grid().lines.empty())
+        entry_.SSCommand1_Click(4);
+    if (grid.Grid().lines.empty()) {
+        if (AccountListWindow().SupprimeElem)
+            AccountListWindow().SupprimeElem();
+        return true;
+    }
+    while (!grid.Grid().lines.empty())
+        grid.FSaisieDeleteLine(0);
+    entry_.Sync();
+    QString error;
+    if (!SaveDraft(DraftPath(grid.AdvanceMode()), grid.Grid(), error))
+        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+    return false;
 }
 
 void AutoEntryWindow::keyPressEvent(QKeyEvent* event)

@@ -41,6 +41,21 @@ protected:
     void LayOutFrameAndCommands(QWidget* frame, platform::ui::ControlArray<QPushButton>& commands,
                                 const std::vector<std::pair<int, QString>>& captions);
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    // The next ticked account of the account list into field 0, validated; false when none is left
+    // or it no longer exists.
+    bool TakeNextListedAccount();
+    // The end of init: room in the entry grid for lines more lines, then, started from the account
+    // list, its first ticked account (InitFromListe).
+    bool RoomThenList(size_t lines);
+    virtual bool InitFromListe() { return true; }
+    // Tab or Enter (forward) and Shift+Tab (back) on the command buttons 0 to 2: the next or the
+    // previous one, after the last one after, before the first one before. True when moved.
+    bool MoveAmongCommands(platform::ui::ControlArray<QPushButton>& commands, QObject* watched, bool forward, bool back,
+                           QWidget& before, QWidget& after);
+    // Started from the account list, the lines just written are posted at once: true when the
+    // grid is then empty (the account leaves the list's ticks); otherwise the lines are taken out
+    // of the grid and the draft again, so that the next account does not inherit them.
+    bool PostListedLines();
     void keyPressEvent(QKeyEvent* event) override;
 
     FSaisie& entry_;

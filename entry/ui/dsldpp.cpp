@@ -101,25 +101,12 @@ bool DSldPP::init()
     }
     clearSlot();
     FormatSoldes();
-    EntryGrid& grid = entry_.Model();
-    if (grid.NeedToSave(grid.Grid().lines.size(), dsldppLines))
-        return false;
-    return ListeAction() ? InitFromListe() : true;
+    return RoomThenList(dsldppLines);
 }
 
 bool DSldPP::InitFromListe()
 {
-    AccountListEntryPoints& list = AccountListWindow();
-    const qint32 num = list.GetElem ? list.GetElem() : 0;
-    if (num <= 0)
-        return false;
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const QString code = rs.Eof() ? QString() : GetCptCode(rs);
-    rs.Close();
-    Text1[0].setText(code);
-    Valid(0);
-    return true;
+    return TakeNextListedAccount();
 }
 
 void DSldPP::clearSlot()
@@ -254,26 +241,15 @@ void DSldPP::Command1_Click(int index)
 
 void DSldPP::postFromList()
 {
-    entry_.SSCommand1_Click(4);
-    EntryGrid& grid = entry_.Model();
-    if (grid.Grid().lines.empty()) {
-        if (AccountListWindow().SupprimeElem)
-            AccountListWindow().SupprimeElem();
-        Text1[0].clear();
-        clearSlot();
-        FormatSoldes();
-        if (!InitFromListe())
-            Hide();
+    if (!PostListedLines()) {
+        Hide();
         return;
     }
-    // A refused posting takes the written lines out of the grid again.
-    while (!grid.Grid().lines.empty())
-        grid.FSaisieDeleteLine(0);
-    entry_.Sync();
-    QString error;
-    if (!SaveDraft(DraftPath(grid.AdvanceMode()), grid.Grid(), error))
-        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
-    Hide();
+    Text1[0].clear();
+    clearSlot();
+    FormatSoldes();
+    if (!InitFromListe())
+        Hide();
 }
 
 QWidget& DSldPP::lastField()
@@ -322,15 +298,8 @@ bool DSldPP::eventFilter(QObject* watched, QEvent* event)
         }
         return AutoEntryWindow::eventFilter(watched, event);
     }
-    for (int i = 0; i < 3; ++i) {
-        if (watched != &Command1[i] || !(forward || back))
-            continue;
-        if (back)
-            (i == 0 ? lastField() : static_cast<QWidget&>(Command1[i - 1])).setFocus();
-        else
-            (i == 2 ? static_cast<QWidget&>(Text1[0]) : static_cast<QWidget&>(Command1[i + 1])).setFocus();
+    if (MoveAmongCommands(Command1, watched, forward, back, lastField(), Text1[0]))
         return true;
-    }
     return AutoEntryWindow::eventFilter(watched, event);
 }
 

@@ -31,7 +31,7 @@ public:
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
     void Command1_Click(int index) override;
     // The account list's current account into field 0, validated; false when the list has none.
-    bool InitFromListe();
+    bool InitFromListe() override;
 
     platform::ui::ControlArray<QLabel> Label1; // the fields' captions
     platform::ui::ControlArray<QLabel> Label2; // 0 the account's name

@@ -9,11 +9,10 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
-#include "entry/autoentries/autoentryamount.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/ui/autoentryaccountfield.h"
+#include "entry/ui/autoentryamountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
@@ -194,18 +193,7 @@ bool DVrtCli::Valid(int index)
 
 bool DVrtCli::validAmount()
 {
-    const std::optional<QString> amount = NormaliseAutoEntryAmount(Text1[2].text(), 1);
-    if (!amount)
-        return false;
-    const QString refusal = transfer_.DebitLimitRefusal(ParseMt(*amount));
-    if (!refusal.isEmpty()) {
-        MsgSaisieIncorrecteOn(refusal, *this);
-        Text1[2].clear();
-        return false;
-    }
-    Text1[2].setText(*amount);
-    Text1[2].setStyleSheet(ParseMt(*amount) < 0 ? QStringLiteral("color: red") : QString());
-    return true;
+    return ValidAutoEntryAmountField(*this, Text1[2], [this](double amount) { return transfer_.DebitLimitRefusal(amount); });
 }
 
 void DVrtCli::FormatSoldes()
@@ -335,15 +323,8 @@ bool DVrtCli::eventFilter(QObject* watched, QEvent* event)
         }
         return AutoEntryWindow::eventFilter(watched, event);
     }
-    for (int i = 0; i < 3; ++i) {
-        if (watched != &Command1[i] || !(forward || back))
-            continue;
-        if (back)
-            (i == 0 ? static_cast<QWidget&>(Text1[lastField()]) : static_cast<QWidget&>(Command1[i - 1])).setFocus();
-        else
-            (i == 2 ? static_cast<QWidget&>(Text1[0]) : static_cast<QWidget&>(Command1[i + 1])).setFocus();
+    if (MoveAmongCommands(Command1, watched, forward, back, Text1[lastField()], Text1[0]))
         return true;
-    }
     return AutoEntryWindow::eventFilter(watched, event);
 }
 

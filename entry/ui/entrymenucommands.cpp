@@ -11,7 +11,9 @@
 #include "entry/simplified/zuqedition.h"
 #include "entry/ui/accountlistentryactions.h"
 #include "entry/ui/dchaimport.h"
+#include "entry/ui/dconsig.h"
 #include "entry/ui/dcontrecli.h"
+#include "entry/ui/fconsidef.h"
 #include "entry/ui/dsldpp.h"
 #include "entry/ui/dtvasld.h"
 #include "entry/ui/dvrtbq.h"
@@ -36,6 +38,8 @@ constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
 constexpr int entrymenuVirementFinancier = 4;
+constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
+constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
@@ -211,6 +215,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDVrtCli(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuVirementFinancier,
                  [area](int) { OpenDVrtBQ(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuConsignation,
+                 [area](int) { OpenDConsig(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuConsulte"), entrymenuConsignationsDefinitives,
+                 [area](int) { OpenFConsiDef(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldeTva,

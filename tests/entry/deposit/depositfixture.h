@@ -10,11 +10,18 @@
 
 namespace kvbtest {
 
-class DepositDbTest : public PostingDbTest {
+// Base is PostingDbTest or a fixture made from it (the entry window's).
+template <class Base>
+class DepositOffice : public Base {
 protected:
     void SetUp() override
     {
-        PostingDbTest::SetUp();
+        Base::SetUp();
+        auto& db = this->db;
+        const auto addJournal = [this](const QString& jl, const QString& ncpt, const QString& lib) {
+            return this->addJournal(jl, ncpt, lib);
+        };
+        const qint32 client = this->client;
         dcn = addJournal("10", "51310000", "CDC DCN");
         db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='0000000001X', BQ_CLE='12', "
                    "BQ_BENEF='ETUDE DCN', BQ_FORMAT=1, BQ_IBAN='FR7640031000010000000001X12', BQ_BIC='CDCGFRPPXXX', "
@@ -33,7 +40,7 @@ protected:
         kvb::WritePref(kvb::Pref::PeriodeNouveauDo, QStringLiteral("1"));
         db.Execute("INSERT INTO CPTNUM (ALPHA, NUMINDEX, LASTNUM) VALUES ('A', 1, 0)");
         db.Execute("UPDATE CPT SET CREDIT=1500, REF='R1', AFF='AFF-12' WHERE NUM=?", {client});
-        case4119 = addAccount("4119", "000777", "DUPONT");
+        case4119 = this->addAccount("4119", "000777", "DUPONT");
         db.Execute("UPDATE CPT SET CREDIT=800, JFC_PAYS='F0000000000001', ANC_REFCDC='A2000000000009' WHERE NUM=?",
                    {case4119});
     }
@@ -41,11 +48,13 @@ protected:
     // A text of the first row a query answers, "" when none or Null.
     QString text(const QString& sql, const QList<platform::Variant>& parameters = {})
     {
-        const platform::Variant read = value(sql, parameters);
+        const platform::Variant read = this->value(sql, parameters);
         return read.isNull() || read.isEmpty() ? QString() : platform::CStr(read);
     }
 
     qint32 dcn = 0, oldDo = 0, newDo = 0, case4119 = 0;
 };
+
+using DepositDbTest = DepositOffice<PostingDbTest>;
 
 } // namespace kvbtest

@@ -202,6 +202,39 @@ TEST_F(DepositOrders, InterestOfTheOldDepositAccountGoesInTwoLegs)
     EXPECT_EQ(count("SELECT NUM FROM VIREMENTS", {}), 0) << "no interest, no leg";
 }
 
+TEST_F(DepositOrders, TheSignOfTheAmountGivesTheDirection)
+{
+    const struct Case {
+        int mode;
+        double amount;
+        int originJournal;
+        bool toDo;
+        const char* kind;
+        const char* clientLabel;
+    } cases[] = {
+        {Consignation, 100, 10, true, "0", "A 4119-000777 DUPONT - TRANSFERT DCN/DO"},
+        {Consignation, -100, 14, false, "0", "DE 4119-000777 DUPONT - TRANSFERT DCN/DO"},
+        {Deconsignation, 100, 10, true, "4", "A 4119-000777 DUPONT - TRANSFERT DO/DCN"},
+        {Deconsignation, -100, 14, false, "4", "DE 4119-000777 DUPONT - TRANSFERT DO/DCN"},
+    };
+    for (const Case& c : cases) {
+        db.Execute("DELETE FROM VIREMENTS");
+        db.Execute("DELETE FROM ECR");
+        run(c.mode, c.amount);
+        const std::vector<OrderSeen> seen = orders();
+        ASSERT_EQ(seen.size(), 1u) << c.mode << c.amount;
+        EXPECT_EQ(seen[0].numJrl, c.originJournal) << c.mode << c.amount;
+        EXPECT_EQ(seen[0].numCpt, c.toDo ? newDo : dcn) << c.mode << c.amount;
+        EXPECT_EQ(seen[0].label, QString(c.toDo ? "TRANSFERT DCN/DO " : "TRANSFERT DO/DCN ") + "4110-000123 DUPONT");
+        EXPECT_DOUBLE_EQ(seen[0].lineMt, -100) << "always a debit";
+        EXPECT_EQ(seen[0].typeKvb, c.kind) << c.mode << c.amount;
+        const auto lines = clientLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(std::get<2>(lines[0]), c.clientLabel) << c.mode << c.amount;
+        EXPECT_DOUBLE_EQ(std::get<1>(lines[0]), -c.amount);
+    }
+}
+
 TEST_F(DepositOrders, AConsignationQuotesOnlyAnOpenCaseOfTheNewDepositAccount)
 {
     const struct Case {

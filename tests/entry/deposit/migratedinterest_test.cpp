@@ -16,7 +16,7 @@ class MigratedInterest : public kvbtest::DepositDbTest {
 protected:
     void SetUp() override
     {
-        DepositDbTest::SetUp();
+        kvbtest::DepositDbTest::SetUp();
         kvb::InstallDepositTransfer(kvb::MakeVirementDcnDo);
         kvb::WritePref(kvb::Pref::IntituleEtude, QStringLiteral("ETUDE DUPONT"));
         db.Execute("UPDATE CPT SET MIGRATION_NOECR=5, MIGRATION_DATE=#01/10/2026# WHERE NUM=?", {case4119});
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         kvb::InstallDepositTransfer({});
-        DepositDbTest::TearDown();
+        kvbtest::DepositDbTest::TearDown();
     }
 
     void interest(int noEcr, qint32 account, double mt, const QString& label)

@@ -101,7 +101,7 @@ TEST_F(AccountListEntryActions, SettlingByChequeTypesTheLineOfTheTickedAccount)
 {
     kvb::FListeCPT& list = listWithDupontTicked(aleCheque);
     ASSERT_TRUE(offered(list, aleCheque));
-    EXPECT_FALSE(offered(list, aleConsigner)) << "no consignation dialog in the program";
+    EXPECT_TRUE(offered(list, aleConsigner)) << "the consignation dialog answers the list";
     kvb::FSaisie* window = settlementStarted(list);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
