@@ -33,7 +33,7 @@ public:
     bool Valid(int index) override;
     void FormatSoldes() override;
     // 0 the client's history, 1 the 4119 account's.
-    void Consulte(int index) override;
+    void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
     void Command1_Click(int index) override;
     // The next ticked account of the list, its whole balance as the amount; false when none.

@@ -9,6 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/saisieincorrecte.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/ui/autoentryaccountfield.h"
@@ -16,6 +17,7 @@
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 

@@ -6,6 +6,7 @@
 #include "print/job/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/print/printjobfixture.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "tests/entry/postingdbfixture.h"
 
