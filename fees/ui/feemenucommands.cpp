@@ -8,6 +8,7 @@
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dvarjtx.h"
 #include "fees/ui/ffactu.h"
+#include "fees/ui/ftaxel.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 
@@ -16,6 +17,8 @@ namespace kvb::fees {
 namespace {
 
 constexpr int feemenuFacturier = 9;
+constexpr int feemenuListeTaxes = 5;
+constexpr int feemenuStatEcretement = 45;
 constexpr int feemenuVariablesTarif = 11;
 constexpr int feemenuRecapParticipations = 33;
 constexpr int feemenuReportEntry = 27; // of the accounting menu
@@ -47,6 +50,8 @@ void feemenuReportTaxes()
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     const QString menu = QStringLiteral("MenuTaxe");
+    commands.Add(menu, feemenuListeTaxes, [area](int) { OpenFTaxeL(area ? area() : nullptr, false); });
+    commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFFactu(area ? area() : nullptr);

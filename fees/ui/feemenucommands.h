@@ -1,5 +1,6 @@
 // The fee menu commands: the invoice book, the tariff window and the participations recap of the fee
 // menu ("Taxe"), and "Report des taxes en comptabilité..." of the accounting menu.
+// Also "Liste des taxes..." and "Statistique écrêtement...", the fee list in its two modes.
 #pragma once
 
 #include "core/commands/menucommands.h"
