@@ -1,5 +1,6 @@
 #include "fees/lists/cappingrows.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
@@ -49,8 +50,8 @@ std::vector<CappingLine> cappingLines()
                        "ORDER BY NUMJTX, NUM"),
         platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-        lines.push_back({qint32(rs.Value(u"NUMJTX").number()), ParseMt(platform::CStr(rs.Value(u"QTBASE"))),
-                         cappingRounded(rs.Value(u"MT")), platform::CStr(rs.Value(u"STAT"))});
+        lines.push_back({qint32(rs.Value(u"NUMJTX").number()), ParseMt(RowText(rs, "QTBASE")),
+                         cappingRounded(rs.Value(u"MT")), RowText(rs, "STAT")});
     rs.Close();
     return lines;
 }

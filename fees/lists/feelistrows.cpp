@@ -1,5 +1,6 @@
 #include "fees/lists/feelistrows.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
@@ -7,21 +8,6 @@
 
 namespace kvb {
 
-namespace {
-
-double feelistNumber(const platform::db::Recordset& rs, QAnyStringView field)
-{
-    const platform::Variant value = rs.Value(field);
-    return value.isNull() || value.isEmpty() ? 0 : platform::CDbl(value);
-}
-
-QString feelistText(const platform::db::Recordset& rs, QAnyStringView field)
-{
-    const platform::Variant value = rs.Value(field);
-    return value.isNull() ? QString() : platform::CStr(value);
-}
-
-} // namespace
 
 QList<FeeListRow> LoadFeeList(const FeeListQuery& query, bool capping)
 {
@@ -29,33 +15,33 @@ QList<FeeListRow> LoadFeeList(const FeeListQuery& query, bool capping)
     platform::db::Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot, query.parameters);
     for (; !rs.Eof(); rs.MoveNext()) {
         FeeListRow row;
-        row.num = qint32(feelistNumber(rs, u"TNUM"));
-        row.ntaxe = feelistText(rs, u"NTAXE");
-        row.finished = feelistNumber(rs, u"TERMINE") == 1;
+        row.num = qint32(RowNumber(rs, "TNUM"));
+        row.ntaxe = RowText(rs, "NTAXE");
+        row.finished = RowNumber(rs, "TERMINE") == 1;
         const platform::Variant date = rs.Value(u"DATEACTE");
         if (date.isDate())
             row.date = platform::DateOfSerial(date.dateSerial());
         else
             row.dateText = date.isNull() ? QString() : platform::CStr(date);
-        row.classe = feelistText(rs, u"CLASSE");
-        row.ncpt = feelistText(rs, u"NCPT");
-        row.lib = feelistText(rs, u"LIB");
-        row.objet = feelistText(rs, u"OBJET");
-        row.desc = feelistText(rs, u"TDESC");
-        row.canevas = feelistText(rs, u"CANEVAS");
-        row.ref = feelistText(rs, u"TREF");
-        row.total = feelistNumber(rs, u"TOTAL");
-        row.inot2 = int(feelistNumber(rs, u"INOT2"));
-        row.inot2Count = int(feelistNumber(rs, u"INOT2COUNT"));
-        row.iemolrem = int(feelistNumber(rs, u"IEMOLREM"));
-        row.iemolremCount = int(feelistNumber(rs, u"IEMOLREMCOUNT"));
+        row.classe = RowText(rs, "CLASSE");
+        row.ncpt = RowText(rs, "NCPT");
+        row.lib = RowText(rs, "LIB");
+        row.objet = RowText(rs, "OBJET");
+        row.desc = RowText(rs, "TDESC");
+        row.canevas = RowText(rs, "CANEVAS");
+        row.ref = RowText(rs, "TREF");
+        row.total = RowNumber(rs, "TOTAL");
+        row.inot2 = int(RowNumber(rs, "INOT2"));
+        row.inot2Count = int(RowNumber(rs, "INOT2COUNT"));
+        row.iemolrem = int(RowNumber(rs, "IEMOLREM"));
+        row.iemolremCount = int(RowNumber(rs, "IEMOLREMCOUNT"));
         if (capping) {
-            row.base = feelistNumber(rs, u"ASSIETTE");
-            row.tariff = feelistText(rs, u"TARIF");
-            row.prorata = feelistNumber(rs, u"PRORATA");
-            row.mt7062 = feelistNumber(rs, u"MT7062");
-            row.sum70611 = feelistNumber(rs, u"SUM70611");
-            row.sum70612 = feelistNumber(rs, u"SUM70612");
+            row.base = RowNumber(rs, "ASSIETTE");
+            row.tariff = RowText(rs, "TARIF");
+            row.prorata = RowNumber(rs, "PRORATA");
+            row.mt7062 = RowNumber(rs, "MT7062");
+            row.sum70611 = RowNumber(rs, "SUM70611");
+            row.sum70612 = RowNumber(rs, "SUM70612");
         }
         rows.append(std::move(row));
     }

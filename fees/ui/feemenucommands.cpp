@@ -7,6 +7,7 @@
 #include "fees/posting/waitinginvoices.h"
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dvarjtx.h"
+#include "fees/ui/femolrem.h"
 #include "fees/ui/ffactu.h"
 #include "fees/ui/ftaxel.h"
 #include "platform/ui/forms.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int feemenuFacturier = 9;
 constexpr int feemenuListeTaxes = 5;
 constexpr int feemenuStatEcretement = 45;
+constexpr int feemenuEmolumentsRemis = 36;
 constexpr int feemenuVariablesTarif = 11;
 constexpr int feemenuRecapParticipations = 33;
 constexpr int feemenuReportEntry = 27; // of the accounting menu
@@ -51,6 +53,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 {
     const QString menu = QStringLiteral("MenuTaxe");
     commands.Add(menu, feemenuListeTaxes, [area](int) { OpenFTaxeL(area ? area() : nullptr, false); });
+    commands.Add(menu, feemenuEmolumentsRemis, [area](int) { OpenFEmolRem(area ? area() : nullptr); });
     commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
