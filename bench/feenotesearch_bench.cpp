@@ -1,7 +1,7 @@
 // The fee note search by client name (the search dialog's "FIND": the query, every row read for the
 // total, then the first one the grid draws) on a year of 20,000 fee notes over 2,000 clients, beside raw SQLite reading the same
 // rows and columns (the grid's query is "SELECT *") on the same file.
-#include "bench/benchaccounts.h"
+#include "bench/feenotesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "fees/notesearch/feenotesearch.h"
@@ -14,27 +14,9 @@ namespace db = platform::db;
 
 namespace {
 
-constexpr int kNotes = 20000;
-constexpr int kClients = 2000;
-
 const QString& YearPath()
 {
-    static const QString path = kvbbench::MakeBenchYear(QStringLiteral("31/12/2024"), [](db::Database& year) {
-        const std::vector<int> clients = kvbbench::AddClientAccounts(year, kClients, [](int i) {
-            return QStringLiteral("%1 %2").arg(i % 20 == 0 ? "DUPONT" : "MARTIN").arg(i);
-        });
-        db::Recordset taxe = year.OpenRecordset("TAXE", db::dbOpenTable);
-        for (int i = 0; i < kNotes; ++i) {
-            taxe.AddNew();
-            taxe.SetValue("NUMKVB", clients[size_t(i) % clients.size()]);
-            taxe.SetValue("NTAXE", QStringLiteral("24/%1").arg(i + 1, 5, 10, QLatin1Char('0')));
-            taxe.SetValue("DATE", QDate(2024, 1, 1).addDays(i % 360));
-            taxe.SetValue("OBJET", QStringLiteral("Vente"));
-            taxe.SetValue("TOTAL", 100.0 + i % 50);
-            taxe.Update();
-        }
-    });
-    return path;
+    return kvbbench::FeeNotesYearPath();
 }
 
 void BM_NameSearch_Layer(benchmark::State& state)

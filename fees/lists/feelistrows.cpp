@@ -12,7 +12,7 @@ namespace kvb {
 QList<FeeListRow> LoadFeeList(const FeeListQuery& query, bool capping)
 {
     QList<FeeListRow> rows;
-    platform::db::Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot, query.parameters);
+    platform::db::Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenForwardOnly, query.parameters);
     for (; !rs.Eof(); rs.MoveNext()) {
         FeeListRow row;
         row.num = qint32(RowNumber(rs, "TNUM"));

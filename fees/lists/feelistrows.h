@@ -35,6 +35,13 @@ struct FeeListRow {
     double sum70612 = 0;
 };
 
+} // namespace kvb
+
+// Moved, never copied, as the list grows.
+Q_DECLARE_TYPEINFO(kvb::FeeListRow, Q_RELOCATABLE_TYPE);
+
+namespace kvb {
+
 QList<FeeListRow> LoadFeeList(const FeeListQuery& query, bool capping);
 
 // "Objet": the object, preceded by the deed date as DD/MM/YYYY and a blank unless it begins with
