@@ -209,8 +209,15 @@ void OpenFEmolRem(QMdiArea* area)
     if (window == nullptr) {
         window = new FEmolRem;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (area != nullptr)
-            area->addSubWindow(window)->resize(window->size());
+        if (area != nullptr) {
+            QMdiSubWindow* sub = area->addSubWindow(window);
+            sub->resize(window->size());
+            // Coming back from the fee window refreshes the list.
+            QObject::connect(sub, &QMdiSubWindow::aboutToActivate, window, [window] {
+                if (!window->Caption().isEmpty())
+                    window->SetData();
+            });
+        }
         window->Load();
     }
     if (window->Caption().isEmpty() && !window->init()) {
