@@ -1,9 +1,13 @@
-// A year of 20,000 fee notes over 2,000 clients (one in twenty named DUPONT), shared by the fee
-// benches; opened is the note that holds lines: 99 open lines and, over 30 invoices, an increment
-// of each line (2,970 rows), as a note invoiced thirty times stores them.
+// The fee benches' year: 20,000 fee notes of 2024 over 2,000 clients (one in twenty named DUPONT).
+// Every note but the opened one has five invoiced proportional-emolument lines (7062, bases 20,000 to
+// 220,000, one note in ten with a zero base first), a 70611 and a 70612 line: about 100,000
+// proportional lines; every other note has three open lines of its own. Opened is the note the fee
+// window opens: 99 open lines and, over 30 invoices, an increment of each line (2,970 rows), as a
+// note invoiced thirty times stores them.
 #pragma once
 
 #include "bench/benchaccounts.h"
+#include "bench/rawsqlite.h"
 
 #include <QDate>
 
@@ -13,11 +17,45 @@ constexpr int kFeeNotes = 20000;
 constexpr int kFeeClients = 2000;
 constexpr int kFeeNoteLines = 99;
 constexpr int kFeeNoteInvoices = 30;
+constexpr int kFeeYearProportional = 5; // lines a note
 
 struct FeeNotesYear {
     QString path;
     int opened = 0; // TAXE.NUM of the note with lines
 };
+
+// The proportional lines, written in one raw transaction: a hundred thousand rows through the
+// recordset layer would make the set-up longer than the benches.
+inline void AddProportionalLines(const QString& path, int skipped)
+{
+    sqlite3* raw = OpenRaw(path);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, QTBASE, PRIX, STAT, SERIE, MT) "
+                       "SELECT NUM, 'F00001', '2024-03-01', ?1, '', ?2, '', ?3, '', ?4 FROM TAXE WHERE NUM <> ?5",
+                       -1, &line, nullptr);
+    sqlite3_bind_int(line, 5, skipped);
+    for (int l = 0; l < kFeeYearProportional; ++l) {
+        const QByteArray base = l == 0 ? QByteArray("0") : QByteArray::number(20000 + 50000 * l);
+        const QByteArray stat = QByteArray::number(40 + l);
+        sqlite3_bind_text(line, 1, "70620000", -1, SQLITE_STATIC);
+        sqlite3_bind_text(line, 2, base.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(line, 3, stat.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(line, 4, 100.0 * (l + 1));
+        StepRaw(raw, line);
+    }
+    for (const char* account : {"70611000", "70612000"}) {
+        sqlite3_bind_text(line, 1, account, -1, SQLITE_STATIC);
+        sqlite3_bind_text(line, 2, "", -1, SQLITE_STATIC);
+        sqlite3_bind_text(line, 3, "", -1, SQLITE_STATIC);
+        sqlite3_bind_double(line, 4, 60);
+        StepRaw(raw, line);
+    }
+    sqlite3_finalize(line);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
 
 inline const FeeNotesYear& FeeNotesBenchYear()
 {
@@ -35,8 +73,11 @@ inline const FeeNotesYear& FeeNotesBenchYear()
             taxe.SetValue("NTAXE", QStringLiteral("24/%1").arg(i + 1, 5, 10, QLatin1Char('0')));
             taxe.SetValue("DATE", QDate(2024, 1, 1).addDays(i % 360));
             taxe.SetValue("OBJET", QStringLiteral("Vente"));
-            taxe.SetValue("CANEVAS", QStringLiteral("TAXE"));
+            taxe.SetValue("REF", QStringLiteral("R%1").arg(i % 300));
+            taxe.SetValue("CANEVAS", i % 2 ? QStringLiteral("VENTE") : QStringLiteral("DONATION"));
             taxe.SetValue("DECRET", 2);
+            taxe.SetValue("TERMINE", i % 3 == 0 ? 1 : 0);
+            taxe.SetValue("INOT2", i % 7 == 0 ? 1 : 0);
             taxe.SetValue("TOTAL", 100.0 + i % 50);
             taxe.Update();
         }
@@ -69,6 +110,7 @@ inline const FeeNotesYear& FeeNotesBenchYear()
         lines.Close();
     });
     made.opened = kFeeNotes / 2;
+    AddProportionalLines(made.path, made.opened);
     return made;
 }
 

@@ -79,7 +79,7 @@ CptFeeNotesTab::CptFeeNotesTab(QWidget* parent)
     SetFixedGridColumns(*SSDBGrid4,
                       {QStringLiteral("Numéro"), QStringLiteral("Compte"), QStringLiteral("Réf."), QStringLiteral("Date"),
                        QStringLiteral("Objet"), QStringLiteral("Total"), QStringLiteral("TERMINE")},
-                      {1500, 2000, 900, 1200, 2800, 1200, 0});
+                      {1100, 2500, 1000, 1000, 1250, 950, 0});
     SSDBGrid4->setWordWrap(false);
     // The fee window that opens or makes a note is not in the program yet.
     Command6->setEnabled(false);
@@ -109,9 +109,16 @@ void CptFeeNotesTab::Load(qint32 num)
         for (int column = 0; column < 7; ++column)
             SSDBGrid4->setItem(row, column, new QTableWidgetItem(cells[column]));
         SSDBGrid4->item(row, 0)->setData(Qt::UserRole, note.num);
+        SSDBGrid4->item(row, 0)->setTextAlignment(Qt::AlignCenter);
+        SSDBGrid4->item(row, 2)->setTextAlignment(Qt::AlignCenter);
         SSDBGrid4->item(row, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    lTotTaxe->setText(FormatNum(CptFeeNotesTotal(num), AmountFormat()));
+    // "Objet" takes what the window has beyond 8200 twips.
+    const int beyond = platform::ui::PixelsToTwipsX(window()->width()) - 8200;
+    SSDBGrid4->setColumnWidth(4, platform::ui::TwipsToPixelsX(1250 + std::max(0, beyond)));
+    if (!notes.isEmpty())
+        SSDBGrid4->selectRow(0);
+    lTotTaxe->setText(FormatNum(CptFeeNotesTotal(num), AmountFormat()) + u' ');
 }
 
 qint32 CptFeeNotesTab::FeeNoteOfRow(int row) const

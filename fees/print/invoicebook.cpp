@@ -6,33 +6,17 @@
 #include "core/records/records.h"
 #include "core/settings/officearea.h"
 #include "core/text/cptcode.h"
+#include "fees/print/dialogprintrun.h"
 #include "fees/print/feedocument.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
-#include "print/output/dispatch.h"
 
 namespace kvb {
 
 namespace {
 
 const QString invoicebookAllTitle = QStringLiteral("Duplicata des factures");
-
-// Prints the job the callback draws, after the print dialog; false when cancelled or stopped.
-bool invoicebookPrint(const QString& title, const std::function<bool()>& draw)
-{
-    PrintDialogAnswer answer;
-    if (!ShowPrintDialog(title, answer))
-        return false;
-    OpenPrintJob(title);
-    const bool completed = draw();
-    ClosePrintJob();
-    if (ProgressWindow* progress = InstalledProgressWindow())
-        progress->Unload();
-    if (completed)
-        DispatchPrintJob(answer);
-    return completed;
-}
 
 } // namespace
 
@@ -86,7 +70,7 @@ QString InvoiceBookCaption(qsizetype rows)
 
 bool PrintInvoiceBookDuplicate(const InvoiceBookRow& row)
 {
-    return invoicebookPrint(QStringLiteral("Duplicata ") + row.number, [&row] {
+    return RunDialogPrint(QStringLiteral("Duplicata ") + row.number, [&row] {
         NewPrintPage();
         PrintDecompteTaxe(row.note,
                           row.date.isValid() ? FeeInvoiceSelector::InvoiceOn(row.number, row.date)
@@ -101,7 +85,7 @@ bool PrintInvoiceBookDuplicates(const QList<InvoiceBookRow>& rows)
 {
     if (rows.isEmpty())
         return false;
-    return invoicebookPrint(invoicebookAllTitle, [&rows] {
+    return RunDialogPrint(invoicebookAllTitle, [&rows] {
         ProgressWindow* progress = InstalledProgressWindow();
         if (progress)
             progress->ShowCancellable(invoicebookAllTitle);

@@ -8,7 +8,9 @@
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dcan.h"
 #include "fees/ui/dvarjtx.h"
+#include "fees/ui/femolrem.h"
 #include "fees/ui/ffactu.h"
+#include "fees/ui/ftaxel.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 
@@ -17,6 +19,9 @@ namespace kvb::fees {
 namespace {
 
 constexpr int feemenuFacturier = 9;
+constexpr int feemenuListeTaxes = 5;
+constexpr int feemenuStatEcretement = 45;
+constexpr int feemenuEmolumentsRemis = 36;
 constexpr int feemenuVariablesTarif = 11;
 constexpr int feemenuCanevas = 12;
 constexpr int feemenuRecapParticipations = 33;
@@ -49,6 +54,9 @@ void feemenuReportTaxes()
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     const QString menu = QStringLiteral("MenuTaxe");
+    commands.Add(menu, feemenuListeTaxes, [area](int) { OpenFTaxeL(area ? area() : nullptr, false); });
+    commands.Add(menu, feemenuEmolumentsRemis, [area](int) { OpenFEmolRem(area ? area() : nullptr); });
+    commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFFactu(area ? area() : nullptr);

@@ -1,5 +1,7 @@
 // The fee menu commands: the invoice book, the tariff window and the participations recap of the fee
 // menu ("Taxe"), and "Report des taxes en comptabilité..." of the accounting menu.
+// Also "Liste des taxes..." and "Statistique écrêtement...", the fee list in its two modes.
+// Also "Etat des émoluments remis...", the remitted emoluments and their statement.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -1,6 +1,7 @@
 #include "fees/ui/ffactu.h"
 
 #include "core/amounts/exercicedate.h"
+#include "core/ui/forms/boxleavekey.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/formplace.h"
 #include "core/ui/forms/mousewheel.h"
@@ -184,11 +185,8 @@ bool FFactu::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool back = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab
-                          || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
-        const bool forward = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab;
-        if (!back && !forward)
+        const BoxLeave leave = BoxLeaveOf(*static_cast<QKeyEvent*>(event));
+        if (leave == BoxLeave::Stay)
             return false;
         dateBoxLeft(index);
         return true;

@@ -6,6 +6,8 @@
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/programini.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
@@ -56,6 +58,17 @@ QString feepurgeBase(const QString& number)
     return base;
 }
 
+// The office whose suffixed note numbers (a letter A to J, or a full stop) are not tied to their
+// open neighbours: KVB.INI [PARAM] PURGECRPCEN holds its CRPCEN number; none when empty.
+bool feepurgeSuffixFree(const QString& number)
+{
+    const QString office = ReadProgramParam(QStringLiteral("PURGECRPCEN"), QString()).trimmed();
+    if (office.isEmpty() || office != ReadPref(Pref::Crpcen).trimmed() || number.isEmpty())
+        return false;
+    const QChar last = number.back();
+    return last == QLatin1Char('.') || (last >= QLatin1Char('A') && last <= QLatin1Char('J'));
+}
+
 bool feepurgeStays(const platform::db::Recordset& note, bool notTwoOnly)
 {
     const QString model = platform::CStr(note.Value(u"CANEVAS"));
@@ -71,8 +84,9 @@ bool feepurgeStays(const platform::db::Recordset& note, bool notTwoOnly)
     };
     if ((number("INOT2") != 0 && !(number("INOT2COUNT") > 0)) || (number("IEMOLREM") != 0 && !(number("IEMOLREMCOUNT") > 0)))
         return true;
-    const QString base = feepurgeBase(platform::CStr(note.Value(u"NTAXE")));
-    return !base.isEmpty()
+    const QString ntaxe = platform::CStr(note.Value(u"NTAXE"));
+    const QString base = feepurgeBase(ntaxe);
+    return !base.isEmpty() && !feepurgeSuffixFree(ntaxe)
            && feepurgeAny(QStringLiteral("SELECT TOP 1 NUM FROM TAXE WHERE NUM<>? AND NTAXE LIKE ? AND TERMINE=0"),
                           {num, base + QLatin1Char('*')});
 }
@@ -102,10 +116,13 @@ void PurgeTaxesTerminees(bool notTwoOnly)
             purged.append(notes.Value(u"NUM"));
     }
     notes.Close();
+    // Each note goes whole or stays whole: a failure stops the purge with the note untouched.
     for (const platform::Variant& note : purged) {
-        for (const char* sql : {"DELETE * FROM PARTAR WHERE NUMJTX=?", "DELETE * FROM PARTAP WHERE NUMJTX=?",
-                                "DELETE * FROM LIGNES_TAXE WHERE NUMJTX=?", "DELETE * FROM TAXE WHERE NUM=?"})
-            MainDb().Execute(QLatin1String(sql), {note});
+        platform::db::RunInTransaction([&note] {
+            for (const char* sql : {"DELETE * FROM PARTAR WHERE NUMJTX=?", "DELETE * FROM PARTAP WHERE NUMJTX=?",
+                                    "DELETE * FROM LIGNES_TAXE WHERE NUMJTX=?", "DELETE * FROM TAXE WHERE NUM=?"})
+                MainDb().Execute(QLatin1String(sql), {note});
+        });
     }
     if (window)
         window->Unload();

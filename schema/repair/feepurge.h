@@ -6,7 +6,8 @@
 namespace kvb {
 
 // notTwoOnly: the "Mise à jour" mode limited to the NOT2 and ACCNOT2 notes; else the full purge
-// ("Suppression des taxes"). Statement by statement, no transaction; a failure goes to the caller.
+// ("Suppression des taxes"). Each note is deleted with its lines and participations in one
+// transaction; a failure goes to the caller and leaves that note whole.
 void PurgeTaxesTerminees(bool notTwoOnly);
 
 } // namespace kvb

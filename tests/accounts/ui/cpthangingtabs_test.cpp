@@ -28,7 +28,9 @@ TEST_F(HangingTabs, TheFeeNotesTabListsTheNotesAndTheirTotal)
     EXPECT_EQ(tab.SSDBGrid4->item(1, 3)->text(), "02/03/2024");
     EXPECT_EQ(tab.SSDBGrid4->item(1, 5)->text(), "250,50");
     EXPECT_GT(tab.FeeNoteOfRow(1), 0);
-    EXPECT_EQ(tab.lTotTaxe->text(), "350,50");
+    EXPECT_EQ(tab.lTotTaxe->text(), "350,50 ");
+    EXPECT_EQ(tab.SSDBGrid4->currentRow(), 0);
+    EXPECT_EQ(tab.SSDBGrid4->item(0, 2)->textAlignment(), int(Qt::AlignCenter));
     EXPECT_FALSE(tab.Command6->isEnabled()) << "no fee window to open";
 }
 

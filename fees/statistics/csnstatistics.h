@@ -1,0 +1,20 @@
+// The fee statistics of the year to date for the notarial statistics body ("Etat statistiques
+// dématérialisé"): the tables computed from the fee lines and the posted entries, written as an
+// ini exchange file, converted to XML and sent over the notarial network by the maker's EDI
+// component, with copies filed in the archive folder.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace kvb {
+
+// From 1 January of the accounting year to the last day of quarter (1 to 4).
+QDate CsnStatisticsStart(int year);
+QDate CsnStatisticsEnd(int year, int quarter);
+
+// Writes the statistics of quarter into statFile's path and sends them. False when the user
+// stopped the preparation: nothing is converted nor sent then.
+bool ExportStatTaxes(int quarter, QString& statFile);
+
+} // namespace kvb
