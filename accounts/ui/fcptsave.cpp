@@ -1,5 +1,6 @@
 // The account window's new card, save prompt, checks of the whole card and save.
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/feewindowhooks.h"
 
 #include "accounts/oppositions/oppocells.h"
 #include "accounts/records/cptkinds.h"
@@ -394,8 +395,17 @@ void FCpt::answerRequester()
             AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
         return;
     }
-    // The fee window and the windows that name themselves in gFromFiche are not in the program:
-    // only the entry window is answered.
+    if (bSendNewTaxe) {
+        bSendNewTaxe = false;
+        Hide();
+        const QString project = sProjet;
+        sProjet.clear();
+        if (FeeWindowHooksInstalled().sendNewNote && !cptRs.NoMatch())
+            FeeWindowHooksInstalled().sendNewNote(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), project);
+        return;
+    }
+    // The windows that name themselves in gFromFiche are not in the program: only the entry window
+    // is answered.
     if (bRefreshSaisie && AccountSaveHooksInstalled().refreshEntryAddress)
         AccountSaveHooksInstalled().refreshEntryAddress();
 }

@@ -7,6 +7,7 @@
 #include "fees/posting/waitinginvoices.h"
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dvarjtx.h"
+#include "fees/ui/feenotemenu.h"
 #include "fees/ui/ffactu.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -47,6 +48,7 @@ void feemenuReportTaxes()
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     const QString menu = QStringLiteral("MenuTaxe");
+    RegisterFeeNoteCommands(commands, area);
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFFactu(area ? area() : nullptr);

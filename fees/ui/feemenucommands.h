@@ -1,5 +1,6 @@
-// The fee menu commands: the invoice book, the tariff window and the participations recap of the fee
-// menu ("Taxe"), and "Report des taxes en comptabilité..." of the accounting menu.
+// The fee menu commands: the new and opened fee notes (feenotemenu), the invoice book, the tariff
+// window and the participations recap of the fee menu ("Taxe"), and "Report des taxes en
+// comptabilité..." of the accounting menu.
 #pragma once
 
 #include "core/commands/menucommands.h"
