@@ -36,9 +36,9 @@ double FeeAmountBeforeVat(double amount, const QString& deedDate, FeeVatType vat
 
 QString FeeDateFieldText(const platform::Variant& value)
 {
-    if (!value.isDate())
+    if (value.isNull() || value.isEmpty() || !platform::IsDate(value))
         return QString();
-    return platform::DateOfSerial(value.dateSerial()).toString(QStringLiteral("dd/MM/yyyy"));
+    return platform::DateOfSerial(platform::CDate(value).dateSerial()).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QStringList FeeActKinds()

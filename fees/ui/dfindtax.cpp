@@ -7,6 +7,7 @@
 #include "core/ui/forms/typedfields.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notesearch/feenotesearch.h"
+#include "platform/db/field.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 
@@ -120,6 +121,13 @@ void DFindTax::find()
         return;
     }
     platform::db::Recordset& rs = result.rows;
+    // The note's reference, named after its table when the account has one too.
+    const char* reference = "REF";
+    const platform::db::FieldCollection fields = rs.Fields();
+    for (int field = 0; field < fields.Count(); ++field) {
+        if (fields[field].Name() == u"TAXE.REF")
+            reference = "TAXE.REF";
+    }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int row = SSDBGrid1->rowCount();
         SSDBGrid1->insertRow(row);
@@ -128,10 +136,10 @@ void DFindTax::find()
                                  platform::Val(dfindtaxText(rs, "TERMINE")) == 1 ? QStringLiteral("T") : QString(),
                                  dfindtaxText(rs, "CLASSE") + u'-' + dfindtaxText(rs, "NCPT") + QStringLiteral("  ") +
                                      dfindtaxText(rs, "LIB"),
-                                 dfindtaxText(rs, "TAXE.REF"),
+                                 dfindtaxText(rs, reference),
                                  date,
                                  dfindtaxText(rs, "OBJET"),
-                                 FormatNum(platform::Val(dfindtaxText(rs, "TOTAL")), AmountFormat()),
+                                 FormatNum(rs.Value(u"TOTAL").number(), AmountFormat()),
                                  date,
                                  dfindtaxText(rs, "CLASSE"),
                                  dfindtaxText(rs, "LIB"),
