@@ -2,6 +2,7 @@
 // the header takes an automatic number and the deed date, "Calculs" reads the "TAXE" template, a
 // quantity is typed in the grid and the closing saves and invoices the note; "Ouvrir la taxe de..."
 // (F6) finds it again, a settled note opens settled and a collaborator reads it only.
+#include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/dfindcpt.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -160,6 +161,7 @@ TEST_F(FeeNoteMenu, F5MakesANoteThatF6OpensAgain)
     kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
     EXPECT_EQ(window.Caption(), QStringLiteral("Taxe provisoire n°") + number + QStringLiteral(" de 4110-000042 DUPONT JEAN"));
     EXPECT_EQ(window.Text2[3].text(), QStringLiteral("VENTE DUPONT"));
+    EXPECT_EQ(window.Text2[2].text(), kvb::ReadPref(kvb::Pref::DateComptable));
     EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("200,00"));
     EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::PasMod), QStringLiteral("1"));
     // The invoice is listed after the note itself.
@@ -194,6 +196,55 @@ TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
     QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(quantity).center());
     EXPECT_FALSE(window.Text1->isVisible()) << "a collaborator's grid opens no editor";
     closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
+{
+    kvb::WritePref(kvb::Pref(8), QStringLiteral("0041"));
+    kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) {
+        search.Text1->setText(QStringLiteral("DUPONT"));
+        search.Command1->click();
+        search.ChooseRow(0);
+    });
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 1);
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    EXPECT_EQ(window->Text2[0].text().right(5), QStringLiteral("/0042"));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(8)), QStringLiteral("0042"));
+    window->Command6->click();
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(8)), QStringLiteral("0041"));
+    EXPECT_TRUE(kvbtest::QueryRows(year, "SELECT NTAXE FROM TAXE").isEmpty());
+}
+
+TEST_F(FeeNoteMenu, TheAccountWindowsFeeTabOpensANoteAndStartsOne)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    const qint32 client = kvbtest::QueryRows(year, "SELECT NUMKVB FROM TAXE").value(0).toInt();
+    // The account windows made at start-up read the accounts again, the client with them.
+    kvb::AllFCptLoad(frame->Area());
+    const int shown = kvb::OpenFicheCpt(client, 0, 4, false, false);
+    ASSERT_GE(shown, 0);
+    kvb::CptFeeNotesTab& tab = *kvb::aFCpt().at(std::size_t(shown))->Taxes;
+    ASSERT_EQ(tab.SSDBGrid4->rowCount(), 1);
+    emit tab.SSDBGrid4->cellDoubleClicked(0, 0);
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Taxe provisoire n°") + number + QStringLiteral(" de 4110-000042 DUPONT JEAN"));
+    window->parentWidget()->close();
+    EXPECT_EQ(feeWindow(), nullptr) << "opened from the account, the window runs no menu entry again";
+
+    ASSERT_TRUE(tab.Command6->isEnabled());
+    tab.Command6->click();
+    window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsNewNote());
+    EXPECT_EQ(window->numKVB, client);
+    EXPECT_EQ(window->iFrom, 0);
+    window->parentWidget()->close();
 }
 
 TEST_F(FeeNoteMenu, ACollaboratorMayNotStartANote)
