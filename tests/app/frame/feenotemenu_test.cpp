@@ -89,8 +89,8 @@ protected:
         return *window;
     }
 
-    // The note typed from F5 to its saving.
-    QString newNoteSavedAndInvoiced()
+    // F5, the client found by its name.
+    kvb::FTaxe* newNoteWithF5()
     {
         kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) {
             search.Text1->setText(QStringLiteral("DUPONT"));
@@ -98,7 +98,13 @@ protected:
             search.ChooseRow(0);
         });
         frame->MenuClick(QStringLiteral("MenuTaxe"), 1);
-        kvb::FTaxe* window = feeWindow();
+        return feeWindow();
+    }
+
+    // The note typed from F5 to its saving.
+    QString newNoteSavedAndInvoiced()
+    {
+        kvb::FTaxe* window = newNoteWithF5();
         EXPECT_NE(window, nullptr);
         if (window == nullptr)
             return {};
@@ -201,13 +207,7 @@ TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
 TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
 {
     kvb::WritePref(kvb::Pref(8), QStringLiteral("0041"));
-    kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) {
-        search.Text1->setText(QStringLiteral("DUPONT"));
-        search.Command1->click();
-        search.ChooseRow(0);
-    });
-    frame->MenuClick(QStringLiteral("MenuTaxe"), 1);
-    kvb::FTaxe* window = feeWindow();
+    kvb::FTaxe* window = newNoteWithF5();
     ASSERT_NE(window, nullptr);
     QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
     QTest::keyClick(&window->Text2[0], Qt::Key_Return);
