@@ -132,12 +132,6 @@ void feenotemenuFocusHeader(FTaxe& window)
 
 void feenotemenuNewNoteFor(qint32 account, std::function<QMdiArea*()> area);
 
-// A new client account first: its window sends the new note once the account is saved.
-void feenotemenuNewAccount()
-{
-    NewClientAccountForFee(PendingFeeNoteRequest().project);
-}
-
 void feenotemenuNew(const std::function<QMdiArea*()>& area)
 {
     FeeNoteRequest& request = PendingFeeNoteRequest();
@@ -159,8 +153,9 @@ void feenotemenuNew(const std::function<QMdiArea*()>& area)
         account = static_cast<qint32>(platform::Val(dialog.res));
         dialog.Unload();
     }
+    // A new client account first: its window sends the new note once the account is saved.
     if (account == -2) {
-        feenotemenuNewAccount();
+        NewClientAccountForFee(request.project);
         return;
     }
     if (account > 0)

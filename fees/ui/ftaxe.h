@@ -150,7 +150,8 @@ private:
 
 // The window, loaded first in the main window's area (or on its own without one) when needed.
 FTaxe& LoadFTaxe(QMdiArea* area);
-// Unloads the window when it is loaded; false when it refused (its closing questions).
+// Unloads the window, to load it again, when it is loaded; false when it refused (its closing
+// questions). It runs no menu entry once gone.
 bool UnloadFTaxe();
 // The fee menu entry the window runs again when it goes (installed by the fee menu).
 void InstallFTaxeFollowUp(std::function<void(int iFrom)> followUp);

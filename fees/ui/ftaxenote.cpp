@@ -105,7 +105,15 @@ FTaxe& LoadFTaxe(QMdiArea* area)
 bool UnloadFTaxe()
 {
     FTaxe* window = platform::ui::FindForm<FTaxe>();
-    return window == nullptr || window->Unload();
+    if (window == nullptr)
+        return true;
+    // Unloaded to be loaded again: the menu entry that asks is already running.
+    const int from = window->iFrom;
+    window->iFrom = 0;
+    if (window->Unload())
+        return true;
+    window->iFrom = from;
+    return false;
 }
 
 void FTaxe::OnLoad()
