@@ -80,6 +80,8 @@ public:
     // ---- members other windows call
     // Validates header text index; false with message (maybe empty) when refused.
     bool ValidText2(int index, QString& message);
+    // Validates the address's postcode (6) or town (7); any other index is accepted.
+    bool ValidText4(int index, QString& message);
     // "Calculs": the template check, then the lines of the template at the first visit.
     void Command6_Click();
     // "Oppositions..." (3) and "Tâches..." (4): the client's account window on that tab.
@@ -120,6 +122,7 @@ private:
     bool headerKey(int index, QKeyEvent* key);
     void headerLeft(int index);
     void Combo4_Click();
+    bool addressKey(int index, QKeyEvent* key);
     QWidget* nextHeaderField(int index, bool back) const;
     // the grid (ftaxegrid.cpp)
     bool editorKey(QKeyEvent* key);
@@ -145,6 +148,7 @@ private:
     FeeNumberReservation reservation_;
     QStringList aDateFacture_;
     QString clientClass_;
+    QString lastPostcode_, lastTown_; // the address pair last accepted
     double sTimMin_ = 0, sTimAut_ = 0, sTimMinFacture_ = 0, sTimAutFacture_ = 0;
 };
 

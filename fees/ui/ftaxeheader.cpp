@@ -3,6 +3,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/uppercaseentry.h"
+#include "core/ui/referencepickers.h"
 #include "core/ui/forms/typedfields.h"
 #include "core/users/notaireclercref.h"
 #include "fees/noteheader/feedecreechoice.h"
@@ -91,6 +92,70 @@ bool FTaxe::ValidText2(int index, QString& message)
     default:
         return true;
     }
+}
+
+bool FTaxe::ValidText4(int index, QString& message)
+{
+    message.clear();
+    if (index != 6 && index != 7)
+        return true;
+    bValidActive_ = false;
+    QLineEdit& field = Text1C[index];
+    QLineEdit& other = Text1C[13 - index];
+    QString& remembered = index == 6 ? lastPostcode_ : lastTown_;
+    QString& otherRemembered = index == 6 ? lastTown_ : lastPostcode_;
+    bool accepted = true;
+    const QString typed = index == 7 ? field.text().trimmed() : field.text();
+    if (typed == u"*") {
+        QString postcode, town;
+        if (PickCpCommune(postcode, town)) {
+            Text1C[6].setText(postcode);
+            Text1C[7].setText(town);
+            lastPostcode_ = postcode;
+            lastTown_ = town;
+            bAdresseModif_ = true;
+        } else {
+            field.clear();
+            accepted = false;
+        }
+    } else if (field.text() != remembered || other.text().isEmpty()) {
+        QString text = field.text();
+        QString postcode, town;
+        if (PickCodePostal(index == 6 ? QStringLiteral("CP") : QStringLiteral("LOC"), text, postcode, town) != 0) {
+            Text1C[6].setText(postcode);
+            Text1C[7].setText(town);
+            lastPostcode_ = postcode;
+            lastTown_ = town;
+            bAdresseModif_ = true;
+        } else {
+            remembered = field.text();
+            otherRemembered = index == 6 ? lastTown_ : lastPostcode_;
+        }
+    }
+    bValidActive_ = true;
+    return accepted;
+}
+
+bool FTaxe::addressKey(int index, QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && shift)
+        return true;
+    if (!enter && key->key() != Qt::Key_Tab)
+        return false;
+    QString message;
+    if (!ValidText4(index, message)) {
+        ftaxeheaderError(message);
+        return true;
+    }
+    if (index == 7) {
+        Command6_Click();
+        return true;
+    }
+    if (index + 1 <= 7)
+        Text1C[index + 1].setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void FTaxe::Combo4_Click()
@@ -234,6 +299,10 @@ bool FTaxe::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
+    }
+    for (int index = 2; index <= 7; ++index) {
+        if (watched == Text1C.Find(index) && event->type() == QEvent::KeyPress)
+            return addressKey(index, static_cast<QKeyEvent*>(event));
     }
     for (int index : {0, 1, 2, 3, 4, 6, 7}) {
         if (watched != Text2.Find(index))

@@ -213,6 +213,12 @@ TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
     QTest::keyClick(&window->Text2[0], Qt::Key_Return);
     EXPECT_EQ(window->Text2[0].text().right(5), QStringLiteral("/0042"));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(8)), QStringLiteral("0042"));
+    // A postcode the reference data lacks stays as typed, the town unchanged.
+    window->Text1C[7].setText(QStringLiteral("MACON"));
+    window->Text1C[6].setText(QStringLiteral("99999"));
+    QTest::keyClick(&window->Text1C[6], Qt::Key_Tab);
+    EXPECT_EQ(window->Text1C[6].text(), QStringLiteral("99999"));
+    EXPECT_EQ(window->Text1C[7].text(), QStringLiteral("MACON"));
     window->Command6->click();
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
