@@ -188,13 +188,7 @@ QWidget* FTaxe::buildComputationTab()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     top->addWidget(Combo1, 1);
     layout->addLayout(top);
-    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        if (!bNouvelleTaxe_ && numJTX_ > 0) {
-            LignesLoad(note_, numJTX_, index == 0 ? QString() : Combo1->itemText(index));
-            grid_->Refresh();
-            showTotals();
-        }
-    });
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int index) { Combo1_Click(index); });
 
     MSFlexGrid1 = new QTableView(page);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));

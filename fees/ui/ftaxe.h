@@ -80,6 +80,8 @@ public:
     // ---- members other windows call
     // Validates header text index; false with message (maybe empty) when refused.
     bool ValidText2(int index, QString& message);
+    // "Lignes affichées": the note itself (0) or one of its invoices, saved first when asked.
+    void Combo1_Click(int index);
     // Validates the address's postcode (6) or town (7); any other index is accepted.
     bool ValidText4(int index, QString& message);
     // "Calculs": the template check, then the lines of the template at the first visit.
@@ -123,6 +125,7 @@ private:
     void headerLeft(int index);
     void Combo4_Click();
     bool addressKey(int index, QKeyEvent* key);
+    void takeAddressPair(const QString& postcode, const QString& town);
     QWidget* nextHeaderField(int index, bool back) const;
     // the grid (ftaxegrid.cpp)
     bool editorKey(QKeyEvent* key);

@@ -5,12 +5,14 @@
 #include "core/settings/uppercaseentry.h"
 #include "fees/note/feecelledit.h"
 #include "fees/note/feelinecompute.h"
+#include "fees/note/feelinerecords.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -92,6 +94,31 @@ void FTaxe::commitCell(const QString& value)
     grid_->Refresh();
     MSFlexGrid1->setCurrentIndex(grid_->index(iLigEdit - 1, iColEdit));
     showTotals();
+}
+
+void FTaxe::Combo1_Click(int index)
+{
+    if (bNouvelleTaxe_ || numJTX_ <= 0)
+        return;
+    if (!EditClose())
+        return;
+    if (note_.header.modif && !IsReadOnly()) {
+        const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
+                                                platform::ui::vbYesNo | platform::ui::vbExclamation |
+                                                    platform::ui::vbDefaultButton2,
+                                                QStringLiteral("Attention !"));
+        if (answer != platform::ui::vbYes || !saveNote()) {
+            Combo1->setCurrentIndex(0);
+            return;
+        }
+    }
+    LignesLoad(note_, numJTX_, index <= 0 ? QString() : Combo1->itemText(index));
+    grid_->Refresh();
+    showTotals();
+    const bool noteShown = index <= 0;
+    TProv->setVisible(noteShown);
+    lAPayer->setVisible(noteShown);
+    LTotGen->setVisible(noteShown);
 }
 
 void FTaxe::moveEditor(int row, int column)

@@ -94,6 +94,15 @@ bool FTaxe::ValidText2(int index, QString& message)
     }
 }
 
+void FTaxe::takeAddressPair(const QString& postcode, const QString& town)
+{
+    Text1C[6].setText(postcode);
+    Text1C[7].setText(town);
+    lastPostcode_ = postcode;
+    lastTown_ = town;
+    bAdresseModif_ = true;
+}
+
 bool FTaxe::ValidText4(int index, QString& message)
 {
     message.clear();
@@ -109,11 +118,7 @@ bool FTaxe::ValidText4(int index, QString& message)
     if (typed == u"*") {
         QString postcode, town;
         if (PickCpCommune(postcode, town)) {
-            Text1C[6].setText(postcode);
-            Text1C[7].setText(town);
-            lastPostcode_ = postcode;
-            lastTown_ = town;
-            bAdresseModif_ = true;
+            takeAddressPair(postcode, town);
         } else {
             field.clear();
             accepted = false;
@@ -122,11 +127,7 @@ bool FTaxe::ValidText4(int index, QString& message)
         QString text = field.text();
         QString postcode, town;
         if (PickCodePostal(index == 6 ? QStringLiteral("CP") : QStringLiteral("LOC"), text, postcode, town) != 0) {
-            Text1C[6].setText(postcode);
-            Text1C[7].setText(town);
-            lastPostcode_ = postcode;
-            lastTown_ = town;
-            bAdresseModif_ = true;
+            takeAddressPair(postcode, town);
         } else {
             remembered = field.text();
             otherRemembered = index == 6 ? lastTown_ : lastPostcode_;

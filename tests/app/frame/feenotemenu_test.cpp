@@ -173,6 +173,14 @@ TEST_F(FeeNoteMenu, F5MakesANoteThatF6OpensAgain)
     // The invoice is listed after the note itself.
     ASSERT_EQ(window.Combo1->count(), 2);
     EXPECT_TRUE(window.Combo1->itemText(1).startsWith(increments[0].left(6)));
+    // The invoice alone, then the note again.
+    window.Combo1->setCurrentIndex(1);
+    window.Combo1_Click(1);
+    EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("200,00"));
+    EXPECT_TRUE(window.TProv->isHidden());
+    window.Combo1->setCurrentIndex(0);
+    window.Combo1_Click(0);
+    EXPECT_FALSE(window.TProv->isHidden());
     EXPECT_TRUE(window.Text2[0].isEnabled());
     closeNote(window);
 }
