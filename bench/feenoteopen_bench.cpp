@@ -7,6 +7,7 @@
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "fees/note/feelinerecords.h"
+#include "fees/note/feenoteinvoices.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -35,7 +36,8 @@ void BM_OpenNote_Layer(benchmark::State& state)
         kvb::LignesLoad(note, made.opened, QString());
         if (note.RowCount() != kvbbench::kFeeNoteLines)
             state.SkipWithError("the note's lines were not all read");
-        benchmark::DoNotOptimize(note.totals.total);
+        // The invoices the window lists in its combo.
+        benchmark::DoNotOptimize(note.totals.total + kvb::FeeNoteInvoices(made.opened).size());
     }
     kvb::ForgetMainDb();
     year.Close();
@@ -64,6 +66,7 @@ void BM_OpenNote_Raw(benchmark::State& state)
         "SELECT * FROM TAXE WHERE NUM=?",
         "SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC='' ORDER BY NUM,UNIQUE_ID",
         "SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC<>'' ORDER BY NUMFAC,NUM",
+        "SELECT NUMFAC, DATEKVB FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC<>'' ORDER BY NUM, NUMFAC",
     };
     for (auto _ : state) {
         int rows = 0;
@@ -75,7 +78,7 @@ void BM_OpenNote_Raw(benchmark::State& state)
             read += ReadAll(statement, rows);
             sqlite3_finalize(statement);
         }
-        if (rows != 1 + kvbbench::kFeeNoteLines * (1 + kvbbench::kFeeNoteInvoices))
+        if (rows != 1 + kvbbench::kFeeNoteLines * (1 + 2 * kvbbench::kFeeNoteInvoices))
             state.SkipWithError("the raw side did not read the note's rows");
         benchmark::DoNotOptimize(read);
     }

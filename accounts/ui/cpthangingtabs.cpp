@@ -3,6 +3,7 @@
 #include "accounts/feenotes/cptfeenotes.h"
 #include "accounts/tasks/cpttasks.h"
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/fixedgridcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
@@ -81,8 +82,8 @@ CptFeeNotesTab::CptFeeNotesTab(QWidget* parent)
                        QStringLiteral("Objet"), QStringLiteral("Total"), QStringLiteral("TERMINE")},
                       {1100, 2500, 1000, 1000, 1250, 950, 0});
     SSDBGrid4->setWordWrap(false);
-    // The fee window that opens or makes a note is not in the program yet.
-    Command6->setEnabled(false);
+    connect(SSDBGrid4, &QTableWidget::cellDoubleClicked, this, [this](int row) { SSDBGrid4_DblClick(row); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     lTotTaxe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSDBGrid4, 1);
@@ -95,6 +96,8 @@ CptFeeNotesTab::CptFeeNotesTab(QWidget* parent)
 
 void CptFeeNotesTab::Load(qint32 num)
 {
+    num_ = num;
+    Command6->setEnabled(bool(FeeWindowHooksInstalled().newNote));
     const QList<CptFeeNote> notes = LoadCptFeeNotes(num);
     SSDBGrid4->setRowCount(int(notes.size()));
     for (int row = 0; row < notes.size(); ++row) {
@@ -125,6 +128,19 @@ qint32 CptFeeNotesTab::FeeNoteOfRow(int row) const
 {
     const QTableWidgetItem* item = row >= 0 ? SSDBGrid4->item(row, 0) : nullptr;
     return item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void CptFeeNotesTab::SSDBGrid4_DblClick(int row)
+{
+    const qint32 note = FeeNoteOfRow(row);
+    if (note > 0 && FeeWindowHooksInstalled().openNote)
+        FeeWindowHooksInstalled().openNote(note);
+}
+
+void CptFeeNotesTab::Command6_Click()
+{
+    if (num_ > 0 && FeeWindowHooksInstalled().newNote)
+        FeeWindowHooksInstalled().newNote(num_);
 }
 
 CptTasksTab::CptTasksTab(FCpt& window, int tab)

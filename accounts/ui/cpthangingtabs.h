@@ -1,7 +1,7 @@
 // What hangs on an account, in two tabs of both account windows: its fee notes ("Taxes": their grid,
 // their total, "Nouvelle taxe...") and its tasks (" Tâches": chosen and sorted by the two lists, red
-// once in alert, "Supprimer" for their author or recipient). The fee window and the task dialog are
-// not in the program yet: the buttons that would open them stay disabled.
+// once in alert, "Supprimer" for their author or recipient). A double click opens a note in the fee
+// window and "Nouvelle taxe..." starts one for the account, once the fee window's hooks are there.
 #pragma once
 
 #include "platform/ui/controlarray.h"
@@ -31,6 +31,12 @@ public:
     void Load(qint32 num);
     // The TAXE.NUM of a row of the grid.
     qint32 FeeNoteOfRow(int row) const;
+    // The note of the row in the fee window; "Nouvelle taxe..." for the account.
+    void SSDBGrid4_DblClick(int row);
+    void Command6_Click();
+
+private:
+    qint32 num_ = 0;
 };
 
 class CptTasksTab : public QWidget {

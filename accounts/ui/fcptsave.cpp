@@ -1,5 +1,6 @@
 // The account window's new card, save prompt, checks of the whole card and save.
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/feewindowhooks.h"
 
 #include "accounts/oppositions/oppocells.h"
 #include "accounts/records/cptkinds.h"
@@ -394,13 +395,21 @@ void FCpt::answerRequester()
             AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
         return;
     }
+    if (bSendNewTaxe) {
+        bSendNewTaxe = false;
+        Hide();
+        const QString project = sProjet;
+        sProjet.clear();
+        if (FeeWindowHooksInstalled().sendNewNote && !cptRs.NoMatch())
+            FeeWindowHooksInstalled().sendNewNote(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), project);
+        return;
+    }
     if (bRefreshSaisie) {
         if (AccountSaveHooksInstalled().refreshEntryAddress)
             AccountSaveHooksInstalled().refreshEntryAddress();
         return;
     }
-    // A window that named itself in gFromFiche takes the new account; the fee window is not in
-    // the program.
+    // A window that named itself in gFromFiche takes the new account.
     const auto& answer = AccountSaveHooksInstalled().answerRequester;
     if (!gFromFiche.isEmpty() && answer && !cptRs.NoMatch()
         && answer(gFromFiche, qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))))) {

@@ -15,12 +15,12 @@ const QString newaccountGeneral = QStringLiteral("Comp");
 
 // A new card in window index (0 the general accounts), shown first when hidden; "NEW AND SEND"
 // answers the entry window with the new account once it is saved.
-void newaccountStart(int index, const QString& fromFiche, const QString& command = QStringLiteral("NEW"))
+FCpt* newaccountStart(int index, const QString& fromFiche, const QString& command = QStringLiteral("NEW"))
 {
     if (index > 0)
         InitFCptClasse(index - 1);
     if (std::size_t(index) >= aFCpt().size() || aFCpt()[std::size_t(index)] == nullptr)
-        return;
+        return nullptr;
     FCpt* window = aFCpt()[std::size_t(index)];
     if (!window->isVisible()) {
         window->command(QStringLiteral("MOVEFIRST"));
@@ -28,6 +28,7 @@ void newaccountStart(int index, const QString& fromFiche, const QString& command
     }
     window->command(command);
     window->gFromFiche = fromFiche;
+    return window;
 }
 
 } // namespace
@@ -63,6 +64,19 @@ void NewCptFromNewAccountMenu(int index, bool send)
         newaccountStart(0, QString(), command);
     else if (index >= 3)
         newaccountStart(index - 2, QString(), command);
+}
+
+void NewClientAccountForFee(const QString& project)
+{
+    const QString classe = ChooseAccountClass(QStringLiteral("/4119/") + NewAccountMenuCaptions().first().left(4) + u'/');
+    if (classe.isEmpty())
+        return;
+    const int entry = FindClassEntry(classe);
+    if (entry <= 0)
+        return;
+    // The project is read once the new account is saved.
+    if (FCpt* window = newaccountStart(entry, QString(), QStringLiteral("NEW AND SENDTAXE")))
+        window->sProjet = project;
 }
 
 void NewAuxiliaryAccount()

@@ -18,4 +18,8 @@ void NewCptFromNewAccountMenu(int index, bool send);
 // without the general accounts, then a new card in the chosen class's window.
 void NewAuxiliaryAccount();
 
+// "Nouvelle taxe..." for a client that does not exist yet: the chooser without the 4119 class and
+// the general accounts, then a new card whose save opens the new fee note (from project when named).
+void NewClientAccountForFee(const QString& project);
+
 } // namespace kvb

@@ -1,5 +1,7 @@
 #include "app/frame/programframe.h"
 
+#include "app/frame/feeentrygate.h"
+
 #include "accounts/ui/accountmenucommands.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
@@ -44,6 +46,10 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     };
     const MenuCommandRegistrar feeCommands = [frame](MenuCommands& commands) {
         fees::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+        InstallProgramFeeEntryGate([frame] {
+            if (*frame != nullptr)
+                (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
+        });
     };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,

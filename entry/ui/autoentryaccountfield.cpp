@@ -8,7 +8,7 @@
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/saisieincorrecte.h"
-#include "core/users/techintervention.h"
+#include "entry/deposit/allow4119saisie.h"
 #include "entry/grid/linerules.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
@@ -54,12 +54,8 @@ std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLin
             MsgSaisieIncorrecteOn(refusal, dialog);
         return std::nullopt;
     }
-    if (shown.code.startsWith(QLatin1String("4119")) && !TechSessionOn()) {
-        platform::ui::MsgBox(QStringLiteral("Veuillez utiliser la fenêtre \"Consi&gnation...\"  du module \"Ecritures "
-                                            "automatiques\" de la saisie des écritures."),
-                             platform::ui::vbOKOnly, QStringLiteral("Saisie interdite !"));
+    if (!Allow4119Saisie(shown.code))
         return std::nullopt;
-    }
     field.setText(shown.code);
     shown.tasks = GetTaskTabCaption(found);
     shown.texts = grid.FSaisieCalculSoldeCpt2(found, long(grid.LastLine()), false);

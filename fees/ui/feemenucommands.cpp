@@ -9,6 +9,7 @@
 #include "fees/ui/dcan.h"
 #include "fees/ui/dvarjtx.h"
 #include "fees/ui/femolrem.h"
+#include "fees/ui/feenotemenu.h"
 #include "fees/ui/ffactu.h"
 #include "fees/ui/ftaxel.h"
 #include "platform/ui/forms.h"
@@ -57,6 +58,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(menu, feemenuListeTaxes, [area](int) { OpenFTaxeL(area ? area() : nullptr, false); });
     commands.Add(menu, feemenuEmolumentsRemis, [area](int) { OpenFEmolRem(area ? area() : nullptr); });
     commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });
+    RegisterFeeNoteCommands(commands, area);
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFFactu(area ? area() : nullptr);

@@ -1,7 +1,8 @@
-// The fee menu commands: the invoice book, the tariff window and the participations recap of the fee
-// menu ("Taxe"), and "Report des taxes en comptabilité..." of the accounting menu.
-// Also "Liste des taxes..." and "Statistique écrêtement...", the fee list in its two modes.
-// Also "Etat des émoluments remis...", the remitted emoluments and their statement.
+// The fee menu commands: the new and opened fee notes (feenotemenu), the invoice book, the tariff
+// window and the participations recap of the fee menu ("Taxe"), and "Report des taxes en
+// comptabilité..." of the accounting menu. Also "Liste des taxes..." and "Statistique écrêtement...",
+// the fee list in its two modes, and "Etat des émoluments remis...", the remitted emoluments and their
+// statement.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -1,0 +1,41 @@
+#include "app/frame/feeentrygate.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "fees/ui/feenotemenu.h"
+#include "platform/uiservices/dialogservice.h"
+#include "shell/day/draftalert.h"
+#include "shell/day/entryopening.h"
+
+namespace kvb {
+
+namespace {
+
+bool feeentrygateClosedDayRefused()
+{
+    static bool accepted = false;
+    if (accepted || !EntryAllowed())
+        return false;
+    const QString date = ReadPref(Pref::DateComptable);
+    const QString switchOver = ReadPref(Pref::DateBasculementEuro).trimmed();
+    if (!switchOver.isEmpty() && switchOver == date)
+        return false;
+    if (!EntryDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref::NoEcrDerniereEcrCloturee),
+                        GetLastPostedDate(), date))
+        return false;
+    accepted = platform::ui::MsgBox(ClosedDayQuestion(date),
+                                    platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                                    QStringLiteral("Saisie des taxes")) == platform::ui::vbYes;
+    return !accepted;
+}
+
+} // namespace
+
+void InstallProgramFeeEntryGate(std::function<void()> openEntry)
+{
+    InstallFeeEntryGate({.closedDayRefused = feeentrygateClosedDayRefused,
+                         .wentToDraft = [openEntry] { return AlertBrouillard(QStringLiteral("TAXE"), openEntry); }});
+}
+
+} // namespace kvb

@@ -1,0 +1,49 @@
+#include "fees/note/feenoteinvoices.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "core/records/tariffvariables.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+QList<FeeNoteInvoice> FeeNoteInvoices(qint32 noteNum)
+{
+    QList<FeeNoteInvoice> invoices;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUMFAC, DATEKVB FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC<>'' ORDER BY NUM, NUMFAC"),
+        platform::db::dbOpenSnapshot, {noteNum});
+    QString previous;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString number = platform::CStr(GetField(rs, QStringLiteral("NUMFAC"))).trimmed();
+        const QString date = FeeDateFieldText(GetField(rs, QStringLiteral("DATEKVB")));
+        const QString key = number + u'|' + date;
+        if (key == previous || number == u"F00000" || number.endsWith(u"AV"))
+            continue;
+        previous = key;
+        invoices.append({number, date});
+    }
+    rs.Close();
+    return invoices;
+}
+
+double FeeAmountBeforeVat(double amount, const QString& deedDate, FeeVatType vatType)
+{
+    static const char* const variables[] = {"TVA", "TVAR", "TVAI"};
+    const QString rate = GetVarTaxeValue(QString::fromLatin1(variables[static_cast<int>(vatType)]), deedDate);
+    return amount / (1 + platform::Val(rate));
+}
+
+QString FeeDateFieldText(const platform::Variant& value)
+{
+    if (value.isNull() || value.isEmpty() || !platform::IsDate(value))
+        return QString();
+    return platform::DateOfSerial(platform::CDate(value).dateSerial()).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QStringList FeeActKinds()
+{
+    return {QStringLiteral("Acte auth."), QStringLiteral("Decl. succ"), QStringLiteral("Autre")};
+}
+
+} // namespace kvb

@@ -1,0 +1,72 @@
+#include "fees/noteheader/feeregistries.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "platform/vb/conversions.h"
+
+#include <QDate>
+
+namespace kvb {
+
+QStringList FeeMortgageRegistries()
+{
+    QStringList registries;
+    const QString excluded = ReadPref(Pref(209)).trimmed();
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM CPT WHERE ((NCPT>='44220000' AND NCPT<='44229999')) AND TYPE=0 AND CLASSE='' "
+                       "ORDER BY NCPT"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString account = platform::CStr(GetField(rs, QStringLiteral("NCPT"))).trimmed();
+        if (!excluded.isEmpty() && account == excluded)
+            continue;
+        QStringList words = platform::CStr(GetField(rs, QStringLiteral("LIB"))).replace(u'.', u' ').split(u' ');
+        words.removeIf([](const QString& word) { return word.toUpper().startsWith(u"HYP"); });
+        registries << account.right(4) + QStringLiteral(" - ") + words.join(u' ').simplified();
+    }
+    rs.Close();
+    return registries;
+}
+
+int FeeDefaultRegistry(const QStringList& registries)
+{
+    if (registries.isEmpty())
+        return -1;
+    const QString preferred = ReadPref(Pref(216)).trimmed();
+    for (int index = 0; index < registries.size(); ++index) {
+        if (!preferred.isEmpty() && registries[index].left(4) == preferred.left(4))
+            return index;
+    }
+    return 0;
+}
+
+int FeeRegistryOf(const QStringList& registries, const QString& code)
+{
+    const QString padded = code.trimmed().rightJustified(4, u'0');
+    for (int index = 0; index < registries.size(); ++index) {
+        if (registries[index].left(4) == padded)
+            return index;
+    }
+    return -1;
+}
+
+QString FeeUnknownRegistry(const QString& code)
+{
+    return code.trimmed() + QStringLiteral(" COMPTE INTROUVABLE");
+}
+
+int FeeVatMonth(const QString& deedDate)
+{
+    const auto monthOf = [](const QString& text) {
+        return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy")).month();
+    };
+    int month = 0;
+    if (platform::Val(ReadPref(Pref::TaxeUtilisationComptesTvaTimbres)) == 1)
+        month = monthOf(ReadPref(Pref::DateComptable));
+    else
+        month = monthOf(deedDate);
+    return month <= 0 ? -1 : month % 2;
+}
+
+} // namespace kvb

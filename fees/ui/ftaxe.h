@@ -1,0 +1,166 @@
+// The fee note window "FTaxe": one fee note, new or stored, its header on "Généralités", its lines on
+// "Calculs". Other windows drive it through its hidden command (command()): "NEW=<account>" starts
+// a note for a client account, "OPEN=<note>" opens a stored note (TAXE.NUM); then they may set iFrom
+// and run Command8_Click to start from a project. The rules are those of fees/note, noteheader,
+// template and saving: the window shows their answers and moves the focus.
+#pragma once
+
+#include "fees/note/feenote.h"
+#include "fees/noteheader/feenotenumber.h"
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace kvb {
+
+class FeeGridModel;
+
+class FTaxe : public platform::ui::Window {
+    Q_OBJECT
+public:
+    FTaxe();
+
+    // ---- public state other windows read or set
+    qint32 numKVB = 0; // the client account
+    int iFrom = 0;     // fee menu entry run again when the window goes (1 new note, 2 open a note)
+    qint32 NoteNum() const { return numJTX_; }
+    FeeNote& Note() { return note_; }
+    bool IsNewNote() const { return bNouvelleTaxe_; }
+    bool IsSettled() const { return bTermine_; }
+    bool IsReadOnly() const;
+    bool IsModified() const { return note_.header.modif; }
+
+    // ---- controls, named as the office knows them
+    QTabWidget* SSTab1;
+    platform::ui::ControlArray<QLineEdit> Text1C; // 0 account, 1 its reference, 2-7 the address
+    platform::ui::ControlArray<QLineEdit> Text2;  // 0 number, 1 ref, 2 date, 3 object, 4 description, 6-7 remise
+    QPlainTextEdit* Notes;                        // the notes text (Text2(5))
+    QCheckBox* CheckNotes;
+    QComboBox* Combo4;                            // "Réf. décret", item data: the decree option
+    QLineEdit* TextCan;                           // "Canevas"
+    QListWidget* List1;                           // the template list, mirrored
+    platform::ui::ControlArray<QComboBox> Combo2;  // 0 templates, 1 registry, 2 VAT month, 3 VAT rate, 4 kind of deed
+    QCheckBox* Check1;     // "Rép."
+    QCheckBox* Check3;     // "Perval"
+    QCheckBox* CheckPart;  // "Not2"
+    QCheckBox* ChkEmolRem; // "Rem. Emol."
+    QCheckBox* Check4;     // "Remise partielle"
+    QLineEdit* TProv;      // "Provision :"
+    QPushButton* Command6; // "Calculs"
+    QPushButton* Command8; // "Partir d'un projet..."
+    QLabel* lProjets;
+    // "Calculs"
+    QTableView* MSFlexGrid1;
+    QLineEdit* Text1; // the cell editor
+    QComboBox* Combo1; // "Lignes affichées"
+    QLabel* lTot;
+    QLabel* LTotGen;
+    QLabel* lAPayer;   // "A payer :" / "A recevoir :"
+    QLabel* LHt;
+    QLabel* lSoldeKVB;
+    QLabel* lNSoldeKVB;
+    QLabel* Label4;
+    QLabel* lEcret;    // the capping panel's text
+    platform::ui::ControlArray<QPushButton> Command7; // 0 "Enregistrer"
+    platform::ui::ControlArray<QPushButton> Command3; // 3 "Oppositions...", 4 "Tâches..."
+
+    // ---- members other windows call
+    // Validates header text index; false with message (maybe empty) when refused.
+    bool ValidText2(int index, QString& message);
+    // "Lignes affichées": the note itself (0) or one of its invoices, saved first when asked.
+    void Combo1_Click(int index);
+    // Validates the address's postcode (6) or town (7); any other index is accepted.
+    bool ValidText4(int index, QString& message);
+    // "Calculs": the template check, then the lines of the template at the first visit.
+    void Command6_Click();
+    // "Oppositions..." (3) and "Tâches..." (4): the client's account window on that tab.
+    void Command3_Click(int index);
+    // The grid's cell editor (opened on the edited cell, committed with its checks).
+    void EditOpen();
+    bool EditClose();
+    bool ValidText1();
+    // The edited cell (row from 1, column of FeeCol).
+    int iLigEdit = 0;
+    int iColEdit = 0;
+    // The balances under the grid and the debtor warning (alert: the warning may be given).
+    void VerifSolde(bool alert);
+
+protected:
+    void OnLoad() override;
+    void OnCommand(const QString& name, const QString& argument) override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    void Unloaded() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // building (ftaxe.cpp)
+    QWidget* buildGeneralTab();
+    QWidget* buildComputationTab();
+    // the note (ftaxenote.cpp)
+    void Taxe_New();
+    void Taxe_Open();
+    void Taxe_Termine();
+    void loadClient();
+    void fillDecreeCombo();
+    void fillTemplateList();
+    void showTotals();
+    void applyReadOnly();
+    bool saveNote();
+    void SaveKVB();
+    // the header (ftaxeheader.cpp)
+    bool headerKey(int index, QKeyEvent* key);
+    void headerLeft(int index);
+    void Combo4_Click();
+    bool addressKey(int index, QKeyEvent* key);
+    void takeAddressPair(const QString& postcode, const QString& town);
+    QWidget* nextHeaderField(int index, bool back) const;
+    // the grid (ftaxegrid.cpp)
+    bool editorKey(QKeyEvent* key);
+    void gridClicked(int row, int column);
+    void moveEditor(int row, int column);
+    void commitCell(const QString& value);
+    bool mayEditLines() const;
+
+    FeeNote note_;
+    FeeGridModel* grid_;
+    qint32 numJTX_ = 0;
+    bool bNouvelleTaxe_ = true;
+    bool bTermine_ = false;
+    bool bCollaborateur_ = false;
+    bool bValidActive_ = true;
+    bool bAdresseModif_ = false;
+    bool holdsWindowLock_ = false;
+    QString sDateComptable_;
+    QString sDateTaxe_;
+    int iMillesimeTaxe_ = -1;
+    int iDecretTaxe_ = 0;
+    QString sMsgDecret_;
+    FeeNumberReservation reservation_;
+    QStringList aDateFacture_;
+    QString clientClass_;
+    QString lastPostcode_, lastTown_; // the address pair last accepted
+    double sTimMin_ = 0, sTimAut_ = 0, sTimMinFacture_ = 0, sTimAutFacture_ = 0;
+};
+
+// The window, loaded first in the main window's area (or on its own without one) when needed.
+FTaxe& LoadFTaxe(QMdiArea* area);
+// Unloads the window, to load it again, when it is loaded; false when it refused (its closing
+// questions). It runs no menu entry once gone.
+bool UnloadFTaxe();
+// The fee menu entry the window runs again when it goes (installed by the fee menu).
+void InstallFTaxeFollowUp(std::function<void(int iFrom)> followUp);
+
+} // namespace kvb

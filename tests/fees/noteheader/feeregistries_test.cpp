@@ -1,0 +1,55 @@
+// The mortgage registries of a fee note's header, a stored code the office no longer has, and the
+// VAT month.
+#include "core/records/prefs.h"
+#include "fees/note/feenoteinvoices.h"
+#include "fees/noteheader/feeregistries.h"
+#include "tests/fees/note/feenotefixture.h"
+
+namespace {
+
+class FeeRegistriesTest : public kvbtest::FeeNoteTest {
+protected:
+    void SetUp() override
+    {
+        FeeNoteTest::SetUp();
+        db.Execute("CREATE TABLE CPT (NUM COUNTER, NCPT TEXT(8), CLASSE TEXT(4), LIB TEXT(40), TYPE SHORT)");
+        db.Execute("CREATE INDEX NUM ON CPT(NUM) WITH PRIMARY");
+        for (const char* row : {"44220012|HYP. DE LYON 1ER", "44220003|HYPOTHEQUES.MACON", "44220099|CONSERV. EXCLUE",
+                                "44230000|AUTRE"})
+            db.Execute("INSERT INTO CPT (NCPT, CLASSE, LIB, TYPE) VALUES (?, '', ?, 0)",
+                       {QString::fromLatin1(row).section(u'|', 0, 0), QString::fromLatin1(row).section(u'|', 1)});
+        PutPref(db, kvb::Pref(209), QStringLiteral("44220099"));
+    }
+};
+
+TEST_F(FeeRegistriesTest, TheRegistriesAreListedByAccountWithoutTheirHypWord)
+{
+    const QStringList registries = kvb::FeeMortgageRegistries();
+    EXPECT_EQ(registries, QStringList({"0003 - MACON", "0012 - DE LYON 1ER"}));
+    EXPECT_EQ(kvb::FeeDefaultRegistry(registries), 0);
+    PutPref(db, kvb::Pref(216), QStringLiteral("0012"));
+    EXPECT_EQ(kvb::FeeDefaultRegistry(registries), 1);
+    EXPECT_EQ(kvb::FeeRegistryOf(registries, QStringLiteral("12")), 1);
+    EXPECT_EQ(kvb::FeeRegistryOf(registries, QStringLiteral("0077")), -1);
+    EXPECT_EQ(kvb::FeeUnknownRegistry(QStringLiteral("0077")), QStringLiteral("0077 COMPTE INTROUVABLE"));
+}
+
+TEST_F(FeeRegistriesTest, TheVatMonthFollowsTheDeedDateOrTheAccountingDate)
+{
+    PutPref(db, kvb::Pref(51), QStringLiteral("0"));
+    EXPECT_EQ(kvb::FeeVatMonth(QStringLiteral("15/03/2022")), 1);
+    EXPECT_EQ(kvb::FeeVatMonth(QStringLiteral("15/04/2022")), 0);
+    EXPECT_EQ(kvb::FeeVatMonth(QString()), -1);
+    kvb::WritePref(kvb::Pref(51), QStringLiteral("1")); // the accounting date, 31/12/2022
+    EXPECT_EQ(kvb::FeeVatMonth(QStringLiteral("15/04/2022")), 0);
+}
+
+TEST_F(FeeRegistriesTest, TheAmountBeforeVatTakesTheRateOfTheNoteDate)
+{
+    // 1 206,00 at the 19,6 % of 2013, 1 200,00 at the 20 % of 2014.
+    EXPECT_NEAR(kvb::FeeAmountBeforeVat(1206, QStringLiteral("15/03/2013"), kvb::FeeVatType::Normal), 1008.36, 0.01);
+    EXPECT_NEAR(kvb::FeeAmountBeforeVat(1200, QStringLiteral("15/03/2022"), kvb::FeeVatType::Normal), 1000, 0.001);
+    EXPECT_NEAR(kvb::FeeAmountBeforeVat(1100, QStringLiteral("15/03/2022"), kvb::FeeVatType::Reduced), 1000, 0.001);
+}
+
+} // namespace
