@@ -1,6 +1,6 @@
 // Opening a fee note of 99 lines invoiced 30 times (2,970 increments) in the fee benches' year of
 // 20,000 notes, as the note model does it: the header row, then the lines rebuilt from their open
-// rows and increments (LignesLoad) with the totals. Beside it, raw SQLite reading the same rows and
+// rows and increments (LignesLoad) with the totals, and the invoices it lists. Beside it, raw SQLite reading the same rows and
 // columns on the same file.
 #include "bench/benchrunner.h"
 #include "bench/feenotesyear.h"
