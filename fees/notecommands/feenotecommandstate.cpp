@@ -14,6 +14,16 @@ FeeCommandState MaintainCommand(const FeeCommandInputs& in)
     return state;
 }
 
+FeeLineMenu LineMenu(const FeeCommandState& state, const QString& templateName)
+{
+    FeeLineMenu menu;
+    menu.linesEnabled = state.lineCommands;
+    // The adjustment answers the amount a fellow office proposed for its participation.
+    menu.adjustmentShown = state.lineCommands && templateName.trimmed().toUpper() == u"ACCNOT2";
+    menu.raiseTwips = menu.adjustmentShown ? 1400 + 360 : 1400;
+    return menu;
+}
+
 bool SelectNextPlaceholder(const QString& text, int& selStart, int& selLength)
 {
     const qsizetype found = text.indexOf(QStringLiteral("[]"), selStart + selLength);

@@ -22,6 +22,16 @@ struct FeeCommandState {
 
 FeeCommandState MaintainCommand(const FeeCommandInputs& in);
 
+// The line menu "Ligne de taxe..." (MenuLigne) as it pops up over its button: its items run the
+// line commands of these indexes (FeeLineCommand).
+struct FeeLineMenu {
+    bool linesEnabled = false;   // "Supprimer cette ligne", "Dupliquer cette ligne", "Ajouter une ligne"
+    bool adjustmentShown = false; // the separator and "Ajustement en fonction de la proposition reçue..."
+    int raiseTwips = 0;          // how far above the button's top the menu opens
+    static constexpr int kRemove = 1, kDuplicate = 2, kAdd = 0, kAdjust = 7;
+};
+FeeLineMenu LineMenu(const FeeCommandState& state, const QString& templateName);
+
 // The "[]" after the selection (start, length) of the text: the selection becomes its two
 // characters; false, selection unchanged, when there is none.
 bool SelectNextPlaceholder(const QString& text, int& selStart, int& selLength);

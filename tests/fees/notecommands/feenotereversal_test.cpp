@@ -108,6 +108,24 @@ TEST(FeeCommandState, LineCommandsAndReversal)
     }
 }
 
+TEST(FeeCommandState, TheLineMenuOffersTheAdjustmentToAParticipationNote)
+{
+    const struct {
+        bool lines;
+        const char* templateName;
+        bool adjustment;
+        int raise;
+    } cases[] = {{true, "ACCNOT2", true, 1760}, {true, "NOT2", false, 1400}, {false, "ACCNOT2", false, 1400}};
+    for (const auto& c : cases) {
+        kvb::FeeCommandState state;
+        state.lineCommands = c.lines;
+        const kvb::FeeLineMenu menu = kvb::LineMenu(state, QString::fromLatin1(c.templateName));
+        EXPECT_EQ(menu.linesEnabled, c.lines);
+        EXPECT_EQ(menu.adjustmentShown, c.adjustment) << c.templateName;
+        EXPECT_EQ(menu.raiseTwips, c.raise);
+    }
+}
+
 TEST(FeeLetterPlaceholders, TheNextPairIsSelected)
 {
     const QString text = u"Maître [], le [][] à []"_qs;
