@@ -130,4 +130,33 @@ TEST_F(FeeDerivedNoteTest, AParticipationNoteTakesTheShareLines)
     EXPECT_EQ(Rows("SELECT NTAXE, CANEVAS FROM TAXE"), QStringList{"0001P|NOT2"});
 }
 
+TEST_F(FeeDerivedNoteTest, AfterAParticipationTheFellowOfficesOppositionsThenItsTasks)
+{
+    kvbtest::DialogScript dialogs;
+    db.Execute("CREATE TABLE CPT (NUM COUNTER, NCPT TEXT(8), OPP MEMO)");
+    db.Execute("CREATE INDEX NUM ON CPT(NUM) WITH PRIMARY");
+    db.Execute("CREATE TABLE OPPO (NUM COUNTER, NUMCPT LONG, [DATE] DATETIME, MOTIF TEXT(50), MT DOUBLE, DATEREGLE DATETIME)");
+    db.Execute("CREATE TABLE TACHES (NUM COUNTER, NUMLIEN LONG, CLO SHORT, DTALERTE DATETIME)");
+    db.Execute("INSERT INTO CPT (NCPT, OPP) VALUES ('NOT00001', '')");
+    db.Execute("INSERT INTO TACHES (NUMLIEN, CLO, DTALERTE) VALUES (1, 0, #01/01/2020#)");
+    db.Execute("INSERT INTO TACHES (NUMLIEN, CLO) VALUES (1, 0)");
+    QStringList shown;
+    const auto oppositions = [&] { shown << u"oppositions"_qs; };
+    const auto tasks = [&] { shown << u"tasks"_qs; };
+    const QString tasksQuestion =
+        u"Le compte 4113-1000001 ETUDE a 2 tâche(s) à faire, dont 1 en alerte !\r\n\r\nVoulez-vous consulter les tâches ?"_qs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, tasksQuestion);
+    kvb::AskAfterParticipation(1, u"4113-1000001 ETUDE"_qs, oppositions, tasks);
+    EXPECT_EQ(shown, QStringList{u"tasks"_qs});
+
+    db.Execute("INSERT INTO OPPO (NUMCPT, [DATE], MOTIF, MT) VALUES (1, #01/01/2022#, 'SAISIE', 100)");
+    const QString oppositionsQuestion = u"Le compte 4113-1000001 ETUDE a des oppositions.\r\nVoulez-vous les consulter ?"_qs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, oppositionsQuestion);
+    kvb::AskAfterParticipation(1, u"4113-1000001 ETUDE"_qs, oppositions, tasks);
+    EXPECT_EQ(shown.last(), u"oppositions"_qs) << "the tasks are not asked then";
+    dialogs.AnswerMsgBox(platform::ui::vbNo, oppositionsQuestion).AnswerMsgBox(platform::ui::vbNo, tasksQuestion);
+    kvb::AskAfterParticipation(1, u"4113-1000001 ETUDE"_qs, oppositions, tasks);
+    EXPECT_EQ(shown.size(), 2);
+}
+
 } // namespace
