@@ -1,11 +1,16 @@
 // The print run of a fee note: statements per copy, invoices and their duplicates, the chart page.
 #include "fees/notecommands/feenoteprint.h"
 #include "platform/uiservices/msgbox.h"
+#include "core/settings/programini.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
 #include "print/output/outputwindows.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/dialogscript.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +83,15 @@ TEST_F(FeeNotePrintTest, TwoCopiesTheInvoicesAChartPageAndTheWaitingListEmptied)
     options.invoiceItems = QStringList{"Tous les duplicatas", "F00003 (15/12/2001)", "F00011 (10/02/2022)", "F00012 (15/03/2022)",
                                        "F00013 (16/03/2022)"};
     options.selectedInvoices = {0};
+    options.accountStatement = true;
+    ids.client = 5;
+    kvb::WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("1"));
+    QStringList accountPrints;
+    kvb::PrintJobAttachments().PrintCptStatement = [&](qint32 num, bool archive, bool statement, double) {
+        accountPrints << QStringLiteral("%1|%2|%3").arg(num).arg(archive).arg(statement);
+        kvb::NewPrintPage();
+        kvb::EndPrintPage();
+    };
     dialogs.AnswerMsgBox(platform::ui::vbOK, u"La facture ou note de crédit n°F00003 (15/12/2001) est en francs et ne peut être "
                                               "ré-imprimée qu'à partir de l'exercice antérieur au 01/01/2002."_qs);
     bool settled = false;
@@ -88,6 +102,14 @@ TEST_F(FeeNotePrintTest, TwoCopiesTheInvoicesAChartPageAndTheWaitingListEmptied)
                                          "7|F00012|15/03/2022|original", "7|F00013|16/03/2022|original"}));
     EXPECT_EQ(saves, 2) << "each waiting invoice is saved first";
     EXPECT_TRUE(Rows("SELECT NUMFAC FROM FACTMP").isEmpty()) << "every waiting invoice printed leaves the list";
+    kvb::PrintJobAttachments().PrintCptStatement = nullptr;
+    EXPECT_EQ(accountPrints, QStringList{u"5|1|1"_qs}) << "the statement, archived years included";
+    // Two statements, three invoices, the account statement and the chart page.
+    const QString job = kvb::PrintJobEngine().JobPath;
+    ASSERT_EQ(kvb::ReadPrintJobFileHeader(job).PageCount, 7);
+    const QList<kvb::PrintJobRecord> chartPage = kvb::ReadPrintJobPage(job, 7);
+    EXPECT_TRUE(std::any_of(chartPage.begin(), chartPage.end(),
+                            [](const kvb::PrintJobRecord& r) { return r.Kind == kvb::PrintJobKind::Picture; }));
     EXPECT_EQ(chartData, u"VERSE AU TRESOR=100,00\x01T.V.A.=30,00\x01ÉMOL. PROP. ECRÊTÉS ET ÉMOL. FIXES=150,00"_qs);
 }
 
