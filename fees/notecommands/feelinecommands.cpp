@@ -250,6 +250,9 @@ FeeLineEdit DupliqueLigne(FeeNote& note)
 
 FeeLineEdit FeeLineCommand(FeeNote& note, int index, bool closed, const AddLineAsker& ask, const QString& caption)
 {
+    // The group counters follow the lines as the editor left them.
+    if (index != 3)
+        note.recalculeNEXT();
     switch (index) {
     case 0:
         return closed ? FeeLineEdit{} : AjoutLigne(note, QString(), QString(), 0, ask);
