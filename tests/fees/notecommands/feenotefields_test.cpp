@@ -48,4 +48,28 @@ TEST_F(FeeNoteTest, TheProvisionIsReadAsAnAmountAndMarksTheNote)
     EXPECT_FALSE(note.header.modif) << "unchanged";
 }
 
+TEST_F(FeeNoteTest, TheLotsOfARentOwnerInABuilding)
+{
+    db.Execute("CREATE TABLE CPT (NUM COUNTER, NCPT TEXT(8), CLASSE TEXT(4), LIB TEXT(40))");
+    db.Execute("CREATE INDEX NUM ON CPT(NUM) WITH PRIMARY");
+    db.Execute("CREATE TABLE LOT (NUM COUNTER, NUMPROP LONG, NUMIMM LONG, NOLOT TEXT(5), ENTREE TEXT(10), BATIMENT TEXT(10), "
+               "NIVEAU TEXT(10), PORTE TEXT(10))");
+    db.Execute("CREATE TABLE IMMEUBLE (NUM COUNTER, [NO] TEXT(10), ADR TEXT(40), LOC TEXT(40))");
+    db.Execute("CREATE TABLE BAIL_LOT (NUM COUNTER, NUMLOT LONG, NUMBAIL LONG)");
+    db.Execute("CREATE TABLE BAIL (NUM COUNTER, NUMLOC LONG, DTENTREE DATETIME)");
+    db.Execute("INSERT INTO CPT (NCPT, CLASSE, LIB) VALUES ('00000001', '4112', 'DURAND')");
+    db.Execute("INSERT INTO LOT (NUMPROP, NUMIMM, NOLOT) VALUES (1, 9, '00012')");
+    std::vector<kvb::OwnerLotRow> rows = kvb::FeeNoteLotRows(1);
+    ASSERT_EQ(rows.size(), 1U) << "a lot without its building is not offered";
+    EXPECT_EQ(rows[0].number, u"00000"_qs);
+    EXPECT_EQ(rows[0].description, u"Si cette taxe ne se rapporte pas à un lot"_qs);
+    EXPECT_EQ(rows[0].num, -1);
+    db.Execute("INSERT INTO IMMEUBLE ([NO], ADR, LOC) VALUES ('12', 'RUE HAUTE', 'PARIS')");
+    db.Execute("UPDATE LOT SET NUMIMM=1");
+    rows = kvb::FeeNoteLotRows(1);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].number, u"00012"_qs);
+    EXPECT_EQ(kvb::FeeNoteLotText(rows[1]), u"12 RUE HAUTE - PARIS"_qs);
+}
+
 } // namespace
