@@ -72,6 +72,14 @@ void FeeNote::recalculeNEXT()
         GetNewPos(Cell(r, FeeCol::Compte), templateFile_);
 }
 
+void FeeNote::LowerGroupCounters(int row)
+{
+    for (int& next : groupNext_) {
+        if (next > row)
+            --next;
+    }
+}
+
 void FeeNote::RenumLignes(int firstRow)
 {
     for (int r = std::max(firstRow, 1); r <= RowCount(); ++r)

@@ -146,6 +146,8 @@ public:
     const QString& TemplateFile() const { return templateFile_; }
     // The group counters replayed over the accounts of the lines, top to bottom.
     void recalculeNEXT();
+    // A line removed at row: every group counter below it moves up by one.
+    void LowerGroupCounters(int row);
     // Column "*" of firstRow and every row below it.
     void RenumLignes(int firstRow);
     // The identity of a new line: the highest "ID" of the lines plus 1.

@@ -34,6 +34,26 @@ bool IsAddLineMarkerAccount(const QString& account);
 // "4422000Y" stands for the land registry of the fee note is worth showing.
 bool AddLineShowsLandRegistryHint(const QString& account);
 
+// The answer of the add-line dialog as its callers build lines from it: each marked formality or
+// former line, or else one line from the fields (in the article kind, the article's reference and
+// number). The account and nature boxes as left decide the "20 UV" minimum of an emolument line.
+struct AddLineAnswer {
+    std::vector<AddLineRow> lines;
+    bool article = false;
+    qint32 numTaxeNot = 0;
+    bool fromBoxes = false; // the one line comes from the fields, not from a marked grid row
+    QString boxAccount;
+    QString boxNature;
+};
+
+// The answer of the dialog that carries an account movement into a fee note: the label typed and
+// whether it is a payment to the treasury (account root "44220") rather than a disbursement
+// ("40112").
+struct AddToFeeAnswer {
+    QString label;
+    bool treasury = false;
+};
+
 // The account prefix the article suggests: its NOCPT without trailing zeros ("" without article).
 QString AddLineArticleAccountPrefix(int millesime, qint32 numTaxeNot);
 

@@ -625,6 +625,8 @@ bool AskAddLine(int millesime, bool fromCanevas, AddLineAnswer& answer)
         answer = {};
         answer.article = dialog.Option1[7]->isChecked();
         answer.numTaxeNot = dialog.numTaxeNot;
+        answer.boxAccount = dialog.Text1[0]->text();
+        answer.boxNature = dialog.Text1[1]->text();
         if (dialog.SSTab1->currentIndex() == 1)
             answer.lines = dajouttaxeMarked(dialog.MSFlexGrid1);
         else if (dialog.Option1[4]->isChecked())
@@ -634,8 +636,9 @@ bool AskAddLine(int millesime, bool fromCanevas, AddLineAnswer& answer)
                             dialog.Text1[6]->text()};
             ArticleRow article;
             if (answer.article && ReadArticleRow(millesime, answer.numTaxeNot, article))
-                line = {line.account, line.nature, article.article};
+                line = {line.account, line.nature, article.article, QString::number(article.numTaxeNot)};
             answer.lines.push_back(line);
+            answer.fromBoxes = true;
         }
     }
     dialog.Unload();

@@ -98,13 +98,6 @@ private:
     bool firstActivation_ = true;
 };
 
-// The answer of the dialog as its callers build lines from it: each marked formality or former
-// line, or else one line from the fields (the article's reference in the article kind).
-struct AddLineAnswer {
-    std::vector<AddLineRow> lines;
-    bool article = false;
-    qint32 numTaxeNot = 0;
-};
 // Opens the dialog for a fee note, template (fromCanevas) or project of that tariff; false on Annuler.
 bool AskAddLine(int millesime, bool fromCanevas, AddLineAnswer& answer);
 

@@ -2,6 +2,7 @@
 // whether its amount is a disbursement or a payment to the treasury.
 #pragma once
 
+#include "fees/tariff/addlinechoice.h"
 #include "platform/ui/window.h"
 
 #include <QLineEdit>
@@ -35,13 +36,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// What the dialog answers for a movement's label: false on Annuler; otherwise the label typed and
-// whether it is a payment to the treasury (account root "44220") rather than a disbursement
-// ("40112").
-struct AddToFeeAnswer {
-    QString label;
-    bool treasury = false;
-};
+// Opens the dialog on a movement's label; false on Annuler.
 bool AskAddToFee(const QString& movementLabel, AddToFeeAnswer& answer);
 
 } // namespace kvb

@@ -3,6 +3,7 @@
 // statement. Its answer is read from the hidden label res once the dialog is hidden.
 #pragma once
 
+#include "fees/notecommands/feenotefinish.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
@@ -30,9 +31,6 @@ public:
 protected:
     void OnLoad() override;
 };
-
-// What the fee note window does after its own checks.
-enum class FeeSaveChoice { Cancelled, WithoutStatement, ProvisionalStatement, DefinitiveStatement };
 
 // Shows the dialog modally, for "Enregistrer" or, with finishing, for "Terminer" (caption "Terminer
 // la taxe", the provisional statement disabled, the definitive one selected); unloads it after.

@@ -427,6 +427,9 @@ TEST_F(DAjoutTaxeArticleTest, AnArticleIsChosenInTheSearchWindow)
     ASSERT_TRUE(kvb::AskAddLine(2, false, answer));
     EXPECT_EQ(answer.numTaxeNot, 6);
     EXPECT_EQ(answer.lines.at(0).tarif, QStringLiteral("A. 444-6"));
+    EXPECT_EQ(answer.lines.at(0).serie, QStringLiteral("6")) << "the article's number";
+    EXPECT_TRUE(answer.fromBoxes);
+    EXPECT_EQ(answer.boxAccount, QStringLiteral("70611000"));
 }
 
 TEST_F(DAjoutTaxeArticleTest, TheArticleHelpShowsWhileATextBoxHasTheFocus)

@@ -1,0 +1,209 @@
+#include "fees/notecommands/feederivednotes.h"
+
+#include "accounts/oppositions/oppotexts.h"
+#include "accounts/tasks/opentaskcount.h"
+#include "core/amounts/amounts.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "fees/note/feelinecompute.h"
+#include "fees/note/feetotals.h"
+#include "fees/notecommands/feelinecommands.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+
+#include <QStringList>
+
+namespace kvb {
+
+QString DerivedNoteNumber(const QString& current, bool participation)
+{
+    if (current.isEmpty())
+        return QString();
+    QString number = current;
+    while (!number.isEmpty() && !number.back().isDigit())
+        number.chop(1);
+    return number + (participation ? u'P' : u'R');
+}
+
+QString NextDerivedNoteNumber(const QString& number, bool participation)
+{
+    if (number.isEmpty())
+        return number;
+    QChar letter(number.back().unicode() + (participation ? -1 : 1));
+    if (letter == u'O')
+        letter = u'N';
+    return number.left(number.size() - 1) + letter;
+}
+
+FeeEmolumentSums EmolumentSums(const FeeNote& note)
+{
+    FeeEmolumentSums sums;
+    for (int r = 1; r <= note.RowCount(); ++r) {
+        const QString account = note.Cell(r, FeeCol::Compte);
+        if (!account.startsWith(u"706"))
+            continue;
+        const double total = ParseMt(note.Cell(r, FeeCol::Total));
+        if (account.startsWith(u"7062"))
+            sums.proportional += total;
+        else if (account.startsWith(u"7064"))
+            sums.fees += total;
+        else
+            sums.fixed += total;
+    }
+    return sums;
+}
+
+FeeReductionOffers ReductionOffers(const FeeNote& note)
+{
+    FeeReductionOffers offers;
+    double fixed = 0;
+    double fees = 0;
+    double proportional = 0;
+    for (int r = 1; r <= note.RowCount(); ++r) {
+        const QString account = note.Cell(r, FeeCol::Compte);
+        const double total = ParseMt(note.Cell(r, FeeCol::Total));
+        if (account.startsWith(u"7061"))
+            fixed += total;
+        else if (account.startsWith(u"7064"))
+            fees += total;
+        if (!account.startsWith(u"7062"))
+            continue;
+        proportional += total;
+        const QString label = note.Cell(r, FeeCol::Nature);
+        FeeReductionOffer offer{account, label, note.Cell(r, FeeCol::Qte), note.Cell(r, FeeCol::Tarif),
+                                int(platform::Val(note.Cell(r, FeeCol::Serie))), total, 0,
+                                qint32(platform::Val(note.Cell(r, FeeCol::LigneNum)))};
+        // Above 10 000 000 the base has a third level, each level named.
+        const bool large = ParseMt(offer.base) > 10000000;
+        const char* const prefixes[] = {"REMISE - ", large ? "1ERE REMISE - " : "REMISE - ", "2EME REMISE - "};
+        for (int level = 0; level < (large ? 3 : 2); ++level) {
+            offer.level = level;
+            offer.label = QString::fromUtf8(prefixes[level]) + label;
+            offers.lines.push_back(offer);
+        }
+    }
+    offers.nothingToReduce = proportional == 0 && fixed == 0 && fees == 0;
+    if (proportional > 0)
+        offers.totals.push_back({QStringLiteral("7062"), QStringLiteral("REMISE TOTALE S/EMOL. PROPORTIONNELS"), proportional, -300});
+    if (fixed > 0)
+        offers.totals.push_back({QStringLiteral("7061"), QStringLiteral("REMISE TOTALE S/EMOL. FIXES ET DE FORMALITES"), fixed, -100});
+    if (fees > 0 && ReadPref(Pref::TaxeInterdireRemiseHonoraires) != u"1")
+        offers.totals.push_back({QStringLiteral("7064"), QStringLiteral("REMISE TOTALE S/HONORAIRES"), fees, -200});
+    return offers;
+}
+
+bool ReductionPossible(const FeeReductionOffers& offers)
+{
+    if (!offers.nothingToReduce)
+        return true;
+    platform::ui::MsgBox(QStringLiteral("Il n'y a aucun émolument ou honoraire à remettre !"), platform::ui::vbOKOnly,
+                         QStringLiteral("Remise impossible"));
+    return false;
+}
+
+QString FillReductionNote(FeeNote& note, const std::vector<FeeReductionRow>& rows)
+{
+    while (note.RowCount() > 0 && note.Cell(1, FeeCol::Compte).startsWith(u"7096"))
+        note.RemoveRow(1);
+    QStringList keys;
+    int top = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FeeReductionRow& reduction = rows[i];
+        if (!reduction.ruleKey.isEmpty())
+            keys << reduction.ruleKey;
+        if (reduction.amount == 0)
+            continue;
+        const int id = note.GetUniqueID();
+        const int row = note.InsertRow(++top);
+        const QString amount = FormatNum(reduction.amount, AmountFormat());
+        note.SetCell(row, FeeCol::Num, QString::number(101 + int(i)).right(2));
+        note.SetCell(row, FeeCol::Compte, reduction.account);
+        note.SetCell(row, FeeCol::Nature, reduction.label);
+        note.SetCell(row, FeeCol::Qte, amount);
+        note.SetCell(row, FeeCol::Prix, QStringLiteral("-1"));
+        note.SetCell(row, FeeCol::Total, amount);
+        note.SetCell(row, FeeCol::Id, QString::number(id));
+        note.SetColourClass(row, 3);
+    }
+    note.recalculeNEXT();
+    note.header.modif = true;
+    TotalGrid(note);
+    return keys.join(QStringLiteral(" / "));
+}
+
+void FillParticipationNote(FeeNote& note, const std::vector<FeeParticipationLine>& lines)
+{
+    const bool laterTariff = note.header.millesime != 0;
+    const bool alert = note.header.sansAlerteSolde;
+    note.header.sansAlerteSolde = true;
+    int used = 0;      // the last grid line taken
+    int lastShare = 0; // the last share line taken
+    for (const FeeParticipationLine& line : lines) {
+        if (platform::Val(line.emolument) == 0)
+            continue;
+        int row = used + 1;
+        if (row > note.RowCount() || !note.Cell(row, FeeCol::Compte).startsWith(u"7069")) {
+            if (lastShare == 0)
+                continue;
+            note.SetCurrentRow(lastShare);
+            DupliqueLigne(note);
+            row = note.CurrentRow();
+        }
+        used = row;
+        lastShare = row;
+        const double share = platform::Val(line.share);
+        QString price = line.share;
+        if (share <= 0)
+            price = QStringLiteral("0");
+        else if (!line.coefficient.isEmpty())
+            price = line.coefficient + QStringLiteral(" * ") + line.share;
+        else if (laterTariff)
+            price = line.emolument + QStringLiteral(" * ") + line.share;
+        note.SetCell(row, FeeCol::Nature, line.label);
+        note.SetCell(row, FeeCol::Qte, line.base);
+        note.SetCell(row, laterTariff ? FeeCol::Tarif : FeeCol::Serie, line.tariff);
+        note.SetCell(row, FeeCol::Prix, price);
+        note.SetCurrentRow(row);
+        CalculLine(note, true);
+    }
+    note.header.sansAlerteSolde = alert;
+    note.header.modif = true;
+}
+
+void AskAfterParticipation(qint32 account, const QString& accountText, const std::function<void()>& showOppositions,
+                           const std::function<void()>& showTasks)
+{
+    QString note;
+    if (!GetOppoText(account, note).isEmpty()) {
+        if (platform::ui::MsgBox(QStringLiteral("Le compte ") + accountText
+                                     + QStringLiteral(" a des oppositions.\r\nVoulez-vous les consulter ?"),
+                                 platform::ui::vbYesNo, QStringLiteral("Attention !"))
+            == platform::ui::vbYes) {
+            showOppositions();
+            return;
+        }
+    }
+    const OpenTaskCount tasks = CountOpenTasks(account, QDate::currentDate());
+    if (tasks.open == 0)
+        return;
+    const QString prompt = QStringLiteral("Le compte ") + accountText + QStringLiteral(" a ") + QString::number(tasks.open)
+                           + QStringLiteral(" tâche(s) à faire")
+                           + (tasks.inAlert > 0 ? QStringLiteral(", dont ") + QString::number(tasks.inAlert) + QStringLiteral(" en alerte")
+                                                : QString())
+                           + QStringLiteral(" !\r\n\r\nVoulez-vous consulter les tâches ?");
+    if (platform::ui::MsgBox(prompt, platform::ui::vbYesNo, QStringLiteral("Attention !")) == platform::ui::vbYes)
+        showTasks();
+}
+
+bool VerifMotif()
+{
+    return true;
+}
+
+void ChkEmolRem(FeeNote& note, bool consultation, bool windowVisible, bool collaborator)
+{
+    if (!consultation && windowVisible && !collaborator)
+        note.header.modif = true;
+}
+
+} // namespace kvb
