@@ -161,8 +161,10 @@ void DCan::SetWTitle()
 
 void DCan::MenuClick()
 {
-    for (int entry : {4, 5, 6})
-        SetMainMenuItem(QStringLiteral("MenuCanevas"), entry, QString(), open_);
+    // Closing and saving need an open document.
+    const std::pair<int, const char*> fileEntries[] = {{4, "Fermer"}, {5, "Enregistrer"}, {6, "Enregistrer sous..."}};
+    for (const auto& [entry, caption] : fileEntries)
+        SetMainMenuItem(QStringLiteral("MenuCanevas"), entry, QString::fromUtf8(caption), open_);
     PopupMainMenuUnder(QStringLiteral("MenuCanevas"), *Label1);
 }
 

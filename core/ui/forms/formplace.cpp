@@ -45,14 +45,16 @@ void formplaceSetGeometryTwips(QWidget& form, double left, double top, double wi
     QWidget& frame = formplaceFrame(form);
     const QPoint position(platform::ui::TwipsToPixelsX(left), platform::ui::TwipsToPixelsY(top));
     QSize size(platform::ui::TwipsToPixelsX(width), platform::ui::TwipsToPixelsY(height));
+    // Never smaller than the controls need: a window among the others is not held to its layout's
+    // minimum by Qt, and its boxes would be crushed.
     if (frame.isWindow()) {
         // The sizes are the outer ones; Qt sizes a window's client area.
         size -= frame.frameGeometry().size() - frame.geometry().size();
         frame.move(position);
-        frame.resize(size);
+        frame.resize(size.expandedTo(frame.minimumSizeHint()));
         return;
     }
-    frame.setGeometry(QRect(position, size));
+    frame.setGeometry(QRect(position, size.expandedTo(frame.minimumSizeHint())));
 }
 
 QSize formplaceMainTwips()

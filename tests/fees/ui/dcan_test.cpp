@@ -3,6 +3,7 @@
 // reference template.
 #include "core/commands/menucommands.h"
 #include "core/files/filetext.h"
+#include "core/ui/forms/mainmenus.h"
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/ui/dajouttaxe.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -149,6 +152,27 @@ TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
                                                  "70640000.Frais de dossier;;;;;\r\n")))
         << saved.toStdString();
     EXPECT_FALSE(window->doc.modified);
+}
+
+TEST_F(DCanTest, TheMenuButtonKeepsTheFileEntriesCaptionsAndDisablesThemWithoutADocument)
+{
+    std::map<int, std::pair<QString, bool>> items;
+    kvb::InstallMainMenus({.setItem = [&items](const QString& array, int index, const QString& caption,
+                                               bool enabled) {
+                               if (array == "MenuCanevas")
+                                   items[index] = {caption, enabled};
+                           },
+                           .loadItems = {},
+                           .popupUnder = [](const QString&, QWidget&) {}});
+    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    window->MenuClick();
+    kvb::InstallMainMenus({});
+    using Item = std::pair<QString, bool>;
+    EXPECT_EQ(items[4], Item("Fermer", false));
+    EXPECT_EQ(items[5], Item("Enregistrer", false));
+    EXPECT_EQ(items[6], Item("Enregistrer sous...", false));
 }
 
 TEST_F(DCanTest, DeletionRefusesAReferenceTemplate)

@@ -4,8 +4,10 @@
 #include "tests/core/mdiframefixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -125,6 +127,22 @@ TEST_F(FormPlaceTest, AThirdRecordWindowOpensBelowTheTwoShown)
 
     kvb::PlaceForm(third);
     EXPECT_EQ(frameOf(third), pixels(640, 640, 8800, 6050));
+}
+
+TEST_F(FormPlaceTest, AWindowIsNeverPlacedSmallerThanItsControlsNeed)
+{
+    platform::ui::Window window(QStringLiteral("FCourrier"));
+    auto* column = new QVBoxLayout(&window);
+    for (int i = 0; i < 40; ++i)
+        column->addWidget(new QLineEdit(&window));
+    adopt(window);
+    window.Load();
+
+    kvb::PlaceForm(window);
+    const QRect placed = frameOf(window);
+    EXPECT_EQ(placed.topLeft(), pixels(0, 0, 0, 0).topLeft());
+    EXPECT_EQ(placed.width(), platform::ui::TwipsToPixelsX(8800));
+    EXPECT_GE(placed.height(), window.minimumSizeHint().height()); // forty boxes need more than 6050 twips
 }
 
 TEST_F(FormPlaceTest, TopLevelWindowsArePlacedByTheirOuterFrame)
