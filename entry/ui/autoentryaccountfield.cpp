@@ -9,6 +9,7 @@
 #include "core/text/cptcode.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/deposit/allow4119saisie.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "entry/grid/linerules.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
@@ -64,10 +65,14 @@ std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLin
     return shown;
 }
 
-void ShowAutoEntryTasks(QLabel& alert, const QString& caption)
+void ShowAutoEntryTasks(QLabel& alert, const QString& caption, qint32 account)
 {
     alert.setText(caption);
     alert.setVisible(!caption.isEmpty());
+    static const char* const accountProperty = "autoentryTasksAccount";
+    if (!alert.property(accountProperty).isValid())
+        entry::OpenTasksOnDoubleClick(alert, [&alert] { return alert.property(accountProperty).toInt(); });
+    alert.setProperty(accountProperty, account);
 }
 
 } // namespace kvb

@@ -35,7 +35,8 @@ std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLin
                                                            const QString& journalAccount,
                                                            const AutoEntryAccountCheck& ownCheck, EntryGrid& grid);
 
-// The task alert of an account slot: its caption, shown only when there is one.
-void ShowAutoEntryTasks(QLabel& alert, const QString& caption);
+// The task alert of an account slot: its caption, shown only when there is one; a double-click on
+// it opens the tasks of account (its NUM).
+void ShowAutoEntryTasks(QLabel& alert, const QString& caption, qint32 account);
 
 } // namespace kvb

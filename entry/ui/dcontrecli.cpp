@@ -105,7 +105,7 @@ void DContreCli::clearAccount()
     Label3[0].setText(balanceCaption_);
     lblDTI->clear();
     lblDTI->setVisible(false);
-    ShowAutoEntryTasks(*lTaches, QString());
+    ShowAutoEntryTasks(*lTaches, QString(), 0);
     Label4[0].setToolTip({});
     Label3[2].setVisible(false);
     Label4[2].setVisible(false);
@@ -128,7 +128,7 @@ bool DContreCli::Valid(int index)
         return false;
     }
     Label2->setText(found->name);
-    ShowAutoEntryTasks(*lTaches, found->tasks);
+    ShowAutoEntryTasks(*lTaches, found->tasks, found->num);
     num_ = found->num;
     const BalanceTexts& texts = found->texts;
     balanceCaption_ = texts.caption;

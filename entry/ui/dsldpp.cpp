@@ -118,7 +118,7 @@ void DSldPP::clearSlot()
     Label3[1].setText(balanceCaption_);
     lblDTI->clear();
     lblDTI->setVisible(false);
-    ShowAutoEntryTasks(*lTaches, QString());
+    ShowAutoEntryTasks(*lTaches, QString(), 0);
     Label4[0].setToolTip({});
     Label3[2].setVisible(false);
     Label4[2].setVisible(false);
@@ -136,7 +136,7 @@ bool DSldPP::Valid(int index)
             advance_ = found->advance;
             balanceCaption_ = found->texts.caption;
             Label2[0].setText(found->name);
-            ShowAutoEntryTasks(*lTaches, found->tasks);
+            ShowAutoEntryTasks(*lTaches, found->tasks, found->num);
             Label3[1].setText(found->texts.caption);
             lblDTI->setText(found->texts.mentionDti);
             lblDTI->setVisible(!found->texts.mentionDti.isEmpty());

@@ -123,7 +123,7 @@ void DVrtCli::clearSlot(int index)
     Label3[index].setText(balanceCaption_[size_t(index)]);
     lblDTI[index].clear();
     lblDTI[index].setVisible(false);
-    ShowAutoEntryTasks(lTaches[index], QString());
+    ShowAutoEntryTasks(lTaches[index], QString(), 0);
     Label4[index].setToolTip({});
     Label3[index + 2].setVisible(false);
     Label4[index + 2].setVisible(false);
@@ -147,7 +147,7 @@ void DVrtCli::SetCLI(int index, qint32 num)
         Text1[index].setText(code);
         Label2[index].setText(name);
         slot(index) = {num, code, name, balance + entry_.Model().GetCptMvt(num)};
-        ShowAutoEntryTasks(lTaches[index], GetTaskTabCaption(num));
+        ShowAutoEntryTasks(lTaches[index], GetTaskTabCaption(num), num);
         FormatSoldes();
     }
     focusFirstEmpty();
@@ -176,7 +176,7 @@ bool DVrtCli::Valid(int index)
             advance_[size_t(index)] = found->advance;
             balanceCaption_[size_t(index)] = found->texts.caption;
             Label2[index].setText(found->name);
-            ShowAutoEntryTasks(lTaches[index], found->tasks);
+            ShowAutoEntryTasks(lTaches[index], found->tasks, found->num);
             Label3[index].setText(found->texts.caption);
             lblDTI[index].setText(found->texts.mentionDti);
             lblDTI[index].setVisible(!found->texts.mentionDti.isEmpty());

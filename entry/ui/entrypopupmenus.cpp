@@ -6,6 +6,9 @@
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 
+#include <QEvent>
+#include <QWidget>
+
 namespace kvb::entry {
 
 namespace {
@@ -18,7 +21,33 @@ constexpr int entrypopupTasksTab = 7;
 const QString entrypopupCons = QStringLiteral("MakroCons");
 const QString entrypopupNouv = QStringLiteral("MakroNouv");
 
+class entrypopupTasksDoubleClick : public QObject {
+public:
+    entrypopupTasksDoubleClick(QObject& owner, std::function<qint32()> account)
+        : QObject(&owner), account_(std::move(account))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        MenuTarget().numCpt = account_();
+        MakroConsClick(5);
+        return true;
+    }
+
+private:
+    std::function<qint32()> account_;
+};
+
 } // namespace
+
+void OpenTasksOnDoubleClick(QWidget& widget, std::function<qint32()> account)
+{
+    widget.installEventFilter(new entrypopupTasksDoubleClick(widget, std::move(account)));
+}
 
 PopupTarget& MenuTarget()
 {

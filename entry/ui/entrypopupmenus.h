@@ -8,6 +8,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace kvb::entry {
 
 // The main window's hidden labels numCpt and numJl the two menus act on. numCpt 0 before a new
@@ -25,5 +29,9 @@ void MakroConsClick(int index);
 void MakroNouvClick(int index);
 
 void RegisterPopupMenuCommands(MenuCommands& commands);
+
+// A double-click on widget (a task alert) opens the tasks of the account the function gives
+// ("Les tâches", entry 5 above).
+void OpenTasksOnDoubleClick(QWidget& widget, std::function<qint32()> account);
 
 } // namespace kvb::entry

@@ -4,36 +4,11 @@
 
 #include "entry/ui/entrypopupmenus.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
 
 namespace kvb {
-
-namespace {
-
-// A double-click on the tasks indicator opens the account record on its tasks tab.
-class FSaisieTasksDoubleClick : public QObject {
-public:
-    explicit FSaisieTasksDoubleClick(FSaisie& window) : QObject(&window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return QObject::eventFilter(watched, event);
-        const EntryGrid& model = window_.Model();
-        entry::MenuTarget().numCpt = model.Line(model.CurrentLine()).numCpt;
-        entry::MakroConsClick(5);
-        return true;
-    }
-
-private:
-    FSaisie& window_;
-};
-
-} // namespace
 
 void FSaisie::buildPanelExtras(QGridLayout* panel)
 {
@@ -62,9 +37,10 @@ void FSaisie::buildPanelExtras(QGridLayout* panel)
     tasks->addWidget(lTaches[0]);
     tasks->addStretch();
     panel->addLayout(tasks, 3, 3);
-    auto* doubleClick = new FSaisieTasksDoubleClick(*this);
-    ImageTaches->installEventFilter(doubleClick);
-    lTaches[1]->installEventFilter(doubleClick);
+    // A double-click on the tasks indicator opens the account record on its tasks tab.
+    const auto lineAccount = [this] { return model_.Line(model_.CurrentLine()).numCpt; };
+    entry::OpenTasksOnDoubleClick(*ImageTaches, lineAccount);
+    entry::OpenTasksOnDoubleClick(*lTaches[1], lineAccount);
 }
 
 void FSaisie::syncPanelExtras()

@@ -3,6 +3,7 @@
 #include "core/settings/globalsettings.h"
 #include "entry/reversal/accounttransferchecks.h"
 #include "entry/ui/dvrtcli.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -111,6 +112,10 @@ TEST_F(DVrtCliTest, AnAccountCreatedFromNewGoesIntoItsFieldWithItsTasks)
         EXPECT_EQ(dialog.Command2[3].text(), "Nouveau...");
         type(dialog, 0, "4110-000123");
         EXPECT_EQ(dialog.lTaches[0].text(), "Tâche (1)");
+        // A double-click on the alert consults the tasks of that account.
+        kvb::entry::MenuTarget().numCpt = 0;
+        QTest::mouseDClick(&dialog.lTaches[0], Qt::LeftButton);
+        EXPECT_EQ(kvb::entry::MenuTarget().numCpt, client);
         // What the account window answers once the account asked for field 1 is saved.
         EXPECT_FALSE(kvb::DVrtCliTakesNewAccount("DCONTRECLI0", client2));
         EXPECT_TRUE(kvb::DVrtCliTakesNewAccount("DVRTCLI1", client2));
