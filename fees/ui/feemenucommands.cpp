@@ -11,6 +11,7 @@
 #include "fees/ui/femolrem.h"
 #include "fees/ui/feenotemenu.h"
 #include "fees/ui/ffactu.h"
+#include "fees/ui/ftaxe.h"
 #include "fees/ui/ftaxel.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -76,6 +77,12 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         commands.Add(QStringLiteral("MenuCanevas"), entry, [](int index) {
             if (DCan* window = platform::ui::FindForm<DCan>())
                 window->MenuCanevas_Click(index);
+        });
+    // The fee window's line menu, popped up by its "Ligne de taxe...".
+    for (int entry : {2, 4, 5, 7})
+        commands.Add(QStringLiteral("MenuLigne"), entry, [](int index) {
+            if (FTaxe* window = platform::ui::FindForm<FTaxe>())
+                window->MenuLigne_Click(index);
         });
     commands.Add(menu, feemenuRecapParticipations, [](int) { PrintRecapParticipations(); });
     commands.Add(QStringLiteral("MenuCompta"), feemenuReportEntry, [](int) { feemenuReportTaxes(); });

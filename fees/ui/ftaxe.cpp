@@ -135,6 +135,7 @@ QWidget* FTaxe::buildGeneralTab()
     for (QCheckBox* box : {Check1, Check3, CheckPart, ChkEmolRem})
         boxes->addWidget(box);
     form->addLayout(boxes, row++, 0, 1, 2);
+    buildLotChoice(header, form, row++);
     connect(Combo4, qOverload<int>(&QComboBox::activated), this, [this] { Combo4_Click(); });
     for (int index = 1; index < 5; ++index)
         connect(&Combo2[index], qOverload<int>(&QComboBox::activated), this, [this] { note_.header.modif = true; });
@@ -219,7 +220,6 @@ QWidget* FTaxe::buildComputationTab()
     bottom->addWidget(new QLabel(QStringLiteral("Provision :"), page), 2, 0);
     TProv = new QLineEdit(page);
     TProv->setObjectName(QStringLiteral("TProv"));
-    TProv->setReadOnly(true); // the provision is typed through the line commands
     bottom->addWidget(TProv, 2, 1);
     lAPayer = new QLabel(QStringLiteral("A payer :"), page);
     bottom->addWidget(lAPayer, 3, 0);
@@ -235,11 +235,7 @@ QWidget* FTaxe::buildComputationTab()
     bottom->addWidget(lNSoldeKVB, 2, 4);
     Label4 = new QLabel(page);
     bottom->addWidget(Label4, 3, 4);
-    // The save and the line commands come with their own dialogs.
-    auto* save = new QPushButton(QStringLiteral("Enregistrer"), page);
-    save->setEnabled(false);
-    Command7.Add(0, save);
-    bottom->addWidget(save, 1, 5);
+    buildNoteCommands(page, bottom);
     layout->addLayout(bottom);
     return page;
 }

@@ -7,6 +7,8 @@
 
 #include "fees/note/feenote.h"
 #include "fees/noteheader/feenotenumber.h"
+#include "fees/notecommands/feelinecommands.h"
+#include "fees/notecommands/feenoteprint.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
@@ -15,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -153,6 +156,38 @@ private:
     QString clientClass_;
     QString lastPostcode_, lastTown_; // the address pair last accepted
     double sTimMin_ = 0, sTimAut_ = 0, sTimMinFacture_ = 0, sTimAutFacture_ = 0;
+
+    // ---- the line commands, the save, settle and reverse commands and the print run (ftaxecommands.cpp)
+public:
+    platform::ui::ControlArray<QPushButton> Command1; // 0 "Ajouter ligne", 1 "Supprimer ligne", 2 "Dupliquer ligne", 3 the decree texts
+    // The print options the print run reads (the prints tab sets them).
+    FeeNotePrintOptions printOptions;
+    // The line commands: 0 add, 1 delete, 2 duplicate, 3 decree texts, 7 adjustment.
+    void Command1_Click(int index);
+    // The line menu's items by their entry (2 delete, 4 duplicate, 5 add, 7 adjustment).
+    void MenuLigne_Click(int index);
+    // 0 "Enregistrer", 1 "Terminer", 2 "Ligne de taxe...", 3 "Contre-passer" ("Déclôturer" with Ctrl), 4 "Ecrêter".
+    void Command7_Click(int index);
+    // The prints tab's commands: 0 "Imprimer", 1 "Enregistrer", 2 "Terminer".
+    void Command2_Click(int index);
+    // The enabling of the line commands, of "Contre-passer" and of the save commands.
+    void MaintainCommand();
+    // The lot or lease of the note (item data: its key, saved for a new note) and its text.
+    QComboBox* ColNoLF = nullptr;
+    QLabel* TLibNoLF = nullptr;
+    void PontrelColNoLF();
+    void SetLibNoLF();
+    // The invoices offered for a duplicate and the statement ticked by default, in printOptions.
+    void InitCombo3();
+
+private:
+    void buildNoteCommands(QWidget* page, QGridLayout* bottom);
+    void buildLotChoice(QWidget* parent, QGridLayout* form, int row);
+    void applyLineEdit(const FeeLineEdit& edit);
+    void afterLinesChanged();
+    void TProv_Validate();
+    FeePrintOutcome printRun(bool fromSave);
+    bool bDepuisEnregistrer_ = false;
 };
 
 // The window, loaded first in the main window's area (or on its own without one) when needed.

@@ -201,6 +201,7 @@ void FTaxe::loadClient()
     rs.Close();
     SSTab1->setTabText(4, QStringLiteral("Compte ") + Text1C[0].text().left(4));
     bAdresseModif_ = false;
+    PontrelColNoLF();
 }
 
 void FTaxe::Taxe_New()
@@ -433,6 +434,7 @@ void FTaxe::showTotals()
                        : QString());
     lEcret->setVisible(note_.capping.visible);
     lEcret->setText(note_.capping.caption);
+    MaintainCommand();
 }
 
 void FTaxe::VerifSolde(bool alert)
@@ -474,6 +476,7 @@ bool FTaxe::saveNote()
     for (int index = 1; index < Combo1->count(); ++index)
         request.invoices << Combo1->itemText(index);
     request.settle = bTermine_;
+    request.numLf = ColNoLF->currentData().toInt();
     request.actType = std::max(0, Combo2[4].currentIndex());
     request.repertoireEnabled = Check1->isEnabled();
     request.repertoire = Check1->isChecked() ? 1 : 0;

@@ -8,10 +8,15 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/ui/dajouttaxe.h"
 #include "fees/ui/dfindtax.h"
+#include "fees/ui/dfintaxe.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/os/paths.h"
+#include "print/ui/printdialogwindow.h"
 #include "tests/app/programframefixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -24,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -101,13 +107,13 @@ protected:
         return feeWindow();
     }
 
-    // The note typed from F5 to its saving.
-    QString newNoteSavedAndInvoiced()
+    // The note typed from F5: number, date, object, then one quantity typed in the grid.
+    kvb::FTaxe* newNoteTyped(QString& number)
     {
         kvb::FTaxe* window = newNoteWithF5();
         EXPECT_NE(window, nullptr);
         if (window == nullptr)
-            return {};
+            return nullptr;
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->IsMdiChild());
         EXPECT_EQ(qobject_cast<QMdiSubWindow*>(window->parentWidget())->mdiArea(), frame->Area());
@@ -121,7 +127,7 @@ protected:
         window->Text2[0].setFocus();
         QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
         QTest::keyClick(&window->Text2[0], Qt::Key_Return);
-        const QString number = date.right(2) + QStringLiteral("/0001");
+        number = date.right(2) + QStringLiteral("/0001");
         EXPECT_EQ(window->Text2[0].text(), number);
         window->Text2[2].setText(date.left(5));
         QTest::keyClick(&window->Text2[2], Qt::Key_Return);
@@ -143,6 +149,16 @@ protected:
         EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("2"));
         EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("200,00"));
         EXPECT_EQ(window->lTot->text().trimmed(), QStringLiteral("200,00"));
+        return window;
+    }
+
+    // The note typed from F5 to its saving.
+    QString newNoteSavedAndInvoiced()
+    {
+        QString number;
+        kvb::FTaxe* window = newNoteTyped(number);
+        if (window == nullptr)
+            return {};
 
         // Closing with "Oui" saves; the closed window offers the next new note, given up here.
         dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
@@ -267,6 +283,117 @@ TEST_F(FeeNoteMenu, ACollaboratorMayNotStartANote)
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Vos droits d'accès n'autorisent pas la saisie des taxes !"));
     frame->MenuClick(QStringLiteral("MenuTaxe"), 1);
     EXPECT_EQ(feeWindow(), nullptr);
+}
+
+TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
+{
+    QString number;
+    kvb::FTaxe* window = newNoteTyped(number);
+    ASSERT_NE(window, nullptr);
+    // A client that is no owner: the note concerns no lot.
+    ASSERT_EQ(window->ColNoLF->count(), 1);
+    EXPECT_EQ(window->ColNoLF->currentText(), QStringLiteral("00000"));
+    EXPECT_EQ(window->ColNoLF->currentData().toInt(), -1);
+    EXPECT_FALSE(window->TLibNoLF->text().isEmpty());
+    ASSERT_TRUE(window->Command1[2].isEnabled());
+    // "Ajouter ligne" given up adds nothing.
+    kvbtest::WhenShownModal<kvb::DAjoutTaxe>([](kvb::DAjoutTaxe& add) { add.Command1_Click(1); });
+    window->Command1[0].click();
+    EXPECT_EQ(window->Note().RowCount(), 1);
+    // "Dupliquer ligne" copies the line under itself; the line menu's "Supprimer cette ligne" removes it.
+    window->Command1[2].click();
+    ASSERT_EQ(window->Note().RowCount(), 2);
+    EXPECT_EQ(window->Note().Cell(2, kvb::FeeCol::Compte), QStringLiteral("70640000"));
+    EXPECT_TRUE(window->IsModified());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment supprimer cette ligne ?"));
+    frame->MenuClick(QStringLiteral("MenuLigne"), 2);
+    EXPECT_EQ(window->Note().RowCount(), 1);
+    EXPECT_EQ(window->lTot->text().trimmed(), QStringLiteral("200,00"));
+    // The provision typed under the grid turns the total into what is left to pay.
+    window->TProv->setFocus();
+    window->TProv->setText(QStringLiteral("50"));
+    QTest::keyClick(window->TProv, Qt::Key_Return);
+    EXPECT_EQ(window->Note().header.provision, 50.0);
+    EXPECT_EQ(window->TProv->text().trimmed(), QStringLiteral("50,00"));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, EnregistrerWithTheProvisionalStatementPrintsItAndCloses)
+{
+    QString number;
+    kvb::FTaxe* window = newNoteTyped(number);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Command7[0].isEnabled());
+    const QString paper = path(QStringLiteral("decompte.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::DFinTaxe>([](kvb::DFinTaxe& save) {
+            save.Option1[1].click();
+            save.Command1[0].click();
+        });
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) { search.Command3->click(); });
+        window->Command7[0].click();
+        for (int turn = 0; turn < 50 && feeWindow() != nullptr; ++turn)
+            QTest::qWait(5);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(feeWindow(), nullptr);
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT NTAXE FROM TAXE"), QStringList({number}));
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains(QStringLiteral("Frais de dossier"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("200,00"))) << text.toStdString();
+}
+
+TEST_F(FeeNoteMenu, TerminerSettlesAndContrePasserThenASaveIssuesTheCreditNote)
+{
+    QString number;
+    kvb::FTaxe* typed = newNoteTyped(number);
+    ASSERT_NE(typed, nullptr);
+    // "Terminer" without a statement: its confirmation, then the settled note, the window open.
+    kvbtest::WhenShownModal<kvb::DFinTaxe>([](kvb::DFinTaxe& save) {
+        save.Option1[0].click();
+        save.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment terminer cette taxe ?"));
+    typed->Command7[1].click();
+    EXPECT_TRUE(typed->IsSettled());
+    EXPECT_EQ(feeWindow(), typed);
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT TERMINE FROM TAXE"), QStringList({QStringLiteral("1")}));
+    EXPECT_FALSE(typed->Command1[0].isEnabled());
+    EXPECT_FALSE(typed->Command7[0].isEnabled());
+    EXPECT_TRUE(typed->Command7[3].isEnabled()) << "a settled note of a total may be reversed";
+    // With Ctrl the button reopens the note for this window only.
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment déclôturer cette taxe ?"));
+    QTest::mouseClick(&typed->Command7[3], Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(typed->IsSettled());
+    EXPECT_TRUE(typed->Command7[1].isEnabled());
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT TERMINE FROM TAXE"), QStringList({QStringLiteral("1")}));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*typed, [](kvb::DFindCpt& search) { search.Command3->click(); });
+
+    // Opened again, "Contre-passer" empties the quantities; "Enregistrer" then issues the credit note.
+    year.Execute("UPDATE TAXE SET TERMINE=0");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    window.SSTab1->setCurrentIndex(1);
+    ASSERT_TRUE(window.Command7[3].isEnabled());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment contre-passer cette taxe ?"));
+    window.Command7[3].click();
+    EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Qte), QString());
+    EXPECT_TRUE(window.IsModified());
+    kvbtest::WhenShownModal<kvb::DFinTaxe>([](kvb::DFinTaxe& save) {
+        save.Option1[0].click();
+        save.Command1[0].click();
+    });
+    kvbtest::WhenShownModal<kvb::DFindTax>([](kvb::DFindTax& search) { search.Command3->click(); });
+    window.Command7[0].click();
+    for (int turn = 0; turn < 50 && feeWindow() != nullptr; ++turn)
+        QTest::qWait(5);
+    QTest::qWait(50);
+    EXPECT_EQ(feeWindow(), nullptr);
+    QStringList amounts = kvbtest::QueryRows(year, "SELECT MT FROM LIGNES_TAXE WHERE NUMFAC<>''");
+    amounts.sort();
+    EXPECT_EQ(amounts, QStringList({QStringLiteral("-200"), QStringLiteral("200")}));
 }
 
 } // namespace
