@@ -15,6 +15,7 @@
 #include "entry/deposit/allow4119saisie.h"
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/ftaxe.h"
+#include "fees/ui/ftaxewindowhook.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -197,9 +198,16 @@ void feenotemenuNewNoteFor(qint32 account, std::function<QMdiArea*()> area)
     }
     if (feenotemenuTasks(*window, shown, tasks))
         handled = true;
-    // Starting from a project comes with the template editor's project files.
-    if (!handled)
+    if (!handled && projects > 0 &&
+        feenotemenuAsk(QStringLiteral("Le compte ") + shown + QStringLiteral(" a ") + window->lProjets->text() +
+                       QStringLiteral(" de taxe.\r\n\r\nVoulez-vous partir d'un projet ?")))
+        window->Command8_Click();
+    if (!handled) {
+        // A project named by the template editor or the account windows is started at once.
+        if (!request.project.isEmpty())
+            window->Command8_Click(request.project);
         feenotemenuFocusHeader(*window);
+    }
 }
 
 void feenotemenuOpen(const std::function<QMdiArea*()>& area)
@@ -241,12 +249,7 @@ void feenotemenuOpen(const std::function<QMdiArea*()>& area)
             window->iFrom = 0;
             UnloadFTaxe();
         } else if (!handled) {
-            if (window->Text2[0].isEnabled()) {
-                window->Text2[0].setFocus();
-                window->Text2[0].selectAll();
-            } else {
-                window->Command6->setFocus();
-            }
+            FocusFTaxeEntry(*window);
         }
     }
     feenotemenuCarried().clear();
@@ -286,16 +289,12 @@ void RegisterFeeNoteCommands(MenuCommands& commands, std::function<QMdiArea*()> 
         if (from == feemenuNouvelleTaxe || from == feemenuOuvrirTaxe)
             feenotemenuRun(from, area);
     });
+    // The fee lists open their notes in the same window.
+    InstallFTaxeWindowHook(area);
     // The account windows' fee tab: a note of the grid, a new note for the account shown, and the
     // new note of an account just created for it.
     InstallFeeWindowHooks({.openNote =
-                               [area](qint32 note) {
-                                   if (!UnloadFTaxe())
-                                       return;
-                                   FTaxe& window = LoadFTaxe(area ? area() : nullptr);
-                                   window.command(QStringLiteral("OPEN=") + QString::number(note));
-                                   window.Show(platform::ui::ShowMode::Modeless);
-                               },
+                               [area](qint32 note) { OpenFTaxeOnNote(area ? area() : nullptr, note); },
                            .newNote =
                                [area](qint32 account) {
                                    PendingFeeNoteRequest() = {account, QString()};

@@ -43,19 +43,7 @@ FTaxe::FTaxe()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildGeneralTab(), QString::fromUtf8(ftaxebuildTabs[0]));
     SSTab1->addTab(buildComputationTab(), QString::fromUtf8(ftaxebuildTabs[1]));
-    // The print options, the linked notes and the client's entries have pages of their own.
-    for (int tab = 2; tab < 5; ++tab)
-        SSTab1->addTab(new QWidget(SSTab1), QString::fromUtf8(ftaxebuildTabs[tab]));
-    auto* tab4 = new QHBoxLayout(SSTab1->widget(4));
-    const char* const tab4Commands[] = {"Oppositions...", "Tâches..."};
-    for (int index = 3; index <= 4; ++index) {
-        auto* button = new QPushButton(QString::fromUtf8(tab4Commands[index - 3]), SSTab1->widget(4));
-        button->setEnabled(false);
-        Command3.Add(index, button);
-        tab4->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, index] { Command3_Click(index); });
-    }
-    tab4->addStretch();
+    buildSideTabs();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     resize(900, 620);
@@ -167,8 +155,8 @@ QWidget* FTaxe::buildGeneralTab()
     auto* commands = new QHBoxLayout;
     Command6 = new QPushButton(QStringLiteral("Calculs"), page);
     Command8 = new QPushButton(QStringLiteral("Partir d'un projet..."), page);
-    // The project chooser comes with the template editor's files.
     Command8->setEnabled(false);
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     lProjets = new QLabel(page);
     commands->addWidget(Command6);
     commands->addWidget(Command8);

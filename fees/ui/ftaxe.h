@@ -6,6 +6,7 @@
 #pragma once
 
 #include "fees/note/feenote.h"
+#include "fees/noteheader/feenotedate.h"
 #include "fees/noteheader/feenotenumber.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "fees/notecommands/feenoteprint.h"
@@ -30,6 +31,10 @@ class QTableView;
 namespace kvb {
 
 class FeeGridModel;
+class FeeNoteAccountTab;
+struct FeeProjectHeader;
+class FeeNoteProofsTab;
+class FeeNoteRelatedTab;
 
 class FTaxe : public platform::ui::Window {
     Q_OBJECT
@@ -188,6 +193,31 @@ private:
     void TProv_Validate();
     FeePrintOutcome printRun(bool fromSave);
     bool bDepuisEnregistrer_ = false;
+    // ---- the side tabs: "Justificatifs", "Taxes liées", "Comptabilité", the attachments icon and the
+    // tab changes (ftaxetabs.cpp)
+public:
+    FeeNoteProofsTab* proofsTab = nullptr;
+    FeeNoteRelatedTab* relatedTab = nullptr;
+    FeeNoteAccountTab* accountTab = nullptr;
+    QPushButton* ImagePJ = nullptr;
+    // SSTab1's click: the checks of the tab left, then what the tab entered shows.
+    void SSTab1_Click(int entered);
+    void ImagePJ_Click();
+    // "Partir d'un projet...": the project named (with its extension), else the one chosen in the
+    // projects folder.
+    void Command8_Click(const QString& projectName = QString());
+
+private:
+    void buildSideTabs();
+    void enterComputationTab(int left);
+    void tabBack(int left);
+    FeeDateContext dateContext() const;
+    void applyProjectHeader(const FeeProjectHeader& project);
+    QString sProjetRepris_; // the project the note was started from
+    QString projectDate_;   // the date the project was read with
+    int tabShown_ = 0;
+    bool tabClickActive_ = true;
+    bool tariffWarningShown_ = false;
 };
 
 // The window, loaded first in the main window's area (or on its own without one) when needed.

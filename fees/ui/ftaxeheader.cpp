@@ -259,31 +259,11 @@ void FTaxe::Command6_Click()
         List1->setCurrentRow(chosen);
     }
     SSTab1->setTabEnabled(1, true);
-    SSTab1->setCurrentIndex(1);
-    if (note_.header.lignesChargees)
-        return;
-    // The first visit of a new note reads its template.
-    const platform::ui::Hourglass busy;
-    note_.header.deedDate = Text2[2].text().trimmed();
-    note_.header.decreeOption = Combo4->currentData().toInt();
-    note_.header.templateName = TextCan->text().trimmed();
-    note_.header.vatType = static_cast<FeeVatType>(std::max(0, Combo2[3].currentIndex()));
-    const FeeTemplateLoad load = InitCanevas(note_, QString());
-    ftaxeheaderError(load.error, "Attention !");
-    ftaxeheaderError(load.refusedMessage, "Incompatibilité(s)");
-    if (load.stampsRead) {
-        sTimMin_ = ParseMt(load.timMin);
-        sTimAut_ = ParseMt(load.timAut);
-    }
-    TextCan->setEnabled(false);
-    Combo2[0].setEnabled(false);
-    Combo4->setEnabled(false);
-    Combo2[3].setEnabled(false);
-    grid_->Refresh();
-    grid_->ApplyWidths(*MSFlexGrid1, 0);
-    SSTab1->setTabText(1, note_.ComputationTabCaption());
-    showTotals();
-    MSFlexGrid1->setFocus();
+    // The tab's entry reads the template's lines; pressed on the tab itself, it runs again.
+    if (SSTab1->currentIndex() == 1)
+        enterComputationTab(1);
+    else
+        SSTab1->setCurrentIndex(1);
 }
 
 bool FTaxe::eventFilter(QObject* watched, QEvent* event)

@@ -25,6 +25,7 @@
 #include "fees/saving/feenotesave.h"
 #include "fees/template/feetemplatelist.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feehypocombo.h"
 #include "fees/ui/ftaxe.h"
@@ -144,6 +145,8 @@ void FTaxe::OnLoad()
 void FTaxe::OnCommand(const QString& name, const QString& argument)
 {
     const QString upper = name.toUpper();
+    tariffWarningShown_ = false;
+    sProjetRepris_.clear();
     if (upper == u"NEW") {
         numKVB = static_cast<qint32>(platform::Val(argument));
         Taxe_New();
@@ -257,7 +260,7 @@ void FTaxe::Taxe_New()
     aDateFacture_.clear();
     note_.header.modif = false;
     bAdresseModif_ = false;
-    Command8->setEnabled(false);
+    Command8->setEnabled(true);
     SetCaption(QStringLiteral("Nouvelle taxe de ") + Text1C[0].text());
     showTotals();
     applyReadOnly();
@@ -484,6 +487,8 @@ bool FTaxe::saveNote()
     request.not2 = CheckPart->isChecked();
     request.emolRem = ChkEmolRem->isChecked();
     request.remObli = note_.header.remObli;
+    request.projectFile = sProjetRepris_;
+    request.projectsFolder = ProjetsFolder();
     request.reduction = {Check4->isChecked(), Text2[6].text().trimmed(), Text2[7].text().trimmed()};
     note_.header.deedDate = Text2[2].text().trimmed();
     note_.header.templateName = TextCan->text().trimmed();

@@ -11,7 +11,13 @@
 #include "fees/ui/dajouttaxe.h"
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/dfintaxe.h"
+#include "fees/templateedit/canevasdocument.h"
+#include "fees/ui/dfindtax.h"
+#include "fees/ui/dopensav.h"
+#include "fees/ui/feenoteaccounttab.h"
+#include "fees/ui/feenoterelatedtab.h"
 #include "fees/ui/ftaxe.h"
+#include "fees/ui/ftaxel.h"
 #include "platform/os/paths.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/programframefixture.h"
@@ -243,7 +249,10 @@ TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
     QTest::keyClick(&window->Text1C[6], Qt::Key_Tab);
     EXPECT_EQ(window->Text1C[6].text(), QStringLiteral("99999"));
     EXPECT_EQ(window->Text1C[7].text(), QStringLiteral("MACON"));
+    // "Calculs" wants the deed date.
+    window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
     window->Command6->click();
+    EXPECT_EQ(window->SSTab1->currentIndex(), 1);
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(8)), QStringLiteral("0041"));
@@ -315,6 +324,38 @@ TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
     QTest::keyClick(window->TProv, Qt::Key_Return);
     EXPECT_EQ(window->Note().header.provision, 50.0);
     EXPECT_EQ(window->TProv->text().trimmed(), QStringLiteral("50,00"));
+TEST_F(FeeNoteMenu, TheFeeListOpensItsNoteInTheFeeWindow)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 5);
+    auto* list = platform::ui::FindForm<kvb::FTaxeL>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Rows().size(), 1);
+    list->SSDBGrid1->selectRow(0);
+    emit list->SSDBGrid1->doubleClicked(list->SSDBGrid1->model()->index(0, 0));
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Taxe provisoire n°") + number + QStringLiteral(" de 4110-000042 DUPONT JEAN"));
+    EXPECT_TRUE(window->isVisible());
+    window->parentWidget()->close();
+    list->Unload();
+}
+
+TEST_F(FeeNoteMenu, LeavingTheHeaderWithABadDateBringsItBack)
+{
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    window->Text2[0].setText(QStringLiteral("*"));
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    window->Text2[2].setText(QStringLiteral("32/13/2020"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QString());
+    window->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(window->Note().RowCount(), 0) << "no template read";
+    window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(window->Note().RowCount(), 1) << "the computation tab read the template";
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
@@ -394,6 +435,73 @@ TEST_F(FeeNoteMenu, TerminerSettlesAndContrePasserThenASaveIssuesTheCreditNote)
     QStringList amounts = kvbtest::QueryRows(year, "SELECT MT FROM LIGNES_TAXE WHERE NUMFAC<>''");
     amounts.sort();
     EXPECT_EQ(amounts, QStringList({QStringLiteral("-200"), QStringLiteral("200")}));
+TEST_F(FeeNoteMenu, TheSideTabsShowTheClientsNotesAndEntries)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    year.Execute("INSERT INTO TAXE (NUMKVB, NTAXE, DATE, OBJET, TERMINE) SELECT NUMKVB, '99/0099', DATE, 'AUTRE ACTE', 0 FROM TAXE");
+    year.Execute("INSERT INTO ECR (NUMCPT, NOECR, DATE, LIBELLE, MT, AVANCE) SELECT NUMKVB, 12, DATE, 'VERSEMENT', 500, 0 FROM TAXE "
+                 "WHERE NTAXE='99/0099'");
+    kvb::FTaxe& window = openWithF6(number);
+
+    // "Comptabilité": the client's entry lines.
+    window.SSTab1->setCurrentIndex(4);
+    ASSERT_EQ(window.SSTab1->currentIndex(), 4);
+    const QTableView* entries = window.accountTab->GroupedView() ? window.accountTab->SSDBGrid6 : window.accountTab->SSDBGrid2;
+    EXPECT_GE(entries->model()->rowCount(), 1);
+    EXPECT_EQ(&window.Command3[4], window.accountTab->Command3[4]) << "the fee menu's tasks button is the tab's";
+
+    // "Taxes liées": the client's other note, opened in the window by a double click.
+    window.SSTab1->setCurrentIndex(3);
+    ASSERT_EQ(window.relatedTab->SSDBGrid1->model()->rowCount(), 1);
+    const int from = window.iFrom;
+    window.relatedTab->SSDBGrid1_DblClick(0);
+    EXPECT_EQ(window.Caption(), QStringLiteral("Taxe provisoire n°99/0099 de 4110-000042 DUPONT JEAN"));
+    EXPECT_EQ(window.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(window.iFrom, from);
+    EXPECT_FALSE(window.relatedTab->Command5[0]->isEnabled()) << "the derived notes are not generated from here yet";
+    closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, ANewNoteStartsFromAProject)
+{
+    kvb::WritePref(kvb::Pref(248), QStringLiteral("0"));
+    kvb::WritePref(kvb::Pref(325), QStringLiteral("0"));
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    const QString native = platform::MapPath(kvb::ProjetsFolder() + QStringLiteral("VENTE.pro"));
+    QDir().mkpath(QFileInfo(native).absolutePath());
+    QFile file(native);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("REF=PROJ-1\r\nDATE=%1\r\nCANEVAS=TAXE\r\nOBJET=VENTE PROJET\r\n***\r\nDEC=,\r\nSEP= \r\n"
+                              "70640000.Frais de dossier;2;;;100;0;;;;\r\n")
+                   .arg(date)
+                   .toLatin1());
+    file.close();
+
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->Command8->isEnabled());
+    kvbtest::WhenShownModal<kvb::DOpenSav>([](kvb::DOpenSav& dialog) {
+        dialog.fName->setText(QStringLiteral("VENTE"));
+        dialog.Command1[0]->click();
+    });
+    window->Command8->click();
+    EXPECT_EQ(window->Text2[1].text(), QStringLiteral("PROJ-1"));
+    EXPECT_EQ(window->Text2[2].text(), date);
+    EXPECT_EQ(window->Text2[3].text(), QStringLiteral("VENTE PROJET"));
+    EXPECT_EQ(window->TextCan->text(), QStringLiteral("TAXE"));
+    EXPECT_FALSE(window->TextCan->isEnabled());
+    EXPECT_FALSE(window->Command8->isEnabled());
+    ASSERT_EQ(window->Note().RowCount(), 1);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("2"));
+
+    // "Calculs" keeps the project's lines.
+    QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    window->Command6->click();
+    EXPECT_EQ(window->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("200,00"));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
 
 } // namespace
