@@ -8,11 +8,10 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/dajouttaxe.h"
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/dfintaxe.h"
-#include "fees/templateedit/canevasdocument.h"
-#include "fees/ui/dfindtax.h"
 #include "fees/ui/dopensav.h"
 #include "fees/ui/feenoteaccounttab.h"
 #include "fees/ui/feenoterelatedtab.h"
@@ -324,38 +323,6 @@ TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
     QTest::keyClick(window->TProv, Qt::Key_Return);
     EXPECT_EQ(window->Note().header.provision, 50.0);
     EXPECT_EQ(window->TProv->text().trimmed(), QStringLiteral("50,00"));
-TEST_F(FeeNoteMenu, TheFeeListOpensItsNoteInTheFeeWindow)
-{
-    const QString number = newNoteSavedAndInvoiced();
-    frame->MenuClick(QStringLiteral("MenuTaxe"), 5);
-    auto* list = platform::ui::FindForm<kvb::FTaxeL>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->Rows().size(), 1);
-    list->SSDBGrid1->selectRow(0);
-    emit list->SSDBGrid1->doubleClicked(list->SSDBGrid1->model()->index(0, 0));
-    kvb::FTaxe* window = feeWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Caption(), QStringLiteral("Taxe provisoire n°") + number + QStringLiteral(" de 4110-000042 DUPONT JEAN"));
-    EXPECT_TRUE(window->isVisible());
-    window->parentWidget()->close();
-    list->Unload();
-}
-
-TEST_F(FeeNoteMenu, LeavingTheHeaderWithABadDateBringsItBack)
-{
-    kvb::FTaxe* window = newNoteWithF5();
-    ASSERT_NE(window, nullptr);
-    window->Text2[0].setText(QStringLiteral("*"));
-    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
-    window->Text2[2].setText(QStringLiteral("32/13/2020"));
-    dialogs.AnswerMsgBox(platform::ui::vbOK, QString());
-    window->SSTab1->setCurrentIndex(3);
-    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
-    EXPECT_EQ(window->Note().RowCount(), 0) << "no template read";
-    window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
-    window->SSTab1->setCurrentIndex(1);
-    EXPECT_EQ(window->SSTab1->currentIndex(), 1);
-    EXPECT_EQ(window->Note().RowCount(), 1) << "the computation tab read the template";
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
@@ -435,6 +402,44 @@ TEST_F(FeeNoteMenu, TerminerSettlesAndContrePasserThenASaveIssuesTheCreditNote)
     QStringList amounts = kvbtest::QueryRows(year, "SELECT MT FROM LIGNES_TAXE WHERE NUMFAC<>''");
     amounts.sort();
     EXPECT_EQ(amounts, QStringList({QStringLiteral("-200"), QStringLiteral("200")}));
+}
+
+TEST_F(FeeNoteMenu, TheFeeListOpensItsNoteInTheFeeWindow)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 5);
+    auto* list = platform::ui::FindForm<kvb::FTaxeL>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Rows().size(), 1);
+    list->SSDBGrid1->selectRow(0);
+    emit list->SSDBGrid1->doubleClicked(list->SSDBGrid1->model()->index(0, 0));
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Taxe provisoire n°") + number + QStringLiteral(" de 4110-000042 DUPONT JEAN"));
+    EXPECT_TRUE(window->isVisible());
+    window->parentWidget()->close();
+    list->Unload();
+}
+
+TEST_F(FeeNoteMenu, LeavingTheHeaderWithABadDateBringsItBack)
+{
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    window->Text2[0].setText(QStringLiteral("*"));
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    window->Text2[2].setText(QStringLiteral("32/13/2020"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QString());
+    window->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(window->Note().RowCount(), 0) << "no template read";
+    window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(window->Note().RowCount(), 1) << "the computation tab read the template";
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, TheSideTabsShowTheClientsNotesAndEntries)
 {
     const QString number = newNoteSavedAndInvoiced();
