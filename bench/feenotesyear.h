@@ -10,6 +10,7 @@
 #include "bench/rawsqlite.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace kvbbench {
 
@@ -55,6 +56,29 @@ inline void AddProportionalLines(const QString& path, int skipped)
     sqlite3_finalize(line);
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
+}
+
+// The statistics per notary's spread of the year: each note's reference names one of twenty
+// notaries and one of ten clerks ("N07/C3"), its template is one of fifty ("T00" to "T49").
+constexpr int kStatNotaries = 20;
+constexpr int kStatTemplates = 50;
+
+inline void SpreadStatPersons(const QString& path)
+{
+    sqlite3* raw = OpenRaw(path);
+    sqlite3_exec(raw,
+                 "UPDATE TAXE SET REF=printf('N%02d/C%d', NUM % 20, NUM % 10), CANEVAS=printf('T%02d', NUM % 50)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
+
+// Parameter 179 naming the twenty notaries.
+inline QString StatNotaryCodes()
+{
+    QStringList codes;
+    for (int i = 0; i < kStatNotaries; ++i)
+        codes << QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'));
+    return codes.join(u'/');
 }
 
 inline const FeeNotesYear& FeeNotesBenchYear()

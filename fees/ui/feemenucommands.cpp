@@ -1,10 +1,13 @@
 #include "fees/ui/feemenucommands.h"
 
+#include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/posting/waitinginvoices.h"
+#include "fees/print/notarystatisticsprint.h"
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dcan.h"
 #include "fees/ui/dvarjtx.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr int feemenuFacturier = 9;
 constexpr int feemenuListeTaxes = 5;
 constexpr int feemenuStatEcretement = 45;
+constexpr int feemenuStatNotaires = 8;
 constexpr int feemenuEmolumentsRemis = 36;
 constexpr int feemenuVariablesTarif = 11;
 constexpr int feemenuCanevas = 12;
@@ -51,6 +55,30 @@ void feemenuReportTaxes()
         feemenuForbidden(QStringLiteral("Le report des taxes est actuellement en cours sur un autre poste."));
 }
 
+// The period and the three choices asked in the question dialog's period mode, under the caption the
+// main window gives the entry.
+void feemenuStatNotaire()
+{
+    if (!VerifDroitAcces(accessfn::ModulesRestreints))
+        return;
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.SetCaption(QStringLiteral("Statistique par clercs..."));
+    for (const char* check : {"Check1", "Check2", "Check3"})
+        dialog.SetVisible(QString::fromLatin1(check), true);
+    dialog.SetEnabled(QStringLiteral("Check3"), !ReadPref(Pref::RefNotaire).isEmpty());
+    const QString accounting = ReadPref(Pref::DateComptable);
+    dialog.SetText(QStringLiteral("Text1(12)"), QStringLiteral("01/01/") + accounting.right(4));
+    dialog.SetText(QStringLiteral("Text1(10)"), accounting);
+    dialog.ShowModal();
+    if (dialog.retVal == 1)
+        PrintStatNotaire(dialog.Text(QStringLiteral("Text1(12)")), dialog.Text(QStringLiteral("Text1(10)")),
+                         dialog.Value(QStringLiteral("Check1")), dialog.Value(QStringLiteral("Check2")),
+                         dialog.Value(QStringLiteral("Check3")));
+    UnloadDQuestDiv();
+}
+
 } // namespace
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
@@ -59,6 +87,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(menu, feemenuListeTaxes, [area](int) { OpenFTaxeL(area ? area() : nullptr, false); });
     commands.Add(menu, feemenuEmolumentsRemis, [area](int) { OpenFEmolRem(area ? area() : nullptr); });
     commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });
+    commands.Add(menu, feemenuStatNotaires, [](int) { feemenuStatNotaire(); });
     RegisterFeeNoteCommands(commands, area);
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))

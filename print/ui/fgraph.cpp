@@ -8,7 +8,6 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QDir>
 #include <QFile>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -108,11 +107,6 @@ void fgraphSavePicture(const QPixmap& picture)
 }
 
 } // namespace
-
-QString ChartPicturePath()
-{
-    return QDir(platform::ProgramFolders::temp()).filePath(QStringLiteral("TMP.BMP"));
-}
 
 FGraph::FGraph() : Window(QStringLiteral("FGraph"))
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "print/charts/chartdata.h"
+#include "print/charts/piechart.h"
 
 #include <QChartView>
 
@@ -37,8 +38,5 @@ private:
 
     ChartData data_;
 };
-
-// Where SetUp leaves the picture: "TMP.BMP" of the temporary folder.
-QString ChartPicturePath();
 
 } // namespace kvb
