@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "fees/note/feebalancecheck.h"
 #include "fees/note/feecapping.h"
+#include "fees/note/feelinerules.h"
 #include "fees/note/feetotals.h"
 #include "platform/vb/conversions.h"
 
@@ -20,17 +21,6 @@ namespace {
 bool feelinecomputeArticleTariff(const FeeNote& note)
 {
     return note.header.millesime == 1 || note.header.millesime == 2;
-}
-
-// Quantity, price and coefficient joined into one formula, an empty operand counting 0.
-QString feelinecomputeJoin(const QString& quantity, const QString& price, const QString& coefficient)
-{
-    QString formula = quantity;
-    if (!price.isEmpty())
-        formula = (quantity.isEmpty() ? QStringLiteral("0") : quantity) + u'*' + price;
-    if (!coefficient.isEmpty())
-        formula = (formula.isEmpty() ? QStringLiteral("0") : formula) + u'*' + coefficient;
-    return formula;
 }
 
 int feelinecomputeYear(const QString& date)
@@ -62,7 +52,7 @@ FeeLineParts feelinecomputeArticleParts(const FeeNote& note, int r, const QStrin
         const int article = static_cast<int>(platform::Val(note.Cell(r, FeeCol::Serie)));
         parts.price = TariffArticleToken(note.header.millesime, article);
         const TariffArticleKind kind = ReadTariffArticleKind(note.header.millesime, article);
-        if (kind.kind == 1 && !kind.cappable && kind.minimum && !IsArticleBareme(article))
+        if (ArticleTakesMinimum500(kind, article))
             parts.articleToken = parts.price;
         parts.quantity = quantity;
         if (!quantity.isEmpty() &&
@@ -96,7 +86,7 @@ QString feelinecomputeFormula(const FeeNote& note, const QString& account, const
         !parts.coefficient.isEmpty() &&
         (((account.startsWith(u"7068") || account.startsWith(u"7069")) && feelinecomputeArticleTariff(note)) ||
          (account.startsWith(u"7062") && ParseMt(parts.quantity) != 0 && ParseMt(parts.coefficient) > 10));
-    return coefficientAlone ? parts.coefficient : feelinecomputeJoin(parts.quantity, parts.price, parts.coefficient);
+    return coefficientAlone ? parts.coefficient : JoinFeeFormula(parts.quantity, parts.price, parts.coefficient);
 }
 
 double feelinecomputeAmount(const FeeNote& note, int r, const QString& account, const FeeLineParts& parts)
@@ -120,9 +110,7 @@ double feelinecomputeAmount(const FeeNote& note, int r, const QString& account, 
                         feelinecomputeYear(note.header.deedDate) >= 2002);
     if (units)
         amount = std::floor(amount + 0.5);
-    if (label.contains(u"BREVET"))
-        amount = amount * 5 / 7;
-    return amount;
+    return BrevetAmount(label, amount);
 }
 
 void feelinecomputeFollow(FeeNote& note, bool recomputeDependents, bool alert)
@@ -167,15 +155,7 @@ void CalculLine(FeeNote& note, bool recomputeDependents, bool alert)
 
 QString GetVarTVAType(const FeeNote& note)
 {
-    switch (note.header.vatType) {
-    case FeeVatType::Reduced:
-        return QStringLiteral("TVAR");
-    case FeeVatType::Zero:
-        return QStringLiteral("TVAI");
-    case FeeVatType::Normal:
-        break;
-    }
-    return QStringLiteral("TVA");
+    return VatVariableOfRateIndex(static_cast<int>(note.header.vatType));
 }
 
 QString GetBaseSPB(const FeeNote& note)
@@ -202,15 +182,15 @@ void CalculExit(FeeNote& note)
         if (!note.Cell(r, FeeCol::Compte).startsWith(root) && !base.startsWith(u"TOT"))
             continue;
         note.SetCurrentRow(r);
-        QString formula = feelinecomputeJoin(base, note.Cell(r, FeeCol::Serie).trimmed(), note.Cell(r, FeeCol::Prix).trimmed());
+        QString formula = JoinFeeFormula(base, note.Cell(r, FeeCol::Serie).trimmed(), note.Cell(r, FeeCol::Prix).trimmed());
         formula.replace(u"TVA"_qs, vat);
         if (vat != u"TVA")
             formula.replace(u"CRP"_qs, u"0"_qs);
         const double invoiced = ParseMt(note.Cell(r, FeeCol::Mt));
         double amount = invoiced + EvalTaxeFormula(formula, &note, note.header.deedDate);
         // What is left of a sum once invoiced is a rounding residue when the whole sum is nothing.
-        if (formula.startsWith(u"TOT") && std::abs(amount) < 0.02 &&
-            std::abs(EvalTaxeFormula(QString(formula).replace(u"TOT"_qs, u"CUM"_qs), &note, note.header.deedDate)) < 0.01)
+        if (formula.startsWith(u"TOT") &&
+            IsTotRoundingResidue(amount, EvalTaxeFormula(QString(formula).replace(u"TOT"_qs, u"CUM"_qs), &note, note.header.deedDate)))
             amount = 0;
         if (note.header.contrePassation && formula.startsWith(u"TOT") && invoiced != 0 && amount == invoiced)
             amount = 0;

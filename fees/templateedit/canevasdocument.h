@@ -29,6 +29,9 @@ struct CanevasDocument {
     QString refusedName;
     // A project's header, key and value as the window holds them (NOTES and ART4 with CR LF).
     QList<std::pair<QString, QString>> header;
+    // The document's EXIT= setting: "GOTO" and the account root of its exit (VAT) line. Every saved
+    // document carries "GOTO445"; one read without the line takes that too.
+    QString exitRule = QStringLiteral("GOTO445");
     bool modified = false;
     CanevasGrid grid;
 

@@ -52,6 +52,7 @@ QString ReadCanevas(CanevasDocument& doc, const QString& fileName, CanevasKind f
         return file.error;
 
     doc.grid.Clear();
+    doc.exitRule = file.hasExit ? file.exitRule : QStringLiteral("GOTO445");
     QString prov;
     if (projectFile) {
         doc.header.clear();

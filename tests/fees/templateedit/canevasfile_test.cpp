@@ -299,3 +299,21 @@ TEST_F(CanevasFileTest, A2016TemplateCitingArticle4IsNotSaved)
 }
 
 } // namespace
+
+namespace {
+
+// A document without its EXIT= line takes the root every saved document carries, never the one
+// of the document read before it.
+TEST_F(CanevasFileTest, ADocumentWithoutExitTakesTheRoot445)
+{
+    Write(kvb::ProjetsFolder() + "AUTRE.pro", "REF=1\r\n***\r\nEXIT=GOTO471\r\n70620000.Vente;1\r\n");
+    Write(kvb::ProjetsFolder() + "SANS.pro", "REF=2\r\n***\r\n70620000.Vente;1\r\n");
+    CanevasDocument doc;
+    doc.kind = CanevasKind::Project;
+    ASSERT_TRUE(kvb::ReadCanevas(doc, "AUTRE.pro", CanevasKind::Project).isEmpty());
+    EXPECT_EQ(doc.exitRule, "GOTO471");
+    ASSERT_TRUE(kvb::ReadCanevas(doc, "SANS.pro", CanevasKind::Project).isEmpty());
+    EXPECT_EQ(doc.exitRule, "GOTO445");
+}
+
+} // namespace
