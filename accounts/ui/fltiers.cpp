@@ -468,6 +468,7 @@ void FLTiers::findThirdParty()
     DFindTiers dialog;
     dialog.Load();
     dialog.Command2->hide();
+    dialog.Command4->hide();
     dialog.command(QStringLiteral("INIT"));
     dialog.command(QStringLiteral("FIND"));
     dialog.Show(platform::ui::ShowMode::Modal);
@@ -525,6 +526,20 @@ qint32 NewTiersFromDirectory()
     if (window.IsLoaded())
         window.Unload();
     return num;
+}
+
+} // namespace kvb
+
+namespace kvb {
+
+void ShowFLTiersOn(qint32 num)
+{
+    FLTiers window;
+    window.Load();
+    window.SelectNum(num);
+    window.Show(platform::ui::ShowMode::Modal);
+    if (window.IsLoaded())
+        window.Unload();
 }
 
 } // namespace kvb

@@ -87,5 +87,7 @@ private:
 // the new NUM (0 when none was saved).
 void OpenFLTiers();
 qint32 NewTiersFromDirectory();
+// The directory's window on the third party num, shown modally ("Consulter..." of the search).
+void ShowFLTiersOn(qint32 num);
 
 } // namespace kvb

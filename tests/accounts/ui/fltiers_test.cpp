@@ -2,6 +2,7 @@
 #include "accounts/ui/dfindtiers.h"
 #include "accounts/ui/findtiers.h"
 #include "accounts/ui/fltiers.h"
+#include "accounts/lookup/findtiersquery.h"
 #include "core/records/prefs.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
@@ -115,6 +116,40 @@ TEST_F(ThirdPartyDirectory, ADas2CodeOfTheYearIsNotDeleted)
     ASSERT_TRUE(commands.Run("MenuConsulte", 31));
     EXPECT_EQ(value("SELECT REF FROM TIERS"), "DUPONT");
     EXPECT_EQ(value("SELECT ADR1 FROM TIERS"), "DUPONT SA");
+}
+
+TEST_F(ThirdPartyDirectory, TheSearchKeepsItsFieldAndConsultsTheDirectory)
+{
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Recherche dans l'annuaire des tiers");
+        EXPECT_EQ(dialog.ResultCount(), 2);
+        dialog.cboField->setCurrentIndex(kvb::FindTiersName);
+        emit dialog.cboField->activated(kvb::FindTiersName);
+        dialog.Text1->setText("CIE");
+        dialog.command("FIND");
+        ASSERT_EQ(dialog.ResultCount(), 1);
+        dialog.cboCategory->setCurrentIndex(dialog.cboCategory->findText("Fournisseur"));
+        emit dialog.cboCategory->activated(dialog.cboCategory->currentIndex());
+        EXPECT_EQ(dialog.ResultCount(), 0) << "ALBERT is an estate agency";
+        dialog.cboCategory->setCurrentIndex(0);
+        dialog.command("FIND");
+        dialog.SSDBGrid1->setCurrentCell(0, 0);
+        kvbtest::WhenShownModal<kvb::FLTiers>([](kvb::FLTiers& window) {
+            EXPECT_EQ(window.Text1[kvb::TiersRef]->text(), "ALBERT");
+            window.close();
+        });
+        dialog.Command4->click();
+        EXPECT_TRUE(dialog.isVisible()) << "the search stays open";
+        dialog.ChooseRow(0);
+    });
+    QString text;
+    EXPECT_EQ(kvb::FindTiersDas2(text), qint32(platform::Val(value("SELECT NUM FROM TIERS WHERE REF='ALBERT'"))));
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
+        EXPECT_EQ(dialog.cboField->currentIndex(), kvb::FindTiersName) << "the field is kept";
+        dialog.Command3->click();
+    });
+    text = "ZZZ";
+    kvb::FindTiersDas2(text);
 }
 
 TEST_F(ThirdPartyDirectory, ALookupCreatesThroughTheDirectory)
