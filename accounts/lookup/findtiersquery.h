@@ -17,8 +17,12 @@ struct FindTiersQuery {
     QList<platform::Variant> parameters;
 };
 
-// The third parties whose REF or ADR1 holds text, ordered by REF; an empty text or a DAS2 code
-// lists the whole directory; a DAS2 code or das2 keeps only the DAS2 payees (D2=1).
-FindTiersQuery BuildFindTiersQuery(const QString& text, bool das2);
+// Where the text is looked for: code or name, code only, name only.
+enum FindTiersField { FindTiersCodeOrName = 0, FindTiersCode = 1, FindTiersName = 2 };
+
+// The third parties whose REF or ADR1 (as field says) holds text, ordered by REF, within the
+// category numCat when above 0; an empty text or a DAS2 code lists the whole directory; a DAS2
+// code or das2 keeps only the DAS2 payees (D2=1).
+FindTiersQuery BuildFindTiersQuery(const QString& text, bool das2, int field = FindTiersCodeOrName, qint32 numCat = 0);
 
 } // namespace kvb

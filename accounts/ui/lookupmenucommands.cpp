@@ -1,10 +1,12 @@
 #include "accounts/ui/lookupmenucommands.h"
 
 #include "accounts/ui/accountwindows.h"
+#include "accounts/ui/dfindtiers.h"
 #include "accounts/ui/dpcn.h"
 #include "accounts/ui/drechecr.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/flistecpt.h"
+#include "accounts/ui/fltiers.h"
 #include "accounts/ui/fjlgen.h"
 #include "accounts/ui/newaccount.h"
 #include "core/records/maindb.h"
@@ -19,6 +21,7 @@ constexpr int lookupmenuConsulterCompte = 0;
 constexpr int lookupmenuJournaux = 7;
 constexpr int lookupmenuRechercheEcritures = 8;
 constexpr int lookupmenuPlanComptable = 21;
+constexpr int lookupmenuAnnuaireTiers = 31;
 constexpr int lookupmenuOngletEcritures = 2;
 constexpr int lookupmenuListesComptes = 2;
 constexpr int lookupmenuCreationCompte = 2;
@@ -61,6 +64,9 @@ void RegisterLookupMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuJournaux, [](int) { OpenFJlGen(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuRechercheEcritures, [](int) { OpenDRechEcr(); });
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuPlanComptable, [](int) { ShowDPcn(); });
+    commands.Add(QStringLiteral("MenuConsulte"), lookupmenuAnnuaireTiers, [](int) { OpenFLTiers(); });
+    // The lookups of third parties create one through the directory's window.
+    InstallNewTiersWindow(NewTiersFromDirectory);
     commands.Add(QStringLiteral("MenuUtil"), lookupmenuListesComptes, [](int) { OpenFListeCPT(); });
 }
 

@@ -1,5 +1,5 @@
 // The "Consultation" entries of the account search and the journals: "Consulter un compte..." (F2)
-// "Journaux..." (F11) and "Recherche d'écritures...".
+// "Journaux..." (F11), "Recherche d'écritures..." and "Annuaire des tiers...".
 #pragma once
 
 #include "core/commands/menucommands.h"

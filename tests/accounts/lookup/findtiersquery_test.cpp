@@ -16,9 +16,9 @@ protected:
             db.Execute("INSERT INTO TIERS (REF, ADR1, D2) VALUES (?, ?, ?)", {ref, name, d2});
     }
 
-    QStringList found(const QString& text, bool das2)
+    QStringList found(const QString& text, bool das2, int field = kvb::FindTiersCodeOrName, qint32 numCat = 0)
     {
-        const kvb::FindTiersQuery query = kvb::BuildFindTiersQuery(text, das2);
+        const kvb::FindTiersQuery query = kvb::BuildFindTiersQuery(text, das2, field, numCat);
         QStringList refs;
         platform::db::Recordset rs = db.OpenRecordset(query.sql, 0, query.parameters);
         for (; !rs.Eof(); rs.MoveNext())
@@ -49,6 +49,29 @@ TEST_F(FindTiersQueryTest, TypedCharactersMatchThemselves)
     };
     for (const auto& c : cases)
         EXPECT_EQ(found(c.text, c.das2), c.refs) << c.text;
+}
+
+TEST_F(FindTiersQueryTest, FieldAndCategory)
+{
+    db.Execute("INSERT INTO TIERS (REF, ADR1, D2, NUMCAT) VALUES ('HERMES', 'DUPUIS', 0, 2)");
+    db.Execute("INSERT INTO TIERS (REF, ADR1, D2, NUMCAT) VALUES ('DUPUY', 'HERBIN', 1, 3)");
+    const struct {
+        const char* text;
+        int field;
+        qint32 numCat;
+        bool das2;
+        QStringList refs;
+    } cases[] = {
+        {"DUP", kvb::FindTiersCodeOrName, 0, false, {"DUP", "DUPUY", "HERMES"}},
+        {"DUP", kvb::FindTiersCode, 0, false, {"DUP", "DUPUY"}},
+        {"DUP", kvb::FindTiersName, 0, false, {"DUP", "HERMES"}},
+        {"DUP", kvb::FindTiersCodeOrName, 2, false, {"HERMES"}},
+        {"HER", kvb::FindTiersName, 3, false, {"DUPUY"}},
+        {"*DC", kvb::FindTiersName, 0, false, {"A?B", "DUPUY", "HERM"}},
+        {"", kvb::FindTiersCode, 3, true, {"DUPUY"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(c.text, c.das2, c.field, c.numCat), c.refs) << c.text << " " << c.field << " " << c.numCat;
 }
 
 } // namespace

@@ -55,6 +55,7 @@ TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
 TEST_F(ThirdPartyLookups, TheCreationIsOfferedWhereTheDirectoryCanMakeIt)
 {
     tiers("DUP", "DUPONT");
+    kvb::InstallNewTiersWindow({});
     EXPECT_EQ(kvb::FindTiersAskCreate("MARTIN"), 0) << "no directory window: nothing asked";
 
     int made = 0;

@@ -1,0 +1,93 @@
+// The directory of third parties ("Annuaire des tiers"): the list by code, limited to one category
+// when the filter asks, and the record of the selected third party with its checks and save.
+#pragma once
+
+#include "accounts/parties/tiersform.h"
+#include "platform/ui/window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <array>
+
+namespace kvb {
+
+class FLTiers : public platform::ui::Window {
+    Q_OBJECT
+public:
+    explicit FLTiers(QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, TiersBoxCount> Text1{};
+    QComboBox* cboFiltre;   // "Toutes", then the categories
+    QComboBox* cboCateg;    // the record's category, a blank first
+    QCheckBox* chkD2;       // "Tiers DAS 2"
+    QComboBox* cboVentil;   // "Commissions", "Honoraires"
+    QComboBox* cboStatut;   // "Personne physique", "Personne morale"
+    QTableWidget* Grid;     // "Code", "Nom"; NUM in each row's data
+    QTabWidget* Tabs;       // "RIB/IBAN", "Remarques ", "Coordonnées mandat"
+    QPushButton* cmdNouveau;
+    QPushButton* cmdModifier;
+    QPushButton* cmdSupprimer;
+    QPushButton* cmdChercher;
+    QPushButton* cmdCategories;
+    QPushButton* cmdImprimer;
+    QPushButton* cmdEnregistrer;
+    QPushButton* cmdAnnuler;
+
+    // Reopens the list under the filter and shows its first third party.
+    void InitData1();
+    // Shows the third party of the current row.
+    void TiersLoad();
+    void TiersNew();
+    // TiersNew, and the window hands the saved number in NewNum() and closes.
+    void TiersNewAndNum();
+    bool TiersSave();
+    // The check of one box, its text trimmed in place; message may hold a warning of a valid box.
+    bool ValidText1(int box, QString& message);
+    // True when a pending close or move must be cancelled.
+    bool VerifSave();
+    // Selects the row of the third party num; false when the list does not hold it.
+    bool SelectNum(qint32 num);
+    qint32 CurrentNum() const;
+    qint32 NewNum() const { return newNum_; }
+    // Set by the callers that show the window again after printing hid it; cleared by a real close.
+    bool windowOpen = false;
+
+protected:
+    void OnLoad() override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillCategories();
+    void setChanged(bool changed);
+    void applyLists();
+    void showForm();
+    TiersForm readForm() const;
+    void rowChanged(int row);
+    void deleteCurrent();
+    void findThirdParty();
+
+    std::array<QLabel*, TiersBoxCount> labels_{};
+    TiersForm form_;
+    bool changed_ = false;
+    bool filling_ = false;
+    bool deleting_ = false;
+    bool returnNum_ = false;
+    qint32 newNum_ = 0;
+    int shownRow_ = -1;
+};
+
+// The menu's directory, shown again while it stays open; the creation asked by a lookup, answering
+// the new NUM (0 when none was saved).
+void OpenFLTiers();
+qint32 NewTiersFromDirectory();
+// The directory's window on the third party num, shown modally ("Consulter..." of the search).
+void ShowFLTiersOn(qint32 num);
+
+} // namespace kvb
