@@ -105,7 +105,7 @@ CdcInterestPosted PostCdcInterest(const CdcInterestGrid& grid, const CdcInterest
                                   const std::function<void(int)>& progress)
 {
     CdcInterestPosted posted;
-    RunUnderLockRec(1, [&] {
+    posted.lockTaken = RunUnderLockRec(lockrec::Posting, [&] {
         const std::optional<CdcInterestAccount> interest = ReadCdcInterestAccount();
         if (!interest) {
             posted.interestAccountMissing = true;

@@ -10,6 +10,7 @@
 namespace kvb {
 
 struct CdcInterestPosted {
+    bool lockTaken = false;              // false: another workstation posts, nothing written
     bool interestAccountMissing = false; // nothing posted
     int movedToNewDo = 0;                // accounts whose interest got its transfer orders
     int entries = 0;
@@ -20,8 +21,8 @@ struct CdcInterestPosted {
 QString CdcClosedCaseSuffix(const QString& ref, const QDate& closedOn, const QString& code);
 
 // Posts under the posting lock and in one transaction with the centralisation: a failure leaves
-// no line, no order and no new account. Saves excludeSettled as the next opening's choice. A
-// lock not taken posts nothing (entries 0). progress gets the share of rows done.
+// no line, no order and no new account, and is thrown on. Saves excludeSettled as the next
+// opening's choice. progress gets the share of rows done.
 CdcInterestPosted PostCdcInterest(const CdcInterestGrid& grid, const CdcInterestRequest& request,
                                   const std::function<void(int)>& progress = {});
 

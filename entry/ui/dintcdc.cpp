@@ -15,6 +15,7 @@
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/vb/error.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -244,12 +245,26 @@ bool DIntCDC::post()
     lMes->setText(QStringLiteral("Comptabilisation en cours..."));
     lMes->show();
     const CdcInterestRequest request{pRecu, dDeb, dFin, Check1->isChecked(), Check2->isChecked(), dropped_};
-    const CdcInterestPosted posted = PostCdcInterest(grid_, request, [this](int percent) {
-        lMes->setText(QStringLiteral("Comptabilisation en cours - ") + QString::number(percent).rightJustified(3) +
-                      QStringLiteral(" %"));
-    });
+    CdcInterestPosted posted;
+    QString failure;
+    try {
+        posted = PostCdcInterest(grid_, request, [this](int percent) {
+            lMes->setText(QStringLiteral("Comptabilisation en cours - ") + QString::number(percent).rightJustified(3) +
+                          QStringLiteral(" %"));
+        });
+    } catch (const platform::Error& error) {
+        failure = QStringLiteral("Erreur %1 : %2").arg(error.number()).arg(error.description());
+    }
     lMes->clear();
     lMes->hide();
+    if (!failure.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("La répartition n'a pas été comptabilisée : aucune écriture n'a été passée.\n\n") +
+                                 failure,
+                             platform::ui::vbCritical, Caption());
+        return false;
+    }
+    if (!posted.lockTaken)
+        return false;
     if (posted.interestAccountMissing)
         platform::ui::MsgBox(QStringLiteral("Le compte 41420000 n'existe pas !"), platform::ui::vbCritical,
                              QStringLiteral("Impossible"));
