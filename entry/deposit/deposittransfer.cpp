@@ -13,6 +13,7 @@
 #include "core/text/cptcode.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
+#include "entry/deposit/depositlines.h"
 #include "entry/deposit/journalpayment.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/workspace.h"
@@ -68,27 +69,6 @@ double depositBalance(qint32 num)
     const double balance = rs.Eof() ? 0.0 : depositRowBalance(rs);
     rs.Close();
     return balance;
-}
-
-// An ECR line on the accounting date, not centralised.
-void depositAddLine(int avance, qint32 noEcr, qint32 numCpt, qint32 numJrl, const QString& piece, const QString& label,
-                    double mt)
-{
-    platform::db::Recordset ecr = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=0"), platform::db::dbOpenDynaset);
-    AddNewRec(ecr);
-    SetField(ecr, QStringLiteral("AVANCE"), avance);
-    SetField(ecr, QStringLiteral("NOECR"), noEcr);
-    SetField(ecr, QStringLiteral("NUMCPT"), numCpt);
-    SetField(ecr, QStringLiteral("NUMJRL"), numJrl);
-    SetField(ecr, QStringLiteral("DATE"), platform::CDate(ReadPref(Pref::DateComptable)));
-    SetField(ecr, QStringLiteral("PIECE"), piece);
-    SetField(ecr, QStringLiteral("CODELF"), QString());
-    SetField(ecr, QStringLiteral("NUMLF"), 0);
-    SetField(ecr, QStringLiteral("LIBELLE"), label);
-    SetField(ecr, QStringLiteral("MT"), mt);
-    SetField(ecr, QStringLiteral("CENTRALISE"), 0);
-    UpdateRec(ecr, true);
-    ecr.Close();
 }
 
 // What an order says besides its journals and amount.
@@ -164,17 +144,8 @@ void depositWriteOrder(const DepositJournal& destination, const DepositOrder& or
     vir.Close();
     SaveLastNoEdi(noEdi);
 
-    depositAddLine(2, noEcr, destination.num, qint32(platform::Val(order.originJournal)), QStringLiteral("E"), order.label,
+    AddDepositLine(2, noEcr, destination.num, qint32(platform::Val(order.originJournal)), QStringLiteral("E"), order.label,
                    lineMt);
-}
-
-// One posted journal-41 line, its amount added to its account's totals.
-void depositPostLine(qint32 noEcr, qint32 numCpt, double mt, const QString& label)
-{
-    depositAddLine(0, noEcr, numCpt, 41, QString(), label, mt);
-    MainDb().Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=IIf(DEBIT Is Null,0,DEBIT)+? WHERE NUM=?")
-                            : QStringLiteral("UPDATE CPT SET CREDIT=IIf(CREDIT Is Null,0,CREDIT)+? WHERE NUM=?"),
-                     {std::abs(mt), numCpt});
 }
 
 // The 4119 account's fields the orders quote.
@@ -272,8 +243,8 @@ void depositTransfer(const QString& jlDcn, const QString& jlDo, qint32 numCli, c
                 const QString caseWord = mt > 0 ? QStringLiteral("DE ") : QStringLiteral("A ");
                 const QString end = QStringLiteral(" - ") + word + (motif.isEmpty() ? QString() : QStringLiteral(" - ") + motif);
                 const qint32 noEcr = GetLastNoEcr(false, QString(), true) + 1;
-                depositPostLine(noEcr, numCli, -mt, clientWord + held.code + u' ' + lib4119 + end);
-                depositPostLine(noEcr, num4119, mt, caseWord + cptCli + u' ' + libCli + end);
+                PostDepositLine(noEcr, numCli, 41, -mt, clientWord + held.code + u' ' + lib4119 + end);
+                PostDepositLine(noEcr, num4119, 41, mt, caseWord + cptCli + u' ' + libCli + end);
             }
         }
 

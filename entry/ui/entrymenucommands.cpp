@@ -15,6 +15,7 @@
 #include "entry/ui/dcontrecli.h"
 #include "entry/ui/fconsidef.h"
 #include "entry/ui/dsldpp.h"
+#include "entry/ui/dintcdc.h"
 #include "entry/ui/dtvasld.h"
 #include "entry/ui/dvrtbq.h"
 #include "entry/ui/dvrtcli.h"
@@ -42,6 +43,7 @@ constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
+constexpr int entrymenuInteretsCdc = 18;
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 constexpr int entrymenuDemandesVirement = 27; // of the automatic-entry menu
 constexpr int entrymenuContrepasser = 35;  // of the automatic-entry menu
@@ -221,6 +223,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenFConsiDef(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuInteretsCdc,
+                 [area](int) { OpenDIntCDC(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldeTva,
                  [area](int) { OpenDTvaSld(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,

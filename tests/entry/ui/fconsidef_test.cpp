@@ -5,6 +5,7 @@
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fconsidef.h"
 #include "platform/ui/forms.h"
+#include "platform/vb/conversions.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QMdiArea>

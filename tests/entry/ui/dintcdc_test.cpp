@@ -1,0 +1,85 @@
+// "Répartition des intérêts CDC ancien DO..." from its menu: the amount and the period asked, the
+// grid shown, an account dropped, and the entries posted in journal 70.
+#include "core/users/currentuser.h"
+#include "entry/ui/dintcdc.h"
+#include "tests/core/questionscript.h"
+#include "tests/entry/deposit/cdcinterestfixture.h"
+#include "tests/entry/ui/autoentryfixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DIntCdcTest : public kvbtest::CdcInterestOfficeOf<kvbtest::AutoEntryTest> {
+protected:
+    void SetUp() override
+    {
+        CdcInterestOfficeOf::SetUp();
+        kvb::WritePref(kvb::Pref::PeriodeNouveauDo, QStringLiteral("0"));
+        const qint32 interest = addAccount("", "41420000", "INTERETS CDC");
+        db.Execute("UPDATE CPT SET CREDIT=39 WHERE NUM=?", {interest});
+    }
+
+    void askPeriod(kvbtest::QuestionScript& questions, const QString& amount)
+    {
+        questions.Answer(10, 1, {{"Text1(20)", amount}, {"Text1(21)", "01/01/2026"}, {"Text1(22)", "31/01/2026"}});
+    }
+
+    int journal70Lines()
+    {
+        return text("SELECT COUNT(*) FROM ECR WHERE NUMJRL=70").toInt();
+    }
+};
+
+TEST_F(DIntCdcTest, SharedThenPostedWithoutTheDroppedAccount)
+{
+    kvbtest::QuestionScript questions;
+    askPeriod(questions, "39,00");
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DIntCDC>([&](kvb::DIntCDC& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.Caption(), "Répartition des intérêts CDC : 01.01.2026 - 31.01.2026 - A répartir : 39,00");
+        ASSERT_EQ(dialog.MSFlexGrid1->rowCount(), 3);
+        EXPECT_EQ(dialog.MSFlexGrid1->item(0, 1)->text(), "000801 ARNAUD");
+        EXPECT_EQ(dialog.MSFlexGrid1->item(1, 7)->text(), "24,38");
+        EXPECT_EQ(dialog.Check1->text(), "Exclure l'opération relative à un compte 4119 soldé");
+        EXPECT_FALSE(dialog.Command1[2].isEnabled());
+        dialog.MSFlexGrid1->selectRow(2); // BLANC, settled
+        ASSERT_TRUE(dialog.Command1[2].isEnabled());
+        dialog.Command1[2].click();
+        ASSERT_EQ(dialog.MSFlexGrid1->rowCount(), 2);
+        EXPECT_EQ(dialog.MSFlexGrid1->item(0, 7)->text(), "9,00");
+        EXPECT_EQ(dialog.MSFlexGrid1->item(1, 7)->text(), "30,00");
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment comptabiliser ces écritures ?");
+        dialog.Command1[0].click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment comptabiliser ces écritures ?");
+        dialog.Command1[0].click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(journal70Lines(), 2);
+    EXPECT_EQ(text("SELECT MT FROM ECR WHERE NUMJRL=70 AND NUMCPT=?", {active}), "39");
+}
+
+TEST_F(DIntCdcTest, AnAmountOtherThanTheInterestBalanceMayBeRefused)
+{
+    kvbtest::QuestionScript questions;
+    askPeriod(questions, "50,00");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Le montant saisi ne correspond pas au solde du 41420000, qui est de 39,00 !");
+    ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    EXPECT_EQ(journal70Lines(), 0);
+}
+
+TEST_F(DIntCdcTest, RefusedToASimplifiedDayCollaborator)
+{
+    const int profile = kvb::CurrentUser().PROFIL;
+    kvb::CurrentUser().PROFIL = 5;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas la 'Répartition des intérêts' !");
+    EXPECT_TRUE(commands.Run("MenuMakro", 18));
+    kvb::CurrentUser().PROFIL = profile;
+}
+
+} // namespace
