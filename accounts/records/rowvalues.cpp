@@ -1,5 +1,7 @@
 #include "accounts/records/rowvalues.h"
 
+#include "core/records/fieldcolumns.h"
+
 #include "platform/vb/conversions.h"
 
 #include <QDate>
@@ -8,14 +10,12 @@ namespace kvb {
 
 QString RowText(const platform::db::Recordset& rs, const char* field)
 {
-    const platform::Variant value = rs.Value(field);
-    return value.isNull() || value.isEmpty() ? QString() : platform::CStr(value);
+    return ValueText(rs.Value(field));
 }
 
 double RowNumber(const platform::db::Recordset& rs, const char* field)
 {
-    const platform::Variant value = rs.Value(field);
-    return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
+    return ValueNumber(rs.Value(field));
 }
 
 QDate RowDate(const platform::db::Recordset& rs, const char* field)

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/users/currentuser.h"
 #include "core/records/dapdata.h"
+#include "core/records/fieldcolumns.h"
 #include "core/records/ifuimpotsync.h"
 #include "core/text/libautoprefixhook.h"
 #include "core/records/maindb.h"
@@ -89,17 +90,7 @@ platform::Variant GetField(const platform::db::Recordset& rs, const QString& fie
         const platform::Variant value = rs.Value(field);
         if (value.isNull() || (value.isString() && value.text().isEmpty()))
             return {};
-        switch (DaoType(rs.Fields()[field].Type())) {
-        case DaoType::Date:
-            if (value.number() == 0)
-                return QString();
-            return platform::Trim(platform::CStr(value));
-        case DaoType::Boolean:
-        case DaoType::Memo:
-            return value;
-        default:
-            return platform::Trim(platform::CStr(value));
-        }
+        return FieldValueAsRead(value, DaoType(rs.Fields()[field].Type()));
     } catch (const platform::Error&) {
         return QString();
     }

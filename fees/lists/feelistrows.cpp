@@ -1,6 +1,6 @@
 #include "fees/lists/feelistrows.h"
 
-#include "accounts/records/rowvalues.h"
+#include "core/records/fieldcolumns.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
@@ -13,35 +13,40 @@ QList<FeeListRow> LoadFeeList(const FeeListQuery& query, bool capping)
 {
     QList<FeeListRow> rows;
     platform::db::Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenForwardOnly, query.parameters);
+    enum { Num, NTaxe, Termine, DateActe, Classe, Ncpt, Lib, Objet, Desc, Canevas, Ref, Total, Inot2, Inot2Count, Iemolrem,
+           IemolremCount, Assiette, Tarif, Prorata, Mt7062, Sum70611, Sum70612 };
+    const FieldColumns columns(rs, {"TNUM", "NTAXE", "TERMINE", "DATEACTE", "CLASSE", "NCPT", "LIB", "OBJET", "TDESC",
+                                    "CANEVAS", "TREF", "TOTAL", "INOT2", "INOT2COUNT", "IEMOLREM", "IEMOLREMCOUNT",
+                                    "ASSIETTE", "TARIF", "PRORATA", "MT7062", "SUM70611", "SUM70612"});
     for (; !rs.Eof(); rs.MoveNext()) {
         FeeListRow row;
-        row.num = qint32(RowNumber(rs, "TNUM"));
-        row.ntaxe = RowText(rs, "NTAXE");
-        row.finished = RowNumber(rs, "TERMINE") == 1;
-        const platform::Variant date = rs.Value(u"DATEACTE");
+        row.num = qint32(columns.Number(Num));
+        row.ntaxe = columns.RawText(NTaxe);
+        row.finished = columns.Number(Termine) == 1;
+        const platform::Variant date = columns.Raw(DateActe);
         if (date.isDate())
             row.date = platform::DateOfSerial(date.dateSerial());
         else
             row.dateText = date.isNull() ? QString() : platform::CStr(date);
-        row.classe = RowText(rs, "CLASSE");
-        row.ncpt = RowText(rs, "NCPT");
-        row.lib = RowText(rs, "LIB");
-        row.objet = RowText(rs, "OBJET");
-        row.desc = RowText(rs, "TDESC");
-        row.canevas = RowText(rs, "CANEVAS");
-        row.ref = RowText(rs, "TREF");
-        row.total = RowNumber(rs, "TOTAL");
-        row.inot2 = int(RowNumber(rs, "INOT2"));
-        row.inot2Count = int(RowNumber(rs, "INOT2COUNT"));
-        row.iemolrem = int(RowNumber(rs, "IEMOLREM"));
-        row.iemolremCount = int(RowNumber(rs, "IEMOLREMCOUNT"));
+        row.classe = columns.RawText(Classe);
+        row.ncpt = columns.RawText(Ncpt);
+        row.lib = columns.RawText(Lib);
+        row.objet = columns.RawText(Objet);
+        row.desc = columns.RawText(Desc);
+        row.canevas = columns.RawText(Canevas);
+        row.ref = columns.RawText(Ref);
+        row.total = columns.Number(Total);
+        row.inot2 = int(columns.Number(Inot2));
+        row.inot2Count = int(columns.Number(Inot2Count));
+        row.iemolrem = int(columns.Number(Iemolrem));
+        row.iemolremCount = int(columns.Number(IemolremCount));
         if (capping) {
-            row.base = RowNumber(rs, "ASSIETTE");
-            row.tariff = RowText(rs, "TARIF");
-            row.prorata = RowNumber(rs, "PRORATA");
-            row.mt7062 = RowNumber(rs, "MT7062");
-            row.sum70611 = RowNumber(rs, "SUM70611");
-            row.sum70612 = RowNumber(rs, "SUM70612");
+            row.base = columns.Number(Assiette);
+            row.tariff = columns.RawText(Tarif);
+            row.prorata = columns.Number(Prorata);
+            row.mt7062 = columns.Number(Mt7062);
+            row.sum70611 = columns.Number(Sum70611);
+            row.sum70612 = columns.Number(Sum70612);
         }
         rows.append(std::move(row));
     }

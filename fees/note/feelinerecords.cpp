@@ -1,6 +1,7 @@
 #include "fees/note/feelinerecords.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/fieldcolumns.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/records/tariffmemo.h"
@@ -33,26 +34,31 @@ FeeLineRecord feelinerecordsDescribe(const FeeNote& note, int row)
     return record;
 }
 
-QString feelinerecordsText(const platform::db::Recordset& rs, const char* field)
-{
-    return platform::CStr(GetField(rs, QLatin1String(field)));
+// The fields of LIGNES_TAXE the lines are rebuilt from, in the order feelinerecordsColumns lists them.
+namespace feelinerecordsField {
+enum { Cpt, Lib, QtBase, Stat, Serie, Prix, UniqueId, Min, Neuf, Nego, Type, Num, Mt };
 }
 
-void feelinerecordsOpen(FeeNote& note, const platform::db::Recordset& rs)
+FieldColumns feelinerecordsColumns(const platform::db::Recordset& rs)
+{
+    return FieldColumns(rs, {"CPT", "LIB", "QTBASE", "STAT", "SERIE", "PRIX", "UNIQUE_ID", "MIN", "NEUF", "NEGO", "TYPE", "NUM", "MT"});
+}
+
+void feelinerecordsOpen(FeeNote& note, const FieldColumns& rs)
 {
     const int row = note.InsertRow(note.RowCount() + 1);
-    const QString account = feelinerecordsText(rs, "CPT");
-    QString quantity = feelinerecordsText(rs, "QTBASE");
+    const QString account = rs.Text(feelinerecordsField::Cpt);
+    QString quantity = rs.Text(feelinerecordsField::QtBase);
     if (!quantity.startsWith(u"TOT") && !account.startsWith(u"4423"))
         quantity = FeeQuantityText(EvalTaxeFormula(quantity, nullptr, QString()));
     note.SetCell(row, FeeCol::Compte, account);
-    note.SetCell(row, FeeCol::Nature, feelinerecordsText(rs, "LIB"));
+    note.SetCell(row, FeeCol::Nature, rs.Text(feelinerecordsField::Lib));
     note.SetCell(row, FeeCol::Qte, quantity);
-    note.SetCell(row, FeeCol::Tarif, feelinerecordsText(rs, "STAT"));
-    note.SetCell(row, FeeCol::Serie, feelinerecordsText(rs, "SERIE"));
-    note.SetCell(row, FeeCol::Prix, feelinerecordsText(rs, "PRIX"));
-    note.SetCell(row, FeeCol::Id, feelinerecordsText(rs, "UNIQUE_ID"));
-    note.SetCell(row, FeeCol::Min, feelinerecordsText(rs, "MIN"));
+    note.SetCell(row, FeeCol::Tarif, rs.Text(feelinerecordsField::Stat));
+    note.SetCell(row, FeeCol::Serie, rs.Text(feelinerecordsField::Serie));
+    note.SetCell(row, FeeCol::Prix, rs.Text(feelinerecordsField::Prix));
+    note.SetCell(row, FeeCol::Id, rs.Text(feelinerecordsField::UniqueId));
+    note.SetCell(row, FeeCol::Min, rs.Text(feelinerecordsField::Min));
     note.SetColourClass(row, note.GetNewPos(account, note.header.templateName + QStringLiteral(".CAN")).colourClass);
 }
 
@@ -65,30 +71,30 @@ QHash<double, int> feelinerecordsRowsById(const FeeNote& note)
     return rows;
 }
 
-void feelinerecordsAdd(FeeNote& note, const platform::db::Recordset& rs, bool oneInvoice, const QHash<double, int>& rowsById)
+void feelinerecordsAdd(FeeNote& note, const FieldColumns& rs, bool oneInvoice, const QHash<double, int>& rowsById)
 {
-    const int row = rowsById.value(platform::Val(feelinerecordsText(rs, "UNIQUE_ID")), 0);
+    const int row = rowsById.value(platform::Val(rs.Text(feelinerecordsField::UniqueId)), 0);
     if (row == 0)
         return; // an increment without its open line is skipped
     if (oneInvoice)
-        note.SetCell(row, FeeCol::Compte, feelinerecordsText(rs, "CPT"));
-    const QString quantity = feelinerecordsText(rs, "QTBASE");
+        note.SetCell(row, FeeCol::Compte, rs.Text(feelinerecordsField::Cpt));
+    const QString quantity = rs.Text(feelinerecordsField::QtBase);
     note.SetCell(row, FeeCol::Qte, quantity.startsWith(u"TOT")
                                        ? quantity
                                        : FeeQuantityText(ParseMt(note.Cell(row, FeeCol::Qte)) +
                                                          EvalTaxeFormula(quantity, nullptr, QString())));
-    note.SetCell(row, FeeCol::Tarif, feelinerecordsText(rs, "STAT"));
-    note.SetCell(row, FeeCol::Serie, feelinerecordsText(rs, "SERIE"));
-    note.SetCell(row, FeeCol::Prix, feelinerecordsText(rs, "PRIX"));
-    const double total = ParseMt(note.Cell(row, FeeCol::Total)) + platform::CDbl(rs.Value(u"MT"));
+    note.SetCell(row, FeeCol::Tarif, rs.Text(feelinerecordsField::Stat));
+    note.SetCell(row, FeeCol::Serie, rs.Text(feelinerecordsField::Serie));
+    note.SetCell(row, FeeCol::Prix, rs.Text(feelinerecordsField::Prix));
+    const double total = ParseMt(note.Cell(row, FeeCol::Total)) + platform::CDbl(rs.Raw(feelinerecordsField::Mt));
     note.SetCell(row, FeeCol::Total, FormatNum(total, AmountFormatBlankZero()));
-    note.SetCell(row, FeeCol::Neuf, feelinerecordsText(rs, "NEUF"));
-    note.SetCell(row, FeeCol::Nego, feelinerecordsText(rs, "NEGO"));
-    note.SetCell(row, FeeCol::Type, feelinerecordsText(rs, "TYPE"));
+    note.SetCell(row, FeeCol::Neuf, rs.Text(feelinerecordsField::Neuf));
+    note.SetCell(row, FeeCol::Nego, rs.Text(feelinerecordsField::Nego));
+    note.SetCell(row, FeeCol::Type, rs.Text(feelinerecordsField::Type));
     note.SetCell(row, FeeCol::Mt, note.Cell(row, FeeCol::Total));
     note.SetCell(row, FeeCol::Qt, note.Cell(row, FeeCol::Qte));
     note.SetCell(row, FeeCol::PasMod, QStringLiteral("1"));
-    note.SetCell(row, FeeCol::LigneNum, feelinerecordsText(rs, "NUM"));
+    note.SetCell(row, FeeCol::LigneNum, rs.Text(feelinerecordsField::Num));
 }
 
 } // namespace
@@ -138,8 +144,9 @@ void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
     platform::db::Recordset open = MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC='' ORDER BY NUM,UNIQUE_ID"),
         platform::db::dbOpenSnapshot, {noteNum});
+    const FieldColumns openColumns = feelinerecordsColumns(open);
     for (; !open.Eof(); open.MoveNext())
-        feelinerecordsOpen(note, open);
+        feelinerecordsOpen(note, openColumns);
     note.RenumLignes(1);
     const bool oneInvoice = !shownInvoice.isEmpty();
     for (int row = 1; row <= note.RowCount() && !oneInvoice; ++row) {
@@ -164,8 +171,9 @@ void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
     }
     platform::db::Recordset increments = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     const QHash<double, int> rowsById = feelinerecordsRowsById(note);
+    const FieldColumns incrementColumns = feelinerecordsColumns(increments);
     for (; !increments.Eof(); increments.MoveNext())
-        feelinerecordsAdd(note, increments, oneInvoice, rowsById);
+        feelinerecordsAdd(note, incrementColumns, oneInvoice, rowsById);
     note.SetCurrentRow(note.RowCount() > 0 ? 1 : 0);
     note.header.lignesChargees = true;
     TotalGrid(note);

@@ -1,5 +1,6 @@
 #include "fees/note/feenoteinvoices.h"
 
+#include "core/records/fieldcolumns.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/records/tariffvariables.h"
@@ -13,10 +14,14 @@ QList<FeeNoteInvoice> FeeNoteInvoices(qint32 noteNum)
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUMFAC, DATEKVB FROM LIGNES_TAXE WHERE NUMJTX=? AND NUMFAC<>'' ORDER BY NUM, NUMFAC"),
         platform::db::dbOpenSnapshot, {noteNum});
+    enum { Number, Date };
+    const FieldColumns columns(rs, {"NUMFAC", "DATEKVB"});
     QString previous;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString number = platform::CStr(GetField(rs, QStringLiteral("NUMFAC"))).trimmed();
-        const QString date = FeeDateFieldText(GetField(rs, QStringLiteral("DATEKVB")));
+        const QString number = columns.Text(Number).trimmed();
+        // A stored date is shown as it is, not written out and read back as text.
+        const platform::Variant stored = columns.Raw(Date);
+        const QString date = FeeDateFieldText(stored.isDate() && stored.number() != 0 ? stored : columns.Get(Date));
         const QString key = number + u'|' + date;
         if (key == previous || number == u"F00000" || number.endsWith(u"AV"))
             continue;

@@ -135,6 +135,13 @@ QDate dateparseMake(int year, int month, int day)
     return QDate(year, month, day); // invalid when the month or day is out of range
 }
 
+// The year a date written without one falls in; asked only then, as reading the clock looks at
+// the time zone's file each time.
+int dateparseThisYear()
+{
+    return QDate::currentDate().year();
+}
+
 bool dateparseLooksLikeYear(const DateparseToken& t)
 {
     return t.digits >= 3 || t.value > 31;
@@ -142,7 +149,6 @@ bool dateparseLooksLikeYear(const DateparseToken& t)
 
 QDate dateparseFromNumbers(const std::vector<DateparseToken>& n)
 {
-    const int thisYear = QDate::currentDate().year();
     if (n.size() == 3) {
         if (dateparseLooksLikeYear(n[0]))
             return dateparseMake(n[0].value, n[1].value, n[2].value);
@@ -154,8 +160,8 @@ QDate dateparseFromNumbers(const std::vector<DateparseToken>& n)
             return dateparseMake(n[0].value, n[1].value, 1);
         if (dateparseLooksLikeYear(n[1]))
             return dateparseMake(n[1].value, n[0].value, 1);
-        const QDate dm = dateparseMake(thisYear, n[1].value, n[0].value);
-        return dm.isValid() ? dm : dateparseMake(thisYear, n[0].value, n[1].value);
+        const QDate dm = dateparseMake(dateparseThisYear(), n[1].value, n[0].value);
+        return dm.isValid() ? dm : dateparseMake(dateparseThisYear(), n[0].value, n[1].value);
     }
     return QDate();
 }
@@ -164,14 +170,13 @@ QDate dateparseFromNumbers(const std::vector<DateparseToken>& n)
 QDate dateparseWithMonthWord(int month, const std::vector<DateparseToken>& before,
                              const std::vector<DateparseToken>& after)
 {
-    const int thisYear = QDate::currentDate().year();
     if (before.size() == 1 && after.size() == 1)
         return dateparseMake(after[0].value, month, before[0].value);
     if (before.size() == 1 && after.empty())
-        return dateparseMake(thisYear, month, before[0].value);
+        return dateparseMake(dateparseThisYear(), month, before[0].value);
     if (before.empty() && after.size() == 1) {
         return dateparseLooksLikeYear(after[0]) ? dateparseMake(after[0].value, month, 1)
-                                                : dateparseMake(thisYear, month, after[0].value);
+                                                : dateparseMake(dateparseThisYear(), month, after[0].value);
     }
     if (before.empty() && after.size() == 2)
         return dateparseMake(after[1].value, month, after[0].value);
