@@ -43,6 +43,8 @@ FTaxe::FTaxe()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildGeneralTab(), QString::fromUtf8(ftaxebuildTabs[0]));
     SSTab1->addTab(buildComputationTab(), QString::fromUtf8(ftaxebuildTabs[1]));
+    buildCellControls();
+    buildDerivedControls();
     // The print options, the linked notes and the client's entries have pages of their own.
     for (int tab = 2; tab < 5; ++tab)
         SSTab1->addTab(new QWidget(SSTab1), QString::fromUtf8(ftaxebuildTabs[tab]));
