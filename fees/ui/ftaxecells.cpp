@@ -105,7 +105,7 @@ void FTaxe::stampCell()
         note_.header.modif = true;
     sTimMin_ = newMinute;
     sTimAut_ = newCopies;
-    note_.SetCell(1, FeeCol::Qte, FormatNum(newMinute + newCopies, ftaxecellsWhole));
+    note_.SetCell(1, FeeCol::Qte, FormatNum(newMinute + newCopies, ftaxecellsWhole, true));
     note_.SetCurrentRow(1);
     CalculLine(note_, true);
     grid_->Refresh();

@@ -313,7 +313,7 @@ int rowOfAccount(kvb::FTaxe& window, const QString& prefix)
 TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
 {
     kvb::FTaxe* window = newNoteOnLines(
-        "44230000.Timbres;;;;;\r\n70690000.Part du confrere;1000;;;;\r\n70640000.Frais de dossier;;;;100;\r\n",
+        "44230000.Timbres;;;;;\r\n70640000.Frais de dossier;;;;100;\r\n70690000.Part du confrere;1000;;;;\r\n",
         kvb::ReadPref(kvb::Pref::DateComptable).left(5));
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(rowOfAccount(*window, QStringLiteral("4423")), 1);
@@ -387,11 +387,9 @@ TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Type), QStringLiteral("AG"));
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Neuf), QStringLiteral("N"));
 
-    // A number typed in "Tarif" takes the prefix without asking.
-    if (window->Text1->isVisible())
-        window->EditClose();
-    clickCell(*window, sale, kvb::FeeCol::Tarif);
+    // Enter leads to "Tarif": a number typed there takes the prefix without asking.
     ASSERT_TRUE(window->Text1->isVisible());
+    ASSERT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
     window->Text1->setText(QStringLiteral("63"));
     EXPECT_TRUE(window->EditClose());
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/63"));
@@ -448,7 +446,7 @@ TEST_F(FeeNoteMenu, TheReductionCommandBuildsTheReductionNoteWhoseSaveWritesIts7
     window.command(QStringLiteral("EMOLREM"));
     ASSERT_TRUE(shown);
     EXPECT_TRUE(window.IsNewNote());
-    EXPECT_EQ(window.Text2[0].text(), number.left(number.size()) + QStringLiteral("R"));
+    EXPECT_EQ(window.Text2[0].text(), number + QStringLiteral("R"));
     EXPECT_EQ(window.TextCan->text(), QStringLiteral("REMCLI"));
     EXPECT_EQ(window.Text2[4].text(), QStringLiteral("REMISE D'EMOLUMENTS"));
     EXPECT_EQ(window.SSTab1->currentIndex(), 1);
