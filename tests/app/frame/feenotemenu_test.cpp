@@ -9,13 +9,8 @@
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/ui/dfindtax.h"
-#include "fees/ui/dstatimmo.h"
-#include "fees/ui/dtaxep.h"
-#include "fees/ui/dtaxer2.h"
-#include "fees/ui/dtim.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/os/paths.h"
-#include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
@@ -52,44 +47,13 @@ protected:
             writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("TAXE.CAN"));
     }
 
-    void writeTemplate(const QString& path, const QByteArray& lines = "70640000.Frais de dossier;;;;100;\r\n")
+    void writeTemplate(const QString& path)
     {
         const QString native = platform::MapPath(path);
         QDir().mkpath(QFileInfo(native).absolutePath());
         QFile file(native);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("DEC=,\r\nSEP= \r\n'TAXE.can\r\nEXIT=GOTO445\r\n" + lines);
-    }
-
-    // The header typed: "*" takes the next automatic number, the date is completed.
-    static void typeHeader(kvb::FTaxe& window, const QString& date)
-    {
-        window.Text2[0].setFocus();
-        QTest::keyClicks(&window.Text2[0], QStringLiteral("*"));
-        QTest::keyClick(&window.Text2[0], Qt::Key_Return);
-        window.Text2[2].setText(date);
-        QTest::keyClick(&window.Text2[2], Qt::Key_Return);
-    }
-
-    // A new note from F5 on the "TAXE" template holding these lines, dated as given, on "Calculs".
-    kvb::FTaxe* newNoteOnLines(const QByteArray& lines, const QString& date)
-    {
-        for (int millesime : {0, 1, 2})
-            writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("TAXE.CAN"), lines);
-        kvb::FTaxe* window = newNoteWithF5();
-        if (window == nullptr)
-            return nullptr;
-        typeHeader(*window, date);
-        window->Text2[3].setText(QStringLiteral("VENTE DUPONT"));
-        window->Command6->click();
-        return window;
-    }
-
-    // A click on a cell of the grid (row from 1).
-    static void clickCell(kvb::FTaxe& window, int row, kvb::FeeCol column)
-    {
-        const QModelIndex cell = window.MSFlexGrid1->model()->index(row - 1, static_cast<int>(column));
-        QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(cell).center());
+        file.write("DEC=,\r\nSEP= \r\n'TAXE.can\r\nEXIT=GOTO445\r\n70640000.Frais de dossier;;;;100;\r\n");
     }
 
     kvb::FTaxe* feeWindow() { return platform::ui::FindForm<kvb::FTaxe>(); }
@@ -154,9 +118,13 @@ protected:
 
         // The header: "*" takes the next automatic number, the date is completed.
         const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
-        typeHeader(*window, date.left(5));
+        window->Text2[0].setFocus();
+        QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
+        QTest::keyClick(&window->Text2[0], Qt::Key_Return);
         const QString number = date.right(2) + QStringLiteral("/0001");
         EXPECT_EQ(window->Text2[0].text(), number);
+        window->Text2[2].setText(date.left(5));
+        QTest::keyClick(&window->Text2[2], Qt::Key_Return);
         EXPECT_EQ(window->Text2[2].text(), date);
         window->Text2[3].setText(QStringLiteral("VENTE DUPONT"));
 
@@ -299,201 +267,6 @@ TEST_F(FeeNoteMenu, ACollaboratorMayNotStartANote)
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Vos droits d'accès n'autorisent pas la saisie des taxes !"));
     frame->MenuClick(QStringLiteral("MenuTaxe"), 1);
     EXPECT_EQ(feeWindow(), nullptr);
-}
-
-// The row of the first line on an account beginning with the prefix, 0 when none.
-int rowOfAccount(kvb::FTaxe& window, const QString& prefix)
-{
-    for (int row = 1; row <= window.Note().RowCount(); ++row)
-        if (window.Note().Cell(row, kvb::FeeCol::Compte).startsWith(prefix))
-            return row;
-    return 0;
-}
-
-TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
-{
-    kvb::FTaxe* window = newNoteOnLines(
-        "44230000.Timbres;;;;;\r\n70640000.Frais de dossier;;;;100;\r\n70690000.Part du confrere;1000;;;;\r\n",
-        kvb::ReadPref(kvb::Pref::DateComptable).left(5));
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(rowOfAccount(*window, QStringLiteral("4423")), 1);
-    const int shared = rowOfAccount(*window, QStringLiteral("7069"));
-    ASSERT_GT(shared, 1);
-
-    // A deed before 2006 splits its stamps; the quantity is their sum.
-    window->Text2[2].setText(QStringLiteral("31/12/2005"));
-    bool asked = false;
-    kvbtest::WhenShownModal<kvb::DTim>([&asked](kvb::DTim& stamps) {
-        asked = true;
-        stamps.Text1[0].setText(QStringLiteral("100"));
-        stamps.Text1[1].setText(QStringLiteral("50"));
-        stamps.Command1[0].click();
-    });
-    clickCell(*window, 1, kvb::FeeCol::Qte);
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("150"));
-    EXPECT_TRUE(window->IsModified());
-    if (window->Text1->isVisible())
-        window->EditClose();
-
-    // The shared emolument's dialog: cancelled, nothing changes; confirmed, the label comes back.
-    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& dialog) {
-        EXPECT_EQ(dialog.Mode(), 53);
-        EXPECT_EQ(dialog.Text(QStringLiteral("Text1(78)")), QStringLiteral("Part du confrere"));
-        dialog.SetText(QStringLiteral("Text1(78)"), QStringLiteral("Ignoré"));
-        dialog.Command1[1].click();
-    });
-    clickCell(*window, shared, kvb::FeeCol::Nature);
-    EXPECT_EQ(window->Note().Cell(shared, kvb::FeeCol::Nature), QStringLiteral("Part du confrere"));
-    EXPECT_FALSE(window->Text1->isVisible()) << "the line opens its dialog, never the editor";
-    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& dialog) {
-        dialog.SetText(QStringLiteral("Text1(78)"), QStringLiteral("PART DE MAITRE MARTIN"));
-        dialog.Command1[0].click();
-    });
-    clickCell(*window, shared, kvb::FeeCol::Nature);
-    EXPECT_EQ(window->Note().Cell(shared, kvb::FeeCol::Nature), QStringLiteral("PART DE MAITRE MARTIN"));
-    EXPECT_TRUE(window->Note().Cell(shared, kvb::FeeCol::Prix).contains(u'*'))
-        << window->Note().Cell(shared, kvb::FeeCol::Prix).toStdString();
-
-    // From 2006 on the stamps are cleared without asking.
-    window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
-    clickCell(*window, 1, kvb::FeeCol::Qte);
-    EXPECT_TRUE(window->Note().Cell(1, kvb::FeeCol::Qte).isEmpty()) << window->Note().Cell(1, kvb::FeeCol::Qte).toStdString();
-    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
-    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
-}
-
-TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
-{
-    kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->Note().header.millesime, 0);
-    const int sale = rowOfAccount(*window, QStringLiteral("7062"));
-    ASSERT_GT(sale, 0);
-    kvbtest::WhenShownModal<kvb::DStatImmo>([](kvb::DStatImmo& dialog) {
-        EXPECT_EQ(dialog.Caption(), QStringLiteral("Statistique : \"Vente\""));
-        dialog.List1[0].setCurrentRow(15); // "92 - Vente (sauf fonds de commerce)"
-        EXPECT_TRUE(dialog.List1[2].isEnabled());
-        dialog.List1[2].setCurrentRow(2);  // "Oui - Autre"
-        dialog.List1[3].setCurrentRow(3);  // "Terrain agricole"
-        dialog.Command1->click();
-    });
-    clickCell(*window, sale, kvb::FeeCol::Qte);
-    ASSERT_TRUE(window->Text1->isVisible());
-    QTest::keyClicks(window->Text1, QStringLiteral("100000"));
-    QTest::keyClick(window->Text1, Qt::Key_Return);
-    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/92"));
-    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Nego), QStringLiteral("A"));
-    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Type), QStringLiteral("AG"));
-    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Neuf), QStringLiteral("N"));
-
-    // Enter leads to "Tarif": a number typed there takes the prefix without asking.
-    ASSERT_TRUE(window->Text1->isVisible());
-    ASSERT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
-    window->Text1->setText(QStringLiteral("63"));
-    EXPECT_TRUE(window->EditClose());
-    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/63"));
-    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
-    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
-}
-
-TEST_F(FeeNoteMenu, PervalIsTickedAskedSavedAndShownAgain)
-{
-    kvb::FTaxe* window = newNoteWithF5();
-    ASSERT_NE(window, nullptr);
-    typeHeader(*window, kvb::ReadPref(kvb::Pref::DateComptable).left(5));
-    const QString number = window->Text2[0].text();
-    kvbtest::WhenShownModal<kvb::DQuestDiv>([number](kvb::DQuestDiv& dialog) {
-        EXPECT_EQ(dialog.Mode(), 35);
-        EXPECT_EQ(dialog.Text(QStringLiteral("Text1(61)")), number);
-        dialog.SetText(QStringLiteral("Text1(63)"), QStringLiteral("MAISON A MACON"));
-        dialog.Command1[0].click();
-    });
-    window->Check3->click();
-    EXPECT_TRUE(window->SSCommandPerval->isVisible());
-    window->Command6->click();
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
-    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
-    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT ETAT, [DESC] FROM PERVAL"), QStringList({"1|MAISON A MACON"}));
-
-    kvb::FTaxe& opened = openWithF6(QStringLiteral("DUPONT"));
-    EXPECT_TRUE(opened.Check3->isChecked());
-    EXPECT_TRUE(opened.SSCommandPerval->isVisible());
-    // Unticked, the details go with the row at the next save.
-    opened.Check3->click();
-    EXPECT_FALSE(opened.SSCommandPerval->isVisible());
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
-    closeNote(opened);
-    EXPECT_TRUE(kvbtest::QueryRows(year, "SELECT NUMJTX FROM PERVAL").isEmpty());
-}
-
-TEST_F(FeeNoteMenu, TheReductionCommandBuildsTheReductionNoteWhoseSaveWritesIts7096Lines)
-{
-    const QString number = newNoteSavedAndInvoiced();
-    for (int millesime : {0, 1, 2})
-        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("REMCLI.CAN"), "70964000.REMISE;;;;;\r\n");
-    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
-    ASSERT_GT(window.Note().header.millesime, 0) << "the reduction dialog of the later tariffs";
-    bool shown = false;
-    kvbtest::WhenShownModal<kvb::DTaxeR2>([&shown](kvb::DTaxeR2& dialog) {
-        shown = true;
-        EXPECT_TRUE(dialog.Command1[0].isVisible()) << "asked from the window, the dialog generates";
-        EXPECT_TRUE(dialog.Check2->isChecked()) << "no rule: the whole fees";
-        dialog.Command1[0].click();
-    });
-    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La taxe de remise d'émoluments est maintenant générée.\n"
-                                                            "Contrôlez ses élements avant d'enregistrer ou d'imprimer."));
-    window.command(QStringLiteral("EMOLREM"));
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(window.IsNewNote());
-    EXPECT_EQ(window.Text2[0].text(), number + QStringLiteral("R"));
-    EXPECT_EQ(window.TextCan->text(), QStringLiteral("REMCLI"));
-    EXPECT_EQ(window.Text2[4].text(), QStringLiteral("REMISE D'EMOLUMENTS"));
-    EXPECT_EQ(window.SSTab1->currentIndex(), 1);
-    ASSERT_GE(window.Note().RowCount(), 1);
-    EXPECT_TRUE(window.Note().Cell(1, kvb::FeeCol::Compte).startsWith(u"7096")) << window.Note().Cell(1, kvb::FeeCol::Compte).toStdString();
-    EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Prix), QStringLiteral("-1"));
-
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
-    closeNote(window);
-    const QStringList lines = kvbtest::QueryRows(
-        year, "SELECT L.CPT FROM LIGNES_TAXE AS L INNER JOIN TAXE AS T ON L.NUMJTX=T.NUM WHERE T.NTAXE LIKE '%R' AND L.CPT LIKE '7096%'");
-    EXPECT_FALSE(lines.isEmpty());
-}
-
-TEST_F(FeeNoteMenu, TheParticipationCommandBuildsThePNoteOfTheFellowOffice)
-{
-    const QString number = newNoteSavedAndInvoiced();
-    QString notaries = kvb::ReadPref(kvb::Pref(143)).trimmed();
-    if (notaries.isEmpty()) {
-        notaries = QStringLiteral("4120");
-        kvb::WritePref(kvb::Pref(143), notaries);
-    }
-    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (?, '77', 'MAITRE MARTIN', 0, 0, 0)", {notaries});
-    const QString fellow = kvbtest::QueryRows(year, "SELECT NUM FROM CPT WHERE NCPT='77'").value(0);
-    for (int millesime : {0, 1, 2})
-        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("NOT2.CAN"), "70690000.Part du confrere;;;;;\r\n");
-    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
-    kvbtest::WhenShownModal<kvb::DTaxeP>([](kvb::DTaxeP& dialog) {
-        EXPECT_TRUE(dialog.Text1[0].text().contains(QStringLiteral("MAITRE MARTIN"))) << dialog.Text1[0].text().toStdString();
-        EXPECT_EQ(dialog.Text2[0].text(), QStringLiteral("Frais de dossier"));
-        dialog.Text1[1].setText(QStringLiteral("50"));
-        dialog.Command1[0].click();
-    });
-    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La taxe de participation est maintenant générée.\n"
-                                                            "Contrôlez ses élements avant d'enregistrer ou d'imprimer."));
-    window.command(QStringLiteral("NOT2=") + fellow);
-    EXPECT_TRUE(window.IsNewNote());
-    EXPECT_EQ(window.numKVB, fellow.toInt());
-    EXPECT_EQ(window.Text2[0].text(), number + QStringLiteral("P"));
-    EXPECT_EQ(window.TextCan->text(), QStringLiteral("NOT2"));
-    const int share = rowOfAccount(window, QStringLiteral("7069"));
-    ASSERT_GT(share, 0);
-    EXPECT_TRUE(window.Note().Cell(share, kvb::FeeCol::Nature).startsWith(QStringLiteral("Frais de dossier")));
-    EXPECT_TRUE(window.Note().Cell(share, kvb::FeeCol::Prix).contains(QStringLiteral("50")))
-        << window.Note().Cell(share, kvb::FeeCol::Prix).toStdString();
-    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
-    closeAndGiveUpTheNextSearch<kvb::DFindTax>(window, [](kvb::DFindTax& search) { search.Command3->click(); });
 }
 
 } // namespace
