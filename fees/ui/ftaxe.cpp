@@ -44,6 +44,8 @@ FTaxe::FTaxe()
     SSTab1->addTab(buildGeneralTab(), QString::fromUtf8(ftaxebuildTabs[0]));
     SSTab1->addTab(buildComputationTab(), QString::fromUtf8(ftaxebuildTabs[1]));
     buildSideTabs();
+    buildCellControls();
+    buildDerivedControls();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     resize(900, 620);

@@ -10,6 +10,7 @@
 #include "fees/noteheader/feenotenumber.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "fees/notecommands/feenoteprint.h"
+#include "fees/notedialogs/notequestions.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
@@ -35,6 +36,7 @@ class FeeNoteAccountTab;
 struct FeeProjectHeader;
 class FeeNoteProofsTab;
 class FeeNoteRelatedTab;
+struct FeeNoteSaveRequest;
 
 class FTaxe : public platform::ui::Window {
     Q_OBJECT
@@ -218,6 +220,52 @@ private:
     int tabShown_ = 0;
     bool tabClickActive_ = true;
     bool tariffWarningShown_ = false;
+    // ---- cells that open a dialog, the sale panel and Perval (ftaxecells.cpp)
+public:
+    QWidget* PictStat = nullptr;                  // "Vente immobilière :"
+    QLabel* Label8 = nullptr;                     // its caption
+    platform::ui::ControlArray<QComboBox> Combo5; // 0 type, 1 new or old, 2 negotiation
+    QPushButton* SSCommandPerval = nullptr;       // "..." beside "Perval"
+    // Shows the sale panel for the edited line (later tariffs, property-sale articles).
+    void MaintainStat();
+    void Combo5_Click();
+    void Check3_Click();
+    // Edits the deed's Perval details through the question dialog.
+    void PervalModif();
+
+private:
+    void buildCellControls();
+    // True when the edited cell opened its dialog instead of the editor.
+    bool openCellDialog();
+    void stampCell();
+    void sharedFeeCell();
+    QString askLineStatCode();
+    // ValidText1 of "Tarif" on a 1978 proportional line: the statistics code.
+    void statCodeOnTarif();
+    // After a committed quantity: the statistics code (1978) or the sale panel's codes.
+    void saleCodesAfterQuantity(const QString& before);
+    void fillStatCombos();
+    void loadPerval();
+    void fillPerval(FeeNoteSaveRequest& request) const;
+    PervalDetails perval_;
+
+    // ---- the derived notes: reduction and participation (ftaxederived.cpp)
+public:
+    QWidget* PictRemise = nullptr;          // "Cette taxe doit faire l'objet d'une remise..."
+    QLabel* lRemise = nullptr;
+    QPushButton* CommandRemDetail = nullptr; // "..."
+    // Makes the derived note in this window: kind 0 a participation (of account, asked when 0),
+    // 1 the reduction of the note's emoluments.
+    void GenereTaxe(int kind, qint32 account);
+    void CommandRemDetail_Click();
+
+private:
+    void buildDerivedControls();
+    void showReductionPanel();
+    void generateDerivedNote(bool participation, qint32 account);
+    bool bGenereEnCours_ = false;
+    bool bRemFromPanel_ = false;
+    QString reductionRules_; // lNUMRR of a generated reduction note
 };
 
 // The window, loaded first in the main window's area (or on its own without one) when needed.

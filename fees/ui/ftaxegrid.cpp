@@ -41,8 +41,7 @@ void FTaxe::EditOpen()
     if (account.startsWith(u"445") || quantity.startsWith(u"TOT") || IsCappingAccount(account))
         return;
     // The stamp line and the shared emoluments open their own dialogs.
-    if ((iLigEdit == 1 && account.startsWith(u"4423") && iColEdit == static_cast<int>(FeeCol::Qte)) ||
-        account.startsWith(u"7068") || account.startsWith(u"7069"))
+    if (openCellDialog())
         return;
     if (note_.Cell(iLigEdit, FeeCol::PasMod) == u"1") {
         const bool article = IsFeeArticleLine(note_, iLigEdit);
@@ -61,11 +60,13 @@ void FTaxe::EditOpen()
     Text1->show();
     Text1->selectAll();
     Text1->setFocus();
+    fillStatCombos();
     bValidActive_ = true;
 }
 
 bool FTaxe::ValidText1()
 {
+    statCodeOnTarif();
     const FeeCellCheck check = ValidFeeCell(note_, iLigEdit, static_cast<FeeCol>(iColEdit), Text1->text());
     Text1->setText(check.text);
     if (!check.accepted)
@@ -82,9 +83,11 @@ bool FTaxe::EditClose()
         Text1->setFocus();
         return false;
     }
+    const QString quantity = note_.Cell(iLigEdit, FeeCol::Qte);
     commitCell(Text1->text());
     Text1->hide();
     Text1->setEnabled(false);
+    saleCodesAfterQuantity(quantity);
     return true;
 }
 

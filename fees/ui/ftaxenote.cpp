@@ -153,8 +153,12 @@ void FTaxe::OnCommand(const QString& name, const QString& argument)
     } else if (upper == u"OPEN") {
         numJTX_ = static_cast<qint32>(platform::Val(argument));
         Taxe_Open();
+    } else if (upper == u"EMOLREM") {
+        GenereTaxe(1, numKVB);
+    } else if (upper == u"NOT2") {
+        GenereTaxe(0, static_cast<qint32>(platform::Val(argument)));
     }
-    // "NEWPRO", "NOT2" and "EMOLREM" come with the projects and the derived notes.
+    // "NEWPRO" comes with the projects.
 }
 
 bool FTaxe::IsReadOnly() const
@@ -217,6 +221,7 @@ void FTaxe::Taxe_New()
     bCollaborateur_ = CurrentUser().PROFIL == 5;
     iFrom = 0;
     numJTX_ = 0;
+    reductionRules_.clear();
     reservation_ = {};
     SSTab1->setTabEnabled(2, false);
     loadClient();
@@ -235,8 +240,7 @@ void FTaxe::Taxe_New()
     TProv->setText(QStringLiteral("0,00"));
     Check1->setEnabled(true);
     Check1->setChecked(true);
-    Check3->setEnabled(true);
-    Check3->setChecked(false);
+    loadPerval();
     CheckPart->setChecked(false);
     ChkEmolRem->setChecked(false);
     ChkEmolRem->setEnabled(true);
@@ -332,6 +336,7 @@ void FTaxe::Taxe_Open()
     Check1->setChecked(repertoire != 0);
     Check1->setEnabled(repertoire != 2);
     FillHypoCombo(Combo2[1], Combo2[2], sDateTaxe_);
+    loadPerval();
     SelectHypo(Combo2[1], ftaxeText(rs, "HYPO"));
     Combo2[2].setCurrentIndex(platform::Val(ftaxeText(rs, "TVA")) != 0 ? 1 : 0);
     InitMoisTVA(Combo2[2], sDateTaxe_);
@@ -438,6 +443,7 @@ void FTaxe::showTotals()
     lEcret->setVisible(note_.capping.visible);
     lEcret->setText(note_.capping.caption);
     MaintainCommand();
+    showReductionPanel();
 }
 
 void FTaxe::VerifSolde(bool alert)
@@ -490,6 +496,8 @@ bool FTaxe::saveNote()
     request.projectFile = sProjetRepris_;
     request.projectsFolder = ProjetsFolder();
     request.reduction = {Check4->isChecked(), Text2[6].text().trimmed(), Text2[7].text().trimmed()};
+    fillPerval(request);
+    request.reductionRules = reductionRules_;
     note_.header.deedDate = Text2[2].text().trimmed();
     note_.header.templateName = TextCan->text().trimmed();
     const platform::ui::Hourglass busy;
