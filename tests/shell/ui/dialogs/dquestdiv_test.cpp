@@ -100,7 +100,8 @@ TEST_F(DQuestDivTest, TypedFieldsAreCheckedOnOk)
 
 TEST_F(DQuestDivTest, AThirdPartyFieldTakesTheOneFoundInTheDirectory)
 {
-    db.Execute("CREATE TABLE TIERS (NUM COUNTER, REF TEXT(50), ADR1 TEXT(50), LOC TEXT(50), NUMCAT SHORT, D2 SHORT)");
+    db.Execute("CREATE TABLE TIERS (NUM COUNTER, REF TEXT(50), ADR1 TEXT(50), CP TEXT(10), LOC TEXT(50), NUMCAT SHORT, D2 SHORT)");
+    db.Execute("CREATE TABLE CATTIERS (NUM COUNTER, LIB TEXT(50))"); // the search offers its categories
     db.Execute("INSERT INTO TIERS (REF, ADR1, LOC, NUMCAT) VALUES ('CABINET MARTIN', '1 RUE HAUTE', 'METZ', 2)");
     db.Execute("INSERT INTO TIERS (REF, ADR1, LOC, NUMCAT) VALUES ('BANQUE DU NORD', '2 RUE BASSE', 'LILLE', 1)");
     kvb::DQuestDiv& dialog = prepared(1, 2);
