@@ -55,17 +55,7 @@ bool FTaxe::ValidText2(int index, QString& message)
         return accepted;
     }
     case 2: {
-        FeeDateContext context;
-        context.visible = isVisible();
-        context.settled = bTermine_;
-        context.newNote = bNouvelleTaxe_;
-        context.noteNum = numJTX_;
-        context.storedDate = sDateTaxe_;
-        context.millesimeTaxe = iMillesimeTaxe_;
-        context.decreeOption = Combo4->currentData().toInt();
-        context.vatType = note_.header.vatType;
-        context.msgDecret = sMsgDecret_;
-        const FeeDateCheck check = ValidFeeNoteDate(field.text(), context);
+        const FeeDateCheck check = ValidFeeNoteDate(field.text(), dateContext());
         field.setText(check.date);
         message = check.message;
         if (check.selectText)
