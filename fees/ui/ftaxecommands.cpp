@@ -16,9 +16,8 @@
 #include "fees/ui/dfintaxe.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/ftaxe.h"
-#include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
-#include "print/ui/fgraph.h"
+#include "print/charts/piechart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,10 +55,10 @@ int ftaxecommandsMenuCommand(int entry)
     }
 }
 
-// The cost chart drawn by the hidden chart window; its picture's path.
+// The cost chart drawn by the program's pie-chart drawer; its picture's path.
 QString ftaxecommandsDrawPie(const QString& data)
 {
-    platform::ui::DefaultForm<FGraph>().SetUp(1, data, QString(), QString(), 0);
+    DrawPieChart(data, QString(), QString());
     return ChartPicturePath();
 }
 
