@@ -7,6 +7,8 @@
 #include "platform/db/daoconstants.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QHBoxLayout>
@@ -136,6 +138,20 @@ void RunAutoEntryWindow(QMdiArea* area, const std::function<AutoEntryWindow*(FSa
     }
     dialog->Unload();
     dialog->deleteLater();
+}
+
+bool AutoEntryWindow::AppendToEntryGrid(const std::vector<PostingLine>& lines)
+{
+    QString error;
+    bool written = false;
+    {
+        platform::ui::Hourglass busy;
+        written = AppendDraft(DraftPath(entry_.Model().AdvanceMode()), lines, false, error);
+        entry_.command(QStringLiteral("LOADTMP"));
+    }
+    if (!written)
+        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+    return written;
 }
 
 } // namespace kvb

@@ -4,6 +4,7 @@
 // the close box hiding them for their opener to unload.
 #pragma once
 
+#include "entry/posting/postingline.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
@@ -56,6 +57,9 @@ protected:
     // grid is then empty (the account leaves the list's ticks); otherwise the lines are taken out
     // of the grid and the draft again, so that the next account does not inherit them.
     bool PostListedLines();
+    // The lines appended to the entry draft and loaded into the grid ("LOADTMP"); false, its
+    // message shown, when the draft could not be written.
+    bool AppendToEntryGrid(const std::vector<PostingLine>& lines);
     void keyPressEvent(QKeyEvent* event) override;
 
     FSaisie& entry_;

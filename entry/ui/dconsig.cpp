@@ -14,7 +14,6 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/formlook.h"
-#include "entry/draft/draftfile.h"
 #include "entry/ui/autoentryamountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
@@ -637,17 +636,8 @@ void DConsig::Command1_Click(int index)
         }
     } else {
         const std::vector<PostingLine> lines = draftLines();
-        QString error;
-        bool written = false;
-        {
-            platform::ui::Hourglass busy;
-            written = AppendDraft(DraftPath(grid.AdvanceMode()), lines, false, error);
-            entry_.command(QStringLiteral("LOADTMP"));
-        }
-        if (!written) {
-            platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+        if (!AppendToEntryGrid(lines))
             return;
-        }
         if (!ListeAction() && grid.NeedToSave(grid.Grid().lines.size(), dconsigLines)) {
             Hide();
             return;

@@ -12,12 +12,10 @@
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
-#include "entry/draft/draftfile.h"
 #include "entry/ui/autoentryaccountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
-#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
@@ -209,21 +207,12 @@ void DSldPP::Command1_Click(int index)
         return;
     }
     EntryGrid& grid = entry_.Model();
-    QString error;
-    bool written = false;
-    {
-        platform::ui::Hourglass busy;
-        const double notSubject = Text1[2].isHidden() ? 0 : ParseMt(Text1[2].text());
-        const std::vector<PostingLine> lines =
-            balance_.Lines(grid.Grid().typing.noEcr, Text1[1].text().trimmed(), ParseSoldeText(Label4[0].text()),
-                           notSubject, ReadPref(Pref::DateComptable));
-        written = AppendDraft(DraftPath(grid.AdvanceMode()), lines, false, error);
-        entry_.command(QStringLiteral("LOADTMP"));
-    }
-    if (!written) {
-        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+    const double notSubject = Text1[2].isHidden() ? 0 : ParseMt(Text1[2].text());
+    const std::vector<PostingLine> lines =
+        balance_.Lines(grid.Grid().typing.noEcr, Text1[1].text().trimmed(), ParseSoldeText(Label4[0].text()),
+                       notSubject, ReadPref(Pref::DateComptable));
+    if (!AppendToEntryGrid(lines))
         return;
-    }
     if (ListeAction()) {
         postFromList();
         return;

@@ -6,9 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
-#include "entry/draft/draftfile.h"
 #include "entry/ui/fsaisie.h"
-#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
@@ -147,15 +145,7 @@ void DTvaSld::Command1_Click(int index)
     EntryGrid& grid = entry_.Model();
     const std::vector<PostingLine> lines = balance_.Lines(
         grid.Grid().typing.noEcr, {Check1->isChecked(), Text1[5].text().trimmed(), Text1[6].text(), Text1[7].text()});
-    QString error;
-    bool written = false;
-    {
-        platform::ui::Hourglass busy;
-        written = AppendDraft(DraftPath(grid.AdvanceMode()), lines, false, error);
-        entry_.command(QStringLiteral("LOADTMP"));
-    }
-    if (!written)
-        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+    AppendToEntryGrid(lines);
     Hide();
 }
 

@@ -8,12 +8,10 @@
 #include "core/ui/forms/navkeywiring.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/autoentries/autoentryamount.h"
-#include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/fsaisie.h"
-#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
@@ -261,17 +259,8 @@ void DVrtBQ::post()
     }
     const std::vector<PostingLine> lines =
         transfer_.Lines(entryNo, ediKey, ParseMt(Text1[2].text()), Text1[3].text(), Text1[4].text().trimmed());
-    QString error;
-    bool written = false;
-    {
-        platform::ui::Hourglass busy;
-        written = AppendDraft(DraftPath(grid.AdvanceMode()), lines, false, error);
-        entry_.command(QStringLiteral("LOADTMP"));
-    }
-    if (!written) {
-        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+    if (!AppendToEntryGrid(lines))
         return;
-    }
     // Posted at once, without the confirmation, the receipts offer or the view of the entries.
     entry_.Flags().enregistrementConfirmed = true;
     entry_.Flags().validAll = false;

@@ -10,7 +10,6 @@
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
-#include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/ui/autoentryaccountfield.h"
 #include "entry/ui/autoentryamountfield.h"
@@ -18,7 +17,6 @@
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
@@ -267,17 +265,8 @@ void DVrtCli::Command1_Click(int index)
     }
     EntryGrid& grid = entry_.Model();
     const std::vector<PostingLine> lines = transfer_.Lines(grid.Grid().typing.noEcr, fields());
-    QString error;
-    bool written = false;
-    {
-        platform::ui::Hourglass busy;
-        written = AppendDraft(DraftPath(grid.AdvanceMode()), lines, false, error);
-        entry_.command(QStringLiteral("LOADTMP"));
-    }
-    if (!written) {
-        platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
+    if (!AppendToEntryGrid(lines))
         return;
-    }
     // A grid without room for another transfer ends the dialog.
     if (index == 1 || grid.NeedToSave(grid.Grid().lines.size(), 4)) {
         Hide();
