@@ -148,6 +148,24 @@ TEST_F(ProjectEstimateTest, HeaderSectionsAndTotals)
     EXPECT_EQ(texts.filter(QRegularExpression("^page ")).size(), 1);
 }
 
+TEST_F(ProjectEstimateTest, RegistryNamedWhenItsLinesCost)
+{
+    addAccount(QString(), QStringLiteral("44220012"), QStringLiteral("CONSERV. HYP.PARIS 1ER"));
+    kvb::WritePref(kvb::Pref(215), "1");
+    project.SetHeaderValue("HYPO", "0012");
+    project.SetHeaderValue("DATE", "sans date");
+    Add({"4422001Y", 1, "Publicité", "1", "", "", "", ""});
+    Add({"44270000", 1, "Droit", "1", "", "", "1", "1,00"});
+    QStringList texts = Draw();
+    EXPECT_TRUE(At(texts, 435, 311).isEmpty());
+    EXPECT_EQ(At(texts, 415, 294), QStringList{"Date de l'acte : "});
+    project.grid.SetCell(1, CanCol::Col7, QStringLiteral("12,00"));
+    texts = Draw();
+    EXPECT_EQ(At(texts, 435, 311), QStringList{"Hypothèques : CONSERV   PARIS 1ER"});
+    kvb::WritePref(kvb::Pref(215), "0");
+    EXPECT_TRUE(At(Draw(), 435, 311).isEmpty());
+}
+
 TEST_F(ProjectEstimateTest, PriceTexts)
 {
     struct PriceCase {
