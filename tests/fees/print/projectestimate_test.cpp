@@ -315,6 +315,16 @@ TEST_F(ProjectEstimateTest, ChartPageMergesCappedEmoluments)
     EXPECT_TRUE(Calls().contains(QStringLiteral("picture 30,360,430,660 2 bytes f0")));
 }
 
+TEST_F(ProjectEstimateTest, ChartPictureFromTheProgramsDrawer)
+{
+    Add({"44270000", 1, "Droit", "1", "", "", "100", "100,00"});
+    Add({"70610000", 3, "Acte", "1", "", "", "200", "200,00"});
+    Draw({.chart = true});
+    const QStringList pictures = Calls().filter(QRegularExpression("^picture 30,360,"));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_FALSE(pictures.first().contains(QStringLiteral(" 0 bytes")));
+}
+
 TEST_F(ProjectEstimateTest, FeeAgreementByTariffAndArticles)
 {
     kvb::WritePref(kvb::Pref(324), "1");
