@@ -148,6 +148,20 @@ TEST_F(ProjectEstimateTest, HeaderSectionsAndTotals)
     EXPECT_EQ(texts.filter(QRegularExpression("^page ")).size(), 1);
 }
 
+TEST_F(ProjectEstimateTest, LongLabelTakesItsLines)
+{
+    Add({"44270000", 1, "Droits d'enregistrement et taxe de publicité foncière de la vente de l'immeuble", "1", "", "", "1",
+         "1,00"});
+    Add({"44270000", 1, "Droit", "1", "", "", "1", "1,00"});
+    const QStringList texts = Draw();
+    const QStringList label = At(texts, 20, Line(20));
+    ASSERT_EQ(label.size(), 1);
+    const int lines = int(label.first().count(QStringLiteral("\r\n"))) + 1;
+    EXPECT_GE(lines, 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("20,%1,275,%2 [").arg(Line(20)).arg(Line(20) + 16 * lines) + label.first() + u']'));
+    EXPECT_EQ(At(texts, 20, Line(20 + lines)), QStringList{"Droit"});
+}
+
 TEST_F(ProjectEstimateTest, RegistryNamedWhenItsLinesCost)
 {
     addAccount(QString(), QStringLiteral("44220012"), QStringLiteral("CONSERV. HYP.PARIS 1ER"));
