@@ -10,6 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/text/textclean.h"
 #include "fees/print/feedocumentlines.h"
+#include "fees/print/registryname.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -217,15 +218,7 @@ private:
         });
         if (!charged)
             return;
-        const int digits = 8 - 4;
-        const QString number = QStringLiteral("4422")
-                               + platform::Format(platform::Val(feedocumentField(doc_.note, "HYPO")), QString(digits, u'0'));
-        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NCPT=? AND CLASSE=''"),
-                                                            platform::db::dbOpenSnapshot, {number});
-        QString office;
-        if (!rs.Eof())
-            office = RemoveMarkedWord(feedocumentField(rs, "LIB").replace(u'.', u' '), QStringLiteral("HYP")).trimmed();
-        rs.Close();
+        const QString office = MortgageRegistryName(feedocumentField(doc_.note, "HYPO"));
         PrintJobText({438, 287, 1038, 303}, QStringLiteral("Hypothèques : ") + office, PrintJobAlign::Left);
     }
 

@@ -159,6 +159,12 @@ QString ProjectComputationDate(const CanevasDocument& doc)
     return platform::IsDate(deed) ? deed : ReadPrefInScope(Pref::DateComptable).trimmed();
 }
 
+double EvalProjectFormula(const CanevasDocument& doc, int row, const QString& formula)
+{
+    const TariffLookupScope lookups;
+    return canevascomputeEval(doc, row, formula, ProjectComputationDate(doc));
+}
+
 void CalculLine(CanevasDocument& doc, int row, bool dependents)
 {
     if (doc.kind != CanevasKind::Project || row < 1 || row > doc.grid.RowCount())

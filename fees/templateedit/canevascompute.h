@@ -14,6 +14,10 @@ namespace kvb {
 // not a date.
 QString ProjectComputationDate(const CanevasDocument& doc);
 
+// A formula's value over the project's lines at its computation date, the row's own line left out
+// of the sums (the estimate prints a "TOT" quantity and a typed coefficient so).
+double EvalProjectFormula(const CanevasDocument& doc, int row, const QString& formula);
+
 // Computes column 7 of the row; with dependents, the dependent lines follow (CalculExit).
 void CalculLine(CanevasDocument& doc, int row, bool dependents);
 

@@ -1,0 +1,26 @@
+#include "fees/print/registryname.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "core/text/textclean.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+namespace kvb {
+
+QString MortgageRegistryName(const QString& hypo)
+{
+    const int digits = 8 - 4;
+    const QString number = QStringLiteral("4422") + platform::Format(platform::Val(hypo), QString(digits, u'0'));
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NCPT=? AND CLASSE=''"),
+                                                        platform::db::dbOpenSnapshot, {number});
+    QString office;
+    if (!rs.Eof())
+        office = RemoveMarkedWord(platform::CStr(GetField(rs, QStringLiteral("LIB"))).replace(u'.', u' '), QStringLiteral("HYP"))
+                     .trimmed();
+    rs.Close();
+    return office;
+}
+
+} // namespace kvb
