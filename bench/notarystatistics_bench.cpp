@@ -92,14 +92,15 @@ void BM_StatNotaire_Raw(benchmark::State& state)
         for (const auto& [condition, patterns] : entries) {
             benchmark::DoNotOptimize(RawGrouped(
                 raw,
-                "SELECT CANEVAS, LIGNES_TAXE.CPT, SUM(MT) FROM TAXE,LIGNES_TAXE WHERE MT<>0 AND CAST(LIGNES_TAXE.CPT AS REAL)>100000 AND "
-                    + condition + " AND LIGNES_TAXE.NUMJTX=TAXE.NUM" + period + " GROUP BY CANEVAS, LIGNES_TAXE.CPT",
+                "SELECT CANEVAS, LIGNES_TAXE.CPT, SUM(MT) FROM TAXE,LIGNES_TAXE WHERE MT<>0 AND TAXE.NUM IN (SELECT NUM FROM TAXE WHERE "
+                    + condition + ") AND LIGNES_TAXE.NUMJTX=TAXE.NUM" + period
+                    + " GROUP BY CANEVAS, LIGNES_TAXE.CPT HAVING CAST(LIGNES_TAXE.CPT AS REAL)>100000",
                 patterns));
             benchmark::DoNotOptimize(RawGrouped(
                 raw,
-                "SELECT CANEVAS, DATE, 0 FROM TAXE WHERE NUM IN (SELECT TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE MT<>0 AND "
-                "CAST(LIGNES_TAXE.CPT AS REAL)>=100000 AND "
-                    + condition + " AND LIGNES_TAXE.NUMJTX=TAXE.NUM" + period + ")",
+                "SELECT CANEVAS, DATE, 0 FROM TAXE WHERE " + condition
+                    + " AND EXISTS (SELECT 1 FROM LIGNES_TAXE WHERE LIGNES_TAXE.NUMJTX=TAXE.NUM AND MT<>0" + period
+                    + " AND CAST(LIGNES_TAXE.CPT AS REAL)>=100000)",
                 patterns));
         }
     }

@@ -104,6 +104,10 @@ void VatBalance::ValidRow(int r, const QString& account)
         row.account = account;
         row.name = RowText(rs, "LIB");
     }
+    if (r == 4) {
+        payee_ = {};
+        payeeNamed_ = bankComplete_ = false;
+    }
     if (r == 4 && row.num != 0) {
         const auto field = [&rs](const char* name) { return RowText(rs, name).trimmed(); };
         const QString name = field("JFC_NOM");
@@ -116,11 +120,22 @@ void VatBalance::ValidRow(int r, const QString& account)
                                  field("BQ_BANQUE"), field("BQ_AGENCE"), name.isEmpty() ? field("LIB") : name}
                          .join(QLatin1Char('\t'));
         bankComplete_ = !payee_.sBQ.contains(QStringLiteral("\t\t"));
-    } else if (r == 4) {
-        payee_ = {};
-        payeeNamed_ = bankComplete_ = false;
     }
+    // Several accounts under that number: none of them is the row's, nothing is filled; the text
+    // stays as typed.
+    if (!rs.Eof())
+        rs.MoveNext();
+    const bool several = !rs.Eof();
     rs.Close();
+    if (several) {
+        row = {};
+        row.account = account;
+        if (r == 4) {
+            payee_ = {};
+            payeeNamed_ = bankComplete_ = false;
+        }
+        return;
+    }
     if (row.num == 0 && r < 4)
         return;
     const double balance = row.num == 0 ? 0 : MonthEndBalance(row.num, monthEnd_);

@@ -47,7 +47,8 @@ public:
     // "Montant" for the month end.
     void Compute(const QDate& monthEnd);
     // Row r (0 to 4) looked up from its account text and valued at the month end; row 4, the VAT
-    // payable, also reads its payee and bank details and sets Amount().
+    // payable, also reads its payee and bank details and sets Amount(). An account number that
+    // several accounts answer fills nothing: the row keeps the text without an account.
     void ValidRow(int r, const QString& account);
 
     // "Journal": a financial journal, its code as stored; the message refusing it, "" to accept.

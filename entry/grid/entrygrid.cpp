@@ -153,6 +153,17 @@ void EntryGrid::Renumber()
     renumberBands();
 }
 
+qint32 EntryGrid::NextEdiEntryNo(qint32 none)
+{
+    renumberBands();
+    qint32 next = none;
+    for (const PostingLine& line : grid_.lines) {
+        if (IsEdiPiece(line.colPiece))
+            next = line.noEcr + 1;
+    }
+    return next;
+}
+
 void EntryGrid::Reset()
 {
     renumberBands();

@@ -145,6 +145,9 @@ public:
 
     // The draft and the posting reset the grid: renumber the lines after the last numbers.
     void Renumber();
+    // The key of an EDI line added after the grid's: its bands renumbered first, the number of the
+    // last EDI line + 1, or none when the grid holds no EDI line.
+    qint32 NextEdiEntryNo(qint32 none);
     // RenumEcr: each band's typed entries move as a block after the band's last posted number (the
     // last number moved under them), the gaps inside kept.
     void RenumEcr();

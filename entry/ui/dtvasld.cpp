@@ -88,7 +88,9 @@ void DTvaSld::showRow(int r)
     const VatRow& row = balance_.Rows()[size_t(r)];
     Text1[r].setText(row.account);
     Label2[r].setText(row.name);
-    Label4[r].setText(row.num == 0 && r < 4 ? QString() : FormatNum(row.value, AmountFormat()));
+    // No value without an account; the VAT payable is shown all the same when 44550000 is missing.
+    const bool valued = row.num != 0 || (r == 4 && row.account.isEmpty());
+    Label4[r].setText(valued ? FormatNum(row.value, AmountFormat()) : QString());
 }
 
 void DTvaSld::Check1_Click()

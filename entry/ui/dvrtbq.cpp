@@ -9,7 +9,6 @@
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/grid/linerules.h"
-#include "entry/numbering/entrygridnumbers.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -252,11 +251,7 @@ void DVrtBQ::post()
 {
     EntryGrid& grid = entry_.Model();
     const qint32 entryNo = grid.Grid().typing.noEcr;
-    qint32 ediKey = entryNo;
-    for (const PostingLine& line : grid.Grid().lines) {
-        if (IsEdiPiece(line.colPiece))
-            ediKey = line.noEcr + 1;
-    }
+    const qint32 ediKey = FinancialTransfer::Edi(Text1[3].text()) ? grid.NextEdiEntryNo(entryNo) : entryNo;
     const std::vector<PostingLine> lines =
         transfer_.Lines(entryNo, ediKey, ParseMt(Text1[2].text()), Text1[3].text(), Text1[4].text().trimmed());
     if (!AppendToEntryGrid(lines))

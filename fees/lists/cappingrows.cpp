@@ -5,6 +5,8 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/jet/jetsql.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 
@@ -65,6 +67,13 @@ void BuildCappingRows(int workstation)
     const QHash<qint32, double> sums70612 = cappingSums(QStringLiteral("70612"));
     platform::db::RunInTransaction([&] {
         MainDb().Execute(QStringLiteral("DELETE * FROM SELTAXE WHERE [USER]=?"), {workstation});
+        // One row per proportional line of the year: prepared once, its values bound as numbers.
+        const QByteArray insertSql =
+            platform::db::TranslateJetSql(QStringLiteral("INSERT INTO SELTAXE ([USER], NUMIN, ASSIETTE, PRORATA, SUM70611, "
+                                                         "SUM70612, MT7062, STAT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))
+                .sql.toUtf8();
+        platform::db::NativeStatement insert(MainDb(), insertSql.constData());
+        insert.BindInteger(1, workstation);
         std::size_t first = 0;
         while (first < lines.size()) {
             std::size_t end = first;
@@ -82,11 +91,15 @@ void BuildCappingRows(int workstation)
                 if (line.base <= 0)
                     continue;
                 const double prorata = sum > 0 ? line.amount / sum : 0;
-                MainDb().Execute(QStringLiteral("INSERT INTO SELTAXE ([USER], NUMIN, ASSIETTE, PRORATA, SUM70611, SUM70612, "
-                                                "MT7062, STAT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                 {workstation, line.note, line.base, prorata,
-                                  cappingRounded(prorata * sums70611.value(line.note)),
-                                  cappingRounded(prorata * sums70612.value(line.note)), line.amount, line.stat});
+                const platform::Variant stat(line.stat);
+                insert.BindInteger(2, line.note);
+                insert.BindNumber(3, line.base);
+                insert.BindNumber(4, prorata);
+                insert.BindNumber(5, cappingRounded(prorata * sums70611.value(line.note)));
+                insert.BindNumber(6, cappingRounded(prorata * sums70612.value(line.note)));
+                insert.BindNumber(7, line.amount);
+                insert.BindValue(8, stat);
+                insert.Run();
             }
             first = end;
         }

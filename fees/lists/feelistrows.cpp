@@ -1,56 +1,67 @@
 #include "fees/lists/feelistrows.h"
 
-#include "core/records/fieldcolumns.h"
 #include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/jet/jetsql.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
-namespace kvb {
+#include <QSet>
 
+namespace kvb {
 
 QList<FeeListRow> LoadFeeList(const FeeListQuery& query, bool capping)
 {
-    QList<FeeListRow> rows;
-    platform::db::Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenForwardOnly, query.parameters);
+    // A whole year's notes under each sort: read straight from the engine's statement, by the
+    // place of each column in the query's list, without a copy of the rows in a recordset first.
     enum { Num, NTaxe, Termine, DateActe, Classe, Ncpt, Lib, Objet, Desc, Canevas, Ref, Total, Inot2, Inot2Count, Iemolrem,
            IemolremCount, Assiette, Tarif, Prorata, Mt7062, Sum70611, Sum70612 };
-    const FieldColumns columns(rs, {"TNUM", "NTAXE", "TERMINE", "DATEACTE", "CLASSE", "NCPT", "LIB", "OBJET", "TDESC",
-                                    "CANEVAS", "TREF", "TOTAL", "INOT2", "INOT2COUNT", "IEMOLREM", "IEMOLREMCOUNT",
-                                    "ASSIETTE", "TARIF", "PRORATA", "MT7062", "SUM70611", "SUM70612"});
-    for (; !rs.Eof(); rs.MoveNext()) {
+    const QByteArray sql = platform::db::TranslateJetSql(query.sql).sql.toUtf8();
+    platform::db::NativeStatement rs(MainDb(), sql.constData());
+    for (int i = 0; i < query.parameters.size(); ++i)
+        rs.BindValue(i + 1, query.parameters[i]);
+    // The classes and templates repeat from note to note: each distinct text is held once.
+    QSet<QString> held;
+    const auto shared = [&held, &rs](int column) {
+        const QString value = rs.Text(column);
+        const auto found = held.constFind(value);
+        return found != held.constEnd() ? *found : *held.insert(value);
+    };
+    QList<FeeListRow> rows;
+    while (rs.Step()) {
         FeeListRow row;
-        row.num = qint32(columns.Number(Num));
-        row.ntaxe = columns.RawText(NTaxe);
-        row.finished = columns.Number(Termine) == 1;
-        const platform::Variant date = columns.Raw(DateActe);
-        if (date.isDate())
-            row.date = platform::DateOfSerial(date.dateSerial());
-        else
-            row.dateText = date.isNull() ? QString() : platform::CStr(date);
-        row.classe = columns.RawText(Classe);
-        row.ncpt = columns.RawText(Ncpt);
-        row.lib = columns.RawText(Lib);
-        row.objet = columns.RawText(Objet);
-        row.desc = columns.RawText(Desc);
-        row.canevas = columns.RawText(Canevas);
-        row.ref = columns.RawText(Ref);
-        row.total = columns.Number(Total);
-        row.inot2 = int(columns.Number(Inot2));
-        row.inot2Count = int(columns.Number(Inot2Count));
-        row.iemolrem = int(columns.Number(Iemolrem));
-        row.iemolremCount = int(columns.Number(IemolremCount));
+        row.num = qint32(rs.Integer(Num));
+        row.ntaxe = rs.Text(NTaxe);
+        row.finished = rs.Number(Termine) == 1;
+        if (!rs.IsNull(DateActe)) {
+            const platform::Variant date = rs.Value(DateActe, platform::db::DaoType::Date);
+            if (date.isDate())
+                row.date = platform::DateOfSerial(date.dateSerial());
+            else
+                row.dateText = platform::CStr(date);
+        }
+        row.classe = shared(Classe);
+        row.ncpt = rs.Text(Ncpt);
+        row.lib = rs.Text(Lib);
+        row.objet = rs.Text(Objet);
+        row.desc = rs.Text(Desc);
+        row.canevas = shared(Canevas);
+        row.ref = rs.Text(Ref);
+        row.total = rs.Number(Total);
+        row.inot2 = int(rs.Number(Inot2));
+        row.inot2Count = int(rs.Number(Inot2Count));
+        row.iemolrem = int(rs.Number(Iemolrem));
+        row.iemolremCount = int(rs.Number(IemolremCount));
         if (capping) {
-            row.base = columns.Number(Assiette);
-            row.tariff = columns.RawText(Tarif);
-            row.prorata = columns.Number(Prorata);
-            row.mt7062 = columns.Number(Mt7062);
-            row.sum70611 = columns.Number(Sum70611);
-            row.sum70612 = columns.Number(Sum70612);
+            row.base = rs.Number(Assiette);
+            row.tariff = shared(Tarif);
+            row.prorata = rs.Number(Prorata);
+            row.mt7062 = rs.Number(Mt7062);
+            row.sum70611 = rs.Number(Sum70611);
+            row.sum70612 = rs.Number(Sum70612);
         }
         rows.append(std::move(row));
     }
-    rs.Close();
     return rows;
 }
 

@@ -8,6 +8,7 @@ namespace kvb {
 
 namespace {
 
+// LoadFeeList reads these by their place: a column added goes at the end.
 const QString feelistColumns = QStringLiteral(
     "SELECT TAXE.NUM AS TNUM, NTAXE, TERMINE, TAXE.[DATE] AS DATEACTE, CLASSE, NCPT, LIB, OBJET, TAXE.[DESC] AS TDESC, "
     "CANEVAS, TAXE.REF AS TREF, TOTAL, INOT2, INOT2COUNT, IEMOLREM, IEMOLREMCOUNT");

@@ -185,10 +185,12 @@ StatNotaireFigures ReadStatNotaireFigures(const StatNotaireCondition& condition,
     StatNotaireFigures figures;
     QList<platform::Variant> values = condition.values;
     const QString inPeriod = notarystatPeriodSql(period, values);
+    // The person's condition is read once per note (its reference), not once per line; the account
+    // test once per account of the sums, not once per line.
     notarystatRead(QStringLiteral("SELECT CANEVAS, LIGNES_TAXE.CPT, SUM(MT) AS [TOT] FROM TAXE,LIGNES_TAXE WHERE MT<>0 "
-                                  "AND VAL(LIGNES_TAXE.CPT)>100000 AND ")
-                       + condition.sql + QStringLiteral(" AND LIGNES_TAXE.NUMJTX=TAXE.NUM") + inPeriod
-                       + QStringLiteral(" GROUP BY CANEVAS, LIGNES_TAXE.CPT"),
+                                  "AND TAXE.NUM IN (SELECT NUM FROM TAXE WHERE ")
+                       + condition.sql + QStringLiteral(") AND LIGNES_TAXE.NUMJTX=TAXE.NUM") + inPeriod
+                       + QStringLiteral(" GROUP BY CANEVAS, LIGNES_TAXE.CPT HAVING VAL(LIGNES_TAXE.CPT)>100000"),
                    values, [&](platform::db::Recordset& rs) {
                        const platform::Variant canevas = rs.Value(u"CANEVAS");
                        const platform::Variant sum = rs.Value(u"TOT");
@@ -201,9 +203,10 @@ StatNotaireFigures ReadStatNotaireFigures(const StatNotaireCondition& condition,
                        else if (extractNegotiation && account.startsWith(QLatin1String("706205")))
                            figures.negotiation += sum.number();
                    });
-    notarystatRead(QStringLiteral("SELECT CANEVAS, [DATE] FROM TAXE WHERE NUM IN (SELECT TAXE.NUM FROM TAXE,LIGNES_TAXE "
-                                  "WHERE MT<>0 AND VAL(LIGNES_TAXE.CPT)>=100000 AND ")
-                       + condition.sql + QStringLiteral(" AND LIGNES_TAXE.NUMJTX=TAXE.NUM") + inPeriod + u')',
+    // The person's notes first, then their lines: the account test runs on those lines only.
+    notarystatRead(QStringLiteral("SELECT CANEVAS, [DATE] FROM TAXE WHERE ") + condition.sql
+                       + QStringLiteral(" AND EXISTS (SELECT 1 FROM LIGNES_TAXE WHERE LIGNES_TAXE.NUMJTX=TAXE.NUM AND MT<>0")
+                       + inPeriod + QStringLiteral(" AND VAL(LIGNES_TAXE.CPT)>=100000)"),
                    values, [&](platform::db::Recordset& rs) {
                        const platform::Variant canevas = rs.Value(u"CANEVAS");
                        if (canevas.isNull())

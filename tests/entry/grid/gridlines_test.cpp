@@ -55,6 +55,19 @@ TEST_F(GridLinesTest, StarJoinsTheEntryAboveAndRenumbersTheLinesBelow)
     EXPECT_EQ(numbers(), (std::vector<qint32>{1, 1, 2, 3}));
 }
 
+TEST_F(GridLinesTest, TheNextEdiKeyFollowsTheRenumberedHeldBand)
+{
+    typeEntry("100");
+    // No EDI line: the key given.
+    EXPECT_EQ(grid->NextEdiEntryNo(7), 7);
+    // A piece made "E" behind the grid's back keeps its ordinary number until the bands are
+    // renumbered: the key follows the held band, not that number.
+    grid->Line(0).colPiece = "E";
+    EXPECT_EQ(grid->Line(0).noEcr, 1);
+    EXPECT_EQ(grid->NextEdiEntryNo(7), 800002);
+    EXPECT_EQ(numbers(), (std::vector<qint32>{800001, 800001, 1}));
+}
+
 TEST_F(GridLinesTest, JournalCannotChangeInsideAnEntry)
 {
     typeLine("12", "70610000", "-10", "", "A");

@@ -59,6 +59,20 @@ TEST_F(DTvaSldTest, TheVatEntriesAndThePaymentLandInTheGrid)
     EXPECT_TRUE(lines[2].endsWith("|12|44550000|REGLEMENT TVA 03/2024|-46,00")) << lines[2].toStdString();
 }
 
+TEST_F(DTvaSldTest, AnAccountNumberTwoAccountsAnswerFillsNothing)
+{
+    addAccount("", "44571200", "TVA COLLECTEE BIS");
+    kvbtest::WhenShownModal<kvb::DTvaSld>([&](kvb::DTvaSld& dialog) {
+        EXPECT_EQ(dialog.Text1[0].text(), "44571200");
+        EXPECT_EQ(dialog.Label2[0].text(), "");
+        EXPECT_EQ(dialog.Label4[0].text(), "");
+        dialog.Command1[0].click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 11));
+    EXPECT_TRUE(window->Model().Grid().lines.empty());
+}
+
 TEST_F(DTvaSldTest, CancelWritesNothing)
 {
     kvbtest::WhenShownModal<kvb::DTvaSld>([&](kvb::DTvaSld& dialog) { dialog.Command1[2].click(); });

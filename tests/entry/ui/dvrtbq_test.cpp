@@ -71,6 +71,37 @@ TEST_F(DVrtBQTest, AChequeWithoutThePaymentDetailsDialogIsNotConfirmed)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
 }
 
+TEST_F(DVrtBQTest, AnEdiTransferIsKeyedAfterTheGridsRenumberedEdiLines)
+{
+    // A payment typed in the grid whose piece became "E" without the grid renumbering its bands:
+    // it still carries its ordinary number.
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "devient débiteur de 40€. Confirmez-vous l'opération ?");
+    for (const char* text : {"12", "4110-123", "40-", "MUT12", "VIREMENT MARTIN"})
+        keys(text);
+    kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, "1");
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.2");
+    db.Execute("INSERT INTO VRTVALID (NOEDI, PIECE) VALUES (41, 'E')");
+    kvb::PostingLine& typed = window->Model().Line(0);
+    const qint32 ordinary = typed.noEcr;
+    typed.colPiece = "E";
+    typed.sBQ = "CAV\t30002\t00550\t0000157841Z\t25\tCREDIT LYONNAIS\tPARIS\tM. MARTIN\t1\t"
+                "FR7630002005500000157841Z25\tCRLYFRPP\tFRANCE\t0";
+    window->Model().Hooks().paymentDetails = [](kvb::PostingLine&, const QString&, QString&) { return true; };
+    kvbtest::WhenShownModal<kvb::DVrtBQ>([&](kvb::DVrtBQ& dialog) {
+        typeJournalsAndAmount(dialog);
+        type(dialog, 3, "E");
+        EXPECT_EQ(dialog.Text1[3].text(), "E");
+        type(dialog, 4, "FONDS");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 4));
+    // The grid's line took the first number of the held band, the transfer the next one.
+    const QString held = "SELECT COUNT(*) FROM ECR WHERE NOECR=? AND AVANCE=2 AND PIECE='E' AND NUMCPT=?";
+    EXPECT_EQ(number(held, {800001, client}), 1);
+    EXPECT_EQ(number(held, {800002, otherBank}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=?", {ordinary + 1}), 0);
+}
+
 TEST_F(DVrtBQTest, AMissingTransitAccountKeepsTheDialogClosed)
 {
     db.Execute("DELETE FROM CPT WHERE NUM=?", {transit});

@@ -91,6 +91,34 @@ TEST_F(FeeListSelectionTest, SecondNotaryAndReductionFilters)
     }
 }
 
+TEST_F(FeeListSelectionTest, EachFieldOfARowIsReadAsStored)
+{
+    const qint32 full = note({.ntaxe = "0300", .ref = "AB/CD", .date = QDate(2023, 12, 31), .termine = 1,
+                              .canevas = "VENTE", .objet = "VENTE DURAND", .total = 1234.56});
+    db.Execute("UPDATE TAXE SET [DESC]='MAISON', INOT2=1, INOT2COUNT=2, IEMOLREM=1, IEMOLREMCOUNT=0 WHERE NUM=?", {full});
+    const qint32 bare = note({.ntaxe = "0299"});
+    db.Execute("UPDATE TAXE SET [DATE]=NULL, OBJET=NULL, REF=NULL, TOTAL=NULL WHERE NUM=?", {bare});
+    const QList<kvb::FeeListRow> rows = kvb::LoadFeeList(kvb::FeeListNotesQuery({}, "4150"), false);
+    ASSERT_EQ(rows.size(), 2);
+    const kvb::FeeListRow& a = rows[0];
+    EXPECT_EQ(a.num, full);
+    EXPECT_EQ(a.ntaxe, "0300");
+    EXPECT_TRUE(a.finished);
+    EXPECT_EQ(a.date, QDate(2023, 12, 31));
+    EXPECT_EQ(a.dateText, "");
+    EXPECT_EQ(a.classe + '|' + a.ncpt + '|' + a.lib, "4110|000042|DUPONT JEAN");
+    EXPECT_EQ(a.objet + '|' + a.desc + '|' + a.canevas + '|' + a.ref, "VENTE DURAND|MAISON|VENTE|AB/CD");
+    EXPECT_DOUBLE_EQ(a.total, 1234.56);
+    EXPECT_EQ(QList<int>({a.inot2, a.inot2Count, a.iemolrem, a.iemolremCount}), QList<int>({1, 2, 1, 0}));
+    const kvb::FeeListRow& b = rows[1];
+    EXPECT_EQ(b.num, bare);
+    EXPECT_FALSE(b.finished);
+    EXPECT_FALSE(b.date.isValid());
+    EXPECT_EQ(b.dateText, "");
+    EXPECT_EQ(b.objet + '|' + b.desc + '|' + b.ref, "||");
+    EXPECT_DOUBLE_EQ(b.total, 0);
+}
+
 TEST_F(FeeListSelectionTest, RowTexts)
 {
     kvb::FeeListRow row;

@@ -43,6 +43,13 @@ protected:
         return figures;
     }
 
+    // The figures of the first notary of the parameters.
+    kvb::StatNotaireFigures firstNotary(const char* notaries)
+    {
+        prefs(notaries, "");
+        return all(kvb::ReadStatNotaireEntries(true)).front();
+    }
+
     // Four notes of one template: JD/CL 100 (7062), CL/JD 50 (7061), CL 30 (7064), none 20 (7068).
     void fourNotes()
     {
@@ -129,6 +136,24 @@ TEST_F(NotaryStatistics, WhatEachEntryCounts)
     }
 }
 
+TEST_F(NotaryStatistics, WhichLinesCountTheirNoteAndTheirSums)
+{
+    feeLine(note("JD/X"), "100000", 5);                       // counts its note, summed nowhere
+    feeLine(note("JD/X"), "70620000", 0);                     // a line of nothing counts nothing
+    feeLine(note("JD/X"), "706", 9);                          // under the accounts of the statistics
+    feeLine(note("JD/X"), "70620000", 8, QDate(2024, 5, 1)); // after the period
+    const qint32 both = note("JD/X");
+    feeLine(both, "70620000", 30);
+    feeLine(both, "70620000", 12);
+    feeLine(both, "70640000", 3);
+    const kvb::StatNotaireFigures figures = firstNotary("JD");
+    const kvb::StatNotaireRow sale = figures.templates.value("VENTE");
+    EXPECT_EQ(sale.fresh, 2);
+    EXPECT_EQ(sale.modified, 0);
+    EXPECT_EQ(sale.sums, (std::array<double, 6>{42, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(figures.templates.size(), 1);
+}
+
 TEST_F(NotaryStatistics, CodesAreBoundNotPasted)
 {
     feeLine(note("O'B/X"), "70620000", 100);
@@ -146,8 +171,7 @@ TEST_F(NotaryStatistics, OlderDeedsCountAsModified)
     feeLine(note("JD/X"), "70610000", 50);
     feeLine(note("JD/X", "DONATION"), "70690000", 10);
     feeLine(note("JD/X", "DONATION"), "70851000", -4);
-    prefs("JD", "");
-    const kvb::StatNotaireFigures figures = all(kvb::ReadStatNotaireEntries(true)).front();
+    const kvb::StatNotaireFigures figures = firstNotary("JD");
     const kvb::StatNotaireRow sale = figures.templates.value("VENTE");
     EXPECT_EQ(sale.fresh, 1);
     EXPECT_EQ(sale.modified, 1);
