@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,7 @@ class QTableView;
 
 namespace kvb {
 
+class ArticlePanelView;
 class FeeGridModel;
 class FeeNoteAccountTab;
 struct FeeProjectHeader;
@@ -266,6 +268,24 @@ private:
     bool bGenereEnCours_ = false;
     bool bRemFromPanel_ = false;
     QString reductionRules_; // lNUMRR of a generated reduction note
+    // ---- the article panel and its "?" marker (ftaxearticle.cpp), the article found from "Tarif"
+public:
+    ArticlePanelView* T5_Picture = nullptr;
+    QFrame* PictInfoTarif = nullptr;
+    QPushButton* Label10 = nullptr; // "?": shows or hides the panel
+    // Fills and places the panel for the edited line's article, or hides it.
+    void ShowTooltipT5();
+    // Shows the "?" marker in the row's current cell when the row names an article.
+    void ShowPictInfoTarif(int row);
+    void Label10_Click();
+
+private:
+    void buildArticleControls();
+    // The editor given the focus: the panel on "Tarif" of the 2016 tariff.
+    void Text1_GotFocus();
+    // A key typed in "Tarif" of a 2016 article line drops the article found before.
+    void articleTyped();
+    bool bArticleChange_ = false; // the check of "Tarif" named another article
 };
 
 // The window, loaded first in the main window's area (or on its own without one) when needed.

@@ -6,16 +6,21 @@
 #include "fees/note/feecelledit.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feelinerecords.h"
+#include "fees/ui/articlepanelview.h"
+#include "fees/ui/dfindart444.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <utility>
 
 namespace kvb {
 
@@ -38,19 +43,25 @@ void FTaxe::EditOpen()
     const QString quantity = note_.Cell(iLigEdit, FeeCol::Qte);
     const QString account = note_.Cell(iLigEdit, FeeCol::Compte);
     // VAT lines, sums and the capping lines are computed, never typed.
-    if (account.startsWith(u"445") || quantity.startsWith(u"TOT") || IsCappingAccount(account))
+    if (account.startsWith(u"445") || quantity.startsWith(u"TOT") || IsCappingAccount(account)) {
+        ShowPictInfoTarif(iLigEdit);
         return;
+    }
     // The stamp line and the shared emoluments open their own dialogs.
-    if (openCellDialog())
+    if (openCellDialog()) {
+        ShowPictInfoTarif(iLigEdit);
         return;
+    }
     if (note_.Cell(iLigEdit, FeeCol::PasMod) == u"1") {
         const bool article = IsFeeArticleLine(note_, iLigEdit);
         if ((article && iColEdit > 3) ||
             (!article && (iColEdit == 5 || iColEdit == 6 || (iColEdit == 4 && account.startsWith(u"706120")))))
             iColEdit = static_cast<int>(FeeCol::Qte);
     }
-    if (MSFlexGrid1->isColumnHidden(iColEdit) || note_.Greyed(iLigEdit, static_cast<FeeCol>(iColEdit)))
+    if (MSFlexGrid1->isColumnHidden(iColEdit) || note_.Greyed(iLigEdit, static_cast<FeeCol>(iColEdit))) {
+        ShowPictInfoTarif(iLigEdit);
         return;
+    }
     const QModelIndex cell = grid_->index(iLigEdit - 1, iColEdit);
     MSFlexGrid1->scrollTo(cell);
     MSFlexGrid1->setCurrentIndex(cell);
@@ -60,6 +71,11 @@ void FTaxe::EditOpen()
     Text1->show();
     Text1->selectAll();
     Text1->setFocus();
+    Text1_GotFocus();
+    // The "?" marker stays visible beside the article typed in "Tarif".
+    ShowPictInfoTarif(iLigEdit);
+    if (iColEdit == static_cast<int>(FeeCol::Tarif) && PictInfoTarif->isVisible() && PictInfoTarif->width() < Text1->width())
+        Text1->resize(Text1->width() - PictInfoTarif->width() - platform::ui::TwipsToPixelsX(30), Text1->height());
     fillStatCombos();
     bValidActive_ = true;
 }
@@ -67,8 +83,14 @@ void FTaxe::EditOpen()
 bool FTaxe::ValidText1()
 {
     statCodeOnTarif();
-    const FeeCellCheck check = ValidFeeCell(note_, iLigEdit, static_cast<FeeCol>(iColEdit), Text1->text());
+    // The article search always shows its list, even for a single article found.
+    const FeeArticleFinder findArticle = [](const QString& text, int category, int millesime, bool lockCategory) {
+        return FindArt444(text, category, millesime, lockCategory, true, false);
+    };
+    const FeeCellCheck check = ValidFeeCell(note_, iLigEdit, static_cast<FeeCol>(iColEdit), Text1->text(), findArticle);
+    bArticleChange_ = check.articleChanged;
     Text1->setText(check.text);
+    grid_->Refresh();
     if (!check.accepted)
         platform::ui::MsgBox(check.message, platform::ui::vbExclamation, QStringLiteral("Erreur de saisie"));
     return check.accepted;
@@ -76,6 +98,7 @@ bool FTaxe::ValidText1()
 
 bool FTaxe::EditClose()
 {
+    T5_Picture->hide();
     if (!Text1->isVisible())
         return true;
     if (!ValidText1()) {
@@ -141,6 +164,8 @@ bool FTaxe::editorKey(QKeyEvent* key)
     if (!back && !enter && !down && !up) {
         note_.header.modif = true;
         const QString typed = key->text();
+        if (!typed.isEmpty() && typed[0].isPrint())
+            articleTyped();
         if (typed.size() == 1 && typed[0].isLetter() && typed != typed.toUpper() && UpperCaseEntry() &&
             !(iColEdit == static_cast<int>(FeeCol::Tarif) && note_.header.millesime > 0)) {
             Text1->insert(typed.toUpper());
@@ -152,6 +177,11 @@ bool FTaxe::editorKey(QKeyEvent* key)
     int column = iColEdit;
     if (!EditClose())
         return true;
+    // Another article in "Tarif": the editor stays on it, its panel and price shown.
+    if (std::exchange(bArticleChange_, false)) {
+        moveEditor(row, column);
+        return true;
+    }
     if (down || up) {
         moveEditor(row + (down ? 1 : -1), column);
         return true;
@@ -200,7 +230,9 @@ bool FTaxe::editorKey(QKeyEvent* key)
 void FTaxe::gridClicked(int row, int column)
 {
     if (!mayEditLines()) {
+        T5_Picture->hide();
         MSFlexGrid1->selectRow(row - 1);
+        ShowPictInfoTarif(row);
         return;
     }
     if (!EditClose())
