@@ -364,7 +364,7 @@ void FTaxe::Taxe_Open()
     sTimMinFacture_ = sTimMin_;
     sTimAutFacture_ = sTimAut_;
     grid_->Refresh();
-    grid_->ApplyWidths(*MSFlexGrid1, 0);
+    grid_->ApplyWidths(*MSFlexGrid1, extraWidth_);
     SSTab1->setCurrentIndex(0);
     SSTab1->setTabEnabled(1, true);
     SSTab1->setTabEnabled(2, true);

@@ -10,6 +10,7 @@
 #include "core/records/tariffarticles.h"
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/noteside/feewindowwidth.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/articlepanelview.h"
 #include "fees/ui/dajouttaxe.h"
@@ -23,6 +24,7 @@
 #include "fees/ui/ftaxel.h"
 #include "platform/os/paths.h"
 #include "platform/ui/gridview.h"
+#include "platform/uiservices/twips.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
@@ -41,6 +43,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -597,4 +600,36 @@ TEST_F(FeeNoteMenu, TheArticleTypedInTarifIsSearchedAndShownBehindItsMarker)
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
     kvb::DropArticleLists();
+}
+
+TEST_F(FeeNoteMenu, TheWindowReachesTheBottomOfTheAreaAndWidensForTheAccountTab)
+{
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    // Down to the bottom of the area as it was when the window showed (the area's bars may take some of it since).
+    EXPECT_GE(frame->geometry().bottom() + 1, frame->mdiArea()->viewport()->height());
+    EXPECT_GT(frame->height(), window->minimumSizeHint().height());
+    // The width beyond the designed one goes to "Nature".
+    const auto natureWidth = [window] {
+        const int extra = kvb::FeeWindowExtraWidth(platform::ui::PixelsToTwipsX(window->parentWidget()->width()));
+        return platform::ui::TwipsToPixelsX(3800 + extra);
+    };
+    QString number;
+    typeHeader(*window, number);
+    window->Command6->click();
+    EXPECT_EQ(window->MSFlexGrid1->columnWidth(static_cast<int>(kvb::FeeCol::Nature)), natureWidth());
+    const int designed = frame->width();
+
+    // "Comptabilité" widens the window on a screen of 1024 pixels or more; "Calculs" narrows it back.
+    window->SSTab1->setCurrentIndex(4);
+    const int screenWide = window->screen()->geometry().width();
+    EXPECT_EQ(frame->width(), screenWide >= 1024 ? std::max(designed, platform::ui::TwipsToPixelsX(14450)) : designed) << screenWide;
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(frame->width(), designed);
+    EXPECT_EQ(window->MSFlexGrid1->columnWidth(static_cast<int>(kvb::FeeCol::Nature)), natureWidth());
+
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
