@@ -1,8 +1,10 @@
 // The fee window's grid: the cell editor laid over the edited cell, its checks and commit, and the
 // moves between cells with the keys and the mouse.
+#include "core/records/tariffarticlelists.h"
 #include "core/records/yearflags.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/uppercaseentry.h"
+#include "fees/note/feearticleinfo.h"
 #include "fees/note/feecelledit.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feelinerecords.h"
@@ -158,8 +160,12 @@ bool FTaxe::editorKey(QKeyEvent* key)
 {
     const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
     const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape || (key->key() == Qt::Key_Tab && shift);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || (key->key() == Qt::Key_Tab && !shift);
-    const bool down = key->key() == Qt::Key_Down;
+    bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || (key->key() == Qt::Key_Tab && !shift);
+    // The quantity of an article computed from the tariff leads straight to the next line.
+    const qint32 article = IsFeeArticleLine(note_, iLigEdit) ? FeeLineArticleNumber(note_, iLigEdit) : 0;
+    const bool down = key->key() == Qt::Key_Down ||
+                      (enter && iColEdit == static_cast<int>(FeeCol::Qte) && article > 0 && !IsArticleSaisissable(article));
+    enter = enter && !down;
     const bool up = key->key() == Qt::Key_Up;
     if (!back && !enter && !down && !up) {
         note_.header.modif = true;
@@ -204,7 +210,13 @@ bool FTaxe::editorKey(QKeyEvent* key)
     const QString series = note_.Cell(row, FeeCol::Serie).trimmed();
     const QString price = note_.Cell(row, FeeCol::Prix).trimmed();
     const bool on7062 = note_.Cell(row, FeeCol::Compte).startsWith(u"7062");
-    if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && !quantity.isEmpty() && series != u"SPB") {
+    if ((column == 3 || column == 4) && IsFeeArticleLine(note_, row)) {
+        // An article: its price when it is typed by hand, else the next line.
+        if (article > 0)
+            column = !quantity.isEmpty() && IsArticleSaisissable(article) ? 5 : ftaxegridLastEditable;
+        else if ((column == 3 && quantity.isEmpty()) || (column == 4 && !quantity.isEmpty()))
+            column = ftaxegridLastEditable;
+    } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && !quantity.isEmpty() && series != u"SPB") {
         column = !series.isEmpty() ? 4 : !price.isEmpty() ? ftaxegridLastEditable : 5;
     } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && key->key() != Qt::Key_Tab) {
         moveEditor(row + 1, column);

@@ -596,6 +596,14 @@ TEST_F(FeeNoteMenu, TheArticleTypedInTarifIsSearchedAndShownBehindItsMarker)
     window->Label10->click();
     QTest::keyClick(window->Text1, Qt::Key_Up);
     EXPECT_TRUE(window->T5_Picture->isHidden());
+    // Enter on the quantity of an article priced by the tariff goes down, never to "Tarif".
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
+    // Enter on its "Tarif" goes past the price, to the last line's price.
+    clickCell(*window, 1, kvb::FeeCol::Tarif);
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Prix));
 
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
