@@ -80,6 +80,24 @@ QString ArticleSearchCaption(const ArticleSearch& search, int category, int coun
            QString::number(count) + QStringLiteral(" article(s) trouvé(s) ") + word;
 }
 
+int ArticleCategoryOfAccount(const QString& account, QString& phrase)
+{
+    static const struct {
+        const char16_t* prefix;
+        const char* phrase;
+    } categories[] = {{u"7062", " dans la catégorie 'Emol. proportionnels'"},
+                      {u"70611", " dans la catégorie 'Emol. fixes'"},
+                      {u"70612", " dans la catégorie 'Emol. de formalités'"}};
+    for (int category = 0; category < 3; ++category) {
+        if (account.startsWith(QStringView(categories[category].prefix))) {
+            phrase = QString::fromUtf8(categories[category].phrase);
+            return category + 1;
+        }
+    }
+    phrase.clear();
+    return 0;
+}
+
 QStringList ArticleSearchCategories()
 {
     return {QStringLiteral("toutes catégories"), QStringLiteral("les émol. proportionnels"), QStringLiteral("les émol. fixes"),

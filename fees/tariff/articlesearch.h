@@ -25,6 +25,10 @@ ArticleSearch BuildArticleSearch(const QString& text, int category);
 // and the count.
 QString ArticleSearchCaption(const ArticleSearch& search, int category, int count);
 
+// The category an article line's account searches in: 1 for "7062", 2 for "70611", 3 for "70612",
+// else 0; phrase gets " dans la catégorie '…'" for the refusal when nothing is found ("" for 0).
+int ArticleCategoryOfAccount(const QString& account, QString& phrase);
+
 // The categories of the search list, index 0 to 3.
 QStringList ArticleSearchCategories();
 

@@ -11,6 +11,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "fees/tariff/articlerows.h"
+#include "fees/tariff/articlesearch.h"
 #include "fees/templateedit/canevassave.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
@@ -129,17 +130,7 @@ CanevasCellCheck canevasvalidationArticle(CanevasDocument& doc, int row, const Q
     if (text.isEmpty()) {
         number = -1;
     } else if (number == 0) {
-        int category = 0;
-        if (account.startsWith(u"7062")) {
-            category = 1;
-            categoryText = QStringLiteral(" dans la catégorie 'Emol. proportionnels'");
-        } else if (account.startsWith(u"70611")) {
-            category = 2;
-            categoryText = QStringLiteral(" dans la catégorie 'Emol. fixes'");
-        } else if (account.startsWith(u"70612")) {
-            category = 3;
-            categoryText = QStringLiteral(" dans la catégorie 'Emol. de formalités'");
-        }
+        const int category = ArticleCategoryOfAccount(account, categoryText);
         number = services.findArticle ? services.findArticle(text, category, millesime) : 0;
         if (number > 0 && VerifArticle706201(account, number))
             number = -1;

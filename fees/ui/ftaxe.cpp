@@ -46,6 +46,7 @@ FTaxe::FTaxe()
     buildSideTabs();
     buildCellControls();
     buildDerivedControls();
+    buildArticleControls();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     resize(900, 620);

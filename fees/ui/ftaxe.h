@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -26,11 +27,14 @@ class QListWidget;
 class QMdiArea;
 class QPlainTextEdit;
 class QPushButton;
+class QResizeEvent;
+class QShowEvent;
 class QTabWidget;
 class QTableView;
 
 namespace kvb {
 
+class ArticlePanelView;
 class FeeGridModel;
 class FeeNoteAccountTab;
 struct FeeProjectHeader;
@@ -266,6 +270,39 @@ private:
     bool bGenereEnCours_ = false;
     bool bRemFromPanel_ = false;
     QString reductionRules_; // lNUMRR of a generated reduction note
+    // ---- the article panel and its "?" marker (ftaxearticle.cpp), the article found from "Tarif", the
+    // window's growth (ftaxegrowth.cpp)
+public:
+    ArticlePanelView* T5_Picture = nullptr;
+    QFrame* PictInfoTarif = nullptr;
+    QPushButton* Label10 = nullptr; // "?": shows or hides the panel
+    // Fills and places the panel for the edited line's article, or hides it.
+    void ShowTooltipT5();
+    // Shows the "?" marker in the row's current cell when the row names an article.
+    void ShowPictInfoTarif(int row);
+    void Label10_Click();
+
+private:
+    void buildArticleControls();
+    // The editor given the focus: the panel on "Tarif" of the 2016 tariff.
+    void Text1_GotFocus();
+    // A key typed in "Tarif" of a 2016 article line drops the article found before.
+    void articleTyped();
+    bool bArticleChange_ = false; // the check of "Tarif" named another article
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The window itself, or its frame in the main window's area.
+    QWidget& outerWindow();
+    void growToWorkArea();
+    // "Comptabilité" widens the window; the other tabs give it back the width it had.
+    void fitWidthToTab(int tab);
+    int extraWidth_ = 0; // twips beyond the designed width, given to "Nature"
+    int keptWidth_ = 0;  // twips, at the first tab change
+    bool grown_ = false; // down to the work area's bottom once shown
 };
 
 // The window, loaded first in the main window's area (or on its own without one) when needed.

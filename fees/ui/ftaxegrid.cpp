@@ -1,21 +1,28 @@
 // The fee window's grid: the cell editor laid over the edited cell, its checks and commit, and the
 // moves between cells with the keys and the mouse.
+#include "core/records/tariffarticlelists.h"
 #include "core/records/yearflags.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/uppercaseentry.h"
+#include "fees/note/feearticleinfo.h"
 #include "fees/note/feecelledit.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feelinerecords.h"
+#include "fees/ui/articlepanelview.h"
+#include "fees/ui/dfindart444.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <utility>
 
 namespace kvb {
 
@@ -38,19 +45,25 @@ void FTaxe::EditOpen()
     const QString quantity = note_.Cell(iLigEdit, FeeCol::Qte);
     const QString account = note_.Cell(iLigEdit, FeeCol::Compte);
     // VAT lines, sums and the capping lines are computed, never typed.
-    if (account.startsWith(u"445") || quantity.startsWith(u"TOT") || IsCappingAccount(account))
+    if (account.startsWith(u"445") || quantity.startsWith(u"TOT") || IsCappingAccount(account)) {
+        ShowPictInfoTarif(iLigEdit);
         return;
+    }
     // The stamp line and the shared emoluments open their own dialogs.
-    if (openCellDialog())
+    if (openCellDialog()) {
+        ShowPictInfoTarif(iLigEdit);
         return;
+    }
     if (note_.Cell(iLigEdit, FeeCol::PasMod) == u"1") {
         const bool article = IsFeeArticleLine(note_, iLigEdit);
         if ((article && iColEdit > 3) ||
             (!article && (iColEdit == 5 || iColEdit == 6 || (iColEdit == 4 && account.startsWith(u"706120")))))
             iColEdit = static_cast<int>(FeeCol::Qte);
     }
-    if (MSFlexGrid1->isColumnHidden(iColEdit) || note_.Greyed(iLigEdit, static_cast<FeeCol>(iColEdit)))
+    if (MSFlexGrid1->isColumnHidden(iColEdit) || note_.Greyed(iLigEdit, static_cast<FeeCol>(iColEdit))) {
+        ShowPictInfoTarif(iLigEdit);
         return;
+    }
     const QModelIndex cell = grid_->index(iLigEdit - 1, iColEdit);
     MSFlexGrid1->scrollTo(cell);
     MSFlexGrid1->setCurrentIndex(cell);
@@ -60,6 +73,11 @@ void FTaxe::EditOpen()
     Text1->show();
     Text1->selectAll();
     Text1->setFocus();
+    Text1_GotFocus();
+    // The "?" marker stays visible beside the article typed in "Tarif".
+    ShowPictInfoTarif(iLigEdit);
+    if (iColEdit == static_cast<int>(FeeCol::Tarif) && PictInfoTarif->isVisible() && PictInfoTarif->width() < Text1->width())
+        Text1->resize(Text1->width() - PictInfoTarif->width() - platform::ui::TwipsToPixelsX(30), Text1->height());
     fillStatCombos();
     bValidActive_ = true;
 }
@@ -67,8 +85,14 @@ void FTaxe::EditOpen()
 bool FTaxe::ValidText1()
 {
     statCodeOnTarif();
-    const FeeCellCheck check = ValidFeeCell(note_, iLigEdit, static_cast<FeeCol>(iColEdit), Text1->text());
+    // The article search always shows its list, even for a single article found.
+    const FeeArticleFinder findArticle = [](const QString& text, int category, int millesime, bool lockCategory) {
+        return FindArt444(text, category, millesime, lockCategory, true, false);
+    };
+    const FeeCellCheck check = ValidFeeCell(note_, iLigEdit, static_cast<FeeCol>(iColEdit), Text1->text(), findArticle);
+    bArticleChange_ = check.articleChanged;
     Text1->setText(check.text);
+    grid_->Refresh();
     if (!check.accepted)
         platform::ui::MsgBox(check.message, platform::ui::vbExclamation, QStringLiteral("Erreur de saisie"));
     return check.accepted;
@@ -76,6 +100,7 @@ bool FTaxe::ValidText1()
 
 bool FTaxe::EditClose()
 {
+    T5_Picture->hide();
     if (!Text1->isVisible())
         return true;
     if (!ValidText1()) {
@@ -135,12 +160,18 @@ bool FTaxe::editorKey(QKeyEvent* key)
 {
     const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
     const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape || (key->key() == Qt::Key_Tab && shift);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || (key->key() == Qt::Key_Tab && !shift);
-    const bool down = key->key() == Qt::Key_Down;
+    bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || (key->key() == Qt::Key_Tab && !shift);
+    // The quantity of an article computed from the tariff leads straight to the next line.
+    const qint32 article = IsFeeArticleLine(note_, iLigEdit) ? FeeLineArticleNumber(note_, iLigEdit) : 0;
+    const bool down = key->key() == Qt::Key_Down ||
+                      (enter && iColEdit == static_cast<int>(FeeCol::Qte) && article > 0 && !IsArticleSaisissable(article));
+    enter = enter && !down;
     const bool up = key->key() == Qt::Key_Up;
     if (!back && !enter && !down && !up) {
         note_.header.modif = true;
         const QString typed = key->text();
+        if (!typed.isEmpty() && typed[0].isPrint())
+            articleTyped();
         if (typed.size() == 1 && typed[0].isLetter() && typed != typed.toUpper() && UpperCaseEntry() &&
             !(iColEdit == static_cast<int>(FeeCol::Tarif) && note_.header.millesime > 0)) {
             Text1->insert(typed.toUpper());
@@ -152,6 +183,11 @@ bool FTaxe::editorKey(QKeyEvent* key)
     int column = iColEdit;
     if (!EditClose())
         return true;
+    // Another article in "Tarif": the editor stays on it, its panel and price shown.
+    if (std::exchange(bArticleChange_, false)) {
+        moveEditor(row, column);
+        return true;
+    }
     if (down || up) {
         moveEditor(row + (down ? 1 : -1), column);
         return true;
@@ -174,7 +210,13 @@ bool FTaxe::editorKey(QKeyEvent* key)
     const QString series = note_.Cell(row, FeeCol::Serie).trimmed();
     const QString price = note_.Cell(row, FeeCol::Prix).trimmed();
     const bool on7062 = note_.Cell(row, FeeCol::Compte).startsWith(u"7062");
-    if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && !quantity.isEmpty() && series != u"SPB") {
+    if ((column == 3 || column == 4) && IsFeeArticleLine(note_, row)) {
+        // An article: its price when it is typed by hand, else the next line.
+        if (article > 0)
+            column = !quantity.isEmpty() && IsArticleSaisissable(article) ? 5 : ftaxegridLastEditable;
+        else if ((column == 3 && quantity.isEmpty()) || (column == 4 && !quantity.isEmpty()))
+            column = ftaxegridLastEditable;
+    } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && !quantity.isEmpty() && series != u"SPB") {
         column = !series.isEmpty() ? 4 : !price.isEmpty() ? ftaxegridLastEditable : 5;
     } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && key->key() != Qt::Key_Tab) {
         moveEditor(row + 1, column);
@@ -200,7 +242,9 @@ bool FTaxe::editorKey(QKeyEvent* key)
 void FTaxe::gridClicked(int row, int column)
 {
     if (!mayEditLines()) {
+        T5_Picture->hide();
         MSFlexGrid1->selectRow(row - 1);
+        ShowPictInfoTarif(row);
         return;
     }
     if (!EditClose())

@@ -12,6 +12,7 @@
 #include "fees/template/feetemplateload.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feehypocombo.h"
+#include "fees/ui/articlepanelview.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -258,6 +259,8 @@ void FTaxe::Command6_Click()
 
 bool FTaxe::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Text1 && event->type() == QEvent::FocusOut)
+        T5_Picture->hide();
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(event));
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {

@@ -28,6 +28,7 @@
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feehypocombo.h"
+#include "fees/ui/articlepanelview.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -363,7 +364,7 @@ void FTaxe::Taxe_Open()
     sTimMinFacture_ = sTimMin_;
     sTimAutFacture_ = sTimAut_;
     grid_->Refresh();
-    grid_->ApplyWidths(*MSFlexGrid1, 0);
+    grid_->ApplyWidths(*MSFlexGrid1, extraWidth_);
     SSTab1->setCurrentIndex(0);
     SSTab1->setTabEnabled(1, true);
     SSTab1->setTabEnabled(2, true);
@@ -518,6 +519,7 @@ bool FTaxe::saveNote()
 
 void FTaxe::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
 {
+    T5_Picture->hide();
     if (mode == platform::ui::UnloadMode::ControlMenu && (SSTab1->currentIndex() == 3 || SSTab1->currentIndex() == 4)) {
         SSTab1->setCurrentIndex(1);
         cancel = true;

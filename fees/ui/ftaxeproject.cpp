@@ -114,7 +114,7 @@ void FTaxe::Command8_Click(const QString& projectName)
     SSTab1->setTabEnabled(1, true);
     SSTab1->setTabEnabled(2, true);
     grid_->Refresh();
-    grid_->ApplyWidths(*MSFlexGrid1, 0);
+    grid_->ApplyWidths(*MSFlexGrid1, extraWidth_);
     SSTab1->setTabText(1, note_.ComputationTabCaption());
     showTotals();
 

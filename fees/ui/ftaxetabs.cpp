@@ -8,6 +8,7 @@
 #include "fees/noteside/feecomputationtab.h"
 #include "fees/noteside/feetabchange.h"
 #include "fees/ui/dajouttaxe2.h"
+#include "fees/ui/articlepanelview.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feenoteaccounttab.h"
 #include "fees/ui/feenoteattachments.h"
@@ -107,6 +108,7 @@ void FTaxe::tabBack(int left)
     SSTab1->setCurrentIndex(left);
     tabClickActive_ = true;
     tabShown_ = left;
+    fitWidthToTab(left);
 }
 
 void FTaxe::SSTab1_Click(int entered)
@@ -115,6 +117,8 @@ void FTaxe::SSTab1_Click(int entered)
     if (!tabClickActive_ || entered == left)
         return;
     tabShown_ = entered;
+    T5_Picture->hide();
+    fitWidthToTab(entered);
     ImagePJ->setVisible(entered == 0);
     if (entered == 0) {
         ChkEmolRem->setEnabled(!note_.header.remObli);
@@ -215,7 +219,7 @@ void FTaxe::enterComputationTab(int left)
         Combo2[3].setEnabled(false);
     }
     grid_->Refresh();
-    grid_->ApplyWidths(*MSFlexGrid1, 0);
+    grid_->ApplyWidths(*MSFlexGrid1, extraWidth_);
     SSTab1->setTabText(1, note_.ComputationTabCaption());
     showTotals();
     MSFlexGrid1->setFocus();

@@ -6,10 +6,15 @@
 #include "accounts/ui/dfindcpt.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/tariffarticlelists.h"
+#include "core/records/tariffarticles.h"
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/noteside/feewindowwidth.h"
 #include "fees/templateedit/canevasdocument.h"
+#include "fees/ui/articlepanelview.h"
 #include "fees/ui/dajouttaxe.h"
+#include "fees/ui/dfindart444.h"
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/dfintaxe.h"
 #include "fees/ui/dopensav.h"
@@ -18,6 +23,8 @@
 #include "fees/ui/ftaxe.h"
 #include "fees/ui/ftaxel.h"
 #include "platform/os/paths.h"
+#include "platform/ui/gridview.h"
+#include "platform/uiservices/twips.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
@@ -29,12 +36,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -58,13 +67,13 @@ protected:
             writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("TAXE.CAN"));
     }
 
-    void writeTemplate(const QString& path)
+    void writeTemplate(const QString& path, const char* lines = "70640000.Frais de dossier;;;;100;\r\n")
     {
         const QString native = platform::MapPath(path);
         QDir().mkpath(QFileInfo(native).absolutePath());
         QFile file(native);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("DEC=,\r\nSEP= \r\n'TAXE.can\r\nEXIT=GOTO445\r\n70640000.Frais de dossier;;;;100;\r\n");
+        file.write(QByteArray("DEC=,\r\nSEP= \r\n'TAXE.can\r\nEXIT=GOTO445\r\n") + lines);
     }
 
     kvb::FTaxe* feeWindow() { return platform::ui::FindForm<kvb::FTaxe>(); }
@@ -112,6 +121,28 @@ protected:
         return feeWindow();
     }
 
+    // The header: "*" takes the next automatic number, the date is completed, then the object.
+    void typeHeader(kvb::FTaxe& window, QString& number)
+    {
+        const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+        window.Text2[0].setFocus();
+        QTest::keyClicks(&window.Text2[0], QStringLiteral("*"));
+        QTest::keyClick(&window.Text2[0], Qt::Key_Return);
+        number = date.right(2) + QStringLiteral("/0001");
+        EXPECT_EQ(window.Text2[0].text(), number);
+        window.Text2[2].setText(date.left(5));
+        QTest::keyClick(&window.Text2[2], Qt::Key_Return);
+        EXPECT_EQ(window.Text2[2].text(), date);
+        window.Text2[3].setText(QStringLiteral("VENTE DUPONT"));
+    }
+
+    // Opens the editor on a cell of the grid by a click.
+    static void clickCell(kvb::FTaxe& window, int row, kvb::FeeCol column)
+    {
+        const QModelIndex cell = window.MSFlexGrid1->model()->index(row - 1, static_cast<int>(column));
+        QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(cell).center());
+    }
+
     // The note typed from F5: number, date, object, then one quantity typed in the grid.
     kvb::FTaxe* newNoteTyped(QString& number)
     {
@@ -127,25 +158,13 @@ protected:
         for (int tab = 0; tab < tabs.size(); ++tab)
             EXPECT_EQ(window->SSTab1->tabText(tab).left(tabs[tab].size()), tabs[tab]);
 
-        // The header: "*" takes the next automatic number, the date is completed.
-        const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
-        window->Text2[0].setFocus();
-        QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
-        QTest::keyClick(&window->Text2[0], Qt::Key_Return);
-        number = date.right(2) + QStringLiteral("/0001");
-        EXPECT_EQ(window->Text2[0].text(), number);
-        window->Text2[2].setText(date.left(5));
-        QTest::keyClick(&window->Text2[2], Qt::Key_Return);
-        EXPECT_EQ(window->Text2[2].text(), date);
-        window->Text2[3].setText(QStringLiteral("VENTE DUPONT"));
+        typeHeader(*window, number);
 
         // "Calculs" reads the template; the quantity is typed in the grid.
         window->Command6->click();
         EXPECT_EQ(window->SSTab1->currentIndex(), 1);
         EXPECT_EQ(window->Note().RowCount(), 1);
-        const QModelIndex quantity = window->MSFlexGrid1->model()->index(0, 3);
-        QTest::mouseClick(window->MSFlexGrid1->viewport(), Qt::LeftButton, {},
-                          window->MSFlexGrid1->visualRect(quantity).center());
+        clickCell(*window, 1, kvb::FeeCol::Qte);
         EXPECT_TRUE(window->Text1->isVisible());
         // The client's account had nothing: the note makes it debtor.
         dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
@@ -325,6 +344,7 @@ TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
     EXPECT_EQ(window->TProv->text().trimmed(), QStringLiteral("50,00"));
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    kvb::DropArticleLists();
 }
 
 TEST_F(FeeNoteMenu, EnregistrerWithTheProvisionalStatementPrintsItAndCloses)
@@ -438,6 +458,7 @@ TEST_F(FeeNoteMenu, LeavingTheHeaderWithABadDateBringsItBack)
     EXPECT_EQ(window->Note().RowCount(), 1) << "the computation tab read the template";
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    kvb::DropArticleLists();
 }
 
 TEST_F(FeeNoteMenu, TheSideTabsShowTheClientsNotesAndEntries)
@@ -507,6 +528,116 @@ TEST_F(FeeNoteMenu, ANewNoteStartsFromAProject)
     EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("200,00"));
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    kvb::DropArticleLists();
 }
 
 } // namespace
+
+TEST_F(FeeNoteMenu, TheArticleTypedInTarifIsSearchedAndShownBehindItsMarker)
+{
+    // The office's template under the later tariffs: a fixed emolument whose article is typed.
+    for (int millesime : {1, 2})
+        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("TAXE.CAN"), "70611000.Acte;1;;;;\r\n");
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    QString number;
+    typeHeader(*window, number);
+    window->Command6->click();
+    ASSERT_EQ(window->Note().RowCount(), 1);
+    ASSERT_GE(window->Note().header.millesime, 1);
+
+    // No article yet: no marker.
+    clickCell(*window, 1, kvb::FeeCol::Tarif);
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_TRUE(window->PictInfoTarif->isHidden());
+    // A text found nowhere among the fixed emoluments is refused.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Cet article n'existe pas dans la catégorie 'Emol. fixes' !"));
+    QTest::keyClicks(window->Text1, QStringLiteral("ZZZZ"));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->Text1->text(), QString());
+
+    // The article number typed opens the search in its category, which offers it.
+    // A fixed emolument of the tariff.
+    const QString prefix = kvb::PrefixeNomTableTarifSuivantMillesime(window->Note().header.millesime);
+    year.Execute("INSERT INTO " + prefix +
+                 "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, MINIMUM, R10, R40) "
+                 "VALUES (53, '00053', 2, 'A. 444-53', 'Acte de notoriété.', 'acte de notoriete.', '', 0, 0, 0, 0, 0)");
+    year.Execute("INSERT INTO " + prefix + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) VALUES ('A. 444-53', '57,69', '', '', '')");
+    kvb::DropArticleLists();
+    QString offered;
+    kvbtest::WhenShownModal<kvb::DFindArt444>([&offered](kvb::DFindArt444& search) {
+        EXPECT_FALSE(search.PictCombo1->isEnabled()) << "the category is locked";
+        ASSERT_GE(search.Data1.Rows(), 1);
+        offered = search.Found().front().article;
+        search.SSDBGrid1->selectRow(0);
+        search.Command2->click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+    QTest::keyClicks(window->Text1, QStringLiteral("A444-53"));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    ASSERT_FALSE(offered.isEmpty());
+    // The line takes the article; the editor stays on it, with the marker in its cell.
+    EXPECT_GT(window->Note().Cell(1, kvb::FeeCol::Serie).toInt(), 0);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Tarif), offered);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
+    EXPECT_TRUE(window->PictInfoTarif->isVisible());
+    EXPECT_FALSE(window->Note().Cell(1, kvb::FeeCol::Total).isEmpty());
+
+    // "?" opens the article's panel and closes it again.
+    window->Label10->click();
+    ASSERT_TRUE(window->T5_Picture->isVisible());
+    EXPECT_TRUE(window->T5_Picture->T5_Title->text().startsWith(QStringLiteral("Art. ") + offered))
+        << window->T5_Picture->T5_Title->text().toStdString();
+    window->Label10->click();
+    EXPECT_TRUE(window->T5_Picture->isHidden());
+    // Leaving the cell hides the panel.
+    window->Label10->click();
+    QTest::keyClick(window->Text1, Qt::Key_Up);
+    EXPECT_TRUE(window->T5_Picture->isHidden());
+    // Enter on the quantity of an article priced by the tariff goes down, never to "Tarif".
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
+    // Enter on its "Tarif" goes past the price, to the last line's price.
+    clickCell(*window, 1, kvb::FeeCol::Tarif);
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Prix));
+
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    kvb::DropArticleLists();
+}
+
+TEST_F(FeeNoteMenu, TheWindowReachesTheBottomOfTheAreaAndWidensForTheAccountTab)
+{
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    // Down to the bottom of the area as it was when the window showed (the area's bars may take some of it since).
+    EXPECT_GE(frame->geometry().bottom() + 1, frame->mdiArea()->viewport()->height());
+    EXPECT_GT(frame->height(), window->minimumSizeHint().height());
+    // The width beyond the designed one goes to "Nature".
+    const auto natureWidth = [window] {
+        const int extra = kvb::FeeWindowExtraWidth(platform::ui::PixelsToTwipsX(window->parentWidget()->width()));
+        return platform::ui::TwipsToPixelsX(3800 + extra);
+    };
+    QString number;
+    typeHeader(*window, number);
+    window->Command6->click();
+    EXPECT_EQ(window->MSFlexGrid1->columnWidth(static_cast<int>(kvb::FeeCol::Nature)), natureWidth());
+    const int designed = frame->width();
+
+    // "Comptabilité" widens the window on a screen of 1024 pixels or more; "Calculs" narrows it back.
+    window->SSTab1->setCurrentIndex(4);
+    const int screenWide = window->screen()->geometry().width();
+    EXPECT_EQ(frame->width(), screenWide >= 1024 ? std::max(designed, platform::ui::TwipsToPixelsX(14450)) : designed) << screenWide;
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(frame->width(), designed);
+    EXPECT_EQ(window->MSFlexGrid1->columnWidth(static_cast<int>(kvb::FeeCol::Nature)), natureWidth());
+
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}

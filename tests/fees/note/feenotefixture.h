@@ -35,6 +35,18 @@ protected:
         note.header.lignesChargees = true;
     }
 
+    // The article tables' remaining columns, which the article search and panel read.
+    void FullArticleTables()
+    {
+        for (const char* prefix : {"D2016", "D2020"}) {
+            const QString p = QString::fromLatin1(prefix);
+            for (const char* column : {"ORDRE TEXT(5)", "LIB TEXT(255)", "LIBRECH TEXT(255)", "R10 SHORT", "R40 SHORT"})
+                db.Execute("ALTER TABLE " + p + "_ARTICLES ADD COLUMN " + QString::fromLatin1(column));
+            db.Execute("ALTER TABLE " + p + "_TARIF ADD COLUMN RENVOI TEXT(255)");
+        }
+        AllowZeroLength(db);
+    }
+
     // The article alike in the 2016 and 2020 tables.
     void Both(kvbtest::TariffArticleRow row)
     {
