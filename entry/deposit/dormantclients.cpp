@@ -18,6 +18,8 @@
 #include "platform/db/transaction.h"
 #include "platform/vb/strings.h"
 
+#include <QMultiHash>
+
 #include <algorithm>
 #include <optional>
 
@@ -27,6 +29,9 @@ namespace {
 
 const Pref dormantLastRunDay = static_cast<Pref>(363);
 
+// The dormant client accounts: in credit, not moved since the limit bound to "?".
+const char* const dormantClientsWhere = "CLASSE LIKE '41*' AND CLASSE<>'4119' AND CREDIT-DEBIT>0 AND DERNMVT<=?";
+
 bool dormantFollowUpUsed()
 {
     return ReadPref(Pref::ImprimerEcritureAReporter) == QLatin1String("0") &&
@@ -35,36 +40,42 @@ bool dormantFollowUpUsed()
 }
 
 struct Dormant4119 {
-    int matches = 0;
     qint32 num = 0;
     QString code, lib;
+    QString affKey; // AFF folded as the database compares
     double balance = 0;
     QString ref;
     bool closed = false;
 };
 
-// The open 4119 accounts of the client's title and case, the title and case matched as written.
-Dormant4119 dormantFind4119(const QString& lib, const QString& aff)
+// The open 4119 accounts by title folded as the database compares texts, read at once: a title
+// and a case match as written (LIKE on a literal), so "*" and "?" in them are no wildcards.
+QMultiHash<QString, Dormant4119> dormantOpen4119()
 {
-    QString sql = QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, DEBIT, CREDIT, JFC_PAYS, CONSICLOTURE FROM CPT WHERE CLASSE='4119' "
-                                 "AND (CLOSAISIE IS NULL OR CLOSAISIE=0) AND LIB LIKE ?");
-    QList<platform::Variant> values{platform::LikeLiteral(lib)};
-    if (aff.isEmpty()) {
-        sql += QStringLiteral(" AND (AFF IS NULL OR AFF='')");
-    } else {
-        sql += QStringLiteral(" AND AFF LIKE ?");
-        values << platform::LikeLiteral(aff);
-    }
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY NCPT DESC"), platform::db::dbOpenSnapshot, values);
-    Dormant4119 found;
-    for (; !rs.Eof() && found.matches < 2; rs.MoveNext()) {
-        if (++found.matches == 1)
-            found = {1, qint32(RowNumber(rs, "NUM")), GetCptCode(rs), RowText(rs, "LIB"),
-                     RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0), RowText(rs, "JFC_PAYS").toUpper(),
-                     RowDate(rs, "CONSICLOTURE").isValid()};
-    }
+    QMultiHash<QString, Dormant4119> byTitle;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, DEBIT, CREDIT, JFC_PAYS, CONSICLOTURE FROM CPT WHERE CLASSE='4119' "
+                       "AND (CLOSAISIE IS NULL OR CLOSAISIE=0)"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        byTitle.insert(platform::FoldForCompare(RowText(rs, "LIB")),
+                       {qint32(RowNumber(rs, "NUM")), GetCptCode(rs), RowText(rs, "LIB"), platform::FoldForCompare(RowText(rs, "AFF")),
+                        RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0), RowText(rs, "JFC_PAYS").toUpper(),
+                        RowDate(rs, "CONSICLOTURE").isValid()});
     rs.Close();
+    return byTitle;
+}
+
+// The client's 4119 accounts: its title, and its case or none when it has none.
+QList<Dormant4119> dormantFind4119(const QMultiHash<QString, Dormant4119>& open, const QString& lib, const QString& aff)
+{
+    const QString libKey = platform::FoldForCompare(lib);
+    const QString affKey = platform::FoldForCompare(aff);
+    QList<Dormant4119> found;
+    for (auto it = open.constFind(libKey); it != open.cend() && it.key() == libKey; ++it) {
+        if (it->affKey == affKey)
+            found.append(*it);
+    }
     return found;
 }
 
@@ -165,8 +176,8 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
     }
     search.limit = DormantLimit(ValueDate(ReadPref(Pref::DateComptable)));
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE CLASSE LIKE '41*' "
-                       "AND CLASSE<>'4119' AND CREDIT-DEBIT>0 AND DERNMVT<=? ORDER BY LIB, NCPT"),
+        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE ") +
+            QLatin1String(dormantClientsWhere) + QStringLiteral(" ORDER BY LIB, NCPT"),
         platform::db::dbOpenSnapshot, {search.limit});
     QList<DormantClient> read;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -182,12 +193,15 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
         read.append(client);
     }
     rs.Close();
+    const QMultiHash<QString, Dormant4119> open4119 = dormantOpen4119();
+    const QHash<qint32, QString> oppositions = GetOppoMotifsOf(
+        MainDb(), QLatin1String(dormantClientsWhere), {search.limit});
     for (int n = 0; n < read.size(); ++n) {
         if (progress)
             progress(n + 1, int(read.size()));
         DormantClient client = read.at(n);
-        const Dormant4119 found = dormantFind4119(client.lib, client.aff);
-        if (found.matches > 1) {
+        const QList<Dormant4119> matches = dormantFind4119(open4119, client.lib, client.aff);
+        if (matches.size() > 1) {
             search.outcome = DormantSearchOutcome::Ambiguous;
             search.message = QStringLiteral("Le compte ") + client.code + u' ' + client.lib +
                              QStringLiteral(" est associé à plusieurs comptes 4119 avec la même affaire !\n"
@@ -199,7 +213,8 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
             return search;
         }
         client.caseText = client.aff;
-        if (found.matches == 1) {
+        if (matches.size() == 1) {
+            const Dormant4119& found = matches.first();
             // A 4119 account still holding money on the old deposit account keeps its client off the list.
             if (found.balance != 0 && GetCdcCptType(found.ref) != QLatin1String("NV"))
                 continue;
@@ -212,7 +227,7 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
                 client.balance4119 = found.balance;
             }
         }
-        client.oppositions = GetOppoMotifs(client.num);
+        client.oppositions = oppositions.value(client.num);
         search.clients.append(client);
     }
     search.outcome = DormantSearchOutcome::Listed;

@@ -105,6 +105,12 @@ TEST_F(DormantClients, WildcardsInATitleMatchThemselves)
     EXPECT_EQ(search.clients.first().num4119, 0) << "\"*\" is no wildcard";
 }
 
+TEST_F(DormantClients, TitlesAndCasesCompareAsTheDatabaseDoes)
+{
+    db.Execute("UPDATE CPT SET LIB='Dupônt', AFF='aff-12' WHERE NUM=?", {client});
+    EXPECT_EQ(kvb::SearchDormantClients().clients.first().num4119, case4119);
+}
+
 TEST_F(DormantClients, SeveralOpen4119OfTheCaseStopTheSearch)
 {
     const qint32 twin = addAccount("4119", "000778", "DUPONT");
