@@ -190,7 +190,7 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
         client.lastMovement = RowDate(rs, "DERNMVT");
         client.debit = RowNumber(rs, "DEBIT");
         client.credit = RowNumber(rs, "CREDIT");
-        read.append(client);
+        read.append(std::move(client));
     }
     rs.Close();
     const QMultiHash<QString, Dormant4119> open4119 = dormantOpen4119();
@@ -199,7 +199,7 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
     for (int n = 0; n < read.size(); ++n) {
         if (progress)
             progress(n + 1, int(read.size()));
-        DormantClient client = read.at(n);
+        DormantClient& client = read[n];
         const QList<Dormant4119> matches = dormantFind4119(open4119, client.lib, client.aff);
         if (matches.size() > 1) {
             search.outcome = DormantSearchOutcome::Ambiguous;
@@ -228,7 +228,7 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
             }
         }
         client.oppositions = oppositions.value(client.num);
-        search.clients.append(client);
+        search.clients.append(std::move(client));
     }
     search.outcome = DormantSearchOutcome::Listed;
     if (search.clients.isEmpty())
