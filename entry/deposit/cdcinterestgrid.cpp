@@ -6,6 +6,7 @@
 #include "core/records/depositaccountmode.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/daoconstants.h"
 
@@ -119,6 +120,29 @@ CdcInterestGrid CalculCdcInterest(const CdcInterestRequest& request, const std::
     cpt.Close();
     cdcShare(grid, request);
     return grid;
+}
+
+QStringList CdcInterestCells(const CdcInterestRow& row)
+{
+    const QString format = AmountFormat();
+    const QString day = QStringLiteral("dd/MM/yyyy");
+    return {QString::number(row.num),
+            row.account,
+            FormatMt(row.balance, format),
+            row.segment.first.toString(day),
+            row.segment.last.toString(day),
+            FormatNum(row.segment.balance, format),
+            FormatNum(row.segment.product, format),
+            row.shareShown ? FormatNum(row.share, format) : QString()};
+}
+
+qint32 CdcInterestRowColor(const CdcInterestRow& row)
+{
+    if (row.closedCase)
+        return 0xFF0000;
+    if (row.settled && !row.newDo)
+        return 0x0000FF;
+    return 0;
 }
 
 } // namespace kvb

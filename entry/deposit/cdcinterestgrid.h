@@ -41,4 +41,11 @@ struct CdcInterestGrid {
 // share of accounts done, 0 to 100.
 CdcInterestGrid CalculCdcInterest(const CdcInterestRequest& request, const std::function<void(int)>& progress = {});
 
+// The row as the grid shows it and the list prints it: NUM, account, current balance, first and
+// last day, balance held, product and share (empty when not shown).
+QStringList CdcInterestCells(const CdcInterestRow& row);
+
+// The row's text colour, 0x00BBGGRR: blue for a closed case, red for a settled old-DO account.
+qint32 CdcInterestRowColor(const CdcInterestRow& row);
+
 } // namespace kvb

@@ -320,4 +320,19 @@ void MakeVirementDcnDo(const QString& jlDcn, const QString& jlDo, qint32 numCli,
     }
 }
 
+void EDITransfertDO(const QString& jlDcn, const QString& jlDo, const QString& libCli, qint32 num4119,
+                    const QString& cpt4119, const QString& lib4119, const QString& ref, double amount, const QString& reason)
+{
+    const bool leavesDo = amount < 0;
+    DepositOrder order;
+    order.originJournal = leavesDo ? jlDo : jlDcn;
+    order.label = reason + QStringLiteral(" - ") + cpt4119 + u' ' + libCli.trimmed();
+    order.mt = amount;
+    order.typeKvb = leavesDo ? 1 : 2;
+    order.idAff = ref;
+    order.libAff = lib4119;
+    order.num4119 = num4119;
+    depositWriteOrder(depositJournal(leavesDo ? jlDcn : jlDo), order);
+}
+
 } // namespace kvb

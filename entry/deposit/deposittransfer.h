@@ -33,4 +33,11 @@ void MakeVirementDcnDo(const QString& jlDcn, const QString& jlDo, qint32 numCli,
                        const QString& libCli, qint32& num4119, const QString& cpt4119, QString& lib4119, int mode,
                        double amount, const QString& motif);
 
+// One order of the move of a case from the old to the new DO, through the DCN: a negative amount
+// leaves jlDo (the old DO) for the DCN (TYPEKVB 1), another leaves the DCN for jlDo (the new DO,
+// TYPEKVB 2). Its label is reason + " - " + cpt4119 + " " + the client's title trimmed; ref is the
+// case's CDC reference. The caller holds the posting lock and centralises.
+void EDITransfertDO(const QString& jlDcn, const QString& jlDo, const QString& libCli, qint32 num4119,
+                    const QString& cpt4119, const QString& lib4119, const QString& ref, double amount, const QString& reason);
+
 } // namespace kvb

@@ -10,10 +10,12 @@
 #include "core/users/currentuser.h"
 #include "entry/deposit/cdcinterestopening.h"
 #include "entry/deposit/cdcinterestposting.h"
+#include "entry/deposit/cdcinterestprint.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
+#include "print/output/dispatch.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 
@@ -29,23 +31,6 @@ namespace {
 
 // Hidden columns: 0 the account's NUM, 6 the product.
 enum DintcdcColumn { ColNum, ColCompte, ColSolde, ColDebut, ColFin, ColMontant, ColMulti, ColInteret, ColCount };
-
-QString dintcdcDay(const QDate& day)
-{
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
-QString dintcdcAmount(double amount)
-{
-    return FormatNum(amount, AmountFormat());
-}
-
-// The dialog's caption and the printed list's subtitle share the period and the amount.
-QString dintcdcPeriod(const DIntCDC& dialog)
-{
-    return dintcdcDay(dialog.dDeb) + QStringLiteral(" - ") + dintcdcDay(dialog.dFin) + QStringLiteral(" - A répartir : ") +
-           dintcdcAmount(dialog.pRecu);
-}
 
 } // namespace
 
@@ -75,7 +60,7 @@ DIntCDC::DIntCDC(QWidget* parent) : platform::ui::Window(QStringLiteral("DIntCDC
     layout->addWidget(lMes);
     auto* buttons = new QHBoxLayout;
     const std::pair<int, const char*> commands[] = {
-        {0, "Comptabiliser"}, {2, "Enlever ce compte..."}, {4, "Consulter..."}, {1, "Annuler"}};
+        {0, "Comptabiliser"}, {2, "Enlever ce compte..."}, {3, "Imprimer..."}, {4, "Consulter..."}, {1, "Annuler"}};
     for (const auto& [index, caption] : commands) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(index));
@@ -99,7 +84,7 @@ void DIntCDC::OnLoad()
     dropped_.clear();
     legendShown_ = false;
     newDoMode_ = NewDepositAccountMode();
-    SetCaption(QStringLiteral("Répartition des intérêts CDC : ") + dintcdcPeriod(*this));
+    SetCaption(QStringLiteral("Répartition des intérêts CDC : ") + CdcInterestSubtitle(request()));
     Check1->setChecked(ReadPref(static_cast<Pref>(322)) == QLatin1String("1"));
     Calcul();
     Command2->setVisible(newDoMode_);
@@ -110,8 +95,7 @@ void DIntCDC::Calcul()
 {
     lMes->setText(QStringLiteral("Re-calcul en cours..."));
     lMes->show();
-    const CdcInterestRequest request{pRecu, dDeb, dFin, Check1->isChecked(), Check2->isChecked(), dropped_};
-    grid_ = CalculCdcInterest(request, [this](int percent) {
+    grid_ = CalculCdcInterest(request(), [this](int percent) {
         lMes->setText(QStringLiteral("Calcul en cours - ") + QString::number(percent).rightJustified(3) + QStringLiteral(" %"));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
@@ -126,27 +110,18 @@ void DIntCDC::fillGrid()
     MSFlexGrid1->setUpdatesEnabled(false);
     MSFlexGrid1->clearSelection();
     MSFlexGrid1->setRowCount(int(grid_.rows.size()));
-    const QString format = AmountFormat();
     for (int r = 0; r < grid_.rows.size(); ++r) {
         const CdcInterestRow& row = grid_.rows.at(r);
-        const QString cells[ColCount] = {QString::number(row.num),
-                                         row.account,
-                                         FormatMt(row.balance, format),
-                                         row.segment.first.toString(QStringLiteral("dd/MM/yyyy")),
-                                         row.segment.last.toString(QStringLiteral("dd/MM/yyyy")),
-                                         dintcdcAmount(row.segment.balance),
-                                         dintcdcAmount(row.segment.product),
-                                         row.shareShown ? dintcdcAmount(row.share) : QString()};
+        const QStringList cells = CdcInterestCells(row);
+        const qint32 rgb = CdcInterestRowColor(row);
         for (int c = 0; c < ColCount; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = new QTableWidgetItem(cells.at(c));
             item->setTextAlignment(c == ColCompte ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             QFont font = item->font();
             font.setBold(row.newDo);
             item->setFont(font);
-            if (row.closedCase)
-                item->setForeground(QColor(0, 0, 255));
-            else if (row.settled && !row.newDo)
-                item->setForeground(QColor(255, 0, 0));
+            if (rgb != 0)
+                item->setForeground(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
             MSFlexGrid1->setItem(r, c, item);
         }
     }
@@ -214,6 +189,9 @@ void DIntCDC::Command1_Click(int index)
             recompute(true);
         }
         break;
+    case 3:
+        print();
+        break;
     case 4:
         if (row >= 0 && row < grid_.rows.size()) {
             DMatch* history = NewDMatch();
@@ -225,6 +203,20 @@ void DIntCDC::Command1_Click(int index)
     default:
         break;
     }
+}
+
+CdcInterestRequest DIntCDC::request() const
+{
+    return {pRecu, dDeb, dFin, Check1->isChecked(), Check2->isChecked(), dropped_};
+}
+
+void DIntCDC::print()
+{
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(QStringLiteral("Répartition des intérêts"), answer))
+        return;
+    PrintCdcInterest(grid_, request());
+    DispatchPrintJob(answer);
 }
 
 bool DIntCDC::post()
@@ -242,13 +234,17 @@ bool DIntCDC::post()
                              platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
                              Caption()) != platform::ui::vbYes)
         return false;
-    lMes->setText(QStringLiteral("Comptabilisation en cours..."));
-    lMes->show();
-    const CdcInterestRequest request{pRecu, dDeb, dFin, Check1->isChecked(), Check2->isChecked(), dropped_};
     CdcInterestPosted posted;
     QString failure;
     try {
-        posted = PostCdcInterest(grid_, request, [this](int percent) {
+        if (newDoMode_) {
+            lMes->setText(QStringLiteral("Impression PDF de la liste..."));
+            lMes->show();
+            WriteCdcInterestPdf(grid_, request());
+        }
+        lMes->setText(QStringLiteral("Comptabilisation en cours..."));
+        lMes->show();
+        posted = PostCdcInterest(grid_, request(), [this](int percent) {
             lMes->setText(QStringLiteral("Comptabilisation en cours - ") + QString::number(percent).rightJustified(3) +
                           QStringLiteral(" %"));
         });

@@ -27,7 +27,7 @@ public:
 
     // The grid again from the accounts, the boxes and the dropped accounts.
     void Calcul();
-    // 0 "Comptabiliser", 1 "Annuler", 2 "Enlever ce compte...", 4 "Consulter...".
+    // 0 "Comptabiliser", 1 "Annuler", 2 "Enlever ce compte...", 3 "Imprimer...", 4 "Consulter...".
     void Command1_Click(int index);
     void Command2_Click();
 
@@ -51,6 +51,8 @@ private:
     // After a box or a dropped account: an empty grid closes the dialog.
     void recompute(bool closeWhenEmpty);
     void showLegendOnce();
+    CdcInterestRequest request() const;
+    void print();
     bool post();
 
     CdcInterestGrid grid_;

@@ -4,6 +4,7 @@
 #include "reports/aged/agedbalance.h"
 #include "reports/journallist/journalbalances.h"
 #include "reports/ledger/balanceprint.h"
+#include "reports/ui/favirerdo.h"
 #include "reports/ui/reportentries.h"
 
 namespace kvb::reports {
@@ -40,6 +41,8 @@ void RegisterMenuCommands(MenuCommands& commands)
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintJournalBalances();
     });
+    // "Clients à virer au DO dans 1, 8 et 20 jours..." of the consultation menu.
+    commands.Add(QStringLiteral("MenuConsulte"), 13, [](int) { OpenFAVirerDO(); });
 }
 
 } // namespace kvb::reports

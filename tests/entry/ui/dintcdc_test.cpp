@@ -5,7 +5,14 @@
 #include "tests/core/questionscript.h"
 #include "tests/entry/deposit/cdcinterestfixture.h"
 #include "tests/entry/ui/autoentryfixture.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/ui/printdialogwindow.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/print/printjobfixture.h"
 #include "tests/support/whenshownmodal.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +26,15 @@ protected:
         kvb::WritePref(kvb::Pref::PeriodeNouveauDo, QStringLiteral("0"));
         const qint32 interest = addAccount("", "41420000", "INTERETS CDC");
         db.Execute("UPDATE CPT SET CREDIT=39 WHERE NUM=?", {interest});
+        kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(0); });
+    }
+
+    void TearDown() override
+    {
+        kvb::InstallReportLastEntryNo(nullptr);
+        kvbtest::StopPrintEngine();
+        CdcInterestOfficeOf::TearDown();
     }
 
     void askPeriod(kvbtest::QuestionScript& questions, const QString& amount)
@@ -62,6 +78,42 @@ TEST_F(DIntCdcTest, SharedThenPostedWithoutTheDroppedAccount)
     ASSERT_TRUE(shown);
     EXPECT_EQ(journal70Lines(), 2);
     EXPECT_EQ(text("SELECT MT FROM ECR WHERE NUMJRL=70 AND NUMCPT=?", {active}), "39");
+}
+
+TEST_F(DIntCdcTest, ListPrintedFromTheDialog)
+{
+    kvbtest::QuestionScript questions;
+    askPeriod(questions, "39,00");
+    const QString paper = path(QStringLiteral("repartition.pdf"));
+    const kvbtest::ScopedPdfPrinter printer(paper);
+    kvbtest::WhenShownModal<kvb::DIntCDC>([&](kvb::DIntCDC& dialog) {
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        dialog.Command1[3].click();
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    const QString printed = kvbtest::PdfText(paper);
+    EXPECT_TRUE(printed.contains("4119-000801 ARNAUD")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("24,38"));
+    EXPECT_TRUE(printed.contains("39,00"));
+    EXPECT_EQ(journal70Lines(), 0);
+}
+
+TEST_F(DIntCdcTest, NewDepositAccountPostingKeepsTheListAsPdf)
+{
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, QStringLiteral("1"));
+    kvbtest::QuestionScript questions;
+    askPeriod(questions, "39,00");
+    kvbtest::WhenShownModal<kvb::DIntCdcInfo>([](kvb::DIntCdcInfo& legend) { legend.Command1->click(); });
+    kvbtest::WhenShownModal<kvb::DIntCDC>([&](kvb::DIntCDC& dialog) {
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment comptabiliser ces écritures ?");
+        dialog.Command1[0].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    const QStringList kept = QDir(path(QStringLiteral("data/EDI-LOG/VORELI"))).entryList({"* - REPART. INTERETS.PDF"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kvbtest::PdfText(path("data/EDI-LOG/VORELI/" + kept.first())).contains("4119-000801 ARNAUD"));
+    EXPECT_GT(journal70Lines(), 0);
 }
 
 TEST_F(DIntCdcTest, AnAmountOtherThanTheInterestBalanceMayBeRefused)

@@ -392,10 +392,11 @@ TEST_F(CptStatementTest, ACancelledPrintDialogPrintsNothingAndLeavesTheJobPathAs
     post(2, "10/01/2021", client, 100, "PROVISION");
     settle();
     CancellingWindows windows;
+    kvb::OutputWindows& installed = kvb::InstalledOutputWindows(); // the program's, for the tests after this one
     kvb::InstallOutputWindows(&windows);
     const QString before = kvb::PrintJobEngine().JobPath;
     kvb::PrintCptStatement(client, -1, {}, false, {}, {}, false, false, 0, false);
-    kvb::InstallOutputWindows(nullptr);
+    kvb::InstallOutputWindows(&installed);
     EXPECT_EQ(windows.asked, QStringList{"Edition de compte au 31.12.2021"});
     EXPECT_EQ(kvb::PrintJobEngine().JobPath, before);
     EXPECT_EQ(kvb::PrintJobEngine().JobHandle, 0);
