@@ -404,6 +404,13 @@ void FCpt::answerRequester()
             FeeWindowHooksInstalled().sendNewNote(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), project);
         return;
     }
+    if (bSendNewTaxeNot2) {
+        bSendNewTaxeNot2 = false;
+        Hide();
+        if (FeeWindowHooksInstalled().sendParticipation && !cptRs.NoMatch())
+            FeeWindowHooksInstalled().sendParticipation(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
+        return;
+    }
     if (bRefreshSaisie) {
         if (AccountSaveHooksInstalled().refreshEntryAddress)
             AccountSaveHooksInstalled().refreshEntryAddress();

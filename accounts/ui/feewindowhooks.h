@@ -14,6 +14,8 @@ struct FeeWindowHooks {
     std::function<void(qint32 account)> newNote;
     // An account created for a new note: the fee window starts it (from the project when named).
     std::function<void(qint32 account, const QString& project)> sendNewNote;
+    // A fellow office's account created for a participation: the fee window generates it ("NOT2=").
+    std::function<void(qint32 account)> sendParticipation;
 };
 
 void InstallFeeWindowHooks(FeeWindowHooks hooks);

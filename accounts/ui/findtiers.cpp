@@ -102,4 +102,15 @@ qint32 FindCptNotaire(const QString& text, int allowNew)
     return FindCptDirect(dialog, -1);
 }
 
+qint32 AskCptNotaire()
+{
+    DFindCpt dialog;
+    dialog.Load();
+    dialog.command(QStringLiteral("INIT_NOT"));
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const qint32 answer = qint32(platform::Val(dialog.res));
+    dialog.Unload();
+    return answer;
+}
+
 } // namespace kvb

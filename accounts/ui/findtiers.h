@@ -24,4 +24,8 @@ qint32 FindCptClasseDlg(const QString& text, const QString& classe, bool allowNe
 // one, the dialog's answer for several; "Nouveau..." is kept only when allowNew is -1.
 qint32 FindCptNotaire(const QString& text, int allowNew);
 
+// The fellow offices' search (the notaries' class) shown whatever it finds, "Nouveau..." offered:
+// the chosen account's NUM, -2 for "Nouveau...", 0 or less when given up.
+qint32 AskCptNotaire();
+
 } // namespace kvb

@@ -4,6 +4,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/dchclasse.h"
 #include "accounts/ui/fcpt.h"
+#include "core/records/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -77,6 +78,13 @@ void NewClientAccountForFee(const QString& project)
     // The project is read once the new account is saved.
     if (FCpt* window = newaccountStart(entry, QString(), QStringLiteral("NEW AND SENDTAXE")))
         window->sProjet = project;
+}
+
+void NewNotaryAccountForParticipation()
+{
+    const int entry = FindClassEntry(ReadPref(Pref::CollectifNotaires).trimmed());
+    if (entry > 0)
+        newaccountStart(entry, QString(), QStringLiteral("NEW AND SENDTAXENOT2"));
 }
 
 void NewAuxiliaryAccount()

@@ -22,4 +22,8 @@ void NewAuxiliaryAccount();
 // the general accounts, then a new card whose save opens the new fee note (from project when named).
 void NewClientAccountForFee(const QString& project);
 
+// A fellow office's account for a participation note: a new card in the notaries' class window
+// (parameter 143), whose save sends the fee window the new account.
+void NewNotaryAccountForParticipation();
+
 } // namespace kvb

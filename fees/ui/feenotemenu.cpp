@@ -306,6 +306,11 @@ void RegisterFeeNoteCommands(MenuCommands& commands, std::function<QMdiArea*()> 
                                    PendingFeeNoteRequest() = {account, project};
                                    feenotemenuNewNoteFor(account, area);
                                    PendingFeeNoteRequest() = {};
+                               },
+                           .sendParticipation =
+                               [](qint32 account) {
+                                   if (FTaxe* window = platform::ui::FindForm<FTaxe>())
+                                       window->command(QStringLiteral("NOT2=") + QString::number(account));
                                }});
 }
 

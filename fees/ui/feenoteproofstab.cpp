@@ -2,12 +2,15 @@
 
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
+#include "fees/notecommands/feenotecommandstate.h"
 #include "fees/noteside/feeletter.h"
 #include "letters/ui/startletterforcpt.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjobstate.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QTextCursor>
 
 namespace kvb {
 
@@ -41,7 +44,9 @@ FeeNoteProofsTab::FeeNoteProofsTab(const FeeNote& note, Hooks hooks, QWidget* pa
     layout->addWidget(List2, 3, 1, 3, 1);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setEnabled(false);
+    Text3->installEventFilter(this);
     layout->addWidget(Text3, 8, 0, 1, 2);
+    List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < int(Command2.size()); ++i) {
         Command2[size_t(i)]->setObjectName(QStringLiteral("Command2_%1").arg(i));
@@ -77,6 +82,58 @@ void FeeNoteProofsTab::Option1_Click(int index)
     Text4->setEnabled(enabled);
     for (const int index : {0, 1, 2})
         Check2[size_t(index)]->setEnabled(enabled);
+}
+
+void FeeNoteProofsTab::ShowChoices(const FeePrintChoices& choices)
+{
+    List2->clear();
+    List2->addItems(choices.invoices);
+    Check2[3]->setChecked(choices.provisional);
+    Check2[4]->setChecked(choices.definitive);
+}
+
+void FeeNoteProofsTab::TickStatement(bool definitive)
+{
+    Check2[3]->setChecked(!definitive);
+    Check2[4]->setChecked(definitive);
+}
+
+FeeNotePrintOptions FeeNoteProofsTab::Options() const
+{
+    FeeNotePrintOptions options;
+    options.accountEdition = Check2[0]->isChecked();
+    options.letter = Check2[1]->isChecked();
+    options.provisional = Check2[3]->isChecked();
+    options.definitive = Check2[4]->isChecked();
+    options.summary = Check2[5]->isChecked();
+    // Hidden for a reduction or a fellow notary's note: never printed there.
+    options.chart = Check2[6]->isChecked() && !Check2[6]->isHidden();
+    options.accountStatement = Check2[7]->isChecked();
+    options.copies = Text4->value();
+    for (int row = 0; row < List2->count(); ++row) {
+        options.invoiceItems << List2->item(row)->text();
+        if (List2->item(row)->isSelected())
+            options.selectedInvoices << row;
+    }
+    return options;
+}
+
+bool FeeNoteProofsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Text3 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space || !key->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    QTextCursor cursor = Text3->textCursor();
+    int start = cursor.selectionStart();
+    int length = cursor.selectionEnd() - start;
+    if (SelectNextPlaceholder(Text3->toPlainText(), start, length)) {
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        Text3->setTextCursor(cursor);
+    }
+    return true;
 }
 
 void FeeNoteProofsTab::Check2_Click(int index)

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "fees/note/feenote.h"
+#include "fees/notecommands/feenoteprint.h"
+#include "fees/notecommands/feeprintchoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +53,16 @@ public:
     void Check2_Click(int index);
     // The option of that index of "Option1" (the window has only 2, "Facture/Note de crédit n°").
     void Option1_Click(int index);
+    // The invoices offered and the statement ticked by default (InitCombo3).
+    void ShowChoices(const FeePrintChoices& choices);
+    // The statement the save or settle dialog asked for, ticked alone.
+    void TickStatement(bool definitive);
+    // What the print run is to print, as ticked and chosen on the tab.
+    FeeNotePrintOptions Options() const;
+
+protected:
+    // Ctrl+Space in the letter selects its next placeholder "[]".
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startLetter();

@@ -171,8 +171,6 @@ private:
     // ---- the line commands, the save, settle and reverse commands and the print run (ftaxecommands.cpp)
 public:
     platform::ui::ControlArray<QPushButton> Command1; // 0 "Ajouter ligne", 1 "Supprimer ligne", 2 "Dupliquer ligne", 3 the decree texts
-    // The print options the print run reads (the prints tab sets them).
-    FeeNotePrintOptions printOptions;
     // The line commands: 0 add, 1 delete, 2 duplicate, 3 decree texts, 7 adjustment.
     void Command1_Click(int index);
     // The line menu's items by their entry (2 delete, 4 duplicate, 5 add, 7 adjustment).
@@ -183,12 +181,14 @@ public:
     void Command2_Click(int index);
     // The enabling of the line commands, of "Contre-passer" and of the save commands.
     void MaintainCommand();
+    // Ctrl held on the computation tab turns "Contre-passer" into "Déclôturer" until it is let go.
+    void ShowCtrlCaption(bool held);
     // The lot or lease of the note (item data: its key, saved for a new note) and its text.
     QComboBox* ColNoLF = nullptr;
     QLabel* TLibNoLF = nullptr;
     void PontrelColNoLF();
     void SetLibNoLF();
-    // The invoices offered for a duplicate and the statement ticked by default, in printOptions.
+    // The invoices offered for a duplicate and the statement ticked by default, on the prints tab.
     void InitCombo3();
 
 private:

@@ -15,7 +15,9 @@
 #include "fees/ui/dajouttaxe.h"
 #include "fees/ui/dfintaxe.h"
 #include "fees/ui/feegridmodel.h"
+#include "fees/ui/feenoteproofstab.h"
 #include "fees/ui/ftaxe.h"
+#include "letters/ui/fcourrier.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/charts/piechart.h"
 
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +57,26 @@ int ftaxecommandsMenuCommand(int entry)
         return -1;
     }
 }
+
+// Ctrl pressed or let go anywhere in the window, whichever control has the keys.
+class ftaxecommandsCtrlWatch : public QObject {
+public:
+    explicit ftaxecommandsCtrlWatch(FTaxe& window) : QObject(&window), window_(window) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() == Qt::Key_Control && widget != nullptr && (widget == &window_ || window_.isAncestorOf(widget)))
+            window_.ShowCtrlCaption(event->type() == QEvent::KeyPress);
+        return false;
+    }
+
+private:
+    FTaxe& window_;
+};
 
 // The cost chart drawn by the program's pie-chart drawer; its picture's path.
 QString ftaxecommandsDrawPie(const QString& data)
@@ -97,6 +120,12 @@ void FTaxe::buildNoteCommands(QWidget* page, QGridLayout* bottom)
             InitCombo3();
     });
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MaintainCommand(); });
+    new ftaxecommandsCtrlWatch(*this);
+}
+
+void FTaxe::ShowCtrlCaption(bool held)
+{
+    Command7[3].setText(held && SSTab1->currentIndex() == 1 ? QStringLiteral("Déclôturer") : QStringLiteral("Contre-passer"));
 }
 
 void FTaxe::buildLotChoice(QWidget* parent, QGridLayout* form, int row)
@@ -217,8 +246,9 @@ FeePrintOutcome FTaxe::printRun(bool fromSave)
         ids.num = numJTX_;
         return saved;
     };
+    window.printLetter = [this] { PrintLetterText(proofsTab->Text3->toPlainText(), numKVB); };
     window.drawPie = ftaxecommandsDrawPie;
-    return ImprimeTaxe(note_, ids, bTermine_, fromSave, printOptions, window);
+    return ImprimeTaxe(note_, ids, bTermine_, fromSave, proofsTab->Options(), window);
 }
 
 void FTaxe::Command2_Click(int index)
@@ -244,11 +274,7 @@ void FTaxe::InitCombo3()
     QStringList invoices;
     for (int index = 0; index < Combo1->count(); ++index)
         invoices << Combo1->itemText(index);
-    const FeePrintChoices choices = kvb::InitCombo3(invoices, bTermine_, printOptions.summary);
-    printOptions.invoiceItems = choices.invoices;
-    printOptions.selectedInvoices.clear();
-    printOptions.definitive = choices.definitive;
-    printOptions.provisional = choices.provisional;
+    proofsTab->ShowChoices(kvb::InitCombo3(invoices, bTermine_, proofsTab->Check2[5]->isChecked()));
 }
 
 void FTaxe::Command7_Click(int index)
@@ -262,8 +288,7 @@ void FTaxe::Command7_Click(int index)
         return !note_.header.modif;
     };
     finish.printStatement = [this](bool definitive) {
-        printOptions.definitive = definitive;
-        printOptions.provisional = !definitive;
+        proofsTab->TickStatement(definitive);
         const FeePrintOutcome outcome = printRun(true);
         if (outcome != FeePrintOutcome::Stopped) {
             Taxe_Termine();
@@ -298,6 +323,7 @@ void FTaxe::Command7_Click(int index)
         if (QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) {
             if (AskDecloture())
                 bTermine_ = false;
+            ShowCtrlCaption(false);
         } else {
             EditClose();
             FeeStamps stamps{sTimMin_, sTimAut_};

@@ -3,6 +3,7 @@
 // The window reloads itself on the new note, fills its header and lines from the dialog's answers
 // and leaves it unsaved for the user to check.
 #include "accounts/ui/findtiers.h"
+#include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
@@ -122,10 +123,14 @@ void FTaxe::generateDerivedNote(bool participation, qint32 account)
         if (cancel)
             return;
     }
-    if (!participation)
+    if (!participation) {
         account = numKVB;
-    else if (account <= 0)
-        account = FindCptNotaire(QString(), 0);
+    } else if (account <= 0) {
+        account = AskCptNotaire();
+        // "Nouveau...": the new account's window sends "NOT2=" with it once saved.
+        if (account == -2)
+            NewNotaryAccountForParticipation();
+    }
     if (account <= 0)
         return;
 

@@ -46,6 +46,7 @@ void FTaxe::buildSideTabs()
     hooks.settled = [this] { return bTermine_; };
     // The save dialog's print run sets it; the tab's own letter always asks for the save.
     hooks.fromSave = [] { return false; };
+    hooks.command2 = [this](int index) { Command2_Click(index); };
     proofsTab = new FeeNoteProofsTab(note_, hooks, SSTab1);
     relatedTab = new FeeNoteRelatedTab(
         [this](int noteNum) {
@@ -55,7 +56,8 @@ void FTaxe::buildSideTabs()
             iFrom = from;
             SSTab1->setCurrentIndex(0);
         },
-        nullptr, SSTab1);
+        // "Générer la participation..." and "Générer la remise d'émol." send the window's hidden commands.
+        [this](int kind) { command(kind == 0 ? QStringLiteral("NOT2") : QStringLiteral("EMOLREM")); }, SSTab1);
     accountTab = new FeeNoteAccountTab(
         note_,
         [this](double amount, const QString& label) {

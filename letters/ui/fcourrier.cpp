@@ -644,4 +644,11 @@ void FCourrier::ToolBar_Click(int index)
     MaintainToolbar();
 }
 
+void PrintLetterText(const QString& text, qint32 account)
+{
+    QTextDocument letter;
+    letter.setPlainText(text);
+    PrintMergedLetter(letter, {account, 0, 0}, fcourrierLetterWidth, LettersFolderPath());
+}
+
 } // namespace kvb

@@ -107,4 +107,9 @@ private:
     bool mailingMode_ = false;
 };
 
+// A letter given as plain text (a fee note's accompanying letter), merged for the account and laid
+// out in the open print job as the window prints its own; the window and the letter it may hold are
+// left alone.
+void PrintLetterText(const QString& text, qint32 account);
+
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include "accounts/ui/fcpt.h"
 #include "app/frame/programframe.h"
 #include "shell/ui/mdimain.h"
+#include "platform/uiservices/keystate.h"
 #include "tests/shell/startupfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -40,6 +41,8 @@ protected:
     void start()
     {
         logInAsAdministrator();
+        // No key held, whatever an earlier test pressed: Ctrl would open the repair utilities.
+        const platform::ui::HeldKeys noKey(Qt::NoModifier);
         ASSERT_TRUE(kvb::RunStartup(*frame, options));
     }
 

@@ -1,6 +1,7 @@
 // Every test program runs inside a QApplication (offscreen under CTest), so window and
 // dialog code can be driven the same way as plain routines.
 #include "tests/support/dialogscript.h"
+#include "tests/support/modalwatch.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,5 +32,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No dialog may wait for a click: a question that no test scripted fails that test.
     kvbtest::DialogScript noQuestionExpected;
+    // Nor may a window shown modally that no test acts on.
+    kvbtest::ModalWatch noWindowLeftWaiting;
     return RUN_ALL_TESTS();
 }

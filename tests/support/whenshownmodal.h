@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <typeinfo>
 
@@ -19,7 +20,16 @@ void WhenShownModal(std::function<void(T&)> act)
 {
     auto* poll = new QTimer;
     auto turns = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, turns, act] {
+    // A window its test never saw must not be answered in the next test.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QObject::connect(poll, &QTimer::timeout, [poll, turns, act, test] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+            poll->stop();
+            poll->deleteLater();
+            std::cerr << "La fenêtre attendue par le test " << (test ? test->name() : "?")
+                      << " ne s'est pas affichée avant sa fin : " << typeid(T).name() << std::endl;
+            return;
+        }
         T* window = platform::ui::FindForm<T>();
         if (window && window->isVisible() && window->IsShownModal()) {
             poll->deleteLater();

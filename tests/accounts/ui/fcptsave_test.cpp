@@ -1,6 +1,8 @@
 // Creating and saving accounts through the account windows' boxes and toolbar.
 #include "accounts/saving/accountsavehooks.h"
+#include "accounts/records/classtable.h"
 #include "accounts/ui/dchclasse.h"
+#include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/newaccount.h"
 #include "platform/vb/conversions.h"
@@ -257,6 +259,26 @@ TEST_F(SavingWindows, ANewAccountAskedByADialogGoesBackToItAndTheCardHides)
     EXPECT_EQ(answered[0], std::make_pair(QStringLiteral("DVRTCLI1"), num));
     EXPECT_TRUE(clients.gFromFiche.isEmpty());
     EXPECT_FALSE(clients.isVisible());
+}
+
+TEST_F(SavingWindows, AFellowOfficeCreatedForAParticipationGoesToTheFeeWindow)
+{
+    std::vector<qint32> sent;
+    kvb::InstallFeeWindowHooks({.sendParticipation = [&sent](qint32 num) { sent.push_back(num); }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallFeeWindowHooks({}); }
+    } uninstall;
+    kvb::WritePref(kvb::Pref::CollectifNotaires, kvb::ClassAt(1).Code());
+    kvb::NewNotaryAccountForParticipation();
+    kvb::FCpt& notaries = window(1);
+    ASSERT_TRUE(notaries.isVisible());
+    EXPECT_TRUE(notaries.bSendNewTaxeNot2);
+    type(notaries.Text1[1], "MAITRE MARTIN");
+    notaries.Toolbar[4].click();
+    const qint32 num = value("SELECT NUM FROM CPT WHERE LIB='MAITRE MARTIN'").toInt();
+    ASSERT_GT(num, 0);
+    EXPECT_EQ(sent, std::vector<qint32>{num});
+    EXPECT_FALSE(notaries.isVisible());
 }
 
 } // namespace

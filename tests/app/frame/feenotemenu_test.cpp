@@ -2,8 +2,11 @@
 // the header takes an automatic number and the deed date, "Calculs" reads the "TAXE" template, a
 // quantity is typed in the grid and the closing saves and invoices the note; "Ouvrir la taxe de..."
 // (F6) finds it again, a settled note opens settled and a collaborator reads it only.
+#include "accounts/records/classtable.h"
+#include "accounts/ui/accountwindows.h"
 #include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/dfindcpt.h"
+#include "accounts/ui/fcpt.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
@@ -18,7 +21,12 @@
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/dfintaxe.h"
 #include "fees/ui/dopensav.h"
+#include "fees/ui/dstatimmo.h"
+#include "fees/ui/dtaxep.h"
+#include "fees/ui/dtaxer2.h"
+#include "fees/ui/dtim.h"
 #include "fees/ui/feenoteaccounttab.h"
+#include "fees/ui/feenoteproofstab.h"
 #include "fees/ui/feenoterelatedtab.h"
 #include "fees/ui/ftaxe.h"
 #include "fees/ui/ftaxel.h"
@@ -26,6 +34,7 @@
 #include "platform/ui/gridview.h"
 #include "platform/uiservices/twips.h"
 #include "print/ui/printdialogwindow.h"
+#include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -41,6 +50,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -48,6 +58,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,13 +78,37 @@ protected:
             writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("TAXE.CAN"));
     }
 
-    void writeTemplate(const QString& path, const char* lines = "70640000.Frais de dossier;;;;100;\r\n")
+    void writeTemplate(const QString& path, const QByteArray& lines = "70640000.Frais de dossier;;;;100;\r\n")
     {
         const QString native = platform::MapPath(path);
         QDir().mkpath(QFileInfo(native).absolutePath());
         QFile file(native);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("DEC=,\r\nSEP= \r\n'TAXE.can\r\nEXIT=GOTO445\r\n") + lines);
+    }
+
+    // The header typed: "*" takes the next automatic number, the date is completed.
+    static void typeDatedHeader(kvb::FTaxe& window, const QString& date)
+    {
+        window.Text2[0].setFocus();
+        QTest::keyClicks(&window.Text2[0], QStringLiteral("*"));
+        QTest::keyClick(&window.Text2[0], Qt::Key_Return);
+        window.Text2[2].setText(date);
+        QTest::keyClick(&window.Text2[2], Qt::Key_Return);
+    }
+
+    // A new note from F5 on the "TAXE" template holding these lines, dated as given, on "Calculs".
+    kvb::FTaxe* newNoteOnLines(const QByteArray& lines, const QString& date)
+    {
+        for (int millesime : {0, 1, 2})
+            writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("TAXE.CAN"), lines);
+        kvb::FTaxe* window = newNoteWithF5();
+        if (window == nullptr)
+            return nullptr;
+        typeDatedHeader(*window, date);
+        window->Text2[3].setText(QStringLiteral("VENTE DUPONT"));
+        window->Command6->click();
+        return window;
     }
 
     kvb::FTaxe* feeWindow() { return platform::ui::FindForm<kvb::FTaxe>(); }
@@ -87,6 +122,15 @@ protected:
         for (int turn = 0; turn < 50 && feeWindow() == nullptr; ++turn)
             QTest::qWait(5);
         QTest::qWait(50);
+    }
+
+    // A derived note is a new note of the window, which then runs no menu entry again when it goes.
+    void closeDerivedNote(kvb::FTaxe& window)
+    {
+        EXPECT_EQ(window.iFrom, 0);
+        window.parentWidget()->close();
+        QTest::qWait(50);
+        EXPECT_EQ(feeWindow(), nullptr);
     }
 
     void closeNote(kvb::FTaxe& window)
@@ -125,13 +169,9 @@ protected:
     void typeHeader(kvb::FTaxe& window, QString& number)
     {
         const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
-        window.Text2[0].setFocus();
-        QTest::keyClicks(&window.Text2[0], QStringLiteral("*"));
-        QTest::keyClick(&window.Text2[0], Qt::Key_Return);
+        typeDatedHeader(window, date.left(5));
         number = date.right(2) + QStringLiteral("/0001");
         EXPECT_EQ(window.Text2[0].text(), number);
-        window.Text2[2].setText(date.left(5));
-        QTest::keyClick(&window.Text2[2], Qt::Key_Return);
         EXPECT_EQ(window.Text2[2].text(), date);
         window.Text2[3].setText(QStringLiteral("VENTE DUPONT"));
     }
@@ -484,7 +524,7 @@ TEST_F(FeeNoteMenu, TheSideTabsShowTheClientsNotesAndEntries)
     EXPECT_EQ(window.Caption(), QStringLiteral("Taxe provisoire n°99/0099 de 4110-000042 DUPONT JEAN"));
     EXPECT_EQ(window.SSTab1->currentIndex(), 0);
     EXPECT_EQ(window.iFrom, from);
-    EXPECT_FALSE(window.relatedTab->Command5[0]->isEnabled()) << "the derived notes are not generated from here yet";
+    EXPECT_FALSE(window.relatedTab->Command5[0]->isEnabled()) << "no notaries' class set: no derived note is offered";
     closeNote(window);
 }
 
@@ -529,6 +569,333 @@ TEST_F(FeeNoteMenu, ANewNoteStartsFromAProject)
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
     kvb::DropArticleLists();
+}
+
+// The row of the first line on an account beginning with the prefix, 0 when none.
+int rowOfAccount(kvb::FTaxe& window, const QString& prefix)
+{
+    for (int row = 1; row <= window.Note().RowCount(); ++row)
+        if (window.Note().Cell(row, kvb::FeeCol::Compte).startsWith(prefix))
+            return row;
+    return 0;
+}
+
+TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
+{
+    // "Calculs" opens the stamp cell: from 2006 the stamps are cleared without asking and the
+    // editor moves on to the shared line, whose dialog is given up.
+    bool sharedAtCalculs = false;
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([&sharedAtCalculs](kvb::DQuestDiv& dialog) {
+        sharedAtCalculs = true;
+        dialog.Command1[1].click();
+    });
+    kvb::FTaxe* window = newNoteOnLines(
+        "44230000.Timbres;;;;;\r\n70640000.Frais de dossier;;;;100;\r\n70690000.Part du confrere;1000;;;;\r\n",
+        kvb::ReadPref(kvb::Pref::DateComptable).left(5));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(rowOfAccount(*window, QStringLiteral("4423")), 1);
+    // The emoluments come before the fees: the shared line follows the stamps.
+    const int shared = rowOfAccount(*window, QStringLiteral("7069"));
+    ASSERT_EQ(shared, 2);
+    EXPECT_TRUE(sharedAtCalculs);
+
+    // A deed before 2006 splits its stamps; the quantity is their sum. The editor then moves to the
+    // next row, whose shared emolument opens its own dialog: cancelled, nothing changes there.
+    window->Text2[2].setText(QStringLiteral("31/12/2005"));
+    bool asked = false;
+    kvbtest::WhenShownModal<kvb::DTim>([&asked](kvb::DTim& stamps) {
+        asked = true;
+        stamps.Text1[0].setText(QStringLiteral("100"));
+        stamps.Text1[1].setText(QStringLiteral("50"));
+        stamps.Command1[0].click();
+    });
+    bool sharedAsked = false;
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([&sharedAsked](kvb::DQuestDiv& dialog) {
+        sharedAsked = true;
+        EXPECT_EQ(dialog.Mode(), 53);
+        EXPECT_EQ(dialog.Text(QStringLiteral("Text1(78)")), QStringLiteral("Part du confrere"));
+        dialog.SetText(QStringLiteral("Text1(78)"), QStringLiteral("Ignoré"));
+        dialog.Command1[1].click();
+    });
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(sharedAsked);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("150"));
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_EQ(window->Note().Cell(shared, kvb::FeeCol::Nature), QStringLiteral("Part du confrere"));
+    EXPECT_FALSE(window->Text1->isVisible()) << "the line opens its dialog, never the editor";
+
+    // Confirmed, the label comes back.
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& dialog) {
+        dialog.SetText(QStringLiteral("Text1(78)"), QStringLiteral("PART DE MAITRE MARTIN"));
+        dialog.Command1[0].click();
+    });
+    clickCell(*window, shared, kvb::FeeCol::Nature);
+    EXPECT_EQ(window->Note().Cell(shared, kvb::FeeCol::Nature), QStringLiteral("PART DE MAITRE MARTIN"));
+    EXPECT_TRUE(window->Note().Cell(shared, kvb::FeeCol::Prix).contains(u'*'))
+        << window->Note().Cell(shared, kvb::FeeCol::Prix).toStdString();
+
+    // From 2006 on the stamps are cleared without asking; the shared line's dialog follows again.
+    window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& dialog) { dialog.Command1[1].click(); });
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    EXPECT_TRUE(window->Note().Cell(1, kvb::FeeCol::Qte).isEmpty()) << window->Note().Cell(1, kvb::FeeCol::Qte).toStdString();
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
+{
+    kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Note().header.millesime, 0);
+    const int sale = rowOfAccount(*window, QStringLiteral("7062"));
+    ASSERT_GT(sale, 0);
+    kvbtest::WhenShownModal<kvb::DStatImmo>([](kvb::DStatImmo& dialog) {
+        EXPECT_EQ(dialog.Caption(), QStringLiteral("Statistique : \"Vente\""));
+        dialog.List1[0].setCurrentRow(15); // "92 - Vente (sauf fonds de commerce)"
+        EXPECT_TRUE(dialog.List1[2].isEnabled());
+        dialog.List1[2].setCurrentRow(2);  // "Oui - Autre"
+        dialog.List1[3].setCurrentRow(3);  // "Terrain agricole"
+        dialog.Command1->click();
+    });
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->Text1->isVisible());
+    QTest::keyClicks(window->Text1, QStringLiteral("100000"));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/92"));
+    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Nego), QStringLiteral("A"));
+    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Type), QStringLiteral("AG"));
+    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Neuf), QStringLiteral("N"));
+
+    // Enter leads to "Tarif": a number typed there takes the prefix without asking.
+    ASSERT_TRUE(window->Text1->isVisible());
+    ASSERT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
+    window->Text1->setText(QStringLiteral("63"));
+    EXPECT_TRUE(window->EditClose());
+    EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/63"));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, PervalIsTickedAskedSavedAndShownAgain)
+{
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    typeDatedHeader(*window, kvb::ReadPref(kvb::Pref::DateComptable).left(5));
+    const QString number = window->Text2[0].text();
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([number](kvb::DQuestDiv& dialog) {
+        EXPECT_EQ(dialog.Mode(), 35);
+        EXPECT_EQ(dialog.Text(QStringLiteral("Text1(61)")), number);
+        dialog.SetText(QStringLiteral("Text1(63)"), QStringLiteral("MAISON A MACON"));
+        dialog.Command1[0].click();
+    });
+    window->Check3->click();
+    EXPECT_TRUE(window->SSCommandPerval->isVisible());
+    window->Command6->click();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT ETAT, [DESC] FROM PERVAL"), QStringList({"1|MAISON A MACON"}));
+
+    kvb::FTaxe& opened = openWithF6(QStringLiteral("DUPONT"));
+    EXPECT_TRUE(opened.Check3->isChecked());
+    EXPECT_TRUE(opened.SSCommandPerval->isVisible());
+    // Unticked, the details go with the row at the next save.
+    opened.Check3->click();
+    EXPECT_FALSE(opened.SSCommandPerval->isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(opened);
+    EXPECT_TRUE(kvbtest::QueryRows(year, "SELECT NUMJTX FROM PERVAL").isEmpty());
+}
+
+TEST_F(FeeNoteMenu, TheReductionCommandBuildsTheReductionNoteWhoseSaveWritesIts7096Lines)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    kvb::WritePref(kvb::Pref::CollectifNotaires, QStringLiteral("4670"));
+    // The office lets its fees be reduced.
+    kvb::WritePref(kvb::Pref::TaxeInterdireRemiseHonoraires, QStringLiteral("0"));
+    for (int millesime : {0, 1, 2})
+        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("REMCLI.CAN"), "70964000.REMISE;;;;;\r\n");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_GT(window.Note().header.millesime, 0) << "the reduction dialog of the later tariffs";
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DTaxeR2>([&shown](kvb::DTaxeR2& dialog) {
+        shown = true;
+        EXPECT_TRUE(dialog.Command1[0].isVisible()) << "asked from the window, the dialog generates";
+        EXPECT_TRUE(dialog.Check2->isChecked()) << "no rule: the whole fees";
+        dialog.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La taxe de remise d'émoluments est maintenant générée.\n"
+                                                            "Contrôlez ses élements avant d'enregistrer ou d'imprimer."));
+    // "Générer la remise d'émol." of "Taxes liées", offered once the notaries' class is known.
+    window.SSTab1->setCurrentIndex(3);
+    ASSERT_TRUE(window.relatedTab->Command5[1]->isEnabled());
+    window.relatedTab->Command5[1]->click();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(window.IsNewNote());
+    EXPECT_EQ(window.Text2[0].text(), number + QStringLiteral("R"));
+    EXPECT_EQ(window.TextCan->text(), QStringLiteral("REMCLI"));
+    EXPECT_EQ(window.Text2[4].text(), QStringLiteral("REMISE D'EMOLUMENTS"));
+    EXPECT_EQ(window.SSTab1->currentIndex(), 1);
+    ASSERT_GE(window.Note().RowCount(), 1);
+    EXPECT_TRUE(window.Note().Cell(1, kvb::FeeCol::Compte).startsWith(u"7096")) << window.Note().Cell(1, kvb::FeeCol::Compte).toStdString();
+    EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Prix), QStringLiteral("-1"));
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeDerivedNote(window);
+    const QStringList lines = kvbtest::QueryRows(
+        year, "SELECT T.NTAXE, L.CPT FROM LIGNES_TAXE AS L INNER JOIN TAXE AS T ON L.NUMJTX=T.NUM WHERE T.CANEVAS='REMCLI'");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(number + QStringLiteral("R|7096"))) << lines[0].toStdString();
+}
+
+TEST_F(FeeNoteMenu, TheParticipationCommandBuildsThePNoteOfTheFellowOffice)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    QString notaries = kvb::ReadPref(kvb::Pref(143)).trimmed();
+    if (notaries.isEmpty()) {
+        notaries = QStringLiteral("4120");
+        kvb::WritePref(kvb::Pref(143), notaries);
+    }
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (?, '77', 'MAITRE MARTIN', 0, 0, 0)", {notaries});
+    const QString fellow = kvbtest::QueryRows(year, "SELECT NUM FROM CPT WHERE NCPT='77'").value(0);
+    for (int millesime : {0, 1, 2})
+        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("NOT2.CAN"), "70690000.Part du confrere;;;;;\r\n");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    kvbtest::WhenShownModal<kvb::DTaxeP>([](kvb::DTaxeP& dialog) {
+        EXPECT_TRUE(dialog.Text1[0].text().contains(QStringLiteral("MAITRE MARTIN"))) << dialog.Text1[0].text().toStdString();
+        EXPECT_EQ(dialog.Text2[0].text(), QStringLiteral("Frais de dossier"));
+        dialog.Text1[1].setText(QStringLiteral("50%"));
+        dialog.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La taxe de participation est maintenant générée.\n"
+                                                            "Contrôlez ses élements avant d'enregistrer ou d'imprimer."));
+    window.command(QStringLiteral("NOT2=") + fellow);
+    EXPECT_TRUE(window.IsNewNote());
+    EXPECT_EQ(window.numKVB, fellow.toInt());
+    EXPECT_EQ(window.Text2[0].text(), number + QStringLiteral("P"));
+    EXPECT_EQ(window.TextCan->text(), QStringLiteral("NOT2"));
+    const int share = rowOfAccount(window, QStringLiteral("7069"));
+    ASSERT_GT(share, 0);
+    EXPECT_TRUE(window.Note().Cell(share, kvb::FeeCol::Nature).startsWith(QStringLiteral("Frais de dossier")));
+    EXPECT_TRUE(window.Note().Cell(share, kvb::FeeCol::Prix).contains(QStringLiteral("50")))
+        << window.Note().Cell(share, kvb::FeeCol::Prix).toStdString();
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeDerivedNote(window);
+}
+
+TEST_F(FeeNoteMenu, CtrlHeldOnTheComputationTabRenamesContrePasser)
+{
+    QString number;
+    kvb::FTaxe* window = newNoteTyped(number);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->SSTab1->currentIndex(), 1);
+    QTest::keyPress(window->MSFlexGrid1, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(window->Command7[3].text(), QStringLiteral("Déclôturer"));
+    QTest::keyRelease(window->MSFlexGrid1, Qt::Key_Control);
+    EXPECT_EQ(window->Command7[3].text(), QStringLiteral("Contre-passer"));
+    // Elsewhere than on the computation tab the button keeps its name.
+    window->SSTab1->setCurrentIndex(0);
+    QTest::keyPress(&window->Text2[3], Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(window->Command7[3].text(), QStringLiteral("Contre-passer"));
+    QTest::keyRelease(&window->Text2[3], Qt::Key_Control);
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, CtrlSpaceInTheLetterSelectsItsNextPlaceholder)
+{
+    QString number;
+    kvb::FTaxe* window = newNoteTyped(number);
+    ASSERT_NE(window, nullptr);
+    QPlainTextEdit* letter = window->proofsTab->Text3;
+    letter->setEnabled(true);
+    const QString text = QStringLiteral("Cher [], trouver [][x] ici.");
+    letter->setPlainText(text);
+    QTextCursor start = letter->textCursor();
+    start.setPosition(0);
+    letter->setTextCursor(start);
+    QTest::keyClick(letter, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(letter->textCursor().selectionStart(), 5);
+    EXPECT_EQ(letter->textCursor().selectedText(), QStringLiteral("[]"));
+    // A "[" just after the next "[]": the selection goes onto it.
+    QTest::keyClick(letter, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(letter->textCursor().selectionStart(), 19);
+    EXPECT_EQ(letter->textCursor().selectedText(), QStringLiteral("[x"));
+    // No placeholder left: the selection stays, and the key never typed a space.
+    QTest::keyClick(letter, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(letter->textCursor().selectionStart(), 19);
+    EXPECT_EQ(letter->toPlainText(), text);
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ThePrintsTabPrintsTwoCopiesOfTheStatementAndTheLetter)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    // This office has no accompanying letter text of its own: the tab says so when entered.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le texte du courrier d'accompagnement"));
+    window.SSTab1->setCurrentIndex(2);
+    ASSERT_EQ(window.SSTab1->currentIndex(), 2);
+    kvb::FeeNoteProofsTab& tab = *window.proofsTab;
+    ASSERT_TRUE(tab.Command2[0]->isEnabled());
+    tab.Check2[3]->setChecked(true);
+    tab.Check2[1]->setChecked(true);
+    tab.Text3->setPlainText(QStringLiteral("Veuillez trouver ci-joint notre taxe."));
+    tab.Text4->setValue(2);
+    const QString paper = path(QStringLiteral("taxe.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        tab.Command2[0]->click();
+    }
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains(QStringLiteral("Veuillez trouver ci-joint notre taxe."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(number)) << text.toStdString();
+    EXPECT_EQ(kvbtest::PdfPageCount(text), 3) << "two statements and the letter";
+    closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, AParticipationForANewFellowOfficeGoesThroughItsAccountWindow)
+{
+    const QString number = newNoteSavedAndInvoiced();
+    kvb::WritePref(kvb::Pref::CollectifNotaires, QStringLiteral("4670"));
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', '4670', 'NOTAIRES', 1, 0, 0)");
+    kvb::AllFCptLoad(frame->Area());
+    for (int millesime : {0, 1, 2})
+        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("NOT2.CAN"), "70690000.Part du confrere;;;;;\r\n");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    window.SSTab1->setCurrentIndex(3);
+    ASSERT_TRUE(window.relatedTab->Command5[0]->isEnabled());
+
+    // "Nouveau..." in the fellow offices' search opens a new card of the notaries' class.
+    kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) { search.Command2->click(); });
+    window.relatedTab->Command5[0]->click();
+    const int entry = kvb::FindClassEntry(QStringLiteral("4670"));
+    ASSERT_GT(entry, 0);
+    kvb::FCpt& notaries = *kvb::aFCpt().at(std::size_t(entry));
+    ASSERT_TRUE(notaries.isVisible());
+
+    // Its save hands the new account to the fee window, which asks the shares of the participation.
+    kvbtest::WhenShownModal<kvb::DTaxeP>([](kvb::DTaxeP& dialog) {
+        EXPECT_TRUE(dialog.Text1[0].text().contains(QStringLiteral("MAITRE MARTIN"))) << dialog.Text1[0].text().toStdString();
+        dialog.Text1[1].setText(QStringLiteral("50%"));
+        dialog.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La taxe de participation est maintenant générée."));
+    notaries.Text1[1].clear();
+    QTest::keyClicks(&notaries.Text1[1], QStringLiteral("MAITRE MARTIN"));
+    notaries.Toolbar[4].click();
+    const QString fellow = kvbtest::QueryRows(year, "SELECT NUM FROM CPT WHERE LIB='MAITRE MARTIN'").value(0);
+    ASSERT_FALSE(fellow.isEmpty());
+    EXPECT_FALSE(notaries.isVisible());
+    EXPECT_TRUE(window.IsNewNote());
+    EXPECT_EQ(window.numKVB, fellow.toInt());
+    EXPECT_EQ(window.Text2[0].text(), number + QStringLiteral("P"));
+    EXPECT_EQ(window.TextCan->text(), QStringLiteral("NOT2"));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeDerivedNote(window);
 }
 
 } // namespace
