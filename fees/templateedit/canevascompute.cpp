@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/feeformula.h"
+#include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
 #include "core/records/tariffarticles.h"
 #include "core/records/tariffmemo.h"
