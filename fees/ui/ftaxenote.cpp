@@ -22,6 +22,7 @@
 #include "fees/note/feelinerecords.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/note/feetotals.h"
+#include "fees/noteheader/feeregistries.h"
 #include "fees/saving/feenotesave.h"
 #include "fees/template/feetemplatelist.h"
 #include "fees/template/feetemplateload.h"
@@ -129,11 +130,7 @@ void FTaxe::OnLoad()
         SSTab1->setTabVisible(4, false);
     PlaceForm(*this);
     Combo2[3].clear();
-    const double reduced = platform::Val(GetVarTaxeValue(QStringLiteral("TVAR"), ReadPref(Pref::DateComptable)));
-    Combo2[3].addItems({QStringLiteral("Taux normal"),
-                        QStringLiteral("Taux réduit (") + FormatNum(reduced * 100, QStringLiteral("0.00")) +
-                            QStringLiteral("%)"),
-                        QStringLiteral("Taux zéro %")});
+    Combo2[3].addItems(FeeVatRates());
     Combo2[4].addItems(FeeActKinds());
     Text1->clear();
     Text1->setEnabled(false);
