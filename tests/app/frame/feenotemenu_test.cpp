@@ -20,6 +20,7 @@
 #include "platform/os/paths.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/programframefixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/queryrows.h"
@@ -506,6 +507,46 @@ TEST_F(FeeNoteMenu, ANewNoteStartsFromAProject)
     EXPECT_EQ(window->SSTab1->currentIndex(), 1);
     EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("200,00"));
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, TheProjectDialogOffersTheClientsProjectsAndFiltersTheIndex)
+{
+    const QString folder = platform::MapPath(kvb::ProjetsFolder());
+    QDir().mkpath(folder);
+    for (const char* name : {"VENTE", "DONATION"}) {
+        QFile file(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".pro"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("REF=") + (name[0] == 'V' ? "AB/15" : "CD/16") + "\r\n***\r\n");
+    }
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    const qint32 client = window->numKVB;
+    kvb::MainDb().Execute("INSERT INTO PROJET (NOM, REF, CANEVAS, OBJET, NUMCLI) VALUES ('VENTE', 'AB/15', 'VENTE', 'Maison', ?)",
+                          {client});
+    kvb::MainDb().Execute("INSERT INTO PROJET (NOM, REF, CANEVAS, OBJET, NUMCLI) VALUES ('DONATION', 'CD/16', 'DONATION', "
+                          "'Appart. 50%', 0)");
+    kvbtest::QuestionScript questions;
+    questions.Answer(16, 1, {{"Text1(26)", "ab"}});
+    kvbtest::WhenShownModal<kvb::DOpenSav>([&](kvb::DOpenSav& dialog) {
+        EXPECT_TRUE(dialog.Frame2->isVisible());
+        EXPECT_TRUE(dialog.Command1[2]->isVisible());
+        EXPECT_TRUE(dialog.Option1[1]->isChecked()) << "the client's projects first";
+        EXPECT_EQ(dialog.Option1[1]->text(), QStringLiteral("Projets de ") + window->Text1C[0].text());
+        ASSERT_EQ(dialog.List1->count(), 1);
+        dialog.Option1[0]->click();
+        EXPECT_EQ(dialog.List1->count(), 2) << "\"Tous les projets\"";
+        QTest::keyClicks(dialog.Text4[1], QStringLiteral("50%"));
+        ASSERT_EQ(dialog.List1->count(), 1);
+        EXPECT_EQ(dialog.List1->item(0)->text(), QStringLiteral("DONATION"));
+        dialog.Command1[2]->click();
+        ASSERT_EQ(dialog.List1->count(), 1);
+        EXPECT_EQ(dialog.List1->item(0)->text(), QStringLiteral("VENTE"));
+        EXPECT_EQ(dialog.lblRef->text(), QStringLiteral("Réf : ab "));
+        dialog.Command1[1]->click();
+    });
+    window->Command8->click();
+    EXPECT_TRUE(window->Command8->isEnabled()) << "nothing chosen, nothing taken";
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
 
