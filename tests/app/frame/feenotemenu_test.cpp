@@ -9,7 +9,9 @@
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
+#include "core/settings/programini.h"
 #include "fees/ui/dajouttaxe.h"
+#include "fees/ui/dcan.h"
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/dfintaxe.h"
 #include "fees/ui/dopensav.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -548,6 +551,65 @@ TEST_F(FeeNoteMenu, TheProjectDialogOffersTheClientsProjectsAndFiltersTheIndex)
     window->Command8->click();
     EXPECT_TRUE(window->Command8->isEnabled()) << "nothing chosen, nothing taken";
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ProjetListsTheProjectsAndTaxesTheOneSelected)
+{
+    kvb::WritePref(kvb::Pref(248), QStringLiteral("0"));
+    kvb::WritePref(kvb::Pref(325), QStringLiteral("0"));
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    const QString folder = platform::MapPath(kvb::ProjetsFolder());
+    QDir().mkpath(folder);
+    const std::pair<const char*, const char*> projects[] = {{"VENTE", "PROJ-1"}, {"DONATION", "AB/2"}};
+    for (const auto& [name, ref] : projects) {
+        QFile file(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".pro"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("REF=%1\r\nDATE=%2\r\nCANEVAS=TAXE\r\nOBJET=VENTE PROJET\r\n***\r\nDEC=,\r\nSEP= \r\n"
+                                  "70640000.Frais de dossier;2;;;100;0;;;;\r\n")
+                       .arg(QString::fromLatin1(ref), date)
+                       .toLatin1());
+    }
+
+    // The index, empty, is rebuilt from the files when the list opens.
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 3);
+    kvb::DCan* list = platform::ui::FindForm<kvb::DCan>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IsProjectMode());
+    EXPECT_EQ(list->Caption(), QStringLiteral("Traitement des projets : "));
+    ASSERT_EQ(list->SSDBGrid1->rowCount(), 2);
+    list->SSDBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(list->SSDBGrid1->item(0, 1)->text(), QStringLiteral("DONATION")) << "sorted by name";
+    QTest::keyClicks(list->Text4[0], QStringLiteral("proj-1"));
+    ASSERT_EQ(list->SSDBGrid1->rowCount(), 1);
+    EXPECT_EQ(list->SSDBGrid1->item(0, 2)->text(), QStringLiteral("PROJ-1"));
+    EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("REFPROJET"), QString()), QStringLiteral("proj-1"));
+
+    // "Taxer...": a project without a client asks for one, then the note takes the project's lines.
+    kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) {
+        search.Text1->setText(QStringLiteral("DUPONT"));
+        search.Command1->click();
+        search.ChooseRow(0);
+    });
+    list->SSCommand1[3]->click();
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Text2[1].text(), QStringLiteral("PROJ-1"));
+    ASSERT_EQ(window->Note().RowCount(), 1);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("2"));
+    ASSERT_TRUE(window->IsMdiChild());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    window->parentWidget()->close();
+    QTest::qWait(50);
+
+    // " Supprimer" takes the file and its row.
+    list->Text4[0]->clear();
+    list->SSDBGrid1->selectRow(0);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment supprimer ce projet ?"));
+    list->SSCommand1[8]->click();
+    EXPECT_EQ(list->SSDBGrid1->rowCount(), 1);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/DONATION.pro")));
+    kvb::WriteProgramParam(QStringLiteral("REFPROJET"), QString());
+    list->Unload();
 }
 
 } // namespace
