@@ -110,5 +110,8 @@ private:
 void OpenDCanTemplates();
 // Opens the window in project mode (fee menu "Projet..."), a template window first closed.
 void OpenDCanProjects(std::function<void(qint32, const QString&)> newFeeNoteForProject);
+// Set while a project is being taxed: the fee window's save then reloads the project list.
+bool& ProjectListRefreshPending();
+void RefreshProjectListAfterTaxing();
 
 } // namespace kvb

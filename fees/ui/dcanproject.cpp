@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kvb {
 
 namespace {
@@ -197,7 +199,22 @@ void DCan::Projet_Taxer()
                QStringLiteral("Taxer le projet")) != platform::ui::vbYes)
         return;
     const QString file = ProjectFileOfRow(selected[0]);
+    ProjectListRefreshPending() = true;
     newFeeNoteForProject(ProjectClientOfFile(ProjetsFolder() + file), file);
+}
+
+bool& ProjectListRefreshPending()
+{
+    static bool pending = false;
+    return pending;
+}
+
+void RefreshProjectListAfterTaxing()
+{
+    if (!std::exchange(ProjectListRefreshPending(), false))
+        return;
+    if (DCan* window = platform::ui::FindForm<DCan>(); window != nullptr && window->IsProjectMode())
+        window->InitDir();
 }
 
 void OpenDCanProjects(std::function<void(qint32, const QString&)> newFeeNoteForProject)

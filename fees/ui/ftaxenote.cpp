@@ -27,9 +27,11 @@
 #include "fees/template/feetemplatelist.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
+#include "fees/ui/dcan.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feehypocombo.h"
 #include "fees/ui/ftaxe.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -491,7 +493,7 @@ bool FTaxe::saveNote()
     request.emolRem = ChkEmolRem->isChecked();
     request.remObli = note_.header.remObli;
     request.projectFile = sProjetRepris_;
-    request.projectsFolder = ProjetsFolder();
+    request.projectsFolder = platform::MapPath(ProjetsFolder());
     request.reduction = {Check4->isChecked(), Text2[6].text().trimmed(), Text2[7].text().trimmed()};
     fillPerval(request);
     request.reductionRules = reductionRules_;
@@ -505,6 +507,8 @@ bool FTaxe::saveNote()
         return false;
     }
     numJTX_ = result.noteNum;
+    if (!sProjetRepris_.isEmpty())
+        RefreshProjectListAfterTaxing();
     bNouvelleTaxe_ = false;
     reservation_ = {}; // a saved number stays taken
     sTimMinFacture_ = sTimMin_;

@@ -597,16 +597,24 @@ TEST_F(FeeNoteMenu, ProjetListsTheProjectsAndTaxesTheOneSelected)
     ASSERT_EQ(window->Note().RowCount(), 1);
     EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("2"));
     ASSERT_TRUE(window->IsMdiChild());
-    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    // Its save offers to delete the project taken over, and the list follows.
+    window->Text2[0].setFocus();
+    QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous supprimer le projet repris ?"));
     window->parentWidget()->close();
     QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/VENTE.pro")));
+    EXPECT_EQ(list->SSDBGrid1->rowCount(), 0);
 
     // " Supprimer" takes the file and its row.
     list->Text4[0]->clear();
+    ASSERT_EQ(list->SSDBGrid1->rowCount(), 1);
     list->SSDBGrid1->selectRow(0);
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment supprimer ce projet ?"));
     list->SSCommand1[8]->click();
-    EXPECT_EQ(list->SSDBGrid1->rowCount(), 1);
+    EXPECT_EQ(list->SSDBGrid1->rowCount(), 0);
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/DONATION.pro")));
     kvb::WriteProgramParam(QStringLiteral("REFPROJET"), QString());
     list->Unload();
