@@ -1,6 +1,7 @@
 // The project mode of "Traitement des projets :" (DCan): the list of the project index with its
 // sort and filters, the deletion of projects and "Taxer...", which starts a fee note from the
 // selected project through the fee menu's "Nouvelle taxe...".
+#include "core/settings/programidentity.h"
 #include "fees/templateedit/projectheader.h"
 #include "fees/templateedit/projectlist.h"
 #include "fees/ui/dcan.h"
@@ -100,6 +101,8 @@ void DCan::Projet_Mode()
     lType->setText(QStringLiteral("PRO"));
     showEditor(false);
     Label1->hide();
+    // Fee notes are made on the main post only.
+    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
     SetCaption(QStringLiteral("Traitement des projets : "));
     {
         const platform::ui::Hourglass busy;

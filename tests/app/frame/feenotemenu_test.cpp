@@ -9,6 +9,7 @@
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
+#include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "fees/ui/dajouttaxe.h"
 #include "fees/ui/dcan.h"
@@ -570,11 +571,14 @@ TEST_F(FeeNoteMenu, ProjetListsTheProjectsAndTaxesTheOneSelected)
                        .toLatin1());
     }
 
-    // The index, empty, is rebuilt from the files when the list opens.
+    // The index, empty, is rebuilt from the files when the list opens; "Taxer..." shows on the main post.
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
     frame->MenuClick(QStringLiteral("MenuTaxe"), 3);
+    kvb::SetProgramExeName(QString());
     kvb::DCan* list = platform::ui::FindForm<kvb::DCan>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->IsProjectMode());
+    EXPECT_FALSE(list->SSCommand1[3]->isHidden());
     EXPECT_EQ(list->Caption(), QStringLiteral("Traitement des projets : "));
     ASSERT_EQ(list->SSDBGrid1->rowCount(), 2);
     list->SSDBGrid1->horizontalHeader()->sectionClicked(1);
