@@ -1,9 +1,9 @@
 #include "fees/note/feecapping.h"
 
+#include "fees/note/cappingrule.h"
+
 #include "core/amounts/amounts.h"
-#include "core/records/tariffarticlelists.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feereductionpanel.h"
 #include "fees/note/feetotals.h"
@@ -15,127 +15,21 @@ namespace kvb {
 
 namespace {
 
-constexpr double kCappingFloor = 90;
-
-// How the emoluments are brought within the capping.
-enum class CappingKind {
-    None,           // within the ceiling and above the floor
-    Ceiling,        // brought down to 10 % of the base
-    CeilingToFloor, // the ceiling is below the floor: brought down to the floor
-    Raise,          // raised to the floor
-};
-
-struct CappingFigures {
-    bool found = false;      // a cappable proportional line
-    double proportional = 0; // P
-    double base = 0;         // B
-    double formalities = 0;  // F
-    double emoluments = 0;   // E = P + F
-    double ceiling = 0;      // C, 10 % of B in whole units
-    double target = 0;       // what E is brought to
-    double adjustment = 0;
-    int stage = 1;
-    CappingKind kind = CappingKind::None;
-};
-
-double feecappingCents(double amount)
+// The note's lines as the capping reads them.
+CappingOutcome feecappingFigures(const FeeNote& note, bool withFormalityCapping)
 {
-    return std::round(amount * 100) / 100;
-}
-
-// P, B and F over the lines, then the arithmetic: the ceiling first, the floor
-// over it.
-CappingFigures feecappingFigures(const FeeNote& note, bool withFormalityCapping)
-{
-    CappingFigures f;
+    std::vector<CappingLine> lines;
+    lines.reserve(note.RowCount());
     for (int r = 1; r <= note.RowCount(); ++r) {
-        const QString account = note.Cell(r, FeeCol::Compte);
-        if (account.startsWith(u"706201") && !IsCappingAccount(account) &&
-            IsArticleEcretable(static_cast<int>(platform::Val(note.Cell(r, FeeCol::Serie))))) {
-            f.found = true;
-            f.proportional += ParseMt(note.Cell(r, FeeCol::Total));
-            f.base += ParseMt(note.Cell(r, FeeCol::Qte));
-        } else if (account.startsWith(u"70612") && (withFormalityCapping || !account.startsWith(u"70612900"))) {
-            f.formalities += ParseMt(note.Cell(r, FeeCol::Total));
-        }
+        lines.push_back({note.Cell(r, FeeCol::Compte), static_cast<int>(platform::Val(note.Cell(r, FeeCol::Serie))),
+                         ParseMt(note.Cell(r, FeeCol::Qte)), ParseMt(note.Cell(r, FeeCol::Total))});
     }
-    f.proportional = feecappingCents(f.proportional);
-    f.formalities = feecappingCents(f.formalities);
-    if (!f.found || f.proportional <= 0)
-        return f;
-    f.emoluments = feecappingCents(f.proportional + f.formalities);
-    f.ceiling = std::floor(f.base / 10 + 0.5);
-    if (f.ceiling < f.emoluments) {
-        f.kind = f.ceiling < kCappingFloor ? CappingKind::CeilingToFloor : CappingKind::Ceiling;
-        f.target = std::max(f.ceiling, kCappingFloor);
-    }
-    if (f.emoluments < kCappingFloor) {
-        f.kind = CappingKind::Raise;
-        f.target = kCappingFloor;
-    }
-    if (f.kind != CappingKind::None) {
-        f.adjustment = feecappingCents(f.target - f.emoluments);
-        f.stage = 2;
-    }
-    return f;
+    return ComputeCapping(lines, withFormalityCapping);
 }
 
 QString feecappingAmount(double amount)
 {
     return FormatNum(amount, AmountFormat());
-}
-
-QString feecappingUnbreakable(double amount)
-{
-    return feecappingAmount(amount).replace(u' ', QChar(0x00A0));
-}
-
-// The proportional part takes the whole reduction unless it is smaller than it;
-// the formality part then takes the rest. A raise goes all to the proportional
-// part.
-void feecappingSplit(const CappingFigures& f, FeeCappingPanel& panel)
-{
-    panel.proportionalPart = f.adjustment;
-    panel.formalityPart = 0;
-    if (f.kind != CappingKind::Raise && f.proportional < std::abs(f.adjustment)) {
-        panel.proportionalPart = -f.proportional;
-        panel.formalityPart = feecappingCents(f.target - f.formalities);
-    }
-}
-
-QString feecappingAdjustmentText(const CappingFigures& f, const FeeCappingPanel& panel)
-{
-    if (panel.formalityPart == 0)
-        return feecappingAmount(f.adjustment);
-    return feecappingUnbreakable(std::abs(panel.proportionalPart)) + QStringLiteral(" + ") +
-           feecappingUnbreakable(std::abs(panel.formalityPart)) + QStringLiteral(" = ") +
-           feecappingUnbreakable(f.adjustment);
-}
-
-// The explanation and the label of the line a posting adds.
-void feecappingTexts(const CappingFigures& f, FeeCappingPanel& panel)
-{
-    const QString currency = u' ' + Settings().BookCurrency;
-    const QString emoluments = feecappingAmount(f.emoluments) + currency;
-    if (f.kind == CappingKind::None) {
-        panel.caption =
-            QStringLiteral("Les émoluments de ") + emoluments + QStringLiteral(" ne requièrent pas d'écrêtement.");
-        return;
-    }
-    struct Wording {
-        const char* towards;
-        const char* why;
-        const char* done;
-    };
-    const Wording wording =
-        f.kind == CappingKind::Ceiling ? Wording{" à ramener à ", " (maximum 10 % de l'assiette)", " ramenés à "}
-        : f.kind == CappingKind::CeilingToFloor ? Wording{" à ramener au minimum de ", "", " ramenés à "}
-                                                : Wording{" à porter au minimum de ", "", " portés à "};
-    const QString target = feecappingAmount(f.target) + currency;
-    panel.caption = QStringLiteral("Emoluments de ") + emoluments + QString::fromUtf8(wording.towards) + target +
-                    QString::fromUtf8(wording.why) + QStringLiteral(", soit un ajustement de ") +
-                    feecappingAdjustmentText(f, panel) + currency + u'.';
-    panel.lineLabel = (QStringLiteral("émol. de ") + emoluments + QString::fromUtf8(wording.done) + target).toUpper();
 }
 
 bool feecappingEmolumentLine(const QString& account)
@@ -160,9 +54,9 @@ void feecappingPosted(FeeNote& note)
 bool feecappingCompute(FeeNote& note)
 {
     FeeCappingPanel& panel = note.capping;
-    const CappingFigures f = feecappingFigures(note, false);
+    const CappingOutcome f = feecappingFigures(note, false);
     note.header.ecretStade = 1;
-    if (!f.found || f.proportional <= 0) {
+    if (!f.Applies()) {
         panel.caption = QStringLiteral("Non applicable aux émoluments de cette taxe.");
         note.header.ecretBase706 = 0;
         note.header.ecretMtAjust = 0;
@@ -174,11 +68,11 @@ bool feecappingCompute(FeeNote& note)
     note.header.ecretStade = f.stage;
     note.header.ecretBase706 = f.emoluments;
     note.header.ecretMtAjust = f.adjustment;
-    panel.tooltip = QStringLiteral("Emol. prop. : ") + feecappingAmount(f.proportional) +
-                    QStringLiteral(" + Emol. formalités : ") + feecappingAmount(f.formalities);
-    if (f.kind != CappingKind::None)
-        feecappingSplit(f, panel);
-    feecappingTexts(f, panel);
+    panel.tooltip = f.tooltip;
+    panel.proportionalPart = f.proportionalPart;
+    panel.formalityPart = f.formalityPart;
+    panel.caption = f.caption;
+    panel.lineLabel = f.lineLabel;
     panel.postEnabled = f.stage == 2;
     note.header.ecretText = panel.caption;
     panel.visible = true;
@@ -228,8 +122,8 @@ void feecappingFill(FeeNote& note, const CappingGroup& g, int& current)
 
 bool CalculEcretement(FeeNote& note)
 {
-    const CappingFigures f = feecappingFigures(note, true);
-    if (f.found && f.proportional > 0) {
+    const CappingOutcome f = feecappingFigures(note, true);
+    if (f.Applies()) {
         note.header.ecretStade = f.stage;
         note.header.ecretBase706 = f.emoluments;
         note.header.ecretMtAjust = f.adjustment;
@@ -316,8 +210,7 @@ void ComptabiliseEcretement(FeeNote& note)
 {
     note.header.ecretStade = 3;
     note.header.ecretStadeInitial = 3;
-    note.header.ecretText.replace(QStringLiteral("à ramener"), QStringLiteral("ramenés"));
-    note.header.ecretText.replace(QStringLiteral("à porter"), QStringLiteral("portés"));
+    note.header.ecretText = CappingCaptionApplied(note.header.ecretText);
     note.header.ecretFait = true;
     note.header.modif = true;
     MaintainPictECRET(note);

@@ -84,8 +84,7 @@ QString feelinecomputeFormula(const FeeNote& note, const QString& account, const
 {
     const bool coefficientAlone =
         !parts.coefficient.isEmpty() &&
-        (((account.startsWith(u"7068") || account.startsWith(u"7069")) && feelinecomputeArticleTariff(note)) ||
-         (account.startsWith(u"7062") && ParseMt(parts.quantity) != 0 && ParseMt(parts.coefficient) > 10));
+        CoefficientIsAmount(account, note.header.millesime, ParseMt(parts.quantity), ParseMt(parts.coefficient));
     return coefficientAlone ? parts.coefficient : JoinFeeFormula(parts.quantity, parts.price, parts.coefficient);
 }
 

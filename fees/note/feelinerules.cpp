@@ -14,6 +14,12 @@ QString JoinFeeFormula(const QString& quantity, const QString& price, const QStr
     return formula;
 }
 
+bool CoefficientIsAmount(const QString& account, int millesime, double quantity, double coefficient)
+{
+    return ((account.startsWith(u"7068") || account.startsWith(u"7069")) && (millesime == 1 || millesime == 2)) ||
+           (account.startsWith(u"7062") && quantity != 0 && coefficient > 10);
+}
+
 bool ArticleTakesMinimum500(const TariffArticleKind& kind, int article)
 {
     return kind.found && kind.kind == 1 && !kind.cappable && kind.minimum && !IsArticleBareme(article);

@@ -1,8 +1,10 @@
 #include "fees/noteheader/feeregistries.h"
 
+#include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/tariffvariables.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>
@@ -54,6 +56,14 @@ int FeeRegistryOf(const QStringList& registries, const QString& code)
 QString FeeUnknownRegistry(const QString& code)
 {
     return code.trimmed() + QStringLiteral(" COMPTE INTROUVABLE");
+}
+
+QStringList FeeVatRates()
+{
+    const double reduced = platform::Val(GetVarTaxeValue(QStringLiteral("TVAR"), ReadPref(Pref::DateComptable)));
+    return {QStringLiteral("Taux normal"),
+            QStringLiteral("Taux réduit (") + FormatNum(reduced * 100, QStringLiteral("0.00")) + QStringLiteral("%)"),
+            QStringLiteral("Taux zéro %")};
 }
 
 int FeeVatMonth(const QString& deedDate)

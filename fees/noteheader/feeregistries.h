@@ -19,6 +19,9 @@ int FeeRegistryOf(const QStringList& registries, const QString& code);
 // What the combo shows for a code none of the registries has.
 QString FeeUnknownRegistry(const QString& code);
 
+// The VAT rate list: normal, reduced (TVAR at the accounting date, in percent), zero.
+QStringList FeeVatRates();
+
 // The VAT month: 1 odd, 0 even, from the accounting date when parameter 51 is 1, else from the
 // deed date when it is one; -1 when it is not to change.
 int FeeVatMonth(const QString& deedDate);

@@ -103,10 +103,8 @@ CanevasLineParts canevascomputeParts(const CanevasDocument& doc, int row, const 
 // The coefficient stands alone where it is an amount rather than a factor.
 QString canevascomputeFormula(int millesime, const QString& account, const CanevasLineParts& parts)
 {
-    const bool alone =
-        !parts.coefficient.isEmpty() && !(parts.quantity.isEmpty() && parts.series.isEmpty()) &&
-        (((account.startsWith(u"7068") || account.startsWith(u"7069")) && millesime == 1) ||
-         (ParseMt(parts.quantity) != 0 && ParseMt(parts.coefficient) > 10 && account.startsWith(u"7062")));
+    const bool alone = !parts.coefficient.isEmpty() && !(parts.quantity.isEmpty() && parts.series.isEmpty()) &&
+                       CoefficientIsAmount(account, millesime, ParseMt(parts.quantity), ParseMt(parts.coefficient));
     return alone ? parts.coefficient : JoinFeeFormula(parts.quantity, parts.series, parts.coefficient);
 }
 

@@ -1,5 +1,7 @@
 #include "fees/templateedit/canevassave.h"
 
+#include "fees/templateedit/canevasalerts.h"
+
 #include "core/files/filetext.h"
 #include "core/records/auditrow.h"
 #include "core/records/maindb.h"
@@ -102,19 +104,13 @@ QString canevassaveArticle4(const CanevasDocument& doc)
 {
     if (!doc.folder.toUpper().endsWith(QStringLiteral("TARIF2016\\")))
         return {};
-    int first = 1;
-    while (first <= doc.grid.RowCount() && !doc.grid.Cell(first, CanCol::Compte).contains(u"7064"))
-        ++first;
-    QStringList rows;
-    for (int r = first; r <= doc.grid.RowCount(); ++r)
-        if (doc.grid.Cell(r, CanCol::Nature).contains(QStringLiteral("ART"), Qt::CaseInsensitive))
-            rows << QString::number(r);
+    const QString rows = CanevasArticle4Lines(doc);
     if (rows.isEmpty())
         return {};
     return QStringLiteral("Ce canevas fait référence au ") + GetLibDecretSuivantMillesime(1, false) +
            QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela semble pourtant être le "
                           "cas à la ligne (aux lignes) n°") +
-           rows.join(QStringLiteral(", ")) + QStringLiteral(".\r\n\r\nVeuillez modifier cette (ces) ligne(s).");
+           rows + QStringLiteral(".\r\n\r\nVeuillez modifier cette (ces) ligne(s).");
 }
 
 QString canevassaveIncompatibility(const CanevasDocument& doc)

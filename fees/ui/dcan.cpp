@@ -575,6 +575,11 @@ bool DCan::eventFilter(QObject* watched, QEvent* event)
 
 void OpenDCanTemplates()
 {
+    if (DCan* open = platform::ui::FindForm<DCan>(); open != nullptr && open->IsProjectMode()) {
+        open->Unload();
+        if (platform::ui::FindForm<DCan>() != nullptr)
+            return;
+    }
     auto& window = platform::ui::DefaultForm<DCan>();
     window.Show(platform::ui::ShowMode::Modeless);
     window.raise();

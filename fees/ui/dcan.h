@@ -8,7 +8,10 @@
 #include "fees/templateedit/canevasvalidation.h"
 #include "platform/ui/window.h"
 
+#include <QStringList>
+
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -66,6 +69,27 @@ public:
     void RefreshGrid();
     bool IsOpen() const { return open_; }
 
+    // ---- Project mode (dcanproject.cpp): the project list, its filters and sort, deletion and
+    // "Taxer..."; the project editor comes later.
+    QWidget* PictProjets = nullptr;
+    std::array<QPushButton*, 9> SSCommand1{}; // 3 "Taxer...", 8 " Supprimer"
+    std::array<QLineEdit*, 2> Text4{};        // filters "Réf." and "Nom"
+    QComboBox* Combo2 = nullptr;              // filter "A taxer en"
+    QTableWidget* SSDBGrid1 = nullptr;
+    int sortColumn = -1;
+    QStringList projectTexts;
+    // Starts the new fee note of a project (client, project file name), installed by the fee menu.
+    std::function<void(qint32, const QString&)> newFeeNoteForProject;
+    void Projet_Mode();
+    bool IsProjectMode() const;
+    void InitDir();
+    void doLoadListe();
+    void doTri();
+    void SSDBGrid1_HeadClick(int column);
+    void SSCommand1_Click(int index);
+    void Projet_Taxer();
+    // ---- end of the project mode
+
 protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
@@ -84,5 +108,10 @@ private:
 
 // Opens the window in template mode (fee menu "Traitement des canevas...").
 void OpenDCanTemplates();
+// Opens the window in project mode (fee menu "Projet..."), a template window first closed.
+void OpenDCanProjects(std::function<void(qint32, const QString&)> newFeeNoteForProject);
+// Set while a project is being taxed: the fee window's save then reloads the project list.
+bool& ProjectListRefreshPending();
+void RefreshProjectListAfterTaxing();
 
 } // namespace kvb

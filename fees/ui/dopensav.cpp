@@ -1,11 +1,16 @@
 #include "fees/ui/dopensav.h"
 
+#include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "fees/templateedit/canevasfiles.h"
+#include "fees/templateedit/projectlist.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -37,6 +43,8 @@ DOpenSav::DOpenSav()
     , List2(new QListWidget(this))
     , PictSave(new QWidget(this))
     , fName(new QLineEdit(PictSave))
+    , Frame2(new QWidget(this))
+    , lblRef(new QLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
     auto* tariff = new QHBoxLayout;
@@ -44,6 +52,7 @@ DOpenSav::DOpenSav()
     tariff->addWidget(Combo4, 1);
     layout->addLayout(tariff);
     layout->addWidget(lCom);
+    layout->addWidget(lblRef);
     layout->addWidget(List1);
     layout->addWidget(List2);
     layout->addWidget(lPath);
@@ -52,13 +61,31 @@ DOpenSav::DOpenSav()
     save->addWidget(new QLabel(QStringLiteral("Nom :"), PictSave));
     save->addWidget(fName, 1);
     layout->addWidget(PictSave);
-    auto* buttons = new QHBoxLayout;
+    auto* projects = new QHBoxLayout(Frame2);
+    projects->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
-        Command1[std::size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("Ouvrir") : QStringLiteral("Annuler"), this);
+        Option1[std::size_t(i)] = new QRadioButton(i == 0 ? QStringLiteral("Tous les projets") : QString(), Frame2);
+        projects->addWidget(Option1[std::size_t(i)]);
+        connect(Option1[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        projects->addWidget(new QLabel(i == 0 ? QStringLiteral("Canevas") : QStringLiteral("Objet"), Frame2));
+        Text4[std::size_t(i)] = new QLineEdit(Frame2);
+        projects->addWidget(Text4[std::size_t(i)]);
+        connect(Text4[std::size_t(i)], &QLineEdit::textEdited, this, [this, i] { Text4_Change(i); });
+    }
+    layout->addWidget(Frame2);
+    Frame2->hide();
+    lblRef->hide();
+    auto* buttons = new QHBoxLayout;
+    const char* const captions[] = {"Ouvrir", "Annuler", "Sélectionner..."};
+    for (int i = 0; i < 3; ++i) {
+        Command1[std::size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), this);
         buttons->addWidget(Command1[std::size_t(i)]);
         connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     layout->addLayout(buttons);
+    Command1[2]->hide();
     List2->setSelectionMode(QAbstractItemView::MultiSelection);
     List2->hide();
     Combo4->addItem(QStringLiteral("décret du 28 février 2020"), 3);
@@ -97,8 +124,50 @@ void DOpenSav::Combo4_Click()
     FillLists(sPathCanevas);
 }
 
+namespace {
+
+void dopensavShowNames(DOpenSav& dialog, const QStringList& names)
+{
+    dialog.List1->clear();
+    dialog.List2->clear();
+    dialog.List1->addItems(names);
+    dialog.List2->addItems(names);
+    if (!names.isEmpty()) {
+        dialog.List1->setCurrentRow(0);
+        dialog.List2->item(0)->setSelected(true);
+    }
+    dialog.lblRef->hide();
+}
+
+} // namespace
+
+void DOpenSav::Option1_Click(int index)
+{
+    Option1[std::size_t(index)]->setChecked(true);
+    dopensavShowNames(*this, ProjectNamesOfClient(index == 1 ? clientTag : 0));
+    List1->setFocus();
+}
+
+void DOpenSav::Text4_Change(int index)
+{
+    dopensavShowNames(*this, ProjectNamesContaining(index, Text4[std::size_t(index)]->text()));
+    Text4[std::size_t(index)]->setFocus();
+}
+
 void DOpenSav::Command1_Click(int index)
 {
+    if (index == 2) {
+        const QString ref = platform::CStr(
+            AskOneValue(QStringLiteral("Référence à sélectionner :"), QStringLiteral("Sélectionner"), QString()));
+        const platform::ui::Hourglass busy;
+        const QString folder = lPath->text().left(lPath->text().size() - 5);
+        const qint32 client = Option1[1]->isVisible() && Option1[1]->isChecked() ? clientTag : 0;
+        dopensavShowNames(*this, ProjectFilesWithRef(platform::MapPath(folder), ref, client));
+        lblRef->setText(QStringLiteral("Réf : ") + ref + u' ');
+        lblRef->setVisible(!ref.isEmpty());
+        (List1->isVisible() ? List1 : List2)->setFocus();
+        return;
+    }
     if (index == 1) {
         fName->clear();
         Hide();
@@ -116,7 +185,8 @@ void DOpenSav::Command1_Click(int index)
     Hide();
 }
 
-bool AskCanevasProjetFile(int mode, QString& fileName, QString& pathMask, const QString& kind)
+bool AskCanevasProjetFile(int mode, QString& fileName, QString& pathMask, const QString& kind, qint32 client,
+                          const QString& clientName)
 {
     auto& dialog = platform::ui::DefaultForm<DOpenSav>();
     dialog.Load();
@@ -157,6 +227,15 @@ bool AskCanevasProjetFile(int mode, QString& fileName, QString& pathMask, const 
         dialog.Command1[0]->setText(QStringLiteral("Supprimer"));
     }
     dialog.FillLists(dialog.sPathCanevas);
+    dialog.Command1[2]->setVisible(mode == 1 && !templates);
+    const bool forClient = mode == 1 && client > 0;
+    dialog.Frame2->setVisible(forClient);
+    if (forClient) {
+        dialog.clientTag = client;
+        dialog.Option1[1]->setText(QStringLiteral("Projets de ") + clientName);
+        if (!ProjectNamesOfClient(client).isEmpty())
+            dialog.Option1_Click(1);
+    }
     dialog.fName->setText(saving ? fileName : dialog.List1->currentItem() ? dialog.List1->currentItem()->text() : QString());
     dialog.Show(platform::ui::ShowMode::Modal);
 

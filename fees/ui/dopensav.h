@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace kvb {
@@ -27,7 +28,15 @@ public:
     QListWidget* List2; // several names, for deleting
     QWidget* PictSave;
     QLineEdit* fName;
-    std::array<QPushButton*, 2> Command1{}; // 0 the mode's action, 1 "Annuler"
+    // 0 the mode's action, 1 "Annuler", 2 "Sélectionner..." (projects by reference)
+    std::array<QPushButton*, 3> Command1{};
+    // The projects of the index: all (0) or the client's (1, its NUM as tag), filtered by template
+    // (Text4 0) or object (Text4 1) in the frame; lblRef the reference "Sélectionner..." looked for.
+    std::array<QRadioButton*, 2> Option1{};
+    QWidget* Frame2;
+    std::array<QLineEdit*, 2> Text4{};
+    QLabel* lblRef;
+    qint32 clientTag = 0;
 
     QString sPathCanevas; // the folder of the tariff chosen
     QString mask;         // "*.can" or "*.pro"
@@ -36,6 +45,8 @@ public:
     void FillLists(const QString& folder);
     void Combo4_Click();
     void Command1_Click(int index);
+    void Option1_Click(int index);
+    void Text4_Change(int index);
 
 protected:
     void OnLoad() override;
@@ -45,6 +56,8 @@ protected:
 // folder followed by "*.can" or "*.pro"; for templates it comes back as the folder of the tariff
 // chosen followed by "*.can". fileName comes back as the name typed or chosen with the mask's
 // extension (mode 4: the names chosen without extension, separated by CR). False when cancelled.
-bool AskCanevasProjetFile(int mode, QString& fileName, QString& pathMask, const QString& kind);
+// Opening projects for a client (NUM above 0) offers that client's projects and the index filters.
+bool AskCanevasProjetFile(int mode, QString& fileName, QString& pathMask, const QString& kind, qint32 client = 0,
+                          const QString& clientName = QString());
 
 } // namespace kvb

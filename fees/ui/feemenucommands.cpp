@@ -30,6 +30,7 @@ constexpr int feemenuStatNotaires = 8;
 constexpr int feemenuEmolumentsRemis = 36;
 constexpr int feemenuVariablesTarif = 11;
 constexpr int feemenuCanevas = 12;
+constexpr int feemenuProjet = 3;
 constexpr int feemenuRecapParticipations = 33;
 constexpr int feemenuReportEntry = 27; // of the accounting menu
 constexpr int feemenuReportLock = 13; // a fee report run from the menu, one workstation at a time
@@ -89,6 +90,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });
     commands.Add(menu, feemenuStatNotaires, [](int) { feemenuStatNotaire(); });
     RegisterFeeNoteCommands(commands, area);
+    commands.Add(menu, feemenuProjet, [area](int) {
+        OpenDCanProjects([area](qint32 client, const QString& project) { NewFeeNoteForProject(client, project, area); });
+    });
     commands.Add(menu, feemenuFacturier, [area = std::move(area)](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFFactu(area ? area() : nullptr);

@@ -314,6 +314,13 @@ void RegisterFeeNoteCommands(MenuCommands& commands, std::function<QMdiArea*()> 
                                }});
 }
 
+void NewFeeNoteForProject(qint32 client, const QString& project, const std::function<QMdiArea*()>& area)
+{
+    PendingFeeNoteRequest() = {client, project};
+    feenotemenuRun(feemenuNouvelleTaxe, area);
+    PendingFeeNoteRequest() = {};
+}
+
 } // namespace fees
 
 } // namespace kvb

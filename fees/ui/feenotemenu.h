@@ -37,6 +37,10 @@ constexpr int feemenuOuvrirTaxe = 2;
 // runs them again when it closes, and the account windows reach it through their hooks.
 void RegisterFeeNoteCommands(MenuCommands& commands, std::function<QMdiArea*()> area);
 
+// "Taxer le projet": "Nouvelle taxe..." for the client (0: the user chooses one), the note started
+// from the project file.
+void NewFeeNoteForProject(qint32 client, const QString& project, const std::function<QMdiArea*()>& area);
+
 } // namespace fees
 
 } // namespace kvb

@@ -22,14 +22,17 @@
 #include "fees/note/feelinerecords.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/note/feetotals.h"
+#include "fees/noteheader/feeregistries.h"
 #include "fees/saving/feenotesave.h"
 #include "fees/template/feetemplatelist.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
+#include "fees/ui/dcan.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feehypocombo.h"
 #include "fees/ui/articlepanelview.h"
 #include "fees/ui/ftaxe.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -130,11 +133,7 @@ void FTaxe::OnLoad()
         SSTab1->setTabVisible(4, false);
     PlaceForm(*this);
     Combo2[3].clear();
-    const double reduced = platform::Val(GetVarTaxeValue(QStringLiteral("TVAR"), ReadPref(Pref::DateComptable)));
-    Combo2[3].addItems({QStringLiteral("Taux normal"),
-                        QStringLiteral("Taux réduit (") + FormatNum(reduced * 100, QStringLiteral("0.00")) +
-                            QStringLiteral("%)"),
-                        QStringLiteral("Taux zéro %")});
+    Combo2[3].addItems(FeeVatRates());
     Combo2[4].addItems(FeeActKinds());
     Text1->clear();
     Text1->setEnabled(false);
@@ -495,7 +494,7 @@ bool FTaxe::saveNote()
     request.emolRem = ChkEmolRem->isChecked();
     request.remObli = note_.header.remObli;
     request.projectFile = sProjetRepris_;
-    request.projectsFolder = ProjetsFolder();
+    request.projectsFolder = platform::MapPath(ProjetsFolder());
     request.reduction = {Check4->isChecked(), Text2[6].text().trimmed(), Text2[7].text().trimmed()};
     fillPerval(request);
     request.reductionRules = reductionRules_;
@@ -509,6 +508,8 @@ bool FTaxe::saveNote()
         return false;
     }
     numJTX_ = result.noteNum;
+    if (!sProjetRepris_.isEmpty())
+        RefreshProjectListAfterTaxing();
     bNouvelleTaxe_ = false;
     reservation_ = {}; // a saved number stays taken
     sTimMinFacture_ = sTimMin_;

@@ -86,7 +86,7 @@ void FTaxe::Command8_Click(const QString& projectName)
     QString name = projectName;
     if (name.trimmed().isEmpty()) {
         QString mask = ProjetsFolder() + QStringLiteral("*.pro");
-        if (!AskCanevasProjetFile(1, name, mask, QStringLiteral("projet")) || name.trimmed().isEmpty())
+        if (!AskCanevasProjetFile(1, name, mask, QStringLiteral("projet"), numKVB, Text1C[0].text()) || name.trimmed().isEmpty())
             return;
     }
     const platform::ui::Hourglass busy;

@@ -11,12 +11,15 @@
 #include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
 #include "core/records/tariffarticles.h"
+#include "core/settings/programidentity.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
-#include "fees/template/feetemplateload.h"
 #include "fees/noteside/feewindowwidth.h"
+#include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/articlepanelview.h"
 #include "fees/ui/dajouttaxe.h"
+#include "fees/ui/dcan.h"
 #include "fees/ui/dfindart444.h"
 #include "fees/ui/dfindtax.h"
 #include "fees/ui/dfintaxe.h"
@@ -36,6 +39,7 @@
 #include "print/ui/printdialogwindow.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/programframefixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/queryrows.h"
@@ -46,6 +50,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -896,6 +901,116 @@ TEST_F(FeeNoteMenu, AParticipationForANewFellowOfficeGoesThroughItsAccountWindow
     EXPECT_EQ(window.TextCan->text(), QStringLiteral("NOT2"));
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeDerivedNote(window);
+}
+
+TEST_F(FeeNoteMenu, TheProjectDialogOffersTheClientsProjectsAndFiltersTheIndex)
+{
+    const QString folder = platform::MapPath(kvb::ProjetsFolder());
+    QDir().mkpath(folder);
+    for (const char* name : {"VENTE", "DONATION"}) {
+        QFile file(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".pro"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("REF=") + (name[0] == 'V' ? "AB/15" : "CD/16") + "\r\n***\r\n");
+    }
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    const qint32 client = window->numKVB;
+    kvb::MainDb().Execute("INSERT INTO PROJET (NOM, REF, CANEVAS, OBJET, NUMCLI) VALUES ('VENTE', 'AB/15', 'VENTE', 'Maison', ?)",
+                          {client});
+    kvb::MainDb().Execute("INSERT INTO PROJET (NOM, REF, CANEVAS, OBJET, NUMCLI) VALUES ('DONATION', 'CD/16', 'DONATION', "
+                          "'Appart. 50%', 0)");
+    kvbtest::QuestionScript questions;
+    questions.Answer(16, 1, {{"Text1(26)", "ab"}});
+    kvbtest::WhenShownModal<kvb::DOpenSav>([&](kvb::DOpenSav& dialog) {
+        EXPECT_TRUE(dialog.Frame2->isVisible());
+        EXPECT_TRUE(dialog.Command1[2]->isVisible());
+        EXPECT_TRUE(dialog.Option1[1]->isChecked()) << "the client's projects first";
+        EXPECT_EQ(dialog.Option1[1]->text(), QStringLiteral("Projets de ") + window->Text1C[0].text());
+        ASSERT_EQ(dialog.List1->count(), 1);
+        dialog.Option1[0]->click();
+        EXPECT_EQ(dialog.List1->count(), 2) << "\"Tous les projets\"";
+        QTest::keyClicks(dialog.Text4[1], QStringLiteral("50%"));
+        ASSERT_EQ(dialog.List1->count(), 1);
+        EXPECT_EQ(dialog.List1->item(0)->text(), QStringLiteral("DONATION"));
+        dialog.Command1[2]->click();
+        ASSERT_EQ(dialog.List1->count(), 1);
+        EXPECT_EQ(dialog.List1->item(0)->text(), QStringLiteral("VENTE"));
+        EXPECT_EQ(dialog.lblRef->text(), QStringLiteral("Réf : ab "));
+        dialog.Command1[1]->click();
+    });
+    window->Command8->click();
+    EXPECT_TRUE(window->Command8->isEnabled()) << "nothing chosen, nothing taken";
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ProjetListsTheProjectsAndTaxesTheOneSelected)
+{
+    kvb::WritePref(kvb::Pref(248), QStringLiteral("0"));
+    kvb::WritePref(kvb::Pref(325), QStringLiteral("0"));
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    const QString folder = platform::MapPath(kvb::ProjetsFolder());
+    QDir().mkpath(folder);
+    const std::pair<const char*, const char*> projects[] = {{"VENTE", "PROJ-1"}, {"DONATION", "AB/2"}};
+    for (const auto& [name, ref] : projects) {
+        QFile file(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".pro"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("REF=%1\r\nDATE=%2\r\nCANEVAS=TAXE\r\nOBJET=VENTE PROJET\r\n***\r\nDEC=,\r\nSEP= \r\n"
+                                  "70640000.Frais de dossier;2;;;100;0;;;;\r\n")
+                       .arg(QString::fromLatin1(ref), date)
+                       .toLatin1());
+    }
+
+    // The index, empty, is rebuilt from the files when the list opens; "Taxer..." shows on the main post.
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 3);
+    kvb::SetProgramExeName(QString());
+    kvb::DCan* list = platform::ui::FindForm<kvb::DCan>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IsProjectMode());
+    EXPECT_FALSE(list->SSCommand1[3]->isHidden());
+    EXPECT_EQ(list->Caption(), QStringLiteral("Traitement des projets : "));
+    ASSERT_EQ(list->SSDBGrid1->rowCount(), 2);
+    list->SSDBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(list->SSDBGrid1->item(0, 1)->text(), QStringLiteral("DONATION")) << "sorted by name";
+    QTest::keyClicks(list->Text4[0], QStringLiteral("proj-1"));
+    ASSERT_EQ(list->SSDBGrid1->rowCount(), 1);
+    EXPECT_EQ(list->SSDBGrid1->item(0, 2)->text(), QStringLiteral("PROJ-1"));
+    EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("REFPROJET"), QString()), QStringLiteral("proj-1"));
+
+    // "Taxer...": a project without a client asks for one, then the note takes the project's lines.
+    kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) {
+        search.Text1->setText(QStringLiteral("DUPONT"));
+        search.Command1->click();
+        search.ChooseRow(0);
+    });
+    list->SSCommand1[3]->click();
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Text2[1].text(), QStringLiteral("PROJ-1"));
+    ASSERT_EQ(window->Note().RowCount(), 1);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("2"));
+    ASSERT_TRUE(window->IsMdiChild());
+    // Its save offers to delete the project taken over, and the list follows.
+    window->Text2[0].setFocus();
+    QTest::keyClicks(&window->Text2[0], QStringLiteral("*"));
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous supprimer le projet repris ?"));
+    window->parentWidget()->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/VENTE.pro")));
+    EXPECT_EQ(list->SSDBGrid1->rowCount(), 0);
+
+    // " Supprimer" takes the file and its row.
+    list->Text4[0]->clear();
+    ASSERT_EQ(list->SSDBGrid1->rowCount(), 1);
+    list->SSDBGrid1->selectRow(0);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment supprimer ce projet ?"));
+    list->SSCommand1[8]->click();
+    EXPECT_EQ(list->SSDBGrid1->rowCount(), 0);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/DONATION.pro")));
+    kvb::WriteProgramParam(QStringLiteral("REFPROJET"), QString());
+    list->Unload();
 }
 
 } // namespace

@@ -87,9 +87,11 @@ TEST_F(CanevasComputeTest, LinePrices)
         // A formality typed on a proportional account keeps its quantity.
         {"0", "70620300", "Copies", "3", "44", "20", "", "60,00"},
         {"0", "70612000", "Copies", "3", "44", "", "", "80,76"},
-        // 2016: a 7068 coefficient is an amount; the 2020 decree multiplies it.
+        // A participation share's coefficient is an amount under both article tariffs, as in the
+        // note the project becomes; under the 1978 decree it multiplies.
         {"1", "70680000", "Frais", "2", "", "35", "", "35,00"},
-        {"3", "70680000", "Frais", "2", "", "35", "", "70,00"},
+        {"3", "70680000", "Frais", "2", "", "35", "", "35,00"},
+        {"2", "70680000", "Frais", "2", "", "35", "", "70,00"},
         // Brevet in any case, a negative quantity, whole units on registration duties in any year.
         {"3", "70641000", "Acte en brevet", "7", "", "100", "", "500,00"},
         {"3", "70641000", "Honoraires", "-2", "", "100", "", "-200,00"},
@@ -181,6 +183,23 @@ TEST_F(CanevasComputeTest, CrpcenOfAProjectFileAtItsDate)
     EXPECT_DOUBLE_EQ(kvb::CalculCRPCEN(write("DATE=plus tard"), base), 50) << "the accounting date's rate";
     EXPECT_DOUBLE_EQ(kvb::CalculCRPCEN(dir.filePath("ABSENT.pro"), base), 0);
     EXPECT_DOUBLE_EQ(base, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A 7062 line in whole units while the accounting year is 2001 or earlier; the accounting date is
+// rewritten, not given a second PREF row the first would hide.
+TEST_F(CanevasComputeTest, ProportionalEmolumentsInWholeUnitsBefore2002)
+{
+    project.SetHeaderValue("DECRET", "2");
+    const int row = Add("70620100", "Vente", "10", "UV", "0,33");
+    kvb::CalculLine(project, row, false);
+    EXPECT_EQ(Price(row), u"12,87"_qs);
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2001"));
+    kvb::CalculLine(project, row, false);
+    EXPECT_EQ(Price(row), u"13,00"_qs);
 }
 
 } // namespace

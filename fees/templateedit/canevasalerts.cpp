@@ -1,0 +1,51 @@
+#include "fees/templateedit/canevasalerts.h"
+
+#include "core/records/tariffarticlelists.h"
+#include "core/records/tariffvintage.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+
+#include <QStringList>
+
+namespace kvb {
+
+QString CanevasArticle4Lines(const CanevasDocument& doc)
+{
+    QStringList rows;
+    bool armed = false;
+    for (int r = 1; r <= doc.grid.RowCount(); ++r) {
+        armed = armed || doc.grid.Cell(r, CanCol::Compte).contains(u"7064");
+        if (armed && doc.grid.Cell(r, CanCol::Nature).contains(QStringLiteral("ART"), Qt::CaseInsensitive))
+            rows << QString::number(r);
+    }
+    return rows.join(QStringLiteral(", "));
+}
+
+bool AlerteArticle4(const CanevasDocument& doc)
+{
+    if (doc.kind != CanevasKind::Project ||
+        !IsNouveauTarif(doc.HeaderValue(QStringLiteral("DECRET")).toInt(), doc.HeaderValue(QStringLiteral("DATE"))))
+        return false;
+    const QString rows = CanevasArticle4Lines(doc);
+    if (rows.isEmpty())
+        return false;
+    const QString prompt = QStringLiteral("Ce projet fait référence au ") + GetLibDecretSuivantMillesime(doc.Millesime(), false) +
+                           QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela "
+                                          "semble pourtant être le cas à la ligne (aux lignes) n°") +
+                           rows + QStringLiteral(" du volet 'Calculs'.\r\n\r\nVoulez-vous modifier cette (ces) ligne(s) ?");
+    return platform::ui::MsgBox(prompt, platform::ui::vbYesNo, QStringLiteral("Attention")) == platform::ui::vbYes;
+}
+
+QString StatPanelLabel(const CanevasDocument& doc, int row)
+{
+    if (doc.kind != CanevasKind::Project || row < 1 || row > doc.grid.RowCount() ||
+        !IsNouveauTarif(doc.HeaderValue(QStringLiteral("DECRET")).toInt(), doc.HeaderValue(QStringLiteral("DATE"))) ||
+        !doc.grid.Cell(row, CanCol::Compte).startsWith(u"706201"))
+        return {};
+    QString tab5;
+    if (!GetArticleTab5(static_cast<int>(platform::Val(doc.grid.Cell(row, CanCol::Serie))), tab5))
+        return {};
+    return QStringLiteral("Vente immobilière (n°") + tab5 + QStringLiteral(" du tableau 5)");
+}
+
+} // namespace kvb
