@@ -6,6 +6,7 @@
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "print/layout/reportlines.h"
 
 #include <QStringList>
 
@@ -13,38 +14,26 @@ namespace kvb {
 
 namespace {
 
-constexpr int tierssheetLineHeight = 14;
-constexpr int tierssheetFirstTop = 96;
 constexpr int tierssheetRemarkWidth = 200;
 constexpr int tierssheetRemarkLines = 7;
 
-int tierssheetTop(int line)
-{
-    return tierssheetFirstTop + tierssheetLineHeight * line;
-}
-
-void tierssheetFont(bool bold)
-{
-    PrintJobFont(QStringLiteral("Arial"), 8, bold, false, false);
-}
-
 void tierssheetText(int line, int left, int right, const QString& text)
 {
-    PrintJobText({left, tierssheetTop(line), right, tierssheetTop(line) + tierssheetLineHeight}, text, PrintJobAlign::Left);
+    PrintJobText({left, ReportLineTop(line), right, ReportLineTop(line) + ReportLineHeight}, text, PrintJobAlign::Left);
 }
 
 // A bold label, then its value from 3 units after the label's end.
 void tierssheetPair(int line, int left, int labelRight, const QString& label, int valueRight, const QString& value)
 {
-    tierssheetFont(true);
+    ReportLineFont(true);
     tierssheetText(line, left, labelRight, label);
-    tierssheetFont(false);
+    ReportLineFont(false);
     tierssheetText(line, labelRight + 3, valueRight, value);
 }
 
 void tierssheetSeparator(int line)
 {
-    const int middle = tierssheetTop(line) + tierssheetLineHeight / 2;
+    const int middle = ReportLineTop(line) + ReportLineHeight / 2;
     PrintJobLine(15, middle, 730, middle);
 }
 
@@ -59,7 +48,7 @@ QString tierssheetCategory(double numCat)
 // The remarks wrapped to their column in the regular font, cut to the lines the sheet has room for.
 QString tierssheetRemarks(const QString& remarks)
 {
-    tierssheetFont(false);
+    ReportLineFont(false);
     QString wrapped;
     WrapPrintText(remarks, wrapped, tierssheetRemarkWidth, false);
     return wrapped.split(QStringLiteral("\r\n")).mid(0, tierssheetRemarkLines).join(QStringLiteral("\r\n"));
@@ -98,11 +87,11 @@ void ImprFicheTiers(qint32 num, int topLine, qint16 page)
     tierssheetSeparator(l + 16);
     tierssheetPair(l + 17, 15, 105, QStringLiteral("Code banque : "), 158, field("BQ_CDBQ"));
     tierssheetPair(l + 17, 188, 278, QStringLiteral("Code guichet : "), 331, field("BQ_CDGUI"));
-    tierssheetFont(true);
+    ReportLineFont(true);
     tierssheetText(l + 17, 451, 531, QStringLiteral("Remarques : "));
     const QString remarks = tierssheetRemarks(field("DIVERS"));
-    const int remarkTop = tierssheetTop(l + 17);
-    PrintJobText({534, remarkTop, 734, remarkTop + tierssheetLineHeight * tierssheetRemarkLines}, remarks, PrintJobAlign::Left);
+    const int remarkTop = ReportLineTop(l + 17);
+    PrintJobText({534, remarkTop, 734, remarkTop + ReportLineHeight * tierssheetRemarkLines}, remarks, PrintJobAlign::Left);
     tierssheetPair(l + 18, 15, 135, QStringLiteral("Numéro de compte : "), 208, field("BQ_CPT"));
     tierssheetPair(l + 18, 238, 288, QStringLiteral("Clé :"), 341, field("BQ_CLE"));
     tierssheetPair(l + 19, 15, 75, QStringLiteral("Banque : "), 278, field("BQ_BANQUE"));
@@ -111,7 +100,7 @@ void ImprFicheTiers(qint32 num, int topLine, qint16 page)
                    (field("BQ_CP") + u' ' + field("BQ_LOC")).trimmed());
     tierssheetPair(l + 22, 15, 95, QStringLiteral("Bénéficiaire : "), 298, field("BQ_BENEF").trimmed());
     rs.Close();
-    PrintJobFrame({10, 82 + tierssheetLineHeight * l, 735, 432 + tierssheetLineHeight * l});
+    PrintJobFrame({10, 82 + ReportLineHeight * l, 735, 432 + ReportLineHeight * l});
 }
 
 void PrintTiersSheets(const QList<qint32>& nums)
