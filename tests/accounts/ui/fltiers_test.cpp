@@ -212,6 +212,12 @@ TEST_F(ThirdPartyDirectoryPrint, TheListUnderItsFilterPrintsTwoSheetsAPage)
         kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& window) {
             window.cboFiltre->setCurrentIndex(window.cboFiltre->findText("Fournisseur"));
             ASSERT_EQ(window.Grid->rowCount(), 3);
+            // A third party created here is printed with the others of its category.
+            window.cmdNouveau->click();
+            type(window.Text1[kvb::TiersRef], "ZOLA");
+            type(window.Text1[kvb::TiersName], "ZOLA SARL");
+            window.cmdEnregistrer->click();
+            ASSERT_EQ(window.Grid->rowCount(), 4);
             kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(2); });
             window.cmdImprimer->click();
             shownAfterCancel = window.isVisible();
@@ -227,6 +233,7 @@ TEST_F(ThirdPartyDirectoryPrint, TheListUnderItsFilterPrintsTwoSheetsAPage)
     EXPECT_EQ(kvbtest::PdfPageCount(text), 2) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("BERNARD FILS")));
     EXPECT_TRUE(text.contains(QStringLiteral("DUPONT SA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ZOLA SARL")));
     EXPECT_FALSE(text.contains(QStringLiteral("ALBERT ET CIE"))) << "another category";
 }
 
