@@ -3,6 +3,7 @@
 #include "core/edi/ediexchangefolder.h"
 #include "core/edi/edigateway.h"
 #include "core/ini/exeexchangefile.h"
+#include "core/settings/programini.h"
 
 namespace kvb {
 
@@ -48,6 +49,11 @@ QString VerifRmnCriteria(const RmnCriteria& c)
     return {};
 }
 
+QString RmnManufacturer()
+{
+    return ReadProgramParam(QStringLiteral("RMN_MANUFACTURER"), QStringLiteral("sju#FMP-BHA/ECQA#N6.66"));
+}
+
 QString RmnAnswerFile()
 {
     return EdiExchangeFolder() + QStringLiteral("RMN.TXT");
@@ -58,7 +64,7 @@ qint32 SendRmnRequest(const RmnCriteria& c, const QString& file)
     const ExeExchangeFile exchange(file);
     exchange.Delete();
     const QString dem = QStringLiteral("DEM");
-    exchange.Write(dem, QStringLiteral("MANUFACTURER"), QStringLiteral("sju#FMP-BHA/ECQA#N6.66"));
+    exchange.Write(dem, QStringLiteral("MANUFACTURER"), RmnManufacturer());
     exchange.Write(dem, QStringLiteral("CRPCEN"), c.crpcen);
     exchange.Write(dem, QStringLiteral("OFFICENAME"), c.officeName);
     exchange.Write(dem, QStringLiteral("ACCOUNTTYPE"),

@@ -25,6 +25,10 @@ QStringList RmnAccountTypes();
 // The first criterion refused, with its message; "" when the criteria may be sent.
 QString VerifRmnCriteria(const RmnCriteria& criteria);
 
+// The key the RMN service knows this program by: KVB.INI [PARAM] RMN_MANUFACTURER, default the
+// issued one. Never log it.
+QString RmnManufacturer();
+
 // The answer file of the open database's EDI exchange folder.
 QString RmnAnswerFile();
 

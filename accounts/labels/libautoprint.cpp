@@ -3,36 +3,25 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "print/layout/reportlines.h"
 
 namespace kvb {
 
 namespace {
 
-constexpr int libautoprintLineHeight = 14;
-constexpr int libautoprintFirstTop = 96;
 constexpr int libautoprintLastLine = 57;
-
-int libautoprintTop(int line)
-{
-    return libautoprintFirstTop + libautoprintLineHeight * line;
-}
-
-void libautoprintFont(bool bold)
-{
-    PrintJobFont(QStringLiteral("Arial"), 8, bold, false, false);
-}
 
 void libautoprintHeadings(const QString& title, qint16 page)
 {
     PrintReportHeader(title, QString(), page, true, 0);
-    const int top = libautoprintTop(0);
-    const int bottom = top + libautoprintLineHeight;
-    libautoprintFont(true);
+    const int top = ReportLineTop(0);
+    const int bottom = top + ReportLineHeight;
+    ReportLineFont(true);
     PrintJobText({10, top, 80, bottom}, QStringLiteral("Code"), PrintJobAlign::Left);
     PrintJobText({83, top, 683, bottom}, QStringLiteral("Libellé"), PrintJobAlign::Left);
     PrintJobLine(10, top - 5, 725, top - 5);
     PrintJobLine(10, bottom + 5, 725, bottom + 5);
-    libautoprintFont(false);
+    ReportLineFont(false);
 }
 
 } // namespace
@@ -54,9 +43,9 @@ void PrintLibAutoList(const std::vector<LibAutoRow>& rows)
             libautoprintHeadings(title, page);
             line += 2;
         }
-        const int top = libautoprintTop(line);
-        PrintJobText({10, top, 80, top + libautoprintLineHeight}, row.code, PrintJobAlign::Left);
-        PrintJobText({80, top, 680, top + libautoprintLineHeight}, row.lib, PrintJobAlign::Left);
+        const int top = ReportLineTop(line);
+        PrintJobText({10, top, 80, top + ReportLineHeight}, row.code, PrintJobAlign::Left);
+        PrintJobText({80, top, 680, top + ReportLineHeight}, row.lib, PrintJobAlign::Left);
         ++line;
     }
     if (page > 0)

@@ -41,6 +41,7 @@ FLTiers::FLTiers(QWidget* parent)
       cboStatut(new QComboBox(this)),
       Grid(new QTableWidget(0, 2, this)),
       Tabs(new QTabWidget(this)),
+      ListPays(new QListWidget(this)),
       cmdNouveau(new QPushButton(QStringLiteral("Nouveau"), this)),
       cmdModifier(new QPushButton(QStringLiteral("Modifier"), this)),
       cmdSupprimer(new QPushButton(QStringLiteral("Supprimer"), this)),
@@ -60,9 +61,6 @@ FLTiers::FLTiers(QWidget* parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->verticalHeader()->hide();
-    // The categories dialog is not part of this program yet.
-    cmdCategories->setEnabled(false);
-    cmdImprimer->setEnabled(false);
 
     for (int box = 0; box < TiersBoxCount; ++box) {
         Text1[size_t(box)] = new QLineEdit(this);
@@ -73,6 +71,7 @@ FLTiers::FLTiers(QWidget* parent)
         connect(Text1[size_t(box)], &QLineEdit::textEdited, this, [this] { setChanged(true); });
     }
     Text1[TiersStamp]->setEnabled(false);
+    wirePlaces();
 
     auto boxRow = [this](QFormLayout* form, int box) {
         labels_[size_t(box)] = new QLabel(QString::fromUtf8(fltiersCaptions[box]), this);
@@ -90,6 +89,7 @@ FLTiers::FLTiers(QWidget* parent)
     auto* bankForm = new QFormLayout(bank);
     for (int box : {19, 20, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25})
         boxRow(bankForm, box);
+    bankForm->addRow(QString(), ListPays);
     Tabs->addTab(bank, QStringLiteral("RIB/IBAN"));
     Tabs->addTab(Text1[8], QStringLiteral("Remarques "));
     Tabs->addTab(Text1[TiersMandate], QStringLiteral("Coordonnées mandat"));
@@ -145,6 +145,8 @@ FLTiers::FLTiers(QWidget* parent)
     });
     connect(cmdSupprimer, &QPushButton::clicked, this, [this] { deleteCurrent(); });
     connect(cmdChercher, &QPushButton::clicked, this, [this] { findThirdParty(); });
+    connect(cmdCategories, &QPushButton::clicked, this, [this] { editCategories(); });
+    connect(cmdImprimer, &QPushButton::clicked, this, [this] { printDirectory(); });
     connect(cmdEnregistrer, &QPushButton::clicked, this, [this] { TiersSave(); });
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] {
         if (form_.num > 0 || Grid->rowCount() > 0)
@@ -166,7 +168,9 @@ void FLTiers::OnLoad()
 void FLTiers::fillCategories()
 {
     filling_ = true;
-    const int filter = std::max(cboFiltre->currentIndex(), 0);
+    // Both lists keep their category, wherever a new or renamed one sorts.
+    const QVariant filter = cboFiltre->currentData();
+    const QVariant category = cboCateg->currentData();
     cboFiltre->clear();
     cboCateg->clear();
     cboFiltre->addItem(QStringLiteral("Toutes"), 0);
@@ -179,7 +183,8 @@ void FLTiers::fillCategories()
         cboCateg->addItem(name, num);
     }
     rs.Close();
-    cboFiltre->setCurrentIndex(filter < cboFiltre->count() ? filter : 0);
+    cboFiltre->setCurrentIndex(std::max(cboFiltre->findData(filter), 0));
+    cboCateg->setCurrentIndex(std::max(cboCateg->findData(category), 0));
     filling_ = false;
 }
 
@@ -485,6 +490,8 @@ void FLTiers::findThirdParty()
 
 bool FLTiers::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Text1[TiersCountry] && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        countryFocused(event->type() == QEvent::FocusIn);
     if (event->type() != QEvent::KeyPress)
         return Window::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -498,7 +505,9 @@ bool FLTiers::eventFilter(QObject* watched, QEvent* event)
     const bool valid = ValidText1(box, message);
     if (!message.isEmpty())
         MsgSaisieIncorrecte(message);
-    if (!valid) {
+    if (!valid || !checkPlace(box)) {
+        // The postcode dialog may have taken the focus.
+        (*it)->setFocus();
         (*it)->selectAll();
         return true;
     }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -16,6 +17,8 @@
 #include <array>
 
 namespace kvb {
+
+class PostcodePair;
 
 class FLTiers : public platform::ui::Window {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     QComboBox* cboStatut;   // "Personne physique", "Personne morale"
     QTableWidget* Grid;     // "Code", "Nom"; NUM in each row's data
     QTabWidget* Tabs;       // "RIB/IBAN", "Remarques ", "Coordonnées mandat"
+    QListWidget* ListPays;  // the bank countries, shown while the country box has the focus
     QPushButton* cmdNouveau;
     QPushButton* cmdModifier;
     QPushButton* cmdSupprimer;
@@ -72,8 +76,16 @@ private:
     void rowChanged(int row);
     void deleteCurrent();
     void findThirdParty();
+    void editCategories();
+    void printDirectory();
+    void wirePlaces();
+    bool checkPlace(int box);
+    void pointCountry(int row);
+    void countryFocused(bool in);
 
     std::array<QLabel*, TiersBoxCount> labels_{};
+    // The postcode and locality of the address, then of the bank.
+    std::array<PostcodePair*, 2> postcodePairs_{};
     TiersForm form_;
     bool changed_ = false;
     bool filling_ = false;

@@ -1,5 +1,6 @@
 #include "shell/ui/opener/openercontinue.h"
 
+#include "accounts/parties/tiersimport.h"
 #include "core/bank/bankcountry.h"
 #include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
@@ -12,6 +13,7 @@
 #include "core/users/userhisto.h"
 #include "core/workstation/makermessages.h"
 #include "entry/centralisation/leftlines.h"
+#include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
@@ -107,6 +109,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     CopyEdiCompFiles();
     // The bank-details boxes list the countries of the component's ini just brought in place.
     SetEdiCountriesIni(GetComponentFolder() + QStringLiteral("WexEdiCdc.ini"));
+    ImportTiersMdb(platform::ProgramFolders::data());
     CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();
     ResumeTechIntervention();

@@ -1,5 +1,6 @@
 #include "accounts/bank/rmnanswer.h"
 #include "accounts/bank/rmnrequest.h"
+#include "core/settings/programini.h"
 #include "platform/os/inifile.h"
 #include "tests/support/temptree.h"
 
@@ -26,6 +27,23 @@ TEST(RmnCriteria, TheFirstRefusedCriterionSaysWhy)
     };
     for (const CriteriaCase& c : cases)
         EXPECT_EQ(kvb::VerifRmnCriteria(c.criteria), QString::fromUtf8(c.message)) << c.message;
+}
+
+class RmnManufacturerKey : public kvbtest::TempTreeTest {
+protected:
+    void TearDown() override
+    {
+        kvb::SetProgramIniPath(QString());
+        TempTreeTest::TearDown();
+    }
+};
+
+TEST_F(RmnManufacturerKey, TheIssuedKeyUnlessTheProgramIniGivesAnother)
+{
+    kvb::SetProgramIniPath(path(QStringLiteral("data/KVB.INI")));
+    EXPECT_EQ(kvb::RmnManufacturer(), QStringLiteral("sju#FMP-BHA/ECQA#N6.66"));
+    kvb::WriteProgramParam(QStringLiteral("RMN_MANUFACTURER"), QStringLiteral("abc#DEF"));
+    EXPECT_EQ(kvb::RmnManufacturer(), QStringLiteral("abc#DEF"));
 }
 
 class RmnAnswer : public kvbtest::TempTreeTest {

@@ -1,11 +1,22 @@
 #include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/dcateg.h"
 #include "accounts/ui/dfindtiers.h"
 #include "accounts/ui/findtiers.h"
 #include "accounts/ui/fltiers.h"
 #include "accounts/lookup/findtiersquery.h"
+#include "core/bank/bankcountry.h"
+#include "core/places/sidedatabases.h"
 #include "core/records/prefs.h"
+#include "core/ui/dcp.h"
+#include "core/users/currentuser.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/ui/printdialogwindow.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/core/questionscript.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -168,6 +179,136 @@ TEST_F(ThirdPartyDirectory, ALookupCreatesThroughTheDirectory)
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Ce tiers n'existe pas. Voulez-vous le créer ?");
     kvbtest::WhenShownModal<kvb::FLTiers>([](kvb::FLTiers& window) { window.close(); });
     EXPECT_EQ(kvb::FindTiersAskCreate("ZZZ"), 0) << "closed without saving";
+}
+
+} // namespace
+
+namespace {
+
+class ThirdPartyDirectoryPrint : public ThirdPartyDirectory {
+protected:
+    void SetUp() override
+    {
+        ThirdPartyDirectory::SetUp();
+        kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+        db.Execute("INSERT INTO TIERS (REF, ADR1, D2, NUMCAT) VALUES ('BERNARD', 'BERNARD FILS', 0, 1)");
+        db.Execute("INSERT INTO TIERS (REF, ADR1, D2, NUMCAT) VALUES ('CLAUDE', 'CLAUDE SA', 0, 1)");
+    }
+    void TearDown() override
+    {
+        kvb::InstallReportLastEntryNo(nullptr);
+        kvbtest::StopPrintEngine();
+        ThirdPartyDirectory::TearDown();
+    }
+};
+
+TEST_F(ThirdPartyDirectoryPrint, TheListUnderItsFilterPrintsTwoSheetsAPage)
+{
+    const QString paper = path(QStringLiteral("annuaire.pdf"));
+    bool shownAfterCancel = false;
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& window) {
+            window.cboFiltre->setCurrentIndex(window.cboFiltre->findText("Fournisseur"));
+            ASSERT_EQ(window.Grid->rowCount(), 3);
+            // A third party created here is printed with the others of its category.
+            window.cmdNouveau->click();
+            type(window.Text1[kvb::TiersRef], "ZOLA");
+            type(window.Text1[kvb::TiersName], "ZOLA SARL");
+            window.cmdEnregistrer->click();
+            ASSERT_EQ(window.Grid->rowCount(), 4);
+            kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(2); });
+            window.cmdImprimer->click();
+            shownAfterCancel = window.isVisible();
+            kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+            window.cmdImprimer->click();
+            // The menu's loop shows the directory again once printed.
+            kvbtest::WhenShownModal<kvb::FLTiers>([](kvb::FLTiers& again) { again.close(); });
+        });
+        ASSERT_TRUE(commands.Run("MenuConsulte", 31));
+    }
+    EXPECT_TRUE(shownAfterCancel) << "a cancelled print leaves the window shown";
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_EQ(kvbtest::PdfPageCount(text), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("BERNARD FILS")));
+    EXPECT_TRUE(text.contains(QStringLiteral("DUPONT SA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ZOLA SARL")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ALBERT ET CIE"))) << "another category";
+}
+
+TEST_F(ThirdPartyDirectory, CategoriesAreEditedFromTheDirectory)
+{
+    kvbtest::QuestionScript questions;
+    questions.Answer(16, 1, {{"Text1(26)", "Salarié/Intérim"}});
+    QStringList listed;
+    kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& window) {
+        window.cboFiltre->setCurrentIndex(window.cboFiltre->findText("Fournisseur"));
+        ASSERT_EQ(window.Text1[kvb::TiersRef]->text(), "DUPONT");
+        kvbtest::WhenShownModal<kvb::DCateg>([&](kvb::DCateg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Catégories tiers");
+            ASSERT_EQ(dialog.List1->count(), 2);
+            dialog.Command1[0]->click();
+            ASSERT_EQ(dialog.List1->count(), 3);
+            dialog.List1->setCurrentRow(1); // "Fournisseur"
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette catégorie ne peut pas être supprimée.");
+            dialog.Command1[2]->click();
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "L'intitulé de cette catégorie ne peut pas être modifié.");
+            dialog.Command1[1]->click();
+            dialog.Command1[3]->click();
+        });
+        window.cmdCategories->click();
+        for (int i = 0; i < window.cboCateg->count(); ++i)
+            listed << window.cboCateg->itemText(i);
+        EXPECT_EQ(window.cboFiltre->currentText(), "Fournisseur") << "the filter kept";
+        EXPECT_EQ(window.cboCateg->currentText(), "Fournisseur") << "the record's category kept";
+        EXPECT_FALSE(window.cmdEnregistrer->isEnabled());
+        window.close();
+    });
+    ASSERT_TRUE(commands.Run("MenuConsulte", 31));
+    EXPECT_EQ(listed, QStringList({"", "Agence immobilière", "Fournisseur", "Salarié-Intérim"}));
+}
+
+TEST_F(ThirdPartyDirectory, PostcodesAreLookedUpAndTheIbanPointsTheCountry)
+{
+    platform::db::Database places = platform::db::Database::Create(path(QStringLiteral("data/CP.MDB")));
+    places.Execute("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))");
+    places.Execute("INSERT INTO INSEE (CP, COMMUNE) VALUES ('85000', 'LA ROCHE-SUR-YON')");
+    kvb::SetPostcodeDb(places);
+    makeFile(QStringLiteral("WexEdiCdc.ini"), "[PAYS]\r\nCOUNT=3\r\nITEM1=BELGIQUE [BE]\r\nITEM2=ALLEMAGNE [DE]\r\nITEM3=FRANCE [FR]\r\n");
+    kvb::SetEdiCountriesIni(path(QStringLiteral("WexEdiCdc.ini")));
+    kvb::CurrentUser().EDIRIB = 1; // the bank boxes may be typed
+    QString found, star, country;
+    kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& window) {
+        QLineEdit& cp = *window.Text1[5];
+        QLineEdit& loc = *window.Text1[4];
+        cp.setFocus();
+        cp.setText("85000");
+        QTest::keyClick(&cp, Qt::Key_Return);
+        found = cp.text() + '|' + loc.text();
+        EXPECT_TRUE(window.cmdEnregistrer->isEnabled());
+        kvbtest::WhenShownModal<kvb::DCP>([](kvb::DCP& dialog) { dialog.close(); });
+        loc.setFocus();
+        loc.setText("*");
+        QTest::keyClick(&loc, Qt::Key_Return);
+        star = cp.text() + '|' + loc.text() + '|' + QString::number(window.focusWidget() == &loc);
+        window.Tabs->setCurrentIndex(0);
+        ASSERT_EQ(window.ListPays->count(), 3);
+        type(window.Text1[kvb::TiersIban], "DE");
+        country = window.Text1[kvb::TiersCountry]->text();
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous enregistrer les modifications ?");
+        window.close();
+    });
+    ASSERT_TRUE(commands.Run("MenuConsulte", 31));
+    kvb::SetPostcodeDb({});
+    kvb::SetEdiCountriesIni(QString());
+    kvb::CurrentUser().EDIRIB = 0;
+    places.Close();
+    EXPECT_EQ(country, "ALLEMAGNE [DE]") << "the IBAN's country";
+    EXPECT_EQ(found, "85000|LA ROCHE-SUR-YON");
+    EXPECT_EQ(star, "85000||1") << "\"*\" without a choice empties the box, which keeps the focus";
 }
 
 } // namespace

@@ -114,6 +114,20 @@ TEST_F(OpenerContinueTest, TheBankCountryListComesFromTheEdiComponentIniOfTheDat
     kvb::SetEdiCountriesIni(QString());
 }
 
+TEST_F(OpenerContinueTest, AnUnreadableDirectoryOfTheRentProgramIsToldAndKept)
+{
+    makeYears();
+    makeFile(QStringLiteral("data/TIERS-PFX.MDB"), "ce fichier n'est pas une base Jet");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier TIERS-PFX.MDB n'est pas une base de données lisible."));
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Import des tiers"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/TIERS-PFX.MDB"))));
+}
+
 TEST_F(OpenerContinueTest, TheRentAndFarmRootAccountsAreRenamedAtOpening)
 {
     makeYears();
