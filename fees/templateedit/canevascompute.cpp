@@ -256,6 +256,12 @@ double CalculCRPCEN(const QString& path, double& base)
     const FeeTemplateFile file = ReadFeeTemplateFile(path, true);
     if (!file.error.isEmpty())
         return 0;
+    return CalculCRPCEN(file, base);
+}
+
+double CalculCRPCEN(const FeeTemplateFile& file, double& base)
+{
+    base = 0;
     const QString roots = GetRacinesCRPCEN();
     const QString date = file.HeaderValue(QStringLiteral("DATE")).trimmed();
     const double rate = CrpRate(platform::IsDate(date) ? date : ReadPref(Pref::DateComptable).trimmed());

@@ -130,6 +130,7 @@ DCan::DCan()
     services.findArticle = [](const QString& text, int category, int millesime) {
         return FindArt444(text, category, millesime, category != 0, false, false);
     };
+    services.askStatCode = [this](CanevasDocument&, int row, const QString& text) { return askLineStatCode(row, text); };
     SetWTitle();
 }
 
@@ -161,8 +162,9 @@ void DCan::SetWTitle()
 
 void DCan::MenuClick()
 {
-    // Closing and saving need an open document.
-    const std::pair<int, const char*> fileEntries[] = {{4, "Fermer"}, {5, "Enregistrer"}, {6, "Enregistrer sous..."}};
+    // Closing, saving and printing need an open document.
+    const std::pair<int, const char*> fileEntries[] = {
+        {4, "Fermer"}, {5, "Enregistrer"}, {6, "Enregistrer sous..."}, {10, "Imprimer..."}, {11, "Imprimer avec graphique..."}};
     for (const auto& [entry, caption] : fileEntries)
         SetMainMenuItem(QStringLiteral("MenuCanevas"), entry, QString::fromUtf8(caption), open_);
     PopupMainMenuUnder(QStringLiteral("MenuCanevas"), *Label1);
@@ -200,6 +202,13 @@ void DCan::MenuCanevas_Click(int index)
         return;
     case 8:
         deleteTemplates();
+        return;
+    case 10:
+    case 11:
+        Canevas_Imprime();
+        return;
+    case 12:
+        ImprimeListe();
         return;
     case 14:
         Unload();
@@ -339,20 +348,8 @@ void DCan::EditOpen()
         return;
     while (!IsColumnShown(doc, CanCol(edit.col)) && edit.col < EditRange(doc, edit.row).second)
         ++edit.col;
-    if (doc.grid.Cell(edit.row, CanCol::Compte).startsWith(u"4423") && edit.col == int(CanCol::Qte)) {
-        // The stamps dialog of earlier deeds is not offered here: the cell opens nothing then.
-        if (!StampsClearedOnOpen(doc, edit))
-            return;
-        if (!doc.grid.Cell(edit.row, CanCol::Qte).isEmpty()) {
-            doc.grid.SetCell(edit.row, CanCol::Qte, QString());
-            doc.modified = true;
-            RefreshGrid();
-        }
-        const CanCell next = NextEditCell(doc, edit, CanEditKey::Down);
-        if (next == edit)
-            return;
-        edit = next;
-    }
+    if (openCellDialog())
+        return;
     const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(edit.row - 1, edit.col));
     Text1->setGeometry(cell);
     Text1->setText(doc.grid.Cell(edit.row, CanCol(edit.col)));
@@ -567,6 +564,8 @@ bool DCan::eventFilter(QObject* watched, QEvent* event)
         default:
             if (!key->text().isEmpty())
                 doc.modified = true;
+            if (Text1_KeyPress(*key))
+                return true;
             break;
         }
     }

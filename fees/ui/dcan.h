@@ -11,6 +11,7 @@
 #include <array>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,9 @@ public:
     void Canevas_SaveAs();
     bool VerifSave();
     void SetWTitle();
+    // The prints of the "Canevas" menu (dcanprint).
+    void Canevas_Imprime();
+    void ImprimeListe();
 
     void EditOpen();
     bool EditClose();
@@ -76,6 +80,12 @@ private:
     void deleteTemplates();
     void showArticleHelp(const QString& text);
     void showEditor(bool shown);
+    // Cells that open a dialog, and the typing rules of the cell editor (dcancells, dcantyping).
+    bool openCellDialog();
+    void stampsCell();
+    void sharedFeeCell();
+    QString askLineStatCode(int row, const QString& text);
+    bool Text1_KeyPress(const QKeyEvent& key); // true when the key is consumed
     bool open_ = false;
     bool articleChanged_ = false;
     bool scrolling_ = false;
