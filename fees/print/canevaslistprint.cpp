@@ -3,10 +3,13 @@
 #include "core/amounts/amounts.h"
 #include "core/files/folderentries.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
+#include "entry/feeaccounts/crpcenroots.h"
+#include "fees/crpcen/crpcencontribution.h"
 #include "fees/print/dialogprintrun.h"
 #include "fees/template/feetemplatefile.h"
 #include "fees/templateedit/canevascompute.h"
@@ -92,11 +95,33 @@ QString canevaslistClient(qint32 numcli)
     return text;
 }
 
+// What every project of the list shares, read once: the CRPCEN roots, the rate by date.
+class CanevasListCrpcen {
+public:
+    double base(const FeeTemplateFile& file)
+    {
+        const QString written = file.HeaderValue(QStringLiteral("DATE")).trimmed();
+        const QString date = platform::IsDate(written) ? written : accountingDate_;
+        auto rate = rates_.find(date);
+        if (rate == rates_.end())
+            rate = rates_.insert(date, CrpRate(date));
+        double base = 0;
+        CalculCRPCEN(file, base, roots_, *rate);
+        return base;
+    }
+
+private:
+    const QString roots_ = GetRacinesCRPCEN();
+    const QString accountingDate_ = ReadPref(Pref::DateComptable).trimmed();
+    QHash<QString, double> rates_;
+};
+
 class CanevasListPrinter {
 public:
     explicit CanevasListPrinter(const CanevasListRequest& request)
         : request_(request)
         , columns_(canevaslistColumns(request))
+        , header_(ReadReportHeaderTexts(0))
     {
     }
 
@@ -140,8 +165,8 @@ private:
     void pageTop()
     {
         NewPrintPage();
-        PrintReportHeader(request_.projects ? QStringLiteral("Liste des PROJETS") : QStringLiteral("Liste des CANEVAS"), subtitle_,
-                          ++page_, true, 0);
+        DrawReportHeader(request_.projects ? QStringLiteral("Liste des PROJETS") : QStringLiteral("Liste des CANEVAS"), subtitle_,
+                         ++page_, header_.officeLine, header_.dateText, header_.entryNoText, true, 0);
         PrintJobFont(QStringLiteral("Arial"), 8, true, true, false);
         for (const CanevasListColumn& column : columns_)
             canevaslistText(column.left, column.right, 1, canevaslistHeading(column.cell), PrintJobAlign::Centre);
@@ -161,7 +186,10 @@ private:
         canevaslistText(10, 195, row_, entry.name, PrintJobAlign::Left);
         if (!request_.projects)
             return;
-        const QString client = canevaslistClient(entry.numcli);
+        auto known = clients_.find(entry.numcli);
+        if (known == clients_.end())
+            known = clients_.insert(entry.numcli, canevaslistClient(entry.numcli));
+        const QString client = *known;
         for (const CanevasListColumn& column : columns_) {
             switch (column.cell) {
             case Mod:
@@ -195,6 +223,8 @@ private:
 
     const CanevasListRequest& request_;
     const std::vector<CanevasListColumn> columns_;
+    const ReportHeaderTexts header_;
+    QHash<qint32, QString> clients_;
     QString subtitle_;
     double grand_[6] = {};
     int row_ = 0;
@@ -208,7 +238,9 @@ QString canevaslistPattern(bool projects)
 
 } // namespace
 
-CanevasListEntry ReadCanevasListEntry(const QString& folder, const QString& fileName)
+namespace {
+
+CanevasListEntry canevaslistReadEntry(const QString& folder, const QString& fileName, CanevasListCrpcen& crpcen)
 {
     CanevasListEntry entry;
     entry.name = fileName.left(fileName.size() - 4);
@@ -238,9 +270,11 @@ CanevasListEntry ReadCanevasListEntry(const QString& folder, const QString& file
             emoluments += amount;
     }
     entry.amounts[2] = total - emoluments - vat - treasury;
-    CalculCRPCEN(file, entry.amounts[5]);
+    entry.amounts[5] = crpcen.base(file);
     return entry;
 }
+
+} // namespace
 
 bool ProjectListShowsAmounts()
 {
@@ -278,29 +312,40 @@ bool DrawCanevasList(const CanevasListRequest& request, const QList<CanevasListE
     return printer.printed();
 }
 
-bool PrintCanevasList(const CanevasListRequest& request)
+QStringList CanevasListNames(const CanevasListRequest& request)
 {
     QStringList names;
     for (const FolderEntry& file : MatchingFolderEntries(platform::MapPath(request.folder), canevaslistPattern(request.projects)))
         if (!file.isFolder)
             names << file.name;
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QList<CanevasListEntry> ReadCanevasList(const CanevasListRequest& request, const QStringList& names)
+{
+    QList<CanevasListEntry> entries;
+    entries.reserve(names.size());
+    CanevasListCrpcen crpcen;
+    for (const QString& name : names) {
+        if (request.projects) {
+            entries << canevaslistReadEntry(request.folder, name, crpcen);
+        } else {
+            CanevasListEntry entry;
+            entry.name = name.left(name.size() - 4);
+            entries << entry;
+        }
+    }
+    return entries;
+}
+
+bool PrintCanevasList(const CanevasListRequest& request)
+{
+    const QStringList names = CanevasListNames(request);
     if (names.isEmpty())
         return false;
     const QString title = request.projects ? QStringLiteral("Liste des PROJETS") : QStringLiteral("Liste des CANEVAS");
-    return RunDialogPrint(title, [&] {
-        names.sort(Qt::CaseInsensitive);
-        QList<CanevasListEntry> entries;
-        for (const QString& name : names) {
-            if (request.projects) {
-                entries << ReadCanevasListEntry(request.folder, name);
-            } else {
-                CanevasListEntry entry;
-                entry.name = name.left(name.size() - 4);
-                entries << entry;
-            }
-        }
-        return DrawCanevasList(request, entries);
-    });
+    return RunDialogPrint(title, [&] { return DrawCanevasList(request, ReadCanevasList(request, names)); });
 }
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace kvb {
@@ -21,10 +22,6 @@ struct CanevasListEntry {
     double amounts[6] = {};
 };
 
-// The project file of the folder (a path text of the system) read for the list: its header
-// keys, its line totals by account and its CRPCEN base.
-CanevasListEntry ReadCanevasListEntry(const QString& folder, const QString& fileName);
-
 struct CanevasListRequest {
     bool projects = false;
     QString folder;   // the projects folder, or the templates folder of the tariff chosen
@@ -35,6 +32,12 @@ struct CanevasListRequest {
 
 // Amounts are shown on the main post, to a user with the reconciliation right, or of profile 4.
 bool ProjectListShowsAmounts();
+
+// The files of the request's folder, in name order.
+QStringList CanevasListNames(const CanevasListRequest& request);
+// Those files as the list prints them (a template by its name alone), each read once: a
+// project's header keys, its line totals by account and its CRPCEN base.
+QList<CanevasListEntry> ReadCanevasList(const CanevasListRequest& request, const QStringList& names);
 
 // Draws the list into the open job; true when a page was printed.
 bool DrawCanevasList(const CanevasListRequest& request, const QList<CanevasListEntry>& entries);

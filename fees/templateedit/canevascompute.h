@@ -43,5 +43,8 @@ QString GetVarTVAType(const CanevasDocument& doc);
 double CalculCRPCEN(const QString& path, double& base);
 // The same on a project file already read (one that read without error).
 double CalculCRPCEN(const FeeTemplateFile& file, double& base);
+// The same with the CRPCEN roots and the rate at the project's date given (a list of many
+// projects reads them once).
+double CalculCRPCEN(const FeeTemplateFile& file, double& base, const QString& roots, double rate);
 
 } // namespace kvb
