@@ -146,6 +146,12 @@ void DCan::OnLoad()
 {
     ApplyFormLook(*this);
     resize(900, 560);
+    HookWheel(*this, nullptr);
+}
+
+void DCan::Unloaded()
+{
+    UnhookWheel(*this);
 }
 
 void DCan::QueryUnload(bool& cancel, platform::ui::UnloadMode)

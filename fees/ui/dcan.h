@@ -6,6 +6,7 @@
 #include "fees/templateedit/canevasediting.h"
 #include "fees/templateedit/canevaslines.h"
 #include "fees/templateedit/canevasvalidation.h"
+#include "core/ui/forms/mousewheel.h"
 #include "platform/ui/window.h"
 
 #include <array>
@@ -19,7 +20,7 @@ class QTableWidget;
 
 namespace kvb {
 
-class DCan : public platform::ui::Window {
+class DCan : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
 public:
     DCan();
@@ -65,6 +66,8 @@ public:
     void MaintainCommand();
     // A scroll first closes the edit; a refused value brings the grid back.
     void MSFlexGrid1_Scroll(int top);
+    // The wheel moves the grid's top row by 3 rows a turn (dcanwheel).
+    void doMouseWheel(qint32 wParam) override;
 
     // The grid shown again from the document.
     void RefreshGrid();
@@ -72,6 +75,7 @@ public:
 
 protected:
     void OnLoad() override;
+    void Unloaded() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

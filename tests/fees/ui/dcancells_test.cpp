@@ -8,7 +8,9 @@
 #include "platform/uiservices/twips.h"
 #include "tests/fees/ui/dcanfixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QLineEdit>
 
 namespace {
@@ -122,6 +124,26 @@ TEST_F(DCanCellsTest, AccountsInCapitalsAndTheLabelHeldToItsWidth)
     QTest::keyClick(window->Text1, Qt::Key_Backspace);
     QTest::keyClicks(window->Text1, "x");
     EXPECT_TRUE(window->Text1->text().endsWith(u'x')) << "the label is typed as it comes, capitals or not";
+}
+
+TEST_F(DCanCellsTest, TheWheelMovesThreeRowsATurnAndClosesTheEdit)
+{
+    DCan* window = OpenTemplate("ACTE");
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 60; ++i)
+        kvb::AjoutLignes(window->doc, {{"47100000", QStringLiteral("Ligne %1").arg(i)}}, 0);
+    window->RefreshGrid();
+    window->MSFlexGrid1->setFixedHeight(200);
+    QApplication::processEvents();
+    ASSERT_GT(window->MSFlexGrid1->verticalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(window->Text1->isVisible());
+    const auto turn = [window](int delta) { window->doMouseWheel(qint32(quint32(quint16(qint16(delta))) << 16)); };
+    turn(-120);
+    EXPECT_EQ(window->MSFlexGrid1->rowAt(0), 3) << "towards the user: down";
+    EXPECT_FALSE(window->Text1->isVisible()) << "the scroll closed the edit";
+    turn(120);
+    turn(120);
+    EXPECT_EQ(window->MSFlexGrid1->rowAt(0), 0) << "not above the first line";
 }
 
 } // namespace
