@@ -270,6 +270,7 @@ void DCan::Canevas_Close()
     Text1->hide();
     Text1->setEnabled(false);
     PictHelpColTarif->hide();
+    showArticlePanel();
     MSFlexGrid1->setRowCount(0);
     showEditor(false);
     SetWTitle();
@@ -364,6 +365,7 @@ void DCan::EditOpen()
     Text1->setFocus();
     MSFlexGrid1->setCurrentCell(edit.row - 1, edit.col);
     showArticleHelp(Text1->text());
+    showArticlePanel();
     MaintainHighlight();
 }
 
@@ -428,6 +430,7 @@ bool DCan::EditClose()
         doc.modified = true;
     }
     Text1->hide();
+    showArticlePanel();
     RefreshGrid();
     MaintainHighlight();
     return true;

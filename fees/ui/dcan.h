@@ -20,6 +20,8 @@ class QTableWidget;
 
 namespace kvb {
 
+class ArticlePanelView;
+
 class DCan : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ public:
     QTableWidget* MSFlexGrid1;
     QLineEdit* Text1;      // the cell editor laid over the edit cell
     QLabel* PictHelpColTarif; // the article-entry help under the editor
+    ArticlePanelView* T5_Picture = nullptr; // the article's details, made when first shown
     // 0 "Ajouter ligne", 1 "Supprimer ligne", 2 "Dupliquer ligne", 3 up, 4 down, 5 decree texts.
     std::array<QPushButton*, 6> Command1{};
 
@@ -90,6 +93,7 @@ private:
     void sharedFeeCell();
     QString askLineStatCode(int row, const QString& text);
     bool Text1_KeyPress(const QKeyEvent& key); // true when the key is consumed
+    void showArticlePanel(); // dcanarticle
     bool open_ = false;
     bool articleChanged_ = false;
     bool scrolling_ = false;

@@ -3,6 +3,7 @@
 // code of a 1978 proportional line through DStatImmo; and the editor's typing rules (capitals, the
 // label's width).
 #include "core/settings/uppercaseentry.h"
+#include "fees/ui/articlepanelview.h"
 #include "fees/ui/dstatimmo.h"
 #include "fees/ui/dtim.h"
 #include "platform/uiservices/twips.h"
@@ -144,6 +145,26 @@ TEST_F(DCanCellsTest, TheWheelMovesThreeRowsATurnAndClosesTheEdit)
     turn(120);
     turn(120);
     EXPECT_EQ(window->MSFlexGrid1->rowAt(0), 0) << "not above the first line";
+}
+
+TEST_F(DCanCellsTest, TheArticlePanelShowsOnTheTariffOfAKnownArticle)
+{
+    Article({.number = 40, .reference = "A. 444-91", .lib = "Vente", .value = "S;3,945;6500;1,627;17000;1,085;60000;0,814;"});
+    QDir().mkpath(platform::MapPath(kvb::FeeTemplateFolder(1)));
+    kvb::WriteFileText("DEC=,\r\nSEP= \r\n'AN.can\r\n'\r\nEXIT=GOTO445\r\n70620000.Vente;1;A. 444-91;40;;\r\n"
+                       "47100000.Debours;1;;;;\r\n",
+                       kvb::FeeTemplateFolder(1) + "AN.can");
+    kvb::WritePref(kvb::Pref::DecretParDefautCanevas, "1");
+    DCan* window = OpenTemplate("AN");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->doc.Millesime(), 1);
+    ClickCell(*window, 2, int(CanCol::Tarif));
+    ASSERT_EQ(window->edit, (kvb::CanCell{2, 4}));
+    ASSERT_NE(window->T5_Picture, nullptr);
+    EXPECT_TRUE(window->T5_Picture->isVisible());
+    EXPECT_GT(window->T5_Picture->y(), window->Text1->y()) << "under the editor";
+    ClickCell(*window, 1, int(CanCol::Nature));
+    EXPECT_FALSE(window->T5_Picture->isVisible()) << "another line, no article";
 }
 
 } // namespace
