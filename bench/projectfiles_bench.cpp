@@ -1,13 +1,18 @@
 // The projects folder of 5,000 ".pro" files: the listing the template and project file dialog
 // shows (AskCanevasProjetFile) and the rebuild of the project index (RebuildProjetTable), beside a
-// plain folder listing and the same listing with each file's header read up to "***".
+// plain folder listing and the same listing with each file's header read up to "***"; and the
+// project list print ("Imprimer la liste...") that reads every file whole, beside a raw read of
+// the files.
 #include "bench/benchrunner.h"
+#include "bench/reportyear.h"
 #include "core/records/maindb.h"
 #include "core/records/projectindex.h"
+#include "fees/print/canevaslistprint.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/templateedit/canevasfiles.h"
 #include "platform/db/database.h"
 #include "platform/os/programfolders.h"
+#include "print/job/printjob.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>
@@ -110,10 +115,54 @@ void BM_Projets_PlainHeaders(benchmark::State& state)
     }
 }
 
+// "Imprimer la liste..." with its amounts: every project read (header, line totals, CRPCEN base)
+// and drawn into the print job.
+void BM_Projets_ListPrint(benchmark::State& state)
+{
+    const kvbbench::ReportYear year(YearPath());
+    const kvb::CanevasListRequest request{.projects = true, .folder = kvb::ProjetsFolder(), .amounts = true};
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Liste des PROJETS"));
+        const bool printed = kvb::DrawCanevasList(request, kvb::ReadCanevasList(request, kvb::CanevasListNames(request)));
+        kvb::ClosePrintJob();
+        if (!printed) {
+            state.SkipWithError("la liste n'a rien imprimé");
+            break;
+        }
+    }
+}
+
+// Its reading alone: every project's header, line totals and CRPCEN base.
+void BM_Projets_ListRead(benchmark::State& state)
+{
+    const kvbbench::ReportYear year(YearPath());
+    const kvb::CanevasListRequest request{.projects = true, .folder = kvb::ProjetsFolder(), .amounts = true};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kvb::ReadCanevasList(request, kvb::CanevasListNames(request)).size());
+}
+
+// Each project file read whole and split into its lines.
+void BM_Projets_PlainFiles(benchmark::State& state)
+{
+    YearPath();
+    for (auto _ : state) {
+        qsizetype lines = 0;
+        for (const QString& name : PlainListing()) {
+            QFile file(Folder().filePath(QStringLiteral("Projets/") + name));
+            file.open(QIODevice::ReadOnly);
+            lines += QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")).size();
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
 BENCHMARK(BM_Projets_DialogListing)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Projets_PlainListing)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Projets_Rebuild)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Projets_PlainHeaders)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Projets_ListPrint)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Projets_ListRead)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Projets_PlainFiles)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace
 
@@ -123,6 +172,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Liste du dialogue, 5000 projets", "BM_Projets_DialogListing", "BM_Projets_PlainListing"},
-                                     {"RebuildProjetTable, 5000 projets", "BM_Projets_Rebuild", "BM_Projets_PlainHeaders"}},
+                                     {"RebuildProjetTable, 5000 projets", "BM_Projets_Rebuild", "BM_Projets_PlainHeaders"},
+                                     {"Imprimer la liste..., 5000 projets", "BM_Projets_ListPrint", "BM_Projets_PlainFiles"},
+                                     {"Imprimer la liste..., lecture seule", "BM_Projets_ListRead", "BM_Projets_PlainFiles"}},
                                     kvbbench::MedianReporter::Clock::Wall, "ours");
 }

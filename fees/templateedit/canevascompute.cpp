@@ -261,9 +261,18 @@ double CalculCRPCEN(const QString& path, double& base)
     const FeeTemplateFile file = ReadFeeTemplateFile(path, true);
     if (!file.error.isEmpty())
         return 0;
-    const QString roots = GetRacinesCRPCEN();
+    return CalculCRPCEN(file, base);
+}
+
+double CalculCRPCEN(const FeeTemplateFile& file, double& base)
+{
     const QString date = file.HeaderValue(QStringLiteral("DATE")).trimmed();
-    const double rate = CrpRate(platform::IsDate(date) ? date : ReadPref(Pref::DateComptable).trimmed());
+    return CalculCRPCEN(file, base, GetRacinesCRPCEN(), CrpRate(platform::IsDate(date) ? date : ReadPref(Pref::DateComptable).trimmed()));
+}
+
+double CalculCRPCEN(const FeeTemplateFile& file, double& base, const QString& roots, double rate)
+{
+    base = 0;
     if (rate > 0 && !roots.isEmpty()) {
         for (const FeeFileLine& line : file.lines) {
             if (platform::Val(line.text.left(8)) <= 0)

@@ -10,6 +10,8 @@
 
 namespace kvb {
 
+struct FeeTemplateFile;
+
 // The date a project's formulas are evaluated at: its deed date, the accounting date when that is
 // not a date.
 QString ProjectComputationDate(const CanevasDocument& doc);
@@ -43,5 +45,10 @@ QString GetVarTVAType(const CanevasDocument& doc);
 // The CRPCEN contribution of the prices of a project file, at the project's date when it carries
 // one; base receives the base it weighs. 0 for a file that cannot be read.
 double CalculCRPCEN(const QString& path, double& base);
+// The same on a project file already read (one that read without error).
+double CalculCRPCEN(const FeeTemplateFile& file, double& base);
+// The same with the CRPCEN roots and the rate at the project's date given (a list of many
+// projects reads them once).
+double CalculCRPCEN(const FeeTemplateFile& file, double& base, const QString& roots, double rate);
 
 } // namespace kvb

@@ -45,12 +45,6 @@ QString GetDateProjet(const CanevasDocument& doc)
     return ReadPref(Pref::DateComptable);
 }
 
-bool StampsClearedOnOpen(const CanevasDocument& doc, CanCell cell)
-{
-    return cell.col == int(CanCol::Qte) && doc.grid.Cell(cell.row, CanCol::Compte).startsWith(u"4423") &&
-           QDate::fromString(GetDateProjet(doc), QStringLiteral("dd/MM/yyyy")) >= QDate(2006, 1, 1);
-}
-
 bool ShowsArticleHelp(const CanevasDocument& doc, CanCell cell, const QString& text)
 {
     return TypingClearsArticle(doc, cell) && text.isEmpty() && CanAccountStarts(doc.grid.Cell(cell.row, CanCol::Compte), {"7061", "7062"});

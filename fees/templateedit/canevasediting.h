@@ -29,9 +29,6 @@ bool TypingClearsArticle(const CanevasDocument& doc, CanCell cell);
 // The document's date (GetDateProjet): a project's deed date when it is a date, else the
 // accounting date.
 QString GetDateProjet(const CanevasDocument& doc);
-// The stamps amounts of the quantity of a stamps line (4423) are no longer typed from 2006 on:
-// opening that cell clears them.
-bool StampsClearedOnOpen(const CanevasDocument& doc, CanCell cell);
 
 enum class CanEditKey { Enter, ShiftTab, Down, Up };
 // The cell the edit moves to from cell with the key (Tab counts as Enter, Escape as Shift+Tab);

@@ -130,6 +130,7 @@ DCan::DCan()
     services.findArticle = [](const QString& text, int category, int millesime) {
         return FindArt444(text, category, millesime, category != 0, false, false);
     };
+    services.askStatCode = [this](CanevasDocument&, int row, const QString& text) { return askLineStatCode(row, text); };
     SetWTitle();
 }
 
@@ -145,6 +146,12 @@ void DCan::OnLoad()
 {
     ApplyFormLook(*this);
     resize(900, 560);
+    HookWheel(*this, nullptr);
+}
+
+void DCan::Unloaded()
+{
+    UnhookWheel(*this);
 }
 
 void DCan::QueryUnload(bool& cancel, platform::ui::UnloadMode)
@@ -161,8 +168,9 @@ void DCan::SetWTitle()
 
 void DCan::MenuClick()
 {
-    // Closing and saving need an open document.
-    const std::pair<int, const char*> fileEntries[] = {{4, "Fermer"}, {5, "Enregistrer"}, {6, "Enregistrer sous..."}};
+    // Closing, saving and printing need an open document.
+    const std::pair<int, const char*> fileEntries[] = {
+        {4, "Fermer"}, {5, "Enregistrer"}, {6, "Enregistrer sous..."}, {10, "Imprimer..."}, {11, "Imprimer avec graphique..."}};
     for (const auto& [entry, caption] : fileEntries)
         SetMainMenuItem(QStringLiteral("MenuCanevas"), entry, QString::fromUtf8(caption), open_);
     PopupMainMenuUnder(QStringLiteral("MenuCanevas"), *Label1);
@@ -200,6 +208,13 @@ void DCan::MenuCanevas_Click(int index)
         return;
     case 8:
         deleteTemplates();
+        return;
+    case 10:
+    case 11:
+        Canevas_Imprime();
+        return;
+    case 12:
+        ImprimeListe();
         return;
     case 14:
         Unload();
@@ -255,6 +270,7 @@ void DCan::Canevas_Close()
     Text1->hide();
     Text1->setEnabled(false);
     PictHelpColTarif->hide();
+    showArticlePanel();
     MSFlexGrid1->setRowCount(0);
     showEditor(false);
     SetWTitle();
@@ -339,20 +355,8 @@ void DCan::EditOpen()
         return;
     while (!IsColumnShown(doc, CanCol(edit.col)) && edit.col < EditRange(doc, edit.row).second)
         ++edit.col;
-    if (doc.grid.Cell(edit.row, CanCol::Compte).startsWith(u"4423") && edit.col == int(CanCol::Qte)) {
-        // The stamps dialog of earlier deeds is not offered here: the cell opens nothing then.
-        if (!StampsClearedOnOpen(doc, edit))
-            return;
-        if (!doc.grid.Cell(edit.row, CanCol::Qte).isEmpty()) {
-            doc.grid.SetCell(edit.row, CanCol::Qte, QString());
-            doc.modified = true;
-            RefreshGrid();
-        }
-        const CanCell next = NextEditCell(doc, edit, CanEditKey::Down);
-        if (next == edit)
-            return;
-        edit = next;
-    }
+    if (openCellDialog())
+        return;
     const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(edit.row - 1, edit.col));
     Text1->setGeometry(cell);
     Text1->setText(doc.grid.Cell(edit.row, CanCol(edit.col)));
@@ -361,6 +365,7 @@ void DCan::EditOpen()
     Text1->setFocus();
     MSFlexGrid1->setCurrentCell(edit.row - 1, edit.col);
     showArticleHelp(Text1->text());
+    showArticlePanel();
     MaintainHighlight();
 }
 
@@ -425,6 +430,7 @@ bool DCan::EditClose()
         doc.modified = true;
     }
     Text1->hide();
+    showArticlePanel();
     RefreshGrid();
     MaintainHighlight();
     return true;
@@ -567,6 +573,8 @@ bool DCan::eventFilter(QObject* watched, QEvent* event)
         default:
             if (!key->text().isEmpty())
                 doc.modified = true;
+            if (Text1_KeyPress(*key))
+                return true;
             break;
         }
     }

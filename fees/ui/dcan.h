@@ -6,6 +6,7 @@
 #include "fees/templateedit/canevasediting.h"
 #include "fees/templateedit/canevaslines.h"
 #include "fees/templateedit/canevasvalidation.h"
+#include "core/ui/forms/mousewheel.h"
 #include "platform/ui/window.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +23,9 @@ class QTableWidget;
 
 namespace kvb {
 
-class DCan : public platform::ui::Window {
+class ArticlePanelView;
+
+class DCan : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
 public:
     DCan();
@@ -33,6 +37,7 @@ public:
     QTableWidget* MSFlexGrid1;
     QLineEdit* Text1;      // the cell editor laid over the edit cell
     QLabel* PictHelpColTarif; // the article-entry help under the editor
+    ArticlePanelView* T5_Picture = nullptr; // the article's details, made when first shown
     // 0 "Ajouter ligne", 1 "Supprimer ligne", 2 "Dupliquer ligne", 3 up, 4 down, 5 decree texts.
     std::array<QPushButton*, 6> Command1{};
 
@@ -50,6 +55,9 @@ public:
     void Canevas_SaveAs();
     bool VerifSave();
     void SetWTitle();
+    // The prints of the "Canevas" menu (dcanprint).
+    void Canevas_Imprime();
+    void ImprimeListe();
 
     void EditOpen();
     bool EditClose();
@@ -64,6 +72,8 @@ public:
     void MaintainCommand();
     // A scroll first closes the edit; a refused value brings the grid back.
     void MSFlexGrid1_Scroll(int top);
+    // The wheel moves the grid's top row by 3 rows a turn (dcanwheel).
+    void doMouseWheel(qint32 wParam) override;
 
     // The grid shown again from the document.
     void RefreshGrid();
@@ -92,6 +102,7 @@ public:
 
 protected:
     void OnLoad() override;
+    void Unloaded() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,6 +111,13 @@ private:
     void deleteTemplates();
     void showArticleHelp(const QString& text);
     void showEditor(bool shown);
+    // Cells that open a dialog, and the typing rules of the cell editor (dcancells, dcantyping).
+    bool openCellDialog();
+    void stampsCell();
+    void sharedFeeCell();
+    QString askLineStatCode(int row, const QString& text);
+    bool Text1_KeyPress(const QKeyEvent& key); // true when the key is consumed
+    void showArticlePanel(); // dcanarticle
     bool open_ = false;
     bool articleChanged_ = false;
     bool scrolling_ = false;

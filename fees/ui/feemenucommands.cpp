@@ -105,8 +105,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenDCanTemplates();
     });
-    // The template window's own menu; its prints come with the template prints.
-    for (int entry : {1, 2, 4, 5, 6, 8, 14})
+    // The template window's own menu.
+    for (int entry : {1, 2, 4, 5, 6, 8, 10, 11, 12, 14})
         commands.Add(QStringLiteral("MenuCanevas"), entry, [](int index) {
             if (DCan* window = platform::ui::FindForm<DCan>())
                 window->MenuCanevas_Click(index);

@@ -11,6 +11,7 @@
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notedialogs/salepanel.h"
 #include "fees/saving/feenotesave.h"
+#include "fees/templateedit/canevascells.h"
 #include "fees/ui/dfindart444.h"
 #include "fees/ui/dstatimmo.h"
 #include "fees/ui/dtim.h"
@@ -33,15 +34,6 @@ namespace kvb {
 namespace {
 
 const QString ftaxecellsWhole = QStringLiteral("###,###,###");
-
-// The price of a shared emolument: its two parts around the first "*".
-std::pair<QString, QString> ftaxecellsPriceParts(const QString& price)
-{
-    const int star = price.indexOf(u'*');
-    if (star < 0)
-        return {price.trimmed(), QString()};
-    return {price.left(star).trimmed(), price.mid(star + 1).trimmed()};
-}
 
 } // namespace
 
@@ -119,7 +111,7 @@ void FTaxe::sharedFeeCell()
 {
     const int row = iLigEdit;
     const int millesime = note_.header.millesime;
-    const auto [amount, percentage] = ftaxecellsPriceParts(note_.Cell(row, FeeCol::Prix));
+    const auto [amount, percentage] = AroundFirstStar(note_.Cell(row, FeeCol::Prix));
     SharedFeeTexts texts;
     texts.nature = note_.Cell(row, FeeCol::Nature);
     texts.base = note_.Cell(row, FeeCol::Qte);

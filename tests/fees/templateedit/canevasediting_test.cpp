@@ -1,5 +1,6 @@
 // Where the editor's keys take the cell editor of a template, by tariff.
 #include "fees/template/feetemplateload.h"
+#include "fees/templateedit/canevascells.h"
 #include "fees/templateedit/canevasediting.h"
 #include "fees/templateedit/canevaslines.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
@@ -73,17 +74,17 @@ TEST_F(CanevasEditingTest, ArticleHelpOnTheTariffOfANewTariffTemplate)
     EXPECT_FALSE(kvb::TypingClearsArticle(doc1978, {2, 4}));
 }
 
-TEST_F(CanevasEditingTest, StampsAmountsAreClearedFrom2006)
+TEST_F(CanevasEditingTest, TheStampsCellIsDatedByTheProjectOrTheAccountingDate)
 {
     kvb::CanevasDocument doc = Template(0);
     kvb::AjoutLignes(doc, {{"44230000", "Timbres"}}, 0);
-    EXPECT_TRUE(kvb::StampsClearedOnOpen(doc, {1, 3})) << "a template is dated by the accounting date";
-    EXPECT_FALSE(kvb::StampsClearedOnOpen(doc, {1, 2}));
-    EXPECT_FALSE(kvb::StampsClearedOnOpen(doc, {2, 3}));
+    EXPECT_TRUE(kvb::IsStampsCell(doc, 1, 3));
+    EXPECT_FALSE(kvb::IsStampsCell(doc, 1, 2));
+    EXPECT_FALSE(kvb::IsStampsCell(doc, 2, 3));
+    EXPECT_EQ(kvb::GetDateProjet(doc), "15/03/2024") << "a template is dated by the accounting date";
     doc.kind = kvb::CanevasKind::Project;
     doc.SetHeaderValue("DATE", "31/12/2005");
     EXPECT_EQ(kvb::GetDateProjet(doc), "31/12/2005");
-    EXPECT_FALSE(kvb::StampsClearedOnOpen(doc, {1, 3}));
     doc.SetHeaderValue("DATE", "");
     EXPECT_EQ(kvb::GetDateProjet(doc), "15/03/2024");
 }

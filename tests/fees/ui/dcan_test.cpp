@@ -1,29 +1,14 @@
 // "Traitement des canevas..." driven offscreen from the fee menu: a new template from VENTE, its
 // lines edited, added and moved, saved under a name asked for, and the deletion that refuses a
 // reference template.
-#include "core/commands/menucommands.h"
-#include "core/files/filetext.h"
 #include "core/ui/forms/mainmenus.h"
-#include "core/users/currentuser.h"
-#include "fees/template/feetemplateload.h"
 #include "fees/ui/dajouttaxe.h"
-#include "fees/ui/dcan.h"
-#include "fees/ui/dopensav.h"
-#include "fees/ui/feemenucommands.h"
-#include "platform/os/paths.h"
-#include "platform/ui/forms.h"
-#include "tests/fees/tariff/tariffschemafixture.h"
-#include "tests/support/dialogscript.h"
+#include "tests/fees/ui/dcanfixture.h"
 #include "tests/support/whenshownmodal.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTest>
 
 #include <map>
 
@@ -33,57 +18,7 @@ using kvb::CanCol;
 using kvb::DCan;
 using kvb::DOpenSav;
 
-class DCanTest : public kvbtest::TariffSchemaTest {
-protected:
-    void SetUp() override
-    {
-        TariffSchemaTest::SetUp();
-        kvb::CurrentUser().PROFIL = 99;
-        kvb::fees::RegisterMenuCommands(commands, [] { return nullptr; });
-        db.Execute("DELETE FROM CPT");
-        kvb::WritePref(kvb::Pref::RacinesCompatiblesJl70, "4/706/708");
-        for (const char* account : {"44220000", "47100000", "47200000", "70620000", "70640000", "44566000"})
-            db.Execute("INSERT INTO CPT (NCPT, LIB, CLASSE, TYPE, CLOSAISIE) VALUES (?, 'Compte', '', 0, 0)", {QString::fromLatin1(account)});
-        kvb::WritePref(kvb::Pref::DecretParDefautCanevas, "2");
-        kvb::WritePref(static_cast<kvb::Pref>(327), "TRESOR");
-        QDir().mkpath(platform::MapPath(kvb::FeeTemplateFolder(0)));
-        kvb::WriteFileText("DEC=,\r\nSEP= \r\n'VENTE.can\r\n'\r\nEXIT=GOTO445\r\n44220000.Droits;1;;;;\r\n47100000.Debours;1;;;;\r\n"
-                           "47200000.Frais;2;;;;\r\n70620000.Emoluments;1;;;1;\r\n44566000.TVA;TOT706;;;;\r\n",
-                           kvb::FeeTemplateFolder(0) + "VENTE.can");
-        kvb::WriteFileText("DEC=,\r\nSEP= \r\n'TRESOR.can\r\n'\r\nEXIT=GOTO445\r\n44211000.TVA;1;;;;\r\n", kvb::FeeTemplateFolder(0) + "TRESOR.can");
-    }
-    void TearDown() override
-    {
-        if (DCan* window = platform::ui::FindForm<DCan>()) {
-            window->doc.modified = false;
-            window->Unload();
-        }
-        kvb::CurrentUser() = {};
-        TariffSchemaTest::TearDown();
-    }
-    static void Choose(DOpenSav& dialog, const QString& name)
-    {
-        const QList<QListWidgetItem*> found = dialog.List1->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        dialog.List1->setCurrentItem(found[0]);
-        dialog.Command1[0]->click();
-    }
-    static void ClickCell(DCan& window, int row, int col)
-    {
-        const QRect cell = window.MSFlexGrid1->visualRect(window.MSFlexGrid1->model()->index(row - 1, col));
-        QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    static QString Column(const DCan& window, CanCol col)
-    {
-        QStringList cells;
-        for (int r = 0; r < window.MSFlexGrid1->rowCount(); ++r)
-            cells << window.MSFlexGrid1->item(r, int(col))->text();
-        return cells.join(' ');
-    }
-
-    kvb::MenuCommands commands;
-    kvbtest::DialogScript dialogs;
-};
+using DCanTest = kvbtest::DCanTest;
 
 TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
 {

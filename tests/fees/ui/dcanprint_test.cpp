@@ -1,0 +1,82 @@
+// The "Canevas" menu's prints driven offscreen from "Traitement des canevas...": the open template
+// printed from "Imprimer..." and "Imprimer avec graphique...", and the list of the templates of
+// the tariff asked for from "Imprimer la liste...".
+#include "print/layout/reportheaderentryno.h"
+#include "print/ui/printdialogwindow.h"
+#include "tests/core/questionscript.h"
+#include "tests/fees/ui/dcanfixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/print/printjobfixture.h"
+
+#include <QFile>
+
+namespace {
+
+class DCanPrintTest : public kvbtest::DCanTest {
+protected:
+    void SetUp() override
+    {
+        DCanTest::SetUp();
+        kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    }
+    void TearDown() override
+    {
+        kvb::InstallReportLastEntryNo(nullptr);
+        kvbtest::StopPrintEngine();
+        DCanTest::TearDown();
+    }
+    static void PrintWhenAsked()
+    {
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+    }
+};
+
+TEST_F(DCanPrintTest, BothTemplatePrintEntriesPrintTheOpenTemplate)
+{
+    kvb::DCan* window = OpenTemplate("VENTE");
+    ASSERT_NE(window, nullptr);
+    for (const int entry : {10, 11}) {
+        const QString paper = path(QStringLiteral("paper%1.pdf").arg(entry));
+        {
+            const kvbtest::ScopedPdfPrinter printer(paper);
+            PrintWhenAsked();
+            ASSERT_TRUE(commands.Run("MenuCanevas", entry));
+        }
+        const QString printed = kvbtest::PdfText(paper);
+        for (const char* text : {"Canevas : VENTE", "Tarif décret du 8 mars 1978, modifié", "Coeff./Prix", "47200000", "Frais"})
+            EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << entry << ' ' << text << printed.toStdString();
+        EXPECT_TRUE(window->MSFlexGrid1->isEnabled());
+    }
+}
+
+TEST_F(DCanPrintTest, TheTemplateListOfTheTariffAsked)
+{
+    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    const QStringList versions{QString::fromUtf8("décret du 28 février 2020"), QString::fromUtf8("décret du 26 février 2016"),
+                               QString::fromUtf8("décret du 8 mars 1978, modifié")};
+    kvbtest::QuestionScript questions;
+    questions.SetItems("Combo4", versions);
+    questions.Answer(56, 0);
+    ASSERT_TRUE(commands.Run("MenuCanevas", 12)) << "cancelled: nothing";
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas), "2");
+
+    questions.Answer(56, 1, {{"Combo4", versions[1]}});
+    ASSERT_TRUE(commands.Run("MenuCanevas", 12)) << "the 2016 folder holds no template: no print dialog";
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas), "1");
+
+    const QString paper = path(QStringLiteral("list.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        PrintWhenAsked();
+        questions.Answer(56, 1, {{"Combo4", versions[2]}});
+        ASSERT_TRUE(commands.Run("MenuCanevas", 12));
+    }
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas), "0");
+    const QString printed = kvbtest::PdfText(paper);
+    for (const char* text : {"Liste des CANEVAS", "Tarif décret du 8 mars 1978, modifié", "TRESOR", "VENTE"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << printed.toStdString();
+}
+
+} // namespace
