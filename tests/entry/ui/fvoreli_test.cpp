@@ -3,6 +3,7 @@
 // (item 15), and the refusals of the opening.
 #include "core/workstation/lockfile.h"
 #include "entry/ui/fvoreli.h"
+#include "platform/os/filelock.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/deposit/depositfixture.h"
 #include "tests/entry/ui/autoentryfixture.h"
@@ -148,6 +149,25 @@ TEST_F(FVoreliTest, OldDepositJournalBalanceMustMatch)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "ne correspond pas au solde du journal 11 CDC ANCIEN DO");
     ASSERT_TRUE(commands.Run("MenuMakro", 15));
     EXPECT_EQ(text("SELECT COUNT(*) FROM VIREMENTS"), "0");
+}
+
+TEST_F(FVoreliTest, DormantAccountsOpenOnOnePostAtATime)
+{
+    kvb::WritePref(kvb::Pref::Tous4119Migres, QStringLiteral("1"));
+    caseOnTheOldDeposit();
+    platform::SharedFile otherPost(kvb::OccLockFilePath());
+    ASSERT_TRUE(otherPost.tryLock(platform::ByteRange::record(kvb::lockrec::VoreliWindow, 1)));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'accès à ce module n'est pas autorisé car il est déjà en cours d'utilisation "
+                                             "sur un autre poste.");
+    ASSERT_TRUE(commands.Run("MenuMakro", 16));
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::FVoreli>([&](kvb::FVoreli& window) {
+        shown = true;
+        window.Unload();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 15));
+    EXPECT_TRUE(shown) << "the old-to-new move takes another record";
+    otherPost.unlock(platform::ByteRange::record(kvb::lockrec::VoreliWindow, 1));
 }
 
 TEST_F(FVoreliTest, UnsetJournalsNameTheLastOne)
