@@ -1,16 +1,12 @@
 #include "entry/deposit/cdcinterestprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/dirpath.h"
-#include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/knownfolders.h"
+#include "entry/deposit/voreliopening.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/pdfoutput.h"
-
-#include <QTime>
 
 namespace kvb {
 
@@ -92,11 +88,7 @@ void PrintCdcInterest(const CdcInterestGrid& grid, const CdcInterestRequest& req
 
 QString WriteCdcInterestPdf(const CdcInterestGrid& grid, const CdcInterestRequest& request)
 {
-    const QString folder = GetDataFolder() + QStringLiteral("EDI-LOG\\VORELI\\");
-    MakeDirPath(folder);
-    const QString accountingDate = ReadPref(Pref::DateComptable); // DD/MM/YYYY
-    const QString path = folder + accountingDate.mid(6, 4) + accountingDate.mid(3, 2) + accountingDate.left(2) + u'-' +
-                         QTime::currentTime().toString(QStringLiteral("hhmmss")) + QStringLiteral(" - REPART. INTERETS.PDF");
+    const QString path = VoreliRecordPath(QStringLiteral(" - REPART. INTERETS.PDF"));
     PrintCdcInterest(grid, request);
     WritePrintJobPdf(path, true, 0, 0);
     return path;

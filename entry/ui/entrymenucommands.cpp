@@ -21,6 +21,7 @@
 #include "entry/ui/dvrtcli.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
+#include "entry/ui/fvoreli.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "entry/ui/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
@@ -43,6 +44,7 @@ constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
+constexpr int entrymenuTransfertAncienDo = 15; // to 17: the follow-up's functions 1 to 3
 constexpr int entrymenuInteretsCdc = 18;
 constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 constexpr int entrymenuDemandesVirement = 27; // of the automatic-entry menu
@@ -225,6 +227,13 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuInteretsCdc,
                  [area](int) { OpenDIntCDC(area ? area() : nullptr); });
+    const char* const voreliCaptions[] = {"Transfert ancien/nouveau DO...", "Clients non mouvementés à transférer vers DO...",
+                                          "Clients non mouvementés à transférer ce jour vers DO..."};
+    for (int function = 1; function <= 3; ++function)
+        commands.Add(QStringLiteral("MenuMakro"), entrymenuTransfertAncienDo - 1 + function,
+                     [function, caption = QString::fromUtf8(voreliCaptions[function - 1])](int) {
+                         OpenFVoreli(function, caption);
+                     });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldeTva,
                  [area](int) { OpenDTvaSld(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,
