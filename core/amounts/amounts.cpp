@@ -1,4 +1,5 @@
 #include "core/amounts/amounts.h"
+#include "core/amounts/roundasshown.h"
 
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
@@ -80,20 +81,29 @@ double amountsReadFraction(const QString& text)
     return percent < 0 ? value : value / 100;
 }
 
-// The places after the point of a plain amount format (placeholders, thousands groups, one
-// point), whose text reads back as the amount rounded half away from zero to those places; -1
-// for any other format (sections, literals, percent, a comma that divides by a thousand).
+// The places after the point of a plain amount format (placeholders, thousands groups, blanks
+// before the point that ParseMt skips, one point), whose text reads back as the amount rounded
+// half away from zero to those places; -1 for any other format (literals, percent, a comma that
+// divides by a thousand). A format whose second section is empty ("P;;Z") counts as its first:
+// a negative amount is shown through it with its sign, and the zero section never shows an
+// amount that does not round to zero, which the direct rounding leaves to the text anyway.
 int amountsPlainDecimals(const QString& format)
 {
+    const qsizetype sections = format.indexOf(u';');
+    if (sections >= 0 && (format.mid(sections, 2) != u";;" || format.indexOf(u';', sections + 2) >= 0))
+        return -1;
+    const qsizetype end = sections >= 0 ? sections : format.size();
     int decimals = 0;
     bool point = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
+    for (qsizetype i = 0; i < end; ++i) {
         const QChar c = format.at(i);
         if (c == u'#' || c == u'0') {
             decimals += point ? 1 : 0;
         } else if (c == u'.' && !point) {
             point = true;
-        } else if (c == u',' && !point && i + 1 < format.size() && (format.at(i + 1) == u'#' || format.at(i + 1) == u'0')) {
+        } else if (c == u' ' && !point) {
+            continue;
+        } else if (c == u',' && !point && i + 1 < end && (format.at(i + 1) == u'#' || format.at(i + 1) == u'0')) {
             continue;
         } else {
             return -1;
@@ -203,6 +213,11 @@ QString FormatMt(double amount, const QString& format)
 double ParseSoldeText(const QString& text)
 {
     return ParseMt(text);
+}
+
+double RoundAsShown(double amount, const QString& format)
+{
+    return amountsRoundThrough(amount, format);
 }
 
 double RoundMtFormat(double amount, int mode)

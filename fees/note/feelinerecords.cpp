@@ -1,6 +1,7 @@
 #include "fees/note/feelinerecords.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/roundasshown.h"
 #include "core/records/fieldcolumns.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <vector>
 
 namespace kvb {
 
@@ -71,30 +73,78 @@ QHash<double, int> feelinerecordsRowsById(const FeeNote& note)
     return rows;
 }
 
-void feelinerecordsAdd(FeeNote& note, const FieldColumns& rs, bool oneInvoice, const QHash<double, int>& rowsById)
+// A line's quantity and total while its increments are added. Each step reads the cell as its
+// text reads back, so the running values are kept as such (RoundAsShown) and the texts written
+// once the last increment is in: the same texts, formatted once a line instead of once a step.
+struct FeeLineRunning {
+    bool touched = false;
+    bool quantityPending = false; // the Qte cell is still to be written from quantityRaw
+    double quantityRaw = 0;
+    double quantityShown = 0; // what the Qte cell reads back as
+    double totalRaw = 0;
+    double totalShown = 0;
+};
+
+QString feelinerecordsQuantityFormat(double quantity)
+{
+    return std::floor(quantity) == quantity ? QStringLiteral("### ### ###") : QStringLiteral("### ### ##0.00");
+}
+
+// What FeeQuantityText's text of the quantity reads back as.
+double feelinerecordsQuantityShown(double quantity)
+{
+    return quantity == 0 ? 0 : RoundAsShown(quantity, feelinerecordsQuantityFormat(quantity));
+}
+
+void feelinerecordsAdd(FeeNote& note, const FieldColumns& rs, bool oneInvoice, const QHash<double, int>& rowsById,
+                       std::vector<FeeLineRunning>& running, const QString& totalFormat)
 {
     const int row = rowsById.value(platform::Val(rs.Text(feelinerecordsField::UniqueId)), 0);
     if (row == 0)
         return; // an increment without its open line is skipped
+    FeeLineRunning& line = running[size_t(row)];
+    if (!line.touched) {
+        line.touched = true;
+        line.quantityShown = ParseMt(note.Cell(row, FeeCol::Qte));
+        line.totalShown = ParseMt(note.Cell(row, FeeCol::Total));
+    }
     if (oneInvoice)
         note.SetCell(row, FeeCol::Compte, rs.Text(feelinerecordsField::Cpt));
     const QString quantity = rs.Text(feelinerecordsField::QtBase);
-    note.SetCell(row, FeeCol::Qte, quantity.startsWith(u"TOT")
-                                       ? quantity
-                                       : FeeQuantityText(ParseMt(note.Cell(row, FeeCol::Qte)) +
-                                                         EvalTaxeFormula(quantity, nullptr, QString())));
+    if (quantity.startsWith(u"TOT")) {
+        note.SetCell(row, FeeCol::Qte, quantity);
+        line.quantityPending = false;
+        line.quantityShown = ParseMt(quantity);
+    } else {
+        line.quantityPending = true;
+        line.quantityRaw = line.quantityShown + EvalTaxeFormula(quantity, nullptr, QString());
+        line.quantityShown = feelinerecordsQuantityShown(line.quantityRaw);
+    }
     note.SetCell(row, FeeCol::Tarif, rs.Text(feelinerecordsField::Stat));
     note.SetCell(row, FeeCol::Serie, rs.Text(feelinerecordsField::Serie));
     note.SetCell(row, FeeCol::Prix, rs.Text(feelinerecordsField::Prix));
-    const double total = ParseMt(note.Cell(row, FeeCol::Total)) + platform::CDbl(rs.Raw(feelinerecordsField::Mt));
-    note.SetCell(row, FeeCol::Total, FormatNum(total, AmountFormatBlankZero()));
+    line.totalRaw = line.totalShown + platform::CDbl(rs.Raw(feelinerecordsField::Mt));
+    line.totalShown = RoundAsShown(line.totalRaw, totalFormat);
     note.SetCell(row, FeeCol::Neuf, rs.Text(feelinerecordsField::Neuf));
     note.SetCell(row, FeeCol::Nego, rs.Text(feelinerecordsField::Nego));
     note.SetCell(row, FeeCol::Type, rs.Text(feelinerecordsField::Type));
-    note.SetCell(row, FeeCol::Mt, note.Cell(row, FeeCol::Total));
-    note.SetCell(row, FeeCol::Qt, note.Cell(row, FeeCol::Qte));
     note.SetCell(row, FeeCol::PasMod, QStringLiteral("1"));
     note.SetCell(row, FeeCol::LigneNum, rs.Text(feelinerecordsField::Num));
+}
+
+// The quantities and totals the increments gave, with their copies as invoiced (Qt, Mt).
+void feelinerecordsWriteRunning(FeeNote& note, const std::vector<FeeLineRunning>& running, const QString& totalFormat)
+{
+    for (int row = 1; row < int(running.size()); ++row) {
+        const FeeLineRunning& line = running[size_t(row)];
+        if (!line.touched)
+            continue;
+        if (line.quantityPending)
+            note.SetCell(row, FeeCol::Qte, FeeQuantityText(line.quantityRaw));
+        note.SetCell(row, FeeCol::Total, FormatNum(line.totalRaw, totalFormat));
+        note.SetCell(row, FeeCol::Mt, note.Cell(row, FeeCol::Total));
+        note.SetCell(row, FeeCol::Qt, note.Cell(row, FeeCol::Qte));
+    }
 }
 
 } // namespace
@@ -133,8 +183,7 @@ QString FeeQuantityText(double quantity)
 {
     if (quantity == 0)
         return QString();
-    const bool whole = std::floor(quantity) == quantity;
-    return FormatNum(quantity, whole ? QStringLiteral("### ### ###") : QStringLiteral("### ### ##0.00")).trimmed();
+    return FormatNum(quantity, feelinerecordsQuantityFormat(quantity)).trimmed();
 }
 
 void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
@@ -172,8 +221,11 @@ void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
     platform::db::Recordset increments = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     const QHash<double, int> rowsById = feelinerecordsRowsById(note);
     const FieldColumns incrementColumns = feelinerecordsColumns(increments);
+    const QString totalFormat = AmountFormatBlankZero();
+    std::vector<FeeLineRunning> running(size_t(note.RowCount() + 1));
     for (; !increments.Eof(); increments.MoveNext())
-        feelinerecordsAdd(note, incrementColumns, oneInvoice, rowsById);
+        feelinerecordsAdd(note, incrementColumns, oneInvoice, rowsById, running, totalFormat);
+    feelinerecordsWriteRunning(note, running, totalFormat);
     note.SetCurrentRow(note.RowCount() > 0 ? 1 : 0);
     note.header.lignesChargees = true;
     TotalGrid(note);

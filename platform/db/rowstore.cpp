@@ -51,16 +51,27 @@ RowStore::Cell RowStore::ReadCell(sqlite3_stmt* statement, int column)
     return cell;
 }
 
+void RowStore::AppendCells(sqlite3_stmt* statement, int first, int count)
+{
+    // A store given a second row is being filled row after row: room for a block of rows at
+    // once, rather than growing from one row's cells (a store of one row stays one row).
+    constexpr size_t kFirstRows = 64;
+    if (cells_.size() == size_t(count) && cells_.capacity() < size_t(count) * kFirstRows) {
+        cells_.reserve(size_t(count) * kFirstRows);
+        bytes_.reserve(size_t(count) * kFirstRows * 8);
+    }
+    for (int cell = 0; cell < count; ++cell)
+        cells_.push_back(ReadCell(statement, first + cell));
+}
+
 void RowStore::Append(sqlite3_stmt* statement, int first)
 {
-    for (int column = 0; column < width_; ++column)
-        cells_.push_back(ReadCell(statement, first + column));
+    AppendCells(statement, first, width_);
 }
 
 void RowStore::AppendPacked(sqlite3_stmt* statement, int first)
 {
-    for (int cell = 0; cell < stride_; ++cell)
-        cells_.push_back(ReadCell(statement, first + cell));
+    AppendCells(statement, first, stride_);
 }
 
 void RowStore::AppendFrom(const RowStore& other, qsizetype row)

@@ -49,6 +49,7 @@ private:
         };
     };
     Cell ReadCell(sqlite3_stmt* statement, int column);
+    void AppendCells(sqlite3_stmt* statement, int first, int count);
 
     // The cell of a column within its row; -1 for a column not kept.
     int Slot(int column) const { return slots_.empty() ? column : slots_[size_t(column)]; }

@@ -1,4 +1,5 @@
 #include "core/amounts/amounts.h"
+#include "core/amounts/roundasshown.h"
 #include "core/settings/amountsettings.h"
 #include "tests/core/officesettingsguard.h"
 
@@ -116,10 +117,11 @@ TEST(RoundMtFormat, RoundsHalvesAwayFromZeroToTheAmountPrecision)
     EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(1234.49, 0), 1234);
 }
 
-// Every rounding equals the amount's text read back, bit for bit, whatever way it is worked out:
-// running sums of cents (with their binary tails), halves and near halves, large and negative
-// amounts, in both amount formats.
-TEST(RoundMtFormat, EqualsTheTextReadBack)
+namespace {
+
+// Running sums of cents (with their binary tails), halves and near halves, large and negative
+// amounts.
+std::vector<double> amountsTestEdgeAmounts()
 {
     std::vector<double> amounts = {0.0, -0.0, 0.005, -0.005, 0.0049999, 1.005, 2.675, 1e9, -1e9 + 0.125,
                                    123456789.125, 999999999.995, 1e15 + 0.5, 0.5, -0.5, 1.5, 12.345, -12.345,
@@ -138,6 +140,17 @@ TEST(RoundMtFormat, EqualsTheTextReadBack)
         amounts.push_back(double(int(random() % 200001) - 100000) / 1000.0 + 0.0005);
         amounts.push_back(std::ldexp(double(random()), -int(random() % 40)));
     }
+    return amounts;
+}
+
+} // namespace
+
+// Every rounding equals the amount's text read back, bit for bit, whatever way it is worked out:
+// running sums of cents (with their binary tails), halves and near halves, large and negative
+// amounts, in both amount formats.
+TEST(RoundMtFormat, EqualsTheTextReadBack)
+{
+    const std::vector<double> amounts = amountsTestEdgeAmounts();
     kvbtest::OfficeSettingsGuard guard;
     for (const bool cfp : {false, true}) {
         if (cfp)
@@ -150,6 +163,38 @@ TEST(RoundMtFormat, EqualsTheTextReadBack)
             ASSERT_EQ(std::bit_cast<quint64>(kvb::RoundMtFormat(amount, 1)),
                       std::bit_cast<quint64>(kvb::ParseMt(kvb::FormatNum(tenths, kvb::AmountFormat()))))
                 << amount;
+        }
+    }
+}
+
+// The formats a fee note's quantities and totals are shown with (blanks between groups, a blank
+// zero section), some that must keep reading their text, and whole and fractional quantities
+// summed step by step as a note's increments add them.
+TEST(RoundAsShown, EqualsTheTextReadBack)
+{
+    std::vector<double> amounts = amountsTestEdgeAmounts();
+    double quantity = 0;
+    for (int step = 0; step < 3000; ++step) {
+        quantity = kvb::RoundAsShown(quantity + (step % 3 == 0 ? 1.0 : 0.335), QStringLiteral("### ### ##0.00"));
+        amounts.push_back(quantity);
+        amounts.push_back(-quantity + 0.005);
+        amounts.push_back(double(step) * 1000003.0);
+    }
+    const QString formats[] = {
+        QStringLiteral("### ### ###"),
+        QStringLiteral("### ### ##0.00"),
+        QStringLiteral("###,###,##0.00;;\\"),
+        kvb::AmountFormatBlankZero(),
+        QStringLiteral("##,###,###,##0.00;-##,###,###,##0.00; "),
+        QStringLiteral("0.00 %"),
+        QStringLiteral("#,##0.00;;"),
+        QStringLiteral("#.##0,00"),
+    };
+    for (const QString& format : formats) {
+        for (const double amount : amounts) {
+            ASSERT_EQ(std::bit_cast<quint64>(kvb::RoundAsShown(amount, format)),
+                      std::bit_cast<quint64>(kvb::ParseMt(kvb::FormatNum(amount, format))))
+                << amount << " " << format.toStdString();
         }
     }
 }
