@@ -115,13 +115,13 @@ QString FillReductionNote(FeeNote& note, const std::vector<FeeReductionRow>& row
             continue;
         const int id = note.GetUniqueID();
         const int row = note.InsertRow(++top);
-        const QString amount = FormatNum(reduction.amount, AmountFormat());
         note.SetCell(row, FeeCol::Num, QString::number(101 + int(i)).right(2));
         note.SetCell(row, FeeCol::Compte, reduction.account);
         note.SetCell(row, FeeCol::Nature, reduction.label);
-        note.SetCell(row, FeeCol::Qte, amount);
+        note.SetCell(row, FeeCol::Qte, FormatNum(reduction.amount, AmountFormat()));
         note.SetCell(row, FeeCol::Prix, QStringLiteral("-1"));
-        note.SetCell(row, FeeCol::Total, amount);
+        // The quantity times -1, as the line computes whenever its cells are edited again.
+        note.SetCell(row, FeeCol::Total, FormatNum(-reduction.amount, AmountFormat()));
         note.SetCell(row, FeeCol::Id, QString::number(id));
         note.SetColourClass(row, 3);
     }

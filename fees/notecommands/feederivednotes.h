@@ -60,11 +60,13 @@ bool ReductionPossible(const FeeReductionOffers& offers);
 struct FeeReductionRow {
     QString account;
     QString label;
-    double amount = 0;
+    double amount = 0; // the reduction as the dialog shows it, 0 or more
     QString ruleKey;
 };
 // Under the 2016 and 2020 tariffs: the reduction lines of the template are replaced by the rows
-// with an amount, at the top in their order. The rule keys, joined for the save, are returned.
+// with an amount, at the top in their order: quantity the reduction, coefficient -1, so the line
+// totals what its formula gives, the reduction taken off (a credit once saved). The rule keys,
+// joined for the save, are returned.
 QString FillReductionNote(FeeNote& note, const std::vector<FeeReductionRow>& rows);
 
 // A line the participation dialog answered (texts as typed).

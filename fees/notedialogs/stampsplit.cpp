@@ -21,4 +21,20 @@ bool IsStampAmountValid(const QString& text)
     return written.match(text).hasMatch();
 }
 
+QString StampAmountText(double amount)
+{
+    if (amount == 0)
+        return {};
+    QString text = QString::number(amount, 'f', 10);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
 } // namespace kvb

@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
+#include "fees/notedialogs/stampsplit.h"
 
 #include <tuple>
 
@@ -23,9 +24,7 @@ bool IsStampsCell(const CanevasDocument& doc, int row, int col)
 std::pair<QString, QString> SplitStamps(const QString& cell)
 {
     // The stamps dialog takes each amount as a plain number: "1000", not "1 000".
-    const auto plain = [](const QString& amount) {
-        return amount.trimmed().isEmpty() ? QString() : QString::number(ParseMt(amount), 'g', 15);
-    };
+    const auto plain = [](const QString& amount) { return StampAmountText(ParseMt(amount)); };
     const qsizetype plus = cell.indexOf(u'+');
     if (plus < 0)
         return {plain(cell), QString()};

@@ -59,9 +59,14 @@ int DefaultCanevasDecree()
     return ReadPref(decreePref).trimmed().toInt();
 }
 
+int MillesimeOfCanevasDecree(int option)
+{
+    return option == 3 ? 2 : option == 1 ? 1 : 0;
+}
+
 QString CanevasFolderOfDecree(int option)
 {
-    return FeeTemplateFolder(option == 3 ? 2 : option == 1 ? 1 : 0);
+    return FeeTemplateFolder(MillesimeOfCanevasDecree(option));
 }
 
 QString ReferenceCanevasAmong(const QStringList& names)

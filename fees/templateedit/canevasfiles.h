@@ -19,6 +19,8 @@ QString CanevasNameRefusal(const QString& name);
 // accounting date (3 the 2020 decree once switched on and started, 1 from 01/05/2016, else 2),
 // then written back to the parameter.
 int DefaultCanevasDecree();
+// The tariff of a decree option: 3 the 2020 decree (2), 1 the 2016 decree (1), else 1978 (0).
+int MillesimeOfCanevasDecree(int option);
 // The template folder of a decree option (3 the 2020 folder, 1 the 2016 folder, else 1978).
 QString CanevasFolderOfDecree(int option);
 

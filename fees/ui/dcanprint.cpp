@@ -3,6 +3,7 @@
 // tariff asked for ("Imprimer la liste...").
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
+#include "fees/noteside/feetabchange.h"
 #include "fees/print/canevaslistprint.h"
 #include "fees/print/canevasprint.h"
 #include "fees/template/feetemplateload.h"
@@ -34,7 +35,8 @@ void DCan::ImprimeListe()
     UnloadDQuestDiv();
     if (!confirmed || millesime < 0 || millesime > 2)
         return;
-    WritePref(Pref::DecretParDefautCanevas, QString::number(millesime));
+    // Kept as the decree option, which the template file dialog proposes next.
+    WritePref(Pref::DecretParDefautCanevas, QString::number(DecreeOptionOfMillesime(millesime)));
     PrintCanevasList({.projects = false, .folder = FeeTemplateFolder(millesime), .subtitle = QStringLiteral("Tarif ") + version});
 }
 

@@ -10,6 +10,7 @@
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notedialogs/salepanel.h"
+#include "fees/notedialogs/stampsplit.h"
 #include "fees/saving/feenotesave.h"
 #include "fees/templateedit/canevascells.h"
 #include "fees/ui/dfindart444.h"
@@ -87,8 +88,9 @@ bool FTaxe::openCellDialog()
 void FTaxe::stampCell()
 {
     MSFlexGrid1->setCurrentIndex(grid_->index(0, iColEdit));
-    QString minute = FormatNum(sTimMin_, AmountFormatBlankZero(), true);
-    QString copies = FormatNum(sTimAut_, AmountFormatBlankZero(), true);
+    // The dialog takes plain numbers only: "1000", not "1 000,00".
+    QString minute = StampAmountText(sTimMin_);
+    QString copies = StampAmountText(sTimAut_);
     if (!AskTimbres(minute, copies, Text2[2].text().trimmed()))
         return;
     const double newMinute = ParseMt(minute);

@@ -233,6 +233,9 @@ void FTaxe::generateDerivedNote(bool participation, qint32 account)
     Command6_Click();
     if (SSTab1->currentIndex() != 1)
         return; // the template was refused: the focus is on its field
+    // The editor opened on the template's first line would write its text over the generated one.
+    Text1->hide();
+    Text1->setEnabled(false);
 
     if (participation) {
         std::vector<FeeParticipationLine> lines;

@@ -2,7 +2,6 @@
 
 #include "core/records/maindb.h"
 #include "core/records/records.h"
-#include "core/settings/globalsettings.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
@@ -166,18 +165,6 @@ QStringList QuestReferences(const QString& parameter)
             references << piece.trimmed();
     }
     return references;
-}
-
-int QuestDefaultDecree(const QString& accountingDate)
-{
-    const double today = platform::CDbl(platform::CDate(accountingDate));
-    const GlobalSettings& settings = Settings();
-    if (settings.Tariff2020On && platform::IsDate(settings.Tariff2020Start) &&
-        today >= platform::CDbl(platform::CDate(settings.Tariff2020Start)))
-        return 2;
-    if (today >= platform::CDbl(platform::DateSerial(2016, 5, 1)))
-        return 1;
-    return 0;
 }
 
 QStringList QuestLetterVariables()

@@ -45,9 +45,6 @@ QStringList QuestLastRemittance(qint32 account);
 // Mode 37: the references a parameter lists, separated by "/".
 QStringList QuestReferences(const QString& parameter);
 
-// Mode 56: the decree (2, 1 or 0) proposed when parameter 421 is empty.
-int QuestDefaultDecree(const QString& accountingDate);
-
 // Mode 14 and mode 34: the fixed lists.
 QStringList QuestLetterVariables();
 struct QuestPreselection {

@@ -21,6 +21,7 @@
 #include "core/ui/forms/undotext.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
+#include "fees/templateedit/canevasfiles.h"
 #include "fees/tariff/articlerows.h"
 #include "fees/ui/articlepanelview.h"
 #include "fees/ui/dfindart444.h"
@@ -415,12 +416,11 @@ void DQuestDiv::prepareMode(bool bExport)
         qobject_cast<QLineEdit*>(&Text1[83])->setReadOnly(true);
         break;
     case 56: {
-        if (ReadPref(Pref::DecretParDefautCanevas).isEmpty())
-            WritePref(Pref::DecretParDefautCanevas, QString::number(QuestDefaultDecree(accountingDate)));
-        // Entries by decree: 2020 (2), 2016 (1), 1978 (0).
-        const int decree = int(platform::Val(ReadPref(Pref::DecretParDefautCanevas)));
+        // The parameter holds the decree option the template file dialog also proposes; the entries
+        // come by tariff: 2020 (2), 2016 (1), 1978 (0).
+        const int millesime = MillesimeOfCanevasDecree(DefaultCanevasDecree());
         QComboBox& decrees = *qobject_cast<QComboBox*>(&Control(QStringLiteral("Combo4")));
-        decrees.setCurrentIndex(decree >= 0 && decree <= 2 ? 2 - decree : 0);
+        decrees.setCurrentIndex(2 - millesime);
         break;
     }
     default:

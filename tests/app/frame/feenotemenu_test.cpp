@@ -11,6 +11,7 @@
 #include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
 #include "core/records/tariffarticles.h"
+#include "core/records/tariffvintage.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
@@ -34,6 +35,7 @@
 #include "fees/ui/ftaxe.h"
 #include "fees/ui/ftaxel.h"
 #include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
 #include "platform/ui/gridview.h"
 #include "platform/uiservices/twips.h"
 #include "print/ui/printdialogwindow.h"
@@ -610,7 +612,7 @@ TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
     bool asked = false;
     kvbtest::WhenShownModal<kvb::DTim>([&asked](kvb::DTim& stamps) {
         asked = true;
-        stamps.Text1[0].setText(QStringLiteral("100"));
+        stamps.Text1[0].setText(QStringLiteral("1000"));
         stamps.Text1[1].setText(QStringLiteral("50"));
         stamps.Command1[0].click();
     });
@@ -625,7 +627,7 @@ TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
     clickCell(*window, 1, kvb::FeeCol::Qte);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(sharedAsked);
-    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("150"));
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("1 050"));
     EXPECT_TRUE(window->IsModified());
     EXPECT_EQ(window->Note().Cell(shared, kvb::FeeCol::Nature), QStringLiteral("Part du confrere"));
     EXPECT_FALSE(window->Text1->isVisible()) << "the line opens its dialog, never the editor";
@@ -639,6 +641,22 @@ TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
     EXPECT_EQ(window->Note().Cell(shared, kvb::FeeCol::Nature), QStringLiteral("PART DE MAITRE MARTIN"));
     EXPECT_TRUE(window->Note().Cell(shared, kvb::FeeCol::Prix).contains(u'*'))
         << window->Note().Cell(shared, kvb::FeeCol::Prix).toStdString();
+
+    // Asked again, the dialog holds the amounts as it takes them, so "Ok" accepts them unchanged.
+    bool accepted = false;
+    kvbtest::WhenShownModal<kvb::DTim>([&accepted](kvb::DTim& stamps) {
+        EXPECT_EQ(stamps.Text1[0].text(), QStringLiteral("1000"));
+        EXPECT_EQ(stamps.Text1[1].text(), QStringLiteral("50"));
+        stamps.Text1[1].setText(QStringLiteral("75"));
+        stamps.Command1[0].click();
+        accepted = !stamps.isVisible();
+        if (!accepted)
+            stamps.Command1[1].click();
+    });
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& dialog) { dialog.Command1[1].click(); });
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("1 075"));
 
     // From 2006 on the stamps are cleared without asking; the shared line's dialog follows again.
     window->Text2[2].setText(kvb::ReadPref(kvb::Pref::DateComptable));
@@ -745,13 +763,74 @@ TEST_F(FeeNoteMenu, TheReductionCommandBuildsTheReductionNoteWhoseSaveWritesIts7
     ASSERT_GE(window.Note().RowCount(), 1);
     EXPECT_TRUE(window.Note().Cell(1, kvb::FeeCol::Compte).startsWith(u"7096")) << window.Note().Cell(1, kvb::FeeCol::Compte).toStdString();
     EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Prix), QStringLiteral("-1"));
+    // The fees of the note reduced: its quantity times -1.
+    EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("200,00"));
+    EXPECT_EQ(window.Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("-200,00"));
 
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeDerivedNote(window);
-    const QStringList lines = kvbtest::QueryRows(
-        year, "SELECT T.NTAXE, L.CPT FROM LIGNES_TAXE AS L INNER JOIN TAXE AS T ON L.NUMJTX=T.NUM WHERE T.CANEVAS='REMCLI'");
-    ASSERT_EQ(lines.size(), 1);
+    // Its open line, and the credit note that carries the reduction.
+    const QStringList lines = kvbtest::QueryRows(year, "SELECT T.NTAXE, L.CPT, L.NUMFAC, L.MT FROM LIGNES_TAXE AS L INNER JOIN "
+                                                       "TAXE AS T ON L.NUMJTX=T.NUM WHERE T.CANEVAS='REMCLI' ORDER BY L.NUMFAC");
+    ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(number + QStringLiteral("R|7096"))) << lines[0].toStdString();
+    const QStringList credit = lines[1].split(u'|');
+    ASSERT_EQ(credit.size(), 4);
+    EXPECT_TRUE(credit[1].startsWith(u"7096")) << lines[1].toStdString();
+    EXPECT_TRUE(credit[2].startsWith(u'A')) << lines[1].toStdString();
+    EXPECT_EQ(credit[3], QStringLiteral("-200"));
+}
+
+// A sale line whose article an office rule reduces: the reduction note of its partial view keeps,
+// once saved, the rule applied to the line.
+TEST_F(FeeNoteMenu, TheReductionOfARuledArticleIsRecordedWithTheSavedNote)
+{
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    const int millesime = kvb::GetMillesimeSuivantDate(0, date);
+    ASSERT_GT(millesime, 0);
+    const QString prefix = kvb::PrefixeNomTableTarifSuivantMillesime(millesime);
+    year.Execute("INSERT INTO " + prefix +
+                 "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, MINIMUM, R10, R40) "
+                 "VALUES (91, '00091', 1, 'A. 444-91', 'Vente.', 'vente.', '', 0, 0, 0, 1, 0)");
+    year.Execute("INSERT INTO " + prefix + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
+                 "VALUES ('A. 444-91', 'S;3,945;6500;1,627;17000;1,085;60000;0,814;', '', '', '')");
+    const QString rules = kvb::GetPrefixeRemiseSuivantMillesime(millesime);
+    year.Execute("INSERT INTO " + rules + "REMMOD (TRI, LIB, DTDEB) VALUES (1, 'Remise vente', ?)",
+                 {platform::CDate(platform::Variant(QStringLiteral("01/01/2000")))});
+    const QString rule = kvbtest::QueryRows(year, "SELECT NUM FROM " + rules + "REMMOD").value(0);
+    year.Execute("INSERT INTO " + rules + "REMMODART (NUMREMMOD, NUMTAXENOT) VALUES (?, 91)", {rule.toInt()});
+    year.Execute("INSERT INTO " + rules + "REMMODTAUX (NUMREMMOD, TRDEB, PRC) VALUES (?, 0, 10)", {rule.toInt()});
+    kvb::DropArticleLists();
+    for (int m : {0, 1, 2})
+        writeTemplate(kvb::FeeTemplateFolder(m) + QStringLiteral("REMCLI.CAN"), "70964000.REMISE;;;;;\r\n");
+
+    kvb::FTaxe* window = newNoteOnLines("70620000.Vente;100000;A. 444-91;91;;\r\n", date.left(5));
+    ASSERT_NE(window, nullptr);
+    const int sale = rowOfAccount(*window, QStringLiteral("7062"));
+    ASSERT_GT(sale, 0);
+    ASSERT_FALSE(window->Note().Cell(sale, kvb::FeeCol::Total).isEmpty());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    // The line as the reopened note loads it: the record it was last loaded from, its invoice's.
+    const QString line = kvbtest::QueryRows(year, "SELECT MAX(NUM) FROM LIGNES_TAXE WHERE CPT='70620000'").value(0);
+    ASSERT_FALSE(line.isEmpty());
+
+    kvb::FTaxe& opened = openWithF6(QStringLiteral("DUPONT"));
+    kvbtest::WhenShownModal<kvb::DTaxeR2>([](kvb::DTaxeR2& dialog) {
+        // The partial view: the rows the rule reduces.
+        if (dialog.Check2->isChecked())
+            dialog.Check2->click();
+        dialog.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La taxe de remise d'émoluments est maintenant générée.\n"
+                                                            "Contrôlez ses élements avant d'enregistrer ou d'imprimer."));
+    opened.command(QStringLiteral("EMOLREM"));
+    EXPECT_EQ(opened.TextCan->text(), QStringLiteral("REMCLI"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeDerivedNote(opened);
+    const QString reduction = kvbtest::QueryRows(year, "SELECT NUM FROM TAXE WHERE CANEVAS='REMCLI'").value(0);
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT NUMJTX, NUMREMMOD, NUMLIGNESTAXE, NUMTAXENOT FROM REMOBLI"),
+              QStringList({reduction + u'|' + rule + u'|' + line + QStringLiteral("|91")}));
 }
 
 TEST_F(FeeNoteMenu, TheParticipationCommandBuildsThePNoteOfTheFellowOffice)

@@ -1,4 +1,5 @@
 #include "fees/notecommands/feederivednotes.h"
+#include "fees/note/feelinecompute.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/dialogscript.h"
@@ -85,16 +86,21 @@ TEST_F(FeeDerivedNoteTest, AReductionNoteSavedWritesItsLinesAndItsRules)
     Amount("70962510", "0,00");
     Amount("44571000", "0,00");
     const QString keys = kvb::FillReductionNote(
-        note, {{QStringLiteral("70962510"), QStringLiteral("REMISE - Vente"), -120, QStringLiteral("LIGNES_TAXE.NUM=31 - NUMRR=4 - NUMTAXENOT=40")},
+        note, {{QStringLiteral("70962510"), QStringLiteral("REMISE - Vente"), 120, QStringLiteral("LIGNES_TAXE.NUM=31 - NUMRR=4 - NUMTAXENOT=40")},
                {QStringLiteral("70962520"), QStringLiteral("1ERE REMISE - Vente"), 0, QStringLiteral("LIGNES_TAXE.NUM=31 - NUMRR=5 - NUMTAXENOT=40")},
-               {QStringLiteral("70962530"), QStringLiteral("REMISE TOTALE S/HONORAIRES"), -30, QString()}});
+               {QStringLiteral("70962530"), QStringLiteral("REMISE TOTALE S/HONORAIRES"), 30, QString()}});
     EXPECT_EQ(keys, u"LIGNES_TAXE.NUM=31 - NUMRR=4 - NUMTAXENOT=40 / LIGNES_TAXE.NUM=31 - NUMRR=5 - NUMTAXENOT=40"_qs);
     ASSERT_EQ(note.RowCount(), 3);
     EXPECT_EQ(note.Cell(1, FeeCol::Compte), u"70962510"_qs);
     EXPECT_EQ(note.Cell(1, FeeCol::Num), u"01"_qs);
     EXPECT_EQ(note.Cell(2, FeeCol::Compte), u"70962530"_qs);
     EXPECT_EQ(note.Cell(2, FeeCol::Num), u"03"_qs);
+    EXPECT_EQ(note.Cell(2, FeeCol::Qte), u"30,00"_qs);
     EXPECT_EQ(note.Cell(2, FeeCol::Prix), u"-1"_qs);
+    EXPECT_EQ(note.Cell(2, FeeCol::Total), u"-30,00"_qs);
+    // Computed again, the line keeps its total.
+    note.SetCurrentRow(2);
+    kvb::CalculLine(note, false);
     EXPECT_EQ(note.Cell(2, FeeCol::Total), u"-30,00"_qs);
     EXPECT_EQ(note.Cell(3, FeeCol::Compte), u"44571000"_qs);
 

@@ -136,4 +136,17 @@ TEST(StampSplit, AmountsAcceptedAsTheProgramWritesThem)
         EXPECT_EQ(kvb::IsStampAmountValid(QString::fromLatin1(c.text)), c.valid) << '"' << c.text << '"';
 }
 
+// What the note and the template hand to the stamps dialog is what it accepts back.
+TEST(StampSplit, AmountsWrittenAsTheDialogTakesThem)
+{
+    const struct {
+        double amount;
+        const char* text;
+    } cases[] = {{0, ""}, {12, "12"}, {1000, "1000"}, {1234567.5, "1234567.5"}, {0.5, ".5"}, {-3, "-3"}, {-0.25, "-.25"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(kvb::StampAmountText(c.amount), QString::fromLatin1(c.text)) << c.amount;
+        EXPECT_TRUE(kvb::IsStampAmountValid(kvb::StampAmountText(c.amount))) << c.amount;
+    }
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 #include "accounts/labels/labelcodes.h"
 #include "core/dialogs/letterstate.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/msgbox.h"
@@ -214,6 +216,35 @@ TEST_F(DQuestDivTest, ModesShowTheirOwnFrameAndPreparation)
     auto& window = static_cast<kvb::DQuestDiv&>(dialog);
     EXPECT_FALSE(window.Frame1[3].isHidden());
     EXPECT_TRUE(window.Frame1[0].isHidden());
+}
+
+// The template list's tariff reads parameter 421 as the template file dialog writes it: the decree
+// option (3 the 2020 decree, 1 the 2016 decree, 2 the 1978 decree); empty, the accounting date's.
+TEST_F(DQuestDivTest, TheTemplateListProposesTheDecreeOptionOfTheFileDialog)
+{
+    kvb::GlobalSettings& settings = kvb::Settings();
+    const kvb::GlobalSettings saved = settings;
+    settings.Tariff2020On = true;
+    settings.Tariff2020Start = QStringLiteral("01/07/2020");
+    const struct {
+        const char* stored;
+        const char* proposed;
+        const char* after;
+    } cases[] = {
+        {"3", "décret du 28 février 2020", "3"},
+        {"1", "décret du 26 février 2016", "1"},
+        {"2", "décret du 8 mars 1978, modifié", "2"},
+        {"", "décret du 28 février 2020", "3"},
+    };
+    for (const auto& c : cases) {
+        kvb::WritePref(kvb::Pref::DecretParDefautCanevas, QString::fromLatin1(c.stored));
+        auto& dialog = static_cast<kvb::DQuestDiv&>(kvb::LoadDQuestDiv());
+        dialog.init(56, false);
+        EXPECT_EQ(dialog.Text("Combo4"), QString::fromUtf8(c.proposed)) << c.stored;
+        EXPECT_EQ(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas), QString::fromLatin1(c.after)) << c.stored;
+        kvb::UnloadDQuestDiv();
+    }
+    settings = saved;
 }
 
 TEST_F(DQuestDivTest, TheLetterQuestionListsTheChosenLettersAndRemembersWord)
