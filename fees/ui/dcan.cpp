@@ -325,7 +325,7 @@ bool DCan::VerifSave()
         return true;
     if (answer != platform::ui::vbYes)
         return false;
-    return EditClose() && Canevas_Save();
+    return EditClose() && (IsProjectOpen() ? Projet_Save() : Canevas_Save());
 }
 
 void DCan::RefreshGrid()

@@ -14,10 +14,13 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -98,6 +101,37 @@ public:
     void SSDBGrid1_HeadClick(int column);
     void SSCommand1_Click(int index);
     void Projet_Taxer();
+    // The project editor (dcanprojecteditor.cpp): "Généralités" and "Calculs", a new or opened
+    // project, its save and the way back to the list.
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QLineEdit*, 2> TextCpt{};   // "Cpte client", the "A taxer en" month
+    QCheckBox* Check1 = nullptr;           // "A taxer en"
+    std::array<QLineEdit*, 11> Text2{};    // "Référence" ... "Localité" (town)
+    std::array<QPlainTextEdit*, 2> Text2Notes{}; // Text2(11) justification, Text2(12) notes
+    QComboBox* Combo3 = nullptr;           // "Réf. décret", item data: the decree option
+    std::array<QComboBox*, 3> Combo1{};    // "Hypoth.", "Mois de TVA", the VAT rate
+    std::array<QCheckBox*, 3> ProjectChecks{}; // "Imprimer les notes", "Rem. Emol.", "Not2"
+    QLineEdit* Text3 = nullptr;            // "Prov. souhaitée"
+    QLabel* lTot = nullptr;                // "Total projet"
+    QLabel* PictECRET = nullptr;           // the capping panel's caption
+    qint32 projectClient = 0;
+    QString lastProjectDate;
+    bool templateLoaded = false;
+    bool newProject = false;
+    void Projet_New();
+    void Projet_NotNew();
+    void Projet_Show();
+    bool Projet_InitCanevas();
+    bool Projet_Open();
+    void Projet_Close();
+    bool Projet_Save();
+    bool IsProjectOpen() const;
+    bool ValidText2(int index, QString& message);
+    bool ValidCpt(int index, QString& message);
+    void SSTab1_Click(int previous);
+    void MaintainProjectTotals();
+    // The toolbar's 0 "Nouveau", 1 " Ouvrir..." (or back to the list) and 4 "Enregistrer".
+    void ProjectEditor_Click(int index);
     // ---- end of the project mode
 
 protected:

@@ -49,26 +49,33 @@ void dcanprojectBuild(DCan& window)
     auto* layout = new QVBoxLayout(window.PictProjets);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* toolbar = new QHBoxLayout;
-    for (const auto& [index, caption] : {std::pair{3, "Taxer..."}, std::pair{8, " Supprimer"}}) {
+    for (const auto& [index, caption] : {std::pair{0, "Nouveau"}, std::pair{1, " Ouvrir..."}, std::pair{4, "Enregistrer"},
+                                         std::pair{3, "Taxer..."}, std::pair{8, " Supprimer"}}) {
         QPushButton* button = new QPushButton(QString::fromUtf8(caption), window.PictProjets);
         window.SSCommand1[std::size_t(index)] = button;
         toolbar->addWidget(button);
         QObject::connect(button, &QPushButton::clicked, &window, [&window, i = index] { window.SSCommand1_Click(i); });
     }
     toolbar->addStretch(1);
+    // The filters, hidden with the list while a project is open.
+    auto* frame2 = new QWidget(window.PictProjets);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* filters = new QHBoxLayout(frame2);
+    filters->setContentsMargins(0, 0, 0, 0);
+    toolbar->addWidget(frame2);
     for (int i = 0; i < 2; ++i) {
-        toolbar->addWidget(new QLabel(i == 0 ? QStringLiteral("Réf.") : QStringLiteral("Nom"), window.PictProjets));
-        window.Text4[std::size_t(i)] = new QLineEdit(window.PictProjets);
-        toolbar->addWidget(window.Text4[std::size_t(i)]);
+        filters->addWidget(new QLabel(i == 0 ? QStringLiteral("Réf.") : QStringLiteral("Nom"), frame2));
+        window.Text4[std::size_t(i)] = new QLineEdit(frame2);
+        filters->addWidget(window.Text4[std::size_t(i)]);
         QObject::connect(window.Text4[std::size_t(i)], &QLineEdit::textChanged, &window, [&window, i] {
             if (i == 0)
                 WriteProjectRefFilter(window.Text4[0]->text());
             window.doLoadListe();
         });
     }
-    toolbar->addWidget(new QLabel(QStringLiteral("A taxer en"), window.PictProjets));
-    window.Combo2 = new QComboBox(window.PictProjets);
-    toolbar->addWidget(window.Combo2);
+    filters->addWidget(new QLabel(QStringLiteral("A taxer en"), frame2));
+    window.Combo2 = new QComboBox(frame2);
+    filters->addWidget(window.Combo2);
     QObject::connect(window.Combo2, &QComboBox::currentIndexChanged, &window, [&window] {
         if (window.Combo2->isEnabled())
             window.doLoadListe();
@@ -103,6 +110,7 @@ void DCan::Projet_Mode()
     Label1->hide();
     // Fee notes are made on the main post only.
     SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[4]->setEnabled(false);
     SetCaption(QStringLiteral("Traitement des projets : "));
     {
         const platform::ui::Hourglass busy;
@@ -174,6 +182,10 @@ void DCan::SSCommand1_Click(int index)
         Projet_Taxer();
         return;
     }
+    if (index == 0 || index == 1 || index == 4) {
+        ProjectEditor_Click(index);
+        return;
+    }
     if (index != 8)
         return;
     const QStringList selected = dcanprojectSelected(*this);
@@ -194,14 +206,24 @@ void DCan::SSCommand1_Click(int index)
 
 void DCan::Projet_Taxer()
 {
-    const QStringList selected = dcanprojectSelected(*this);
-    if (selected.size() != 1 || !newFeeNoteForProject)
+    if (!newFeeNoteForProject)
         return;
-    if (const QString question = TaxerMonthQuestion(ProjectListCellText(selected[0], CellTaxeren)); !question.isEmpty() &&
+    // An open project is taxed as saved; one selected in the list is opened first.
+    const bool fromList = !IsProjectOpen();
+    const QStringList selected = fromList ? dcanprojectSelected(*this) : QStringList();
+    if (fromList && selected.size() != 1)
+        return;
+    if (!fromList && doc.modified && !Projet_Save())
+        return;
+    const QString planned =
+        fromList ? ProjectListCellText(selected[0], CellTaxeren) : doc.HeaderValue(QStringLiteral("TAXEREN")).trimmed().mid(3);
+    if (const QString question = TaxerMonthQuestion(planned); !question.isEmpty() &&
         MsgBox(question, platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2,
                QStringLiteral("Taxer le projet")) != platform::ui::vbYes)
         return;
-    const QString file = ProjectFileOfRow(selected[0]);
+    const QString file = fromList ? ProjectFileOfRow(selected[0]) : doc.fileName;
+    if (file.isEmpty() || (fromList && !Projet_Open()))
+        return;
     ProjectListRefreshPending() = true;
     newFeeNoteForProject(ProjectClientOfFile(ProjetsFolder() + file), file);
 }
@@ -216,8 +238,13 @@ void RefreshProjectListAfterTaxing()
 {
     if (!std::exchange(ProjectListRefreshPending(), false))
         return;
-    if (DCan* window = platform::ui::FindForm<DCan>(); window != nullptr && window->IsProjectMode())
-        window->InitDir();
+    // The fee note saved: the project window goes back to its list.
+    if (DCan* window = platform::ui::FindForm<DCan>(); window != nullptr && window->IsProjectMode()) {
+        if (window->IsProjectOpen())
+            window->Projet_Close();
+        else
+            window->InitDir();
+    }
 }
 
 void OpenDCanProjects(std::function<void(qint32, const QString&)> newFeeNoteForProject)

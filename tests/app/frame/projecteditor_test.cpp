@@ -1,0 +1,150 @@
+// The project editor from the fee menu's "Projet...": a new project for a client, its header, its
+// "Calculs" built from the template with the capping lines, its save into the list, and the same
+// lines when it is opened again.
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffarticlelists.h"
+#include "core/settings/programidentity.h"
+#include "fees/template/feetemplateload.h"
+#include "fees/templateedit/canevasdocument.h"
+#include "fees/ui/dcan.h"
+#include "fees/ui/dopensav.h"
+#include "platform/os/paths.h"
+#include "tests/app/programframefixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectEditor : public kvbtest::ProgramFrameTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFrameTest::SetUp();
+        start();
+        kvb::MainDb().Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, JFC_NOM, JFC_VILLE) "
+                              "VALUES ('4110', '42', 'DUPONT JEAN', 0, 0, 0, 'M. DUPONT', 'NANTES')");
+        // A sale on a small base: its proportional emolument is brought up to the minimum.
+        for (const char* prefix : {"D2016_", "D2020_"}) {
+            const QString p = QString::fromLatin1(prefix);
+            kvb::MainDb().Execute("INSERT INTO " + p +
+                                  "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, "
+                                  "MINIMUM, R10, R40) VALUES (40, '00040', 1, 'A. 444-91', 'Vente.', 'vente.', '', 1, 0, 0, 0, 0)");
+            kvb::MainDb().Execute("INSERT INTO " + p + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
+                                  "VALUES ('A. 444-91', 'S;3,870;6500;1,596;17000;1,064;60000;0,799;', '', '', '')");
+        }
+        kvb::DropArticleLists();
+        for (int millesime : {0, 1, 2}) {
+            const QString native = platform::MapPath(kvb::FeeTemplateFolder(millesime) + QStringLiteral("VENTE.CAN"));
+            QDir().mkpath(QFileInfo(native).absolutePath());
+            QFile file(native);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("DEC=,\r\nSEP= \r\n'VENTE.can\r\nEXIT=GOTO445\r\n70620100.Vente;300;;40;;\r\n"
+                       "70640000.Frais de dossier;1;;;100;\r\n");
+        }
+    }
+
+    QStringList lines(const kvb::DCan& window) const
+    {
+        QStringList rows;
+        for (int r = 1; r <= window.doc.grid.RowCount(); ++r)
+            rows << window.doc.grid.Cell(r, kvb::CanCol::Compte) + u':' + window.doc.grid.Cell(r, kvb::CanCol::Col7);
+        return rows;
+    }
+};
+
+TEST_F(ProjectEditor, NewProjectForAClientSavedListedAndOpenedAgain)
+{
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 3);
+    kvb::DCan* window = platform::ui::FindForm<kvb::DCan>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsProjectMode());
+    EXPECT_FALSE(window->SSCommand1[4]->isEnabled()) << "nothing to save on the list";
+
+    // "Nouveau": the header, the client's address taken from the account.
+    window->SSCommand1[0]->click();
+    ASSERT_TRUE(window->IsProjectOpen());
+    EXPECT_FALSE(window->SSDBGrid1->isVisible());
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+    QTest::keyClicks(window->TextCpt[0], QStringLiteral("DUPONT"));
+    QTest::keyClick(window->TextCpt[0], Qt::Key_Return);
+    EXPECT_TRUE(window->TextCpt[0]->text().endsWith(QStringLiteral("DUPONT JEAN"))) << window->TextCpt[0]->text().toStdString();
+    EXPECT_EQ(window->Text2[5]->text(), QStringLiteral("M. DUPONT"));
+    EXPECT_EQ(window->Text2[10]->text(), QStringLiteral("NANTES"));
+    QTest::keyClicks(window->Text2[0], QStringLiteral("AB/12"));
+    window->Text2[1]->setText(QStringLiteral("15/06/2022"));
+    QTest::keyClick(window->Text2[1], Qt::Key_Return);
+    EXPECT_EQ(window->Text2[1]->text(), QStringLiteral("15/06/2022"));
+    QTest::keyClicks(window->Text2[3], QStringLiteral("VENTE DUPONT"));
+
+    // An unknown template keeps the header.
+    window->Text2[2]->setText(QStringLiteral("INCONNU"));
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(window->doc.grid.RowCount() == 0);
+
+    // "Calculs" builds the lines from the template, with one pair of capping lines.
+    window->Text2[2]->setText(QStringLiteral("vente"));
+    window->SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(window->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(window->Text2[2]->text(), QStringLiteral("VENTE"));
+    EXPECT_TRUE(window->MSFlexGrid1->isVisible());
+    const QStringList built = lines(*window);
+    EXPECT_TRUE(window->PictECRET->isVisible());
+    EXPECT_TRUE(window->PictECRET->text().contains(QStringLiteral("portés au minimum"))) << window->PictECRET->text().toStdString();
+    EXPECT_EQ(built.filter(QStringLiteral("70620190")).size(), 1) << built.join(u' ').toStdString();
+    EXPECT_EQ(built.filter(QStringLiteral("70612900")).size(), 1) << built.join(u' ').toStdString();
+    EXPECT_TRUE(window->lTot->text().startsWith(QStringLiteral("Total projet")));
+
+    // Back and forth: the lines are computed again, never a second pair.
+    window->SSTab1->setCurrentIndex(0);
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(lines(*window), built);
+
+    // "Enregistrer" asks for the name, writes the file and its index row.
+    kvbtest::WhenShownModal<kvb::DOpenSav>([](kvb::DOpenSav& dialog) {
+        dialog.fName->setText(QStringLiteral("DUPONT1"));
+        dialog.Command1[0]->click();
+    });
+    window->SSCommand1[4]->click();
+    EXPECT_FALSE(window->doc.modified);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Traitement des projets : DUPONT1"));
+    EXPECT_TRUE(QFile::exists(platform::MapPath(kvb::ProjetsFolder() + QStringLiteral("DUPONT1.pro"))));
+    EXPECT_FALSE(window->Text2[2]->isEnabled()) << "a saved project keeps its template";
+    EXPECT_FALSE(window->SSCommand1[3]->isHidden()) << "\"Taxer...\" once saved";
+
+    // " Ouvrir..." goes back to the list, which shows it.
+    window->SSCommand1[1]->click();
+    ASSERT_FALSE(window->IsProjectOpen());
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
+    EXPECT_EQ(window->SSDBGrid1->item(0, 1)->text().section(u'\n', 0, 0).trimmed(), QStringLiteral("DUPONT1"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 2)->text(), QStringLiteral("AB/12"));
+
+    // Opened again: the same header and lines.
+    window->SSDBGrid1->selectRow(0);
+    window->SSCommand1[1]->click();
+    ASSERT_TRUE(window->IsProjectOpen());
+    EXPECT_EQ(window->Text2[0]->text(), QStringLiteral("AB/12"));
+    EXPECT_EQ(window->Text2[3]->text(), QStringLiteral("VENTE DUPONT"));
+    EXPECT_TRUE(window->TextCpt[0]->text().endsWith(QStringLiteral("DUPONT JEAN")));
+    EXPECT_FALSE(window->Combo3->isEnabled());
+    window->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(lines(*window), built);
+    EXPECT_FALSE(window->doc.modified);
+    kvb::SetProgramExeName(QString());
+}
+
+} // namespace
