@@ -60,6 +60,13 @@ QString GetDdvDir()
     return interopfoldersWithSlash(ResolveInteropPath(ReadPref(Pref(318)).trimmed()));
 }
 
+QString GetAopDir()
+{
+    if (interopfoldersFirstVersion())
+        return interopfoldersWithSlash(ReadPref(Pref(249)).trimmed());
+    return interopfoldersWithSlash(ResolveInteropPath(ReadPref(Pref(319)).trimmed()));
+}
+
 QString GetErrDir()
 {
     return interopfoldersWithSlash(ResolveInteropPath(interopfoldersWithSlash(ReadPref(Pref(320)).trimmed())));

@@ -15,6 +15,10 @@ QString ResolveInteropPath(const QString& path);
 // else the folder of parameter 318 through ResolveInteropPath).
 QString GetDdvDir();
 
+// GetAopDir: the notices folder, ending with "\" (the version 2005 folder of parameter 249,
+// else the folder of parameter 319 through ResolveInteropPath).
+QString GetAopDir();
+
 // GetErrDir: the refusal reports folder, ending with "\" (parameter 320 through
 // ResolveInteropPath, whatever the interop version).
 QString GetErrDir();
