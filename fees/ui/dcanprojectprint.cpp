@@ -102,7 +102,7 @@ void DCan::doMenuImprimer(int index)
     if (index >= 2) {
         PrintCanevasList({.projects = true,
                           .folder = ProjetsFolder(),
-                          .subtitle = {},
+                          .subtitle = QString(),
                           .month = Combo2->currentText(),
                           .amounts = ProjectListShowsAmounts()});
         return;
