@@ -134,6 +134,17 @@ public:
     void ProjectEditor_Click(int index);
     // ---- end of the project mode
 
+    // ---- Project prints (dcanprojectprint.cpp): the "Imprimer" button (SSCommand1(5)) and its
+    // pop-up MenuPlus2, whose entries run doMenuImprimer: 0 the project (or the selected projects),
+    // 1 the same with the chart page, 2 the list of the projects.
+    void Projet_PrintButton();
+    bool ProjectListShown() const;
+    void ShowPrintMenu();
+    void doMenuImprimer(int index);
+    // The estimate of the project open in the editor, behind its own print dialog.
+    void Projet_Imprime(bool bGraphique);
+    // ---- end of the project prints
+
 protected:
     void OnLoad() override;
     void Unloaded() override;

@@ -103,8 +103,10 @@ void dcanprojectBuild(DCan& window)
 
 void DCan::Projet_Mode()
 {
-    if (PictProjets == nullptr)
+    if (PictProjets == nullptr) {
         dcanprojectBuild(*this);
+        Projet_PrintButton();
+    }
     lType->setText(QStringLiteral("PRO"));
     showEditor(false);
     Label1->hide();
