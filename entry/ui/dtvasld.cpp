@@ -7,6 +7,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/ui/fsaisie.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>

@@ -13,6 +13,7 @@
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/dconsig.h"
 #include "entry/ui/dcontrecli.h"
+#include "entry/ui/dfacttva.h"
 #include "entry/ui/fconsidef.h"
 #include "entry/ui/dsldpp.h"
 #include "entry/ui/dintcdc.h"
@@ -42,6 +43,7 @@ constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
 constexpr int entrymenuVirementFinancier = 4;
 constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
+constexpr int entrymenuFactureTva = 8;      // of the automatic-entry menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
 constexpr int entrymenuTransfertAncienDo = 15; // to 17: the follow-up's functions 1 to 3
@@ -223,6 +225,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDConsig(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuConsulte"), entrymenuConsignationsDefinitives,
                  [area](int) { OpenFConsiDef(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuFactureTva,
+                 [area](int) { OpenDFactTVA(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuInteretsCdc,

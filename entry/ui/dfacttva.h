@@ -1,0 +1,66 @@
+// DFactTVA, "Facture avec TVA via Fourn./Tiers..." of the automatic entries: a received invoice or
+// credit note typed as amounts excluding VAT with their rates, handed to the entry window's draft
+// as the supplier, general-account and VAT lines; a due date makes the posting schedule it, a
+// credit note may reduce an invoice already scheduled. Its fields go through the keyboard layer.
+#pragma once
+
+#include "entry/autoentries/vatinvoice.h"
+#include "entry/ui/navautoentrywindow.h"
+#include "platform/ui/controlarray.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+class QMdiArea;
+
+namespace kvb {
+
+class DFactTVA : public NavAutoEntryWindow {
+    Q_OBJECT
+public:
+    explicit DFactTVA(FSaisie& entry, QWidget* parent = nullptr);
+
+    bool init() override;
+    void FormatSoldes() override;
+    // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
+    void Command1_Click(int index) override;
+    // The supplier's scheduled invoices a credit note may reduce, and what the net amount shows.
+    void ComboEchLoad();
+
+    platform::ui::ControlArray<QLabel> Label1; // the fields' captions, by field
+    platform::ui::ControlArray<QLabel> Label2; // 0 the supplier's name, 1 the general account's
+    platform::ui::ControlArray<QLabel> Label4; // 0, 1 the balances after the invoice, 2 the TTC
+    platform::ui::ControlArray<QGroupBox> PictADR; // 0 the cheque panel, 1 the bank panel
+    QComboBox* ComboEch;
+    QLabel* labelEch; // "Avoir à déduire de la facture :"
+    platform::ui::ControlArray<QPushButton> Command1;
+
+    const VatInvoice& Invoice() const { return invoice_; }
+
+protected:
+    void OnLoad() override;
+    bool validField(int index, QString& prompt) override;
+
+private:
+    bool validAccount(int index, QString& prompt);
+    bool validAmount(int index);
+    bool validPiece(QString& prompt);
+    void fillFromSupplier(qint32 num);
+    void applyDateRule();
+    void applyKindRule();
+    double amount(int index) const;
+    void clearSlot(int slot);
+    bool lockedBank() const;
+
+    VatInvoice invoice_;
+    std::array<VatInvoiceAccount, 2> slots_;
+    std::array<double, 2> balances_{};
+    bool revalidating_ = false;
+};
+
+// The automatic-entry menu's "Facture avec TVA via Fourn./Tiers...".
+void OpenDFactTVA(QMdiArea* area);
+
+} // namespace kvb

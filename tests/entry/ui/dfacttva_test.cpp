@@ -1,0 +1,97 @@
+// "Facture avec TVA via Fourn./Tiers..." of the automatic entries, from its menu over the entry
+// window: an invoice with a due date lands in the grid with its schedule mark, a credit note
+// offers the supplier's scheduled invoices, and a missing VAT account keeps the dialog closed.
+#include "core/records/prefs.h"
+#include "entry/ui/dfacttva.h"
+#include "platform/vb/conversions.h"
+#include "tests/entry/autoentries/vatinvoiceoffice.h"
+#include "tests/entry/ui/autoentryfixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DFactTVATest : public kvbtest::VatInvoiceOffice<kvbtest::AutoEntryTest> {};
+
+TEST_F(DFactTVATest, AnInvoiceWithADueDateLandsInTheGridMarkedForTheSchedule)
+{
+    const QString n = QString::number(window->Model().Grid().typing.noEcr);
+    db.Execute("UPDATE CPT SET JFC_NOM='EDF', JFC_CODPOST='75001', JFC_VILLE='PARIS', CREDIT=30 WHERE NUM=?", {supplier});
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.Caption(), "Ecriture automatique");
+        EXPECT_EQ(dialog.Text1[3].text(), "20,00");
+        type(dialog, 0, "40100000");
+        EXPECT_EQ(dialog.Label2[0].text(), "EDF");
+        EXPECT_EQ(dialog.Text1[7].text(), "EDF");
+        EXPECT_EQ(dialog.Text1[11].text(), "75001 PARIS");
+        type(dialog, 1, "60610000");
+        type(dialog, 2, "100");
+        EXPECT_EQ(dialog.Label4[2].text(), "120,00");
+        EXPECT_EQ(dialog.Label4[0].text(), "150,00");
+        type(dialog, 4, "FACTURE AVRIL");
+        EXPECT_FALSE(dialog.Text1[6].isEnabled());
+        type(dialog, 5, "05/04/2026");
+        EXPECT_TRUE(dialog.Text1[6].isEnabled());
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Saisir obligatoirement le mode de règlement 'L', 'V','E' ou 'P'");
+        type(dialog, 6, "X");
+        type(dialog, 6, "l");
+        EXPECT_EQ(dialog.Text1[6].text(), "L");
+        EXPECT_FALSE(dialog.PictADR[0].isHidden());
+        EXPECT_TRUE(dialog.PictADR[1].isHidden());
+        dialog.Command1[1].click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(gridLines(), (QStringList{n + "|00|40100000|FACTURE AVRIL|120,00", n + "|00|60610000|FACTURE AVRIL|-100,00",
+                                        n + "|00|44566201|TVA20,00 * -100,00 / FACTURE AVRIL|-20,00"}));
+    const kvb::PostingLine& first = window->Model().Grid().lines.front();
+    EXPECT_EQ(first.colPiece.trimmed(), "EF 05/04");
+    EXPECT_EQ(first.lAutoKind, kvb::autokind::NewSchedule);
+    EXPECT_EQ(first.sChqDate[1].trimmed(), "05/04/2026");
+    EXPECT_EQ(first.sMode.trimmed(), "L");
+}
+
+TEST_F(DFactTVATest, ACreditNoteOffersTheScheduledInvoices)
+{
+    db.Execute("INSERT INTO FACTECH (NOECR, [DATE], NUMCPT, LIB, MT, PIECE, DTECH) VALUES (1, ?, ?, 'RGLT EDF', 120, 'L', ?)",
+               {platform::CDate(QStringLiteral("01/03/2026")), supplier, platform::CDate(QStringLiteral("05/04/2026"))});
+    const qint32 scheduled = qint32(number("SELECT MAX(NUM) FROM FACTECH"));
+    kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+        type(dialog, 0, "40100000");
+        type(dialog, 1, "60610000");
+        EXPECT_TRUE(dialog.ComboEch->isHidden());
+        dialog.Text1[2].setFocus();
+        dialog.Text1[2].setText("50-");
+        QTest::keyClick(&dialog.Text1[2], Qt::Key_Return);
+        EXPECT_EQ(dialog.Text1[2].text(), "-50,00");
+        EXPECT_FALSE(dialog.ComboEch->isHidden());
+        EXPECT_TRUE(dialog.Text1[5].isHidden());
+        ASSERT_EQ(dialog.ComboEch->count(), 2);
+        EXPECT_EQ(dialog.ComboEch->itemText(1), "01/03/2026 - 05/04/2026 - 120,00 - RGLT EDF");
+        dialog.ComboEch->setCurrentIndex(1);
+        type(dialog, 4, "AVOIR");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
+    ASSERT_EQ(window->Model().Grid().lines.size(), 3u);
+    const kvb::PostingLine& first = window->Model().Grid().lines.front();
+    EXPECT_EQ(first.colPiece.trimmed(), "EF(AV)");
+    EXPECT_EQ(first.lAutoKind, kvb::autokind::ScheduleSettled);
+    EXPECT_EQ(first.lAutoLink, scheduled);
+    EXPECT_EQ(first.colMt.trimmed(), "-60,00");
+}
+
+TEST_F(DFactTVATest, AMissingVatAccountKeepsTheDialogClosed)
+{
+    db.Execute("DELETE FROM CPT WHERE NCPT='44562010'");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le compte '44562010 - TVA' n'existe pas !");
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
+    EXPECT_TRUE(window->Model().Grid().lines.empty());
+}
+
+} // namespace
