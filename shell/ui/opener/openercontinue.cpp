@@ -5,8 +5,12 @@
 #include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
 #include "core/edi/edirequestnumber.h"
+#include "core/edi/interopactivation.h"
+#include "core/edi/interopdrive.h"
+#include "core/edi/transactiontypes.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs.h"
+#include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/menubar.h"
@@ -100,6 +104,10 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     platform::ui::SetHourglass(false);
     RunOpeningRepairs();
+    // A version the deed-drafting software has switched to is activated before any exchange.
+    CheckInteropVersion();
+    if (!IsArchiveDatabase(path))
+        MapInteropDrive(false);
     CentraliseLeftLines();
     window.StartTimer1();
     if (!LoginAtOpening(window, years.Caption(index)))
@@ -107,6 +115,8 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     RefreshNoEdi();
     CopyEdiCompFiles();
+    // The component's ini just brought in place lists the transaction types of the interop.
+    LoadTransactionTypes();
     // The bank-details boxes list the countries of the component's ini just brought in place.
     SetEdiCountriesIni(GetComponentFolder() + QStringLiteral("WexEdiCdc.ini"));
     ImportTiersMdb(platform::ProgramFolders::data());

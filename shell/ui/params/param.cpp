@@ -339,7 +339,7 @@ void Param::loadFields()
     loadTaxPage();
 }
 
-void Param::saveFields()
+bool Param::saveFields()
 {
     Text1[12].setText(MailTown(Text1[12].text(), Text1[5].text()));
     for (int page = 0; page < parampage::Count; ++page) {
@@ -361,11 +361,12 @@ void Param::saveFields()
             else
                 WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
         }
-        if (page == parampage::CdcNetEdi)
-            saveEdiPage();
+        if (page == parampage::CdcNetEdi && !saveEdiPage())
+            return false;
         if (page == parampage::Signaletique)
             saveBrowserChoice();
     }
+    return true;
 }
 
 void Param::setLockedRootsEnabled(bool enabled)
@@ -406,15 +407,19 @@ void Param::Command1_Click(int index)
     case 1:
         Unload();
         break;
-    case 2:
+    case 2: {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        saveFields();
-        GetChronoOrder();
-        LoadGlobalSettings();
+        // A refused interop version leaves the window open.
+        const bool saved = saveFields();
+        if (saved) {
+            GetChronoOrder();
+            LoadGlobalSettings();
+        }
         QApplication::restoreOverrideCursor();
-        if (!stayOpen_)
+        if (saved && !stayOpen_)
             Unload();
         break;
+    }
     case 3:
         unlockPage();
         break;
@@ -439,6 +444,9 @@ void Param::Command1_Click(int index)
     case 11:
     case 12:
         checkInteropFolder(index);
+        break;
+    case 14:
+        checkInteropRights();
         break;
     default:
         break;

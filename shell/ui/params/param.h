@@ -129,7 +129,8 @@ private:
     // The deposit-office journals' caption and visibility follow the new-DO period.
     void maintainDepositJournals();
     void loadFields();
-    void saveFields();
+    // False when the save stopped on an interop version the rights test refused.
+    bool saveFields();
     // "Taxe": its option groups, numbers and lists.
     void buildTaxPage(const std::function<QFormLayout&(const QString&)>& frame);
     void loadTaxPage();
@@ -153,7 +154,12 @@ private:
     // "CDCNet-EDI" (paramedipage.cpp).
     void buildEdiPage(QFormLayout& page, QWidget& tab);
     void loadEdiPage();
-    void saveEdiPage();
+    bool saveEdiPage();
+    // The interop version chosen in place of old: its rights test, its marker, and whether it is
+    // in force at once or waits for the deed-drafting software. False when it is refused.
+    bool activateChosenInterop(const QString& old, const QString& chosen);
+    void selectInteropOption(const QString& version);
+    void checkInteropRights();
     void unlockEdiFields();
     void showInteropPaths();
     // The share changed: its four folders follow, and the mapping button and note.

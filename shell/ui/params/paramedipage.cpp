@@ -2,12 +2,17 @@
 // with the deed-drafting software and the new deposit account's period.
 #include "shell/ui/params/param.h"
 
+#include "core/edi/interopactivation.h"
+#include "core/edi/interopdrive.h"
+#include "core/edi/transactiontypes.h"
 #include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/ui/forms/menubar.h"
 #include "core/ui/forms/typedfields.h"
 #include "core/users/currentuser.h"
 #include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
@@ -16,6 +21,8 @@
 #include "platform/vb/error.h"
 #include "shell/params/edipageparams.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,9 +153,7 @@ void Param::buildEdiPage(QFormLayout& page, QWidget& tab)
 
 void Param::loadEdiPage()
 {
-    const int interop = InteropOptionOf(ReadPref(Pref::VersionInteropActes));
-    if (interop >= 0)
-        Option10[interop].setChecked(true);
+    selectInteropOption(ReadPref(Pref::VersionInteropActes));
     const int edi = EdiOptionOf(ReadPref(Pref::VersionCdcnetEdi));
     if (edi >= 0)
         Option11[edi].setChecked(true);
@@ -161,26 +166,24 @@ void Param::loadEdiPage()
     Text10Types->setPlainText(ReadPref(Pref(paramediTypesPref)));
     Text2[8].setText(ReadPref(Pref(paramediPreselectedPref)));
     Text2[9].setText(ReadPref(Pref(paramediDailyUnmovedPref)));
-    // The versions change only with the programs that activate them (see unlockEdiFields).
-    for (QRadioButton* option : Option10.Elements())
-        option->setEnabled(false);
+    // The CDCNet-EDI version changes only through its migration, which is not in this program yet.
     for (QRadioButton* option : Option11.Elements())
         option->setEnabled(false);
     // The 2005-mode paths are the administrator's.
     const bool administrator = CurrentUser().PROFIL == 99;
     for (QWidget* field : std::initializer_list<QWidget*>{&Text10[2], &Text10[3], Text10Types2005})
         field->setEnabled(administrator);
-    // Neither the share's mapping nor the test of its rights belongs to this program yet.
+    // The share is mounted by the system: there is no drive to map from here.
     Command1[13].setEnabled(false);
-    Command1[14].setEnabled(false);
     showInteropPaths();
     showShareButtons();
     MaintainCommand4();
     doAttenteInterop();
 }
 
-void Param::saveEdiPage()
+bool Param::saveEdiPage()
 {
+    const QString old = ReadPref(Pref::VersionInteropActes);
     WritePref(Pref(paramediPreselectedPref), Text2[8].text());
     WritePref(Pref(paramediDailyUnmovedPref), Text2[9].text());
     for (const ParamediPath& path : paramediPaths) {
@@ -193,18 +196,87 @@ void Param::saveEdiPage()
             WritePref(Pref(paramediTypes2005Pref), Text10Types2005->toPlainText());
     }
     WritePref(Pref(paramediTypesPref), Text10Types->toPlainText());
-    // The version in service is written back: a new one waits for its activation by the
-    // deed-drafting software, which this program does not run yet.
+    QString chosen = old;
     for (int i = 0; i < InteropVersions().size(); ++i) {
         if (Option10[i].isChecked())
-            WritePref(Pref::VersionInteropActes, paramediStored(InteropVersions()[i]));
+            chosen = paramediStored(InteropVersions()[i]);
     }
+    if (chosen != old)
+        WritePref(Pref::VersionInteropActes, chosen);
+    Settings().InteropVersion = chosen;
+    if (!activateChosenInterop(old, chosen))
+        return false;
     // The CDCNet-EDI version is written back as chosen; another one is a migration.
     const QString stored = ReadPref(Pref::VersionCdcnetEdi);
     for (int i = 0; i < EdiVersionOptions().size(); ++i) {
         if (Option11[i].isChecked() && stored == QLatin1String(EdiVersionOptions()[i].stored))
             WritePref(Pref::VersionCdcnetEdi, stored);
     }
+    return true;
+}
+
+bool Param::activateChosenInterop(const QString& old, const QString& chosen)
+{
+    if ((chosen.compare(QLatin1String("2007")) < 0 && chosen != QLatin1String("V4")) || chosen == old)
+        return true;
+    const QString oldName = InteropVersionName(old);
+    const QString newName = InteropNewVersionName(chosen);
+    if (chosen == QLatin1String("V4"))
+        WritePref(Pref(339), QStringLiteral("..\\FAC\\"));
+    MapInteropDrive(false);
+    if (!TestInteropRights(ReadPref(Pref(317)), ReadPref(Pref(318)), ReadPref(Pref(319)), ReadPref(Pref(320)),
+                           ReadPref(Pref(339)), old)) {
+        selectInteropOption(old);
+        QApplication::restoreOverrideCursor();
+        platform::ui::MsgBox(QStringLiteral("La version ") + oldName + QStringLiteral(" reste la version activée !"),
+                             platform::ui::vbInformation, newName + QStringLiteral(" non activé"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WritePref(Pref::VersionInteropActes, old);
+        WritePref(Pref(paramediWaitingPref), old);
+        Settings().InteropVersion = ReadPref(Pref::VersionInteropActes);
+        return false;
+    }
+    const QString sync = GetSyncDir();
+    const InteropMarkers markers = InteropMarkersOf(chosen);
+    DropInteropMarker(sync + markers.accounting);
+    WritePref(Pref(paramediWaitingPref), chosen);
+    doAttenteInterop();
+    if (QFile::exists(platform::MapPath(sync + markers.drafting))) {
+        LoadTransactionTypes();
+        return true;
+    }
+    const QString title = Settings().ProgramTitle;
+    platform::ui::MsgBox(QStringLiteral("La version ") + newName
+                             + QStringLiteral(" ne pas être utilisée tant que le logiciel de traitement d'actes n'est pas à jour !"
+                                              "\r\n\r\nEn attendant, la version ")
+                             + oldName
+                             + QStringLiteral(" reste en service, jusqu'à ce que le logiciel de rédaction d'actes indique qu'il "
+                                              "prêt pour la version ")
+                             + newName + QStringLiteral(".\r\n\r\nDès que votre logiciel de rédaction d'actes passera en ")
+                             + newName + QStringLiteral(", votre logiciel de comptabilité en fera de même."),
+                         platform::ui::vbCritical, title);
+    selectInteropOption(old);
+    WritePref(Pref::VersionInteropActes, old);
+    Settings().InteropVersion = ReadPref(Pref::VersionInteropActes);
+    return true;
+}
+
+void Param::selectInteropOption(const QString& version)
+{
+    const int option = InteropOptionOf(version);
+    if (option >= 0)
+        Option10[option].setChecked(true);
+}
+
+void Param::checkInteropRights()
+{
+    WritePref(Pref(317), Text10[5].text());
+    const int folders[][2] = {{318, 6}, {319, 7}, {320, 8}, {339, 10}};
+    for (const auto& [pref, index] : folders)
+        WritePref(Pref(pref), Text10[index].text());
+    WritePref(Pref(paramediTypesPref), Text10Types->toPlainText());
+    TestInteropRights(Text10[5].text(), Text10[6].text(), Text10[7].text(), Text10[8].text(), Text10[10].text(),
+                      Settings().InteropVersion);
 }
 
 void Param::unlockEdiFields()

@@ -426,7 +426,7 @@ TEST_F(ParamTest, TheEdiPageShowsTheVersionsInServiceAndThePathsOfTheShare)
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
     window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
     EXPECT_TRUE(window.Option10[1].isChecked());
-    EXPECT_FALSE(window.Option10[1].isEnabled());
+    EXPECT_TRUE(window.Option10[1].isEnabled());
     EXPECT_TRUE(window.Option11[0].isChecked()) << "8.2 is the hidden 8.1";
     EXPECT_TRUE(window.Option11[0].isHidden());
     EXPECT_FALSE(window.Option11[5].isEnabled());
@@ -447,8 +447,8 @@ TEST_F(ParamTest, TheEdiPageShowsTheVersionsInServiceAndThePathsOfTheShare)
     EXPECT_EQ(window.Text10[10].text(), QStringLiteral("..\\FAC\\"));
     EXPECT_TRUE(window.lblMappage->isHidden());
     EXPECT_FALSE(window.Command1[13].isHidden());
-    EXPECT_FALSE(window.Command1[13].isEnabled());
-    EXPECT_FALSE(window.Command1[14].isEnabled());
+    EXPECT_FALSE(window.Command1[13].isEnabled()) << "the system mounts the share";
+    EXPECT_TRUE(window.Command1[14].isEnabled());
     window.Command1_Click(2);
     EXPECT_EQ(kvb::ReadPref(Pref(317)), QStringLiteral("\\\\SRV\\ECHANGE"));
     EXPECT_EQ(kvb::ReadPref(Pref(318)), QStringLiteral("..\\DDV\\"));
@@ -584,11 +584,95 @@ TEST_F(ParamTest, APostcodeIsAddedFromTheParametersWindow)
     cp.Close();
 }
 
+// An office on interop 2007 whose share \\SRV\ECHANGE (and drive X:) is the tree's "interop".
+class ParamInteropTest : public ParamTest {
+protected:
+    void SetUp() override
+    {
+        ParamTest::SetUp();
+        db.Execute(QStringLiteral("CREATE TABLE VIREMENTS (NUM COUNTER, NOMAO TEXT(255), NOEDI LONG)"));
+        for (const auto& [pref, value] : {std::pair{316, "2007"}, std::pair{333, "2007"}, std::pair{317, "\\\\SRV\\ECHANGE"},
+                                          std::pair{318, "..\\DDV\\"}, std::pair{319, "..\\AOP\\"},
+                                          std::pair{320, "..\\ERR\\"}, std::pair{339, "..\\FAC\\"}})
+            PutPref(db, Pref(pref), QString::fromLatin1(value));
+        kvb::Settings().InteropVersion = QStringLiteral("2007");
+        QDir().mkpath(path(QStringLiteral("interop/SYNC")));
+        platform::SetDriveFolder(QStringLiteral("X"), path(QStringLiteral("interop")));
+        platform::SetDriveFolder(QStringLiteral("\\\\SRV\\ECHANGE"), path(QStringLiteral("interop")));
+    }
+
+    void TearDown() override
+    {
+        platform::SetDriveFolder(QStringLiteral("X"), QString());
+        platform::SetDriveFolder(QStringLiteral("\\\\SRV\\ECHANGE"), QString());
+        ParamTest::TearDown();
+    }
+
+    void touch(const char* relative) const { QFile(path(QLatin1String(relative))).open(QIODevice::WriteOnly); }
+
+    static QString rightsLine(const char* folder)
+    {
+        return QStringLiteral("- ..\\%1\\ : Ecriture : OUI - Lecture : OUI - Suppression : OUI").arg(QLatin1String(folder));
+    }
+};
+
+TEST_F(ParamInteropTest, SavingANewInteropVersionShowsTheRightsReportAndActivatesItWhenTheDraftingSideIsReady)
+{
+    touch("interop/SYNC/redaV3ok.txt");
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    window.Option10[2].click();
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Résultat du test des droits sur \\\\SRV\\ECHANGE"));
+    window.Command1[2].click();
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    const QString report = dialogs.Asked().first().prompt;
+    for (const char* folder : {"DDV", "AOP", "ERR", "SYNC", "FAC"})
+        EXPECT_TRUE(report.contains(rightsLine(folder))) << folder;
+    EXPECT_TRUE(report.endsWith(QStringLiteral("Les droits sont corrects, la version Télé@ctes 2008 peut être activée !")));
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionInteropActes), QStringLiteral("2008"));
+    EXPECT_EQ(kvb::ReadPref(Pref(333)), QStringLiteral("2008"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("interop/SYNC/cptV3ok.txt"))));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ParamInteropTest, ANewVersionWaitsForTheDraftingSideOrIsRefusedWithoutRights)
+{
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    window.Option10[3].click();
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("peut être activée !"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La version Télé@ctes V4 ne pas être utilisée tant que le logiciel"));
+    window.Command1[2].click();
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionInteropActes), QStringLiteral("2007"));
+    EXPECT_EQ(kvb::ReadPref(Pref(333)), QStringLiteral("V4"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("interop/SYNC/cptV4ok.txt"))));
+
+    // Without rights on the requests folder (a file holds its name) nothing changes.
+    QDir(path(QStringLiteral("interop/DDV"))).removeRecursively();
+    touch("interop/DDV");
+    kvb::Param& again = platform::ui::DefaultForm<kvb::Param>();
+    again.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    again.Option10[2].click();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Les droits ne sont pas suffisants."))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La version Télé@ctes 2007 reste la version activée !"));
+    again.Command1[2].click();
+    EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Télé@ctes 2008 non activé"));
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionInteropActes), QStringLiteral("2007"));
+    EXPECT_EQ(kvb::ReadPref(Pref(333)), QStringLiteral("2007"));
+    EXPECT_TRUE(again.Option10[1].isChecked());
+    EXPECT_TRUE(platform::ui::Forms().contains(&again)) << "the window stays open";
+
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("- ..\\DDV\\ : Ecriture : NON - Lecture : NON - Suppression : NON"));
+    again.Command1[14].click();
+}
+
 TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 {
     kvb::CurrentUser().PROFIL = 99;
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
-    for (int index : {6, 7, 13, 14, 15, 16})
+    for (int index : {6, 7, 13, 15, 16})
         EXPECT_FALSE(window.Command1[index].isEnabled()) << index;
 }
 
