@@ -19,6 +19,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "print/layout/reportlines.h"
 
 #include <QFileInfo>
 
@@ -75,7 +76,7 @@ QString canevaslistHeading(CanevasListCell cell)
 
 void canevaslistText(qint32 left, qint32 right, int row, const QString& text, qint32 align)
 {
-    PrintJobText({left, 96 + 14 * row, right, 110 + 14 * row}, text, align);
+    PrintJobText({left, ReportLineTop(row), right, ReportLineTop(row + 1)}, text, align);
 }
 
 QString canevaslistAmount(double value)
@@ -215,7 +216,7 @@ private:
             canevaslistText(10, 195, row_ + 1, client, PrintJobAlign::Left);
         if (!client.isEmpty())
             ++row_;
-        const qint32 bottom = 110 + 14 * row_;
+        const qint32 bottom = ReportLineTop(row_ + 1);
         PrintJobColor(canevaslistGrey);
         PrintJobColorLine(10, bottom, 735, bottom);
         PrintJobColor(0);

@@ -5,6 +5,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "print/layout/reportlines.h"
 
 #include <vector>
 
@@ -39,7 +40,7 @@ std::vector<CanevasPrintCell> canevasprintCells(int millesime)
 
 void canevasprintText(const CanevasPrintCell& cell, int row, const QString& text)
 {
-    PrintJobText({cell.left, 96 + 14 * row, cell.right, 110 + 14 * row}, text, PrintJobAlign::Left);
+    PrintJobText({cell.left, ReportLineTop(row), cell.right, ReportLineTop(row + 1)}, text, PrintJobAlign::Left);
 }
 
 } // namespace
