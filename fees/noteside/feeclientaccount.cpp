@@ -63,9 +63,8 @@ FeeClientAccount InitCompta(FeeNote& note, int numKVB, bool project)
                           + QString::number(qint64(platform::Val(ncpt.right(6))) + 1000000).mid(1) + u' '
                           + feeclientText(cpt, "LIB");
     account.ref = feeclientText(cpt, "REF");
-    const char* addressFields[] = {"JFC_NOM", "JFC_ADRESSE", "JFC_COMPADR1", "JFC_COMPADR2", "JFC_CODPOST", "JFC_VILLE"};
     for (size_t i = 0; i < account.address.size(); ++i)
-        account.address[i] = feeclientText(cpt, addressFields[i]);
+        account.address[i] = feeclientText(cpt, ClientAddressFields[i]);
     const QString notaries = ReadPref(Pref::CollectifNotaires);
     account.notaryClient = !notaries.isEmpty() && platform::Val(account.classe) == platform::Val(notaries);
 

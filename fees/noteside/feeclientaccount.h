@@ -10,6 +10,10 @@
 
 namespace kvb {
 
+// The client account's address fields, in the order the fee windows show them.
+inline constexpr std::array<const char*, 6> ClientAddressFields = {"JFC_NOM",      "JFC_ADRESSE", "JFC_COMPADR1",
+                                                                   "JFC_COMPADR2", "JFC_CODPOST", "JFC_VILLE"};
+
 struct FeeClientAccount {
     bool found = false;
     QString classe;

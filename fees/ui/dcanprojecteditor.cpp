@@ -10,6 +10,7 @@
 #include "core/settings/programidentity.h"
 #include "core/text/cptcode.h"
 #include "fees/noteheader/feeregistries.h"
+#include "fees/noteside/feeclientaccount.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevascapping.h"
 #include "fees/templateedit/canevascompute.h"
@@ -71,9 +72,8 @@ bool dcanprojecteditorClient(DCan& window, qint32 num, bool takeAddress)
         window.TextCpt[0]->setText(GetCptCode(rs) + u' ' + dcanprojecteditorText(rs, "LIB"));
         window.projectClient = num;
         if (takeAddress && window.Text2[5]->text().trimmed().isEmpty()) {
-            const char* const address[] = {"JFC_NOM", "JFC_ADRESSE", "JFC_COMPADR1", "JFC_COMPADR2", "JFC_CODPOST", "JFC_VILLE"};
-            for (std::size_t i = 0; i < 6; ++i)
-                window.Text2[i + 5]->setText(dcanprojecteditorText(rs, address[i]));
+            for (std::size_t i = 0; i < ClientAddressFields.size(); ++i)
+                window.Text2[i + 5]->setText(dcanprojecteditorText(rs, ClientAddressFields[i]));
         }
     }
     rs.Close();

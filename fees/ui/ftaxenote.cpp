@@ -23,6 +23,7 @@
 #include "fees/note/feenoteinvoices.h"
 #include "fees/note/feetotals.h"
 #include "fees/noteheader/feeregistries.h"
+#include "fees/noteside/feeclientaccount.h"
 #include "fees/saving/feenotesave.h"
 #include "fees/template/feetemplatelist.h"
 #include "fees/template/feetemplateload.h"
@@ -198,9 +199,8 @@ void FTaxe::loadClient()
     }
     clientClass_ = ftaxeText(rs, "CLASSE");
     Text1C[0].setText(clientClass_ + u'-' + ftaxeText(rs, "NCPT").rightJustified(6, u'0') + u' ' + ftaxeText(rs, "LIB"));
-    const char* const address[] = {"JFC_NOM", "JFC_ADRESSE", "JFC_COMPADR1", "JFC_COMPADR2", "JFC_CODPOST", "JFC_VILLE"};
-    for (int index = 0; index < 6; ++index)
-        Text1C[index + 2].setText(ftaxeText(rs, address[index]));
+    for (std::size_t index = 0; index < ClientAddressFields.size(); ++index)
+        Text1C[index + 2].setText(ftaxeText(rs, ClientAddressFields[index]));
     note_.header.numKVB = numKVB;
     note_.header.soldeActuel = platform::Val(platform::CStr(GetField(rs, QStringLiteral("CREDIT")))) -
                                platform::Val(platform::CStr(GetField(rs, QStringLiteral("DEBIT"))));
