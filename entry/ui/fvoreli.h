@@ -34,6 +34,7 @@ public:
     QLineEdit* tbLibAuto;
 
 protected:
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
     void changeEvent(QEvent* event) override;
 
