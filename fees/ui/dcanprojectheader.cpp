@@ -324,7 +324,9 @@ bool DCan::projectHeaderEvent(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool withinWindow = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        // A header being closed or hidden with the window is not checked as it goes.
+        const bool withinWindow = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible() &&
+                                  !SSTab1->isHidden();
         if (text2 >= 0) {
             SetStatusHelp(QString());
             if (QApplication::focusWidget() == List1)

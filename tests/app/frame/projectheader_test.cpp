@@ -107,6 +107,29 @@ TEST_F(ProjectHeader, EnterTabAndEscapeMoveThroughTheCheckedFields)
     EXPECT_TRUE(window->Text3->text().endsWith(QStringLiteral(",50"))) << window->Text3->text().toStdString();
 }
 
+TEST_F(ProjectHeader, AFieldLeftOtherwiseIsCheckedWithoutAWord)
+{
+    DCan* window = newProject();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->TextCpt[0], QStringLiteral("DUPONT"));
+    window->Text2[3]->setFocus();
+    EXPECT_TRUE(window->TextCpt[0]->text().endsWith(QStringLiteral("DUPONT JEAN")));
+    EXPECT_TRUE(window->SSCommandCpt->isEnabled());
+    window->accountCheckedAt -= 1000;
+
+    window->Text2[1]->setFocus();
+    QTest::keyClicks(window->Text2[1], QStringLiteral("150622"));
+    window->Text2[3]->setFocus();
+    EXPECT_EQ(window->Text2[1]->text(), QStringLiteral("15/06/2022"));
+
+    // A refusal on this path says nothing: the scripted dialogs would fail the test.
+    window->Text2[2]->setFocus();
+    window->Text2[2]->setText(QStringLiteral("INCONNU"));
+    window->Text2[3]->setFocus();
+    EXPECT_FALSE(window->List1->isVisible());
+    EXPECT_TRUE(dialogs.Asked().isEmpty());
+}
+
 TEST_F(ProjectHeader, RefusalsKeepTheUserOnTheField)
 {
     kvb::WritePref(kvb::Pref::RefNotaire, QStringLiteral("AB"));
