@@ -8,6 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"
 #include "transfers/validation/validationclock.h"
@@ -71,6 +72,12 @@ protected:
                    {t.noEcr, t.noEdi, t.numCpt == 0 ? client : t.numCpt, t.numJl, t.mt, t.mt, t.etat, t.avance, t.piece,
                     t.typeKvb, t.num4119, t.clotNum4119, t.nomao, t.benef, t.iban, t.indice, t.responsable});
         return qint32(number("SELECT MAX(NUM) FROM VIREMENTS"));
+    }
+
+    // The rows of a table, those of a condition.
+    int rows(const QString& table, const QString& where = QStringLiteral("1=1"))
+    {
+        return count(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, {});
     }
 
     QString inExchange(const QString& name) const { return QDir(exchange).filePath(name); }
