@@ -1,4 +1,5 @@
 #include "transfers/archiving/archivevrt.h"
+#include "transfers/rowfields.h"
 
 #include "core/bank/iban.h"
 #include "core/records/depositaccountmode.h"
@@ -22,8 +23,6 @@ const char* const copiedFields[] = {
     "DTEFFET", "NUM4119", "DTSOUHAIT", "URGENT", "NOEDI", "DOCPREPA", "DOCAO", "CDANA",
 };
 
-QString textOf(const Variant& value) { return value.isNull() || value.isEmpty() ? QString() : platform::CStr(value); }
-
 // A beneficiary whose name is a land-registry service's code ("1234P…").
 bool isTeleactes(const QString& benef) { return platform::Val(benef) > 0 && benef.mid(4, 1) == QLatin1String("P"); }
 
@@ -40,11 +39,11 @@ void ArchiveVRT(const platform::db::Recordset& row, int presumedOk)
     for (const char* field : copiedFields)
         out.SetValue(QLatin1String(field), row.Value(QLatin1String(field)));
     for (const char* field : {"IBAN", "BIC"})
-        out.SetValue(QLatin1String(field), FormatIban(textOf(row.Value(QLatin1String(field))).remove(u' ')));
+        out.SetValue(QLatin1String(field), FormatIban(VariantText(row.Value(QLatin1String(field))).remove(u' ')));
     out.SetValue(QStringLiteral("NUMORI"), row.Value(QStringLiteral("NUM")));
-    out.SetValue(QStringLiteral("ITELEACTES"), isTeleactes(textOf(row.Value(QStringLiteral("BENEF")))) ? -1 : 0);
+    out.SetValue(QStringLiteral("ITELEACTES"), isTeleactes(VariantText(row.Value(QStringLiteral("BENEF")))) ? -1 : 0);
     if (NewDepositAccountMode()) {
-        const int type = textOf(row.Value(QStringLiteral("TYPEKVB"))).toInt();
+        const int type = VariantText(row.Value(QStringLiteral("TYPEKVB"))).toInt();
         out.SetValue(QStringLiteral("TYPEKVB"), Variant::Long(type));
         const Variant mt = row.Value(QStringLiteral("MT"));
         if (type == 3 && (mt.isNull() || mt.isEmpty() || mt.number() == 0))

@@ -1,4 +1,5 @@
 #include "transfers/archiving/validationend.h"
+#include "transfers/rowfields.h"
 
 #include "core/records/depositaccountmode.h"
 #include "core/records/maindb.h"
@@ -15,18 +16,6 @@ namespace kvb {
 namespace {
 
 using platform::db::Recordset;
-
-qint32 longOf(const Recordset& rs, const char* field)
-{
-    const platform::Variant v = rs.Value(QLatin1String(field));
-    return v.isNull() || v.isEmpty() ? 0 : qint32(v.number());
-}
-
-QString textOf(const Recordset& rs, const char* field)
-{
-    const platform::Variant v = rs.Value(QLatin1String(field));
-    return v.isNull() || v.isEmpty() ? QString() : platform::CStr(v).trimmed();
-}
 
 // Runs write in one transaction: all of it or nothing.
 template <typename Write>
@@ -72,7 +61,7 @@ void reverseRefusedGroups()
     platform::db::Database db = MainDb();
     const QString refused = QStringLiteral("SELECT * FROM VIREMENTS WHERE ETAT=2 OR ETAT=99 ORDER BY NUM");
     for (Recordset head = db.OpenRecordset(refused); !head.Eof(); head = db.OpenRecordset(refused)) {
-        const qint32 noEcr = longOf(head, "NOECR");
+        const qint32 noEcr = FieldLong(head, "NOECR");
         Recordset first = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY NUM"), 0, {noEcr});
         inTransaction([&] {
             ReverseRefusedTransfer(first);
@@ -84,9 +73,9 @@ void reverseRefusedGroups()
 // The other transfer of a migration pair, or the closing of a linked transfer: its NUM, 0 when none.
 qint32 linkedTransfer(const Recordset& row)
 {
-    const qint32 num4119 = longOf(row, "NUM4119");
+    const qint32 num4119 = FieldLong(row, "NUM4119");
     QString sql;
-    switch (longOf(row, "TYPEKVB")) {
+    switch (FieldLong(row, "TYPEKVB")) {
     case 1:
         sql = QStringLiteral("SELECT NUM FROM VIREMENTS WHERE NUM4119=? AND TYPEKVB=2 ORDER BY NUM");
         break;
@@ -100,7 +89,7 @@ qint32 linkedTransfer(const Recordset& row)
         return 0;
     }
     Recordset found = MainDb().OpenRecordset(sql, 0, {num4119});
-    return found.Eof() ? 0 : longOf(found, "NUM");
+    return found.Eof() ? 0 : FieldLong(found, "NUM");
 }
 
 } // namespace
@@ -116,7 +105,7 @@ bool FinValidation()
     }
     const QString answered = QStringLiteral("SELECT * FROM VIREMENTS WHERE ETAT=1 ORDER BY NUM");
     for (Recordset row = db.OpenRecordset(answered); !row.Eof(); row = db.OpenRecordset(answered)) {
-        const qint32 num = longOf(row, "NUM");
+        const qint32 num = FieldLong(row, "NUM");
         inTransaction([&] {
             ArchiveVRT(row, 0);
             db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NUM=?"), {num});
@@ -135,23 +124,23 @@ qint32 SupprimeVRT(qint32 num, ErrorNotices& notices)
     if (!lock.Take())
         return -1;
     const bool migration = NewDepositAccountMode();
-    const qint32 type = longOf(row, "TYPEKVB");
-    const qint32 noEcr = longOf(row, "NOECR");
-    const qint32 numCpt = longOf(row, "NUMCPT");
+    const qint32 type = FieldLong(row, "TYPEKVB");
+    const qint32 noEcr = FieldLong(row, "NOECR");
+    const qint32 numCpt = FieldLong(row, "NUMCPT");
     const qint32 linked = migration ? linkedTransfer(row) : 0;
-    const QString nomao = textOf(row, "NOMAO");
+    const QString nomao = FieldText(row, "NOMAO");
     inTransaction([&] {
         if (migration && (type == 1 || type == 2))
             db.Execute(QStringLiteral("UPDATE CPT SET MIGRATION_NOECR=0, MIGRATION_DATE=NULL, REFCDC_NONMODIF=0 "
                                       "WHERE NUM=? AND (MIGRATION_NOECR=? OR MIGRATION_NOECR=?)"),
-                       {longOf(row, "NUM4119"), noEcr, noEcr - 800000});
+                       {FieldLong(row, "NUM4119"), noEcr, noEcr - 800000});
         if (!migration || type == 0 || type == 4)
-            Contrepasse4119(longOf(row, "NUM4119"), row.Value(QStringLiteral("MT")).number(), longOf(row, "NUMJL"));
+            Contrepasse4119(FieldLong(row, "NUM4119"), row.Value(QStringLiteral("MT")).number(), FieldLong(row, "NUMJL"));
         db.Execute(QStringLiteral("DELETE FROM ECR WHERE NOECR=? AND (AVANCE=2 OR AVANCE=9)"), {noEcr});
         Recordset rows = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY NUM"), 2, {noEcr});
         for (; !rows.Eof(); rows.MoveNext()) {
             rows.Edit();
-            rows.SetValue(QStringLiteral("PIECE"), QStringLiteral("E%1").arg(longOf(rows, "NOEDI"), 7, 10, QLatin1Char('0')));
+            rows.SetValue(QStringLiteral("PIECE"), QStringLiteral("E%1").arg(FieldLong(rows, "NOEDI"), 7, 10, QLatin1Char('0')));
             rows.SetValue(QStringLiteral("ETAT"), -1);
             rows.SetValue(QStringLiteral("AOTXT"), CurrentUserRef());
             rows.Update();

@@ -1,4 +1,5 @@
 #include "transfers/entries/validationreversal.h"
+#include "transfers/rowfields.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
@@ -22,18 +23,6 @@ namespace {
 
 using platform::Variant;
 using platform::db::Recordset;
-
-double number(const Recordset& rs, const char* field)
-{
-    const Variant v = rs.Value(QLatin1String(field));
-    return v.isNull() || v.isEmpty() ? 0.0 : v.number();
-}
-
-QString text(const Recordset& rs, const char* field)
-{
-    const Variant v = rs.Value(QLatin1String(field));
-    return v.isNull() || v.isEmpty() ? QString() : platform::CStr(v).trimmed();
-}
 
 QDate accountingDate() { return platform::DateOfSerial(platform::ParseDateText(ReadPref(Pref::DateComptable)).value_or(0)); }
 
@@ -88,9 +77,9 @@ qint32 reverseEntry(qint32 noEcr, int avance, const ReversalOptions& options, In
     const platform::db::FieldCollection fields = source.Fields();
     std::set<qint32> hdAccounts;
     for (; !source.Eof(); source.MoveNext()) {
-        const qint32 numCpt = qint32(number(source, "NUMCPT"));
+        const qint32 numCpt = qint32(FieldNumber(source, "NUMCPT"));
         Recordset account = db.OpenRecordset(QStringLiteral("SELECT CLASSE, INDIV FROM CPT WHERE NUM=?"), 0, {numCpt});
-        const QString classe = account.Eof() ? QString() : text(account, "CLASSE");
+        const QString classe = account.Eof() ? QString() : FieldText(account, "CLASSE");
         const bool hd = options.markHd && (classe == QLatin1String("4112") || classe == QLatin1String("4114"));
         if (hd) {
             source.Edit();
@@ -105,10 +94,10 @@ qint32 reverseEntry(qint32 noEcr, int avance, const ReversalOptions& options, In
                 target.SetValue(name, source.Value(name));
         }
         const QDate sourceDate = dateOf(source, "DATE");
-        const double mt = -number(source, "MT");
+        const double mt = -FieldNumber(source, "MT");
         target.SetValue(QStringLiteral("NOECR"), Variant::Long(newNo));
         target.SetValue(QStringLiteral("MT"), mt);
-        target.SetValue(QStringLiteral("LIBELLE"), reversalLabel(noEcr, sourceDate, text(source, "LIBELLE")));
+        target.SetValue(QStringLiteral("LIBELLE"), reversalLabel(noEcr, sourceDate, FieldText(source, "LIBELLE")));
         target.SetValue(QStringLiteral("CENTRALISE"), false);
         for (const char* counter : {"DEBIT_CPT", "CREDIT_CPT", "DEBIT_JNL", "CREDIT_JNL"})
             target.SetValue(QLatin1String(counter), 0);
@@ -121,7 +110,7 @@ qint32 reverseEntry(qint32 noEcr, int avance, const ReversalOptions& options, In
             db.Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=DEBIT+? WHERE NUM=?") : QStringLiteral("UPDATE CPT SET CREDIT=CREDIT+? WHERE NUM=?"),
                        {mt < 0 ? -mt : mt, numCpt});
         const QString mark = u'/' + QString::number(newNo) + u'/';
-        if (!account.Eof() && number(account, "INDIV") == 1 && !indiv.list.contains(mark)) {
+        if (!account.Eof() && FieldNumber(account, "INDIV") == 1 && !indiv.list.contains(mark)) {
             indiv.list += indiv.list.isEmpty() ? mark : mark.mid(1);
             indiv.lastAdvance = avance == 9;
         }
@@ -142,7 +131,7 @@ void reverseClientEntry(qint32 num4119, double amount, const ReversalOptions& op
     Recordset found = MainDb().OpenRecordset(QStringLiteral("SELECT NOECR, AVANCE FROM ECR WHERE NUMCPT=? AND MT=? ORDER BY NUM DESC"), 0,
                                              {num4119, amount});
     if (!found.Eof())
-        reverseEntry(qint32(number(found, "NOECR")), int(number(found, "AVANCE")), options, indiv);
+        reverseEntry(qint32(FieldNumber(found, "NOECR")), int(FieldNumber(found, "AVANCE")), options, indiv);
 }
 
 } // namespace
@@ -157,8 +146,8 @@ void Contrepasse4119(qint32 num4119, double amount, qint32 journal)
     Recordset found = MainDb().OpenRecordset(QStringLiteral("SELECT NOECR, AVANCE FROM ECR WHERE NUMCPT=? AND MT=? ORDER BY NUM DESC"), 0,
                                              {num4119, signedAmount});
     if (!found.Eof()) {
-        const qint32 reversed = qint32(number(found, "NOECR"));
-        reverseEntry(reversed, int(number(found, "AVANCE")), {Dating::AccountingDate, false, true, migration}, indiv);
+        const qint32 reversed = qint32(FieldNumber(found, "NOECR"));
+        reverseEntry(reversed, int(FieldNumber(found, "AVANCE")), {Dating::AccountingDate, false, true, migration}, indiv);
         if (migration)
             MainDb().Execute(QStringLiteral("UPDATE VORELIHISTO SET ACTION=2, ACTION_MOTIF='ANNUL. VIREMENT' WHERE ACTION_NOECR=?"), {reversed});
     }
@@ -168,31 +157,31 @@ void Contrepasse4119(qint32 num4119, double amount, qint32 journal)
 bool ReverseRefusedTransfer(const Recordset& head)
 {
     platform::db::Database db = MainDb();
-    const QString piece = text(head, "PIECE");
-    const qint32 numJl = qint32(number(head, "NUMJL"));
+    const QString piece = FieldText(head, "PIECE");
+    const qint32 numJl = qint32(FieldNumber(head, "NUMJL"));
     bool cancelled = false;
     if (piece.size() > 1 && (piece.startsWith(u'E') || piece.startsWith(u'M'))) {
         Recordset sum = db.OpenRecordset(QStringLiteral("SELECT SUM(MT) AS TOTAL FROM ECR WHERE NUMJRL=? AND PIECE=?"), 0, {numJl, piece});
-        cancelled = ParseMt(FormatNum(number(sum, "TOTAL"), AmountFormat())) == 0;
+        cancelled = ParseMt(FormatNum(FieldNumber(sum, "TOTAL"), AmountFormat())) == 0;
     }
-    if (qint32(number(head, "TYPEKVB")) == 3)
-        db.Execute(QStringLiteral("UPDATE CPT SET CONSICLOTURE=NULL, CLOSAISIE=0 WHERE NUM=?"), {Variant::Long(qint32(number(head, "CLOTNUM4119")))});
+    if (qint32(FieldNumber(head, "TYPEKVB")) == 3)
+        db.Execute(QStringLiteral("UPDATE CPT SET CONSICLOTURE=NULL, CLOSAISIE=0 WHERE NUM=?"), {Variant::Long(qint32(FieldNumber(head, "CLOTNUM4119")))});
     if (cancelled)
         return false;
     IndivEntries indiv;
-    const qint32 num4119 = qint32(number(head, "NUM4119"));
-    const qint32 noEcr = qint32(number(head, "NOECR"));
+    const qint32 num4119 = qint32(FieldNumber(head, "NUM4119"));
+    const qint32 noEcr = qint32(FieldNumber(head, "NOECR"));
     if (num4119 != 0) {
-        if (qint32(number(head, "TYPEKVB")) == 2)
+        if (qint32(FieldNumber(head, "TYPEKVB")) == 2)
             db.Execute(QStringLiteral("UPDATE CPT SET MIGRATION_NOECR=0, MIGRATION_DATE=NULL, REFCDC_NONMODIF=0 "
                                       "WHERE NUM=? AND (MIGRATION_NOECR=? OR MIGRATION_NOECR=?)"),
                        {num4119, noEcr - 1, noEcr - 800000 - 1});
-        const double total = number(head, "TOT");
+        const double total = FieldNumber(head, "TOT");
         reverseClientEntry(num4119, isDoJournal(numJl) ? -total : total, {}, indiv);
     }
     Recordset transfer = db.OpenRecordset(QStringLiteral("SELECT NOECR, AVANCE FROM ECR WHERE PIECE=? ORDER BY NUM"), 0, {piece});
     if (!transfer.Eof()
-        && reverseEntry(qint32(number(transfer, "NOECR")), int(number(transfer, "AVANCE")), {Dating::LaterOfBoth, true, false, false}, indiv) != 0) {
+        && reverseEntry(qint32(FieldNumber(transfer, "NOECR")), int(FieldNumber(transfer, "AVANCE")), {Dating::LaterOfBoth, true, false, false}, indiv) != 0) {
         if (!indiv.list.isEmpty())
             SplitEcrIndiv(indiv.list, indiv.lastAdvance, 0);
         Centraliser();

@@ -1,4 +1,5 @@
 #include "transfers/ui/dvalidvirt.h"
+#include "transfers/rowfields.h"
 
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
@@ -42,8 +43,6 @@ QString stateCode(const platform::Variant& etat)
         return QString();
     }
 }
-
-QString textOf(const platform::Variant& value) { return value.isNull() || value.isEmpty() ? QString() : platform::CStr(value).trimmed(); }
 
 } // namespace
 
@@ -122,13 +121,13 @@ QString DValidVirt::doLoad(int order)
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         SSDBGrid2->insertRow(row);
         const auto put = [&](int column, const QString& text) { SSDBGrid2->setItem(row, column, new QTableWidgetItem(text)); };
-        put(ColNoEdi, textOf(rs.Value(QStringLiteral("NOEDI"))));
-        put(ColBenef, textOf(rs.Value(QStringLiteral("BENEF"))));
+        put(ColNoEdi, VariantText(rs.Value(QStringLiteral("NOEDI"))));
+        put(ColBenef, VariantText(rs.Value(QStringLiteral("BENEF"))));
         put(ColAmount, FormatNum(rs.Value(QStringLiteral("MT")), AmountFormat()));
         put(ColTick, QString());
-        put(ColSemi, textOf(rs.Value(QStringLiteral("SEMIVALID"))).isEmpty() ? QString() : QStringLiteral("SEMI"));
+        put(ColSemi, VariantText(rs.Value(QStringLiteral("SEMIVALID"))).isEmpty() ? QString() : QStringLiteral("SEMI"));
         put(ColState, stateCode(rs.Value(QStringLiteral("ETAT"))));
-        put(ColNum, textOf(rs.Value(QStringLiteral("VNUM"))));
+        put(ColNum, VariantText(rs.Value(QStringLiteral("VNUM"))));
     }
     if (SSDBGrid2->rowCount() > 0)
         SSDBGrid2->setCurrentCell(0, ColNoEdi);

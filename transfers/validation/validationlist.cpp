@@ -1,4 +1,5 @@
 #include "transfers/validation/validationlist.h"
+#include "transfers/rowfields.h"
 
 #include "core/records/maindb.h"
 #include "core/users/currentuser.h"
@@ -26,12 +27,6 @@ QString withLimit(const QString& sql, qint32 limit)
     return limit == 0 ? sql : QString(sql).replace(QLatin1String("WHERE "), QStringLiteral("WHERE VIREMENTS.NUM<=%1 AND ").arg(limit));
 }
 
-qint32 numberOf(const platform::db::Recordset& rs, const char* field)
-{
-    const platform::Variant v = rs.Value(QLatin1String(field));
-    return v.isNull() || v.isEmpty() ? 0 : qint32(v.number());
-}
-
 } // namespace
 
 QStringList ValidationOrders()
@@ -55,7 +50,7 @@ ValidationBatch GetSqlSuivantOrdre(int order, bool withCount)
                                                           + QStringLiteral(" ORDER BY VIREMENTS.NUM"));
     std::vector<std::pair<qint32, qint32>> walked; // NUM, TYPEKVB
     for (; !rows.Eof(); rows.MoveNext())
-        walked.emplace_back(numberOf(rows, "VNUM"), numberOf(rows, "TYPEKVB"));
+        walked.emplace_back(FieldLong(rows, "VNUM"), FieldLong(rows, "TYPEKVB"));
     if (walked.size() <= 100)
         return batch;
     std::size_t last = 100;
@@ -104,15 +99,15 @@ qint32 LinkedTransferForTick(qint32 num)
     platform::db::Recordset row = db.OpenRecordset(QStringLiteral("SELECT TYPEKVB, NUM4119, CLOTNUM4119 FROM VIREMENTS WHERE NUM=?"), 0, {num});
     if (row.Eof())
         return 0;
-    const qint32 type = numberOf(row, "TYPEKVB");
+    const qint32 type = FieldLong(row, "TYPEKVB");
     const qint32 other = type == 1 ? 2 : type == 2 ? 1 : type == 4 ? 3 : type == 3 ? 4 : 0;
     if (other == 0)
         return 0;
-    const qint32 key = numberOf(row, type == 3 ? "CLOTNUM4119" : "NUM4119");
+    const qint32 key = FieldLong(row, type == 3 ? "CLOTNUM4119" : "NUM4119");
     platform::db::Recordset found = db.OpenRecordset(
         QStringLiteral("SELECT NUM FROM VIREMENTS WHERE TYPEKVB=? AND (NUM4119=? OR CLOTNUM4119=?) ORDER BY NUM DESC"), 0,
         {other, key, key});
-    return found.Eof() ? 0 : numberOf(found, "NUM");
+    return found.Eof() ? 0 : FieldLong(found, "NUM");
 }
 
 void MarkPrevalid(qint32 noEdi, bool ticked)

@@ -1,4 +1,5 @@
 #include "transfers/validation/validrules.h"
+#include "transfers/rowfields.h"
 
 #include "core/amounts/amounts.h"
 #include "core/bank/journalbank.h"
@@ -18,15 +19,9 @@ namespace kvb {
 
 namespace {
 
-QString field(const platform::db::Recordset& rs, const char* name)
-{
-    const platform::Variant v = rs.Value(QLatin1String(name));
-    return v.isNull() || v.isEmpty() ? QString() : platform::CStr(v).trimmed();
-}
-
 QString destinationOf(const platform::db::Recordset& rs)
 {
-    return BankDetailsText(field(rs, "CDBQ"), field(rs, "CDGUI"), field(rs, "COMPTE"), field(rs, "CLE"));
+    return BankDetailsText(FieldText(rs, "CDBQ"), FieldText(rs, "CDGUI"), FieldText(rs, "COMPTE"), FieldText(rs, "CLE"));
 }
 
 QString twoDigits(qint32 journal) { return QStringLiteral("%1").arg(journal, 2, 10, QLatin1Char('0')); }
@@ -40,7 +35,7 @@ bool listHasDgiDestination(const QString& noEdi)
 {
     platform::db::Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOEDI=?"), 0, {noEdi});
     for (; !rows.Eof(); rows.MoveNext()) {
-        if (ExistsSagesBank2(field(rows, "CDBQ"), field(rows, "CDGUI"), field(rows, "COMPTE"), field(rows, "CLE")))
+        if (ExistsSagesBank2(FieldText(rows, "CDBQ"), FieldText(rows, "CDGUI"), FieldText(rows, "COMPTE"), FieldText(rows, "CLE")))
             return true;
     }
     return false;
@@ -63,7 +58,7 @@ bool listWithinMaxima(const Habilitation& who, const QString& noEdi)
 {
     platform::db::Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT MT, IBAN FROM VIREMENTS WHERE NOEDI=? ORDER BY NUM"), 0, {noEdi});
     for (; !rows.Eof(); rows.MoveNext()) {
-        if (!withinMaximum(who, IsCdcIban(field(rows, "IBAN")), ParseMt(field(rows, "MT"))))
+        if (!withinMaximum(who, IsCdcIban(FieldText(rows, "IBAN")), ParseMt(FieldText(rows, "MT"))))
             return false;
     }
     return true;
@@ -106,7 +101,7 @@ int ValidRegle(qint32 num, double amount, int typeNo, const ValidatorList& valid
                              platform::ui::vbCritical, QStringLiteral("Limite SEPA"));
         return 64;
     }
-    const qint32 numJl = qint32(ParseMt(field(row, "NUMJL")));
+    const qint32 numJl = qint32(ParseMt(FieldText(row, "NUMJL")));
     const JlBankDetails origin = GetJlBankDetails(twoDigits(numJl));
     if (origin.bank.isEmpty() || origin.iban.isEmpty()) {
         platform::ui::MsgBox(QStringLiteral("Les coordonnées du compte d'origine (journal ") + twoDigits(numJl)
@@ -114,8 +109,8 @@ int ValidRegle(qint32 num, double amount, int typeNo, const ValidatorList& valid
                              platform::ui::vbCritical, QStringLiteral("Coordonnées absentes"));
         return 5584;
     }
-    const QString noEdi = field(row, "NOEDI");
-    if (version >= QLatin1String("8.3") && field(row, "MULTI") == QLatin1String("1") && listHasDgiDestination(noEdi)) {
+    const QString noEdi = FieldText(row, "NOEDI");
+    if (version >= QLatin1String("8.3") && FieldText(row, "MULTI") == QLatin1String("1") && listHasDgiDestination(noEdi)) {
         message = QStringLiteral("Les coordonnées bancaires d'un des destinataires de ce virement-liste correspondent à celles d'un ")
                   + Settings().DgiServiceLabel
                   + QStringLiteral(",\r\nor elles ne sont pas autorisées dans un virement-liste.\r\n\r\nCDCNet-EDI n'acceptera pas ce virement.");
