@@ -1,6 +1,7 @@
 #include "payments/printlog/lcriduplicate.h"
 
 #include "core/records/maindb.h"
+#include "core/records/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
@@ -42,13 +43,13 @@ qsizetype DuplicateFirstColumn(const QStringList& lines)
 
 void DrawLcriDuplicata(const platform::db::Recordset& row)
 {
-    const QStringList lines = DuplicateLines(platform::CStr(row.Value(u"DUPLI")));
+    const QStringList lines = DuplicateLines(platform::CStr(GetField(row, QStringLiteral("DUPLI"))));
     const qsizetype first = DuplicateFirstColumn(lines);
     PrintJobFont(QStringLiteral("Arial"), 12, false, false, false);
     PrintPictureFile(GetDataFolder() + QStringLiteral("Anx\\duplicata.wmf"));
     PrintJobFont(QStringLiteral("Courier New"), 11, true, false, false);
-    const QString piece = platform::CStr(row.Value(u"PIECE"));
-    const bool cancelled = platform::CLng(row.Value(u"ETAT")) == 0;
+    const QString piece = platform::CStr(GetField(row, QStringLiteral("PIECE")));
+    const bool cancelled = platform::CLng(GetField(row, QStringLiteral("ETAT"))) == 0;
     PrintJobText({0, 10, 715, 26}, piece + u' ' + (cancelled ? QStringLiteral("ANNULÉ") : QString()), PrintJobAlign::Right);
     PrintJobFont(QStringLiteral("Courier New"), 11, false, false, false);
     qint32 top = 32;
@@ -63,7 +64,7 @@ bool PrintLcriDuplicata(qint32 num)
 {
     const platform::db::Recordset row = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM LCRI WHERE NUM=?"),
                                                                platform::db::dbOpenSnapshot, {num});
-    if (row.Eof() || platform::CStr(row.Value(u"DUPLI")).isEmpty())
+    if (row.Eof() || platform::CStr(GetField(row, QStringLiteral("DUPLI"))).isEmpty())
         return false;
     OpenPrintJob(QStringLiteral("Duplicata"));
     NewPrintPage();
