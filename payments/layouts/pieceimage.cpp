@@ -62,7 +62,7 @@ public:
     {
         PieceImage image;
         image.graphic = layout_.graphic;
-        image.total = t1_;
+        image.total = t_;
         qsizetype detailIndex = -1;
         bool finPassed = false;
         qsizetype chequeIndex = -1;
@@ -532,6 +532,7 @@ QString PieceImagePath()
 bool WritePieceImage(const PieceImage& image)
 {
     try {
+        QDir().mkpath(platform::ProgramFolders::work());
         platform::WriteTextLines(PieceImagePath(), image.lines);
         return true;
     } catch (const platform::Error&) {

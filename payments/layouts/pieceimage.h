@@ -90,7 +90,7 @@ struct PieceImage {
     bool built = false; // false: the layout was missing or broken; nothing to print
     QStringList lines;
     LayoutGraphic graphic;
-    double total = 0;   // the amount the piece pays, in the currency it is printed in
+    double total = 0;   // the total of the entry as the piece prints it (T)
 };
 
 PieceImage BuildPieceImage(const LayoutFile& layout, const PieceInput& input);
