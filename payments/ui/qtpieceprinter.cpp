@@ -1,28 +1,40 @@
 #include "payments/ui/qtpieceprinter.h"
 
 #include "print/job/printjobstate.h"
+#include "print/output/machineprinters.h"
+#include "print/ui/printoutputprinter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace kvb {
 
+namespace {
+
+// The program's printer is the journal's for the time of one piece, and comes back after it; the
+// machine's default printer is not changed.
+class JournalPrinterScope {
+public:
+    explicit JournalPrinterScope(const QString& printerName) : previous_(CurrentPrinterDeviceName())
+    {
+        SetDefaultPrinter(printerName);
+    }
+    ~JournalPrinterScope() { SetDefaultPrinter(previous_); }
+
+private:
+    QString previous_;
+};
+
+} // namespace
+
 QString QtPiecePrinter::Print(const QString& printerName, const QStringList& lines, const LayoutGraphic& graphic)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!pdfFile_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile_);
-    } else {
-        // The journal's printer when the machine has it, else the program's printer; the
-        // machine's default printer is not changed.
-        const QString name = QPrinterInfo::availablePrinterNames().contains(printerName) ? printerName : CurrentPrinterDeviceName();
-        if (name.isEmpty())
-            return QString();
-        printer.setPrinterName(name);
-    }
+    const JournalPrinterScope scope(printerName);
+    const std::unique_ptr<QPrinter> device = OpenProgramPrinter();
+    if (!device)
+        return QString();
+    QPrinter& printer = *device;
     printer.setDocName(QStringLiteral("LCR"));
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))

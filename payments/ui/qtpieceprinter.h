@@ -1,5 +1,5 @@
-// Pieces printed through Qt's print support on a printer of the machine by its name, or into a
-// PDF file (the tests' printer).
+// Pieces printed through Qt's print support on the printer the program opens (OpenProgramPrinter),
+// made for the time of the piece the journal's printer when the machine has it.
 #pragma once
 
 #include "payments/printing/pieceprinter.h"
@@ -8,12 +8,7 @@ namespace kvb {
 
 class QtPiecePrinter : public PiecePrinter {
 public:
-    // pdfFile: every piece is written there instead of reaching a printer.
-    explicit QtPiecePrinter(const QString& pdfFile = QString()) : pdfFile_(pdfFile) {}
     QString Print(const QString& printerName, const QStringList& lines, const LayoutGraphic& graphic) override;
-
-private:
-    QString pdfFile_;
 };
 
 } // namespace kvb

@@ -17,6 +17,8 @@
 #include "print/job/printjobstate.h"
 #include "print/ui/preview.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>
@@ -54,6 +56,7 @@ protected:
                    "'M. DUPONT Jean', '12 rue des Lilas', '75011 PARIS')");
         makeFile(QStringLiteral("data/LCR/RC.TXT"), source());
         kvb::InstallPiecePrinter(&printer);
+        paper = std::make_unique<kvbtest::ScopedPdfPrinter>(path(QStringLiteral("temp/piece.pdf")));
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("temp/KVB"))));
         platform::ProgramFolders::setWork(path(QStringLiteral("temp/KVB")));
         kvb::InitPrintJobPaths();
@@ -61,6 +64,7 @@ protected:
 
     void TearDown() override
     {
+        paper.reset();
         kvb::InstallPiecePrinter(nullptr);
         platform::ProgramFolders::setWork(QString());
         scope.reset();
@@ -85,7 +89,8 @@ protected:
     qint32 client = 0;
     platform::ui::ScriptedDialogs dialogs;
     std::unique_ptr<platform::ui::ScopedDialogService> scope;
-    kvb::QtPiecePrinter printer{path(QStringLiteral("temp/piece.pdf"))};
+    kvb::QtPiecePrinter printer;
+    std::unique_ptr<kvbtest::ScopedPdfPrinter> paper;
 };
 
 TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
@@ -113,7 +118,8 @@ TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
     EXPECT_EQ(number, QStringLiteral("0000001"));
     EXPECT_TRUE(preview.contains(QStringLiteral("PROVISION SUR FRAIS"))) << qPrintable(preview);
     EXPECT_TRUE(chequeBoxShown) << "the layout offers NUM but no CIVILITE";
-    EXPECT_GT(QFileInfo(path(QStringLiteral("temp/piece.pdf"))).size(), 0);
+    const QString printed = kvbtest::PdfText(path(QStringLiteral("temp/piece.pdf")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("PROVISION SUR FRAIS")) && printed.contains(QStringLiteral("0004567"))) << qPrintable(printed);
     EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R0000001"));
     const QString log = value("SELECT NUMLCRI FROM ECR WHERE NOECR=123");
     EXPECT_EQ(value("SELECT ETAT & '|' & PIECE & '|' & NOECR FROM LCRI WHERE NUM=" + log), QStringLiteral("1|R0000001|123"));
