@@ -9,9 +9,12 @@ namespace {
 
 const QString Marker = QStringLiteral("MTCHQ");
 
+// The marker goes after the first line, a header line as a rule; a layout that opens with its
+// text part gets it in front, where it is an ignored header line, not a printed one.
 QStringList withMarker(QStringList lines)
 {
-    lines.insert(qMin<qsizetype>(1, lines.size()), Marker);
+    const bool textFirst = !lines.isEmpty() && lines.front().startsWith(QLatin1String("TXT"));
+    lines.insert(textFirst ? 0 : qMin<qsizetype>(1, lines.size()), Marker);
     return lines;
 }
 

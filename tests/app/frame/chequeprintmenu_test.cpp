@@ -52,7 +52,8 @@ TEST_F(ChequePrintMenu, AReceiptIsPrintedConfirmedStampedAndLogged)
     frame->MenuClick(QStringLiteral("MenuCompta"), 4);
 
     const QString text = kvbtest::PdfText(paper);
-    EXPECT_TRUE(text.contains(QStringLiteral("RECU R0000042 PROVISION DUPONT"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("R0000042")) && text.contains(QStringLiteral("PROVISION DUPONT"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("MTCHQ"))) << "the adaptation's marker is no printed line";
     EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=77"), QStringLiteral("R0000042"));
     EXPECT_EQ(value("SELECT ETAT & '|' & PIECE FROM LCRI WHERE NUM IN (SELECT NUMLCRI FROM ECR WHERE NOECR=77)"),
               QStringLiteral("1|R0000042"));

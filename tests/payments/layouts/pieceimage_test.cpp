@@ -59,6 +59,14 @@ TEST_F(PieceImageTest, TotalTwoLinesUnderTheChequeLineMovesTheChequeLineUp)
     EXPECT_EQ(fileBytes(QStringLiteral("data/LCR/RC.TXT")), source(QStringLiteral("golden/RC_TIGHT_ADAPTED.TXT")));
 }
 
+TEST_F(PieceImageTest, ALayoutOpeningWithItsTextGetsTheMarkerInFront)
+{
+    makeFile(QStringLiteral("data/LCR/RC.TXT"), "TXT\r\n$ADR1$\r\n");
+    ASSERT_TRUE(kvb::AdaptReceiptLayout(kvb::LayoutPath(QStringLiteral("RC.TXT")), moment()));
+    EXPECT_EQ(fileBytes(QStringLiteral("data/LCR/RC.TXT")), QByteArray("MTCHQ\r\nTXT\r\n$ADR1$\r\n"));
+    EXPECT_EQ(kvb::ReadLayoutFile(kvb::LayoutPath(QStringLiteral("RC.TXT"))).textLines, QStringList{QStringLiteral("$ADR1$")});
+}
+
 TEST_F(PieceImageTest, LongLabelsAndMoreLinesThanTheDetailArea)
 {
     placeLayout(QStringLiteral("RC_ROOM.TXT"), QStringLiteral("RC.TXT"));
