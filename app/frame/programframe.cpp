@@ -10,6 +10,7 @@
 #include "entry/ui/entrymenucommands.h"
 #include "fees/ui/feemenucommands.h"
 #include "letters/ui/lettermenucommands.h"
+#include "payments/ui/paymentmenucommands.h"
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
@@ -54,7 +55,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands});
+                                                       feeCommands, payments::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }
