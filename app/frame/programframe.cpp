@@ -16,6 +16,7 @@
 #include "shell/startup/programservices.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
+#include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {
 
@@ -54,7 +55,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands});
+                                                       feeCommands, transfers::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }
