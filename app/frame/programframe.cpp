@@ -17,6 +17,7 @@
 #include "shell/startup/programservices.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
+#include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {
 
@@ -55,7 +56,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands, payments::RegisterMenuCommands});
+                                                       feeCommands, payments::RegisterMenuCommands, transfers::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

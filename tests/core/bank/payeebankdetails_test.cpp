@@ -1,4 +1,4 @@
-#include "shell/payeebank/payeebankdetails.h"
+#include "core/bank/payeebankdetails.h"
 
 #include "tests/support/temptree.h"
 

@@ -16,6 +16,8 @@ struct PayeeBankDetails {
     QString bankName;
     QString agency;
     QString holder;
+    QString bban;     // national number: CODE_BBAN, else the four RIB parts joined
+    QString country;  // CODE_PAYS as given
 };
 
 // The IBAN fields are used from CDCNet-EDI version 9.2 on (parameter 334 read as a number).

@@ -1,4 +1,4 @@
-#include "shell/payeebank/payeebankdetails.h"
+#include "core/bank/payeebankdetails.h"
 
 #include "core/bank/iban.h"
 #include "core/ini/inikeys.h"
@@ -55,15 +55,13 @@ PayeeBankDetails PayeeForParty(const QString& requestIni, int section, bool iban
     PayeeBankDetails details;
     payeeNames(keys, details);
     const QString bban = keys("CODE_BBAN");
+    details.country = keys("CODE_PAYS");
+    details.bban = !bban.isEmpty() ? bban : keys("CODE_BANQUE") + keys("CODE_GUICHET") + keys("NO_COMPTE") + keys("CLE_RIB");
     if (ibanMode) {
         if (!bban.isEmpty()) {
             details.iban = FormatIban(keys("CODE_PAYS", QStringLiteral("??")) + keys("CODE_CONTROLE", QStringLiteral("??")) + bban);
         } else {
-            const QString national = keys("CODE_BANQUE") + keys("CODE_GUICHET") + keys("NO_COMPTE") + keys("CLE_RIB");
-            QString country = keys("CODE_PAYS");
-            if (country.isEmpty())
-                country = QStringLiteral("FR");
-            details.iban = FormatIban(CalcIban(country, national));
+            details.iban = FormatIban(CalcIban(details.country.isEmpty() ? QStringLiteral("FR") : details.country, details.bban));
         }
         details.bic = FormatIban(keys("CODEBIC"));
         return details;
