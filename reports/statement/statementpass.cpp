@@ -217,13 +217,10 @@ void StatementPass::feeGroup(StatementSource& source, const StatementLine& heade
     std::array<QString, 6> names;
     bool member = false;
     for (const StatementLine& other : std::as_const(source.lines)) {
-        if (other.key <= header.key || other.piece != header.piece || other.date != header.date) {
-            if (member && other.key > header.key)
-                break;
-            continue;
-        }
-        const QString cleaned = CleanFeeLineLabel(other.label);
-        const QString number = FeeLineAccountAt(cleaned, 0);
+        const QString number = other.key > header.key && other.piece == header.piece && other.date == header.date
+                                   ? FeeLineAccountAt(CleanFeeLineLabel(other.label), 0)
+                                   : QString();
+        // The reading stops at the first line after the invoice's lines that is not one of them.
         if (number.isEmpty()) {
             if (member)
                 break;
@@ -500,17 +497,16 @@ void StatementPass::accountBlock()
         PrintJobText({10, top, 410, top + 14}, field, PrintJobAlign::Left);
         ++lineNo_;
     }
-    if (!account.postcode.isEmpty() || !account.town.isEmpty()) {
-        top = y();
-        if (account.postcode.isEmpty())
+    // The locality keeps its line even when empty.
+    top = y();
+    if (account.postcode.isEmpty()) {
+        if (!account.town.isEmpty())
             PrintJobText({10, top, 410, top + 14}, account.town, PrintJobAlign::Left);
-        else {
-            PrintJobText({10, top, 40, top + 14}, account.postcode, PrintJobAlign::Left);
-            PrintJobText({43, top, 443, top + 14}, account.town, PrintJobAlign::Left);
-        }
-        ++lineNo_;
+    } else {
+        PrintJobText({10, top, 40, top + 14}, account.postcode, PrintJobAlign::Left);
+        PrintJobText({43, top, 443, top + 14}, account.town, PrintJobAlign::Left);
     }
-    ++lineNo_;
+    lineNo_ += 2;
 }
 
 void StatementPass::statementHead(bool fresh, bool firstPending)
