@@ -129,6 +129,16 @@ QString fichecptLookup(const QString& sql, qint32 key, const std::function<QStri
     return text;
 }
 
+// The text wrapped to the width in the current font, without the line break the wrapping ends with.
+QString fichecptWrapped(const QString& text, int width)
+{
+    QString wrapped;
+    WrapPrintText(text, wrapped, width, false);
+    if (wrapped.endsWith(QStringLiteral("\r\n")))
+        wrapped.chop(2);
+    return wrapped;
+}
+
 // The identity band, lines 2 to 14.
 void fichecptIdentity(const FicheCptPage& page, bool auxiliary)
 {
@@ -163,9 +173,8 @@ void fichecptIdentity(const FicheCptPage& page, bool auxiliary)
         page.label(line, 446, 496, QStringLiteral("E-Mail : "));
         page.field(line++, 499, 699, "JFC_EMAIL");
         page.label(line, 446, 526, QStringLiteral("Remarques : "));
-        QString wrapped;
         PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
-        WrapPrintText(page.text("DIVERS"), wrapped, 200, false);
+        const QString wrapped = fichecptWrapped(page.text("DIVERS"), 200);
         const QStringList remarks = wrapped.split(QStringLiteral("\r\n")).mid(0, 7);
         if (!wrapped.isEmpty())
             PrintJobText({529, FicheCptPage::Top(line), 729, FicheCptPage::Top(line) + fichecptLineHeight * int(remarks.size())},
@@ -314,11 +323,7 @@ int fichecptCoOwners(FicheCptPage& page, qint32 cptNum, int line)
 // split over pages when it runs past the bottom; answers the next free line.
 int fichecptOppositionNote(FicheCptPage& page, const QString& note, int line)
 {
-    QString wrapped;
-    WrapPrintText(QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("*")), wrapped, 500, false);
-    // The wrapped text ends with a line break of its own, which is no line of the note.
-    if (wrapped.endsWith(QStringLiteral("\r\n")))
-        wrapped.chop(2);
+    QString wrapped = fichecptWrapped(QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("*")), 500);
     wrapped.replace(u'*', QStringLiteral("\r\n"));
     QStringList lines = wrapped.split(QStringLiteral("\r\n"));
     while (!lines.isEmpty()) {
