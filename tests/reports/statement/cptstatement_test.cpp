@@ -112,6 +112,25 @@ TEST_F(CptStatementTest, AFullPageEndsWithSubtotalsCarriedToTheNextPage)
     EXPECT_EQ(texts.count("BANQUE"), 2); // the account block of each page
 }
 
+// Under a general account's line, the edition names the other accounts of its entry (journals 0, 41
+// and 70, when the office prints counterparts); the statement does not.
+TEST_F(CptStatementTest, TheEditionOfAGeneralAccountNamesTheCounterparts)
+{
+    kvb::WritePref(kvb::Pref(22), QStringLiteral("1"));
+    kvb::WritePref(kvb::Pref(160), QStringLiteral("1"));
+    post(2, "10/01/2021", bank, 100, "REMISE DURAND");
+    post(2, "10/01/2021", client, -100, "REMISE DURAND");
+    post(3, "11/01/2021", bank, -40, "CHEQUE 7");
+    post(3, "11/01/2021", client, 40, "CHEQUE 7");
+    db.Execute("UPDATE ECR SET NUMJRL=70 WHERE NOECR=2");
+    const QStringList edition = print(bank);
+    const int line = indexOf(edition, "REMISE DURAND");
+    ASSERT_GE(line, 0) << edition.join("\n").toStdString();
+    EXPECT_EQ(edition.count(">> 4110-000123 DURAND PIERRE"), 1) << "journal 1 prints none";
+    EXPECT_GT(indexOf(edition, ">> 4110-000123 DURAND PIERRE"), line);
+    EXPECT_FALSE(print(bank, {}, {}, {}, true).contains(">> 4110-000123 DURAND PIERRE"));
+}
+
 TEST_F(CptStatementTest, AJournalShowsItsLinesWithTheirSignChanged)
 {
     post(2, "10/01/2021", client, 250, "REMISE DE FONDS DURAND");
