@@ -5,7 +5,6 @@
 #include "core/amounts/dates.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -122,11 +120,7 @@ void StatementPass::EmptyPage()
 
 QString StatementPass::amountText(double amount) const
 {
-    const quint64 bits = std::bit_cast<quint64>(amount);
-    auto known = data_.amountTexts.constFind(bits);
-    if (known == data_.amountTexts.constEnd())
-        known = data_.amountTexts.insert(bits, FormatNum(amount, AmountFormat()));
-    return *known;
+    return amounts_.Text(amount);
 }
 
 QPair<int, QString> StatementPass::wrappedLabel(const QString& label) const

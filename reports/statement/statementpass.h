@@ -4,6 +4,7 @@
 // next page, the totals and, on the statement, the balance sentence.
 #pragma once
 
+#include "reports/statement/statementamounts.h"
 #include "reports/statement/statementselection.h"
 
 namespace kvb {
@@ -63,7 +64,7 @@ private:
     void caption(int y, int left, const QString& text) const;
     void ruleAbove(int y) const;
     QString currencySuffix() const;
-    // An amount in the amount format, and a label wrapped to its column, each made once a run.
+    // An amount in the amount format; a label wrapped to its column, made once a run.
     QString amountText(double amount) const;
     QPair<int, QString> wrappedLabel(const QString& label) const;
     QString rentReference(const StatementLine& line);
@@ -74,6 +75,7 @@ private:
     const Columns cols_;
     const bool edition_;
     const bool showMatter_; // parameter 61: the matter under the account on the edition's pages
+    const StatementAmounts amounts_;
 
     int page_ = 0;
     int sectionFirstPage_ = 1;

@@ -117,9 +117,7 @@ struct StatementData {
     // The lot (rent accounts) or the lease (farm accounts) named by each NUMLF met, read once for
     // both passes.
     QHash<qint32, QString> references;
-    // What both passes write alike, made once: the amounts formatted (by their bits) and the labels
-    // wrapped to their column (line count and text).
-    QHash<quint64, QString> amountTexts;
+    // The labels wrapped to their column (line count and text), made once for both passes.
     QHash<QString, QPair<int, QString>> wrappedLabels;
     // The counterparts of a general account's lines in its edition, read once for both passes.
     std::shared_ptr<const AccountCounterparts> counterparts;
