@@ -15,6 +15,7 @@
 #include "core/workstation/lockfile.h"
 #include "entry/deposit/pendingtransfers.h"
 #include "entry/deposit/voreliopening.h"
+#include "entry/deposit/voreliuploadlog.h"
 #include "entry/ui/fvorelihisto.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
@@ -349,7 +350,8 @@ void FVoreli::execute(const VoreliActionSet& set)
     QList<qint32> selected;
     for (const VoreliAction& a : set.items)
         selected.append(a.num);
-    ExecuteMigration(migration_, selected, progress);
+    if (ExecuteMigration(migration_, selected, progress))
+        UploadVoreliLog(QStringLiteral("MIGRATION FAITE"));
 }
 
 void FVoreli::Unloaded()

@@ -161,6 +161,8 @@ TEST_F(FVoreliTest, OldToNewMoveFromTheMenu)
     EXPECT_EQ(text("SELECT ACTION FROM VORELIHISTO WHERE NUMCPT=?", {case4119}), "101");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::Tous4119Migres), "1");
     EXPECT_TRUE(kept(" - TRANSFERT ANC. DO - ACTIONS.PDF").contains("A2000000000001"));
+    EXPECT_EQ(QDir(path(QStringLiteral("work"))).entryList({QStringLiteral("* - MIGRATION FAITE.TXT")}, QDir::Files).size(), 1)
+        << "the migration reported to the maker";
 }
 
 TEST_F(FVoreliTest, OldDepositJournalBalanceMustMatch)
