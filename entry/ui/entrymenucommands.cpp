@@ -23,6 +23,7 @@
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fvoreli.h"
+#include "entry/ui/fvorelihisto.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "entry/ui/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
@@ -43,6 +44,7 @@ constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
 constexpr int entrymenuVirementFinancier = 4;
 constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
+constexpr int entrymenuHistoriqueVoreli = 11; // and 12: the follow-up's histories 1 and 2
 constexpr int entrymenuFactureTva = 8;      // of the automatic-entry menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
@@ -225,6 +227,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDConsig(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuConsulte"), entrymenuConsignationsDefinitives,
                  [area](int) { OpenFConsiDef(area ? area() : nullptr); });
+    for (const int mode : {vorelihistomode::OldToNew, vorelihistomode::Dormant})
+        commands.Add(QStringLiteral("MenuConsulte"), entrymenuHistoriqueVoreli - 1 + mode,
+                     [mode](int) { OpenFVoreliHisto(mode); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuFactureTva,
                  [area](int) { OpenDFactTVA(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,

@@ -1,11 +1,16 @@
 #include "shell/ui/params/paramcommands.h"
 
 #include "core/commands/menurequests.h"
+#include "core/records/depositaccountmode.h"
+#include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
+#include "entry/deposit/voreliuploadlog.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
+#include "reports/ui/voreliactivationlog.h"
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramf.h"
 #include "shell/ui/params/paraml.h"
@@ -45,9 +50,15 @@ void ShowGeneralParams()
         window->SSTab1->setCurrentIndex(parampage::Utilisateurs);
     else if (page == 7)
         window->SSTab1->setCurrentIndex(parampage::CdcNetEdi);
+    const bool depositPeriodWasClosed = platform::Val(ReadPref(Pref::PeriodeNouveauDo)) == 0;
     window->Show(platform::ui::ShowMode::Modal);
     if (!window.isNull() && window->IsLoaded())
         window->Unload();
+    // The save that opened the new deposit-account period is recorded and reported to the maker.
+    if (depositPeriodWasClosed && platform::Val(ReadPref(Pref::PeriodeNouveauDo)) > 0 && NewDepositAccountMode()) {
+        PrintVoreliActivationLog();
+        UploadVoreliLog(QStringLiteral("ACTIVATION"));
+    }
 }
 
 // Shown modally on the main post, for those who may change parameters.
