@@ -11,6 +11,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "reports/ui/voreliactivationlog.h"
+#include "shell/params/edipageparams.h"
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramf.h"
 #include "shell/ui/params/paraml.h"
@@ -48,8 +49,13 @@ void ShowGeneralParams()
     const int page = PendingMenuRequests().parametersPage;
     if (page == 1)
         window->SSTab1->setCurrentIndex(parampage::Utilisateurs);
-    else if (page == 7)
+    else if (page == 7) {
+        // The activation of version 11: its option chosen, for the user to confirm with Ok.
         window->SSTab1->setCurrentIndex(parampage::CdcNetEdi);
+        const int v11 = EdiOptionOf(QStringLiteral("9.2"));
+        if (v11 >= 0)
+            window->Option11[v11].setChecked(true);
+    }
     const bool depositPeriodWasClosed = platform::Val(ReadPref(Pref::PeriodeNouveauDo)) == 0;
     window->Show(platform::ui::ShowMode::Modal);
     if (!window.isNull() && window->IsLoaded())
