@@ -48,4 +48,10 @@ LcrAdrWidths GetLcrAdrWidths(const QString& journal)
     return ParseLcrAdrWidths(QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r')));
 }
 
+LcrAdrWidths ChequePanelWidths(const QString& journal)
+{
+    const LcrAdrWidths widths = GetLcrAdrWidths(journal);
+    return widths.adr == 0 ? LcrAdrWidths{35, 35, 0} : widths;
+}
+
 } // namespace kvb

@@ -16,6 +16,9 @@ struct LcrAdrWidths {
 // All 0 when the file is missing; a later line of the file overrides an earlier one.
 LcrAdrWidths GetLcrAdrWidths(const QString& journal);
 
+// The widths a cheque panel gives its lines: the layout's, or 35, 35 and 0 without an $ADR1 field.
+LcrAdrWidths ChequePanelWidths(const QString& journal);
+
 // The same read from the file's text.
 LcrAdrWidths ParseLcrAdrWidths(const QString& layout);
 

@@ -262,9 +262,7 @@ void FEchFact::doLoad(bool readOnly)
 
 void FEchFact::sizeChequeLines()
 {
-    LcrAdrWidths widths = GetLcrAdrWidths(ReadPref(Pref::JlCompteOffice).trimmed());
-    if (widths.adr == 0)
-        widths = {35, 35, 0};
+    const LcrAdrWidths widths = ChequePanelWidths(ReadPref(Pref::JlCompteOffice).trimmed());
     const auto size = [this](int index, int width) {
         Text1[index].setVisible(width > 0);
         if (width > 0)

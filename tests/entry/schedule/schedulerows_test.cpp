@@ -114,6 +114,8 @@ TEST(LcrAdrWidths, WidthsAreTheTextsBetweenTheDollars)
         EXPECT_EQ(widths.ord2, c.ord2) << c.layout;
     }
     EXPECT_EQ(kvb::GetLcrAdrWidths("99").adr, 0) << "no layout file";
+    const kvb::LcrAdrWidths panel = kvb::ChequePanelWidths("99");
+    EXPECT_EQ(QList<int>({panel.adr, panel.ord1, panel.ord2}), QList<int>({35, 35, 0}));
 }
 
 } // namespace
