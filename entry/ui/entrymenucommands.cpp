@@ -20,6 +20,7 @@
 #include "entry/ui/dtvasld.h"
 #include "entry/ui/dvrtbq.h"
 #include "entry/ui/dvrtcli.h"
+#include "entry/ui/fechfact.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fvoreli.h"
@@ -232,6 +233,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                      [mode](int) { OpenFVoreliHisto(mode); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuFactureTva,
                  [area](int) { OpenDFactTVA(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuEcheancier, [](int) { OpenFEchFact(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuInteretsCdc,
