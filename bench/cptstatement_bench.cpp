@@ -1,6 +1,7 @@
 // The account statement of a client account of 10,000 posted lines, printed as the edition into a
 // job (the dry run and the print, every line measured and wrapped), beside raw SQLite reading the
-// same lines in the same order with a prepared statement.
+// same lines in the same order with a prepared statement, and beside that same read writing the
+// line's text records once into a job, 60 lines a page.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -11,6 +12,7 @@
 #include "platform/os/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
+#include "print/job/printjobwriters.h"
 #include "print/layout/reportheaderentryno.h"
 #include "reports/statement/cptstatement.h"
 #include "schema/catalogue/newdatabase.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -78,6 +81,19 @@ const QString& YearPath()
     return path;
 }
 
+// The client's lines in the statement's order, the statement prepared and bound.
+sqlite3_stmt* SelectLines(sqlite3* raw)
+{
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "SELECT ECR.NUM, NOECR, DATE, PIECE, LIBELLE, MT, CPT.NCPT FROM ECR INNER JOIN CPT ON "
+                       "ECR.NUMCPT=CPT.NUM WHERE (AVANCE=0 OR AVANCE IS NULL OR NOECR>800000) AND NUMCPT=? "
+                       "ORDER BY NOECR, DATE, ECR.NUM",
+                       -1, &select, nullptr);
+    sqlite3_bind_int(select, 1, Client());
+    return select;
+}
+
 void BM_Statement_Edition(benchmark::State& state)
 {
     db::Database year = db::Database::Open(YearPath());
@@ -97,13 +113,7 @@ void BM_Statement_RawQuery(benchmark::State& state)
     (void)YearPath();
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     for (auto _ : state) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT ECR.NUM, NOECR, DATE, PIECE, LIBELLE, MT, CPT.NCPT FROM ECR INNER JOIN CPT ON "
-                           "ECR.NUMCPT=CPT.NUM WHERE (AVANCE=0 OR AVANCE IS NULL OR NOECR>800000) AND NUMCPT=? "
-                           "ORDER BY NOECR, DATE, ECR.NUM",
-                           -1, &select, nullptr);
-        sqlite3_bind_int(select, 1, Client());
+        sqlite3_stmt* select = SelectLines(raw);
         double balance = 0;
         while (sqlite3_step(select) == SQLITE_ROW)
             balance += sqlite3_column_double(select, 5);
@@ -113,8 +123,45 @@ void BM_Statement_RawQuery(benchmark::State& state)
     sqlite3_close(raw);
 }
 
+// The same read, each line's six texts (entry, date, piece, label, amount, balance) written once.
+void BM_Statement_RawReadWrite(benchmark::State& state)
+{
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Banc"));
+        sqlite3_stmt* select = SelectLines(raw);
+        double balance = 0;
+        int line = 60;
+        const auto text = [](int left, int right, int top, const QString& value) {
+            kvb::PrintJobText({left, top, right, top + 14}, value, kvb::PrintJobAlign::Left);
+        };
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            if (line == 60) {
+                if (kvb::PrintJobEngine().PageCounter > 0)
+                    kvb::EndPrintPage();
+                kvb::NewPrintPage();
+                line = 0;
+            }
+            const int top = 96 + 14 * line++;
+            const double mt = sqlite3_column_double(select, 5);
+            balance += mt;
+            text(10, 47, top, QString::number(sqlite3_column_int(select, 1) + 1000000).right(6));
+            text(50, 105, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 2))));
+            text(176, 231, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 3))));
+            text(234, 472, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 4))));
+            text(mt < 0 ? 475 : 563, mt < 0 ? 560 : 648, top, QString::number(std::abs(mt), 'f', 2));
+            text(651, 736, top, QString::number(balance, 'f', 2));
+        }
+        sqlite3_finalize(select);
+        kvb::EndPrintPage();
+        kvb::ClosePrintJob();
+    }
+    sqlite3_close(raw);
+}
+
 BENCHMARK(BM_Statement_Edition)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Statement_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Statement_RawReadWrite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 
@@ -127,5 +174,7 @@ int main(int argc, char** argv)
     platform::ProgramFolders::setWork(Folder().filePath("work"));
     kvb::InitPrintJobPaths();
     kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
-    return kvbbench::RunComparisons(argc, argv, {{"edition of a 10,000-line account", "BM_Statement_Edition", "BM_Statement_RawQuery"}}, kvbbench::MedianReporter::Clock::Wall, "print");
+    return kvbbench::RunComparisons(argc, argv, {{"edition of a 10,000-line account, raw read", "BM_Statement_Edition", "BM_Statement_RawQuery"},
+                                      {"edition of a 10,000-line account, raw read and write", "BM_Statement_Edition",
+                                       "BM_Statement_RawReadWrite"}}, kvbbench::MedianReporter::Clock::Wall, "print");
 }

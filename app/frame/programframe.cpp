@@ -10,12 +10,14 @@
 #include "entry/ui/entrymenucommands.h"
 #include "fees/ui/feemenucommands.h"
 #include "letters/ui/lettermenucommands.h"
+#include "payments/ui/paymentmenucommands.h"
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
+#include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {
 
@@ -54,7 +56,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands});
+                                                       feeCommands, payments::RegisterMenuCommands, transfers::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

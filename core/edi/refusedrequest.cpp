@@ -83,21 +83,29 @@ bool SendVrtDemErr(const QString& code, const QString& text, const QString& name
     return written;
 }
 
-QString GetAopFileName(const QString& name)
+std::vector<RequestTypePrefix> RequestTypePrefixes()
 {
-    if (ReadPref(Pref::VersionInteropActes).compare(QLatin1String("2007")) >= 0
-        && name.toUpper().endsWith(QLatin1String("_DDV.XML")))
-        return name.left(name.size() - 8) + QStringLiteral("_AOP") + name.right(4);
-    for (const QString& line : ReadPref(Pref(251)).split(QStringLiteral("\r\n"))) {
+    std::vector<RequestTypePrefix> prefixes;
+    for (const QString& raw : ReadPref(Pref(251)).split(QStringLiteral("\r\n"))) {
+        const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
         QString prefix = line.section(u'=', 0, 0);
         if (!prefix.endsWith(u'_'))
             prefix += u'_';
-        if (!name.toUpper().startsWith(prefix.toUpper()))
-            continue;
-        const QString notice = line.section(u'=', 1);
-        return (notice.isEmpty() ? prefix : notice) + name.mid(prefix.size());
+        prefixes.push_back({prefix, line.section(u'=', 1)});
+    }
+    return prefixes;
+}
+
+QString GetAopFileName(const QString& name)
+{
+    if (ReadPref(Pref::VersionInteropActes).compare(QLatin1String("2007")) >= 0
+        && name.toUpper().endsWith(QLatin1String("_DDV.XML")))
+        return name.left(name.size() - 8) + QStringLiteral("_AOP") + name.right(4);
+    for (const RequestTypePrefix& type : RequestTypePrefixes()) {
+        if (name.toUpper().startsWith(type.prefix.toUpper()))
+            return (type.notice.isEmpty() ? type.prefix : type.notice) + name.mid(type.prefix.size());
     }
     return name;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace kvb {
 
@@ -19,6 +20,14 @@ bool SendVrtDemErr(const QString& code, const QString& text, const QString& name
 
 // The report's file name: "_DDV." and "_AOP." of the request name become "_ERR.".
 QString GetVrtDemErrFileName(const QString& name);
+
+// The type prefixes of the 2005 requests: parameter 251 holds one "PREFIX" or "PREFIX=NOTICE" a
+// line; each trimmed, non-empty line gives its prefix ("_" added when missing) and notice prefix.
+struct RequestTypePrefix {
+    QString prefix;
+    QString notice;
+};
+std::vector<RequestTypePrefix> RequestTypePrefixes();
 
 // The notice's file name for a request: from interop 2007 on, "…_DDV.XML" (any case) becomes
 // "…_AOP" + the request's extension; before, the first prefix of parameter 251 that begins the

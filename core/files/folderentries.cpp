@@ -2,14 +2,23 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace kvb {
 
 namespace {
 
-bool folderentriesWildcardMatch(const QString& name, QStringView pattern)
+// A folder listing matches every name against the same pattern or two: each is compiled once.
+const QRegularExpression& folderentriesWildcard(QStringView pattern)
 {
+    thread_local QHash<QString, QRegularExpression> compiled;
+    const QString key = pattern.toString();
+    auto found = compiled.constFind(key);
+    if (found != compiled.cend())
+        return *found;
+    if (compiled.size() > 64)
+        compiled.clear();
     QString expression;
     expression.reserve(pattern.size() * 2);
     for (const QChar c : pattern) {
@@ -20,10 +29,14 @@ bool folderentriesWildcardMatch(const QString& name, QStringView pattern)
         else
             expression += QRegularExpression::escape(QString(c));
     }
-    const QRegularExpression re(QRegularExpression::anchoredPattern(expression),
-                                QRegularExpression::CaseInsensitiveOption
-                                    | QRegularExpression::DotMatchesEverythingOption);
-    return re.match(name).hasMatch();
+    return *compiled.insert(key, QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                                                    QRegularExpression::CaseInsensitiveOption
+                                                        | QRegularExpression::DotMatchesEverythingOption));
+}
+
+bool folderentriesWildcardMatch(const QString& name, QStringView pattern)
+{
+    return folderentriesWildcard(pattern).match(name).hasMatch();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 namespace kvb {
 
 void AddDepositLine(int avance, qint32 noEcr, qint32 numCpt, qint32 numJrl, const QString& piece, const QString& label,
-                    double mt)
+                    double mt, const QString& date)
 {
     platform::db::Recordset ecr = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=0"), platform::db::dbOpenDynaset);
     AddNewRec(ecr);
@@ -19,7 +19,7 @@ void AddDepositLine(int avance, qint32 noEcr, qint32 numCpt, qint32 numJrl, cons
     SetField(ecr, QStringLiteral("NOECR"), noEcr);
     SetField(ecr, QStringLiteral("NUMCPT"), numCpt);
     SetField(ecr, QStringLiteral("NUMJRL"), numJrl);
-    SetField(ecr, QStringLiteral("DATE"), platform::CDate(ReadPref(Pref::DateComptable)));
+    SetField(ecr, QStringLiteral("DATE"), platform::CDate(date.isEmpty() ? ReadPref(Pref::DateComptable) : date));
     SetField(ecr, QStringLiteral("PIECE"), piece);
     SetField(ecr, QStringLiteral("CODELF"), QString());
     SetField(ecr, QStringLiteral("NUMLF"), 0);

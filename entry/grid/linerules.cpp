@@ -133,6 +133,13 @@ bool ValidIncompat(const QString& journal, const QString& journalAccount, const 
     return AllowCptCollaborateur(journalAccount, account, message);
 }
 
+bool ValidIncompatRoots(const QString& root1, const QString& root2, QString& message)
+{
+    message.clear();
+    return linerulesPairs(ReadPref(Pref::IncompatibiliteSaisie), root1, root2,
+                          QStringLiteral("Incompatibilité entre les comptes de racine "), message);
+}
+
 bool ValidIncompatEtude(const QString& journal, const QString& journalAccount, const QString& account,
                         QString& message)
 {

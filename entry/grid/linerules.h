@@ -11,6 +11,10 @@ namespace kvb {
 // rights.
 bool ValidIncompat(const QString& journal, const QString& journalAccount, const QString& account, QString& message);
 
+// The pairs of parameter 42 alone, between two account roots: a pair (a, b) matches when root1
+// begins with a and root2 with b, or the reverse; "#" exceptions of b spare the other account.
+bool ValidIncompatRoots(const QString& root1, const QString& root2, QString& message);
+
 // ValidIncompatEtude: the office's own pairs (parameter 335).
 bool ValidIncompatEtude(const QString& journal, const QString& journalAccount, const QString& account,
                         QString& message);

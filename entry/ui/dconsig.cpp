@@ -14,6 +14,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/formlook.h"
+#include "entry/autoentries/manualreceipt.h"
 #include "entry/ui/autoentryamountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
@@ -597,17 +598,8 @@ std::vector<PostingLine> DConsig::draftLines()
     if (!CheckCloAff->isChecked())
         return lines;
     QString manualPiece;
-    if (ConsignationEntry::NeedsManualReceipt()) {
-        QuestionDialog& question = LoadDQuestDiv();
-        question.init(36, false);
-        question.SetCaption(QStringLiteral("Reçu manuel destiné à la CDC"));
-        question.SetText(QStringLiteral("Label1(65)"), QStringLiteral("N° du reçu manuel"));
-        question.SetMaxLength(QStringLiteral("Text1(64)"), 8);
-        question.SetVisible(QStringLiteral("Command1(1)"), false);
-        question.ShowModal();
-        manualPiece = question.Text(QStringLiteral("Text1(64)"));
-        UnloadDQuestDiv();
-    }
+    if (ConsignationEntry::NeedsManualReceipt())
+        manualPiece = AskManualCdcReceipt();
     lines.push_back(consignation_.ClosingInterestLine(n, interest_, manualPiece));
     return lines;
 }

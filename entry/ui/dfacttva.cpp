@@ -2,6 +2,10 @@
 
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/labelheads.h"
+#include "accounts/bank/ribhistory.h"
+#include "accounts/tasks/taskcaption.h"
+#include "accounts/ui/findtiers.h"
+#include "accounts/ui/newaccount.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
@@ -16,8 +20,11 @@
 #include "core/ui/forms/navkeywiring.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/accessrights.h"
+#include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
+#include "entry/schedule/lcradrwidths.h"
+#include "entry/ui/autoentryaccountfield.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -25,6 +32,7 @@
 #include "platform/vb/conversions.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 
 namespace kvb {
 
@@ -103,6 +111,21 @@ DFactTVA::DFactTVA(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QString
     ComboEch->setObjectName(QStringLiteral("ComboEch"));
     grid->addWidget(labelEch, 7, 0);
     grid->addWidget(ComboEch, 7, 1, 1, 3);
+    // The other addresses share the row of the scheduled invoices: one shows for an invoice, the
+    // other for a credit note. The new widgets stay in the existing columns, whose widths give the
+    // fields their room.
+    ComboAutreAdresse = new QComboBox(frame);
+    ComboAutreAdresse->setObjectName(QStringLiteral("ComboAutreAdresse"));
+    grid->addWidget(ComboAutreAdresse, 7, 1, 1, 3);
+    for (int i = 0; i < 2; ++i) {
+        lTaches.Add(i, new QLabel(frame));
+        grid->addWidget(&lTaches[i], 2, i);
+    }
+    CommandNouveau = new QPushButton(QStringLiteral("Nouveau..."), frame);
+    CommandNouveau->setObjectName(QStringLiteral("CommandNouveau"));
+    grid->addWidget(CommandNouveau, 5, 3);
+    connect(CommandNouveau, &QPushButton::clicked, this,
+            [] { NewCptChooseClasse(QStringLiteral("DFACTTVA"), false, false); });
     grid->addWidget(&PictADR[0], 8, 0, 1, 4);
     grid->addWidget(&PictADR[1], 9, 0, 1, 4);
     LayOutFrameAndCommands(frame, Command1,
@@ -116,6 +139,10 @@ DFactTVA::DFactTVA(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QString
             FormatSoldes();
         });
     connect(&Text1[fDtEch], &QLineEdit::textChanged, this, [this] { applyDateRule(); });
+    connect(ComboAutreAdresse, &QComboBox::activated, this, [this](int index) { doPopMenu(index); });
+    // After the keyboard layer's filter, so that the dialog's own Enter paths come first.
+    for (int i = 0; i < dfacttvaFields; ++i)
+        Text1[i].installEventFilter(this);
     connect(&Text1[fPiece], &QLineEdit::textChanged, this, [this] { applyKindRule(); });
     resize(640, 620);
 }
@@ -154,6 +181,7 @@ void DFactTVA::clearSlot(int slot)
     slots_[size_t(slot)] = {};
     balances_[size_t(slot)] = 0;
     Label2[slot].clear();
+    ShowAutoEntryTasks(lTaches[slot], QString(), 0);
 }
 
 double DFactTVA::amount(int index) const
@@ -247,31 +275,92 @@ bool DFactTVA::validAccount(int index, QString& prompt)
     slots_[size_t(index)] = {num, field.shown};
     balances_[size_t(index)] = field.balance + entry_.Model().GetCptMvt(num);
     Label2[index].setText(field.name);
-    if (index == fCptFou && !revalidating_)
-        fillFromSupplier(num);
+    ShowAutoEntryTasks(lTaches[index], GetTaskTabCaption(num), num);
+    if (index == fCptFou) {
+        DimAdr();
+        if (!revalidating_)
+            fillPayee(AccountPayee(num, true));
+        const bool iban = EdiVersionPrefersIban();
+        for (int i = fCdBq; i <= fCle; ++i) {
+            Text1[i].setVisible(!iban);
+            Label1[i].setVisible(!iban);
+        }
+        for (int i = fIban; i <= fPays; ++i) {
+            Text1[i].setVisible(iban);
+            Label1[i].setVisible(iban);
+        }
+        loadOtherAddresses();
+    }
     ComboEchLoad();
     return true;
 }
 
-void DFactTVA::fillFromSupplier(qint32 num)
+void DFactTVA::fillPayee(const VatInvoicePayee& payee)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    if (rs.Eof())
-        return;
-    const QString city = (RowText(rs, "JFC_CODPOST") + QLatin1Char(' ') + RowText(rs, "JFC_VILLE")).trimmed();
-    const char* address[] = {"JFC_NOM", "JFC_ADRESSE", "JFC_COMPADR1", "JFC_COMPADR2"};
-    for (int i = 0; i < 4; ++i)
-        Text1[fAdr1 + i].setText(RowText(rs, address[i]).trimmed());
-    Text1[fAdr1 + 4].setText(city);
-    Text1[fOrd1].setText(RowText(rs, "JFC_NOM").trimmed());
-    Text1[fOrd2].setText(city);
-    const char* bank[] = {"BQ_CDBQ", "BQ_CDGUI", "BQ_CPT", "BQ_CLE", "BQ_BANQUE", "BQ_AGENCE", "BQ_BENEF"};
+    for (int i = 0; i < 5; ++i)
+        Text1[fAdr1 + i].setText(payee.address[size_t(i)]);
+    Text1[fOrd1].setText(payee.order[0]);
+    Text1[fOrd2].setText(payee.order[1]);
     for (int i = 0; i < 7; ++i)
-        Text1[fCdBq + i].setText(RowText(rs, bank[i]));
-    const char* iban[] = {"BQ_IBAN", "BQ_BIC", "BQ_PAYSBENEF"};
+        Text1[fCdBq + i].setText(payee.bank[size_t(i)]);
     for (int i = 0; i < 3; ++i)
-        Text1[fIban + i].setText(RowText(rs, iban[i]));
-    rs.Close();
+        Text1[fIban + i].setText(payee.iban[size_t(i)]);
+    bankFormat_ = payee.format;
+}
+
+void DFactTVA::loadOtherAddresses()
+{
+    otherAddresses_ = VatInvoiceOtherAddresses(slots_[0].num);
+    const QSignalBlocker quiet(ComboAutreAdresse);
+    ComboAutreAdresse->clear();
+    ComboAutreAdresse->addItems({QStringLiteral("Autre adresse"), QStringLiteral("Adresse tiers..."), QStringLiteral("Autre compte...")});
+    for (const VatInvoiceOtherAddress& other : otherAddresses_)
+        ComboAutreAdresse->addItem(other.caption);
+    ComboAutreAdresse->setCurrentIndex(0);
+}
+
+void DFactTVA::doPopMenu(int index)
+{
+    if (index <= 0)
+        return;
+    std::optional<VatInvoicePayee> payee;
+    if (index == 1 || index == 2) {
+        QString all;
+        const qint32 num = index == 1 ? FindTiersDas2(all) : FindCpt(QString(), false, false);
+        if (num > 0)
+            payee = index == 1 ? TiersPayee(num) : AccountPayee(num, false);
+        // An EDI payee's beneficiary is the registered one, when there is one.
+        if (payee && Text1[fPiece].text() == QLatin1String("E") && !payee->registeredBeneficiary.isEmpty())
+            payee->bank[6] = payee->registeredBeneficiary;
+    } else if (index - 3 < otherAddresses_.size()) {
+        payee = otherAddresses_.at(index - 3).payee;
+    }
+    {
+        const QSignalBlocker quiet(ComboAutreAdresse);
+        ComboAutreAdresse->setCurrentIndex(0);
+    }
+    if (!payee)
+        return;
+    fillPayee(*payee);
+    if (!PictADR[1].isHidden())
+        Text1[fCdBq].setFocus();
+    else
+        Text1[fAdr1].setFocus();
+}
+
+void DFactTVA::DimAdr()
+{
+    const LcrAdrWidths widths = ChequePanelWidths(ReadPref(Pref::JlCompteOffice).trimmed());
+    const auto size = [this](int index, int width) {
+        Text1[index].setVisible(width > 0);
+        Label1[index].setVisible(width > 0 && !Label1[index].text().isEmpty());
+        if (width > 0)
+            Text1[index].setMaxLength(width);
+    };
+    for (int i = 0; i < 5; ++i)
+        size(fAdr1 + i, widths.adr);
+    size(fOrd1, widths.ord1);
+    size(fOrd2, widths.ord2);
 }
 
 bool DFactTVA::validAmount(int index)
@@ -326,8 +415,28 @@ bool DFactTVA::validPiece(QString& prompt)
     }
     if (kind != QLatin1String("E"))
         return true;
-    // A CDCNet-EDI transfer needs the IBAN form.
-    if (Text1[fIban].text().trimmed().isEmpty() || Text1[fIban + 1].text().trimmed().isEmpty()) {
+    // A CDCNet-EDI transfer takes the bank details as a payment-detail string would carry them.
+    if (!Text1[fIban].text().trimmed().isEmpty() && !Text1[fIban + 1].text().trimmed().isEmpty())
+        bankFormat_ = 1;
+    PaymentDetails details;
+    details.bank = Text1[fCdBq].text();
+    details.branch = Text1[fCdBq + 1].text();
+    details.account = Text1[fCdBq + 2].text();
+    details.key = Text1[fCle].text();
+    details.bankName = Text1[fCle + 1].text();
+    details.agency = Text1[fCle + 2].text();
+    details.beneficiary = Text1[fBenef].text();
+    details.format = bankFormat_;
+    details.iban = Text1[fIban].text();
+    details.bic = Text1[fIban + 1].text();
+    details.country = Text1[fPays].text();
+    PaymentDetails parsed;
+    ParseLcrString(WriteLcrString(details, QStringLiteral("0"), QString()), parsed);
+    Text1[fIban].setText(parsed.iban);
+    Text1[fIban + 1].setText(parsed.bic);
+    Text1[fPays].setText(parsed.country);
+    // From version 8.5 on, only IBAN details may be sent.
+    if (bankFormat_ != 1 && EdiVersionPrefersIban()) {
         Text1[fPiece].clear();
         return false;
     }
@@ -381,6 +490,7 @@ void DFactTVA::ComboEchLoad()
     const double net = amount(fMt) + amount(fMt2);
     ComboEch->setVisible(net < 0);
     labelEch->setVisible(net < 0);
+    ComboAutreAdresse->setVisible(net > 0);
     for (int i : {fDtEch, fPiece}) {
         Text1[i].setVisible(net >= 0);
         Label1[i].setVisible(net >= 0);
@@ -473,6 +583,47 @@ void DFactTVA::Command1_Click(int index)
     ComboEchLoad();
     FormatSoldes();
     Text1[fCptFou].setFocus();
+}
+
+bool DFactTVA::entersOk(int index) const
+{
+    switch (index) {
+    case fLib:
+        return !Text1[fDtEch].isEnabled() || Text1[fDtEch].isHidden();
+    case fDtEch:
+        return !Text1[fPiece].isEnabled();
+    case fOrd1:
+        return Text1[fOrd2].isHidden();
+    case fOrd2:
+    case fBenef:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DFactTVA::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                           && !key->modifiers().testFlag(Qt::ShiftModifier);
+        for (int i = 0; i < dfacttvaFields; ++i) {
+            if (watched != &Text1[i])
+                continue;
+            if (key->text() == QLatin1String(".") && key->modifiers().testFlag(Qt::KeypadModifier)) {
+                Text1[i].insert(QStringLiteral(","));
+                return true;
+            }
+            if (enter && entersOk(i)) {
+                if (Valid(i))
+                    Command1[0].setFocus();
+                return true;
+            }
+            break;
+        }
+    }
+    return NavAutoEntryWindow::eventFilter(watched, event);
 }
 
 void OpenDFactTVA(QMdiArea* area)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "entry/autoentries/vatinvoice.h"
+#include "entry/autoentries/vatinvoicepayees.h"
 #include "entry/ui/navautoentrywindow.h"
 #include "platform/ui/controlarray.h"
 
@@ -35,19 +36,32 @@ public:
     platform::ui::ControlArray<QGroupBox> PictADR; // 0 the cheque panel, 1 the bank panel
     QComboBox* ComboEch;
     QLabel* labelEch; // "Avoir à déduire de la facture :"
+    // "Autre adresse", "Adresse tiers...", "Autre compte...", then the supplier's parties and its
+    // own address: the payment details taken from there.
+    QComboBox* ComboAutreAdresse;
+    platform::ui::ControlArray<QLabel> lTaches; // the task alerts of the two accounts
+    QPushButton* CommandNouveau;                // "Nouveau...": a new account
     platform::ui::ControlArray<QPushButton> Command1;
+
+    // The cheque panel sized from the office journal's cheque layout.
+    void DimAdr();
+    // Fills the payment fields from ComboAutreAdresse's item index (1 and up).
+    void doPopMenu(int index);
 
     const VatInvoice& Invoice() const { return invoice_; }
 
 protected:
     void OnLoad() override;
     bool validField(int index, QString& prompt) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool validAccount(int index, QString& prompt);
     bool validAmount(int index);
     bool validPiece(QString& prompt);
-    void fillFromSupplier(qint32 num);
+    void fillPayee(const VatInvoicePayee& payee);
+    void loadOtherAddresses();
+    bool entersOk(int index) const;
     void applyDateRule();
     void applyKindRule();
     double amount(int index) const;
@@ -58,6 +72,8 @@ private:
     std::array<VatInvoiceAccount, 2> slots_;
     std::array<double, 2> balances_{};
     bool revalidating_ = false;
+    int bankFormat_ = 0; // the payee's BQ_FORMAT: 1 for an IBAN
+    QList<VatInvoiceOtherAddress> otherAddresses_;
 };
 
 // The automatic-entry menu's "Facture avec TVA via Fourn./Tiers...".

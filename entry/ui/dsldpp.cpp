@@ -16,6 +16,7 @@
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>

@@ -22,10 +22,12 @@
 #include "entry/ui/dtvasld.h"
 #include "entry/ui/dvrtbq.h"
 #include "entry/ui/dvrtcli.h"
+#include "entry/ui/fechfact.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fvoreli.h"
 #include "entry/ui/vorelimenu.h"
+#include "entry/ui/fvorelihisto.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "entry/ui/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
@@ -46,6 +48,7 @@ constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
 constexpr int entrymenuVirementFinancier = 4;
 constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
+constexpr int entrymenuHistoriqueVoreli = 11; // and 12: the follow-up's histories 1 and 2
 constexpr int entrymenuFactureTva = 8;      // of the automatic-entry menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
@@ -228,8 +231,12 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDConsig(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuConsulte"), entrymenuConsignationsDefinitives,
                  [area](int) { OpenFConsiDef(area ? area() : nullptr); });
+    for (const int mode : {vorelihistomode::OldToNew, vorelihistomode::Dormant})
+        commands.Add(QStringLiteral("MenuConsulte"), entrymenuHistoriqueVoreli - 1 + mode,
+                     [mode](int) { OpenFVoreliHisto(mode); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuFactureTva,
                  [area](int) { OpenDFactTVA(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuEcheancier, [](int) { OpenFEchFact(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuInteretsCdc,

@@ -17,6 +17,8 @@
 #include "entry/deposit/pendingtransfers.h"
 #include "entry/deposit/voreliday.h"
 #include "entry/deposit/voreliopening.h"
+#include "entry/deposit/voreliuploadlog.h"
+#include "entry/ui/fvorelihisto.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -62,9 +64,10 @@ FVoreli::FVoreli(QWidget* parent) : platform::ui::Window(QStringLiteral("fVoreli
     Command2 = new QPushButton(QStringLiteral("Rechercher..."), this);
     Command3 = new QPushButton(QStringLiteral("Tout sélectionner..."), this);
     Command4 = new QPushButton(QStringLiteral("Tout désélectionner..."), this);
+    Command5 = new QPushButton(QStringLiteral("Historique..."), this);
     Command6 = new QPushButton(QStringLiteral("Imprimer..."), this);
     Command1 = new QPushButton(QStringLiteral("Action..."), this);
-    for (QPushButton* button : {Command2, Command3, Command4, Command6}) {
+    for (QPushButton* button : {Command2, Command3, Command4, Command5, Command6}) {
         button->hide();
         buttons->addWidget(button);
     }
@@ -83,6 +86,10 @@ FVoreli::FVoreli(QWidget* parent) : platform::ui::Window(QStringLiteral("fVoreli
     });
     connect(Command4, &QPushButton::clicked, this, [this] {
         List().SelectAll(4);
+        FocusApp();
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        OpenFVoreliHisto(vorelihistomode::Dormant);
         FocusApp();
     });
     connect(Command6, &QPushButton::clicked, this, [this] {
@@ -176,8 +183,7 @@ bool FVoreli::initDormant()
                     GetLastNoEcr(false, QString(), true), VoreliMinimumPerDay(function_));
     for (const DormantClient& client : dormant_)
         List().CptConsignationsAdd(client);
-    // No "Historique..." button: the history window is not there yet.
-    for (QPushButton* button : {Command6, Command2})
+    for (QPushButton* button : {Command6, Command2, Command5})
         button->show();
     PictApp->Show();
     SetCaption(title_ + u' ' + QString::number(List().itemsCount()) + QStringLiteral(" client(s) à traiter"));
@@ -346,7 +352,8 @@ void FVoreli::execute(const VoreliActionSet& set)
     QList<qint32> selected;
     for (const VoreliAction& a : set.items)
         selected.append(a.num);
-    ExecuteMigration(migration_, selected, progress);
+    if (ExecuteMigration(migration_, selected, progress))
+        UploadVoreliLog(QStringLiteral("MIGRATION FAITE"));
 }
 
 // The compulsory run of the day ends only through its action button.

@@ -30,6 +30,7 @@ public:
     QPushButton* Command2; // "Rechercher..." / "Afficher tout..."
     QPushButton* Command3; // "Tout sélectionner..."
     QPushButton* Command4; // "Tout désélectionner..."
+    QPushButton* Command5; // "Historique..."
     QPushButton* Command6; // "Imprimer..."
     QLineEdit* tbLibAuto;
 

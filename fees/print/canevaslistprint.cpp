@@ -79,10 +79,6 @@ void canevaslistText(qint32 left, qint32 right, int row, const QString& text, qi
     PrintJobText({left, ReportLineTop(row), right, ReportLineTop(row + 1)}, text, align);
 }
 
-QString canevaslistAmount(double value)
-{
-    return FormatNum(value, AmountFormat(), true);
-}
 
 // The client's "code label", "" when the account is gone.
 QString canevaslistClient(qint32 numcli)
@@ -179,7 +175,17 @@ private:
     {
         for (const CanevasListColumn& column : columns_)
             if (column.cell >= Tresor)
-                canevaslistText(column.left, column.right, row, canevaslistAmount(amounts[column.cell - Tresor]), PrintJobAlign::Right);
+                canevaslistText(column.left, column.right, row, amount(amounts[column.cell - Tresor]), PrintJobAlign::Right);
+    }
+
+    // The same amounts come back project after project (fees, flat charges, zero): each is
+    // formatted once.
+    const QString& amount(double value)
+    {
+        auto found = amounts_.constFind(value);
+        if (found == amounts_.cend())
+            found = amounts_.insert(value, FormatNum(value, amountFormat_, true));
+        return *found;
     }
 
     void entryRows(const CanevasListEntry& entry)
@@ -226,6 +232,8 @@ private:
     const std::vector<CanevasListColumn> columns_;
     const ReportHeaderTexts header_;
     QHash<qint32, QString> clients_;
+    const QString amountFormat_ = AmountFormat();
+    QHash<double, QString> amounts_;
     QString subtitle_;
     double grand_[6] = {};
     int row_ = 0;
@@ -241,11 +249,14 @@ QString canevaslistPattern(bool projects)
 
 namespace {
 
-CanevasListEntry canevaslistReadEntry(const QString& folder, const QString& fileName, CanevasListCrpcen& crpcen)
+CanevasListEntry canevaslistReadEntry(const CanevasListRequest& request, const QString& fileName, CanevasListCrpcen& crpcen)
 {
+    const QString& folder = request.folder;
     CanevasListEntry entry;
     entry.name = fileName.left(fileName.size() - 4);
-    entry.modified = QFileInfo(platform::MapPath(folder + fileName)).lastModified();
+    // The date of the file prints only in the column the amounts replace.
+    if (!request.amounts)
+        entry.modified = QFileInfo(platform::MapPath(folder + fileName)).lastModified();
     const FeeTemplateFile file = ReadFeeTemplateFile(folder + fileName, true);
     if (!file.error.isEmpty())
         return entry;
@@ -330,7 +341,7 @@ QList<CanevasListEntry> ReadCanevasList(const CanevasListRequest& request, const
     CanevasListCrpcen crpcen;
     for (const QString& name : names) {
         if (request.projects) {
-            entries << canevaslistReadEntry(request.folder, name, crpcen);
+            entries << canevaslistReadEntry(request, name, crpcen);
         } else {
             CanevasListEntry entry;
             entry.name = name.left(name.size() - 4);

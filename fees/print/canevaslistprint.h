@@ -15,7 +15,7 @@ namespace kvb {
 // What the list prints of one file, read once.
 struct CanevasListEntry {
     QString name; // without its extension
-    QDateTime modified;
+    QDateTime modified; // read only when the list shows it (without amounts)
     QString ref, date, objet, taxeren;
     qint32 numcli = 0;
     // treasury, emoluments, disbursements, VAT, total, CRPCEN base

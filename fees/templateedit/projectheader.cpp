@@ -105,6 +105,29 @@ void RecomputeProject(CanevasDocument& doc)
     CalculExit(doc);
 }
 
+QString TariffDateWarning(int projectMillesime, int dateMillesime)
+{
+    const QString project = u'"' + GetLibDecretSuivantMillesime(projectMillesime, false) + u'"';
+    return QStringLiteral("Ce projet a été calculé au tarif du ") + project +
+           QStringLiteral(", mais compte tenu de sa date (ou absence de date), il aurait dû être calculé au tarif du ") + u'"' +
+           GetLibDecretSuivantMillesime(dateMillesime, false) + QStringLiteral("\".\r\n\r\n") +
+           QStringLiteral("Le cas échéant, saisissez une date de projet correspondant au tarif du ") + project +
+           QStringLiteral(" ou bien re-créez un nouveau projet et sélectionnez le tarif adéquat.");
+}
+
+QString ProjectAddressText(const QStringList& fields)
+{
+    QStringList lines;
+    for (int i = 0; i < 4 && i < fields.size(); ++i) {
+        if (!fields[i].trimmed().isEmpty())
+            lines << fields[i].trimmed();
+    }
+    const QString town = (fields.value(4).trimmed() + u' ' + fields.value(5).trimmed()).trimmed();
+    if (!town.isEmpty())
+        lines << town;
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 QString TaxerMonthQuestion(const QString& plannedMonth)
 {
     const QString current = ReadPref(Pref::DateComptable).trimmed().right(7);

@@ -41,6 +41,13 @@ QString StampsResetMessage();
 // the project date, then the dependent lines.
 void RecomputeProject(CanevasDocument& doc);
 
+// The once-only warning of an existing project computed under another tariff than its date calls for.
+QString TariffDateWarning(int projectMillesime, int dateMillesime);
+
+// An address as compared before taking the client's: the non-blank name and address lines, then
+// postcode and town, one a line. fields: name, three address lines, postcode, town.
+QString ProjectAddressText(const QStringList& fields);
+
 // The question when the project was planned for another accounting month; "" when none.
 QString TaxerMonthQuestion(const QString& plannedMonth);
 // The client account of a project file (its last "NUMCLI=" line), 0 when none.

@@ -178,6 +178,18 @@ void DCan::MenuClick()
 
 void DCan::MenuCanevas_Click(int index)
 {
+    if (index == 12) {
+        ImprimeListe();
+        return;
+    }
+    if (index == 14) {
+        Unload();
+        return;
+    }
+    if (IsProjectMode()) {
+        MenuProjets_Click(index);
+        return;
+    }
     switch (index) {
     case 1: {
         if (!VerifSave())
@@ -212,12 +224,6 @@ void DCan::MenuCanevas_Click(int index)
     case 10:
     case 11:
         Canevas_Imprime();
-        return;
-    case 12:
-        ImprimeListe();
-        return;
-    case 14:
-        Unload();
         return;
     default:
         return;
@@ -545,6 +551,8 @@ void DCan::deleteTemplates()
 
 bool DCan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (SSTab1 != nullptr && watched != Text1 && projectHeaderEvent(watched, event))
+        return true;
     // A double click on an empty tariff lists every article.
     if (watched == Text1 && event->type() == QEvent::MouseButtonDblClick && edit.col == int(CanCol::Tarif) && Text1->text().isEmpty()) {
         Text1->setText(QStringLiteral("*"));

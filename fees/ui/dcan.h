@@ -19,6 +19,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QPushButton;
@@ -27,6 +28,7 @@ class QTableWidget;
 namespace kvb {
 
 class ArticlePanelView;
+class PostcodePair;
 
 class DCan : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
@@ -101,6 +103,8 @@ public:
     void SSDBGrid1_HeadClick(int column);
     void SSCommand1_Click(int index);
     void Projet_Taxer();
+    // The "Canevas" menu's entries in project mode (the button then reads "Projets").
+    void MenuProjets_Click(int index);
     // The project editor (dcanprojecteditor.cpp): "Généralités" and "Calculs", a new or opened
     // project, its save and the way back to the list.
     QTabWidget* SSTab1 = nullptr;
@@ -130,6 +134,35 @@ public:
     bool ValidCpt(int index, QString& message);
     void SSTab1_Click(int previous);
     void MaintainProjectTotals();
+    // The header's keys, focus and checks (dcanprojectheader.cpp): Enter, Tab and Escape move
+    // through the fields after checking them, a field left otherwise is checked silently while
+    // gFocus is set, the note boxes keep to their printed lines, the tariff/date warning.
+    QListWidget* List1 = nullptr;    // the template names under "Canevas"
+    QLabel* lblReTab1 = nullptr;           // the tab last shown, for the reset after an account lookup
+    QPushButton* SSCommandCpt = nullptr;   // the client account's record
+    QPushButton* ImagePJ = nullptr;        // the client account's attachments
+    PostcodePair* postcodePair = nullptr;
+    bool gFocus = true;
+    bool dateWarningGiven = false;
+    bool accountCheckPending = false;
+    qint64 accountCheckedAt = 0;           // ms since the epoch
+    std::array<QString, 2> cptChecked{};   // the client boxes' texts as last checked
+    void Projet_HeaderBuild();
+    bool projectHeaderEvent(QObject* watched, QEvent* event);
+    void Text2_Enter(int index);
+    void Text2_ShiftTab(int index);
+    void TextCpt_Enter(int index);
+    bool CheckDateProjet(bool bFromSSTab1);
+    void Combo3_Click();
+    void FillList1();
+    void lblReTab1_Change();
+    void LimitNoteLines(int note);
+    // The client account (dcanprojectclient.cpp): its buttons, its address, its attachments icon.
+    void ShowClientButtons();
+    void SSCommandCpt_Click();
+    void TakeClientAddress();
+    void ImagePJ_Show();
+    void ImagePJ_Click();
     // The toolbar's 0 "Nouveau", 1 " Ouvrir..." (or back to the list) and 4 "Enregistrer".
     void ProjectEditor_Click(int index);
     // ---- end of the project mode

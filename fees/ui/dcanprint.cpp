@@ -1,12 +1,13 @@
 // The template editor's prints: the open template as a table ("Imprimer..." and "Imprimer avec
 // graphique..." of the "Canevas" menu print the same), and the list of the templates of the
-// tariff asked for ("Imprimer la liste...").
+// tariff asked for ("Imprimer la liste..."), or in project mode the list of the projects.
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "fees/noteside/feetabchange.h"
 #include "fees/print/canevaslistprint.h"
 #include "fees/print/canevasprint.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/dcan.h"
 
 #include <QComboBox>
@@ -25,6 +26,14 @@ void DCan::Canevas_Imprime()
 
 void DCan::ImprimeListe()
 {
+    if (IsProjectMode()) {
+        PrintCanevasList({.projects = true,
+                          .folder = ProjetsFolder(),
+                          .subtitle = QString(),
+                          .month = Combo2->currentText(),
+                          .amounts = ProjectListShowsAmounts()});
+        return;
+    }
     QuestionDialog& dialog = LoadDQuestDiv();
     dialog.init(56, false);
     dialog.ShowModal();

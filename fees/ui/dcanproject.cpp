@@ -109,7 +109,7 @@ void DCan::Projet_Mode()
     }
     lType->setText(QStringLiteral("PRO"));
     showEditor(false);
-    Label1->hide();
+    Label1->setText(QStringLiteral("Projets"));
     // Fee notes are made on the main post only.
     SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
     SSCommand1[4]->setEnabled(false);
@@ -204,6 +204,43 @@ void DCan::SSCommand1_Click(int index)
         DeleteProjects(names);
     }
     InitDir();
+}
+
+void DCan::MenuProjets_Click(int index)
+{
+    switch (index) {
+    case 1:
+    case 8:
+        SSCommand1_Click(index);
+        return;
+    case 2:
+        SSCommand1_Click(0);
+        return;
+    case 4:
+        if (IsProjectOpen() && VerifSave())
+            Projet_Close();
+        return;
+    case 5:
+        if (IsProjectOpen())
+            Projet_Save();
+        return;
+    case 6: {
+        if (!IsProjectOpen())
+            return;
+        const QString kept = doc.fileName;
+        doc.fileName.clear();
+        if (!Projet_Save() && doc.fileName.isEmpty())
+            doc.fileName = kept;
+        return;
+    }
+    case 10:
+    case 11:
+        if (IsProjectOpen())
+            Projet_Imprime(index == 11);
+        return;
+    default:
+        return;
+    }
 }
 
 void DCan::Projet_Taxer()

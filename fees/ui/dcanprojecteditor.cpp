@@ -2,6 +2,7 @@
 // "Calculs" built from the template on the first visit and computed again on each later one, the
 // capping lines, a new project for a client, an opened one, its save and the way back to the list.
 #include "accounts/ui/findcptfortaxe.h"
+#include "accounts/ui/postcodepair.h"
 #include "core/records/maindb.h"
 #include "core/records/projectindex.h"
 #include "core/records/records.h"
@@ -9,6 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "core/text/cptcode.h"
+#include "core/users/notaireclercref.h"
 #include "fees/noteheader/feeregistries.h"
 #include "fees/noteside/feeclientaccount.h"
 #include "fees/template/feetemplateload.h"
@@ -28,12 +30,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,7 +93,18 @@ void dcanprojecteditorBuild(DCan& window)
     form->addWidget(new QLabel(QStringLiteral("Cpte client"), general), row, 0);
     for (std::size_t i = 0; i < 2; ++i)
         window.TextCpt[i] = new QLineEdit(general);
-    form->addWidget(window.TextCpt[0], row, 1);
+    auto* client = new QHBoxLayout;
+    client->addWidget(window.TextCpt[0], 1);
+    window.SSCommandCpt = new QPushButton(QStringLiteral("Compte..."), general);
+    window.SSCommand1[2] = new QPushButton(QStringLiteral("Adresse"), general);
+    window.ImagePJ = new QPushButton(QStringLiteral("PJ"), general);
+    window.ImagePJ->setToolTip(QStringLiteral("Pièces jointes"));
+    for (QPushButton* button : {window.SSCommandCpt, window.SSCommand1[2], window.ImagePJ})
+        client->addWidget(button);
+    QObject::connect(window.SSCommandCpt, &QPushButton::clicked, &window, [&window] { window.SSCommandCpt_Click(); });
+    QObject::connect(window.SSCommand1[2], &QPushButton::clicked, &window, [&window] { window.TakeClientAddress(); });
+    QObject::connect(window.ImagePJ, &QPushButton::clicked, &window, [&window] { window.ImagePJ_Click(); });
+    form->addLayout(client, row, 1);
     window.Check1 = new QCheckBox(QStringLiteral("A taxer en"), general);
     form->addWidget(window.Check1, row, 2);
     form->addWidget(window.TextCpt[1], row++, 3);
@@ -102,11 +117,6 @@ void dcanprojecteditorBuild(DCan& window)
             window.doc.modified = true;
             if (i == 2)
                 window.templateLoaded = false;
-        });
-        QObject::connect(window.Text2[i], &QLineEdit::returnPressed, &window, [&window, i] {
-            QString message;
-            if (!window.ValidText2(int(i), message) && !message.isEmpty())
-                MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Erreur de saisie"));
         });
         if (i == 1) {
             form->addWidget(new QLabel(QStringLiteral("Réf. décret"), general), row, 0);
@@ -151,20 +161,6 @@ void dcanprojecteditorBuild(DCan& window)
     window.SSTab1->addTab(calculs, QStringLiteral("Calculs"));
 
     QObject::connect(window.TextCpt[0], &QLineEdit::textEdited, &window, [&window] { window.doc.modified = true; });
-    for (std::size_t i = 0; i < 2; ++i) {
-        QObject::connect(window.TextCpt[i], &QLineEdit::returnPressed, &window, [&window, i] {
-            QString message;
-            if (window.ValidCpt(int(i), message)) {
-                window.Text2[0]->selectAll();
-                window.Text2[0]->setFocus();
-                return;
-            }
-            if (!message.isEmpty())
-                MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Erreur de saisie"));
-            window.TextCpt[i]->clear();
-            window.TextCpt[i]->setFocus();
-        });
-    }
     QObject::connect(window.Check1, &QCheckBox::clicked, &window, [&window](bool checked) {
         window.doc.modified = true;
         window.TextCpt[1]->setEnabled(checked);
@@ -177,6 +173,7 @@ void dcanprojecteditorBuild(DCan& window)
     QObject::connect(window.SSTab1, &QTabWidget::currentChanged, &window, [&window](int tab) { window.SSTab1_Click(1 - tab); });
     static_cast<QVBoxLayout*>(window.layout())->insertWidget(1, window.SSTab1);
     window.SSTab1->hide();
+    window.Projet_HeaderBuild();
 }
 
 // The header's fields written into the document's keys.
@@ -225,7 +222,10 @@ void dcanprojecteditorShowHeader(DCan& window)
     window.projectClient = 0;
     if (const qint32 client = doc.HeaderValue(QStringLiteral("NUMCLI")).toInt(); client > 0)
         dcanprojecteditorClient(window, client, false);
+    window.cptChecked = {window.TextCpt[0]->text(), window.TextCpt[1]->text()};
+    window.ShowClientButtons();
     window.lastProjectDate = window.Text2[1]->text();
+    window.postcodePair->Remember();
 }
 
 void dcanprojecteditorCaption(DCan& window)
@@ -242,6 +242,25 @@ void dcanprojecteditorShowList(DCan& window, bool shown)
     window.SSTab1->setVisible(!shown);
     window.SSCommand1[4]->setEnabled(!shown);
 }
+
+// The tab shown, noted last on every change of tab: the reset after an account lookup reads it.
+class dcanprojecteditorTabNoted {
+public:
+    explicit dcanprojecteditorTabNoted(DCan& window) : window_(window) {}
+    ~dcanprojecteditorTabNoted()
+    {
+        const QString tab = QString::number(window_.SSTab1->currentIndex());
+        if (window_.lblReTab1->text() == tab)
+            return;
+        window_.lblReTab1->setText(tab);
+        window_.lblReTab1_Change();
+    }
+    dcanprojecteditorTabNoted(const dcanprojecteditorTabNoted&) = delete;
+    dcanprojecteditorTabNoted& operator=(const dcanprojecteditorTabNoted&) = delete;
+
+private:
+    DCan& window_;
+};
 
 } // namespace
 
@@ -277,8 +296,11 @@ void DCan::Projet_New()
     newProject = true;
     lastProjectDate.clear();
     for (QWidget* field : {static_cast<QWidget*>(Text2[0]), static_cast<QWidget*>(Text2[2]), static_cast<QWidget*>(Text2[3]),
-                           static_cast<QWidget*>(Combo3)})
+                           static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Combo1[2])})
         field->setEnabled(true);
+    dateWarningGiven = false;
+    accountCheckPending = false;
+    Combo3_Click();
     doc.grid.Clear();
     RefreshGrid();
     doc.modified = false;
@@ -338,9 +360,13 @@ void DCan::MaintainProjectTotals()
 bool DCan::ValidText2(int index, QString& message)
 {
     message.clear();
+    if (index == 9 || index == 10)
+        return index == 9 ? postcodePair->CheckPostcode() : postcodePair->CheckLocality();
     QString text = Text2[std::size_t(index)]->text();
     bool valid = true;
-    if (index == 1) {
+    if (index == 0) {
+        valid = VerifRefNotaireClerc(text, message, 0);
+    } else if (index == 1) {
         const ProjectDateCheck check = CheckProjectDate(text, MillesimeOfCanevasFolder(doc.folder), Combo3->currentData().toInt(),
                                                         !Combo3->isEnabled(), lastProjectDate);
         text = check.text;
@@ -352,9 +378,20 @@ bool DCan::ValidText2(int index, QString& message)
                 Combo1[1]->setCurrentIndex(month);
         }
     } else if (index == 2) {
-        valid = CheckProjectTemplate(text, ListCanevasNames(doc.folder, QStringLiteral("*.can")), message);
+        // A beginning typed takes the template the list shows for it.
+        const QString typed = text.trimmed().toUpper();
+        if (const QListWidgetItem* shown = List1->currentItem(); shown != nullptr && !typed.isEmpty() && shown->text().startsWith(typed))
+            text = shown->text();
+        QStringList names;
+        for (int i = 0; i < List1->count(); ++i)
+            names << List1->item(i)->text();
+        valid = CheckProjectTemplate(text, names, message);
+        if (valid)
+            List1->setCurrentRow(int(names.indexOf(text)));
     }
     Text2[std::size_t(index)]->setText(text);
+    if (index == 1)
+        Combo3_Click();
     return valid;
 }
 
@@ -362,26 +399,39 @@ bool DCan::ValidCpt(int index, QString& message)
 {
     message.clear();
     QString text = TextCpt[std::size_t(index)]->text().trimmed();
+    const auto checked = [this, index](bool valid) {
+        cptChecked[std::size_t(index)] = TextCpt[std::size_t(index)]->text();
+        return valid;
+    };
     if (index == 1) {
         if (text.isEmpty()) {
             Check1->setChecked(false);
-            return true;
+            TextCpt[1]->setEnabled(false);
+            return checked(true);
         }
         if (!CheckTaxerMonth(text, message))
-            return false;
+            return checked(false);
         TextCpt[1]->setText(text);
-        return true;
+        return checked(true);
     }
     projectClient = 0;
-    if (text.isEmpty())
-        return true;
+    if (text.isEmpty()) {
+        ShowClientButtons();
+        return checked(true);
+    }
     const qint32 num = FindCptForTaxe(text, false);
     doc.modified = true;
-    return num > 0 && dcanprojecteditorClient(*this, num, true);
+    const bool found = num > 0 && dcanprojecteditorClient(*this, num, true);
+    ShowClientButtons();
+    // The key or click that closed the search must not change the tab (lblReTab1_Change).
+    accountCheckPending = true;
+    accountCheckedAt = QDateTime::currentMSecsSinceEpoch();
+    return checked(found);
 }
 
 void DCan::SSTab1_Click(int previous)
 {
+    const dcanprojecteditorTabNoted noted(*this);
     PictECRET->hide();
     if (SSTab1->currentIndex() == 0) {
         if (!EditClose()) {
@@ -402,6 +452,7 @@ void DCan::SSTab1_Click(int previous)
         MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Saisie incorrecte"));
         return;
     }
+    CheckDateProjet(true);
     bool reset = false;
     {
         const platform::ui::Hourglass busy;
@@ -513,6 +564,9 @@ bool DCan::Projet_Open()
     SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
     Projet_Show();
     Projet_NotNew();
+    FillList1();
+    // An opened project keeps the VAT rate it was computed with.
+    Combo1[2]->setEnabled(false);
     return true;
 }
 

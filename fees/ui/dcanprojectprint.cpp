@@ -2,7 +2,6 @@
 // project open in the editor, the projects selected in the list printed one after the other into
 // one job, and the list of the projects grouped by reference.
 #include "core/ui/forms/menubar.h"
-#include "fees/print/canevaslistprint.h"
 #include "fees/print/projectbatchprint.h"
 #include "fees/print/projectestimate.h"
 #include "fees/templateedit/canevasalerts.h"
@@ -12,7 +11,6 @@
 #include "platform/uiservices/twips.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
@@ -100,11 +98,7 @@ void DCan::doMenuImprimer(int index)
         return;
     }
     if (index >= 2) {
-        PrintCanevasList({.projects = true,
-                          .folder = ProjetsFolder(),
-                          .subtitle = QString(),
-                          .month = Combo2->currentText(),
-                          .amounts = ProjectListShowsAmounts()});
+        ImprimeListe();
         return;
     }
     // The list's selection and first visible row are put back after the batch.

@@ -115,6 +115,24 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     return std::nullopt;
 }
 
+QHash<QString, QHash<QString, QString>> IniDocument::allValues() const
+{
+    QHash<QString, QHash<QString, QString>> values;
+    QHash<QString, QString>* section = nullptr;
+    for (const QString& line : lines_) {
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (iniIsSectionLine(trimmed)) {
+            const QString name = iniSectionName(trimmed).toString().toUpper();
+            section = values.contains(name) ? nullptr : &values[name];
+            continue;
+        }
+        const QStringView name = iniKeyName(trimmed);
+        if (section != nullptr && !name.isEmpty() && !section->contains(name.toString().toUpper()))
+            section->insert(name.toString().toUpper(), iniRawValue(trimmed));
+    }
+    return values;
+}
+
 QStringList IniDocument::sections() const
 {
     QStringList names;

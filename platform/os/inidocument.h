@@ -4,6 +4,7 @@
 // comment and the order as they were, and keep the spelling of existing names.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,6 +23,9 @@ public:
     // The value of the key, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString& section, const QString& key) const;
     QStringList sections() const;
+    // Every value in one pass, for readers of many keys: section, then key, names upper-cased,
+    // under the rules of value() (the first section of a name, the first of duplicate keys).
+    QHash<QString, QHash<QString, QString>> allValues() const;
     QStringList keys(const QString& section) const;
 
     // Replaces the key's line, or adds it after the last line of the section, or adds the section

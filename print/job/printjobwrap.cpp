@@ -22,6 +22,12 @@ struct JobWrapMeasure {
     // long listings, which switch between a few fonts. A table is forgotten when it grows large.
     std::map<QString, QHash<QString, int>> widthsByFont;
     QHash<QString, int>* widths = nullptr;
+    // The fonts already set, by the arguments that asked for them.
+    struct Asked {
+        QFont font;
+        QHash<QString, int>* widths;
+    };
+    QHash<QString, Asked> fontsByAsk;
 
     JobWrapMeasure() : surface(1, 1, QImage::Format_RGB32)
     {
@@ -114,16 +120,30 @@ int jobwrapParagraph(QString rest, qint32 width, QString& out)
 void SetPrintJobMeasureFont(const QString& name, int size, bool bold, bool italic, bool underline,
                             bool strikethrough)
 {
-    QFont& font = jobwrapMeasure().font;
-    // The documents' own fonts are known through their substitutes.
-    if (!QFont::substitutes(name).isEmpty() || QFontDatabase::families().contains(name, Qt::CaseInsensitive))
+    JobWrapMeasure& measure = jobwrapMeasure();
+    // Every page of a long listing sets the same few fonts again: each is made once.
+    const QString asked = name + u'|' + QString::number(size) + u'|' + QChar(u'0' + bold) + QChar(u'0' + italic) +
+                          QChar(u'0' + underline) + QChar(u'0' + strikethrough);
+    if (const auto known = measure.fontsByAsk.constFind(asked); known != measure.fontsByAsk.cend()) {
+        measure.font = known->font;
+        measure.widths = known->widths;
+        return;
+    }
+    QFont font = measure.font;
+    // The documents' own fonts are known through their substitutes; an unknown one keeps the
+    // family in use, so it is not kept.
+    const bool known = !QFont::substitutes(name).isEmpty() || QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+    if (known)
         font.setFamily(name);
     font.setPointSize(std::max(size, 1));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStrikeOut(strikethrough);
-    jobwrapMeasure().widths = &jobwrapMeasure().widthsByFont[font.key()];
+    measure.font = font;
+    measure.widths = &measure.widthsByFont[font.key()];
+    if (known)
+        measure.fontsByAsk.insert(asked, {font, measure.widths});
 }
 
 double PrintJobTextWidth(const QString& text)

@@ -17,6 +17,10 @@ namespace kvb {
 namespace {
 
 constexpr int fichecptLineHeight = 14;
+// The last line a page holds; the lists of co-owners and oppositions go on past it on a new page.
+constexpr int fichecptLastLine = 60;
+// The first line of a continuation page, under its account line and rule.
+constexpr int fichecptContinuedLine = 2;
 
 // The card's lines: bold labels and regular values at fixed places, rules at mid-line.
 class FicheCptPage {
@@ -37,6 +41,39 @@ public:
     }
     void field(int line, int x1, int x2, const char* name) const { value(line, x1, x2, RowText(cpt_, name)); }
     static void rule(int line) { PrintJobLine(10, Top(line) + 7, 735, Top(line) + 7); }
+
+    // The account line under the header, and the rule under it.
+    void accountLine() const
+    {
+        label(0, 10, 90, QStringLiteral("Compte : "));
+        value(0, 93, 443, GetCptCode(cpt_) + u' ' + text("LIB"));
+        label(0, 446, 476, QStringLiteral("Réf. : "));
+        field(0, 479, 579, "REF");
+        rule(1);
+    }
+
+    // A page of the card: the header and the account line.
+    void start()
+    {
+        ++page_;
+        NewPrintPage();
+        PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
+        PrintReportHeader(QStringLiteral("Fiche de compte"), QString(), qint16(page_), true, 0);
+        accountLine();
+    }
+
+    // The line where `count` lines starting at `line` fit: `line` itself, or the first free line of
+    // a new page when they would run past the bottom.
+    int room(int line, int count = 1)
+    {
+        if (line + count - 1 <= fichecptLastLine)
+            return line;
+        EndPrintPage();
+        start();
+        return fichecptContinuedLine;
+    }
+    // How many lines are left from `line` down to the bottom.
+    static int linesLeft(int line) { return fichecptLastLine - line + 1; }
     static void upright(int x, int fromLine, int toLine) { PrintJobLine(x, Top(fromLine), x, Top(toLine)); }
     QString text(const char* name) const { return RowText(cpt_, name); }
     double number(const char* name) const { return RowNumber(cpt_, name); }
@@ -49,6 +86,7 @@ private:
     }
 
     const platform::db::Recordset& cpt_;
+    int page_ = 0;
 };
 
 QString fichecptYesNo(double value)
@@ -91,6 +129,16 @@ QString fichecptLookup(const QString& sql, qint32 key, const std::function<QStri
     return text;
 }
 
+// The text wrapped to the width in the current font, without the line break the wrapping ends with.
+QString fichecptWrapped(const QString& text, int width)
+{
+    QString wrapped;
+    WrapPrintText(text, wrapped, width, false);
+    if (wrapped.endsWith(QStringLiteral("\r\n")))
+        wrapped.chop(2);
+    return wrapped;
+}
+
 // The identity band, lines 2 to 14.
 void fichecptIdentity(const FicheCptPage& page, bool auxiliary)
 {
@@ -125,9 +173,8 @@ void fichecptIdentity(const FicheCptPage& page, bool auxiliary)
         page.label(line, 446, 496, QStringLiteral("E-Mail : "));
         page.field(line++, 499, 699, "JFC_EMAIL");
         page.label(line, 446, 526, QStringLiteral("Remarques : "));
-        QString wrapped;
         PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
-        WrapPrintText(page.text("DIVERS"), wrapped, 200, false);
+        const QString wrapped = fichecptWrapped(page.text("DIVERS"), 200);
         const QStringList remarks = wrapped.split(QStringLiteral("\r\n")).mid(0, 7);
         if (!wrapped.isEmpty())
             PrintJobText({529, FicheCptPage::Top(line), 729, FicheCptPage::Top(line) + fichecptLineHeight * int(remarks.size())},
@@ -252,25 +299,46 @@ void fichecptOwner(const FicheCptPage& page, bool rent, int b3)
 }
 
 // The co-owners from line; answers the next free line.
-int fichecptCoOwners(const FicheCptPage& page, qint32 cptNum, int line)
+int fichecptCoOwners(FicheCptPage& page, qint32 cptNum, int line)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM INDIV INNER JOIN CPT ON INDIV.NUMCPT=CPT.NUM WHERE INDIV.NUMPROP=? ORDER BY INDIV.NUM"),
         platform::db::dbOpenSnapshot, {cptNum});
     if (!rs.Eof()) {
-        page.label(++line, 10, 140, QStringLiteral("Indivision : "));
+        line = page.room(line + 1);
+        page.label(line, 10, 140, QStringLiteral("Indivision : "));
         for (; !rs.Eof(); rs.MoveNext()) {
-            ++line;
+            line = page.room(line + 1);
             page.value(line, 10, 310, GetCptCode(rs) + QStringLiteral("  ") + RowText(rs, "LIB"));
             page.value(line, 340, 420, RowText(rs, "PART"), PrintJobAlign::Centre);
         }
-        FicheCptPage::rule(++line);
+        line = page.room(line + 1);
+        FicheCptPage::rule(line);
     }
     rs.Close();
     return line;
 }
 
-void fichecptOppositions(const FicheCptPage& page, qint32 cptNum, int line)
+// The note of the oppositions from `line`, its own line breaks and a typed "*" both breaking it,
+// split over pages when it runs past the bottom; answers the next free line.
+int fichecptOppositionNote(FicheCptPage& page, const QString& note, int line)
+{
+    QString wrapped = fichecptWrapped(QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("*")), 500);
+    wrapped.replace(u'*', QStringLiteral("\r\n"));
+    QStringList lines = wrapped.split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty()) {
+        line = page.room(line);
+        const QStringList here = lines.mid(0, FicheCptPage::linesLeft(line));
+        lines = lines.mid(here.size());
+        const int count = int(here.size());
+        PrintJobText({10, FicheCptPage::Top(line), 520, FicheCptPage::Top(line) + fichecptLineHeight * count},
+                     here.join(QStringLiteral("\r\n")), PrintJobAlign::Left);
+        line += count;
+    }
+    return line;
+}
+
+void fichecptOppositions(FicheCptPage& page, qint32 cptNum, int line)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM OPPO WHERE NUMCPT=? ORDER BY NUM"),
                                                         platform::db::dbOpenSnapshot, {cptNum});
@@ -279,10 +347,11 @@ void fichecptOppositions(const FicheCptPage& page, qint32 cptNum, int line)
         rs.Close();
         return;
     }
-    page.label(++line, 10, 140, QStringLiteral("Oppositions : "));
+    line = page.room(line + 1);
+    page.label(line, 10, 140, QStringLiteral("Oppositions : "));
     if (!rs.Eof()) {
         for (; !rs.Eof(); rs.MoveNext()) {
-            ++line;
+            line = page.room(line + 1);
             page.value(line, 10, 210, RowText(rs, "MOTIF"));
             page.value(line, 240, 320, FormatNum(RowNumber(rs, "MT"), AmountFormat()), PrintJobAlign::Right);
             const QDate date = RowDate(rs, "DATE");
@@ -297,19 +366,9 @@ void fichecptOppositions(const FicheCptPage& page, qint32 cptNum, int line)
         ++line;
     }
     rs.Close();
-    if (!note.trimmed().isEmpty()) {
-        ++line;
-        // The note's own line breaks and a typed "*" both break the printed text.
-        QString wrapped;
-        const int count = std::max<int>(1, WrapPrintText(QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("*")),
-                                                         wrapped, 500, false));
-        wrapped.replace(u'*', QStringLiteral("\r\n"));
-        const int lines = std::max(count, int(wrapped.count(QStringLiteral("\r\n"))) + 1);
-        PrintJobText({10, FicheCptPage::Top(line), 520, FicheCptPage::Top(line) + fichecptLineHeight * lines}, wrapped,
-                     PrintJobAlign::Left);
-        line += lines;
-    }
-    FicheCptPage::rule(line);
+    if (!note.trimmed().isEmpty())
+        line = fichecptOppositionNote(page, note, line + 1);
+    FicheCptPage::rule(page.room(line));
 }
 
 } // namespace
@@ -322,16 +381,9 @@ void PrintFicheCpt(qint32 cptNum)
         cpt.Close();
         return;
     }
-    const FicheCptPage page(cpt);
+    FicheCptPage page(cpt);
     const QString classe = page.text("CLASSE");
-    NewPrintPage();
-    PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
-    PrintReportHeader(QStringLiteral("Fiche de compte"), QString(), 1, true, 0);
-    page.label(0, 10, 90, QStringLiteral("Compte : "));
-    page.value(0, 93, 443, GetCptCode(cpt) + u' ' + page.text("LIB"));
-    page.label(0, 446, 476, QStringLiteral("Réf. : "));
-    page.field(0, 479, 579, "REF");
-    FicheCptPage::rule(1);
+    page.start();
     fichecptIdentity(page, !classe.isEmpty());
     const int b2 = 16;
     fichecptAddressBank(page, classe, b2);

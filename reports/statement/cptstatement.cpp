@@ -2,8 +2,10 @@
 
 #include "core/records/prefs.h"
 #include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/dispatch.h"
@@ -13,6 +15,8 @@
 #include "reports/statement/statementselection.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 
 namespace kvb {
 
@@ -55,6 +59,31 @@ private:
     qint16 orientation_;
 };
 
+// The errors of a job file that cannot be made, written or found.
+bool cptstatementIsFileError(const platform::Error& error)
+{
+    static constexpr int fileErrors[] = {52, 53, 55, 57, 61, 67, 68, 70, 71, 75, 76};
+    return std::find(std::begin(fileErrors), std::end(fileErrors), error.number()) != std::end(fileErrors);
+}
+
+// The dry run into the dummy job, with the cancellation pairs matched after it; "" when done, else
+// why its job file failed. The caller's job path is back in force on return.
+QString cptstatementDryRun(StatementData& data)
+{
+    CptstatementDummyJob dummy;
+    try {
+        OpenPrintJob(data.title);
+        StatementPass(data, false).Run();
+    } catch (const platform::Error& error) {
+        if (!cptstatementIsFileError(error))
+            throw;
+        return error.description();
+    }
+    if (platform::Val(ReadPref(Pref::DesactiverMasquerAnnulation)) == 1)
+        MatchStatementCancellations(data);
+    return QString();
+}
+
 void cptstatementCloseArchive(StatementData& data)
 {
     if (!data.archive.isNothing() && data.archive.IsOpen())
@@ -74,16 +103,23 @@ void PrintCptStatement(qint32 cptNum, qint16 jobMode, const QString& selection, 
     data.request = StatementRequest{cptNum,      jobMode,       selection,           earlierYear, dateFrom, dateTo,
                                     withArchive, statementMode, int(feeGrouping), showProgress};
     PrintJobEngineState& engine = PrintJobEngine();
-    if (jobMode != -1 && engine.JobHandle != 0)
+    const bool callerJobOpen = engine.JobHandle != 0;
+    if (jobMode != -1 && callerJobOpen)
         ClosePrintJob();
     try {
-        {
-            CptstatementDummyJob dummy;
-            ReadStatementData(data);
-            OpenPrintJob(data.title);
-            StatementPass(data, false).Run();
-            if (platform::Val(ReadPref(Pref::DesactiverMasquerAnnulation)) == 1)
-                MatchStatementCancellations(data);
+        ReadStatementData(data);
+        const QString failure = cptstatementDryRun(data);
+        if (!failure.isEmpty()) {
+            cptstatementCloseArchive(data);
+            // The caller's job goes on as it was, without the statement.
+            if (jobMode == 0 && callerJobOpen)
+                ReopenPrintJob();
+            platform::ui::SetHourglass(false);
+            platform::ui::MsgBox(QStringLiteral("Impossible de préparer l'impression : le fichier d'impression "
+                                                "provisoire n'a pas pu être écrit.\r(") +
+                                     failure + QStringLiteral(")\rRien n'a été imprimé."),
+                                 platform::ui::vbExclamation, data.title);
+            return;
         }
         PrintDialogAnswer answer;
         if (jobMode != 0) {

@@ -5,7 +5,6 @@
 #include "core/amounts/dates.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
@@ -23,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace kvb {
 
@@ -46,14 +46,19 @@ bool statementpassNonZero(double amount)
     return std::abs(RoundMtFormat(amount, 0)) >= 0.01;
 }
 
-QString statementpassAmount(double amount)
-{
-    return FormatNum(amount, AmountFormat());
-}
 
+// "DD.MM.YYYY", written digit by digit: every line of a statement shows one.
 QString statementpassDotted(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    const int year = date.isValid() ? date.year() : 0;
+    if (year < 1000 || year > 9999)
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+    const int day = date.day();
+    const int month = date.month();
+    const QChar text[10] = {digit(day / 10),   digit(day),         u'.',              digit(month / 10), digit(month),
+                            u'.',              digit(year / 1000), digit(year / 100), digit(year / 10),  digit(year)};
+    return QString(text, 10);
 }
 
 QString statementpassDotted(const QString& text)
@@ -71,7 +76,8 @@ StatementPass::StatementPass(StatementData& data, bool secondPass)
       cols_(data.request.statementMode
                 ? Columns{0, 0, 13, 68, 0, 0, 74, 129, 132, 478, 481, 566, 569, 654, 657, 742}
                 : Columns{10, 47, 50, 105, 108, 173, 176, 231, 234, 472, 475, 560, 563, 648, 651, 736}),
-      edition_(!data.request.statementMode)
+      edition_(!data.request.statementMode),
+      showMatter_(platform::Val(ReadPref(Pref(61))) == 1)
 {
 }
 
@@ -92,11 +98,7 @@ void StatementPass::EmptyPage()
     NewPrintPage();
     page_ = 1;
     lineNo_ = 0;
-    if (data_.request.earlierYear && !EarlierYearDb().isNothing())
-        DrawReportHeader(data_.title, data_.subtitle, 1, data_.officeLine, data_.accountingDate, data_.entryNoText, true,
-                         0);
-    else
-        PrintReportHeader(data_.title, data_.subtitle, 1, true, 0);
+    DrawReportHeader(data_.title, data_.subtitle, 1, data_.officeLine, data_.accountingDate, data_.entryNoText, true, 0);
     int top = y();
     columnTitles(top);
     for (const int rule : {top - 2, top + 16, top + 18})
@@ -114,6 +116,22 @@ void StatementPass::EmptyPage()
     PrintJobText({10, top, 260, top + 14}, QStringLiteral("Aucune opération sur la période demandée."),
                  PrintJobAlign::Left);
     EndPrintPage();
+}
+
+QString StatementPass::amountText(double amount) const
+{
+    return amounts_.Text(amount);
+}
+
+QPair<int, QString> StatementPass::wrappedLabel(const QString& label) const
+{
+    auto known = data_.wrappedLabels.constFind(label);
+    if (known == data_.wrappedLabels.constEnd()) {
+        QString wrapped;
+        const int lines = WrapPrintText(label, wrapped, cols_.labelRight - cols_.labelLeft - 50, false);
+        known = data_.wrappedLabels.insert(label, {lines, wrapped});
+    }
+    return *known;
 }
 
 void StatementPass::font(bool bold) const
@@ -217,13 +235,10 @@ void StatementPass::feeGroup(StatementSource& source, const StatementLine& heade
     std::array<QString, 6> names;
     bool member = false;
     for (const StatementLine& other : std::as_const(source.lines)) {
-        if (other.key <= header.key || other.piece != header.piece || other.date != header.date) {
-            if (member && other.key > header.key)
-                break;
-            continue;
-        }
-        const QString cleaned = CleanFeeLineLabel(other.label);
-        const QString number = FeeLineAccountAt(cleaned, 0);
+        const QString number = other.key > header.key && other.piece == header.piece && other.date == header.date
+                                   ? FeeLineAccountAt(CleanFeeLineLabel(other.label), 0)
+                                   : QString();
+        // The reading stops at the first line after the invoice's lines that is not one of them.
         if (number.isEmpty()) {
             if (member)
                 break;
@@ -289,7 +304,7 @@ void StatementPass::remittanceTotal()
         const int top = y();
         PrintJobText({cols_.labelLeft, top, cols_.labelRight, top + 14},
                      QStringLiteral("--- TOTAL REVERSEMENT ") + remitPiece_ + QStringLiteral(" : ") +
-                         statementpassAmount(remitTotal_),
+                         amountText(remitTotal_),
                      PrintJobAlign::Left);
         ++lineNo_;
     }
@@ -351,8 +366,7 @@ void StatementPass::printLine(StatementSource& source, const StatementLine& entr
             PrintJobText({cols_.accountLeft, top, cols_.accountRight, top + 14}, account, PrintJobAlign::Left);
     }
     PrintJobText({cols_.pieceLeft, top, cols_.pieceRight, top + 14}, entry.piece, PrintJobAlign::Left);
-    QString wrapped;
-    const int lines = WrapPrintText(label, wrapped, cols_.labelRight - cols_.labelLeft - 50, false);
+    const auto [lines, wrapped] = wrappedLabel(label);
     if (lines <= 1)
         PrintJobText({cols_.labelLeft, top, cols_.labelRight, top + 14}, label, PrintJobAlign::Left);
     else
@@ -367,17 +381,17 @@ void StatementPass::printLine(StatementSource& source, const StatementLine& entr
         }
     }
     if (amount < 0) {
-        PrintJobText({cols_.debitLeft, top, cols_.debitRight, top + 14}, statementpassAmount(-amount), PrintJobAlign::Right);
+        PrintJobText({cols_.debitLeft, top, cols_.debitRight, top + 14}, amountText(-amount), PrintJobAlign::Right);
         debitTotal_ = RoundMtFormat(debitTotal_ - amount, 0);
         periodDebit_ = RoundMtFormat(periodDebit_ - amount, 0);
     } else if (amount > 0) {
-        PrintJobText({cols_.creditLeft, top, cols_.creditRight, top + 14}, statementpassAmount(amount),
+        PrintJobText({cols_.creditLeft, top, cols_.creditRight, top + 14}, amountText(amount),
                      PrintJobAlign::Right);
         creditTotal_ = RoundMtFormat(creditTotal_ + amount, 0);
         periodCredit_ = RoundMtFormat(periodCredit_ + amount, 0);
     }
     balance_ = RoundMtFormat(balance_ + amount, 0);
-    PrintJobText({cols_.balanceLeft, top, cols_.balanceRight, top + 14}, statementpassAmount(balance_),
+    PrintJobText({cols_.balanceLeft, top, cols_.balanceRight, top + 14}, amountText(balance_),
                  PrintJobAlign::Right);
     if (!plain && remitOn_) {
         ++remitCount_;
@@ -385,8 +399,11 @@ void StatementPass::printLine(StatementSource& source, const StatementLine& entr
     }
     if (!plain && edition_ && data_.account.type == 0 && data_.account.classe.isEmpty() && !data_.request.earlierYear && !IsConsultationPost() &&
         !entry.label.contains(QStringLiteral("ANNUL\u00A0ECR. "))) {
+        if (!data_.counterparts)
+            data_.counterparts = std::make_shared<const AccountCounterparts>(
+                data_.request.cptNum, StatementBound(data_.request.dateFrom), StatementBound(data_.request.dateTo));
         QString counterparts;
-        if (GetContrepartiesText(entry.date, entry.noecr, entry.numcpt, entry.numjrl, counterparts, entry.mt) > 0) {
+        if (data_.counterparts->Text(entry.date, entry.noecr, entry.numjrl, counterparts, entry.mt) > 0) {
             for (const QString& counterpart : counterparts.split(u'\r', Qt::SkipEmptyParts)) {
                 const int rowTop = top + 14 * rows;
                 PrintJobText({cols_.labelLeft, rowTop, cols_.labelRight, rowTop + 14}, counterpart.trimmed(),
@@ -456,13 +473,9 @@ void StatementPass::columnTitles(int top) const
 
 void StatementPass::editionHead(bool fresh, bool firstPending)
 {
-    if (fresh) {
-        if (data_.request.earlierYear && !EarlierYearDb().isNothing())
-            DrawReportHeader(data_.title, data_.subtitle, qint16(page_), data_.officeLine, data_.accountingDate,
-                             data_.entryNoText, true, 0);
-        else
-            PrintReportHeader(data_.title, data_.subtitle, qint16(page_), true, 0);
-    }
+    if (fresh)
+        DrawReportHeader(data_.title, data_.subtitle, qint16(page_), data_.officeLine, data_.accountingDate,
+                         data_.entryNoText, true, 0);
     if (pendingSection_) {
         font(true);
         const int top = y();
@@ -487,7 +500,7 @@ void StatementPass::accountBlock()
     PrintJobText({78, top, 305, top + 14}, account.lib, PrintJobAlign::Left);
     PrintJobText({308, top, 368, top + 14}, account.ref, PrintJobAlign::Left);
     ++lineNo_;
-    if (platform::Val(ReadPref(Pref(61))) == 1 && !account.aff.isEmpty()) {
+    if (showMatter_ && !account.aff.isEmpty()) {
         top = y();
         PrintJobText({10, top, 240, top + 14}, account.aff, PrintJobAlign::Left);
         ++lineNo_;
@@ -500,17 +513,16 @@ void StatementPass::accountBlock()
         PrintJobText({10, top, 410, top + 14}, field, PrintJobAlign::Left);
         ++lineNo_;
     }
-    if (!account.postcode.isEmpty() || !account.town.isEmpty()) {
-        top = y();
-        if (account.postcode.isEmpty())
+    // The locality keeps its line even when empty.
+    top = y();
+    if (account.postcode.isEmpty()) {
+        if (!account.town.isEmpty())
             PrintJobText({10, top, 410, top + 14}, account.town, PrintJobAlign::Left);
-        else {
-            PrintJobText({10, top, 40, top + 14}, account.postcode, PrintJobAlign::Left);
-            PrintJobText({43, top, 443, top + 14}, account.town, PrintJobAlign::Left);
-        }
-        ++lineNo_;
+    } else {
+        PrintJobText({10, top, 40, top + 14}, account.postcode, PrintJobAlign::Left);
+        PrintJobText({43, top, 443, top + 14}, account.town, PrintJobAlign::Left);
     }
-    ++lineNo_;
+    lineNo_ += 2;
 }
 
 void StatementPass::statementHead(bool fresh, bool firstPending)
@@ -572,11 +584,11 @@ void StatementPass::amounts(int top, double debit, bool showDebit, double credit
                             bool showBalance) const
 {
     if (showDebit)
-        PrintJobText({o_ + 3, top, o_ + 88, top + 14}, statementpassAmount(debit), PrintJobAlign::Right);
+        PrintJobText({o_ + 3, top, o_ + 88, top + 14}, amountText(debit), PrintJobAlign::Right);
     if (showCredit)
-        PrintJobText({o_ + 91, top, o_ + 176, top + 14}, statementpassAmount(credit), PrintJobAlign::Right);
+        PrintJobText({o_ + 91, top, o_ + 176, top + 14}, amountText(credit), PrintJobAlign::Right);
     if (showBalance)
-        PrintJobText({o_ + 179, top, o_ + 264, top + 14}, statementpassAmount(balance), PrintJobAlign::Right);
+        PrintJobText({o_ + 179, top, o_ + 264, top + 14}, amountText(balance), PrintJobAlign::Right);
 }
 
 void StatementPass::ruleAbove(int top) const
@@ -780,7 +792,7 @@ void StatementPass::otherCurrency()
     const int top = y();
     PrintJobText({o_ - 180, top, o_, top + 14}, QStringLiteral("Pour information, solde en ") + currency + statementpassGap,
                  PrintJobAlign::Right);
-    PrintJobText({o_ + 179, top, o_ + 264, top + 14}, statementpassAmount(value), PrintJobAlign::Right);
+    PrintJobText({o_ + 179, top, o_ + 264, top + 14}, amountText(value), PrintJobAlign::Right);
     ++lineNo_;
 }
 

@@ -4,6 +4,7 @@
 // next page, the totals and, on the statement, the balance sentence.
 #pragma once
 
+#include "reports/statement/statementamounts.h"
 #include "reports/statement/statementselection.h"
 
 namespace kvb {
@@ -63,6 +64,9 @@ private:
     void caption(int y, int left, const QString& text) const;
     void ruleAbove(int y) const;
     QString currencySuffix() const;
+    // An amount in the amount format; a label wrapped to its column, made once a run.
+    QString amountText(double amount) const;
+    QPair<int, QString> wrappedLabel(const QString& label) const;
     QString rentReference(const StatementLine& line);
     int y() const { return 96 + 14 * lineNo_; }
 
@@ -70,6 +74,8 @@ private:
     const bool secondPass_;
     const Columns cols_;
     const bool edition_;
+    const bool showMatter_; // parameter 61: the matter under the account on the edition's pages
+    const StatementAmounts amounts_;
 
     int page_ = 0;
     int sectionFirstPage_ = 1;

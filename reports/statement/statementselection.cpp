@@ -5,9 +5,12 @@
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/text/cptcode.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 #include "platform/vb/format.h"
 #include "platform/vb/variant.h"
+#include "print/layout/reportheader.h"
 #include "reports/selection/reportperiod.h"
 
 namespace kvb {
@@ -44,41 +47,41 @@ double statementselNumber(const Recordset& rs, const char* field)
     return value.isEmpty() || value.isNull() ? 0 : platform::CDbl(value);
 }
 
-QDate statementselBound(const QString& text)
-{
-    return text.isEmpty() ? QDate() : ValueDate(Variant(text));
-}
-
+// The lines a query gives, read straight from the engine: a statement reads every line of an
+// account, where a recordset's values would cost more than the reading itself.
 QList<StatementLine> statementselLines(Database db, const QString& sql, const QList<Variant>& parameters)
 {
+    enum Column { Num, NoEcr, Date, Piece, Libelle, CodeLf, NumLf, NumJrl, NumCpt, Dev, Mt, Classe, Ncpt };
+    platform::db::NativeStatement rows(db, sql.toUtf8().constData());
+    for (int i = 0; i < parameters.size(); ++i)
+        rows.BindValue(i + 1, parameters.at(i));
+    const auto text = [&rows](int column) { return rows.IsNull(column) ? QString() : platform::Trim(rows.Text(column)); };
     QList<StatementLine> lines;
-    Recordset rs = db.OpenRecordset(sql, 4, parameters);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    while (rows.Step()) {
         StatementLine line;
-        line.key = platform::CLng(rs.Value(u"NUM"));
-        line.noecr = qint32(statementselNumber(rs, "NOECR"));
-        line.date = ValueDate(rs.Value(u"DATE"));
-        line.piece = statementselText(rs, "PIECE");
-        line.label = statementselText(rs, "LIBELLE");
-        line.codelf = statementselText(rs, "CODELF");
-        line.numlf = qint32(statementselNumber(rs, "NUMLF"));
-        line.numjrl = qint32(statementselNumber(rs, "NUMJRL"));
-        line.numcpt = qint32(statementselNumber(rs, "NUMCPT"));
-        line.dev = int(statementselNumber(rs, "DEV"));
-        line.mt = statementselNumber(rs, "MT");
-        const QString classe = statementselText(rs, "CLASSE");
-        line.cptCode = AccountCode(classe, statementselText(rs, "NCPT"));
-        lines.append(line);
+        line.key = qint32(rows.Integer(Num));
+        line.noecr = qint32(rows.Number(NoEcr));
+        line.date = ValueDate(rows.Value(Date, platform::db::DaoType::Date));
+        line.piece = text(Piece);
+        line.label = text(Libelle);
+        line.codelf = text(CodeLf);
+        line.numlf = qint32(rows.Number(NumLf));
+        line.numjrl = qint32(rows.Number(NumJrl));
+        line.numcpt = qint32(rows.Number(NumCpt));
+        line.dev = int(rows.Number(Dev));
+        line.mt = rows.Number(Mt);
+        line.cptCode = AccountCode(text(Classe), text(Ncpt));
+        lines.append(std::move(line));
     }
-    rs.Close();
     return lines;
 }
 
+// In the engine's own SQL, which the lines are read in.
 const QString statementselFields =
     QStringLiteral("SELECT ECR.NUM, ECR.NOECR, ECR.[DATE], ECR.PIECE, ECR.LIBELLE, ECR.CODELF, ECR.NUMLF, ECR.NUMJRL, "
                    "ECR.NUMCPT, ECR.DEV, ECR.MT, CPT.CLASSE, CPT.NCPT FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM "
                    "WHERE ");
-const QString statementselPosted = QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE=NULL)");
+const QString statementselPosted = QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)");
 
 // The lines of the account (or journal) in a database; held: the threshold above which lines are
 // taken whatever their AVANCE (0: posted lines only); extra: a further condition with its values.
@@ -87,7 +90,7 @@ QList<StatementLine> statementselQuery(Database db, const StatementData& data, q
 {
     const bool journal = data.account.type == 2;
     QString sql = statementselFields;
-    sql += held > 0 ? QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE=NULL OR ECR.NOECR>%1)").arg(held)
+    sql += held > 0 ? QStringLiteral("(ECR.AVANCE=0 OR ECR.AVANCE IS NULL OR ECR.NOECR>%1)").arg(held)
                     : statementselPosted;
     QList<Variant> parameters;
     if (journal) {
@@ -97,7 +100,7 @@ QList<StatementLine> statementselQuery(Database db, const StatementData& data, q
         sql += QStringLiteral(" AND ECR.NUMCPT=?");
         parameters.append(data.request.cptNum);
     }
-    sql += ReportPeriod{statementselBound(data.request.dateFrom), statementselBound(data.request.dateTo)}.Condition(parameters);
+    sql += ReportPeriod{StatementBound(data.request.dateFrom), StatementBound(data.request.dateTo)}.Condition(parameters);
     sql += extra;
     parameters += extraValues;
     sql += archiveOrder ? QStringLiteral(" ORDER BY ECR.[DATE], ECR.NOECR, ECR.NUM")
@@ -138,7 +141,7 @@ void statementselBefore(Database db, StatementData& data)
                                        "AND [DATE]<? AND MT%2")
                             .arg(journal ? QStringLiteral("NUMJRL") : QStringLiteral("NUMCPT"));
     const QList<Variant> values{journal ? Variant(data.account.jl) : Variant(data.request.cptNum),
-                                statementselBound(data.request.dateFrom)};
+                                StatementBound(data.request.dateFrom)};
     const auto sum = [&](const QString& sign) {
         Recordset rs = db.OpenRecordset(sql.arg(sign), 4, values);
         const double total = rs.Eof() ? 0 : statementselNumber(rs, "TOTAL");
@@ -180,7 +183,7 @@ void statementselWithArchive(StatementData& data, QList<StatementSource>& source
         if (!statementselIsClosedYearCopy(main))
             limit = current.constLast().date;
         else
-            limit = statementselBound(ReadPref(Pref::DateReouvertureExercice));
+            limit = StatementBound(ReadPref(Pref::DateReouvertureExercice));
         archived = limit.isValid()
                        ? statementselQuery(archive, data, 0, true, QStringLiteral(" AND ECR.[DATE]<?"), {limit})
                        : statementselQuery(archive, data, 0, true);
@@ -196,7 +199,7 @@ void statementselWithArchive(StatementData& data, QList<StatementSource>& source
 
 QString statementselDotted(const QString& dateText)
 {
-    const QDate date = statementselBound(dateText);
+    const QDate date = StatementBound(dateText);
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
@@ -220,6 +223,11 @@ void InstallStatementArchiveOpener(StatementArchiveOpener opener)
 Database OpenAccountArchive()
 {
     return statementselArchiveOpener() ? statementselArchiveOpener()() : Database();
+}
+
+QDate StatementBound(const QString& text)
+{
+    return text.isEmpty() ? QDate() : ValueDate(Variant(text));
 }
 
 QSet<qint32> StatementSelectionKeys(const QString& selection)
@@ -270,6 +278,11 @@ void ReadStatementData(StatementData& data)
         data.officeLine = ReadPref(Pref::IntituleEtude, read);
         const qint32 last = qint32(platform::Val(ReadPref(Pref::NoEcrDerniereEcrCloturee, read)));
         data.entryNoText = QString::number(last + 1000000).right(6);
+    } else {
+        // Read once for every page of both passes.
+        const ReportHeaderTexts header = ReadReportHeaderTexts(0);
+        data.officeLine = header.officeLine;
+        data.entryNoText = header.entryNoText;
     }
     StatementTitles(request, data.accountingDate, data.title, data.subtitle);
     data.journals.clear();
@@ -302,12 +315,12 @@ void ReadStatementData(StatementData& data)
     }
     data.sources = sources;
     data.beforeDebit = data.beforeCredit = 0;
-    if (!data.account.found || !statementselBound(request.dateFrom).isValid())
+    if (!data.account.found || !StatementBound(request.dateFrom).isValid())
         return;
     Database sums = read;
     if (!fromEarlier && data.account.type != 2 && request.withArchive) {
-        const QDate reopening = statementselBound(ReadPref(Pref::DateReouvertureExercice));
-        if (reopening.isValid() && statementselBound(request.dateFrom) < reopening) {
+        const QDate reopening = StatementBound(ReadPref(Pref::DateReouvertureExercice));
+        if (reopening.isValid() && StatementBound(request.dateFrom) < reopening) {
             const Database opened = statementselArchive(data);
             if (!opened.isNothing())
                 sums = opened;

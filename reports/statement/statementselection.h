@@ -9,12 +9,16 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace kvb {
+
+class AccountCounterparts;
 
 // The database of a closed year that the account windows and the inspection pack show; Nothing
 // while none is chosen. Statements of an earlier year read everything from it.
@@ -59,6 +63,13 @@ struct StatementLine {
     QString cptCode;
 };
 
+} // namespace kvb
+
+// A statement reads thousands of lines: the list moves them as it grows instead of copying each.
+Q_DECLARE_TYPEINFO(kvb::StatementLine, Q_RELOCATABLE_TYPE);
+
+namespace kvb {
+
 // The lines of one database, in their print order, with the keys printed from it and the keys of
 // the printed cancelling lines; the two key lists live for the whole run.
 struct StatementSource {
@@ -97,7 +108,8 @@ struct StatementData {
     QString title;
     QString subtitle;
     QString accountingDate; // parameter 2 of the database read
-    // The header of an earlier year's pages: office, accounting date, six-digit last closed entry.
+    // The header of the pages beside the accounting date: office and six-digit last closed entry,
+    // of the earlier year in its runs.
     QString officeLine;
     QString entryNoText;
     QSet<qint32> chosen; // the selection's keys
@@ -105,6 +117,10 @@ struct StatementData {
     // The lot (rent accounts) or the lease (farm accounts) named by each NUMLF met, read once for
     // both passes.
     QHash<qint32, QString> references;
+    // The labels wrapped to their column (line count and text), made once for both passes.
+    QHash<QString, QPair<int, QString>> wrappedLabels;
+    // The counterparts of a general account's lines in its edition, read once for both passes.
+    std::shared_ptr<const AccountCounterparts> counterparts;
 };
 
 // The title: "Relevé de compte" or "Edition de compte", with " au " and the accounting date when
@@ -115,6 +131,9 @@ void StatementTitles(const StatementRequest& request, const QString& accountingD
 // Reads the account, its lines and the amounts before the period, once per run: both passes render
 // from what it read.
 void ReadStatementData(StatementData& data);
+
+// A date bound of the request ("DD/MM/YYYY"); invalid when empty or not a date.
+QDate StatementBound(const QString& text);
 
 // The keys of a "/k1/k2/" list.
 QSet<qint32> StatementSelectionKeys(const QString& selection);

@@ -1,11 +1,13 @@
 #include "shell/ui/dsav.h"
 
 #include "core/bank/ribconvert.h"
+#include "core/bank/sagesimport.h"
 #include "core/edi/ediidentity.h"
 #include "core/files/filedelete.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/techintervention.h"
 #include "core/users/userhisto.h"
@@ -43,6 +45,7 @@ bool dsavWired(int index)
     case 0:
     case 2:
     case 3:
+    case 5:
     case 8:
     case 9:
     case 10:
@@ -181,6 +184,7 @@ void DSav::Command2_Click(int index)
         return;
     case 2: deleteSelectedCopy(); return;
     case 3: deleteAllCopies(); return;
+    case 5: importServicesMdb(); return;
     case 8: exportRibs(); return;
     case 9: importIbans(); return;
     case 10:
@@ -240,6 +244,17 @@ void DSav::deleteAllCopies()
         KillFile(folder_ + file);
     journal(QStringLiteral("Suppression de toutes les copies automatiques avant intervention"));
     init();
+}
+
+void DSav::importServicesMdb()
+{
+    const QString title = QStringLiteral("fichierServices.mdb");
+    QString error;
+    platform::ui::SetHourglass(true);
+    const bool imported = ImportSagesMdb(GetDataFolder() + title, error);
+    platform::ui::SetHourglass(false);
+    platform::ui::MsgBox(imported ? QStringLiteral("L'import terminé !") : error,
+                         imported ? platform::ui::vbInformation : platform::ui::vbCritical, title);
 }
 
 void DSav::exportRibs()

@@ -48,6 +48,7 @@ private:
     void journal(const QString& label);
     void deleteSelectedCopy();
     void deleteAllCopies();
+    void importServicesMdb();
     void exportRibs();
     void importIbans();
     void runRepair(int index, const QString& question, void (*repair)());

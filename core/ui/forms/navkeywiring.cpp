@@ -22,22 +22,30 @@ bool NavKeyWiring::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     int keyCode = VbKeyCode(key->key());
+    // A key without a key code ("/", "-", ",") has no KeyDown: it is only typed.
+    const bool hasKeyCode = keyCode != 0;
     const int shift = VbShiftState(key->modifiers());
     int keyAscii = key->text().isEmpty() ? 0 : platform::Asc(key->text());
-    if (qobject_cast<QComboBox*>(control) != nullptr) {
-        NavKeyDownCombo(window_, *control, keyCode, shift);
-        if (keyCode != 0)
+    const bool combo = qobject_cast<QComboBox*>(control) != nullptr;
+    const bool text = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
+    if (hasKeyCode) {
+        if (combo)
+            NavKeyDownCombo(window_, *control, keyCode, shift);
+        else if (text)
+            NavKeyDownText(window_, *control, keyCode, shift);
+        else
+            NavKeyDownButton(window_, *control, keyCode, shift);
+    }
+    const bool taken = hasKeyCode && keyCode == 0;
+    if (!taken) {
+        if (combo)
             NavKeyPressCombo(window_, *control, keyAscii);
-    } else if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr) {
-        NavKeyDownText(window_, *control, keyCode, shift);
-        if (keyCode != 0)
+        else if (text)
             NavKeyPressText(window_, *control, keyAscii);
-    } else {
-        NavKeyDownButton(window_, *control, keyCode, shift);
-        if (keyCode != 0)
+        else
             NavKeyPressButton(window_, *control, keyAscii);
     }
-    return keyCode == 0 || (!key->text().isEmpty() && keyAscii == 0);
+    return taken || (!key->text().isEmpty() && keyAscii == 0);
 }
 
 } // namespace kvb

@@ -2,6 +2,7 @@
 
 #include "accounts/parties/tiersimport.h"
 #include "core/bank/bankcountry.h"
+#include "core/bank/sagesupdate.h"
 #include "core/dialogs/letterswindowloader.h"
 #include "core/edi/componentsets.h"
 #include "core/edi/edirequestnumber.h"
@@ -9,6 +10,7 @@
 #include "core/edi/interopdrive.h"
 #include "core/edi/transactiontypes.h"
 #include "core/ini/rentproglink.h"
+#include "core/places/sidedatabases.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
@@ -120,6 +122,9 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     // The bank-details boxes list the countries of the component's ini just brought in place.
     SetEdiCountriesIni(GetComponentFolder() + QStringLiteral("WexEdiCdc.ini"));
     ImportTiersMdb(platform::ProgramFolders::data());
+    // The land-registry services' bank details, refreshed once a week.
+    if (!ReferenceDb().isNothing() && ReferenceDb().IsOpen())
+        UpdateIbanServicesReal(false, true);
     CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();
     ResumeTechIntervention();

@@ -1,11 +1,17 @@
 #include "shell/ui/params/paramcommands.h"
 
 #include "core/commands/menurequests.h"
+#include "core/records/depositaccountmode.h"
+#include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
+#include "entry/deposit/voreliuploadlog.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
+#include "reports/ui/voreliactivationlog.h"
+#include "shell/params/edipageparams.h"
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramf.h"
 #include "shell/ui/params/paraml.h"
@@ -43,11 +49,22 @@ void ShowGeneralParams()
     const int page = PendingMenuRequests().parametersPage;
     if (page == 1)
         window->SSTab1->setCurrentIndex(parampage::Utilisateurs);
-    else if (page == 7)
+    else if (page == 7) {
+        // The activation of version 11: its option chosen, for the user to confirm with Ok.
         window->SSTab1->setCurrentIndex(parampage::CdcNetEdi);
+        const int v11 = EdiOptionOf(QStringLiteral("9.2"));
+        if (v11 >= 0)
+            window->Option11[v11].setChecked(true);
+    }
+    const bool depositPeriodWasClosed = platform::Val(ReadPref(Pref::PeriodeNouveauDo)) == 0;
     window->Show(platform::ui::ShowMode::Modal);
     if (!window.isNull() && window->IsLoaded())
         window->Unload();
+    // The save that opened the new deposit-account period is recorded and reported to the maker.
+    if (depositPeriodWasClosed && platform::Val(ReadPref(Pref::PeriodeNouveauDo)) > 0 && NewDepositAccountMode()) {
+        PrintVoreliActivationLog();
+        UploadVoreliLog(QStringLiteral("ACTIVATION"));
+    }
 }
 
 // Shown modally on the main post, for those who may change parameters.

@@ -2,6 +2,7 @@
 // with the deed-drafting software and the new deposit account's period.
 #include "shell/ui/params/param.h"
 
+#include "core/edi/edimigration.h"
 #include "core/edi/interopactivation.h"
 #include "core/edi/interopdrive.h"
 #include "core/edi/transactiontypes.h"
@@ -19,7 +20,9 @@
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
+#include "platform/uiservices/mainwindowstate.h"
 #include "shell/params/edipageparams.h"
+#include "shell/ui/mdimain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -166,9 +169,6 @@ void Param::loadEdiPage()
     Text10Types->setPlainText(ReadPref(Pref(paramediTypesPref)));
     Text2[8].setText(ReadPref(Pref(paramediPreselectedPref)));
     Text2[9].setText(ReadPref(Pref(paramediDailyUnmovedPref)));
-    // The CDCNet-EDI version changes only through its migration, which is not in this program yet.
-    for (QRadioButton* option : Option11.Elements())
-        option->setEnabled(false);
     // The 2005-mode paths are the administrator's.
     const bool administrator = CurrentUser().PROFIL == 99;
     for (QWidget* field : std::initializer_list<QWidget*>{&Text10[2], &Text10[3], Text10Types2005})
@@ -206,12 +206,29 @@ bool Param::saveEdiPage()
     Settings().InteropVersion = chosen;
     if (!activateChosenInterop(old, chosen))
         return false;
-    // The CDCNet-EDI version is written back as chosen; another one is a migration.
+    // Another CDCNet-EDI version is a migration; once done, the program quits so that the next
+    // start runs wholly with the new version.
     const QString stored = ReadPref(Pref::VersionCdcnetEdi);
+    QString chosenEdi = stored;
     for (int i = 0; i < EdiVersionOptions().size(); ++i) {
-        if (Option11[i].isChecked() && stored == QLatin1String(EdiVersionOptions()[i].stored))
-            WritePref(Pref::VersionCdcnetEdi, stored);
+        if (Option11[i].isChecked())
+            chosenEdi = QLatin1String(EdiVersionOptions()[i].stored);
     }
+    if (chosenEdi == stored)
+        return true;
+    QString message;
+    QApplication::restoreOverrideCursor();
+    const bool migrated = MigrateCdcEdiVersion(chosenEdi, message);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Settings().EdiVersion = ReadPref(Pref::VersionCdcnetEdi);
+    if (!migrated) {
+        const int option = EdiOptionOf(stored);
+        if (option >= 0)
+            Option11[option].setChecked(true);
+        return false;
+    }
+    if (auto* main = qobject_cast<MDIMain*>(platform::ui::MainWindowObject()))
+        main->EndProgram();
     return true;
 }
 

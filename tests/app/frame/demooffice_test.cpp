@@ -9,6 +9,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "print/ui/printdialogwindow.h"
+#include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/programframefixture.h"
 #include "tests/demo/demobooks.h"
 #include "tests/print/pdfprinter.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,59 @@ TEST_F(DemoOffice, TheGeneralLedgerPrintsInEurosAndTheBooksBalance)
     EXPECT_TRUE(text.contains(QStringLiteral("EMOLUMENTS")));
     // The year is past the euro switch-over: no franc total nor conversion note.
     EXPECT_FALSE(text.contains(QStringLiteral("FRF"))) << text.left(2000).toStdString();
+}
+
+// A client account's "Imprimer" on its lines: the layout question answered "Relevé de compte", the
+// statement printed to PDF ends with its balance sentence; on the card view it prints the card.
+TEST_F(DemoOffice, AClientAccountPrintsItsStatementAndItsCard)
+{
+    const QString code = rows(QStringLiteral("SELECT TOP 1 CPT.CLASSE & '-' & CPT.NCPT FROM CPT INNER JOIN ECR ON "
+                                             "ECR.NUMCPT=CPT.NUM WHERE CPT.CLASSE='4110' AND ECR.NOECR>1 "
+                                             "ORDER BY CPT.NUM"))
+                             .value(0);
+    ASSERT_FALSE(code.isEmpty());
+    kvbtest::WhenShownModal<kvb::DFindCpt>([&code](kvb::DFindCpt& search) {
+        search.Text1->setText(code);
+        search.Command1->click();
+        ASSERT_GE(search.Data1().rowCount(), 1);
+        search.ChooseRow(0);
+    });
+    frame->MenuClick(QStringLiteral("MenuConsulte"), 0);
+    kvb::FCpt& window = accountWindow(QStringLiteral("4110"));
+    ASSERT_EQ(window.Text1[0].text(), code);
+    window.SSTab1->setCurrentWidget(window.Historique);
+    ASSERT_TRUE(window.Toolbar[5].isEnabled());
+
+    const QString statement = path(QStringLiteral("releve.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(statement);
+        bool asked = false;
+        kvbtest::WhenShownModal<kvb::DQuestDiv>([&asked](kvb::DQuestDiv& layout) {
+            asked = true;
+            EXPECT_EQ(layout.Text(QStringLiteral("Frame1(49)")), QStringLiteral("Modèle d'impression"));
+            kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+            layout.Option1[35].setChecked(true);
+            layout.Command1[0].click();
+        });
+        window.Toolbar[5].click();
+        EXPECT_TRUE(asked);
+    }
+    const QString text = kvbtest::PdfText(statement);
+    EXPECT_TRUE(text.contains(QStringLiteral("Relevé de compte"))) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Solde débiteur")) || text.contains(QStringLiteral("Solde créditeur"))
+                || text.contains(QStringLiteral("Compte soldé")))
+        << text.right(2000).toStdString();
+
+    const QString card = path(QStringLiteral("fiche.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(card);
+        window.SSTab1->setCurrentIndex(0);
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        window.Toolbar[5].click();
+    }
+    const QString cardText = kvbtest::PdfText(card);
+    EXPECT_TRUE(cardText.contains(QStringLiteral("FICHE DE COMPTE"), Qt::CaseInsensitive)) << cardText.toStdString();
+    EXPECT_TRUE(cardText.contains(code)) << cardText.toStdString();
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "fees/ui/dcan.h"
 #include "fees/ui/dopensav.h"
 #include "platform/os/paths.h"
-#include "tests/app/programframefixture.h"
+#include "tests/app/frame/projecteditorfixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QCheckBox>
@@ -28,42 +28,7 @@
 
 namespace {
 
-class ProjectEditor : public kvbtest::ProgramFrameTest {
-protected:
-    void SetUp() override
-    {
-        ProgramFrameTest::SetUp();
-        start();
-        kvb::MainDb().Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, JFC_NOM, JFC_VILLE) "
-                              "VALUES ('4110', '42', 'DUPONT JEAN', 0, 0, 0, 'M. DUPONT', 'NANTES')");
-        // A sale on a small base: its proportional emolument is brought up to the minimum.
-        for (const char* prefix : {"D2016_", "D2020_"}) {
-            const QString p = QString::fromLatin1(prefix);
-            kvb::MainDb().Execute("INSERT INTO " + p +
-                                  "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, "
-                                  "MINIMUM, R10, R40) VALUES (40, '00040', 1, 'A. 444-91', 'Vente.', 'vente.', '', 1, 0, 0, 0, 0)");
-            kvb::MainDb().Execute("INSERT INTO " + p + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
-                                  "VALUES ('A. 444-91', 'S;3,870;6500;1,596;17000;1,064;60000;0,799;', '', '', '')");
-        }
-        kvb::DropArticleLists();
-        for (int millesime : {0, 1, 2}) {
-            const QString native = platform::MapPath(kvb::FeeTemplateFolder(millesime) + QStringLiteral("VENTE.CAN"));
-            QDir().mkpath(QFileInfo(native).absolutePath());
-            QFile file(native);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("DEC=,\r\nSEP= \r\n'VENTE.can\r\nEXIT=GOTO445\r\n70620100.Vente;300;;40;;\r\n"
-                       "70640000.Frais de dossier;1;;;100;\r\n");
-        }
-    }
-
-    QStringList lines(const kvb::DCan& window) const
-    {
-        QStringList rows;
-        for (int r = 1; r <= window.doc.grid.RowCount(); ++r)
-            rows << window.doc.grid.Cell(r, kvb::CanCol::Compte) + u':' + window.doc.grid.Cell(r, kvb::CanCol::Col7);
-        return rows;
-    }
-};
+using kvbtest::ProjectEditor;
 
 TEST_F(ProjectEditor, NewProjectForAClientSavedListedAndOpenedAgain)
 {
@@ -81,6 +46,8 @@ TEST_F(ProjectEditor, NewProjectForAClientSavedListedAndOpenedAgain)
     EXPECT_EQ(window->SSTab1->currentIndex(), 0);
     QTest::keyClicks(window->TextCpt[0], QStringLiteral("DUPONT"));
     QTest::keyClick(window->TextCpt[0], Qt::Key_Return);
+    // The user goes on after the lookup; a tab change right after it would be taken back.
+    window->accountCheckedAt -= 1000;
     EXPECT_TRUE(window->TextCpt[0]->text().endsWith(QStringLiteral("DUPONT JEAN"))) << window->TextCpt[0]->text().toStdString();
     EXPECT_EQ(window->Text2[5]->text(), QStringLiteral("M. DUPONT"));
     EXPECT_EQ(window->Text2[10]->text(), QStringLiteral("NANTES"));

@@ -2,12 +2,16 @@
 // window: an invoice with a due date lands in the grid with its schedule mark, a credit note
 // offers the supplier's scheduled invoices, and a missing VAT account keeps the dialog closed.
 #include "core/records/prefs.h"
+#include "entry/schedule/lcradrwidths.h"
 #include "entry/ui/dfacttva.h"
 #include "platform/vb/conversions.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,6 +96,75 @@ TEST_F(DFactTVATest, AMissingVatAccountKeepsTheDialogClosed)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le compte '44562010 - TVA' n'existe pas !");
     ASSERT_TRUE(commands.Run("MenuMakro", 8));
     EXPECT_TRUE(window->Model().Grid().lines.empty());
+}
+
+TEST_F(DFactTVATest, ACreditNoteTypedWithRealKeystrokesKeepsItsSign)
+{
+    kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+        type(dialog, 0, "40100000");
+        type(dialog, 1, "60610000");
+        type(dialog, 2, "50-");
+        EXPECT_EQ(dialog.Text1[2].text(), "-50,00");
+        EXPECT_FALSE(dialog.ComboEch->isHidden()) << "a credit note";
+        type(dialog, 2, "-12,5");
+        EXPECT_EQ(dialog.Text1[2].text(), "-12,50");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
+}
+
+TEST_F(DFactTVATest, ThePaymentFieldsComeFromAnotherAddressAndTheChequeLayout)
+{
+    const QString layout = kvb::ChequeLayoutPath("12");
+    QDir().mkpath(QFileInfo(layout).path());
+    QFile file(layout);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("$ADR1                    $\r\n$ORD1          $\r\n");
+    file.close();
+    db.Execute("UPDATE CPT SET JFC_NOM='EDF', JFC_CODPOST='75001', JFC_VILLE='PARIS' WHERE NUM=?", {supplier});
+    db.Execute("INSERT INTO INTERV (NUM, ADR1, ADR2, CP, LOC, BQ_CDBQ, BQ_BENEF, DELETED, IFU_BENEF) "
+               "VALUES (61, 'EDF & CIE', '2 RUE BASSE', '69001', 'LYON', '30002', 'EDF CIE', 0, 0)");
+    db.Execute("INSERT INTO INTERV (NUM, ADR1, DELETED) VALUES (62, 'EFFACE', 1)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, 61)", {supplier});
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, 62)", {supplier});
+    kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+        type(dialog, 0, "40100000");
+        EXPECT_EQ(dialog.Text1[7].maxLength(), 24) << "the layout's address width";
+        EXPECT_EQ(dialog.Text1[12].maxLength(), 14);
+        EXPECT_TRUE(dialog.Text1[13].isHidden()) << "no second order line in the layout";
+        ASSERT_EQ(dialog.ComboAutreAdresse->count(), 5);
+        EXPECT_EQ(dialog.ComboAutreAdresse->itemText(3), "EDF && CIE");
+        EXPECT_EQ(dialog.ComboAutreAdresse->itemText(4), "EDF");
+        dialog.doPopMenu(3);
+        EXPECT_EQ(dialog.Text1[8].text(), "2 RUE BASSE");
+        EXPECT_EQ(dialog.Text1[11].text(), "69001 LYON");
+        EXPECT_EQ(dialog.Text1[12].text(), "EDF & CIE");
+        EXPECT_EQ(dialog.Text1[14].text(), "30002");
+        EXPECT_EQ(dialog.Text1[20].text(), "EDF CIE");
+        dialog.doPopMenu(4);
+        EXPECT_EQ(dialog.Text1[11].text(), "75001 PARIS");
+        EXPECT_EQ(dialog.ComboAutreAdresse->currentIndex(), 0);
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
+}
+
+TEST_F(DFactTVATest, EnterLeavesForOkWhereNothingFollowsAndAnEdiTransferAsksItsRights)
+{
+    kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+        type(dialog, 0, "40100000");
+        type(dialog, 1, "60610000");
+        type(dialog, 2, "100");
+        type(dialog, 4, "FACTURE");
+        EXPECT_FALSE(dialog.Command1[0].hasFocus()) << "the date follows";
+        type(dialog, 5, "");
+        EXPECT_TRUE(dialog.Command1[0].hasFocus()) << "no date: no payment fields to type";
+        type(dialog, 5, "05/04/2026");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous n'êtes abonné EDI/CDC !");
+        type(dialog, 6, "E");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // (item 15), and the refusals of the opening.
 #include "core/workstation/lockfile.h"
 #include "entry/ui/fvoreli.h"
+#include "entry/ui/fvorelihisto.h"
 #include "platform/os/filelock.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/deposit/depositfixture.h"
@@ -111,6 +112,26 @@ TEST_F(FVoreliTest, PostponedAccountKeepsItsReason)
     EXPECT_EQ(text("SELECT ACTION_MOTIF FROM VORELIHISTO WHERE NUMCPT=?", {client}), "héritiers introuvables");
 }
 
+TEST_F(FVoreliTest, HistoryOpensFromTheFollowUp)
+{
+    kvb::WritePref(kvb::Pref::Tous4119Migres, QStringLiteral("1"));
+    db.Execute("INSERT INTO VORELIHISTO (DATECLOJ, NOECR, NUMCPT, DEBIT, CREDIT, ACTION, ACTION_MOTIF) "
+               "VALUES (#05/14/2026#, 7, ?, 0, 1500, 2, '')",
+               {client});
+    QString listed;
+    kvbtest::WhenShownModal<kvb::FVoreli>([&](kvb::FVoreli& window) {
+        EXPECT_FALSE(window.Command5->isHidden());
+        kvbtest::WhenShownModal<kvb::FVoreliHisto>([&](kvb::FVoreliHisto& history) {
+            listed = history.Caption() + u'|' + history.SSDBGrid1->item(0, 3)->text();
+            history.Unload();
+        });
+        window.Command5->click();
+        window.Unload();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 16));
+    EXPECT_EQ(listed, "Historique des 'Clients non mouvementés à tranférer vers DO'...|DUPONT");
+}
+
 TEST_F(FVoreliTest, DormantAccountsWaitForTheMoveFromTheOldDeposit)
 {
     caseOnTheOldDeposit();
@@ -140,6 +161,8 @@ TEST_F(FVoreliTest, OldToNewMoveFromTheMenu)
     EXPECT_EQ(text("SELECT ACTION FROM VORELIHISTO WHERE NUMCPT=?", {case4119}), "101");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::Tous4119Migres), "1");
     EXPECT_TRUE(kept(" - TRANSFERT ANC. DO - ACTIONS.PDF").contains("A2000000000001"));
+    EXPECT_EQ(QDir(path(QStringLiteral("work"))).entryList({QStringLiteral("* - MIGRATION FAITE.TXT")}, QDir::Files).size(), 1)
+        << "the migration reported to the maker";
 }
 
 TEST_F(FVoreliTest, OldDepositJournalBalanceMustMatch)

@@ -110,4 +110,27 @@ TEST_F(ProjectHeaderTest, TaxingAsksAboutAnotherMonthAndReadsTheClientFromTheFil
     EXPECT_EQ(kvb::ProjectClientOfFile(kvb::ProjetsFolder() + QStringLiteral("ABSENT.pro")), 0);
 }
 
+TEST_F(ProjectHeaderTest, TariffWarningNamesBothDecrees)
+{
+    EXPECT_EQ(kvb::TariffDateWarning(1, 0),
+              QStringLiteral("Ce projet a été calculé au tarif du \"décret du 26 février 2016\", mais compte tenu de sa date (ou "
+                             "absence de date), il aurait dû être calculé au tarif du \"décret du 8 mars 1978\".\r\n\r\nLe cas "
+                             "échéant, saisissez une date de projet correspondant au tarif du \"décret du 26 février 2016\" ou "
+                             "bien re-créez un nouveau projet et sélectionnez le tarif adéquat."));
+}
+
+TEST_F(ProjectHeaderTest, AddressesComparedLineByLine)
+{
+    const struct {
+        QStringList fields;
+        const char* text;
+    } cases[] = {
+        {{"M. DUPONT", "1 RUE HAUTE", "", "", "44000", "NANTES"}, "M. DUPONT\r\n1 RUE HAUTE\r\n44000 NANTES"},
+        {{" M. DUPONT ", "", " BAT A", "", "", "NANTES "}, "M. DUPONT\r\nBAT A\r\nNANTES"},
+        {{"", "", "", "", "", ""}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::ProjectAddressText(c.fields), QString::fromLatin1(c.text)) << c.text;
+}
+
 } // namespace

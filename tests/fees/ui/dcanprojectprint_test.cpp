@@ -13,6 +13,9 @@
 
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
+
+#include <functional>
 
 namespace {
 
@@ -57,11 +60,15 @@ protected:
     // What the entry chosen printed, "" when nothing went out.
     QString Printed(const QString& choice)
     {
+        return PrintedBy([this, choice] { Popup(choice); });
+    }
+    QString PrintedBy(const std::function<void()>& print)
+    {
         const QString paper = path(QStringLiteral("paper%1.pdf").arg(++papers));
         {
             const kvbtest::ScopedPdfPrinter printer(paper);
             kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
-            Popup(choice);
+            print();
         }
         return QFile::exists(paper) ? kvbtest::PdfText(paper) : QString();
     }
@@ -122,6 +129,25 @@ TEST_F(DCanProjectPrint, TheListOfProjectsWithItsTotals)
     const QString printed = Printed(QStringLiteral("Imprimer la liste des projets"));
     for (const char* text : {"Liste des PROJETS", "REF : PROJ-1", "REF : AB/2", "TOTAUX GENERAUX", "400,00"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << printed.toStdString();
+}
+
+TEST_F(DCanProjectPrint, TheProjectsMenuPrintsTheOpenProjectAndTheList)
+{
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("Projets"));
+    EXPECT_FALSE(window->Label1->isHidden());
+    kvb::CurrentUser().COMPTA1 = 1;
+    const QString list = PrintedBy([this] { commands.Run("MenuCanevas", 12); });
+    EXPECT_TRUE(list.contains(QStringLiteral("TOTAUX GENERAUX"))) << list.toStdString();
+
+    window->SSDBGrid1->selectRow(0);
+    window->SSCommand1[1]->click();
+    ASSERT_TRUE(window->IsProjectOpen());
+    const QString name = window->doc.fileName.section(u'.', 0, 0);
+    const QString plain = PrintedBy([this] { commands.Run("MenuCanevas", 10); });
+    EXPECT_TRUE(plain.contains(QStringLiteral("Projet : ") + name)) << plain.toStdString();
+    EXPECT_FALSE(plain.contains(QStringLiteral("VENTILATION DES FRAIS")));
+    const QString chart = PrintedBy([this] { commands.Run("MenuCanevas", 11); });
+    EXPECT_TRUE(chart.contains(QStringLiteral("VENTILATION DES FRAIS"))) << chart.toStdString();
 }
 
 } // namespace

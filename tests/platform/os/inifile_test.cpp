@@ -52,6 +52,18 @@ TEST(IniDocument, ReadsAsWindowsDoes)
     EXPECT_EQ(document.keys(QStringLiteral("Param")), QStringList({"User", "Trace", "Chemin", "Quote", "Half", "Vide"}));
 }
 
+// Read all at once, a document answers as value() does for every section and key it holds.
+TEST(IniDocument, AllValuesAgreeWithEachLookUp)
+{
+    const platform::IniDocument document = platform::IniDocument::parse(QString::fromUtf8(iniSample));
+    const QHash<QString, QHash<QString, QString>> values = document.allValues();
+    for (const QString& section : document.sections()) {
+        for (const QString& key : document.keys(section))
+            EXPECT_EQ(values.value(section.toUpper()).value(key.toUpper()), document.value(section, key)) << key.toStdString();
+    }
+    EXPECT_FALSE(values.value(QStringLiteral("PARAM")).contains(QStringLiteral("NUMLCR")));
+}
+
 TEST(IniDocument, EditsTouchOnlyTheirLines)
 {
     platform::IniDocument document = platform::IniDocument::parse(

@@ -112,6 +112,25 @@ TEST_F(CptStatementTest, AFullPageEndsWithSubtotalsCarriedToTheNextPage)
     EXPECT_EQ(texts.count("BANQUE"), 2); // the account block of each page
 }
 
+// Under a general account's line, the edition names the other accounts of its entry (journals 0, 41
+// and 70, when the office prints counterparts); the statement does not.
+TEST_F(CptStatementTest, TheEditionOfAGeneralAccountNamesTheCounterparts)
+{
+    kvb::WritePref(kvb::Pref(22), QStringLiteral("1"));
+    kvb::WritePref(kvb::Pref(160), QStringLiteral("1"));
+    post(2, "10/01/2021", bank, 100, "REMISE DURAND");
+    post(2, "10/01/2021", client, -100, "REMISE DURAND");
+    post(3, "11/01/2021", bank, -40, "CHEQUE 7");
+    post(3, "11/01/2021", client, 40, "CHEQUE 7");
+    db.Execute("UPDATE ECR SET NUMJRL=70 WHERE NOECR=2");
+    const QStringList edition = print(bank);
+    const int line = indexOf(edition, "REMISE DURAND");
+    ASSERT_GE(line, 0) << edition.join("\n").toStdString();
+    EXPECT_EQ(edition.count(">> 4110-000123 DURAND PIERRE"), 1) << "journal 1 prints none";
+    EXPECT_GT(indexOf(edition, ">> 4110-000123 DURAND PIERRE"), line);
+    EXPECT_FALSE(print(bank, {}, {}, {}, true).contains(">> 4110-000123 DURAND PIERRE"));
+}
+
 TEST_F(CptStatementTest, AJournalShowsItsLinesWithTheirSignChanged)
 {
     post(2, "10/01/2021", client, 250, "REMISE DE FONDS DURAND");
@@ -370,28 +389,46 @@ TEST_F(CptStatementArchiveTest, TheArchivedLinesComeFirstAndTheYearsOpeningEntry
     EXPECT_FALSE(texts.contains("R* REPORT A NOUVEAU"));
 }
 
-// The print dialog answered "Annuler".
-class CancellingWindows : public kvb::OutputWindows {
-public:
-    QStringList asked;
-    kvb::PrintDialogReply AskPrintDialog(const QString& title) override
-    {
-        asked.append(title);
-        kvb::PrintDialogReply reply;
-        reply.code = QStringLiteral("2");
-        return reply;
+// The amounts before the period come from the archive when the period starts before the year's
+// reopening date, else from the open year, whose opening entry then holds them.
+TEST_F(CptStatementArchiveTest, TheEarlierMovementsComeFromTheArchiveBeforeTheReopeningDate)
+{
+    kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2021"));
+    platform::db::Database archive = platform::db::Database::Open(path(QStringLiteral("data/ANT/ARCH_KVB.MDB")));
+    archive.Execute("INSERT INTO ECR (NOECR, [DATE], NUMCPT, MT, LIBELLE, PIECE, NUMJRL, AVANCE, DEV) "
+                    "VALUES (9, #09/01/2020#, ?, 15, 'VERSEMENT SEPTEMBRE 2020', 'P0', 1, 0, 0)",
+                    {client});
+    archive.Close();
+    post(1, "01/01/2021", client, 95, "R* REPORT A NOUVEAU");
+    post(2, "10/01/2021", client, 20, "VERSEMENT 2021");
+    const struct {
+        const char* from;
+        QStringList earlier;
+        bool september;
+    } cases[] = {{"01/06/2020", {"80,00", "80,00"}, true}, {"05/01/2021", {"95,00", "95,00"}, false}};
+    for (const auto& c : cases) {
+        settle();
+        kvb::OpenPrintJob(QStringLiteral("Essai"));
+        kvb::ClosePrintJob();
+        kvb::PrintCptStatement(client, 0, {}, false, QString::fromLatin1(c.from), {}, true, false, 0, false);
+        kvb::ClosePrintJob();
+        const QStringList texts = this->texts();
+        const int earlier = indexOf(texts, "MOUVEMENTS ANTERIEURS" + nbsp3);
+        ASSERT_GE(earlier, 0) << c.from << "\n" << texts.join("\n").toStdString();
+        EXPECT_EQ(texts.mid(earlier + 1, 2), c.earlier) << c.from;
+        EXPECT_EQ(texts.contains("VERSEMENT SEPTEMBRE 2020"), c.september) << c.from;
+        const int current = indexOf(texts, "VERSEMENT 2021");
+        ASSERT_GT(current, earlier) << c.from;
+        EXPECT_EQ(texts.mid(current + 1, 2), (QStringList{"20,00", "115,00"})) << c.from;
+        EXPECT_FALSE(texts.contains("R* REPORT A NOUVEAU")) << c.from;
     }
-    bool ShowPreview() override { return false; }
-    void PrintPagePictures(int, bool, int, int) override {}
-    void SavePdf(bool, int, int) override {}
-    void SendMail(bool, int, int) override {}
-};
+}
 
 TEST_F(CptStatementTest, ACancelledPrintDialogPrintsNothingAndLeavesTheJobPathAsItWas)
 {
     post(2, "10/01/2021", client, 100, "PROVISION");
     settle();
-    CancellingWindows windows;
+    kvbtest::CancellingPrintWindows windows;
     kvb::OutputWindows& installed = kvb::InstalledOutputWindows(); // the program's, for the tests after this one
     kvb::InstallOutputWindows(&windows);
     const QString before = kvb::PrintJobEngine().JobPath;

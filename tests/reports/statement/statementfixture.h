@@ -8,6 +8,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
+#include "print/output/outputwindows.h"
 #include "print/layout/reportheaderentryno.h"
 #include "reports/statement/cptstatement.h"
 #include "tests/accounts/accountsdbfixture.h"
@@ -17,6 +18,23 @@
 #include <QRegularExpression>
 
 namespace kvbtest {
+
+// The print dialog answered "Annuler", each title it was asked with kept.
+class CancellingPrintWindows : public kvb::OutputWindows {
+public:
+    QStringList asked;
+    kvb::PrintDialogReply AskPrintDialog(const QString& title) override
+    {
+        asked.append(title);
+        kvb::PrintDialogReply reply;
+        reply.code = QStringLiteral("2");
+        return reply;
+    }
+    bool ShowPreview() override { return false; }
+    void PrintPagePictures(int, bool, int, int) override {}
+    void SavePdf(bool, int, int) override {}
+    void SendMail(bool, int, int) override {}
+};
 
 class StatementTest : public AccountsDbTest {
 protected:

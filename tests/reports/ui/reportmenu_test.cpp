@@ -12,6 +12,7 @@
 #include "reports/ledger/grandlivre.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
+#include "reports/ui/voreliactivationlog.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -19,6 +20,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +202,31 @@ TEST_F(ReportMenu, AListWithNothingToShowSaysSoInsteadOfABlankPreview)
         dialog.Command1[0].click();
     });
     EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), 38));
+}
+
+// Kept when the new deposit-account period opens: the general accounts and the 4119 class only.
+TEST_F(ReportMenu, TheVoreliActivationRecordKeepsTheGeneralAndConsignedBalances)
+{
+    addAccount("", "41100000", "CLIENTS", 1);
+    addAccount("", "41190000", "CONSIGNATIONS", 1);
+    const qint32 client = addAccount("4110", "000123", "DUPONT");
+    const qint32 consigned = addAccount("4119", "000777", "DUPONT SUCCESSION");
+    for (const qint32 account : {client, consigned}) {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (2, ?, 0, ?, 800, 1, 'DEPOT')",
+                   {QDate(2024, 2, 1), account});
+        db.Execute("UPDATE CPT SET CREDIT=800 WHERE NUM=?", {account});
+    }
+    kvb::LoadClassesAux(db);
+
+    kvb::PrintVoreliActivationLog();
+
+    const QStringList files = QDir(path(QStringLiteral("data/EDI-LOG/VORELI")))
+                                  .entryList({QStringLiteral("20240415-* - Activation VORELI.PDF")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString text = kvbtest::PdfText(path("data/EDI-LOG/VORELI/" + files.first()));
+    EXPECT_TRUE(text.contains("BANQUE CDC")) << text.toStdString();
+    EXPECT_TRUE(text.contains("DUPONT SUCCESSION"));
+    EXPECT_FALSE(text.contains("000123")) << "only the 4119 class among the auxiliary ones";
 }
 
 } // namespace

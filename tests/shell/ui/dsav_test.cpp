@@ -1,5 +1,7 @@
 #include "shell/ui/dsav.h"
 
+#include "core/bank/sagesimport.h"
+#include "core/places/sidedatabases.h"
 #include "core/records/prefs.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
@@ -59,12 +61,12 @@ TEST_F(DSavTest, TheCopiesOfTheOpenDatabaseAreListedWithTheirTools)
     EXPECT_EQ(window.windowTitle(), "Utilitaires techniques");
     EXPECT_EQ(lines(), QStringList{"KVB.mdb du 01-02-2024 à 10:11:12"}) << "another database's copy is not listed";
     EXPECT_EQ(window.List1->currentRow(), 0);
-    EXPECT_EQ(enabled(), (std::vector<int>{0, 2, 3, 8, 9, 10, 11, 13, 14}));
+    EXPECT_EQ(enabled(), (std::vector<int>{0, 2, 3, 5, 8, 9, 10, 11, 13, 14}));
     EXPECT_EQ(window.Command2[13].text(), "Calcul des lignes en 'N'...");
 
     window.Combo1->setCurrentIndex(1);
     EXPECT_EQ(lines(), QStringList{"KVB2019.MDB"});
-    EXPECT_EQ(enabled(), (std::vector<int>{8, 9, 10, 11, 13, 14}));
+    EXPECT_EQ(enabled(), (std::vector<int>{5, 8, 9, 10, 11, 13, 14}));
 }
 
 TEST_F(DSavTest, DeletingACopyAsksFirst)
@@ -100,6 +102,42 @@ TEST_F(DSavTest, TheReferencesRepairAsksThenRuns)
     window.Command2_Click(10);
     EXPECT_EQ(platform::CStr(ReadIn(db, "SELECT JFC_PAYS FROM CPT WHERE NUM=900", "JFC_PAYS")), "F0042");
     EXPECT_EQ(dialogs.Asked().at(1).title, "VORELI - Utilitaire 1");
+}
+
+// No Jet file can be written here: the services file is read through a stand-in of the reader,
+// which hands the rows of table SERVICE over as the real reader would.
+TEST_F(DSavTest, TheServicesFileIsImportedIntoTheReferenceDatabase)
+{
+    platform::db::Database reference = platform::db::Database::Create(path("data/KvbRem.MDB"));
+    reference.Execute("CREATE TABLE SAGES (CODE TEXT(10), NOMCH TEXT(50), TYPE_SERVICE TEXT(32), CDBQ TEXT(5), CDGUI TEXT(5), "
+                      "COMPTE1 TEXT(11), CLE1 TEXT(2), COMPTE2 TEXT(11), CLE2 TEXT(2), IBAN_PAPIER TEXT(34), "
+                      "IBAN_ELEC TEXT(34), BIC TEXT(11))");
+    for (const char* field : {"CODE", "COMPTE1", "CLE1"})
+        reference.TableDefs()[QStringLiteral("SAGES")].Fields()[QLatin1String(field)].SetAllowZeroLength(true);
+    reference.Execute("INSERT INTO SAGES (CODE, NOMCH, TYPE_SERVICE) VALUES ('7501', 'ANCIEN', 'SPF')");
+    reference.Execute("INSERT INTO SAGES (CODE, NOMCH) VALUES ('9999', 'DISPARU')");
+    kvb::SetReferenceDb(reference);
+    QString asked;
+    kvb::SetSagesMdbReader([&asked](const QString& file, QList<kvb::SagesServiceRow>& rows, QString&) {
+        asked = file;
+        rows.append({"7501", "FR7630001007941234567890185", "BDFEFRPPCCT", "SPF PARIS 1"});
+        return true;
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'import terminé !");
+    window.Command2[5].click();
+    EXPECT_EQ(dialogs.Asked().at(0).title, "fichierServices.mdb");
+    EXPECT_TRUE(asked.endsWith("fichierServices.mdb")) << asked.toStdString();
+    EXPECT_EQ(platform::CStr(ReadIn(reference, "SELECT COUNT(*) AS N FROM SAGES", "N")), "1");
+    EXPECT_EQ(platform::CStr(ReadIn(reference, "SELECT NOMCH FROM SAGES", "NOMCH")), "SPF PARIS 1");
+    EXPECT_EQ(platform::CStr(ReadIn(reference, "SELECT TYPE_SERVICE FROM SAGES", "TYPE_SERVICE")), "SPF");
+
+    kvb::SetSagesMdbReader({});
+    dialogs.AnswerMsgBox(platform::ui::vbOK);
+    window.Command2[5].click();
+    EXPECT_EQ(dialogs.Asked().at(1).style & platform::ui::vbCritical, platform::ui::vbCritical) << "no such file here";
+    EXPECT_EQ(platform::CStr(ReadIn(reference, "SELECT COUNT(*) AS N FROM SAGES", "N")), "1");
+    kvb::SetReferenceDb({});
+    reference.Close();
 }
 
 TEST_F(DSavTest, TheArchiveSwitchFollowsItsMarker)

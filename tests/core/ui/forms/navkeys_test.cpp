@@ -5,6 +5,8 @@
 #include "tests/core/navformfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QTest>
+
 namespace {
 
 class NavKeysTest : public kvbtest::NavFormTest {
@@ -262,6 +264,25 @@ TEST_F(NavKeysVrtDemTest, ValidatesWithoutMovingOn)
     kvb::NavKeyDownText(form, code, key, 0);
     EXPECT_EQ(form.validated.size(), 1u);
     EXPECT_TRUE(code.hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// Real keystrokes: the characters without a VB key code (the minus sign, the decimal comma, the
+// date's slash) reach the box like any other, and a full box still refuses them.
+TEST_F(NavKeysTest, KeystrokesWithoutAKeyCodeAreTyped)
+{
+    code.setFocus();
+    QTest::keyClicks(&code, QStringLiteral("-12,50 1/2*"));
+    EXPECT_EQ(code.text(), "-12,50 1/2*");
+
+    code.resize(platform::ui::TwipsToPixelsX(600), code.height());
+    code.setText(QStringLiteral("WWWWWWWWWWWW"));
+    code.end(false);
+    QTest::keyClick(&code, '-');
+    EXPECT_EQ(code.text(), "WWWWWWWWWWWW");
 }
 
 } // namespace

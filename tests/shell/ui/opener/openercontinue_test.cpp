@@ -3,6 +3,7 @@
 #include "core/bank/bankcountry.h"
 #include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
+#include "core/places/sidedatabases.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/lockfile.h"
 #include "platform/db/tabledef.h"
@@ -99,6 +100,25 @@ TEST_F(OpenerContinueTest, OpensLogsInAndRunsTheWindowStepsInOrder)
     journal.Close();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB_2.LOG"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/LOG/KVB2023_1.LOG"))));
+}
+
+// The weekly refresh of the services list starts with the reference database's own upgrade; with
+// no address set, nothing is fetched and nothing is asked.
+TEST_F(OpenerContinueTest, TheServicesListOfTheReferenceDatabaseIsKeptCurrent)
+{
+    makeYears();
+    platform::db::Database reference = platform::db::Database::Create(path(QStringLiteral("data/KvbRem.MDB")));
+    reference.Execute(QStringLiteral("CREATE TABLE SAGES (CODE TEXT(10), NOMCH TEXT(50))"));
+    kvb::SetReferenceDb(reference);
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    platform::db::Recordset param = reference.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM PARAM"));
+    EXPECT_EQ(platform::CStr(param.Value("N")), QStringLiteral("2"));
+    param.Close();
+    reference.OpenRecordset(QStringLiteral("SELECT TYPE_SERVICE FROM SAGES")).Close();
+    kvb::SetReferenceDb({});
+    reference.Close();
 }
 
 TEST_F(OpenerContinueTest, TheBankCountryListComesFromTheEdiComponentIniOfTheDataFolder)

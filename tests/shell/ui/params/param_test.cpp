@@ -429,7 +429,7 @@ TEST_F(ParamTest, TheEdiPageShowsTheVersionsInServiceAndThePathsOfTheShare)
     EXPECT_TRUE(window.Option10[1].isEnabled());
     EXPECT_TRUE(window.Option11[0].isChecked()) << "8.2 is the hidden 8.1";
     EXPECT_TRUE(window.Option11[0].isHidden());
-    EXPECT_FALSE(window.Option11[5].isEnabled());
+    EXPECT_TRUE(window.Option11[5].isEnabled()) << "a version is chosen for its migration";
     EXPECT_EQ(window.lblAttenteInterop->text(),
               QStringLiteral("En attente de l'activation de la version Télé@ctes V4 par le logiciel de rédaction d'actes."));
     EXPECT_FALSE(window.lblAttenteInterop->isHidden());
@@ -456,6 +456,35 @@ TEST_F(ParamTest, TheEdiPageShowsTheVersionsInServiceAndThePathsOfTheShare)
     EXPECT_EQ(kvb::ReadPref(Pref::VersionInteropActes), QStringLiteral("2007"));
     EXPECT_EQ(kvb::ReadPref(Pref::VersionCdcnetEdi), QStringLiteral("8.2"));
     EXPECT_EQ(kvb::ReadPref(Pref(362)), QStringLiteral("7"));
+}
+
+// Saving another CDCNet-EDI version migrates to it: refused while a transfer waits, the saved
+// version then chosen again; done once nothing waits.
+TEST_F(ParamTest, AnotherEdiVersionIsSavedThroughItsMigration)
+{
+    PutPref(db, Pref::VersionCdcnetEdi, QStringLiteral("9.1"));
+    PutPref(db, Pref::VersionInteropActes, QStringLiteral("2008"));
+    db.Execute(QStringLiteral("CREATE TABLE VIREMENTS (NUM COUNTER, AVANCE LONG, ETAT LONG)"));
+    db.Execute(QStringLiteral("ALTER TABLE CPT ADD COLUMN BQ_CDBQ TEXT(5)"));
+    db.Execute(QStringLiteral("ALTER TABLE CPT ADD COLUMN BQ_FORMAT SHORT"));
+    db.Execute(QStringLiteral("INSERT INTO VIREMENTS (AVANCE, ETAT) VALUES (2, 0)"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    window.SSTab1->setCurrentIndex(kvb::parampage::CdcNetEdi);
+    window.Option11[5].click();
+
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La migration en version 11.0 de CDCNet-EDI n'est pas possible car il "
+                                                            "reste des virements à valider !"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionCdcnetEdi), QStringLiteral("9.1"));
+    EXPECT_TRUE(window.Option11[4].isChecked());
+
+    db.Execute(QStringLiteral("DELETE FROM VIREMENTS"));
+    window.Option11[5].click();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La migration en version 11.0 de CDCNet-EDI est terminée !"));
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::VersionCdcnetEdi), QStringLiteral("9.2"));
+    EXPECT_EQ(kvb::Settings().EdiVersion, QStringLiteral("9.2"));
 }
 
 TEST_F(ParamTest, TheNewDepositAccountIsActivatedFromTheEdiPage)

@@ -1,0 +1,44 @@
+// The answer of the CDC's EDI service to a statement request ("EXTRAIT.TXT"): the statement's
+// dates and balances and its operations, read in one pass however long the statement, and the
+// voucher each operation points to in the books.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace kvb {
+
+struct EdiStatementLine {
+    QString operationDate; // first 10 characters of DTECR, a date
+    QString valueDate;     // first 10 characters of DTVAL
+    QString reference;     // NUMECR, the bank's reference
+    QString firstLabel;    // TXTLIB1
+    QString label;         // TXTLIB1 to TXTLIB6 joined by single blanks, trimmed
+    QString amount;        // MNT, without sign
+    bool debit = false;    // SENS "D"
+    QString bankCode;      // COPIBQ
+    // From EDI version 9.0: counterpart, initial ordering party, ultimate beneficiary, nature and
+    // category of the transfer; from 9.1 the SEPA creditor and mandate.
+    QString counterpart, initialOrderer, ultimateBeneficiary;
+    QString natureCode, natureLabel, categoryCode, categoryLabel;
+    QString sepaCreditor, mandate;
+};
+
+struct EdiStatement {
+    QString firstDate;      // [EXTRAIT] DTDEB
+    QString lastDate;       // [EXTRAIT] DTFIN
+    QString openingBalance; // SOLDEDEB
+    QString closingBalance; // SOLDEFIN
+    // LIGNE1 to LIGNE<NBOPE> in order, those whose DTECR is not a date left out.
+    std::vector<EdiStatementLine> lines;
+};
+
+// The statement written in the exchange file; a missing or unreadable file gives an empty one.
+EdiStatement ReadEdiStatement(const QString& file);
+
+// The voucher of the books the operation stands for: "E" + 7 characters for an EDI transfer the
+// program sent, "P0000000" for a direct debit, "B" + 7 digits for a cheque deposit slip; empty
+// for any other operation.
+QString EdiStatementVoucher(const EdiStatementLine& line);
+
+} // namespace kvb

@@ -1,0 +1,66 @@
+#include "payments/printing/pieceprint.h"
+
+#include "core/settings/knownfolders.h"
+#include "payments/layouts/receiptadaptation.h"
+#include "payments/printing/pieceprinter.h"
+#include "payments/printlog/printlog.h"
+#include "platform/db/workspace.h"
+#include "platform/os/textfile.h"
+#include "print/cheques/chequebook.h"
+
+#include <QDateTime>
+
+namespace kvb {
+
+QString PieceNumber(QChar kind, qint64 boxValue)
+{
+    return kind + QString::number(boxValue + 10000000).right(7);
+}
+
+PiecePrintOutcome PrintPendingPiece(const PieceListCommand& list, PendingPiece& piece, const QString& number)
+{
+    PiecePrintOutcome outcome;
+    const QString layoutPath = LayoutPath(PieceLayoutName(list));
+    if (list.kind == u'R' && !AdaptReceiptLayout(layoutPath, QDateTime::currentDateTime()))
+        return outcome;
+    piece.input.piece = number;
+    const PieceImage image = BuildPieceImage(ReadLayoutFile(layoutPath), piece.input);
+    PiecePrinter* printer = InstalledPiecePrinter();
+    if (!image.built || !WritePieceImage(image) || printer == nullptr)
+        return outcome;
+    LcriRow row;
+    row.numEcr = piece.firstLine;
+    row.noEcr = piece.input.advance ? 0 : piece.input.entryNumber;
+    row.piece = number;
+    row.date = piece.input.entryDate;
+    row.total = image.total;
+    row.numJl = piece.input.lines.front().journal;
+    row.numCpt = piece.numCpt;
+    row.address = piece.input.form.address;
+    row.payee = piece.input.form.payee;
+    row.text = image.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    // The row and the output stand or fall together: a piece that did not go out leaves no row.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        outcome.logRow = RecordLcriRow(row);
+        const QString printerName = GetChequePrinter(list.journalCode);
+        for (int copy = GetChequeCopies(list.journalCode); copy > 0; --copy) {
+            outcome.mode = printer->Print(printerName, image.lines, image.graphic);
+            if (outcome.mode.isEmpty())
+                break;
+        }
+        if (outcome.mode.isEmpty()) {
+            workspace.Rollback();
+            return PiecePrintOutcome();
+        }
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+    outcome.printed = true;
+    return outcome;
+}
+
+} // namespace kvb

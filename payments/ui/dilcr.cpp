@@ -1,0 +1,293 @@
+#include "payments/ui/dilcr.h"
+
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "payments/layouts/layoutfile.h"
+#include "payments/printing/pieceprint.h"
+#include "payments/printlog/printlog.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "print/cheques/chequebook.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kvb {
+
+namespace {
+
+using namespace platform::ui;
+
+// The layout field that offers each box (the address boxes are always offered).
+const char* const dilcrFieldTags[16] = {"", "", "", "", "", "NUM", "DTIR", "TIRE", "ORD1", "ORD2",
+                                        "REM1", "REM2", "REM3", "REM4", "REM5", "CIVILITE"};
+const char* const dilcrFieldLabels[16] = {"Adresse", "", "", "", "", "N° chèque", "Date du chèque", "Etablissement tiré",
+                                          "A l'ordre de", "", "Commentaires", "", "", "", "", "Civilité"};
+const QString dilcrTitle = QStringLiteral("Attention !");
+
+} // namespace
+
+DILcR::DILcR()
+    : Window(QStringLiteral("DILcR")),
+      Frame1(new QGroupBox(this)),
+      NextNum(new QLineEdit(this)),
+      Combo1(new QComboBox(this)),
+      lCpt(new QLabel(this)),
+      LabelTot(new QLabel(this)),
+      tbNumPage(new QLabel(this)),
+      Apercu(new QPlainTextEdit(this))
+{
+    setWindowTitle(QStringLiteral("Edition des chèques et reçus"));
+    auto* layout = new QGridLayout(this);
+    auto* frameLayout = new QGridLayout(Frame1);
+    NextNum->setObjectName(QStringLiteral("NextNum"));
+    frameLayout->addWidget(new QLabel(QStringLiteral("Prochain numéro"), Frame1), 0, 0);
+    frameLayout->addWidget(NextNum, 0, 1);
+    const char* const captions[] = {"Imprimer", "Passer", "Fin"};
+    for (int index = 0; index < 3; ++index) {
+        auto* button = new QPushButton(QString::fromUtf8(captions[index]), Frame1);
+        button->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
+        SSCommand1.Add(index, button);
+        frameLayout->addWidget(button, 1, index);
+        connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
+    }
+    layout->addWidget(Frame1, 0, 0, 1, 2);
+    layout->addWidget(lCpt, 1, 0);
+    layout->addWidget(LabelTot, 1, 1);
+    int row = 2;
+    for (int index = 0; index < 16; ++index) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        Text1.Add(index, box);
+        fieldLabels_[size_t(index)] = new QLabel(QString::fromUtf8(dilcrFieldLabels[index]), this);
+        layout->addWidget(fieldLabels_[size_t(index)], row, 0);
+        layout->addWidget(box, row++, 1);
+    }
+    modeLabel_ = new QLabel(QStringLiteral("Paiement"), this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems({QStringLiteral("ESPECES"), QStringLiteral("CHEQUE"), QStringLiteral("VIREMENT"), QStringLiteral("CARTE BANCAIRE")});
+    layout->addWidget(modeLabel_, row, 0);
+    layout->addWidget(Combo1, row++, 1);
+    layout->addWidget(tbNumPage, row++, 0, 1, 2);
+    Apercu->setObjectName(QStringLiteral("Apercu"));
+    Apercu->setReadOnly(true);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(8);
+    Apercu->setFont(courier);
+    Apercu->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(Apercu, 0, 2, row, 1);
+    connect(NextNum, &QLineEdit::textChanged, this, [this] { SSCommand1[0].setEnabled(numberValid()); });
+    connect(NextNum, &QLineEdit::editingFinished, this, [this] {
+        if (numberValid())
+            NextNum->setText(QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')));
+    });
+}
+
+int DILcR::LoadList(const QString& command)
+{
+    Load();
+    list_ = ParsePieceListCommand(command);
+    rows_ = LoadPieceList(list_);
+    if (!rows_.empty()) {
+        offerLayoutFields();
+        PontrelLCR();
+    }
+    return RecordCount();
+}
+
+// A box shows when its tag is a field of the layout, sized to the field.
+void DILcR::offerLayoutFields()
+{
+    const LayoutFile layout = ReadLayoutFile(LayoutPath(PieceLayoutName(list_)));
+    if (!layout.read)
+        return;
+    auto offered = [&layout](const QString& tag, qsizetype& width) {
+        bool found = false;
+        for (const QString& line : layout.textLines)
+            for (const LayoutField& field : FindLayoutFields(line))
+                if (field.name == tag) {
+                    found = true;
+                    width = field.width;
+                }
+        return found;
+    };
+    for (int index = 5; index < 16; ++index) {
+        qsizetype width = 0;
+        const bool shown = offered(QString::fromLatin1(dilcrFieldTags[index]), width);
+        Text1[index].setVisible(shown);
+        Text1[index].setEnabled(shown);
+        if (shown)
+            Text1[index].setMaxLength(int(width));
+    }
+    for (const int index : {5, 6, 7, 8, 10, 15})
+        fieldLabels_[size_t(index)]->setVisible(Text1[index].isVisible());
+    qsizetype width = 0;
+    const bool mode = offered(QStringLiteral("MODE"), width);
+    Combo1->setVisible(mode);
+    modeLabel_->setVisible(mode);
+}
+
+void DILcR::PontrelLCR()
+{
+    Frame1->setTitle(sTitreFrame1);
+    tbNumPage->setText(QStringLiteral("1/%1").arg(rows_.size()));
+    if (rows_.empty() || !LoadPendingPiece(list_, rows_.front(), piece_))
+        return;
+    const PieceInput& input = piece_.input;
+    double total = 0;
+    for (const PieceEntryLine& line : input.lines)
+        total += line.amount;
+    LabelTot->setText(QStringLiteral("Total : ") + FormatNum(total, AmountFormat()));
+    NextNum->setText(GetNextChequeNo(list_.journalCode));
+    NextNum->selectAll();
+    const QString mode = input.form.mode;
+    int choice = 0;
+    for (int i = 0; i < Combo1->count() && !mode.isEmpty(); ++i) {
+        const qsizetype common = qMin(mode.size(), Combo1->itemText(i).size());
+        if (Combo1->itemText(i).left(common) == mode.left(common)) {
+            choice = i;
+            break;
+        }
+    }
+    Combo1->setCurrentIndex(choice);
+    const PieceAccount& account = input.lines.front().account;
+    lCpt->setText(account.code + u' ' + account.name);
+    SSCommand1[1].setVisible(!QStringList{QStringLiteral("4111"), QStringLiteral("4112"), QStringLiteral("4113"), QStringLiteral("4114")}
+                                   .contains(lCpt->text().left(4)));
+    for (int i = 0; i < 5; ++i) {
+        Text1[i].setText(input.form.address[size_t(i)]);
+        Text1[10 + i].setText(input.form.comment[size_t(i)]);
+    }
+    Text1[5].setText(input.form.instruments[0].number);
+    Text1[6].setText(input.form.instruments[0].date);
+    Text1[7].setText(input.form.instruments[0].bank);
+    Text1[8].setText(input.form.payee[0]);
+    Text1[9].setText(input.form.payee[1]);
+    Text1[15].setText(input.form.civility);
+    doApercu();
+}
+
+// The corrections typed in the boxes go into the piece.
+void DILcR::takeForm(PieceInput& input) const
+{
+    for (int i = 0; i < 5; ++i) {
+        input.form.address[size_t(i)] = Text1[i].text();
+        input.form.comment[size_t(i)] = Text1[10 + i].text();
+    }
+    input.form.instruments[0].number = Text1[5].text();
+    input.form.instruments[0].date = Text1[6].text();
+    input.form.instruments[0].bank = Text1[7].text();
+    input.form.payee = {Text1[8].text(), Text1[9].text()};
+    input.form.civility = Text1[15].text();
+    input.form.mode = Combo1->currentText();
+}
+
+void DILcR::doApercu()
+{
+    PieceInput input = piece_.input;
+    takeForm(input);
+    if (numberValid())
+        input.piece = PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong());
+    const PieceImage image = BuildPieceImage(ReadLayoutFile(LayoutPath(PieceLayoutName(list_))), input);
+    if (image.built)
+        Apercu->setPlainText(image.lines.join(u'\n'));
+}
+
+bool DILcR::numberValid() const
+{
+    bool ok = false;
+    return NextNum->text().trimmed().toLongLong(&ok) > 0 && ok;
+}
+
+void DILcR::reloadList()
+{
+    rows_ = LoadPieceList(list_);
+    if (rows_.empty())
+        Hide();
+    else
+        PontrelLCR();
+}
+
+void DILcR::print()
+{
+    if (rows_.empty() || !numberValid())
+        return;
+    if (Text1[15].isVisible() && Text1[15].text().trimmed().isEmpty()
+        && platform::ui::MsgBox(QStringLiteral("Le titre de civilité n'a pas été saisi. Voulez-vous imprimer en laissant ce champ à blanc ?"),
+                                vbYesNo + vbQuestion + vbDefaultButton2, dilcrTitle) != vbYes)
+        return;
+    const QString word = list_.kind == u'L' ? QStringLiteral("chèque") : QStringLiteral("reçu");
+    const QString digits = QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')).right(7);
+    if (!bSaid) {
+        if (platform::ui::MsgBox(QStringLiteral("Le premier ") + word + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ")
+                                     + digits + QStringLiteral(" ?"),
+                                 vbYesNo + vbDefaultButton2, dilcrTitle) != vbYes)
+            return;
+        bSaid = true;
+    }
+    const QString number = PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong());
+    takeForm(piece_.input);
+    const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
+    if (!outcome.printed) {
+        bSaid = false;
+        PontrelLCR();
+        return;
+    }
+    // A spoiled form uses up its number.
+    SetLastChequeNo(list_.journalCode, digits);
+    if (platform::ui::MsgBox(QStringLiteral("L'impression est-elle correcte ?"), vbYesNo, QStringLiteral("Impression - ") + outcome.mode) == vbYes) {
+        FinalisePiece(piece_.input.entryNumber, list_.advance, number, outcome.logRow, piece_.lcrNum);
+        reloadList();
+        return;
+    }
+    bSaid = false;
+    PontrelLCR();
+}
+
+void DILcR::skip()
+{
+    if (rows_.empty())
+        return;
+    if (piece_.mustPrint) {
+        platform::ui::MsgBox(QStringLiteral("L'impression de ce reçu ne peut pas être passée !"), vbInformation, dilcrTitle);
+        return;
+    }
+    if (platform::ui::MsgBox(QStringLiteral("Si vous passer l'impression de cette pièce, il ne sera plus possible\r\n"
+                                            "de l'imprimer ensuite, à moins de passer à nouveau l'écriture.\r\n\r\n"
+                                            "Voulez-vous vraiment passer cette pièce ?"),
+                             vbYesNo + vbDefaultButton2, dilcrTitle) != vbYes)
+        return;
+    FinalisePiece(piece_.input.entryNumber, list_.advance, QString(), 0, piece_.lcrNum);
+    reloadList();
+}
+
+void DILcR::SSCommand1_Click(int index)
+{
+    switch (index) {
+    case 0:
+        print();
+        break;
+    case 1:
+        skip();
+        break;
+    default:
+        Hide();
+    }
+}
+
+// Closing the window is "Fin": the caller goes on with its next list.
+void DILcR::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
+{
+    if (mode == platform::ui::UnloadMode::ControlMenu) {
+        cancel = true;
+        Hide();
+    }
+}
+
+} // namespace kvb

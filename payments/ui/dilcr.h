@@ -1,0 +1,71 @@
+// The window "Edition des chèques et reçus": one pending receipt or letter-cheque at a time, with
+// its account, its entry's total, the next number of the series, the fields its layout prints
+// (which the user may correct before printing) and a preview; it prints, skips and finalises the
+// pieces of the list it was given.
+#pragma once
+
+#include "payments/printing/piecelist.h"
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kvb {
+
+class DILcR : public platform::ui::Window {
+    Q_OBJECT
+public:
+    DILcR();
+
+    // The caption of the frame for the next list ("Reçu", "Lettre-chèque : BANQUE").
+    QString sTitreFrame1 = QStringLiteral("Reçus");
+    // The first form in the printer has been confirmed to bear the number shown.
+    bool bSaid = false;
+
+    // "R", "RA", "LC" + journal code or "LCA" + code: loads that list and shows its first piece.
+    // Answers the number of pieces waiting.
+    int LoadList(const QString& command);
+    int RecordCount() const { return int(rows_.size()); }
+
+    QGroupBox* Frame1;
+    QLineEdit* NextNum;
+    // 0 "Imprimer", 1 "Passer", 2 "Fin".
+    platform::ui::ControlArray<QPushButton> SSCommand1;
+    // 0-4 address, 5 cheque number, 6 its date, 7 drawee bank, 8-9 payee, 10-14 comment, 15 civility.
+    platform::ui::ControlArray<QLineEdit> Text1;
+    QComboBox* Combo1; // payment mode
+    QLabel* lCpt;
+    QLabel* LabelTot;
+    QLabel* tbNumPage;
+    QPlainTextEdit* Apercu;
+
+    void SSCommand1_Click(int index);
+
+protected:
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+
+private:
+    void offerLayoutFields();
+    void PontrelLCR();
+    void doApercu();
+    void takeForm(PieceInput& input) const;
+    void reloadList();
+    bool numberValid() const;
+    void print();
+    void skip();
+
+    PieceListCommand list_;
+    std::vector<qint32> rows_;
+    PendingPiece piece_;
+    std::array<QLabel*, 16> fieldLabels_{};
+    QLabel* modeLabel_ = nullptr;
+};
+
+} // namespace kvb

@@ -1,0 +1,14 @@
+// The payments folder's menu commands: "Edition des chèques et reçus..." of the accounting menu.
+#pragma once
+
+#include "core/commands/menucommands.h"
+
+namespace kvb::payments {
+
+void RegisterMenuCommands(MenuCommands& commands);
+
+// The printing pass of the pending receipts and letter-cheques, as the menu runs it: under the
+// cheques right and the series' lock-file record, each list that has pieces shown in turn.
+void PrintPendingPieces();
+
+} // namespace kvb::payments

@@ -1,0 +1,184 @@
+// The printing pass of "Edition des chèques et reçus", through the real window: a receipt left by
+// a posting is shown, printed into a PDF file, confirmed, stamped and logged, and its duplicate
+// shows the piece.
+#include "core/commands/menucommands.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/workstation.h"
+#include "payments/printing/pieceprinter.h"
+#include "payments/printlog/lcriduplicate.h"
+#include "payments/ui/dilcr.h"
+#include "payments/ui/paymentmenucommands.h"
+#include "payments/ui/qtpieceprinter.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/scripteddialogs.h"
+#include "platform/os/programfolders.h"
+#include "platform/vb/conversions.h"
+#include "print/job/printjobstate.h"
+#include "print/ui/preview.h"
+#include "tests/accounts/accountsdbfixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using platform::ui::vbNo;
+using platform::ui::vbYes;
+
+class DILcRTest : public kvbtest::AccountsDbTest {
+protected:
+    void SetUp() override
+    {
+        AccountsDbTest::SetUp();
+        dialogs.SetFailureHook([](const QString& failure) { ADD_FAILURE() << failure.toStdString(); });
+        scope = std::make_unique<platform::ui::ScopedDialogService>(dialogs);
+        kvb::SetCurrentUserRef(QStringLiteral("ABC"));
+        kvb::CurrentUser().PROFIL = 99;
+        kvb::Workstation().ReceiptLayout = 1;
+        kvb::Workstation().ChequeReceiptLayout = 1;
+        const qint32 journal = addAccount("", "51100000", "CHEQUES A ENCAISSER", 2);
+        db.Execute("UPDATE CPT SET JL='05', DERNLC='0' WHERE NUM=?", {journal});
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
+        kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("05"));
+        client = addAccount("4110", "000123", "DUPONT JEAN");
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) "
+                   "VALUES (123, ?, 0, ?, 5, 250.5, 'R', 'PROVISION SUR FRAIS', 0)",
+                   {QDate(2026, 3, 16), client});
+        db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, NOCHEQUE, DATETIRE, ETABTIRE, MTCHQ1, "
+                   "ADR1, ADR2, ADR5) VALUES (123, 5, 'R', 1, 0, 'CHEQUE', '0004567', '15/03/2026', 'LA POSTE', 250.5, "
+                   "'M. DUPONT Jean', '12 rue des Lilas', '75011 PARIS')");
+        makeFile(QStringLiteral("data/LCR/RC.TXT"), source());
+        kvb::InstallPiecePrinter(&printer);
+        paper = std::make_unique<kvbtest::ScopedPdfPrinter>(path(QStringLiteral("temp/piece.pdf")));
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("temp/KVB"))));
+        platform::ProgramFolders::setWork(path(QStringLiteral("temp/KVB")));
+        kvb::InitPrintJobPaths();
+    }
+
+    void TearDown() override
+    {
+        paper.reset();
+        kvb::InstallPiecePrinter(nullptr);
+        platform::ProgramFolders::setWork(QString());
+        scope.reset();
+        EXPECT_EQ(dialogs.Unused(), 0);
+        kvb::CurrentUser() = {};
+        kvb::SetCurrentUserRef(QString());
+        AccountsDbTest::TearDown();
+    }
+
+    static QByteArray source()
+    {
+        QFile file(QStringLiteral(KVBTEST_LAYOUTS "/RC_ROOM.TXT"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString value(const QString& sql)
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql);
+        return rs.Eof() ? QString() : platform::CStr(rs.Value(0));
+    }
+
+    qint32 client = 0;
+    platform::ui::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::ui::ScopedDialogService> scope;
+    kvb::QtPiecePrinter printer;
+    std::unique_ptr<kvbtest::ScopedPdfPrinter> paper;
+};
+
+TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
+{
+    kvb::MenuCommands commands;
+    kvb::payments::RegisterMenuCommands(commands);
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("porte-t-il bien le numéro 0000001 ?"))
+        .AnswerMsgBox(vbYes, QStringLiteral("L'impression est-elle correcte ?"));
+    QString account;
+    QString preview;
+    QString number;
+    bool chequeBoxShown = false;
+    kvbtest::WhenShownModal<kvb::DILcR>([&](kvb::DILcR& window) {
+        account = window.lCpt->text();
+        preview = window.Apercu->toPlainText();
+        number = window.NextNum->text();
+        chequeBoxShown = window.Text1[5].isVisible() && !window.Text1[15].isVisible();
+        EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. DUPONT Jean"));
+        EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("CHEQUE"));
+        window.SSCommand1[0].click();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuCompta"), 4));
+
+    EXPECT_EQ(account, QStringLiteral("4110-000123 DUPONT JEAN"));
+    EXPECT_EQ(number, QStringLiteral("0000001"));
+    EXPECT_TRUE(preview.contains(QStringLiteral("PROVISION SUR FRAIS"))) << qPrintable(preview);
+    EXPECT_TRUE(chequeBoxShown) << "the layout offers NUM but no CIVILITE";
+    const QString printed = kvbtest::PdfText(path(QStringLiteral("temp/piece.pdf")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("PROVISION SUR FRAIS")) && printed.contains(QStringLiteral("0004567"))) << qPrintable(printed);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R0000001"));
+    const QString log = value("SELECT NUMLCRI FROM ECR WHERE NOECR=123");
+    EXPECT_EQ(value("SELECT ETAT & '|' & PIECE & '|' & NOECR FROM LCRI WHERE NUM=" + log), QStringLiteral("1|R0000001|123"));
+    EXPECT_TRUE(value("SELECT DUPLI FROM LCRI WHERE NUM=" + log).contains(QStringLiteral("0004567")));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCR"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("1"));
+
+    // Its duplicate: a one-page preview of the stored piece.
+    QString pages;
+    kvbtest::WhenShownModal<kvb::PrPreview>([&](kvb::PrPreview& shown) {
+        pages = shown.Text1->text();
+        shown.Command1[5].click();
+    });
+    EXPECT_TRUE(kvb::PrintLcriDuplicata(log.toInt()));
+    EXPECT_EQ(pages, QStringLiteral("1 sur 1"));
+}
+
+TEST_F(DILcRTest, APrintDeclaredWrongUsesUpItsNumberAndComesBackWithTheNext)
+{
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("0000001"))
+        .AnswerMsgBox(vbNo, QStringLiteral("L'impression est-elle correcte ?"))
+        .AnswerMsgBox(vbYes, QStringLiteral("0000002"))
+        .AnswerMsgBox(vbNo, QStringLiteral("L'impression est-elle correcte ?"));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    EXPECT_EQ(window.NextNum->text(), QStringLiteral("0000002"));
+    window.SSCommand1[0].click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=0"), QStringLiteral("2"));
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(window.RecordCount(), 1);
+    window.Unload();
+}
+
+TEST_F(DILcRTest, SkippingAPieceEmptiesItsEntrysPiece)
+{
+    dialogs.AnswerMsgBox(vbNo, QStringLiteral("Voulez-vous vraiment passer cette pièce ?"))
+        .AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous vraiment passer cette pièce ?"));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[1].click();
+    EXPECT_EQ(window.RecordCount(), 1);
+    window.SSCommand1[1].click();
+    EXPECT_EQ(window.RecordCount(), 0);
+    EXPECT_EQ(value("SELECT PIECE & '|' & NUMLCRI FROM ECR WHERE NOECR=123"), QStringLiteral("|0"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
+    window.Unload();
+}
+
+TEST_F(DILcRTest, OtherCommandsAndOrphanRowsSelectNothing)
+{
+    db.Execute("INSERT INTO LCR (NOECR, LCR, NUMLCR, AVANCE) VALUES (999, 'R', 1, 0)");
+    kvb::DILcR window;
+    EXPECT_EQ(window.LoadList(QStringLiteral("X")), 0);
+    EXPECT_EQ(window.LoadList(QStringLiteral("LC05")), 0);
+    EXPECT_EQ(window.LoadList(QStringLiteral("RA")), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCR WHERE NOECR=999"), QStringLiteral("0")) << "its entry no longer exists";
+    EXPECT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.Unload();
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "transfers/requests/convertedrequest.h"
+
+#include "accounts/labels/labelcodes.h"
+#include "core/amounts/amounts.h"
+#include "core/bank/iban.h"
+#include "core/bank/payeebankdetails.h"
+#include "core/ini/inikeys.h"
+#include "core/settings/amountsettings.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+struct RequestKeys {
+    QString file;
+    QString section;
+
+    QString operator()(const char* key, const QString& defaultValue = QString()) const
+    {
+        return ReadIniKey(section, QString::fromLatin1(key), defaultValue, file).trimmed();
+    }
+};
+
+QString requestAmountText(const QString& text)
+{
+    return FormatNum(ParseMt(text), AmountFormat());
+}
+
+} // namespace
+
+ConvertedRequest ReadConvertedRequest(const QString& path)
+{
+    const RequestKeys head{path, QStringLiteral("DEMANDE_VIREMENT")};
+    const RequestKeys first{path, QStringLiteral("DESTINATAIRE1")};
+    ConvertedRequest request;
+    request.beneficiaries = int(platform::Val(head("NDESTINATAIRE", QStringLiteral("1"))));
+    request.responsable = head("RESPONSABLE");
+    request.date = head("DATE");
+    request.cdSages = head("CD_SAGES");
+    request.caseName = head("NOM_AFFAIRE");
+    request.label = head("LIBELLE");
+    request.amount = head("MONTANT");
+    request.accountNumber = head("NUMERO_COMPTE");
+    request.memo = head("MEMO");
+    request.transaction = first("TYPE_TRANSACTION");
+    request.structure = first("STRUCTURE_DESTINATAIRE");
+    request.identifier = first("IDENTIFIANT_DESTINATAIRE");
+    return request;
+}
+
+QString ConvertedRequestPath(const QString& folder, const QString& requestName)
+{
+    return folder + requestName.toUpper().replace(QStringLiteral(".XML"), QStringLiteral(".TXT"));
+}
+
+QString ListedClientAccount(const QString& accountNumber)
+{
+    const QString value = accountNumber.trimmed();
+    if (value.size() == 8 && !value.contains(QLatin1Char('-')))
+        return value;
+    const qsizetype dash = value.indexOf(QLatin1Char('-'));
+    const double number = platform::Val(dash < 0 ? value : value.mid(dash + 1));
+    if (number <= 0 || number > 999999)
+        return QString();
+    return QStringLiteral("4110-") + QStringLiteral("%1").arg(qint64(number), 6, 10, QLatin1Char('0'));
+}
+
+bool IsSalaryTransaction(const QString& transaction)
+{
+    return transaction.trimmed().toUpper() == QLatin1String("SALAIRES");
+}
+
+BeneficiaryRow ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion)
+{
+    const RequestKeys keys{path, QStringLiteral("DESTINATAIRE") + QString::number(i)};
+    const bool ibanMode = PayeeIbanMode(ediVersion);
+    const PayeeBankDetails payee = PayeeForParty(path, i, ibanMode);
+    BeneficiaryRow row;
+    row.name = payee.holder;
+    row.amount = requestAmountText(keys("MONTANT"));
+    row.country = payee.country;
+    row.rank = i - 1;
+    if (ibanMode) {
+        row.iban = payee.iban;
+        row.bic = payee.bic;
+        row.bban = payee.bban;
+        row.shown = row.iban + QStringLiteral(" - ") + row.bic + (row.bic.isEmpty() ? QStringLiteral("???") : QString());
+        return row;
+    }
+    row.bban = payee.bank + payee.branch + payee.account + payee.key;
+    row.iban = CalcIban(payee.country.isEmpty() ? QStringLiteral("FR") : payee.country, row.bban);
+    row.shown = QStringList{payee.bank, payee.branch, payee.account, payee.key}.join(QLatin1Char(' '));
+    return row;
+}
+
+std::vector<BeneficiaryRow> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion)
+{
+    std::vector<BeneficiaryRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back(ReadBeneficiaryRow(path, i, ediVersion));
+    return rows;
+}
+
+QString ProposedLabelCode(const QString& requestName, const QString& label, bool olderRequest)
+{
+    if (!requestName.contains(QLatin1String("_PUB_")))
+        return QStringLiteral("HY");
+    for (const char* word : {"PVI ", "PV ", "VALUE ", "PLUS"}) {
+        if (label.contains(QLatin1String(word)))
+            return QStringLiteral("IP");
+    }
+    return olderRequest ? QStringLiteral("DM") : QStringLiteral("HY");
+}
+
+QStringList RequestLabelCodeItems()
+{
+    QStringList items{QStringLiteral("<néant>")};
+    for (const QString& entry : LabelCodeEntries()) {
+        const QString code = entry.section(QLatin1Char('/'), 0, 0);
+        if (code == QLatin1String("D2") || code == QLatin1String("DC") || code == QLatin1String("DH")
+            || code == QLatin1String("OM"))
+            continue;
+        items << code + QStringLiteral(" - ") + entry.section(QLatin1Char('='), 1);
+    }
+    return items;
+}
+
+QString LabelCodeOfItem(const QString& item)
+{
+    return item.startsWith(QLatin1Char('<')) ? QString() : item.section(QLatin1Char(' '), 0, 0);
+}
+
+} // namespace kvb

@@ -1,0 +1,107 @@
+#include "transfers/requests/journallist.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "transfers/requests/convertedrequest.h"
+
+namespace kvb {
+
+namespace {
+
+QString journalMissing(const char* journal)
+{
+    return QStringLiteral("Veuillez compléter le numéro du journal '") + QLatin1String(journal)
+           + QStringLiteral("' dans les 'Paramètres généraux' !");
+}
+
+QString journalCodeOf(Pref pref)
+{
+    return platform::Format(platform::Val(ReadPref(pref)), QStringLiteral("00"));
+}
+
+// Adds the account of the recordset's row as an item.
+void addJournalItem(RequestJournalList& list, const platform::db::Recordset& rs, const QString& code)
+{
+    list.creditedBox = RowText(rs, "NCPT") + QStringLiteral(" - ") + RowText(rs, "LIB");
+    list.journalAccount = qint32(RowNumber(rs, "NUM"));
+    list.items << list.creditedBox;
+    list.itemData << list.journalAccount;
+    list.journalCodes << code;
+}
+
+int lastItemBeginning(const QStringList& items, const char* root)
+{
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        if (items.at(i).startsWith(QLatin1String(root)))
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+RequestJournalList ChargeJournaux(const QString& convertedFile)
+{
+    RequestJournalList list;
+    const QString code0 = journalCodeOf(Pref::JlCdcDcn);
+    platform::db::Recordset libre =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), platform::db::dbOpenSnapshot, {code0});
+    if (libre.Eof()) {
+        libre.Close();
+        list.result = -1;
+        list.message = journalMissing("CDC Libre");
+        return list;
+    }
+    addJournalItem(list, libre, code0);
+    libre.Close();
+
+    if (platform::Val(ReadPref(Pref::JlCompteOffice)) == 0) {
+        list.result = -1;
+        list.message = journalMissing("CDC Office");
+        return list;
+    }
+    QString code1 = journalCodeOf(Pref::JlCompteOffice);
+    platform::db::Recordset office =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), platform::db::dbOpenSnapshot, {code1});
+    if (office.Eof()) {
+        office.Close();
+        list.result = -1;
+        list.message = journalMissing("CDC Office");
+        return list;
+    }
+    if (RowText(office, "BQ_CDBQ") != QLatin1String("40031")) {
+        office.Close();
+        office = MainDb().OpenRecordset(
+            QStringLiteral("SELECT * FROM CPT WHERE NCPT LIKE '512*' AND CLASSE = '' AND BQ_CDBQ='40031'"), platform::db::dbOpenSnapshot);
+        code1 = office.Eof() ? QString() : RowText(office, "JL");
+    }
+    // Without an office account at the CDC there is no second journal to offer.
+    if (!office.Eof())
+        addJournalItem(list, office, code1);
+    office.Close();
+
+    if (platform::Val(ReadPref(Pref::EdiAutoriserValidationSimplifiee)) == 1) {
+        list.caption = QStringLiteral("Demandes de virement Télé@ctes (Absence du comptable)");
+        while (list.items.size() > 1) {
+            list.items.removeLast();
+            list.itemData.removeLast();
+            list.journalCodes.removeLast();
+        }
+    }
+    if (convertedFile.isEmpty())
+        return list;
+    list.enabled = true;
+    if (IsSalaryTransaction(ReadConvertedRequest(convertedFile).transaction)) {
+        list.selected = lastItemBeginning(list.items, "512");
+        list.labelCodeNone = true;
+    } else {
+        list.selected = lastItemBeginning(list.items, "542");
+    }
+    return list;
+}
+
+} // namespace kvb

@@ -1,0 +1,15 @@
+// The time the validation rules read (the 23:00 cut-offs, J+40, the closed bank days): the
+// system's clock, or the one a test installs.
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+namespace kvb {
+
+QDateTime ValidationNow();
+
+// An empty clock gives the system's back.
+void SetValidationClock(std::function<QDateTime()> clock);
+
+} // namespace kvb
