@@ -15,14 +15,7 @@ protected:
     void SetUp() override
     {
         kvbtest::DepositDbTest::SetUp();
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2026"));
-        kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("75001"));
-        kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QStringLiteral("1"));
-        kvb::WritePref(kvb::Pref::ChambreOuCrn, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, QStringLiteral("1"));
-        db.Execute("UPDATE CPT SET DERNMVT=#02/15/2026# WHERE NUM=?", {client});
-        db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {case4119});
+        dormantFollowUpDay();
         db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='00012345678', BQ_CLE='90' WHERE NUM=?", {newDo});
     }
 

@@ -5,8 +5,7 @@
 #include "entry/deposit/voreliday.h"
 #include "entry/ui/fvoreli.h"
 #include "entry/ui/vorelimenu.h"
-#include "tests/entry/deposit/depositfixture.h"
-#include "tests/entry/ui/autoentryfixture.h"
+#include "tests/entry/ui/vorelifixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <gtest/gtest.h>
@@ -17,25 +16,13 @@ constexpr const char* resumeQuestion = "La saisie d'écritures n'est pas permise
                                        "mouvementés à transférer ce jour vers DO...' n'a pas été achevé !\r\nVoulez-vous "
                                        "accéder à ce module ?";
 
-// Accounting day 15/05/2026, DUPONT dormant since 15/02/2026, and a second open 4119 account of
-// his case that makes the search stop.
-class VoreliDayTest : public kvbtest::DepositOffice<kvbtest::AutoEntryTest> {
+// A second open 4119 account of DUPONT's case makes the search stop.
+class VoreliDayTest : public kvbtest::VoreliOffice {
 protected:
     void SetUp() override
     {
-        DepositOffice::SetUp();
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2026"));
-        kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("75001"));
-        kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QStringLiteral("1"));
-        kvb::WritePref(kvb::Pref::ChambreOuCrn, QStringLiteral("0"));
+        VoreliOffice::SetUp();
         kvb::WritePref(kvb::Pref::Tous4119Migres, QStringLiteral("1"));
-        kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, QStringLiteral("1"));
-        for (const qint32 journal : {oldDo, newDo})
-            db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='00012345678', BQ_CLE='90' WHERE NUM=?",
-                       {journal});
-        db.Execute("UPDATE CPT SET DERNMVT=#02/15/2026# WHERE NUM=?", {client});
-        db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {case4119});
         twin = addAccount("4119", "000778", "DUPONT");
         db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {twin});
     }
@@ -44,7 +31,7 @@ protected:
     {
         kvb::SetVoreliMandatory(false);
         kvb::SetVoreliEntryBlock(false);
-        DepositOffice::TearDown();
+        VoreliOffice::TearDown();
     }
 
     // The day's run opened as the day starts: it stops on the twin accounts and blocks entries.
