@@ -12,6 +12,11 @@ void MenuCommands::AddArray(const QString& array, Handler handler)
     arrays_[array].everyEntry = std::move(handler);
 }
 
+void MenuCommands::SetGuard(const QString& array, Guard guard)
+{
+    guards_[array] = std::move(guard);
+}
+
 bool MenuCommands::Has(const QString& array, int index) const
 {
     return find(array, index) != nullptr;
@@ -27,6 +32,9 @@ bool MenuCommands::Run(const QString& array, int index) const
     const Handler* handler = find(array, index);
     if (handler == nullptr)
         return false;
+    const auto guard = guards_.find(array);
+    if (guard != guards_.end() && guard->second && !guard->second(index))
+        return true;
     (*handler)(index);
     return true;
 }

@@ -31,7 +31,12 @@ public:
     // Some entry of the array has a handler: the entry that opens its menu leads somewhere.
     bool HasAny(const QString& array) const;
 
-    // Runs the entry's handler; false when it has none.
+    // A check run before any entry of the array: an entry it refuses does not run (the check
+    // tells the user why). Entries the program blocks for a while, whatever folder owns them.
+    using Guard = std::function<bool(int index)>;
+    void SetGuard(const QString& array, Guard guard);
+
+    // Runs the entry's handler, unless the array's guard refuses it; false when it has none.
     bool Run(const QString& array, int index) const;
 
 private:
@@ -42,6 +47,7 @@ private:
         Handler everyEntry;
     };
     std::map<QString, Commands> arrays_;
+    std::map<QString, Guard> guards_;
 };
 
 // A folder's RegisterMenuCommands.

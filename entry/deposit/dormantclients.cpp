@@ -1,5 +1,7 @@
 #include "entry/deposit/dormantclients.h"
 
+#include "entry/deposit/voreliday.h"
+
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/records/rowvalues.h"
@@ -174,6 +176,8 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
             return search;
         }
     }
+    // A new search lifts the block an earlier compulsory run left.
+    SetVoreliEntryBlock(false);
     search.limit = DormantLimit(ValueDate(ReadPref(Pref::DateComptable)));
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE ") +
@@ -210,6 +214,9 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
                                             "pas reprise dans plusieurs comptes 411x de ") +
                              client.lib + u'.';
             search.clients.clear();
+            // The compulsory run of the day cannot end: entries wait until it is resumed.
+            if (VoreliMandatory())
+                SetVoreliEntryBlock(true);
             return search;
         }
         client.caseText = client.aff;

@@ -262,6 +262,8 @@ bool EntryGrid::leaveCheck(size_t line, EntryCell cell)
     bool passed = true;
     switch (cell) {
     case EntryCell::Journal: {
+        if (journalBlocked(current))
+            return false;
         size_t at = line;
         qint32 num = 0;
         passed = FSaisieValidJl(at, num, message);

@@ -55,6 +55,9 @@ struct EntryGridHooks {
     // The directory of third parties for a deductible-works label: TIERS.NUM chosen, 0 none
     // (empty: none).
     std::function<qint32()> findTiersDas2;
+    // While entries wait for the follow-up of the day of dormant accounts: the question that
+    // offers to resume it (empty: the journal is refused without a word).
+    std::function<void()> resumeDormantRun;
 };
 
 // The balances panel under the grid for the focused line.
@@ -256,6 +259,8 @@ private:
     int labelMaxLength(size_t i) const;
     void pieceAuto(size_t i);
     bool allowGuard(bool refused, const QString& text);
+    // A journal typed while entries wait for the follow-up of the day: refused, the follow-up offered.
+    bool journalBlocked(PostingLine& line);
     QString lineLimitMessage() const;
     QString accountCodeOf(qint32 num) const;
 

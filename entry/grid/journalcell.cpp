@@ -2,6 +2,8 @@
 // continues, the renumbering) and its keys.
 #include "entry/grid/entrygrid.h"
 
+#include "entry/deposit/voreliday.h"
+
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -169,11 +171,23 @@ bool EntryGrid::FSaisieValidJl(size_t& i, qint32& numJl, QString& message)
     return true;
 }
 
+bool EntryGrid::journalBlocked(PostingLine& line)
+{
+    if (!VoreliEntryBlock() || line.colJl.trimmed().isEmpty())
+        return false;
+    line.colJl.clear();
+    if (hooks_.resumeDormantRun)
+        hooks_.resumeDormantRun();
+    return true;
+}
+
 void EntryGrid::journalKey(size_t i, bool backward)
 {
     PostingLine& line = Line(i);
     if (!backward && line.colJl.trimmed().isEmpty() && i >= 1)
         line.colJl = Line(i - 1).colJl;
+    if (journalBlocked(line))
+        return;
     size_t at = i;
     qint32 num = 0;
     QString message;

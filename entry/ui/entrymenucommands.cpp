@@ -3,6 +3,8 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/prefs.h"
 #include "entry/centralisation/centraliser.h"
+#include "entry/deposit/voreliday.h"
+#include "entry/deposit/voreliopening.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/imports/payrollimport.h"
@@ -24,6 +26,7 @@
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "entry/ui/fvoreli.h"
+#include "entry/ui/vorelimenu.h"
 #include "entry/ui/fvorelihisto.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "entry/ui/modelmenu.h"
@@ -238,13 +241,16 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuInteretsCdc,
                  [area](int) { OpenDIntCDC(area ? area() : nullptr); });
-    const char* const voreliCaptions[] = {"Transfert ancien/nouveau DO...", "Clients non mouvementés à transférer vers DO...",
-                                          "Clients non mouvementés à transférer ce jour vers DO..."};
     for (int function = 1; function <= 3; ++function)
         commands.Add(QStringLiteral("MenuMakro"), entrymenuTransfertAncienDo - 1 + function,
-                     [function, caption = QString::fromUtf8(voreliCaptions[function - 1])](int) {
-                         OpenFVoreli(function, caption);
-                     });
+                     [function](int) { OpenFVoreli(function, VoreliMenuCaption(function)); });
+    // While the follow-up of the day waits, the automatic entries wait for it, all but its own item.
+    commands.SetGuard(QStringLiteral("MenuMakro"), [](int index) {
+        if (!VoreliEntryBlock() || index == entrymenuTransfertAncienDo - 1 + vorelifunction::DormantOfTheDay)
+            return true;
+        AskResumeTransfertDO();
+        return false;
+    });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldeTva,
                  [area](int) { OpenDTvaSld(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasser,

@@ -13,12 +13,14 @@
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/ui/forms/statushelp.h"
 #include "core/workstation/entryusers.h"
+#include "entry/deposit/voreliday.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
 #include "entry/ui/modelmenu.h"
+#include "entry/ui/vorelimenu.h"
 #include "print/job/cptstatementhook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
@@ -188,6 +190,7 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         return answer.isNull() || answer.isEmpty() ? QString() : platform::CStr(answer);
     };
     hooks.ctrlHeld = [] { return IsKeyDown(vbKeyControl); };
+    hooks.resumeDormantRun = [] { AskResumeTransfertDO(); };
     hooks.findTiersDas2 = [] {
         QString text;
         return FindTiersDas2(text);
@@ -462,6 +465,10 @@ void FSaisie::SSCommand1_Click(int index)
 
 PostingOutcome FSaisie::Comptabiliser()
 {
+    if (VoreliEntryBlock()) {
+        AskResumeTransfertDO();
+        return PostingOutcome::Refused;
+    }
     const PostingOutcome outcome = kvb::Comptabiliser(model_.Grid(), flags_, *this, draftPath());
     if (outcome == PostingOutcome::Posted)
         model_.Reset();

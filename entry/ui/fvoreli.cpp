@@ -9,11 +9,13 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
 #include "core/text/cptcode.h"
 #include "core/settings/officefolders.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/lockfile.h"
 #include "entry/deposit/pendingtransfers.h"
+#include "entry/deposit/voreliday.h"
 #include "entry/deposit/voreliopening.h"
 #include "entry/deposit/voreliuploadlog.h"
 #include "entry/ui/fvorelihisto.h"
@@ -354,8 +356,20 @@ void FVoreli::execute(const VoreliActionSet& set)
         UploadVoreliLog(QStringLiteral("MIGRATION FAITE"));
 }
 
+// The compulsory run of the day ends only through its action button.
+void FVoreli::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
+{
+    if (mode != platform::ui::UnloadMode::ControlMenu || function_ == vorelifunction::OldToNew || !VoreliMandatory()
+        || IsTechMode())
+        return;
+    const bool ignored = platform::Val(ReadProgramParam(QStringLiteral("AUDIT2021_IGNORE_OBLIGATION_VRT_DO"), QString())) == 1;
+    platform::ui::MsgBox(VoreliCloseRefusal(Command1->text(), ignored), platform::ui::vbExclamation, QStringLiteral("Fermer"));
+    cancel = !ignored;
+}
+
 void FVoreli::Unloaded()
 {
+    SetVoreliMandatory(false);
     lastOpened_ = 0;
     if (lockRecord_ != 0)
         UnlockRec(lockRecord_);

@@ -35,6 +35,7 @@ public:
     QLineEdit* tbLibAuto;
 
 protected:
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
     void changeEvent(QEvent* event) override;
 

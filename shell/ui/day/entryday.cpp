@@ -9,10 +9,12 @@
 #include "core/workstation/entryusers.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
+#include "entry/deposit/voreliday.h"
 #include "entry/draft/draftfile.h"
 #include "entry/edidispatch/dispatch41430000.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
+#include "entry/ui/vorelimenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "entry/days/daytype.h"
@@ -289,6 +291,9 @@ private:
         ApplyIfuRateChange();
         if (host_.started)
             host_.started(*window_, advance_);
+        // The new-DO mode's follow-up of dormant accounts is the day's first task, compulsory.
+        if (!advance_ && window_ != nullptr && VoreliDayRunDue())
+            OpenVoreliDayRun();
     }
 
     bool advance_;

@@ -51,4 +51,27 @@ TEST(MenuCommands, AnEntryRegisteredAgainTakesTheLaterHandler)
     EXPECT_EQ(ran, QStringLiteral("second"));
 }
 
+TEST(MenuCommands, AGuardStopsTheEntriesItRefusesOfItsArrayOnly)
+{
+    kvb::MenuCommands commands;
+    QStringList ran;
+    for (const int index : {15, 17})
+        commands.Add(QStringLiteral("MenuMakro"), index, [&ran](int i) { ran << QString::number(i); });
+    commands.Add(QStringLiteral("MenuCompta"), 1, [&ran](int) { ran << QStringLiteral("saisie"); });
+    QList<int> asked;
+    commands.SetGuard(QStringLiteral("MenuMakro"), [&asked](int index) {
+        asked << index;
+        return index == 17;
+    });
+
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 15)); // handled: the guard told the user
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 17));
+    EXPECT_FALSE(commands.Run(QStringLiteral("MenuMakro"), 20)); // no handler: the guard is not asked
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuCompta"), 1));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("17"), QStringLiteral("saisie")}));
+    EXPECT_EQ(asked, (QList<int>{15, 17}));
+    EXPECT_TRUE(commands.Has(QStringLiteral("MenuMakro"), 15)); // a refused entry stays enabled
+    EXPECT_FALSE(commands.HasAny(QStringLiteral("MenuUtil")));
+}
+
 } // namespace

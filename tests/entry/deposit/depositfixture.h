@@ -45,6 +45,20 @@ protected:
                    {case4119});
     }
 
+    // The dormant accounts' follow-up in use on the accounting day 15/05/2026, its run of the day
+    // pending: DUPONT, not moved since 15/02/2026, shares his case with his 4119 account.
+    void dormantFollowUpDay()
+    {
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2026"));
+        kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, QStringLiteral("0"));
+        kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("75001"));
+        kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QStringLiteral("1"));
+        kvb::WritePref(kvb::Pref::ChambreOuCrn, QStringLiteral("0"));
+        kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, QStringLiteral("1"));
+        this->db.Execute("UPDATE CPT SET DERNMVT=#02/15/2026# WHERE NUM=?", {this->client});
+        this->db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {case4119});
+    }
+
     // A text of the first row a query answers, "" when none or Null.
     QString text(const QString& sql, const QList<platform::Variant>& parameters = {})
     {

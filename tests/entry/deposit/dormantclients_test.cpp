@@ -2,6 +2,7 @@
 // with the case's 4119 account and its exclusions, the stop on an ambiguous pairing, and the
 // execution of the actions with their orders, fields and history rows.
 #include "entry/deposit/dormantclients.h"
+#include "entry/deposit/voreliday.h"
 #include "tests/entry/deposit/depositfixture.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@ protected:
     void SetUp() override
     {
         kvbtest::DepositDbTest::SetUp();
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2026"));
-        kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("75001"));
-        kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QStringLiteral("1"));
-        kvb::WritePref(kvb::Pref::ChambreOuCrn, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, QStringLiteral("1"));
-        db.Execute("UPDATE CPT SET DERNMVT=#02/15/2026# WHERE NUM=?", {client});
-        db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {case4119});
+        dormantFollowUpDay();
         db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='00012345678', BQ_CLE='90' WHERE NUM=?", {newDo});
     }
 
@@ -121,6 +115,23 @@ TEST_F(DormantClients, SeveralOpen4119OfTheCaseStopTheSearch)
         << search.message.toStdString();
     db.Execute("UPDATE CPT SET CLOSAISIE=1 WHERE NUM=?", {twin});
     EXPECT_EQ(kvb::SearchDormantClients().outcome, kvb::DormantSearchOutcome::Listed) << "a 4119 closed to entry is not paired";
+}
+
+TEST_F(DormantClients, AnAmbiguousCaseDuringTheCompulsoryRunBlocksEntriesUntilTheNextSearch)
+{
+    const qint32 twin = addAccount("4119", "000778", "DUPONT");
+    db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {twin});
+    kvb::SearchDormantClients();
+    EXPECT_FALSE(kvb::VoreliEntryBlock()) << "opened by hand: nothing blocked";
+
+    kvb::SetVoreliMandatory(true);
+    kvb::SearchDormantClients();
+    EXPECT_TRUE(kvb::VoreliEntryBlock());
+
+    db.Execute("UPDATE CPT SET CLOSAISIE=1 WHERE NUM=?", {twin});
+    EXPECT_EQ(kvb::SearchDormantClients().outcome, kvb::DormantSearchOutcome::Listed);
+    EXPECT_FALSE(kvb::VoreliEntryBlock()) << "the next search lifts the block";
+    kvb::SetVoreliMandatory(false);
 }
 
 TEST_F(DormantClients, NotUsedOutsideEdiOffices)

@@ -6,8 +6,7 @@
 #include "entry/ui/fvorelihisto.h"
 #include "platform/os/filelock.h"
 #include "print/layout/reportheaderentryno.h"
-#include "tests/entry/deposit/depositfixture.h"
-#include "tests/entry/ui/autoentryfixture.h"
+#include "tests/entry/ui/vorelifixture.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/whenshownmodal.h"
@@ -20,22 +19,11 @@ namespace {
 
 // Accounting day 15/05/2026; DUPONT has not moved since 15/02/2026 and is paired with his case's
 // 4119 account, itself on the old deposit account (800,00 held there too).
-class FVoreliTest : public kvbtest::DepositOffice<kvbtest::AutoEntryTest> {
+class FVoreliTest : public kvbtest::VoreliOffice {
 protected:
     void SetUp() override
     {
-        DepositOffice::SetUp();
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2026"));
-        kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("75001"));
-        kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QStringLiteral("1"));
-        kvb::WritePref(kvb::Pref::ChambreOuCrn, QStringLiteral("0"));
-        kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, QStringLiteral("1"));
-        for (const qint32 journal : {oldDo, newDo})
-            db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='00012345678', BQ_CLE='90' WHERE NUM=?",
-                       {journal});
-        db.Execute("UPDATE CPT SET DERNMVT=#02/15/2026# WHERE NUM=?", {client});
-        db.Execute("UPDATE CPT SET AFF='AFF-12' WHERE NUM=?", {case4119});
+        VoreliOffice::SetUp();
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
         kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(0); });
     }
@@ -44,7 +32,7 @@ protected:
     {
         kvb::InstallReportLastEntryNo(nullptr);
         kvbtest::StopPrintEngine();
-        DepositOffice::TearDown();
+        VoreliOffice::TearDown();
     }
 
     // DUPONT's 4119 account still on the old deposit account, the old DO journal holding it.

@@ -5,6 +5,7 @@
 #include "core/settings/officefolders.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
+#include "entry/deposit/voreliday.h"
 #include "entry/ui/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tests/support/childprocess.h"
@@ -180,6 +181,25 @@ TEST_F(EntryDay, AnAccountantOpeningANewDayMakesItNormalAndStartsTheDayWork)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TraitementComptesAConsignerEnCours), "1");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "17/03/2026");
+}
+
+TEST_F(EntryDay, ANewDayInTheNewDepositModeOpensTheFollowUpOfDormantAccountsFirst)
+{
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.0");
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+    nextDayConfirmed();
+    // The follow-up tries to open, compulsory; this office has not set its CDC journals.
+    dialogs.AnswerMsgBox(vbOK, "Le journal CDC - NOUVEAU DO n'est pas défini dans 'Paramètres généraux");
+    frame().MenuCompta_Click(1);
+    EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_FALSE(kvb::VoreliMandatory()) << "cleared as the follow-up unloads";
+
+    // A day opened again while its run is done opens the window alone.
+    kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, "");
+    kvb::entry::OpenFSaisie()->Unload();
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
+    frame().MenuCompta_Click(1);
+    EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
 }
 
 TEST_F(EntryDay, OpeningTheDayChargesTheTransfersPaidFrom41430000ToTheirClients)
