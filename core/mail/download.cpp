@@ -20,7 +20,7 @@ TransferOutcome downloadRun(const QString& url, CurlTransfer& transfer)
     if (CURL* curl = transfer.handle()) {
         curl_easy_setopt(curl, CURLOPT_URL, address.constData());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, downloadProtocols);
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, downloadProtocols);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, DownloadRedirectProtocols(url).constData());
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
@@ -37,6 +37,16 @@ TransferOutcome downloadLocalFailure(const QString& text)
 }
 
 } // namespace
+
+QByteArray DownloadRedirectProtocols(const QString& url)
+{
+    const QString scheme = url.trimmed().section(u':', 0, 0).toLower();
+    if (scheme == QLatin1String("https"))
+        return "https";
+    if (scheme == QLatin1String("ftps"))
+        return "ftps";
+    return downloadProtocols;
+}
 
 TransferOutcome DownloadFile(const QString& url, const QString& path, int timeoutSeconds)
 {

@@ -78,6 +78,22 @@ TEST_F(DownloadTest, OnlyWebAndFtpProtocolsAreFollowed)
     EXPECT_TRUE(bytes.isEmpty());
 }
 
+TEST(DownloadRedirect, ASecureTransferIsNeverRedirectedInClear)
+{
+    const struct {
+        const char* url;
+        const char* protocols;
+    } cases[] = {
+        {"https://services.example/liste.xml", "https"},
+        {" HTTPS://services.example/liste.xml", "https"},
+        {"ftps://maj.example/MAJKVB.ZIP", "ftps"},
+        {"http://maj.example/MAJKVB.ZIP", "http,https,ftp,ftps"},
+        {"ftp://maj.example/MAJKVB.ZIP", "http,https,ftp,ftps"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::DownloadRedirectProtocols(QString::fromLatin1(c.url)), QByteArray(c.protocols)) << c.url;
+}
+
 TEST_F(DownloadTest, AnswerLongerThanTheLimitFails)
 {
     kvbtest::HttpTestServer server(200, QByteArray(5000, 'x'));
