@@ -1,5 +1,6 @@
 #include "entry/ui/dmoderegle.h"
 
+#include "core/ui/forms/commandrow.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "entry/schedule/lcradrwidths.h"
@@ -37,16 +38,7 @@ DModeRegle::DModeRegle(QWidget* parent) : Window(QStringLiteral("DModeRegle"), p
     pieceRow->addWidget(new QLabel(QStringLiteral("Pièce"), this));
     pieceRow->addWidget(Text1);
     layout->addLayout(pieceRow);
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"Ok", "Annuler"};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(CommandRow(*this, Command1, {"Ok", "Annuler"}, [this](int i) { Command1_Click(i); }));
     ApplyFormLook(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/commandrow.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/accessrights.h"
@@ -122,16 +123,7 @@ FEchFact::FEchFact(bool advanceMode, QWidget* parent) : Window(QStringLiteral("F
     frame->addWidget(&PictADR[1], 2, 0, 1, 4);
     layout->addWidget(Frame1);
 
-    auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"Comptabiliser le règlement...", "Modifier", "Imprimer la liste...", "Supprimer"};
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(CommandRow(*this, Command1, {"Comptabiliser le règlement...", "Modifier", "Imprimer la liste...", "Supprimer"}, [this](int i) { Command1_Click(i); }));
 
     connect(ComboTri, &QComboBox::currentIndexChanged, this, [this](int) { LoadList(); });
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int current, int, int previous, int) {

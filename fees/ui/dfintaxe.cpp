@@ -1,7 +1,7 @@
 #include "fees/ui/dfintaxe.h"
 
 #include "core/ui/forms/formlook.h"
-#include "fees/ui/commandrow.h"
+#include "core/ui/forms/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 

@@ -3,7 +3,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
-#include "fees/ui/commandrow.h"
+#include "core/ui/forms/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

@@ -5,7 +5,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/undotext.h"
-#include "fees/ui/commandrow.h"
+#include "core/ui/forms/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 

@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "fees/reductions/remmodevaluation.h"
-#include "fees/ui/commandrow.h"
+#include "core/ui/forms/commandrow.h"
 #include "fees/ui/dremmodeval.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"

@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/formlook.h"
 #include "fees/notedialogs/stampsplit.h"
-#include "fees/ui/commandrow.h"
+#include "core/ui/forms/commandrow.h"
 #include "platform/ui/forms.h"
 
 #include <QFormLayout>

@@ -61,6 +61,15 @@ protected:
         return addRow(QStringLiteral("INSERT INTO TIERS (REF, ") + ribFields(), {ref}, rib, QString(), QStringLiteral("TIERS"));
     }
 
+    // The services table as the network's list fills it, in place of the small one above.
+    void FullServicesTable()
+    {
+        reference.Execute("DROP TABLE SAGES");
+        reference.Execute("CREATE TABLE SAGES (CODE TEXT(10), NOMCH TEXT(50), CDBQ TEXT(5), CDGUI TEXT(5), COMPTE1 TEXT(11), "
+                          "CLE1 TEXT(2), COMPTE2 TEXT(11), CLE2 TEXT(2), IBAN_PAPIER TEXT(34), IBAN_ELEC TEXT(34), BIC TEXT(11))");
+        AllowZeroLength(reference);
+    }
+
     platform::db::Database reference;
 
 private:

@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         BankDetailsTest::SetUp();
-        reference.Execute("DROP TABLE SAGES");
-        reference.Execute("CREATE TABLE SAGES (CODE TEXT(10), NOMCH TEXT(50), CDBQ TEXT(5), CDGUI TEXT(5), COMPTE1 TEXT(11), "
-                          "CLE1 TEXT(2), COMPTE2 TEXT(11), CLE2 TEXT(2), IBAN_PAPIER TEXT(34), IBAN_ELEC TEXT(34), BIC TEXT(11))");
-        AllowZeroLength(reference);
+        FullServicesTable();
         reference.Execute("INSERT INTO SAGES (CODE, NOMCH) VALUES ('OLD1', 'ANCIEN SERVICE')");
         EXPECT_EQ(kvb::UpgradeSagesDb(), QString());
         EXPECT_EQ(kvb::UpgradeSagesDb(), QString()) << "a second upgrade finds everything in place";

@@ -1,4 +1,4 @@
-#include "fees/ui/commandrow.h"
+#include "core/ui/forms/commandrow.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

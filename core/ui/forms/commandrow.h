@@ -1,4 +1,4 @@
-// The row of buttons Command1(0), Command1(1)... of the fee dialogs, each reporting its index.
+// The row of buttons Command1(0), Command1(1)... of a dialog, each reporting its index.
 #pragma once
 
 #include "platform/ui/controlarray.h"
