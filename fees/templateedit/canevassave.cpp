@@ -8,6 +8,7 @@
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/records/tariffvintage.h"
+#include "core/settings/knownfolders.h"
 #include "fees/template/feetemplatefile.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
@@ -162,6 +163,14 @@ void canevassaveProjetRow(const CanevasDocument& doc, const QDateTime& fileDate)
 }
 
 } // namespace
+
+QString DapRenumberingRefusal()
+{
+    if (!ExistsFile(GetDataFolder() + QStringLiteral("Kvb-RenumDAPEnCours")))
+        return QString();
+    return QStringLiteral("Cette opération n'est pas permise durant la Déclaration d'activité professionnelle actuellement "
+                          "en cours sur le poste de comptabilité !");
+}
 
 QString CanevasFieldRefusal(const QString& text)
 {

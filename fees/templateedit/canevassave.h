@@ -32,6 +32,10 @@ QString CanevasFieldRefusal(const QString& text);
 // The bytes of the file as the document would be written (Windows-1252, CR LF).
 QByteArray CanevasFileBytes(const CanevasDocument& doc);
 
+// While the professional activity declaration renumbers the accounts on the main post (its marker
+// "Kvb-RenumDAPEnCours" lies in the data folder) nothing is saved: the refusal, or "" when allowed.
+QString DapRenumberingRefusal();
+
 // Writes doc under doc.fileName (a template in doc.folder, a project in "Projets\"). A template
 // named in parameters 326 to 328 must keep a line of its root; no field may hold ";" or a line
 // break; a project read without its header end is not written back under its name. On success

@@ -147,6 +147,13 @@ void DCan::OnLoad()
     ApplyFormLook(*this);
     resize(900, 560);
     HookWheel(*this, nullptr);
+    ShowModeMenuEntries();
+}
+
+void DCan::ShowModeMenuEntries()
+{
+    // Only a project's estimate has a chart page.
+    SetMainMenuItemVisible(QStringLiteral("MenuCanevas"), 11, IsProjectMode());
 }
 
 void DCan::Unloaded()

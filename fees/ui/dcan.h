@@ -53,6 +53,8 @@ public:
     // The document commands of the "Canevas" menu.
     void MenuCanevas_Click(int index);
     void MenuClick();
+    // The main menu's entries that belong to one mode: "Imprimer avec graphique..." for projects.
+    void ShowModeMenuEntries();
     void Canevas_New();
     void Canevas_Open(const QString& fCan);
     void Canevas_Close();
@@ -154,6 +156,8 @@ public:
     void TextCpt_Enter(int index);
     bool CheckDateProjet(bool bFromSSTab1);
     void Combo3_Click();
+    // The "Calculs" tab names the decree the lines are computed under.
+    void TitreCalculSuivantMillesime();
     void FillList1();
     void lblReTab1_Change();
     void LimitNoteLines(int note);

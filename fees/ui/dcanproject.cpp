@@ -108,6 +108,7 @@ void DCan::Projet_Mode()
         Projet_PrintButton();
     }
     lType->setText(QStringLiteral("PRO"));
+    ShowModeMenuEntries();
     showEditor(false);
     Label1->setText(QStringLiteral("Projets"));
     // Fee notes are made on the main post only.

@@ -559,6 +559,7 @@ bool DCan::Projet_Open()
         if (doc.refusedName.isEmpty())
             doc.fileName = file;
         dcanprojecteditorShowHeader(*this);
+        TitreCalculSuivantMillesime();
         RefreshGrid();
     }
     SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
@@ -588,7 +589,9 @@ void DCan::Projet_Close()
 void DCan::ProjectEditor_Click(int index)
 {
     if (index == 4) {
-        if (IsProjectOpen())
+        if (const QString refusal = DapRenumberingRefusal(); !refusal.isEmpty())
+            MsgBox(refusal, platform::ui::vbInformation, QStringLiteral("Attention"));
+        else if (IsProjectOpen())
             Projet_Save();
         return;
     }

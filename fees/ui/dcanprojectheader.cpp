@@ -175,10 +175,17 @@ void DCan::Combo3_Click()
     MSFlexGrid1->setColumnHidden(int(CanCol::Serie), millesime != 0);
     MSFlexGrid1->horizontalHeaderItem(int(CanCol::Prix))
         ->setText(millesime != 0 ? QStringLiteral("Prix") : QStringLiteral("Coeff./Prix"));
+    TitreCalculSuivantMillesime();
     // Another tariff reads the template again on the next visit of "Calculs".
     if (millesime != before)
         templateLoaded = false;
     FillList1();
+}
+
+void DCan::TitreCalculSuivantMillesime()
+{
+    SSTab1->setTabText(1, QStringLiteral("Calculs (suivant ") +
+                              GetLibDecretSuivantMillesime(MillesimeOfCanevasFolder(doc.folder), false) + u')');
 }
 
 void DCan::FillList1()

@@ -88,7 +88,9 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
                               const QPoint under = button.mapTo(form, QPoint(0, button.height()));
                               ShowPopupMenu(*menu, *form, *form, platform::ui::PixelsToTwipsX(under.x()),
                                             platform::ui::PixelsToTwipsY(under.y()));
-                          }});
+                          },
+                      .setVisible = [this](const QString& array, int index,
+                                           bool visible) { setMenuVisible(array, index, visible); }});
 }
 
 MDIMain::~MDIMain()

@@ -23,6 +23,12 @@ void SetMainMenuItem(const QString& array, int index, const QString& caption, bo
         mainmenusInstalled().setItem(array, index, caption, enabled);
 }
 
+void SetMainMenuItemVisible(const QString& array, int index, bool visible)
+{
+    if (mainmenusInstalled().setVisible)
+        mainmenusInstalled().setVisible(array, index, visible);
+}
+
 void LoadMainMenuItems(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries)
 {
     if (mainmenusInstalled().loadItems)

@@ -27,12 +27,15 @@ struct MainMenus {
     std::function<void(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries)> loadItems;
     // Shows the menu under the button (its left edge, just below it); returns once it is closed.
     std::function<void(const QString& array, QWidget& button)> popupUnder;
+    // Visible of an item: a window may show an entry only in one of its modes.
+    std::function<void(const QString& array, int index, bool visible)> setVisible;
 };
 
 void InstallMainMenus(MainMenus menus);
 
 // Nothing happens while the shell has installed nothing (the windows' tests, a window alone).
 void SetMainMenuItem(const QString& array, int index, const QString& caption, bool enabled);
+void SetMainMenuItemVisible(const QString& array, int index, bool visible);
 void LoadMainMenuItems(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries);
 void PopupMainMenuUnder(const QString& array, QWidget& button);
 
