@@ -9,11 +9,14 @@
 
 namespace kvb {
 
-void AddModifParamRow(const QString& label, const QString& oldValue, const QString& newValue, int kind)
+void AddModifParamRow(const QString& label, const QString& oldValue, const QString& newValue, int kind,
+                      platform::db::Database db)
 {
+    if (db.isNothing())
+        db = MainDb();
     // The accounting date, not the clock.
-    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
+    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable, db));
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
                                                         platform::db::dbAppendOnly);
     AddNewRec(rs);
     SetField(rs, QStringLiteral("VAR"), label);

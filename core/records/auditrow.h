@@ -2,6 +2,8 @@
 // with the logged-in user's reference.
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QString>
 
 namespace kvb {
@@ -15,8 +17,10 @@ constexpr int ParamChange = 4;
 constexpr int AlertChange = 20;
 } // namespace auditkind
 
-// Adds the row (VAR label, OLDVAL, NEWVAL, TYPEMODIF kind). An accounting date that is no date
-// raises to the caller.
-void AddModifParamRow(const QString& label, const QString& oldValue, const QString& newValue, int kind);
+// Adds the row (VAR label, OLDVAL, NEWVAL, TYPEMODIF kind) to the MODIFPARAM of db, the open
+// database when none is given, dated with that database's accounting date. An accounting date that
+// is no date raises to the caller.
+void AddModifParamRow(const QString& label, const QString& oldValue, const QString& newValue, int kind,
+                      platform::db::Database db = {});
 
 } // namespace kvb

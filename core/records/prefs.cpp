@@ -1,4 +1,5 @@
 #include "core/records/prefs.h"
+#include "core/records/yearprefs.h"
 
 #include "core/records/auditrow.h"
 #include "core/records/maindb.h"
@@ -31,12 +32,44 @@ QString prefsText(const platform::db::Recordset& rs)
 }
 
 // An older MODIFPARAM, of 7 fields or fewer, has no room for the parameter audit.
-bool prefsAuditTableReady()
+bool prefsAuditTableReady(platform::db::Database db)
 {
     try {
-        return MainDb().TableDefs()[QStringLiteral("MODIFPARAM")].Fields().Count() > 7;
+        return db.TableDefs()[QStringLiteral("MODIFPARAM")].Fields().Count() > 7;
     } catch (const platform::Error&) {
         return false;
+    }
+}
+
+// Writes parameter num into prefs (PREF rows, on the parameter's row when found) and audits the
+// change in db's MODIFPARAM.
+void prefsStore(platform::db::Recordset prefs, bool found, platform::db::Database db, Pref num, const QString& given)
+{
+    const qint32 number = static_cast<qint32>(num);
+    const QString value = prefsStoredValue(num, given);
+    const QString description = PrefDescription(number);
+    const bool audited = description.startsWith(QLatin1String("***")) && prefsAuditTableReady(db);
+
+    QString oldValue;
+    if (found) {
+        EditRec(prefs);
+        oldValue = platform::CStr(GetField(prefs, QStringLiteral("PREF")));
+    } else {
+        // Only the row asked for is created: the numbers below it stay without rows.
+        AddNewRec(prefs);
+        if (platform::CLng(prefs.Value(u"NUM")) != number)
+            SetField(prefs, QStringLiteral("NUM"), number);
+    }
+    SetField(prefs, QStringLiteral("PREF"), value);
+    UpdateRec(prefs, true);
+
+    const bool changed = platform::Trim(value) != platform::Trim(oldValue);
+    if (audited && changed)
+        AddModifParamRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, auditkind::ParamChange, db);
+    if (changed && (num == Pref::AlerteTdbPasDeComptable || num == Pref::AlerteTdbEmailComptable)) {
+        const QString label = num == Pref::AlerteTdbPasDeComptable ? QStringLiteral("Pas de comptable")
+                                                                   : QStringLiteral("Adresse e-mail du comptable");
+        AddModifParamRow(label, oldValue, value, auditkind::AlertChange, db);
     }
 }
 
@@ -59,37 +92,24 @@ QString ReadPref(Pref num, platform::db::Database db)
     return other.Eof() ? value : prefsText(other);
 }
 
-platform::Variant WritePref(Pref num, const QString& given)
+platform::Variant WritePref(Pref num, const QString& value)
 {
-    const qint32 number = static_cast<qint32>(num);
-    const QString value = prefsStoredValue(num, given);
-    const QString description = PrefDescription(number);
-    const bool audited = description.startsWith(QLatin1String("***")) && prefsAuditTableReady();
-
     platform::db::Recordset prefs = PrefRs();
-    prefs.FindFirst(QStringLiteral("NUM=?"), {number});
-    QString oldValue;
-    if (!prefs.NoMatch()) {
-        EditRec(prefs);
-        oldValue = platform::CStr(GetField(prefs, QStringLiteral("PREF")));
-    } else {
-        // Only the row asked for is created: the numbers below it stay without rows.
-        AddNewRec(prefs);
-        if (platform::CLng(prefs.Value(u"NUM")) != number)
-            SetField(prefs, QStringLiteral("NUM"), number);
-    }
-    SetField(prefs, QStringLiteral("PREF"), value);
-    UpdateRec(prefs, true);
-
-    const bool changed = platform::Trim(value) != platform::Trim(oldValue);
-    if (audited && changed)
-        AddModifParamRow(platform::Trim(platform::Mid(description, 4)), oldValue, value, auditkind::ParamChange);
-    if (changed && (num == Pref::AlerteTdbPasDeComptable || num == Pref::AlerteTdbEmailComptable)) {
-        const QString label = num == Pref::AlerteTdbPasDeComptable ? QStringLiteral("Pas de comptable")
-                                                                   : QStringLiteral("Adresse e-mail du comptable");
-        AddModifParamRow(label, oldValue, value, auditkind::AlertChange);
-    }
+    prefs.FindFirst(QStringLiteral("NUM=?"), {static_cast<qint32>(num)});
+    prefsStore(prefs, !prefs.NoMatch(), MainDb(), num, value);
     WriteRentProgState();
+    return {};
+}
+
+platform::Variant WritePrefIn(platform::db::Database db, Pref num, const QString& value)
+{
+    if (db.isNothing() || db.Name() == MainDb().Name())
+        return WritePref(num, value);
+    platform::db::Recordset prefs = db.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=?"),
+                                                     platform::db::dbOpenDynaset, {static_cast<qint32>(num)});
+    // The rent-management program reads the open database alone: nothing of its state changes.
+    prefsStore(prefs, !prefs.Eof(), db, num, value);
+    prefs.Close();
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include "platform/uiservices/dialogservice.h"
 
 #include "core/dialogs/askvalue.h"
+#include "core/edi/csnquery.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
@@ -269,7 +270,7 @@ void Param::OnLoad()
     setLockedRootsEnabled(false);
     Command1[9].setEnabled(false);
     // Their windows are not part of this program yet.
-    for (int index : {6, 7, 15, 16})
+    for (int index : {6, 7, 15})
         Command1[index].setEnabled(false);
     loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
@@ -448,6 +449,15 @@ void Param::Command1_Click(int index)
     case 14:
         checkInteropRights();
         break;
+    case 16: {
+        // A number found is shown at once, so that saving the window does not write the old one back.
+        const QString before = ReadPref(Pref(17));
+        QueryCodesCSN();
+        const QString after = ReadPref(Pref(17));
+        if (after != before)
+            Text1[8].setText(after);
+        break;
+    }
     default:
         break;
     }

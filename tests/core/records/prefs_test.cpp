@@ -3,6 +3,7 @@
 #include "core/users/passwordhash.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/yearprefs.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "tests/core/maindbfixture.h"
@@ -30,10 +31,11 @@ protected:
         int typeModif;
     };
 
-    std::vector<AuditRow> AuditRows()
+    std::vector<AuditRow> AuditRows() { return AuditRows(db); }
+    static std::vector<AuditRow> AuditRows(platform::db::Database of)
     {
         std::vector<AuditRow> rows;
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM MODIFPARAM ORDER BY NUM"), platform::db::dbOpenSnapshot);
+        Recordset rs = of.OpenRecordset(QStringLiteral("SELECT * FROM MODIFPARAM ORDER BY NUM"), platform::db::dbOpenSnapshot);
         for (; !rs.Eof(); rs.MoveNext()) {
             const auto text = [&](const char* field) { return platform::CStr(kvb::GetField(rs, QLatin1String(field))); };
             rows.push_back({text("VAR"), text("OLDVAL"), text("NEWVAL"), text("USERREF"), rs.Value(u"DATE"),
@@ -148,6 +150,36 @@ TEST_F(PrefsTest, AnOlderAuditTableIsNotWrittenButTheAccountantAlertAlwaysIs)
     EXPECT_EQ(rows[1].newVal, "compta@exemple.fr");
     EXPECT_EQ(rows[1].typeModif, 20);
     EXPECT_EQ(rows[1].userRef, "JD");
+}
+
+// Another year's database keeps its own row and its own audit, dated with its own accounting date;
+// the open database is written as WritePref writes it.
+TEST_F(PrefsTest, AnotherDatabaseIsWrittenAndAuditedOnItsOwn)
+{
+    platform::db::Database year = CreateAccountingDb(QStringLiteral("data/ANT/2023/KVB.MDB"));
+    PutPref(year, Pref::DateComptable, QStringLiteral("31/12/2023"));
+    PutPref(year, Pref::IntituleEtude, QStringLiteral("ETUDE DURAND"));
+    kvb::WritePrefIn(year, Pref::IntituleEtude, QStringLiteral("ETUDE MARTIN"));
+    kvb::WritePrefIn(year, Pref::Notaire, QStringLiteral("Maître MARTIN"));
+    EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude, year), "ETUDE MARTIN");
+    EXPECT_EQ(kvb::ReadPref(Pref::Notaire, year), "Maître MARTIN");
+    EXPECT_EQ(Stored(Pref::IntituleEtude), "<no row>");
+    EXPECT_EQ(Stored(Pref::Notaire), "<no row>");
+    EXPECT_TRUE(AuditRows().empty());
+    const std::vector<AuditRow> rows = AuditRows(year);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].var, "Intitulé ETUDE");
+    EXPECT_EQ(rows[0].oldVal, "ETUDE DURAND");
+    EXPECT_EQ(rows[0].newVal, "ETUDE MARTIN");
+    EXPECT_EQ(rows[0].date, Variant(QDate(2023, 12, 31)));
+    EXPECT_EQ(rows[0].userRef, "JD");
+
+    for (const platform::db::Database& open : {platform::db::Database(), kvb::MainDb()}) {
+        kvb::WritePrefIn(open, Pref::IntituleEtude, QStringLiteral("ETUDE ") + QString::number(AuditRows().size()));
+        EXPECT_EQ(Stored(Pref::IntituleEtude), QStringLiteral("ETUDE ") + QString::number(AuditRows().size() - 1));
+    }
+    EXPECT_EQ(AuditRows().size(), 2u);
+    EXPECT_EQ(AuditRows(year).size(), 1u);
 }
 
 TEST_F(PrefsTest, FailuresGoToTheCaller)

@@ -20,6 +20,7 @@
 #include "shell/ui/users/duserlist.h"
 #include "shell/params/feenoteparams.h"
 #include "shell/params/referencesinuse.h"
+#include "tests/core/officecodestoolstandin.h"
 #include "tests/core/questionscript.h"
 #include "tests/core/usersfixture.h"
 #include "tests/shell/loginfixture.h"
@@ -701,8 +702,41 @@ TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 {
     kvb::CurrentUser().PROFIL = 99;
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
-    for (int index : {6, 7, 13, 15, 16})
+    for (int index : {6, 7, 13, 15})
         EXPECT_FALSE(window.Command1[index].isEnabled()) << index;
+}
+
+// The CSN button asks the tool component with the stored CRPCEN number and shows the answer; a
+// number found goes into its field too, so that Ok keeps it. An error leaves the field as typed.
+TEST_F(ParamTest, TheCsnButtonFetchesTheNumberThatOkThenKeeps)
+{
+    kvbtest::ShipOfficeCodesToolFiles();
+    PutPref(db, Pref::DateComptable, QStringLiteral("15/03/2024"));
+    PutPref(db, Pref::Crpcen, QStringLiteral("37012"));
+    PutPref(db, Pref(17), QStringLiteral("000777"));
+    kvbtest::ScopedOfficeCodesTool tool;
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    ASSERT_TRUE(window.Command1[16].isEnabled());
+    EXPECT_EQ(window.Command1[16].text(), QStringLiteral("Récupérer le N°CSN sur base du N°CRPCEN"));
+    window.Text1[8].setText(QStringLiteral("000999"));
+
+    kvbtest::DialogScript dialogs;
+    tool.script.error = QStringLiteral("CRPCEN inconnu");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("CRPCEN inconnu"));
+    window.Command1[16].click();
+    EXPECT_EQ(window.Text1[8].text(), QStringLiteral("000999"));
+    EXPECT_EQ(kvb::ReadPref(Pref(17)), QStringLiteral("000777"));
+
+    tool.script.error.clear();
+    tool.script.csn = QStringLiteral("1234");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("N°CSN : 1234"));
+    window.Command1[16].click();
+    EXPECT_EQ(window.Text1[8].text(), QStringLiteral("001234"));
+    EXPECT_EQ(tool.script.calls, (QList<QStringList>(2, {"37012", "15/03/2024", "15/03/2024"})));
+    EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Interrogation WS-FICEN"));
+
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref(17)), QStringLiteral("001234"));
 }
 
 TEST_F(ParamTest, TheTaskListsRequestOpensTheUsersPageOnTheUserManagement)
