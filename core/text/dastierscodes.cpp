@@ -26,14 +26,19 @@ const QStringList& dastierscodesPrefixes()
     return prefixes;
 }
 
-// The label begins with the prefix, or is a cancellation that ends with it or holds it after "/".
+// The label begins with a prefix, or is a cancellation that ends with one or holds one after "/".
+// Most labels fail the first two tests, so each row costs two calls of the Jet functions, not one
+// per prefix and form.
 QString dastierscodesCondition()
 {
-    QStringList terms;
+    QStringList heads;
+    QStringList cancellations;
     for (const QString& prefix : dastierscodesPrefixes()) {
-        terms.append(QStringLiteral("LEFT(LIBELLE,3)='%1' OR LIBELLE LIKE 'ANNUL*%1' OR LIBELLE LIKE 'ANNUL*/%1*'").arg(prefix));
+        heads.append(QLatin1Char('\'') + prefix + QLatin1Char('\''));
+        cancellations.append(QStringLiteral("LIBELLE LIKE '*%1' OR LIBELLE LIKE '*/%1*'").arg(prefix));
     }
-    return terms.join(QStringLiteral(" OR "));
+    return QStringLiteral("LEFT(LIBELLE,3) IN (") + heads.join(QLatin1Char(',')) + QStringLiteral(") OR (LIBELLE LIKE 'ANNUL*' AND (")
+        + cancellations.join(QStringLiteral(" OR ")) + QStringLiteral("))");
 }
 
 // The code written after the prefix: leading "-" dropped, up to the first blank.
@@ -53,7 +58,7 @@ void CollectDasTiersCodes()
     QStringList codes;
     if (MainDbOpen()) {
         platform::db::Recordset rs = MainDb().OpenRecordset(
-            QStringLiteral("SELECT * FROM CPT,ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND CPT.NUM=ECR.NUMCPT AND (") +
+            QStringLiteral("SELECT LIBELLE FROM CPT,ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND CPT.NUM=ECR.NUMCPT AND (") +
                 dastierscodesCondition() + QStringLiteral(") AND NOECR>1 ORDER BY LIBELLE,NOECR"),
             platform::db::dbOpenSnapshot);
         for (; !rs.Eof() && codes.size() < kDasTiersCodesMax; rs.MoveNext()) {

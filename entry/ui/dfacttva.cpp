@@ -17,7 +17,6 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
-#include "core/ui/forms/navkeywiring.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/accessrights.h"
 #include "core/text/lcrstring.h"
@@ -130,8 +129,6 @@ DFactTVA::DFactTVA(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QString
     grid->addWidget(&PictADR[1], 9, 0, 1, 4);
     LayOutFrameAndCommands(frame, Command1,
                            {{0, QStringLiteral("Ok et suivant")}, {1, QStringLiteral("Ok et fin")}, {2, QStringLiteral("Annuler")}});
-    for (int i = 0; i < 3; ++i)
-        Command1[i].installEventFilter(wiring_);
     // Typing another account drops the one found before.
     for (int slot : {0, 1})
         connect(&Text1[slot], &QLineEdit::textEdited, this, [this, slot] {
@@ -622,8 +619,23 @@ bool DFactTVA::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         }
+        // On the buttons Enter acts as Tab and Esc as Shift+Tab; the walk leaves "Annuler" for the
+        // supplier and "Ok et suivant" back for the payment date.
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const bool shift = key->modifiers().testFlag(Qt::ShiftModifier) || key->key() == Qt::Key_Backtab;
+        const bool back = (tab && shift) || key->key() == Qt::Key_Escape;
+        if (MoveAmongCommands(Command1, watched, enter || (tab && !shift), back, Text1[fDtEch], Text1[fCptFou]))
+            return true;
     }
     return NavAutoEntryWindow::eventFilter(watched, event);
+}
+
+void DFactTVA::keyPressEvent(QKeyEvent* event)
+{
+    // Esc never cancels this dialog.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    NavAutoEntryWindow::keyPressEvent(event);
 }
 
 void OpenDFactTVA(QMdiArea* area)

@@ -54,6 +54,7 @@ protected:
     void OnLoad() override;
     bool validField(int index, QString& prompt) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool validAccount(int index, QString& prompt);

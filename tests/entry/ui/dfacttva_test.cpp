@@ -9,6 +9,7 @@
 #include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,17 @@
 
 namespace {
 
-class DFactTVATest : public kvbtest::VatInvoiceOffice<kvbtest::AutoEntryTest> {};
+class DFactTVATest : public kvbtest::VatInvoiceOffice<kvbtest::AutoEntryTest> {
+protected:
+    // An invoice of 100,00 typed up to its label, which leaves for the payment date.
+    static void typeInvoice(kvb::DFactTVA& dialog)
+    {
+        type(dialog, 0, "40100000");
+        type(dialog, 1, "60610000");
+        type(dialog, 2, "100");
+        type(dialog, 4, "FACTURE");
+    }
+};
 
 TEST_F(DFactTVATest, AnInvoiceWithADueDateLandsInTheGridMarkedForTheSchedule)
 {
@@ -152,10 +163,7 @@ TEST_F(DFactTVATest, ThePaymentFieldsComeFromAnotherAddressAndTheChequeLayout)
 TEST_F(DFactTVATest, EnterLeavesForOkWhereNothingFollowsAndAnEdiTransferAsksItsRights)
 {
     kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
-        type(dialog, 0, "40100000");
-        type(dialog, 1, "60610000");
-        type(dialog, 2, "100");
-        type(dialog, 4, "FACTURE");
+        typeInvoice(dialog);
         EXPECT_FALSE(dialog.Command1[0].hasFocus()) << "the date follows";
         type(dialog, 5, "");
         EXPECT_TRUE(dialog.Command1[0].hasFocus()) << "no date: no payment fields to type";
@@ -165,6 +173,47 @@ TEST_F(DFactTVATest, EnterLeavesForOkWhereNothingFollowsAndAnEdiTransferAsksItsR
         dialog.Command1[2].click();
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 8));
+}
+
+TEST_F(DFactTVATest, TheButtonsWalkWithTabEnterAndEscapeWhichNeverCancels)
+{
+    kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+        typeInvoice(dialog);
+        ASSERT_TRUE(dialog.Text1[5].hasFocus());
+        QTest::keyClick(&dialog.Text1[5], Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()) << "Esc in a field";
+        EXPECT_TRUE(dialog.Text1[5].hasFocus());
+        struct Step {
+            int from;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QWidget* to;
+        };
+        const Step steps[] = {
+            {0, Qt::Key_Tab, Qt::NoModifier, &dialog.Command1[1]},
+            {1, Qt::Key_Tab, Qt::NoModifier, &dialog.Command1[2]},
+            {2, Qt::Key_Tab, Qt::NoModifier, &dialog.Text1[0]},
+            {0, Qt::Key_Return, Qt::NoModifier, &dialog.Command1[1]},
+            {2, Qt::Key_Enter, Qt::KeypadModifier, &dialog.Text1[0]},
+            {2, Qt::Key_Tab, Qt::ShiftModifier, &dialog.Command1[1]},
+            {0, Qt::Key_Tab, Qt::ShiftModifier, &dialog.Text1[5]},
+            {0, Qt::Key_Backtab, Qt::ShiftModifier, &dialog.Text1[5]},
+            {1, Qt::Key_Escape, Qt::NoModifier, &dialog.Command1[0]},
+            {0, Qt::Key_Escape, Qt::NoModifier, &dialog.Text1[5]},
+        };
+        for (const Step& step : steps) {
+            dialog.Command1[step.from].setFocus();
+            QTest::keyClick(&dialog.Command1[step.from], step.key, step.modifiers);
+            const QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, step.to) << "key " << step.key << " from button " << step.from << ", focus on "
+                                      << (focus ? qPrintable(focus->objectName()) : "none");
+            EXPECT_TRUE(dialog.isVisible()) << "no key on a button acts or cancels";
+        }
+        EXPECT_TRUE(window->Model().Grid().lines.empty());
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 8));
+    EXPECT_TRUE(window->Model().Grid().lines.empty());
 }
 
 } // namespace
