@@ -180,7 +180,7 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
     SetVoreliEntryBlock(false);
     search.limit = DormantLimit(ValueDate(ReadPref(Pref::DateComptable)));
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE ") +
+        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT, OPP FROM CPT WHERE ") +
             QLatin1String(dormantClientsWhere) + QStringLiteral(" ORDER BY LIB, NCPT"),
         platform::db::dbOpenSnapshot, {search.limit});
     QList<DormantClient> read;
@@ -194,12 +194,13 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
         client.lastMovement = RowDate(rs, "DERNMVT");
         client.debit = RowNumber(rs, "DEBIT");
         client.credit = RowNumber(rs, "CREDIT");
+        // The account's note for now: its opposition text is made from it below.
+        client.oppositions = RowText(rs, "OPP");
         read.append(std::move(client));
     }
     rs.Close();
     const QMultiHash<QString, Dormant4119> open4119 = dormantOpen4119();
-    const QHash<qint32, QString> oppositions = GetOppoMotifsOf(
-        MainDb(), QLatin1String(dormantClientsWhere), {search.limit});
+    const OppoMotifsReader oppositions(MainDb(), QLatin1String(dormantClientsWhere), {search.limit});
     for (int n = 0; n < read.size(); ++n) {
         if (progress)
             progress(n + 1, int(read.size()));
@@ -234,7 +235,7 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
                 client.balance4119 = found.balance;
             }
         }
-        client.oppositions = oppositions.value(client.num);
+        client.oppositions = oppositions.Text(client.num, client.oppositions);
         search.clients.append(std::move(client));
     }
     search.outcome = DormantSearchOutcome::Listed;
