@@ -183,9 +183,11 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
         QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT, OPP FROM CPT WHERE ") +
             QLatin1String(dormantClientsWhere) + QStringLiteral(" ORDER BY LIB, NCPT"),
         platform::db::dbOpenSnapshot, {search.limit});
-    QList<DormantClient> read;
+    // The accounts are read straight into the list and those the pairing keeps are packed at its
+    // front: one list of large rows, each moved at most once more.
+    QList<DormantClient>& read = search.clients;
     for (; !rs.Eof(); rs.MoveNext()) {
-        DormantClient client;
+        DormantClient& client = read.emplaceBack();
         client.num = qint32(RowNumber(rs, "NUM"));
         client.code = GetCptCode(rs);
         client.lib = RowText(rs, "LIB");
@@ -196,11 +198,11 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
         client.credit = RowNumber(rs, "CREDIT");
         // The account's note for now: its opposition text is made from it below.
         client.oppositions = RowText(rs, "OPP");
-        read.append(std::move(client));
     }
     rs.Close();
     const QMultiHash<QString, Dormant4119> open4119 = dormantOpen4119();
     const OppoMotifsReader oppositions(MainDb(), QLatin1String(dormantClientsWhere), {search.limit});
+    qsizetype kept = 0;
     for (int n = 0; n < read.size(); ++n) {
         if (progress)
             progress(n + 1, int(read.size()));
@@ -236,8 +238,11 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
             }
         }
         client.oppositions = oppositions.Text(client.num, client.oppositions);
-        search.clients.append(std::move(client));
+        if (kept != n)
+            read[kept] = std::move(client);
+        ++kept;
     }
+    read.resize(kept);
     search.outcome = DormantSearchOutcome::Listed;
     if (search.clients.isEmpty())
         WritePref(Pref::TraitementComptesAConsignerEnCours, QString());
