@@ -186,6 +186,12 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
     // The accounts are read straight into the list and those the pairing keeps are packed at its
     // front: one list of large rows, each moved at most once more.
     QList<DormantClient>& read = search.clients;
+    if (!rs.Eof()) {
+        // A snapshot holds all its rows once at its end: their count sizes the list at once.
+        rs.MoveLast();
+        read.reserve(rs.RecordCount());
+        rs.MoveFirst();
+    }
     for (; !rs.Eof(); rs.MoveNext()) {
         DormantClient& client = read.emplaceBack();
         client.num = qint32(RowNumber(rs, "NUM"));
