@@ -60,8 +60,8 @@ double oppotextsRound(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
-// "1 500,00 " + the first motive, or the motive alone when they total 0; then the note.
-QString oppotextsMotifs(const std::vector<OppotextsRow>& standing, const QString& rawNote)
+// "1 500,00 " + the first motive, or the motive alone when they total 0.
+QString oppotextsStandingText(const std::vector<OppotextsRow>& standing)
 {
     QString motif;
     double total = 0;
@@ -71,7 +71,12 @@ QString oppotextsMotifs(const std::vector<OppotextsRow>& standing, const QString
         total += row.mt;
     }
     total = oppotextsRound(total);
-    QString text = total != 0 ? FormatNum(total, AmountFormat()) + u' ' + motif : motif;
+    return total != 0 ? FormatNum(total, AmountFormat()) + u' ' + motif : motif;
+}
+
+// The standing oppositions' text, then the note.
+QString oppotextsWithNote(QString text, const QString& rawNote)
+{
     const QString note = oppotextsCleanNote(rawNote);
     if (!note.isEmpty()) {
         if (!text.isEmpty())
@@ -87,11 +92,10 @@ QString GetOppoMotifs(qint32 numCpt)
 {
     bool found = false;
     const QString note = oppotextsNote(numCpt, found);
-    return oppotextsMotifs(oppotextsStanding(numCpt), note);
+    return oppotextsWithNote(oppotextsStandingText(oppotextsStanding(numCpt)), note);
 }
 
-QHash<qint32, QString> GetOppoMotifsOf(platform::db::Database db, const QString& where,
-                                       const QList<platform::Variant>& values)
+OppoMotifsReader::OppoMotifsReader(platform::db::Database db, const QString& where, const QList<platform::Variant>& values)
 {
     // The standing oppositions of all the accounts at once, each account's in the order of its own
     // query (the table's order).
@@ -103,12 +107,25 @@ QHash<qint32, QString> GetOppoMotifsOf(platform::db::Database db, const QString&
     for (; !rs.Eof(); rs.MoveNext())
         oppotextsAddStanding(rs, standing[qint32(RowNumber(rs, "NUMCPT"))]);
     rs.Close();
+    for (auto it = standing.cbegin(); it != standing.cend(); ++it)
+        standingTexts_.insert(it.key(), oppotextsStandingText(it.value()));
+}
+
+QString OppoMotifsReader::Text(qint32 numCpt, const QString& note) const
+{
+    return oppotextsWithNote(standingTexts_.value(numCpt), note);
+}
+
+QHash<qint32, QString> GetOppoMotifsOf(platform::db::Database db, const QString& where,
+                                       const QList<platform::Variant>& values)
+{
+    const OppoMotifsReader reader(db, where, values);
     QHash<qint32, QString> texts;
     platform::db::Recordset notes =
         db.OpenRecordset(QStringLiteral("SELECT NUM, OPP FROM CPT WHERE ") + where, platform::db::dbOpenSnapshot, values);
     for (; !notes.Eof(); notes.MoveNext()) {
         const qint32 num = qint32(RowNumber(notes, "NUM"));
-        const QString text = oppotextsMotifs(standing.value(num), RowText(notes, "OPP"));
+        const QString text = reader.Text(num, RowText(notes, "OPP"));
         if (!text.isEmpty())
             texts.insert(num, text);
     }

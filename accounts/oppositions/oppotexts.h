@@ -12,6 +12,18 @@ namespace kvb {
 // 0; then a carriage return and the account's note when it has one. Empty when neither.
 QString GetOppoMotifs(qint32 numCpt);
 
+// The standing oppositions of every account a condition on CPT picks (its "?" bound to values),
+// read in one query; Text gives an account's GetOppoMotifs from them and the account's OPP, so a
+// caller already reading those accounts needs no second pass over them.
+class OppoMotifsReader {
+public:
+    OppoMotifsReader(platform::db::Database db, const QString& where, const QList<platform::Variant>& values);
+    QString Text(qint32 numCpt, const QString& note) const;
+
+private:
+    QHash<qint32, QString> standingTexts_;
+};
+
 // GetOppoMotifs of every account a condition on CPT picks (its "?" bound to values), read in two
 // queries whatever their number; an account whose text is empty is left out.
 QHash<qint32, QString> GetOppoMotifsOf(platform::db::Database db, const QString& where,

@@ -180,12 +180,20 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
     SetVoreliEntryBlock(false);
     search.limit = DormantLimit(ValueDate(ReadPref(Pref::DateComptable)));
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE ") +
+        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT, OPP FROM CPT WHERE ") +
             QLatin1String(dormantClientsWhere) + QStringLiteral(" ORDER BY LIB, NCPT"),
         platform::db::dbOpenSnapshot, {search.limit});
-    QList<DormantClient> read;
+    // The accounts are read straight into the list and those the pairing keeps are packed at its
+    // front: one list of large rows, each moved at most once more.
+    QList<DormantClient>& read = search.clients;
+    if (!rs.Eof()) {
+        // A snapshot holds all its rows once at its end: their count sizes the list at once.
+        rs.MoveLast();
+        read.reserve(rs.RecordCount());
+        rs.MoveFirst();
+    }
     for (; !rs.Eof(); rs.MoveNext()) {
-        DormantClient client;
+        DormantClient& client = read.emplaceBack();
         client.num = qint32(RowNumber(rs, "NUM"));
         client.code = GetCptCode(rs);
         client.lib = RowText(rs, "LIB");
@@ -194,12 +202,13 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
         client.lastMovement = RowDate(rs, "DERNMVT");
         client.debit = RowNumber(rs, "DEBIT");
         client.credit = RowNumber(rs, "CREDIT");
-        read.append(std::move(client));
+        // The account's note for now: its opposition text is made from it below.
+        client.oppositions = RowText(rs, "OPP");
     }
     rs.Close();
     const QMultiHash<QString, Dormant4119> open4119 = dormantOpen4119();
-    const QHash<qint32, QString> oppositions = GetOppoMotifsOf(
-        MainDb(), QLatin1String(dormantClientsWhere), {search.limit});
+    const OppoMotifsReader oppositions(MainDb(), QLatin1String(dormantClientsWhere), {search.limit});
+    qsizetype kept = 0;
     for (int n = 0; n < read.size(); ++n) {
         if (progress)
             progress(n + 1, int(read.size()));
@@ -234,9 +243,12 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
                 client.balance4119 = found.balance;
             }
         }
-        client.oppositions = oppositions.value(client.num);
-        search.clients.append(std::move(client));
+        client.oppositions = oppositions.Text(client.num, client.oppositions);
+        if (kept != n)
+            read[kept] = std::move(client);
+        ++kept;
     }
+    read.resize(kept);
     search.outcome = DormantSearchOutcome::Listed;
     if (search.clients.isEmpty())
         WritePref(Pref::TraitementComptesAConsignerEnCours, QString());
