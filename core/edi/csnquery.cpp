@@ -21,13 +21,16 @@ struct CsnAnswer {
     QString error;
 };
 
-// A component that cannot be made or fails its call answers nothing, error text included.
+// A component that cannot be made or fails its call answers nothing, error text included. The
+// component's files are put in place only when there is a component to use them: without one
+// there is nothing to copy but failures.
 CsnAnswer csnqueryAsk(const QString& crpcen, const QString& accountingDate)
 {
     try {
         const std::unique_ptr<OfficeCodesTool> tool = CreateOfficeCodesTool();
         if (!tool)
             return {};
+        InstallComponentSet(1);
         QString firstCode;
         QString csn;
         const QString error = tool->GetOfficeCodesCSN(crpcen, accountingDate, accountingDate, firstCode, csn);
@@ -41,7 +44,6 @@ CsnAnswer csnqueryAsk(const QString& crpcen, const QString& accountingDate)
 
 void QueryCodesCSN(platform::db::Database database, bool silent)
 {
-    InstallComponentSet(1);
     if (database.isNothing())
         database = MainDb();
     const CsnAnswer answer = csnqueryAsk(ReadPref(Pref::Crpcen, database), ReadPref(Pref::DateComptable, database));

@@ -112,7 +112,7 @@ TEST_F(CsnQueryTest, AnotherDatabaseIsAskedAndWrittenOnItsOwn)
     EXPECT_EQ(kvb::ReadPref(csnPref), QStringLiteral("000777"));
 }
 
-// The component set is put in place before the query.
+// The component set is put in place before the query, when there is a component.
 TEST_F(CsnQueryTest, TheComponentSetIsInstalledFirst)
 {
     const kvb::ComponentSet set = kvb::GetComponentSet(1);
@@ -122,6 +122,16 @@ TEST_F(CsnQueryTest, TheComponentSetIsInstalledFirst)
     kvb::QueryCodesCSN({}, true);
     EXPECT_TRUE(QFileInfo::exists(installed));
     EXPECT_EQ(kvb::ReadPref(csnPref), QStringLiteral("000005"));
+}
+
+// Without a component nothing is copied: the query answers nothing, silently for the set.
+TEST_F(CsnQueryTest, WithoutAComponentNothingIsCopied)
+{
+    const kvb::ComponentSet set = kvb::GetComponentSet(1);
+    const QString installed = platform::MapPath(kvb::GetComponentFolder() + set.files.first());
+    kvb::QueryCodesCSN({}, true);
+    EXPECT_FALSE(QFileInfo::exists(installed));
+    EXPECT_EQ(kvb::ReadPref(csnPref), QStringLiteral("000777"));
 }
 
 } // namespace
