@@ -255,9 +255,9 @@ private:
         return current_ < qsizetype(in_.breakdown.rows.size()) ? &in_.breakdown.rows[size_t(current_)] : nullptr;
     }
 
-    bool onPartPayment() const
+    bool onInstalment() const
     {
-        return in_.breakdown.partPayment && current_ == qsizetype(in_.breakdown.rows.size()) - 1;
+        return in_.breakdown.instalment && current_ == qsizetype(in_.breakdown.rows.size()) - 1;
     }
 
     bool itemPresent() const
@@ -278,7 +278,7 @@ private:
             const PieceBreakdownRow* row = currentRow();
             if (!row)
                 return value;
-            if (onPartPayment()) {
+            if (onInstalment()) {
                 value.text = row->label + QStringLiteral(" : ") + FormatNum(ParseMt(row->amount), AmountFormat()).trimmed() + u' ' + c1_;
                 value.cut = false;
                 value.widen = true;
@@ -312,7 +312,7 @@ private:
             return value;
         if (in_.breakdown.inUse) {
             const PieceBreakdownRow* row = currentRow();
-            if (!row || onPartPayment())
+            if (!row || onInstalment())
                 return value;
             double amount = ParseMt(row->amount);
             if (otherLetterCheque_)

@@ -51,7 +51,7 @@ struct PieceForm {
 };
 
 // The alternative breakdown of a letter-cheque when its amounts add up to the entry's total:
-// its rows as listed, the last one the part payment when partPayment is set.
+// its rows as listed, the last one the instalment when instalment is set.
 struct PieceBreakdownRow {
     QString label;
     QString amount;
@@ -59,7 +59,7 @@ struct PieceBreakdownRow {
 struct PieceBreakdown {
     bool inUse = false;
     std::vector<PieceBreakdownRow> rows;
-    bool partPayment = false;
+    bool instalment = false;
 };
 
 struct PieceInput {

@@ -50,7 +50,7 @@ PieceAccount readAccount(qint32 num)
 }
 
 // The breakdown is printed instead of the entry's lines only when its amounts make the entry's
-// total (the part payment's amount, when there is one).
+// total (the instalment's amount, when there is one).
 PieceBreakdown readBreakdown(const QString& ventil, double entryTotal)
 {
     PieceBreakdown breakdown;
@@ -64,10 +64,10 @@ PieceBreakdown readBreakdown(const QString& ventil, double entryTotal)
         breakdown.rows.push_back({lines.labels[i], lines.amounts[i]});
         if (i < 4)
             sum += ParseMt(lines.amounts[i]);
-        breakdown.partPayment = i == 4;
+        breakdown.instalment = i == 4;
     }
-    const double part = ParseMt(lines.amounts[4]);
-    const double check = part != 0 ? part : sum;
+    const double instalment = ParseMt(lines.amounts[4]);
+    const double check = instalment != 0 ? instalment : sum;
     breakdown.inUse = RoundAsShown(check, AmountFormat()) == RoundAsShown(std::abs(entryTotal), AmountFormat());
     if (!breakdown.inUse)
         breakdown = PieceBreakdown();

@@ -1,6 +1,6 @@
-// The lists of pieces waiting to be printed: the payment-details rows (LCR) that the posting left
+// The receipts and letter-cheques waiting to be printed: the payment-details rows (LCR) that the posting left
 // for the receipts of a series or the letter-cheques of a bank journal and chequebook, posted or
-// advance, in entry order; and everything a piece's text image needs from its row and its entry.
+// advance, in entry order; and everything the text image of one of them needs from its row and its entry.
 #pragma once
 
 #include "payments/layouts/pieceimage.h"
@@ -28,7 +28,7 @@ QString PieceLayoutName(const PieceListCommand& list);
 // of the list for the workstation's series, in entry number order.
 std::vector<qint32> LoadPieceList(const PieceListCommand& list);
 
-// A pending piece as the print dialog shows and prints it.
+// A pending receipt or letter-cheque as the print dialog shows and prints it.
 struct PendingPiece {
     qint32 lcrNum = 0;
     qint32 firstLine = 0; // ECR.NUM of the entry's first line
@@ -36,7 +36,7 @@ struct PendingPiece {
     // The entry ends with a case-closing line, or with an interest payment ("INT" and "VERS" in
     // its label): such a receipt may not be skipped.
     bool mustPrint = false;
-    PieceInput input;     // everything but the piece number and the test mode
+    PieceInput input;     // everything but its number and the test mode
 };
 
 // Reads the row and its entry's lines; False when the row or its entry is gone.

@@ -39,7 +39,7 @@ PiecePrintOutcome PrintPendingPiece(const PieceListCommand& list, PendingPiece& 
     row.address = piece.input.form.address;
     row.payee = piece.input.form.payee;
     row.text = image.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    // The row and the output stand or fall together: a piece that did not go out leaves no row.
+    // The row and the output stand or fall together: a receipt or cheque that did not go out leaves no row.
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
     try {

@@ -87,7 +87,7 @@ TEST_F(PieceImageTest, LetterChequeWithItsBreakdownAndTotalFills)
     input.breakdown.rows = {{QStringLiteral("Prix de vente"), QStringLiteral("900,00")},
                             {QStringLiteral("Frais"), QStringLiteral("200,00")},
                             {QStringLiteral("Acompte deja verse le 01/03"), QStringLiteral("100,00")}};
-    input.breakdown.partPayment = true;
+    input.breakdown.instalment = true;
     expectImage(QStringLiteral("L05.TXT"), input, QStringLiteral("letter_breakdown.TMP"));
 }
 
