@@ -112,7 +112,7 @@ CdcInterestGrid CalculCdcInterest(const CdcInterestRequest& request, const std::
             const QString label =
                 RowText(cpt, "NCPT") + QStringLiteral(" ") + RowText(cpt, "LIB");
             for (const CdcInterestSegment& segment : CdcInterestSegments(cdcLines(num, request.to), period))
-                grid.rows.append({num, label, balance, ref, segment, nvAccount, closed, balance == 0, false, 0});
+                grid.rows.emplaceBack(CdcInterestRow{num, label, balance, ref, segment, nvAccount, closed, balance == 0, false, 0});
         }
         if (progress)
             progress(done * 100 / count);

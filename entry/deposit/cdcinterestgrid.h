@@ -30,6 +30,13 @@ struct CdcInterestRow {
     double share = 0;
 };
 
+} // namespace kvb
+
+// A year's distribution holds a row per balance segment, about one per line: rows move as memory.
+Q_DECLARE_TYPEINFO(kvb::CdcInterestRow, Q_RELOCATABLE_TYPE);
+
+namespace kvb {
+
 struct CdcInterestGrid {
     QList<CdcInterestRow> rows;
     int settledRows = 0;
