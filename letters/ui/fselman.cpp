@@ -271,6 +271,8 @@ void FSelMan::Imprimer()
     }
     const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
     const double report = platform::Val(ReadProgramParam(QStringLiteral("VISU_REPORT"), QStringLiteral("0")));
+    // The archived years as this workstation shows them in the account's history.
+    const bool archive = platform::Val(ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"))) == 1;
     int appended = 0;
     const QList<BatchPrintLine> accounts = lists_.Accounts();
     for (int row = 0; row < accounts.size(); ++row) {
@@ -279,7 +281,7 @@ void FSelMan::Imprimer()
             switch (code) {
             case fselmanEdition:
             case fselmanReleve:
-                PrintJobAttachments().PrintCptStatement(account, true, code == fselmanReleve, report);
+                PrintJobAttachments().PrintCptStatement(account, archive, code == fselmanReleve, report);
                 break;
             case fselmanDecompte:
             case fselmanResume:

@@ -2,11 +2,17 @@
 
 #include "accounts/ui/dfindcpt.h"
 #include "accounts/ui/findcpt.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
+#include "platform/ui/forms.h"
+#include "print/job/printjobattachments.h"
+#include "print/ui/printdialogwindow.h"
 #include "tests/print/letters/lettersdbfixture.h"
+#include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace fselmantest {
@@ -73,6 +79,35 @@ TEST_F(FSelManTest, AccountsAreAddedOnceAndRemovedWithTheirFeeNotes)
     EXPECT_EQ(window.List1[0]->count(), 0);
     EXPECT_EQ(window.List1[2]->count(), 0);
     window.Unload();
+}
+
+TEST_F(FSelManTest, StatementsTakeTheArchivedYearsAsTheWorkstationShowsThem)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, CONFIDENTIEL, DEBIT, CREDIT) VALUES ('', '41100000', 'CLIENTS', 1, 0, 0, 0)");
+    const int account = addAccount(QStringLiteral("DURAND"), 0, 0);
+    db.Execute("UPDATE CPT SET TYPE=0, CONFIDENTIEL=0 WHERE NUM=?", {account});
+    QList<bool> archives;
+    kvb::PrintJobAttachments().PrintCptStatement = [&archives](qint32, bool archive, bool, double) { archives << archive; };
+    for (const char* shown : {"0", "1"}) {
+        kvb::WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), QString::fromLatin1(shown));
+        kvb::FSelMan window;
+        window.Load();
+        chooseInSearch(QStringLiteral("DURAND"));
+        window.Command1[0]->click();
+        window.List1[1]->item(0)->setSelected(true); // "Edition de compte"
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = platform::ui::FindForm<kvb::PrInit>())
+                dialog->Command1_Click(3); // deferred: no printer needed
+        });
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a rien à imprimer."); // the statement is a stand-in
+        window.Command1[3]->click();
+        window.Unload();
+    }
+    EXPECT_EQ(archives, (QList<bool>{false, true}));
+    kvb::PrintJobAttachments().PrintCptStatement = nullptr;
+    kvbtest::StopPrintEngine();
 }
 
 } // namespace fselmantest
