@@ -5,6 +5,7 @@
 #include "archives/store/archivedb.h"
 #include "closing/annual/auxiliarycarryforward.h"
 #include "closing/annual/generalcarryforward.h"
+#include "closing/purges/ifupurges.h"
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
 #include "core/amounts/amounts.h"
@@ -180,6 +181,10 @@ void UpdateAccountArchive()
 void CarryForwardAndPurge(const ClosingYear& closing)
 {
     ClosingYear year = closing;
+    const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
+    year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
+    if (year.NewCalendarYear())
+        PurgeIfuHistory(year.closing, year.reopening, year.ifuLevy);
     year.transfers = stepsClosingAccount(QStringLiteral("58000000"), QStringLiteral("VIREMENTS DE FONDS"));
     year.result = stepsClosingAccount(QStringLiteral("12000000"), QStringLiteral("REPORT A NOUVEAU"));
     year.ediTransfers = stepsAccount(QStringLiteral("41430000"));
@@ -187,8 +192,6 @@ void CarryForwardAndPurge(const ClosingYear& closing)
     if (stepsAccount(QStringLiteral("47110000")) == 0)
         stepsRun(QStringLiteral("UPDATE CPT SET NCPT='47110000' WHERE NUM=?"),
                  {stepsHighest(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='' AND JL='00'"))});
-    const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
-    year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
     stepsOwnersCutOff();
     CarryForwardGeneralAccounts(year);
     CarryForwardAuxiliaryAccounts(year);
@@ -201,6 +204,8 @@ void CarryForwardAndPurge(const ClosingYear& closing)
     Centraliser();
     stepsPurgeSettled(year.ediTransfers);
     stepsResetCounters(year);
+    if (year.NewCalendarYear())
+        PurgeUnusedIfuBeneficiaries();
 }
 
 void FinishReopening(const ClosingYear& year)

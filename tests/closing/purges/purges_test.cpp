@@ -1,6 +1,8 @@
+#include "closing/purges/ifupurges.h"
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,59 @@ TEST_F(ClosingPurgesTest, GeneralAccountsMarkedForDeletion)
     EXPECT_FALSE(exists(tenants));
     for (qint32 num : {unmarked, rounding, printed, withBalance, clients})
         EXPECT_TRUE(exists(num)) << num;
+}
+
+TEST_F(ClosingPurgesTest, LevyHistoryKeptFromDecemberWhenTheLastMonthIsPaid)
+{
+    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    const qint32 levy = account("", "44370000", "PRELEVEMENT IFU");
+    const struct {
+        double transfer;
+        double lines;
+        int kept; // of the five monthly transfers
+    } cases[] = {
+        {120, 0, 2},    // paid: from 1 December on
+        {-80, 50, 1},   // nothing left above 0: from the reopening on
+    };
+    for (const auto& c : cases) {
+        db.Execute("DELETE FROM IFU_VRT");
+        db.Execute("DELETE FROM ECR");
+        db.Execute("INSERT INTO IFU_IMPOT (NUMCPT41) VALUES (1)");
+        for (const QDate& day : {QDate(2025, 10, 1), QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 1, 1)})
+            db.Execute("INSERT INTO IFU_VRT ([DATE], MT) VALUES (?, ?)", {day, day.month() == 12 ? c.transfer : 10.0});
+        db.Execute("INSERT INTO IFU_VRT ([DATE], MT) VALUES (?, 1)", {QDate(2026, 2, 1)});
+        addLine(5, QDate(2025, 12, 31), 0, levy, c.lines);
+        db.Execute("UPDATE ECR SET LIBELLE='PRELEVEMENT RCM202512/001' WHERE NUMCPT=?", {levy});
+        kvb::PurgeIfuHistory(QDate(2025, 12, 31), QDate(2026, 1, 1), levy);
+        EXPECT_EQ(count("SELECT NUM FROM IFU_VRT", {}), c.kept + 1) << c.transfer;
+        EXPECT_EQ(count("SELECT NUM FROM IFU_IMPOT", {}), 0);
+    }
+    // Without the month's transfer nothing of the history goes.
+    db.Execute("DELETE FROM IFU_VRT WHERE [DATE]=#01/01/2026#");
+    db.Execute("INSERT INTO IFU_VRT ([DATE], MT) VALUES (#10/01/2025#, 1)");
+    kvb::PurgeIfuHistory(QDate(2025, 12, 31), QDate(2026, 1, 1), levy);
+    EXPECT_EQ(count("SELECT NUM FROM IFU_VRT", {}), 2);
+}
+
+TEST_F(ClosingPurgesTest, BeneficiariesWithoutAccountsGo)
+{
+    const qint32 client = account("4110", "000001", "CLIENT");
+    const auto beneficiary = [this](int ifu, qint32 numCpt) {
+        db.Execute("INSERT INTO INTERV (IFU_BENEF) VALUES (?)", {ifu});
+        platform::db::Recordset rs = db.OpenRecordset("SELECT MAX(NUM) FROM INTERV");
+        const qint32 num = qint32(rs.Value(0).number());
+        rs.Close();
+        if (numCpt)
+            db.Execute("INSERT INTO CPTINTERV (NUMINTERV, NUMCPT) VALUES (?, ?)", {num, numCpt});
+        return num;
+    };
+    const qint32 kept = beneficiary(1, client);
+    const qint32 gone = beneficiary(1, 999999);
+    const qint32 other = beneficiary(0, 0);
+    kvb::PurgeUnusedIfuBeneficiaries();
+    EXPECT_EQ(count("SELECT NUM FROM INTERV WHERE NUM=?", {kept}), 1);
+    EXPECT_EQ(count("SELECT NUM FROM INTERV WHERE NUM=?", {gone}), 0);
+    EXPECT_EQ(count("SELECT NUM FROM INTERV WHERE NUM=?", {other}), 1);
 }
 
 } // namespace
