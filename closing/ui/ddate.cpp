@@ -1,7 +1,10 @@
 #include "closing/ui/ddate.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "closing/advance/advanceposting.h"
 #include "closing/datechange/datechangechecks.h"
+#include "core/dialogs/askvalue.h"
+#include "core/edi/transferstate.h"
 #include "entry/days/daytype.h"
 #include "core/records/prefs.h"
 #include "core/settings/programidentity.h"
@@ -10,6 +13,7 @@
 #include "core/workstation/workstation.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -51,6 +55,19 @@ bool ddateDraftEmpty(const QString& path)
     if (!draft.open(QIODevice::ReadWrite))
         return true;
     return draft.size() == 0;
+}
+
+// The advance entries due by day are posted at that date; a failure is told and changes nothing.
+bool ddatePostAdvanceEntries(const QDate& day)
+{
+    try {
+        return PostEcrAvance(ddateText(day), false);
+    } catch (const platform::Error& failure) {
+        MsgBox(QStringLiteral("Les écritures saisies d'avance n'ont pas pu être comptabilisées :\r")
+                   + failure.description() + QStringLiteral("\rLa date comptable n'a pas été changée."),
+               vbCritical, QStringLiteral("Saisie d'avance"));
+        return false;
+    }
 }
 
 } // namespace
@@ -223,6 +240,15 @@ void dDate::accept()
                    vbInformation, QStringLiteral("Changement de date"));
             return;
         }
+        if (!host.advanceMode && HasPendingVrt(false)
+            && MsgBox(QStringLiteral("Il y a des virements en attente de validation.\r\nSi vous changez de date, ces "
+                                     "virements seront reportés à la date du ")
+                          + ddateText(day) + QStringLiteral(".\r\n\r\nVoulez-vous vraiment changer de date ?"),
+                      vbYesNo | vbQuestion, QStringLiteral("Attention !"))
+                   == vbNo) {
+            setChosen(from);
+            return;
+        }
         bool confirmed = false;
         if (host.advanceMode) {
             const QDate accounting = ddateDay(ReadPref(Pref::DateComptable));
@@ -230,10 +256,10 @@ void dDate::accept()
                 ? QStringLiteral("Attention, vous ne pourrez pas ouvrir de journée comptable entre le ")
                       + ddateText(accounting) + QStringLiteral(" et le ") + ddateText(day) + QStringLiteral(" !")
                 : QStringLiteral("Attention, vous ne pourrez pas revenir à la date précédente !");
-            confirmed = MsgBox(QStringLiteral("Etes-vous sûr de vouloir saisir d'avance au ") + ddateText(day)
-                                   + QStringLiteral(" ?\n\r") + warning,
-                               vbOKCancel | vbExclamation | vbDefaultButton2, QStringLiteral("Saisie d'avance"))
-                == vbOK;
+            confirmed = AskAlerteRouge(QStringLiteral("Saisie d'avance"),
+                                       QStringLiteral("Etes-vous sûr de vouloir saisir d'avance au ") + ddateText(day)
+                                           + QStringLiteral(" ?\n\r") + warning)
+                == vbYes;
         } else {
             const QDate advanceDay = ddateDay(ReadPref(Pref::DateSaisieDAvance));
             if (advanceDay.isValid() && advanceDay > day && HasAdvanceLinesOn(advanceDay)) {
@@ -241,16 +267,6 @@ void dDate::accept()
                            + ReadPref(Pref::DateSaisieDAvance)
                            + QStringLiteral(" étant donné qu'il s'agit de la journée d'avance !"),
                        vbInformation, QStringLiteral("Saisie d'avance"));
-                return;
-            }
-            // Advance lines falling due by the new day are posted with it; their posting is not
-            // available here, so the day cannot be taken: say why and keep the chosen day.
-            if (HasAdvanceLinesBefore(day.addDays(1))) {
-                MsgBox(QStringLiteral("Des écritures saisies d'avance arrivent à échéance au ") + ddateText(day)
-                           + QStringLiteral(".\rElles doivent d'abord être comptabilisées : la date comptable ne peut "
-                                            "pas passer au ")
-                           + ddateText(day) + QStringLiteral("."),
-                       vbCritical, QStringLiteral("Saisie d'avance"));
                 return;
             }
             confirmed = MsgBox(QStringLiteral("Etes-vous sûr de vouloir passer au ") + ddateText(day)
@@ -263,8 +279,18 @@ void dDate::accept()
             Command1[3].setEnabled(false);
             return;
         }
-        if (!host.advanceMode)
+        if (!host.advanceMode) {
             RedateHeldEdiLines(day);
+            if (!ddatePostAdvanceEntries(day)) {
+                setChosen(from);
+                Command1[3].setEnabled(false);
+                if (UpdatePendingFlag()) {
+                    UpdatePendingFlag() = false;
+                    cancel();
+                }
+                return;
+            }
+        }
     }
     res = QStringLiteral("1");
     Hide();

@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivedb.h"
+#include "closing/advance/advanceposting.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/deposittransfer.h"
 #include "fees/checks/taxesreporthypo.h"
@@ -24,6 +25,7 @@
 #include "rents/declaration/landincomeinstall.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/repair/deposittransferservice.h"
+#include "shell/update/updatecheck.h"
 
 namespace kvb {
 
@@ -89,6 +91,7 @@ void InstallProgramServices()
     PrintJobAttachments().PrintDecompteTaxe = PrintDecompteTaxe;
     InstallDepositTransfer(MakeVirementDcnDo);
     InstallLandIncomeRoutines();
+    InstallAdvanceUpdateCheck([] { return CheckMajUnlessKvbc(1); });
 }
 
 } // namespace kvb

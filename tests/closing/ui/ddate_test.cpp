@@ -1,4 +1,6 @@
+#include "closing/advance/advanceposting.h"
 #include "closing/ui/changementdate.h"
+#include "core/dialogs/questiondialog.h"
 #include "closing/ui/ddate.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "platform/ui/forms.h"
@@ -21,6 +23,21 @@
 namespace {
 
 using namespace platform::ui;
+
+// The red warning, answering as told and keeping what it was shown.
+class ScriptedRedAlert : public kvb::RedAlertDialog {
+public:
+    ScriptedRedAlert(QStringList& seen, const int& answer) : seen_(seen), answer_(answer) {}
+    void SetTexts(const QString& title, const QString& message) override { seen_.append(title + "|" + message); }
+    int MessageLines() const override { return 1; }
+    void Grow(int) override {}
+    void SetFirstButtonCaption(const QString&) override {}
+    int ShowModal() override { return answer_; }
+
+private:
+    QStringList& seen_;
+    const int& answer_;
+};
 
 class DateDialog : public kvbtest::AccountsDbTest {
 protected:
@@ -180,33 +197,85 @@ TEST_F(DateDialog, RefusedChangeGoesBackToTheStart)
     EXPECT_NE(dialog.res, "1");
 }
 
-TEST_F(DateDialog, AdvanceLinesFallingDueKeepTheDay)
+TEST_F(DateDialog, AdvanceLinesFallingDueArePostedWithTheNewDay)
 {
     kvb::WritePref(kvb::Pref::DateSaisieDAvance, "16/03/2024");
-    addLine(7, QDate(2024, 3, 16), kvb::avance::Advance);
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "4");
+    addLine(4, QDate(2024, 3, 14));
+    addLine(1, QDate(2024, 3, 16), kvb::avance::Advance);
     openOn("15/03/2024");
+    // Refused: nothing posted, the dialog back on its start.
     dialog.Command1_Click(2);
-    EXPECT_EQ(shown(), "16/03/2024");
-    dialogs.AnswerMsgBox(vbOK, "Des écritures saisies d'avance arrivent à échéance au 16/03/2024.\rElles doivent "
-                               "d'abord être comptabilisées");
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?")
+        .AnswerMsgBox(vbNo, "Les écritures saisies d'avance vont maintenant être\rcomptabilisées en date du 16/03/2024.");
     dialog.Command1_Click(0);
-    EXPECT_EQ(shown(), "16/03/2024");
+    EXPECT_EQ(shown(), "15/03/2024");
     EXPECT_NE(dialog.res, "1");
-    dialogs.AnswerMsgBox(vbOK, "Vous devez d'abord ouvrir cette journée pour les comptabiliser");
+    EXPECT_FALSE(dialog.Command1[3].isEnabled());
+    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE AVANCE=9", {}), 1);
+    // Accepted: posted after the last entry, at the new date.
     dialog.Command1_Click(2);
-    EXPECT_EQ(shown(), "16/03/2024");
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?")
+        .AnswerMsgBox(vbYes, "Veuillez confirmer.");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(dialog.res, "1");
+    EXPECT_EQ(entryNumbers("SELECT NOECR FROM ECR WHERE AVANCE=0 AND DATE=? ORDER BY NOECR", {QDate(2024, 3, 16)}),
+              QList<int>{5});
 }
 
-TEST_F(DateDialog, AdvanceEntryWarnsOfTheDaysItSkips)
+TEST_F(DateDialog, AnUpdateToInstallClosesTheDialogUnchanged)
 {
+    addLine(1, QDate(2024, 3, 16), kvb::avance::Advance);
+    kvb::InstallAdvanceUpdateCheck([] { return true; });
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialog.Command1_Click(0);
+    kvb::InstallAdvanceUpdateCheck({});
+    EXPECT_EQ(dialog.res, "0");
+    EXPECT_EQ(shown(), "15/03/2024");
+    EXPECT_FALSE(kvb::UpdatePendingFlag());
+    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE AVANCE=9", {}), 1);
+}
+
+TEST_F(DateDialog, HeldTransfersAreCarriedToTheNewDayOnlyWhenConfirmed)
+{
+    db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT, DOCPREPA) VALUES (800001, 2, 0, 'DOC.PDF')");
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    const QString question = "Il y a des virements en attente de validation.\r\nSi vous changez de date, ces virements "
+                             "seront reportés à la date du 16/03/2024.\r\n\r\nVoulez-vous vraiment changer de date ?";
+    dialogs.AnswerMsgBox(vbNo, question);
+    dialog.Command1_Click(0);
+    EXPECT_EQ(shown(), "15/03/2024");
+    EXPECT_NE(dialog.res, "1");
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbYes, question).AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(dialog.res, "1");
+    EXPECT_EQ(count("SELECT NUM FROM VIREMENTS WHERE DOCPREPA=''", {}), 1);
+}
+
+TEST_F(DateDialog, AdvanceEntryWarnsInRedOfTheDaysItSkips)
+{
+    QStringList seen;
+    int answer = 7;
+    kvb::InstallRedAlertDialog([&] { return std::make_unique<ScriptedRedAlert>(seen, answer); });
     dialog.host.advanceMode = true;
     openOn("15/03/2024");
     dialog.Command1_Click(2);
     dialog.Command1_Click(2);
-    dialogs.AnswerMsgBox(vbCancel, "Attention, vous ne pourrez pas ouvrir de journée comptable entre le 15/03/2024 et le "
-                                   "17/03/2024 !");
     dialog.Command1_Click(0);
     EXPECT_EQ(shown(), "15/03/2024");
+    dialog.Command1_Click(2);
+    answer = 6;
+    dialog.Command1_Click(0);
+    kvb::InstallRedAlertDialog({});
+    EXPECT_EQ(dialog.res, "1");
+    EXPECT_EQ(seen, (QStringList{"Saisie d'avance|Etes-vous sûr de vouloir saisir d'avance au 17/03/2024 ?\n\rAttention, "
+                                 "vous ne pourrez pas ouvrir de journée comptable entre le 15/03/2024 et le 17/03/2024 !",
+                                 "Saisie d'avance|Etes-vous sûr de vouloir saisir d'avance au 16/03/2024 ?\n\rAttention, "
+                                 "vous ne pourrez pas revenir à la date précédente !"}));
 }
 
 TEST_F(DateDialog, AWaitingAdvanceDraftBlocksTheChange)

@@ -173,6 +173,26 @@ TEST_F(EntryDay, ACollaboratorOpeningAnEmptyDayMakesItSimplified)
     EXPECT_EQ(kvb::entry::OpenFSaisie()->LabelDate->text(), "17/03/2026");
 }
 
+TEST_F(EntryDay, ANewDayPostsTheAdvanceEntriesFallingDueAfterTheLastEntry)
+{
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "3");
+    addLine(3, QDate(2026, 3, 16), 0, client, 10);
+    addLine(3, QDate(2026, 3, 16), 0, fees, -10);
+    addLine(1, QDate(2026, 3, 17), 9, client, 25);
+    addLine(1, QDate(2026, 3, 17), 9, fees, -25);
+    nextDayConfirmed();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Les écritures saisies d'avance vont maintenant être\rcomptabilisées en "
+                                              "date du 17/03/2026.\rVeuillez confirmer.");
+    frame().MenuCompta_Click(1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "17/03/2026");
+    EXPECT_EQ(entryNumbers("SELECT NOECR FROM ECR WHERE AVANCE=0 AND NOECR>0 AND [DATE]=? ORDER BY NUM",
+                           {QDate(2026, 3, 17)}),
+              (QList<int>{4, 4}));
+    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE AVANCE=9", {}), 0);
+    EXPECT_DOUBLE_EQ(balance(client), 25);
+    EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
+}
+
 TEST_F(EntryDay, AnAccountantOpeningANewDayMakesItNormalAndStartsTheDayWork)
 {
     kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");

@@ -1,0 +1,232 @@
+#include "closing/annual/closingsteps.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "archives/store/archivebuild.h"
+#include "archives/store/archivedb.h"
+#include "closing/annual/auxiliarycarryforward.h"
+#include "closing/annual/generalcarryforward.h"
+#include "closing/purges/ifupurges.h"
+#include "closing/purges/linked4119.h"
+#include "closing/purges/settledaccounts.h"
+#include "core/amounts/amounts.h"
+#include "core/records/hasrows.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/settings/globalsettings.h"
+#include "entry/centralisation/centraliser.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+#include "schema/rebuild/optimisetables.h"
+#include "schema/repair/feepurge.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+using platform::db::dbFailOnError;
+using platform::db::dbOpenSnapshot;
+
+void stepsRun(const QString& sql, const QList<platform::Variant>& parameters = {})
+{
+    MainDb().Execute(sql, parameters, dbFailOnError);
+}
+
+qint32 stepsAccount(const QString& ncpt)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='' AND NCPT=? ORDER BY NUM"), dbOpenSnapshot, {ncpt});
+    const qint32 num = rs.Eof() ? 0 : qint32(platform::CLng(GetField(rs, QStringLiteral("NUM"))));
+    rs.Close();
+    return num;
+}
+
+// The general account, created with its title when missing.
+qint32 stepsClosingAccount(const QString& ncpt, const QString& lib)
+{
+    if (const qint32 num = stepsAccount(ncpt))
+        return num;
+    stepsRun(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, ?, 0, 0, 0)"),
+             {ncpt, lib});
+    return stepsAccount(ncpt);
+}
+
+qint32 stepsHighest(const QString& sql)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, dbOpenSnapshot);
+    const platform::Variant value = rs.Eof() ? platform::Variant() : rs.Value(0);
+    rs.Close();
+    return value.isNull() || value.isEmpty() ? 0 : qint32(platform::CLng(value));
+}
+
+// The owners settled, or paid by period, are cut off at their last line.
+void stepsOwnersCutOff()
+{
+    std::vector<qint32> owners;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, DEBIT, CREDIT, PROP_PER FROM CPT WHERE CLASSE='4112' OR CLASSE='4114'"), dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double balance = RoundMtFormat(platform::CDbl(GetField(rs, QStringLiteral("CREDIT")))
+                                                 - platform::CDbl(GetField(rs, QStringLiteral("DEBIT"))),
+                                             0);
+        if (balance == 0 || platform::Val(platform::CStr(GetField(rs, QStringLiteral("PROP_PER")))) == 5)
+            owners.push_back(qint32(platform::CLng(GetField(rs, QStringLiteral("NUM")))));
+    }
+    rs.Close();
+    for (const qint32 owner : owners) {
+        const qint32 last = stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM ECR WHERE NUMCPT=%1").arg(owner));
+        if (last > 0)
+            stepsRun(QStringLiteral("UPDATE CPT SET NUMECRVERSE=? WHERE NUM=?"), {last, owner});
+    }
+}
+
+void stepsResetCentralisation()
+{
+    for (const char* sql :
+         {"UPDATE CPT SET DEBIT=0 WHERE TYPE<>0", "UPDATE CPT SET CREDIT=0 WHERE TYPE<>0", "UPDATE ECR SET DEBIT_CPT=0",
+          "UPDATE ECR SET CREDIT_CPT=0", "UPDATE ECR SET DEBIT_JNL=0", "UPDATE ECR SET CREDIT_JNL=0",
+          "UPDATE CPT SET DERNMVT=NULL", "DELETE * FROM SLDCENTRA"})
+        stepsRun(QString::fromLatin1(sql));
+}
+
+void stepsResetParameters(const ClosingYear& year)
+{
+    const QString reopening = year.reopening.toString(QStringLiteral("dd/MM/yyyy"));
+    WritePref(Pref::DateReouvertureExercice, reopening);
+    WritePref(Pref::DateComptable, reopening);
+    if (year.reopening.year() == 2015 && platform::Val(ReadPref(Pref::MessageActivationIfu)) == 0)
+        WritePref(Pref::MessageActivationIfu, QStringLiteral("1"));
+    WritePref(Pref::SuspendreAlertes, QStringLiteral("0"));
+    WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
+}
+
+void stepsPurgeSettled(qint32 num41430000)
+{
+    PurgeTaxesTerminees(false);
+    DeleteFromCpt(1, num41430000, QStringLiteral("4114"), QStringLiteral("4112"), QStringLiteral("4113"),
+                  QStringLiteral("4111"));
+    SetIs4119Flags();
+    DeleteFromCpt(2, num41430000, QStringLiteral("4114"), QStringLiteral("4112"), QStringLiteral("4113"),
+                  QStringLiteral("4111"));
+    PurgeUnusedGeneralAccounts(stepsAccount(QStringLiteral("66880000")));
+}
+
+void stepsResetCounters(const ClosingYear& year)
+{
+    WritePref(Pref::NumDernierCptCloture, QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM CPT"))));
+    stepsRun(QStringLiteral("DELETE * FROM VIREMENTS"));
+    WritePref(Pref::NoEcrDerniereEcrCloturee,
+              Settings().RentEdition ? QString::number(GetLastNoEcr(false, QString(), true)) : QStringLiteral("0"));
+    WritePref(Pref::ArchiveVerifiee, QStringLiteral("0"));
+    WritePref(Pref::NoEcrDerniereEcrChargeeRbq, QStringLiteral("1"));
+    WritePref(Pref(99), QStringLiteral("1")); // the last entry number the fee computation processed
+    WritePref(Pref::NoListeModifications, QStringLiteral("0"));
+    if (platform::Val(ReadPref(Pref::UtilisationModulesParticipations)) == 0) {
+        stepsRun(QStringLiteral("DELETE * FROM PARTAP"));
+        stepsRun(QStringLiteral("DELETE * FROM PARTAR"));
+    }
+    stepsRun(QStringLiteral("DELETE * FROM VALENR"));
+    WritePref(Pref(199), QString()); // the date of the last value loaded in VALENR
+    if (year.reopening > QDate(2014, 1, 1))
+        WritePref(Pref::DapDelaiEnvoi, QStringLiteral("15"));
+    if (year.NewCalendarYear()) {
+        // The invoice, credit-note and fee-note numbers, the transfer reference, the advance
+        // remittance number start again; the settled journals print their counterparts.
+        for (int counter : {6, 7, 8, 151, 163})
+            WritePref(Pref(counter), QStringLiteral("0"));
+        WritePref(Pref(160), QStringLiteral("1"));
+        WritePref(Pref(22), QStringLiteral("1"));
+        stepsRun(QStringLiteral("DELETE * FROM PERVALFACT"));
+        stepsRun(QStringLiteral("DELETE * FROM PERVAL WHERE ETAT=2"));
+        stepsRun(QStringLiteral("DELETE * FROM VRTDEMREFUS"));
+    }
+    WritePref(Pref(218), year.reopening.toString(QStringLiteral("dd/MM/yyyy"))); // reconciliation storage start
+    stepsRun(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
+}
+
+} // namespace
+
+QString AnnualClosingUnavailable()
+{
+    if (Settings().RentEdition
+        || MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='4112' OR CLASSE='4114'"), {}))
+        return QStringLiteral("La clôture d'exercice des comptes de propriétaires (gérance et fermages) n'est pas encore "
+                              "disponible sur ce poste : l'exercice n'a pas été clôturé.");
+    return QString();
+}
+
+bool PrepareAccountArchive()
+{
+    platform::db::Database archive = OpenArchDb();
+    if (archive.isNothing())
+        return false;
+    archive.Close();
+    return true;
+}
+
+void UpdateAccountArchive()
+{
+    platform::db::Database archive = OpenArchDb();
+    if (archive.isNothing())
+        return;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT ORDER BY NUM"), dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        CopyCptToArchive(archive, MainDb(), rs);
+    rs.Close();
+    archive.Close();
+}
+
+void CarryForwardAndPurge(const ClosingYear& closing)
+{
+    ClosingYear year = closing;
+    const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
+    year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
+    if (year.NewCalendarYear())
+        PurgeIfuHistory(year.closing, year.reopening, year.ifuLevy);
+    year.transfers = stepsClosingAccount(QStringLiteral("58000000"), QStringLiteral("VIREMENTS DE FONDS"));
+    year.result = stepsClosingAccount(QStringLiteral("12000000"), QStringLiteral("REPORT A NOUVEAU"));
+    year.ediTransfers = stepsAccount(QStringLiteral("41430000"));
+    stepsClosingAccount(QStringLiteral("66880000"), QStringLiteral("ECART D'ARRONDISSAGE"));
+    if (stepsAccount(QStringLiteral("47110000")) == 0)
+        stepsRun(QStringLiteral("UPDATE CPT SET NCPT='47110000' WHERE NUM=?"),
+                 {stepsHighest(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='' AND JL='00'"))});
+    stepsOwnersCutOff();
+    CarryForwardGeneralAccounts(year);
+    CarryForwardAuxiliaryAccounts(year);
+    stepsRun(QStringLiteral("UPDATE RECUDELAI SET NOECR=1"));
+    stepsRun(QStringLiteral("DELETE * FROM FICCSN WHERE LCODE='L12'"));
+    stepsRun(QStringLiteral("DELETE * FROM DAS2"));
+    WritePref(Pref(219), QStringLiteral("0")); // the last entry number processed for DAS2
+    stepsResetCentralisation();
+    stepsResetParameters(year);
+    Centraliser();
+    stepsPurgeSettled(year.ediTransfers);
+    stepsResetCounters(year);
+    if (year.NewCalendarYear())
+        PurgeUnusedIfuBeneficiaries();
+}
+
+void FinishReopening(const ClosingYear& year)
+{
+    OptimiseTables();
+    stepsRun(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
+    stepsRun(QStringLiteral("DELETE * FROM INTERV WHERE AARCHIVER = 1 AND NUM NOT IN (SELECT NUMINTERV FROM CPTINTERV "
+                            "WHERE NUMINTERV IS NOT NULL) AND NUM NOT IN (SELECT NUMINTERV FROM IFU_IMPOT WHERE NUMINTERV "
+                            "IS NOT NULL)"));
+    stepsRun(QStringLiteral("DELETE * FROM TACHES WHERE CLO=1 AND [DATE]<?"), {QDate(year.closing.year(), 1, 1)});
+    WritePref(Pref::DernierNumLignesTaxeReporte,
+              QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM LIGNES_TAXE"))));
+}
+
+QString ClosingEndSentence()
+{
+    return Settings().RentEdition
+               ? QStringLiteral("Le programme va maintenant être quitté, après la sauvegarde journalière, relancez-le "
+                                "par la procédure habituelle.")
+               : QStringLiteral("Le programme va maintenant être quitté, après la sauvegarde journalière, relancez-le "
+                                "par la barre d'Elvoran.");
+}
+
+} // namespace kvb

@@ -1,0 +1,32 @@
+// The steps of the annual closing around its carry-forward, in the order ClotureA runs them.
+#pragma once
+
+#include "closing/annual/closingyear.h"
+
+#include <QString>
+
+namespace kvb {
+
+// Why the closing cannot run on this office yet, "" when it can: the carry-forward of the rent
+// and farm-lease owners and the property-management closing entry are not part of it.
+QString AnnualClosingUnavailable();
+
+// The account archive made or brought up to date before the year is copied (so that the copy is
+// not read into it); False, after its message, when it cannot be opened.
+bool PrepareAccountArchive();
+// Every account of the closed year, with its posted lines, goes into the account archive.
+void UpdateAccountArchive();
+
+// From the closing accounts to the deletion of the lines left without an account: the accounts
+// carried forward, the settled ones purged, the year's counters and parameters reset. Run in one
+// transaction by the caller.
+void CarryForwardAndPurge(const ClosingYear& year);
+
+// After the carry-forward: the tables optimised, the links left without an account dropped,
+// parameter 32 written.
+void FinishReopening(const ClosingYear& year);
+
+// The end message's second line, by edition.
+QString ClosingEndSentence();
+
+} // namespace kvb

@@ -1,0 +1,51 @@
+#include "closing/purges/ifupurges.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+double ifuSum(const QString& sql, const QList<platform::Variant>& parameters)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    const platform::Variant value = rs.Eof() ? platform::Variant() : rs.Value(0);
+    rs.Close();
+    return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
+}
+
+} // namespace
+
+void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAccount)
+{
+    const QDate month(closing.year(), closing.month(), 1);
+    platform::db::Recordset transfer = MainDb().OpenRecordset(QStringLiteral("SELECT MT FROM IFU_VRT WHERE [DATE]=?"),
+                                                              platform::db::dbOpenSnapshot, {month});
+    const bool found = !transfer.Eof();
+    const double paid = found ? platform::CDbl(GetField(transfer, QStringLiteral("MT"))) : 0.0;
+    transfer.Close();
+    if (found && levyAccount > 0) {
+        const double total = RoundMtFormat(
+            paid
+                + ifuSum(QStringLiteral("SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND (LIBELLE LIKE ? OR LIBELLE LIKE ?)"),
+                         {levyAccount, QStringLiteral("*RCM") + closing.toString(QStringLiteral("yyyyMM")) + QStringLiteral("/*"),
+                          QStringLiteral("2777/") + closing.toString(QStringLiteral("MMyy")) + QStringLiteral("/*")}),
+            0);
+        MainDb().Execute(QStringLiteral("DELETE * FROM IFU_VRT WHERE [DATE]<?"),
+                         {total > 0 ? QDate(closing.year(), 12, 1) : reopening}, platform::db::dbFailOnError);
+    }
+    MainDb().Execute(QStringLiteral("DELETE * FROM IFU_IMPOT"), platform::db::dbFailOnError);
+}
+
+void PurgeUnusedIfuBeneficiaries()
+{
+    MainDb().Execute(QStringLiteral("DELETE * FROM INTERV WHERE IFU_BENEF=1 AND NUM NOT IN (SELECT NUMINTERV FROM "
+                                    "CPTINTERV WHERE NUMINTERV IS NOT NULL AND NUMCPT IN (SELECT NUM FROM CPT))"),
+                     platform::db::dbFailOnError);
+}
+
+} // namespace kvb

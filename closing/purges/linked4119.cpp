@@ -1,0 +1,37 @@
+#include "closing/purges/linked4119.h"
+
+#include "core/records/maindb.h"
+#include "core/records/records.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+#include <utility>
+#include <vector>
+
+namespace kvb {
+
+void SetIs4119Flags()
+{
+    platform::db::Database db = MainDb();
+    db.Execute(QStringLiteral("UPDATE CPT SET IS4119=0"), platform::db::dbFailOnError);
+    std::vector<std::pair<QString, QString>> twins;
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT LIB, AFF FROM CPT WHERE CLASSE='4119'"),
+                                                  platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        twins.emplace_back(platform::CStr(GetField(rs, QStringLiteral("LIB"))),
+                           platform::CStr(GetField(rs, QStringLiteral("AFF"))));
+    rs.Close();
+    // Text columns compare letter case aside; "=" takes wildcard characters as they are.
+    const QString open = QStringLiteral("UPDATE CPT SET IS4119=1 WHERE CLASSE<>'4119' AND (CLOSAISIE IS NULL OR "
+                                        "CLOSAISIE=0) AND LIB=?");
+    for (const auto& [title, reference] : twins) {
+        if (reference.isEmpty())
+            db.Execute(open + QStringLiteral(" AND (AFF='' OR AFF IS NULL)"), {title}, platform::db::dbFailOnError);
+        else
+            db.Execute(open + QStringLiteral(" AND AFF=?"), {title, reference}, platform::db::dbFailOnError);
+        if (db.RecordsAffected() == 0)
+            db.Execute(open, {title}, platform::db::dbFailOnError);
+    }
+}
+
+} // namespace kvb

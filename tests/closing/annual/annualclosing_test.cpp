@@ -1,0 +1,133 @@
+#include "archives/store/archivedb.h"
+#include "closing/annual/annualclosing.h"
+#include "core/settings/knownfolders.h"
+#include "tests/entry/postingdbfixture.h"
+#include "tests/support/faultinjection.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+class AnnualClosingTest : public kvbtest::PostingDbTest {
+protected:
+    void SetUp() override
+    {
+        PostingDbTest::SetUp();
+        db.Execute("DELETE FROM INDIV");
+        db.Execute("DELETE FROM CPT WHERE CLASSE='4112'");
+        kvb::WritePref(kvb::Pref::DateComptable, "31/12/2025");
+        kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2025");
+        kvb::WritePref(kvb::Pref(6), "41");
+        host.otherPostsRunning = [this] { return othersRunning; };
+        host.setTimer1Enabled = [this](bool enabled) { timer.append(enabled); };
+        host.quit = [this] { ++quits; };
+        // A first closing makes the account archive.
+        dialogs.AnswerMsgBox(vbOK, "La génération de l'archive est terminée !");
+        post(1, client, 250, QDate(2025, 11, 14));
+        post(1, fees, -250, QDate(2025, 11, 14));
+        post(2, client2, 40, QDate(2025, 5, 2));
+        post(3, client2, -40, QDate(2025, 6, 2));
+        db.Execute("INSERT INTO LCRI ([DATE], PIECE) VALUES (?, 'R0000001')", {QDate(2025, 12, 30)});
+        db.Execute("INSERT INTO LCRI ([DATE], PIECE) VALUES (?, 'R0000002')", {QDate(2026, 1, 2)});
+    }
+
+    void post(int noecr, qint32 numCpt, double mt, const QDate& day)
+    {
+        db.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, CENTRALISE) "
+                   "VALUES (?, 0, ?, 70, ?, 'LIGNE', ?, FALSE)",
+                   {noecr, numCpt, day, mt});
+    }
+    QString marker() const { return kvb::GetDataFolder() + "CLOAN.TXT"; }
+    QString copyPath() const { return kvb::ClosingCopyPath(db.Name(), "31/12/2025"); }
+
+    kvb::AnnualClosingHost host;
+    bool othersRunning = false;
+    QList<bool> timer;
+    int quits = 0;
+};
+
+TEST(ClosingCopyPath, BesideTheDatabaseUnderAnt)
+{
+    EXPECT_EQ(kvb::ClosingCopyPath("/office/data/KVB.MDB", "31/12/2005"), "/office/data/ANT/KVB31-12-2005.mdb");
+}
+
+TEST_F(AnnualClosingTest, AnotherPostRunningStopsItWithNothingWritten)
+{
+    othersRunning = true;
+    kvb::OpenArchDb().Close();
+    const QStringList before = kvbtest::TablesRows(db, {"ECR", "CPT", "PREF"});
+    dialogs.AnswerMsgBox(vbOK, "Les autres postes de SAISIE et les postes de CONSULTATION/PRE-TAXE doivent quitter le "
+                               "programme durant toute la clôture !");
+    EXPECT_FALSE(kvb::ClotureA("01/01/2026", host));
+    EXPECT_EQ(kvbtest::TablesRows(db, {"ECR", "CPT", "PREF"}), before);
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    EXPECT_EQ(timer, (QList<bool>{false, true}));
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(AnnualClosingTest, ANewYearReopensTheAccountsAfterACopyOfTheClosedOne)
+{
+    dialogs.AnswerMsgBox(vbOK, "La réouverture d'exercice est terminée.\r\nLe programme va maintenant être quitté");
+    EXPECT_TRUE(kvb::ClotureA("01/01/2026", host));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "01/01/2026");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateReouvertureExercice), "01/01/2026");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateClotureExercicePrecedent), "31/12/2025");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(6)), "0");
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NUMCPT=? AND NOECR=1", {client}).text(), "R*14/11/2025 DUPONT");
+    EXPECT_EQ(count("SELECT NUM FROM CPT WHERE NUM=?", {client2}), 0) << "settled, deleted";
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=1 AND MT=-250", {}).text(), "R*RESULTAT 12/2025");
+    EXPECT_EQ(count("SELECT NUM FROM LCRI", {}), 2);
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+    EXPECT_EQ(quits, 1);
+    // The copy keeps the closed year, without the receipts printed after its end.
+    platform::db::Database copy = platform::db::Database::Open(copyPath());
+    platform::db::Recordset rs = copy.OpenRecordset("SELECT COUNT(*) FROM ECR WHERE NOECR>0");
+    EXPECT_EQ(rs.Value(0).number(), 4);
+    rs.Close();
+    rs = copy.OpenRecordset("SELECT COUNT(*) FROM LCRI");
+    EXPECT_EQ(rs.Value(0).number(), 1);
+    rs.Close();
+    copy.Close();
+}
+
+TEST_F(AnnualClosingTest, AClosingWithinTheCalendarYearKeepsTheYearsCounters)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "30/09/2025");
+    dialogs.AnswerMsgBox(vbOK, "La réouverture d'exercice est terminée.");
+    EXPECT_TRUE(kvb::ClotureA("01/10/2025", host));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "01/10/2025");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(6)), "41");
+}
+
+TEST_F(AnnualClosingTest, AFailureInTheCarryForwardLeavesTheYearAsAfterTheCopy)
+{
+    kvbtest::InjectFault(db, "BEFORE INSERT ON ECR WHEN NEW.LIBELLE LIKE 'R*RESULTAT%'");
+    const QStringList before = kvbtest::TablesRows(db, {"ECR"});
+    dialogs.AnswerMsgBox(vbOK, "La clôture d'exercice n'a pas eu lieu");
+    EXPECT_FALSE(kvb::ClotureA("01/01/2026", host));
+    kvbtest::DropFault(db);
+    EXPECT_EQ(kvbtest::TablesRows(db, {"ECR"}).join('\n').toStdString(), before.join('\n').toStdString());
+    EXPECT_EQ(count("SELECT NUM FROM CPT WHERE NUM=?", {client2}), 1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "31/12/2025");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ExerciceClotureSousWindows), "1");
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+    EXPECT_TRUE(QFileInfo::exists(copyPath()));
+    EXPECT_EQ(timer, (QList<bool>{false, true}));
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(AnnualClosingTest, OwnersAccountsAreNotClosedYet)
+{
+    kvb::OpenArchDb().Close();
+    addAccount("4112", "000050", "PROPRIETAIRE");
+    dialogs.AnswerMsgBox(vbOK, "La clôture d'exercice des comptes de propriétaires");
+    EXPECT_FALSE(kvb::ClotureA("01/01/2026", host));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "31/12/2025");
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+}
+
+} // namespace
