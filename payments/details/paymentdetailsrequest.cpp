@@ -15,9 +15,4 @@ PaymentPieceKind PaymentPieceKindOf(const QString& piece)
     return PaymentPieceKind::None;
 }
 
-bool IsEdiPiece(const QString& piece)
-{
-    return piece == QLatin1String("E") || piece == QLatin1String("M");
-}
-
 } // namespace kvb

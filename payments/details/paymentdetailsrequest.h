@@ -2,6 +2,8 @@
 // line's payment details, and how it was called (entry window, print dialog, automatic transfer).
 #pragma once
 
+#include "entry/numbering/entrygridnumbers.h"
+
 #include <QString>
 
 #include <array>
@@ -12,8 +14,6 @@ namespace kvb {
 // and "M" transfers (ordinary, CDCNet-EDI, CDCNet-EDI list).
 enum class PaymentPieceKind { None, Receipt, DepositSlip, LetterCheque, Transfer };
 PaymentPieceKind PaymentPieceKindOf(const QString& piece);
-// "E" and "M": transfers sent through CDCNet-EDI.
-bool IsEdiPiece(const QString& piece);
 
 struct PaymentInstrument {
     QString number;
