@@ -17,6 +17,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/grid/paymentdetailsdialog.h"
+#include "entry/posting/postedpiecesoffer.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
@@ -487,8 +488,10 @@ PostingOutcome FSaisie::Comptabiliser()
     if (outcome == PostingOutcome::Posted)
         model_.Reset();
     Sync();
-    if (outcome == PostingOutcome::Posted)
+    if (outcome == PostingOutcome::Posted) {
+        OfferToPrintPostedPieces();
         ContinueSoldeCLI(*this);
+    }
     return outcome;
 }
 

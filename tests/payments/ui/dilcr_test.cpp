@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
+#include "entry/posting/postedpiecesoffer.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printlog/lcriduplicate.h"
 #include "payments/ui/dilcr.h"
@@ -66,6 +67,7 @@ protected:
     {
         paper.reset();
         kvb::InstallPiecePrinter(nullptr);
+        kvb::InstallPostedPiecesOffer(nullptr);
         platform::ProgramFolders::setWork(QString());
         scope.reset();
         EXPECT_EQ(dialogs.Unused(), 0);

@@ -2,8 +2,10 @@
 // opens "Informations complémentaires" on the account's address, its checks refuse what is
 // wrong, and the details accepted are those the posting saves in the LCR row.
 #include "entry/grid/paymentdetailsdialog.h"
+#include "entry/posting/postedpiecesoffer.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/ui/dlcr2.h"
+#include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/saisieinfospiece.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
@@ -27,6 +29,8 @@ protected:
         // Installed at start-up, before any entry window opens.
         kvb::InstallPaymentDetailsWindow();
         FSaisieTest::SetUp();
+        kvb::MenuCommands payments;
+        kvb::payments::RegisterMenuCommands(payments);
         db.Execute("UPDATE CPT SET JFC_NOM='M. DUPONT Jean', JFC_ADRESSE='12 rue des Lilas', JFC_CODPOST='75011', "
                    "JFC_VILLE='PARIS' WHERE NUM=?",
                    {client});
@@ -38,6 +42,7 @@ protected:
     void TearDown() override
     {
         kvb::InstallPaymentDetailsDialog(nullptr);
+        kvb::InstallPostedPiecesOffer(nullptr);
         FSaisieTest::TearDown();
     }
 
@@ -86,7 +91,8 @@ TEST_F(DLCR2Test, AReceiptTypedInTheGridOpensTheDetailsAndThePostingSavesThem)
     EXPECT_EQ(window->Model().Line(0).sChqNo[1], QStringLiteral("0004567"));
 
     keys("REGLEMENT");
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?")
+        .AnswerMsgBox(platform::ui::vbNo, "Voulez vous imprimer les reçus et/ou lettres-chèques ?");
     QTest::keyClick(window, Qt::Key_F8);
     EXPECT_EQ(lcr("ADR1"), QStringLiteral("M. DUPONT Jean"));
     EXPECT_EQ(lcr("MODE"), QStringLiteral("CHEQUE"));
