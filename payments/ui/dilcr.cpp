@@ -3,8 +3,10 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "payments/layouts/layoutfile.h"
+#include "payments/printing/piececompletion.h"
 #include "payments/printing/pieceprint.h"
 #include "payments/printlog/printlog.h"
+#include "payments/ui/saisieinfospiece.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/cheques/chequebook.h"
@@ -56,6 +58,12 @@ DILcR::DILcR()
         frameLayout->addWidget(button, 1, index);
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
     }
+    // "Compléter": the payment details asked again before printing.
+    auto* complete = new QPushButton(QStringLiteral("Compléter"), Frame1);
+    complete->setObjectName(QStringLiteral("SSCommand1_5"));
+    SSCommand1.Add(5, complete);
+    frameLayout->addWidget(complete, 1, 3);
+    connect(complete, &QPushButton::clicked, this, [this] { SSCommand1_Click(5); });
     layout->addWidget(Frame1, 0, 0, 1, 2);
     layout->addWidget(lCpt, 1, 0);
     layout->addWidget(LabelTot, 1, 1);
@@ -276,9 +284,26 @@ void DILcR::SSCommand1_Click(int index)
     case 1:
         skip();
         break;
+    case 5:
+        doCompleter();
+        break;
     default:
         Hide();
     }
+}
+
+// The details are asked again from the print dialog and written back into the pending row.
+void DILcR::doCompleter()
+{
+    PieceCompletion completion;
+    if (rows_.empty() || !LoadPieceCompletion(list_, rows_.front(), completion))
+        return;
+    PaymentDetailsRequest request = completion.request;
+    if (SaisieInfosPiece(request) != 1)
+        return;
+    SavePieceCompletion(list_, rows_.front(), completion, request);
+    PontrelLCR();
+    Apercu->setFocus();
 }
 
 // Closing the window is "Fin": the caller goes on with its next list.

@@ -36,7 +36,7 @@ public:
 
     QGroupBox* Frame1;
     QLineEdit* NextNum;
-    // 0 "Imprimer", 1 "Passer", 2 "Fin".
+    // 0 "Imprimer", 1 "Passer", 2 "Fin", 5 "Compléter".
     platform::ui::ControlArray<QPushButton> SSCommand1;
     // 0-4 address, 5 cheque number, 6 its date, 7 drawee bank, 8-9 payee, 10-14 comment, 15 civility.
     platform::ui::ControlArray<QLineEdit> Text1;
@@ -60,6 +60,7 @@ private:
     bool numberValid() const;
     void print();
     void skip();
+    void doCompleter();
 
     PieceListCommand list_;
     std::vector<qint32> rows_;

@@ -8,7 +8,9 @@
 #include "entry/posting/postedpiecesoffer.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printlog/lcriduplicate.h"
+#include "payments/details/paymentdetailsform.h"
 #include "payments/ui/dilcr.h"
+#include "payments/ui/dlcr2.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/qtpieceprinter.h"
 #include "platform/uiservices/msgbox.h"
@@ -180,6 +182,44 @@ TEST_F(DILcRTest, OtherCommandsAndOrphanRowsSelectNothing)
     EXPECT_EQ(window.LoadList(QStringLiteral("RA")), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCR WHERE NOECR=999"), QStringLiteral("0")) << "its entry no longer exists";
     EXPECT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// "Compléter" asks the details again in "Informations complémentaires", opened as from the print
+// dialog, and writes them back: the new cheque number in the pending row and its cheque row,
+// the former number's row of this entry gone, another entry's row of that number kept.
+TEST_F(DILcRTest, CompletingAPieceRewritesItsRowAndItsChequeRowsOnly)
+{
+    const QString firstLine = value("SELECT NUM FROM ECR WHERE NOECR=123");
+    db.Execute("INSERT INTO CHEQUE (AVANCE, NUMECR, NOCHEQUE, PAYABLE, MT) VALUES (0, ?, '0004567', 'PARIS', 250.5)", {firstLine.toInt()});
+    db.Execute("INSERT INTO CHEQUE (AVANCE, NUMECR, NOCHEQUE, MT) VALUES (0, 99999, '0004567', 10)");
+    QString caption;
+    QString payable;
+    bool recordButton = true;
+    kvbtest::WhenShownModal<kvb::DLCR2>([&](kvb::DLCR2& details) {
+        caption = details.windowTitle();
+        payable = details.Text1[kvb::dlcr2field::RowPayable(0)].text();
+        recordButton = details.Command1[4].isVisible();
+        details.Text1[kvb::dlcr2field::RowNumber(0)].setText(QStringLiteral("7654321"));
+        details.Command1[0].click();
+    });
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[5].click();
+
+    EXPECT_EQ(caption, QStringLiteral("Informations complémentaires - RECU"));
+    EXPECT_EQ(payable, QStringLiteral("PARIS"));
+    EXPECT_FALSE(recordButton) << "no account record from the print dialog";
+    EXPECT_EQ(value("SELECT NOCHEQUE FROM LCR"), QStringLiteral("7654321"));
+    EXPECT_EQ(window.Text1[5].text(), QStringLiteral("7654321"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CHEQUE WHERE NUMECR=" + firstLine), QStringLiteral("1"));
+    EXPECT_EQ(value("SELECT NOCHEQUE & '|' & TIREUR & '|' & PAYABLE FROM CHEQUE WHERE NUMECR=" + firstLine),
+              QStringLiteral("7654321|M. DUPONT Jean|PARIS"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CHEQUE WHERE NUMECR=99999"), QStringLiteral("1"));
     window.Unload();
 }
 
