@@ -1,7 +1,9 @@
 #include "payments/ui/dilcr.h"
 
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
+#include "core/workstation/doeventsguarded.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/printing/piececompletion.h"
 #include "payments/printing/pieceprint.h"
@@ -12,6 +14,7 @@
 #include "print/cheques/chequebook.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,12 +61,14 @@ DILcR::DILcR()
         frameLayout->addWidget(button, 1, index);
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
     }
-    // "Compléter": the payment details asked again before printing.
-    auto* complete = new QPushButton(QStringLiteral("Compléter"), Frame1);
-    complete->setObjectName(QStringLiteral("SSCommand1_5"));
-    SSCommand1.Add(5, complete);
-    frameLayout->addWidget(complete, 1, 3);
-    connect(complete, &QPushButton::clicked, this, [this] { SSCommand1_Click(5); });
+    // "Imprimer en continu" and "Compléter" (the payment details asked again before printing).
+    for (const auto& [index, caption] : {std::pair{3, "Imprimer en continu"}, std::pair{5, "Compléter"}}) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), Frame1);
+        button->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
+        SSCommand1.Add(index, button);
+        frameLayout->addWidget(button, 1, index);
+        connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
+    }
     layout->addWidget(Frame1, 0, 0, 1, 2);
     layout->addWidget(lCpt, 1, 0);
     layout->addWidget(LabelTot, 1, 1);
@@ -284,11 +289,123 @@ void DILcR::SSCommand1_Click(int index)
     case 1:
         skip();
         break;
+    case 3:
+        printContinuous();
+        break;
     case 5:
         doCompleter();
         break;
     default:
         Hide();
+    }
+}
+
+// Every pending piece printed in a row, one confirmation at the end; nothing is finalised before.
+void DILcR::printContinuous()
+{
+    if (rows_.empty() || !numberValid())
+        return;
+    const bool letters = list_.kind == u'L';
+    const QString word = letters ? QStringLiteral("chèque") : QStringLiteral("reçu");
+    const QString scope = letters ? QStringLiteral("tous les chèques du journal ") + list_.journalCode : QStringLiteral("tous les reçus");
+    const QString digits = QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')).right(7);
+    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment imprimer ") + scope + QStringLiteral(", en continu,\r")
+                                 + QStringLiteral("sans confirmation après chaque ") + word
+                                 + QStringLiteral(", mais avec une seule confirmation à la fin ?\rLe premier ") + word
+                                 + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ") + digits + QStringLiteral(" ?"),
+                             vbYesNo + vbDefaultButton2, dilcrTitle)
+        != vbYes)
+        return;
+    std::vector<RunPiece> run;
+    const int pause = ContinuousRunPause();
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        if (row > 0 && !LoadPendingPiece(list_, rows_[row], piece_))
+            break;
+        if (piece_.input.entryNumber <= 0)
+            break;
+        const qint64 value = row == 0 ? NextNum->text().trimmed().toLongLong() : GetNextChequeNo(list_.journalCode).toLongLong();
+        const QString number = PieceNumber(list_.kind, value);
+        if (row == 0)
+            takeForm(piece_.input);
+        const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
+        // A piece that did not go out ends the run there: the pieces before it keep their rows.
+        if (!outcome.printed)
+            break;
+        SetLastChequeNo(list_.journalCode, number.mid(1));
+        run.push_back({number, outcome.logRow, piece_.lcrNum, piece_.input.entryNumber});
+        NextNum->setText(GetNextChequeNo(list_.journalCode));
+        const QDeadlineTimer wait(pause * 1000);
+        while (!wait.hasExpired())
+            DoEventsGuarded();
+    }
+    if (run.empty()) {
+        PontrelLCR();
+        return;
+    }
+    for (;;) {
+        if (platform::ui::MsgBox(QStringLiteral("L'impression est-elle correcte ?"), vbYesNo, QStringLiteral("Impression")) == vbYes) {
+            FinaliseRunPieces(run, run.size(), list_.advance);
+            reloadList();
+            Hide();
+            return;
+        }
+        if (recoverJam(run))
+            return;
+    }
+}
+
+bool DILcR::recoverJam(const std::vector<RunPiece>& run)
+{
+    const QString title = QStringLiteral("Reprise après bourrage");
+    const QString word = list_.kind == u'L' ? QStringLiteral("chèque") : QStringLiteral("reçu");
+    const QString restart = QStringLiteral("Contrôlez le prochain numéro et cliquez dans 'Imprimer en continu' pour relancer l'édition.");
+    for (;;) {
+        QuestionDialog& dialog = LoadDQuestDiv();
+        dialog.init(51, false);
+        dialog.SetText(QStringLiteral("Label1(84)"), dialog.Text(QStringLiteral("Label1(84)")).replace(QStringLiteral("?1"), word));
+        dialog.ShowModal();
+        const JamAnswer answer = ReadJamAnswer(run, dialog.retVal == 1, dialog.Text(QStringLiteral("Text1(75)")));
+        UnloadDQuestDiv();
+        switch (answer.kind) {
+        case JamAnswerKind::Cancelled: return false;
+        case JamAnswerKind::NotInRun:
+            platform::ui::MsgBox(QStringLiteral("Le numéro indiqué ne fait pas partie de la séquence qui vient d'être imprimée !"),
+                                 vbInformation, title);
+            continue;
+        case JamAnswerKind::LastPiece:
+            if (platform::ui::MsgBox(QStringLiteral("Le numéro indiqué correspond au dernier ") + word + QStringLiteral(" édité.\r\n")
+                                         + QStringLiteral("L'impression est-elle correcte pour l'ensemble des ") + word + QStringLiteral("s ?"),
+                                     vbYesNo + vbQuestion, title)
+                != vbYes)
+                continue;
+            FinaliseRunPieces(run, run.size(), list_.advance);
+            reloadList();
+            Hide();
+            return true;
+        case JamAnswerKind::ResumeAfter: {
+            PendingPiece next;
+            if (!LoadPendingPiece(list_, run[answer.printed].lcrNum, next))
+                continue;
+            const PieceEntryLine& first = next.input.lines.front();
+            double total = 0;
+            for (const PieceEntryLine& line : next.input.lines)
+                total += line.amount;
+            if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment reprendre l'édition à partir de ") + first.account.code
+                                         + QStringLiteral("  ") + first.account.name + QStringLiteral(" d'un montant de ")
+                                         + FormatNum(std::abs(total), AmountFormat()) + QStringLiteral(" ?"),
+                                     vbYesNo + vbQuestion, title)
+                != vbYes)
+                continue;
+            FinaliseRunPieces(run, answer.printed, list_.advance);
+            reloadList();
+            platform::ui::MsgBox(restart, vbInformation, title);
+            return true;
+        }
+        case JamAnswerKind::Restart:
+            PontrelLCR();
+            platform::ui::MsgBox(restart, vbInformation, title);
+            return true;
+        }
     }
 }
 

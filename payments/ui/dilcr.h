@@ -4,6 +4,7 @@
 // pieces of the list it was given.
 #pragma once
 
+#include "payments/printing/continuousrun.h"
 #include "payments/printing/piecelist.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
@@ -36,7 +37,7 @@ public:
 
     QGroupBox* Frame1;
     QLineEdit* NextNum;
-    // 0 "Imprimer", 1 "Passer", 2 "Fin", 5 "Compléter".
+    // 0 "Imprimer", 1 "Passer", 2 "Fin", 3 "Imprimer en continu", 5 "Compléter".
     platform::ui::ControlArray<QPushButton> SSCommand1;
     // 0-4 address, 5 cheque number, 6 its date, 7 drawee bank, 8-9 payee, 10-14 comment, 15 civility.
     platform::ui::ControlArray<QLineEdit> Text1;
@@ -61,6 +62,9 @@ private:
     void print();
     void skip();
     void doCompleter();
+    void printContinuous();
+    // After a run the user did not confirm: true once settled (the dialog may close).
+    bool recoverJam(const std::vector<RunPiece>& run);
 
     PieceListCommand list_;
     std::vector<qint32> rows_;

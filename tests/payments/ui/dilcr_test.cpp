@@ -3,6 +3,7 @@
 // shows the piece.
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "entry/posting/postedpiecesoffer.h"
@@ -20,6 +21,7 @@
 #include "print/job/printjobstate.h"
 #include "print/ui/preview.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/whenshownmodal.h"
@@ -220,6 +222,38 @@ TEST_F(DILcRTest, CompletingAPieceRewritesItsRowAndItsChequeRowsOnly)
     EXPECT_EQ(value("SELECT NOCHEQUE & '|' & TIREUR & '|' & PAYABLE FROM CHEQUE WHERE NUMECR=" + firstLine),
               QStringLiteral("7654321|M. DUPONT Jean|PARIS"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM CHEQUE WHERE NUMECR=99999"), QStringLiteral("1"));
+    window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// A continuous run of two receipts, a jam declared after the first: the first is stamped, the
+// second waits again, and both numbers stay used.
+TEST_F(DILcRTest, AContinuousRunResumesAfterTheLastPieceThatCameOutRight)
+{
+    kvb::WriteProgramParam(QStringLiteral("TEMPOLCR"), QStringLiteral("0"));
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) "
+               "VALUES (124, ?, 0, ?, 5, 80, 'R', 'SOLDE', 0)",
+               {QDate(2026, 3, 16), client});
+    db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, ADR1) VALUES (124, 5, 'R', 1, 0, 'ESPECES', 'M. DUPONT')");
+    kvbtest::QuestionScript questions;
+    questions.Answer(51, 1, {{QStringLiteral("Text1(75)"), QStringLiteral("1")}});
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous vraiment imprimer tous les reçus, en continu,"))
+        .AnswerMsgBox(vbNo, QStringLiteral("L'impression est-elle correcte ?"))
+        .AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous vraiment reprendre l'édition à partir de 4110-000123  DUPONT JEAN d'un montant de 80,00 ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Contrôlez le prochain numéro"));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 2);
+    window.SSCommand1[3].click();
+
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R0000001"));
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=124"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=1"), QStringLiteral("1"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("2"));
+    EXPECT_EQ(window.RecordCount(), 1);
+    EXPECT_EQ(window.NextNum->text(), QStringLiteral("0000003"));
     window.Unload();
 }
 
