@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace kvb {
 
@@ -45,7 +47,8 @@ DILcR::DILcR()
       lCpt(new QLabel(this)),
       LabelTot(new QLabel(this)),
       tbNumPage(new QLabel(this)),
-      Apercu(new QPlainTextEdit(this))
+      Apercu(new QPlainTextEdit(this)),
+      HScroll2(new QScrollBar(Qt::Horizontal, this))
 {
     setWindowTitle(QStringLiteral("Edition des chèques et reçus"));
     auto* layout = new QGridLayout(this);
@@ -86,7 +89,15 @@ DILcR::DILcR()
     Combo1->addItems({QStringLiteral("ESPECES"), QStringLiteral("CHEQUE"), QStringLiteral("VIREMENT"), QStringLiteral("CARTE BANCAIRE")});
     layout->addWidget(modeLabel_, row, 0);
     layout->addWidget(Combo1, row++, 1);
-    layout->addWidget(tbNumPage, row++, 0, 1, 2);
+    layout->addWidget(tbNumPage, row, 0);
+    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    layout->addWidget(HScroll2, row++, 1);
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this](int position) {
+        if (position >= 1 && size_t(position) <= rows_.size() && size_t(position - 1) != current_) {
+            current_ = size_t(position - 1);
+            PontrelLCR();
+        }
+    });
     Apercu->setObjectName(QStringLiteral("Apercu"));
     Apercu->setReadOnly(true);
     QFont courier(QStringLiteral("Courier New"));
@@ -107,6 +118,7 @@ int DILcR::LoadList(const QString& command)
     Load();
     list_ = ParsePieceListCommand(command);
     rows_ = LoadPieceList(list_);
+    current_ = 0;
     if (!rows_.empty()) {
         offerLayoutFields();
         PontrelLCR();
@@ -149,8 +161,14 @@ void DILcR::offerLayoutFields()
 void DILcR::PontrelLCR()
 {
     Frame1->setTitle(sTitreFrame1);
-    tbNumPage->setText(QStringLiteral("1/%1").arg(rows_.size()));
-    if (rows_.empty() || !LoadPendingPiece(list_, rows_.front(), piece_))
+    current_ = qMin(current_, rows_.empty() ? 0 : rows_.size() - 1);
+    tbNumPage->setText(QStringLiteral("%1/%2").arg(current_ + 1).arg(rows_.size()));
+    {
+        const QSignalBlocker quiet(HScroll2);
+        HScroll2->setRange(1, qMax<int>(1, int(rows_.size())));
+        HScroll2->setValue(int(current_) + 1);
+    }
+    if (rows_.empty() || !LoadPendingPiece(list_, rows_[current_], piece_))
         return;
     const PieceInput& input = piece_.input;
     double total = 0;
@@ -221,6 +239,7 @@ bool DILcR::numberValid() const
 void DILcR::reloadList()
 {
     rows_ = LoadPieceList(list_);
+    current_ = 0;
     if (rows_.empty())
         Hide();
     else
@@ -231,15 +250,16 @@ void DILcR::print()
 {
     if (rows_.empty() || !numberValid())
         return;
+    const QString prefix = repositionFirst();
     if (Text1[15].isVisible() && Text1[15].text().trimmed().isEmpty()
-        && platform::ui::MsgBox(QStringLiteral("Le titre de civilité n'a pas été saisi. Voulez-vous imprimer en laissant ce champ à blanc ?"),
+        && platform::ui::MsgBox(prefix + QStringLiteral("Le titre de civilité n'a pas été saisi. Voulez-vous imprimer en laissant ce champ à blanc ?"),
                                 vbYesNo + vbQuestion + vbDefaultButton2, dilcrTitle) != vbYes)
         return;
     const QString word = list_.kind == u'L' ? QStringLiteral("chèque") : QStringLiteral("reçu");
     const QString digits = QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')).right(7);
     if (!bSaid) {
-        if (platform::ui::MsgBox(QStringLiteral("Le premier ") + word + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ")
-                                     + digits + QStringLiteral(" ?"),
+        if (platform::ui::MsgBox(prefix + QStringLiteral("Le premier ") + word
+                                     + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ") + digits + QStringLiteral(" ?"),
                                  vbYesNo + vbDefaultButton2, dilcrTitle) != vbYes)
             return;
         bSaid = true;
@@ -300,6 +320,16 @@ void DILcR::SSCommand1_Click(int index)
     }
 }
 
+QString DILcR::repositionFirst()
+{
+    if (current_ == 0)
+        return QString();
+    current_ = 0;
+    PontrelLCR();
+    return QStringLiteral("L'impression doit impérativement suivre la chronologie des écritures, le programme s'est donc "
+                          "repositionné au début de la liste.\r\n\r\n");
+}
+
 // Every pending piece printed in a row, one confirmation at the end; nothing is finalised before.
 void DILcR::printContinuous()
 {
@@ -308,8 +338,9 @@ void DILcR::printContinuous()
     const bool letters = list_.kind == u'L';
     const QString word = letters ? QStringLiteral("chèque") : QStringLiteral("reçu");
     const QString scope = letters ? QStringLiteral("tous les chèques du journal ") + list_.journalCode : QStringLiteral("tous les reçus");
+    const QString prefix = repositionFirst();
     const QString digits = QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')).right(7);
-    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment imprimer ") + scope + QStringLiteral(", en continu,\r")
+    if (platform::ui::MsgBox(prefix + QStringLiteral("Voulez-vous vraiment imprimer ") + scope + QStringLiteral(", en continu,\r")
                                  + QStringLiteral("sans confirmation après chaque ") + word
                                  + QStringLiteral(", mais avec une seule confirmation à la fin ?\rLe premier ") + word
                                  + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ") + digits + QStringLiteral(" ?"),
@@ -413,12 +444,12 @@ bool DILcR::recoverJam(const std::vector<RunPiece>& run)
 void DILcR::doCompleter()
 {
     PieceCompletion completion;
-    if (rows_.empty() || !LoadPieceCompletion(list_, rows_.front(), completion))
+    if (rows_.empty() || !LoadPieceCompletion(list_, rows_[current_], completion))
         return;
     PaymentDetailsRequest request = completion.request;
     if (SaisieInfosPiece(request) != 1)
         return;
-    SavePieceCompletion(list_, rows_.front(), completion, request);
+    SavePieceCompletion(list_, rows_[current_], completion, request);
     PontrelLCR();
     Apercu->setFocus();
 }

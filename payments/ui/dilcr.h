@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 
 namespace kvb {
 
@@ -46,6 +47,7 @@ public:
     QLabel* LabelTot;
     QLabel* tbNumPage;
     QPlainTextEdit* Apercu;
+    QScrollBar* HScroll2; // the pending pieces of the list, 1 to their count
 
     void SSCommand1_Click(int index);
 
@@ -62,12 +64,16 @@ private:
     void print();
     void skip();
     void doCompleter();
+    // Printing follows the entries' order: back to the first row, with the sentence that says so
+    // ("" when the first row was shown).
+    QString repositionFirst();
     void printContinuous();
     // After a run the user did not confirm: true once settled (the dialog may close).
     bool recoverJam(const std::vector<RunPiece>& run);
 
     PieceListCommand list_;
     std::vector<qint32> rows_;
+    size_t current_ = 0;
     PendingPiece piece_;
     std::array<QLabel*, 16> fieldLabels_{};
     QLabel* modeLabel_ = nullptr;

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -254,6 +255,29 @@ TEST_F(DILcRTest, AContinuousRunResumesAfterTheLastPieceThatCameOutRight)
     EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("2"));
     EXPECT_EQ(window.RecordCount(), 1);
     EXPECT_EQ(window.NextNum->text(), QStringLiteral("0000003"));
+    window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// The scroll bar shows any pending piece; printing goes back to the first and says why.
+TEST_F(DILcRTest, PrintingFromAnotherRowGoesBackToTheFirstAndSaysSo)
+{
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) "
+               "VALUES (124, ?, 0, ?, 5, 80, 'R', 'SOLDE', 0)",
+               {QDate(2026, 3, 16), client});
+    db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, ADR1) VALUES (124, 5, 'R', 1, 0, 'ESPECES', 'M. MARTIN')");
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 2);
+    window.HScroll2->setValue(2);
+    EXPECT_EQ(window.tbNumPage->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. MARTIN"));
+    dialogs.AnswerMsgBox(vbNo, QStringLiteral("le programme s'est donc repositionné au début de la liste.\r\n\r\nLe premier reçu"));
+    window.SSCommand1[0].click();
+    EXPECT_EQ(window.tbNumPage->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. DUPONT Jean"));
     window.Unload();
 }
 
