@@ -11,6 +11,7 @@
 #include "fees/ui/feemenucommands.h"
 #include "letters/ui/lettermenucommands.h"
 #include "payments/ui/paymentmenucommands.h"
+#include "payments/ui/saisieinfospiece.h"
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
@@ -29,6 +30,7 @@ void InstallProgramWindows()
     InstallProgramServices();
     InstallLibAutoWindow();
     InstallReportWindows();
+    InstallPaymentDetailsWindow();
 }
 
 std::unique_ptr<MDIMain> MakeProgramFrame()

@@ -16,6 +16,8 @@
 #include "entry/deposit/voreliday.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
+#include "entry/grid/paymentdetailsdialog.h"
+#include "entry/posting/postedpiecesoffer.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
@@ -211,6 +213,19 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         entry::MakroNouvClick(index);
     };
     hooks.euroPointing = [this](size_t line, EuroHandover& handed) { return FSaisiePointeEuro(line, handed); };
+    // Without the payments subsystem's dialog the hook stays empty: the details are the account's.
+    if (InstalledPaymentDetailsDialog()) {
+        hooks.paymentDetails = [this](PostingLine& line, const QString& layout, QString& amountText) {
+            const size_t index = model_.FocusLine();
+            const bool first = index == 0 || model_.Line(index - 1).noEcr != line.noEcr;
+            const PaymentDetailsPlace place{int(index), ReadPref(Pref::DateComptable).trimmed(), first};
+            const int answer = InstalledPaymentDetailsDialog()(line, layout, amountText, place);
+            // "Fiche compte...": the account's record, from the main window's consult menu.
+            if (answer == -1 && model_.Hooks().consultMenu)
+                model_.Hooks().consultMenu(3, line.numCpt, line.colJl);
+            return answer == 1;
+        };
+    }
     hooks.printStatement = [](qint32 num) {
         if (num > 0 && InstalledCptStatementPrinter())
             InstalledCptStatementPrinter()(num, -1, QString(), false, QString(), QString(), false, false, 0, false);
@@ -473,8 +488,10 @@ PostingOutcome FSaisie::Comptabiliser()
     if (outcome == PostingOutcome::Posted)
         model_.Reset();
     Sync();
-    if (outcome == PostingOutcome::Posted)
+    if (outcome == PostingOutcome::Posted) {
+        OfferToPrintPostedPieces();
         ContinueSoldeCLI(*this);
+    }
     return outcome;
 }
 

@@ -104,7 +104,7 @@ QString PieceLayoutName(const PieceListCommand& list)
     return list.kind == u'R' ? QStringLiteral("RC.TXT") : u'L' + list.journalCode + QStringLiteral(".TXT");
 }
 
-std::vector<qint32> LoadPieceList(const PieceListCommand& list)
+std::vector<qint32> LoadPieceList(const PieceListCommand& list, int series)
 {
     std::vector<qint32> rows;
     if (!list.valid)
@@ -112,7 +112,7 @@ std::vector<qint32> LoadPieceList(const PieceListCommand& list)
     MainDb().Execute(QStringLiteral("DELETE FROM LCR WHERE NOECR NOT IN (SELECT ECR.NOECR FROM ECR,LCR WHERE ECR.NOECR=LCR.NOECR)"));
     QString sql = QStringLiteral("SELECT NUM FROM LCR WHERE %1 AND LCR=? AND NUMLCR=?")
                       .arg(list.advance ? QStringLiteral("AVANCE=9") : QStringLiteral("(AVANCE=0 OR AVANCE IS NULL)"));
-    QList<platform::Variant> parameters{QString(list.kind), listSeries(list)};
+    QList<platform::Variant> parameters{QString(list.kind), series > 0 ? series : listSeries(list)};
     if (list.kind == u'L') {
         sql += QStringLiteral(" AND NUMJRL=?");
         parameters << list.journalCode.toInt();
@@ -121,6 +121,21 @@ std::vector<qint32> LoadPieceList(const PieceListCommand& list)
     for (; !rs.Eof(); rs.MoveNext())
         rows.push_back(qint32(platform::CLng(rs.Value(u"NUM"))));
     return rows;
+}
+
+std::vector<BankJournal> BankJournals()
+{
+    std::vector<BankJournal> journals;
+    platform::db::Recordset banks = MainDb().OpenRecordset(
+        QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 AND NCPT LIKE '5*' AND NCPT NOT LIKE '53*' ORDER BY JL"),
+        platform::db::dbOpenSnapshot);
+    for (; !banks.Eof(); banks.MoveNext()) {
+        const QString code = text(banks, QStringLiteral("JL"));
+        if (!code.isEmpty())
+            journals.push_back({code, text(banks, QStringLiteral("LIB"))});
+    }
+    banks.Close();
+    return journals;
 }
 
 bool LoadPendingPiece(const PieceListCommand& list, qint32 lcrNum, PendingPiece& piece)

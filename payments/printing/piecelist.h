@@ -25,8 +25,15 @@ PieceListCommand ParsePieceListCommand(const QString& command);
 QString PieceLayoutName(const PieceListCommand& list);
 
 // Drops the payment details whose entry no longer exists, then answers the pending rows (LCR.NUM)
-// of the list for the workstation's series, in entry number order.
-std::vector<qint32> LoadPieceList(const PieceListCommand& list);
+// of the list for a series (1 to 3; 0 the workstation's), in entry number order.
+std::vector<qint32> LoadPieceList(const PieceListCommand& list, int series = 0);
+
+// The bank journals whose letter-cheques are printed, in journal code order.
+struct BankJournal {
+    QString code;
+    QString name;
+};
+std::vector<BankJournal> BankJournals();
 
 // A pending receipt or letter-cheque as the print dialog shows and prints it.
 struct PendingPiece {

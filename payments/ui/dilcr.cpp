@@ -1,21 +1,28 @@
 #include "payments/ui/dilcr.h"
 
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
+#include "core/workstation/doeventsguarded.h"
 #include "payments/layouts/layoutfile.h"
+#include "payments/printing/piececompletion.h"
 #include "payments/printing/pieceprint.h"
 #include "payments/printlog/printlog.h"
+#include "payments/ui/saisieinfospiece.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/cheques/chequebook.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace kvb {
 
@@ -40,7 +47,8 @@ DILcR::DILcR()
       lCpt(new QLabel(this)),
       LabelTot(new QLabel(this)),
       tbNumPage(new QLabel(this)),
-      Apercu(new QPlainTextEdit(this))
+      Apercu(new QPlainTextEdit(this)),
+      HScroll2(new QScrollBar(Qt::Horizontal, this))
 {
     setWindowTitle(QStringLiteral("Edition des chèques et reçus"));
     auto* layout = new QGridLayout(this);
@@ -51,6 +59,14 @@ DILcR::DILcR()
     const char* const captions[] = {"Imprimer", "Passer", "Fin"};
     for (int index = 0; index < 3; ++index) {
         auto* button = new QPushButton(QString::fromUtf8(captions[index]), Frame1);
+        button->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
+        SSCommand1.Add(index, button);
+        frameLayout->addWidget(button, 1, index);
+        connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
+    }
+    // "Imprimer en continu" and "Compléter" (the payment details asked again before printing).
+    for (const auto& [index, caption] : {std::pair{3, "Imprimer en continu"}, std::pair{5, "Compléter"}}) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), Frame1);
         button->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
         SSCommand1.Add(index, button);
         frameLayout->addWidget(button, 1, index);
@@ -73,7 +89,15 @@ DILcR::DILcR()
     Combo1->addItems({QStringLiteral("ESPECES"), QStringLiteral("CHEQUE"), QStringLiteral("VIREMENT"), QStringLiteral("CARTE BANCAIRE")});
     layout->addWidget(modeLabel_, row, 0);
     layout->addWidget(Combo1, row++, 1);
-    layout->addWidget(tbNumPage, row++, 0, 1, 2);
+    layout->addWidget(tbNumPage, row, 0);
+    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    layout->addWidget(HScroll2, row++, 1);
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this](int position) {
+        if (position >= 1 && size_t(position) <= rows_.size() && size_t(position - 1) != current_) {
+            current_ = size_t(position - 1);
+            PontrelLCR();
+        }
+    });
     Apercu->setObjectName(QStringLiteral("Apercu"));
     Apercu->setReadOnly(true);
     QFont courier(QStringLiteral("Courier New"));
@@ -94,6 +118,7 @@ int DILcR::LoadList(const QString& command)
     Load();
     list_ = ParsePieceListCommand(command);
     rows_ = LoadPieceList(list_);
+    current_ = 0;
     if (!rows_.empty()) {
         offerLayoutFields();
         PontrelLCR();
@@ -136,8 +161,14 @@ void DILcR::offerLayoutFields()
 void DILcR::PontrelLCR()
 {
     Frame1->setTitle(sTitreFrame1);
-    tbNumPage->setText(QStringLiteral("1/%1").arg(rows_.size()));
-    if (rows_.empty() || !LoadPendingPiece(list_, rows_.front(), piece_))
+    current_ = qMin(current_, rows_.empty() ? 0 : rows_.size() - 1);
+    tbNumPage->setText(QStringLiteral("%1/%2").arg(current_ + 1).arg(rows_.size()));
+    {
+        const QSignalBlocker quiet(HScroll2);
+        HScroll2->setRange(1, qMax<int>(1, int(rows_.size())));
+        HScroll2->setValue(int(current_) + 1);
+    }
+    if (rows_.empty() || !LoadPendingPiece(list_, rows_[current_], piece_))
         return;
     const PieceInput& input = piece_.input;
     double total = 0;
@@ -208,6 +239,7 @@ bool DILcR::numberValid() const
 void DILcR::reloadList()
 {
     rows_ = LoadPieceList(list_);
+    current_ = 0;
     if (rows_.empty())
         Hide();
     else
@@ -218,15 +250,16 @@ void DILcR::print()
 {
     if (rows_.empty() || !numberValid())
         return;
+    const QString prefix = repositionFirst();
     if (Text1[15].isVisible() && Text1[15].text().trimmed().isEmpty()
-        && platform::ui::MsgBox(QStringLiteral("Le titre de civilité n'a pas été saisi. Voulez-vous imprimer en laissant ce champ à blanc ?"),
+        && platform::ui::MsgBox(prefix + QStringLiteral("Le titre de civilité n'a pas été saisi. Voulez-vous imprimer en laissant ce champ à blanc ?"),
                                 vbYesNo + vbQuestion + vbDefaultButton2, dilcrTitle) != vbYes)
         return;
     const QString word = list_.kind == u'L' ? QStringLiteral("chèque") : QStringLiteral("reçu");
     const QString digits = QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')).right(7);
     if (!bSaid) {
-        if (platform::ui::MsgBox(QStringLiteral("Le premier ") + word + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ")
-                                     + digits + QStringLiteral(" ?"),
+        if (platform::ui::MsgBox(prefix + QStringLiteral("Le premier ") + word
+                                     + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ") + digits + QStringLiteral(" ?"),
                                  vbYesNo + vbDefaultButton2, dilcrTitle) != vbYes)
             return;
         bSaid = true;
@@ -276,9 +309,149 @@ void DILcR::SSCommand1_Click(int index)
     case 1:
         skip();
         break;
+    case 3:
+        printContinuous();
+        break;
+    case 5:
+        doCompleter();
+        break;
     default:
         Hide();
     }
+}
+
+QString DILcR::repositionFirst()
+{
+    if (current_ == 0)
+        return QString();
+    current_ = 0;
+    PontrelLCR();
+    return QStringLiteral("L'impression doit impérativement suivre la chronologie des écritures, le programme s'est donc "
+                          "repositionné au début de la liste.\r\n\r\n");
+}
+
+// Every pending piece printed in a row, one confirmation at the end; nothing is finalised before.
+void DILcR::printContinuous()
+{
+    if (rows_.empty() || !numberValid())
+        return;
+    const bool letters = list_.kind == u'L';
+    const QString word = letters ? QStringLiteral("chèque") : QStringLiteral("reçu");
+    const QString scope = letters ? QStringLiteral("tous les chèques du journal ") + list_.journalCode : QStringLiteral("tous les reçus");
+    const QString prefix = repositionFirst();
+    const QString digits = QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')).right(7);
+    if (platform::ui::MsgBox(prefix + QStringLiteral("Voulez-vous vraiment imprimer ") + scope + QStringLiteral(", en continu,\r")
+                                 + QStringLiteral("sans confirmation après chaque ") + word
+                                 + QStringLiteral(", mais avec une seule confirmation à la fin ?\rLe premier ") + word
+                                 + QStringLiteral(" engagé dans l'imprimante porte-t-il bien le numéro ") + digits + QStringLiteral(" ?"),
+                             vbYesNo + vbDefaultButton2, dilcrTitle)
+        != vbYes)
+        return;
+    std::vector<RunPiece> run;
+    const int pause = ContinuousRunPause();
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        if (row > 0 && !LoadPendingPiece(list_, rows_[row], piece_))
+            break;
+        if (piece_.input.entryNumber <= 0)
+            break;
+        const qint64 value = row == 0 ? NextNum->text().trimmed().toLongLong() : GetNextChequeNo(list_.journalCode).toLongLong();
+        const QString number = PieceNumber(list_.kind, value);
+        if (row == 0)
+            takeForm(piece_.input);
+        const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
+        // A piece that did not go out ends the run there: the pieces before it keep their rows.
+        if (!outcome.printed)
+            break;
+        SetLastChequeNo(list_.journalCode, number.mid(1));
+        run.push_back({number, outcome.logRow, piece_.lcrNum, piece_.input.entryNumber});
+        NextNum->setText(GetNextChequeNo(list_.journalCode));
+        const QDeadlineTimer wait(pause * 1000);
+        while (!wait.hasExpired())
+            DoEventsGuarded();
+    }
+    if (run.empty()) {
+        PontrelLCR();
+        return;
+    }
+    for (;;) {
+        if (platform::ui::MsgBox(QStringLiteral("L'impression est-elle correcte ?"), vbYesNo, QStringLiteral("Impression")) == vbYes) {
+            FinaliseRunPieces(run, run.size(), list_.advance);
+            reloadList();
+            Hide();
+            return;
+        }
+        if (recoverJam(run))
+            return;
+    }
+}
+
+bool DILcR::recoverJam(const std::vector<RunPiece>& run)
+{
+    const QString title = QStringLiteral("Reprise après bourrage");
+    const QString word = list_.kind == u'L' ? QStringLiteral("chèque") : QStringLiteral("reçu");
+    const QString restart = QStringLiteral("Contrôlez le prochain numéro et cliquez dans 'Imprimer en continu' pour relancer l'édition.");
+    for (;;) {
+        QuestionDialog& dialog = LoadDQuestDiv();
+        dialog.init(51, false);
+        dialog.SetText(QStringLiteral("Label1(84)"), dialog.Text(QStringLiteral("Label1(84)")).replace(QStringLiteral("?1"), word));
+        dialog.ShowModal();
+        const JamAnswer answer = ReadJamAnswer(run, dialog.retVal == 1, dialog.Text(QStringLiteral("Text1(75)")));
+        UnloadDQuestDiv();
+        switch (answer.kind) {
+        case JamAnswerKind::Cancelled: return false;
+        case JamAnswerKind::NotInRun:
+            platform::ui::MsgBox(QStringLiteral("Le numéro indiqué ne fait pas partie de la séquence qui vient d'être imprimée !"),
+                                 vbInformation, title);
+            continue;
+        case JamAnswerKind::LastPiece:
+            if (platform::ui::MsgBox(QStringLiteral("Le numéro indiqué correspond au dernier ") + word + QStringLiteral(" édité.\r\n")
+                                         + QStringLiteral("L'impression est-elle correcte pour l'ensemble des ") + word + QStringLiteral("s ?"),
+                                     vbYesNo + vbQuestion, title)
+                != vbYes)
+                continue;
+            FinaliseRunPieces(run, run.size(), list_.advance);
+            reloadList();
+            Hide();
+            return true;
+        case JamAnswerKind::ResumeAfter: {
+            PendingPiece next;
+            if (!LoadPendingPiece(list_, run[answer.printed].lcrNum, next))
+                continue;
+            const PieceEntryLine& first = next.input.lines.front();
+            double total = 0;
+            for (const PieceEntryLine& line : next.input.lines)
+                total += line.amount;
+            if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment reprendre l'édition à partir de ") + first.account.code
+                                         + QStringLiteral("  ") + first.account.name + QStringLiteral(" d'un montant de ")
+                                         + FormatNum(std::abs(total), AmountFormat()) + QStringLiteral(" ?"),
+                                     vbYesNo + vbQuestion, title)
+                != vbYes)
+                continue;
+            FinaliseRunPieces(run, answer.printed, list_.advance);
+            reloadList();
+            platform::ui::MsgBox(restart, vbInformation, title);
+            return true;
+        }
+        case JamAnswerKind::Restart:
+            PontrelLCR();
+            platform::ui::MsgBox(restart, vbInformation, title);
+            return true;
+        }
+    }
+}
+
+// The details are asked again from the print dialog and written back into the pending row.
+void DILcR::doCompleter()
+{
+    PieceCompletion completion;
+    if (rows_.empty() || !LoadPieceCompletion(list_, rows_[current_], completion))
+        return;
+    PaymentDetailsRequest request = completion.request;
+    if (SaisieInfosPiece(request) != 1)
+        return;
+    SavePieceCompletion(list_, rows_[current_], completion, request);
+    PontrelLCR();
+    Apercu->setFocus();
 }
 
 // Closing the window is "Fin": the caller goes on with its next list.

@@ -4,6 +4,7 @@
 // pieces of the list it was given.
 #pragma once
 
+#include "payments/printing/continuousrun.h"
 #include "payments/printing/piecelist.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollBar;
 
 namespace kvb {
 
@@ -36,7 +38,7 @@ public:
 
     QGroupBox* Frame1;
     QLineEdit* NextNum;
-    // 0 "Imprimer", 1 "Passer", 2 "Fin".
+    // 0 "Imprimer", 1 "Passer", 2 "Fin", 3 "Imprimer en continu", 5 "Compléter".
     platform::ui::ControlArray<QPushButton> SSCommand1;
     // 0-4 address, 5 cheque number, 6 its date, 7 drawee bank, 8-9 payee, 10-14 comment, 15 civility.
     platform::ui::ControlArray<QLineEdit> Text1;
@@ -45,6 +47,7 @@ public:
     QLabel* LabelTot;
     QLabel* tbNumPage;
     QPlainTextEdit* Apercu;
+    QScrollBar* HScroll2; // the pending pieces of the list, 1 to their count
 
     void SSCommand1_Click(int index);
 
@@ -60,9 +63,17 @@ private:
     bool numberValid() const;
     void print();
     void skip();
+    void doCompleter();
+    // Printing follows the entries' order: back to the first row, with the sentence that says so
+    // ("" when the first row was shown).
+    QString repositionFirst();
+    void printContinuous();
+    // After a run the user did not confirm: true once settled (the dialog may close).
+    bool recoverJam(const std::vector<RunPiece>& run);
 
     PieceListCommand list_;
     std::vector<qint32> rows_;
+    size_t current_ = 0;
     PendingPiece piece_;
     std::array<QLabel*, 16> fieldLabels_{};
     QLabel* modeLabel_ = nullptr;

@@ -5,9 +5,13 @@
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
+#include "entry/posting/postedpiecesoffer.h"
 #include "payments/printing/pieceprinter.h"
+#include "payments/printing/remainingpieces.h"
 #include "payments/ui/dilcr.h"
 #include "payments/ui/qtpieceprinter.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb::payments {
@@ -40,20 +44,25 @@ void PrintPendingPieces()
         paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu"));
         paymentmenuShowList(window, QStringLiteral("RA"), QStringLiteral("Reçu d'AVANCE"));
     }
-    platform::db::Recordset banks = MainDb().OpenRecordset(
-        QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 AND NCPT LIKE '5*' AND NCPT NOT LIKE '53*' ORDER BY JL"),
-        platform::db::dbOpenSnapshot);
-    for (; !banks.Eof(); banks.MoveNext()) {
-        const QString code = platform::CStr(GetField(banks, QStringLiteral("JL")));
-        const QString name = platform::CStr(GetField(banks, QStringLiteral("LIB")));
-        if (code.isEmpty() || skipped.contains(code))
+    for (const BankJournal& bank : BankJournals()) {
+        if (skipped.contains(bank.code))
             continue;
-        paymentmenuShowList(window, QStringLiteral("LC") + code, QStringLiteral("Lettre-chèque : ") + name);
-        paymentmenuShowList(window, QStringLiteral("LCA") + code, QStringLiteral("Lettre-chèque d'AVANCE : ") + name);
+        paymentmenuShowList(window, QStringLiteral("LC") + bank.code, QStringLiteral("Lettre-chèque : ") + bank.name);
+        paymentmenuShowList(window, QStringLiteral("LCA") + bank.code, QStringLiteral("Lettre-chèque d'AVANCE : ") + bank.name);
     }
-    banks.Close();
     window.Unload();
     UnlockRec(record);
+}
+
+void OfferToPrintPieces()
+{
+    // Asked only when a posting left pieces waiting: after any other there is nothing to print.
+    if (!Workstation().PrintChequesOn || !ResteLCR())
+        return;
+    if (platform::ui::MsgBox(QStringLiteral("Voulez vous imprimer les reçus et/ou lettres-chèques ?"),
+                             platform::ui::vbYesNo + platform::ui::vbQuestion, QStringLiteral("Reçus et lettres-chèques"))
+        == platform::ui::vbYes)
+        PrintPendingPieces();
 }
 
 void RegisterMenuCommands(MenuCommands& commands)
@@ -63,6 +72,7 @@ void RegisterMenuCommands(MenuCommands& commands)
     if (InstalledPiecePrinter() == nullptr)
         InstallPiecePrinter(&printer);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuPrintPieces, [](int) { PrintPendingPieces(); });
+    InstallPostedPiecesOffer(OfferToPrintPieces);
 }
 
 } // namespace kvb::payments

@@ -11,4 +11,9 @@ void RegisterMenuCommands(MenuCommands& commands);
 // cheques right and the series' lock-file record, each list that has pieces shown in turn.
 void PrintPendingPieces();
 
+// After a posting that left pieces waiting, unless the workstation prints none (IMPLCR "NON"):
+// "Voulez vous imprimer les reçus et/ou lettres-chèques ?", and on Yes the printing pass.
+// RegisterMenuCommands installs it as the entry window's offer.
+void OfferToPrintPieces();
+
 } // namespace kvb::payments

@@ -3,11 +3,15 @@
 // shows the piece.
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
+#include "entry/posting/postedpiecesoffer.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printlog/lcriduplicate.h"
+#include "payments/details/paymentdetailsform.h"
 #include "payments/ui/dilcr.h"
+#include "payments/ui/dlcr2.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/qtpieceprinter.h"
 #include "platform/uiservices/msgbox.h"
@@ -17,6 +21,7 @@
 #include "print/job/printjobstate.h"
 #include "print/ui/preview.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/whenshownmodal.h"
@@ -26,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -66,6 +72,7 @@ protected:
     {
         paper.reset();
         kvb::InstallPiecePrinter(nullptr);
+        kvb::InstallPostedPiecesOffer(nullptr);
         platform::ProgramFolders::setWork(QString());
         scope.reset();
         EXPECT_EQ(dialogs.Unused(), 0);
@@ -178,6 +185,99 @@ TEST_F(DILcRTest, OtherCommandsAndOrphanRowsSelectNothing)
     EXPECT_EQ(window.LoadList(QStringLiteral("RA")), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCR WHERE NOECR=999"), QStringLiteral("0")) << "its entry no longer exists";
     EXPECT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// "Compléter" asks the details again in "Informations complémentaires", opened as from the print
+// dialog, and writes them back: the new cheque number in the pending row and its cheque row,
+// the former number's row of this entry gone, another entry's row of that number kept.
+TEST_F(DILcRTest, CompletingAPieceRewritesItsRowAndItsChequeRowsOnly)
+{
+    const QString firstLine = value("SELECT NUM FROM ECR WHERE NOECR=123");
+    db.Execute("INSERT INTO CHEQUE (AVANCE, NUMECR, NOCHEQUE, PAYABLE, MT) VALUES (0, ?, '0004567', 'PARIS', 250.5)", {firstLine.toInt()});
+    db.Execute("INSERT INTO CHEQUE (AVANCE, NUMECR, NOCHEQUE, MT) VALUES (0, 99999, '0004567', 10)");
+    QString caption;
+    QString payable;
+    bool recordButton = true;
+    kvbtest::WhenShownModal<kvb::DLCR2>([&](kvb::DLCR2& details) {
+        caption = details.windowTitle();
+        payable = details.Text1[kvb::dlcr2field::RowPayable(0)].text();
+        recordButton = details.Command1[4].isVisible();
+        details.Text1[kvb::dlcr2field::RowNumber(0)].setText(QStringLiteral("7654321"));
+        details.Command1[0].click();
+    });
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[5].click();
+
+    EXPECT_EQ(caption, QStringLiteral("Informations complémentaires - RECU"));
+    EXPECT_EQ(payable, QStringLiteral("PARIS"));
+    EXPECT_FALSE(recordButton) << "no account record from the print dialog";
+    EXPECT_EQ(value("SELECT NOCHEQUE FROM LCR"), QStringLiteral("7654321"));
+    EXPECT_EQ(window.Text1[5].text(), QStringLiteral("7654321"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CHEQUE WHERE NUMECR=" + firstLine), QStringLiteral("1"));
+    EXPECT_EQ(value("SELECT NOCHEQUE & '|' & TIREUR & '|' & PAYABLE FROM CHEQUE WHERE NUMECR=" + firstLine),
+              QStringLiteral("7654321|M. DUPONT Jean|PARIS"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CHEQUE WHERE NUMECR=99999"), QStringLiteral("1"));
+    window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// A continuous run of two receipts, a jam declared after the first: the first is stamped, the
+// second waits again, and both numbers stay used.
+TEST_F(DILcRTest, AContinuousRunResumesAfterTheLastPieceThatCameOutRight)
+{
+    kvb::WriteProgramParam(QStringLiteral("TEMPOLCR"), QStringLiteral("0"));
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) "
+               "VALUES (124, ?, 0, ?, 5, 80, 'R', 'SOLDE', 0)",
+               {QDate(2026, 3, 16), client});
+    db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, ADR1) VALUES (124, 5, 'R', 1, 0, 'ESPECES', 'M. DUPONT')");
+    kvbtest::QuestionScript questions;
+    questions.Answer(51, 1, {{QStringLiteral("Text1(75)"), QStringLiteral("1")}});
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous vraiment imprimer tous les reçus, en continu,"))
+        .AnswerMsgBox(vbNo, QStringLiteral("L'impression est-elle correcte ?"))
+        .AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous vraiment reprendre l'édition à partir de 4110-000123  DUPONT JEAN d'un montant de 80,00 ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Contrôlez le prochain numéro"));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 2);
+    window.SSCommand1[3].click();
+
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R0000001"));
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=124"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=1"), QStringLiteral("1"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("2"));
+    EXPECT_EQ(window.RecordCount(), 1);
+    EXPECT_EQ(window.NextNum->text(), QStringLiteral("0000003"));
+    window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// The scroll bar shows any pending piece; printing goes back to the first and says why.
+TEST_F(DILcRTest, PrintingFromAnotherRowGoesBackToTheFirstAndSaysSo)
+{
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) "
+               "VALUES (124, ?, 0, ?, 5, 80, 'R', 'SOLDE', 0)",
+               {QDate(2026, 3, 16), client});
+    db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, ADR1) VALUES (124, 5, 'R', 1, 0, 'ESPECES', 'M. MARTIN')");
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 2);
+    window.HScroll2->setValue(2);
+    EXPECT_EQ(window.tbNumPage->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. MARTIN"));
+    dialogs.AnswerMsgBox(vbNo, QStringLiteral("le programme s'est donc repositionné au début de la liste.\r\n\r\nLe premier reçu"));
+    window.SSCommand1[0].click();
+    EXPECT_EQ(window.tbNumPage->text(), QStringLiteral("1/2"));
+    EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. DUPONT Jean"));
     window.Unload();
 }
 

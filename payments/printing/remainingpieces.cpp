@@ -1,0 +1,26 @@
+#include "payments/printing/remainingpieces.h"
+
+#include "payments/printing/piecelist.h"
+
+namespace kvb {
+
+bool ResteLCR()
+{
+    const auto pending = [](const QString& command) {
+        const PieceListCommand list = ParsePieceListCommand(command);
+        for (int series = 1; series <= 3; ++series) {
+            if (!LoadPieceList(list, series).empty())
+                return true;
+        }
+        return false;
+    };
+    if (pending(QStringLiteral("R")))
+        return true;
+    for (const BankJournal& bank : BankJournals()) {
+        if (pending(QStringLiteral("LC") + bank.code))
+            return true;
+    }
+    return false;
+}
+
+} // namespace kvb
