@@ -6,6 +6,9 @@
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "payments/printing/pieceprinter.h"
+#include "payments/transferslip/transferslip.h"
+#include "entry/ui/entrymenucommands.h"
+#include "payments/ui/depositmenu.h"
 #include "payments/ui/dilcr.h"
 #include "payments/ui/qtpieceprinter.h"
 #include "platform/vb/conversions.h"
@@ -15,6 +18,8 @@ namespace kvb::payments {
 namespace {
 
 constexpr int paymentmenuPrintPieces = 4;
+constexpr int paymentmenuTransferSlips = 5;
+constexpr int paymentmenuChequeDeposit = 24; // of the automatic-entry menu
 
 void paymentmenuShowList(DILcR& window, const QString& command, const QString& title)
 {
@@ -63,6 +68,15 @@ void RegisterMenuCommands(MenuCommands& commands)
     if (InstalledPiecePrinter() == nullptr)
         InstallPiecePrinter(&printer);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuPrintPieces, [](int) { PrintPendingPieces(); });
+    commands.Add(QStringLiteral("MenuCompta"), paymentmenuTransferSlips, [](int) { PrintTransferSlips(); });
+    // The remittance is posted from the entry window, opened by its own menu item when it is not open.
+    commands.Add(QStringLiteral("MenuMakro"), paymentmenuChequeDeposit, [&commands](int) {
+        RunChequeDeposit([&commands] {
+            if (entry::OpenFSaisie() == nullptr)
+                commands.Run(QStringLiteral("MenuCompta"), 1);
+            return entry::OpenFSaisie();
+        });
+    });
 }
 
 } // namespace kvb::payments
