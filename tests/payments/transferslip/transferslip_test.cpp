@@ -9,7 +9,9 @@
 #include "print/output/outputwindows.h"
 #include "platform/os/paths.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "core/users/currentuser.h"
 #include "tests/core/officesettingsguard.h"
+#include "tests/core/questionscript.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
@@ -261,6 +263,26 @@ TEST_F(TransferSlipTest, ACancelledPrintAsksNothingAndMarksNothing)
     EXPECT_TRUE(bytes(kvb::TransferWorkFile()).isEmpty());
     EXPECT_EQ(kvb::EtebacPathOf(QStringLiteral("L1\r\n  A:\\VRT.TXT \r\nL3")), QStringLiteral("A:\\VRT.TXT"));
     EXPECT_EQ(kvb::EtebacPathOf(QStringLiteral("L1")), QString());
+}
+
+TEST_F(TransferSlipTest, WithPostedAndAdvanceTransfersTheMenuAsksWhichToPrint)
+{
+    kvb::CurrentUser().PROFIL = 99;
+    kvb::WritePref(kvb::Pref::BordereauxVirementsEtebac, QStringLiteral("0"));
+    addJournal(QString());
+    addTransfer(11, 10.0, QStringLiteral("AVANCE"), 9);
+    addTransfer(12, 10.0, QStringLiteral("COMPTABLE"), 0);
+    kvbtest::QuestionScript questions;
+    questions.Answer(23, 0);
+    kvb::PrintTransferSlips();
+    EXPECT_TRUE(questions.LastShown().texts.value(QStringLiteral("Option1(21)")).endsWith(QStringLiteral(" 16/03/2026")));
+    EXPECT_TRUE(questions.LastShown().texts.value(QStringLiteral("Option1(22)")).endsWith(QStringLiteral(" 17/03/2026")));
+    EXPECT_EQ(pieces(), QStringList({"11:V", "12:V"})) << "cancelled: nothing printed";
+    questions.Answer(23, 1, {}, {{QStringLiteral("Option1(21)"), false}, {QStringLiteral("Option1(22)"), true}});
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("est-correcte")).AnswerMsgBox(platform::ui::vbYes, QStringLiteral("sûr"));
+    kvb::PrintTransferSlips();
+    EXPECT_EQ(pieces(), QStringList({"11:V9000001", "12:V"}));
+    kvb::CurrentUser() = {};
 }
 
 } // namespace
