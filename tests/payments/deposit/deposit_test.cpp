@@ -11,6 +11,7 @@
 #include "tests/support/faultinjection.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +102,10 @@ TEST_F(DepositTest, ChequesFollowTheJournalKindCurrencyStateAndSeries)
 
 TEST_F(DepositTest, SlipsHoldFortyChequesAPageNumberedOverTheSlip)
 {
+    // The table's frame of each page: the last page's spans at least 30 rows.
+    const std::map<int, QStringList> tables{{1, {"frame 45,301,712,731"}},
+                                            {40, {"frame 45,301,712,871"}},
+                                            {41, {"frame 45,301,712,871", "frame 45,161,712,591"}}};
     for (const int count : {1, 40, 41}) {
         std::vector<kvb::WaitingCheque> cheques;
         for (int i = 1; i <= count; ++i)
@@ -121,6 +126,8 @@ TEST_F(DepositTest, SlipsHoldFortyChequesAPageNumberedOverTheSlip)
         EXPECT_EQ(calls.filter(QStringLiteral("[Nombre de chèque(s) : %1]").arg(count)).size(), 1) << count;
         EXPECT_EQ(calls.filter(QStringLiteral("[Référence remise : 0000042 - Fait le 16/03/2026]")).size(), 1) << count;
         EXPECT_EQ(calls.filter(QStringLiteral("[TOTAL BORDEREAU EN EUR]")).size(), 1) << count;
+        for (const QString& table : tables.at(count))
+            EXPECT_TRUE(calls.contains(table)) << count << " " << table.toStdString();
     }
 }
 
