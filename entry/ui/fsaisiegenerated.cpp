@@ -25,7 +25,7 @@ void fsaisiegeneratedShowList(bool shown)
 
 } // namespace
 
-void AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, const QString& amountText, double pFranc,
+bool AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, const QString& amountText, double pFranc,
                const QString& sRefRem)
 {
     window.Show();
@@ -33,10 +33,11 @@ void AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, co
     const bool typed = TypeAutoDepot(window.Model(), sNumJl, sNomJl, amountText, pFranc, sRefRem);
     window.Sync();
     if (!typed)
-        return;
+        return false;
     window.Flags().enregistrementConfirmed = true;
-    window.Comptabiliser();
+    const PostingOutcome outcome = window.Comptabiliser();
     window.Flags().enregistrementConfirmed = false;
+    return outcome == PostingOutcome::Posted;
 }
 
 bool SoldeCLI(FSaisie& window)

@@ -1,5 +1,5 @@
-// The entries the entry window types and posts for other windows: the cheque deposit (after the
-// deposit slip has marked its cheques) and the client-account settlements chained over the
+// The entries the entry window types and posts for other windows: the cheque deposit (whose
+// slip deletes its cheques once this has posted) and the client-account settlements chained over the
 // accounts ticked in the account list.
 #pragma once
 
@@ -9,8 +9,9 @@ namespace kvb {
 
 class FSaisie;
 
-// Types the deposit after the lines already in the grid and posts them all without asking.
-void AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, const QString& amountText, double pFranc,
+// Types the deposit after the lines already in the grid and posts them all without asking; true
+// once they are posted.
+bool AutoDepot(FSaisie& window, const QString& sNumJl, const QString& sNomJl, const QString& amountText, double pFranc,
                const QString& sRefRem);
 
 // The settlement line of the next ticked account of the account list; true when it waits to be

@@ -6,8 +6,11 @@
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/posting/postedpiecesoffer.h"
+#include "entry/ui/entrymenucommands.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printing/remainingpieces.h"
+#include "payments/transferslip/transferslip.h"
+#include "payments/ui/depositmenu.h"
 #include "payments/ui/dilcr.h"
 #include "payments/ui/qtpieceprinter.h"
 #include "platform/uiservices/dialogservice.h"
@@ -19,6 +22,8 @@ namespace kvb::payments {
 namespace {
 
 constexpr int paymentmenuPrintPieces = 4;
+constexpr int paymentmenuTransferSlips = 5;
+constexpr int paymentmenuChequeDeposit = 24; // of the automatic-entry menu
 
 void paymentmenuShowList(DILcR& window, const QString& command, const QString& title)
 {
@@ -73,6 +78,15 @@ void RegisterMenuCommands(MenuCommands& commands)
         InstallPiecePrinter(&printer);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuPrintPieces, [](int) { PrintPendingPieces(); });
     InstallPostedPiecesOffer(OfferToPrintPieces);
+    commands.Add(QStringLiteral("MenuCompta"), paymentmenuTransferSlips, [](int) { PrintTransferSlips(); });
+    // The remittance is posted from the entry window, opened by its own menu item when it is not open.
+    commands.Add(QStringLiteral("MenuMakro"), paymentmenuChequeDeposit, [&commands](int) {
+        RunChequeDeposit([&commands] {
+            if (entry::OpenFSaisie() == nullptr)
+                commands.Run(QStringLiteral("MenuCompta"), 1);
+            return entry::OpenFSaisie();
+        });
+    });
 }
 
 } // namespace kvb::payments

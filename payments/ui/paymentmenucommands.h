@@ -1,4 +1,5 @@
-// The payments folder's menu commands: "Edition des chèques et reçus..." of the accounting menu.
+// The payments folder's menu commands: "Edition des chèques et reçus..." and "Edition des bordereaux de
+// virements..." of the accounting menu.
 #pragma once
 
 #include "core/commands/menucommands.h"

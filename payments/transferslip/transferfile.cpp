@@ -1,0 +1,93 @@
+#include "payments/transferslip/transferfile.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+// A text field: left-aligned, cut to its width and padded with blanks.
+QString transferfileField(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+QString transferfileBlanks(int width)
+{
+    return QString(width, QLatin1Char(' '));
+}
+
+QString transferfileNumber(qint64 value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+// Positions 1 to 30 of a header or detail record: code, emitter and the date as DDMM and the
+// year's last digit.
+QString transferfileOpening(const QString& code, const TransferFileIssuer& issuer)
+{
+    return code + transferfileBlanks(8) + transferfileField(issuer.emitter, 6) + transferfileBlanks(7)
+           + issuer.date.toString(QStringLiteral("ddMM")) + QString::number(issuer.date.year() % 10);
+}
+
+// The name is cut first and its line breaks made blanks afterwards, so that a two-line name loses
+// its 25th character; any line break left would split the record, so none is.
+QString transferfileBeneficiary(const QString& name)
+{
+    QString cut = name.left(24);
+    cut.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    cut.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    cut.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    cut.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return transferfileField(cut, 24);
+}
+
+} // namespace
+
+qint64 TransferCents(double amount)
+{
+    return std::llround(amount * 100.0);
+}
+
+QString TransferHeaderRecord(const TransferFileIssuer& issuer, qint32 reference)
+{
+    return transferfileOpening(QStringLiteral("0302"), issuer) + transferfileField(issuer.officeName, 24)
+           + transferfileNumber(reference, 7) + transferfileBlanks(19)
+           + (issuer.euro ? QStringLiteral("E") : QStringLiteral(" ")) + transferfileBlanks(5)
+           + transferfileField(issuer.branch, 5) + transferfileField(issuer.account, 11) + transferfileBlanks(47)
+           + transferfileField(issuer.bankCode, 5) + transferfileBlanks(6);
+}
+
+QString TransferDetailRecord(const TransferFileIssuer& issuer, const TransferFileOrder& order)
+{
+    return transferfileOpening(QStringLiteral("0602"), issuer) + transferfileBeneficiary(order.beneficiary)
+           + transferfileBlanks(32) + transferfileField(order.branch, 5) + transferfileField(order.account, 11)
+           + transferfileNumber(TransferCents(order.amount), 16) + transferfileField(order.communication, 31)
+           + transferfileField(order.bankCode, 5) + transferfileBlanks(6);
+}
+
+QString TransferTotalRecord(const TransferFileIssuer& issuer, qint64 cents)
+{
+    return QStringLiteral("0802") + transferfileBlanks(8) + transferfileField(issuer.emitter, 6) + transferfileBlanks(84)
+           + transferfileNumber(cents, 16) + transferfileBlanks(42);
+}
+
+QStringList TransferFileRecords(const TransferFileIssuer& issuer, const std::vector<TransferFileOrder>& orders,
+                                bool oneRemittance)
+{
+    QStringList records;
+    qint64 total = 0;
+    for (const TransferFileOrder& order : orders) {
+        if (!oneRemittance || records.isEmpty())
+            records << TransferHeaderRecord(issuer, order.noEcr);
+        records << TransferDetailRecord(issuer, order);
+        if (!oneRemittance)
+            records << TransferTotalRecord(issuer, TransferCents(order.amount));
+        total += TransferCents(order.amount);
+    }
+    if (oneRemittance && total != 0)
+        records << TransferTotalRecord(issuer, total);
+    return records;
+}
+
+} // namespace kvb
