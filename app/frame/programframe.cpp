@@ -15,6 +15,7 @@
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
+#include "shell/day/draftalert.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
@@ -55,10 +56,18 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                 (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
         });
     };
+    const MenuCommandRegistrar transferCommands = [frame](MenuCommands& commands) {
+        transfers::RegisterMenuCommands(commands, [frame] {
+            return AlertBrouillard(QStringLiteral("VALID. EDI"), [frame] {
+                if (*frame != nullptr)
+                    (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
+            });
+        });
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands, payments::RegisterMenuCommands, transfers::RegisterMenuCommands});
+                                                       feeCommands, payments::RegisterMenuCommands, transferCommands});
     *frame = main.get();
     return main;
 }

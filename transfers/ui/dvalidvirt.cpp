@@ -11,6 +11,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "transfers/archiving/validationend.h"
+#include "transfers/opening/openingrepairs.h"
 #include "transfers/validation/validationlist.h"
 
 #include <QGridLayout>
@@ -20,36 +21,31 @@
 
 namespace kvb {
 
-namespace {
-
-QString stateCode(const platform::Variant& etat)
-{
-    if (etat.isNull() || etat.isEmpty())
-        return QString();
-    switch (int(etat.number())) {
-    case 1:
-        return QStringLiteral("OK");
-    case 2:
-        return QStringLiteral("KO");
-    case 3:
-        return QStringLiteral("BA");
-    case 4:
-        return QStringLiteral("AT");
-    case 98:
-        return QStringLiteral("ERR_TECH");
-    case 99:
-        return QStringLiteral("ERR_FONCT");
-    default:
-        return QString();
-    }
-}
-
-} // namespace
-
 DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
 {
-    SetCaption(QStringLiteral("Virements DAVODI-Doz"));
+    SetCaption(QLatin1String(ValidationDesignCaption));
     auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    Frame2 = new QGroupBox(QStringLiteral("Critères de sélection"), this);
+    auto* criteria = new QGridLayout(Frame2);
+    Combo3 = new QComboBox(Frame2);
+    Combo2 = new QComboBox(Frame2);
+    Combo1 = new QComboBox(Frame2);
+    Text1.Add(0, new QLineEdit(Frame2));
+    Text1.Add(1, new QLineEdit(Frame2));
+    const std::pair<const char*, QWidget*> criteriaRows[] = {
+        {"Notaire", Combo3}, {"Tri", Combo2}, {"Compte crédité", Combo1}, {"Compte débité", &Text1[0]}, {"Bénéficiaire", &Text1[1]}};
+    int line = 0;
+    for (const auto& [caption, control] : criteriaRows) {
+        criteria->addWidget(new QLabel(QString::fromUtf8(caption), Frame2), line, 0);
+        criteria->addWidget(control, line++, 1);
+    }
+    top->addWidget(Frame2);
+    for (QComboBox* combo : {Combo1, Combo2, Combo3})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(&Text1[i], &QLineEdit::editingFinished, this, [this] { Combo1_Click(); });
+
     auto* frame = new QGroupBox(QStringLiteral("Valideur(s) authentifié(s)"), this);
     auto* frameGrid = new QGridLayout(frame);
     List2 = new QListWidget(frame);
@@ -65,38 +61,74 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     lblGeode->setVisible(false);
     frameGrid->addWidget(lblGeode, 2, 1);
     connect(List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
-    layout->addWidget(frame);
+    top->addWidget(frame);
+    layout->addLayout(top);
 
-    SSDBGrid2 = new QTableWidget(0, 15, this);
+    SSDBGrid2 = new QTableWidget(0, VcCount, this);
     SSDBGrid2->setObjectName(QStringLiteral("SSDBGrid2"));
     SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SSDBGrid2->setHorizontalHeaderItem(ColNoEdi, new QTableWidgetItem(QStringLiteral("N°")));
-    SSDBGrid2->setHorizontalHeaderItem(ColBenef, new QTableWidgetItem(QStringLiteral("Bénéficiaire")));
-    SSDBGrid2->setHorizontalHeaderItem(ColAmount, new QTableWidgetItem(QStringLiteral("Montant")));
-    SSDBGrid2->setHorizontalHeaderItem(ColTick, new QTableWidgetItem(QStringLiteral("Série")));
-    SSDBGrid2->setHorizontalHeaderItem(ColSemi, new QTableWidgetItem(QStringLiteral("Semi")));
-    SSDBGrid2->setHorizontalHeaderItem(ColState, new QTableWidgetItem(QStringLiteral("Etat")));
-    for (int column = 3; column < 15; ++column) {
-        if (column != ColTick && column != ColSemi && column != ColState)
-            SSDBGrid2->setColumnHidden(column, true);
+    for (int column = 0; column < VcCount; ++column) {
+        const ValidationColumnLook& look = ValidationColumnOf(column);
+        SSDBGrid2->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(look.caption)));
+        SSDBGrid2->setColumnHidden(column, look.widthTwips == 0);
+        if (look.widthTwips > 0)
+            SSDBGrid2->setColumnWidth(column, look.widthTwips / 15);
     }
     connect(SSDBGrid2, &QTableWidget::cellDoubleClicked, this, [this] { CocheValidation(); });
-    connect(SSDBGrid2, &QTableWidget::currentCellChanged, this, [this] { MaintainCommandValid(); });
+    connect(SSDBGrid2, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous)
+            MaintainDetail();
+    });
     layout->addWidget(SSDBGrid2, 1);
+
+    Frame1 = new QGroupBox(this);
+    auto* detail = new QGridLayout(Frame1);
+    for (int i = 0; i < 16; ++i) {
+        Text2.Add(i, new QLineEdit(Frame1));
+        Text2[i].setReadOnly(true);
+    }
+    const std::pair<int, const char*> labels[] = {{4, "Compte débité"}, {5, "Compte crédité"}, {6, "Bénéficiaire"}, {7, "Cause versement"},
+                                                  {8, "RIB/IBAN bénéf."}, {9, "Montant"}, {10, "Préparateur"}, {11, "Date d'effet"},
+                                                  {12, "Etat"}, {13, "Solde actuel"}, {14, "Solde prévu"}, {15, "Solde actuel"},
+                                                  {16, "Solde prévu"}, {19, "Code C.R.E."}};
+    for (const auto& [index, caption] : labels)
+        Label1.Add(index, new QLabel(QString::fromUtf8(caption), Frame1));
+    Label5 = new QLabel(QStringLiteral("Affaire"), Frame1);
+    lType = new QLabel(Frame1);
+    Picture3 = new QLabel(QStringLiteral("Le compte sera débiteur !"), Frame1);
+    Picture3->setVisible(false);
+    Check1 = new QCheckBox(QStringLiteral("Virement urgent"), Frame1);
+    Check1->setEnabled(false);
+    // Label and box of each line of the pane, two to a line.
+    const std::pair<QWidget*, QWidget*> pane[] = {
+        {&Label1[4], &Text2[2]},  {&Label1[13], &Text2[9]},  {&Label1[14], &Text2[10]}, {&Label1[5], &Text2[3]},
+        {&Label1[15], &Text2[11]}, {&Label1[16], &Text2[12]}, {&Label1[6], &Text2[4]},   {&Label1[8], &Text2[1]},
+        {&Label1[7], &Text2[0]},  {&Label1[9], &Text2[13]},  {new QLabel(QStringLiteral("Montant"), Frame1), &Text2[5]},
+        {&Label1[10], &Text2[6]}, {&Label1[11], &Text2[7]},  {&Label1[12], &Text2[8]},  {&Label1[19], &Text2[14]},
+        {Label5, &Text2[15]},     {lType, Check1},           {Picture3, nullptr}};
+    line = 0;
+    for (const auto& [label, box] : pane) {
+        detail->addWidget(label, line / 2, (line % 2) * 2);
+        if (box)
+            detail->addWidget(box, line / 2, (line % 2) * 2 + 1);
+        ++line;
+    }
+    layout->addWidget(Frame1);
 
     auto* buttons = new QHBoxLayout;
     const char* listCaptions[] = {"Validation unitaire", "Doc. préparatoire", "Avis d'opéré", "Supprimer",
                                   "Imprimer la liste", "Consulter...", "Validation en série..."};
     for (int i = 0; i < 7; ++i) {
         Command2.Add(i, new QPushButton(QString::fromUtf8(listCaptions[i]), this));
-        // The commands of the list come with the sending; none of them runs before.
+        // Only the deletion runs before the sending comes; the other commands stay disabled.
         Command2[i].setEnabled(false);
         buttons->addWidget(&Command2[i]);
     }
+    connect(&Command2[3], &QPushButton::clicked, this, [this] { SupprimeVRT(); });
     layout->addLayout(buttons);
-    resize(900, 600);
+    resize(1000, 700);
 }
 
 void DValidVirt::OnLoad()
@@ -104,36 +136,18 @@ void DValidVirt::OnLoad()
     ApplyFormLook(*this);
 }
 
+void DValidVirt::showEvent(QShowEvent* event)
+{
+    platform::ui::Window::showEvent(event);
+    if (!reloadOnShow_)
+        return;
+    reloadOnShow_ = false;
+    Combo1_Click();
+}
+
 void DValidVirt::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode /*mode*/)
 {
     FinValidation();
-}
-
-QString DValidVirt::doLoad(int order)
-{
-    order_ = order;
-    const ValidationBatch batch = GetSqlSuivantOrdre(order, true);
-    batchLimit_ = batch.limit;
-    const QString sql = QString(batch.sql).replace(QLatin1String("SELECT * "), QLatin1String("SELECT VIREMENTS.NUM AS VNUM, VIREMENTS.* "));
-    SSDBGrid2->setRowCount(0);
-    ticked_ = 0;
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql);
-    for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
-        SSDBGrid2->insertRow(row);
-        const auto put = [&](int column, const QString& text) { SSDBGrid2->setItem(row, column, new QTableWidgetItem(text)); };
-        put(ColNoEdi, VariantText(rs.Value(QStringLiteral("NOEDI"))));
-        put(ColBenef, VariantText(rs.Value(QStringLiteral("BENEF"))));
-        put(ColAmount, FormatNum(rs.Value(QStringLiteral("MT")), AmountFormat()));
-        put(ColTick, QString());
-        put(ColSemi, VariantText(rs.Value(QStringLiteral("SEMIVALID"))).isEmpty() ? QString() : QStringLiteral("SEMI"));
-        put(ColState, stateCode(rs.Value(QStringLiteral("ETAT"))));
-        put(ColNum, VariantText(rs.Value(QStringLiteral("VNUM"))));
-    }
-    if (SSDBGrid2->rowCount() > 0)
-        SSDBGrid2->setCurrentCell(0, ColNoEdi);
-    MaintainCommandValid();
-    MaintainCommandListe();
-    return batch.message;
 }
 
 qint32 DValidVirt::rowNum(int row) const
@@ -142,10 +156,17 @@ qint32 DValidVirt::rowNum(int row) const
     return item ? item->text().toInt() : 0;
 }
 
+QString DValidVirt::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = SSDBGrid2->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The request number of any line, head or not (the list shows it on heads only).
 qint32 DValidVirt::rowNoEdi(int row) const
 {
-    const QTableWidgetItem* item = SSDBGrid2->item(row, ColNoEdi);
-    return item ? item->text().toInt() : 0;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NOEDI FROM VIREMENTS WHERE NUM=?"), 0, {rowNum(row)});
+    return rs.Eof() ? 0 : FieldLong(rs, "NOEDI");
 }
 
 qint32 DValidVirt::currentNoEcr() const
@@ -169,8 +190,9 @@ void DValidVirt::rebuildValidators()
 
 void DValidVirt::MaintainCommandValid()
 {
-    const bool may = SSDBGrid2->currentRow() >= 0 && HasEdiRight(3);
-    Command1[0].setEnabled(may && validators_.Count() < 2);
+    const int row = SSDBGrid2->currentRow();
+    const bool may = row >= 0 && !cell(row, ColNoEdi).isEmpty() && HasEdiRight(3);
+    Command1[0].setEnabled(may && !blocked_ && validators_.Count() < 2);
     Command1[1].setEnabled(may && validators_.Count() >= 1);
 }
 

@@ -1,35 +1,50 @@
-// DValidVirt, the validation of CDCNet-EDI transfers: the members built so far are the frame of
-// the authenticated validators ("Ajouter", "Supprimer", the habilitation shown on a double-click),
-// the list of transfers waiting with its batch limit, the ticks of a series with their linked
-// transfers, the deletion of a transfer and the end-of-validation pass at closing. The sending and
-// the window's opening from the menu come with the rest of the window.
+// DValidVirt, the validation of CDCNet-EDI transfers: the opening (checks, repairs, purge and the
+// first load), the list of transfers waiting with its batch and its criteria, the detail pane of
+// the selected transfer, the frame of the authenticated validators, the ticks of a series with
+// their linked transfers, the deletion of a transfer and the end-of-validation pass at closing.
+// The sending itself comes with the rest of the window.
 #pragma once
 
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "transfers/exchange/errornotice.h"
+#include "transfers/selection/listrows.h"
 #include "transfers/validation/opendays.h"
 #include "transfers/validation/validatorlist.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace kvb {
 
 class DValidVirt : public platform::ui::Window {
     Q_OBJECT
 public:
-    // Grid columns the members read: EDI number, series tick, first-signature mark, state code,
-    // hidden NUM of the VIREMENTS row.
-    enum Column { ColNoEdi = 0, ColBenef = 1, ColAmount = 2, ColTick = 10, ColSemi = 11, ColState = 12, ColNum = 14 };
+    // Grid columns the members read.
+    enum Column { ColNoEdi = VcNoEdi, ColBenef = VcBeneficiary, ColAmount = VcAmount, ColTick = VcTick, ColSemi = VcSemi,
+                  ColState = VcState, ColNum = VcNum };
 
     DValidVirt();
+
+    // The opening: checks, repairs, purge and first load. mode 1 is the simplified validation
+    // (requisitions only). wentToDraft offers the entry drafts first (AlertBrouillard): True when
+    // the user went to them. True when the window is to be shown; every False has told why.
+    bool init(int mode, const std::function<bool()>& wentToDraft);
 
     // Fills the grid with the transfers to validate (the list of GetSqlSuivantOrdre with its batch);
     // answers the batch message ("" when the list is whole).
     QString doLoad(int order);
+    // The reload by the criteria of "Critères de sélection".
+    void Combo1_Click();
 
     // "Ajouter" (0) and "Supprimer" (1) of the validators' frame.
     void Command1_Click(int index);
@@ -40,12 +55,38 @@ public:
     void CocheValidation();
     void MaintainCommandListe();
 
+    // The detail pane and the buttons of the selected row.
+    void MaintainDetail();
+
     // Deletes the transfer of the current row and its linked transfer when it is listed.
     void SupprimeVRT();
 
     int TickedCount() const { return ticked_; }
     const ValidatorList& Validators() const { return validators_; }
+    bool ValidationBlocked() const { return blocked_; }
+    bool Degraded() const { return degraded_; }
+    double ProjectedBalance() const { return projected_; }
 
+    // What the selected row allows of the actions that come with the sending and the prints.
+    struct RowActions {
+        bool unit = false;        // "Validation unitaire"
+        bool preparatory = false; // "Doc. préparatoire"
+        bool notice = false;      // "Avis d'opéré"
+    };
+    const RowActions& Allowed() const { return allowed_; }
+
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QComboBox* Combo1;
+    QComboBox* Combo2;
+    QComboBox* Combo3;
+    platform::ui::ControlArray<QLineEdit> Text1;
+    platform::ui::ControlArray<QLineEdit> Text2;
+    platform::ui::ControlArray<QLabel> Label1;
+    QLabel* Label5;
+    QLabel* lType;
+    QLabel* Picture3;
+    QCheckBox* Check1;
     QListWidget* List2;
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command2;
@@ -55,10 +96,31 @@ public:
 protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    // The first showing after the opening reloads the list by the criteria: every line of the
+    // requests, not only their heads.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Opening steps.
+    bool openingPreparatoryDocuments(const QString& sql);
+    bool loadOpeningList(const std::function<bool()>& wentToDraft);
+    // The list.
+    void fillGrid(const QString& sql, bool withNoticeRequest);
+    int appendRow(const platform::db::Recordset& rs, ValidationRows& texts);
+    QString selectedSql(const QString& sql) const;
+    bool autoTick(int row, const platform::db::Recordset& rs, bool& limitReached);
+    void closingPrerequisites(const QString& sql);
+    void buildCriteria();
+    // The detail pane.
+    void clearDetail();
+    void forgetSemiValidator();
+    void bringSemiValidator(const QString& signature);
+    void setButtons(bool head, const QString& state);
+    void fillDetail(const platform::db::Recordset& rs, int row);
+
     qint32 rowNum(int row) const;
     qint32 rowNoEdi(int row) const;
+    QString cell(int row, int column) const;
     qint32 currentNoEcr() const;
     void rebuildValidators();
     bool tickable(int row) const;
@@ -69,8 +131,24 @@ private:
     OpenDayCheck openDays_;
     ErrorNotices notices_{false};
     int order_ = 1;
+    bool simplified_ = false;
+    qint32 waitingAccount_ = 0;
     qint32 batchLimit_ = 0;
     int ticked_ = 0;
+    bool blocked_ = false;
+    bool degraded_ = false;
+    QString noticesFolder_;
+    bool firstLoad_ = true;
+    bool reloadOnShow_ = false;
+    QString dcnDoAnswer_; // "Oui" or "Non" once asked
+    bool closingsSeen_ = false;
+    bool excludeClosingsOnce_ = false;
+    bool excludeClosings_ = false;
+    bool notToBeShown_ = false;
+    bool autoInterestReceipt_ = false;
+    QString semiIdentity_;
+    double projected_ = 0;
+    RowActions allowed_;
 };
 
 } // namespace kvb

@@ -1,7 +1,12 @@
 #include "transfers/ui/transfermenucommands.h"
 
 #include "core/records/prefs.h"
+#include "core/ui/demailatalvo.h"
+#include "core/users/accessrights.h"
+#include "core/workstation/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "transfers/ui/dvalidvirt.h"
 #include "transfers/ui/dvrtdem.h"
 #include "transfers/ui/dvrtdemrefus.h"
 
@@ -9,13 +14,43 @@ namespace kvb::transfers {
 
 namespace {
 
-constexpr int transfermenuRequests = 27; // of the automatic-entry menu
-constexpr int transfermenuRefused = 18;  // of the consultation menu
+constexpr int transfermenuValidation = 23; // of the accounting menu
+constexpr int transfermenuRequests = 27;   // of the automatic-entry menu
+constexpr int transfermenuRefused = 18;    // of the consultation menu
+// Held by the validation window while it is open on a workstation.
+constexpr int validationLockRecord = 23;
+
+void openValidation(const std::function<bool()>& wentToDraft)
+{
+    if (!VerifDroitAcces(accessfn::ValidationVirements))
+        return;
+    if (IsLockRecBusy(lockrec::DateChange)) {
+        platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la validation des "
+                                            "virements CDCNet-EDI pour le moment."),
+                             platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
+        return;
+    }
+    if (!LockRec(validationLockRecord, true)) {
+        platform::ui::MsgBox(QStringLiteral("La validation des virements CDCNet-EDI est actuellement utilisée par un autre utilisateur."),
+                             platform::ui::vbCritical, QStringLiteral("Interdit"));
+        return;
+    }
+    OfferEmailToMaker();
+    {
+        DValidVirt window;
+        window.Load();
+        if (window.init(ReadPref(Pref::EdiAutoriserValidationSimplifiee).toInt(), wentToDraft))
+            window.Show(platform::ui::ShowMode::Modal);
+        window.Unload();
+    }
+    UnlockRec(validationLockRecord);
+}
 
 } // namespace
 
-void RegisterMenuCommands(MenuCommands& commands)
+void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft)
 {
+    commands.Add(QStringLiteral("MenuCompta"), transfermenuValidation, [wentToDraft = std::move(wentToDraft)](int) { openValidation(wentToDraft); });
     commands.Add(QStringLiteral("MenuMakro"), transfermenuRequests, [](int) {
         const QString caption = QStringLiteral("Demandes de virement CDCNet-EDI...");
         const QString version = ReadPref(Pref::VersionInteropActes);

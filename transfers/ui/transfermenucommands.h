@@ -1,11 +1,16 @@
-// The transfers folder's menu commands: "Demandes de virement CDCNet-EDI..." of the automatic-entry
-// menu and "Demandes de virement CDCNet-EDI supprimées..." of the consultation menu.
+// The transfers folder's menu commands: "Validation des virements CDCNet-EDI..." of the accounting
+// menu, "Demandes de virement CDCNet-EDI..." of the automatic-entry menu and "Demandes de virement
+// CDCNet-EDI supprimées..." of the consultation menu.
 #pragma once
 
 #include "core/commands/menucommands.h"
 
+#include <functional>
+
 namespace kvb::transfers {
 
-void RegisterMenuCommands(MenuCommands& commands);
+// wentToDraft: the entry drafts offered before the validation opens (the shell's AlertBrouillard
+// for "VALID. EDI"), True when the user went to them.
+void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft);
 
 } // namespace kvb::transfers

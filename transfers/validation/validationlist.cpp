@@ -4,6 +4,7 @@
 #include "core/records/maindb.h"
 #include "core/users/currentuser.h"
 #include "platform/db/recordset.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -81,7 +82,7 @@ FilteredQuery FilteredValidationSql(const ValidationFilters& f)
     }
     if (!f.beneficiary.isEmpty()) {
         sql += QStringLiteral(" AND BENEF LIKE ? AND PIECE NOT LIKE 'M*'");
-        query.parameters << u'*' + f.beneficiary + u'*';
+        query.parameters << u'*' + platform::LikeLiteral(f.beneficiary) + u'*';
     }
     if (!f.notary.isEmpty()) {
         sql += QStringLiteral(" AND REFNOT=?");

@@ -58,6 +58,10 @@ TEST_F(ValidationListTest, WhatTheListShowsAndToWhom)
     EXPECT_EQ(listed(query.sql, query.parameters), (QList<int>{3})); // the list transfer is hidden
     const kvb::FilteredQuery quoted = kvb::FilteredValidationSql({.order = 1, .beneficiary = "O'MARTIN"});
     EXPECT_EQ(listed(quoted.sql, quoted.parameters), (QList<int>{3}));
+    const kvb::FilteredQuery wildcard = kvb::FilteredValidationSql({.order = 1, .beneficiary = "M*N"});
+    EXPECT_TRUE(listed(wildcard.sql, wildcard.parameters).isEmpty()); // a typed "*" is a character like the others
+    const kvb::FilteredQuery bracket = kvb::FilteredValidationSql({.order = 1, .beneficiary = "[SCI]"});
+    EXPECT_EQ(listed(bracket.sql, bracket.parameters), (QList<int>{3}));
     EXPECT_EQ(kvb::ValidationOrders(), (QStringList{"Par responsable", "Par numéro"}));
 }
 
