@@ -150,7 +150,6 @@ private:
                     if (count > 0) {
                         chequesRule(10, 547, chequesTop(row_ - 1) + 14 + 7);
                         chequesRule(560, 731, chequesTop(row_ - 1) + 14 + 7);
-                        ++row_;
                         totalLine(QStringLiteral("S/TOTAL %1 CHEQUE(S)").arg(count), total, 200);
                         chequesRule(chequesAmountX1 - 200, chequesAmountX2, chequesTop(row_) + 14);
                     }
