@@ -15,6 +15,7 @@
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/startup/programservices.h"
+#include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
 #include "transfers/ui/transfermenucommands.h"
@@ -29,6 +30,7 @@ void InstallProgramWindows()
     InstallProgramServices();
     InstallLibAutoWindow();
     InstallReportWindows();
+    InstallProgramClosingEngine();
 }
 
 std::unique_ptr<MDIMain> MakeProgramFrame()

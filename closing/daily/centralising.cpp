@@ -214,7 +214,7 @@ bool FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
         rs.Close();
     }
     QList<platform::Variant> parameters;
-    const QString where = ClosingRangeWhere(range, 0, false, parameters);
+    const QString where = ClosingRangeWhere(range, -1, false, parameters);
     // Summed in the database per account and side, then posted once per (account, side).
     platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT NUMJRL, NUMCPT, CLASSE, MT FROM CPT, ECR WHERE ") + where, platform::db::dbOpenForwardOnly,

@@ -24,7 +24,7 @@ QString ClosingRangeWhere(const ClosingRange& range, int numjrl, bool pointing, 
             parameters << range.lastClosed;
         }
     }
-    if (numjrl > 0) {
+    if (numjrl >= 0) {
         where += QStringLiteral(" AND NUMJRL=?");
         parameters << numjrl;
     }

@@ -32,7 +32,7 @@ struct ClosingRange {
 };
 
 // Conditions on ECR joined to CPT (without WHERE) for the range, optionally one journal's lines
-// (numjrl above 0) and the pointing filter of an extract; parameters appended to parameters.
+// (numjrl 0 or more; -1 every journal) and the pointing filter of an extract; parameters appended to parameters.
 QString ClosingRangeWhere(const ClosingRange& range, int numjrl, bool pointing, QList<platform::Variant>& parameters);
 
 // The posted lines' condition.

@@ -5,6 +5,7 @@
 #include "closing/daily/editioncloturej.h"
 #include "core/files/dirpath.h"
 #include "core/files/folderarchives.h"
+#include "core/files/ziparchive.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -34,6 +35,20 @@ void closingrecordRemoveLoose()
     const QDir folder(platform::MapPath(OfficeFolders().ClosingPrints));
     for (const QString& name : folder.entryList({QStringLiteral("*.IMP")}, QDir::Files))
         QFile::remove(folder.filePath(name));
+}
+
+// Whether a numbered archive of the closing folder (or the folder itself) holds the file.
+bool closingrecordFiled(const QString& name)
+{
+    const QDir folder(platform::MapPath(OfficeFolders().ClosingPrints));
+    if (folder.exists(name))
+        return true;
+    for (const QString& archive : folder.entryList({QStringLiteral("*.zip")}, QDir::Files)) {
+        const auto names = ZipEntryNames(folder.filePath(archive));
+        if (names && names->contains(name, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -85,7 +100,8 @@ bool RestoreClojPrint(int number)
 {
     const QString job = PrintJobEngine().JobPath;
     QFile::remove(job);
-    ZipAndMoveFile(closingrecordPath(number, QStringLiteral("-COMPLET.IMP")), job);
+    if (closingrecordFiled(ClojPrintBaseName(number) + QStringLiteral("-COMPLET.IMP")))
+        ZipAndMoveFile(closingrecordPath(number, QStringLiteral("-COMPLET.IMP")), job);
     closingrecordRemoveLoose();
     return QFileInfo::exists(job);
 }

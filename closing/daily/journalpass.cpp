@@ -68,7 +68,7 @@ public:
 private:
     QString select(const QString& extra, QList<platform::Variant>& parameters, bool accountFirst) const
     {
-        const QString where = ClosingRangeWhere(range_, journal_ != nullptr ? journal_->Numjrl() : 0, journal_ != nullptr,
+        const QString where = ClosingRangeWhere(range_, journal_ != nullptr ? journal_->Numjrl() : -1, journal_ != nullptr,
                                                 parameters);
         return QStringLiteral("SELECT ECR.NUM AS ENUM, NOECR, ECR.DATE AS EDATE, NUMJRL, NUMCPT, PIECE, LIBELLE, MT, AVANCE, "
                               "DTPT1, NCPT, CLASSE, LIB, CPT.TYPE AS CTYPE, CPT.DEBIT AS CDEBIT, CPT.CREDIT AS CCREDIT "
@@ -242,8 +242,9 @@ bool JournalPass::Run()
                 PrintJobAlign::Left);
         if (!cumulated)
             l_.Text(c_.pieceX1, c_.pieceX2, line_, ClosingField(rs, QStringLiteral("PIECE")), PrintJobAlign::Left);
-        const int top = l_.Top(line_);
-        PrintJobText({c_.labelX1, top, c_.labelX2, top + rows * l_.lineHeight}, wrapped, PrintJobAlign::Left);
+        const QStringList parts = wrapped.split(QStringLiteral("\r\n"));
+        for (int k = 0; k < parts.size(); ++k)
+            l_.Text(c_.labelX1, c_.labelX2, line_ + k, parts.at(k), PrintJobAlign::Left);
         double debit = 0, credit = 0;
         if (cumulated) {
             debit = cumDebit;

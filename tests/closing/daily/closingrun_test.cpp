@@ -169,7 +169,6 @@ TEST_F(ClosingRun, TheThirdClosingFilesItsThreePrintsInTheFirstArchive)
     ASSERT_TRUE(kvb::RestoreClojPrint(3));
     EXPECT_FALSE(pagesWith(texts(kvb::PrintJobEngine().JobPath), "Journal général").isEmpty());
     EXPECT_TRUE(QDir(closingFolder()).entryList({"*.IMP"}, QDir::Files).isEmpty());
-    dialogs.AnswerMsgBox(platform::ui::vbOK, "n'existe pas");
     EXPECT_FALSE(kvb::RestoreClojPrint(2)) << "never filed";
 }
 
