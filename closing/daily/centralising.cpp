@@ -3,6 +3,7 @@
 #include "closing/daily/closinglayout.h"
 #include "core/amounts/amounts.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/workspace.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 
@@ -247,8 +248,17 @@ bool FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
         post(journal != nullptr ? journal->num : 0, -mt);
     }
     rs.Close();
-    for (const auto& [key, cum] : sums)
-        db.Execute(QStringLiteral("INSERT INTO CLOTMP (NUMCPT, DEBCRE, CUM) VALUES (?, ?, ?)"), {key.first, key.second, cum});
+    // One write for the whole table rather than one per row.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        for (const auto& [key, cum] : sums)
+            db.Execute(QStringLiteral("INSERT INTO CLOTMP (NUMCPT, DEBCRE, CUM) VALUES (?, ?, ?)"), {key.first, key.second, cum});
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
     return true;
 }
 
