@@ -26,25 +26,9 @@ int closingLines = 1000000;
 constexpr int kClients = 400;
 constexpr int kDayEntries = 2000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-// The year, with the last closing set 2,000 entries before its last one; answers that number.
 const QString& YearPath()
 {
-    static const QString path = [] {
-        const QString made = Folder().filePath("CLOSING.MDB");
-        kvb::DemoOptions options;
-        options.seed = 1;
-        options.lines = closingLines;
-        options.clients = kClients;
-        options.until = QDate(2026, 12, 31);
-        kvb::FillDemoFile(made, options);
-        return made;
-    }();
+    static const QString path = kvbbench::LargeDemoYear(QStringLiteral("CLOSING.MDB"), closingLines, kClients);
     return path;
 }
 
@@ -78,18 +62,6 @@ void BM_Closing_Layer(benchmark::State& state)
     }
     if (!done)
         state.SkipWithError("the closing prints stopped");
-}
-
-double RawRead(sqlite3_stmt* statement)
-{
-    double value = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            value += sqlite3_column_type(statement, column) == SQLITE_TEXT ? sqlite3_column_bytes(statement, column)
-                                                                           : sqlite3_column_double(statement, column);
-    }
-    sqlite3_reset(statement);
-    return value;
 }
 
 #define RAW_POSTED "(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)"
@@ -128,7 +100,7 @@ void BM_Closing_Raw(benchmark::State& state)
     for (auto _ : state) {
         double total = 0;
         for (sqlite3_stmt* statement : statements)
-            total += RawRead(statement);
+            total += kvbbench::ReadRaw(statement);
         benchmark::DoNotOptimize(total);
     }
     for (sqlite3_stmt* statement : statements)
