@@ -3,6 +3,7 @@
 #include "app/frame/feeentrygate.h"
 
 #include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/fjlgen.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
 #include "closing/ui/closingmenucommands.h"
@@ -31,6 +32,7 @@ void InstallProgramWindows()
     InstallLibAutoWindow();
     InstallReportWindows();
     InstallProgramClosingEngine();
+    InstallJournalExtractPrint(closing::AskJournalExtract);
 }
 
 std::unique_ptr<MDIMain> MakeProgramFrame()

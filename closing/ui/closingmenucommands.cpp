@@ -28,8 +28,9 @@ QDate closingmenuDate(const QString& text)
     return platform::IsDate(value) ? platform::DateOfSerial(platform::CDate(value).dateSerial()) : QDate();
 }
 
-// The journal extract of the journal, dates and pointing chosen in DImpJl.
-void closingmenuExtract()
+} // namespace
+
+void AskJournalExtract()
 {
     if (!VerifDroitAcces(accessfn::ModulesRestreints))
         return;
@@ -50,6 +51,8 @@ void closingmenuExtract()
     }
     dialog.Unload();
 }
+
+namespace {
 
 void closingmenuCheques(const QString& caption)
 {
@@ -84,7 +87,7 @@ void AskClosingCalendar(const QString& caption)
 
 void RegisterMenuCommands(MenuCommands& commands)
 {
-    commands.Add(QStringLiteral("MenuEtat"), closingmenuExtractItem, [](int) { closingmenuExtract(); });
+    commands.Add(QStringLiteral("MenuEtat"), closingmenuExtractItem, [](int) { AskJournalExtract(); });
     commands.Add(QStringLiteral("MenuEtat"), closingmenuChequesItem,
                  [](int) { closingmenuCheques(QStringLiteral("Chèques en portefeuille...")); });
     commands.Add(QStringLiteral("MenuEtat"), closingmenuCalendar, [](int) { AskClosingCalendar(QStringLiteral("Calendrier des clôtures journalières")); });

@@ -1,7 +1,9 @@
 // "Clôture journalière..." from the program's own main window: the options answered, the print
 // sent to the printer and the closing confirmed record the day and file its prints; a duplicate by
 // dates and "Extrait de journal..." of the print menu print too.
+#include "accounts/ui/fjlgen.h"
 #include "closing/ui/dclotj.h"
+#include "platform/ui/forms.h"
 #include "closing/ui/dfourclo.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -114,6 +116,25 @@ TEST_F(DailyClosingMenu, ADuplicateByDatesAndAJournalExtractPrint)
     const QString extractText = kvbtest::PdfText(extract);
     EXPECT_TRUE(extractText.contains(QStringLiteral("Extrait de journal")) && extractText.contains(QStringLiteral("MARTIN")))
         << extractText.toStdString();
+}
+
+TEST_F(DailyClosingMenu, TheJournalWindowsPrintButtonPrintsTheExtract)
+{
+    start();
+    postDay();
+    frame->MenuClick(QStringLiteral("MenuConsulte"), 7);
+    kvb::FJlGen* journals = nullptr;
+    for (platform::ui::Window* window : platform::ui::Forms())
+        journals = journals != nullptr ? journals : qobject_cast<kvb::FJlGen*>(window);
+    ASSERT_NE(journals, nullptr);
+    ASSERT_TRUE(journals->SSCommand1[0].isEnabled());
+    const QString extract = path(QStringLiteral("journal.pdf"));
+    const kvbtest::ScopedPdfPrinter printer(extract);
+    kvbtest::WhenShownModal<kvb::DImpJl>([](kvb::DImpJl& dialog) { dialog.Command1_Click(0); });
+    printWhenAsked();
+    journals->SSCommand1[0].click();
+    const QString text = kvbtest::PdfText(extract);
+    EXPECT_TRUE(text.contains(QStringLiteral("Extrait de journal")) && text.contains(QStringLiteral("MARTIN"))) << text.toStdString();
 }
 
 } // namespace
