@@ -55,17 +55,6 @@ void BM_Balance_Layer(benchmark::State& state)
     state.counters["total"] = kvb::BalanceTotals()[0];
 }
 
-double RawRead(sqlite3_stmt* statement)
-{
-    double value = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            value += sqlite3_column_double(statement, column);
-    }
-    sqlite3_reset(statement);
-    return value;
-}
-
 void BM_Balance_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
@@ -90,7 +79,7 @@ void BM_Balance_Raw(benchmark::State& state)
     sqlite3_bind_text(last, 2, "2024-09-30", -1, SQLITE_STATIC);
     for (auto _ : state) {
         for (sqlite3_stmt* statement : {accounts, before, after, last})
-            benchmark::DoNotOptimize(RawRead(statement));
+            benchmark::DoNotOptimize(kvbbench::ReadRaw(statement));
     }
     for (sqlite3_stmt* statement : {accounts, before, after, last})
         sqlite3_finalize(statement);

@@ -28,24 +28,9 @@ constexpr int kClients = 400;
 const char* const kFrom = "2026-03-01";
 const char* const kTo = "2026-09-30";
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 const QString& YearPath()
 {
-    static const QString path = [] {
-        const QString made = Folder().filePath("LEDGER.MDB");
-        kvb::DemoOptions options;
-        options.seed = 1;
-        options.lines = ledgerLines;
-        options.clients = kClients;
-        options.until = QDate(2026, 12, 31);
-        kvb::FillDemoFile(made, options);
-        return made;
-    }();
+    static const QString path = kvbbench::LargeDemoYear(QStringLiteral("LEDGER.MDB"), ledgerLines, kClients);
     return path;
 }
 
@@ -85,19 +70,6 @@ void BM_Balance_Layer(benchmark::State& state)
     state.counters["debit"] = kvb::BalanceTotals()[0];
 }
 
-// Every value of every row, so that nothing is left unread.
-double RawRead(sqlite3_stmt* statement)
-{
-    double value = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            value += sqlite3_column_type(statement, column) == SQLITE_TEXT ? sqlite3_column_bytes(statement, column)
-                                                                           : sqlite3_column_double(statement, column);
-    }
-    sqlite3_reset(statement);
-    return value;
-}
-
 // A statement and the dates bound to it.
 struct RawQuery {
     const char* sql;
@@ -122,7 +94,7 @@ void RunRaw(benchmark::State& state, const std::vector<RawQuery>& queries)
     for (auto _ : state) {
         double total = 0;
         for (sqlite3_stmt* statement : statements)
-            total += RawRead(statement);
+            total += kvbbench::ReadRaw(statement);
         benchmark::DoNotOptimize(total);
     }
     for (sqlite3_stmt* statement : statements)

@@ -28,4 +28,17 @@ inline const char* StepRaw(sqlite3* raw, sqlite3_stmt* statement)
     return refused;
 }
 
+// Reads every value of every row of the statement, so that nothing is left unread, and resets it.
+inline double ReadRaw(sqlite3_stmt* statement)
+{
+    double value = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            value += sqlite3_column_type(statement, column) == SQLITE_TEXT ? sqlite3_column_bytes(statement, column)
+                                                                           : sqlite3_column_double(statement, column);
+    }
+    sqlite3_reset(statement);
+    return value;
+}
+
 } // namespace kvbbench

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accounts/records/classtable.h"
+#include "demo/demofile.h"
 #include "core/records/maindb.h"
 #include "platform/db/database.h"
 #include "platform/os/programfolders.h"
@@ -12,6 +13,21 @@
 #include <QTemporaryDir>
 
 namespace kvbbench {
+
+// The generator's year of that many lines over that many clients, up to the end of 2026, made once
+// per process in a temporary folder under that file name.
+inline QString LargeDemoYear(const QString& fileName, int lines, int clients)
+{
+    static QTemporaryDir folder;
+    const QString made = folder.filePath(fileName);
+    kvb::DemoOptions options;
+    options.seed = 1;
+    options.lines = lines;
+    options.clients = clients;
+    options.until = QDate(2026, 12, 31);
+    kvb::FillDemoFile(made, options);
+    return made;
+}
 
 class ReportYear {
 public:

@@ -53,7 +53,18 @@ QWidget& fjlgenFrame(FJlGen& window)
     return window.IsMdiChild() ? *window.parentWidget() : window;
 }
 
+std::function<void()>& fjlgenExtractPrint()
+{
+    static std::function<void()> print;
+    return print;
+}
+
 } // namespace
+
+void InstallJournalExtractPrint(std::function<void()> print)
+{
+    fjlgenExtractPrint() = std::move(print);
+}
 
 FJlGen::FJlGen(QWidget* parent)
     : Window(QStringLiteral("FJlGen"), parent),
@@ -67,8 +78,7 @@ FJlGen::FJlGen(QWidget* parent)
     SSCommand1.Add(0, new QPushButton(QStringLiteral("Imprimer"), this));
     SSCommand1.Add(2, new QPushButton(QStringLiteral(" Précédent"), this));
     SSCommand1.Add(3, new QPushButton(QStringLiteral("Suivant"), this));
-    // The journal extract print is not part of the program yet.
-    SSCommand1[0].setEnabled(false);
+    SSCommand1[0].setEnabled(bool(fjlgenExtractPrint()));
     Combo2->addItems({QStringLiteral("Par jour"), QStringLiteral("Par semaine"), QStringLiteral("Par mois"),
                       QStringLiteral("Toute l'année")});
     SSDBGrid1->setModel(&model_);
@@ -94,6 +104,7 @@ FJlGen::FJlGen(QWidget* parent)
     layout->addWidget(SSDBGrid1, 1);
     layout->addLayout(bottom);
 
+    connect(&SSCommand1[0], &QPushButton::clicked, this, [this] { SSCommand1_Click(0); });
     connect(&SSCommand1[2], &QPushButton::clicked, this, [this] { SSCommand1_Click(2); });
     connect(&SSCommand1[3], &QPushButton::clicked, this, [this] { SSCommand1_Click(3); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
@@ -212,6 +223,11 @@ void FJlGen::PontrelSSDBGrid1()
 
 void FJlGen::SSCommand1_Click(int index)
 {
+    if (index == 0) {
+        if (fjlgenExtractPrint())
+            fjlgenExtractPrint()();
+        return;
+    }
     if (index == 2)
         setPeriod(JlPeriodPrevious(period(), kind()));
     else if (index == 3)

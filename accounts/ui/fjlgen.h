@@ -14,8 +14,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 namespace kvb {
+
+// The journal extract that "Imprimer" prints, installed by the program (the closing prints are a
+// feature above this one); without it the button stays disabled.
+void InstallJournalExtractPrint(std::function<void()> print);
 
 class FJlGen : public platform::ui::Window {
     Q_OBJECT
@@ -36,7 +41,7 @@ public:
     void FJlGenInit(const QString& sInit);
     void PontrelData1(const QString& sInit);
     void PontrelSSDBGrid1();
-    // " Précédent" (2) and "Suivant" (3).
+    // "Imprimer" (0): the journal extract; " Précédent" (2) and "Suivant" (3).
     void SSCommand1_Click(int index);
     // "D/C": the other amount layout, for every user.
     void SSCommand2_Click();

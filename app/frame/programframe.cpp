@@ -3,6 +3,7 @@
 #include "app/frame/feeentrygate.h"
 
 #include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/fjlgen.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
 #include "closing/ui/closingmenucommands.h"
@@ -17,6 +18,7 @@
 #include "reports/ui/reportmenucommands.h"
 #include "shell/day/draftalert.h"
 #include "shell/startup/programservices.h"
+#include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
 #include "transfers/ui/transfermenucommands.h"
@@ -32,6 +34,8 @@ void InstallProgramWindows()
     InstallLibAutoWindow();
     InstallReportWindows();
     InstallPaymentDetailsWindow();
+    InstallProgramClosingEngine();
+    InstallJournalExtractPrint(closing::AskJournalExtract);
 }
 
 std::unique_ptr<MDIMain> MakeProgramFrame()

@@ -1,13 +1,25 @@
 #include "closing/ui/closingmenucommands.h"
 
 #include "closing/calendar/closingcalendar.h"
+#include "closing/daily/chequesportfolio.h"
+#include "closing/daily/editioncloturej.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/users/accessrights.h"
 #include "platform/vb/conversions.h"
+#include "print/job/printjob.h"
+#include "print/output/dispatch.h"
+#include "print/ui/dimpjl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace kvb::closing {
 
 namespace {
 
+constexpr int closingmenuExtractItem = 31;
+constexpr int closingmenuChequesItem = 34;
 constexpr int closingmenuCalendar = 36;
 
 QDate closingmenuDate(const QString& text)
@@ -16,15 +28,55 @@ QDate closingmenuDate(const QString& text)
     return platform::IsDate(value) ? platform::DateOfSerial(platform::CDate(value).dateSerial()) : QDate();
 }
 
-// The period asked in the question dialog (its period mode, with the simplified-days box).
-void closingmenuCalendarPrint()
+} // namespace
+
+void AskJournalExtract()
+{
+    if (!VerifDroitAcces(accessfn::ModulesRestreints))
+        return;
+    DImpJl dialog;
+    dialog.Load();
+    dialog.Show(platform::ui::ShowMode::Modal);
+    if (dialog.res == QLatin1String("0")) {
+        ClosingPrintRequest request;
+        request.mode = 4;
+        request.from = dialog.Text1[0].text();
+        request.to = dialog.Text1[1].text();
+        if (dialog.Combo1->currentIndex() > 0) {
+            request.journalCode = dialog.Combo1->currentText().left(2);
+            request.pointDate = dialog.Check2[1].isChecked() ? dialog.Text1[3].text() + QLatin1Char('>') : dialog.Text1[2].text();
+        }
+        request.withPointColumn = dialog.Check1->isChecked();
+        EditionClotureJ(request);
+    }
+    dialog.Unload();
+}
+
+namespace {
+
+void closingmenuCheques(const QString& caption)
+{
+    if (!VerifDroitAcces(accessfn::ModulesRestreints))
+        return;
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(caption, answer))
+        return;
+    OpenPrintJob(caption);
+    PrintChequesPortefeuille(QString());
+    ClosePrintJob();
+    DispatchPrintJob(answer);
+}
+
+} // namespace
+
+void AskClosingCalendar(const QString& caption)
 {
     UnloadDQuestDiv();
     QuestionDialog& dialog = LoadDQuestDiv();
     dialog.init(5, false);
     dialog.SetText(QStringLiteral("Check1"), QStringLiteral("Journées simplifiées uniquement"));
     dialog.SetVisible(QStringLiteral("Check1"), true);
-    dialog.SetCaption(QStringLiteral("Calendrier des clôtures journalières"));
+    dialog.SetCaption(caption);
     dialog.ShowModal();
     const QString from = dialog.Text(QStringLiteral("Text1(12)"));
     if (dialog.retVal == 1 && !from.trimmed().isEmpty())
@@ -33,11 +85,12 @@ void closingmenuCalendarPrint()
     UnloadDQuestDiv();
 }
 
-} // namespace
-
 void RegisterMenuCommands(MenuCommands& commands)
 {
-    commands.Add(QStringLiteral("MenuEtat"), closingmenuCalendar, [](int) { closingmenuCalendarPrint(); });
+    commands.Add(QStringLiteral("MenuEtat"), closingmenuExtractItem, [](int) { AskJournalExtract(); });
+    commands.Add(QStringLiteral("MenuEtat"), closingmenuChequesItem,
+                 [](int) { closingmenuCheques(QStringLiteral("Chèques en portefeuille...")); });
+    commands.Add(QStringLiteral("MenuEtat"), closingmenuCalendar, [](int) { AskClosingCalendar(QStringLiteral("Calendrier des clôtures journalières")); });
 }
 
 } // namespace kvb::closing

@@ -53,9 +53,9 @@ public:
             QStringLiteral("SELECT USERNUMBER, USERNAME, INSAISIE, COUNTECR, COUNTECRA FROM [USER]"),
             platform::db::dbOpenSnapshot);
         for (; !rs.Eof(); rs.MoveNext()) {
-            rows.push_back({GetField(rs, QStringLiteral("USERNUMBER")), GetField(rs, QStringLiteral("USERNAME")),
-                            GetField(rs, QStringLiteral("INSAISIE")), GetField(rs, QStringLiteral("COUNTECR")),
-                            GetField(rs, QStringLiteral("COUNTECRA"))});
+            // The stored values, not their display texts: a count of "0" as text compares above 0.
+            rows.push_back({rs.Value("USERNUMBER"), GetField(rs, QStringLiteral("USERNAME")), rs.Value("INSAISIE"),
+                            rs.Value("COUNTECR"), rs.Value("COUNTECRA")});
         }
         rs.Close();
         return rows;

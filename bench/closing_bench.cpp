@@ -1,0 +1,125 @@
+// The daily closing prints (complete edition: general journal, every journal, centralising journal
+// and summary) of the last 2,000 entries of the generator's large year (1,000,000 entry lines over
+// 400 clients; bench_closing_bench --lines=N for another size), drawn into a print job, beside raw
+// SQLite running the same sums and ordered reads.
+#include "bench/benchrunner.h"
+#include "bench/linesargument.h"
+#include "bench/rawsqlite.h"
+#include "bench/reportyear.h"
+#include "closing/daily/editioncloturej.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "demo/demofile.h"
+#include "platform/db/database.h"
+#include "print/job/printjob.h"
+#include "shell/startup/programservices.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <string>
+
+namespace {
+
+int closingLines = 1000000;
+constexpr int kClients = 400;
+constexpr int kDayEntries = 2000;
+
+const QString& YearPath()
+{
+    static const QString path = kvbbench::LargeDemoYear(QStringLiteral("CLOSING.MDB"), closingLines, kClients);
+    return path;
+}
+
+qint64 LastClosed()
+{
+    static const qint64 last = [] {
+        sqlite3* raw = kvbbench::OpenRaw(YearPath());
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT MAX(NOECR) FROM ECR WHERE AVANCE=0 OR AVANCE IS NULL", -1, &statement, nullptr);
+        const qint64 top = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+        sqlite3_finalize(statement);
+        sqlite3_close(raw);
+        return std::max<qint64>(0, top - kDayEntries);
+    }();
+    return last;
+}
+
+void BM_Closing_Layer(benchmark::State& state)
+{
+    const qint64 lastClosed = LastClosed();
+    const kvbbench::ReportYear year(YearPath());
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, QString::number(lastClosed));
+    bool done = false;
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Clôture"));
+        kvb::ClosingPrintRequest request;
+        request.mode = 3;
+        request.callerJob = true;
+        done = kvb::EditionClotureJ(request);
+        kvb::ClosePrintJob();
+    }
+    if (!done)
+        state.SkipWithError("the closing prints stopped");
+}
+
+#define RAW_POSTED "(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)"
+
+void BM_Closing_Raw(benchmark::State& state)
+{
+    const std::string last = std::to_string(LastClosed());
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    const char* queries[] = {
+        // The ledger's totals and the general accounts' totals.
+        "SELECT SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) FROM ECR "
+        "INNER JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE " RAW_POSTED " AND NOECR>0",
+        "SELECT SUM(DEBIT), SUM(CREDIT) FROM CPT WHERE CLASSE=''",
+        // The day's lines in entry order (general journal), then per journal.
+        "SELECT ECR.*, CPT.NCPT, CPT.CLASSE, CPT.LIB FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED
+        " AND NOECR>?1 ORDER BY NOECR, ECR.DATE, ECR.NUM",
+        "SELECT ECR.*, CPT.NCPT, CPT.CLASSE, CPT.LIB FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED
+        " AND NOECR>?1 ORDER BY NUMJRL, NOECR, ECR.DATE, ECR.NUM",
+        // Each journal's cumulative sides, the day's sums per account and side, per journal.
+        "SELECT NUMJRL, SUM(CASE WHEN MT<0 THEN MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) FROM ECR WHERE "
+        RAW_POSTED " AND NOECR>0 GROUP BY NUMJRL",
+        "SELECT NUMCPT, MT<0, SUM(ABS(MT)) FROM ECR WHERE " RAW_POSTED " AND NOECR>?1 GROUP BY NUMCPT, MT<0",
+        "SELECT NUMJRL, COUNT(*), SUM(ABS(MT)) FROM ECR WHERE " RAW_POSTED " AND NOECR>?1 GROUP BY NUMJRL",
+    };
+    std::vector<sqlite3_stmt*> statements;
+    for (const char* sql : queries) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(raw));
+            break;
+        }
+        if (sqlite3_bind_parameter_count(statement) > 0)
+            sqlite3_bind_text(statement, 1, last.c_str(), -1, SQLITE_TRANSIENT);
+        statements.push_back(statement);
+    }
+    for (auto _ : state) {
+        double total = 0;
+        for (sqlite3_stmt* statement : statements)
+            total += kvbbench::ReadRaw(statement);
+        benchmark::DoNotOptimize(total);
+    }
+    for (sqlite3_stmt* statement : statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
+// The raw case first: the year is made by the first case that needs it.
+BENCHMARK(BM_Closing_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Closing_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    kvbbench::TakeLinesArgument(argc, argv, closingLines, 1000);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    kvb::InstallProgramServices();
+    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    return kvbbench::RunComparisons(argc, argv, {{"daily closing prints of 2,000 entries", "BM_Closing_Layer", "BM_Closing_Raw"}});
+}

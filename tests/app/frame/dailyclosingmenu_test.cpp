@@ -1,0 +1,140 @@
+// "Clôture journalière..." from the program's own main window: the options answered, the print
+// sent to the printer and the closing confirmed record the day and file its prints; a duplicate by
+// dates and "Extrait de journal..." of the print menu print too.
+#include "accounts/ui/fjlgen.h"
+#include "closing/ui/dclotj.h"
+#include "platform/ui/forms.h"
+#include "closing/ui/dfourclo.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/files/ziparchive.h"
+#include "core/settings/officefolders.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
+#include "print/ui/dimpjl.h"
+#include "print/ui/printdialogwindow.h"
+#include "shell/menus/menutable.h"
+#include "tests/app/programframefixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+class DailyClosingMenu : public kvbtest::ProgramFrameTest {
+protected:
+    QString value(const QString& sql)
+    {
+        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(sql);
+        return rs.Eof() ? QString() : platform::CStr(rs.Value(0));
+    }
+
+    // A receipt of 250,00 for fees through a journal of its own, the accounts' totals kept.
+    void postDay()
+    {
+        platform::db::Database year = kvb::MainDb();
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES ('', '51299999', 'BANQUE ESSAI', 2, '98', 250, 0)");
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', '70699999', 'HONORAIRES ESSAI', 0, 0, 250)");
+        const QString day = kvb::ReadPref(kvb::Pref::DateComptable);
+        year.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) "
+                     "SELECT 2, ?, 0, MAX(NUM), 98, 250, 'P1', 'HONORAIRES MARTIN' FROM CPT WHERE NCPT='70699999'",
+                     {QDate::fromString(day, QStringLiteral("dd/MM/yyyy"))});
+    }
+
+    static void printWhenAsked()
+    {
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+    }
+};
+
+TEST_F(DailyClosingMenu, TheMenuRecordsTheClosingAndFilesItsThreePrints)
+{
+    start();
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ECR"), "0") << "a new office";
+    postDay();
+    const QString paper = path(QStringLiteral("cloture.pdf"));
+    const kvbtest::ScopedPdfPrinter printer(paper);
+    kvbtest::WhenShownModal<kvb::DClotJ>([](kvb::DClotJ& dialog) {
+        dialog.Option1[0].click();
+        dialog.Command1[0].click();
+    });
+    printWhenAsked();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "");
+    frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
+
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains(QStringLiteral("MARTIN")) && text.contains(QStringLiteral("Journal centralisateur")))
+        << text.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "1");
+    EXPECT_EQ(value("SELECT NOECR FROM CLOJ"), "2");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::NoEcrDerniereEcrCloturee), "2");
+    const QDir folder(platform::MapPath(kvb::OfficeFolders().ClosingPrints));
+    const auto names = kvb::ZipEntryNames(folder.filePath("Cloj0001.zip"));
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->size(), 3);
+    EXPECT_TRUE(folder.entryList({"*.IMP"}, QDir::Files).isEmpty());
+}
+
+TEST_F(DailyClosingMenu, ADuplicateByDatesAndAJournalExtractPrint)
+{
+    start();
+    postDay();
+    const QString day = kvb::ReadPref(kvb::Pref::DateComptable);
+    const QString duplicate = path(QStringLiteral("duplicata.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(duplicate);
+        kvbtest::WhenShownModal<kvb::DClotJ>([day](kvb::DClotJ& dialog) {
+            kvbtest::WhenShownModal<kvb::DFourClo>([day](kvb::DFourClo& range) {
+                range.Text1[0].setText(day);
+                range.Text1[1].setText(day);
+                range.Command1[0].click();
+            });
+            dialog.Command1[2].click();
+            dialog.Command1[0].click();
+        });
+        printWhenAsked();
+        frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
+    }
+    const QString dayDots = QString(day).replace(u'/', u'.');
+    const QString text = kvbtest::PdfText(duplicate);
+    EXPECT_TRUE(text.contains(QStringLiteral("MARTIN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Duplicata de clôture journalière - du ") + dayDots)) << text.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "0") << "a duplicate closes nothing";
+
+    const QString extract = path(QStringLiteral("extrait.pdf"));
+    const kvbtest::ScopedPdfPrinter printer(extract);
+    kvbtest::WhenShownModal<kvb::DImpJl>([](kvb::DImpJl& dialog) { dialog.Command1_Click(0); });
+    printWhenAsked();
+    frame->MenuClick(QStringLiteral("MenuEtat"), 31);
+    const QString extractText = kvbtest::PdfText(extract);
+    EXPECT_TRUE(extractText.contains(QStringLiteral("Extrait de journal")) && extractText.contains(QStringLiteral("MARTIN")))
+        << extractText.toStdString();
+}
+
+TEST_F(DailyClosingMenu, TheJournalWindowsPrintButtonPrintsTheExtract)
+{
+    start();
+    postDay();
+    frame->MenuClick(QStringLiteral("MenuConsulte"), 7);
+    kvb::FJlGen* journals = nullptr;
+    for (platform::ui::Window* window : platform::ui::Forms())
+        journals = journals != nullptr ? journals : qobject_cast<kvb::FJlGen*>(window);
+    ASSERT_NE(journals, nullptr);
+    ASSERT_TRUE(journals->SSCommand1[0].isEnabled());
+    const QString extract = path(QStringLiteral("journal.pdf"));
+    const kvbtest::ScopedPdfPrinter printer(extract);
+    kvbtest::WhenShownModal<kvb::DImpJl>([](kvb::DImpJl& dialog) { dialog.Command1_Click(0); });
+    printWhenAsked();
+    journals->SSCommand1[0].click();
+    const QString text = kvbtest::PdfText(extract);
+    EXPECT_TRUE(text.contains(QStringLiteral("Extrait de journal")) && text.contains(QStringLiteral("MARTIN"))) << text.toStdString();
+}
+
+} // namespace
