@@ -10,6 +10,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
+#include "payments/printing/remainingpieces.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "shell/day/closingprints.h"
@@ -100,6 +101,10 @@ private:
             return;
         if (!VerifDroitAcces(accessfn::ClotureJournaliere))
             return;
+        if (ResteLCR()) {
+            MsgBox(QStringLiteral("Il reste des lettres-chèques ou des reçus à imprimer !"), vbInformation, itemCaption());
+            return;
+        }
         if (ResteVIR(0)) {
             MsgBox(QStringLiteral("Il reste des virements à imprimer !"), vbInformation, itemCaption());
             return;

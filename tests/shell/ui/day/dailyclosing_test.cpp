@@ -105,6 +105,15 @@ TEST_F(DailyClosing, AClerkWithoutTheRightMayNotCloseButANotaryMay)
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
 }
 
+TEST_F(DailyClosing, AReceiptStillToPrintStopsItBeforeTheOptions)
+{
+    db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE) VALUES (5, 1, 'R', 1, 0)");
+    dialogs.AnswerMsgBox(vbOK, "Il reste des lettres-chèques ou des reçus à imprimer !");
+    closeFromTheMenu();
+    EXPECT_EQ(prints.optionsShown, 0);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
+}
+
 TEST_F(DailyClosing, NoAtTheEndKeepsTheClosingUnrecordedAndFreesTheNotices)
 {
     dialogs.AnswerMsgBox(vbNo, "attendez la fin de l'impression du tableau de bord...\n\rEt cliquez dans 'Oui' pour "
