@@ -122,7 +122,7 @@ void EndPrintPage()
 {
     const PrintJobEngineState& engine = PrintJobEngine();
     PatchPrintJobInt32(engine.JobHandle, engine.PageLengthPos, engine.PageLength);
-    FlushPrintJobHandle(engine.JobHandle);
+    EndPrintJobHeldPage(engine.JobHandle);
 }
 
 void WritePrintJobRecord(const PrintJobRecord& record)

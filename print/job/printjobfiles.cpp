@@ -53,7 +53,9 @@ JobFileOpen& jobfilesFind(qint32 handle)
     return found->second;
 }
 
-// Past this many held bytes (a page of pictures) they go to the file at once.
+// Ended pages are written in pieces of this size at least; past the larger limit (a page of
+// pictures) the held bytes go to the file at once, even in the middle of a page.
+constexpr qsizetype jobfilesPagesLimit = 1 << 16;
 constexpr qsizetype jobfilesPendingLimit = 1 << 20;
 
 // The held bytes written to the file; emptied even when the write fails, so that they are never
@@ -140,12 +142,11 @@ void PatchPrintJobInt32(qint32 handle, qint64 position, qint32 value)
     SeekPrintJobFile(file, end);
 }
 
-void FlushPrintJobHandle(qint32 handle)
+void EndPrintJobHeldPage(qint32 handle)
 {
     JobFileOpen& open = jobfilesFind(handle);
-    jobfilesWritePending(open);
-    if (!open.file->flush())
-        platform::RaiseFileError(open.file->fileName(), platform::FileAccess::Write);
+    if (open.pending.size() >= jobfilesPagesLimit)
+        jobfilesWritePending(open);
 }
 
 bool IsPrintJobHandleOpen(qint32 handle)

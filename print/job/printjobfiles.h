@@ -25,17 +25,18 @@ void OpenPrintJobHandle(qint32 handle, const QString& path, bool readOnly = fals
 // handle holds no open file.
 QFile& PrintJobHandleFile(qint32 handle);
 
-// The current job's pages are held in memory and written a page at a time, instead of record by
-// record with two seeks a page. Whatever else reaches the file goes through PrintJobHandleFile,
-// which writes the held bytes first, so the file reads the same whatever the order of calls.
+// The current job's pages are held in memory and written some pages at a time, instead of record
+// by record with two seeks a page. Whatever else reaches the file goes through PrintJobHandleFile,
+// which writes the held bytes first, so the file reads the same whatever the order of calls; as
+// before, the file is whole once the job is closed (its page count is written only then).
 // Holds the bytes after those already written or held for the handle.
 void BufferPrintJobBytes(qint32 handle, QByteArrayView bytes);
 // Where the next byte written or held for the handle lands in its file.
 qint64 PrintJobWritePosition(qint32 handle);
 // Writes the value at that place of the file, in the held bytes when they cover it.
 void PatchPrintJobInt32(qint32 handle, qint64 position, qint32 value);
-// Writes the held bytes and the file's own buffer.
-void FlushPrintJobHandle(qint32 handle);
+// At the end of a page: writes the held bytes once they make a large enough piece.
+void EndPrintJobHeldPage(qint32 handle);
 bool IsPrintJobHandleOpen(qint32 handle);
 // Error 52 when the handle holds no open file.
 void CheckPrintJobHandle(qint32 handle);
