@@ -100,14 +100,14 @@ void OpenPrintJob(const QString& title)
 void NewPrintPage()
 {
     PrintJobEngineState& engine = PrintJobEngine();
-    QFile& file = PrintJobHandleFile(engine.JobHandle);
+    const qint64 lengthPos = PrintJobWritePosition(engine.JobHandle);
     if (engine.PageCounter == std::numeric_limits<qint16>::max())
         platform::Raise(platform::err::Overflow,
                         QStringLiteral("L'impression ne peut pas compter plus de %1 pages.").arg(engine.PageCounter));
     engine.PageCounter += 1;
     engine.PageLength = 0;
-    engine.PageLengthPos = file.pos();
-    WritePrintJobInt32(file, 0);
+    engine.PageLengthPos = lengthPos;
+    BufferPrintJobBytes(engine.JobHandle, QByteArrayView("\0\0\0\0", 4));
     const ArchiveCaptureState& capture = ArchiveCapture();
     if (capture.ArchiveCaptureMode) {
         PrintJobFont(QStringLiteral("Arial"), 7, false, false, false);
@@ -120,25 +120,28 @@ void NewPrintPage()
 
 void EndPrintPage()
 {
-    PrintJobEngineState& engine = PrintJobEngine();
-    QFile& file = PrintJobHandleFile(engine.JobHandle);
-    const qint64 end = file.pos();
-    SeekPrintJobFile(file, engine.PageLengthPos);
-    WritePrintJobInt32(file, engine.PageLength);
-    SeekPrintJobFile(file, end);
+    const PrintJobEngineState& engine = PrintJobEngine();
+    PatchPrintJobInt32(engine.JobHandle, engine.PageLengthPos, engine.PageLength);
+    EndPrintJobHeldPage(engine.JobHandle);
 }
 
 void WritePrintJobRecord(const PrintJobRecord& record)
 {
     PrintJobEngineState& engine = PrintJobEngine();
-    QFile& file = PrintJobHandleFile(engine.CopyTarget ? engine.CopyJobHandle : engine.JobHandle);
+    // The copy job's pages are written as they come: its writers also reach its file directly.
+    QFile* copy = engine.CopyTarget ? &PrintJobHandleFile(engine.CopyJobHandle) : nullptr;
+    if (!copy)
+        CheckPrintJobHandle(engine.JobHandle);
     const QByteArray bytes = EncodePrintJobRecord(record);
     if (engine.PageLength + qint64(bytes.size()) > std::numeric_limits<qint32>::max())
         platform::Raise(platform::err::Overflow,
                         QStringLiteral("La page %1 de l'impression est trop volumineuse : l'élément n'a pas été "
                                        "ajouté.")
                             .arg(engine.PageCounter));
-    WritePrintJobBytes(file, bytes);
+    if (copy)
+        WritePrintJobBytes(*copy, bytes);
+    else
+        BufferPrintJobBytes(engine.JobHandle, bytes);
     engine.PageLength += qint32(bytes.size());
 }
 

@@ -32,10 +32,43 @@ std::array<JobFileSlot, PrintJobFileSlots>& jobfilesTable()
     return table;
 }
 
-std::map<qint32, std::unique_ptr<QFile>>& jobfilesOpen()
+// An open handle: its file and the bytes written after the file's own position, held until the
+// page ends or the file is used otherwise.
+struct JobFileOpen {
+    std::unique_ptr<QFile> file;
+    QByteArray pending;
+};
+
+std::map<qint32, JobFileOpen>& jobfilesOpen()
 {
-    static std::map<qint32, std::unique_ptr<QFile>> open;
+    static std::map<qint32, JobFileOpen> open;
     return open;
+}
+
+JobFileOpen& jobfilesFind(qint32 handle)
+{
+    const auto found = jobfilesOpen().find(handle);
+    if (found == jobfilesOpen().end())
+        platform::Raise(52, QStringLiteral("Nom ou numéro de fichier incorrect"));
+    return found->second;
+}
+
+// Ended pages are written in pieces of this size at least; past the larger limit (a page of
+// pictures) the held bytes go to the file at once, even in the middle of a page.
+constexpr qsizetype jobfilesPagesLimit = 1 << 16;
+constexpr qsizetype jobfilesPendingLimit = 1 << 20;
+
+// The held bytes written to the file; emptied even when the write fails, so that they are never
+// written twice. The buffer keeps its room for the next page.
+void jobfilesWritePending(JobFileOpen& open)
+{
+    if (open.pending.isEmpty())
+        return;
+    const qint64 written = open.file->write(open.pending.constData(), open.pending.size());
+    const bool whole = written == open.pending.size();
+    open.pending.resize(0);
+    if (!whole)
+        platform::RaiseFileError(open.file->fileName(), platform::FileAccess::Write);
 }
 
 // Beyond this size the log starts again, so that it never grows without bound.
@@ -69,15 +102,51 @@ void OpenPrintJobHandle(qint32 handle, const QString& path, bool readOnly)
     if (!file->open(readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite))
         platform::RaiseFileError(file->fileName(),
                                  readOnly ? platform::FileAccess::Read : platform::FileAccess::Write);
-    jobfilesOpen()[handle] = std::move(file);
+    jobfilesOpen()[handle] = JobFileOpen{std::move(file), {}};
 }
 
 QFile& PrintJobHandleFile(qint32 handle)
 {
-    const auto found = jobfilesOpen().find(handle);
-    if (found == jobfilesOpen().end())
-        platform::Raise(52, QStringLiteral("Nom ou numéro de fichier incorrect"));
-    return *found->second;
+    JobFileOpen& open = jobfilesFind(handle);
+    jobfilesWritePending(open);
+    return *open.file;
+}
+
+void BufferPrintJobBytes(qint32 handle, QByteArrayView bytes)
+{
+    JobFileOpen& open = jobfilesFind(handle);
+    open.pending.append(bytes.data(), bytes.size());
+    if (open.pending.size() > jobfilesPendingLimit)
+        jobfilesWritePending(open);
+}
+
+qint64 PrintJobWritePosition(qint32 handle)
+{
+    const JobFileOpen& open = jobfilesFind(handle);
+    return open.file->pos() + open.pending.size();
+}
+
+void PatchPrintJobInt32(qint32 handle, qint64 position, qint32 value)
+{
+    JobFileOpen& open = jobfilesFind(handle);
+    const qint64 heldFrom = open.file->pos();
+    if (position >= heldFrom && position + qint64(sizeof value) <= heldFrom + open.pending.size()) {
+        qToLittleEndian(value, open.pending.data() + (position - heldFrom));
+        return;
+    }
+    jobfilesWritePending(open);
+    QFile& file = *open.file;
+    const qint64 end = file.pos();
+    SeekPrintJobFile(file, position);
+    WritePrintJobInt32(file, value);
+    SeekPrintJobFile(file, end);
+}
+
+void EndPrintJobHeldPage(qint32 handle)
+{
+    JobFileOpen& open = jobfilesFind(handle);
+    if (open.pending.size() >= jobfilesPagesLimit)
+        jobfilesWritePending(open);
 }
 
 bool IsPrintJobHandleOpen(qint32 handle)
@@ -85,9 +154,21 @@ bool IsPrintJobHandleOpen(qint32 handle)
     return jobfilesOpen().count(handle) != 0;
 }
 
+void CheckPrintJobHandle(qint32 handle)
+{
+    jobfilesFind(handle);
+}
+
 void ClosePrintJobHandle(qint32 handle)
 {
-    jobfilesOpen().erase(handle);
+    const auto found = jobfilesOpen().find(handle);
+    if (found == jobfilesOpen().end())
+        return;
+    // As the file's own buffer on closing: what cannot be written is lost without a message.
+    JobFileOpen& open = found->second;
+    if (!open.pending.isEmpty())
+        open.file->write(open.pending.constData(), open.pending.size());
+    jobfilesOpen().erase(found);
 }
 
 void RegisterPrintJobFile(const QString& path, qint32 handle)

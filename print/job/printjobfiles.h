@@ -21,11 +21,27 @@ qint32 FreePrintJobHandle();
 // or for reading only. Raises the file errors (53, 70, 75, 76).
 void OpenPrintJobHandle(qint32 handle, const QString& path, bool readOnly = false);
 
-// The open file of the handle; error 52 when the handle holds no open file.
+// The open file of the handle, with the bytes held for it written first; error 52 when the
+// handle holds no open file.
 QFile& PrintJobHandleFile(qint32 handle);
-bool IsPrintJobHandleOpen(qint32 handle);
 
-// Closes the handle's file (nothing when it is not open).
+// The current job's pages are held in memory and written some pages at a time, instead of record
+// by record with two seeks a page. Whatever else reaches the file goes through PrintJobHandleFile,
+// which writes the held bytes first, so the file reads the same whatever the order of calls; as
+// before, the file is whole once the job is closed (its page count is written only then).
+// Holds the bytes after those already written or held for the handle.
+void BufferPrintJobBytes(qint32 handle, QByteArrayView bytes);
+// Where the next byte written or held for the handle lands in its file.
+qint64 PrintJobWritePosition(qint32 handle);
+// Writes the value at that place of the file, in the held bytes when they cover it.
+void PatchPrintJobInt32(qint32 handle, qint64 position, qint32 value);
+// At the end of a page: writes the held bytes once they make a large enough piece.
+void EndPrintJobHeldPage(qint32 handle);
+bool IsPrintJobHandleOpen(qint32 handle);
+// Error 52 when the handle holds no open file.
+void CheckPrintJobHandle(qint32 handle);
+
+// Closes the handle's file, its held bytes written (nothing when it is not open).
 void ClosePrintJobHandle(qint32 handle);
 
 // Stores (path, handle) in the first free slot; a slot already holding the path (case ignored) is

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -24,6 +26,15 @@ void jobformatPut(QByteArray& out, T value)
 {
     const T le = qToLittleEndian(value);
     out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// Writes the value at at and returns the place after it: records are written into bytes sized
+// beforehand, without growing them number by number.
+template <typename T>
+char* jobformatStore(char* at, T value)
+{
+    qToLittleEndian(value, at);
+    return at + sizeof value;
 }
 
 void jobformatPutString(QByteArray& out, QByteArrayView bytes)
@@ -60,17 +71,25 @@ QByteArray EncodePrintJobRecord(const PrintJobRecord& record)
                         QStringLiteral("L'élément à imprimer est trop volumineux (%1 octets) : il n'a pas été "
                                        "ajouté à l'impression.")
                             .arg(record.Text.size()));
-    QByteArray out;
-    out.reserve(PrintJobRecordSize(record));
-    jobformatPut<qint16>(out, record.Kind);
-    jobformatPut<qint32>(out, record.Left);
-    jobformatPut<qint32>(out, record.Top);
-    jobformatPut<qint32>(out, record.Right);
-    jobformatPut<qint32>(out, record.Bottom);
-    jobformatPutString(out, record.Text);
-    jobformatPut<qint32>(out, record.Param1);
-    jobformatPut<qint32>(out, record.Param2);
-    jobformatPut<qint32>(out, record.Param3);
+    QByteArray out(PrintJobRecordSize(record), Qt::Uninitialized);
+    char* at = out.data();
+    at = jobformatStore<qint16>(at, record.Kind);
+    at = jobformatStore<qint32>(at, record.Left);
+    at = jobformatStore<qint32>(at, record.Top);
+    at = jobformatStore<qint32>(at, record.Right);
+    at = jobformatStore<qint32>(at, record.Bottom);
+    const qint64 length = record.Text.size();
+    if (length < jobformatLongMark) {
+        at = jobformatStore<quint16>(at, quint16(length));
+    } else {
+        at = jobformatStore<quint16>(at, jobformatLongMark);
+        at = jobformatStore<quint32>(at, quint32(length));
+    }
+    if (length > 0)
+        at = std::copy_n(record.Text.constData(), length, at);
+    at = jobformatStore<qint32>(at, record.Param1);
+    at = jobformatStore<qint32>(at, record.Param2);
+    jobformatStore<qint32>(at, record.Param3);
     return out;
 }
 

@@ -29,8 +29,9 @@ StatementAmounts::StatementAmounts() : format_(AmountFormat())
         decimals_ = -1;
         return;
     }
+    // "-1 234 567,25": the sign comes first, the point before the last two digits.
     group_ = sample.at(2);
-    point_ = decimals_ > 0 ? sample.at(9) : QChar();
+    point_ = decimals_ > 0 ? sample.at(sample.size() - 3) : QChar();
     for (const double probe : statementamountsProbes) {
         if (plain(probe) != FormatNum(probe, format_)) {
             decimals_ = -1;

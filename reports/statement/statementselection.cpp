@@ -174,9 +174,12 @@ Database statementselArchive(StatementData& data)
 void statementselWithArchive(StatementData& data, QList<StatementSource>& sources)
 {
     const Database main = MainDb();
-    QList<StatementLine> current = statementselQuery(main, data, statementselHeldEdiFrom, false,
-                                                     QStringLiteral(" AND ECR.NOECR>1"));
     const Database archive = statementselArchive(data);
+    // Without an archive the lines without the opening entry are not needed: they are read again
+    // with it below.
+    QList<StatementLine> current;
+    if (!archive.isNothing())
+        current = statementselQuery(main, data, statementselHeldEdiFrom, false, QStringLiteral(" AND ECR.NOECR>1"));
     QList<StatementLine> archived;
     if (!archive.isNothing() && !current.isEmpty()) {
         QDate limit;

@@ -1,4 +1,5 @@
 #include "print/job/printjob.h"
+#include "print/job/printjobfiles.h"
 #include "print/job/printjobformat.h"
 #include "print/job/printjobwriters.h"
 #include "platform/os/inifile.h"
@@ -158,6 +159,51 @@ TEST_F(PrintJobFileTest, PictureOfMoreThan65534BytesTakesTheLongFormAndReadsBack
     const QByteArray file = fileBytes(QStringLiteral("work/prJob.tmp"));
     const qsizetype textField = jobtestString("Imprimante du bureau").size() + jobtestString("Lettre").size() + 2 + 4 + 18;
     EXPECT_EQ(file.mid(textField, 6), jobtestLe16(-1) + jobtestLe32(70000));
+}
+
+// The pages are held in memory until they end; a page whose start has already gone to the file
+// (large pictures, the file reached in the middle of the page, many pages written in pieces) still
+// gets its length in place.
+TEST_F(PrintJobFileTest, PageLengthsAreRightWhereverThePageStartLies)
+{
+    const QByteArray picture(700000, 'p');
+    makeFile(QStringLiteral("data/grand.bmp"), picture);
+    struct Case {
+        const char* name;
+        int pages;
+        int lines;
+        int pictures;
+        bool reachedMidPage;
+    };
+    const Case cases[] = {{"pictures past the held bytes", 2, 3, 2, false},
+                          {"file reached in the middle of a page", 3, 5, 0, true},
+                          {"many small pages", 400, 30, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenPrintJob(QStringLiteral("Pages"));
+        for (int page = 1; page <= c.pages; ++page) {
+            NewPrintPage();
+            for (int i = 0; i < c.pictures; ++i)
+                PrintJobPicture({0, 0, 10, 10}, path(QStringLiteral("data/grand.bmp")), false);
+            for (int line = 0; line < c.lines; ++line) {
+                PrintJobLine(page, line, 0, 0);
+                if (c.reachedMidPage && line == 1)
+                    PrintJobHandleFile(PrintJobEngine().JobHandle);
+            }
+            EndPrintPage();
+        }
+        ClosePrintJob();
+
+        EXPECT_EQ(ReadPrintJobFileHeader(jobPath()).PageCount, c.pages);
+        for (const int page : {1, c.pages}) {
+            const QList<PrintJobRecord> records = ReadPrintJobPage(jobPath(), page);
+            ASSERT_EQ(records.size(), c.pictures + c.lines);
+            EXPECT_EQ(records.last().Left, page);
+            EXPECT_EQ(records.last().Top, c.lines - 1);
+            if (c.pictures > 0)
+                EXPECT_EQ(records.first().Text, picture);
+        }
+    }
 }
 
 TEST_F(PrintJobFileTest, HeaderTextsOfAnyLengthReadBackWhole)
