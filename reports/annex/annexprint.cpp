@@ -15,6 +15,8 @@
 #include "print/pagelayout/pagelayout.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
+#include "reports/annex/annexdetail.h"
+#include "reports/dashboard/ventilcategories.h"
 
 #include <cmath>
 
@@ -28,6 +30,9 @@ struct AnnexDocument {
     QStringList pages;
     bool givenDatabase; // the layouts read their fields from the computed database
 };
+
+// "Impression ventilation par catégorie": the old dashboard ends with the client ventilation.
+constexpr Pref annexVentilationPref = Pref(167);
 
 const QList<AnnexDocument>& annexDocuments()
 {
@@ -100,8 +105,18 @@ void annexBalanceCheck(double difference, const QString& text)
                          platform::ui::vbCritical, QStringLiteral("Attention !"));
 }
 
-void annexPrintPages(const AnnexDocument& document, const QString& title, platform::db::Database database)
+// The pages; in detail mode their values are marked and the detail listing follows them. False
+// when the listing was stopped.
+bool annexPrintPages(const AnnexDocument& document, const QString& title, platform::db::Database database)
 {
+    PageLayoutValues& v = LayoutValues();
+    const bool detail = AnnexRun().DetailMode;
+    const bool markers = v.ValueMarkers;
+    if (detail) {
+        v.ValueMarkers = true;
+        v.ValueMarkerCount = 0;
+        v.ValueMarkerCodes.clear();
+    }
     bool first = true;
     for (const QString& page : document.pages) {
         NewPrintPage();
@@ -111,7 +126,10 @@ void annexPrintPages(const AnnexDocument& document, const QString& title, platfo
         PrintFondPage(page, document.givenDatabase ? database : platform::db::Database());
         EndPrintPage();
     }
+    v.ValueMarkers = markers;
+    const bool listed = !detail || PrintAnnexDetailListing(title);
     EndArchiveTocDoc();
+    return listed;
 }
 
 void annexChecks(const QString& code)
@@ -156,9 +174,11 @@ bool CalcAnnexe(const QString& code, const QString& date, const QString& title, 
     const AnnexDocument* document = annexDocument(code);
     if (run.QuietMode || run.ComputeOnly || !document)
         return true;
-    annexPrintPages(*document, caption, database);
+    const bool listed = annexPrintPages(*document, caption, database);
+    if (code == QLatin1String("1144") && ReadPref(annexVentilationPref, database) == QLatin1String("1"))
+        PrintVentilCategories();
     annexChecks(code);
-    return true;
+    return listed;
 }
 
 } // namespace kvb
