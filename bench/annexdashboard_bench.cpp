@@ -1,6 +1,7 @@
-// The dashboard's account terms computed at a past date (the accounts' totals less their later
-// movements) on a year of 1,000,000 lines and 20,000 client accounts; beside raw SQLite running,
-// for each term, the same grouped sums of the movements after the date and the accounts' totals.
+// Account terms of an annex computed at a past date, the way the dashboard takes before the
+// accounting date (the accounts' totals less their later movements), on a year of 1,000,000 lines
+// and 20,000 client accounts; beside raw SQLite running, for each term, the same grouped sums of
+// the movements after the date and the accounts' totals.
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -30,7 +31,7 @@ const QString& YearPath()
         const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(kYearLines, kYearLines / 50, kClients);
         const QString anx = QFileInfo(year.path).absolutePath() + QStringLiteral("/Anx");
         QDir().mkpath(anx);
-        QFile formulas(anx + QStringLiteral("/TDB_2011.ANX"));
+        QFile formulas(anx + QStringLiteral("/2233.ANX"));
         formulas.open(QIODevice::WriteOnly);
         formulas.write("N001=CCL4110SD 'clients in debit\r\nN002=CCL4110SC\r\nN003=CCL4110\r\nN004=N001-N002\r\n");
         return year.path;
@@ -43,7 +44,7 @@ void BM_AnnexPastDate_Layer(benchmark::State& state)
     const kvbbench::ReportYear year(YearPath());
     kvb::AnnexRun().ComputeOnly = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kvb::ComputeAnnexe(QStringLiteral("TDB_2011"), QStringLiteral("30/06/2024"), QString(), kvb::MainDb()));
+        benchmark::DoNotOptimize(kvb::ComputeAnnexe(QStringLiteral("2233"), QStringLiteral("30/06/2024"), QString(), kvb::MainDb()));
     state.counters["debit"] = kvb::LayoutValues().AnnexValues[1];
 }
 
