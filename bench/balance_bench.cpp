@@ -25,16 +25,7 @@ constexpr int kClients = 5000;
 // The year, its accounts' debit and credit summed from their lines.
 const QString& YearPath()
 {
-    static const QString path = [] {
-        const kvbbench::LinesYear year = kvbbench::MakeLinesYear(kYearLines, kYearLines / 50, kClients, false);
-        sqlite3* raw = kvbbench::OpenRaw(year.path);
-        sqlite3_exec(raw,
-                     "UPDATE CPT SET DEBIT=(SELECT COALESCE(-SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT<0 AND AVANCE=0), "
-                     "CREDIT=(SELECT COALESCE(SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT>0 AND AVANCE=0)",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-        return year.path;
-    }();
+    static const QString path = kvbbench::MakeTotalledLinesYear(kYearLines, kYearLines / 50, kClients).path;
     return path;
 }
 

@@ -75,4 +75,17 @@ inline LinesYear MakeLinesYear(int yearLines, int accountLines, int clients, boo
     return made;
 }
 
+// The year of MakeLinesYear with its accounts' debit and credit summed from their posted lines.
+inline LinesYear MakeTotalledLinesYear(int yearLines, int accountLines, int clients)
+{
+    const LinesYear year = MakeLinesYear(yearLines, accountLines, clients, false);
+    sqlite3* raw = OpenRaw(year.path);
+    sqlite3_exec(raw,
+                 "UPDATE CPT SET DEBIT=(SELECT COALESCE(-SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT<0 AND AVANCE=0), "
+                 "CREDIT=(SELECT COALESCE(SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT>0 AND AVANCE=0)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    return year;
+}
+
 } // namespace kvbbench

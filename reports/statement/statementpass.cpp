@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
 #include "entry/feeaccounts/feecategories.h"

@@ -4,6 +4,7 @@
 #include "reports/aged/agedbalance.h"
 #include "reports/journallist/journalbalances.h"
 #include "reports/ledger/balanceprint.h"
+#include "reports/ui/annexentries.h"
 #include "reports/ui/favirerdo.h"
 #include "reports/ui/reportentries.h"
 
@@ -41,6 +42,20 @@ void RegisterMenuCommands(MenuCommands& commands)
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintJournalBalances();
     });
+    // "Situation bilantielle..." and the annex documents, each with its access code.
+    commands.Add(menu, 8, [](int) {
+        if (VerifDroitAcces(accessfn::ComptesGeneraux))
+            RunSituationEntry(QStringLiteral("Situation bilantielle..."));
+    });
+    const QStringList annexCaptions = {"Tableau de bord...", "Analyse du fonds de roulement...", "Bilan...",
+                                       "Compte de résultat...", "Annexe au bilan..."};
+    for (int index = 17; index <= 21; ++index) {
+        const QString caption = annexCaptions[index - 17];
+        commands.Add(menu, index, [index, caption](int) {
+            if (VerifDroitAcces(index == 17 ? accessfn::ClotureJournaliere : accessfn::ComptesGeneraux))
+                RunAnnexEntry(index, caption);
+        });
+    }
     // "Clients à virer au DO dans 1, 8 et 20 jours..." of the consultation menu.
     commands.Add(QStringLiteral("MenuConsulte"), 13, [](int) { OpenFAVirerDO(); });
 }

@@ -10,7 +10,7 @@
 #include "core/records/prefs.h"
 #include "print/ui/printdialogwindow.h"
 #include "shell/ui/dialogs/dquestdiv.h"
-#include "tests/app/programframefixture.h"
+#include "tests/app/frame/demoofficefixture.h"
 #include "tests/demo/demobooks.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -23,17 +23,8 @@
 
 namespace {
 
-class DemoOffice : public kvbtest::ProgramFrameTest {
+class DemoOffice : public kvbtest::DemoOfficeTest {
 protected:
-    void SetUp() override
-    {
-        ProgramFrameTest::SetUp();
-        start();
-        // Another year asks the login again.
-        logInAsAdministrator();
-        frame->MenuClick(QStringLiteral("MenuExercice"), 2);
-    }
-
     static QString cell(const QAbstractItemModel& model, int row, int column) { return model.index(row, column).data().toString(); }
     static QStringList rows(const QString& sql) { return kvbtest::QueryRows(kvb::MainDb(), sql); }
 };

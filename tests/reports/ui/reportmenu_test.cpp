@@ -13,7 +13,7 @@
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "reports/ui/voreliactivationlog.h"
-#include "tests/accounts/accountsdbfixture.h"
+#include "tests/reports/ui/reportmenufixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
@@ -25,34 +25,8 @@
 
 namespace {
 
-class ReportMenu : public kvbtest::AccountsDbTest {
+class ReportMenu : public kvbtest::ReportMenuTest {
 protected:
-    void SetUp() override
-    {
-        AccountsDbTest::SetUp();
-        kvbtest::StartPrintEngine(path(QStringLiteral("work")));
-        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(3); });
-        kvb::WritePref(kvb::Pref::DateComptable, "15/04/2024");
-        const qint32 bank = addAccount("", "51200000", "BANQUE CDC");
-        const qint32 fees = addAccount("", "70610000", "HONORAIRES");
-        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (1, ?, 0, ?, -250, 1, 'ACTE')",
-                   {QDate(2024, 2, 1), bank});
-        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (1, ?, 0, ?, 250, 1, 'ACTE')",
-                   {QDate(2024, 2, 1), fees});
-        db.Execute("UPDATE CPT SET DEBIT=250 WHERE NUM=?", {bank});
-        db.Execute("UPDATE CPT SET CREDIT=250 WHERE NUM=?", {fees});
-        kvb::CurrentUser().PROFIL = 99; // the administrator may print the general accounts
-        kvb::reports::RegisterMenuCommands(commands);
-    }
-
-    void TearDown() override
-    {
-        kvb::CurrentUser() = {};
-        kvb::InstallReportLastEntryNo(nullptr);
-        kvbtest::StopPrintEngine();
-        AccountsDbTest::TearDown();
-    }
-
     // Runs the menu entry, answers the selection (when it asks one) with "Ok" and prints to a PDF
     // printer; printFrame, when given, gets the print dialog's frame title.
     QString printedFromMenu(int entry, bool withSelection = true, QString* printFrame = nullptr)
@@ -80,7 +54,6 @@ protected:
         return kvbtest::PdfText(paper);
     }
 
-    kvb::MenuCommands commands;
 };
 
 TEST_F(ReportMenu, TheChartAndTheOppositionsPrintFromTheirEntries)

@@ -1,0 +1,184 @@
+#include "reports/annex/annexprint.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/records/archivenames.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "platform/db/daoconstants.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "print/job/closingarchive.h"
+#include "print/job/printjob.h"
+#include "print/pagelayout/pagelayout.h"
+#include "print/pagelayout/pagelayoutvalues.h"
+#include "reports/annex/annexcalc.h"
+#include "reports/annex/annexdetail.h"
+#include "reports/dashboard/ventilcategories.h"
+
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+struct AnnexDocument {
+    const char* code;
+    const char* title;
+    QStringList pages;
+    bool givenDatabase; // the layouts read their fields from the computed database
+};
+
+// "Impression ventilation par catégorie": the old dashboard ends with the client ventilation.
+constexpr Pref annexVentilationPref = Pref(167);
+
+const QList<AnnexDocument>& annexDocuments()
+{
+    static const QList<AnnexDocument> documents = {
+        {"1144", "", {"1144P1.for", "1144P2.for", "1144P3.for"}, false},
+        {"TDB", "", {"TDB1.for", "TDB3.for", "TDB4.for", "TDB2.for"}, true},
+        {"TDB_2011", "", {"TDB1_2011.for", "TDB3_2011.for", "TDB4_2011.for", "TDB2_2011.for"}, true},
+        {"2233", "Analyse du fonds de roulement", {"2233P1.for", "2233P2.for", "2233P3.for"}, false},
+        {"6677", "Bilan", {"6677P1.for", "6677P2.for"}, false},
+        {"RESULTAT", "Compte de résultat", {"RESULTATP1.for", "RESULTATP2.for"}, false},
+        {"8899", "Annexe au bilan", {"8899P1.for", "8899P2.for", "8899P3.for", "8899P4.for", "8899P5.for"}, false},
+    };
+    return documents;
+}
+
+const AnnexDocument* annexDocument(const QString& code)
+{
+    for (const AnnexDocument& document : annexDocuments()) {
+        if (code == QLatin1String(document.code))
+            return &document;
+    }
+    return nullptr;
+}
+
+bool annexDashboard(const QString& code)
+{
+    return code == QLatin1String("1144") || code.startsWith(QLatin1String("TDB"));
+}
+
+// " n°" + the rank of the day's last closing, or nothing when the day has none.
+QString annexClosingRank(const QDate& date, platform::db::Database database)
+{
+    platform::db::Recordset day = database.OpenRecordset(QStringLiteral("SELECT NUM FROM CLOJ WHERE [DATE]=? ORDER BY NUM"),
+                                                         platform::db::dbOpenSnapshot, {date});
+    qint64 last = -1;
+    for (; !day.Eof(); day.MoveNext())
+        last = qint64(RowNumber(day, "NUM"));
+    day.Close();
+    if (last < 0)
+        return QString();
+    platform::db::Recordset all =
+        database.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLOJ WHERE NUM<=?"), platform::db::dbOpenSnapshot, {double(last)});
+    const int rank = int(RowNumber(all, "N"));
+    all.Close();
+    return QStringLiteral(" n°") + QString::number(rank);
+}
+
+QString annexDashboardQualifier(const QString& date, platform::db::Database database)
+{
+    if (!LayoutValues().ClosingNumberText.isEmpty())
+        return QString();
+    const QString intermediate = QStringLiteral(" ") + QStringLiteral("intermédiaire").toUpper();
+    const QDate reportDate = ArchTextDate(date);
+    const bool pending = GetLastNoEcr(false, QString(), false, database)
+                         > ReadPref(Pref::NoEcrDerniereEcrCloturee, database).toLongLong();
+    if (pending && reportDate >= ArchTextDate(ReadPref(Pref::DateComptable, database)))
+        return intermediate;
+    const QString rank = annexClosingRank(reportDate, database);
+    return rank.isEmpty() ? intermediate : QStringLiteral(" ") + rank;
+}
+
+// The difference of two values said when it is 0.01 or more.
+void annexBalanceCheck(double difference, const QString& text)
+{
+    if (std::fabs(difference) < 0.01)
+        return;
+    platform::ui::MsgBox(text + FormatNum(difference, AmountFormat()) + QStringLiteral(".\r\n")
+                             + QStringLiteral("Lancez la 'Vérification du plan comptable' par le menu 'Utilitaires' pour déterminer le(s) "
+                                              "compte(s) mal numéroté(s)."),
+                         platform::ui::vbCritical, QStringLiteral("Attention !"));
+}
+
+// The pages; in detail mode their values are marked and the detail listing follows them. False
+// when the listing was stopped.
+bool annexPrintPages(const AnnexDocument& document, const QString& title, platform::db::Database database)
+{
+    PageLayoutValues& v = LayoutValues();
+    const bool detail = AnnexRun().DetailMode;
+    const bool markers = v.ValueMarkers;
+    if (detail) {
+        v.ValueMarkers = true;
+        v.ValueMarkerCount = 0;
+        v.ValueMarkerCodes.clear();
+    }
+    bool first = true;
+    for (const QString& page : document.pages) {
+        NewPrintPage();
+        if (first)
+            BeginArchiveTocDoc(title);
+        first = false;
+        PrintFondPage(page, document.givenDatabase ? database : platform::db::Database());
+        EndPrintPage();
+    }
+    v.ValueMarkers = markers;
+    const bool listed = !detail || PrintAnnexDetailListing(title);
+    EndArchiveTocDoc();
+    return listed;
+}
+
+void annexChecks(const QString& code)
+{
+    const auto& v = LayoutValues().AnnexValues;
+    if (code == QLatin1String("1144")) {
+        annexBalanceCheck(v[157] - v[161], QStringLiteral("La différence entre l'actif et le passif du tableau de bord est de "));
+    } else if (code.startsWith(QLatin1String("TDB"))) {
+        annexBalanceCheck(v[329] - v[339], QStringLiteral("La différence entre l'actif et le passif du tableau de bord est de "));
+    } else if (code == QLatin1String("6677") && std::fabs(v[900] + v[220]) >= 0.01) {
+        platform::ui::MsgBox(QStringLiteral("La différence entre l'actif et le passif du bilan est de ")
+                                 + FormatNum(std::fabs(v[900] + v[220]), AmountFormat()) + QStringLiteral(".\r\n")
+                                 + QStringLiteral("Vérifiez que les comptes 412 sont bien soldés ou lancez la 'Vérification du plan "
+                                                  "comptable' par le menu 'Utilitaires' pour déterminer le(s) compte(s) mal "
+                                                  "numéroté(s)"),
+                             platform::ui::vbCritical, QStringLiteral("Attention !"));
+    }
+}
+
+} // namespace
+
+QString AnnexTitle(const QString& code, const QString& date, const QString& title, platform::db::Database database)
+{
+    if (annexDashboard(code)) {
+        if (!title.isEmpty())
+            return title;
+        return QStringLiteral("TABLEAU DE BORD") + annexDashboardQualifier(date, database) + QStringLiteral(" AU ") + date;
+    }
+    const AnnexDocument* document = annexDocument(code);
+    return document ? QString::fromUtf8(document->title) : code;
+}
+
+bool CalcAnnexe(const QString& code, const QString& date, const QString& title, qint16 mode, platform::db::Database database)
+{
+    Q_UNUSED(mode);
+    if (database.isNothing())
+        database = MainDb();
+    const QString caption = AnnexTitle(code, date, title, database);
+    if (!ComputeAnnexe(code, date, caption, database))
+        return false;
+    const AnnexRunState& run = AnnexRun();
+    const AnnexDocument* document = annexDocument(code);
+    if (run.QuietMode || run.ComputeOnly || !document)
+        return true;
+    const bool listed = annexPrintPages(*document, caption, database);
+    if (code == QLatin1String("1144") && ReadPref(annexVentilationPref, database) == QLatin1String("1"))
+        PrintVentilCategories();
+    annexChecks(code);
+    return listed;
+}
+
+} // namespace kvb

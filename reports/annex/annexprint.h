@@ -1,0 +1,23 @@
+// An annex document computed and printed into the job its caller has opened: the dashboards
+// ("1144", "TDB", "TDB_2011"), the working-capital analysis "2233", the balance sheet "6677", the
+// income statement "RESULTAT" and the balance-sheet annex "8899", each page a layout file of the
+// data folder's "Anx\", with their balance checks.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace kvb {
+
+// The document's title: a dashboard's is title when not empty, else "TABLEAU DE BORD" with its
+// qualifier and " AU " + date.
+QString AnnexTitle(const QString& code, const QString& date, const QString& title, platform::db::Database database);
+
+// Computes the document at date (ComputeAnnexe) and, unless quiet or compute-only, prints its pages.
+// database Nothing: the open database. False when the formula file is missing or the work was
+// stopped; nothing is printed then.
+bool CalcAnnexe(const QString& code, const QString& date, const QString& title, qint16 mode,
+                platform::db::Database database = {});
+
+} // namespace kvb

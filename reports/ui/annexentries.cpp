@@ -1,0 +1,91 @@
+#include "reports/ui/annexentries.h"
+
+#include "core/records/archivenames.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tdbversion.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "print/job/printjob.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
+#include "print/pagelayout/pagelayoutvalues.h"
+#include "print/ui/ddateannexe.h"
+#include "reports/annex/annexprint.h"
+#include "reports/situation/situationprint.h"
+
+#include <optional>
+
+namespace kvb {
+
+namespace {
+
+// The date typed in the annex date dialog, preset with the accounting date; nothing on "Annuler".
+std::optional<QString> annexEntryDate(const QString& caption)
+{
+    LayoutValues().AnnexDate = ReadPref(Pref::DateComptable);
+    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
+    dialog.SetCaption(caption);
+    dialog.Text1->setText(LayoutValues().AnnexDate);
+    dialog.init(0);
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const bool ok = dialog.res == QLatin1String("0");
+    const QString date = dialog.Text1->text();
+    dialog.Unload();
+    if (!ok)
+        return std::nullopt;
+    return date;
+}
+
+QString annexEntryCode(int index, const QString& date)
+{
+    switch (index) {
+    case 17: {
+        const int version = GetTdbVersion(date);
+        return version == 2 ? QStringLiteral("TDB_2011") : version == 1 ? QStringLiteral("TDB") : QStringLiteral("1144");
+    }
+    case 18:
+        return QStringLiteral("2233");
+    case 19:
+        return QStringLiteral("6677");
+    case 20:
+        return QStringLiteral("RESULTAT");
+    default:
+        return QStringLiteral("8899");
+    }
+}
+
+} // namespace
+
+void RunSituationEntry(const QString& caption)
+{
+    if (std::optional<QString> date = annexEntryDate(caption))
+        PrintSituationBilan(*date, 1);
+}
+
+void RunAnnexEntry(int index, const QString& caption)
+{
+    const std::optional<QString> date = annexEntryDate(caption);
+    if (!date || !ArchTextDate(*date).isValid())
+        return;
+    if (ArchTextDate(*date) > ArchTextDate(ReadPref(Pref::DateComptable))) {
+        platform::ui::MsgBox(QStringLiteral("La date ne peut pas être supérieure à la dernière journée comptable !"),
+                             platform::ui::vbCritical, QStringLiteral("Date invalide !"));
+        return;
+    }
+    const QString code = annexEntryCode(index, *date);
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(caption, answer))
+        return;
+    OpenPrintJob(caption);
+    bool status = CalcAnnexe(code, *date, QString(), 0, MainDb());
+    // The old dashboard carries the working-capital analysis when its own entry is hidden.
+    if (code == QLatin1String("1144") && GetTdbVersion(ReadPref(Pref::DateComptable)) != 0)
+        status = CalcAnnexe(QStringLiteral("2233"), *date, QString(), 0, MainDb());
+    ClosePrintJob();
+    if (status)
+        DispatchPrintJob(answer);
+}
+
+} // namespace kvb
