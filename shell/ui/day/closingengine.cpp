@@ -3,9 +3,15 @@
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotj.h"
+#include "core/amounts/amounts.h"
 #include "core/records/depositaccountmode.h"
+#include "core/records/prefs.h"
+#include "core/records/tdbversion.h"
 #include "print/job/printjob.h"
+#include "print/pagelayout/pagelayoutvalues.h"
 #include "print/output/dispatch.h"
+#include "reports/annex/annexcalc.h"
+#include "reports/annex/annexprint.h"
 #include "shell/day/closingprints.h"
 
 #include <QCheckBox>
@@ -66,10 +72,25 @@ public:
         return title;
     }
 
-    // Line C comes from the monthly dashboard's computation, which the closing prints do not run
-    // yet: a day without that figure counts as covered.
+    // The closing prints do not compute the dashboard yet: the day's line C is not known to them.
     double LineC() override { return 0; }
-    double ComputeLineC() override { return 0; }
+
+    // The accounting date's dashboard computed without its comparison pass; line C is its coverage
+    // of the funds held (value 109 less value 129). A missing formula file says so and gives 0.
+    double ComputeLineC() override
+    {
+        const QString date = ReadPref(Pref::DateComptable);
+        AnnexRunState& run = AnnexRun();
+        const bool computeOnly = run.ComputeOnly;
+        run.ComputeOnly = true;
+        const bool computed =
+            CalcAnnexe(GetTdbVersion(date) > 1 ? QStringLiteral("TDB_2011") : QStringLiteral("TDB"), date, QString(), 0);
+        run.ComputeOnly = computeOnly;
+        if (!computed)
+            return 0;
+        const auto& values = LayoutValues().AnnexValues;
+        return RoundMtFormat(values[109] - values[129], 0);
+    }
     // The closing prints no notice of executed transfers yet.
     QStringList PrintedNotices() override { return {}; }
     void ClearPrintedState() override { ClosingPrintTitle().clear(); }

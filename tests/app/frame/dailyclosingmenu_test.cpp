@@ -7,6 +7,8 @@
 #include "closing/ui/dfourclo.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/knownfolders.h"
+#include "core/users/currentuser.h"
 #include "core/files/ziparchive.h"
 #include "core/settings/officefolders.h"
 #include "platform/os/paths.h"
@@ -135,6 +137,27 @@ TEST_F(DailyClosingMenu, TheJournalWindowsPrintButtonPrintsTheExtract)
     journals->SSCommand1[0].click();
     const QString text = kvbtest::PdfText(extract);
     EXPECT_TRUE(text.contains(QStringLiteral("Extrait de journal")) && text.contains(QStringLiteral("MARTIN"))) << text.toStdString();
+}
+
+TEST_F(DailyClosingMenu, ACollaboratorMayNotCloseASimplifiedDayWhoseLineCIsNegative)
+{
+    start();
+    postDay();
+    // Line C less than nothing: nothing covers the 250,00 the bank holds.
+    const QString anx = platform::MapPath(kvb::GetDataFolder() + QStringLiteral("Anx\\"));
+    ASSERT_TRUE(QDir().mkpath(anx));
+    for (const char* name : {"TDB.ANX", "TDB_2011.ANX"}) {
+        QFile formulas(anx + QLatin1String(name));
+        ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+        formulas.write("N129=NUM51299999SD\r\n");
+    }
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, QStringLiteral("1"));
+    kvb::CurrentUser().PROFIL = 5;
+    kvb::CurrentUser().COMPTA2 = 1;
+    kvbtest::WhenShownModal<kvb::DClotJ>([](kvb::DClotJ& dialog) { dialog.Command1[0].click(); });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "ligne C du tableau de bord (couverture des fonds détenus) est négative !");
+    frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "0");
 }
 
 } // namespace
