@@ -1,0 +1,108 @@
+#include "accounts/bank/rbqrebuild.h"
+
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/records.h"
+#include "core/workstation/lockfile.h"
+#include "platform/vb/conversions.h"
+
+namespace kvb {
+
+namespace {
+
+// The lines a rebuild may take, before the journal condition; ECR joined to CPT as E and C.
+constexpr QLatin1StringView rbqCandidates(
+    " FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE ECR.DTPT1 IS NULL AND ECR.NOECR>1 AND ECR.NOECR>? "
+    "AND ECR.NOECR<800000 AND LEFT(ECR.PIECE,1) IN ('L','R','B','V','E','P','C') AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL)");
+
+qint32 rbqHighestCandidate(const QString& journals, qint32 from)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QLatin1String("SELECT MAX(ECR.NOECR) AS LAST") + rbqCandidates + journals,
+                                                        platform::db::dbOpenSnapshot, {from});
+    const platform::Variant highest = rs.Eof() ? platform::Variant::Null() : rs.Value(0);
+    const qint32 last = highest.isNull() ? 0 : qint32(highest.number());
+    rs.Close();
+    return last;
+}
+
+void rbqAddLines(const QString& journals, qint32 from)
+{
+    MainDb().Execute(QLatin1String("INSERT INTO RBQ (NOECR, [DATE], NUMDANSECR, NUMJRL, MT, PIECE, LIBELLE, CPT, RBQTRI) "
+                                   "SELECT ECR.NOECR, ECR.[DATE], ECR.NUM, ECR.NUMJRL, ECR.MT, ECR.PIECE, ECR.LIBELLE, "
+                                   "IIF(CPT.CLASSE='' OR CPT.CLASSE IS NULL, CPT.NCPT, CPT.CLASSE & '-' & CPT.NCPT) & ' ' & CPT.LIB, ''")
+                         + rbqCandidates + journals
+                         + QLatin1String(" AND NOT EXISTS (SELECT NUM FROM RBQ WHERE RBQ.NUMDANSECR=ECR.NUM AND RBQ.[DATE]=ECR.[DATE])"),
+                     {from}, platform::db::dbFailOnError);
+}
+
+// A row whose piece kept only its letter takes the piece of the entry's last line, when that one
+// has the same letter; rows of an earlier year are left as they are.
+void rbqRepairBarePieces()
+{
+    const QString year = ReadPref(Pref::DateComptable).right(4);
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT * FROM RBQ WHERE PIECE IN ('R','L','V','B','E') AND FORMAT([DATE],'yyyy')=?"),
+        platform::db::dbOpenDynaset, {year});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString letter = platform::CStr(GetField(rs, QStringLiteral("PIECE")));
+        platform::db::Recordset lines = MainDb().OpenRecordset(
+            QStringLiteral("SELECT PIECE FROM ECR WHERE NOECR=? ORDER BY [DATE], NUM"), platform::db::dbOpenSnapshot,
+            {GetField(rs, QStringLiteral("NOECR"))});
+        if (!lines.Eof()) {
+            lines.MoveLast();
+            const QString piece = platform::CStr(lines.Value(0));
+            if (piece.startsWith(letter, Qt::CaseInsensitive)) {
+                EditRec(rs);
+                SetField(rs, QStringLiteral("PIECE"), piece);
+                UpdateRec(rs, false);
+            }
+        }
+        lines.Close();
+    }
+    rs.Close();
+}
+
+} // namespace
+
+QString GetClauseJlBanque()
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT JL FROM CPT WHERE JL<>'' AND LEFT(CPT.NCPT,1)='5' AND LEFT(CPT.NCPT,4)<>'5412' "
+                       "AND LEFT(CPT.NCPT,2)<>'53' AND LEFT(CPT.NCPT,3)<>'511'"),
+        platform::db::dbOpenSnapshot);
+    QString clause;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        clause += clause.isEmpty() ? QLatin1String(" AND (") : QLatin1String(" OR ");
+        clause += QLatin1String(" ECR.NUMJRL= ") + QString::number(qint64(platform::Val(platform::CStr(rs.Value(0)))));
+    }
+    rs.Close();
+    if (!clause.isEmpty())
+        clause += u')';
+    return clause;
+}
+
+void FillRbqSortKeys()
+{
+    MainDb().Execute(QStringLiteral(
+        "UPDATE RBQ SET RBQTRI=LEFT(PIECE,1) & FORMAT((SELECT MIN(FIRST.[DATE]) FROM RBQ AS FIRST WHERE FIRST.PIECE=RBQ.PIECE "
+        "AND FIRST.NUMJRL=RBQ.NUMJRL),'yyyymmdd') & PIECE & FORMAT([DATE],'yyyymmdd') WHERE RBQTRI='' OR RBQTRI IS NULL"));
+}
+
+bool RebuildRbq(qint32 journal)
+{
+    return RunUnderLockRec(lockrec::Posting, [journal] {
+        const QString journals = journal == 0 ? GetClauseJlBanque() : QStringLiteral(" AND ECR.NUMJRL=%1").arg(journal);
+        if (!journals.isEmpty()) {
+            MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUMJRL NOT IN (SELECT VAL(JL) FROM CPT WHERE TYPE=2)"));
+            const qint32 from = qint32(platform::Val(ReadPref(Pref::NoEcrDerniereEcrChargeeRbq)));
+            const qint32 last = journal == 0 ? rbqHighestCandidate(journals, from) : 0;
+            rbqAddLines(journals, from);
+            if (last > from)
+                WritePref(Pref::NoEcrDerniereEcrChargeeRbq, QString::number(last));
+        }
+        rbqRepairBarePieces();
+        FillRbqSortKeys();
+    });
+}
+
+} // namespace kvb
