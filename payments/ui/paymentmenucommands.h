@@ -1,7 +1,13 @@
-// The payments folder's menu commands: "Edition des chèques et reçus..." of the accounting menu.
+// The payments folder's menu commands: "Edition des chèques et reçus..." of the accounting menu,
+// "Chèques émis non débités..." and "Chèques et reçus édités..." of the consultation menu.
 #pragma once
 
 #include "core/commands/menucommands.h"
+
+namespace kvb {
+class FChNonDeb;
+class FLcrimp;
+}
 
 namespace kvb::payments {
 
@@ -10,5 +16,12 @@ void RegisterMenuCommands(MenuCommands& commands);
 // The printing pass of the pending receipts and letter-cheques, as the menu runs it: under the
 // cheques right and the series' lock-file record, each list that has pieces shown in turn.
 void PrintPendingPieces();
+
+// "Chèques émis non débités": prepares the window on its first opening (or after it was closed),
+// else shows it again as it was left.
+kvb::FChNonDeb* ShowUndebitedCheques();
+
+// "Chèques et reçus édités": the window, loaded and searched on its first opening.
+kvb::FLcrimp* ShowPrintedPieces();
 
 } // namespace kvb::payments
