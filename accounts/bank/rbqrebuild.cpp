@@ -25,11 +25,12 @@ qint32 rbqHighestCandidate(const QString& journals, qint32 from)
     return last;
 }
 
+// The work table's label and account are narrower than the entry's: cut, as a field write cuts them.
 void rbqAddLines(const QString& journals, qint32 from)
 {
     MainDb().Execute(QLatin1String("INSERT INTO RBQ (NOECR, [DATE], NUMDANSECR, NUMJRL, MT, PIECE, LIBELLE, CPT, RBQTRI) "
-                                   "SELECT ECR.NOECR, ECR.[DATE], ECR.NUM, ECR.NUMJRL, ECR.MT, ECR.PIECE, ECR.LIBELLE, "
-                                   "IIF(CPT.CLASSE='' OR CPT.CLASSE IS NULL, CPT.NCPT, CPT.CLASSE & '-' & CPT.NCPT) & ' ' & CPT.LIB, ''")
+                                   "SELECT ECR.NOECR, ECR.[DATE], ECR.NUM, ECR.NUMJRL, ECR.MT, ECR.PIECE, LEFT(ECR.LIBELLE,80), "
+                                   "LEFT(IIF(CPT.CLASSE='' OR CPT.CLASSE IS NULL, CPT.NCPT, CPT.CLASSE & '-' & CPT.NCPT) & ' ' & CPT.LIB,80), ''")
                          + rbqCandidates + journals
                          + QLatin1String(" AND NOT EXISTS (SELECT NUM FROM RBQ WHERE RBQ.NUMDANSECR=ECR.NUM AND RBQ.[DATE]=ECR.[DATE])"),
                      {from}, platform::db::dbFailOnError);

@@ -38,7 +38,7 @@ TEST_F(RbqRebuildTest, TakesThePostedOutstandingLinesOfBankJournalsWithQualifyin
         bool taken;
     } cases[] = {
         {{2, day, 12, QStringLiteral("L0000001")}, true},
-        {{3, day, 12, QStringLiteral("R0000002"), 50, -1}, true}, // AVANCE empty counts as posted
+        {{3, day, 12, QStringLiteral("R0000002"), 50, -1, false, 0, QString(100, u'X')}, true}, // AVANCE empty counts as posted
         {{4, day, 14, QStringLiteral("V0000003")}, true},
         {{5, day, 14, QStringLiteral("E0000004")}, true},
         {{6, day, 12, QStringLiteral("P0000005")}, true},
@@ -69,6 +69,7 @@ TEST_F(RbqRebuildTest, TakesThePostedOutstandingLinesOfBankJournalsWithQualifyin
     EXPECT_EQ(value("SELECT NUMJRL & '|' & PIECE & '|' & MT & '|' & CPT & '|' & LIBELLE & '|' & FORMAT([DATE],'dd/mm/yyyy') "
                     "FROM RBQ WHERE NOECR=2"),
               QStringLiteral("12|L0000001|-100|4110-000012 DUPONT Jean|REGLEMENT|10/03/2026"));
+    EXPECT_EQ(value("SELECT LEN(LIBELLE) FROM RBQ WHERE NOECR=3"), QStringLiteral("80")) << "the label cut to the table's width";
     EXPECT_EQ(value("SELECT COUNT(*) FROM RBQ WHERE NUMDANSECR IN (SELECT NUM FROM ECR WHERE NOECR=2)"), QStringLiteral("1"));
 }
 
