@@ -67,7 +67,7 @@ QString MakeYear(const QString& name, int lines, bool log)
         const int entry = i / 2 + 2;
         const bool onBank = i % 4 == 0;
         const QByteArray date = QDate(2026, 1, 1).addDays(i / 2 * 364 / (lines / 2)).toString(Qt::ISODate).toLatin1();
-        const QByteArray piece = QStringLiteral("%1%2").arg(entry % 2 == 0 ? u'L' : u'R').arg(entry, 7, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray piece = (QChar(entry % 2 == 0 ? u'L' : u'R') + QStringLiteral("%1").arg(entry, 7, 10, QLatin1Char('0'))).toLatin1();
         sqlite3_bind_int(insert, 1, entry);
         sqlite3_bind_int(insert, 2, onBank ? bank : client);
         sqlite3_bind_int(insert, 3, onBank ? 12 : 30);
@@ -110,6 +110,27 @@ const QString& LogYear()
     return path;
 }
 
+// Runs the reads in turn, each row's columns read as text as a list would show them; answers the
+// rows of the first.
+int ReadAll(sqlite3* raw, std::initializer_list<const char*> reads)
+{
+    int first = -1;
+    for (const char* sql : reads) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(raw, sql, -1, &select, nullptr);
+        int rows = 0;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(select); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(select, column));
+            ++rows;
+        }
+        sqlite3_finalize(select);
+        if (first < 0)
+            first = rows;
+    }
+    return first;
+}
+
 // A fresh copy of the year, its work table empty, for each measure.
 QString FreshCopy(benchmark::State& state)
 {
@@ -131,8 +152,7 @@ void BM_Undebited_Opening(benchmark::State& state)
         kvb::SetOccLockFilePath(copy + QStringLiteral(".OCC"));
         kvb::OpenOccLockFile();
         kvb::RebuildRbq(0);
-        const QList<kvb::UndebitedLine> lines = kvb::ListUndebitedCheques(0, QDate(2026, 7, 1));
-        benchmark::DoNotOptimize(lines.size());
+        state.counters["rows"] = double(kvb::ListUndebitedCheques(0, QDate(2026, 7, 1)).size());
         kvb::CloseOccLockFile();
         kvb::ForgetMainDb();
         year.Close();
@@ -152,23 +172,15 @@ void BM_Undebited_Raw(benchmark::State& state)
                      "AND substr(ECR.PIECE,1,1) IN ('L','R','B','V','E','P','C') AND ECR.AVANCE=0 AND ECR.NUMJRL=12",
                      nullptr, nullptr, nullptr);
         sqlite3_exec(raw,
-                     "UPDATE RBQ SET RBQTRI=substr(PIECE,1,1) || replace((SELECT MIN(F.DATE) FROM RBQ AS F WHERE F.PIECE=RBQ.PIECE "
-                     "AND F.NUMJRL=RBQ.NUMJRL),'-','') || PIECE || replace(DATE,'-','') WHERE RBQTRI=''",
+                     "CREATE TEMP TABLE FIRSTDATES AS SELECT PIECE AS P, NUMJRL AS J, MIN(DATE) AS D FROM RBQ GROUP BY PIECE, NUMJRL; "
+                     "CREATE INDEX temp.FIRSTKEY ON FIRSTDATES(P, J); "
+                     "UPDATE RBQ SET RBQTRI=substr(PIECE,1,1) || replace((SELECT D FROM FIRSTDATES WHERE P=RBQ.PIECE AND J=RBQ.NUMJRL),'-','') "
+                     "|| PIECE || replace(DATE,'-','') WHERE RBQTRI=''; DROP TABLE FIRSTDATES",
                      nullptr, nullptr, nullptr);
-        const char* reads[] = {
-            "SELECT PIECE, NUMJRL, SUM(MT), MIN(NUM) FROM RBQ WHERE PIECE LIKE 'L%' GROUP BY PIECE, NUMJRL",
-            "SELECT NUM, NUMJRL, PIECE, DATE, MT, NOECR, CPT, LIBELLE FROM RBQ WHERE PIECE LIKE 'L%' AND DATE<'2026-07-01' "
-            "ORDER BY RBQTRI, NUM",
-        };
-        double sum = 0;
-        for (const char* sql : reads) {
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &select, nullptr);
-            while (sqlite3_step(select) == SQLITE_ROW)
-                sum += sqlite3_column_double(select, 1);
-            sqlite3_finalize(select);
-        }
-        benchmark::DoNotOptimize(sum);
+        state.counters["rows"] = double(ReadAll(raw, {"SELECT NUM, NUMJRL, PIECE, DATE, MT, NOECR, CPT, LIBELLE FROM RBQ WHERE "
+                                                      "PIECE LIKE 'L%' AND DATE<'2026-07-01' ORDER BY RBQTRI, NUM",
+                                                      "SELECT PIECE, NUMJRL, SUM(MT), MIN(NUM) FROM RBQ WHERE PIECE LIKE 'L%' "
+                                                      "GROUP BY PIECE, NUMJRL"}));
         sqlite3_close(raw);
     }
 }
@@ -180,8 +192,7 @@ void BM_PrintedLog_Search(benchmark::State& state)
     kvb::PrintedCriteria criteria;
     criteria.kind = 0;
     for (auto _ : state) {
-        const kvb::PrintedResult result = kvb::SearchPrintedLog(criteria, QStringLiteral("01/01/2026"));
-        benchmark::DoNotOptimize(result.rows.size());
+        state.counters["rows"] = double(kvb::SearchPrintedLog(criteria, QStringLiteral("01/01/2026")).rows.size());
     }
     kvb::ForgetMainDb();
     year.Close();
@@ -190,22 +201,12 @@ void BM_PrintedLog_Search(benchmark::State& state)
 void BM_PrintedLog_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(LogYear());
-    const char* reads[] = {
-        "SELECT LCRI.NUM, ECR.NUM, ECR.NOECR, ECR.DATE, CPT.CLASSE, CPT.NCPT, CPT.LIB, LCRI.PIECE, ADR1, TOTAL, ECR.DEV, ECR.LIBELLE, ETAT "
-        "FROM ECR JOIN LCRI ON ECR.NUM=LCRI.NUMECR JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE substr(LCRI.PIECE,1,1)='R' "
-        "AND LCRI.DATE>='2026-01-01' ORDER BY ECR.NOECR, LCRI.NUM, ECR.NUM",
-        "SELECT NUMECR, MIN(NUM) FROM LCRI GROUP BY NUMECR",
-    };
     for (auto _ : state) {
-        double sum = 0;
-        for (const char* sql : reads) {
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &select, nullptr);
-            while (sqlite3_step(select) == SQLITE_ROW)
-                sum += sqlite3_column_double(select, 1);
-            sqlite3_finalize(select);
-        }
-        benchmark::DoNotOptimize(sum);
+        state.counters["rows"] = double(ReadAll(
+            raw, {"SELECT LCRI.NUM, ECR.NUM, ECR.NOECR, ECR.DATE, CPT.CLASSE, CPT.NCPT, CPT.LIB, LCRI.PIECE, ADR1, TOTAL, ECR.DEV, "
+                  "ECR.LIBELLE, ETAT FROM ECR JOIN LCRI ON ECR.NUM=LCRI.NUMECR JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE "
+                  "substr(LCRI.PIECE,1,1)='R' AND LCRI.DATE>='2026-01-01' ORDER BY ECR.NOECR, LCRI.NUM, ECR.NUM",
+                  "SELECT NUMECR, MIN(NUM) FROM LCRI GROUP BY NUMECR"}));
     }
     sqlite3_close(raw);
 }

@@ -4,7 +4,11 @@
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/workstation/lockfile.h"
+#include "platform/db/nativestatement.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
+
+#include <QHash>
 
 namespace kvb {
 
@@ -63,6 +67,12 @@ void rbqRepairBarePieces()
     rs.Close();
 }
 
+// A stored date ("YYYY-MM-DD", a time perhaps following) as YYYYMMDD; "" for none.
+QString rbqKeyDate(const QString& stored)
+{
+    return stored.left(10).remove(u'-');
+}
+
 } // namespace
 
 QString GetClauseJlBanque()
@@ -84,9 +94,34 @@ QString GetClauseJlBanque()
 
 void FillRbqSortKeys()
 {
-    MainDb().Execute(QStringLiteral(
-        "UPDATE RBQ SET RBQTRI=LEFT(PIECE,1) & FORMAT((SELECT MIN(FIRST.[DATE]) FROM RBQ AS FIRST WHERE FIRST.PIECE=RBQ.PIECE "
-        "AND FIRST.NUMJRL=RBQ.NUMJRL),'yyyymmdd') & PIECE & FORMAT([DATE],'yyyymmdd') WHERE RBQTRI='' OR RBQTRI IS NULL"));
+    // Read in the engine's own SQL and kept in memory: each piece's first date comes from one
+    // grouped read, where a correlated read per row scans the table for every row.
+    struct Pending {
+        qint64 num;
+        QString piece;
+        qint64 journal;
+        QString date;
+    };
+    QList<Pending> pending;
+    platform::db::NativeStatement empty(MainDb(), "SELECT NUM, PIECE, NUMJRL, DATE FROM RBQ WHERE RBQTRI='' OR RBQTRI IS NULL");
+    while (empty.Step())
+        pending.append({empty.Integer(0), empty.Text(1), empty.Integer(2), rbqKeyDate(empty.Text(3))});
+    if (pending.isEmpty())
+        return;
+    QHash<QPair<QString, qint64>, QString> first;
+    platform::db::NativeStatement dates(MainDb(), "SELECT PIECE, NUMJRL, MIN(DATE) FROM RBQ GROUP BY PIECE, NUMJRL");
+    while (dates.Step())
+        first.insert({dates.Text(0).toUpper(), dates.Integer(1)}, rbqKeyDate(dates.Text(2)));
+    platform::db::RunInTransaction([&] {
+        platform::db::NativeStatement update(MainDb(), "UPDATE RBQ SET RBQTRI=?1 WHERE NUM=?2");
+        for (const Pending& row : pending) {
+            const QString firstDate = first.value({row.piece.toUpper(), row.journal}, row.date);
+            const platform::Variant key(row.piece.left(1) + (firstDate.isEmpty() ? row.date : firstDate) + row.piece + row.date);
+            update.BindValue(1, key);
+            update.BindInteger(2, row.num);
+            update.Run();
+        }
+    });
 }
 
 bool RebuildRbq(qint32 journal)
