@@ -12,10 +12,14 @@
 #include "payments/transferslip/transferslip.h"
 #include "payments/ui/depositmenu.h"
 #include "payments/ui/dilcr.h"
+#include "payments/ui/fchnondeb.h"
+#include "payments/ui/flcrimp.h"
 #include "payments/ui/qtpieceprinter.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+
+#include <QPointer>
 
 namespace kvb::payments {
 
@@ -32,7 +36,47 @@ void paymentmenuShowList(DILcR& window, const QString& command, const QString& t
         window.Show(platform::ui::ShowMode::Modal);
 }
 
+// "Chèques émis non débités...": the window stays loaded between openings, shown again as it was.
+constexpr int paymentmenuUndebitedCheques = 10;
+// "Chèques et reçus édités...": one window, brought to the front.
+constexpr int paymentmenuPrintedPieces = 9;
+
+QPointer<FChNonDeb>& paymentmenuUndebitedWindow()
+{
+    static QPointer<FChNonDeb> window;
+    return window;
+}
+
 } // namespace
+
+FLcrimp* ShowPrintedPieces()
+{
+    static QPointer<FLcrimp> window;
+    if (window == nullptr || !window->IsLoaded()) {
+        window = new FLcrimp;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->Load();
+    }
+    window->Show();
+    window->raise();
+    return window;
+}
+
+FChNonDeb* ShowUndebitedCheques()
+{
+    QPointer<FChNonDeb>& window = paymentmenuUndebitedWindow();
+    if (window == nullptr || !window->IsLoaded() || window->Caption().isEmpty()) {
+        if (window == nullptr) {
+            window = new FChNonDeb;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window->Load();
+        window->init();
+    }
+    window->Show();
+    window->raise();
+    return window;
+}
 
 void PrintPendingPieces()
 {
@@ -87,6 +131,8 @@ void RegisterMenuCommands(MenuCommands& commands)
             return entry::OpenFSaisie();
         });
     });
+    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuUndebitedCheques, [](int) { ShowUndebitedCheques(); });
+    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuPrintedPieces, [](int) { ShowPrintedPieces(); });
 }
 
 } // namespace kvb::payments

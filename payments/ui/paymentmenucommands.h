@@ -1,8 +1,14 @@
 // The payments folder's menu commands: "Edition des chèques et reçus..." and "Edition des bordereaux de
-// virements..." of the accounting menu.
+// virements..." of the accounting menu, "Dépôt de chèques..." of the automatic entries, "Chèques émis non
+// débités..." and "Chèques et reçus édités..." of the consultation menu.
 #pragma once
 
 #include "core/commands/menucommands.h"
+
+namespace kvb {
+class FChNonDeb;
+class FLcrimp;
+}
 
 namespace kvb::payments {
 
@@ -16,5 +22,12 @@ void PrintPendingPieces();
 // "Voulez vous imprimer les reçus et/ou lettres-chèques ?", and on Yes the printing pass.
 // RegisterMenuCommands installs it as the entry window's offer.
 void OfferToPrintPieces();
+
+// "Chèques émis non débités": prepares the window on its first opening (or after it was closed),
+// else shows it again as it was left.
+kvb::FChNonDeb* ShowUndebitedCheques();
+
+// "Chèques et reçus édités": the window, loaded and searched on its first opening.
+kvb::FLcrimp* ShowPrintedPieces();
 
 } // namespace kvb::payments
