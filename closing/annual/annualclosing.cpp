@@ -1,5 +1,6 @@
 #include "closing/annual/annualclosing.h"
 
+#include "accounts/bank/rbqrebuild.h"
 #include "closing/advance/advanceposting.h"
 #include "closing/annual/closingsteps.h"
 #include "closing/purges/linked4119.h"
@@ -98,6 +99,7 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         return false;
     }
     SetIs4119Flags();
+    RebuildRbq();
     if (!PrepareAccountArchive()) {
         annualTimer(host, true);
         return false;

@@ -1,5 +1,6 @@
 #include "shell/ui/day/dailyclosing.h"
 
+#include "accounts/bank/rbqrebuild.h"
 #include "closing/datechange/datechangechecks.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -129,6 +130,9 @@ private:
 
     void closing()
     {
+        platform::ui::SetHourglass(true);
+        RebuildRbq();
+        platform::ui::SetHourglass(false);
         ClosingOptions options = engine_.ShowOptions();
         if (options.res != 0)
             return;

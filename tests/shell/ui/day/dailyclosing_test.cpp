@@ -105,6 +105,18 @@ TEST_F(DailyClosing, AClerkWithoutTheRightMayNotCloseButANotaryMay)
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::DateChange));
 }
 
+TEST_F(DailyClosing, TheReconciliationTableIsBroughtUpToDateBeforeTheOptions)
+{
+    db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL) VALUES ('', '51210000', 'BANQUE', 2, '12')");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) VALUES (5, ?, 0, 1, 12, -80, 'L0000001', 'CHEQUE')",
+               {QDate(2026, 3, 16)});
+    prints.options.res = 1;
+    closeFromTheMenu();
+    EXPECT_EQ(prints.optionsShown, 1);
+    platform::db::Recordset rbq = db.OpenRecordset("SELECT COUNT(*) AS N FROM RBQ", 4);
+    EXPECT_EQ(rbq.Value(u"N").number(), 1);
+}
+
 TEST_F(DailyClosing, AReceiptStillToPrintStopsItBeforeTheOptions)
 {
     db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE) VALUES (5, 1, 'R', 1, 0)");
