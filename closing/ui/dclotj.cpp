@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,9 +69,17 @@ DClotJ::DClotJ()
         auto* box = new QCheckBox(QString::fromUtf8(checks[index]), Frame2);
         box->setObjectName(QStringLiteral("Check1_%1").arg(index));
         Check1.Add(index, box);
-        extras->addWidget(box, index, 0);
+        if (index > 0) {
+            extras->addWidget(box, index, 0);
+            continue;
+        }
+        // The dashboard's caption is a label of its own, read beside its box.
+        auto* dashboard = new QHBoxLayout;
+        dashboard->addWidget(box);
+        dashboard->addWidget(Label1);
+        dashboard->addStretch();
+        extras->addLayout(dashboard, 0, 0);
     }
-    extras->addWidget(Label1, 0, 1);
     layout->addWidget(Frame1, 0, 0, 1, 3);
     layout->addWidget(Frame2, 1, 0, 1, 3);
     const char* buttons[] = {"Ok", "Annuler", "Duplicata..."};

@@ -59,8 +59,9 @@ FChNonDeb::FChNonDeb()
     });
 
     const char* const buttons[] = {"Imprimer la liste des duplicata...", "Duplicata...", "Imprimer la liste...", "Courrier..."};
-    const int lefts[] = {120, 3000, 5000, 7400};
-    const int widths[] = {2760, 1900, 2300, 1700};
+    // The first caption is long: its button takes the room it needs.
+    const int lefts[] = {120, 3600, 5400, 7600};
+    const int widths[] = {3400, 1700, 2100, 1700};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(buttons[i]), this);
         PlaceInTwipsOn(*button, lefts[i], 6700, widths[i], 375);
