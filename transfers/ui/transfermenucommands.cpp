@@ -1,5 +1,7 @@
 #include "transfers/ui/transfermenucommands.h"
 
+#include "core/commands/menurequests.h"
+#include "core/edi/edimigration.h"
 #include "core/records/prefs.h"
 #include "core/ui/demailatalvo.h"
 #include "core/users/accessrights.h"
@@ -20,7 +22,7 @@ constexpr int transfermenuRefused = 18;    // of the consultation menu
 // Held by the validation window while it is open on a workstation.
 constexpr int validationLockRecord = 23;
 
-void openValidation(const std::function<bool()>& wentToDraft)
+void openValidation(const std::function<bool()>& wentToDraft, const std::function<void()>& openEdiParameters)
 {
     if (!VerifDroitAcces(accessfn::ValidationVirements))
         return;
@@ -44,13 +46,21 @@ void openValidation(const std::function<bool()>& wentToDraft)
         window.Unload();
     }
     UnlockRec(validationLockRecord);
+    ProposeMigrationEdiV11(false, openEdiParameters);
 }
 
 } // namespace
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft)
 {
-    commands.Add(QStringLiteral("MenuCompta"), transfermenuValidation, [wentToDraft = std::move(wentToDraft)](int) { openValidation(wentToDraft); });
+    // "Paramètres généraux..." on their CDCNet-EDI page, where version 11 is activated.
+    auto openEdiParameters = [&commands] {
+        PendingMenuRequests().parametersPage = 7;
+        commands.Run(QStringLiteral("MenuCompta"), 31);
+        PendingMenuRequests().parametersPage = 0;
+    };
+    commands.Add(QStringLiteral("MenuCompta"), transfermenuValidation,
+                 [wentToDraft = std::move(wentToDraft), openEdiParameters](int) { openValidation(wentToDraft, openEdiParameters); });
     commands.Add(QStringLiteral("MenuMakro"), transfermenuRequests, [](int) {
         const QString caption = QStringLiteral("Demandes de virement CDCNet-EDI...");
         const QString version = ReadPref(Pref::VersionInteropActes);

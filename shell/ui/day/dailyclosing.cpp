@@ -2,6 +2,8 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "closing/datechange/datechangechecks.h"
+#include "core/edi/edimigration.h"
+#include "core/edi/interopfolders.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
@@ -100,6 +102,11 @@ private:
         }
         if (ResteDepot())
             return;
+        if (const int requests = CountDdvXmlFiles(); requests > 0
+            && !ask(QStringLiteral("Il y a ") + QString::number(requests)
+                        + QStringLiteral(" demande(s) de virement Télé@ctes en attente.\r\nVoulez-vous clôturer malgré tout ?"),
+                    vbQuestion | vbYesNo, host_.mainCaption ? host_.mainCaption() : QString()))
+            return;
         if (!VerifDroitAcces(accessfn::ClotureJournaliere))
             return;
         if (ResteLCR()) {
@@ -124,6 +131,11 @@ private:
             MsgBox(DapAntOverdueMessage(due), vbCritical, itemCaption());
             goAhead = false;
         }
+        // Said, never a stop: the accountant closes knowing the deposit journal is out of line.
+        if (QString difference; !CheckVirementsVs4119(difference))
+            MsgBox(QStringLiteral("Le solde du journal ") + ReadPref(Pref::JlCdcNouveauDo)
+                       + QStringLiteral(" ne correspond pas aux comptes 4119 !\r\n") + difference,
+                   vbInformation, QStringLiteral("Attention"));
         if (goAhead)
             closing();
     }

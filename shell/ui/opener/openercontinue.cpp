@@ -4,7 +4,9 @@
 #include "core/bank/bankcountry.h"
 #include "core/bank/sagesupdate.h"
 #include "core/dialogs/letterswindowloader.h"
+#include "core/commands/menurequests.h"
 #include "core/edi/componentsets.h"
+#include "core/edi/edimigration.h"
 #include "core/edi/edirequestnumber.h"
 #include "core/edi/interopactivation.h"
 #include "core/edi/interopdrive.h"
@@ -36,6 +38,7 @@
 #include "shell/ui/ftech.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/ui/opener/openerlogin.h"
+#include "shell/ui/params/paramcommands.h"
 #include "shell/ui/years/yearlistmenu.h"
 #include "shell/utilities/shellroutines.h"
 
@@ -125,6 +128,13 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     // The land-registry services' bank details, refreshed once a week.
     if (!ReferenceDb().isNothing() && ReferenceDb().IsOpen())
         UpdateIbanServicesReal(false, true);
+    // Once the update that brings CDCNet-EDI version 11 is in place, the main post is invited to
+    // activate it on the parameters' CDCNet-EDI page.
+    ProposeMigrationEdiV11(true, [] {
+        PendingMenuRequests().parametersPage = 7;
+        ShowGeneralParams();
+        PendingMenuRequests().parametersPage = 0;
+    });
     CheckMakerMessages();
     DropEuroSwitchOverWithoutEntry();
     ResumeTechIntervention();
