@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/daily/centralising.h"
 #include "closing/daily/clientlists.h"
+#include "closing/daily/closingdashboard.h"
 #include "closing/daily/closinglayout.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/journalpass.h"
@@ -273,10 +274,13 @@ bool EditionRun::Run()
     }
     if (r_.monthNumbersList && !run.Stopped())
         PrintClosingMonthNumbers(run);
-    if (!range_.Extract() && !run.Stopped())
+    bool dashboardDone = true;
+    if (!range_.Extract() && !run.Stopped() && r_.dashboard)
+        dashboardDone = PrintClosingDashboard(run, range_);
+    if (!range_.Extract() && !run.Stopped() && dashboardDone)
         advanceEntries();
     ClosePrintJobCopy();
-    const bool completed = !run.Stopped();
+    const bool completed = !run.Stopped() && dashboardDone;
     if (!r_.callerJob && run.JobOpened())
         output(answer, completed);
     else if (!r_.callerJob)

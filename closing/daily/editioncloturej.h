@@ -23,6 +23,8 @@ struct ClosingPrintRequest {
     bool withPointColumn = false;
     bool debtorList = false;
     bool monthNumbersList = false;
+    // A closing or a duplicate prints the day's dashboard; set once its step has run.
+    bool dashboard = false;
     bool advanceEntries = false;
     // The caller opened the job and will close and output it: no dialog, no output.
     bool callerJob = false;

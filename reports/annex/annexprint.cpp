@@ -12,6 +12,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "print/job/closingarchive.h"
 #include "print/job/printjob.h"
+#include "print/job/printjobstate.h"
 #include "print/pagelayout/pagelayout.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
@@ -33,6 +34,10 @@ struct AnnexDocument {
 
 // "Impression ventilation par catégorie": the old dashboard ends with the client ventilation.
 constexpr Pref annexVentilationPref = Pref(167);
+// "Type d'office": a SEL's dashboard shows no variable 294 and keeps it in variable 530.
+constexpr Pref annexOfficeTypePref = Pref(366);
+
+const QLatin1String annexTdb2011("TDB_2011");
 
 const QList<AnnexDocument>& annexDocuments()
 {
@@ -120,6 +125,8 @@ bool annexPrintPages(const AnnexDocument& document, const QString& title, platfo
     bool first = true;
     for (const QString& page : document.pages) {
         NewPrintPage();
+        if (first && document.code == annexTdb2011)
+            TdbFirstPage() = PrintJobEngine().PageCounter;
         if (first)
             BeginArchiveTocDoc(title);
         first = false;
@@ -130,6 +137,20 @@ bool annexPrintPages(const AnnexDocument& document, const QString& title, platfo
     const bool listed = !detail || PrintAnnexDetailListing(title);
     EndArchiveTocDoc();
     return listed;
+}
+
+// The 2011 dashboard by the office's type, in the values and in the comparison column.
+void annexOfficeTypeRule(platform::db::Database database)
+{
+    PageLayoutValues& v = LayoutValues();
+    auto& compare = v.AnnexColumns[2];
+    if (ReadPref(annexOfficeTypePref, database).startsWith(QLatin1String("SEL"))) {
+        v.AnnexValues[294] = 0;
+        compare[294] = 0;
+    } else {
+        v.AnnexValues[530] -= v.AnnexValues[294];
+        compare[530] -= compare[294];
+    }
 }
 
 void annexChecks(const QString& code)
@@ -174,11 +195,27 @@ bool CalcAnnexe(const QString& code, const QString& date, const QString& title, 
     const AnnexDocument* document = annexDocument(code);
     if (run.QuietMode || run.ComputeOnly || !document)
         return true;
+    if (code == annexTdb2011)
+        annexOfficeTypeRule(database);
     const bool listed = annexPrintPages(*document, caption, database);
     if (code == QLatin1String("1144") && ReadPref(annexVentilationPref, database) == QLatin1String("1"))
         PrintVentilCategories();
     annexChecks(code);
+    if (code == annexTdb2011)
+        TdbAlertLineC() = std::round(LayoutValues().AnnexValues[139] * 100) / 100;
     return listed;
+}
+
+qint16& TdbFirstPage()
+{
+    static qint16 page = 0;
+    return page;
+}
+
+double& TdbAlertLineC()
+{
+    static double lineC = 0;
+    return lineC;
 }
 
 } // namespace kvb

@@ -20,4 +20,10 @@ QString AnnexTitle(const QString& code, const QString& date, const QString& titl
 bool CalcAnnexe(const QString& code, const QString& date, const QString& title, qint16 mode,
                 platform::db::Database database = {});
 
+// What the last "TDB_2011" dashboard printed leaves behind: the job's page number of its first page
+// (the alert mail attaches it) and its line C (value 139) rounded to the cent, which the daily
+// closing records.
+qint16& TdbFirstPage();
+double& TdbAlertLineC();
+
 } // namespace kvb

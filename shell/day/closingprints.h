@@ -54,6 +54,8 @@ public:
     virtual void AddClojPrintFiles(const QString& title) = 0;
     // The day-export files the prints prepared (up to three).
     virtual QStringList DayExportFiles() = 0;
+    // Keeps the values of the dashboard the prints computed for the closed day.
+    virtual void LoadTdbValues() = 0;
 };
 
 // nullptr: none (the daily closing stays disabled).

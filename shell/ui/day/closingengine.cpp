@@ -12,6 +12,7 @@
 #include "print/output/dispatch.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexprint.h"
+#include "reports/dashboard/tdbvalues.h"
 #include "shell/day/closingprints.h"
 
 #include <QCheckBox>
@@ -58,8 +59,11 @@ public:
         request.debtorList = options.Check1[1];
         request.monthNumbersList = options.Check1[2];
         request.advanceEntries = options.Check1[4];
+        request.dashboard = options.Check1[0];
         request.callerJob = duplicates;
-        return kvb::EditionClotureJ(request);
+        const bool printed = kvb::EditionClotureJ(request);
+        dashboardPrinted_ = printed && !duplicates && request.dashboard;
+        return printed;
     }
 
     bool JobPrinted() override { return ClosingJobPrinted(); }
@@ -72,8 +76,8 @@ public:
         return title;
     }
 
-    // The closing prints do not compute the dashboard yet: the day's line C is not known to them.
-    double LineC() override { return 0; }
+    // Line C of the dashboard the closing prints computed (0 when they printed none).
+    double LineC() override { return TdbAlertLineC(); }
 
     // The accounting date's dashboard computed without its comparison pass; line C is its coverage
     // of the funds held (value 109 less value 129). A missing formula file says so and gives 0.
@@ -93,14 +97,29 @@ public:
     }
     // The closing prints no notice of executed transfers yet.
     QStringList PrintedNotices() override { return {}; }
-    void ClearPrintedState() override { ClosingPrintTitle().clear(); }
+    void ClearPrintedState() override
+    {
+        ClosingPrintTitle().clear();
+        TdbAlertLineC() = 0;
+        dashboardPrinted_ = false;
+    }
 
     void AddClojPrintFiles(const QString& title) override { kvb::AddClojPrintFiles(title); }
     // The day-export files are written only by the property-management edition's export.
     QStringList DayExportFiles() override { return {}; }
 
+    // Only the values of the closed day's own dashboard are kept: without it the values at hand
+    // belong to another computation.
+    void LoadTdbValues() override
+    {
+        if (dashboardPrinted_)
+            kvb::LoadTdbValues(QString());
+        dashboardPrinted_ = false;
+    }
+
 private:
     PrintDialogAnswer answer_;
+    bool dashboardPrinted_ = false;
 };
 
 } // namespace

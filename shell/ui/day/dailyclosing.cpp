@@ -261,6 +261,8 @@ private:
                 QFile::rename(file, file.left(file.size() - 4) + QStringLiteral(".TXT"));
         }
         RecordDailyClosing(QDate::currentDate());
+        if (engine_.DayExportFiles().isEmpty())
+            engine_.LoadTdbValues();
     }
 
     ClosingPrintEngine& engine_;

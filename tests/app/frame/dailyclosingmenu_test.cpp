@@ -1,6 +1,7 @@
 // "Clôture journalière..." from the program's own main window: the options answered, the print
-// sent to the printer and the closing confirmed record the day and file its prints; a duplicate by
-// dates and "Extrait de journal..." of the print menu print too.
+// sent to the printer (with the day's dashboard) and the closing confirmed record the day, its line
+// C and dashboard values and file its prints; a duplicate by dates and "Extrait de journal..." of
+// the print menu print too.
 #include "accounts/ui/fjlgen.h"
 #include "closing/ui/dclotj.h"
 #include "platform/ui/forms.h"
@@ -18,6 +19,7 @@
 #include "print/ui/printdialogwindow.h"
 #include "shell/menus/menutable.h"
 #include "tests/app/programframefixture.h"
+#include "tests/print/pagelayoutwriter.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/whenshownmodal.h"
@@ -50,6 +52,25 @@ protected:
                      {QDate::fromString(day, QStringLiteral("dd/MM/yyyy"))});
     }
 
+    // The office's dashboard: by default line C is the test bank's balance, shown on each of its pages.
+    static void writeDashboard(const char* statements = "N139=NUM51299999\r\nN129=NUM70699999\r\n")
+    {
+        const QString anx = platform::MapPath(kvb::GetDataFolder() + QStringLiteral("Anx\\"));
+        ASSERT_TRUE(QDir().mkpath(anx));
+        for (const char* name : {"TDB.ANX", "TDB_2011.ANX"}) {
+            QFile formulas(anx + QLatin1String(name));
+            ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+            formulas.write(statements);
+        }
+        for (const char* page : {"TDB1", "TDB3", "TDB4", "TDB2", "TDB1_2011", "TDB3_2011", "TDB4_2011", "TDB2_2011"}) {
+            kvb::PageLayoutFile layout;
+            layout.LayoutVersion = 2;
+            layout.Texts = {kvbtest::LayoutText(15, 15, 120, 8, QStringLiteral("COUVERTURE DES FONDS")),
+                            kvbtest::LayoutText(140, 15, 40, 8, QStringLiteral("[139"))};
+            ASSERT_TRUE(kvbtest::WritePageLayout(anx + QLatin1String(page) + QStringLiteral(".for"), kvbtest::EncodePageLayout(layout)));
+        }
+    }
+
     static void printWhenAsked()
     {
         kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
@@ -61,6 +82,7 @@ TEST_F(DailyClosingMenu, TheMenuRecordsTheClosingAndFilesItsThreePrints)
     start();
     ASSERT_EQ(value("SELECT COUNT(*) FROM ECR"), "0") << "a new office";
     postDay();
+    writeDashboard();
     const QString paper = path(QStringLiteral("cloture.pdf"));
     const kvbtest::ScopedPdfPrinter printer(paper);
     kvbtest::WhenShownModal<kvb::DClotJ>([](kvb::DClotJ& dialog) {
@@ -74,6 +96,10 @@ TEST_F(DailyClosingMenu, TheMenuRecordsTheClosingAndFilesItsThreePrints)
     const QString text = kvbtest::PdfText(paper);
     EXPECT_TRUE(text.contains(QStringLiteral("MARTIN")) && text.contains(QStringLiteral("Journal centralisateur")))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("COUVERTURE DES FONDS")) && text.contains(QStringLiteral("-250,00")))
+        << text.toStdString();
+    EXPECT_EQ(value("SELECT LIGNEC FROM TDBALERTE"), "-250") << "line C of the dashboard the closing printed";
+    EXPECT_EQ(value("SELECT VAL FROM VALENR WHERE VAR='N139'"), "-250") << "the day's dashboard values are kept";
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "1");
     EXPECT_EQ(value("SELECT NOECR FROM CLOJ"), "2");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::NoEcrDerniereEcrCloturee), "2");
@@ -88,6 +114,7 @@ TEST_F(DailyClosingMenu, ADuplicateByDatesAndAJournalExtractPrint)
 {
     start();
     postDay();
+    writeDashboard();
     const QString day = kvb::ReadPref(kvb::Pref::DateComptable);
     const QString duplicate = path(QStringLiteral("duplicata.pdf"));
     {
@@ -144,13 +171,7 @@ TEST_F(DailyClosingMenu, ACollaboratorMayNotCloseASimplifiedDayWhoseLineCIsNegat
     start();
     postDay();
     // Line C less than nothing: nothing covers the 250,00 the bank holds.
-    const QString anx = platform::MapPath(kvb::GetDataFolder() + QStringLiteral("Anx\\"));
-    ASSERT_TRUE(QDir().mkpath(anx));
-    for (const char* name : {"TDB.ANX", "TDB_2011.ANX"}) {
-        QFile formulas(anx + QLatin1String(name));
-        ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
-        formulas.write("N129=NUM51299999SD\r\n");
-    }
+    writeDashboard("N129=NUM51299999SD\r\n");
     kvb::WritePref(kvb::Pref::TypeJourneeEnCours, QStringLiteral("1"));
     kvb::CurrentUser().PROFIL = 5;
     kvb::CurrentUser().COMPTA2 = 1;

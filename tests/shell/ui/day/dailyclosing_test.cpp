@@ -40,6 +40,7 @@ public:
     void ClearPrintedState() override {}
     void AddClojPrintFiles(const QString& title) override { calls << "file " + title; }
     QStringList DayExportFiles() override { return {}; }
+    void LoadTdbValues() override { calls << "values"; }
 };
 
 class DailyClosing : public kvbtest::DayTest {
@@ -145,7 +146,8 @@ TEST_F(DailyClosing, YesAtTheEndRecordsTheClosing)
 {
     dialogs.AnswerMsgBox(vbYes, "Et cliquez dans 'Oui' pour clôturer");
     closeFromTheMenu();
-    EXPECT_EQ(prints.calls, (QStringList{"print 1", "file Clôture du 16/03/2026"}));
+    // The day's dashboard values are kept once the closing is recorded.
+    EXPECT_EQ(prints.calls, (QStringList{"print 1", "file Clôture du 16/03/2026", "values"}));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::NoEcrDerniereEcrCloturee), "5");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateHeureDerniereCloture), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(docao(), "avis.pdf");

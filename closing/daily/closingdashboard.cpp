@@ -1,0 +1,49 @@
+#include "closing/daily/closingdashboard.h"
+
+#include "closing/daily/closingrecord.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tdbversion.h"
+#include "core/settings/programini.h"
+#include "platform/db/daoconstants.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+#include "print/pagelayout/pagelayoutvalues.h"
+#include "reports/annex/annexprint.h"
+
+#include <QElapsedTimer>
+#include <QTime>
+
+namespace kvb {
+
+QString ClosingDashboardDay(const ClosingRange& range)
+{
+    if (!range.Duplicate())
+        return ReadPref(Pref::DateComptable);
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT MAX([DATE]) AS LAST FROM ECR WHERE NOECR>=? AND NOECR<=?"),
+                                                        platform::db::dbOpenSnapshot, {range.from, range.to});
+    const platform::Variant last = rs.Value("LAST");
+    rs.Close();
+    return platform::IsDate(last) ? platform::DateOfSerial(platform::CDate(last).dateSerial()).toString(QStringLiteral("dd/MM/yyyy"))
+                                  : QString();
+}
+
+bool PrintClosingDashboard(ClosingRun& run, const ClosingRange& range)
+{
+    const QString day = ClosingDashboardDay(range);
+    if (day.isEmpty())
+        return true;
+    run.EnsureJob();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QString& number = LayoutValues().ClosingNumberText;
+    number = QString::number(GetNextClojNo());
+    const bool computed = CalcAnnexe(GetTdbVersion(day) > 1 ? QStringLiteral("TDB_2011") : QStringLiteral("TDB"), day, QString(), 0);
+    number.clear();
+    if (ReadProgramParam(QStringLiteral("DUREE_TDB"), QStringLiteral("0")).toInt() != 0)
+        platform::ui::MsgBox(QStringLiteral("Durée TDB : ")
+                             + QTime(0, 0).addMSecs(int(elapsed.elapsed())).toString(QStringLiteral("hh:mm:ss")));
+    return computed;
+}
+
+} // namespace kvb
