@@ -1,6 +1,7 @@
 // The posting of 10,000 advance lines (5,000 entries over 2,000 client accounts, each with a
 // transfer) after 10,000 posted lines, beside raw SQLite renumbering the same lines, their
-// transfers and the account totals in one transaction. Ours also centralises the posted lines.
+// transfers and the account totals in one transaction, then centralising the posted lines as ours
+// does, in a few set-based statements.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -79,6 +80,45 @@ QString FreshCopy(const char* name)
     return copy;
 }
 
+// The centralisation of the posted lines, set-based: each line's running totals on its account
+// and its journal, the accounts' running rows, the month's centralisation lines of the client
+// class's collective account and of the journal (with their own running totals), the last
+// movements and the collective and journal totals.
+#define RAW_PENDING "ECR.AVANCE=0 AND ECR.CENTRALISE=0"
+#define RAW_DEBIT "CASE WHEN MT<0 THEN -MT ELSE 0 END"
+#define RAW_CREDIT "CASE WHEN MT<0 THEN 0 ELSE MT END"
+#define RAW_COLLECTIVE "(SELECT NUM FROM CPT WHERE NCPT='41100000')"
+#define RAW_JOURNAL "(SELECT NUM FROM CPT WHERE JL='70')"
+constexpr const char* kRawCentralisation[] = {
+    "UPDATE ECR SET DEBIT_CPT=r.dc, CREDIT_CPT=r.cc, DEBIT_JNL=r.dj, CREDIT_JNL=r.cj FROM (SELECT ECR.NUM AS n, "
+    "IFNULL(A.DEBIT,0)+SUM(" RAW_DEBIT ") OVER wa AS dc, IFNULL(A.CREDIT,0)+SUM(" RAW_CREDIT ") OVER wa AS cc, "
+    "IFNULL(J.DEBIT,0)+SUM(" RAW_DEBIT ") OVER wj AS dj, IFNULL(J.CREDIT,0)+SUM(" RAW_CREDIT ") OVER wj AS cj "
+    "FROM ECR LEFT JOIN SLDCENTRA AS A ON A.NUMCPT=ECR.NUMCPT LEFT JOIN SLDCENTRA AS J ON J.NUMCPT=" RAW_JOURNAL
+    " WHERE " RAW_PENDING " WINDOW wa AS (PARTITION BY ECR.NUMCPT ORDER BY NOECR, ECR.NUM), "
+    "wj AS (ORDER BY NOECR, ECR.NUM)) AS r WHERE ECR.NUM=r.n",
+    "UPDATE SLDCENTRA SET NUMECR=t.l, DEBIT=DEBIT+t.d, CREDIT=CREDIT+t.c FROM (SELECT NUMCPT AS a, MAX(NUM) AS l, "
+    "SUM(" RAW_DEBIT ") AS d, SUM(" RAW_CREDIT ") AS c FROM ECR WHERE " RAW_PENDING " GROUP BY NUMCPT UNION ALL "
+    "SELECT " RAW_JOURNAL ", MAX(NUM), SUM(" RAW_DEBIT "), SUM(" RAW_CREDIT ") FROM ECR WHERE " RAW_PENDING
+    ") AS t WHERE SLDCENTRA.NUMCPT=t.a",
+    "INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) SELECT * FROM (SELECT NUMCPT, MAX(NUM), SUM(" RAW_DEBIT
+    "), SUM(" RAW_CREDIT ") FROM ECR WHERE " RAW_PENDING " GROUP BY NUMCPT UNION ALL SELECT " RAW_JOURNAL
+    ", MAX(NUM), SUM(" RAW_DEBIT "), SUM(" RAW_CREDIT ") FROM ECR WHERE " RAW_PENDING
+    ") AS t WHERE t.NUMCPT NOT IN (SELECT NUMCPT FROM SLDCENTRA)",
+    "INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, DEBIT_CPT, CREDIT_CPT, DEBIT_JNL, "
+    "CREDIT_JNL, CENTRALISE) SELECT 0, 0, " RAW_COLLECTIVE ", 0, '2025-07-01', '', '* CENTRALISATION - 07/2025 *', "
+    "SUM(MT), 0, 0, 0, 0, 1 FROM ECR WHERE " RAW_PENDING " GROUP BY MT>=0 UNION ALL SELECT 0, 0, " RAW_JOURNAL
+    ", 0, '2025-07-01', '', '* CENTRALISATION - 07/2025 *', -SUM(MT), 0, 0, 0, 0, 1 FROM ECR WHERE " RAW_PENDING
+    " GROUP BY MT>0",
+    "UPDATE CPT SET DERNMVT=t.d FROM (SELECT NUMCPT AS a, MAX(DATE) AS d FROM ECR WHERE " RAW_PENDING
+    " GROUP BY NUMCPT) AS t WHERE CPT.NUM=t.a",
+    "UPDATE CPT SET DEBIT=IFNULL(DEBIT,0)+t.d, CREDIT=IFNULL(CREDIT,0)+t.c, DERNMVT='2025-07-02' FROM (SELECT "
+    "SUM(" RAW_DEBIT ") AS d, SUM(" RAW_CREDIT ") AS c FROM ECR WHERE " RAW_PENDING ") AS t WHERE CPT.NUM IN ("
+    RAW_COLLECTIVE ", " RAW_JOURNAL ")",
+    "UPDATE ECR SET DEBIT_CPT=r.d, CREDIT_CPT=r.c FROM (SELECT NUM AS n, SUM(" RAW_DEBIT ") OVER w AS d, SUM("
+    RAW_CREDIT ") OVER w AS c FROM ECR WHERE AVANCE=0 AND NUMCPT IN (" RAW_COLLECTIVE ", " RAW_JOURNAL
+    ") WINDOW w AS (PARTITION BY NUMCPT ORDER BY NOECR, NUM)) AS r WHERE ECR.NUM=r.n",
+    "UPDATE ECR SET CENTRALISE=1 WHERE " RAW_PENDING};
+
 void BM_Advance_Layer(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -109,6 +149,10 @@ void BM_Advance_Raw(benchmark::State& state)
                  "UPDATE ECR SET NOECR=NOECR+5000, AVANCE=0, DATE='2025-07-02' WHERE AVANCE=9",
                  "UPDATE VIREMENTS SET AVANCE=0 WHERE NOECR<=800000"})
             sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+        for (const char* sql : kRawCentralisation) {
+            if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+                state.SkipWithError(sqlite3_errmsg(raw));
+        }
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
         sqlite3_close(raw);

@@ -12,6 +12,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "fees/saving/invoicenumbers.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
@@ -121,10 +122,15 @@ void advanceAddTotals()
         totals.push_back({advanceLong(rs, QStringLiteral("NUMCPT")), platform::CDbl(GetField(rs, QStringLiteral("D"))),
                           platform::CDbl(GetField(rs, QStringLiteral("C")))});
     rs.Close();
-    for (const Totals& account : totals)
-        advanceExecute(QStringLiteral("UPDATE CPT SET DEBIT=IIF(DEBIT IS NULL,0,DEBIT)+?, "
-                                      "CREDIT=IIF(CREDIT IS NULL,0,CREDIT)+? WHERE NUM=?"),
-                       {account.debit, account.credit, account.num});
+    // One statement for every account: the numbers written need none of Jet's checks.
+    platform::db::NativeStatement add(
+        MainDb(), "UPDATE CPT SET DEBIT=IFNULL(DEBIT,0)+?1, CREDIT=IFNULL(CREDIT,0)+?2 WHERE NUM=?3");
+    for (const Totals& account : totals) {
+        add.BindNumber(1, account.debit);
+        add.BindNumber(2, account.credit);
+        add.BindInteger(3, account.num);
+        add.Run();
+    }
 }
 
 // A cancellation's label names the cancelled entry by its advance number: it follows the shift.

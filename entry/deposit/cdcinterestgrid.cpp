@@ -9,6 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 
 namespace kvb {
 
@@ -47,16 +48,16 @@ QPair<qint32, QDate> cdcMigrationPoint(platform::db::Recordset& cpt, qint32 num,
     return point;
 }
 
-QList<CdcInterestLine> cdcLines(qint32 num, const QDate& to)
+// The account's lines up to the day, in entry order. One statement serves every account: the
+// accounts are many and each has few lines.
+QList<CdcInterestLine> cdcLines(platform::db::NativeStatement& statement, qint32 num, const platform::Variant& to)
 {
+    statement.BindInteger(1, num);
+    statement.BindValue(2, to);
     QList<CdcInterestLine> lines;
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NOECR, DATE, DEV, MT FROM ECR WHERE NUMCPT=? AND DATE<=? AND MT<>0 ORDER BY NOECR,NUM"),
-        platform::db::dbOpenSnapshot, {num, to});
-    for (; !rs.Eof(); rs.MoveNext())
-        lines.append({qint32(RowNumber(rs, "NOECR")), RowDate(rs, "DATE"), int(RowNumber(rs, "DEV")),
-                      RowNumber(rs, "MT")});
-    rs.Close();
+    while (statement.Step())
+        lines.append({qint32(statement.Number(0)), ValueDate(statement.Value(1, platform::db::DaoType::Date)),
+                      int(statement.Number(2)), statement.Number(3)});
     return lines;
 }
 
@@ -89,10 +90,14 @@ CdcInterestGrid CalculCdcInterest(const CdcInterestRequest& request, const std::
     const bool newDoMode = NewDepositAccountMode();
     CdcInterestGrid grid;
     platform::db::Recordset cpt = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM CPT WHERE CLASSE='4119' ORDER BY LIB"), platform::db::dbOpenSnapshot);
+        QStringLiteral("SELECT NUM, NCPT, LIB, DEBIT, CREDIT, JFC_PAYS, NV_DO, CONSICLOTURE, MIGRATION_NOECR, "
+                       "MIGRATION_DATE FROM CPT WHERE CLASSE='4119' ORDER BY LIB"), platform::db::dbOpenSnapshot);
     cpt.MoveLast();
     const int count = qMax(1, cpt.RecordCount());
     cpt.MoveFirst();
+    platform::db::NativeStatement lines(
+        MainDb(), "SELECT NOECR, DATE, DEV, MT FROM ECR WHERE NUMCPT=?1 AND DATE<=?2 AND MT<>0 ORDER BY NOECR,NUM");
+    const platform::Variant to = request.to;
     for (int done = 1; !cpt.Eof(); cpt.MoveNext(), ++done) {
         const qint32 num = qint32(RowNumber(cpt, "NUM"));
         const double balance = RoundMtFormat(RowNumber(cpt, "CREDIT") - RowNumber(cpt, "DEBIT"), 0);
@@ -111,7 +116,7 @@ CdcInterestGrid CalculCdcInterest(const CdcInterestRequest& request, const std::
             const bool closed = nvAccount && RowDate(cpt, "CONSICLOTURE").isValid();
             const QString label =
                 RowText(cpt, "NCPT") + QStringLiteral(" ") + RowText(cpt, "LIB");
-            for (const CdcInterestSegment& segment : CdcInterestSegments(cdcLines(num, request.to), period))
+            for (const CdcInterestSegment& segment : CdcInterestSegments(cdcLines(lines, num, to), period))
                 grid.rows.emplaceBack(CdcInterestRow{num, label, balance, ref, segment, nvAccount, closed, balance == 0, false, 0});
         }
         if (progress)

@@ -31,6 +31,12 @@ namespace {
 
 constexpr Pref balancePrefAffaire = Pref(61); // "Imprimer le nom de l'affaire"
 
+// The account fields a balance reads (its row, filters, export and archive index): a class can
+// hold tens of thousands of accounts, and the table has many more fields.
+const QString balanceColumns = QStringLiteral(
+    "NUM, TYPE, NCPT, JL, DEBIT, CREDIT, CONSICLOTURE, CLASSE, LIB, AFF, CLOSAISIE, MOTIF4119, JFC_PAYS, ANC_REFCDC, "
+    "RELANCE, REF, OPP, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, JFC_COMPADR2, JFC_CODPOST, JFC_VILLE");
+
 struct BalanceSubTotal {
     BalanceSubHeading heading;
     ReportFour amounts;
@@ -97,6 +103,7 @@ private:
     std::vector<qint32> aligns_;
     ReportBox number_{}, date_{}, title_{}, reminder_{}, ref_{}, amount_[4]{}, oppo_{};
     QString cptitre_;
+    bool showAffaire_ = false; // read once a run: the rows are many
 
     QString title_text_, subtitle_;
     ReportPeriod period_;
@@ -240,7 +247,7 @@ void BalancePrinter::printRow(platform::db::Recordset& cpt, const ReportAccount&
     if (grey)
         PrintJobColor(0x808080);
     QString titleText = RowText(cpt, "LIB");
-    if (ReadPref(balancePrefAffaire).toInt() != 0 && !RowText(cpt, "AFF").isEmpty())
+    if (showAffaire_ && !RowText(cpt, "AFF").isEmpty())
         titleText += QStringLiteral(" / ") + RowText(cpt, "AFF");
     if (classe == QLatin1String("4119")) {
         if (!RowText(cpt, "MOTIF4119").isEmpty())
@@ -354,7 +361,7 @@ void BalancePrinter::printRow(platform::db::Recordset& cpt, const ReportAccount&
 bool BalancePrinter::runOnce(const QString& reference)
 {
     QList<platform::Variant> values = criteria_.values;
-    QString sql = QStringLiteral("SELECT * FROM CPT WHERE ") + criteria_.where
+    QString sql = QStringLiteral("SELECT ") + balanceColumns + QStringLiteral(" FROM CPT WHERE ") + criteria_.where
                   + ReportReferenceCondition(reference, false, ReadPref(Pref::RefNotaire), ReadPref(Pref::RefClerc), values);
     sql += kind_ == balancekind::Oppositions
                ? QStringLiteral(" AND (NUM IN (SELECT CPT.NUM FROM CPT,OPPO WHERE OPPO.NUMCPT=CPT.NUM) OR OPP<>'') ")
@@ -389,6 +396,7 @@ bool BalancePrinter::runOnce(const QString& reference)
         amounts() ? LastMovements(MainDb(), period_,
                                   {criteria_.ignoreInterest, kind_ == balancekind::Aged, criteria_.where, criteria_.values})
                   : LastMovements();
+    showAffaire_ = ReadPref(balancePrefAffaire).toInt() != 0;
     ReportProgress progress(title_text_, QStringLiteral(" "), QStringLiteral("##0.00"));
     stopped_ = !WalkReportAccounts(cpt, sums, progress, page_, [&](const ReportAccount& account, const OutsideSums& outside,
                                                                     double periodBalance) {

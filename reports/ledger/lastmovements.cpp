@@ -3,7 +3,10 @@
 #include "accounts/records/rowvalues.h"
 #include "platform/db/daoconstants.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <optional>
 
 namespace kvb {
 
@@ -16,6 +19,27 @@ const QString lastmovementsNoSwitchOver = QStringLiteral(" AND (ECR.DEV IS NULL 
 bool lastmovementsInterestLine(const LastMovements::Line& line)
 {
     return line.label.contains(lastmovementsInterest);
+}
+
+// The walk from the last line wants one more: it has none yet, or only interest lines to pass over.
+bool lastmovementsWants(const QList<LastMovements::Line>& lines, bool ignoreInterest)
+{
+    return lines.isEmpty() || (ignoreInterest && lastmovementsInterestLine(lines.last()));
+}
+
+// The lines meeting the condition, the last first, as far as the walk wants.
+QList<LastMovements::Line> lastmovementsWalk(platform::db::Database& db, const QString& where,
+                                             const QList<platform::Variant>& values, bool ignoreInterest)
+{
+    QList<LastMovements::Line> lines;
+    platform::db::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT ECR.DATE, ECR.LIBELLE FROM ECR WHERE ") + where
+                             + QStringLiteral(" ORDER BY ECR.NOECR DESC, ECR.NUM DESC"),
+                         platform::db::dbOpenSnapshot, values);
+    for (; !rs.Eof() && lastmovementsWants(lines, ignoreInterest); rs.MoveNext())
+        lines.append({RowDate(rs, "DATE"), RowText(rs, "LIBELLE")});
+    rs.Close();
+    return lines;
 }
 
 } // namespace
@@ -56,25 +80,57 @@ QDate AgedMovementDate(const QString& label, const QDate& date)
 LastMovements::LastMovements(platform::db::Database db, const ReportPeriod& period, const Options& options)
     : db_(db), options_(options)
 {
-    QList<platform::Variant> values;
-    QString sql = QStringLiteral("SELECT ECR.NUMCPT, ECR.DATE, ECR.LIBELLE FROM ECR WHERE ") + lastmovementsPosted
-                  + QStringLiteral(" AND ECR.MT<>0");
+    QString lineCondition = lastmovementsPosted + QStringLiteral(" AND ECR.MT<>0");
     if (options.aged)
-        sql += lastmovementsNoSwitchOver;
+        lineCondition += lastmovementsNoSwitchOver;
+    // The accounts in scope are read apart, so that the engine reads the lines by entry number and
+    // groups them by account as it would over the whole table.
+    std::optional<QSet<qint32>> scope;
     if (!options.scopeWhere.isEmpty()) {
-        sql += QStringLiteral(" AND ECR.NUMCPT IN (SELECT NUM FROM CPT WHERE ") + options.scopeWhere + u')';
-        values = options.scopeValues;
+        scope.emplace();
+        platform::db::Recordset cpt = db.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE ") + options.scopeWhere,
+                                                       platform::db::dbOpenSnapshot, options.scopeValues);
+        for (; !cpt.Eof(); cpt.MoveNext())
+            scope->insert(qint32(RowNumber(cpt, "NUM")));
+        cpt.Close();
     }
-    sql += period.Condition(values) + QStringLiteral(" ORDER BY ECR.NUMCPT, ECR.NOECR DESC, ECR.NUM DESC");
-    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
+    QList<platform::Variant> once;
+    const QString where = lineCondition + period.Condition(once);
+    // Only the entries that hold some account's last line are read: an account's first line from
+    // the last then belongs to its own last entry, whose lines are kept as far as the walk wants.
+    const QString sql = QStringLiteral("SELECT ECR.NUMCPT, ECR.NOECR, ECR.DATE, ECR.LIBELLE FROM ECR WHERE ") + where
+                        + QStringLiteral(" AND ECR.NOECR IN (SELECT MAX(ECR.NOECR) FROM ECR WHERE ") + where
+                        + QStringLiteral(" GROUP BY ECR.NUMCPT) ORDER BY ECR.NUMCPT, ECR.NOECR DESC, ECR.NUM DESC");
+    QList<qint32> unfinished;
+    const auto checkWalk = [&](std::optional<qint32> num) {
+        if (num && lastmovementsWants(ordinary_.value(*num), options.ignoreInterest))
+            unfinished.append(*num);
+    };
+    std::optional<qint32> account;
+    double lastEntry = 0;
+    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, once + once);
     for (; !rs.Eof(); rs.MoveNext()) {
-        QList<Line>& lines = ordinary_[qint32(RowNumber(rs, "NUMCPT"))];
-        // The last line, and before it only as far back as the interest lines lead.
-        if (!lines.isEmpty() && !(options.ignoreInterest && lastmovementsInterestLine(lines.last())))
+        const qint32 num = qint32(RowNumber(rs, "NUMCPT"));
+        if (scope && !scope->contains(num))
             continue;
-        lines.append({RowDate(rs, "DATE"), RowText(rs, "LIBELLE")});
+        const double entry = RowNumber(rs, "NOECR");
+        if (num != account) {
+            checkWalk(account);
+            account = num;
+            lastEntry = entry;
+        }
+        QList<Line>& lines = ordinary_[num];
+        if (entry == lastEntry && lastmovementsWants(lines, options.ignoreInterest))
+            lines.append({RowDate(rs, "DATE"), RowText(rs, "LIBELLE")});
     }
     rs.Close();
+    checkWalk(account);
+    // An account whose last entry holds only interest lines walks back over its earlier entries.
+    for (const qint32 num : unfinished) {
+        QList<platform::Variant> values{num};
+        const QString own = QStringLiteral(" AND ECR.NUMCPT=?") + period.Condition(values);
+        ordinary_[num] = lastmovementsWalk(db_, lineCondition + own, values, options.ignoreInterest);
+    }
 }
 
 QList<LastMovements::Line> LastMovements::Of(const ReportAccount& account, const ReportPeriod& period) const
@@ -82,30 +138,21 @@ QList<LastMovements::Line> LastMovements::Of(const ReportAccount& account, const
     if (account.type == CptType::Normal)
         return ordinary_.value(account.num);
     QList<platform::Variant> values;
-    QString sql = QStringLiteral("SELECT ECR.DATE, ECR.LIBELLE FROM ECR WHERE ") + lastmovementsPosted;
+    QString where = lastmovementsPosted;
     if (options_.aged)
-        sql += lastmovementsNoSwitchOver;
+        where += lastmovementsNoSwitchOver;
     if (account.type == CptType::Journal) {
-        sql += QStringLiteral(" AND ECR.NUMJRL=? AND ECR.NOECR>0") + period.Condition(values);
+        where += QStringLiteral(" AND ECR.NUMJRL=? AND ECR.NOECR>0") + period.Condition(values);
         values.prepend(account.jl.toInt());
     } else {
         // A collective account's own lines sum a month: its period starts with the month.
         ReportPeriod months = period;
         if (months.HasFrom())
             months.from = QDate(months.from.year(), months.from.month(), 1);
-        sql += QStringLiteral(" AND ECR.NUMCPT=?") + months.Condition(values);
+        where += QStringLiteral(" AND ECR.NUMCPT=?") + months.Condition(values);
         values.prepend(account.num);
     }
-    sql += QStringLiteral(" ORDER BY ECR.NOECR DESC, ECR.NUM DESC");
-    QList<Line> lines;
-    platform::db::Recordset rs = db_.OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (!lines.isEmpty() && !(options_.ignoreInterest && lastmovementsInterestLine(lines.last())))
-            break;
-        lines.append({RowDate(rs, "DATE"), RowText(rs, "LIBELLE")});
-    }
-    rs.Close();
-    return lines;
+    return lastmovementsWalk(db_, where, values, options_.ignoreInterest);
 }
 
 QString LastMovements::TextOf(const QList<Line>& lastFirst, bool ignoreInterest)

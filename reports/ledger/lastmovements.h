@@ -2,8 +2,9 @@
 // in the period, the date its DATE column shows and, for the aged balance, the date it is aged
 // from. Both dates come from the same last lines: the aged balance reads them passing over the
 // switch-over lines (DEV 2 and 3), so that the date shown is the one the account was aged by. The
-// lines of every ordinary account are read by one query ordered from the last; collective accounts
-// and journals, a handful, by their own.
+// lines of the ordinary accounts' last entries are read by one query (an account whose last entry
+// holds only interest lines walks back by its own); collective accounts and journals, a handful, by
+// their own.
 #pragma once
 
 #include "platform/db/database.h"

@@ -241,6 +241,27 @@ TEST_F(AgedBalance, TheAgedBalanceKeepsTheRangeAndCountsItsCreditAccounts)
     }
 }
 
+TEST_F(AgedBalance, TheLastMovementPassesOverInterestLinesWithinAndBeforeTheLastEntry)
+{
+    // The last entry holds a payment then an interest line of the same account.
+    const qint32 within = client("DANS L'ECRITURE", {{"10/01/2024", "VERSEMENT"}});
+    for (const char* label : {"VERSEMENT", "INTERETS 414200"})
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (500, ?, 0, ?, 10, 1, ?)",
+                   {abDate(label[0] == 'V' ? "12/02/2024" : "13/02/2024"), within, QString::fromLatin1(label)});
+    // Two entries of interest lines after the last payment.
+    client("AVANT", {{"05/01/2024", "VERSEMENT"}, {"01/03/2024", "INTERETS 414200"}, {"02/03/2024", "INTERETS 414200"}});
+    kvb::ReportCriteria criteria;
+    criteria.where = QStringLiteral("CLASSE='4111'");
+    for (const bool ignoreInterest : {false, true}) {
+        criteria.ignoreInterest = ignoreInterest;
+        const QString text = printed([&criteria] { return kvb::PrintBalancePages(kvb::balancekind::Balance, criteria, nullptr); });
+        EXPECT_EQ(text.contains(QStringLiteral("[[ 12.02.24 ]]")), ignoreInterest) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("[[ 05.01.24 ]]")), ignoreInterest) << text.toStdString();
+        EXPECT_EQ(shownDate(text, QStringLiteral("DANS L'ECRITURE")), ignoreInterest ? QString() : QStringLiteral("13.02.2024"));
+        EXPECT_EQ(shownDate(text, QStringLiteral("AVANT")), ignoreInterest ? QString() : QStringLiteral("02.03.2024"));
+    }
+}
+
 TEST_F(AgedBalance, ASilentRunUnderAPresetAgesOnOrBeforeItAndCountsTheCreditAccounts)
 {
     client("ANCIEN CREDIT", {{"15/01/2024", "VERSEMENT"}});
