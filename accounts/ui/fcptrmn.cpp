@@ -3,16 +3,13 @@
 #include "accounts/bank/rmnanswer.h"
 #include "accounts/bank/rmnrequest.h"
 #include "accounts/ui/fcpt.h"
-#include "accounts/ui/finterv.h"
 #include "accounts/ui/frmniban.h"
 #include "accounts/ui/intervtab.h"
+#include "accounts/ui/rmnparty.h"
 
 #include "core/records/records.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/doevents.h"
 #include "platform/vb/conversions.h"
-
-#include <algorithm>
 
 namespace kvb {
 
@@ -32,21 +29,7 @@ void FCpt::Command7_Click()
         return;
     const RmnChoice choice = ReadRmnChoice(RmnAnswerFile(), office, account);
     // The user completes the party before it is saved and linked to the account.
-    FInterv party;
-    party.Load();
-    party.init(-1, Classe, 0);
-    platform::ui::DoEvents();
-    for (const auto& [field, value] : RmnPartyFields(choice)) {
-        if (field == QLatin1String("BQ_TYPEIBAN"))
-            party.Combo1->setCurrentIndex(std::max(0, party.Combo1->findText(value)));
-        else if (QLineEdit* box = party.Box(field))
-            box->setText(value);
-    }
-    party.numCPTforCPTINTERV = qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))));
-    platform::ui::DoEvents();
-    party.Show(platform::ui::ShowMode::Modal);
-    const bool saved = party.numINTERV > 0;
-    party.Unload();
+    const bool saved = CreateRmnParty(choice, qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), Classe);
     if (saved)
         Frame7->LoadIntervCpt();
 

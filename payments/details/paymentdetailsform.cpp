@@ -24,27 +24,12 @@ QString formTrimmedField(const platform::db::Recordset& rs, const char* name)
 }
 
 // A country written "FRANCE [FR]" shows its code.
-QString formCountryCode(const QString& country)
-{
-    return country.endsWith(u']') && country.size() >= 3 ? country.mid(country.size() - 3, 2) : country;
-}
-
 void formFillTransfer(const PaymentDetailsRequest& request, PaymentDetailsForm& form)
 {
     PaymentDetails details;
     ParseLcrString(request.transferDetails, details);
     form.ibanForm = Settings().EdiVersion >= QLatin1String("8.5");
-    form.text[AccountType] = details.accountType;
-    form.text[BankCode] = details.bank;
-    form.text[BranchCode] = details.branch;
-    form.text[AccountNumber] = details.account;
-    form.text[RibKey] = details.key;
-    form.text[BankName] = details.bankName;
-    form.text[Branch] = JoinBranchBox({details.agency, details.postcode, details.town});
-    form.text[Beneficiary] = details.beneficiary;
-    form.text[Iban] = details.iban;
-    form.text[Bic] = details.bic;
-    form.text[Country] = formCountryCode(details.country);
+    FillBankBoxes(details, form);
     form.text[UltimateDebtor] = details.orderingParty;
     form.text[UltimateCreditor] = details.ultimateBeneficiary;
     form.text[EffectiveDate] = GetNthItem(request.transferDetails, QStringLiteral("\t"), 17);
@@ -102,6 +87,26 @@ void formFillAddress(const PaymentDetailsRequest& request, PaymentDetailsForm& f
 }
 
 } // namespace
+
+QString CountryCode(const QString& country)
+{
+    return country.endsWith(u']') && country.size() >= 3 ? country.mid(country.size() - 3, 2) : country;
+}
+
+void FillBankBoxes(const PaymentDetails& details, PaymentDetailsForm& form)
+{
+    form.text[AccountType] = details.accountType;
+    form.text[BankCode] = details.bank;
+    form.text[BranchCode] = details.branch;
+    form.text[AccountNumber] = details.account;
+    form.text[RibKey] = details.key;
+    form.text[BankName] = details.bankName;
+    form.text[Branch] = JoinBranchBox({details.agency, details.postcode, details.town});
+    form.text[Beneficiary] = details.beneficiary;
+    form.text[Iban] = details.iban;
+    form.text[Bic] = details.bic;
+    form.text[Country] = CountryCode(details.country);
+}
 
 QString PaymentFieldTag(int index)
 {

@@ -3,6 +3,7 @@
 // request for the piece kind, and written back into it when the user accepts.
 #pragma once
 
+#include "core/text/lcrstring.h"
 #include "payments/details/paymentdetailsrequest.h"
 
 #include <QString>
@@ -75,6 +76,12 @@ std::array<QString, 5> AccountAddress(qint32 numCpt);
 // The form of a request for its kind. An empty address of a receipt or a letter-cheque takes the
 // account's; an empty receipt mode the mode of the default mode index.
 PaymentDetailsForm FillPaymentForm(const PaymentDetailsRequest& request, PaymentPieceKind kind);
+
+// The country box's code: the two letters before the closing "]" of "France [FR]", else the text.
+QString CountryCode(const QString& country);
+
+// The bank boxes (record type to country) from a payment-detail string's fields.
+void FillBankBoxes(const PaymentDetails& details, PaymentDetailsForm& form);
 
 // The sum of the four breakdown amounts (the part payment is not in it).
 double BreakdownTotal(const PaymentDetailsForm& form);

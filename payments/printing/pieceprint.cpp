@@ -1,6 +1,8 @@
 #include "payments/printing/pieceprint.h"
 
+#include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
+#include "core/settings/programini.h"
 #include "payments/layouts/receiptadaptation.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printlog/printlog.h"
@@ -43,8 +45,17 @@ PiecePrintOutcome PrintPendingPiece(const PieceListCommand& list, PendingPiece& 
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
     try {
+        TraceMsg(QStringLiteral("Historisation"));
         outcome.logRow = RecordLcriRow(row);
+        TraceMsg(QStringLiteral("Historisation : ok"));
         const QString printerName = GetChequePrinter(list.journalCode);
+        const QString folder = LayoutPath(QString());
+        TraceMsg(image.graphic.on() ? QStringLiteral("Mode graphique")
+                                    : QStringLiteral("Mode générique\r\nPrinter.Port = ") + printerName + QStringLiteral("\r\n") + folder
+                                          + QStringLiteral("MYTYPE.EXE : ")
+                                          + (ExistsFile(folder + QStringLiteral("MYTYPE.EXE")) ? QStringLiteral("existe")
+                                                                                               : QStringLiteral("non trouvé")));
+        TraceMsg(QStringLiteral("Boucle impr"));
         for (int copy = GetChequeCopies(list.journalCode); copy > 0; --copy) {
             outcome.mode = printer->Print(printerName, image.lines, image.graphic);
             if (outcome.mode.isEmpty())
@@ -54,12 +65,14 @@ PiecePrintOutcome PrintPendingPiece(const PieceListCommand& list, PendingPiece& 
             workspace.Rollback();
             return PiecePrintOutcome();
         }
+        TraceMsg(QStringLiteral("Boucle impr : ok"));
         workspace.CommitTrans();
     } catch (...) {
         workspace.Rollback();
         throw;
     }
     outcome.printed = true;
+    TraceMsg(QStringLiteral("ImprLCR : fin ok"));
     return outcome;
 }
 

@@ -1,9 +1,12 @@
 #include "payments/ui/dilcr.h"
 
 #include "core/amounts/amounts.h"
+#include "core/files/filetext.h"
+#include "core/records/prefs.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/doeventsguarded.h"
+#include "payments/layouts/civilityfield.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/printing/piececompletion.h"
 #include "payments/printing/pieceprint.h"
@@ -17,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,7 +52,8 @@ DILcR::DILcR()
       LabelTot(new QLabel(this)),
       tbNumPage(new QLabel(this)),
       Apercu(new QPlainTextEdit(this)),
-      HScroll2(new QScrollBar(Qt::Horizontal, this))
+      HScroll2(new QScrollBar(Qt::Horizontal, this)),
+      PictTest(new QWidget(this))
 {
     setWindowTitle(QStringLiteral("Edition des chèques et reçus"));
     auto* layout = new QGridLayout(this);
@@ -65,13 +70,29 @@ DILcR::DILcR()
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
     }
     // "Imprimer en continu" and "Compléter" (the payment details asked again before printing).
-    for (const auto& [index, caption] : {std::pair{3, "Imprimer en continu"}, std::pair{5, "Compléter"}}) {
+    for (const auto& [index, caption] : {std::pair{3, "Imprimer en continu"}, std::pair{4, "Tester"}, std::pair{5, "Compléter"}}) {
         auto* button = new QPushButton(QString::fromUtf8(caption), Frame1);
         button->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
         SSCommand1.Add(index, button);
         frameLayout->addWidget(button, 1, index);
         connect(button, &QPushButton::clicked, this, [this, index] { SSCommand1_Click(index); });
     }
+    // The salutation's line and column, at the left of the number in test mode.
+    auto* testLayout = new QGridLayout(PictTest);
+    testLayout->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [index, caption] : {std::pair{0, "N° de ligne"}, std::pair{1, "N° de colonne"}}) {
+        auto* box = new QLineEdit(PictTest);
+        box->setObjectName(QStringLiteral("Text2_%1").arg(index));
+        box->setMaxLength(3);
+        Text2.Add(index, box);
+        testLayout->addWidget(new QLabel(QString::fromUtf8(caption), PictTest), 0, index);
+        testLayout->addWidget(box, 1, index);
+        // Enter and Tab go from one box to the other.
+        connect(box, &QLineEdit::returnPressed, this, [this, index] { Text2[1 - index].setFocus(); });
+    }
+    frameLayout->addWidget(PictTest, 0, 2, 1, 3);
+    PictTest->hide();
+    SSCommand1[4].hide();
     layout->addWidget(Frame1, 0, 0, 1, 2);
     layout->addWidget(lCpt, 1, 0);
     layout->addWidget(LabelTot, 1, 1);
@@ -312,12 +333,116 @@ void DILcR::SSCommand1_Click(int index)
     case 3:
         printContinuous();
         break;
+    case 4:
+        testPrint();
+        break;
     case 5:
         doCompleter();
         break;
     default:
-        Hide();
+        if (testMode_)
+            endTestMode();
+        else
+            Hide();
     }
+}
+
+// The letter-cheque layout of the list's journal; a receipt list tries the cheque portfolio's.
+QString DILcR::testLayoutPath() const
+{
+    const QString code = list_.kind == u'L' ? list_.journalCode : ReadPref(Pref::JlChequesEnPortefeuille).trimmed();
+    return LayoutPath(QStringLiteral("L") + code + QStringLiteral(".TXT"));
+}
+
+void DILcR::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Control && !testMode_ && ExistsFile(testLayoutPath())) {
+        doModeTest(true);
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void DILcR::doModeTest(bool on)
+{
+    testMode_ = on;
+    SSCommand1[4].setVisible(on);
+    NextNum->setEnabled(!on);
+    SSCommand1[0].setEnabled(!on && numberValid());
+    SSCommand1[1].setEnabled(!on);
+    SSCommand1[3].setEnabled(!on);
+    PictTest->setVisible(on);
+    int line = 0;
+    int column = 0;
+    ReadCiviliteLigneColonne(testLayoutPath(), line, column);
+    if (on) {
+        if (line == 0) {
+            line = 22;
+            column = 20;
+        }
+        Text2[0].setText(QString::number(line));
+        Text2[1].setText(QString::number(column));
+        titleBeforeTest_ = sTitreFrame1;
+        sTitreFrame1 = QStringLiteral("Réglage civilité");
+        Frame1->setTitle(sTitreFrame1);
+        platform::ui::MsgBox(QStringLiteral("Le mode 'Test' est activé. Pour quitter le mode 'Test', cliquer dans 'Fin'."), vbInformation,
+                             QStringLiteral("Mode TEST"));
+        Text2[0].setFocus();
+        Text2[0].selectAll();
+        return;
+    }
+    if (line != 0) {
+        fieldLabels_[15]->show();
+        Text1[15].show();
+        Text1[15].setEnabled(true);
+    }
+    sTitreFrame1 = titleBeforeTest_;
+    Frame1->setTitle(sTitreFrame1);
+    NextNum->setFocus();
+}
+
+// "Fin" in test mode: the place typed is kept, or not, before the mode ends.
+void DILcR::endTestMode()
+{
+    int line = 0;
+    int column = 0;
+    const QString path = testLayoutPath();
+    ReadCiviliteLigneColonne(path, line, column);
+    const int typedLine = Text2[0].text().trimmed().toInt();
+    const int typedColumn = Text2[1].text().trimmed().toInt();
+    if (typedLine != line || typedColumn != column) {
+        const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer ce réglage ?"),
+                                                vbYesNoCancel + vbQuestion + vbDefaultButton3, QStringLiteral("Fin du mode TEST"));
+        if (answer == vbCancel)
+            return;
+        if (answer == vbYes && !PutCiviliteLigneColonne(path, typedLine, typedColumn, QDateTime::currentDateTime())) {
+            platform::ui::MsgBox(QStringLiteral("Ce réglage ne peut pas être enregistré car la civilité chevaucherait une autre zone "
+                                                "d'impression !"),
+                                 vbCritical, QStringLiteral("Erreur de réglage"));
+            return;
+        }
+    }
+    doModeTest(false);
+}
+
+// The piece printed with the salutation tried at the typed place: no question, the number kept
+// for the real print, the log row left unconfirmed.
+void DILcR::testPrint()
+{
+    if (!testMode_ || rows_.empty())
+        return;
+    const auto place = [this](int index) {
+        const int typed = Text2[index].text().trimmed().toInt();
+        return typed < 0 ? 1 : typed;
+    };
+    takeForm(piece_.input);
+    piece_.input.testMode = true;
+    piece_.input.civilityLine = place(0);
+    piece_.input.civilityColumn = place(1);
+    PrintPendingPiece(list_, piece_, PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong()));
+    piece_.input.testMode = false;
+    bSaid = false;
+    PontrelLCR();
 }
 
 QString DILcR::repositionFirst()

@@ -38,8 +38,11 @@ public:
 
     QGroupBox* Frame1;
     QLineEdit* NextNum;
-    // 0 "Imprimer", 1 "Passer", 2 "Fin", 3 "Imprimer en continu", 5 "Compléter".
+    // 0 "Imprimer", 1 "Passer", 2 "Fin", 3 "Imprimer en continu", 4 "Tester", 5 "Compléter".
     platform::ui::ControlArray<QPushButton> SSCommand1;
+    // The test mode's boxes: 0 "N° de ligne", 1 "N° de colonne" of the salutation.
+    QWidget* PictTest;
+    platform::ui::ControlArray<QLineEdit> Text2;
     // 0-4 address, 5 cheque number, 6 its date, 7 drawee bank, 8-9 payee, 10-14 comment, 15 civility.
     platform::ui::ControlArray<QLineEdit> Text1;
     QComboBox* Combo1; // payment mode
@@ -50,9 +53,14 @@ public:
     QScrollBar* HScroll2; // the pending pieces of the list, 1 to their count
 
     void SSCommand1_Click(int index);
+    // The test mode, where the salutation's place in the letter-cheque layout is set by trying it.
+    void doModeTest(bool on);
+    bool TestMode() const { return testMode_; }
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    // Ctrl enters the test mode when the list's letter-cheque layout exists.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void offerLayoutFields();
@@ -70,6 +78,12 @@ private:
     void printContinuous();
     // After a run the user did not confirm: true once settled (the dialog may close).
     bool recoverJam(const std::vector<RunPiece>& run);
+    QString testLayoutPath() const;
+    void testPrint();
+    void endTestMode();
+
+    bool testMode_ = false;
+    QString titleBeforeTest_;
 
     PieceListCommand list_;
     std::vector<qint32> rows_;

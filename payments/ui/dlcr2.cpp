@@ -1,5 +1,12 @@
 #include "payments/ui/dlcr2.h"
 
+#include "accounts/bank/rmnanswer.h"
+#include "accounts/bank/rmnrequest.h"
+#include "accounts/ui/dinterchoix.h"
+#include "accounts/ui/findcpt.h"
+#include "accounts/ui/findtiers.h"
+#include "accounts/ui/frmniban.h"
+#include "accounts/ui/rmnparty.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdcjournal.h"
 #include "core/records/maindb.h"
@@ -8,15 +15,18 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
+#include "core/ui/forms/menubar.h"
 #include "core/ui/forms/navkeywiring.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/accessrights.h"
+#include "payments/details/civilitynumber.h"
 #include "payments/details/edipaymentlists.h"
 #include "payments/details/paymentfieldchecks.h"
 #include "payments/details/paymentformchecks.h"
 #include "payments/layouts/layoutfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 
 #include <QCheckBox>
@@ -24,8 +34,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,7 +101,8 @@ DLCR2::DLCR2()
       Label1_1(new QLabel(this)),
       Label1_23(new QLabel(this)),
       lTiersD2(new QLabel(this)),
-      wiring_(new NavKeyWiring(*this, this))
+      wiring_(new NavKeyWiring(*this, this)),
+      MenuAdresse(new QMenu(QStringLiteral("MenuAdresse"), this))
 {
     setWindowTitle(QStringLiteral("Informations complémentaires"));
     auto* outer = new QVBoxLayout(this);
@@ -108,6 +121,7 @@ DLCR2::DLCR2()
     civilityLabel_ = dlcr2Label("Civilité", Frame1[0]);
     address->addWidget(civilityLabel_, 5, 0);
     address->addWidget(addBox(Civility, Frame1[0], 30), 5, 1);
+    Text1[Civility].installEventFilter(this);
     List1->setObjectName(QStringLiteral("List1"));
     address->addWidget(List1, 5, 2);
     CheckD2[0] = new QCheckBox(QStringLiteral("DAS2"), Frame1[0]);
@@ -115,10 +129,8 @@ DLCR2::DLCR2()
     address->addWidget(lTiersD2, 6, 1);
     address->addWidget(CheckAdr, 6, 2);
     address->addWidget(Label1_1, 7, 0, 1, 4);
-    connect(List1, &QComboBox::activated, this, [this](int row) {
-        const QString item = List1->itemText(row);
-        Text1[Civility].setText(item.mid(item.indexOf(QStringLiteral(" - ")) + 3).trimmed());
-    });
+    address->addWidget(commandButton(2, "Autre adresse...", Frame1[0]), 5, 3);
+    connect(List1, &QComboBox::activated, this, [this](int row) { selectCivility(row); });
     connect(CheckAdr, &QCheckBox::clicked, this, [this](bool on) { alternateAddress(on); });
 
     // Instruments.
@@ -235,6 +247,12 @@ DLCR2::DLCR2()
     bank->addWidget(addBox(UltimateCreditor, Frame1[4], 70), 13, 1, 1, 3);
     CheckD2[1] = new QCheckBox(QStringLiteral("DAS2"), Frame1[4]);
     bank->addWidget(CheckD2[1], 14, 0);
+    bank->addWidget(commandButton(3, "Autres coordonnées...", Frame1[4]), 14, 2, 1, 2);
+    Command2 = new QPushButton(QStringLiteral("Service RMN"), Frame1[4]);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->hide();
+    bank->addWidget(Command2, 0, 4);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(OptionBq[0], &QRadioButton::clicked, this, [this] { OptionBq_Click(0); });
     connect(OptionBq[1], &QRadioButton::clicked, this, [this] { OptionBq_Click(1); });
     connect(CheckUrgent, &QCheckBox::toggled, this, [this](bool on) {
@@ -254,16 +272,20 @@ DLCR2::DLCR2()
 
     // Buttons.
     auto* buttons = new QHBoxLayout;
-    const char* const captions[5] = {"Ok", "Annuler", "Autre adresse...", "Autres coordonnées...", "Fiche compte..."};
-    for (const int index : {0, 1, 4}) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[index]), this);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(index));
-        Command1.Add(index, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
-    }
+    const std::pair<int, const char*> captions[3] = {{0, "Ok"}, {1, "Annuler"}, {4, "Fiche compte..."}};
+    for (const auto& [index, caption] : captions)
+        buttons->addWidget(commandButton(index, caption, this));
     Command1[0].setDefault(true);
     outer->addLayout(buttons);
+}
+
+QPushButton* DLCR2::commandButton(int index, const char* caption, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QStringLiteral("Command1(%1)").arg(index));
+    Command1.Add(index, button);
+    connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+    return button;
 }
 
 QLineEdit* DLCR2::addBox(int index, QWidget* parent, int maxLength)
@@ -360,9 +382,14 @@ void DLCR2::fillLists()
         for (const EdiListItem& item : ReadEdiPaymentList(ini, kind))
             list->addItem(item.caption, item.data);
     }
+    showEdiPaymentLists(withPayments);
+}
+
+void DLCR2::showEdiPaymentLists(bool shown)
+{
     for (QWidget* widget : std::initializer_list<QWidget*>{ComboTypePmt, ComboNatPmt, typeLabel_, natureLabel_, &Text1[UltimateDebtor],
                                                            &Text1[UltimateCreditor], ultimateLabels_[0], ultimateLabels_[1]})
-        widget->setVisible(withPayments);
+        widget->setVisible(shown);
 }
 
 void DLCR2::Init(const PaymentDetailsRequest& request, bool fromPrintDialog, const QString& entryDate)
@@ -422,6 +449,8 @@ void DLCR2::Init(const PaymentDetailsRequest& request, bool fromPrintDialog, con
         InitModele(request.layout);
     setWindowTitle(caption_);
     if (request.noAddressButtons || fromPrintDialog) {
+        Command1[2].hide();
+        Command1[3].hide();
         CheckAdr->hide();
         CheckD2[0]->hide();
         CheckD2[1]->hide();
@@ -430,13 +459,11 @@ void DLCR2::Init(const PaymentDetailsRequest& request, bool fromPrintDialog, con
     if (fromPrintDialog) {
         Command1[4].hide();
         Label1_1->hide();
-    } else if (request.account > 0) {
-        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
-                                                            platform::db::dbOpenSnapshot, {request.account});
-        if (!rs.Eof())
-            Command1[4].setText(QStringLiteral("Fiche compte ") + GetCptCode(rs));
-        rs.Close();
+    } else {
+        SetNumCptIban(request.account);
     }
+    Command1[3].setEnabled(request.modeIndex != -1);
+    showRmn(request.account);
     if (request.modeIndex == 1 && receipt) {
         Combo1->setCurrentIndex(1);
         Combo1->setEnabled(false);
@@ -719,6 +746,10 @@ bool DLCR2::checkAll()
 
 void DLCR2::Command1_Click(int index)
 {
+    if (index == 2 || index == 3) {
+        ShowPayeeMenu(index);
+        return;
+    }
     if (index == 0) {
         if (!checkAll())
             return;
@@ -727,6 +758,201 @@ void DLCR2::Command1_Click(int index)
         retVal = index == 4 ? -1 : 0;
     }
     Hide();
+}
+
+void DLCR2::SetNumCptIban(qint32 account)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {account});
+    if (!rs.Eof()) {
+        numCptIban = account;
+        Command1[4].setText(QStringLiteral("Fiche compte ") + GetCptCode(rs));
+    }
+    rs.Close();
+}
+
+// "Service RMN" serves the office's own accounts (class 4610), and only with the bank-details right.
+void DLCR2::showRmn(qint32 account)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {account});
+    const QString classe = rs.Eof() ? QString() : platform::CStr(GetField(rs, QStringLiteral("CLASSE")));
+    rs.Close();
+    Command2->setVisible(classe.startsWith(QLatin1String("4610")));
+    Command2->setEnabled(HasEdiRight(2));
+}
+
+PayeeTarget DLCR2::payeeTarget() const
+{
+    return {sCodePiece, Text1[Beneficiary].isReadOnly(), Text1[Civility].isEnabled()};
+}
+
+void DLCR2::takePayee(const PaymentDetailsForm& form)
+{
+    setForm(form);
+    OptionBq[form.ibanForm ? 1 : 0]->setChecked(true);
+    OptionBq_Click(form.ibanForm ? 1 : 0);
+    RIBLocked();
+}
+
+void DLCR2::ShowPayeeMenu(int iCommand)
+{
+    MenuAdresse->clear();
+    for (const char* caption : {"Fermer ce menu", "-", "Adresse tiers...", "Autre compte..."}) {
+        if (QString::fromLatin1(caption) == QLatin1String("-"))
+            MenuAdresse->addSeparator();
+        else
+            MenuAdresse->addAction(QString::fromUtf8(caption));
+    }
+    payees_ = PayeeMenuItems(numCptIban, sCodePiece);
+    if (!payees_.empty() && payees_.front().caption.startsWith(QLatin1String("Compte : ")))
+        MenuAdresse->addSeparator();
+    for (const PayeeMenuItem& payee : payees_)
+        MenuAdresse->addAction(payee.caption);
+    // Items by their index among the menu's entries, separators counted, as the menu array has them.
+    const QList<QAction*> actions = MenuAdresse->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (!actions.at(i)->isSeparator())
+            connect(actions.at(i), &QAction::triggered, this, [this, iCommand, i] { doPopMenu(iCommand, i); });
+    }
+    QPushButton& button = Command1[iCommand];
+    const QPoint at = button.mapTo(this, QPoint(0, 0));
+    button.hide();
+    ShowPopupMenu(*MenuAdresse, *this, *this, platform::ui::PixelsToTwipsX(at.x()) + 60, platform::ui::PixelsToTwipsY(at.y()));
+    button.show();
+}
+
+void DLCR2::doPopMenu(int /*iCommand*/, int iIndex)
+{
+    if (Settings().EdiVersion >= QLatin1String("9.0"))
+        showEdiPaymentLists(true);
+    PaymentDetailsForm form = Form();
+    const PayeeTarget target = payeeTarget();
+    if (iIndex == 2) {
+        QString all;
+        const qint32 tiers = FindTiersDas2(all);
+        if (tiers <= 0 || !ApplyTiersPayee(tiers, target, form))
+            return;
+        CheckAdr->setChecked(false);
+        takePayee(form);
+        lTiersD2->setText(form.das2Party);
+        return;
+    }
+    if (iIndex == 3) {
+        const qint32 account = FindCpt(QString(), false, false);
+        if (account <= 0)
+            return;
+        CheckAdr->setChecked(false);
+        showRmn(account);
+        SetNumCptIban(account);
+        const qint32 party = sCodePiece == QLatin1String("E") || sCodePiece == QLatin1String("M") ? doChoixIBAN(account, sCodePiece) : 0;
+        if (party > 0) {
+            form.ibanForm = PayeeIbanForm(sCodePiece);
+            ApplyPartyBank(party, target, form);
+        } else if (!ApplyAccountPayee(account, target, form)) {
+            return;
+        }
+        takePayee(form);
+        lTiersD2->setText(form.das2Party);
+        return;
+    }
+    // The account's and parties' items follow the fixed four and, before the account, a separator.
+    const int first = payees_.empty() || !payees_.front().caption.startsWith(QLatin1String("Compte : ")) ? 4 : 5;
+    const int item = iIndex - first;
+    if (item < 0 || item >= int(payees_.size()))
+        return;
+    ApplyPayeeRecord(payees_[size_t(item)].record, target, form);
+    CheckAdr->setChecked(false);
+    takePayee(form);
+    lTiersD2->clear();
+}
+
+qint32 DLCR2::doChoixIBAN(qint32 account, const QString& piece)
+{
+    return ChooseAccountParty(account, piece, sJl);
+}
+
+// The IBAN request service: the account chosen among an office's becomes the payee's bank
+// details, and a new party of the account the user completes.
+void DLCR2::Command2_Click()
+{
+    FRmnIban request;
+    request.Text1[0].setText(Text1[Beneficiary].text());
+    Text1[BankName].clear();
+    request.Show(ShowMode::Modal);
+    const bool chosen = request.command->text() == QLatin1String("OK");
+    const int office = request.MSFlexGrid1->currentRow();
+    const int account = request.MSFlexGrid2->currentRow();
+    request.Unload();
+    if (!chosen)
+        return;
+    const RmnChoice choice = ReadRmnChoice(RmnAnswerFile(), office, account);
+    Text1[Iban].setText(choice.iban);
+    Text1[Bic].setText(choice.bic);
+    Text1[Beneficiary].setText(choice.accountLabel);
+    Text1[BankName].setText(QStringLiteral("CDC"));
+    setBoxText(Branch, QString());
+    const int cuts[4][2] = {{5, 5}, {10, 5}, {15, 11}, {26, 2}};
+    for (int i = 0; i < 4; ++i)
+        Text1[BankCode + i].setText(choice.iban.mid(cuts[i][0] - 1, cuts[i][1]));
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {numCptIban});
+    const bool exists = !rs.Eof();
+    rs.Close();
+    if (exists)
+        CreateRmnParty(choice, numCptIban, QStringLiteral("4610"));
+}
+
+void DLCR2::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    // A transfer's bank details are chosen among the account's parties when the line has none yet.
+    if (!bFirstShown || sCodePiece != QLatin1String("E"))
+        return;
+    DInterChoix probe;
+    probe.Load();
+    const int candidates = probe.init(numCptIban, sCodePiece, sJl);
+    probe.Unload();
+    if (candidates < 1)
+        return;
+    bFirstShown = false;
+    const qint32 party = doChoixIBAN(numCptIban, sCodePiece);
+    if (party <= 0)
+        return;
+    PaymentDetailsForm form = Form();
+    ApplyPartyBank(party, payeeTarget(), form);
+    setForm(form);
+    RIBLocked();
+}
+
+bool DLCR2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &Text1[Civility] || event->type() != QEvent::KeyPress)
+        return Window::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int row = -1;
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+        row = qBound(0, List1->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), List1->count() - 1);
+    } else if (key->text().size() == 1 && key->text().at(0).isDigit()) {
+        const int digit = key->text().at(0).digitValue();
+        const int previous = civilityTyped_.isValid() && civilityTyped_.elapsed() <= 500 ? civilityDigit_ : -1;
+        row = CivilityRowForDigit(previous, digit, List1->count());
+        civilityDigit_ = digit;
+        civilityTyped_.start();
+    } else {
+        return false;
+    }
+    if (row >= 0)
+        selectCivility(row);
+    return true;
+}
+
+// The list's items read "n - title": the box takes the title.
+void DLCR2::selectCivility(int row)
+{
+    List1->setCurrentIndex(row);
+    const QString item = List1->itemText(row);
+    Text1[Civility].setText(item.mid(item.indexOf(QStringLiteral(" - ")) + 3).trimmed());
 }
 
 void DLCR2::QueryUnload(bool& cancel, UnloadMode mode)

@@ -8,16 +8,21 @@
 #include "payments/details/commentlimit.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/details/paymentdetailsopening.h"
+#include "payments/details/paymentpayees.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
+#include <QElapsedTimer>
+
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -80,11 +85,24 @@ public:
     QLabel* lTiersD2;
     // 0 "Ok", 1 "Annuler", 2 "Autre adresse...", 3 "Autres coordonnées...", 4 "Fiche compte...".
     platform::ui::ControlArray<QPushButton> Command1;
+    QPushButton* Command2; // "Service RMN"
 
     void Command1_Click(int index);
+    // The popup of "Autre adresse..." (2) or "Autres coordonnées..." (3): "Fermer ce menu", "-",
+    // "Adresse tiers...", "Autre compte...", then the account's and its parties' items.
+    void ShowPayeeMenu(int iCommand);
+    // Fills the window from item iIndex of the popup opened by button iCommand.
+    void doPopMenu(int iCommand, int iIndex);
+    // The party whose bank details pay the account, 0 for none or the account's own.
+    qint32 doChoixIBAN(qint32 account, const QString& piece);
+    void SetNumCptIban(qint32 account);
+    void Command2_Click();
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    void showEvent(QShowEvent* event) override;
+    // The civility box selects its title by number and moves through the titles with Up and Down.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* box(int index) const;
@@ -105,7 +123,13 @@ private:
     void fillLists();
 
     QLineEdit* addBox(int index, QWidget* parent, int maxLength);
+    QPushButton* commandButton(int index, const char* caption, QWidget* parent);
     void alternateAddress(bool alternate);
+    PayeeTarget payeeTarget() const;
+    void takePayee(const PaymentDetailsForm& form);
+    void showEdiPaymentLists(bool shown);
+    void showRmn(qint32 account);
+    void selectCivility(int row);
 
     NavKeyWiring* wiring_;
     QLabel* civilityLabel_;
@@ -124,6 +148,10 @@ private:
     QString caption_;
     int commentLimit_ = 0;
     bool limiting_ = false;
+    QMenu* MenuAdresse;
+    std::vector<PayeeMenuItem> payees_;
+    QElapsedTimer civilityTyped_;
+    int civilityDigit_ = -1;
 };
 
 } // namespace kvb

@@ -7,6 +7,8 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "entry/posting/postedpiecesoffer.h"
+#include "payments/layouts/civilityfield.h"
+#include "payments/layouts/layoutfile.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printlog/lcriduplicate.h"
 #include "payments/details/paymentdetailsform.h"
@@ -27,11 +29,13 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -278,6 +282,71 @@ TEST_F(DILcRTest, PrintingFromAnotherRowGoesBackToTheFirstAndSaysSo)
     window.SSCommand1[0].click();
     EXPECT_EQ(window.tbNumPage->text(), QStringLiteral("1/2"));
     EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. DUPONT Jean"));
+    window.Unload();
+}
+
+TEST_F(DILcRTest, WithTraceOnThePrintingMarksItsSteps)
+{
+    kvb::WriteProgramParam(QStringLiteral("TRACE"), QStringLiteral("1"));
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("0000001"));
+    for (const char* step : {"Historisation", "Historisation : ok", "Mode générique\r\nPrinter.Port = ", "Boucle impr", "Boucle impr : ok",
+                             "ImprLCR : fin ok"})
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(step));
+    dialogs.AnswerMsgBox(vbNo, QStringLiteral("L'impression est-elle correcte ?"));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    kvb::WriteProgramParam(QStringLiteral("TRACE"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=0"), QStringLiteral("1"));
+    window.Unload();
+}
+
+TEST_F(DILcRTest, CtrlEntersTheTestModeWhereTheSalutationIsTriedThenPlaced)
+{
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    QTest::keyClick(window.NextNum, Qt::Key_Control);
+    EXPECT_FALSE(window.TestMode()) << "no letter-cheque layout for the portfolio journal";
+
+    QFile letter(QStringLiteral(KVBTEST_LAYOUTS "/L05.TXT"));
+    ASSERT_TRUE(letter.open(QIODevice::ReadOnly));
+    makeFile(QStringLiteral("data/LCR/L05.TXT"), letter.readAll());
+    const QString layout = kvb::LayoutPath(QStringLiteral("L05.TXT"));
+    const QString stored = kvb::GetCiviliteLigneColonne(layout);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le mode 'Test' est activé."));
+    QTest::keyClick(window.NextNum, Qt::Key_Control);
+    ASSERT_TRUE(window.TestMode());
+    EXPECT_EQ(window.Text2[0].text() + u',' + window.Text2[1].text(), stored);
+    EXPECT_FALSE(window.SSCommand1[4].isHidden());
+    EXPECT_FALSE(window.SSCommand1[0].isEnabled());
+    EXPECT_FALSE(window.NextNum->isEnabled());
+    EXPECT_EQ(window.Frame1->title(), QStringLiteral("Réglage civilité"));
+
+    // "Tester" prints without a question nor using up the number; its log row stays unconfirmed.
+    const QString number = window.NextNum->text();
+    window.SSCommand1[4].click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=0"), QStringLiteral("1"));
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(window.NextNum->text(), number);
+
+    // A place over another field is refused and the mode stays; a free one is written.
+    window.Text2[0].setText(QStringLiteral("2"));
+    window.Text2[1].setText(QStringLiteral("1"));
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous enregistrer ce réglage ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Ce réglage ne peut pas être enregistré"));
+    window.SSCommand1[2].click();
+    EXPECT_TRUE(window.TestMode());
+    EXPECT_EQ(kvb::GetCiviliteLigneColonne(layout), stored);
+    window.Text2[0].setText(QStringLiteral("3"));
+    dialogs.AnswerMsgBox(platform::ui::vbCancel, QStringLiteral("Voulez-vous enregistrer ce réglage ?"));
+    window.SSCommand1[2].click();
+    EXPECT_TRUE(window.TestMode()) << "Cancel stays in the test mode";
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous enregistrer ce réglage ?"));
+    window.SSCommand1[2].click();
+    EXPECT_FALSE(window.TestMode());
+    EXPECT_EQ(kvb::GetCiviliteLigneColonne(layout), QStringLiteral("3,1"));
+    EXPECT_EQ(window.Frame1->title(), QStringLiteral("Reçus"));
+    EXPECT_TRUE(window.SSCommand1[4].isHidden());
     window.Unload();
 }
 
