@@ -1,12 +1,16 @@
 #include "closing/ui/dclota.h"
 
+#include "closing/purges/linked4119.h"
+#include "closing/ui/dclotacpt.h"
 #include "closing/wizard/annualwizard.h"
+#include "closing/wizard/closingaccountlists.h"
 #include "core/amounts/exercicedate.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/keystates.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "schema/diagnostic/filediagnostic.h"
 
 #include <QGroupBox>
@@ -129,9 +133,8 @@ DClotA::DClotA(AnnualWizardHost host)
         for (const auto& [index, caption] : frame.buttons) {
             auto* button = new QPushButton(QString::fromUtf8(caption), box);
             button->setObjectName(QStringLiteral("Command2_%1").arg(index));
-            // The lists of accounts to keep, delete or reopen in detail are not in the program yet.
-            button->setEnabled(false);
             Command2.Add(index, button);
+            connect(button, &QPushButton::clicked, this, [this, index = index] { Command2_Click(index); });
             inner->addWidget(button);
         }
         Frame1.Add(frameIndex++, box);
@@ -231,6 +234,22 @@ void DClotA::Command1_Click()
         return;
     Hide();
     ClotureA(Text1->text(), host_.closing);
+}
+
+void DClotA::Command2_Click(int index)
+{
+    const ClosingAccountList list =
+        ClosingAccountListAt(index, RentClassExclusion(host_.rentModule, host_.farmModule));
+    DClotACpt window;
+    {
+        const platform::ui::Hourglass hourglass;
+        if (index == 1)
+            SetIs4119Flags();
+        window.Load();
+        window.init(list.query, list.title, list.flagField, list.checkCaption);
+    }
+    window.Show(platform::ui::ShowMode::Modal);
+    window.Unload();
 }
 
 void DClotA::Command3_Click(int index)

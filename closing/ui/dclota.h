@@ -21,6 +21,9 @@ struct AnnualWizardHost {
     // The monthly backup kept as an archive (LaunchSauvegarde "KVBM" with the network check of
     // parameter 178); the wizard is closed first.
     std::function<void()> monthlyBackup;
+    // The rent and farm-lease modules in use: their classes stay out of the client lists.
+    bool rentModule = false;
+    bool farmModule = false;
 };
 
 class DClotA : public platform::ui::Window {
@@ -49,6 +52,8 @@ public:
     // The technician override: Ctrl held, the technician admitted, then Yes to question.
     bool PasseOutreAlerte(const QString& question);
     void Command1_Click();
+    // The list of accounts to keep, delete or reopen in detail, shown modally.
+    void Command2_Click(int index);
     void Command3_Click(int index);
     void Command4_Click(int index);
 

@@ -1,8 +1,10 @@
 #include "closing/ui/dclota.h"
+#include "closing/ui/dclotacpt.h"
 #include "closing/wizard/annualwizard.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/keystate.h"
 #include "tests/entry/postingdbfixture.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -269,6 +271,22 @@ TEST_F(AnnualWizardTest, TheClosingWaitsForTheConfirmationAndAnAdvanceEntryMoves
 
     wizard.Command4[1].click();
     EXPECT_FALSE(wizard.page1->isHidden());
+}
+
+TEST_F(AnnualWizardTest, EachListButtonOpensItsListOfAccounts)
+{
+    wizard.Load();
+    wizard.Command4[0].click();
+    const char* const titles[] = {"Comptes généréraux soldés", "Comptes clients soldés", "Comptes clients non-soldés"};
+    for (int index = 0; index < 3; ++index) {
+        QString shown;
+        kvbtest::WhenShownModal<kvb::DClotACpt>([&shown](kvb::DClotACpt& list) {
+            shown = list.windowTitle();
+            list.Unload();
+        });
+        wizard.Command2[index].click();
+        EXPECT_EQ(shown, titles[index]);
+    }
 }
 
 TEST_F(AnnualWizardTest, TheTechnicianOverrideNeedsCtrlHeld)
