@@ -267,9 +267,11 @@ void DClotA::Command3_Click(int index)
                                                 "dernière journée, faites-la à la suite.\r\nCliquez dans 'Ok' pour "
                                                 "démarrer la sauvegarde mensuelle, sinon dans 'Annuler'."),
                                  vbOKCancel | vbInformation, QStringLiteral("Sauvegarde mensuelle")) == vbOK) {
+            // The wizard goes first: its host is copied out of it.
+            const std::function<void()> backup = host_.monthlyBackup;
             Unload();
-            if (host_.monthlyBackup)
-                host_.monthlyBackup();
+            if (backup)
+                backup();
         }
     }
 }

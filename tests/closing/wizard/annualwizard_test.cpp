@@ -184,13 +184,15 @@ protected:
     }
 
     int closings = 0;
+    int backups = 0;
     kvb::DClotA wizard{{.closing = {.otherPostsRunning =
                                         [this] {
                                             ++closings;
                                             return true;
                                         },
                                     .setTimer1Enabled = [](bool) {},
-                                    .quit = [] {}}}};
+                                    .quit = [] {}},
+                        .monthlyBackup = [this] { ++backups; }}};
 };
 
 TEST_F(AnnualWizardTest, LoadingShowsTheDatesAndFivePastSteps)
@@ -287,6 +289,20 @@ TEST_F(AnnualWizardTest, EachListButtonOpensItsListOfAccounts)
         wizard.Command2[index].click();
         EXPECT_EQ(shown, titles[index]);
     }
+}
+
+TEST_F(AnnualWizardTest, TheMonthlyBackupClosesTheWizardOnceConfirmed)
+{
+    wizard.Load();
+    dialogs.AnswerMsgBox(vbCancel, "Vous allez effectuer une sauvegarde mensuelle que vous conserverez comme ARCHIVE.");
+    wizard.Command3[2].click();
+    EXPECT_EQ(backups, 0);
+    EXPECT_TRUE(wizard.IsLoaded());
+    dialogs.AnswerMsgBox(vbOK, "Cliquez dans 'Ok' pour démarrer la sauvegarde mensuelle, sinon dans 'Annuler'.");
+    wizard.Command3[2].click();
+    EXPECT_EQ(backups, 1);
+    EXPECT_FALSE(wizard.IsLoaded());
+    EXPECT_EQ(dialogs.Asked().back().title, "Sauvegarde mensuelle");
 }
 
 TEST_F(AnnualWizardTest, TheTechnicianOverrideNeedsCtrlHeld)
