@@ -166,6 +166,8 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void StartTimer1() override;
     void RunTimer1Once() override { Timer1_Timer(); }
+    // Once the program has ended, Timer1 stays stopped.
+    void setTimer1Enabled(bool on);
 
 protected:
     // Closing the frame goes through doQuit with its question; it stays open when the user
@@ -196,8 +198,6 @@ private:
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
     // bar. An entry without a command stays disabled.
-    // Once the program has ended, Timer1 stays stopped.
-    void setTimer1Enabled(bool on);
     void setMenuEnabled(const QString& array, int index, bool enabled);
     void setMenuVisible(const QString& array, int index, bool visible);
     void showManagementFeesEntries();

@@ -9,6 +9,7 @@
 #include "platform/ui/forms.h"
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"
+#include "shell/ui/day/annualclosingentry.h"
 #include "shell/ui/day/dailyclosing.h"
 #include "shell/ui/day/entryday.h"
 #include "shell/ui/mdimain.h"
@@ -57,6 +58,7 @@ void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
                 DailyClosing(*engine, daycommandsHost(main, commands));
         });
     }
+    RegisterAnnualClosingEntry(commands, main);
 }
 
 } // namespace kvb::shell

@@ -17,6 +17,7 @@
 #include "shell/ui/params/paraml.h"
 
 #include <QPointer>
+#include <QRadioButton>
 
 namespace kvb {
 

@@ -1,0 +1,68 @@
+#include "shell/day/annualclosinggate.h"
+
+#include "closing/datechange/datechangechecks.h"
+#include "closing/reopening/reopeningdate.h"
+#include "core/records/hasrows.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/users/accessrights.h"
+#include "core/users/currentuser.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/conversions.h"
+#include "shell/day/pendingchecks.h"
+#include "shell/utilities/shellroutines.h"
+
+namespace kvb {
+
+using platform::ui::vbCritical;
+
+namespace {
+
+AnnualClosingGateResult annualgateRefuse(const QString& message, const QString& title)
+{
+    platform::ui::MsgBox(message, vbCritical, title);
+    return {};
+}
+
+} // namespace
+
+AnnualClosingGateResult CheckAnnualClosingEntry(const QString& itemCaption, const QString& draftPath)
+{
+    const QString impossible = QStringLiteral("Impossible");
+    if (HasAdvanceDraft(draftPath))
+        return annualgateRefuse(QStringLiteral("Veuillez d'abord supprimer les écritures saisie d'avance qui sont en "
+                                               "attente dans le brouillard."),
+                                impossible);
+    if (ReadPref(Pref::EtatBasculementEuro).trimmed() == QLatin1String("1"))
+        return annualgateRefuse(QStringLiteral("La clôture d'exercice n'est pas autorisée tant que\rle basculement FRF -> "
+                                               "EUR n'est pas terminé !"),
+                                impossible);
+    if (CurrentUser().COMPTA3 == 0)
+        return annualgateRefuse(QStringLiteral("Vos droits d'accès n'autorisent pas la clôture d'exercice !"),
+                                QStringLiteral("Interdit"));
+    if (!VerifDroitAcces(accessfn::ClotureExercice))
+        return {};
+    // Every invoiced fee line after the last one carried, whether marked to stay out or not.
+    if (MainDbHasRows(QStringLiteral("SELECT TOP 1 LIGNES_TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE "
+                                     "TAXE.NUM=LIGNES_TAXE.NUMJTX AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NUM>?"),
+                      {qint32(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)))}))
+        return annualgateRefuse(QStringLiteral("Veuillez d'abord procéder au report des taxes !"), itemCaption);
+    if (MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE NOECR>? AND NOECR<800000"),
+                      {qint32(platform::Val(ReadPref(Pref::NoEcrDerniereEcrCloturee)))})) {
+        annualgateRefuse(QStringLiteral("Veuillez d'abord procéder à la clôture journalière !"), itemCaption);
+        return {AnnualClosingGate::DailyClosing, {}};
+    }
+    if (ResteEDISuivantEtat(3) || ResteEDISuivantEtat(4) || ResteEDI(0))
+        return annualgateRefuse(QStringLiteral("Il reste des virements CDCNet-EDI à valider, vous devez les valider ou "
+                                               "les supprimer avant la clôture de l'exercice !"),
+                                itemCaption);
+    QDate closedDay;
+    if (LastClosedDayIsSimplified(closedDay))
+        return {AnnualClosingGate::SimplifiedDay, closedDay};
+    const QDate today = QDate::fromString(ReadPref(Pref::DateComptable).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (AsksReopeningDate(today, MainDb().Name()))
+        return {AnnualClosingGate::AskReopening, {}};
+    return {AnnualClosingGate::Wizard, {}};
+}
+
+} // namespace kvb
