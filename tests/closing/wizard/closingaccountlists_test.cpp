@@ -2,6 +2,7 @@
 #include "closing/wizard/closingaccountlists.h"
 #include "tests/entry/postingdbfixture.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
