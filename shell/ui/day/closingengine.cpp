@@ -1,5 +1,6 @@
 #include "shell/ui/day/closingengine.h"
 
+#include "closing/dayexport/dayexportfiles.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotj.h"
@@ -96,8 +97,8 @@ public:
     void ClearPrintedState() override { ClosingPrintTitle().clear(); }
 
     void AddClojPrintFiles(const QString& title) override { kvb::AddClojPrintFiles(title); }
-    // The day-export files are written only by the property-management edition's export.
-    QStringList DayExportFiles() override { return {}; }
+    // The files of the rent-management edition's day export, when the closing wrote some.
+    QStringList DayExportFiles() override { return DayExportFilesToConfirm(); }
 
 private:
     PrintDialogAnswer answer_;
