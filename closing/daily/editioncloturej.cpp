@@ -1,6 +1,7 @@
 #include "closing/daily/editioncloturej.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "closing/daily/carryentries.h"
 #include "closing/daily/centralising.h"
 #include "closing/daily/clientlists.h"
 #include "closing/daily/closingdashboard.h"
@@ -267,8 +268,11 @@ bool EditionRun::Run()
     const int leadPages = run.JobOpened() ? PrintJobEngine().PageCounter : 0;
     journals(run);
     if (!range_.Extract() && !run.Stopped()) {
-        if (FillClosingCentralisation(run, range_) && !run.Stopped())
+        if (FillClosingCentralisation(run, range_) && !run.Stopped()) {
             PrintClosingCentralisation(run, range_, ledgerTotal);
+            if (!run.Stopped())
+                PrintClosingCarry(run, range_);
+        }
         if (closingMode() && !run.Stopped() && run.JobOpened())
             CopyPrintJobPages(leadPages + 1, PrintJobEngine().PageCounter, false);
     }

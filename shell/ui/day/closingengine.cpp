@@ -1,5 +1,6 @@
 #include "shell/ui/day/closingengine.h"
 
+#include "closing/dayexport/dayexportfiles.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotj.h"
@@ -105,8 +106,8 @@ public:
     }
 
     void AddClojPrintFiles(const QString& title) override { kvb::AddClojPrintFiles(title); }
-    // The day-export files are written only by the property-management edition's export.
-    QStringList DayExportFiles() override { return {}; }
+    // The files of the rent-management edition's day export, when the closing wrote some.
+    QStringList DayExportFiles() override { return DayExportFilesToConfirm(); }
 
     // Only the values of the closed day's own dashboard are kept: without it the values at hand
     // belong to another computation.

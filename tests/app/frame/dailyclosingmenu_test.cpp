@@ -8,7 +8,9 @@
 #include "closing/ui/dfourclo.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
+#include "core/workstation/workstation.h"
 #include "core/users/currentuser.h"
 #include "core/files/ziparchive.h"
 #include "core/settings/officefolders.h"
@@ -108,6 +110,34 @@ TEST_F(DailyClosingMenu, TheMenuRecordsTheClosingAndFilesItsThreePrints)
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(names->size(), 3);
     EXPECT_TRUE(folder.entryList({"*.IMP"}, QDir::Files).isEmpty());
+}
+
+// In the rent-management edition with an export folder, the closing writes the day export
+// ".TMP" and the confirmation renames it ".TXT": the management program takes only whole files.
+TEST_F(DailyClosingMenu, AConfirmedClosingRenamesTheDayExportFiles)
+{
+    start();
+    postDay();
+    const QString exportFolder = path(QStringLiteral("drives/G/Export"));
+    ASSERT_TRUE(QDir().mkpath(exportFolder));
+    kvb::Settings().RentEdition = true;
+    kvb::Workstation().RentProgFolder = QStringLiteral("G:\\Export\\");
+    kvb::Workstation().RentProgClientSub = 0;
+    const kvbtest::ScopedPdfPrinter printer(path(QStringLiteral("cloture.pdf")));
+    kvbtest::WhenShownModal<kvb::DClotJ>([](kvb::DClotJ& dialog) {
+        dialog.Option1[0].click();
+        dialog.Command1[0].click();
+    });
+    printWhenAsked();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "");
+    frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
+    kvb::Settings().RentEdition = false;
+
+    const QString stamp = QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"))
+                              .toString(QStringLiteral("yyMMdd"));
+    const QStringList files = QDir(exportFolder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{"REPORT" + stamp + "-000001-000002.TXT", "REPORTCTL" + stamp + "-000001-000002.TXT"}));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "1");
 }
 
 TEST_F(DailyClosingMenu, ADuplicateByDatesAndAJournalExtractPrint)
