@@ -1,4 +1,4 @@
-// The auxiliary accounts reopened at the annual closing (the carry-forward's second part), but the
+// The auxiliary accounts reopened at the annual closing (the carry-forward's second half), but the
 // rent and farm-lease owners.
 #pragma once
 

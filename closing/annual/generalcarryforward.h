@@ -1,4 +1,4 @@
-// The general ledger reopened at the annual closing (the carry-forward's first part).
+// The general ledger reopened at the annual closing (the carry-forward's first half).
 #pragma once
 
 #include "closing/annual/closingyear.h"

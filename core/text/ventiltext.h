@@ -1,5 +1,5 @@
 // The alternative breakdown of a letter-cheque (LCR.VENTIL): five lines separated by CR, each a
-// label, a TAB and an amount text; lines 1 to 4 are the breakdown, line 5 the part payment
+// label, a TAB and an amount text; lines 1 to 4 are the breakdown, line 5 the instalment
 // ("Fractionnement").
 #pragma once
 

@@ -27,7 +27,7 @@ constexpr int Count = 21;
 constexpr int Ord1 = 22;
 constexpr int Ord2 = 23;
 constexpr int LetterComment = 24;
-// Breakdown line k (0 to 3), then the part payment.
+// Breakdown line k (0 to 3), then the instalment.
 constexpr int BreakdownLabel(int k) { return 25 + 2 * k; }
 constexpr int BreakdownAmount(int k) { return 26 + 2 * k; }
 constexpr int PartLabel = 33;
@@ -83,7 +83,7 @@ QString CountryCode(const QString& country);
 // The bank boxes (record type to country) from a payment-detail string's fields.
 void FillBankBoxes(const PaymentDetails& details, PaymentDetailsForm& form);
 
-// The sum of the four breakdown amounts (the part payment is not in it).
+// The sum of the four breakdown amounts (the instalment is not in it).
 double BreakdownTotal(const PaymentDetailsForm& form);
 
 // Writes the accepted form back into the request for its kind; the wrapped comment of a receipt

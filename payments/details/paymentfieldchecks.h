@@ -22,7 +22,7 @@ bool CheckPaymentField(int index, PaymentDetailsForm& form, const PaymentCheckCo
 // "*" alone in an instrument amount: the line amount less the other rows 1 and 2 (the star counts 0).
 QString InstrumentStarAmount(const PaymentDetailsForm& form, int row, double mtOri);
 
-// The part payment typed: empty or "*" alone gives minus the line amount; otherwise a leading or
+// The instalment typed: empty or "*" alone gives minus the line amount; otherwise a leading or
 // trailing "*" next to "/" or "%" multiplies by the breakdown total, and the formula is evaluated.
 QString PartPaymentAmount(const QString& typed, double breakdownTotal, double mtOri);
 

@@ -19,7 +19,7 @@ bool EdiCountryRefused(const QString& piece, const QString& iban);
 // chèques est de …" (without the question the caller adds); "" when they do.
 QString InstrumentsTotalMismatch(const PaymentDetailsForm& form, double mtOri, const QString& currency);
 
-// The letter-cheque's breakdown (the part payment when ticked, else the breakdown total) against
+// The letter-cheque's breakdown (the instalment when ticked, else the breakdown total) against
 // the line amount: "" when it is 0 or matches; otherwise the French text, for the print dialog
 // (which only warns) or for the entry (which offers to take the cheque's amount).
 QString BreakdownMismatch(const PaymentDetailsForm& form, double mtOri, const QString& currency, bool fromPrintDialog);

@@ -79,7 +79,7 @@ TEST_F(PaymentFieldChecksTest, FieldsAreCheckedAndRewrittenByTheirTag)
          "L'ordre est obligatoire ! Saisir l'étoile pour reprendre la première ligne d'adresse..."},
         {"second payee free", Ord2, 0, "", true, "", ""},
         {"breakdown amount", BreakdownAmount(1), 0, "1234,5", true, "1 234,50", ""},
-        {"part payment label mandatory", PartLabel, 0, "", false, "", "Le libellé de 'fractionnement' est obligatoire !"},
+        {"instalment label mandatory", PartLabel, 0, "", false, "", "Le libellé de 'fractionnement' est obligatoire !"},
         {"bank name mandatory", BankName, 0, "", false, "", "Ce champ est obligatoire et doit être saisi préalablement dans la fiche !"},
         {"IBAN mandatory", Iban, 0, " ", false, "", "Ce champ est obligatoire et doit être saisi préalablement dans la fiche !"},
         {"effective date empty", EffectiveDate, 0, "", true, "", ""},
