@@ -33,7 +33,7 @@ void SaveInspectionRbq(const QString& journal, const QString& date)
 {
     const QDate day = QDate::fromString(date, QStringLiteral("dd/MM/yyyy"));
     if (!day.isValid())
-        platform::RaiseVb(13); // type mismatch, as the date conversion raises it
+        platform::RaiseVb(13); // type mismatch: the date is none
     const qint32 jl = inspectionJournal(journal);
     const QString stamp = date + QStringLiteral(" - DERN. ECR. : ") + QString::number(GetLastNoEcrRenum(date));
     platform::db::RunInTransaction([&] {

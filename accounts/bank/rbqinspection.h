@@ -14,7 +14,7 @@ QString GetDtInspectRbq(const QString& journal);
 
 // Stamps the journal with the date ("DD/MM/YYYY") and rebuilds its snapshot from scratch, all in
 // one transaction: the journal's RBQ lines dated up to the date, less those pointed in the
-// reconciliation under way (RBQTMP, matched by piece and entry number). A date that is not one
+// reconciliation under way (RBQTMP, matched by voucher and entry number). A date that is not one
 // raises, and nothing is written.
 void SaveInspectionRbq(const QString& journal, const QString& date);
 

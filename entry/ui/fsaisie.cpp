@@ -17,7 +17,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/grid/paymentdetailsdialog.h"
-#include "entry/posting/postedpiecesoffer.h"
+#include "entry/posting/printoffer.h"
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisiegenerated.h"
@@ -489,7 +489,7 @@ PostingOutcome FSaisie::Comptabiliser()
         model_.Reset();
     Sync();
     if (outcome == PostingOutcome::Posted) {
-        OfferToPrintPostedPieces();
+        OfferToPrintAfterPosting();
         ContinueSoldeCLI(*this);
     }
     return outcome;

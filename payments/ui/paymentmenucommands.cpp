@@ -5,7 +5,7 @@
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
-#include "entry/posting/postedpiecesoffer.h"
+#include "entry/posting/printoffer.h"
 #include "entry/ui/entrymenucommands.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printing/remainingpieces.h"
@@ -121,7 +121,7 @@ void RegisterMenuCommands(MenuCommands& commands)
     if (InstalledPiecePrinter() == nullptr)
         InstallPiecePrinter(&printer);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuPrintPieces, [](int) { PrintPendingPieces(); });
-    InstallPostedPiecesOffer(OfferToPrintPieces);
+    InstallPrintOfferAfterPosting(OfferToPrintPieces);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuTransferSlips, [](int) { PrintTransferSlips(); });
     // The remittance is posted from the entry window, opened by its own menu item when it is not open.
     commands.Add(QStringLiteral("MenuMakro"), paymentmenuChequeDeposit, [&commands](int) {

@@ -6,7 +6,7 @@
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
-#include "entry/posting/postedpiecesoffer.h"
+#include "entry/posting/printoffer.h"
 #include "payments/layouts/civilityfield.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/printing/pieceprinter.h"
@@ -76,7 +76,7 @@ protected:
     {
         paper.reset();
         kvb::InstallPiecePrinter(nullptr);
-        kvb::InstallPostedPiecesOffer(nullptr);
+        kvb::InstallPrintOfferAfterPosting(nullptr);
         platform::ProgramFolders::setWork(QString());
         scope.reset();
         EXPECT_EQ(dialogs.Unused(), 0);

@@ -2,7 +2,7 @@
 // opens "Informations complémentaires" on the account's address, its checks refuse what is
 // wrong, and the details accepted are those the posting saves in the LCR row.
 #include "entry/grid/paymentdetailsdialog.h"
-#include "entry/posting/postedpiecesoffer.h"
+#include "entry/posting/printoffer.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/ui/dlcr2.h"
 #include "payments/ui/paymentmenucommands.h"
@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         kvb::InstallPaymentDetailsDialog(nullptr);
-        kvb::InstallPostedPiecesOffer(nullptr);
+        kvb::InstallPrintOfferAfterPosting(nullptr);
         FSaisieTest::TearDown();
     }
 

@@ -1,5 +1,5 @@
 // After a posting, the entry window offers to print the receipts and letter-cheques it left
-// waiting. Their printing belongs to the payments subsystem, above this one: it installs the
+// waiting. Their printing belongs to the payments folder, above this one: it installs the
 // offer at start-up; until then a posting offers nothing.
 #pragma once
 
@@ -8,9 +8,9 @@
 namespace kvb {
 
 // An empty function uninstalls.
-void InstallPostedPiecesOffer(std::function<void()> offer);
+void InstallPrintOfferAfterPosting(std::function<void()> offer);
 
 // Runs the installed offer, if any.
-void OfferToPrintPostedPieces();
+void OfferToPrintAfterPosting();
 
 } // namespace kvb
