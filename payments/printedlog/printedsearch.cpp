@@ -14,8 +14,6 @@ namespace kvb {
 
 namespace {
 
-constexpr Pref printedStoredSince = Pref(218); // "Date début stockage RBQ et LRCI"
-
 QString printedText(const platform::db::Recordset& rs, const QString& field)
 {
     const platform::Variant value = rs.Value(field);
@@ -41,15 +39,6 @@ QString printedSqlNumber(double value)
 }
 
 } // namespace
-
-QString PrintedLogStartText()
-{
-    const QString reopening = ReadPref(Pref::DateReouvertureExercice);
-    const QString stored = ReadPref(printedStoredSince);
-    const std::optional<double> a = platform::ParseDateText(reopening);
-    const std::optional<double> b = platform::ParseDateText(stored);
-    return b && (!a || *b > *a) ? stored : reopening;
-}
 
 void RepairLcriEntryNumbers()
 {

@@ -10,10 +10,6 @@
 
 namespace kvb {
 
-// The earliest log date shown: the year's reopening date (parameter 58), or the start of the
-// stored bank lines and log (parameter 218) when that is later; as read, DD/MM/YYYY.
-QString PrintedLogStartText();
-
 // Log rows written while their entry had no number take the number their entry line has now.
 void RepairLcriEntryNumbers();
 

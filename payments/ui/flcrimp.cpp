@@ -3,6 +3,7 @@
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
+#include "core/records/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/formlook.h"
@@ -119,7 +120,7 @@ FLcrimp::FLcrimp()
 void FLcrimp::OnLoad()
 {
     ApplyFormLook(*this);
-    start_ = PrintedLogStartText();
+    start_ = StoredLinesStartText();
     SetCaption(QStringLiteral("Chèques et reçus édités depuis le ") + start_);
     RepairLcriEntryNumbers();
     filling_ = true;

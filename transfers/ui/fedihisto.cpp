@@ -8,6 +8,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/formlook.h"
@@ -15,7 +16,6 @@
 #include "platform/db/recordset.h"
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
 #include "transfers/history/attachentry.h"
 
 #include <QEvent>
@@ -33,16 +33,6 @@ const char* const stateItems[] = {"Préparé", "Validé et OK", "Validé et KO",
                                   "Validé et ERR", "Supprimé", "Validé et supposé OK (AO indisponible)"};
 
 enum Column { ColNoEcr, ColNoEdi, ColDate, ColAccount, ColAmount, ColBenef, ColTotal, ColPiece, ColState };
-
-// The later of the year's reopening date and the start of the stored bank lines.
-QString historyStart()
-{
-    const QString reopening = ReadPref(Pref::DateReouvertureExercice);
-    const QString stored = ReadPref(Pref(218));
-    const std::optional<double> a = platform::ParseDateText(reopening);
-    const std::optional<double> b = platform::ParseDateText(stored);
-    return b && (!a || *b > *a) ? stored : reopening;
-}
 
 QString accountText(qint32 numCpt)
 {
@@ -132,7 +122,7 @@ void FEdiHisto::OnLoad()
 {
     RenumberDuplicateNoEdi();
     ApplyFormLook(*this);
-    SetCaption(QStringLiteral("Virements CDCNet-EDI depuis le ") + historyStart());
+    SetCaption(QStringLiteral("Virements CDCNet-EDI depuis le ") + StoredLinesStartText());
     Combo1->setEnabled(false);
     Combo2->setEnabled(false);
     fillJournals();

@@ -3,6 +3,7 @@
 #include "payments/printedlog/printedsearch.h"
 #include "payments/printedlog/printedsearchprint.h"
 #include "core/records/prefs.h"
+#include "core/records/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
@@ -146,11 +147,11 @@ TEST_F(PrintedSearchTest, ALinePrintedThreeTimesShowsItsNumberOnceAndTheRepairFi
 
 TEST_F(PrintedSearchTest, TheStartIsTheLaterOfTheReopeningAndTheStoredLinesDates)
 {
-    EXPECT_EQ(kvb::PrintedLogStartText(), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(kvb::StoredLinesStartText(), QStringLiteral("01/01/2026"));
     kvb::WritePref(kvb::Pref(218), QStringLiteral("15/02/2026"));
-    EXPECT_EQ(kvb::PrintedLogStartText(), QStringLiteral("15/02/2026"));
+    EXPECT_EQ(kvb::StoredLinesStartText(), QStringLiteral("15/02/2026"));
     kvb::WritePref(kvb::Pref(218), QStringLiteral("15/02/2025"));
-    EXPECT_EQ(kvb::PrintedLogStartText(), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(kvb::StoredLinesStartText(), QStringLiteral("01/01/2026"));
 }
 
 TEST_F(PrintedSearchTest, TheListPrintsTheCriteriaWrapsLabelsAndMarksCancelledPrints)
