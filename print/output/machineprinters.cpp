@@ -38,18 +38,10 @@ QStringList SystemPrinterNames()
 
 int SetDefaultPrinter(const QString& deviceName)
 {
-    const QString trace = QStringLiteral("SetPrinter ") + deviceName;
-    TraceMsg(trace);
-    int result = 0;
-    if (!deviceName.isEmpty() && SystemPrinterNames().contains(deviceName)) {
-        PrintJobEngine().PrinterDeviceName = deviceName;
-        TraceMsg(trace + QStringLiteral(" : assignée"));
-        // The machine's default stays the office's: only the program's printer changes.
-        TraceMsg(trace + QStringLiteral(" : WM_SETTINGCHANGE"));
-        result = 1;
-    }
-    TraceMsg(trace + QStringLiteral(" : ok"));
-    return result;
+    if (deviceName.isEmpty() || !SystemPrinterNames().contains(deviceName))
+        return 0;
+    PrintJobEngine().PrinterDeviceName = deviceName;
+    return 1;
 }
 
 void RedirectPrinter(const QString& deviceName)
@@ -61,7 +53,14 @@ void RedirectPrinter(const QString& deviceName)
     }
     {
         const platform::ui::Hourglass hourglass;
-        SetDefaultPrinter(deviceName);
+        const QString trace = QStringLiteral("SetPrinter ") + deviceName;
+        TraceMsg(trace);
+        if (SetDefaultPrinter(deviceName) != 0) {
+            TraceMsg(trace + QStringLiteral(" : assignée"));
+            // The machine's default stays the office's: only the program's printer changes.
+            TraceMsg(trace + QStringLiteral(" : WM_SETTINGCHANGE"));
+        }
+        TraceMsg(trace + QStringLiteral(" : ok"));
     }
     if (progress != nullptr)
         progress->Unload();

@@ -68,13 +68,13 @@ TEST_F(RedirectPrinter, TracesTwiceWhenNoPrinterMatchesAndFourTimesWhenOneDoes)
 {
     trace(true);
     dialogs.AnswerMsgBox(platform::ui::vbOK, "SetPrinter laser").AnswerMsgBox(platform::ui::vbOK, "SetPrinter laser : ok");
-    EXPECT_EQ(kvb::SetDefaultPrinter(QStringLiteral("laser")), 0);
+    kvb::RedirectPrinter(QStringLiteral("laser"));
     EXPECT_EQ(dialogs.Unused(), 0);
     dialogs.AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser")
         .AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser : assignée")
         .AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser : WM_SETTINGCHANGE")
         .AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser : ok");
-    EXPECT_EQ(kvb::SetDefaultPrinter(QStringLiteral("Laser")), 1);
+    kvb::RedirectPrinter(QStringLiteral("Laser"));
 }
 
 } // namespace
