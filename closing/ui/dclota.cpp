@@ -2,6 +2,7 @@
 
 #include "closing/purges/linked4119.h"
 #include "closing/ui/dclotacpt.h"
+#include "closing/ui/dclotai.h"
 #include "closing/wizard/annualwizard.h"
 #include "closing/wizard/closingaccountlists.h"
 #include "core/amounts/exercicedate.h"
@@ -11,6 +12,10 @@
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "closing/yearend/yearendrules.h"
+#include "print/job/printjobstate.h"
+#include "print/output/machineprinters.h"
+#include "print/output/printdialog.h"
 #include "schema/diagnostic/filediagnostic.h"
 
 #include <QGroupBox>
@@ -176,8 +181,8 @@ void DClotA::OnLoad()
         Label5[3].setText(QStringLiteral("Etape n°2"));
         Label5[2].setText(QStringLiteral("Etape n°3"));
     }
-    // Not in the program yet: the declaration, the ASCII archives and the closing prints.
-    for (const int index : {3, 4, 1})
+    // Not in the program yet: the declaration and the ASCII archives.
+    for (const int index : {3, 4})
         Command3[index].setEnabled(false);
     if (IsArchivedExercisePath(databasePath_)) {
         Command3[2].setEnabled(false);
@@ -260,7 +265,9 @@ void DClotA::Command3_Click(int index)
         if (platform::ui::MsgBox(QStringLiteral("Vous allez effectuer le diagnostic des fichiers. Cliquez dans 'Ok' pour "
                                                 "démarrer le traitement, sinon dans 'Annuler'."),
                                  vbOKCancel | vbInformation, QStringLiteral("Diagnostic")) == vbOK)
-            DiagnosticFichiers(false);
+            archivedDiagnostic();
+    } else if (index == 1) {
+        RunClosingPrints(databasePath_);
     } else if (index == 2) {
         if (platform::ui::MsgBox(QStringLiteral("Vous allez effectuer une sauvegarde mensuelle que vous conserverez comme "
                                                 "ARCHIVE.\r\nSi vous n'avez pas fait la sauvegarde journalière de la "
@@ -272,8 +279,31 @@ void DClotA::Command3_Click(int index)
             Unload();
             if (backup)
                 backup();
+            return;
         }
     }
+    YearEndPdfFlag() = false;
+}
+
+// In the closing-archive print mode the diagnostic goes to the archive's paper printer, outside
+// that mode's stamping, and the PDF printer is chosen again afterwards.
+void DClotA::archivedDiagnostic()
+{
+    ArchiveCaptureState& capture = ArchiveCapture();
+    const bool printMode = capture.ArchiveCaptureMode;
+    const bool printPaper = capture.CapturePaper;
+    capture.ArchiveCaptureMode = false;
+    capture.CapturePaper = false;
+    if (!capture.PaperPrinter.isEmpty())
+        RedirectPrinter(capture.PaperPrinter);
+    PrintDialogAnswer answer;
+    if (printMode)
+        ShowPrintDialog(QStringLiteral("Diagnostic"), answer);
+    DiagnosticFichiers(false);
+    if (!capture.PdfPrinter.isEmpty())
+        RedirectPrinter(capture.PdfPrinter);
+    capture.ArchiveCaptureMode = printMode;
+    capture.CapturePaper = printPaper;
 }
 
 void DClotA::Command4_Click(int index)

@@ -63,6 +63,7 @@ protected:
 
 private:
     bool declarationChecks(bool forClosing);
+    void archivedDiagnostic();
 
     AnnualWizardHost host_;
     QString databasePath_;

@@ -1,5 +1,8 @@
 #include "print/output/machineprinters.h"
 
+#include "core/files/progresswindow.h"
+#include "core/settings/programini.h"
+#include "platform/uiservices/hourglass.h"
 #include "print/job/printjobstate.h"
 
 namespace kvb {
@@ -39,6 +42,28 @@ int SetDefaultPrinter(const QString& deviceName)
         return 0;
     PrintJobEngine().PrinterDeviceName = deviceName;
     return 1;
+}
+
+void RedirectPrinter(const QString& deviceName)
+{
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress != nullptr) {
+        progress->Show(QStringLiteral("Redirection de l'impression"));
+        progress->SetText(QStringLiteral("Redirection vers : ") + deviceName);
+    }
+    {
+        const platform::ui::Hourglass hourglass;
+        const QString trace = QStringLiteral("SetPrinter ") + deviceName;
+        TraceMsg(trace);
+        if (SetDefaultPrinter(deviceName) != 0) {
+            TraceMsg(trace + QStringLiteral(" : assignée"));
+            // The machine's default stays the office's: only the program's printer changes.
+            TraceMsg(trace + QStringLiteral(" : WM_SETTINGCHANGE"));
+        }
+        TraceMsg(trace + QStringLiteral(" : ok"));
+    }
+    if (progress != nullptr)
+        progress->Unload();
 }
 
 } // namespace kvb

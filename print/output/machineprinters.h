@@ -34,4 +34,10 @@ QStringList SystemPrinterNames();
 // name; else 1. The machine's own default is left as the office set it.
 int SetDefaultPrinter(const QString& deviceName);
 
+// RedirectPrinter: the same behind the progress window "Redirection de l'impression" with the line
+// "Redirection vers : " + name, for a change the user should see. A name no printer bears changes
+// nothing and says nothing. The change is traced ("SetPrinter " + name, then ": assignée" and
+// ": WM_SETTINGCHANGE" when a printer matched, then ": ok") when the program ini's TRACE is 1.
+void RedirectPrinter(const QString& deviceName);
+
 } // namespace kvb

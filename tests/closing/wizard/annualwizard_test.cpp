@@ -206,10 +206,11 @@ TEST_F(AnnualWizardTest, LoadingShowsTheDatesAndFivePastSteps)
     EXPECT_EQ(shownSteps(), (QStringList{"Diagnostic des fichiers...", "Déclaration d'activité professionnelle...",
                                          "Sauvegarde mensuelle...", "Archives ASCII...", "Editions de clôture..."}));
     EXPECT_EQ(wizard.Label5[2].text(), "Etape n°5");
-    // Their routines are not in the program: those steps and the account lists wait.
-    for (const int index : {3, 4, 1})
+    // The declaration and the ASCII archives are not in the program: those steps wait.
+    for (const int index : {3, 4})
         EXPECT_FALSE(wizard.Command3[index].isEnabled());
     EXPECT_TRUE(wizard.Command3[0].isEnabled());
+    EXPECT_TRUE(wizard.Command3[1].isEnabled());
     EXPECT_TRUE(wizard.Command3[2].isEnabled());
     EXPECT_TRUE(wizard.page2->isHidden());
 }

@@ -1,0 +1,236 @@
+#include "reports/chargestats/statprint.h"
+
+#include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/knownfolders.h"
+#include "core/workstation/doeventsguarded.h"
+#include "platform/uiservices/dialogservice.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobstate.h"
+#include "print/job/printjobwriters.h"
+#include "print/layout/reportheader.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
+#include "reports/ledger/reportgrid.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+#include <memory>
+
+namespace kvb {
+
+namespace {
+
+const QString statTitle = QStringLiteral("Statistique charges/produits ");
+const QString statExportTitle = QStringLiteral("Export XLS");
+constexpr int statLabelLeft = 10, statLabelRight = 170, statCellWidth = 62, statTop = 76;
+
+QString statAmount(double value)
+{
+    return FormatNum(value, QStringLiteral("###,###,###"));
+}
+
+// One row of fourteen cells, printed and written to the export text.
+struct StatCells {
+    QString label;
+    std::array<QString, 12> months;
+    QString total;
+    qint32 labelAlign = PrintJobAlign::Left;
+    bool boldLabel = false;
+    bool boldMonths = false;
+    bool dottedMonths = false;
+    qint32 monthAlign = PrintJobAlign::Right;
+};
+
+class StatRun {
+public:
+    explicit StatRun(const QDate& accounting) : year_(accounting.year()) {}
+
+    bool Run(const QList<StatLine>& charges, const QList<StatLine>& products);
+    const QString& ExportText() const { return export_; }
+
+private:
+    void beginPage();
+    void row(const StatCells& cells, const QStringList& exportFields);
+    bool section(int number, const QString& name, const StatSection& values, const StatMonths& totals, double total);
+    QString monthLabel(int m) const { return QStringLiteral("%1.%2").arg(m, 2, 10, QLatin1Char('0')).arg(year_); }
+
+    int year_;
+    qint16 page_ = 0;
+    bool pageOpen_ = false;
+    int y_ = statTop;
+    int rowHeight_ = 14;
+    int rowsDone_ = 0, rowsCount_ = 0;
+    QString export_;
+    std::unique_ptr<ReportProgress> progress_;
+};
+
+void StatRun::beginPage()
+{
+    ++page_;
+    NewPrintPage();
+    PrintReportHeader(statTitle, QString(), page_, true, 0);
+    pageOpen_ = true;
+    y_ = statTop;
+}
+
+void StatRun::row(const StatCells& cells, const QStringList& exportFields)
+{
+    PrintJobFont(QStringLiteral("Arial"), 8, cells.boldLabel, false, false);
+    const PrintJobRect label{statLabelLeft, y_, statLabelRight, y_ + rowHeight_};
+    PrintJobFrame(label);
+    PrintJobText(label, cells.label, cells.labelAlign);
+    PrintJobFont(QStringLiteral("Arial"), 8, cells.boldMonths, false, false);
+    for (int m = 0; m < 12; ++m) {
+        const int left = statLabelRight + m * statCellWidth;
+        const PrintJobRect cell{left, y_, left + statCellWidth, y_ + rowHeight_};
+        if (cells.dottedMonths)
+            PrintJobDottedFrame(cell);
+        else
+            PrintJobFrame(cell);
+        PrintJobText(cell, cells.months[size_t(m)], cells.monthAlign);
+    }
+    PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
+    const int totalLeft = statLabelRight + 12 * statCellWidth;
+    const PrintJobRect total{totalLeft, y_, totalLeft + statCellWidth, y_ + rowHeight_};
+    PrintJobFrame(total);
+    PrintJobText(total, cells.total, cells.monthAlign);
+    y_ += rowHeight_;
+    export_ += exportFields.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+}
+
+bool StatRun::section(int number, const QString& name, const StatSection& values, const StatMonths& totals, double total)
+{
+    if (!pageOpen_)
+        beginPage();
+    export_ += QStringLiteral("\r\n");
+    StatCells heading{.label = name, .total = QStringLiteral("Total"), .labelAlign = PrintJobAlign::Centre,
+                      .boldLabel = true, .boldMonths = true, .monthAlign = PrintJobAlign::Centre};
+    QStringList fields{name};
+    for (int m = 1; m <= 12; ++m) {
+        heading.months[size_t(m - 1)] = monthLabel(m);
+        fields << monthLabel(m);
+    }
+    fields << QStringLiteral("Total");
+    row(heading, fields);
+    if (number != 3) {
+        for (const StatRow& line : values.rows) {
+            if (progress_ && !progress_->Step(++rowsDone_, rowsCount_, page_))
+                return false;
+            DoEventsGuarded();
+            StatCells detail{.label = QStringLiteral(" ") + line.nature, .total = statAmount(line.total),
+                             .dottedMonths = true};
+            QStringList lineFields{line.nature};
+            for (int m = 0; m < 12; ++m) {
+                detail.months[size_t(m)] = statAmount(line.months[size_t(m)]);
+                lineFields << StatExportNumber(line.months[size_t(m)]);
+            }
+            lineFields << StatExportNumber(line.total);
+            row(detail, lineFields);
+        }
+    }
+    StatCells sum{.label = QStringLiteral("TOTAL"), .total = statAmount(total), .labelAlign = PrintJobAlign::Right,
+                  .boldLabel = true, .boldMonths = true};
+    QStringList sumFields{QStringLiteral("TOTAL")};
+    for (int m = 0; m < 12; ++m) {
+        sum.months[size_t(m)] = statAmount(totals[size_t(m)]);
+        sumFields << StatExportNumber(totals[size_t(m)]);
+    }
+    sumFields << StatExportNumber(total);
+    row(sum, sumFields);
+    return true;
+}
+
+bool StatRun::Run(const QList<StatLine>& charges, const QList<StatLine>& products)
+{
+    const int details = int(charges.size() + products.size());
+    rowHeight_ = details > 32 ? 12 : 14;
+    rowsCount_ = details + 8;
+    progress_ = std::make_unique<ReportProgress>(statTitle, QString(), QStringLiteral("##0.00"));
+    platform::db::Database db = MainDb();
+    const auto stop = [](int) { return ReportProgress::Stopped(); };
+    const StatSection chargeValues = ComputeStatSection(db, charges, stop);
+    const StatSection productValues = ComputeStatSection(db, products, stop);
+    StatMonths result{};
+    for (int m = 0; m < 12; ++m)
+        result[size_t(m)] = productValues.months[size_t(m)] - chargeValues.months[size_t(m)];
+    bool completed = !ReportProgress::Stopped() && section(1, QStringLiteral("CHARGES"), chargeValues,
+                                                           chargeValues.months, chargeValues.total);
+    if (completed) {
+        if (details > 37 && page_ == 1) {
+            EndPrintPage();
+            pageOpen_ = false;
+        } else {
+            y_ += 5;
+        }
+        completed = section(2, QStringLiteral("PRODUITS"), productValues, productValues.months, productValues.total);
+    }
+    if (completed) {
+        y_ += 5;
+        completed = section(3, QStringLiteral("RESULTAT"), {}, result, productValues.total - chargeValues.total);
+    }
+    if (pageOpen_)
+        EndPrintPage();
+    ReportProgress::Unload();
+    return completed;
+}
+
+} // namespace
+
+QString StatExportNumber(double value)
+{
+    if (std::fabs(value) < 1e-4)
+        return QString();
+    return QString::number(value, 'g', 15).replace(u'.', u',');
+}
+
+bool PrintStatChargesProduits(bool ownJob, bool& exportFlag)
+{
+    platform::db::Database db = MainDb();
+    const QList<StatLine> charges = ReadStatSection(db, 1);
+    const QList<StatLine> products = ReadStatSection(db, 2);
+    if (exportFlag)
+        exportFlag = platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment générer un fichier XLS sur le bureau ?"),
+                                          platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                                          statExportTitle) == platform::ui::vbYes;
+    const bool exporting = ownJob && exportFlag;
+    PrintDialogAnswer answer;
+    QFile file(QDir(GetDesktopPath()).filePath(QStringLiteral("EXPORT.XLS")));
+    if (ownJob) {
+        if (exporting) {
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                platform::ui::MsgBox(QStringLiteral("Impossible de créer le fichier d'export !\r(") + file.errorString() +
+                                         QLatin1Char(')'),
+                                     platform::ui::vbCritical, statExportTitle);
+                return false;
+            }
+        } else if (!ShowPrintDialog(statTitle, answer)) {
+            return false;
+        }
+        OpenPrintJob(statTitle);
+        PrintJobEngine().PageOrientation = 2;
+    }
+    StatRun run(QDate::fromString(ReadPref(Pref::DateComptable, db).trimmed(), QStringLiteral("dd/MM/yyyy")));
+    const bool completed = run.Run(charges, products);
+    if (ownJob) {
+        ClosePrintJob();
+        if (completed && !exporting)
+            DispatchPrintJob(answer);
+    }
+    if (exporting) {
+        file.write(QByteArray("\r\n") + run.ExportText().toLatin1());
+        file.close();
+        if (completed)
+            platform::ui::MsgBox(QStringLiteral("Le fichier EXPORT.XLS a été placé sur le bureau."),
+                                 platform::ui::vbInformation, statExportTitle);
+        else
+            file.remove();
+    }
+    return completed;
+}
+
+} // namespace kvb
