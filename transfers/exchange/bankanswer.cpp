@@ -304,9 +304,7 @@ AnswerDecision DecideAnswer(const QString& iniFile, const QString& xmlFile, cons
         decideCode(d, idMsg, libMsg, cplMsg);
     }
     d.code = stateCode(d.state);
-    d.errorIcon = d.state != u"AT" || d.errorAnswer;
-    if (d.code == 4)
-        d.errorIcon = false;
+    d.errorIcon = d.code != 4;
     return d;
 }
 

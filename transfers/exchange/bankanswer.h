@@ -8,6 +8,7 @@
 #include "transfers/exchange/errornotice.h"
 #include "transfers/exchange/noticeexport.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace kvb {

@@ -10,6 +10,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+#include "schema/repair/migrated4119.h"
 #include "transfers/archiving/validationend.h"
 #include "transfers/opening/openingrepairs.h"
 #include "transfers/validation/validationlist.h"
@@ -149,6 +150,8 @@ void DValidVirt::showEvent(QShowEvent* event)
 void DValidVirt::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode /*mode*/)
 {
     FinValidation();
+    if (referenceF_)
+        FixMigrated4119(1, true);
 }
 
 qint32 DValidVirt::rowNum(int row) const

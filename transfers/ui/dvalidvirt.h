@@ -1,8 +1,8 @@
 // DValidVirt, the validation of CDCNet-EDI transfers: the opening (checks, repairs, purge and the
 // first load), the list of transfers waiting with its batch and its criteria, the detail pane of
 // the selected transfer, the frame of the authenticated validators, the ticks of a series with
-// their linked transfers, the deletion of a transfer and the end-of-validation pass at closing.
-// The sending itself comes with the rest of the window.
+// their linked transfers, the deletion of a transfer, the end-of-validation pass at closing, and
+// the validation of the current request ("Validation unitaire": sending, answer and posting).
 #pragma once
 
 #include "platform/ui/controlarray.h"
@@ -173,13 +173,7 @@ private:
     bool refused_ = false;
     bool notValidated_ = false;
     bool semiMessageShown_ = false;
-    bool typedFailed_ = false;
-    bool stopMoving_ = false;
-    bool referenceF_ = false;
-    QDate validationDate_;
-    bool advance_ = false;
-    int exported_ = 0;
-    int exportFailed_ = 0;
+    bool referenceF_ = false; // an answer gave a new CDC reference: the migrated accounts are repaired at closing
 };
 
 } // namespace kvb

@@ -320,11 +320,10 @@ bool DValidVirt::sendRequest(int row, const Recordset& rs, bool closing)
     const AnswerOutcome outcome = readAnswer(row, list ? QStringLiteral("VRT") : verb, closing, now);
 
     posting.headNum = rowNum(row);
-    posting.validationDate = validationDate_.isValid() ? validationDate_ : QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
-    posting.advance = advance_;
+    posting.validationDate = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     posting.simplified = simplified_;
     posting.waitingAccount = waitingAccount_;
-    posting.forceOk = IsPostedState(outcome.decision.code) && overrideWanted(QStringLiteral("état forcé à OK"));
+    posting.forceOk = overrideWanted(QStringLiteral("état forcé à OK"));
     const PostingOutcome posted = PostAnsweredTransfer(posting);
     if (posting.forceOk)
         showRequestState(row, QStringLiteral("OK"));
@@ -357,11 +356,7 @@ AnswerOutcome DValidVirt::readAnswer(int row, const QString& verb, bool closing,
     context.now = now;
     NoticeExport exports(noticesFolder_, degraded_);
     const AnswerOutcome outcome = TraiteAO(context, exports, notices_);
-    typedFailed_ = outcome.typedFailed;
-    stopMoving_ = stopMoving_ || outcome.stopMoving;
     referenceF_ = referenceF_ || outcome.referenceF;
-    exported_ += exports.Exported();
-    exportFailed_ += exports.Failed();
     if (!outcome.stateUnchanged)
         showRequestState(row, outcome.decision.state);
     if (closing && outcome.decision.code == 1)
@@ -372,6 +367,8 @@ AnswerOutcome DValidVirt::readAnswer(int row, const QString& verb, bool closing,
         MsgBox(d.message, d.errorIcon ? platform::ui::vbCritical : platform::ui::vbOKOnly, d.title);
     if (!outcome.followUp.isEmpty())
         MsgBox(outcome.followUp, platform::ui::vbCritical, d.title);
+    // CompteRenduEchange: the notices saved into a folder chosen by hand are told at once.
+    exports.Report();
     return outcome;
 }
 

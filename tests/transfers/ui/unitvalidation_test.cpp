@@ -1,5 +1,7 @@
 #include "transfers/ui/dvalidvirt.h"
 
+#include "core/edi/anfsequence.h"
+#include "core/places/sidedatabases.h"
 #include "core/users/currentuser.h"
 #include "core/settings/knownfolders.h"
 #include "tests/transfers/transfersdbfixture.h"
@@ -85,6 +87,29 @@ TEST_F(UnitValidationTest, OneTransferOkThenOneKo)
     EXPECT_EQ(rows("VIREMENTS"), 0);
 }
 
+TEST_F(UnitValidationTest, ALandRegistryContributionIsSentUnderItsCsiLabel)
+{
+    platform::db::Database reference = platform::db::Database::Create(path("data/KvbRem.MDB"));
+    reference.Execute("CREATE TABLE SAGES (NUM COUNTER, CODE TEXT(10), NOMCH TEXT(60), CDBQ TEXT(5), CDGUI TEXT(5), "
+                      "COMPTE2 TEXT(11), CLE2 TEXT(2), IBAN_ELEC TEXT(34), BIC TEXT(11))");
+    reference.Execute("INSERT INTO SAGES (CODE, CDBQ, CDGUI, COMPTE2, CLE2) VALUES ('7504P01', '30002', '00550', '0000157841Z', '25')");
+    kvb::SetReferenceDb(reference);
+    db.Execute("UPDATE VIREMENTS SET NOMAO='Teleactes_REQUI_0042_DDV.XML', LIB='REQUISITION HYPOTHEQUE', BENEF='SPF PARIS 1', "
+               "IBAN='FR7630002005500000157841Z25', BIC='BDFEFRPP', FORMAT=1, DTEFFET=? WHERE NOEDI=1",
+               {QDateTime(QDate(2026, 3, 17), QTime(0, 0))});
+    kvb::SetAnfSeq("17/03/2026", 4);
+    bankAnswers(1, "1500");
+    validateRow(0);
+    const QString label = "CSI/20260317000005-SPF-REQUISITION HYPOTHEQUE";
+    const QString sent = QString::fromLatin1(bytes(inExchange("FAKEEDI-2-VRT.TXT")));
+    EXPECT_TRUE(sent.contains("\r\nTXTLIB=" + label + "\r\n")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("\r\nTYPE=9\r\n"));
+    EXPECT_EQ(rows("ECR", "LIBELLE='" + label + "' AND PIECE='E0000001'"), 1);
+    EXPECT_EQ(kvb::GetAnfSeq("17/03/2026"), 5);
+    kvb::SetReferenceDb({});
+    reference.Close();
+}
+
 TEST_F(UnitValidationTest, ATechnicalFailurePostsNothing)
 {
     const QString file = inExchange("FAKE-VRT.INI");
@@ -107,6 +132,92 @@ TEST_F(UnitValidationTest, ALoneSemiValidatorSignsBelowNoThreshold)
     EXPECT_EQ(rows("VIREMENTS", "NOEDI=1 AND SEMIVALID LIKE '*C12345 MARTIN*'"), 1);
     EXPECT_EQ(rows("VRTVALID"), 0);
     EXPECT_FALSE(QFile::exists(inExchange("FAKEEDI-2-VRT.TXT"))); // nothing sent
+}
+
+} // namespace
+
+namespace {
+
+// Requests linked by the deposit-account migration and the case closings.
+class LinkedRequestTest : public kvbtest::TransfersDbTest {
+protected:
+    void SetUp() override
+    {
+        TransfersDbTest::SetUp();
+        kvb::CurrentUser().EDIVALID = 1;
+        kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.25");
+        kvb::Settings().EdiVersion = "9.25";
+        kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+        case4119 = addAccount("4119", "000777", "DUPONT CONSIGNATION");
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        TransfersDbTest::TearDown();
+    }
+
+    void open(int row)
+    {
+        window = std::make_unique<kvb::DValidVirt>();
+        window->Load();
+        window->doLoad(1);
+        window->SSDBGrid2->setCurrentCell(row, kvb::DValidVirt::ColNoEdi);
+    }
+
+    qint32 case4119 = 0;
+    std::unique_ptr<kvb::DValidVirt> window;
+};
+
+TEST_F(LinkedRequestTest, TheSecondMigrationTransferWaitsForTheFirst)
+{
+    for (const bool signedFirst : {false, true}) {
+        SCOPED_TRACE(signedFirst);
+        db.Execute("DELETE FROM VIREMENTS");
+        const qint32 first = addTransfer(TransferRow{.noEcr = 800002, .noEdi = 2, .typeKvb = 1, .num4119 = case4119});
+        addTransfer(TransferRow{.noEcr = 800003, .noEdi = 3, .typeKvb = 2, .num4119 = case4119});
+        if (signedFirst)
+            db.Execute("UPDATE VIREMENTS SET SEMIVALID=? WHERE NUM=?",
+                       {QStringLiteral("[EXE]\r\nEXERESULT=OK\r\n[HAB]\r\nIDVAL=C12345 SEMI\r\nROLE=SEMI-VALIDEUR\r\n"), first});
+        open(1);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le virement 3 ne peut pas être validé tant que le virement 2 auquel il est lié n'est pas "
+                                                 "validé et OK !");
+        EXPECT_FALSE(window->ValidVirement()); // from 9.2 even a signed first transfer blocks
+        EXPECT_TRUE(window->Refused());
+        // Only a series validates linked requests: the unit button stays off.
+        window->MaintainDetail();
+        EXPECT_FALSE(window->Command2[0].isEnabled());
+    }
+}
+
+TEST_F(LinkedRequestTest, AFirstTransferArchivedInErrorDeletesTheSecond)
+{
+    const qint32 first = addTransfer(TransferRow{.noEcr = 800002, .noEdi = 2, .typeKvb = 1, .num4119 = case4119});
+    addTransfer(TransferRow{.noEcr = 800003, .noEdi = 3, .typeKvb = 2, .num4119 = case4119});
+    db.Execute("DELETE FROM VIREMENTS WHERE NUM=?", {first});
+    db.Execute("INSERT INTO VRTVALID (NUMORI, NOEDI, ETAT, AOTXT) VALUES (?, 2, 99, 'AFFAIRE INCONNUE - (72)')", {first});
+    open(0);
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         "Le virement 3 va être supprimé car le virement 2 auquel il est lié a produit une erreur !\n\n"
+                         "Il s'agissait d'une erreur n°72 ('Le numéro d’affaire associé au virement n’est pas correct').\n\n"
+                         "Puisque cette référence affaire est désormais inconnue à la CDC");
+    EXPECT_FALSE(window->ValidVirement());
+    EXPECT_EQ(rows("VIREMENTS"), 0);
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=3 AND ETAT=-1"), 1);
+}
+
+TEST_F(LinkedRequestTest, ACaseClosingInInterestLevyModeIsRefusedBeforeSending)
+{
+    platform::WritePrivateProfileString("PARAM", "MAJIFU", "1", kvb::ProgramIniPath());
+    addTransfer(TransferRow{.noEcr = 800003, .noEdi = 3, .typeKvb = 3, .num4119 = case4119});
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous cocher automatiquement les virements DCN/DO");
+    open(0);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La clôture d'affaire n'est pas possible tant que l'addition des parts des différents "
+                                             "bénéficiaires ne représente pas 100 % !\n\nCette addition représente actuellement 0,00 %.");
+    EXPECT_FALSE(window->ValidVirement());
+    EXPECT_TRUE(window->Refused());
+    EXPECT_EQ(bytes(inExchange("CLO.TXT")), QByteArray("(absent)"));
+    platform::WritePrivateProfileString("PARAM", "MAJIFU", "0", kvb::ProgramIniPath());
 }
 
 } // namespace
