@@ -10,6 +10,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+#include "schema/repair/migrated4119.h"
 #include "transfers/archiving/validationend.h"
 #include "transfers/opening/openingrepairs.h"
 #include "transfers/validation/validationlist.h"
@@ -122,10 +123,11 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
                                   "Imprimer la liste", "Consulter...", "Validation en série..."};
     for (int i = 0; i < 7; ++i) {
         Command2.Add(i, new QPushButton(QString::fromUtf8(listCaptions[i]), this));
-        // Only the deletion runs before the sending comes; the other commands stay disabled.
+        // The unit validation and the deletion run; the other commands stay disabled.
         Command2[i].setEnabled(false);
         buttons->addWidget(&Command2[i]);
     }
+    connect(&Command2[0], &QPushButton::clicked, this, [this] { Command2_Click(0); });
     connect(&Command2[3], &QPushButton::clicked, this, [this] { SupprimeVRT(); });
     layout->addLayout(buttons);
     resize(1000, 700);
@@ -148,6 +150,8 @@ void DValidVirt::showEvent(QShowEvent* event)
 void DValidVirt::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode /*mode*/)
 {
     FinValidation();
+    if (referenceF_)
+        FixMigrated4119(1, true);
 }
 
 qint32 DValidVirt::rowNum(int row) const

@@ -1,12 +1,13 @@
 // DValidVirt, the validation of CDCNet-EDI transfers: the opening (checks, repairs, purge and the
 // first load), the list of transfers waiting with its batch and its criteria, the detail pane of
 // the selected transfer, the frame of the authenticated validators, the ticks of a series with
-// their linked transfers, the deletion of a transfer and the end-of-validation pass at closing.
-// The sending itself comes with the rest of the window.
+// their linked transfers, the deletion of a transfer, the end-of-validation pass at closing, and
+// the validation of the current request ("Validation unitaire": sending, answer and posting).
 #pragma once
 
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
+#include "transfers/exchange/bankanswer.h"
 #include "transfers/exchange/errornotice.h"
 #include "transfers/selection/listrows.h"
 #include "transfers/validation/opendays.h"
@@ -60,6 +61,14 @@ public:
 
     // Deletes the transfer of the current row and its linked transfer when it is listed.
     void SupprimeVRT();
+
+    // Validates the request of the current row, or asks its notice again when the bank holds it.
+    // True only when the answer left it "OK" or "AT" and its entry was posted.
+    bool ValidVirement();
+    // The list's buttons; "Validation unitaire" (0) for now.
+    void Command2_Click(int index);
+    bool Refused() const { return refused_; }
+    bool NotValidated() const { return notValidated_; }
 
     int TickedCount() const { return ticked_; }
     const ValidatorList& Validators() const { return validators_; }
@@ -126,6 +135,18 @@ private:
     bool tickable(int row) const;
     void setTick(int row, bool on);
     void CocheDeCoche();
+    // The validation.
+    bool overrideWanted(const QString& what) const;
+    void showRequestState(int row, const QString& state);
+    void showRequestEntry(int row, const QString& text);
+    bool closingAllowed(const platform::db::Recordset& rs);
+    bool linkedRequestAllows(int row, const platform::db::Recordset& rs, bool& signedPending);
+    void signRequest(int row, qint32 noEcr);
+    bool validatorsAllow(int row, const platform::db::Recordset& rs, bool closing);
+    bool sendRequest(int row, const platform::db::Recordset& rs, bool closing);
+    AnswerOutcome readAnswer(int row, const QString& verb, bool closing, const QDateTime& now);
+    bool noticeRequest(int row);
+    bool seriesOnly(const platform::db::Recordset& rs) const;
 
     ValidatorList validators_;
     OpenDayCheck openDays_;
@@ -149,6 +170,10 @@ private:
     QString semiIdentity_;
     double projected_ = 0;
     RowActions allowed_;
+    bool refused_ = false;
+    bool notValidated_ = false;
+    bool semiMessageShown_ = false;
+    bool referenceF_ = false; // an answer gave a new CDC reference: the migrated accounts are repaired at closing
 };
 
 } // namespace kvb

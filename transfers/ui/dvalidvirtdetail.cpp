@@ -122,6 +122,7 @@ void DValidVirt::MaintainDetail()
     if (live && !FieldText(rs, "SEMIVALID").isEmpty())
         bringSemiValidator(FieldText(rs, "SEMIVALID"));
     setButtons(!cell(row, ColNoEdi).isEmpty(), cell(row, ColState));
+    Command2[0].setEnabled(allowed_.unit && live && !seriesOnly(rs));
     MaintainCommandValid();
     if (!rs.Eof())
         fillDetail(rs, row);

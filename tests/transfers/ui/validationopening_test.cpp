@@ -301,3 +301,40 @@ TEST_F(ValidationOpeningTest, TheSemiValidatorsSignatureFollowsItsTransfer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
+{
+    held(TransferRow{.noEcr = 800001, .noEdi = 1, .mt = 100, .benef = "MARTIN"});
+    held(TransferRow{.noEcr = 800002, .noEdi = 2, .mt = 100, .benef = "DURAND"});
+    scriptAnswer("HAB", "HAB", {{"IDVAL", "C12345 MARTIN"}, {"ROLE", "VALIDEUR"}, {"NOMVAL", "MARTIN"}, {"DTTC", "2026-03-16"}});
+    makeFile(QDir(path(QString())).relativeFilePath(exchange) + "/AO.XML",
+             "<AVOPERE><CPTDEST><CBQ>30002</CBQ><CGU>00550</CGU><CPT>0000157841Z</CPT><CLERIB>25</CLERIB></CPTDEST>"
+             "<MNTDEST>100,00</MNTDEST></AVOPERE>");
+    for (const auto& [n, code] : {std::pair{1, "1500"}, std::pair{2, "1510"}}) {
+        const QString file = inExchange(QStringLiteral("FAKE-VRT-%1.INI").arg(n));
+        platform::WritePrivateProfileString("MSG", "TYPEMSG", "INF", file);
+        platform::WritePrivateProfileString("MSG", "IDMSG", code, file);
+        platform::WritePrivateProfileString("FAKEFILES", "1", "AO.XML|VRT-AO.XML", file);
+    }
+    const qint32 last = qint32(number("SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000"));
+    const bool shown = openFromMenu([&](kvb::DValidVirt& window) {
+        window.SSDBGrid2->setCurrentCell(0, 0);
+        ASSERT_TRUE(window.Command2[0].isEnabled());
+        window.Command2[0].click();
+        EXPECT_EQ(cell(window, 0, kvb::VcState), "OK");
+        EXPECT_EQ(cell(window, 0, kvb::VcEntry), QStringLiteral("%1").arg(last + 1, 5, 10, QLatin1Char('0')));
+        window.SSDBGrid2->setCurrentCell(1, 0);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Votre ordre a été refusé et l'écriture a donc été contrepassée en comptabilité !");
+        window.Command2[0].click();
+        EXPECT_EQ(cell(window, 1, kvb::VcState), "KO");
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(rows("ECR", QStringLiteral("NOECR=%1 AND PIECE='E0000001' AND AVANCE=0").arg(last + 1)), 1);
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=1 AND ETAT=1"), 1);
+    EXPECT_EQ(rows("ECR", "LIBELLE LIKE 'ANNUL. ECR.*'"), 1);
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=2 AND ETAT=2"), 1);
+}
+
+} // namespace

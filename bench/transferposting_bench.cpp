@@ -1,0 +1,173 @@
+// The posting of an answered list transfer of 200 beneficiaries (its held entry of 200 lines, each
+// on its own client account) on a year of 1,000,000 entry lines and 20,000 accounts, with the
+// archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
+// adding the account totals and archiving the rows in one transaction. The BIC given back for each
+// beneficiary is spread over the accounts and parties with that IBAN on both sides.
+#include "bench/benchlinesyear.h"
+#include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "core/workstation/lockfile.h"
+#include "platform/db/database.h"
+#include "shell/startup/programservices.h"
+#include "transfers/entries/answerposting.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kYearLines = 1000000;
+constexpr int kAccounts = 20000;
+constexpr int kBeneficiaries = 200;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QByteArray Iban(int i)
+{
+    return QStringLiteral("FR76300020055000%1").arg(i, 11, 10, QLatin1Char('0')).toLatin1();
+}
+
+const QString& TemplatePath()
+{
+    static const QString path = [] {
+        const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(kYearLines, 1000, kAccounts);
+        sqlite3* raw = kvbbench::OpenRaw(year.path);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
+        sqlite3_stmt* transfer = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, "
+                           "INDICE, ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, "
+                           "0, ?, 1, 1, ?, 'PARTAGE', 'DUPONT', 0, '2024-12-31')",
+                           -1, &transfer, nullptr);
+        sqlite3_stmt* line = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, "
+                           "CENTRALISE) VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)",
+                           -1, &line, nullptr);
+        for (int i = 1; i <= kBeneficiaries; ++i) {
+            const int account = year.shown + i;
+            const QByteArray iban = Iban(i);
+            sqlite3_bind_int(transfer, 1, account);
+            sqlite3_bind_int(transfer, 2, i);
+            sqlite3_bind_text(transfer, 3, iban.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(transfer);
+            sqlite3_reset(transfer);
+            sqlite3_bind_int(line, 1, account);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+        sqlite3_finalize(transfer);
+        sqlite3_finalize(line);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return year.path;
+    }();
+    return path;
+}
+
+QString FreshCopy(const char* name)
+{
+    const QString copy = Folder().filePath(name);
+    QFile::remove(copy);
+    QFile::copy(TemplatePath(), copy);
+    return copy;
+}
+
+// The BIC of each beneficiary on the accounts, parties and third parties with its IBAN.
+void SpreadBics(platform::db::Database db)
+{
+    for (int i = 1; i <= kBeneficiaries; ++i) {
+        const QString iban = QString::fromLatin1(Iban(i));
+        for (const char* table : {"CPT", "INTERV", "TIERS"})
+            db.Execute(QStringLiteral("UPDATE %1 SET BQ_BIC=? WHERE BQ_IBAN=? OR BQ_IBAN=?").arg(QLatin1String(table)),
+                       {QStringLiteral("CRLYFRPP"), iban, iban});
+    }
+}
+
+void BM_TransferPosting_Layer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::db::Database year = platform::db::Database::Open(FreshCopy("LAYER.MDB"));
+        kvb::InstallMainDb(year);
+        const qint32 head = qint32(year.OpenRecordset(QStringLiteral("SELECT MIN(NUM) AS N FROM VIREMENTS")).Value(0).number());
+        state.ResumeTiming();
+        SpreadBics(year);
+        kvb::AnsweredPosting posting;
+        posting.headNum = head;
+        posting.validationDate = QDate(2024, 12, 31);
+        const kvb::PostingOutcome outcome = kvb::PostAnsweredTransfer(posting);
+        if (!outcome.Succeeded())
+            state.SkipWithError(outcome.failure.toStdString().c_str());
+        state.PauseTiming();
+        kvb::ForgetMainDb();
+        year.Close();
+        state.ResumeTiming();
+    }
+}
+
+void BM_TransferPosting_Raw(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* raw = kvbbench::OpenRaw(FreshCopy("RAW.MDB"));
+        state.ResumeTiming();
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* bic = nullptr;
+        for (const char* table : {"CPT", "INTERV", "TIERS"}) {
+            const QByteArray sql = QByteArray("UPDATE ") + table + " SET BQ_BIC='CRLYFRPP' WHERE BQ_IBAN=? OR BQ_IBAN=?";
+            sqlite3_prepare_v2(raw, sql.constData(), -1, &bic, nullptr);
+            for (int i = 1; i <= kBeneficiaries; ++i) {
+                const QByteArray iban = Iban(i);
+                sqlite3_bind_text(bic, 1, iban.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(bic, 2, iban.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(bic);
+                sqlite3_reset(bic);
+            }
+            sqlite3_finalize(bic);
+        }
+        for (const char* sql : {
+                 "UPDATE CPT SET DEBIT=DEBIT+10 WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE NOECR=900001)",
+                 "UPDATE ECR SET NOECR=(SELECT MAX(NOECR)+1 FROM ECR WHERE NOECR<800000), AVANCE=0, PIECE='E0000077', "
+                 "DATE='2024-12-31' WHERE NOECR=900001",
+                 "UPDATE VIREMENTS SET NOECR=(SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000), PIECE='E0000077', AVANCE=0",
+                 "INSERT INTO VRTVALID (NUMORI, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE) "
+                 "SELECT NUM, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE FROM VIREMENTS",
+                 "DELETE FROM VIREMENTS"}) {
+            if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+                state.SkipWithError(sqlite3_errmsg(raw));
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(raw);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_TransferPosting_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+BENCHMARK(BM_TransferPosting_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    kvb::InstallProgramServices();
+    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::OpenOccLockFile();
+    return kvbbench::RunComparisons(argc, argv,
+                                    {{"answered list transfer, 200 beneficiaries", "BM_TransferPosting_Layer", "BM_TransferPosting_Raw"}});
+}

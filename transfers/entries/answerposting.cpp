@@ -1,0 +1,268 @@
+#include "transfers/entries/answerposting.h"
+#include "transfers/rowfields.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "core/amounts/roundasshown.h"
+#include "core/bank/cdcjournal.h"
+#include "core/edi/anfsequence.h"
+#include "core/records/depositaccountmode.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "core/workstation/lockfile.h"
+#include "entry/centralisation/centraliser.h"
+#include "entry/indivision/splitecrindiv.h"
+#include "platform/db/workspace.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+#include "transfers/archiving/validationend.h"
+#include "transfers/entries/closingentries.h"
+#include "transfers/exchange/requestfile.h"
+
+namespace kvb {
+
+namespace {
+
+using platform::db::Recordset;
+
+const QString transitAccount = QStringLiteral("58000000");
+
+// What a case closing keeps before its entry is renumbered.
+struct ClosingData {
+    double amount = 0;
+    qint32 dcnJournal = 0;
+    QString label;
+    qint32 closedAccount = 0;
+    qint32 formerNoEcr = 0;
+};
+
+struct Request {
+    qint32 noEcr = 0;
+    qint32 noEdi = 0;
+    qint32 num4119 = 0;
+    QString caseRef;
+    bool closing = false;
+    ClosingData closingData;
+};
+
+double rounded(double amount)
+{
+    return RoundAsShown(amount, AmountFormat());
+}
+
+QString ediPiece(qint32 noEdi)
+{
+    return QStringLiteral("E%1").arg(noEdi, 7, 10, QLatin1Char('0'));
+}
+
+// Step 1: the answered state on every row of the request; answers it.
+int spreadAnswer(const AnsweredPosting& input, qint32 noEcr)
+{
+    Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
+    int state = 0;
+    for (bool first = true; !rows.Eof(); rows.MoveNext(), first = false) {
+        rows.Edit();
+        if (first) {
+            if (input.forceOk)
+                rows.SetValue(QStringLiteral("ETAT"), 1);
+            state = int(FieldLong(rows, "ETAT"));
+            if (!input.landRegistryLabel.isEmpty() && state != 98) {
+                rows.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
+                SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
+            }
+        } else {
+            rows.SetValue(QStringLiteral("ETAT"), state);
+        }
+        if (input.simplified)
+            rows.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
+        rows.Update();
+    }
+    return state;
+}
+
+void addToTotals(qint32 numCpt, double mt)
+{
+    MainDb().Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=IIf(DEBIT Is Null,0,DEBIT)+? WHERE NUM=?")
+                            : QStringLiteral("UPDATE CPT SET CREDIT=IIf(CREDIT Is Null,0,CREDIT)+? WHERE NUM=?"),
+                     {std::abs(mt), numCpt});
+}
+
+qint32 accountNum(const QString& ncpt)
+{
+    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE IS NULL OR CLASSE='')"), 0, {ncpt});
+    if (rs.Eof())
+        platform::Raise(3021, QStringLiteral("Le compte ") + ncpt + QStringLiteral(" n'existe pas."));
+    return FieldLong(rs, "NUM");
+}
+
+// The other half of a journal-to-journal line: the same amount the other way in the kept journal.
+void addTransitHalf(const Recordset& line, qint32 noEcr, const AnsweredPosting& input, qint32 journal, qint32 transit, int avance)
+{
+    const QString journalCode = QStringLiteral("%1").arg(journal, 2, 10, QLatin1Char('0'));
+    const double mt = -FieldNumber(line, "MT");
+    const QString piece = IsCdcJournal(journalCode, true) ? FieldText(line, "PIECE")
+                                                         : QStringLiteral("R%1").arg(noEcr, 7, 10, QLatin1Char('0'));
+    MainDb().Execute(QStringLiteral("INSERT INTO ECR (NOECR, DATE, NUMCPT, NUMJRL, MT, LIBELLE, AVANCE, PIECE, CENTRALISE, CODELF) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
+                     {noEcr, input.validationDate, transit, journal, mt, FieldText(line, "LIBELLE"), avance, piece});
+    if (!input.advance)
+        addToTotals(transit, mt);
+}
+
+qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& lines, PostingOutcome& outcome)
+{
+    platform::db::Database db = MainDb();
+    const qint32 firstAccount = FieldLong(lines, "NUMCPT");
+    db.Execute(QStringLiteral("UPDATE VIREMENTS SET DATEMODIF=? WHERE NUM=?"), {lines.Value(QStringLiteral("DATE")), input.headNum});
+    qint32 journal = 0;
+    if (!request.closing) {
+        Recordset account = db.OpenRecordset(QStringLiteral("SELECT TYPE, JL FROM CPT WHERE NUM=?"), 0, {firstAccount});
+        if (!account.Eof() && FieldLong(account, "TYPE") == 2)
+            journal = qint32(platform::Val(FieldText(account, "JL")));
+    }
+    const qint32 transit = journal > 0 ? accountNum(transitAccount) : 0;
+    const int avance = input.advance ? 9 : 0;
+    qint32 noEcr = 0;
+    if (input.advance) {
+        noEcr = GetLastNoEcrAvance() + 1;
+        WritePref(Pref::DateSaisieDAvance, input.validationDate.toString(QStringLiteral("dd/MM/yyyy")));
+    } else {
+        noEcr = GetLastNoEcrRenum(QString()) + 1;
+    }
+    const QString piece = ediPiece(request.noEdi);
+    db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=?, PIECE=?, AVANCE=? WHERE NOECR=?"), {noEcr, piece, avance, request.noEcr});
+
+    QStringList indivision;
+    QString lastLabel;
+    double lastAmount = 0;
+    qint32 closingLine = 0;
+    for (lines.MoveFirst(); !lines.Eof(); lines.MoveNext()) {
+        if (input.advance && FieldLong(lines, "AVANCE") == 0)
+            continue;
+        lines.Edit();
+        if (input.simplified) {
+            lines.SetValue(QStringLiteral("NUMLF"), FieldLong(lines, "NUMCPT"));
+            lines.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
+        }
+        lines.SetValue(QStringLiteral("NOECR"), noEcr);
+        lines.SetValue(QStringLiteral("AVANCE"), avance);
+        lines.SetValue(QStringLiteral("DATE"), input.validationDate);
+        lines.SetValue(QStringLiteral("PIECE"), piece);
+        if (!input.landRegistryLabel.isEmpty())
+            lines.SetValue(QStringLiteral("LIBELLE"), input.landRegistryLabel);
+        if (request.closing) {
+            const ClosingData& c = request.closingData;
+            lines.SetValue(QStringLiteral("MT"), rounded(c.amount));
+            lines.SetValue(QStringLiteral("NUMCPT"), request.num4119);
+            lines.SetValue(QStringLiteral("NUMJRL"), c.dcnJournal);
+            lines.SetValue(QStringLiteral("LIBELLE"), c.label);
+            lines.SetValue(QStringLiteral("TYPEECR"), QStringLiteral("CLOAFF"));
+            db.Execute(QStringLiteral("UPDATE CPT SET CONSICLOTURE=?, CLOSAISIE=1 WHERE NUM=?"), {input.validationDate, c.closedAccount});
+            closingLine = FieldLong(lines, "NUM");
+        }
+        if (journal > 0)
+            lines.SetValue(QStringLiteral("NUMCPT"), transit);
+        const auto numCpt = qint32(VariantNumber(lines.Value(QStringLiteral("NUMCPT"))));
+        const double mt = VariantNumber(lines.Value(QStringLiteral("MT")));
+        lines.Update();
+        if (journal > 0)
+            addTransitHalf(lines, noEcr, input, journal, transit, avance);
+        Recordset account = db.OpenRecordset(QStringLiteral("SELECT INDIV FROM CPT WHERE NUM=?"), 0, {numCpt});
+        if (!account.Eof() && FieldLong(account, "INDIV") == 1 && !indivision.contains(QString::number(noEcr)))
+            indivision << QString::number(noEcr);
+        if (!input.advance)
+            addToTotals(numCpt, mt);
+        lastLabel = FieldText(lines, "LIBELLE");
+        lastAmount = mt;
+    }
+    if (request.num4119 >= 1 && NewDepositAccountMode() &&
+        (lastLabel.contains(QLatin1String("TRANSFERT ANC. DO VERS DCN")) || lastLabel.contains(QLatin1String("TRANSFERT DCN VERS NV. DO")))) {
+        const qint32 second = input.advance ? GetLastNoEcrAvance() + 1 : GetLastNoEcrRenum(QString()) + 1;
+        GenereEcrMigration4119(avance, second, input.validationDate, piece, request.num4119, lastLabel, std::abs(lastAmount),
+                               request.caseRef);
+    }
+    if (!indivision.isEmpty())
+        SplitEcrIndiv(indivision.join(u'/'), input.advance, 0);
+    if (request.closing && request.closingData.amount == 0 && closingLine > 0) {
+        if (outcome.state == 4) {
+            db.Execute(QStringLiteral("UPDATE ECR SET NOECR=?, AVANCE=? WHERE NUM=?"),
+                       {request.closingData.formerNoEcr, 2, closingLine});
+            db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=? WHERE NOECR=?"), {request.closingData.formerNoEcr, noEcr});
+        } else {
+            db.Execute(QStringLiteral("DELETE FROM ECR WHERE NUM=?"), {closingLine});
+        }
+    }
+    Centraliser();
+    return noEcr;
+}
+
+} // namespace
+
+bool IsPostedState(int etat)
+{
+    return etat == 1 || etat == 2 || etat == 3 || etat == 4 || etat == 99;
+}
+
+QString EntryColumnText(qint32 noEcr, bool advance)
+{
+    if (noEcr > 800000)
+        return QString();
+    const QString number = QStringLiteral("%1").arg(noEcr, 5, 10, QLatin1Char('0'));
+    return advance ? QStringLiteral("AV-") + number : number;
+}
+
+PostingOutcome PostAnsweredTransfer(const AnsweredPosting& input)
+{
+    PostingOutcome outcome;
+    platform::db::Database db = MainDb();
+    Recordset head = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NUM=?"), 0, {input.headNum});
+    if (head.Eof())
+        return outcome;
+    Request request;
+    request.noEcr = FieldLong(head, "NOECR");
+    request.noEdi = FieldLong(head, "NOEDI");
+    request.num4119 = FieldLong(head, "NUM4119");
+    request.closing = IsClosingRequest(input.headNum);
+    outcome.state = spreadAnswer(input, request.noEcr);
+    outcome.closing = request.closing;
+    if (!IsPostedState(outcome.state))
+        return outcome;
+    head = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NUM=?"), 0, {input.headNum});
+    request.caseRef = FieldText(head, "IDAFF");
+    if (request.closing) {
+        request.closingData = {FieldNumber(head, "MT"), qint32(ReadPref(Pref::JlCdcDcn).toInt()), FieldText(head, "LIB"),
+                               FieldLong(head, "CLOTNUM4119"), request.noEcr};
+        outcome.closingAmount = request.closingData.amount;
+    }
+    Recordset lines = db.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NOECR=? ORDER BY NUM"), 2, {request.noEcr});
+    if (lines.Eof())
+        return outcome;
+    if (!WaitLockRec(lockrec::Posting)) {
+        outcome.failure = QStringLiteral("Le virement N° ") + QString::number(request.noEdi) +
+                          QStringLiteral(" n'a pas pu être comptabilisé : le verrou de comptabilisation n'a pas pu être obtenu.");
+        return outcome;
+    }
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    try {
+        outcome.noEcr = postEntry(input, request, lines, outcome);
+        workspace.CommitTrans();
+    } catch (const platform::Error& error) {
+        workspace.Rollback();
+        UnlockRec(lockrec::Posting);
+        outcome.failure = QStringLiteral("La comptabilisation du virement N° ") + QString::number(request.noEdi) +
+                          QStringLiteral(" a échoué (") + error.description() +
+                          QStringLiteral(").\n\nLa réponse de la banque est conservée et l'écriture reste dans le SAS : elle sera "
+                                         "reprise à la prochaine ouverture de la validation des virements.");
+        return outcome;
+    }
+    outcome.posted = true;
+    outcome.entryColumn = EntryColumnText(outcome.noEcr, input.advance);
+    if (request.closing && request.closingData.amount > 0)
+        GenereRecuCDC(outcome.noEcr, input.advance ? 9 : 0, ediPiece(request.noEdi));
+    UnlockRec(lockrec::Posting);
+    FinValidation();
+    return outcome;
+}
+
+} // namespace kvb
