@@ -71,12 +71,12 @@ bool IsSalaryTransaction(const QString& transaction)
     return transaction.trimmed().toUpper() == QLatin1String("SALAIRES");
 }
 
-BeneficiaryRow ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion)
+RequestBeneficiary ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion)
 {
     const RequestKeys keys{path, QStringLiteral("DESTINATAIRE") + QString::number(i)};
     const bool ibanMode = PayeeIbanMode(ediVersion);
     const PayeeBankDetails payee = PayeeForParty(path, i, ibanMode);
-    BeneficiaryRow row;
+    RequestBeneficiary row;
     row.name = payee.holder;
     row.amount = requestAmountText(keys("MONTANT"));
     row.country = payee.country;
@@ -94,9 +94,9 @@ BeneficiaryRow ReadBeneficiaryRow(const QString& path, int i, const QString& edi
     return row;
 }
 
-std::vector<BeneficiaryRow> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion)
+std::vector<RequestBeneficiary> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion)
 {
-    std::vector<BeneficiaryRow> rows;
+    std::vector<RequestBeneficiary> rows;
     for (int i = 1; i <= count; ++i)
         rows.push_back(ReadBeneficiaryRow(path, i, ediVersion));
     return rows;
