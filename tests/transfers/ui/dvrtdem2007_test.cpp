@@ -27,7 +27,7 @@ protected:
         kvb::WritePref(Pref::VersionInteropActes, QStringLiteral("2008"));
         kvb::WritePref(static_cast<Pref>(318), QStringLiteral("X:\\DDV"));
         kvb::WritePref(static_cast<Pref>(320), QStringLiteral("X:\\ERR"));
-        kvb::WritePref(static_cast<Pref>(321), QStringLiteral("ACTE=Actes\r\n TELEACTES = Télé@ctes\r\n"));
+        kvb::WritePref(static_cast<Pref>(321), QStringLiteral("ACTE=Actes\r\n TELEACTES=Télé@ctes\r\n"));
         QDir().mkpath(path(QStringLiteral("interop/ERR")));
         kvb::SetCurrentUserRef(QStringLiteral("ABC"));
         kvb::CurrentUser().EDISAISIE = 1;
