@@ -16,6 +16,7 @@
 #include "transfers/requests/requestrecording.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QSet>
 
@@ -187,6 +188,11 @@ QStringList RequestListRow(const QString& convertedFile, const QString& name, co
         << QString::number(request.beneficiaries) << request.transaction << request.structure << request.identifier << request.memo
         << QStringLiteral("0");
     return row;
+}
+
+int BeneficiaryCount(const QString& convertedFile, int declared)
+{
+    return std::clamp(declared, 0, fileLineCount(convertedFile));
 }
 
 bool RequestRowHidden(const QStringList& row, int profile)

@@ -61,6 +61,9 @@ enum RequestColumn {
 };
 QStringList RequestListRow(const QString& convertedFile, const QString& name, const QDateTime& fileTime);
 
+// The beneficiaries a converted request declares, not believed beyond what its file can hold.
+int BeneficiaryCount(const QString& convertedFile, int declared);
+
 // A salary row is not shown to a user of profile 5.
 bool RequestRowHidden(const QStringList& row, int profile);
 

@@ -395,7 +395,7 @@ void DVrtDem2007::doLoad(bool bSet)
     const QString converted = convertedFile();
     const ConvertedRequest request = ReadConvertedRequest(converted);
     const QString ediVersion = ReadPref(Pref::VersionCdcnetEdi);
-    showBeneficiaries(ReadBeneficiaryRows(converted, std::max(0, request.beneficiaries), ediVersion));
+    showBeneficiaries(ReadBeneficiaryRows(converted, BeneficiaryCount(converted, request.beneficiaries), ediVersion));
     fillCredit(converted);
     Text2[9].setVisible(IsSalaryTransaction(request.transaction));
     if (name != lastRequest_) {

@@ -123,7 +123,11 @@ TEST_F(RequestIntakeTest, RandomAnswersAndRequestsNeverCrash)
             EXPECT_TRUE(!name.contains('\\') && !name.contains('/')) << name.toStdString();
         const QStringList row = kvb::RequestListRow(convertedFile(bytes), QStringLiteral("ACTE_1_DDV.xml"), QDateTime());
         EXPECT_EQ(row.size(), kvb::RequestColumns);
+        EXPECT_LE(kvb::BeneficiaryCount(convertedFile(bytes), row.value(kvb::RequestBeneficiaries).toInt()), 40);
     }
+    EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2000000000\r\n"), 2000000000), 4) << "a count no file holds";
+    EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2\r\n"), 2), 2);
+    EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=-3\r\n"), -3), 0);
 }
 
 TEST_F(RequestIntakeTest, RowsOfTheConvertedRequests)
