@@ -142,25 +142,33 @@ QStringList WalkRequestFiles(const QString& folder, const QString& pattern, cons
                              QStringList& unknown, const std::function<void(const QString&)>& answerUnknown, bool& listed)
 {
     QStringList kept;
+    QSet<QString> keptNames;
     QSet<QString> answered;
     QStringList names;
     listed = ListRequestFiles(folder, pattern, names);
-    for (qsizetype i = 0; listed && i < names.size(); ++i) {
-        const QString& name = names.at(i);
-        if (IsKnownRequestType(name, prefixes, interop)) {
-            if (!kept.contains(name))
-                kept << name;
-            continue;
+    // Removals upset the listing: after a pass that removed requests the folder is listed again and
+    // walked from its first file, until a pass removes nothing.
+    bool removed = listed;
+    while (listed && removed) {
+        removed = false;
+        for (const QString& name : names) {
+            if (IsKnownRequestType(name, prefixes, interop)) {
+                if (!keptNames.contains(name)) {
+                    keptNames.insert(name);
+                    kept << name;
+                }
+                continue;
+            }
+            // A file that stays after its answer (held by the share) is not answered twice.
+            if (answered.contains(name))
+                continue;
+            answered.insert(name);
+            unknown << name;
+            answerUnknown(name);
+            removed = true;
         }
-        // A file that stays after its answer (held by the share) is not answered twice.
-        if (answered.contains(name))
-            continue;
-        answered.insert(name);
-        unknown << name;
-        answerUnknown(name);
-        // The removal upsets the listing: it starts again from the first file.
-        listed = ListRequestFiles(folder, pattern, names);
-        i = -1;
+        if (removed)
+            listed = ListRequestFiles(folder, pattern, names);
     }
     return kept;
 }

@@ -45,8 +45,8 @@ ConversionOutcome ConvertRequests(const QString& exchangeFolder, const QString& 
 void AnswerAndRemoveRequest(const QString& folder, const QString& name, const QString& code);
 
 // The walk of the listing: the requests of a known type, each once; those of an unknown type are
-// given to answerUnknown (which removes them) and the listing starts again. listed: false when the
-// folder could not be listed.
+// given to answerUnknown (which removes them), and after such removals the listing starts again.
+// listed: false when the folder could not be listed.
 QStringList WalkRequestFiles(const QString& folder, const QString& pattern, const QStringList& prefixes, const QString& interop,
                              QStringList& unknown, const std::function<void(const QString&)>& answerUnknown, bool& listed);
 

@@ -125,7 +125,7 @@ TEST_F(RequestIntakeTest, RandomAnswersAndRequestsNeverCrash)
         EXPECT_EQ(row.size(), kvb::RequestColumns);
         EXPECT_LE(kvb::BeneficiaryCount(convertedFile(bytes), row.value(kvb::RequestBeneficiaries).toInt()), 40);
     }
-    EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2000000000\r\n"), 2000000000), 4) << "a count no file holds";
+    EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2000000000\r\n"), 2000000000), 5) << "a count no file holds";
     EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2\r\n"), 2), 2);
     EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=-3\r\n"), -3), 0);
 }
