@@ -15,11 +15,13 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
+#include "core/ui/dch.h"
 #include "core/ui/forms/menubar.h"
 #include "core/ui/forms/navkeywiring.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/accessrights.h"
 #include "payments/details/civilitynumber.h"
+#include "payments/details/dgiservicepayee.h"
 #include "payments/details/edipaymentlists.h"
 #include "payments/details/paymentfieldchecks.h"
 #include "payments/details/paymentformchecks.h"
@@ -809,10 +811,16 @@ void DLCR2::ShowPayeeMenu(int iCommand)
         MenuAdresse->addSeparator();
     for (const PayeeMenuItem& payee : payees_)
         MenuAdresse->addAction(payee.caption);
+    QAction* dgiServices = nullptr;
+    if (Frame1[4]->isVisibleTo(this) && OffersDgiServices(numCptIban)) {
+        MenuAdresse->addSeparator();
+        dgiServices = MenuAdresse->addAction(Settings().DgiServicesLabel + QStringLiteral("..."));
+        connect(dgiServices, &QAction::triggered, this, [this] { ChooseDgiService(); });
+    }
     // Items by their index among the menu's entries, separators counted, as the menu array has them.
     const QList<QAction*> actions = MenuAdresse->actions();
     for (int i = 0; i < actions.size(); ++i) {
-        if (!actions.at(i)->isSeparator())
+        if (!actions.at(i)->isSeparator() && actions.at(i) != dgiServices)
             connect(actions.at(i), &QAction::triggered, this, [this, iCommand, i] { doPopMenu(iCommand, i); });
     }
     QPushButton& button = Command1[iCommand];
@@ -865,6 +873,21 @@ void DLCR2::doPopMenu(int /*iCommand*/, int iIndex)
     CheckAdr->setChecked(false);
     takePayee(form);
     lTiersD2->clear();
+}
+
+void DLCR2::ChooseDgiService()
+{
+    if (Settings().EdiVersion >= QLatin1String("9.0"))
+        showEdiPaymentLists(true);
+    QString code;
+    if (!PickSagesService(code))
+        return;
+    PaymentDetailsForm form = Form();
+    ApplyDgiServicePayee(code, sCodePiece, form);
+    takePayee(form);
+    lTiersD2->clear();
+    // A service is paid without payment type, nature nor ultimate parties.
+    showEdiPaymentLists(false);
 }
 
 qint32 DLCR2::doChoixIBAN(qint32 account, const QString& piece)

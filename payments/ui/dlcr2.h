@@ -89,12 +89,15 @@ public:
 
     void Command1_Click(int index);
     // The popup of "Autre adresse..." (2) or "Autres coordonnées..." (3): "Fermer ce menu", "-",
-    // "Adresse tiers...", "Autre compte...", then the account's and its parties' items.
+    // "Adresse tiers...", "Autre compte...", then the account's and its parties' items, and from
+    // the bank frame "Services DGI..." for a client or land-registry account.
     void ShowPayeeMenu(int iCommand);
     // Fills the window from item iIndex of the popup opened by button iCommand.
     void doPopMenu(int iCommand, int iIndex);
     // The party whose bank details pay the account, 0 for none or the account's own.
     qint32 doChoixIBAN(qint32 account, const QString& piece);
+    // "Services DGI...": a service chosen in the service chooser pays the line.
+    void ChooseDgiService();
     void SetNumCptIban(qint32 account);
     void Command2_Click();
 

@@ -44,11 +44,11 @@ bool SagesGetRIB(const QString& code, SagesOffice& office)
     });
 }
 
-BeneficiaryCheck VerifRibACreer(std::vector<BeneficiaryRow>& rows, const QString& landOffice, const QString& ediVersion)
+BeneficiaryCheck VerifRibACreer(std::vector<RequestBeneficiary>& rows, const QString& landOffice, const QString& ediVersion)
 {
     BeneficiaryCheck check;
     const bool ibanMode = PayeeIbanMode(ediVersion);
-    for (BeneficiaryRow& row : rows) {
+    for (RequestBeneficiary& row : rows) {
         if (row.shown.trimmed().isEmpty())
             continue;
         const QList<platform::Variant> rib{row.bban.mid(0, 5), row.bban.mid(5, 5), row.bban.mid(10, 11), row.bban.mid(21, 2)};
@@ -104,7 +104,7 @@ BeneficiaryCheck VerifRibACreer(std::vector<BeneficiaryRow>& rows, const QString
     return check;
 }
 
-bool BeneficiaryToCreate(const BeneficiaryRow& row)
+bool BeneficiaryToCreate(const RequestBeneficiary& row)
 {
     return row.needModif == QLatin1String("1") || platform::Val(row.key) == 0;
 }

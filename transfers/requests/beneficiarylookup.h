@@ -30,9 +30,9 @@ struct BeneficiaryCheck {
 
 // VerifRibACreer over the rows: rewrites "TABLE", "CLE", the name, bank and branch and, from
 // version 9.2, "BIC", the shown details and "NEEDMODIF" of each row with bank details.
-BeneficiaryCheck VerifRibACreer(std::vector<BeneficiaryRow>& rows, const QString& landOffice, const QString& ediVersion);
+BeneficiaryCheck VerifRibACreer(std::vector<RequestBeneficiary>& rows, const QString& landOffice, const QString& ediVersion);
 
 // The row is drawn red: its beneficiary is to be created or completed.
-bool BeneficiaryToCreate(const BeneficiaryRow& row);
+bool BeneficiaryToCreate(const RequestBeneficiary& row);
 
 } // namespace kvb

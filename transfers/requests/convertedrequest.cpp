@@ -6,6 +6,8 @@
 #include "core/bank/payeebankdetails.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/amountsettings.h"
+#include "platform/os/inistorage.h"
+#include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -31,21 +33,25 @@ QString requestAmountText(const QString& text)
 
 ConvertedRequest ReadConvertedRequest(const QString& path)
 {
-    const RequestKeys head{path, QStringLiteral("DEMANDE_VIREMENT")};
-    const RequestKeys first{path, QStringLiteral("DESTINATAIRE1")};
+    // One reading of the file for all its keys: the request list reads thousands of them.
+    const platform::IniDocument document = platform::LoadIniDocument(platform::MapPath(path), platform::TextEncoding::Windows1252);
+    const auto key = [&document](const char* section, const char* name, const QString& defaultValue = QString()) {
+        // As the system's reading of a key: 254 characters at most, then trimmed.
+        return document.value(QLatin1String(section), QLatin1String(name)).value_or(defaultValue).left(254).trimmed();
+    };
     ConvertedRequest request;
-    request.beneficiaries = int(platform::Val(head("NDESTINATAIRE", QStringLiteral("1"))));
-    request.responsable = head("RESPONSABLE");
-    request.date = head("DATE");
-    request.cdSages = head("CD_SAGES");
-    request.caseName = head("NOM_AFFAIRE");
-    request.label = head("LIBELLE");
-    request.amount = head("MONTANT");
-    request.accountNumber = head("NUMERO_COMPTE");
-    request.memo = head("MEMO");
-    request.transaction = first("TYPE_TRANSACTION");
-    request.structure = first("STRUCTURE_DESTINATAIRE");
-    request.identifier = first("IDENTIFIANT_DESTINATAIRE");
+    request.beneficiaries = int(platform::Val(key("DEMANDE_VIREMENT", "NDESTINATAIRE", QStringLiteral("1"))));
+    request.responsable = key("DEMANDE_VIREMENT", "RESPONSABLE");
+    request.date = key("DEMANDE_VIREMENT", "DATE");
+    request.cdSages = key("DEMANDE_VIREMENT", "CD_SAGES");
+    request.caseName = key("DEMANDE_VIREMENT", "NOM_AFFAIRE");
+    request.label = key("DEMANDE_VIREMENT", "LIBELLE");
+    request.amount = key("DEMANDE_VIREMENT", "MONTANT");
+    request.accountNumber = key("DEMANDE_VIREMENT", "NUMERO_COMPTE");
+    request.memo = key("DEMANDE_VIREMENT", "MEMO");
+    request.transaction = key("DESTINATAIRE1", "TYPE_TRANSACTION");
+    request.structure = key("DESTINATAIRE1", "STRUCTURE_DESTINATAIRE");
+    request.identifier = key("DESTINATAIRE1", "IDENTIFIANT_DESTINATAIRE");
     return request;
 }
 
@@ -71,12 +77,12 @@ bool IsSalaryTransaction(const QString& transaction)
     return transaction.trimmed().toUpper() == QLatin1String("SALAIRES");
 }
 
-BeneficiaryRow ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion)
+RequestBeneficiary ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion)
 {
     const RequestKeys keys{path, QStringLiteral("DESTINATAIRE") + QString::number(i)};
     const bool ibanMode = PayeeIbanMode(ediVersion);
     const PayeeBankDetails payee = PayeeForParty(path, i, ibanMode);
-    BeneficiaryRow row;
+    RequestBeneficiary row;
     row.name = payee.holder;
     row.amount = requestAmountText(keys("MONTANT"));
     row.country = payee.country;
@@ -94,9 +100,9 @@ BeneficiaryRow ReadBeneficiaryRow(const QString& path, int i, const QString& edi
     return row;
 }
 
-std::vector<BeneficiaryRow> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion)
+std::vector<RequestBeneficiary> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion)
 {
-    std::vector<BeneficiaryRow> rows;
+    std::vector<RequestBeneficiary> rows;
     for (int i = 1; i <= count; ++i)
         rows.push_back(ReadBeneficiaryRow(path, i, ediVersion));
     return rows;

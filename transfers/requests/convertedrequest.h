@@ -40,7 +40,7 @@ QString ListedClientAccount(const QString& accountNumber);
 bool IsSalaryTransaction(const QString& transaction);
 
 // One row of the beneficiary list, by column.
-struct BeneficiaryRow {
+struct RequestBeneficiary {
     QString table;    // 0 "TABLE": where the bank details were found
     QString key;      // 1 "CLE": NUM of that row
     QString name;     // 2 "Bénéficiaire"
@@ -58,10 +58,10 @@ struct BeneficiaryRow {
 
 // Beneficiary section i (1-based) of a converted file: the IBAN form from CDCNet-EDI version 9.2
 // on, the French RIB form below.
-BeneficiaryRow ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion);
+RequestBeneficiary ReadBeneficiaryRow(const QString& path, int i, const QString& ediVersion);
 
 // The rows of beneficiaries 1 to count.
-std::vector<BeneficiaryRow> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion);
+std::vector<RequestBeneficiary> ReadBeneficiaryRows(const QString& path, int count, const QString& ediVersion);
 
 // The label code a request proposes: a "_PUB_" request whose label speaks of a capital gain
 // "IP", else "HY"; the older requests give "DM" to the other "_PUB_" ones.

@@ -70,7 +70,7 @@ struct RowBank {
     int format = 0;
 };
 
-RowBank rowBank(const RequestToRecord& request, const BeneficiaryRow* row, bool several)
+RowBank rowBank(const RequestToRecord& request, const RequestBeneficiary* row, bool several)
 {
     RowBank bank;
     const bool ibanMode = PayeeIbanMode(request.ediVersion);
@@ -121,7 +121,7 @@ void writeRequest(const RequestToRecord& request)
     const platform::Variant today = platform::Date();
 
     for (std::size_t i = 0; i < n; ++i) {
-        const BeneficiaryRow* row = i < request.beneficiaries.size() ? &request.beneficiaries[i] : nullptr;
+        const RequestBeneficiary* row = i < request.beneficiaries.size() ? &request.beneficiaries[i] : nullptr;
         const double paid = several && row != nullptr ? ParseMt(row->amount) : request.amount;
         const RowBank bank = rowBank(request, row, several);
 

@@ -26,7 +26,7 @@ struct RequestToRecord {
     QString caseName;
     QString labelCodeItem;  // the label-code list's selected item
     QString effectDate;     // salary requests only, "" otherwise
-    std::vector<BeneficiaryRow> beneficiaries;
+    std::vector<RequestBeneficiary> beneficiaries;
     bool advanceMode = false;
     QString ediVersion;     // parameter 334
     bool olderWindow = false; // the 2005 window: piece "E", no IBAN, the account's own reference

@@ -1,5 +1,6 @@
 #include "transfers/ui/transfermenucommands.h"
 
+#include "accounts/saving/accountsavehooks.h"
 #include "core/commands/menurequests.h"
 #include "core/edi/edimigration.h"
 #include "core/records/prefs.h"
@@ -10,6 +11,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "transfers/ui/dvalidvirt.h"
 #include "transfers/ui/dvrtdem.h"
+#include "transfers/ui/dvrtdem2007.h"
 #include "transfers/ui/dvrtdemrefus.h"
 
 namespace kvb::transfers {
@@ -68,11 +70,14 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDr
             OpenDVrtDem(caption);
             return;
         }
-        // The window of the converted requests (interop 2007 and later) is not in this program yet.
-        platform::ui::MsgBox(QStringLiteral("Les demandes de virement de la version d'interopérabilité ") + version
-                                 + QStringLiteral(" ne sont pas encore traitées par ce poste."),
-                             platform::ui::vbInformation, caption);
+        OpenDVrtDem2007(caption);
     });
+    // The account record hands a new account back to the request window that asked for it.
+    AccountSaveHooks hooks = AccountSaveHooksInstalled();
+    hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
+        return DVrtDem2007TakesNewAccount(requester, num) || (previous && previous(requester, num));
+    };
+    InstallAccountSaveHooks(hooks);
     commands.Add(QStringLiteral("MenuConsulte"), transfermenuRefused, [](int) { OpenDVrtDemRefus(); });
 }
 

@@ -30,6 +30,13 @@ TEST_F(TransferRequestMenu, RequestsAndRefusedRequestsFromTheirMenus)
     frame->MenuClick(QStringLiteral("MenuMakro"), 27);
     ASSERT_FALSE(dialogs.Asked().isEmpty()) << "the 2005 request window checked its journal";
 
+    // From interop 2007 on the request window of the converted requests opens, and checks the same.
+    kvb::WritePref(kvb::Pref::VersionInteropActes, QStringLiteral("2008"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         QStringLiteral("Veuillez compléter le numéro du journal 'CDC Libre' dans les 'Paramètres généraux' !"));
+    frame->MenuClick(QStringLiteral("MenuMakro"), 27);
+    EXPECT_EQ(dialogs.Unused(), 0);
+
     kvb::MainDb().Execute("INSERT INTO VRTDEMREFUS (NOMFIC, MOTIF) VALUES ('HYP_2.XML', '103 - type inconnu')");
     frame->MenuClick(QStringLiteral("MenuConsulte"), 18);
     auto* refused = platform::ui::FindForm<kvb::DVrtDemRefus>();

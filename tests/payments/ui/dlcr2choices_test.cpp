@@ -5,6 +5,9 @@
 #include "accounts/ui/dinterchoix.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/places/sidedatabases.h"
+#include "core/ui/dch.h"
+#include "payments/details/dgiservicepayee.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/ui/dlcr2.h"
 #include "platform/uiservices/scripteddialogs.h"
@@ -167,6 +170,72 @@ TEST_F(DLCR2Payees, TheCivilityBoxTakesATitleByTheNumberTyped)
     QTest::keyClick(&box, Qt::Key_Up);
     EXPECT_EQ(box.text(), QString()) << "row 0 holds the line's own civility, here none";
     window.Unload();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DLCR2Payees, ServicesDgiOfTheBankFramePayAChosenService)
+{
+    platform::db::Database reference = platform::db::Database::Create(path(QStringLiteral("data/KvbRem.MDB")));
+    reference.Execute("CREATE TABLE SAGES (NUM COUNTER, CODE TEXT(10), NOMCH TEXT(60), TYPE_SERVICE TEXT(32), CDBQ TEXT(5), "
+                      "CDGUI TEXT(5), COMPTE2 TEXT(11), CLE2 TEXT(2), IBAN_ELEC TEXT(34), BIC TEXT(11))");
+    reference.Execute("CREATE TABLE PARAM (NUM LONG, PARAM TEXT(50))");
+    reference.Execute("INSERT INTO SAGES (CODE, NOMCH, TYPE_SERVICE, CDBQ, CDGUI, COMPTE2, CLE2, IBAN_ELEC, BIC) VALUES "
+                      "('7504P01', 'PARIS 1ER BUREAU', 'SPF', '30001', '00064', '00000012345', '67', "
+                      "'FR7630001000640000001234567', 'BDFEFRPPCCT')");
+    kvb::SetReferenceDb(reference);
+    kvb::WritePref(static_cast<kvb::Pref>(241), QStringLiteral("1"));
+
+    kvb::DLCR2 window;
+    window.Init(request("E"), false, QStringLiteral("16/03/2026"));
+    window.bFirstShown = false;
+    QStringList entries;
+    QStringList boxes;
+    kvbtest::WhenShownModal<kvb::DLCR2>([&](kvb::DLCR2& shown) {
+        kvbtest::WhenShownModal<kvb::DCH>([](kvb::DCH& chooser) {
+            chooser.Text1->setText(QStringLiteral("PARIS"));
+            chooser.Search();
+            chooser.Choose();
+        });
+        QTimer::singleShot(0, &shown, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            QAction* services = menu->actions().last();
+            menu->close();
+            services->trigger();
+        });
+        shown.Command1[3].click();
+        for (int box : {Iban, Bic, BankCode, BranchCode, AccountNumber, RibKey, BankName, Beneficiary})
+            boxes << shown.Text1[box].text();
+        shown.Command1[1].click();
+    });
+    window.Show(platform::ui::ShowMode::Modal);
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"-", "Services DGI..."}));
+    EXPECT_EQ(boxes, (QStringList{"FR7630001000640000001234567", "BDFEFRPPCCT", "30001", "00064", "00000012345", "67", "BANQUE DE FRANCE",
+                                  "7504P01 PARIS 1ER BUREAU"}));
+    window.Unload();
+    kvb::SetReferenceDb({});
+    reference.Close();
+}
+
+TEST_F(DLCR2Payees, ServicesDgiOfferedToClientAndLandRegistryAccountsOnly)
+{
+    const qint32 registry = addAccount("", "44210000", "HYPOTHEQUES");
+    const qint32 other = addAccount("", "44300000", "AUTRE");
+    const qint32 supplier = addAccount("4010", "000001", "FOURNISSEUR");
+    kvb::WritePref(static_cast<kvb::Pref>(241), QStringLiteral("1"));
+    EXPECT_TRUE(kvb::OffersDgiServices(client));
+    EXPECT_TRUE(kvb::OffersDgiServices(registry));
+    EXPECT_FALSE(kvb::OffersDgiServices(other));
+    EXPECT_FALSE(kvb::OffersDgiServices(supplier));
+    EXPECT_FALSE(kvb::OffersDgiServices(0));
+    kvb::WritePref(static_cast<kvb::Pref>(241), QStringLiteral("0"));
+    EXPECT_FALSE(kvb::OffersDgiServices(client));
 }
 
 } // namespace

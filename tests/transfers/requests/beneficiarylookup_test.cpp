@@ -7,9 +7,9 @@ namespace {
 class BeneficiaryLookupTest : public kvbtest::TransferRequestTest {
 protected:
     // A row as the request window lists it, with these bank details.
-    static kvb::BeneficiaryRow row(const QString& bban, const QString& name = QStringLiteral("DEMANDE"))
+    static kvb::RequestBeneficiary row(const QString& bban, const QString& name = QStringLiteral("DEMANDE"))
     {
-        kvb::BeneficiaryRow made;
+        kvb::RequestBeneficiary made;
         made.name = name;
         made.bban = bban;
         made.iban = QStringLiteral("FR76 ") + bban.left(4);
@@ -40,7 +40,7 @@ TEST_F(BeneficiaryLookupTest, OfficesFirstThenAccountsPartiesAndThirdPartiesInTh
 {
     setBank(QStringLiteral("INTERV"), newRow(QStringLiteral("INTERV")), QString());
     setBank(QStringLiteral("CPT"), client, QString());
-    std::vector<kvb::BeneficiaryRow> rows{row(QStringLiteral("30001000640000001234567")), row(known),
+    std::vector<kvb::RequestBeneficiary> rows{row(QStringLiteral("30001000640000001234567")), row(known),
                                           row(QStringLiteral("99999000000000000000099"))};
     const kvb::BeneficiaryCheck check = kvb::VerifRibACreer(rows, QString(), QStringLiteral("9.1"));
     EXPECT_EQ(rows[0].table, QStringLiteral("SAGES"));
@@ -62,7 +62,7 @@ TEST_F(BeneficiaryLookupTest, FromVersionNinePointTwoARowWithoutBicIsToComplete)
     const qint32 third = newRow(QStringLiteral("TIERS"));
     for (const auto& [bic, count] : {std::pair{"", 1}, {"CRLYFRPP", 0}}) {
         setBank(QStringLiteral("TIERS"), third, QString::fromLatin1(bic));
-        std::vector<kvb::BeneficiaryRow> rows{row(known)};
+        std::vector<kvb::RequestBeneficiary> rows{row(known)};
         EXPECT_EQ(kvb::VerifRibACreer(rows, QString(), QStringLiteral("9.2")).count, count) << bic;
         EXPECT_EQ(rows[0].table, QStringLiteral("TIERS"));
         EXPECT_EQ(rows[0].needModif, count == 1 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -74,7 +74,7 @@ TEST_F(BeneficiaryLookupTest, FromVersionNinePointTwoARowWithoutBicIsToComplete)
 
 TEST_F(BeneficiaryLookupTest, ALandRegistryRequestHasNothingToCreate)
 {
-    std::vector<kvb::BeneficiaryRow> rows{row(QStringLiteral("99999000000000000000099")), row(known)};
+    std::vector<kvb::RequestBeneficiary> rows{row(QStringLiteral("99999000000000000000099")), row(known)};
     const kvb::BeneficiaryCheck check = kvb::VerifRibACreer(rows, QStringLiteral("7504P01"), QStringLiteral("9.2"));
     EXPECT_TRUE(check.landRegistry);
     EXPECT_EQ(check.count, 0);

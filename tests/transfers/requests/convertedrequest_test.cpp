@@ -67,7 +67,7 @@ TEST_F(ConvertedRequestTest, BeneficiaryRowsByCdcNetEdiVersion)
                                  "CODE_BBAN=30001000640000001234567\r\n"
                                  "[DESTINATAIRE2]\r\nTITULAIRE=DURAND\r\nMONTANT=1250,5\r\nCODE_BANQUE=30002\r\n"
                                  "CODE_GUICHET=00550\r\nNO_COMPTE=0000157841Z\r\nCLE_RIB=25\r\nCODEBIC=crlyfrpp\r\n");
-    const kvb::BeneficiaryRow iban = kvb::ReadBeneficiaryRow(file, 1, QStringLiteral("9.2"));
+    const kvb::RequestBeneficiary iban = kvb::ReadBeneficiaryRow(file, 1, QStringLiteral("9.2"));
     EXPECT_EQ(iban.name, QStringLiteral("MARTIN"));
     EXPECT_EQ(iban.iban, QStringLiteral("FR76 3000 1000 6400 0000 1234 567"));
     EXPECT_EQ(iban.shown, QStringLiteral("FR76 3000 1000 6400 0000 1234 567 - ???")) << "no BIC";
@@ -76,7 +76,7 @@ TEST_F(ConvertedRequestTest, BeneficiaryRowsByCdcNetEdiVersion)
     EXPECT_EQ(iban.country, QStringLiteral("FR"));
     EXPECT_EQ(iban.rank, 0);
 
-    const kvb::BeneficiaryRow computed = kvb::ReadBeneficiaryRow(file, 2, QStringLiteral("9.25"));
+    const kvb::RequestBeneficiary computed = kvb::ReadBeneficiaryRow(file, 2, QStringLiteral("9.25"));
     EXPECT_TRUE(computed.iban.startsWith(QStringLiteral("FR"))) << "the country defaults to FR";
     EXPECT_EQ(computed.bic, QStringLiteral("CRLY FRPP"));
     EXPECT_EQ(computed.shown, computed.iban + QStringLiteral(" - CRLY FRPP"));
@@ -84,12 +84,12 @@ TEST_F(ConvertedRequestTest, BeneficiaryRowsByCdcNetEdiVersion)
     EXPECT_EQ(computed.amount, QStringLiteral("1 250,50"));
     EXPECT_EQ(computed.rank, 1);
 
-    const kvb::BeneficiaryRow rib = kvb::ReadBeneficiaryRow(file, 1, QStringLiteral("9.1"));
+    const kvb::RequestBeneficiary rib = kvb::ReadBeneficiaryRow(file, 1, QStringLiteral("9.1"));
     EXPECT_EQ(rib.shown, QStringLiteral("30001 00064 00000012345 67"));
     EXPECT_TRUE(rib.bic.isEmpty());
     EXPECT_EQ(rib.bban, QStringLiteral("30001000640000001234567"));
     EXPECT_TRUE(rib.iban.startsWith(QStringLiteral("FR")));
-    const kvb::BeneficiaryRow parts = kvb::ReadBeneficiaryRow(file, 2, QStringLiteral("8.3"));
+    const kvb::RequestBeneficiary parts = kvb::ReadBeneficiaryRow(file, 2, QStringLiteral("8.3"));
     EXPECT_EQ(parts.shown, QStringLiteral("30002 00550 0000157841Z 25"));
 
     EXPECT_EQ(kvb::ReadBeneficiaryRows(file, 2, QStringLiteral("9.2")).size(), 2u);
@@ -150,7 +150,7 @@ TEST_F(ConvertedRequestTest, DamagedFilesReadAsDefaults)
         EXPECT_GE(read.beneficiaries, 0);
         for (const QString& version : {QStringLiteral("9.2"), QStringLiteral("8.3")}) {
             const auto rows = kvb::ReadBeneficiaryRows(file, std::min(read.beneficiaries, 3), version);
-            for (const kvb::BeneficiaryRow& row : rows)
+            for (const kvb::RequestBeneficiary& row : rows)
                 EXPECT_TRUE(row.table.isEmpty() && row.key.isEmpty());
         }
     }

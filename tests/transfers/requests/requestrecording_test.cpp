@@ -33,7 +33,7 @@ protected:
         request.caseName = QStringLiteral("VENTE DUPONT");
         request.labelCodeItem = QStringLiteral("HY - Hypothèques");
         request.ediVersion = QStringLiteral("9.2");
-        kvb::BeneficiaryRow row;
+        kvb::RequestBeneficiary row;
         row.name = QStringLiteral("MARTIN");
         row.iban = QStringLiteral("FR76 3000 2005 5000 0015 7841 Z25");
         row.bic = QStringLiteral("CRLY FRPP");
@@ -115,11 +115,11 @@ TEST_F(RequestRecordingTest, AdvanceEntryModeNumbersFrom900001OnTheAdvanceDate)
 TEST_F(RequestRecordingTest, ThreeBeneficiariesShareTheEntryAndTheEdiNumber)
 {
     kvb::RequestToRecord request = oneBeneficiary();
-    const kvb::BeneficiaryRow model = request.beneficiaries.front();
+    const kvb::RequestBeneficiary model = request.beneficiaries.front();
     request.beneficiaries.clear();
     const char* amounts[] = {"100,00", "250,00", "650,00"};
     for (int i = 0; i < 3; ++i) {
-        kvb::BeneficiaryRow row = model;
+        kvb::RequestBeneficiary row = model;
         row.name = QStringLiteral("BENEF %1").arg(i + 1);
         row.amount = QString::fromLatin1(amounts[i]);
         row.shown = QStringLiteral("30002 00550 0000157841Z 2%1").arg(i);

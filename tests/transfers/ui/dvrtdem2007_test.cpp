@@ -1,0 +1,183 @@
+// The transfer requests of interop 2007 and later as the program takes them in: "Demandes de
+// virement CDCNet-EDI..." of the automatic-entry menu, the EDI stand-in converting the exchange
+// folder, the answers sent for the requests it cannot take, then recording and refusing.
+#include "accounts/labels/labelcodes.h"
+#include "core/commands/menucommands.h"
+#include "core/users/currentuser.h"
+#include "core/workstation/lockfile.h"
+#include "platform/os/inifile.h"
+#include "tests/core/questionscript.h"
+#include "tests/support/whenshownmodal.h"
+#include "tests/transfers/requests/requestsfixture.h"
+#include "transfers/requests/requestintake.h"
+#include "transfers/ui/dvrtdem2007.h"
+#include "transfers/ui/transfermenucommands.h"
+
+#include <QDir>
+
+namespace {
+
+using kvb::Pref;
+
+class DVrtDem2007Test : public kvbtest::TransferRequestTest {
+protected:
+    void SetUp() override
+    {
+        TransferRequestTest::SetUp();
+        kvb::WritePref(Pref::VersionInteropActes, QStringLiteral("2008"));
+        kvb::WritePref(static_cast<Pref>(318), QStringLiteral("X:\\DDV"));
+        kvb::WritePref(static_cast<Pref>(320), QStringLiteral("X:\\ERR"));
+        kvb::WritePref(static_cast<Pref>(321), QStringLiteral("ACTE=Actes\r\n TELEACTES=Télé@ctes\r\n"));
+        QDir().mkpath(path(QStringLiteral("interop/ERR")));
+        kvb::SetCurrentUserRef(QStringLiteral("ABC"));
+        kvb::CurrentUser().EDISAISIE = 1;
+        kvb::InitCodesLib();
+        kvb::transfers::RegisterMenuCommands(commands, [] { return false; });
+        // The client pays from its balance; the beneficiary's bank details are the account's own.
+        db.Execute("UPDATE CPT SET CREDIT=5000, BQ_CDBQ='30002', BQ_CDGUI='00550', BQ_CPT='0000157841Z', BQ_CLE='25', "
+                   "BQ_BENEF='MARTIN' WHERE NUM=?",
+                   {client});
+        // Every error answer the component writes reaches the refusals folder.
+        makeFile(QDir(path(QString())).relativeFilePath(platform::MapPath(exchange)) + QStringLiteral("/REPORT.XML"), "<ERREUR/>");
+        platform::WritePrivateProfileString("FAKEFILES", "1", "REPORT.XML|VRTDEMERR.XML", inExchange("FAKE-VRTDEMERR2XML.INI"));
+    }
+
+    // The converted text the stand-in leaves for a request (its name with ".TXT").
+    void convertsTo(const QString& requestName, const QByteArray& text, int file)
+    {
+        const QString source = QStringLiteral("CONVERTED%1.TXT").arg(file);
+        makeFile(QDir(path(QString())).relativeFilePath(platform::MapPath(exchange)) + QLatin1Char('/') + source, text);
+        platform::WritePrivateProfileString(
+            "FAKEFILES", QString::number(file),
+            source + QStringLiteral("|{VRTDEMDIR2TXT:DESTINATION}\\") + requestName.toUpper().replace(".XML", ".TXT"),
+            inExchange("FAKE-VRTDEMDIR2TXT.INI"));
+    }
+
+    static QByteArray request(const char* account, const char* extra = "")
+    {
+        return QByteArray("[DEMANDE_VIREMENT]\r\nNDESTINATAIRE=1\r\nRESPONSABLE=AB/CD\r\nDATE=15/03/2026\r\nNOM_AFFAIRE=VENTE DUPONT\r\n"
+                          "LIBELLE=frais de vente\r\nMONTANT=1200.00\r\nNUMERO_COMPTE=")
+               + account + "\r\n" + extra
+               + "[DESTINATAIRE1]\r\nTYPE_TRANSACTION=ACTE\r\nTITULAIRE=MARTIN\r\nMONTANT=1200.00\r\n"
+                 "CODE_BBAN=30002005500000157841Z25\r\nCODE_PAYS=FR\r\nCODE_CONTROLE=76\r\nCODEBIC=CRLYFRPP\r\nBANQUE=LCL\r\n";
+    }
+
+    // What the stand-in received for each run of verb, in the order of the runs.
+    QList<QByteArray> received(const QString& verb) const
+    {
+        QList<QByteArray> runs;
+        QDir folder(platform::MapPath(exchange));
+        QStringList logs = folder.entryList({QStringLiteral("FAKEEDI-*-") + verb + QStringLiteral(".TXT")}, QDir::Files);
+        std::sort(logs.begin(), logs.end(), [](const QString& a, const QString& b) {
+            return a.section(QLatin1Char('-'), 1, 1).toInt() < b.section(QLatin1Char('-'), 1, 1).toInt();
+        });
+        for (const QString& log : logs)
+            runs << bytes(folder.filePath(log));
+        return runs;
+    }
+
+    static QByteArray bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+    }
+
+    static QByteArray golden(const char* name)
+    {
+        return bytes(QStringLiteral(KVBTEST_TRANSFERS_GOLDEN "/") + QLatin1String(name));
+    }
+
+    QStringList refusals()
+    {
+        QStringList rows;
+        platform::db::Recordset rs = db.OpenRecordset("SELECT NOMFIC, MOTIF FROM VRTDEMREFUS ORDER BY NUM");
+        for (; !rs.Eof(); rs.MoveNext())
+            rows << platform::CStr(rs.Value("NOMFIC")) + QLatin1Char('|') + platform::CStr(rs.Value("MOTIF"));
+        rs.Close();
+        return rows;
+    }
+
+    kvb::MenuCommands commands;
+};
+
+TEST_F(DVrtDem2007Test, ThreeRequestsTwoAnsweredTheThirdRecordedAndTheWindowUnloads)
+{
+    const QString unreadable = addRequest(QStringLiteral("ACTE_1_DDV.xml"));
+    const QString unknown = addRequest(QStringLiteral("PAIE_2_DDV.xml"));
+    const QString good = addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    platform::WritePrivateProfileString("ERR", "NERR", "1", inExchange("FAKE-VRTDEMDIR2TXT.INI"));
+    platform::WritePrivateProfileString("ERR", "FILENAME1", "ACTE_1_DDV.xml", inExchange("FAKE-VRTDEMDIR2TXT.INI"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("est (sont) illisible(s) : \r\n\r\nACTE_1_DDV.xml\r\n\r\n"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("est (sont) de type inconnu : \r\n\r\nPAIE_2_DDV.xml\r\n\r\n"));
+    bool seen = false;
+    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        seen = true;
+        ASSERT_EQ(window.SSDBGrid2->rowCount(), 1);
+        EXPECT_EQ(window.Cell(kvb::RequestName), QStringLiteral("ACTE_3_DDV.xml"));
+        EXPECT_EQ(window.Cell(kvb::RequestAccount), QStringLiteral("4110-000123"));
+        EXPECT_EQ(window.Cell(kvb::RequestLabel), QStringLiteral("FRAIS DE VENTE"));
+        EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000123 DUPONT"));
+        ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("CPT")) << "the beneficiary is the account's own details";
+        EXPECT_TRUE(window.Command2[1].isEnabled());
+        window.Command2[1].click();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+
+    const QList<QByteArray> conversions = received(QStringLiteral("VRTDEMDIR2TXT"));
+    ASSERT_EQ(conversions.size(), 1);
+    EXPECT_EQ(QByteArray(conversions.front()).replace(exchange.toLatin1(), "{EXCHANGE}"), golden("VRTDEMDIR2TXT.TXT"));
+    EXPECT_EQ(received(QStringLiteral("VRTDEMERR2XML")), (QList<QByteArray>{golden("VRTDEMERR_101.TXT"), golden("VRTDEMERR_103.TXT")}));
+    EXPECT_EQ(refusals(), (QStringList{QStringLiteral("ACTE_1_DDV.xml|101 - "), QStringLiteral("PAIE_2_DDV.xml|103 - ")}));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("interop/ERR/ACTE_1_ERR.xml"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("interop/ERR/PAIE_2_ERR.xml"))));
+    for (const QString& file : {unreadable, unknown, good})
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+
+    EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE & '|' & PIECE & '|' & MT FROM ECR").text(), QStringLiteral("800001|2|E|-1200"));
+    EXPECT_EQ(value("SELECT NOMAO & '|' & BENEF & '|' & CDBQ & '|' & MT & '|' & RESPONSABLE & '|' & REFNOT FROM VIREMENTS").text(),
+              QStringLiteral("ACTE_3_DDV.xml|MARTIN|30002|1200|CD|AB"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VIREMENTS"), 1);
+    EXPECT_FALSE(kvb::HoldsLockRec(24)) << "the window's lock is freed";
+}
+
+TEST_F(DVrtDem2007Test, WithoutTheComponentTheRequestsStayUnanswered)
+{
+    const QString waiting = addRequest(QStringLiteral("ACTE_1_DDV.xml"));
+    platform::WritePrivateProfileString("FAKEEDI", "ACTION", "ERR", inExchange("FAKE-VRTDEMDIR2TXT.INI"));
+    platform::WritePrivateProfileString("FAKEEDI", "EXEERR", "Composant indisponible", inExchange("FAKE-VRTDEMDIR2TXT.INI"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Les demandes de virement n'ont pas pu être lues"));
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(QFile::exists(waiting));
+    EXPECT_TRUE(refusals().isEmpty());
+    EXPECT_TRUE(received(QStringLiteral("VRTDEMERR2XML")).isEmpty());
+}
+
+TEST_F(DVrtDem2007Test, RefusalAnswersTheSenderWithTheReasonAndTheUser)
+{
+    const QString refused = addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123", "MEMO=Appeler le client\xA7" "avant\r\n"), 1);
+    kvbtest::QuestionScript questions;
+    questions.Answer(19, 1, {});
+    questions.Answer(16, 1, {{"Text1(26)", "  Mauvais office"}});
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Vous n'avez pas pris connaissance du mémo"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("\r\n\r\nAnnulation de la demande de virement. Mauvais office."));
+    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        EXPECT_TRUE(window.LabelMemo->isVisibleTo(&window));
+        window.Command2[4].click(); // the memo is shown instead
+        EXPECT_EQ(window.Cell(kvb::RequestMemoSeen), QStringLiteral("1"));
+        EXPECT_EQ(questions.LastShown().texts.value("Text1(34)"), QStringLiteral("Appeler le client\r\navant"));
+        window.Command2[4].click();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    EXPECT_EQ(received(QStringLiteral("VRTDEMERR2XML")), QList<QByteArray>{golden("VRTDEMERR_102.TXT")});
+    EXPECT_EQ(refusals(), QStringList{QStringLiteral("ACTE_3_DDV.xml|102 - Annulation de la demande de virement. Mauvais office. - ABC")});
+    EXPECT_FALSE(QFile::exists(refused));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VIREMENTS"), 0);
+}
+
+} // namespace
