@@ -9,6 +9,8 @@
 #include "platform/os/inifile.h"
 #include "platform/vb/conversions.h"
 
+#include <cmath>
+
 namespace kvb {
 
 namespace {
@@ -56,7 +58,8 @@ InspectionLimit LimiteInspection(const QString& item)
     const double credit = RowNumber(account, "CREDIT");
     account.Close();
     const bool bank = ncpt.startsWith(QLatin1String("542")) || ncpt.startsWith(QLatin1String("512"));
-    if (!bank || (debit == 0 && credit == 0) || debit - credit < 0.01)
+    // In cents: 500,01 less 500,00 must count as the 0,01 it shows.
+    if (!bank || (debit == 0 && credit == 0) || std::round((debit - credit) * 100) < 1)
         return answer;
     const QString cashCount = ReadPref(choiceCashCountDate);
     const QDate cashCountDate = choiceDate(cashCount);
@@ -112,7 +115,7 @@ LimitCheck CheckReconciliationLimit(QString& text)
 QString EuroLimitRefusal(const QString& limit)
 {
     const QDate date = choiceDate(limit);
-    const QString switchOver = ReadPref(Pref::DateBasculementEuro);
+    const QString switchOver = EuroSwitchDate();
     if (!date.isValid() || !IsSwitchedToEuro() || date >= choiceDate(switchOver))
         return {};
     return QStringLiteral("La limite dans le temps ne peut être antérieure à la date de basculement à l'euro (") + switchOver

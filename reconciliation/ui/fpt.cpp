@@ -1,5 +1,6 @@
 #include "reconciliation/ui/fpt.h"
 
+#include "accounts/bank/rbqrebuild.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
@@ -184,6 +185,10 @@ void FPt::InstallReopenTimer(std::function<void()> start)
 void FPt::OnLoad()
 {
     ApplyFormLook(*this);
+    // The keys are filled under the posting lock when it is free at once, and filled all the same
+    // when it is not.
+    if (!RunIfLockRec(lockrec::Posting, [] { FillRbqSortKeys(); }))
+        FillRbqSortKeys();
     resize(11200 / 15, 6045 / 15 + 300);
 }
 
