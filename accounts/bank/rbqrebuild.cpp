@@ -124,21 +124,24 @@ void FillRbqSortKeys()
     });
 }
 
+void RebuildRbqHoldingLock(qint32 journal)
+{
+    const QString journals = journal == 0 ? GetClauseJlBanque() : QStringLiteral(" AND ECR.NUMJRL=%1").arg(journal);
+    if (!journals.isEmpty()) {
+        MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUMJRL NOT IN (SELECT VAL(JL) FROM CPT WHERE TYPE=2)"));
+        const qint32 from = qint32(platform::Val(ReadPref(Pref::NoEcrDerniereEcrChargeeRbq)));
+        const qint32 last = journal == 0 ? rbqHighestCandidate(journals, from) : 0;
+        rbqAddLines(journals, from);
+        if (last > from)
+            WritePref(Pref::NoEcrDerniereEcrChargeeRbq, QString::number(last));
+    }
+    rbqRepairBarePieces();
+    FillRbqSortKeys();
+}
+
 bool RebuildRbq(qint32 journal)
 {
-    return RunUnderLockRec(lockrec::Posting, [journal] {
-        const QString journals = journal == 0 ? GetClauseJlBanque() : QStringLiteral(" AND ECR.NUMJRL=%1").arg(journal);
-        if (!journals.isEmpty()) {
-            MainDb().Execute(QStringLiteral("DELETE * FROM RBQ WHERE NUMJRL NOT IN (SELECT VAL(JL) FROM CPT WHERE TYPE=2)"));
-            const qint32 from = qint32(platform::Val(ReadPref(Pref::NoEcrDerniereEcrChargeeRbq)));
-            const qint32 last = journal == 0 ? rbqHighestCandidate(journals, from) : 0;
-            rbqAddLines(journals, from);
-            if (last > from)
-                WritePref(Pref::NoEcrDerniereEcrChargeeRbq, QString::number(last));
-        }
-        rbqRepairBarePieces();
-        FillRbqSortKeys();
-    });
+    return RunUnderLockRec(lockrec::Posting, [journal] { RebuildRbqHoldingLock(journal); });
 }
 
 } // namespace kvb

@@ -21,6 +21,10 @@ QString GetClauseJlBanque();
 // journal is ever passed over. False when the posting lock could not be taken (nothing done).
 bool RebuildRbq(qint32 journal = 0);
 
+// The same work for a caller that already holds the posting lock (the repairs of the journal
+// choice, which rebuild inside their own transaction).
+void RebuildRbqHoldingLock(qint32 journal);
+
 // Fills every empty RBQTRI: the piece's letter, the date of the piece's first line in its journal
 // (YYYYMMDD), the piece, the line's own date (YYYYMMDD).
 void FillRbqSortKeys();

@@ -12,6 +12,7 @@
 #include "shell/ui/day/annualclosingentry.h"
 #include "shell/ui/day/dailyclosing.h"
 #include "shell/ui/day/entryday.h"
+#include "shell/ui/day/reconciliationentry.h"
 #include "shell/ui/mdimain.h"
 
 namespace kvb::shell {
@@ -59,6 +60,7 @@ void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
         });
     }
     RegisterAnnualClosingEntry(commands, main);
+    RegisterReconciliationEntry(commands, main);
 }
 
 } // namespace kvb::shell

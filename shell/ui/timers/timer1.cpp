@@ -21,6 +21,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/unexpectederror.h"
 #include "platform/vb/conversions.h"
+#include "reconciliation/ending/reconciliationend.h"
 #include "schema/diagnostic/filediagnostic.h"
 #include "shell/timers/timerlog.h"
 #include "shell/startup/startupstate.h"
@@ -123,6 +124,9 @@ void MDIMain::Timer1_Timer()
                 timer1TransferRequests();
             if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_06")))
                 timer1Invoices();
+            // The reconciliation just ended asks for its menu entry again (rebuild, journal choice).
+            if (TakeReconciliationReopenRequest())
+                timer1Guarded(timer1Told_, QStringLiteral("Timer1:Rapprochement"), [this] { MenuCompta_Click(12); });
         }
         timer1Guarded(timer1Told_, QStringLiteral("Timer1:NoEcr"), [this] { timer1EntryNumberNotice(); });
     }

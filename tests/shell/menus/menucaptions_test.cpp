@@ -87,7 +87,7 @@ TEST_F(MenuTest, EntriesWithoutACommandAreDisabled)
     for (const kvb::MenuEntry& entry : kvb::MenuEntries())
         EXPECT_EQ(enabled(entry.array, entry.index), main->OffersCommand(QString::fromLatin1(entry.array), entry.index))
             << entry.array << "(" << entry.index << ")";
-    EXPECT_FALSE(enabled("MenuCompta", 12));
+    EXPECT_FALSE(enabled("MenuCompta", 13));
     EXPECT_TRUE(enabled("MenuCompta", 38));
     EXPECT_FALSE(enabled("MenuTaxe", 1));
     EXPECT_FALSE(enabled("menuHelp", 7));
@@ -98,7 +98,8 @@ TEST_F(MenuTest, EntriesWithoutACommandAreDisabled)
     // The opening of a year enables by its rules only what is built.
     openYear();
     main->MenuBar_Click(1);
-    EXPECT_FALSE(enabled("MenuCompta", 12));
+    EXPECT_FALSE(enabled("MenuCompta", 13));
+    EXPECT_TRUE(enabled("MenuCompta", 12)) << "the bank reconciliation has its command";
     EXPECT_FALSE(enabled("MenuCompta", 29));
     EXPECT_FALSE(enabled("MenuConsulte", 2));
 }

@@ -1,0 +1,118 @@
+// The reconciliation window offscreen: an amount held by two pieces enters the amount search and
+// "&Suivant" runs out at the last one; "&Pointer" points the piece shown and goes back to the
+// whole list; the end answered No writes nothing; the journal choice's repairs stay hidden
+// until Ctrl is held.
+#include "core/workstation/lockfile.h"
+#include "platform/ui/forms.h"
+#include "reconciliation/ending/reconciliationend.h"
+#include "reconciliation/ui/dchjl.h"
+#include "reconciliation/ui/fpt.h"
+#include "tests/reconciliation/reconciliationfixture.h"
+#include "core/settings/globalsettings.h"
+#include "tests/support/dialogscript.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class FPtTest : public kvbtest::ReconciliationTest {
+protected:
+    void SetUp() override
+    {
+        ReconciliationTest::SetUp();
+        post({.noecr = 12, .date = QDate(2026, 3, 4), .jl = 5, .piece = "L0000007", .mt = -300});
+        post({.noecr = 13, .date = QDate(2026, 3, 5), .jl = 5, .piece = "R0000001", .mt = 80});
+        post({.noecr = 14, .date = QDate(2026, 3, 6), .jl = 5, .piece = "R0000002", .mt = 80});
+        ASSERT_TRUE(kvb::RebuildRbq(0));
+        ASSERT_TRUE(kvb::LockRec(kvb::lockrec::BankReconciliation));
+        window.Load();
+        window.Open(QStringLiteral("Rapprochement bancaire : Journal 05 \"BANQUE CDC\""), setup(1000));
+        window.Show();
+        window.Text2->setText(QStringLiteral("10/03/2026"));
+    }
+
+    void TearDown() override
+    {
+        kvb::TakeReconciliationReopenRequest();
+        if (window.IsLoaded())
+            window.Unload();
+        ReconciliationTest::TearDown();
+    }
+
+    kvb::FPt window;
+};
+
+TEST_F(FPtTest, AnAmountOfTwoPiecesIsSearchedPieceByPieceAndPointedFromTheSearch)
+{
+    window.Text1->setText(QStringLiteral("80"));
+    window.Text1_Validate();
+    EXPECT_FALSE(window.Frame1->isVisible());
+    EXPECT_TRUE(window.Command1[0].isVisible());
+    EXPECT_EQ(window.Label4->text(), QStringLiteral("Les écritures de  80 EUR - par PIECE").replace("EUR", kvb::Settings().BookCurrency));
+    ASSERT_EQ(window.Session()->Rows().size(), 1);
+    EXPECT_EQ(window.Session()->Rows().first().piece, QStringLiteral("R0000001"));
+    window.Command1_Click(0);
+    EXPECT_EQ(window.Session()->Rows().first().piece, QStringLiteral("R0000002"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a pas d'autre écriture après celle-ci !");
+        window.Command1_Click(0);
+    }
+    EXPECT_EQ(window.Session()->Rows().first().piece, QStringLiteral("R0000002"));
+    window.Command1_Click(2);
+    EXPECT_TRUE(window.Frame1->isVisible());
+    EXPECT_EQ(window.Session()->Rows().size(), 3);
+    EXPECT_EQ(value("SELECT PIECE FROM RBQTMP"), QStringLiteral("R0000002"));
+    EXPECT_EQ(window.Label2[1].text(), QStringLiteral("1 220,00"));
+}
+
+TEST_F(FPtTest, TheEndAnsweredNoWritesNothingAndAsksForTheJournalChoiceAgain)
+{
+    window.Text1->setText(QStringLiteral("l7"));
+    window.Text1_Validate();
+    ASSERT_EQ(value("SELECT COUNT(*) FROM RBQTMP"), QStringLiteral("1"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "Voulez-vous valider votre pointage ?");
+        EXPECT_FALSE(window.SSCommand1_Click(2));
+    }
+    EXPECT_TRUE(window.isVisible()) << "Cancel keeps the window and its pointing";
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous valider votre pointage ?");
+        EXPECT_TRUE(window.SSCommand1_Click(2));
+    }
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ECR WHERE DTPT1 IS NOT NULL"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RBQIMP"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RBQ"), QStringLiteral("3"));
+    EXPECT_TRUE(kvb::TakeReconciliationReopenRequest());
+    EXPECT_TRUE(kvb::LockRec(kvb::lockrec::BankReconciliation)) << "the window's lock is freed";
+    kvb::UnlockRec(kvb::lockrec::BankReconciliation);
+}
+
+TEST_F(FPtTest, TheRepairsOfTheJournalChoiceShowOnlyWhileCtrlIsHeld)
+{
+    kvb::DChJL dialog;
+    dialog.Load();
+    dialog.Show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rapprochements bancaires"));
+    EXPECT_EQ(dialog.Combo1->currentText(), QStringLiteral("05 - BANQUE CDC"));
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("30/06/2026"));
+    EXPECT_FALSE(dialog.Command1[3].isVisible());
+    QTest::keyPress(dialog.Combo1, Qt::Key_Control);
+    EXPECT_TRUE(dialog.Command1[3].isVisible());
+    EXPECT_TRUE(dialog.Command1[4].isVisible());
+    QTest::keyRelease(dialog.Combo1, Qt::Key_Control);
+    EXPECT_FALSE(dialog.Command1[4].isVisible());
+    dialog.Command1_Click(0);
+    EXPECT_EQ(dialog.res, QStringLiteral("0"));
+    dialog.Unload();
+}
+
+} // namespace
