@@ -19,12 +19,15 @@
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <cmath>
+
+#include <algorithm>
 
 namespace kvb {
 
@@ -88,6 +91,13 @@ DHypo::DHypo(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral("
     Command2.Add(2, create);
     connect(create, &QPushButton::clicked, this,
             [] { NewCptChooseClasse(QStringLiteral("DVRTHYPO0"), false, false); });
+    SSCommandLibAuto = new QPushButton(QStringLiteral("..."), frame);
+    SSCommandLibAuto->setObjectName(QStringLiteral("SSCommandLibAuto"));
+    connect(SSCommandLibAuto, &QPushButton::clicked, this, [this] {
+        LineEditLabelBox box(Text1[3]);
+        PickLibAuto(box);
+    });
+    grid->addWidget(SSCommandLibAuto, rows[3], 3);
     grid->addWidget(consult, 0, 3);
     grid->addWidget(create, 0, 4);
     LayOutFrameAndCommands(frame, Command1, {{0, QStringLiteral("Ok et suivant")}, {1, QStringLiteral("Ok et fin")},

@@ -42,6 +42,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command2; // 0 "Consulter...", 2 "Nouveau..."
     QLabel* lblDTI = nullptr;
+    QPushButton* SSCommandLibAuto = nullptr; // the automatic labels for the object
 
     const LandRegistryTransfer& Transfer() const { return transfer_; }
 

@@ -42,17 +42,22 @@ bool InvoiceAfter2013(const QDate& date)
     return date >= QDate(2013, 1, 1);
 }
 
-QString InvoiceAmountCell(const QString& amount, const QString& format)
+QString InvoiceAmountText(const QString& amount, const QString& format)
 {
-    const QString text = amount.trimmed();
-    if (text.isEmpty() || text == QLatin1String("0.00"))
-        return QString();
     bool number = false;
-    const double value = text.toDouble(&number);
+    const double value = amount.trimmed().toDouble(&number);
     if (!number || !std::isfinite(value))
         return QString();
-    // The format's own blanks stand where a small amount has no digit.
-    return platform::Format(platform::Variant(value), format).trimmed();
+    // The format's own blanks stand where a small amount has no digit: the sign goes before the digits.
+    const QString digits = platform::Format(platform::Variant(std::fabs(value)), format).trimmed();
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString InvoiceAmountCell(const QString& amount, const QString& format)
+{
+    if (amount.trimmed() == QLatin1String("0.00"))
+        return QString();
+    return InvoiceAmountText(amount, format);
 }
 
 InvoiceRow ReadInvoiceRow(const QString& text)

@@ -32,8 +32,11 @@ QDate InvoiceDate(const QString& text);
 // 2013 (screen).
 bool InvoiceAfter2013(const QDate& date);
 
-// An amount text of the file (decimal point) in the format given; "" for an empty text, "0.00"
-// and a text that is not a number.
+// An amount text of the file (decimal point) in the format given; "" for a text that is not a
+// number (an empty one too).
+QString InvoiceAmountText(const QString& amount, const QString& format);
+
+// The same where "0.00" counts as no amount: "" for it as well.
 QString InvoiceAmountCell(const QString& amount, const QString& format);
 
 // The header of a decoded invoice as a list row (path left empty).

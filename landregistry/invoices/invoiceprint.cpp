@@ -88,14 +88,6 @@ void invoiceprintNext(int& line)
     invoiceprintBreak(line);
 }
 
-// The totals and transfers print whenever their text is there; one that is not a number prints empty.
-QString invoiceprintAmount(const QString& amount, const QString& format)
-{
-    bool number = false;
-    const double value = amount.trimmed().toDouble(&number);
-    return number && std::isfinite(value) ? platform::Format(platform::Variant(value), format).trimmed() : QString();
-}
-
 QString invoiceprintShortDate(const QString& text)
 {
     const QDate date = InvoiceDate(text);
@@ -159,7 +151,7 @@ void invoiceprintTransfers(const QString& name, const QString& heading, const QS
         invoiceprintText(450, line, 900, invoiceprintShortDate(RecupereInfoXml(QStringLiteral("date"), block)));
         const QString amount = RecupereInfoXml(QStringLiteral("montant-virement"), block);
         if (!amount.isEmpty())
-            invoiceprintText(0, line, 650, invoiceprintAmount(amount, invoiceprintDetailFormat), 2);
+            invoiceprintText(0, line, 650, InvoiceAmountText(amount, invoiceprintDetailFormat), 2);
         invoiceprintRules(line, {40, 700});
         if (label.size() > 1) {
             invoiceprintNext(line);
@@ -274,7 +266,7 @@ bool ImprimeFacture(const QString& path)
     const QString announced = element("montant-virement");
     invoiceprintText(0, 23, 900,
                      QStringLiteral("Virement annoncé : ")
-                         + invoiceprintAmount(announced, invoiceprintTotalFormat));
+                         + InvoiceAmountText(announced, invoiceprintTotalFormat));
     const int titleOffsets[] = {100, 235, 335, 400, 600};
     const char* titles[] = {"Pièce", "Références", "Date", "Détail liquidation", "Montant"};
     for (int i = 0; i < 5; ++i)
@@ -298,7 +290,7 @@ bool ImprimeFacture(const QString& path)
         invoiceprintText(350, line, 200, QString::fromUtf8(total.caption), 1);
         const QString amount = element(total.element);
         if (!amount.isEmpty())
-            invoiceprintText(0, line, 650, invoiceprintAmount(amount, invoiceprintTotalFormat), 2);
+            invoiceprintText(0, line, 650, InvoiceAmountText(amount, invoiceprintTotalFormat), 2);
         PrintJobFrame({430, invoiceprintTop(line), 700, invoiceprintTop(line) + 17});
     }
     if (text.contains(QStringLiteral("virement-en-provision")) || text.contains(QStringLiteral("virement-associe"))) {

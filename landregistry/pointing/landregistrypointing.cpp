@@ -10,6 +10,7 @@
 #include "platform/vb/error.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace kvb {
 
@@ -85,14 +86,14 @@ bool LandRegistryPointing::Load(const QString& ncpt, const QDate& dateLimit)
     return true;
 }
 
-void LandRegistryPointing::fillScratch(PointingEntry& entry) const
+QHash<qint32, std::pair<double, double>> LandRegistryPointing::scratchRows() const
 {
-    platform::db::Recordset row =
-        MainDb().OpenRecordset(QStringLiteral("SELECT MT,REGUL FROM HYPOTMP WHERE NUMECR=?"), 0, {entry.num});
-    if (!row.Eof()) {
-        entry.statement = RowNumber(row, "MT");
-        entry.regul = RowNumber(row, "REGUL");
-    }
+    QHash<qint32, std::pair<double, double>> rows;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUMECR,MT,REGUL FROM HYPOTMP WHERE NCPT=?"), 0, {ncpt_});
+    for (; !rs.Eof(); rs.MoveNext())
+        rows.insert(qint32(RowNumber(rs, "NUMECR")), {RowNumber(rs, "MT"), RowNumber(rs, "REGUL")});
+    return rows;
 }
 
 std::vector<PointingEntry> LandRegistryPointing::Entries(const PointingSearch& search) const
@@ -112,13 +113,14 @@ std::vector<PointingEntry> LandRegistryPointing::Entries(const PointingSearch& s
     }
     sql += QStringLiteral(" ORDER BY DATE,NOECR,NUM");
     std::vector<PointingEntry> entries;
+    const QHash<qint32, std::pair<double, double>> scratch = scratchRows();
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
     const double wanted = pointingRounded(search.amount);
     for (; !rs.Eof(); rs.MoveNext()) {
         PointingEntry entry = pointingEntry(rs);
         if (byAmount && pointingRounded(entry.amount) != wanted)
             continue;
-        fillScratch(entry);
+        std::tie(entry.statement, entry.regul) = scratch.value(entry.num, {0.0, 0.0});
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -156,12 +158,12 @@ PointingTotals LandRegistryPointing::Totals() const
     totals.compta = compta_;
     platform::db::Recordset scratch = MainDb().OpenRecordset(
         QStringLiteral("SELECT SUM(IIF(REGUL<0,REGUL,0)) AS RN, SUM(IIF(REGUL>0,REGUL,0)) AS RP, "
-                       "SUM(IIF(ORI<0,ORI,0)) AS ON_, SUM(IIF(ORI>0,ORI,0)) AS OP FROM HYPOTMP WHERE NCPT=?"),
+                       "SUM(IIF(ORI<0,ORI,0)) AS ONEG, SUM(IIF(ORI>0,ORI,0)) AS OPOS FROM HYPOTMP WHERE NCPT=?"),
         0, {ncpt_});
     const double regulNeg = scratch.Eof() ? 0 : RowNumber(scratch, "RN");
     const double regulPos = scratch.Eof() ? 0 : RowNumber(scratch, "RP");
-    const double oriNeg = scratch.Eof() ? 0 : RowNumber(scratch, "ON_");
-    const double oriPos = scratch.Eof() ? 0 : RowNumber(scratch, "OP");
+    const double oriNeg = scratch.Eof() ? 0 : RowNumber(scratch, "ONEG");
+    const double oriPos = scratch.Eof() ? 0 : RowNumber(scratch, "OPOS");
     scratch.Close();
     totals.regul = {-regulNeg, regulPos};
     for (const bool debit : {true, false}) {
@@ -208,13 +210,14 @@ std::vector<PointingEntry> LandRegistryPointing::ReguleCandidates(double amount,
                               "AND HYPOTMP.MT=ORI AND HYPOTMP.MT<>0)");
     sql += QStringLiteral(" ORDER BY DATE DESC,NOECR,NUM");
     std::vector<PointingEntry> candidates;
+    const QHash<qint32, std::pair<double, double>> scratch = scratchRows();
     const double wanted = pointingRounded(amount);
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
     for (; !rs.Eof(); rs.MoveNext()) {
         PointingEntry entry = pointingEntry(rs);
         if (wanted != 0 && pointingRounded(entry.amount) != wanted)
             continue;
-        fillScratch(entry);
+        std::tie(entry.statement, entry.regul) = scratch.value(entry.num, {0.0, 0.0});
         candidates.push_back(std::move(entry));
     }
     return candidates;

@@ -8,6 +8,7 @@
 #include "platform/vb/variant.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <vector>
@@ -95,7 +96,8 @@ public:
 private:
     QString baseFilter(QList<platform::Variant>& parameters) const;
     double sumEntries(const QString& condition, const QList<platform::Variant>& parameters) const;
-    void fillScratch(PointingEntry& entry) const;
+    // The account's scratch rows by entry NUM: their MT and REGUL, read in one query.
+    QHash<qint32, std::pair<double, double>> scratchRows() const;
 
     qint32 num_ = 0;
     QString ncpt_;

@@ -8,6 +8,7 @@
 #include "landregistry/invoices/invoicexml.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
@@ -15,6 +16,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvb {
 

@@ -10,6 +10,7 @@
 #include "landregistry/ui/fpthypor.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
@@ -18,6 +19,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include <algorithm>
 
 namespace kvb {
 
@@ -189,7 +192,7 @@ void FPtHypo::ChercheHypo()
     const bool canPoint = pointable() && !entries_.empty();
     Command2[Pointer].setEnabled(canPoint);
     Command2[Abandonner].setEnabled(canPoint);
-    Label4->clear();
+    rowChanged();
 }
 
 void FPtHypo::showEntries()
@@ -396,9 +399,11 @@ void FPtHypo::Command1_Click(int index)
         return;
     Sauve();
     loaded_ = false;
+    // The window goes before the menu entry runs again: keep what it needs.
+    const LandRegistryGate gate = gate_;
     Unload();
     platform::ui::Hourglass busy;
-    OpenFPtHypo(gate_);
+    OpenFPtHypo(gate);
 }
 
 void FPtHypo::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode mode)

@@ -16,6 +16,21 @@
 
 namespace kvb {
 
+// What the accounting menu decides before the window opens (its rights and the answer of the
+// question dialog belong to the shell): the date limit, the account and the statement's caption.
+struct FPtHypoOpening {
+    QString dateLimit;   // sDateFIN, "" for none
+    QString account;     // lCpt
+    QString realCaption; // Label1(4)
+};
+
+struct LandRegistryGate {
+    std::function<bool()> checkRight;
+    std::function<FPtHypoOpening(const QString& limit, const QString& chosenEntry, const QString& statementDate)> choose;
+    QString noAccountMessage;
+    QString inUseMessage;
+};
+
 class FPtHypo : public platform::ui::Window {
     Q_OBJECT
 public:
@@ -71,21 +86,6 @@ private:
     std::vector<PointingEntry> entries_;
     PointingTotals totals_;
     bool loaded_ = false;
-};
-
-// What the accounting menu decides before the window opens (its rights and the answer of the
-// question dialog belong to the shell): the date limit, the account and the statement's caption.
-struct FPtHypoOpening {
-    QString dateLimit;   // sDateFIN, "" for none
-    QString account;     // lCpt
-    QString realCaption; // Label1(4)
-};
-
-struct LandRegistryGate {
-    std::function<bool()> checkRight;
-    std::function<FPtHypoOpening(const QString& limit, const QString& chosenEntry, const QString& statementDate)> choose;
-    QString noAccountMessage;
-    QString inUseMessage;
 };
 
 // The accounting menu's "Pointages des hypothèques...": the right, the account, statement date and

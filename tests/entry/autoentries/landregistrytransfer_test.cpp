@@ -18,6 +18,8 @@ protected:
         kvb::Settings().BookCurrency = QStringLiteral("EUR");
         kvb::Settings().OtherCurrencyLetter = QStringLiteral("F");
         kvb::Settings().CounterValueRate = 0.152449;
+        // Journal 70 takes the clients and the land-registry accounts, as in the offices.
+        kvb::WritePref(kvb::Pref::RacinesCompatiblesJl70, "41/44/70");
     }
 
     kvb::LandRegistryTransfer ready(const QString& registryName = "CONSERVATION DES HYPOTHEQUES")

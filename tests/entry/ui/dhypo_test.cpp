@@ -6,6 +6,8 @@
 #include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -52,8 +54,10 @@ TEST_F(DHypoTest, TwoLinesOfJournal70AreSentToTheGridAndPosted)
     const QString n = QString::number(first);
     EXPECT_EQ(gridLines(), (QStringList{n + "|70|4110-000123|A HYPO / VENTE X|-150,00",
                                         n + "|70|44210000|DE DUPONT / VENTE X|150,00"}));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
     ASSERT_EQ(window->Comptabiliser(), kvb::PostingOutcome::Posted);
-    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE NOECR=? AND NUMJRL=?", {first, sales}), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMCPT=? AND MT=150", {hypo}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMCPT=? AND MT=-150", {client}), 1);
 }
 
 TEST_F(DHypoTest, OkChecksTheAccountsAgainAndNextKeepsTheRegistry)
@@ -68,6 +72,7 @@ TEST_F(DHypoTest, OkChecksTheAccountsAgainAndNextKeepsTheRegistry)
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte ne doit pas ête mouvementé manuellement.");
         dialog.Command1[0].click();
         EXPECT_EQ(dialog.Transfer().client.num, 0);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le client 4110-000124 DURAND devient débiteur !");
         type(dialog, 0, "4110-000124");
         dialog.Command1[0].click();
         // "Ok et suivant": the registry stays, the client goes.
@@ -93,7 +98,12 @@ TEST_F(DHypoTest, AnAmountInTheOtherCurrencyHeadsTheObject)
         type(dialog, 2, "F1000");
         EXPECT_EQ(dialog.Text1[2].text(), "152,45");
         EXPECT_EQ(dialog.Text1[3].text(), "F1 000,00/");
-        type(dialog, 3, "VENTE");
+        // Entering the object box sets its head aside while the object is typed.
+        QFocusEvent focusIn(QEvent::FocusIn);
+        QApplication::sendEvent(&dialog.Text1[3], &focusIn);
+        EXPECT_EQ(dialog.Text1[3].text(), "");
+        QTest::keyClicks(&dialog.Text1[3], "VENTE");
+        QTest::keyClick(&dialog.Text1[3], Qt::Key_Return);
         EXPECT_EQ(dialog.Text1[3].text(), "F1 000,00/VENTE");
         dialog.Command1[1].click();
     });

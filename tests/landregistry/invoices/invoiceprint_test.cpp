@@ -5,6 +5,7 @@
 #include "print/job/printjob.h"
 #include "tests/print/printjobfixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {

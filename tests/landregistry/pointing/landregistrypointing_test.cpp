@@ -24,7 +24,7 @@ protected:
         db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, LIBELLE, DEV, PIECE) VALUES (?, ?, ?, ?, ?, ?, '')",
                    {noecr, date, registry, mt, label, dev});
         platform::db::Recordset rs = db.OpenRecordset("SELECT MAX(NUM) AS LAST FROM ECR");
-        return qint32(rs.Fields("LAST").Value().toDouble());
+        return qint32(rs.Value("LAST").number());
     }
 
     kvb::LandRegistryPointing loaded(const QDate& limit = QDate())

@@ -23,7 +23,7 @@ protected:
         db.Execute("UPDATE CPT SET IMPRLC=1, DEBIT=450, CREDIT=1.5 WHERE NUM=?", {registry});
         first = entry(1, QDate(2026, 1, 5), -150, "HYPO A");
         second = entry(2, QDate(2026, 1, 6), -300, "HYPO B");
-        regul = entry(3, QDate(2026, 2, 1), 1.5, "REGUL HYPO A");
+        regul = entry(3, QDate(2026, 2, 1), 1.5, "REGUL DOSSIER A");
         kvb::landregistry::RegisterMenuCommands(
             commands, {.checkRight = [] { return true; },
                        .choose = [](const QString& limit, const QString& chosen, const QString& date) {
@@ -45,7 +45,7 @@ protected:
         db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, LIBELLE, PIECE) VALUES (?, ?, ?, ?, ?, '')",
                    {noecr, date, registry, mt, label});
         platform::db::Recordset rs = db.OpenRecordset("SELECT MAX(NUM) AS LAST FROM ECR");
-        return qint32(rs.Fields("LAST").Value().toDouble());
+        return qint32(rs.Value("LAST").number());
     }
 
     kvb::FPtHypo& open()
@@ -87,7 +87,7 @@ TEST_F(FPtHypoTest, PointsTwoEntriesPassesTheRegularisationAndFinishes)
 
     search(window, "-300", "");
     ASSERT_EQ(window.Entries().size(), 1u);
-    EXPECT_EQ(window.Label4->text(), "Montant coïncide et libellé différent");
+    EXPECT_EQ(window.Label4->text(), "Montant et libellé coïncident");
     window.Command2[3].click();
 
     // The regularisation booked meanwhile is the only candidate: pointed without the dialog.
@@ -101,7 +101,7 @@ TEST_F(FPtHypoTest, PointsTwoEntriesPassesTheRegularisationAndFinishes)
     questions.Answer(9, 0);
     window.Command1[1].click();
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT LIBELLE FROM ECR WHERE NUMCPT=? ORDER BY NOECR", {registry}),
-              (QStringList{"HYPO A - 31/01/2026 *", "HYPO B - 31/01/2026 *", "REGUL HYPO A - 31/01/2026 *"}));
+              (QStringList{"HYPO A - 31/01/2026 *", "HYPO B - 31/01/2026 *", "REGUL DOSSIER A - 31/01/2026 *"}));
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP"), QStringList{"0"});
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{""});
 }
