@@ -10,6 +10,7 @@
 #include "core/ui/corewindows.h"
 #include "entry/ui/entrymenucommands.h"
 #include "fees/ui/feemenucommands.h"
+#include "landregistry/ui/landregistrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/saisieinfospiece.h"
@@ -17,6 +18,7 @@
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/day/draftalert.h"
+#include "shell/day/reconciliationgate.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -68,10 +70,24 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
             });
         });
     };
+    // The land-registry pointing opens once the shell's gate has checked the right and read the
+    // question dialog's answer.
+    const MenuCommandRegistrar landRegistryCommands = [](MenuCommands& commands) {
+        landregistry::RegisterMenuCommands(
+            commands, {.checkRight = CheckLandRegistryRight,
+                       .choose =
+                           [](const QString& limit, const QString& chosenEntry, const QString& statementDate) {
+                               const LandRegistryChoice choice = ChooseLandRegistry(limit, chosenEntry, statementDate);
+                               return FPtHypoOpening{choice.endDate, choice.account, choice.realCaption};
+                           },
+                       .noAccountMessage = LandRegistryNoAccountMessage(),
+                       .inUseMessage = ModuleInUseMessage()});
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands, payments::RegisterMenuCommands, transferCommands});
+                                                       feeCommands, payments::RegisterMenuCommands, transferCommands,
+                                                       landRegistryCommands});
     *frame = main.get();
     return main;
 }

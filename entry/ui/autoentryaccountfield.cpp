@@ -21,7 +21,8 @@ namespace kvb {
 
 std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLineEdit& field, const QString& journal,
                                                            const QString& journalAccount,
-                                                           const AutoEntryAccountCheck& ownCheck, EntryGrid& grid)
+                                                           const AutoEntryAccountCheck& ownCheck, EntryGrid& grid,
+                                                           const QString& notFound)
 {
     const QString text = field.text().trimmed();
     if (text.isEmpty())
@@ -38,7 +39,9 @@ std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLin
         found = FindCpt(text, false, false, false, false, true);
     }
     if (found == -1)
-        MsgSaisieIncorrecteOn(QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé !"), dialog);
+        MsgSaisieIncorrecteOn(notFound.isEmpty() ? QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé !")
+                                                 : notFound,
+                              dialog);
     if (found <= 0)
         return std::nullopt;
     platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {found});

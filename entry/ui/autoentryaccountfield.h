@@ -30,10 +30,12 @@ struct AutoEntryAccountShown {
 using AutoEntryAccountCheck = std::function<QString(qint32 num, const QString& code)>;
 
 // The account typed into field, on validation; nothing when the field is not valid (its message,
-// if any, already shown over dialog). The field shows the account's code once valid.
+// if any, already shown over dialog). The field shows the account's code once valid. notFound is
+// the dialog's own words for an account the search does not find.
 std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLineEdit& field, const QString& journal,
                                                            const QString& journalAccount,
-                                                           const AutoEntryAccountCheck& ownCheck, EntryGrid& grid);
+                                                           const AutoEntryAccountCheck& ownCheck, EntryGrid& grid,
+                                                           const QString& notFound = QString());
 
 // The task alert of an account slot: its caption, shown only when there is one; a double-click on
 // it opens the tasks of account (its NUM).

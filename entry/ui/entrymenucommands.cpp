@@ -21,6 +21,7 @@
 #include "entry/ui/dintcdc.h"
 #include "entry/ui/dtvasld.h"
 #include "entry/ui/dvrtbq.h"
+#include "entry/ui/dhypo.h"
 #include "entry/ui/dvrtcli.h"
 #include "entry/ui/fechfact.h"
 #include "entry/ui/entrypopupmenus.h"
@@ -50,6 +51,7 @@ constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
 constexpr int entrymenuHistoriqueVoreli = 11; // and 12: the follow-up's histories 1 and 2
 constexpr int entrymenuFactureTva = 8;      // of the automatic-entry menu
+constexpr int entrymenuVirementHypo = 9;     // of the automatic-entry menu
 constexpr int entrymenuSoldePertesProfits = 10; // of the automatic-entry menu
 constexpr int entrymenuSoldeTva = 11;
 constexpr int entrymenuTransfertAncienDo = 15; // to 17: the follow-up's functions 1 to 3
@@ -215,7 +217,11 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                      if (FSaisie* window = OpenFSaisie())
                                          window->RefreshAdresse();
                                  },
-                             .answerRequester = DVrtCliTakesNewAccount});
+                             .answerRequester =
+                                 [](const QString& requester, qint32 num) {
+                                     return DVrtCliTakesNewAccount(requester, num)
+                                         || DHypoTakesNewAccount(requester, num);
+                                 }});
     RegisterPopupMenuCommands(commands);
     InstallAccountListEntryActions(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,
@@ -236,6 +242,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                      [mode](int) { OpenFVoreliHisto(mode); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuFactureTva,
                  [area](int) { OpenDFactTVA(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuVirementHypo,
+                 [area](int) { OpenDHypo(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuEcheancier, [](int) { OpenFEchFact(); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuSoldePertesProfits,
                  [area](int) { OpenDSldPP(area ? area() : nullptr); });

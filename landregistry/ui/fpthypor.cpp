@@ -1,0 +1,118 @@
+#include "landregistry/ui/fpthypor.h"
+
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/ui/forms/formlook.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <cmath>
+
+namespace kvb {
+
+FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
+{
+    SetCaption(QStringLiteral("Pointage des écritures de régularisation"));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Régularisation"), this), 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setReadOnly(true);
+        Text1.Add(i, box);
+        layout->addWidget(box, 0, 1 + i);
+    }
+    SSDBGrid1 = new QTableWidget(0, 7, this);
+    SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
+    SSDBGrid1->setHorizontalHeaderLabels(
+        {QStringLiteral("Date"), QStringLiteral("Jl"), QStringLiteral("Pièce"), QStringLiteral("Libellé"),
+         QStringLiteral("Montant"), QStringLiteral("Bordereau"), QStringLiteral("Régul.")});
+    SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SSDBGrid1->verticalHeader()->hide();
+    SSDBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    SSDBGrid1->installEventFilter(this);
+    layout->addWidget(SSDBGrid1, 1, 0, 1, 3);
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+        const int row = SSDBGrid1->currentRow();
+        if (row >= 0)
+            answer(candidates_[size_t(row)].num);
+    });
+    const std::pair<int, const char*> buttons[] = {{0, "Passer à la regul. suivante sans pointer celle-ci"},
+                                                   {3, "Pointer"}};
+    int column = 0;
+    for (const auto& [index, caption] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QStringLiteral("Command2_%1").arg(index));
+        Command2.Add(index, button);
+        layout->addWidget(button, 2, column++);
+    }
+    connect(&Command2[0], &QPushButton::clicked, this, [this] { answer(0); });
+    connect(&Command2[3], &QPushButton::clicked, this, [this] {
+        const int row = SSDBGrid1->currentRow();
+        if (row >= 0)
+            answer(candidates_[size_t(row)].num);
+    });
+    ApplyFormLook(*this);
+    resize(700, 420);
+}
+
+void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFinished)
+{
+    candidates_ = pointing.ReguleCandidates(ParseMt(Text1[0].text()), excludeFinished);
+    const QString format = AmountFormat();
+    SSDBGrid1->setRowCount(int(candidates_.size()));
+    for (int row = 0; row < int(candidates_.size()); ++row) {
+        const PointingEntry& entry = candidates_[size_t(row)];
+        const double regul = std::fabs(entry.statement) >= 0.01 ? entry.statement - entry.amount : 0;
+        const QString cells[] = {entry.date.toString(QStringLiteral("dd/MM/yyyy")), QString(), entry.piece, entry.label,
+                                 FormatNum(entry.amount, format, true), FormatNum(entry.statement, format, true),
+                                 std::fabs(entry.statement) >= 0.01 ? FormatNum(regul, format, true) : QString()};
+        for (int column = 0; column < 7; ++column)
+            SSDBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    if (!candidates_.empty())
+        SSDBGrid1->selectRow(0);
+}
+
+void FPtHypoR::answer(qint32 num)
+{
+    lRes = num;
+    Hide();
+}
+
+bool FPtHypoR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SSDBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SSDBGrid1->currentRow() >= 0) {
+            answer(candidates_[size_t(SSDBGrid1->currentRow())].num);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            answer(0);
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+qint32 FPtHypoR::PointeRegul(const LandRegistryPointing& pointing, double amount, const QString& label)
+{
+    FPtHypoR dialog;
+    dialog.Text1[0].setText(FormatNum(amount, AmountFormat()));
+    dialog.Text1[1].setText(label);
+    dialog.ChercheHypo(pointing, true);
+    if (dialog.candidates_.empty())
+        return 0;
+    if (dialog.candidates_.size() == 1)
+        return dialog.candidates_.front().num;
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const qint32 result = dialog.lRes;
+    dialog.Unload();
+    return result;
+}
+
+} // namespace kvb

@@ -1,0 +1,143 @@
+// "Pointages des hypothèques..." of the accounting menu, offscreen: the account asked, two entries
+// pointed (one for another amount than its own), its regularisation pointed by the pass, then the
+// statement finished.
+#include "core/users/currentuser.h"
+#include "landregistry/ui/fpthypo.h"
+#include "landregistry/ui/landregistrymenucommands.h"
+#include "platform/ui/forms.h"
+#include "tests/core/questionscript.h"
+#include "tests/entry/postingdbfixture.h"
+#include "tests/support/queryrows.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FPtHypoTest : public kvbtest::PostingDbTest {
+protected:
+    void SetUp() override
+    {
+        PostingDbTest::SetUp();
+        registry = addAccount("", "44210000", "CONSERVATION DES HYPOTHEQUES");
+        db.Execute("UPDATE CPT SET IMPRLC=1, DEBIT=450, CREDIT=1.5 WHERE NUM=?", {registry});
+        first = entry(1, QDate(2026, 1, 5), -150, "HYPO A");
+        second = entry(2, QDate(2026, 1, 6), -300, "HYPO B");
+        regul = entry(3, QDate(2026, 2, 1), 1.5, "REGUL DOSSIER A");
+        kvb::landregistry::RegisterMenuCommands(
+            commands, {.checkRight = [] { return true; },
+                       .choose = [](const QString& limit, const QString& chosen, const QString& date) {
+                           return kvb::FPtHypoOpening{limit, chosen.left(8), "Réel hypo au " + date};
+                       },
+                       .noAccountMessage = "Aucun compte hypothèques n'est paramétré pour le pointage.",
+                       .inUseMessage = "Ce module est utilisé par un autre poste."});
+        questions.SetItems("Combo1(2)", {"44210000 - CONSERVATION DES HYPOTHEQUES"});
+    }
+
+    void TearDown() override
+    {
+        platform::ui::Window::UnloadAll(platform::ui::UnloadMode::Code);
+        PostingDbTest::TearDown();
+    }
+
+    qint32 entry(int noecr, const QDate& date, double mt, const QString& label)
+    {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, LIBELLE, PIECE) VALUES (?, ?, ?, ?, ?, '')",
+                   {noecr, date, registry, mt, label});
+        platform::db::Recordset rs = db.OpenRecordset("SELECT MAX(NUM) AS LAST FROM ECR");
+        return qint32(rs.Value("LAST").number());
+    }
+
+    kvb::FPtHypo& open()
+    {
+        questions.Answer(9, 1, {{"Combo1(2)", "44210000 - CONSERVATION DES HYPOTHEQUES"}, {"Text1(18)", "31/01/2026"},
+                                {"Text1(19)", ""}});
+        EXPECT_TRUE(commands.Run("MenuCompta", 13));
+        kvb::FPtHypo* window = platform::ui::FindForm<kvb::FPtHypo>();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    static void search(kvb::FPtHypo& window, const QString& amount, const QString& label)
+    {
+        window.Text1[0].setText(amount);
+        window.Text1[1].setText(label);
+        window.Command2[0].click();
+    }
+
+    kvb::MenuCommands commands;
+    kvbtest::QuestionScript questions;
+    qint32 registry = 0, first = 0, second = 0, regul = 0;
+};
+
+TEST_F(FPtHypoTest, PointsTwoEntriesPassesTheRegularisationAndFinishes)
+{
+    kvb::FPtHypo& window = open();
+    EXPECT_EQ(window.Caption(), "Pointage : 44210000 CONSERVATION DES HYPOTHEQUES");
+    EXPECT_EQ(window.Entries().size(), 3u);
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
+
+    search(window, "-148,50", "HYPO A");
+    ASSERT_EQ(window.Entries().size(), 1u);
+    EXPECT_EQ(window.Label4->text(), "Montant différent et libellé coïncide => régul = 1,50");
+    window.Command2[3].click();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, ORI, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}),
+              QStringList{"-148,5|-150|1,5"});
+    EXPECT_TRUE(window.Command1[2].isEnabled());
+
+    search(window, "-300", "");
+    ASSERT_EQ(window.Entries().size(), 1u);
+    EXPECT_EQ(window.Label4->text(), "Montant et libellé coïncident");
+    window.Command2[3].click();
+
+    // The regularisation booked meanwhile is the only candidate: pointed without the dialog.
+    window.Command1[2].click();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, ORI, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}),
+              QStringList{"-150|-150|0"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"1,5|0"});
+    EXPECT_FALSE(window.Command1[2].isEnabled());
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Le pointage du bordereau est-il terminé ?");
+    questions.Answer(9, 0);
+    window.Command1[1].click();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT LIBELLE FROM ECR WHERE NUMCPT=? ORDER BY NOECR", {registry}),
+              (QStringList{"HYPO A - 31/01/2026 *", "HYPO B - 31/01/2026 *", "REGUL DOSSIER A - 31/01/2026 *"}));
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP"), QStringList{"0"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{""});
+}
+
+TEST_F(FPtHypoTest, SearchWidensUntilSomethingMatchesAndUnpointAsks)
+{
+    kvb::FPtHypo& window = open();
+    search(window, "-300", "HYPO A");
+    EXPECT_EQ(window.level, 2) << "label only";
+    ASSERT_EQ(window.Entries().size(), 1u);
+    EXPECT_EQ(window.Entries().front().num, first);
+    window.Command2[3].click();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}), QStringList{"-300|-150"});
+
+    // The entry just pointed is selected again; "Dépointer" asks, then keeps its row at zero.
+    ASSERT_TRUE(window.Command2[4].isEnabled());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment dépointer cette écriture ?");
+    window.Command2[4].click();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, ORI, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}),
+              QStringList{"0|0|0"});
+
+    // With a regularisation pending, "Fin" keeps the statement in progress without asking.
+    search(window, "-100", "HYPO B");
+    window.Command2[3].click();
+    questions.Answer(9, 0);
+    window.Command1[1].click();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP"), QStringList{"2"});
+}
+
+TEST_F(FPtHypoTest, NoAccountToPoint)
+{
+    questions.SetItems("Combo1(2)", {});
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Aucun compte hypothèques n'est paramétré pour le pointage.");
+    EXPECT_TRUE(commands.Run("MenuCompta", 13));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FPtHypo>(), nullptr);
+}
+
+} // namespace
