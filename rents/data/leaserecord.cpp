@@ -90,13 +90,10 @@ LeaseRecord LeaseRecordOf(const platform::db::Recordset& rs)
 
 std::optional<LeaseRecord> ReadLease(qint32 num)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    std::optional<LeaseRecord> lease;
-    if (!rs.Eof())
-        lease = LeaseRecordOf(rs);
-    rs.Close();
-    return lease;
+    platform::db::Recordset bail = BailRs();
+    if (!SeekByNum(bail, num))
+        return std::nullopt;
+    return LeaseRecordOf(bail);
 }
 
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum)
@@ -113,13 +110,20 @@ std::optional<FirstLot> ReadFirstLot(qint32 leaseNum)
 
 std::optional<FirstLot> ReadLot(qint32 lotNum)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM LOT WHERE NUM=?"), platform::db::dbOpenSnapshot, {lotNum});
-    std::optional<FirstLot> lot;
-    if (!rs.Eof())
-        lot = leaserecordLot(rs);
-    rs.Close();
-    return lot;
+    platform::db::Recordset lot = LotRs();
+    if (!SeekByNum(lot, lotNum))
+        return std::nullopt;
+    return leaserecordLot(lot);
+}
+
+bool SeekByNum(platform::db::Recordset rs, qint32 num)
+{
+    if (rs.isNothing())
+        return false;
+    if (rs.Index() != u"NUM")
+        rs.SetIndex(QStringLiteral("NUM"));
+    rs.Seek(QStringLiteral("="), {num});
+    return !rs.NoMatch();
 }
 
 } // namespace kvb

@@ -41,7 +41,8 @@ struct LeaseRecord {
 // The lease the recordset stands on.
 LeaseRecord LeaseRecordOf(const platform::db::Recordset& lease);
 
-// The lease of that NUM; none when it does not exist.
+// The lease of that NUM, read from the program-wide lease recordset, which is left on it; none
+// when it does not exist.
 std::optional<LeaseRecord> ReadLease(qint32 num);
 
 // What the rent computations read of a lease's first lot (its BAIL_LOT row of lowest NUM).
@@ -59,7 +60,12 @@ struct FirstLot {
 // The first lot of the lease; none when the lease has no lot or its first lot is not in LOT.
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum);
 
-// The lot of that NUM, read the same way; none when it does not exist.
+// The lot of that NUM, read from the program-wide lot recordset, which is left on it; none when
+// it does not exist.
 std::optional<FirstLot> ReadLot(qint32 lotNum);
+
+// Seeks a table-type recordset on its NUM index; false when the row is not there or the
+// recordset is Nothing.
+bool SeekByNum(platform::db::Recordset rs, qint32 num);
 
 } // namespace kvb

@@ -11,4 +11,7 @@ namespace kvb {
 // the year of the accounting date as reference, any other the year of the working date.
 QString GetTauxTA(int typeDb, const QString& completion, int mode);
 
+// The same rule for a reference year and a CRL rate already read.
+QString TauxTAOfYear(int typeDb, const QString& completion, int year, double rate);
+
 } // namespace kvb

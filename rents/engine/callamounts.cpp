@@ -60,7 +60,10 @@ double CrlOnAmount(const LeaseRecord& lease, double base, const QString& complet
     const RentSettings& s = RentParams();
     if (AnnualRent(lease) < s.crlMinimum)
         return 0;
-    const double rate = ParseMt(GetTauxTA(lease.typeDb, completion, 0));
+    // The settings hold the working date's year once loaded; the CRL rate is then theirs.
+    const QString taux = s.workYear != 0 ? TauxTAOfYear(lease.typeDb, completion, s.workYear, s.crlRate)
+                                         : GetTauxTA(lease.typeDb, completion, 0);
+    const double rate = ParseMt(taux);
     return RoundMtFormat(lease.taloc * (base * rate / 100) / 100, s.roundCrl);
 }
 

@@ -33,20 +33,33 @@ int rentcallMonthKey(const QDate& date)
     return date.year() * 100 + date.month();
 }
 
-// The lines of one call as they are written, with the totals the tax and fee steps read.
+// The lines of one call, added through one table-type recordset on APPELS.
 class CallWriter {
 public:
-    CallWriter(qint32 lease, int order) : lease_(lease), order_(order) {}
+    CallWriter(qint32 lease, int order)
+        : lines_(MainDb().OpenRecordset(QStringLiteral("APPELS"), platform::db::dbOpenTable)), lease_(lease), order_(order)
+    {
+    }
+    ~CallWriter() { lines_.Close(); }
+    CallWriter(const CallWriter&) = delete;
+    CallWriter& operator=(const CallWriter&) = delete;
 
     void Write(const QString& code, QString label, double amount, bool upperLabel = true)
     {
         if (upperLabel)
             UCaseTextIfPref(label);
-        MainDb().Execute(QStringLiteral("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)"),
-                         {lease_, code.left(10), label.left(40), amount, ++order_});
+        lines_.AddNew();
+        lines_.SetValue(u"NUMBAIL", lease_);
+        lines_.SetValue(u"CODE", code.left(10));
+        lines_.SetValue(u"LIB", label.left(40));
+        lines_.SetValue(u"MT", amount);
+        lines_.SetValue(u"ORIGINE", 1);
+        lines_.SetValue(u"ORDRE", ++order_);
+        lines_.Update();
     }
 
 private:
+    platform::db::Recordset lines_;
     qint32 lease_;
     int order_;
 };
@@ -109,7 +122,7 @@ void rentcallCompute(const LeaseRecord& lease, const FirstLot& lot, const QDate&
         const QString cpl = QStringLiteral("CPL. ");
         writer.Write(QStringLiteral("L") + mm, cpl + rentLabel + QStringLiteral(" - ") + span.periodText, complement);
         rentLines += complement;
-        const double tax = TaxOnAmount(lease, complement, lease.db != 0 ? lease.db : GetTauxTVADate(QString()));
+        const double tax = TaxOnAmount(lease, complement, lease.typeDb != 1 || lease.db != 0 ? lease.db : GetTauxTVADate(QString()));
         if (rentcallDue(tax)) {
             writer.Write(taxCode + mm, cpl + taxLabel + QStringLiteral(" - ") + span.periodText, tax);
             taxLines += tax;
@@ -186,7 +199,7 @@ void rentcallCompute(const LeaseRecord& lease, const FirstLot& lot, const QDate&
     }
 
     const double base = lease.taxTout == 0 ? rent : writtenBase;
-    const double vatRate = lease.db != 0 ? lease.db : GetTauxTVADate(RentDateText(end));
+    const double vatRate = lease.typeDb != 1 || lease.db != 0 ? lease.db : GetTauxTVADate(RentDateText(end));
     const double tax = TaxOnAmount(lease, base, vatRate);
     if (rentcallDue(tax)) {
         const QString label = taxLabel.isEmpty() ? QString() : rentcallPrefixed(provisional, taxLabel) + dash + periodText;
@@ -194,34 +207,37 @@ void rentcallCompute(const LeaseRecord& lease, const FirstLot& lot, const QDate&
         taxLines += tax;
     }
 
-    QStringList leaseSets;
-    QList<platform::Variant> leaseValues;
-    if (!nini) {
-        if (lease.honoLoc != 0) {
-            double sum = 0;
-            const std::pair<const char*, double> kinds[] = {{"LO", rentLines}, {"DB", taxLines}, {"CH", chargeLines}};
-            for (const auto& [code, total] : kinds)
-                sum = RoundMtFormat(sum + RoundMtFormat(ParseMt(HonoRateOfLot(QString::fromLatin1(code), lot)) * total / 100, 0), 0);
-            const double share = RoundMtFormat(lease.honoLoc * sum / 100, 0);
-            if (share > 0) {
-                const double vat = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), ReadPref(Pref::DateComptable)));
-                QString head = QStringLiteral("PART LOC. HON.");
-                UCaseTextIfPref(head);
-                writer.Write(QStringLiteral("H") + mm, head + dash + periodText, RoundMtFormat(share * (1 + vat), 0), false);
-            }
+    const bool writeDetail = !nini;
+    if (!nini && lease.honoLoc != 0) {
+        double sum = 0;
+        const std::pair<const char*, double> kinds[] = {{"LO", rentLines}, {"DB", taxLines}, {"CH", chargeLines}};
+        for (const auto& [code, total] : kinds)
+            sum = RoundMtFormat(sum + RoundMtFormat(ParseMt(HonoRateOfLot(QString::fromLatin1(code), lot)) * total / 100, 0), 0);
+        const double share = RoundMtFormat(lease.honoLoc * sum / 100, 0);
+        if (share > 0) {
+            const double vat = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), ReadPref(Pref::DateComptable)));
+            QString head = QStringLiteral("PART LOC. HON.");
+            UCaseTextIfPref(head);
+            writer.Write(QStringLiteral("H") + mm, head + dash + periodText, RoundMtFormat(share * (1 + vat), 0), false);
         }
-        leaseSets << QStringLiteral("CHAUTREDET=?") << QStringLiteral("CHAUTRE=?");
-        leaseValues << WriteChargeDetail(kept) << RoundMtFormat(otherTotal, 0);
+    }
+    QStringList sets;
+    QList<platform::Variant> values;
+    if (writeDetail) {
+        // The detail's column takes no empty text: an empty detail is Null.
+        const QString detail = WriteChargeDetail(kept);
+        sets << QStringLiteral("CHAUTREDET=?") << QStringLiteral("CHAUTRE=?");
+        values << (detail.isEmpty() ? platform::Variant::Null() : platform::Variant(detail)) << RoundMtFormat(otherTotal, 0);
     }
     if (mode != CallAppend) {
-        leaseSets << QStringLiteral("DTAPPEL=?");
-        leaseValues << platform::Variant(callDay);
+        sets << QStringLiteral("DTAPPEL=?");
+        values << platform::Variant(callDay);
     }
-    if (!leaseSets.isEmpty()) {
-        leaseValues << lease.num;
-        MainDb().Execute(QStringLiteral("UPDATE BAIL SET ") + leaseSets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NUM=?"),
-                         leaseValues);
-    }
+    if (sets.isEmpty())
+        return;
+    values << lease.num;
+    MainDb().Execute(QStringLiteral("UPDATE BAIL SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NUM=?"),
+                     values);
 }
 
 } // namespace

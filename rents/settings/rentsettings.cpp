@@ -90,6 +90,7 @@ void LoadParamLoyers()
     const platform::Variant workDate = GetWorkDate();
     if (platform::IsDate(workDate)) {
         const QString day = RentDateText(RentDateOf(workDate));
+        s.workYear = RentDateOf(workDate).year();
         s.vatRate = RoundMtFormat(100 * ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), day)), 0);
     }
     rentsettingsCurrent() = s;

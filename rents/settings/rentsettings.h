@@ -19,6 +19,7 @@ struct RentSettings {
     double dutyMinimum = 0;    // parameter 76, on the annual rent
     double crlMinimum = 0;     // parameter 101, on the annual rent
     double vatRate = 0;        // percent, at the working date
+    int workYear = 0;          // the working date's year, the CRL's reference; 0 when not loaded
     int roundRent = 0;         // parameters 79 to 82: RoundMtFormat modes
     int roundTax = 0;
     int roundCrl = 0;

@@ -1,4 +1,5 @@
 #include "rents/engine/callamounts.h"
+#include "rents/engine/calldates.h"
 #include "rents/engine/normalperiod.h"
 #include "rents/engine/prorata.h"
 
@@ -151,6 +152,27 @@ TEST_F(NormalPeriodTest, VatRateAtADate)
     EXPECT_DOUBLE_EQ(kvb::GetTauxTVADate(QStringLiteral("31/12/2013")), 19.6);
     EXPECT_DOUBLE_EQ(kvb::GetTauxTVADate(QStringLiteral("01/01/2014")), 20);
     EXPECT_DOUBLE_EQ(kvb::GetTauxTVADate(QString()), 20); // the settings' rate
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NormalPeriodTest, CallDatesByLeaseWithTheSettingsLeadDays)
+{
+    LeaseSpec l;
+    l.periodicite = 1;
+    l.entree = "01/01/2024";
+    const qint32 num = addLease(l, {lotA1});
+    kvb::RentSettings s = settings();
+    s.leadDays = 10;
+    kvb::SetRentParams(s);
+    EXPECT_EQ(kvb::GetDateAppelPeriode(num, QDate(2024, 3, 22)), "01/04/2024");
+    EXPECT_EQ(kvb::GetDateAppelPeriode(num, QDate(2024, 3, 21)), "01/01/2024");
+    EXPECT_EQ(kvb::GetDateAppelPeriode(424242, QDate(2024, 3, 22)), "");
+    QString after = QStringLiteral("2/4/2024");
+    EXPECT_EQ(kvb::GetDateAppelSuivante(after, num), "01/07/2024");
+    EXPECT_EQ(after, "02/04/2024");
 }
 
 } // namespace
