@@ -94,7 +94,8 @@ void ConditionPut(qint32 leaseNum, const QList<qint32>& gridLots, const LeaseCon
         MainDb().Execute(QStringLiteral("UPDATE LOT SET LOYER=?, TYPEDB=?, DB=?, TAXTOUT=?, CH=?, TALOC=?, CHAUTREDET=?, "
                                         "CHAUTRE=? WHERE NUM=?"),
                          {RoundMtFormat(lease.loyer * perYear, 0), lease.typeDb, lease.typeDb == 2 ? lease.db : 0.0,
-                          lease.taxTout, RoundMtFormat(lease.ch * perYear, 0), lease.taloc, detail,
+                          lease.taxTout, RoundMtFormat(lease.ch * perYear, 0), lease.taloc,
+                          detail.isEmpty() ? platform::Variant::Null() : platform::Variant(detail),
                           SumChargeDetail(detail), gridLots.first()});
     });
 }
