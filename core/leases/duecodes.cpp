@@ -6,18 +6,20 @@ namespace kvb {
 
 namespace {
 
-bool duecodesTwoDigits(QStringView rest)
+// The (up to) two characters after the prefix name a month, "00" to "12" compared as text.
+bool duecodesMonthText(QStringView rest)
 {
-    return rest.size() == 2 && rest[0].isDigit() && rest[1].isDigit();
+    const QStringView month = rest.left(2);
+    return !month.isEmpty() && month.compare(u"00") >= 0 && month.compare(u"12") <= 0;
 }
 
-// The code is prefix followed by a two-digit month (which, with a month filter, must be it).
+// The code is prefix followed by a month (which, with a month filter, must begin with it).
 bool duecodesPrefixMonth(const QString& code, QStringView prefix, const QString& month)
 {
     if (!code.startsWith(prefix))
         return false;
     const QStringView rest = QStringView(code).mid(prefix.size());
-    return duecodesTwoDigits(rest) && (month.isEmpty() || rest.startsWith(month));
+    return duecodesMonthText(rest) && (month.isEmpty() || rest.startsWith(month));
 }
 
 // The code is exactly prefix, or prefix followed by a month.
@@ -69,6 +71,11 @@ QStringList duecodesExpand(const QString& groups)
 }
 
 } // namespace
+
+bool IsCodeDUHorsFR(const QString& code)
+{
+    return MatchCodeDU(code, QStringLiteral("DUOM/DUHO/DUFB/DUTF/DUDG/DULO/DUDB/DUCH/DUTA"));
+}
 
 bool MatchCodeDU(const QString& code, const QString& groups, const QString& month)
 {

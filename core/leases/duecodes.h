@@ -12,4 +12,7 @@ namespace kvb {
 // with it (not for DUFR, DUDG, DUFB).
 bool MatchCodeDU(const QString& code, const QString& groups, const QString& month = QString());
 
+// True when the code belongs to any family but the reminder fees (DUFR).
+bool IsCodeDUHorsFR(const QString& code);
+
 } // namespace kvb

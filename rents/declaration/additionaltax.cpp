@@ -2,6 +2,7 @@
 
 #include "accounts/landincome/landincomeitems.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/workdate.h"
 #include "core/records/prefs.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -14,11 +15,21 @@ QString GetTauxTA(int typeDb, const QString& completion, int mode)
 {
     if ((typeDb != 0 && typeDb != 2) || !platform::IsDate(completion))
         return QStringLiteral("0");
-    const int year = mode == 1 ? LandIncomeYear() : QDate::currentDate().year();
+    const platform::Variant workDate = GetWorkDate();
+    const int year = mode == 1                     ? LandIncomeYear()
+                     : platform::IsDate(workDate) ? platform::DateOfSerial(platform::CDate(workDate).dateSerial()).year()
+                                                   : QDate::currentDate().year();
+    return TauxTAOfYear(typeDb, completion, year, ParseMt(ReadPref(Pref(75))));
+}
+
+QString TauxTAOfYear(int typeDb, const QString& completion, int year, double rate)
+{
+    if ((typeDb != 0 && typeDb != 2) || !platform::IsDate(completion))
+        return QStringLiteral("0");
     const QDate completed = platform::DateOfSerial(platform::CDate(completion).dateSerial());
     if (completed > QDate(year, 1, 1).addMonths(-180))
         return QStringLiteral("0");
-    return FormatNum(ParseMt(ReadPref(Pref(75))), QStringLiteral("##0.00"));
+    return FormatNum(rate, QStringLiteral("##0.00"));
 }
 
 } // namespace kvb

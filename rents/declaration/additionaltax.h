@@ -8,7 +8,10 @@ namespace kvb {
 
 // GetTauxTA: the rate (rent parameter "Taux Tx CRL") with the format "##0.00", or "0" when the
 // lot owes none. typeDb: the lot's TYPEDB; completion: its DTACHEVE as "DD/MM/YYYY"; mode 1 takes
-// the year of the accounting date as reference, any other the year of today.
+// the year of the accounting date as reference, any other the year of the working date.
 QString GetTauxTA(int typeDb, const QString& completion, int mode);
+
+// The same rule for a reference year and a CRL rate already read.
+QString TauxTAOfYear(int typeDb, const QString& completion, int year, double rate);
 
 } // namespace kvb

@@ -27,6 +27,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "print/job/printjobstate.h"
+#include "rents/settings/rentsettings.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
 #include "shell/menus/menuconditions.h"
@@ -87,6 +88,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     // Each year starts with both modules on; the rent-index check below may turn them off.
     Modules() = OptionalModules();
     LoadGlobalSettings();
+    LoadParamLoyers();
     MakeClosingArchiveFolder();
     if (platform::Val(ReadPref(Pref::LancerQmr)) == 1)
         LaunchQmr(true);

@@ -8,6 +8,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "rents/settings/rentsettings.h"
 #include "shell/ui/params/paramfieldforms.h"
 
 #include <QCheckBox>
@@ -213,6 +214,7 @@ void ParamF::loadFields()
 void ParamF::saveFields()
 {
     SaveParamFields(FarmParamFields(), {Text1, Combo1, Check1});
+    LoadParamLoyers();
 }
 
 bool ParamF::ValidControl(int index, QString& message)

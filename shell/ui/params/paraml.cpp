@@ -6,6 +6,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+#include "rents/settings/rentsettings.h"
 #include "shell/ui/params/paramfieldforms.h"
 
 #include <QCheckBox>
@@ -254,6 +255,7 @@ void ParamL::save()
     for (int row = 0; row < List1->count(); ++row)
         types.append({List1->item(row)->data(Qt::UserRole).toInt(), List1->item(row)->text()});
     SaveBuildingTypes(types);
+    LoadParamLoyers();
 }
 
 void ParamL::Command1_Click(int index)

@@ -1,5 +1,8 @@
 #include "core/leases/rentcalendar.h"
 
+#include "core/leases/leaseperiods.h"
+#include "core/leases/leaserevision.h"
+
 #include "platform/vb/conversions.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +103,14 @@ const RentCalendarCase rentcalendarCases[] = {
      "30/04/2024", "", "", ""},
     {"NoEntryDateNoCall", 0, 1, 0, 0, "", "", "", "10/06/2024", 0, "", "", "", ""},
     {"PeriodicityWithoutMonthsNoCall", 4, 1, 0, 0, "01/01/2024", "", "", "10/06/2024", 0, "", "", "", ""},
+    {"HalfYearlyArrearsCivil", 3, 0, 1, 0, "15/02/2024", "", "", "01/07/2024", 0, "30/06/2024", "15/02/2024", "30/06/2024",
+     "31/12/2024"},
+    {"AnnualAdvanceCivilEnteredOnALeapDay", 2, 1, 1, 0, "29/02/2024", "", "", "01/03/2024", 0, "29/02/2024", "29/02/2024",
+     "31/12/2024", "01/01/2025"},
+    {"MonthlyAdvanceLastPeriodEndsMidMonth", 0, 1, 0, 0, "01/01/2024", "15/05/2024", "", "03/05/2024", 0, "01/05/2024",
+     "01/05/2024", "15/05/2024", "01/05/2024"},
+    {"ShiftedEntryOn31CalledOnFebruaryEndOfACommonYear", 0, 1, 0, 1, "31/01/2023", "", "", "01/03/2023", 0, "28/02/2023", "",
+     "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Leases, RentCalendar, ::testing::ValuesIn(rentcalendarCases),
@@ -126,6 +137,19 @@ TEST(RentCalendarTest, LastPeriodEndsOnTheEndDateAfterThePreviousPeriod)
     ASSERT_TRUE(kvb::GetPeriodeBail(lease, QDate(2024, 5, 15), start, end));
     EXPECT_EQ(start, QDate(2024, 5, 1));
     EXPECT_EQ(end, QDate(2024, 5, 15));
+}
+
+TEST(RentCalendarTest, MonthsOfPeriodsAndRevisions)
+{
+    EXPECT_EQ(kvb::GetMoisPeriode(0), 1);
+    EXPECT_EQ(kvb::GetMoisPeriode(1), 3);
+    EXPECT_EQ(kvb::GetMoisPeriode(2), 12);
+    EXPECT_EQ(kvb::GetMoisPeriode(3), 6);
+    EXPECT_EQ(kvb::GetMoisPeriode(4), 0);
+    EXPECT_EQ(kvb::GetMoisPeriode(-1), 0);
+    EXPECT_EQ(kvb::GetMoisRevision(2), 36);
+    for (int type : {0, 1, 3})
+        EXPECT_EQ(kvb::GetMoisRevision(type), 12) << type;
 }
 
 TEST(RentCalendarTest, CivilAlignmentAndMonthLengths)

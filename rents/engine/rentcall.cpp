@@ -1,0 +1,263 @@
+#include "rents/engine/rentcall.h"
+
+#include "core/amounts/amounts.h"
+#include "core/leases/leaseperiods.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffarticles.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/uppercaseentry.h"
+#include "platform/db/transaction.h"
+#include "platform/vb/conversions.h"
+#include "rents/codes/feerates.h"
+#include "rents/data/chargedetail.h"
+#include "rents/data/rentdates.h"
+#include "rents/engine/callamounts.h"
+#include "rents/engine/prorata.h"
+#include "rents/settings/rentsettings.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+bool rentcallDue(double amount)
+{
+    return std::abs(amount) >= 0.01;
+}
+
+int rentcallMonthKey(const QDate& date)
+{
+    return date.year() * 100 + date.month();
+}
+
+// The lines of one call, added through one table-type recordset on APPELS.
+class CallWriter {
+public:
+    CallWriter(qint32 lease, int order)
+        : lines_(MainDb().OpenRecordset(QStringLiteral("APPELS"), platform::db::dbOpenTable)), lease_(lease), order_(order)
+    {
+    }
+    ~CallWriter() { lines_.Close(); }
+    CallWriter(const CallWriter&) = delete;
+    CallWriter& operator=(const CallWriter&) = delete;
+
+    void Write(const QString& code, QString label, double amount, bool upperLabel = true)
+    {
+        if (upperLabel)
+            UCaseTextIfPref(label);
+        lines_.AddNew();
+        lines_.SetValue(u"NUMBAIL", lease_);
+        lines_.SetValue(u"CODE", code.left(10));
+        lines_.SetValue(u"LIB", label.left(40));
+        lines_.SetValue(u"MT", amount);
+        lines_.SetValue(u"ORIGINE", 1);
+        lines_.SetValue(u"ORDRE", ++order_);
+        lines_.Update();
+    }
+
+private:
+    platform::db::Recordset lines_;
+    qint32 lease_;
+    int order_;
+};
+
+int rentcallLastOrder(qint32 lease)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT MAX(ORDRE) AS LAST FROM APPELS WHERE NUMBAIL=?"), platform::db::dbOpenSnapshot, {lease});
+    const platform::Variant last = rs.Value(u"LAST");
+    rs.Close();
+    return last.isNull() || last.isEmpty() ? 0 : int(platform::CDbl(last));
+}
+
+QString rentcallPrefixed(bool provisional, const QString& label)
+{
+    return provisional ? QStringLiteral("Acpte s/") + label : label;
+}
+
+// The other-charges detail line applies in the month of the due date.
+bool rentcallInDates(const ChargeDetailLine& line, const QDate& due)
+{
+    const QDate from = line.fields >= 4 ? RentDateOf(line.from) : QDate();
+    const QDate to = line.fields >= 5 ? RentDateOf(line.to) : QDate();
+    return (!from.isValid() || rentcallMonthKey(due) >= rentcallMonthKey(from))
+           && (!to.isValid() || rentcallMonthKey(due) <= rentcallMonthKey(to));
+}
+
+bool rentcallFromAhead(const ChargeDetailLine& line, const QDate& due)
+{
+    const QDate from = line.fields >= 4 ? RentDateOf(line.from) : QDate();
+    return from.isValid() && rentcallMonthKey(due) < rentcallMonthKey(from);
+}
+
+void rentcallCompute(const LeaseRecord& lease, const FirstLot& lot, const QDate& callDay, int mode)
+{
+    const RentSettings& s = RentParams();
+    const LeaseCalendar& cal = lease.calendar;
+    const bool nini = lease.nini == 1;
+    const bool provisional = lease.ProvisionalIndex();
+    CallWriter writer(lease.num, mode == CallNewLines ? 0 : rentcallLastOrder(lease.num));
+
+    QDate start;
+    QDate end;
+    if (!GetPeriodeBail(cal, callDay, start, end))
+        return;
+    const QDate due = cal.terme == 0 ? end : start;
+    const QString mm = due.toString(QStringLiteral("MM"));
+    const QString rentLabel = s.RentLabel(lease.iLibLoyer);
+    const QString taxLabel = s.TaxLabel(lease.typeDb);
+    const QString taxCode = lease.typeDb == 0 ? QStringLiteral("DB") : lease.typeDb == 1 ? QStringLiteral("TVA") : QStringLiteral("T");
+
+    double rentLines = 0;
+    double taxLines = 0;
+    double chargeLines = 0;
+
+    // The indexation complement of the days the new rent covers before or inside the period.
+    const ComplementSpan span = ComplementOfPeriod(lease, start, end, true);
+    const double complement = ComplementAmount(lease, span.ratio);
+    if (!nini && rentcallDue(complement)) {
+        const QString cpl = QStringLiteral("CPL. ");
+        writer.Write(QStringLiteral("L") + mm, cpl + rentLabel + QStringLiteral(" - ") + span.periodText, complement);
+        rentLines += complement;
+        const double tax = TaxOnAmount(lease, complement, lease.typeDb != 1 || lease.db != 0 ? lease.db : GetTauxTVADate(QString()));
+        if (rentcallDue(tax)) {
+            writer.Write(taxCode + mm, cpl + taxLabel + QStringLiteral(" - ") + span.periodText, tax);
+            taxLines += tax;
+        }
+        const double crl = CrlOnAmount(lease, complement, lot.dtAcheve);
+        if (rentcallDue(crl))
+            writer.Write(QStringLiteral("TA") + mm, cpl + s.crlLabel + QStringLiteral(" - ") + span.periodText, crl);
+    }
+
+    const QString periodText = RentPeriodText(start, end);
+    const QString dash = QStringLiteral(" - ");
+
+    const double deposit = GetCautionBail(lease.caution);
+    if (!nini && deposit >= 0.01 && IsMoisPremierAppel(callDay, cal.dtEntree, cal.periodicite, cal.terme, cal.aligneCivil))
+        writer.Write(QStringLiteral("DG"), QStringLiteral("Dépôt de garantie"), deposit);
+
+    // The indexation raised the deposit with the rent: the increase is called.
+    const QDate index = RentDateOf(lease.dtIndex);
+    if (index.isValid() && index >= start && index <= end && lease.nonIndexableDg != 1 && deposit >= 0.01
+        && lease.loyer != 0) {
+        const double topUp = RoundMtFormat(deposit - deposit * lease.loyerAnt / lease.loyer, 0);
+        if (topUp >= 0.01)
+            writer.Write(QStringLiteral("DG"), QStringLiteral("Dépôt de garantie"), topUp);
+    }
+
+    const bool previousRent = index.isValid() && start < index;
+    const bool imposed = mode != CallAppend;
+    const QDate imposedStart = imposed ? start : QDate();
+    const QDate imposedEnd = imposed ? end : QDate();
+    const double rent = RoundMtFormat(previousRent ? ProrataPeriode(lease.loyerAnt, cal, callDay)
+                                                   : ProrataPeriode(lease.loyer, cal, callDay, imposedStart, imposedEnd),
+                                      s.roundRent);
+    double writtenBase = 0;
+    if (!nini && start != end) {
+        if (rentcallDue(rent)) {
+            writer.Write(QStringLiteral("L") + mm, rentcallPrefixed(provisional, rentLabel) + dash + periodText, rent);
+            rentLines += rent;
+            writtenBase += rent;
+        }
+        const double crl = CrlOnAmount(lease, rent, lot.dtAcheve);
+        if (rentcallDue(crl)) {
+            writer.Write(QStringLiteral("TA") + mm, rentcallPrefixed(provisional, s.crlLabel) + dash + periodText, crl);
+            writtenBase += crl;
+        }
+        const double charges = RoundMtFormat(ProrataPeriode(lease.ch, cal, callDay, imposedStart, imposedEnd), s.roundCharges);
+        if (rentcallDue(charges)) {
+            writer.Write(QStringLiteral("C") + mm, ChargesLabel() + dash + periodText, charges);
+            chargeLines += charges;
+            writtenBase += charges;
+        }
+    }
+
+    // Other charges: each detail line keeps its periodic amount in the rebuilt detail; only the
+    // line called is prorated.
+    QList<ChargeDetailLine> kept;
+    double otherTotal = 0;
+    if (!nini) {
+        for (ChargeDetailLine line : ReadChargeDetail(lease.chAutreDet, 3)) {
+            const double periodic = ParseMt(line.amount);
+            const double amount = RoundMtFormat(ProrataPeriode(periodic, cal, callDay, imposedStart, imposedEnd), 0);
+            const bool isDeposit = line.code == u"DG";
+            const bool called = rentcallDue(amount) && rentcallInDates(line, due);
+            if (!isDeposit || (!called && rentcallFromAhead(line, due))) {
+                line.amount = FormatNum(periodic, AmountFormat());
+                kept << line;
+                otherTotal += periodic;
+            }
+            if (!called)
+                continue;
+            const QString withPeriod = line.label + dash + periodText;
+            writer.Write(isDeposit ? line.code : line.code + mm, withPeriod.size() > 40 ? line.label : withPeriod, amount);
+            writtenBase += amount;
+        }
+    }
+
+    const double base = lease.taxTout == 0 ? rent : writtenBase;
+    const double vatRate = lease.typeDb != 1 || lease.db != 0 ? lease.db : GetTauxTVADate(RentDateText(end));
+    const double tax = TaxOnAmount(lease, base, vatRate);
+    if (rentcallDue(tax)) {
+        const QString label = taxLabel.isEmpty() ? QString() : rentcallPrefixed(provisional, taxLabel) + dash + periodText;
+        writer.Write(taxCode + mm, label, tax);
+        taxLines += tax;
+    }
+
+    const bool writeDetail = !nini;
+    if (!nini && lease.honoLoc != 0) {
+        double sum = 0;
+        const std::pair<const char*, double> kinds[] = {{"LO", rentLines}, {"DB", taxLines}, {"CH", chargeLines}};
+        for (const auto& [code, total] : kinds)
+            sum = RoundMtFormat(sum + RoundMtFormat(ParseMt(HonoRateOfLot(QString::fromLatin1(code), lot)) * total / 100, 0), 0);
+        const double share = RoundMtFormat(lease.honoLoc * sum / 100, 0);
+        if (share > 0) {
+            const double vat = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), ReadPref(Pref::DateComptable)));
+            QString head = QStringLiteral("PART LOC. HON.");
+            UCaseTextIfPref(head);
+            writer.Write(QStringLiteral("H") + mm, head + dash + periodText, RoundMtFormat(share * (1 + vat), 0), false);
+        }
+    }
+    QStringList sets;
+    QList<platform::Variant> values;
+    if (writeDetail) {
+        // The detail's column takes no empty text: an empty detail is Null.
+        const QString detail = WriteChargeDetail(kept);
+        sets << QStringLiteral("CHAUTREDET=?") << QStringLiteral("CHAUTRE=?");
+        values << (detail.isEmpty() ? platform::Variant::Null() : platform::Variant(detail)) << RoundMtFormat(otherTotal, 0);
+    }
+    if (mode != CallAppend) {
+        sets << QStringLiteral("DTAPPEL=?");
+        values << platform::Variant(callDay);
+    }
+    if (sets.isEmpty())
+        return;
+    values << lease.num;
+    MainDb().Execute(QStringLiteral("UPDATE BAIL SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NUM=?"),
+                     values);
+}
+
+} // namespace
+
+void CalculAppelsBail(const QString& callDate, qint32 leaseNum, int mode)
+{
+    const std::optional<LeaseRecord> lease = ReadLease(leaseNum);
+    if (!lease)
+        return;
+    if (GetMoisPeriode(lease->calendar.periodicite) == 0) {
+        qWarning().noquote() << QStringLiteral("Bail %1 : périodicité %2 sans mois, aucun appel calculé")
+                                    .arg(lease->noBail)
+                                    .arg(lease->calendar.periodicite);
+        return;
+    }
+    const std::optional<FirstLot> lot = ReadFirstLot(leaseNum);
+    const QDate callDay = RentDateOf(callDate);
+    if (!lot || !callDay.isValid())
+        return;
+    platform::db::RunInTransaction([&] { rentcallCompute(*lease, *lot, callDay, mode); });
+}
+
+} // namespace kvb

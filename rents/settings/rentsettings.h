@@ -1,0 +1,57 @@
+// The rent settings every rent computation reads: labels, rates, minimums, rounding modes,
+// prorating method, call lead days, the general management-fee rates and the VAT rate of the
+// working date. Loaded from the numbered parameters at each opening of a year and after the rent
+// parameters are saved; read-only everywhere else.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kvb {
+
+struct RentSettings {
+    int leadDays = 0;          // parameter 78: a call becomes current that many days before it
+    QStringList rentLabels;    // parameter 187, its non-blank lines, chosen by BAIL.ILIBLOYER
+    QString dutyLabel;         // parameter 102, the tax label of TYPEDB 0
+    QString crlLabel;          // parameter 103
+    double dutyRate = 0;       // parameter 74
+    double crlRate = 0;        // parameter 75
+    double dutyMinimum = 0;    // parameter 76, on the annual rent
+    double crlMinimum = 0;     // parameter 101, on the annual rent
+    double vatRate = 0;        // percent, at the working date
+    int workYear = 0;          // the working date's year, the CRL's reference; 0 when not loaded
+    int roundRent = 0;         // parameters 79 to 82: RoundMtFormat modes
+    int roundTax = 0;
+    int roundCrl = 0;
+    int roundCharges = 0;
+    int prorataMethod = 0;     // parameter 83: 1 months of 30 days, else exact days
+    // General management-fee rates, as stored (parameters 338, 70, 71, 72, 73, 182, 183).
+    QString feeAll;
+    QString feeRent;
+    QString feeTax;
+    QString feeCrl;
+    QString feeCharges;
+    QString feeLandTax;
+    QString feeWaste;
+
+    // The rent label at ILIBLOYER; "" past the list.
+    QString RentLabel(int index) const;
+    // The tax label of a TYPEDB: 0 the duty label, 1 "TVA", any other "Taxes".
+    QString TaxLabel(int typeDb) const;
+};
+
+// The label of the charges provision line.
+inline QString ChargesLabel()
+{
+    return QStringLiteral("Prov. ch.");
+}
+
+const RentSettings& RentParams();
+
+// Reads the settings from the open year's parameters (all 0 or "" without a database).
+void LoadParamLoyers();
+
+// Installs settings as they are, for a run that has no parameters to read them from.
+void SetRentParams(const RentSettings& settings);
+
+} // namespace kvb
