@@ -212,8 +212,12 @@ public:
         noEcr_ = advance_ ? GetLastNoEcrAvance() + 1 : GetLastNoEcr(false, QString(), !simulation_) + 1;
         double total1 = 0, total2 = 0;
         bool withholding = false;
+        qint32 first = 0;
         for (const LevyRow& row : rows) {
-            const qint32 first = line(row.numCpt41, accountPrefix(row.numCpt442_1) + row.lib1, -row.prel1, 1);
+            const qint32 written = line(row.numCpt41, accountPrefix(row.numCpt442_1) + row.lib1, -row.prel1, 1);
+            // Every row carries the first line of the whole entry.
+            if (first == 0)
+                first = written;
             line(row.numCpt41, accountPrefix(row.numCpt442_2) + row.lib2, -row.prel2, 2);
             total1 += row.prel1;
             total2 += row.prel2;

@@ -181,7 +181,7 @@ bool DPrelevManuel::eventFilter(QObject* watched, QEvent* event)
 void DPrelevManuel::Command1_Click(int index)
 {
     if (index == 2) {
-        hide();
+        Hide();
         return;
     }
     if (index != 1)

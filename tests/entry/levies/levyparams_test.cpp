@@ -52,6 +52,7 @@ class LevyParamsSave : public kvbtest::MainDbTest {
 TEST_F(LevyParamsSave, OneAccountForBothLeviesRatesFormattedBankUpperCased)
 {
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
     kvb::IfuParamValues values = kvb::LoadIfuParams();
     values.account = QStringLiteral("44270000");
     values.rate1 = QStringLiteral("12,8");
