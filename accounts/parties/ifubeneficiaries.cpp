@@ -1,11 +1,12 @@
 #include "accounts/parties/ifubeneficiaries.h"
 
 #include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
 #include "core/amounts/taxeformula.h"
 #include "core/records/maindb.h"
 #include "platform/db/recordset.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace kvb {
 
@@ -36,18 +37,49 @@ qint32 FindTwinClientCpt(qint32 numCpt)
     return found.size() == 1 ? found.front() : -2;
 }
 
-double GetIfuSharesTotal(qint32 numCpt, int& count)
+std::vector<IfuBeneficiary> ReadIfuBeneficiaries(qint32 numCpt)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT CPTINTERV.IFU_PART AS PARTL FROM INTERV,CPTINTERV WHERE (DELETED=0 OR DELETED=NULL) "
-                       "AND IFU_BENEF<>0 AND NUMINTERV=INTERV.NUM AND NUMCPT=?"),
+        QStringLiteral("SELECT INTERV.NUM AS INUM, ADR1, CPTINTERV.IFU_PART AS PARTL, IFU_STATUT, IFU_RESIDENT, "
+                       "IFU_DISPENSEPL, IFU_PAYS FROM INTERV,CPTINTERV WHERE NUMINTERV=INTERV.NUM AND NUMCPT=? "
+                       "AND IFU_BENEF=1 AND (DELETED=0 OR DELETED=NULL) ORDER BY IFU_BENEF DESC,ADR1,INTERV.NUM"),
         0, {numCpt});
-    double total = 0;
-    count = 0;
-    for (; !rs.Eof(); rs.MoveNext(), ++count)
-        total += EvalTaxeFormula(RowText(rs, "PARTL"));
+    std::vector<IfuBeneficiary> found;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        IfuBeneficiary benef;
+        benef.num = qint32(RowNumber(rs, "INUM"));
+        benef.adr1 = RowText(rs, "ADR1");
+        benef.partTxt = RowText(rs, "PARTL");
+        benef.part = EvalTaxeFormula(benef.partTxt);
+        benef.statut = int(RowNumber(rs, "IFU_STATUT"));
+        benef.resident = int(RowNumber(rs, "IFU_RESIDENT"));
+        benef.exempt = RowNumber(rs, "IFU_DISPENSEPL") == 1;
+        benef.pays = RowText(rs, "IFU_PAYS");
+        found.push_back(benef);
+    }
     rs.Close();
-    return total;
+    return found;
+}
+
+double GetIfuSharesTotal(qint32 numCpt, int& count)
+{
+    const std::vector<IfuBeneficiary> benefs = ReadIfuBeneficiaries(numCpt);
+    count = int(benefs.size());
+    double total = 0;
+    for (const IfuBeneficiary& benef : benefs)
+        total += benef.part;
+    return RoundMtFormat(total * 100, 0);
+}
+
+bool HasZeroIfuShare(qint32 numCpt)
+{
+    const std::vector<IfuBeneficiary> benefs = ReadIfuBeneficiaries(numCpt);
+    return std::any_of(benefs.begin(), benefs.end(), [](const IfuBeneficiary& benef) { return RoundMtFormat(benef.part, 0) == 0; });
+}
+
+QString GetIfuBenefWarnings(qint32)
+{
+    return QString();
 }
 
 } // namespace kvb

@@ -2,6 +2,7 @@
 
 #include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/countrylist.h"
+#include "accounts/parties/ifubenefcopy.h"
 #include "core/bank/iban.h"
 #include "core/bank/ibanduplicate.h"
 #include "core/settings/globalsettings.h"
@@ -115,6 +116,7 @@ PartyValidSave ValidAndSaveParty(PartyForm& form, const PartyLinks& links, bool 
         return outcome;
     outcome.result = SavePartyRecord(form, links, outcome.anomalies);
     outcome.saved = true;
+    CopyIfuBenefToCurrentYear(outcome.result.numInterv);
     return outcome;
 }
 

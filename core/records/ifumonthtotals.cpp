@@ -97,4 +97,38 @@ void UpdateIfuMonthTotals(const QString& date)
     row.Close();
 }
 
+double GetIfuLevyToPay(const QString& period)
+{
+    UpdateIfuMonthTotals(QStringLiteral("01/") + period);
+    const QDate first = QDate::fromString(QStringLiteral("01/") + period, QStringLiteral("dd/MM/yyyy"));
+    if (!first.isValid())
+        return 0;
+    platform::db::Database db = MainDb();
+    platform::db::Recordset cpt = db.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND CLASSE=''"),
+                                                   platform::db::dbOpenSnapshot,
+                                                   {ReadPref(Pref::IfuComptePrelevementObligatoire)});
+    if (cpt.Eof())
+        return 0;
+    const platform::Variant account = cpt.Value(u"NUM");
+    cpt.Close();
+    platform::db::Recordset row = db.OpenRecordset(QStringLiteral("SELECT MT FROM IFU_VRT WHERE DATE=?"),
+                                                   platform::db::dbOpenSnapshot, {first});
+    if (row.Eof())
+        return 0;
+    const double due = ifumonthtotalsNumber(row.Value(u"MT"));
+    row.Close();
+    const QString payment = QStringLiteral(" AND (LIBELLE LIKE ? OR (LIBELLE LIKE '*2777*' AND LIBELLE LIKE ?))");
+    const QList<platform::Variant> patterns{account, QStringLiteral("*2777/") + first.toString(QStringLiteral("yyyyMM")) + QStringLiteral("/*"),
+                                            QStringLiteral("*") + first.toString(QStringLiteral("MMyy")) + QStringLiteral("*")};
+    platform::db::Recordset zero = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS [N] FROM ECR WHERE MT=0 AND NUMCPT=?") + payment,
+                                                    platform::db::dbOpenSnapshot, patterns);
+    const double zeroLines = zero.Eof() ? 0.0 : ifumonthtotalsNumber(zero.Value(u"N"));
+    zero.Close();
+    platform::db::Recordset paid = db.OpenRecordset(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=?") + payment,
+                                                    platform::db::dbOpenSnapshot, patterns);
+    const double paidTotal = paid.Eof() ? 0.0 : ifumonthtotalsNumber(paid.Value(u"TOT"));
+    paid.Close();
+    return zeroLines == 0 && paidTotal == 0 ? RoundMtFormat(due, 0) : 0;
+}
+
 } // namespace kvb

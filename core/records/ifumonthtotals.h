@@ -15,4 +15,9 @@ namespace kvb {
 // database whose IFU_VRT has no IFU_PREL fields yet gets MT alone.
 void UpdateIfuMonthTotals(const QString& date);
 
+// GetIfuLevyToPay: for a period "MM/YYYY", the month's amount due (recomputed first) when no line
+// of the compulsory-levy account pays it yet, else 0. A payment of March 2024 is a line whose
+// label holds "2777/202403/", or both "2777" and "0324"; one such line of amount 0 also counts.
+double GetIfuLevyToPay(const QString& period);
+
 } // namespace kvb

@@ -2,7 +2,9 @@
 
 #include "core/records/prefs.h"
 #include "core/workstation/lockfile.h"
+#include "entry/centralisation/centraliser.h"
 #include "entry/draft/draftfile.h"
+#include "entry/levies/ifulevies.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 
@@ -23,6 +25,30 @@ void comptaShowFailure(const QString& reason)
                                         "Les lignes saisies restent dans la fenêtre et dans le brouillard.")
                              .arg(reason),
                          platform::ui::vbCritical, QStringLiteral("Comptabiliser..."));
+}
+
+// The levies of the consignation closings' interest lines, still under the posting lock. The
+// posting stands: a levy entry that fails is reported and leaves nothing behind.
+void comptaLevies(const std::vector<qint32>& interestLines)
+{
+    if (interestLines.empty())
+        return;
+    for (qint32 num : interestLines) {
+        try {
+            CalcIfuLevies(num, false, false);
+        } catch (const platform::Error& error) {
+            platform::ui::MsgBox(QStringLiteral("Les écritures sont enregistrées, mais les prélèvements sur les intérêts n'ont pas pu "
+                                                "être comptabilisés :\n\nErreur %1 : %2")
+                                     .arg(error.number())
+                                     .arg(error.description()),
+                                 platform::ui::vbExclamation, QStringLiteral("Comptabiliser..."));
+        }
+    }
+    try {
+        Centraliser();
+    } catch (const platform::Error&) {
+        // The levy lines wait, uncentralised, for the next centralisation.
+    }
 }
 
 // SaveEcr under the posting lock: the lock is freed whatever happens, and the draft emptied only
@@ -49,6 +75,7 @@ PostingOutcome comptaPostUnderLock(PostingGrid& grid, const QString& draftPath, 
         platform::ui::MsgBox(QStringLiteral("Les écritures sont enregistrées, mais leur centralisation n'a pas pu se faire :\n"
                                             "elle se fera à la prochaine comptabilisation."),
                              platform::ui::vbExclamation, QStringLiteral("Comptabiliser..."));
+    comptaLevies(result.interestLines);
     if (!result.declined) {
         QString error;
         if (!SaveDraft(draftPath, grid, error))

@@ -283,6 +283,10 @@ private:
                 ++result.lcrRows;
             }
             writeEcrRow(row, codeLf(line).left(10), line.numLf < 1 ? 0 : line.numLf, schedule, typeEcr);
+            if (line.lAutoKind == autokind::ConsignationClosed && row.numCpt == line.numCpt) {
+                ecr_.SetBookmark(ecr_.LastModified());
+                result.interestLines.push_back(qint32(ecr_.Value(u"NUM").number()));
+            }
             if (firstWritten && chequesDue(line, row))
                 writeCheques(line, row);
             lastRowNoEcr_ = row.noEcr;

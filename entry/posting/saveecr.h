@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace kvb {
 
@@ -28,6 +29,9 @@ struct SaveEcrResult {
     // The posting is committed but its centralisation failed: the lines wait, uncentralised, for
     // the next run.
     bool centralisationFailed = false;
+    // ECR.NUM of the interest lines of the consignation closings posted, whose levies are
+    // computed once the posting is committed.
+    std::vector<qint32> interestLines;
 };
 
 // The internal-transfer account "58" followed by zeros.

@@ -15,6 +15,7 @@
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/dconsig.h"
 #include "entry/ui/dcontrecli.h"
+#include "entry/ui/dprelevmanuel.h"
 #include "entry/ui/dfacttva.h"
 #include "entry/ui/fconsidef.h"
 #include "entry/ui/dsldpp.h"
@@ -60,6 +61,7 @@ constexpr int entrymenuEcheancier = 26;    // of the automatic-entry menu
 constexpr int entrymenuDemandesVirement = 27; // of the automatic-entry menu
 constexpr int entrymenuContrepasser = 35;  // of the automatic-entry menu
 constexpr int entrymenuContrepasserCompte = 36; // of the automatic-entry menu
+constexpr int entrymenuCorrectionPrelevements = 37; // of the automatic-entry menu
 
 QPointer<FSaisie>& entrymenuWindow()
 {
@@ -265,6 +267,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasserCompte,
                  [area](int) { OpenDContreCli(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuCorrectionPrelevements,
+                 [area](int) { OpenDPrelevManuel(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuModele"), 0, [area](int) {
         FSaisie* window = OpenFSaisie() != nullptr ? OpenFSaisie() : ShowFSaisie(false, area ? area() : nullptr);
         if (window == nullptr)

@@ -55,7 +55,7 @@ QString CheckIfuLevyCpt()
         && !MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)"), 0, {levy}).Eof())
         return QString();
     return QStringLiteral("Le compte 'Prélèvement obligatoire' défini dans les 'Paramètres de calcul des prélèvements s/intérets CDC' des "
-                          "'Paramètres généraux' n'existe pas !");
+                          "'Paramètres généraux' n'existe pas ! ");
 }
 
 qint32 EnsureRequisitionWaitingAccount()

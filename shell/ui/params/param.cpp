@@ -16,6 +16,7 @@
 #include "core/users/techintervention.h"
 #include "core/workstation/workstation.h"
 #include "entry/ui/entrymenucommands.h"
+#include "entry/ui/dparamfiscint.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "print/ui/ddateannexe.h"
@@ -270,7 +271,7 @@ void Param::OnLoad()
     setLockedRootsEnabled(false);
     Command1[9].setEnabled(false);
     // Their windows are not part of this program yet.
-    for (int index : {6, 7, 15})
+    for (int index : {6, 7})
         Command1[index].setEnabled(false);
     loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
@@ -448,6 +449,9 @@ void Param::Command1_Click(int index)
         break;
     case 14:
         checkInteropRights();
+        break;
+    case 15:
+        platform::ui::DefaultForm<DParamFiscInt>().Show(platform::ui::ShowMode::Modal);
         break;
     case 16: {
         // A number found is shown at once, so that saving the window does not write the old one back.

@@ -139,13 +139,13 @@ TEST_F(PartiesOfAnAccount, TheSharesWarning)
     const qint32 client = addAccount("4110", "1", "MARTIN");
     kvb::IfuSharesWarning warning = kvb::IfuSharesWarningOf(client, "4110", true);
     EXPECT_FALSE(warning.any);
-    link(client, party("A", 1), "50");
-    link(client, party("B", 1), "30");
+    link(client, party("A", 1), "50%");
+    link(client, party("B", 1), "30%");
     warning = kvb::IfuSharesWarningOf(client, "4110", true);
     EXPECT_TRUE(warning.shown);
     EXPECT_EQ(warning.text, "L'addition des parts ne représente pas 100 %, mais 80,00% !!!");
     EXPECT_FALSE(kvb::IfuSharesWarningOf(client, "4110", false).shown) << "only in the levy mode";
-    link(client, party("C", 1), "20");
+    link(client, party("C", 1), "20%");
     EXPECT_FALSE(kvb::IfuSharesWarningOf(client, "4110", true).shown);
 }
 

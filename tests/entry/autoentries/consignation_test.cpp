@@ -416,15 +416,15 @@ TEST_F(ConsignationTest, AClosingWithTheIfuModuleNeedsAllTheShares)
     kvb::ConsignationEntry consignation = ready();
     db.Execute("INSERT INTO INTERV (NUM, DELETED, IFU_BENEF) VALUES (71, 0, 1)");
     db.Execute("INSERT INTO INTERV (NUM, DELETED, IFU_BENEF) VALUES (72, 0, 1)");
-    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 71, '60')", {client});
-    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 72, '30')", {client});
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 71, '60%')", {client});
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 72, '30%')", {client});
     const kvb::ConsignationMessage refusal = consignation.IfuCloseRefusal();
     EXPECT_EQ(refusal.title, "Module IFU - Fiche(s) bénéficiaire(s) manquante(s)");
     EXPECT_TRUE(refusal.text.startsWith("La clôture d'affaire n'est pas possible tant que l'addition des parts des différents "
                                         "bénéficiaires ne représente pas 100 % ou que des fiches bénéficiaires présentent des "
                                         "anomalies !\n\nCette addition représente actuellement 90,00 %.\n\n"))
         << refusal.text.toStdString();
-    db.Execute("UPDATE CPTINTERV SET IFU_PART='40' WHERE NUMINTERV=72");
+    db.Execute("UPDATE CPTINTERV SET IFU_PART='40%' WHERE NUMINTERV=72");
     EXPECT_FALSE(consignation.IfuCloseRefusal().refused());
 }
 

@@ -100,6 +100,35 @@ TEST_F(ComptabiliserTest, PostsAfterTheQuestionAndEmptiesTheDraft)
     EXPECT_TRUE(window.shownEntries.isEmpty());
 }
 
+TEST_F(ComptabiliserTest, TheInterestOfAConsignationClosingPostsItsLevies)
+{
+    const qint32 levies = addAccount("", "44260000", "ETAT PRELEVEMENTS");
+    const qint32 consignation = addAccount("4119", "000900", "DUPONT");
+    const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"}, {382, "44260000"},
+                                                 {383, "PRELEV. SOC."}, {384, "17,20"}, {385, "9,20"}, {386, "0,50"}, {387, "7,50"},
+                                                 {388, "0,00"}, {389, "0,00"}};
+    for (const auto& [number, text] : prefs)
+        kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(text));
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_PAYS, DELETED) VALUES ('DUPONT', 1, 0, 1, 'FRANCE', 0)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '100%')", {client, number("SELECT MAX(NUM) FROM INTERV")});
+
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "100,00", "INTERETS VERSES POUR LE COMPTE DO"));
+    grid.lines[0].lAutoKind = kvb::autokind::ConsignationClosed;
+    grid.lines[0].lAutoLink = consignation;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+    EXPECT_EQ(run(grid), PostingOutcome::Posted);
+
+    const double interest = number("SELECT NUM FROM ECR WHERE NUMCPT=? AND MT=100", {client});
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IFU_IMPOT WHERE NUMECR_INTERET=? AND PREL1=12.8 AND PREL2=17.2", {interest}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMJRL=70 AND NOECR=2 AND TYPEECR LIKE 'IFU_PREL*'"), 4);
+    EXPECT_DOUBLE_EQ(balance(levies), 30);
+    EXPECT_DOUBLE_EQ(balance(client), 70);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE CENTRALISE=FALSE"), 0);
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {consignation}), 1);
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::Posting));
+}
+
 TEST_F(ComptabiliserTest, RefusalsChangeNothing)
 {
     PostingGrid grid;

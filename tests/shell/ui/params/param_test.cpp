@@ -3,6 +3,7 @@
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/places/sidedatabases.h"
@@ -13,6 +14,7 @@
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
+#include "entry/ui/dparamfiscint.h"
 #include "print/ui/ddateannexe.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/params/param.h"
@@ -193,6 +195,23 @@ TEST_F(ParamTest, ChargesAndProduitsOpenTheStatisticsHeadings)
         window.Command1_Click(index);
         EXPECT_FALSE(caption.isEmpty()) << index;
     }
+}
+
+TEST_F(ParamTest, TheLevyCalculationButtonOpensItsParametersAndSavesARate)
+{
+    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+    kvb::WritePref(Pref(385), QStringLiteral("8,20"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    ASSERT_TRUE(window.Command1[15].isEnabled());
+    QString caption;
+    kvbtest::WhenShownModal<kvb::DParamFiscInt>([&caption](kvb::DParamFiscInt& levies) {
+        caption = levies.windowTitle();
+        levies.Text2[6].setText(QStringLiteral("9,2"));
+        levies.Command1_Click(0);
+    });
+    window.Command1_Click(15);
+    EXPECT_EQ(caption, QStringLiteral("Paramètres de calcul des prélèvements sur intérêts..."));
+    EXPECT_EQ(kvb::ReadPref(Pref(385)), QStringLiteral("9,20"));
 }
 
 TEST_F(ParamTest, TheProjectFootersStandOnTheInnerStripAndAreWrittenOnOk)
