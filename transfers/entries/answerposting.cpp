@@ -9,9 +9,11 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/ifumode.h"
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/indivision/splitecrindiv.h"
+#include "entry/levies/ifulevies.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
@@ -183,6 +185,10 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
     }
     if (!indivision.isEmpty())
         SplitEcrIndiv(indivision.join(u'/'), input.advance, 0);
+    if (request.closing && IfuMenuFlag() && closingLine > 0 && request.closingData.amount != 0) {
+        qint32 interestLine = closingLine;
+        CalcIfuLevies(interestLine, false, false);
+    }
     if (request.closing && request.closingData.amount == 0 && closingLine > 0) {
         if (outcome.state == 4) {
             db.Execute(QStringLiteral("UPDATE ECR SET NOECR=?, AVANCE=? WHERE NUM=?"),

@@ -102,6 +102,12 @@ bool DValidVirt::closingAllowed(const Recordset& rs)
     if (!IfuMenuFlag())
         return true;
     const qint32 num4119 = FieldLong(rs, "NUM4119");
+    const QString warnings = GetIfuBenefWarnings(num4119);
+    if (!warnings.isEmpty() && !warnings.startsWith(QStringLiteral("???"))) {
+        MsgBox(QStringLiteral("La clôture d'affaire n'est pas possible tant que des fiches bénéficiaires présentent des anomalies !"),
+               platform::ui::vbCritical, closingTitle);
+        return false;
+    }
     int count = 0;
     const double total = GetIfuSharesTotal(num4119, count);
     if (RoundAsShown(total, AmountFormat()) != 100) {
@@ -111,11 +117,7 @@ bool DValidVirt::closingAllowed(const Recordset& rs)
                platform::ui::vbCritical, closingTitle);
         return false;
     }
-    // The levies of the closing line are not computed by this version: no closing is posted without them.
-    MsgBox(QStringLiteral("La clôture d'affaire n'est pas possible en mode IFU tant que le calcul des prélèvements sur les intérêts "
-                          "n'est pas disponible dans cette version du programme."),
-           platform::ui::vbCritical, closingTitle);
-    return false;
+    return true;
 }
 
 // The linked request of a migration's second transfer or of a case closing must be OK first.

@@ -1,6 +1,8 @@
 #include "transfers/entries/answerposting.h"
 
+#include "core/settings/programini.h"
 #include "core/workstation/lockfile.h"
+#include "platform/os/inifile.h"
 #include "tests/support/faultinjection.h"
 #include "tests/transfers/transfersdbfixture.h"
 
@@ -197,6 +199,25 @@ TEST_F(ClosingPostingTest, AZeroClosingKeepsItsHeldNumberWhileAtAndIsDroppedWhen
     outcome = kvb::PostAnsweredTransfer(input(num));
     EXPECT_TRUE(outcome.Succeeded());
     EXPECT_EQ(rows("ECR", "TYPEECR='CLOAFF'"), 0);
+}
+
+TEST_F(ClosingPostingTest, AClosingInInterestLevyModePostsTheLeviesOfItsBeneficiaries)
+{
+    platform::WritePrivateProfileString("PARAM", "MAJIFU", "1", kvb::ProgramIniPath());
+    addAccount("", "44260000", "ETAT PRELEVEMENTS");
+    const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"}, {382, "44260000"},
+                                                 {383, "PRELEV. SOC."}, {384, "17,20"}, {385, "9,20"}, {386, "0,50"}, {387, "7,50"}};
+    for (const auto& [number, value] : prefs)
+        kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(value));
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_DISPENSEPL, IFU_PAYS, DELETED) "
+               "VALUES ('DUPONT JEAN', 1, 0, 1, 0, 'FRANCE', 0)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, (SELECT MAX(NUM) FROM INTERV), '100%')", {case4119});
+    const qint32 num = closing(1, 1000);
+    const kvb::PostingOutcome outcome = kvb::PostAnsweredTransfer(input(num));
+    platform::WritePrivateProfileString("PARAM", "MAJIFU", "0", kvb::ProgramIniPath());
+    ASSERT_TRUE(outcome.Succeeded()) << outcome.failure.toStdString();
+    EXPECT_EQ(rows("IFU_IMPOT"), 1);
+    EXPECT_GT(rows("ECR", "NUMJRL=70"), 0) << "the levy entry of the closing's interest";
 }
 
 } // namespace
