@@ -10,6 +10,7 @@
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/day/annualclosingentry.h"
+#include "shell/ui/day/switchoverentry.h"
 #include "shell/ui/day/dailyclosing.h"
 #include "shell/ui/day/entryday.h"
 #include "shell/ui/mdimain.h"
@@ -59,6 +60,7 @@ void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
         });
     }
     RegisterAnnualClosingEntry(commands, main);
+    RegisterSwitchOverEntry(commands, main);
 }
 
 } // namespace kvb::shell
