@@ -24,4 +24,9 @@ struct AnnualClosingGateResult {
 // draftPath: this workstation's entry draft, whose advance-entry draft must be empty.
 AnnualClosingGateResult CheckAnnualClosingEntry(const QString& itemCaption, const QString& draftPath);
 
+// The checks of "Utilitaires" ▸ "Basculement FRF -> EUR": Refused, DailyClosing, or Wizard when the
+// switch-over window may open (also while entries wait for the daily closing of a switch-over
+// under way). Advance cheques are deleted when the office does not use the cheque deposit.
+AnnualClosingGate CheckSwitchOverEntry(const QString& itemCaption, const QString& draftPath);
+
 } // namespace kvb

@@ -3,7 +3,10 @@
 #include "core/bank/ribconvert.h"
 #include "core/bank/sagesimport.h"
 #include "core/edi/ediidentity.h"
+#include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
+#include "core/records/closemaindb.h"
+#include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -11,6 +14,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/users/techintervention.h"
 #include "core/users/userhisto.h"
+#include "platform/os/desktopopen.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -18,12 +22,16 @@
 #include "platform/vb/dates.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
+#include "schema/rebuild/optimisetables.h"
+#include "schema/rebuild/tablecopy.h"
 #include "schema/repair/feelinesn.h"
 #include "schema/repair/migrated4119.h"
 #include "schema/repair/savcopy.h"
 #include "schema/repair/transfernumbercheck.h"
+#include "shell/opener/programrecordsets.h"
 #include "shell/ui/ftech.h"
 #include "shell/ui/login/userwinplace.h"
+#include "shell/utilities/feenotenumbers.h"
 #include "shell/utilities/techutilities.h"
 
 #include <QCheckBox>
@@ -43,13 +51,18 @@ bool dsavWired(int index)
 {
     switch (index) {
     case 0:
+    case 1:
     case 2:
     case 3:
+    case 4:
     case 5:
+    case 6:
+    case 7:
     case 8:
     case 9:
     case 10:
     case 11:
+    case 12:
     case 13:
     case 14: return true;
     default: return false;
@@ -182,9 +195,13 @@ void DSav::Command2_Click(int index)
         ReportCopiesAuto(false);
         init();
         return;
+    case 1: restoreCopy(); return;
     case 2: deleteSelectedCopy(); return;
     case 3: deleteAllCopies(); return;
+    case 4: quitAndExplore(); return;
     case 5: importServicesMdb(); return;
+    case 6: importTasks(); return;
+    case 7: padFeeNoteNumbers(); return;
     case 8: exportRibs(); return;
     case 9: importIbans(); return;
     case 10:
@@ -204,6 +221,7 @@ void DSav::Command2_Click(int index)
         Hide();
         RecalcLignesN();
         return;
+    case 12: optimiseDatabase(); return;
     case 14: VerifPiecesVrt(); return;
     default: return;
     }
@@ -280,6 +298,103 @@ void DSav::importIbans()
                          platform::ui::vbOKOnly, dsavEdiTitle);
 }
 
+void DSav::quitProgram(const std::function<void()>& afterQuit)
+{
+    if (!host.doQuit || !host.doQuit())
+        return;
+    if (afterQuit)
+        afterQuit();
+    bShowHide = false;
+    if (host.endProgram)
+        host.endProgram();
+}
+
+void DSav::restoreCopy()
+{
+    const int row = List1->currentRow();
+    if (row < 0 || row >= files_.size())
+        return;
+    const QString line = List1->item(row)->text();
+    if (!confirm(1, QStringLiteral("Voulez-vous vraiment repartir de la copie \"") + line + QStringLiteral("\" ?")))
+        return;
+    Hide();
+    const QString database = MainDb().Name();
+    const QString target = Combo1->currentIndex() == 0
+                               ? database
+                               : GetDataFolder() + QStringLiteral("ANT\\") + files_.at(row);
+    CloseMainDb();
+    const bool copied = CopyFileProgress(folder_ + files_.at(row), target, QStringLiteral("Repartir de la copie"));
+    InstallMainDb(platform::db::Database::Open(database));
+    ReopenRecordsets();
+    if (copied) {
+        journal(QStringLiteral("Restauration copie automatique : ") + line);
+        platform::ui::MsgBox(QStringLiteral("Vous pouvez à présent relancer ") + Settings().ProgramTitle
+                                 + QStringLiteral(" par la barre Olvane Office"),
+                             platform::ui::vbInformation, Command2[1].text());
+    } else {
+        platform::ui::MsgBox(QStringLiteral("Impossible de repartir de la copie !"), platform::ui::vbCritical,
+                             Command2[1].text());
+    }
+    quitProgram();
+}
+
+void DSav::quitAndExplore()
+{
+    Hide();
+    quitProgram([] {
+        try {
+            platform::OpenWithDesktop(GetDataFolder());
+        } catch (const platform::Error&) {
+            // The program ends all the same; the folder is only shown when the desktop can.
+        }
+    });
+}
+
+void DSav::importTasks()
+{
+    const int row = List1->currentRow();
+    if (row < 0 || row >= files_.size())
+        return;
+    const QString title = QStringLiteral("Importer les tâches");
+    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment importer les tâches du fichier \"")
+                                 + List1->item(row)->text() + QStringLiteral("\" dans le fichier en cours ?"),
+                             platform::ui::vbYesNo + platform::ui::vbQuestion, title)
+        != platform::ui::vbYes)
+        return;
+    try {
+        platform::db::Database copy = platform::db::Database::Open(folder_ + files_.at(row));
+        CopyTableData(copy, MainDb(), QStringLiteral("TACHES"), QString(), false);
+        copy.Close();
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(error.description(), platform::ui::vbCritical, title);
+        return;
+    }
+    platform::ui::MsgBox(QStringLiteral("L'import terminé !"), platform::ui::vbOKOnly, title);
+}
+
+void DSav::padFeeNoteNumbers()
+{
+    if (MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM TAXE")))
+        Hide();
+    if (!PadFeeNoteNumbers())
+        return;
+    // The window's work is over: it does not come back.
+    bShowHide = false;
+    Hide();
+}
+
+void DSav::optimiseDatabase()
+{
+    if (!confirm(12, QStringLiteral("Voulez-vous optimiser la taille de la base de données ?")))
+        return;
+    Hide();
+    RebuildAfterOptim();
+    platform::ui::MsgBox(QStringLiteral("L'optimisation est terminée, relancez ") + Settings().ProgramTitle
+                             + QStringLiteral(" !"),
+                         platform::ui::vbInformation, Command2[12].text());
+    quitProgram();
+}
+
 void DSav::Command1_Click()
 {
     bShowHide = false;
@@ -296,11 +411,12 @@ void DSav::Check1_Click()
     checkInit_ = false;
 }
 
-void OpenTechUtilities()
+void OpenTechUtilities(const TechUtilitiesHost& host)
 {
     if (!AskTechIntervention(QString(), 0))
         return;
     DSav& window = platform::ui::DefaultForm<DSav>();
+    window.host = host;
     window.bShowHide = true;
     while (window.bShowHide)
         window.Show(platform::ui::ShowMode::Modal);

@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,13 @@ class QListWidget;
 class QPushButton;
 
 namespace kvb {
+
+// The main window's quit, for the tools that end the program: doQuit without the backup question
+// (False when the quit was refused), then the end of the program.
+struct TechUtilitiesHost {
+    std::function<bool()> doQuit;
+    std::function<void()> endProgram;
+};
 
 class DSav : public platform::ui::Window {
     Q_OBJECT
@@ -31,6 +39,7 @@ public:
 
     // True while the window must come back after an action hid it; "Fermer" clears it.
     bool bShowHide = false;
+    TechUtilitiesHost host;
 
     QLabel* Label1; // "Copie(s) automatique(s) :"
     QComboBox* Combo1;
@@ -52,6 +61,13 @@ private:
     void exportRibs();
     void importIbans();
     void runRepair(int index, const QString& question, void (*repair)());
+    void restoreCopy();
+    void quitAndExplore();
+    void importTasks();
+    void padFeeNoteNumbers();
+    void optimiseDatabase();
+    // doQuit without prompt; when it quits, afterQuit runs and the program ends.
+    void quitProgram(const std::function<void()>& afterQuit = {});
 
     QString folder_;
     QStringList files_;
@@ -60,6 +76,6 @@ private:
 
 // Asks the technician's code and reason, then shows DSav again after each action that hid it,
 // until "Fermer".
-void OpenTechUtilities();
+void OpenTechUtilities(const TechUtilitiesHost& host = {});
 
 } // namespace kvb

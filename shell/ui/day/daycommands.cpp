@@ -10,6 +10,7 @@
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/day/annualclosingentry.h"
+#include "shell/ui/day/switchoverentry.h"
 #include "shell/ui/day/dailyclosing.h"
 #include "shell/ui/day/entryday.h"
 #include "shell/ui/day/reconciliationentry.h"
@@ -61,6 +62,7 @@ void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
     }
     RegisterAnnualClosingEntry(commands, main);
     RegisterReconciliationEntry(commands, main);
+    RegisterSwitchOverEntry(commands, main);
 }
 
 } // namespace kvb::shell

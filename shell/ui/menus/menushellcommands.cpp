@@ -23,7 +23,9 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::JournalDeBord), [](int) { ShowActivityJournal(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::SuiviModifications), [](int) { ShowAuditTrail(); });
-    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::UtilitairesTechniques), [](int) { OpenTechUtilities(); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::UtilitairesTechniques), [&main](int) {
+        OpenTechUtilities({.doQuit = [&main] { return main.doQuit(false); }, .endProgram = [&main] { main.EndProgram(); }});
+    });
     commands.Add(QStringLiteral("MenuCompta"), int(MenuComptaItem::ParametresGeneraux), [&main](int) {
         ShowGeneralParams();
         main.AfterGeneralParams();

@@ -6,7 +6,10 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/ledgerfixture.h"
+#include "platform/os/desktopopen.h"
+#include "shell/utilities/feenotenumbers.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/queryrows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,12 +64,12 @@ TEST_F(DSavTest, TheCopiesOfTheOpenDatabaseAreListedWithTheirTools)
     EXPECT_EQ(window.windowTitle(), "Utilitaires techniques");
     EXPECT_EQ(lines(), QStringList{"KVB.mdb du 01-02-2024 à 10:11:12"}) << "another database's copy is not listed";
     EXPECT_EQ(window.List1->currentRow(), 0);
-    EXPECT_EQ(enabled(), (std::vector<int>{0, 2, 3, 5, 8, 9, 10, 11, 13, 14}));
+    EXPECT_EQ(enabled(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(window.Command2[13].text(), "Calcul des lignes en 'N'...");
 
     window.Combo1->setCurrentIndex(1);
     EXPECT_EQ(lines(), QStringList{"KVB2019.MDB"});
-    EXPECT_EQ(enabled(), (std::vector<int>{5, 8, 9, 10, 11, 13, 14}));
+    EXPECT_EQ(enabled(), (std::vector<int>{1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 TEST_F(DSavTest, DeletingACopyAsksFirst)
@@ -150,6 +153,51 @@ TEST_F(DSavTest, TheArchiveSwitchFollowsItsMarker)
     EXPECT_TRUE(QFile::exists(path("data/ANT/--- ARCHIVE INACTIVE ---")));
     window.Check1->click();
     EXPECT_FALSE(QFile::exists(path("data/ANT/--- ARCHIVE INACTIVE ---")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FourDigitFeeNoteNumber, PaddedWithTheYearOfItsNote)
+{
+    const struct {
+        const char* number;
+        const char* date;
+        const char* expected;
+    } cases[] = {
+        {"12", "05/03/2026", "0012/26"}, {"12345", "05/03/2026", "2345/26"}, {"12/26", "05/03/2026", "12/26"},
+        {"", "05/03/2026", ""},          {"7", "", "0007"},                  {"0042", "31/12/1999", "0042/99"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::FourDigitFeeNoteNumber(c.number, c.date), c.expected) << c.number << " " << c.date;
+}
+
+TEST_F(DSavTest, FeeNoteNumbersAreWrittenOnFourDigitsAndTheWindowGoes)
+{
+    db.Execute("INSERT INTO TAXE (NTAXE, [DATE]) VALUES ('12', #03/05/2026#)");
+    db.Execute("INSERT INTO TAXE (NTAXE, [DATE]) VALUES ('12345', #03/05/2026#)");
+    db.Execute("INSERT INTO TAXE (NTAXE, [DATE]) VALUES ('3/25', #03/05/2026#)");
+    db.Execute("INSERT INTO TAXE (NTAXE) VALUES ('')");
+    window.bShowHide = true;
+    window.Command2_Click(7);
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NTAXE FROM TAXE ORDER BY NUM"),
+              (QStringList{"0012/26", "2345/26", "3/25", ""}));
+    EXPECT_FALSE(window.bShowHide);
+}
+
+TEST_F(DSavTest, QuitAndExploreEndsTheProgramOnlyWhenTheQuitIsAccepted)
+{
+    platform::SetDesktopOpener(QStringLiteral("true"));
+    bool accept = false;
+    int ended = 0;
+    window.host = {.doQuit = [&accept] { return accept; }, .endProgram = [&ended] { ++ended; }};
+    window.Command2_Click(4);
+    EXPECT_EQ(ended, 0);
+    accept = true;
+    window.Command2_Click(4);
+    EXPECT_EQ(ended, 1);
+    platform::SetDesktopOpener(QString());
 }
 
 } // namespace

@@ -1,0 +1,182 @@
+#include "closing/euro/convertdbtoeuro.h"
+
+#include "accounts/bank/rbqrebuild.h"
+#include "accounts/entrynumbers/lastentryno.h"
+#include "closing/annual/annualclosing.h"
+#include "closing/euro/accountconversion.h"
+#include "closing/euro/feedataconversion.h"
+#include "closing/euro/feefileconversion.h"
+#include "closing/euro/rentdataconversion.h"
+#include "core/files/filedelete.h"
+#include "core/files/progresswindow.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffeurodefaults.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
+#include "core/workstation/lockfile.h"
+#include "entry/centralisation/centraliser.h"
+#include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
+#include "platform/db/transaction.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/vb/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kvb {
+
+namespace {
+
+using namespace platform::ui;
+
+const QString euroTitle = QStringLiteral("Basculement FRF -> EUR");
+const QString euroArchiveTitle = QStringLiteral("Clôture d'exercice");
+
+void euroProgress(const QString& text)
+{
+    if (ProgressWindow* window = InstalledProgressWindow())
+        window->SetText(text);
+}
+
+// A consistent copy of the open database under the archive's name; the message to show when it
+// could not be made, else "".
+QString euroArchiveCopy(const QString& archive)
+{
+    QDir().mkpath(QFileInfo(archive).absolutePath());
+    if (QFileInfo::exists(archive) && !QFile::remove(archive))
+        return QStringLiteral("\"Le fichier ne peut pas être supprimé\" en suppression de ") + archive;
+    euroProgress(QStringLiteral("Archivage en cours..."));
+    try {
+        platform::db::NativeStatement copy(MainDb(), "VACUUM INTO ?1");
+        const platform::Variant target(QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()));
+        copy.BindValue(1, target);
+        copy.Run();
+    } catch (const platform::Error& failure) {
+        QFile::remove(archive);
+        return QLatin1Char('"') + failure.description() + QStringLiteral("\" en copie de ") + MainDb().Name();
+    }
+    return QString();
+}
+
+// The demonstration office's euro database takes the place of the franc one (errors ignored).
+void euroDemonstrationFiles()
+{
+    const QDir data(platform::MapPath(GetDataFolder()));
+    const QString euro = data.filePath(QStringLiteral("Dem/ZivUvu.EUR"));
+    if (!QFileInfo::exists(euro))
+        return;
+    for (const QString& target : {data.filePath(QStringLiteral("ZivUvu.mdb")), data.filePath(QStringLiteral("Dem/ZivUvu.mdb"))}) {
+        QFile::remove(target);
+        QFile::copy(euro, target);
+    }
+    QFile::remove(euro);
+}
+
+// The franc templates kept in "# Canevas FRF" the first time.
+void euroKeepFrancTemplates()
+{
+    const QDir templates(platform::MapPath(GetDataFolder() + QStringLiteral("Canevas")));
+    const QString keep = templates.filePath(QStringLiteral("# Canevas FRF"));
+    QDir().mkpath(keep);
+    const QDir kept(keep);
+    if (!kept.entryList({QStringLiteral("*.can")}, QDir::Files).isEmpty())
+        return;
+    for (const QString& name : templates.entryList({QStringLiteral("*.can")}, QDir::Files))
+        QFile::copy(templates.filePath(name), kept.filePath(name));
+}
+
+struct EuroFiles {
+    QList<FeeFileRewrite> templates;
+    QList<FeeFileRewrite> projects;
+};
+
+void euroConvertDatabase(const QString& day, EuroFiles& files)
+{
+    WritePref(Pref::DateComptable, day);
+    WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
+    const qint32 lastEntry = GetLastNoEcr(false, QString(), true);
+    euroProgress(QStringLiteral("Traitement en cours..."));
+    ConvertAccountsToEuro(lastEntry, day);
+    euroProgress(QStringLiteral("Conversion rapprochements bancaires..."));
+    ConvertRbqToEuro();
+    Centraliser();
+    const QString data = GetDataFolder();
+    files.templates = PrepareFeeFiles(data + QStringLiteral("Canevas\\"), QStringLiteral("*.can"), true, day);
+    files.projects = PrepareFeeFiles(data + QStringLiteral("Projets\\"), QStringLiteral("*.pro"), false, day);
+    euroProgress(QStringLiteral("Conversion des taxes..."));
+    ConvertFeeDataToEuro(day);
+    ConvertRentDataToEuro();
+
+    WritePref(Pref::DateBasculementEuro, day);
+    WritePref(Pref(157), QString::number(GetLastNoEcr(false, QString(), true)));
+    WritePref(Pref(158), ReadPref(Pref(6)));
+    WritePref(Pref(159), ReadPref(Pref(7)));
+    MainDb().Execute(QStringLiteral("DELETE * FROM FICCSN WHERE LCODE='L12'"), platform::db::dbFailOnError);
+    for (const char* table : {"ECR", "CHEQUE", "LCR", "VIREMENTS"})
+        MainDb().Execute(QStringLiteral("DELETE * FROM ") + QLatin1String(table) + QStringLiteral(" WHERE AVANCE=9"),
+                         platform::db::dbFailOnError);
+    if (day.endsWith(QLatin1String("2002")))
+        InitVarTaxeEuro();
+}
+
+} // namespace
+
+bool ConvertDbToEuro(const EuroConversionHost& host)
+{
+    if (!ReadPref(Pref::DateBasculementEuro).isEmpty()) {
+        MsgBox(QStringLiteral("La conversion automatique des comptes a déjà été effectuée !"), vbExclamation, euroTitle);
+        return false;
+    }
+    if (host.setTimer1Enabled)
+        host.setTimer1Enabled(false);
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress != nullptr)
+        progress->Show(euroTitle);
+    const auto finish = [&](bool result) {
+        if (progress != nullptr)
+            progress->Unload();
+        if (host.setTimer1Enabled)
+            host.setTimer1Enabled(true);
+        return result;
+    };
+
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    const QString archive = ClosingCopyPath(MainDb().Name(), accountingDate);
+    if (const QString failure = euroArchiveCopy(archive); !failure.isEmpty()) {
+        MsgBox(failure, vbCritical, euroArchiveTitle);
+        return finish(false);
+    }
+    euroDemonstrationFiles();
+    euroKeepFrancTemplates();
+
+    RebuildRbq();
+    const QString day = EuroSwitchOverDay(accountingDate);
+    EuroFiles files;
+    QString failure;
+    const bool locked = RunUnderLockRec(lockrec::Posting, [&] {
+        try {
+            platform::db::RunInTransaction([&] { euroConvertDatabase(day, files); });
+        } catch (const platform::Error& error) {
+            failure = error.description();
+        }
+    });
+    if (!locked)
+        return finish(false);
+    if (!failure.isEmpty()) {
+        MsgBox(QStringLiteral("La conversion automatique des comptes n'a pas eu lieu :\r") + failure
+                   + QStringLiteral("\rLa comptabilité est restée en francs ; sa copie d'archivage est ") + archive
+                   + QStringLiteral("."),
+               vbCritical, euroTitle);
+        return finish(false);
+    }
+    SwapFeeFiles(files.templates);
+    SwapFeeFiles(files.projects);
+    LoadGlobalSettings();
+    return finish(true);
+}
+
+} // namespace kvb
