@@ -14,6 +14,7 @@
 #include "core/records/tariffeurodefaults.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
+#include "rents/settings/rentsettings.h"
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/daoconstants.h"
@@ -176,6 +177,7 @@ bool ConvertDbToEuro(const EuroConversionHost& host)
     SwapFeeFiles(files.templates);
     SwapFeeFiles(files.projects);
     LoadGlobalSettings();
+    LoadParamLoyers();
     return finish(true);
 }
 

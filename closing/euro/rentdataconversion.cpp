@@ -2,6 +2,7 @@
 
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
+#include "rents/data/leasecodes.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -231,20 +232,6 @@ void rentdataFarmLeases()
 }
 
 } // namespace
-
-int PeriodsPerYear(int periodicity)
-{
-    switch (periodicity) {
-    case 1:
-        return 4;
-    case 2:
-        return 1;
-    case 3:
-        return 2;
-    default:
-        return 12;
-    }
-}
 
 void ConvertRentDataToEuro()
 {

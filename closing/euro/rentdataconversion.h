@@ -8,7 +8,4 @@ namespace kvb {
 
 void ConvertRentDataToEuro();
 
-// The periods of a year of a lease's periodicity (0 monthly, 1 quarterly, 2 yearly, 3 half-yearly).
-int PeriodsPerYear(int periodicity);
-
 } // namespace kvb

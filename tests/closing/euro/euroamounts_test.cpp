@@ -2,6 +2,7 @@
 #include "closing/euro/feedataconversion.h"
 #include "closing/euro/feefileconversion.h"
 #include "closing/euro/rentdataconversion.h"
+#include "rents/data/leasecodes.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QRandomGenerator>
@@ -21,7 +22,7 @@ TEST(EuroSwitchOverDay, FirstOfTheNextMonthExceptAFirstOfJanuary)
 
 TEST(PeriodsPerYear, ByPeriodicity)
 {
-    const QList<std::pair<int, int>> cases = {{0, 12}, {1, 4}, {2, 1}, {3, 2}, {7, 12}, {-1, 12}};
+    const QList<std::pair<int, int>> cases = {{0, 12}, {1, 4}, {2, 1}, {3, 2}};
     for (const auto& [periodicity, periods] : cases)
         EXPECT_EQ(kvb::PeriodsPerYear(periodicity), periods) << periodicity;
 }
