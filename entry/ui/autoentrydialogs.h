@@ -2,7 +2,8 @@
 // hands it the focus back when activated and refuses to close.
 #pragma once
 
-class QWidget;
+#include <QString>
+#include <QWidget>
 
 namespace kvb {
 
@@ -30,5 +31,17 @@ QWidget* OpenAutoEntryDialog();
 
 // Gives the dialog the focus (it comes to the front).
 void FocusAutoEntryDialog(QWidget& dialog);
+
+// A new account asked for by a dialog of class Dialog (requester "<origin><slot>") goes into that
+// slot of the open dialog through its SetCLI; false when the request is not that dialog's.
+template <class Dialog>
+bool AutoEntryTakesNewAccount(const QString& requester, const QString& origin, qint32 num)
+{
+    if (!requester.startsWith(origin))
+        return false;
+    if (auto* dialog = qobject_cast<Dialog*>(OpenAutoEntryDialog()))
+        dialog->SetCLI(requester.mid(origin.size()).toInt(), num);
+    return true;
+}
 
 } // namespace kvb

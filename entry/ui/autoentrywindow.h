@@ -30,7 +30,6 @@ public:
     virtual bool init() = 0;
     // Validates and normalises field index; the balances are shown again either way.
     virtual bool Valid(int index) = 0;
-    virtual void FormatSoldes() = 0;
     // The command buttons; 2 is "Annuler".
     virtual void Command1_Click(int index) = 0;
 

@@ -31,7 +31,7 @@ public:
     // 6 DO journal.
     bool init() override;
     bool Valid(int index) override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // 0 the client's history, 1 the 4119 account's.
     void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".

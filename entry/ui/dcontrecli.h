@@ -25,7 +25,7 @@ public:
     // Field 0 the account, field 1 the new title.
     bool init() override;
     bool Valid(int index) override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // The history of the account of field index, then the focus on the first empty field.
     void Consulte(int index);
     // 1 "Ok", 2 "Annuler".

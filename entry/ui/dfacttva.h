@@ -24,7 +24,7 @@ public:
     explicit DFactTVA(FSaisie& entry, QWidget* parent = nullptr);
 
     bool init() override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
     void Command1_Click(int index) override;
     // The supplier's scheduled invoices a credit note may reduce, and what the net amount shows.

@@ -475,12 +475,7 @@ void OpenDHypo(QMdiArea* area)
 
 bool DHypoTakesNewAccount(const QString& requester, qint32 num)
 {
-    const QString origin = QStringLiteral("DVRTHYPO");
-    if (!requester.startsWith(origin))
-        return false;
-    if (auto* dialog = qobject_cast<DHypo*>(OpenAutoEntryDialog()))
-        dialog->SetCLI(requester.mid(origin.size()).toInt(), num);
-    return true;
+    return AutoEntryTakesNewAccount<DHypo>(requester, QStringLiteral("DVRTHYPO"), num);
 }
 
 } // namespace kvb

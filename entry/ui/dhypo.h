@@ -26,7 +26,7 @@ public:
     // debit/credit mode), 3 the object, 4 the client's credit (debit/credit mode only).
     bool init() override;
     bool Valid(int index) override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // The history of the account of slot index.
     void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".

@@ -23,7 +23,6 @@ public:
     bool init() override;
     // Field 0: the receipt looked up; a refusal or the "identique" explanation is shown.
     bool Valid(int index) override;
-    void FormatSoldes() override {}
     // 1 "Ok", 2 "Annuler".
     void Command1_Click(int index) override;
     // 0 "Consulter...", 1 "Fiche...": the receipt's account on tab 2 or 1.

@@ -25,7 +25,7 @@ public:
     // Field 0 the account, 1 the object, 2 the amount not subject to VAT.
     bool init() override;
     bool Valid(int index) override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // The history of the account of field index, then the focus on the first empty field.
     void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".

@@ -24,7 +24,7 @@ public:
 
     // The month ends and the rows of the accounting month: always shown.
     bool init() override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // 0 "Ok", 2 "Annuler".
     void Command1_Click(int index) override;
     // A month option: every row again for its month end.

@@ -21,7 +21,7 @@ public:
 
     // Fields 0 "Du journal", 1 "Au journal", 2 "Montant", 3 "Pièce", 4 "Objet".
     bool init() override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler", 3 "Couvertures des fonds...".
     void Command1_Click(int index) override;
     // Swaps the two journals.

@@ -326,12 +326,7 @@ void OpenDVrtCli(QMdiArea* area)
 
 bool DVrtCliTakesNewAccount(const QString& requester, qint32 num)
 {
-    const QString origin = QStringLiteral("DVRTCLI");
-    if (!requester.startsWith(origin))
-        return false;
-    if (auto* dialog = qobject_cast<DVrtCli*>(OpenAutoEntryDialog()))
-        dialog->SetCLI(requester.mid(origin.size()).toInt(), num);
-    return true;
+    return AutoEntryTakesNewAccount<DVrtCli>(requester, QStringLiteral("DVRTCLI"), num);
 }
 
 } // namespace kvb

@@ -26,7 +26,7 @@ public:
     // Fields 0 and 1 the accounts, 2 the amount, 3 the object, 4 the tax.
     bool init() override;
     bool Valid(int index) override;
-    void FormatSoldes() override;
+    void FormatSoldes();
     // The history of the account of field index, then the focus on the first empty field.
     void Consulte(int index);
     // 0 "Ok et suivant", 1 "Ok et fin", 2 "Annuler".
