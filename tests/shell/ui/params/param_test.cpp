@@ -200,7 +200,10 @@ TEST_F(ParamTest, ChargesAndProduitsOpenTheStatisticsHeadings)
 TEST_F(ParamTest, TheLevyCalculationButtonOpensItsParametersAndSavesARate)
 {
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    kvb::WritePref(Pref(385), QStringLiteral("8,20"));
+    const std::pair<int, const char*> rates[] = {{381, "24,00"}, {384, "15,50"}, {385, "8,20"}, {386, "0,50"},
+                                                 {387, "4,50"},  {388, "0,30"},  {389, "2,00"}};
+    for (const auto& [number, value] : rates)
+        kvb::WritePref(Pref(number), QString::fromUtf8(value));
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
     ASSERT_TRUE(window.Command1[15].isEnabled());
     QString caption;
@@ -721,7 +724,7 @@ TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 {
     kvb::CurrentUser().PROFIL = 99;
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
-    for (int index : {6, 7, 13, 15})
+    for (int index : {6, 7, 13})
         EXPECT_FALSE(window.Command1[index].isEnabled()) << index;
 }
 

@@ -27,6 +27,8 @@ protected:
         db.Execute(QStringLiteral("CREATE TABLE CPT (NUM COUNTER, LIB TEXT(50))"));
         db.Execute(QStringLiteral("CREATE INDEX NUM ON CPT(NUM) WITH PRIMARY"));
         db.Execute(QStringLiteral("CREATE TABLE BAILFERM (NUM COUNTER, NOBAIL TEXT(5), NUMLOC LONG, MOISFACT TEXT(36), DTINDEX DATETIME)"));
+        // Saving reloads the rent parameters, whose VAT rate is a tariff variable.
+        db.Execute(QStringLiteral("ALTER TABLE VARTAXE ADD COLUMN VALVAR TEXT(255)"));
         AllowZeroLength(db);
         db.Execute(QStringLiteral("INSERT INTO CPT (LIB) VALUES ('DURAND')"));
         db.Execute(QStringLiteral("INSERT INTO CPT (LIB) VALUES ('PETIT')"));
