@@ -108,6 +108,15 @@ FSaisie* OpenFSaisie()
     return window != nullptr && window->IsLoaded() ? window : nullptr;
 }
 
+bool PostEntryGridFirst()
+{
+    FSaisie* entry = OpenFSaisie();
+    if (entry == nullptr || entry->Model().LineCount() <= 1)
+        return true;
+    entry->Comptabiliser();
+    return entry->Model().LineCount() <= 1;
+}
+
 FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area)
 {
     if (FSaisie* open = OpenFSaisie()) {

@@ -20,6 +20,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 // The entry window open now, nullptr when none.
 FSaisie* OpenFSaisie();
 
+// Before a module that writes entries of its own: the lines typed in the open entry window are
+// posted first. False when lines remain (the posting was refused or failed): the caller stops.
+bool PostEntryGridFirst();
+
 // Opens the entry window in a mode, or brings it forward; refused with its message while the
 // other mode is open. Answers the window, nullptr when refused.
 FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);

@@ -514,12 +514,9 @@ void OpenFEchFact()
         MsgSaisieIncorrecteEcr(QStringLiteral("Vos droits d'accès n'autorisent pas la saisie sur les comptes de classe 6 et 7 !"));
         return;
     }
+    if (!entry::PostEntryGridFirst())
+        return;
     FSaisie* entry = entry::OpenFSaisie();
-    if (entry != nullptr && entry->Model().LineCount() > 1) {
-        entry->Comptabiliser();
-        if (entry->Model().LineCount() > 1)
-            return;
-    }
     const bool advanceMode = entry != nullptr && entry->Model().AdvanceMode();
     auto* window = new FEchFact(advanceMode);
     window->Load();

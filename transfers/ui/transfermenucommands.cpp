@@ -7,6 +7,7 @@
 #include "core/ui/demailatalvo.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "transfers/ui/dvalidvirt.h"
@@ -64,6 +65,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDr
     commands.Add(QStringLiteral("MenuCompta"), transfermenuValidation,
                  [wentToDraft = std::move(wentToDraft), openEdiParameters](int) { openValidation(wentToDraft, openEdiParameters); });
     commands.Add(QStringLiteral("MenuMakro"), transfermenuRequests, [](int) {
+        if (!entry::PostEntryGridFirst())
+            return;
         const QString caption = QStringLiteral("Demandes de virement CDCNet-EDI...");
         const QString version = ReadPref(Pref::VersionInteropActes);
         if (version.compare(QLatin1String("2007")) < 0) {
