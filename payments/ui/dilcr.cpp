@@ -9,7 +9,7 @@
 #include "payments/layouts/civilityfield.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/printing/piececompletion.h"
-#include "payments/printing/pieceprint.h"
+#include "payments/printing/voucherprint.h"
 #include "payments/printlog/printlog.h"
 #include "payments/ui/saisieinfospiece.h"
 #include "platform/uiservices/dialogservice.h"

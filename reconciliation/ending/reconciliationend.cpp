@@ -1,6 +1,6 @@
 #include "reconciliation/ending/reconciliationend.h"
 
-#include "accounts/bank/rbqinspection.h"
+#include "accounts/bank/rbqsnapshot.h"
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/rowvalues.h"
 #include "core/files/dirpath.h"

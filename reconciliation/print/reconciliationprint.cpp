@@ -1,6 +1,6 @@
 #include "reconciliation/print/reconciliationprint.h"
 
-#include "accounts/bank/rbqinspection.h"
+#include "accounts/bank/rbqsnapshot.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"

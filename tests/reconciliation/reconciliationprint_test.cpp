@@ -1,7 +1,7 @@
 // The reconciliation statement read back from its job: sections and subtitles, the column edges
 // of the archived format, a piece's number and total once, the carried totals past 60 rows, the
 // label width of parameter 352 and the snapshot's edition.
-#include "accounts/bank/rbqinspection.h"
+#include "accounts/bank/rbqsnapshot.h"
 #include "reconciliation/print/reconciliationprint.h"
 #include "tests/reconciliation/reconciliationfixture.h"
 

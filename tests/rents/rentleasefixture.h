@@ -13,7 +13,7 @@
 namespace kvbtest {
 
 // A lease as the tests describe it; texts left empty are Null dates or empty texts.
-struct LeaseSpec {
+struct LeaseFixtureRow {
     int periodicite = 0;
     int terme = 1;
     int aligneCivil = 0;
@@ -69,7 +69,7 @@ protected:
         return *text ? platform::CDate(QString::fromLatin1(text)) : platform::Variant::Null();
     }
 
-    qint32 addLease(const LeaseSpec& l, const QList<qint32>& lots)
+    qint32 addLease(const LeaseFixtureRow& l, const QList<qint32>& lots)
     {
         db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, ALIGNECIVIL, AVISDECALE, DTENTREE, DTFIN, "
                    "LOYER, LOYERANT, CH, TYPEDB, DB, TALOC, TAXTOUT, NINI, CAUTION, CHAUTREDET, INDICE, DTINDEX, HONOLOC, "

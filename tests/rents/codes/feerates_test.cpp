@@ -22,7 +22,7 @@ protected:
         s.feeLandTax = QStringLiteral("2");
         s.feeWaste = QStringLiteral("1");
         kvb::SetRentParams(s);
-        lease = addLease(kvbtest::LeaseSpec{}, {lotA1});
+        lease = addLease(kvbtest::LeaseFixtureRow{}, {lotA1});
     }
 
     QStringList rates()
@@ -51,8 +51,8 @@ TEST_F(FeeRatesTest, LotOwnerAndGeneralRates)
 
 TEST_F(FeeRatesTest, NoRateWithoutLotOrOwner)
 {
-    EXPECT_EQ(kvb::GetTauxHonoBail(QStringLiteral("LO"), addLease(kvbtest::LeaseSpec{}, {})), "");
-    EXPECT_EQ(kvb::GetTauxHonoBail(QStringLiteral("LO"), addLease(kvbtest::LeaseSpec{}, {888888})), "");
+    EXPECT_EQ(kvb::GetTauxHonoBail(QStringLiteral("LO"), addLease(kvbtest::LeaseFixtureRow{}, {})), "");
+    EXPECT_EQ(kvb::GetTauxHonoBail(QStringLiteral("LO"), addLease(kvbtest::LeaseFixtureRow{}, {888888})), "");
     db.Execute("UPDATE LOT SET NUMPROP=777777 WHERE NUM=?", {lotA1});
     EXPECT_EQ(kvb::GetTauxHonoBail(QStringLiteral("LO"), lease), "");
 }

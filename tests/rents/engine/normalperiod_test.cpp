@@ -9,19 +9,19 @@
 
 namespace {
 
-using kvbtest::LeaseSpec;
+using kvbtest::LeaseFixtureRow;
 
 class NormalPeriodTest : public kvbtest::RentLeaseTest {
 protected:
-    kvb::LeaseRecord lease(const LeaseSpec& spec, const QList<qint32>& lots)
+    kvb::LeaseRecord lease(const LeaseFixtureRow& row, const QList<qint32>& lots)
     {
-        return *kvb::ReadLease(addLease(spec, lots));
+        return *kvb::ReadLease(addLease(row, lots));
     }
 };
 
 TEST_F(NormalPeriodTest, DutyLeaseAtTheMinimums)
 {
-    LeaseSpec l;
+    LeaseFixtureRow l;
     l.loyer = 152.5;
     l.loyerAnt = 140;
     l.typeDb = 0;
@@ -51,7 +51,7 @@ TEST_F(NormalPeriodTest, DutyLeaseAtTheMinimums)
 
 TEST_F(NormalPeriodTest, VatLeaseTakesTheWorkingDateRateAndNoCrl)
 {
-    LeaseSpec l;
+    LeaseFixtureRow l;
     l.loyer = 1000;
     l.typeDb = 1;
     l.db = 5.5;
@@ -64,7 +64,7 @@ TEST_F(NormalPeriodTest, VatLeaseTakesTheWorkingDateRateAndNoCrl)
 
 TEST_F(NormalPeriodTest, NoLotLeavesTheAmountsGiven)
 {
-    LeaseSpec l;
+    LeaseFixtureRow l;
     l.loyer = 1000;
     kvb::NormalPeriod p;
     p.rent = 12;
@@ -75,7 +75,7 @@ TEST_F(NormalPeriodTest, NoLotLeavesTheAmountsGiven)
 
 TEST_F(NormalPeriodTest, ComplementPreview)
 {
-    LeaseSpec l;
+    LeaseFixtureRow l;
     l.entree = "01/01/2023";
     l.loyer = 620;
     l.loyerAnt = 600;
@@ -160,7 +160,7 @@ namespace {
 
 TEST_F(NormalPeriodTest, CallDatesByLeaseWithTheSettingsLeadDays)
 {
-    LeaseSpec l;
+    LeaseFixtureRow l;
     l.periodicite = 1;
     l.entree = "01/01/2024";
     const qint32 num = addLease(l, {lotA1});

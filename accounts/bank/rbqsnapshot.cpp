@@ -1,4 +1,4 @@
-#include "accounts/bank/rbqinspection.h"
+#include "accounts/bank/rbqsnapshot.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/records/maindb.h"

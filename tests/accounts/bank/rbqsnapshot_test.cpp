@@ -1,5 +1,5 @@
 // The inspection record of a journal's reconciliation: its stamp and its snapshot.
-#include "accounts/bank/rbqinspection.h"
+#include "accounts/bank/rbqsnapshot.h"
 #include "tests/accounts/bank/rbqfixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "payments/printing/pieceprint.h"
+#include "payments/printing/voucherprint.h"
 
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
