@@ -16,6 +16,9 @@ struct PaymentDetailsPlace {
     int lineIndex = -1;
     QString entryDate;
     bool firstLineOfEntry = true;
+    // The comment (sRem) and the breakdown (sVentil) of grid line i, 0 to lineIndex.
+    std::function<QString(int)> lineComment;
+    std::function<QString(int)> lineBreakdown;
 };
 
 // 1 the details accepted (the line and the amount text changed), 0 cancelled, -1 the user asked

@@ -218,7 +218,9 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
         hooks.paymentDetails = [this](PostingLine& line, const QString& layout, QString& amountText) {
             const size_t index = model_.FocusLine();
             const bool first = index == 0 || model_.Line(index - 1).noEcr != line.noEcr;
-            const PaymentDetailsPlace place{int(index), ReadPref(Pref::DateComptable).trimmed(), first};
+            PaymentDetailsPlace place{int(index), ReadPref(Pref::DateComptable).trimmed(), first};
+            place.lineComment = [this](int i) { return model_.Line(size_t(i)).sRem; };
+            place.lineBreakdown = [this](int i) { return model_.Line(size_t(i)).sVentil; };
             const int answer = InstalledPaymentDetailsDialog()(line, layout, amountText, place);
             // "Fiche compte...": the account's record, from the main window's consult menu.
             if (answer == -1 && model_.Hooks().consultMenu)

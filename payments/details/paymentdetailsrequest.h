@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace kvb {
 
@@ -50,6 +51,10 @@ struct PaymentDetailsRequest {
     QString callerJournal;         // its journal
     QString entryDate;             // the entry window's date (cheque dates may not pass it)
     bool firstLineOfEntry = true;  // the effective date is offered on an entry's first line only
+    // The comment and the breakdown of grid line i (0 to lineIndex), which the dialog's scroll
+    // bars offer again; empty for callers other than the entry window.
+    std::function<QString(int)> lineComment;
+    std::function<QString(int)> lineBreakdown;
 };
 
 } // namespace kvb

@@ -5,6 +5,7 @@
 #include "core/settings/programini.h"
 #include "payments/layouts/receiptadaptation.h"
 #include "payments/printing/pieceprinter.h"
+#include "payments/printing/rawpieceoutput.h"
 #include "payments/printlog/printlog.h"
 #include "platform/db/workspace.h"
 #include "platform/os/textfile.h"
@@ -56,8 +57,14 @@ PiecePrintOutcome PrintPendingPiece(const PieceListCommand& list, PendingPiece& 
                                           + (ExistsFile(folder + QStringLiteral("MYTYPE.EXE")) ? QStringLiteral("existe")
                                                                                                : QStringLiteral("non trouvé")));
         TraceMsg(QStringLiteral("Boucle impr"));
+        const QString rawQueue = RawPieceQueue(printerName, image.graphic.on());
         for (int copy = GetChequeCopies(list.journalCode); copy > 0; --copy) {
-            outcome.mode = printer->Print(printerName, image.lines, image.graphic);
+            if (rawQueue.isEmpty()) {
+                outcome.mode = printer->Print(printerName, image.lines, image.graphic);
+            } else {
+                TraceMsg(QStringLiteral("Shell lp -d ") + rawQueue + QStringLiteral(" -o raw ") + PieceImagePath());
+                outcome.mode = SendRawJob(rawQueue, PieceImagePath()) ? QStringLiteral("Mode DOS") : QString();
+            }
             if (outcome.mode.isEmpty())
                 break;
         }

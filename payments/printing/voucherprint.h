@@ -11,7 +11,7 @@ namespace kvb {
 struct PiecePrintOutcome {
     bool printed = false;
     qint32 logRow = 0;    // the LCRI row of the piece
-    QString mode;         // "Mode graphique" or "Mode générique"
+    QString mode;         // "Mode graphique", "Mode générique" or "Mode DOS"
 };
 
 // The piece number from the number box: the kind letter and the box value on 7 digits.

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
 
 namespace kvb {
 
@@ -247,8 +249,16 @@ void DILcR::doApercu()
     if (numberValid())
         input.piece = PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong());
     const PieceImage image = BuildPieceImage(ReadLayoutFile(LayoutPath(PieceLayoutName(list_))), input);
-    if (image.built)
-        Apercu->setPlainText(image.lines.join(u'\n'));
+    if (!image.built)
+        return;
+    Apercu->setPlainText(image.lines.join(u'\n'));
+    // The view opens on the first printed line, past the blank top of the form.
+    const auto printed = std::find_if(image.lines.cbegin(), image.lines.cend(),
+                                      [](const QString& line) { return !line.trimmed().isEmpty(); });
+    const int top = printed == image.lines.cend() ? 0 : int(printed - image.lines.cbegin());
+    // Again once the view has laid the text out: before the window shows, its range is still empty.
+    Apercu->verticalScrollBar()->setValue(top);
+    QTimer::singleShot(0, Apercu, [this, top] { Apercu->verticalScrollBar()->setValue(top); });
 }
 
 bool DILcR::numberValid() const

@@ -43,7 +43,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <map>
@@ -90,6 +93,9 @@ DLCR2::DLCR2()
       Text20(new QPlainTextEdit(this)),
       Text24(new QPlainTextEdit(this)),
       Text40(new QPlainTextEdit(this)),
+      HScroll1(new QScrollBar(Qt::Horizontal, this)),
+      HScroll2(new QScrollBar(Qt::Horizontal, this)),
+      HScroll3(new QScrollBar(Qt::Horizontal, this)),
       Combo1(new QComboBox(this)),
       List1(new QComboBox(this)),
       ComboCRE(new QComboBox(this)),
@@ -123,7 +129,6 @@ DLCR2::DLCR2()
     civilityLabel_ = dlcr2Label("Civilité", Frame1[0]);
     address->addWidget(civilityLabel_, 5, 0);
     address->addWidget(addBox(Civility, Frame1[0], 30), 5, 1);
-    Text1[Civility].installEventFilter(this);
     List1->setObjectName(QStringLiteral("List1"));
     address->addWidget(List1, 5, 2);
     CheckD2[0] = new QCheckBox(QStringLiteral("DAS2"), Frame1[0]);
@@ -158,7 +163,11 @@ DLCR2::DLCR2()
     auto* receiptComment = new QVBoxLayout(Frame1[2]);
     receiptComment->addWidget(dlcr2Label("Commentaires", Frame1[2]));
     Text20->setObjectName(QStringLiteral("Text1(20)"));
-    receiptComment->addWidget(Text20);
+    auto* receiptMemo = new QHBoxLayout;
+    receiptMemo->addWidget(Text20);
+    receiptMemo->addWidget(addLabelButton(ReceiptComment, Frame1[2]), 0, Qt::AlignTop);
+    receiptComment->addLayout(receiptMemo);
+    receiptComment->addWidget(HScroll3);
 
     // Letter-cheque.
     auto* letter = new QGridLayout(Frame1[3]);
@@ -168,7 +177,12 @@ DLCR2::DLCR2()
     letter->addWidget(addBox(Ord2, Frame1[3], 60), 1, 1);
     SSTab1->setParent(Frame1[3]);
     Text24->setObjectName(QStringLiteral("Text1(24)"));
-    SSTab1->addTab(Text24, QStringLiteral("Commentaires"));
+    auto* letterComment = new QWidget(SSTab1);
+    auto* letterCommentLayout = new QGridLayout(letterComment);
+    letterCommentLayout->addWidget(Text24, 0, 0);
+    letterCommentLayout->addWidget(addLabelButton(LetterComment, letterComment), 0, 1, Qt::AlignTop);
+    letterCommentLayout->addWidget(HScroll2, 1, 0);
+    SSTab1->addTab(letterComment, QStringLiteral("Commentaires"));
     auto* breakdown = new QWidget(SSTab1);
     auto* breakdownLayout = new QGridLayout(breakdown);
     for (int k = 0; k < 4; ++k) {
@@ -181,6 +195,7 @@ DLCR2::DLCR2()
     breakdownLayout->addWidget(dlcr2Label("Total", breakdown), 6, 0, Qt::AlignRight);
     Label1_23->setObjectName(QStringLiteral("Label1(23)"));
     breakdownLayout->addWidget(Label1_23, 6, 1);
+    breakdownLayout->addWidget(HScroll1, 7, 0, 1, 2);
     SSTab1->addTab(breakdown, QStringLiteral("Ventilation alternative"));
     letter->addWidget(SSTab1, 2, 0, 1, 2);
     connect(CheckPart, &QCheckBox::clicked, this, [this](bool on) {
@@ -279,6 +294,7 @@ DLCR2::DLCR2()
         buttons->addWidget(commandButton(index, caption, this));
     Command1[0].setDefault(true);
     outer->addLayout(buttons);
+    wireTypingAids();
 }
 
 QPushButton* DLCR2::commandButton(int index, const char* caption, QWidget* parent)
@@ -407,6 +423,17 @@ void DLCR2::Init(const PaymentDetailsRequest& request, bool fromPrintDialog, con
     bFromILCR = fromPrintDialog;
     sDateSaisie = entryDate;
     numCptIban = request.account;
+    lineComment_ = request.lineComment;
+    lineBreakdown_ = request.lineBreakdown;
+    const int reusable = qMax(0, request.lineIndex);
+    for (QScrollBar* bar : {HScroll1, HScroll2, HScroll3}) {
+        const QSignalBlocker quiet(bar);
+        bar->setRange(0, reusable);
+        bar->setValue(reusable);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setVisible(!fromPrintDialog && lineComment_ && lineBreakdown_);
+    }
     fillLists();
     for (int f = 0; f < 5; ++f)
         Frame1[size_t(f)]->hide();
@@ -511,6 +538,7 @@ void DLCR2::InitModele(const QString& layout)
     if (commentLimit_ > 0) {
         for (QPlainTextEdit* memo : {Text20, Text24}) {
             memo->setFixedHeight((commentLimit_ * 210 + 105) / 15);
+            LabelButton(memo == Text20 ? ReceiptComment : LetterComment)->setFixedHeight(memo->height());
             limitComment(memo);
         }
     } else {
@@ -948,16 +976,13 @@ void DLCR2::showEvent(QShowEvent* event)
     RIBLocked();
 }
 
-bool DLCR2::eventFilter(QObject* watched, QEvent* event)
+bool DLCR2::civilityKey(const QKeyEvent& key)
 {
-    if (watched != &Text1[Civility] || event->type() != QEvent::KeyPress)
-        return Window::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
     int row = -1;
-    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-        row = qBound(0, List1->currentIndex() + (key->key() == Qt::Key_Down ? 1 : -1), List1->count() - 1);
-    } else if (key->text().size() == 1 && key->text().at(0).isDigit()) {
-        const int digit = key->text().at(0).digitValue();
+    if (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) {
+        row = qBound(0, List1->currentIndex() + (key.key() == Qt::Key_Down ? 1 : -1), List1->count() - 1);
+    } else if (key.text().size() == 1 && key.text().at(0).isDigit()) {
+        const int digit = key.text().at(0).digitValue();
         const int previous = civilityTyped_.isValid() && civilityTyped_.elapsed() <= 500 ? civilityDigit_ : -1;
         row = CivilityRowForDigit(previous, digit, List1->count());
         civilityDigit_ = digit;

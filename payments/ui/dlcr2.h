@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 class QCheckBox;
@@ -26,8 +28,11 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
+class QToolButton;
 class QTabWidget;
 class QWidget;
+class QKeyEvent;
 
 namespace kvb {
 
@@ -86,6 +91,13 @@ public:
     // 0 "Ok", 1 "Annuler", 2 "Autre adresse...", 3 "Autres coordonnées...", 4 "Fiche compte...".
     platform::ui::ControlArray<QPushButton> Command1;
     QPushButton* Command2; // "Service RMN"
+    // Reuse of an earlier grid line: its breakdown (1), its comment into the letter-cheque's (2) or
+    // into the receipt's (3).
+    QScrollBar* HScroll1;
+    QScrollBar* HScroll2;
+    QScrollBar* HScroll3;
+    // The automatic-label buttons, by the index of their box.
+    QToolButton* LabelButton(int index) const;
 
     void Command1_Click(int index);
     // The popup of "Autre adresse..." (2) or "Autres coordonnées..." (3): "Fermer ce menu", "-",
@@ -100,11 +112,13 @@ public:
     void ChooseDgiService();
     void SetNumCptIban(qint32 account);
     void Command2_Click();
+    void HScroll_Change(int index, int value);
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void showEvent(QShowEvent* event) override;
-    // The civility box selects its title by number and moves through the titles with Up and Down.
+    // The boxes' keys, entry and exit: the civility by number, the comment limits, the typing aids
+    // and the status-bar hints.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -133,6 +147,17 @@ private:
     void showEdiPaymentLists(bool shown);
     void showRmn(qint32 account);
     void selectCivility(int row);
+    // The civility box selects its title by number and moves through the titles with Up and Down.
+    bool civilityKey(const QKeyEvent& key);
+    // Typing aids, hints, comment keys and label buttons (dlcr2typing.cpp).
+    void wireTypingAids();
+    QToolButton* addLabelButton(int index, QWidget* parent);
+    int boxIndex(const QObject* control) const;
+    void fieldEntered(int index);
+    bool commentKey(QPlainTextEdit* memo, const QKeyEvent& key);
+    bool typedKey(int index, const QKeyEvent& key);
+    void leaveComment(QPlainTextEdit* memo);
+    void pickLabel(int index);
 
     NavKeyWiring* wiring_;
     QLabel* civilityLabel_;
@@ -153,6 +178,9 @@ private:
     bool limiting_ = false;
     QMenu* MenuAdresse;
     std::vector<PayeeMenuItem> payees_;
+    std::map<int, QToolButton*> labelButtons_;
+    std::function<QString(int)> lineComment_;
+    std::function<QString(int)> lineBreakdown_;
     QElapsedTimer civilityTyped_;
     int civilityDigit_ = -1;
 };

@@ -70,6 +70,8 @@ void InstallPaymentDetailsWindow()
         PaymentDetailsRequest request = PaymentRequestFromLine(line, layout, amountText, place.lineIndex);
         request.entryDate = place.entryDate;
         request.firstLineOfEntry = place.firstLineOfEntry;
+        request.lineComment = place.lineComment;
+        request.lineBreakdown = place.lineBreakdown;
         request.modeIndex = DefaultPaymentModeIndex(request.journal, line.colCpt.trimmed(), request.piece);
         const int answer = SaisieInfosPiece(request);
         if (answer == 1)

@@ -1,6 +1,7 @@
 #include "accounts/ui/labels/labelboxes.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace kvb {
 
@@ -21,6 +22,26 @@ void LineEditLabelBox::SetCaretAtEnd()
 }
 
 void LineEditLabelBox::SetFocus()
+{
+    box_.setFocus();
+}
+
+QString PlainTextLabelBox::Text() const
+{
+    return box_.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void PlainTextLabelBox::SetText(const QString& text)
+{
+    box_.setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void PlainTextLabelBox::SetCaretAtEnd()
+{
+    box_.moveCursor(QTextCursor::End);
+}
+
+void PlainTextLabelBox::SetFocus()
 {
     box_.setFocus();
 }

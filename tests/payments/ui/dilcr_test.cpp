@@ -16,6 +16,7 @@
 #include "payments/ui/dlcr2.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/qtpieceprinter.h"
+#include "payments/printing/rawpieceoutput.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/scripteddialogs.h"
 #include "platform/os/programfolders.h"
@@ -348,6 +349,51 @@ TEST_F(DILcRTest, CtrlEntersTheTestModeWhereTheSalutationIsTriedThenPlaced)
     EXPECT_EQ(window.Frame1->title(), QStringLiteral("Reçus"));
     EXPECT_TRUE(window.SSCommand1[4].isHidden());
     window.Unload();
+}
+
+// An office with its DOS print program in the layout folder: the program is not run, the piece
+// goes as raw text to the queue "REDIR.INI" names for the journal's printer.
+TEST_F(DILcRTest, WithTheDosPrintProgramThePieceGoesAsRawTextToTheRedirectedQueue)
+{
+    db.Execute("UPDATE CPT SET NOMIMP='MATRICIELLE' WHERE JL='05'");
+    makeFile(QStringLiteral("data/LCR/MYTYPE.EXE"), QByteArray("MZ"));
+    kvb::WriteProgramParam(QStringLiteral("FORCE_MYTYPE"), QStringLiteral("1"));
+    QString queue;
+    QByteArray sent;
+    kvb::InstallRawJobSender([&](const QString& to, const QString& file) {
+        queue = to;
+        QFile job(file);
+        sent = job.open(QIODevice::ReadOnly) ? job.readAll() : QByteArray();
+        return true;
+    });
+    const struct {
+        const char* redirections;
+        const char* queue;
+    } cases[] = {{"[PARAM]\r\nMATRICIELLE=RECUS\r\n", "RECUS"}, {"[PARAM]\r\nAUTRE=RECUS\r\n", "LPT1"}};
+    for (const auto& c : cases) {
+        makeFile(QStringLiteral("data/LCR/REDIR.INI"), QByteArray(c.redirections));
+        EXPECT_EQ(kvb::RawPieceQueue(QStringLiteral("MATRICIELLE"), true), QString::fromLatin1(c.queue));
+    }
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("porte-t-il bien le numéro 0000001 ?"))
+        .AnswerMsgBox(vbYes, QStringLiteral("L'impression est-elle correcte ?"));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    window.Unload();
+    kvb::InstallRawJobSender({});
+    EXPECT_EQ(queue, QStringLiteral("LPT1"));
+    EXPECT_TRUE(sent.contains("PROVISION SUR FRAIS")) << sent.constData();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("temp/piece.pdf")))) << "nothing went through the printer";
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R0000001"));
+
+    // Without the program, and without FORCE_MYTYPE, the queue is the printer's own way.
+    kvb::WriteProgramParam(QStringLiteral("FORCE_MYTYPE"), QStringLiteral("0"));
+    makeFile(QStringLiteral("data/LCR/REDIR.INI"), QByteArray("[PARAM]\r\nMATRICIELLE=RECUS\r\n"));
+    EXPECT_EQ(kvb::RawPieceQueue(QStringLiteral("MATRICIELLE"), false), QStringLiteral("RECUS"));
+    EXPECT_EQ(kvb::RawPieceQueue(QStringLiteral("MATRICIELLE"), true), QString()) << "graphic output keeps the printer";
+    EXPECT_EQ(kvb::RawPieceQueue(QStringLiteral("LASER"), false), QString()) << "a printer REDIR.INI does not name";
+    QFile::remove(path(QStringLiteral("data/LCR/MYTYPE.EXE")));
+    EXPECT_EQ(kvb::RawPieceQueue(QStringLiteral("MATRICIELLE"), false), QString());
 }
 
 } // namespace

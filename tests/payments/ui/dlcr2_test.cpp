@@ -8,6 +8,8 @@
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/saisieinfospiece.h"
 #include "platform/uiservices/msgbox.h"
+#include "accounts/labels/expandlibauto.h"
+#include "core/ui/forms/statushelp.h"
 #include "platform/vb/conversions.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -63,6 +67,17 @@ protected:
     }
 };
 
+// The cheque of a receipt, filled so that "Ok" accepts it.
+void fillCheque(kvb::DLCR2& window)
+{
+    window.Combo1->setCurrentIndex(1);
+    window.Text1[RowNumber(0)].setText("4567");
+    window.Text1[RowDate(0)].setText("15/03/2026");
+    window.Text1[RowBank(0)].setText("LA POSTE");
+    window.Text1[RowPayable(0)].setText("PARIS");
+    window.Text1[RowAmount(0)].setText("150");
+}
+
 TEST_F(DLCR2Test, AReceiptTypedInTheGridOpensTheDetailsAndThePostingSavesThem)
 {
     QString caption;
@@ -74,12 +89,7 @@ TEST_F(DLCR2Test, AReceiptTypedInTheGridOpensTheDetailsAndThePostingSavesThem)
         name = window.Text1[Adr1].text();
         town = window.Text1[Adr1 + 4].text();
         commentShown = window.Text20->isVisible();
-        window.Combo1->setCurrentIndex(1);
-        window.Text1[RowNumber(0)].setText("4567");
-        window.Text1[RowDate(0)].setText("15/03/2026");
-        window.Text1[RowBank(0)].setText("LA POSTE");
-        window.Text1[RowPayable(0)].setText("PARIS");
-        window.Text1[RowAmount(0)].setText("150");
+        fillCheque(window);
         window.Text20->setPlainText("PROVISION SUR FRAIS");
         window.Command1[0].click();
     });
@@ -120,6 +130,57 @@ TEST_F(DLCR2Test, OkRefusesAWrongFieldThenAWrongTotalAndCancelEmptiesThePiece)
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(window->Model().Line(0).colPiece, QString()) << "a cancelled dialog empties the piece";
+    keys("");
+    keys("REGLEMENT");
+}
+
+TEST_F(DLCR2Test, AnEarlierLinesCommentComesBackAndTheKeysHoldTheCommentToTheLayout)
+{
+    typeReceipt([&](kvb::DLCR2& window) {
+        fillCheque(window);
+        window.Text20->setPlainText("PROVISION SUR FRAIS");
+        window.Command1[0].click();
+    });
+    keys("REGLEMENT");
+    int maximum = -1;
+    QString reused;
+    QString afterEnter;
+    bool movedOn = false;
+    bool capitals = false;
+    QString hint;
+    QString entered;
+    QString picked;
+    kvb::SetStatusHelpTarget([&hint](const QString& text) { hint = text; });
+    typeReceipt([&](kvb::DLCR2& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        maximum = window.HScroll3->maximum();
+        window.HScroll3->setValue(0);
+        reused = window.Text20->toPlainText();
+        // The layout prints one comment line: Enter on it goes on instead of opening a second.
+        window.Text20->setFocus();
+        QTest::keyClick(window.Text20, Qt::Key_Return);
+        afterEnter = window.Text20->toPlainText();
+        movedOn = !window.Text20->hasFocus();
+        window.Combo1->setCurrentIndex(1);
+        window.Text1[RowBank(0)].setFocus();
+        QTest::keyClicks(&window.Text1[RowBank(0)], "poste");
+        capitals = window.Text1[RowBank(0)].text() == QStringLiteral("POSTE");
+        kvb::InstallLibAutoPicker([] { return QStringLiteral("PARIS 11E"); });
+        window.LabelButton(RowPayable(0))->click();
+        kvb::InstallLibAutoPicker({});
+        picked = window.Text1[RowPayable(0)].text();
+        window.Text1[RowAmount(0)].setFocus();
+        entered = hint;
+        window.Command1[1].click();
+    });
+    kvb::SetStatusHelpTarget({});
+    EXPECT_EQ(maximum, 1) << "the bar runs over the grid's lines up to this one";
+    EXPECT_EQ(reused, QStringLiteral("PROVISION SUR FRAIS"));
+    EXPECT_EQ(afterEnter, reused);
+    EXPECT_TRUE(movedOn);
+    EXPECT_TRUE(capitals) << "the drawee bank is typed in capitals";
+    EXPECT_EQ(picked, QStringLiteral("PARIS 11E ")) << "the label button of the payable town picks an automatic label";
+    EXPECT_TRUE(entered.startsWith(QStringLiteral("<*> montant automatique : "))) << qPrintable(entered);
     keys("");
     keys("REGLEMENT");
 }

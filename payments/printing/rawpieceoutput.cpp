@@ -1,0 +1,56 @@
+#include "payments/printing/rawpieceoutput.h"
+
+#include "core/files/filetext.h"
+#include "core/settings/programini.h"
+#include "payments/layouts/layoutfile.h"
+#include "platform/os/inifile.h"
+
+#include <QProcess>
+
+namespace kvb {
+
+namespace {
+
+bool rawoutputLp(const QString& queue, const QString& file)
+{
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"),
+                                    QStringLiteral("--"), file});
+    if (!lp.waitForStarted() || !lp.waitForFinished(60000))
+        return false;
+    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+}
+
+RawJobSender& rawoutputSender()
+{
+    static RawJobSender sender;
+    return sender;
+}
+
+} // namespace
+
+QString RawPieceQueue(const QString& printerName, bool graphicOutput)
+{
+    const QString folder = LayoutPath(QString());
+    if (!ExistsFile(folder + QStringLiteral("MYTYPE.EXE")))
+        return QString();
+    const QString redirections = folder + QStringLiteral("REDIR.INI");
+    if (ReadProgramParam(QStringLiteral("FORCE_MYTYPE"), QStringLiteral("0")).trimmed() == QLatin1String("1"))
+        return platform::GetPrivateProfileString(QStringLiteral("PARAM"), printerName, QStringLiteral("LPT1"), redirections)
+            .trimmed();
+    if (graphicOutput)
+        return QString();
+    return platform::GetPrivateProfileString(QStringLiteral("PARAM"), printerName, QString(), redirections).trimmed();
+}
+
+void InstallRawJobSender(RawJobSender sender)
+{
+    rawoutputSender() = std::move(sender);
+}
+
+bool SendRawJob(const QString& queue, const QString& file)
+{
+    return rawoutputSender() ? rawoutputSender()(queue, file) : rawoutputLp(queue, file);
+}
+
+} // namespace kvb
