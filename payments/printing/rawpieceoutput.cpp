@@ -11,16 +11,6 @@ namespace kvb {
 
 namespace {
 
-bool rawoutputLp(const QString& queue, const QString& file)
-{
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"),
-                                    QStringLiteral("--"), file});
-    if (!lp.waitForStarted() || !lp.waitForFinished(60000))
-        return false;
-    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
-}
-
 RawJobSender& rawoutputSender()
 {
     static RawJobSender sender;
@@ -48,9 +38,24 @@ void InstallRawJobSender(RawJobSender sender)
     rawoutputSender() = std::move(sender);
 }
 
+const RawJobSender& InstalledRawJobSender()
+{
+    return rawoutputSender();
+}
+
 bool SendRawJob(const QString& queue, const QString& file)
 {
-    return rawoutputSender() ? rawoutputSender()(queue, file) : rawoutputLp(queue, file);
+    return rawoutputSender() && rawoutputSender()(queue, file);
+}
+
+bool LpRawJob(const QString& queue, const QString& file)
+{
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, QStringLiteral("-o"), QStringLiteral("raw"),
+                                    QStringLiteral("--"), file});
+    if (!lp.waitForStarted() || !lp.waitForFinished(60000))
+        return false;
+    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
 }
 
 } // namespace kvb

@@ -17,10 +17,14 @@ namespace kvb {
 // printer's port, which printers of this system do not show).
 QString RawPieceQueue(const QString& printerName, bool graphicOutput);
 
-// Sends the file to the queue as a raw job, without a shell; True when the queue took it.
+// Sends the file to the queue as a raw job; True when the queue took it. The program installs
+// LpRawJob at start-up; without a sender no raw job goes out.
 using RawJobSender = std::function<bool(const QString& queue, const QString& file)>;
-// An empty sender puts back the system's print command ("lp").
 void InstallRawJobSender(RawJobSender sender);
+const RawJobSender& InstalledRawJobSender();
 bool SendRawJob(const QString& queue, const QString& file);
+
+// The system's print command ("lp"), started without a shell.
+bool LpRawJob(const QString& queue, const QString& file);
 
 } // namespace kvb

@@ -8,6 +8,7 @@
 #include "entry/posting/printoffer.h"
 #include "entry/ui/entrymenucommands.h"
 #include "payments/printing/pieceprinter.h"
+#include "payments/printing/rawpieceoutput.h"
 #include "payments/printing/remainingpieces.h"
 #include "payments/transferslip/transferslip.h"
 #include "payments/ui/depositmenu.h"
@@ -120,6 +121,8 @@ void RegisterMenuCommands(MenuCommands& commands)
     static QtPiecePrinter printer;
     if (InstalledPiecePrinter() == nullptr)
         InstallPiecePrinter(&printer);
+    if (!InstalledRawJobSender())
+        InstallRawJobSender(LpRawJob);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuPrintPieces, [](int) { PrintPendingPieces(); });
     InstallPrintOfferAfterPosting(OfferToPrintPieces);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuTransferSlips, [](int) { PrintTransferSlips(); });
