@@ -5,6 +5,7 @@
 #include "closing/daily/centralising.h"
 #include "closing/daily/clientlists.h"
 #include "closing/daily/closingdashboard.h"
+#include "closing/daily/closingfollowup.h"
 #include "closing/daily/closinglayout.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/journalpass.h"
@@ -18,6 +19,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/dispatch.h"
+#include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/ledger/reportgrid.h"
 
 #include <cmath>
@@ -281,8 +283,12 @@ bool EditionRun::Run()
     bool dashboardDone = true;
     if (!range_.Extract() && !run.Stopped() && r_.dashboard)
         dashboardDone = PrintClosingDashboard(run, range_);
-    if (!range_.Extract() && !run.Stopped() && dashboardDone)
+    if (!range_.Extract() && !run.Stopped() && dashboardDone && r_.balanceSheet)
+        dashboardDone = PrintClosingSituation(run, range_);
+    if (!range_.Extract() && !run.Stopped() && dashboardDone) {
+        PrintClosingFollowUp(run);
         advanceEntries();
+    }
     ClosePrintJobCopy();
     const bool completed = !run.Stopped() && dashboardDone;
     if (!r_.callerJob && run.JobOpened())
@@ -302,8 +308,9 @@ bool EditionClotureJ(ClosingPrintRequest& request)
 
 QString& ClosingPrintTitle()
 {
-    static QString title;
-    return title;
+    // One value program-wide: the documents the closing prints in its job (the dashboard's pages,
+    // the balance-sheet situation) head their pages with it.
+    return LayoutValues().ClosingPrintTitle;
 }
 
 bool ClosingJobPrinted()

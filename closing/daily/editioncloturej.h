@@ -1,5 +1,6 @@
 // The daily closing print: the day's documents (client lists, journals, centralising journal,
-// month numbers, entries in advance) in one job and their obligatory part in the copy job, after
+// month numbers, dashboard, balance-sheet situation, follow-up of dormant accounts, entries in
+// advance) in one job and their obligatory part in the copy job, after
 // the checks that the ledger and the general accounts agree; the duplicates of closed days; and
 // the journal extracts other features print.
 #pragma once
@@ -25,6 +26,7 @@ struct ClosingPrintRequest {
     bool monthNumbersList = false;
     // A closing or a duplicate prints the day's dashboard; set once its step has run.
     bool dashboard = false;
+    bool balanceSheet = false;
     bool advanceEntries = false;
     // The caller opened the job and will close and output it: no dialog, no output.
     bool callerJob = false;

@@ -8,6 +8,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
+#include "entry/deposit/vorelihistoquery.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjobstate.h"
@@ -97,7 +98,7 @@ void DClotJ::OnLoad()
     const int edition = ReadPref(dclotjEdition).toInt();
     if (edition >= 0 && edition <= 2 && !ReadPref(dclotjEdition).trimmed().isEmpty())
         Option1[edition].setChecked(true);
-    Check1[6].setText(QStringLiteral("Historique des 'Clients non mouvementés à tranférer vers DO'..."));
+    Check1[6].setText(VoreliHistoCaption());
     Check1[6].setEnabled(dormantFollowUp);
     Check1[0].setChecked(true);
     Check1[0].setEnabled(ReadPref(dclotjDashboardRequired) != QLatin1String("1"));

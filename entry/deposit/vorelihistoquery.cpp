@@ -135,6 +135,11 @@ VoreliHistoQuery VoreliHistoSql(const VoreliHistoFilter& filter)
     return filter.byAccount ? vorelihistoByAccount(filter) : vorelihistoChronological(filter);
 }
 
+QString VoreliHistoCaption()
+{
+    return QStringLiteral("Historique des 'Clients non mouvementés à tranférer vers DO'...");
+}
+
 QList<VoreliHistoRow> ReadVoreliHistoRows(const VoreliHistoQuery& query, int mode, bool byAccount)
 {
     const bool dormant = mode == vorelihistomode::Dormant;

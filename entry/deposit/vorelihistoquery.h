@@ -40,6 +40,10 @@ struct VoreliHistoQuery {
 
 VoreliHistoQuery VoreliHistoSql(const VoreliHistoFilter& filter);
 
+// The caption of the dormant-account follow-up history: its window's, and the subtitle under which
+// the daily closing prints the day's follow-up.
+QString VoreliHistoCaption();
+
 struct VoreliHistoRow {
     qint32 num = 0; // the account
     QDate dateCloj;

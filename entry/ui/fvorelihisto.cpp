@@ -11,6 +11,7 @@
 #include "core/ui/forms/navkeywiring.h"
 #include "core/users/accessrights.h"
 #include "entry/deposit/vorelihistoprint.h"
+#include "entry/deposit/vorelihistoquery.h"
 #include "platform/db/daoconstants.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -385,7 +386,7 @@ void OpenFVoreliHisto(int mode)
     window.Load();
     if (window.init(mode)) {
         window.SetCaption(mode == vorelihistomode::Dormant
-                              ? QStringLiteral("Historique des 'Clients non mouvementés à tranférer vers DO'...")
+                              ? VoreliHistoCaption()
                               : QStringLiteral("Historique des transferts ancien/nouveau DO..."));
         window.Show(platform::ui::ShowMode::Modal);
     }

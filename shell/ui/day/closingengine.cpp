@@ -59,6 +59,7 @@ public:
         request.to = last;
         request.debtorList = options.Check1[1];
         request.monthNumbersList = options.Check1[2];
+        request.balanceSheet = options.Check1[3];
         request.advanceEntries = options.Check1[4];
         request.dashboard = options.Check1[0];
         request.callerJob = duplicates;

@@ -13,6 +13,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
+#include "fees/posting/waitinginvoices.h"
 #include "payments/printing/remainingpieces.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -191,6 +192,12 @@ private:
     // Fees carried and drafts posted before a closing.
     bool readyToClose()
     {
+        // Invoices whose printing was put off go out before the day is closed.
+        const bool feesCarriedAtEachEntry = ReadPref(Pref::ObligationCentralisationTaxe) == QLatin1String("1")
+                                         && ReadPref(Pref::TaxeFrequenceReportTaxes) == QLatin1String("1");
+        if ((Settings().RentLinkOn || feesCarriedAtEachEntry)
+            && !PrintFacturesEnAttente(QStringLiteral("la clôture journalière")))
+            return false;
         if (HasFeesToCarryOver()) {
             if (ReadPref(Pref::ObligationCentralisationTaxe) == QLatin1String("1")) {
                 MsgBox(QStringLiteral("Veuillez d'abord reporter les taxes."), vbCritical, itemCaption());

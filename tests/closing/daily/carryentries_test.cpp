@@ -113,6 +113,7 @@ TEST_F(CarryEntries, TheExportPrintsTheCollectiveTotalsAndTheAccountsThatChanged
     ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("drives/G/Export"))));
     kvb::Settings().RentEdition = true;
     kvb::Workstation().RentProgFolder = QStringLiteral("G:\\Export\\");
+    kvb::Workstation().RentProgClientSub = 0;
     post(1, QDate(2026, 3, 13), "12", {{client, 50, "ACOMPTE"}});
     kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, QStringLiteral("1"));
     post(2, day, "12", {{client, -70, "REGLEMENT"}});

@@ -172,4 +172,29 @@ TEST_F(ClosingRun, TheThirdClosingFilesItsThreePrintsInTheFirstArchive)
     EXPECT_FALSE(kvb::RestoreClojPrint(2)) << "never filed";
 }
 
+TEST_F(ClosingRun, TheSituationAndTheDaysFollowUpComeAfterTheJournalsUnderTheClosingTitle)
+{
+    post(1, day, "70", {{client, -100, "FACTURE"}});
+    db.Execute("INSERT INTO VORELIHISTO (NUMCPT, DATECLOJ, NOECR, DEBIT, CREDIT, ACTION) VALUES (?, ?, 1, 0, 100, 2)",
+               {client, day});
+    db.Execute("INSERT INTO VORELIHISTO (NUMCPT, DATECLOJ, NOECR, DEBIT, CREDIT, ACTION) VALUES (?, ?, 1, 0, 7, 2)",
+               {client, QDate(2026, 3, 13)});
+    kvb::WritePref(kvb::Pref(210), QStringLiteral("1"));
+    kvb::ClosingPrintRequest request;
+    request.balanceSheet = true;
+    ASSERT_TRUE(kvb::EditionClotureJ(request));
+    const QList<JobText> all = texts(kvb::PrintJobEngine().JobPath);
+    const QList<int> journal = pagesWith(all, "Journal général");
+    const QList<int> situation = pagesWith(all, "Situation bilantielle");
+    const QList<int> followUp = pagesWith(all, "Historique des 'Clients non mouvementés à tranférer vers DO'...");
+    ASSERT_FALSE(journal.isEmpty());
+    ASSERT_FALSE(situation.isEmpty());
+    ASSERT_EQ(followUp.size(), 1);
+    EXPECT_LT(journal.last(), situation.first());
+    EXPECT_LT(situation.last(), followUp.first());
+    for (const int page : {situation.first(), followUp.first()})
+        EXPECT_FALSE(find(onPage(all, page), "CLÔTURE JOURNALIÈRE N° 1 DU 16/03/2026").text.isEmpty()) << page;
+    EXPECT_EQ(count(onPage(all, followUp.first()), "1 COMPTE(S) - TOTAL "), 1) << "the accounting day's actions only";
+}
+
 } // namespace

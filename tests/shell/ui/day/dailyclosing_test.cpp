@@ -206,4 +206,15 @@ TEST(DailyClosingMenu, WithoutAClosingEngineTheEntryStaysDisabled)
     EXPECT_TRUE(main.OffersCommand("MenuCompta", 1));
 }
 
+TEST_F(DailyClosing, InvoicesWhosePrintingWasPutOffAreOfferedFirstAndNoStopsTheClosing)
+{
+    kvb::WritePref(kvb::Pref::ObligationCentralisationTaxe, "1");
+    kvb::WritePref(kvb::Pref::TaxeFrequenceReportTaxes, "1");
+    db.Execute("INSERT INTO FACTMP (NUMFAC, NUMJTX) VALUES ('F000012', 1)");
+    dialogs.AnswerMsgBox(vbNo, "Il y a des factures à imprimer avant la clôture journalière.");
+    closeFromTheMenu();
+    EXPECT_TRUE(prints.calls.isEmpty());
+    EXPECT_EQ(Count(db, "FACTMP"), 1) << "the waiting list is kept";
+}
+
 } // namespace
