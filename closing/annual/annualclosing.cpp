@@ -129,6 +129,7 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
     }
     FinishReopening(year);
     PostEcrAvance(ReadPref(Pref::DateComptable), true);
+    CheckArchiveAfterReopening();
     MsgBox(QStringLiteral("La réouverture d'exercice est terminée.\r\n") + ClosingEndSentence(), vbInformation,
            QStringLiteral("Clôture terminée"));
     KillFile(annualMarkerPath());

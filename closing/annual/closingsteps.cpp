@@ -3,12 +3,14 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivebuild.h"
 #include "archives/store/archivedb.h"
+#include "archives/store/archiveverify.h"
 #include "closing/annual/auxiliarycarryforward.h"
 #include "closing/annual/generalcarryforward.h"
 #include "closing/purges/ifupurges.h"
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
 #include "core/amounts/amounts.h"
+#include "core/records/dapdata.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -16,9 +18,12 @@
 #include "core/settings/globalsettings.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "schema/rebuild/optimisetables.h"
 #include "schema/repair/feepurge.h"
+
+#include <QHash>
 
 #include <cmath>
 
@@ -146,6 +151,21 @@ void stepsResetCounters(const ClosingYear& year)
     stepsRun(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
 }
 
+// The professional-activity declaration starts its new period: the closed period's form is kept as
+// the previous one, the analytic totals are to be extracted again.
+void stepsDeclarationPeriod()
+{
+    if (!TableExists(QStringLiteral("DAPDATA")))
+        return;
+    SetDapData(QStringLiteral("DAP-FORM-ANT.XML"), GetDapData(QStringLiteral("DAP-FORM.XML")));
+    SetDapData(QStringLiteral("DAP-FORM.XML"), QString());
+    SetDapData(QStringLiteral("EXTRAIT_ANA"), QStringLiteral("0"));
+    for (const int counter : {353, 354, 355})
+        WritePref(Pref(counter), QStringLiteral("0"));
+    WritePref(Pref(373), QString());
+    WritePref(Pref(359), GetDapFormFileName(ReadPref(Pref::DapDebutPeriode), ReadPref(Pref::DapFinPeriode)));
+}
+
 } // namespace
 
 QString AnnualClosingUnavailable()
@@ -197,6 +217,7 @@ void CarryForwardAndPurge(const ClosingYear& closing)
     CarryForwardAuxiliaryAccounts(year);
     stepsRun(QStringLiteral("UPDATE RECUDELAI SET NOECR=1"));
     stepsRun(QStringLiteral("DELETE * FROM FICCSN WHERE LCODE='L12'"));
+    stepsDeclarationPeriod();
     stepsRun(QStringLiteral("DELETE * FROM DAS2"));
     WritePref(Pref(219), QStringLiteral("0")); // the last entry number processed for DAS2
     stepsResetCentralisation();
@@ -218,6 +239,34 @@ void FinishReopening(const ClosingYear& year)
     stepsRun(QStringLiteral("DELETE * FROM TACHES WHERE CLO=1 AND [DATE]<?"), {QDate(year.closing.year(), 1, 1)});
     WritePref(Pref::DernierNumLignesTaxeReporte,
               QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM LIGNES_TAXE"))));
+}
+
+void CheckArchiveAfterReopening()
+{
+    VerifArchive();
+    CloseArchDb();
+    platform::db::Database archive = OpenArchDb();
+    if (archive.isNothing())
+        return;
+    // The accounts the new year has not moved yet take their last archived line's date.
+    QHash<qint32, platform::Variant> latest;
+    platform::db::Recordset lines = archive.OpenRecordset(
+        QStringLiteral("SELECT NUMCPT, MAX([DATE]) AS LAST FROM ECR GROUP BY NUMCPT"), dbOpenSnapshot);
+    for (; !lines.Eof(); lines.MoveNext())
+        latest.insert(qint32(platform::CLng(lines.Value(0))), lines.Value(1));
+    lines.Close();
+    archive.Close();
+    platform::db::RunInTransaction([&latest] {
+        platform::db::Recordset unmoved =
+            MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE DERNMVT IS NULL"), dbOpenSnapshot);
+        for (; !unmoved.Eof(); unmoved.MoveNext()) {
+            const qint32 num = qint32(platform::CLng(unmoved.Value(0)));
+            const auto found = latest.constFind(num);
+            if (found != latest.constEnd() && platform::IsDate(*found))
+                stepsRun(QStringLiteral("UPDATE CPT SET DERNMVT=? WHERE NUM=?"), {*found, num});
+        }
+        unmoved.Close();
+    });
 }
 
 QString ClosingEndSentence()

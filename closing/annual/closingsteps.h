@@ -26,6 +26,10 @@ void CarryForwardAndPurge(const ClosingYear& year);
 // parameter 32 written.
 void FinishReopening(const ClosingYear& year);
 
+// Once the advance entries are posted: the account archive checked (parameter 313), then the
+// accounts without a last movement take their latest archived line's date.
+void CheckArchiveAfterReopening();
+
 // The end message's second line, by edition.
 QString ClosingEndSentence();
 

@@ -35,4 +35,16 @@ void SetDapData(const QString& code, const QString& text)
     UpdateRec(rs, true);
 }
 
+QString GetDapFormFileName(const QString& start, const QString& end)
+{
+    const platform::Variant from(start);
+    const platform::Variant to(end);
+    if (!platform::IsDate(from) || !platform::IsDate(to))
+        return QStringLiteral("DAP-FORM-xxxxxxxxx-yyyyyyyy.XML");
+    const auto digits = [](const platform::Variant& date) {
+        return platform::DateOfSerial(platform::CDate(date).dateSerial()).toString(QStringLiteral("yyyyMMdd"));
+    };
+    return QStringLiteral("DAP-FORM-") + digits(from) + u'-' + digits(to) + QStringLiteral(".XML");
+}
+
 } // namespace kvb

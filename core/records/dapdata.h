@@ -14,4 +14,8 @@ QString GetDapData(const QString& code);
 // caller.
 void SetDapData(const QString& code, const QString& text);
 
+// The file name of the declaration of a period, from its start and end ("DD/MM/YYYY"):
+// "DAP-FORM-YYYYMMDD-YYYYMMDD.XML", or a fixed name when either is not a date.
+QString GetDapFormFileName(const QString& start, const QString& end);
+
 } // namespace kvb

@@ -1,5 +1,8 @@
 #include "archives/store/archivedb.h"
 #include "closing/annual/annualclosing.h"
+#include "core/records/dapdata.h"
+#include "platform/db/field.h"
+#include "platform/db/tabledef.h"
 #include "core/settings/knownfolders.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
@@ -71,6 +74,10 @@ TEST_F(AnnualClosingTest, AnotherPostRunningStopsItWithNothingWritten)
 
 TEST_F(AnnualClosingTest, ANewYearReopensTheAccountsAfterACopyOfTheClosedOne)
 {
+    // As the declaration window creates it: empty texts allowed.
+    db.Execute("CREATE TABLE DAPDATA (NUM COUNTER, LCODE TEXT(50), TEXTE MEMO)");
+    db.TableDefs()["DAPDATA"].Fields()["TEXTE"].SetAllowZeroLength(true);
+    kvb::SetDapData("DAP-FORM.XML", "<dap>2025</dap>");
     dialogs.AnswerMsgBox(vbOK, "La réouverture d'exercice est terminée.\r\nLe programme va maintenant être quitté");
     EXPECT_TRUE(kvb::ClotureA("01/01/2026", host));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "01/01/2026");
@@ -83,6 +90,13 @@ TEST_F(AnnualClosingTest, ANewYearReopensTheAccountsAfterACopyOfTheClosedOne)
     EXPECT_EQ(count("SELECT NUM FROM LCRI", {}), 2);
     EXPECT_FALSE(QFileInfo::exists(marker()));
     EXPECT_EQ(quits, 1);
+    // The declaration's new period, and the last movement of an account the new year has not moved.
+    EXPECT_EQ(kvb::GetDapData("DAP-FORM-ANT.XML"), "<dap>2025</dap>");
+    EXPECT_EQ(kvb::GetDapData("DAP-FORM.XML"), "");
+    EXPECT_EQ(kvb::GetDapData("EXTRAIT_ANA"), "0");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(359)), "DAP-FORM-20250101-20251231.XML");
+    EXPECT_EQ(platform::DateOfSerial(platform::CDate(value("SELECT DERNMVT FROM CPT WHERE NUM=?", {fees})).dateSerial()),
+              QDate(2025, 11, 14));
     // The copy keeps the closed year, without the receipts printed after its end.
     platform::db::Database copy = platform::db::Database::Open(copyPath());
     platform::db::Recordset rs = copy.OpenRecordset("SELECT COUNT(*) FROM ECR WHERE NOECR>0");

@@ -1,5 +1,6 @@
 #include "core/users/currentuser.h"
 #include "core/text/libautoprefixhook.h"
+#include "core/records/dapdata.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/records/schemaversion.h"
@@ -398,6 +399,14 @@ TEST_F(RecordsTest, AddNewRecGivesUpOnARecordsetThatCanNeverAdd)
     EXPECT_LT(clock.elapsed(), 12000);
     Recordset rs = db.OpenRecordset(QStringLiteral("SAMPLE"), platform::db::dbOpenTable);
     EXPECT_TRUE(kvb::AddNewRec(rs));
+}
+
+TEST(DapFormFileName, NamesTheDeclarationOfAPeriodOrFallsBackToTheFixedName)
+{
+    EXPECT_EQ(kvb::GetDapFormFileName("01/01/2025", "31/12/2025"), "DAP-FORM-20250101-20251231.XML");
+    EXPECT_EQ(kvb::GetDapFormFileName("01/10/2024", "30/09/2025"), "DAP-FORM-20241001-20250930.XML");
+    EXPECT_EQ(kvb::GetDapFormFileName("", "31/12/2025"), "DAP-FORM-xxxxxxxxx-yyyyyyyy.XML");
+    EXPECT_EQ(kvb::GetDapFormFileName("01/01/2025", "fin"), "DAP-FORM-xxxxxxxxx-yyyyyyyy.XML");
 }
 
 } // namespace
