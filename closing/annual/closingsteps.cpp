@@ -5,6 +5,7 @@
 #include "archives/store/archivedb.h"
 #include "archives/store/archiveverify.h"
 #include "closing/annual/auxiliarycarryforward.h"
+#include "closing/annual/feeaccounttransfer.h"
 #include "closing/annual/generalcarryforward.h"
 #include "closing/purges/ifupurges.h"
 #include "closing/purges/linked4119.h"
@@ -237,6 +238,7 @@ void FinishReopening(const ClosingYear& year)
                             "WHERE NUMINTERV IS NOT NULL) AND NUM NOT IN (SELECT NUMINTERV FROM IFU_IMPOT WHERE NUMINTERV "
                             "IS NOT NULL)"));
     stepsRun(QStringLiteral("DELETE * FROM TACHES WHERE CLO=1 AND [DATE]<?"), {QDate(year.closing.year(), 1, 1)});
+    TransferCpt706();
     WritePref(Pref::DernierNumLignesTaxeReporte,
               QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM LIGNES_TAXE"))));
 }

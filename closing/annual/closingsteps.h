@@ -22,8 +22,8 @@ void UpdateAccountArchive();
 // transaction by the caller.
 void CarryForwardAndPurge(const ClosingYear& year);
 
-// After the carry-forward: the tables optimised, the links left without an account dropped,
-// parameter 32 written.
+// After the carry-forward: the tables optimised, the links left without an account dropped, the
+// old fee accounts moved to their new numbers, parameter 32 written.
 void FinishReopening(const ClosingYear& year);
 
 // Once the advance entries are posted: the account archive checked (parameter 313), then the
