@@ -93,11 +93,6 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         annualTimer(host, true);
         return false;
     }
-    if (const QString refusal = AnnualClosingUnavailable(); !refusal.isEmpty()) {
-        MsgBox(refusal, vbCritical, annualTitle);
-        annualTimer(host, true);
-        return false;
-    }
     SetIs4119Flags();
     RebuildRbq();
     if (!PrepareAccountArchive()) {

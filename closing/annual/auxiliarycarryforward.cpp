@@ -1,5 +1,6 @@
 #include "closing/annual/auxiliarycarryforward.h"
 
+#include "closing/annual/ownercarryforward.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
 #include "accounts/records/rowvalues.h"
@@ -41,8 +42,7 @@ std::vector<AuxAccount> auxAccounts()
 {
     std::vector<AuxAccount> accounts;
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, CLASSE, LIB, CLOHIST, CLOSAISIE, JFC_PAYS, NV_DO FROM CPT WHERE CLASSE<>'' "
-                       "AND CLASSE<>'4112' AND CLASSE<>'4114' ORDER BY NUM"),
+        QStringLiteral("SELECT NUM, CLASSE, LIB, CLOHIST, CLOSAISIE, JFC_PAYS, NV_DO FROM CPT WHERE CLASSE<>'' ORDER BY NUM"),
         dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
         accounts.push_back({qint32(platform::CLng(GetField(rs, QStringLiteral("NUM")))),
@@ -162,6 +162,10 @@ void CarryForwardAuxiliaryAccounts(const ClosingYear& year)
 {
     const QHash<qint32, double> balances = PostedBalances();
     for (const AuxAccount& account : auxAccounts()) {
+        if (account.classe == QLatin1String("4112") || account.classe == QLatin1String("4114")) {
+            CarryForwardOwner(account.num, account.classe, account.lib, year);
+            continue;
+        }
         const double balance = balances.value(account.num);
         if (auxDropped(account, balance)) {
             SetAccountTotals(account.num, 0, 0);

@@ -7,7 +7,9 @@
 #include "closing/annual/auxiliarycarryforward.h"
 #include "closing/annual/feeaccounttransfer.h"
 #include "closing/annual/generalcarryforward.h"
+#include "closing/annual/propertymanagemententry.h"
 #include "closing/purges/ifupurges.h"
+#include "closing/purges/leasepurges.h"
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
 #include "core/amounts/amounts.h"
@@ -169,15 +171,6 @@ void stepsDeclarationPeriod()
 
 } // namespace
 
-QString AnnualClosingUnavailable()
-{
-    if (Settings().RentEdition
-        || MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='4112' OR CLASSE='4114'"), {}))
-        return QStringLiteral("La clôture d'exercice des comptes de propriétaires (gérance et fermages) n'est pas encore "
-                              "disponible sur ce poste : l'exercice n'a pas été clôturé.");
-    return QString();
-}
-
 bool PrepareAccountArchive()
 {
     platform::db::Database archive = OpenArchDb();
@@ -199,9 +192,8 @@ void UpdateAccountArchive()
     archive.Close();
 }
 
-void CarryForwardAndPurge(const ClosingYear& closing)
+void CarryForwardAndPurge(ClosingYear& year)
 {
-    ClosingYear year = closing;
     const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
     year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
     if (year.NewCalendarYear())
@@ -213,10 +205,20 @@ void CarryForwardAndPurge(const ClosingYear& closing)
     if (stepsAccount(QStringLiteral("47110000")) == 0)
         stepsRun(QStringLiteral("UPDATE CPT SET NCPT='47110000' WHERE NUM=?"),
                  {stepsHighest(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='' AND JL='00'"))});
+    ApurementGerance();
     stepsOwnersCutOff();
+    PurgeSettledFarmCalls();
+    if (year.NewCalendarYear())
+        PurgeFinishedRentLeases(year.reopening);
     CarryForwardGeneralAccounts(year);
     CarryForwardAuxiliaryAccounts(year);
     stepsRun(QStringLiteral("UPDATE RECUDELAI SET NOECR=1"));
+    if (year.NewCalendarYear()) {
+        // Held by a placeholder account until the closing ends, while the records that have left go.
+        stepsRun(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', '000000', '', 0, 0, 0)"));
+        year.placeholder = stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM CPT WHERE NCPT='000000' AND LIB=''"));
+        PurgeLeftLeaseRecords();
+    }
     stepsRun(QStringLiteral("DELETE * FROM FICCSN WHERE LCODE='L12'"));
     stepsDeclarationPeriod();
     stepsRun(QStringLiteral("DELETE * FROM DAS2"));
@@ -233,6 +235,7 @@ void CarryForwardAndPurge(const ClosingYear& closing)
 void FinishReopening(const ClosingYear& year)
 {
     OptimiseTables();
+    stepsRun(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {year.placeholder});
     stepsRun(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
     stepsRun(QStringLiteral("DELETE * FROM INTERV WHERE AARCHIVER = 1 AND NUM NOT IN (SELECT NUMINTERV FROM CPTINTERV "
                             "WHERE NUMINTERV IS NOT NULL) AND NUM NOT IN (SELECT NUMINTERV FROM IFU_IMPOT WHERE NUMINTERV "

@@ -7,20 +7,17 @@
 
 namespace kvb {
 
-// Why the closing cannot run on this office yet, "" when it can: the carry-forward of the rent
-// and farm-lease owners and the property-management closing entry are not part of it.
-QString AnnualClosingUnavailable();
-
 // The account archive made or brought up to date before the year is copied (so that the copy is
 // not read into it); False, after its message, when it cannot be opened.
 bool PrepareAccountArchive();
 // Every account of the closed year, with its posted lines, goes into the account archive.
 void UpdateAccountArchive();
 
-// From the closing accounts to the deletion of the lines left without an account: the accounts
-// carried forward, the settled ones purged, the year's counters and parameters reset. Run in one
-// transaction by the caller.
-void CarryForwardAndPurge(const ClosingYear& year);
+// From the closing accounts to the deletion of the lines left without an account: the
+// property-management closing entry, the accounts carried forward, the settled ones and the rent
+// and farm-lease records that have left purged, the year's counters and parameters reset. Run in
+// one transaction by the caller; year.placeholder is set for FinishReopening.
+void CarryForwardAndPurge(ClosingYear& year);
 
 // After the carry-forward: the tables optimised, the links left without an account dropped, the
 // old fee accounts moved to their new numbers, parameter 32 written.

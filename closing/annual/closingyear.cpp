@@ -13,11 +13,18 @@ namespace kvb {
 
 void AddCarryLine(const CarryLine& line)
 {
-    MainDb().Execute(QStringLiteral("INSERT INTO ECR (NOECR, AVANCE, NUMJRL, NUMCPT, [DATE], PIECE, LIBELLE, MT, "
-                                    "CENTRALISE, DTPT2) VALUES (1, 0, ?, ?, ?, '', ?, ?, FALSE, ?)"),
-                     {line.journal, line.numCpt, line.day, line.label, RoundMtFormat(line.mt, 0),
-                      line.pointed.isValid() ? platform::Variant(line.pointed) : platform::Variant::Null()},
-                     platform::db::dbFailOnError);
+    QList<platform::Variant> values{line.journal, line.numCpt, line.day, line.label, RoundMtFormat(line.mt, 0),
+                                    line.pointed.isValid() ? platform::Variant(line.pointed) : platform::Variant::Null(),
+                                    line.codeLf, line.numLf};
+    QString sql = QStringLiteral("INSERT INTO ECR (NOECR, AVANCE, NUMJRL, NUMCPT, [DATE], PIECE, LIBELLE, MT, CENTRALISE, "
+                                 "DTPT2, CODELF, NUMLF%1) VALUES (1, 0, ?, ?, ?, '', ?, ?, FALSE, ?, ?, ?%2)");
+    if (line.num > 0) {
+        sql = sql.arg(QStringLiteral(", NUM"), QStringLiteral(", ?"));
+        values.append(line.num);
+    } else {
+        sql = sql.arg(QString(), QString());
+    }
+    MainDb().Execute(sql, values, platform::db::dbFailOnError);
 }
 
 void AddToSide(double mt, double& debit, double& credit)

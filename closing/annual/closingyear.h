@@ -17,6 +17,7 @@ struct ClosingYear {
     qint32 transfers = 0; // 58000000
     qint32 result = 0;    // 12000000
     qint32 ediTransfers = 0; // 41430000
+    qint32 placeholder = 0;  // the account "000000" a new-calendar-year closing holds until its end
 
     // The reopening falls in another calendar year: the yearly purges and resets run.
     bool NewCalendarYear() const { return closing.year() != reopening.year(); }
@@ -31,6 +32,10 @@ struct CarryLine {
     QDate day;
     qint32 journal = 0;
     QDate pointed;
+    // An owner's carried line takes a number at or below its last remittance (0: the next one).
+    qint32 num = 0;
+    QString codeLf;
+    qint32 numLf = 0;
 };
 void AddCarryLine(const CarryLine& line);
 

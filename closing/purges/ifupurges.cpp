@@ -1,24 +1,13 @@
 #include "closing/purges/ifupurges.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
-
-namespace {
-
-double ifuSum(const QString& sql, const QList<platform::Variant>& parameters)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    const platform::Variant value = rs.Eof() ? platform::Variant() : rs.Value(0);
-    rs.Close();
-    return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
-}
-
-} // namespace
 
 void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAccount)
 {
@@ -31,7 +20,7 @@ void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAc
     if (found && levyAccount > 0) {
         const double total = RoundMtFormat(
             paid
-                + ifuSum(QStringLiteral("SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND (LIBELLE LIKE ? OR LIBELLE LIKE ?)"),
+                + MainDbNumber(QStringLiteral("SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND (LIBELLE LIKE ? OR LIBELLE LIKE ?)"),
                          {levyAccount, QStringLiteral("*RCM") + closing.toString(QStringLiteral("yyyyMM")) + QStringLiteral("/*"),
                           QStringLiteral("2777/") + closing.toString(QStringLiteral("MMyy")) + QStringLiteral("/*")}),
             0);

@@ -134,14 +134,37 @@ TEST_F(AnnualClosingTest, AFailureInTheCarryForwardLeavesTheYearAsAfterTheCopy)
     EXPECT_EQ(quits, 0);
 }
 
-TEST_F(AnnualClosingTest, OwnersAccountsAreNotClosedYet)
+// A rent owner remitted up to a line: the lots' kept charges carried lot by lot below it, the rest
+// on it, the lines after it kept in detail for the next statement.
+TEST_F(AnnualClosingTest, ARentOwnerIsClosedUpToItsLastRemittanceWithItsKeptChargesCarriedByLot)
 {
-    kvb::OpenArchDb().Close();
-    addAccount("4112", "000050", "PROPRIETAIRE");
-    dialogs.AnswerMsgBox(vbOK, "La clôture d'exercice des comptes de propriétaires");
-    EXPECT_FALSE(kvb::ClotureA("01/01/2026", host));
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "31/12/2025");
-    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    const qint32 owner = addAccount("4112", "000050", "PROPRIETAIRE");
+    db.Execute("INSERT INTO IMMEUBLE (NO, ADR) VALUES ('12', 'RUE DES LILAS')");
+    const qint32 building = qint32(value("SELECT MAX(NUM) FROM IMMEUBLE").number());
+    db.Execute("INSERT INTO LOT (NOLOT, NUMPROP, NUMIMM, ENTREE, BATIMENT, GARDECH, GARDEDB) VALUES ('00012', ?, ?, 'A', '2', 0, 1)",
+               {owner, building});
+    const qint32 lot = qint32(value("SELECT MAX(NUM) FROM LOT").number());
+    const auto ownerLine = [&](double mt, const char* code, const QDate& day) {
+        db.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, CENTRALISE, CODELF, NUMLF) "
+                   "VALUES (4, 0, ?, 70, ?, 'LOYER', ?, FALSE, ?, ?)",
+                   {owner, day, mt, QString::fromLatin1(code), lot});
+        return qint32(value("SELECT MAX(NUM) FROM ECR").number());
+    };
+    ownerLine(850, "", QDate(2025, 10, 1));
+    const qint32 remitted = ownerLine(150, "CP", QDate(2025, 10, 5));
+    const qint32 after = ownerLine(300, "", QDate(2025, 12, 10));
+    db.Execute("UPDATE CPT SET NUMECRVERSE=?, CREDIT=1300 WHERE NUM=?", {remitted, owner});
+    dialogs.AnswerMsgBox(vbOK, "La réouverture d'exercice est terminée.");
+    ASSERT_TRUE(kvb::ClotureA("01/01/2026", host));
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NUM=?", {remitted}).text(), "R* PROPRIETAIRE");
+    EXPECT_EQ(value("SELECT MT FROM ECR WHERE NUM=?", {remitted}).number(), 850);
+    EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NUMCPT=? AND CODELF='C00'", {owner}).text(),
+              "R* - 00012 - SOLDE DE CHARGES 05/10/2025 - 12 RUE DES LILAS - A/2");
+    EXPECT_LT(value("SELECT NUM FROM ECR WHERE NUMCPT=? AND CODELF='C00'", {owner}).number(), remitted);
+    EXPECT_EQ(value("SELECT NUMLF FROM ECR WHERE NUMCPT=? AND CODELF='C00'", {owner}).number(), lot);
+    EXPECT_EQ(value("SELECT NOECR FROM ECR WHERE NUM=?", {after}).number(), 1) << "kept in detail";
+    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE NUMCPT=?", {owner}), 3);
+    EXPECT_EQ(value("SELECT CREDIT FROM CPT WHERE NUM=?", {owner}).number(), 1300);
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+#include "closing/annual/propertymanagemententry.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/records/hasrows.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "core/settings/globalsettings.h"
+#include "core/workstation/workstation.h"
+#include "entry/centralisation/centraliser.h"
+#include "platform/db/daoconstants.h"
+#include "platform/vb/conversions.h"
+
+#include <QDate>
+#include <cmath>
+#include <vector>
+
+namespace kvb {
+
+namespace {
+
+using platform::db::dbFailOnError;
+using platform::db::dbOpenSnapshot;
+
+const QString pmTransit = QStringLiteral("47199999");
+const QString pmFundsTransfer = QStringLiteral("58000000");
+
+qint32 pmGeneral(const QString& ncpt)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='' AND NCPT=? ORDER BY NUM"), dbOpenSnapshot, {ncpt});
+    const qint32 num = rs.Eof() ? 0 : qint32(platform::CLng(rs.Value(0)));
+    rs.Close();
+    return num;
+}
+
+double pmBalance(qint32 num)
+{
+    return RoundMtFormat(MainDbNumber(QStringLiteral("SELECT CREDIT FROM CPT WHERE NUM=?"), {num})
+                             - MainDbNumber(QStringLiteral("SELECT DEBIT FROM CPT WHERE NUM=?"), {num}),
+                         0);
+}
+
+class PmEntry {
+public:
+    PmEntry(qint32 noecr, const QDate& day) : noecr_(noecr), day_(day) {}
+
+    // One line of the entry, its account's totals updated at once.
+    void Add(qint32 numCpt, qint32 numJrl, double mt)
+    {
+        MainDb().Execute(QStringLiteral("INSERT INTO ECR (NOECR, AVANCE, [DATE], PIECE, LIBELLE, CENTRALISE, NUMCPT, NUMJRL, MT) "
+                                        "VALUES (?, 0, ?, '', 'CLOTURE/REOUVERTURE D''EXERCICE', FALSE, ?, ?, ?)"),
+                         {noecr_, day_, numCpt, numJrl, mt}, dbFailOnError);
+        MainDb().Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=? WHERE NUM=?") : QStringLiteral("UPDATE CPT SET CREDIT=? WHERE NUM=?"),
+                         {RoundMtFormat(pmSide(numCpt, mt < 0) + std::fabs(mt), 0), numCpt}, dbFailOnError);
+    }
+
+private:
+    static double pmSide(qint32 num, bool debit)
+    {
+        return MainDbNumber(debit ? QStringLiteral("SELECT DEBIT FROM CPT WHERE NUM=?") : QStringLiteral("SELECT CREDIT FROM CPT WHERE NUM=?"),
+                            {num});
+    }
+
+    qint32 noecr_;
+    QDate day_;
+};
+
+} // namespace
+
+void ApurementGerance()
+{
+    if (!Settings().RentEdition || Workstation().RentProgFolder.isEmpty() || IsDemoDatabase())
+        return;
+    PmEntry entry(GetLastNoEcr(false, QString(), true) + 1,
+                  QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")));
+    const qint32 transfers = pmGeneral(pmFundsTransfer);
+    qint32 transit = pmGeneral(pmTransit);
+    if (transit == 0) {
+        MainDb().Execute(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, 'CLOTURE "
+                                        "D''EXERCICE', 0, 0, 0)"),
+                         {pmTransit}, dbFailOnError);
+        transit = pmGeneral(pmTransit);
+    }
+    struct Row {
+        qint32 num;
+        int type;
+        QString jl;
+        double balance;
+    };
+    std::vector<Row> rows;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUM, TYPE, JL, CREDIT, DEBIT FROM CPT WHERE CLASSE='' AND (TYPE=0 OR TYPE=2) ORDER BY NUM"),
+        dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        rows.push_back({qint32(RowNumber(rs, "NUM")), int(RowNumber(rs, "TYPE")), RowText(rs, "JL").trimmed(),
+                        RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0)});
+    }
+    rs.Close();
+    double moved = 0;
+    for (const Row& row : rows) {
+        if (row.balance == 0 || row.num == transfers || row.num == transit || (row.type == 2 && row.jl == QLatin1String("00")))
+            continue;
+        if (row.type == 2) {
+            const double inHand = RoundMtFormat(MainDbNumber(QStringLiteral("SELECT SUM(MT) FROM CHEQUE WHERE JL=?"), {row.jl}), 0);
+            entry.Add(transfers, qint32(platform::Val(row.jl)), RoundMtFormat(row.balance + inHand, 0));
+        } else {
+            entry.Add(row.num, 0, -row.balance);
+            moved += -row.balance;
+        }
+    }
+    if (const double left = pmBalance(transfers); left != 0) {
+        entry.Add(transfers, 0, -left);
+        moved += -left;
+    }
+    moved = RoundMtFormat(moved, 0);
+    if (moved != 0)
+        entry.Add(transit, 0, -moved);
+    Centraliser();
+}
+
+} // namespace kvb

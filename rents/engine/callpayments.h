@@ -1,0 +1,27 @@
+// What is still due on rent and farm-lease calls: the payments a tenant posted against each call
+// (old-currency payments converted), and whether a farm lease still has an open call.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace kvb {
+
+// The posted lines of the tenant account paying the call (NUMLF): old-currency lines (DEV 1)
+// summed apart, converted and rounded, then the others added; the total rounded.
+double PaidOnCall(qint32 tenant, qint32 callNum);
+
+struct CallAmount {
+    qint32 num = 0;
+    double mt = 0;
+};
+
+// Starting from 0, each call's rounded amount less what was paid on it, rounded at each step.
+double CallsBalance(qint32 tenant, const std::vector<CallAmount>& calls);
+
+// HasSoldeAppelsFerm: whether the farm lease still has something open, over all its calls
+// (period "") or in the invoicing cycle of the period "MM/YYYY" (also while that cycle runs past
+// the accounting month).
+bool HasSoldeAppelsFerm(qint32 farmLease, const QString& period);
+
+} // namespace kvb
