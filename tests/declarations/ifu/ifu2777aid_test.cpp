@@ -7,7 +7,6 @@
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"
-#include "platform/vb/conversions.h"
 #include "tests/declarations/ifu/ifuhistoryfixture.h"
 #include "tests/print/printjobfixture.h"
 
@@ -154,7 +153,7 @@ TEST_F(Ifu2777AidTest, NothingWithoutBeneficiaryOrOnCancel)
     db.Execute("INSERT INTO IFU_VRT (DATE, MT) VALUES (?, 10)", {QDate(2024, 2, 1)});
     output.cancel = true;
     EXPECT_FALSE(kvb::Run2777Aid(month(), "02/2024", false));
-    EXPECT_TRUE(platform::CStr(value("SELECT VRTCHQ FROM IFU_VRT")).isEmpty());
+    EXPECT_TRUE(value("SELECT VRTCHQ FROM IFU_VRT").isNull()) << "nothing recorded";
 }
 
 } // namespace

@@ -44,6 +44,8 @@ protected:
         kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
         kvb::InitOfficeFolders();
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/03/2024"));
+        // The administrator's profile holds every right, the fiscal data's included.
+        kvb::CurrentUser().PROFIL = 99;
         area.show();
         kvb::declarations::RegisterMenuCommands(commands, [this] { return &area; });
         martin = benef("MARTIN", "PAUL");
@@ -107,7 +109,8 @@ TEST_F(FHistoIfuTest, TheMonthFromTheMenu)
     window.SSDBGrid2->setCurrentCell(1, 2);
     EXPECT_EQ(window.SSDBGrid3->rowCount(), 1);
     EXPECT_EQ(window.lTotNet->text(), "35,00");
-    EXPECT_TRUE(window.Text2->toPlainText().startsWith("FICHE HISTORISEE : 11/02/2024 - Ecr. 000006\r\nBénéficiaire : DURAND ANNE"));
+    EXPECT_TRUE(window.Text2->toPlainText().startsWith("FICHE HISTORISEE : 11/02/2024 - Ecr. 000006\nBénéficiaire : DURAND ANNE"))
+        << window.Text2->toPlainText().toStdString();
     window.SSTab1->setCurrentIndex(0);
     EXPECT_FALSE(window.lTotBrut->isVisible());
 }
