@@ -1,11 +1,11 @@
 // The monthly levy payment's rules: what each payment kind proposes, the checks of the piece and
 // the amount, what the levy account already shows paid, and the line handed to the entry window.
+#include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "entry/autoentries/levypayment.h"
 #include "tests/entry/postingdbfixture.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,7 +109,7 @@ TEST_F(LevyPaymentTest, MonthsKindAndWhatIsAlreadyPaid)
     db.Execute("INSERT INTO IFU_VRT (DATE, MT) VALUES (?, 5)", {QDate(2026, 1, 1)});
     EXPECT_EQ(kvb::LevyPaymentMonths(), QStringList({"01/2026", "02/2026"}));
     kvb::InitOfficeFolders();
-    QDir().mkpath(kvb::OfficeFolders().Ifu);
+    kvb::MakeDirPath(kvb::OfficeFolders().Ifu);
     kvb::WriteIniKey("01/02/2026", "TYPEPAIEMENT", "101", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
     const kvb::LevyPaymentMonth month = kvb::LoadLevyPaymentMonth("02/2026");
     EXPECT_TRUE(month.exists);

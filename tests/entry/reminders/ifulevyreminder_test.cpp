@@ -1,5 +1,6 @@
 // The start-of-day reminder of the previous month's levies: the paper-form questions, the online
 // declaration confirmed once, the payment asked and its answers kept.
+#include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "entry/levies/ifuhistorylink.h"
@@ -16,6 +17,8 @@ protected:
     {
         PostingDbTest::SetUp();
         kvb::InitOfficeFolders();
+        // The aid needs the fiscal data's right, which the administrator's profile holds.
+        kvb::CurrentUser().PROFIL = 99;
         kvb::WriteIniKey("PARAM", "MAJIFU", "1", path("windows/KVB.INI"));
         addAccount("", "44260000", "ETAT PRELEVEMENTS");
         kvb::WritePref(kvb::Pref::IfuComptePrelevementObligatoire, "44260000");
@@ -48,7 +51,7 @@ protected:
 
     void setMonthKey(const QString& key, const QString& value)
     {
-        QDir().mkpath(kvb::OfficeFolders().Ifu);
+        kvb::MakeDirPath(kvb::OfficeFolders().Ifu);
         kvb::WriteIniKey("01/02/2026", key, value, kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
     }
 

@@ -71,6 +71,8 @@ TEST_F(Contrepasser, AnInterestReceiptTakesItsLeviesWithIt)
     window->Sync();
     kvbtest::QuestionScript questions;
     questions.Answer(42, 1, {{"Text1(69)", "2"}});
+    // Until its levies come back, the receipt's reversal leaves the client owing them.
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "devient débiteur de 30");
     dialogs.AnswerMsgBox(platform::ui::vbOK,
                          "Le reçu d'intérêts et les écritures de prélèvements s'y rapportant sont désormais contre-passés.");
     ASSERT_TRUE(commands.Run("MenuMakro", 35));

@@ -1,6 +1,7 @@
 // "Réglement mensuel des prélèv. s/intérêts..." from its menu over the entry window: the month
 // owed comes first with the payment kind the declaration recorded, a refused amount keeps the
 // dialog, and the payment is posted at once on the levy account.
+#include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/records/ifumonthtotals.h"
 #include "core/settings/officefolders.h"
@@ -8,7 +9,6 @@
 #include "tests/entry/ui/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +31,7 @@ protected:
         db.Execute("INSERT INTO IFU_VRT (DATE, MT) VALUES (?, 0)", {QDate(2026, 1, 1)});
         db.Execute("INSERT INTO IFU_VRT (DATE, MT) VALUES (?, 0)", {QDate(2026, 2, 1)});
         db.Execute("INSERT INTO IFU_VRT (DATE, MT) VALUES (?, 0)", {QDate(2026, 3, 1)});
-        QDir().mkpath(kvb::OfficeFolders().Ifu);
+        kvb::MakeDirPath(kvb::OfficeFolders().Ifu);
         kvb::WriteIniKey("01/02/2026", "TYPEPAIEMENT", "101", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
     }
 
@@ -51,6 +51,9 @@ TEST_F(DSldPrelTest, TheOwedMonthPaidByChequeIsPostedAtOnce)
         EXPECT_EQ(dialog.Text1[12].text(), "12");
         EXPECT_EQ(dialog.Command1[0].text(), "Déclaration 2777 du mois 02/2026...");
         EXPECT_GT(dialog.Due(), 0);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La pièce est obligatoire !");
+        dialog.Command1[1].click();
+        dialog.Text1[13].setText("l1234");
         dialog.Text1[14].setText("30");
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez saisir le montant à régler précédé du signe moins (-) !");
         dialog.Command1[1].click();
