@@ -7,6 +7,7 @@
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"
+#include "tests/declarations/pdfoutput.h"
 #include "tests/declarations/ifu/ifuhistoryfixture.h"
 #include "tests/print/printjobfixture.h"
 
@@ -15,21 +16,6 @@
 namespace {
 
 using kvbtest::LevyRow;
-
-class PdfAnswers : public kvb::OutputWindows {
-public:
-    kvb::PrintDialogReply AskPrintDialog(const QString& title) override
-    {
-        titles << title;
-        return {cancel ? QStringLiteral("2") : QStringLiteral("4"), QStringLiteral("1")};
-    }
-    bool ShowPreview() override { return false; }
-    void PrintPagePictures(int, bool, int, int) override {}
-    void SavePdf(bool, int, int) override {}
-    void SendMail(bool, int, int) override {}
-    QStringList titles;
-    bool cancel = false;
-};
 
 class Ifu2777AidTest : public kvbtest::IfuHistoryTest {
 protected:
@@ -70,7 +56,7 @@ protected:
         return kvb::ReadIniKey(section, "TYPEPAIEMENT", "-", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
     }
 
-    PdfAnswers output;
+    kvbtest::PdfOutput output;
 };
 
 TEST_F(Ifu2777AidTest, BasesByKindOfBeneficiary)

@@ -9,6 +9,7 @@
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"
+#include "tests/declarations/pdfoutput.h"
 #include "platform/ui/forms.h"
 #include "tests/declarations/ifu/ifuhistoryfixture.h"
 #include "tests/print/printjobfixture.h"
@@ -18,21 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class PdfOutput : public kvb::OutputWindows {
-public:
-    kvb::PrintDialogReply AskPrintDialog(const QString& title) override
-    {
-        titles << title;
-        return {QStringLiteral("4"), QStringLiteral("1")};
-    }
-    bool ShowPreview() override { return false; }
-    void PrintPagePictures(int, bool, int, int) override {}
-    void SavePdf(bool, int, int) override { ++pdfs; }
-    void SendMail(bool, int, int) override {}
-    QStringList titles;
-    int pdfs = 0;
-};
 
 class FHistoIfuTest : public kvbtest::IfuHistoryTest {
 protected:
@@ -81,7 +67,7 @@ protected:
 
     QMdiArea area;
     kvb::MenuCommands commands;
-    PdfOutput output;
+    kvbtest::PdfOutput output;
     qint32 martin = 0, durand = 0;
 };
 
