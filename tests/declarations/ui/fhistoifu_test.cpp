@@ -119,6 +119,49 @@ TEST_F(FHistoIfuTest, AnAccountFoundByItsName)
     EXPECT_EQ(window.AccountTarget(), 0) << "a change of the text forgets the target";
 }
 
+TEST_F(FHistoIfuTest, AccountsOnTheBeneficiaryTabAndTheSearchBox)
+{
+    kvb::FHistoIFU& window = opened();
+    window.SelectMois("02/2024");
+    window.SSTab1->setCurrentIndex(1);
+    window.Combo2[1].setCurrentIndex(0);
+    window.Text3[1].setText("DURAND");
+    QString message;
+    EXPECT_TRUE(window.ValidControl(1, message));
+    EXPECT_EQ(window.SSDBGrid2->currentRow(), 1) << "the beneficiary whose accounts hold it";
+    EXPECT_EQ(window.SSDBGrid3->rowCount(), 1);
+    window.Text3[1].clear();
+    window.Command2_Click(0);
+    EXPECT_TRUE(window.Text3[1].text().isEmpty()) << "an empty box is only given the focus";
+    QTest::keyClicks(&window.Text3[1], "dur");
+    EXPECT_EQ(window.Text3[1].text(), "DUR");
+}
+
+TEST_F(FHistoIfuTest, TabsAndCaptionsByYearAndVintage)
+{
+    struct Case {
+        const char* date;
+        const char* vintage;
+        bool tab3, tab4;
+        const char* command1;
+    };
+    const Case cases[] = {
+        {"15/03/2015", "[2777]\r\nMILLESIME=2017\r\n", true, false, "Déclaration mensuelle '2777'..."},
+        {"15/03/2016", "[2777]\r\nMILLESIME=2018\r\n", false, true, "Imprimer l'aide à la télédéclaration 2777..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        kvb::WritePref(kvb::Pref::DateComptable, c.date);
+        makeFile("data/ANX/IFU/IFU.TXT", c.vintage);
+        kvb::FHistoIFU& window = opened();
+        EXPECT_EQ(window.SSTab1->isTabVisible(3), c.tab3);
+        EXPECT_EQ(window.SSTab1->isTabVisible(4), c.tab4);
+        EXPECT_EQ(window.Command1->text(), QString::fromUtf8(c.command1));
+        EXPECT_EQ(window.Check1->isHidden(), c.tab4) << "the cheque payment goes with the paper form";
+        window.Unload();
+    }
+}
+
 TEST_F(FHistoIfuTest, SummaryAndAidPrinted)
 {
     kvb::FHistoIFU& window = opened();
