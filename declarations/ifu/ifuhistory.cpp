@@ -47,7 +47,7 @@ IfuLevyLine ifuhistoryLine(const platform::db::Recordset& rs)
     line.taux2 = rs.Value(u"TAUX2").number();
     line.prel2 = rs.Value(u"PREL2").number();
     for (int i = 0; i < 5; ++i)
-        line.socialParts[size_t(i)] = rs.Value(QStringLiteral("PREL2_%1").arg(i + 1)).number();
+        line.socialComponents[size_t(i)] = rs.Value(QStringLiteral("PREL2_%1").arg(i + 1)).number();
     line.contrepasse = qint32(rs.Value(u"CONTREPASSE").number());
     line.nonResidentPays = rs.Value(u"NONRESIDENT_PAYS").text();
     line.cptClasse = rs.Value(u"CPT_CLASSE").text();
@@ -114,7 +114,7 @@ QList<IfuBeneficiary> SummariseIfuBeneficiaries(const QList<IfuLevyLine>& lines)
         // A reversal negates the base but keeps the components as they were: they count against.
         const double sign = line.assiette < 0 ? -1 : 1;
         for (size_t i = 0; i < 5; ++i)
-            found->socialParts[i] += sign * line.socialParts[i];
+            found->socialComponents[i] += sign * line.socialComponents[i];
     }
     return beneficiaries;
 }
@@ -130,8 +130,8 @@ QStringList IfuBeneficiaryCells(const IfuBeneficiary& b)
                       ifuhistoryAmount(b.prel2),
                       ifuhistoryAmount(b.prel1 + b.prel2),
                       ifuhistoryAmount(b.assiette)};
-    for (const double part : b.socialParts)
-        cells.append(ifuhistoryAmount(part));
+    for (const double component : b.socialComponents)
+        cells.append(ifuhistoryAmount(component));
     return cells;
 }
 
@@ -218,15 +218,15 @@ bool IfuBeneficiaryColumnShown(int column)
 
 IfuBeneficiaryTotals IfuTotalsOfLines(const QList<IfuLevyLine>& lines)
 {
-    double brut = 0, part = 0, oblig = 0, soc = 0, net = 0;
+    double brut = 0, base = 0, oblig = 0, soc = 0, net = 0;
     for (const IfuLevyLine& line : lines) {
         brut += line.interet;
-        part += line.assiette;
+        base += line.assiette;
         oblig += line.prel1;
         soc += line.prel2;
         net += line.assiette - line.prel1 - line.prel2;
     }
-    return {ifuhistoryAmount(brut),         ifuhistoryAmount(part), ifuhistoryAmount(oblig),
+    return {ifuhistoryAmount(brut),         ifuhistoryAmount(base), ifuhistoryAmount(oblig),
             ifuhistoryAmount(soc),          ifuhistoryAmount(oblig + soc), ifuhistoryAmount(net)};
 }
 

@@ -19,7 +19,7 @@ struct IfuLevyLine {
     QDate date, ecrDate;
     QString ecrPiece, partTxt, nonResidentPays, cptClasse, cptNcpt, cptLib, intervTxt;
     double interet = 0, assiette = 0, taux1 = 0, prel1 = 0, taux2 = 0, prel2 = 0;
-    std::array<double, 5> socialParts{};
+    std::array<double, 5> socialComponents{};
     QString name; // the beneficiary's current name
 };
 
@@ -31,7 +31,7 @@ struct IfuBeneficiary {
     QString name;
     QString accounts;        // "/num/" of each account, once
     double prel1 = 0, prel2 = 0, assiette = 0;
-    std::array<double, 5> socialParts{}; // added, or subtracted on a negative base
+    std::array<double, 5> socialComponents{}; // added, or subtracted on a negative base
 };
 
 // The name a beneficiary is shown under: IFU_NOM and IFU_PREN for a natural person (IFU_STATUT 0
@@ -78,7 +78,7 @@ constexpr int BenefAccounts = 3;
 
 // The six totals of a beneficiary's lines: gross interest, base, compulsory, social, both, net.
 struct IfuBeneficiaryTotals {
-    QString brut, part, oblig, soc, prel, net;
+    QString brut, base, oblig, soc, prel, net;
 };
 IfuBeneficiaryTotals IfuTotalsOfLines(const QList<IfuLevyLine>& lines);
 

@@ -355,7 +355,7 @@ void FHistoIFU::selectBeneficiary(int row)
     Text2->clear();
     const IfuBeneficiaryTotals& totals = history_.SelectedTotals();
     lTotBrut->setText(totals.brut);
-    lTotPart->setText(totals.part);
+    lTotPart->setText(totals.base);
     lTotOblig->setText(totals.oblig);
     lTotSoc->setText(totals.soc);
     lTotPrel->setText(totals.prel);
@@ -439,7 +439,7 @@ void FHistoIFU::do2777(const QString& month)
 
 void FHistoIFU::Command1_Click()
 {
-    Run2777Aid(history_, Combo1->currentText(), Check1->isVisible() && Check1->isChecked());
+    Run2777Aid(history_, Combo1->currentText(), !Check1->isHidden() && Check1->isChecked());
 }
 
 void FHistoIFU::PrintSummary()

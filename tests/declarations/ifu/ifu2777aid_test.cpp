@@ -68,14 +68,14 @@ TEST_F(Ifu2777AidTest, BasesByKindOfBeneficiary)
     };
     const QDate day(2024, 2, 10);
     const Case cases[] = {
-        {"both levies", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8, .prel2 = 17.2, .parts = {9.2, 0.5, 7.5}}, 100, 100},
-        {"social levies only", {.date = day, .interet = 100, .assiette = 100, .prel2 = 17.2, .parts = {9.2, 0.5, 7.5}}, 0, 100},
+        {"both levies", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8, .prel2 = 17.2, .components = {9.2, 0.5, 7.5}}, 100, 100},
+        {"social levies only", {.date = day, .interet = 100, .assiette = 100, .prel2 = 17.2, .components = {9.2, 0.5, 7.5}}, 0, 100},
         {"the compulsory levy only", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8}, 100, 0},
         {"a non-resident at a special rate", {.date = day, .interet = 100, .assiette = 100, .taux1 = 15, .prel1 = 15, .pays = "BELGIQUE"}, 0, 0},
         {"a non-resident at the standard rate", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8, .pays = "BELGIQUE"}, 100, 0},
         {"a non-resident at a special rate without levy", {.date = day, .interet = 100, .assiette = 100, .taux1 = 0, .pays = "BELGIQUE"}, 0, 0},
-        {"bases rounded to units", {.date = day, .interet = 1234.49, .assiette = 1234.49, .prel1 = 158.01, .prel2 = 212.33, .parts = {1}}, 1234, 1234},
-        {"rounded up", {.date = day, .interet = 1234.51, .assiette = 1234.51, .prel1 = 158.02, .prel2 = 212.34, .parts = {1}}, 1235, 1235},
+        {"bases rounded to units", {.date = day, .interet = 1234.49, .assiette = 1234.49, .prel1 = 158.01, .prel2 = 212.33, .components = {1}}, 1234, 1234},
+        {"rounded up", {.date = day, .interet = 1234.51, .assiette = 1234.51, .prel1 = 158.02, .prel2 = 212.34, .components = {1}}, 1235, 1235},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +94,7 @@ TEST_F(Ifu2777AidTest, ALineAndItsReversalCountInNeitherBase)
     const qint32 who = benef("MARTIN");
     usual(who, QDate(2024, 2, 10), 5);
     levy({.benef = who, .date = QDate(2024, 2, 11), .noEcr = 6, .interet = -100, .assiette = -100, .prel1 = -12.8, .prel2 = -17.2,
-          .parts = {9.2, 0.5, 7.5, 0, 0}, .contrepasse = 1});
+          .components = {9.2, 0.5, 7.5, 0, 0}, .contrepasse = 1});
     usual(benef("DURAND"), QDate(2024, 2, 12), 7, 3);
     const kvb::Ifu2777Bases bases = kvb::Compute2777Bases(month(), 12.8);
     EXPECT_DOUBLE_EQ(bases.compulsory, 300);

@@ -98,7 +98,7 @@ TEST_F(IfuHistoryModelTest, ALineAndItsReversalLeaveZeroEverywhere)
     usual(who, QDate(2024, 2, 10), 5);
     // The reversal negates the amounts but copies the social components unchanged.
     levy({.benef = who, .date = QDate(2024, 2, 12), .noEcr = 6, .interet = -100, .assiette = -100, .prel1 = -12.8,
-          .prel2 = -17.2, .parts = {9.2, 0.5, 7.5, 0, 0}, .contrepasse = 1});
+          .prel2 = -17.2, .components = {9.2, 0.5, 7.5, 0, 0}, .contrepasse = 1});
     const kvb::IfuHistory history = load(false, "02/2024");
     ASSERT_EQ(history.BeneficiaryRows().size(), 1);
     const QStringList row = history.BeneficiaryRows().first();
@@ -140,7 +140,7 @@ TEST_F(IfuHistoryModelTest, RowTextsAndTheChosenBeneficiary)
 {
     const qint32 martin = benef("MARTIN", "PAUL"), durand = benef("DURAND", "ANNE");
     levy({.benef = martin, .date = QDate(2024, 2, 10), .noEcr = 42, .interet = 2000, .assiette = 1000, .prel1 = 128, .taux2 = 17.2,
-          .prel2 = 172, .parts = {92, 5, 75, 0, 0}});
+          .prel2 = 172, .components = {92, 5, 75, 0, 0}});
     usual(durand, QDate(2024, 2, 11), 43);
     usual(martin, QDate(2024, 2, 12), 44, 2);
     kvb::IfuHistory history = load(false, "02/2024");
@@ -159,7 +159,7 @@ TEST_F(IfuHistoryModelTest, RowTextsAndTheChosenBeneficiary)
     EXPECT_EQ(history.SelectedRow(), 0);
     EXPECT_EQ(history.SelectedLines().size(), 2);
     EXPECT_EQ(history.SelectedTotals().brut, "2 200,00");
-    EXPECT_EQ(history.SelectedTotals().part, "1 200,00");
+    EXPECT_EQ(history.SelectedTotals().base, "1 200,00");
     EXPECT_EQ(history.SelectedTotals().oblig, "153,60");
     EXPECT_EQ(history.SelectedTotals().soc, "206,40");
     EXPECT_EQ(history.SelectedTotals().prel, "360,00");

@@ -14,7 +14,7 @@ struct LevyRow {
     QDate date;
     qint32 noEcr = 1;
     double interet = 0, assiette = 0, taux1 = 12.8, prel1 = 0, taux2 = 17.2, prel2 = 0;
-    std::array<double, 5> parts{};
+    std::array<double, 5> components{};
     qint32 contrepasse = 0;
     QString pays;
     QString snapshot;
@@ -44,7 +44,7 @@ protected:
                    "INTERV_TXT, CPT_CLASSE, CPT_NCPT, CPT_LIB, SIMULATION) VALUES (?, ?, ?, ?, ?, 'R0000010', ?, '100%', ?, ?, ?, ?, "
                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
                    {row.date, row.benef, account, row.date, row.noEcr, row.interet, row.assiette, row.taux1, row.prel1, row.taux2,
-                    row.prel2, row.parts[0], row.parts[1], row.parts[2], row.parts[3], row.parts[4], row.contrepasse, row.pays,
+                    row.prel2, row.components[0], row.components[1], row.components[2], row.components[3], row.components[4], row.contrepasse, row.pays,
                     row.snapshot, classe, ncpt, lib});
         return qint32(number("SELECT MAX(NUM) FROM IFU_IMPOT"));
     }
@@ -53,7 +53,7 @@ protected:
     qint32 usual(qint32 who, const QDate& date, qint32 noEcr = 1, double scale = 1)
     {
         return levy({.benef = who, .date = date, .noEcr = noEcr, .interet = 100 * scale, .assiette = 100 * scale,
-                     .prel1 = 12.8 * scale, .prel2 = 17.2 * scale, .parts = {9.2 * scale, 0.5 * scale, 7.5 * scale, 0, 0}});
+                     .prel1 = 12.8 * scale, .prel2 = 17.2 * scale, .components = {9.2 * scale, 0.5 * scale, 7.5 * scale, 0, 0}});
     }
 };
 

@@ -38,7 +38,7 @@ protected:
         durand = benef("DURAND", "ANNE");
         usual(martin, QDate(2024, 2, 10), 5);
         levy({.benef = durand, .date = QDate(2024, 2, 11), .noEcr = 6, .interet = 50, .assiette = 50, .prel1 = 6.4, .prel2 = 8.6,
-              .parts = {4.6, 0.25, 3.75}, .snapshot = "IFU_STATUT=0\tIFU_NOM=DURAND\tIFU_PREN=ANNE", .numCpt = client2});
+              .components = {4.6, 0.25, 3.75}, .snapshot = "IFU_STATUT=0\tIFU_NOM=DURAND\tIFU_PREN=ANNE", .numCpt = client2});
         usual(martin, QDate(2024, 2, 12), 7);
         // A simulation's row is thrown away as the window opens.
         levy({.benef = martin, .date = QDate(2024, 2, 13), .interet = 1, .assiette = 1});
