@@ -7,7 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 
-#include <algorithm>
+#include <QHash>
 
 namespace kvb {
 
@@ -93,18 +93,20 @@ QList<IfuLevyLine> LoadIfuLevyLines(const IfuPeriod& period, qint32 numInterv)
 QList<IfuBeneficiary> SummariseIfuBeneficiaries(const QList<IfuLevyLine>& lines)
 {
     QList<IfuBeneficiary> beneficiaries;
+    // A year may hold thousands of beneficiaries: each one found by its number, not by a scan.
+    QHash<qint32, qsizetype> indexOf;
     for (const IfuLevyLine& line : lines) {
-        auto found = std::find_if(beneficiaries.begin(), beneficiaries.end(),
-                                  [&](const IfuBeneficiary& b) { return b.numInterv == line.numInterv; });
-        if (found == beneficiaries.end()) {
+        auto at = indexOf.constFind(line.numInterv);
+        if (at == indexOf.constEnd()) {
             IfuBeneficiary added;
             added.index = int(beneficiaries.size()) + 1;
             added.numInterv = line.numInterv;
             added.firstLine = line.num;
             added.name = line.name;
+            at = indexOf.insert(line.numInterv, beneficiaries.size());
             beneficiaries.append(added);
-            found = beneficiaries.end() - 1;
         }
+        IfuBeneficiary* found = &beneficiaries[*at];
         const QString account = QLatin1Char('/') + QString::number(line.numCpt) + QLatin1Char('/');
         if (!found->accounts.contains(account))
             found->accounts += account;
