@@ -628,8 +628,14 @@ FHistoIFU* OpenFHistoIFU(QMdiArea* area, const QString& caption)
     if (window == nullptr) {
         window = new FHistoIFU;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        if (area != nullptr)
-            area->addSubWindow(window)->resize(window->size());
+        if (area != nullptr) {
+            // The main window's size less 20 pixels across and 96 down, at its left edge.
+            QMdiSubWindow* sub = area->addSubWindow(window);
+            const QSize size = area->width() > 200 && area->height() > 200 ? QSize(area->width() - 20, area->height() - 96)
+                                                                              : window->size();
+            sub->resize(size);
+            sub->move(0, std::max(0, (area->height() - size.height()) / 2 + 12));
+        }
         window->Load();
     }
     window->SetCaption(caption);
