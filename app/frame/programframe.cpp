@@ -8,6 +8,7 @@
 #include "archives/ui/archivemenucommands.h"
 #include "closing/ui/closingmenucommands.h"
 #include "core/ui/corewindows.h"
+#include "declarations/ui/declarationsmenucommands.h"
 #include "entry/ui/entrymenucommands.h"
 #include "fees/ui/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
@@ -83,11 +84,14 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                        .noAccountMessage = LandRegistryNoAccountMessage(),
                        .inUseMessage = ModuleInUseMessage()});
     };
+    const MenuCommandRegistrar declarationCommands = [frame](MenuCommands& commands) {
+        declarations::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
-                                                       landRegistryCommands});
+                                                       landRegistryCommands, declarationCommands});
     *frame = main.get();
     return main;
 }

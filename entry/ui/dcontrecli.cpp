@@ -10,6 +10,7 @@
 #include "entry/ui/autoentrydialogs.h"
 #include "entry/ui/dmatch.h"
 #include "entry/ui/fsaisie.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"

@@ -8,10 +8,12 @@
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/imports/payrollimport.h"
+#include "entry/reminders/ifulevyreminder.h"
 #include "entry/reminders/invoiceschedule.h"
 #include "entry/reminders/transferrequests.h"
 #include "entry/simplified/zuqedition.h"
 #include "entry/ui/accountlistentryactions.h"
+#include "entry/ui/dalertifurglt.h"
 #include "entry/ui/dchaimport.h"
 #include "entry/ui/dconsig.h"
 #include "entry/ui/dcontrecli.h"
@@ -19,6 +21,7 @@
 #include "entry/ui/dfacttva.h"
 #include "entry/ui/fconsidef.h"
 #include "entry/ui/dsldpp.h"
+#include "entry/ui/dsldprel.h"
 #include "entry/ui/dintcdc.h"
 #include "entry/ui/dtvasld.h"
 #include "entry/ui/dvrtbq.h"
@@ -48,6 +51,7 @@ constexpr int entrymenuSaisieAvance = 2;
 constexpr int entrymenuReportMerusa = 35; // of the utilities menu
 constexpr int entrymenuVirementClient = 3; // of the automatic-entry menu
 constexpr int entrymenuVirementFinancier = 4;
+constexpr int entrymenuReglementPrelevements = 13; // of the automatic-entry menu
 constexpr int entrymenuConsignation = 5;   // of the automatic-entry menu
 constexpr int entrymenuConsignationsDefinitives = 51; // of the consultation menu
 constexpr int entrymenuHistoriqueVoreli = 11; // and 12: the follow-up's histories 1 and 2
@@ -201,6 +205,14 @@ void StartEntryWindow(FSaisie& window, bool advanceMode, const MenuCommands& com
     if (commands.Has(QStringLiteral("MenuMakro"), entrymenuEcheancier))
         openSchedule = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuEcheancier); };
     VerifFactEch(advanceMode, window.Caption(), openSchedule);
+    IfuReminderHooks levyHooks{.askPayment = AskIfuPayment};
+    if (commands.Has(QStringLiteral("MenuMakro"), entrymenuReglementPrelevements))
+        levyHooks.openPayment = [&commands] { commands.Run(QStringLiteral("MenuMakro"), entrymenuReglementPrelevements); };
+    // The user went to print the declaration aid: the entry window closes.
+    if (!VerifIFU(advanceMode, window.Caption(), levyHooks)) {
+        window.Unload();
+        return;
+    }
     // "Suspendre les alertes" of the model list stops this reminder until it is unticked.
     if (platform::Val(ReadPref(Pref::SuspendreAlertes)) != 1)
         VerifModeleAlerte(window);
@@ -276,6 +288,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { ContrepasserEcriture(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuContrepasserCompte,
                  [area](int) { OpenDContreCli(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuMakro"), entrymenuReglementPrelevements,
+                 [area](int) { OpenDSldPrel(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuMakro"), entrymenuCorrectionPrelevements,
                  [area](int) { OpenDPrelevManuel(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuModele"), 0, [area](int) {

@@ -6,7 +6,13 @@
 #include "core/settings/amountsettings.h"
 #include "core/users/techintervention.h"
 #include "platform/vb/conversions.h"
+#include "core/records/maindb.h"
+#include "core/workstation/lockfile.h"
+#include "entry/centralisation/centraliser.h"
+#include "entry/levies/ifulevies.h"
 #include "entry/reversal/entryreversal.h"
+#include "platform/db/recordset.h"
+#include "platform/uiservices/hourglass.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -61,6 +67,52 @@ bool contrepasseGridPostedFirst(FSaisie& window)
     return window.Model().LastLine() <= 0;
 }
 
+// The first levy entry still live of an interest receipt's lines, 0 when none.
+qint32 contrepasseLevyEntry(qint32 receiptLine)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NUMECR FROM IFU_IMPOT WHERE NUMECR_INTERET IN (SELECT NUM FROM ECR WHERE NOECR=(SELECT NOECR "
+                       "FROM ECR WHERE NUM=?)) AND CONTREPASSE=0 ORDER BY NUM"),
+        0, {receiptLine});
+    qint32 levyEntry = 0;
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        levyEntry = qint32(rs.Value(u"NUMECR").number());
+    }
+    rs.Close();
+    if (levyEntry == 0)
+        return 0;
+    rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM ECR WHERE NUM=?"), 0, {levyEntry});
+    const bool exists = !rs.Eof();
+    rs.Close();
+    return exists ? levyEntry : 0;
+}
+
+// An interest receipt carries levies: its reversal is posted at once, then the levies are
+// reversed with it, so that the client's account and the levy rows stay in step.
+void contrepasseLevies(FSaisie& window, qint32 receiptLine)
+{
+    const qint32 levyEntry = contrepasseLevyEntry(receiptLine);
+    if (levyEntry == 0)
+        return;
+    {
+        platform::ui::Hourglass busy;
+        window.Flags().enregistrementConfirmed = true;
+        window.Comptabiliser();
+        window.Flags().enregistrementConfirmed = false;
+        RunUnderLockRec(lockrec::Posting, [&] {
+            ReverseIfuLevies(levyEntry);
+            window.Model().RenumEcr();
+            Centraliser();
+        });
+    }
+    window.Sync();
+    platform::ui::MsgBox(QStringLiteral("Le reçu d'intérêts et les écritures de prélèvements s'y rapportant sont désormais "
+                                        "contre-passés."),
+                         platform::ui::vbInformation, contrepasseTitle);
+    window.Model().SetFocus(0, EntryCell::Journal);
+}
+
 void contrepasseOne(FSaisie& window, qint32 noEcr)
 {
     QString message;
@@ -73,7 +125,9 @@ void contrepasseOne(FSaisie& window, qint32 noEcr)
         window.Sync();
         return;
     }
-    if (window.Model().LastLine() > 0 && window.Model().Line(0).colCpt.startsWith(QLatin1String("58"))) {
+    if (window.Model().LastLine() > 0 && !window.Model().Line(0).colCpt.startsWith(QLatin1String("58"))) {
+        contrepasseLevies(window, numEcrFound);
+    } else if (window.Model().LastLine() > 0) {
         platform::ui::MsgBox(QStringLiteral("L'écriture mouvemente le 58000000, sa contrepassation est comptabilisée "
                                             "sans transiter par le brouillard de saisie."),
                              platform::ui::vbInformation, contrepasseTitle);

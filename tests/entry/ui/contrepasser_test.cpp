@@ -1,4 +1,5 @@
 // "Contre-passer une écriture..." of the automatic-entry menu, run as from the menu.
+#include "entry/levies/ifulevies.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 
@@ -47,6 +48,38 @@ TEST_F(Contrepasser, ALevyEntryIsSentToItsOwnModule)
     ASSERT_TRUE(commands.Run("MenuMakro", 35));
     EXPECT_EQ(dialogs.Asked().last().title, "Contre-passation interdite");
     EXPECT_EQ(window->Model().LineCount(), 1u);
+}
+
+TEST_F(Contrepasser, AnInterestReceiptTakesItsLeviesWithIt)
+{
+    addAccount("", "44260000", "ETAT PRELEVEMENTS");
+    const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"},
+                                                 {382, "44260000"}, {383, "PRELEV. SOC."},         {384, "17,20"},
+                                                 {385, "9,20"},     {386, "0,50"},                 {387, "7,50"},
+                                                 {388, "0,00"},     {389, "0,00"}};
+    for (const auto& [number, value] : prefs)
+        kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(value));
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_DISPENSEPL, IFU_PAYS, DELETED) "
+               "VALUES ('MARTIN', 1, 0, 1, 0, 'FRANCE', 0)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '1')",
+               {client, qint32(number("SELECT MAX(NUM) FROM INTERV"))});
+    postFeeEntry("100");
+    qint32 receipt = qint32(number("SELECT NUM FROM ECR WHERE NOECR=2 AND NUMCPT=?", {client}));
+    kvb::CalcIfuLevies(receipt, false, false);
+    ASSERT_DOUBLE_EQ(balance(client), 70);
+    window->Model().Renumber();
+    window->Sync();
+    kvbtest::QuestionScript questions;
+    questions.Answer(42, 1, {{"Text1(69)", "2"}});
+    // Until its levies come back, the receipt's reversal leaves the client owing them.
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "devient débiteur de 30");
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         "Le reçu d'intérêts et les écritures de prélèvements s'y rapportant sont désormais contre-passés.");
+    ASSERT_TRUE(commands.Run("MenuMakro", 35));
+    EXPECT_EQ(window->Model().LineCount(), 1u) << "the reversal is posted";
+    EXPECT_DOUBLE_EQ(balance(client), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IFU_IMPOT"), 2) << "the levy row and its negated twin";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IFU_IMPOT WHERE CONTREPASSE=0"), 0);
 }
 
 TEST_F(Contrepasser, TypedLinesArePostedFirstAndARefusalStopsThere)

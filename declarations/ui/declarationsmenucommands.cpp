@@ -1,0 +1,34 @@
+#include "declarations/ui/declarationsmenucommands.h"
+
+#include "declarations/ui/fhistoifu.h"
+#include "entry/levies/ifuhistorylink.h"
+
+namespace kvb::declarations {
+
+namespace {
+
+constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
+
+const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
+
+} // namespace
+
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
+{
+    const auto open = [area] { return OpenFHistoIFU(area ? area() : nullptr, declarationsmenuIfuCaption); };
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
+    InstallIfuHistoryLink({.selectMonth =
+                               [open](const QString& month) {
+                                   FHistoIFU* window = open();
+                                   if (window != nullptr)
+                                       window->SelectMois(month);
+                                   return window != nullptr;
+                               },
+                           .print2777 =
+                               [open](const QString& month) {
+                                   if (FHistoIFU* window = open())
+                                       window->do2777(month);
+                               }});
+}
+
+} // namespace kvb::declarations

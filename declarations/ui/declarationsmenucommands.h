@@ -1,0 +1,15 @@
+// The declarations' menu entries: "Prélèvements sur intérêts et Déclarations IFU..." of the prints
+// menu, and the road by which the entry window's levy reminder and the levy payment reach it.
+#pragma once
+
+#include "core/commands/menucommands.h"
+
+#include <functional>
+
+class QMdiArea;
+
+namespace kvb::declarations {
+
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area);
+
+} // namespace kvb::declarations
