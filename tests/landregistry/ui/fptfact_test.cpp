@@ -13,7 +13,10 @@
 #include "tests/print/printjobfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +111,30 @@ TEST_F(FPtFactTest, ListsTheInvoicesWithTheirDetailAndMarks)
     window.Dir1_Change(path("fac"));
     window.Form_Load();
     EXPECT_EQ(window.MSFlexGrid1->rowCount(), 2);
+}
+
+TEST_F(FPtFactTest, HeadingsFitTheirColumnsAndADriveChosenIsTheFolder)
+{
+    kvb::FPtFact& window = open();
+    QCoreApplication::processEvents();
+    for (QTableWidget* grid : {window.MSFlexGrid1, window.MSFlexGrid2}) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QString heading = grid->horizontalHeaderItem(column)->text();
+            EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading))
+                << heading.toStdString();
+        }
+    }
+    ASSERT_GE(window.Drive1->count(), 1);
+    window.Drive1->setCurrentIndex(0);
+    window.Drive1_Change();
+    const QString drive = window.Drive1->itemText(0);
+    EXPECT_EQ(window.ManualFolder(), drive.endsWith('/') ? drive : drive + '/');
+    // Esc leaves the folder choice, the folder chosen kept.
+    window.Command2->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.Drive1, &escape);
+    EXPECT_TRUE(window.FrameChDir->isHidden());
+    EXPECT_FALSE(window.ManualFolder().isEmpty());
 }
 
 TEST_F(FPtFactTest, PrintsOneToPdfThenArchivesItAndFindsItInTheArchives)
