@@ -30,7 +30,7 @@ struct PointingPrintColumn {
     qint32 rowAlignment;
 };
 
-enum PointingPrintColumnIndex { ColEntry, ColDate, ColPiece, ColLabel, ColBooked, ColStatement, ColRegul };
+enum PointingPrintColumnIndex { ColEntry, ColDate, ColReference, ColLabel, ColBooked, ColStatement, ColRegul };
 
 const PointingPrintColumn pointingprintColumns[] = {
     {10, 47, "ECR.", PrintJobAlign::Left, PrintJobAlign::Left},
@@ -186,7 +186,7 @@ private:
             const int lines = std::max<int>(1, WrapPrintText(entry.label, wrapped, pointingprintLabelWidth, false));
             cell(ColEntry, row_, QString::number(entry.noEcr % 1000000 + 1000000).right(6));
             cell(ColDate, row_, pointingprintDate(entry.date));
-            cell(ColPiece, row_, entry.piece);
+            cell(ColReference, row_, entry.piece);
             cell(ColLabel, row_, wrapped, lines);
             cell(ColBooked, row_, pointingprintAmount(entry.amount));
             booked += entry.amount;
