@@ -7,7 +7,6 @@
 #include "landregistry/pointing/pointingprint.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/print/printjobfixture.h"
@@ -59,7 +58,7 @@ protected:
         pages = kvb::LayOutPointingPrint(data, first, last);
         kvb::ClosePrintJob();
         kvbtest::RecordingSink sink;
-        kvb::PlayPrintJob(jobPath(), sink);
+        kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
         return sink.calls;
     }
 
@@ -134,7 +133,7 @@ TEST_F(PointingPrintTest, ALongLabelPushesTheNextEntryDown)
     for (int i = 0; i < 30; ++i)
         label += QStringLiteral("HYPOTHEQUE ");
     data.entries = {pointingprintEntry(14, -20, 0, 0, label), pointingprintEntry(15, -30)};
-    kvb::PrintJobFont("Arial", 8, false, false, false);
+    kvb::SetPrintJobMeasureFont("Arial", 8, false, false, false, false);
     QString wrapped;
     const int lines = kvb::WrapPrintText(label, wrapped, 223, false);
     ASSERT_GE(lines, 2);
