@@ -177,11 +177,16 @@ TEST_F(FPtHypoTest, ComingBackFromAnotherWindowReloadsTheAccount)
     QApplication::sendEvent(&window, &leave);
     QApplication::sendEvent(&window, &back);
     EXPECT_EQ(window.Entries().size(), 3u);
-    // With a regularisation pending the pointing is kept without a question, then reloaded.
-    window.Form_Activate();
+    // Another window of the program taken, then the pointing again: kept without a question while a
+    // regularisation is pending, then reloaded.
+    platform::ui::Window other(QStringLiteral("FAutre"));
+    other.Show();
+    for (QWidget* active : std::initializer_list<QWidget*>{&window, &other, &window})
+        QApplication::setActiveWindow(active);
     EXPECT_EQ(window.Entries().size(), 4u);
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}), QStringList{"-148,5|1,5"});
+    other.Unload();
 }
 
 TEST_F(FPtHypoTest, NoAccountToPoint)
