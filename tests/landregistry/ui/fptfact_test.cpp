@@ -7,6 +7,8 @@
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/twips.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -135,6 +137,23 @@ TEST_F(FPtFactTest, HeadingsFitTheirColumnsAndADriveChosenIsTheFolder)
     QCoreApplication::sendEvent(window.Drive1, &escape);
     EXPECT_TRUE(window.FrameChDir->isHidden());
     EXPECT_FALSE(window.ManualFolder().isEmpty());
+}
+
+TEST_F(FPtFactTest, OpensCentredALittleAboveTheMainWindow)
+{
+    // Both inside the test screen, which is small; the window's width grows to its layout's at
+    // show, so only its height is checked.
+    QWidget main;
+    main.resize(700, 500);
+    main.move(40, 30);
+    main.show();
+    platform::ui::SetMainWindow(&main);
+    platform::ui::DefaultForm<kvb::FPtFact>().resize(400, 300);
+    kvb::FPtFact& window = open();
+    const QRect outer = main.frameGeometry();
+    const QRect frame = window.frameGeometry();
+    platform::ui::SetMainWindow(nullptr);
+    EXPECT_NEAR(frame.y(), outer.y() + (outer.height() - frame.height()) / 2.0 - platform::ui::TwipsToPixelsY(200), 2);
 }
 
 TEST_F(FPtFactTest, PrintsOneToPdfThenArchivesItAndFindsItInTheArchives)
