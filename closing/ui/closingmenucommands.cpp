@@ -3,6 +3,7 @@
 #include "closing/calendar/closingcalendar.h"
 #include "closing/daily/chequesportfolio.h"
 #include "closing/daily/editioncloturej.h"
+#include "closing/ui/dclotm.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/users/accessrights.h"
 #include "platform/vb/conversions.h"
@@ -18,6 +19,7 @@ namespace kvb::closing {
 
 namespace {
 
+constexpr int closingmenuMonthEndItem = 2;
 constexpr int closingmenuExtractItem = 31;
 constexpr int closingmenuChequesItem = 34;
 constexpr int closingmenuCalendar = 36;
@@ -87,6 +89,8 @@ void AskClosingCalendar(const QString& caption)
 
 void RegisterMenuCommands(MenuCommands& commands)
 {
+    commands.Add(QStringLiteral("MenuEtat"), closingmenuMonthEndItem,
+                 [](int) { RunMonthEndEntry(QStringLiteral("Editions de fin de mois...")); });
     commands.Add(QStringLiteral("MenuEtat"), closingmenuExtractItem, [](int) { AskJournalExtract(); });
     commands.Add(QStringLiteral("MenuEtat"), closingmenuChequesItem,
                  [](int) { closingmenuCheques(QStringLiteral("Chèques en portefeuille...")); });

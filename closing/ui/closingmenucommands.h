@@ -1,5 +1,5 @@
-// The closing folder's menu commands of the print menu: "Extrait de journal...", "Chèques en
-// portefeuille..." and "Calendrier des clôtures journalières...".
+// The closing folder's menu commands of the print menu: "Editions de fin de mois...", "Extrait de
+// journal...", "Chèques en portefeuille..." and "Calendrier des clôtures journalières...".
 #pragma once
 
 #include "core/commands/menucommands.h"

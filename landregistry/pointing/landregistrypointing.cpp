@@ -1,5 +1,6 @@
 #include "landregistry/pointing/landregistrypointing.h"
 
+#include "accounts/entries/cptbalances.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
@@ -21,7 +22,8 @@ double pointingRounded(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
-PointingEntry pointingEntry(const platform::db::Recordset& rs)
+// euroSwitched: the switch-over state, read once per list.
+PointingEntry pointingEntry(const platform::db::Recordset& rs, bool euroSwitched)
 {
     PointingEntry entry;
     entry.num = qint32(RowNumber(rs, "NUM"));
@@ -29,7 +31,9 @@ PointingEntry pointingEntry(const platform::db::Recordset& rs)
     entry.noEcr = qint32(RowNumber(rs, "NOECR"));
     entry.piece = RowText(rs, "PIECE");
     entry.label = RowText(rs, "LIBELLE");
-    entry.amount = LandRegistryPointing::BookAmount(RowNumber(rs, "MT"), int(RowNumber(rs, "DEV")));
+    double journalBalance = 0, accountBalance = 0;
+    const bool otherCurrency = SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
+    entry.amount = LandRegistryPointing::BookAmount(RowNumber(rs, "MT"), otherCurrency);
     return entry;
 }
 
@@ -40,9 +44,9 @@ bool PointingEntry::pointed() const
     return std::fabs(statement) >= 0.01 || std::fabs(regul) >= 0.01;
 }
 
-double LandRegistryPointing::BookAmount(double mt, int dev)
+double LandRegistryPointing::BookAmount(double mt, bool otherCurrency)
 {
-    return dev == 1 ? pointingRounded(mt * Settings().CounterValueRate) : mt;
+    return otherCurrency ? pointingRounded(mt * Settings().CounterValueRate) : mt;
 }
 
 QString LandRegistryPointing::baseFilter(QList<platform::Variant>& parameters) const
@@ -116,8 +120,9 @@ std::vector<PointingEntry> LandRegistryPointing::Entries(const PointingSearch& s
     const QHash<qint32, std::pair<double, double>> scratch = scratchRows();
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
     const double wanted = pointingRounded(search.amount);
+    const bool euroSwitched = EuroSwitchedOver();
     for (; !rs.Eof(); rs.MoveNext()) {
-        PointingEntry entry = pointingEntry(rs);
+        PointingEntry entry = pointingEntry(rs, euroSwitched);
         if (byAmount && pointingRounded(entry.amount) != wanted)
             continue;
         std::tie(entry.statement, entry.regul) = scratch.value(entry.num, {0.0, 0.0});
@@ -213,8 +218,9 @@ std::vector<PointingEntry> LandRegistryPointing::ReguleCandidates(double amount,
     const QHash<qint32, std::pair<double, double>> scratch = scratchRows();
     const double wanted = pointingRounded(amount);
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
+    const bool euroSwitched = EuroSwitchedOver();
     for (; !rs.Eof(); rs.MoveNext()) {
-        PointingEntry entry = pointingEntry(rs);
+        PointingEntry entry = pointingEntry(rs, euroSwitched);
         if (wanted != 0 && pointingRounded(entry.amount) != wanted)
             continue;
         std::tie(entry.statement, entry.regul) = scratch.value(entry.num, {0.0, 0.0});

@@ -90,8 +90,9 @@ public:
     qint32 num() const { return num_; }
     const QString& ncpt() const { return ncpt_; }
     const QString& caption() const { return caption_; }
-    // The entry's amount in the books' currency.
-    static double BookAmount(double mt, int dev);
+    // The entry's amount in the books' currency: a line in the other currency (as the balance
+    // service tells it, after the switch-over) is converted at the rate and rounded.
+    static double BookAmount(double mt, bool otherCurrency);
 
 private:
     QString baseFilter(QList<platform::Variant>& parameters) const;

@@ -2,14 +2,18 @@
 
 #include "core/records/prefs.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/formplace.h"
 #include "core/users/accessrights.h"
 #include "landregistry/invoices/invoicedetail.h"
 #include "landregistry/invoices/invoiceprint.h"
 #include "landregistry/invoices/invoicexml.h"
+#include "platform/ui/columnfit.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/uiservices/twips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +28,8 @@ namespace kvb {
 namespace {
 
 const QString fptfactArchiveTitle = QStringLiteral("Archivage des factures dématérialisées");
+// How far above the main window's centre the window opens.
+constexpr int fptfactAboveCentre = 200;
 
 QTableWidget* fptfactGrid(QWidget* parent, const QString& name, const QStringList& titles, const QList<int>& widths)
 {
@@ -35,7 +41,7 @@ QTableWidget* fptfactGrid(QWidget* parent, const QString& name, const QStringLis
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
     for (int i = 0; i < widths.size(); ++i)
-        grid->setColumnWidth(i, widths[i] / 15); // twips to pixels
+        platform::ui::SetColumnWidthToFit(*grid, i, platform::ui::TwipsToPixelsX(widths[i]));
     return grid;
 }
 
@@ -113,6 +119,13 @@ FPtFact::FPtFact() : Window(QStringLiteral("FPtFact"))
     auto* choice = new QVBoxLayout(FrameChDir);
     folders_.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     folders_.setRootPath(QString());
+    Drive1 = new QComboBox(FrameChDir);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    for (const QFileInfo& drive : QDir::drives())
+        Drive1->addItem(drive.absolutePath());
+    Drive1->installEventFilter(this);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
+    choice->addWidget(Drive1);
     Dir1 = new QTreeView(FrameChDir);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setModel(&folders_);
@@ -267,7 +280,16 @@ QList<int> FPtFact::markedRows() const
 void FPtFact::Dir1_Change(const QString& folder)
 {
     if (!folder.isEmpty())
-        manualFolder_ = folder + u'/';
+        manualFolder_ = folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void FPtFact::Drive1_Change()
+{
+    const QString drive = Drive1->currentText();
+    const QModelIndex root = folders_.index(drive);
+    Dir1->setRootIndex(root);
+    Dir1->setCurrentIndex(QModelIndex());
+    Dir1_Change(drive);
 }
 
 void FPtFact::hideFolderChoice()
@@ -278,9 +300,9 @@ void FPtFact::hideFolderChoice()
 
 bool FPtFact::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Dir1 && event->type() == QEvent::KeyPress) {
+    if ((watched == Dir1 || watched == Drive1) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == Dir1 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             Form_Load();
             hideFolderChoice();
             return true;
@@ -398,6 +420,11 @@ void OpenFPtFact()
     if (!VerifDroitAcces(accessfn::ModulesRestreints))
         return;
     FPtFact& window = platform::ui::DefaultForm<FPtFact>();
+    window.Load();
+    if (QWidget* main = platform::ui::MainWindow()) {
+        CentreForm(*main, window);
+        window.move(window.x(), window.y() - platform::ui::TwipsToPixelsY(fptfactAboveCentre));
+    }
     window.Show(platform::ui::ShowMode::Modeless);
     window.raise();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
+#include <QComboBox>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,8 @@ public:
     void Command1_Click(int index);
     // The folder chosen by hand, as the folder list gives it.
     void Dir1_Change(const QString& folder);
+    // The folder list moved to the drive chosen.
+    void Drive1_Change();
 
     QRadioButton* Option1 = nullptr; // "en cours"
     QRadioButton* Option2 = nullptr; // "archives"
@@ -47,6 +50,7 @@ public:
     platform::ui::ControlArray<QPushButton> RechCommand;
     QPushButton* Command2 = nullptr; // "Recherche manuelle"
     QGroupBox* FrameChDir = nullptr;
+    QComboBox* Drive1 = nullptr;
     QTreeView* Dir1 = nullptr;
     platform::ui::ControlArray<QPushButton> Command1;
 
@@ -73,7 +77,8 @@ private:
     QFileSystemModel folders_;
 };
 
-// The prints menu's "Factures dématérialisées...": the rights of function 17, then the window.
+// The prints menu's "Factures dématérialisées...": the rights of function 17, then the window,
+// centred over the main window and a little above.
 void OpenFPtFact();
 
 } // namespace kvb

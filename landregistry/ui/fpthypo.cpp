@@ -7,12 +7,15 @@
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "landregistry/invoices/invoicelist.h"
+#include "landregistry/pointing/pointingprint.h"
 #include "landregistry/ui/fpthypor.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,8 +121,6 @@ FPtHypo::FPtHypo() : Window(QStringLiteral("FPtHypo"))
         connect(button, &QPushButton::clicked, this, [this, index = index] { Command1_Click(index); });
         buttons->addWidget(button);
     }
-    // The pointing's print is not in this program yet.
-    Command1[0].setEnabled(false);
     layout->addLayout(buttons);
     ApplyFormLook(*this);
     resize(900, 600);
@@ -389,8 +390,66 @@ void FPtHypo::Sauve()
     pointing_.KeepInProgress(statementDate());
 }
 
+void FPtHypo::print()
+{
+    resetSearch(0);
+    if (entries_.empty())
+        return;
+    QuestionDialog& question = LoadDQuestDiv();
+    question.init(8, false);
+    question.SetValue(QStringLiteral("Option1(5)"), true);
+    question.ShowModal();
+    const bool chosen = question.retVal == 1;
+    const int first = question.Value(QStringLiteral("Option1(6)")) ? 2 : 1;
+    const int last = question.Value(QStringLiteral("Option1(5)")) ? 1 : 2;
+    UnloadDQuestDiv();
+    if (chosen) {
+        MaintainTot();
+        PointingPrintData data;
+        data.title = Caption();
+        data.subtitle = PointingPrintSubtitle(Label1[4].text(), sDateFIN);
+        for (int i = 0; i < 4; ++i)
+            data.captions[size_t(i)] = Label1[3 + i].text();
+        data.entries = pointing_.Entries({false, 0, QString(), 0});
+        data.totals = totals_;
+        PrintPointing(data, first, last);
+    }
+    resetSearch(0);
+    if (!entries_.empty() && SSDBGrid1->currentRow() < 0)
+        SSDBGrid1->selectRow(0);
+}
+
+void FPtHypo::Form_Activate()
+{
+    Text1[0].setFocus();
+    if (!loaded_)
+        return;
+    const QString account = pointing_.ncpt();
+    Sauve();
+    LoadAccount(account, sDateFIN, Label1[4].text());
+}
+
+bool FPtHypo::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate) {
+        // The window that takes over is already the active one.
+        QWidget* other = QApplication::activeWindow();
+        auto* form = qobject_cast<platform::ui::Window*>(other);
+        leftForAnotherWindow_ = other != nullptr && other != this
+            && (other == platform::ui::MainWindow() || (form != nullptr && !form->IsShownModal()));
+    } else if (event->type() == QEvent::WindowActivate && leftForAnotherWindow_) {
+        leftForAnotherWindow_ = false;
+        Form_Activate();
+    }
+    return Window::event(event);
+}
+
 void FPtHypo::Command1_Click(int index)
 {
+    if (index == 0) {
+        print();
+        return;
+    }
     if (index == 2) {
         pointRegularisations();
         return;

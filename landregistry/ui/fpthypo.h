@@ -45,8 +45,11 @@ public:
     void Sauve();
     // 0 "Chercher", 1 "+", 2 "-", 3 "Pointer", 4 "Dépointer", 5 "Abandonner".
     void Command2_Click(int index);
-    // 1 "Fin", 2 "Pointer régul.".
+    // 0 "Imprimer", 1 "Fin", 2 "Pointer régul.".
     void Command1_Click(int index);
+    // Back from another window of the program: the pointing saved and the account reloaded, so
+    // that an entry booked meanwhile is listed at once.
+    void Form_Activate();
 
     platform::ui::ControlArray<QLineEdit> Text1; // 0 "Montant", 1 "Libellé"
     platform::ui::ControlArray<QPushButton> Command1;
@@ -66,6 +69,7 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QString statementDate() const { return Label1[4].text().right(10); }
@@ -78,6 +82,7 @@ private:
     void pointRow(int row, double boxAmount);
     void pointRegularisations();
     void enableSearch();
+    void print();
 
     friend void OpenFPtHypo(const LandRegistryGate& gate);
 
@@ -86,6 +91,8 @@ private:
     std::vector<PointingEntry> entries_;
     PointingTotals totals_;
     bool loaded_ = false;
+    // The window was left for another window of the program (not for one of its own dialogs).
+    bool leftForAnotherWindow_ = false;
 };
 
 // The accounting menu's "Pointages des hypothèques...": the right, the account, statement date and

@@ -1,7 +1,9 @@
 #include "reports/ui/reportmenucommands.h"
 
+#include "core/dialogs/questiondialog.h"
 #include "core/users/accessrights.h"
 #include "reports/aged/agedbalance.h"
+#include "reports/chargestats/statprint.h"
 #include "reports/journallist/journalbalances.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ui/annexentries.h"
@@ -9,6 +11,25 @@
 #include "reports/ui/reportentries.h"
 
 namespace kvb::reports {
+
+void AskStatChargesProduits(const QString& caption)
+{
+    if (!VerifDroitAcces(accessfn::ComptesGeneraux))
+        return;
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(4, false);
+    dialog.SetCaption(caption);
+    dialog.SetText(QStringLiteral("Option1(0)"), QStringLiteral("Impression standard"));
+    dialog.SetText(QStringLiteral("Option1(1)"), QStringLiteral("Export Excel"));
+    dialog.SetValue(QStringLiteral("Option1(0)"), true);
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    bool exportFlag = dialog.Value(QStringLiteral("Option1(1)"));
+    UnloadDQuestDiv();
+    if (chosen)
+        PrintStatChargesProduits(true, exportFlag);
+}
 
 void RegisterMenuCommands(MenuCommands& commands)
 {
@@ -42,6 +63,7 @@ void RegisterMenuCommands(MenuCommands& commands)
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintJournalBalances();
     });
+    commands.Add(menu, 9, [](int) { AskStatChargesProduits(QStringLiteral("Statistique charges/produits...")); });
     // "Situation bilantielle..." and the annex documents, each with its access code.
     commands.Add(menu, 8, [](int) {
         if (VerifDroitAcces(accessfn::ComptesGeneraux))

@@ -8,4 +8,9 @@ namespace kvb::reports {
 
 void RegisterMenuCommands(MenuCommands& commands);
 
+// "Statistique charges/produits...": the rights on the general accounts, the choice between the
+// standard print and the export (the question dialog's print-type mode under caption), then the
+// statistics.
+void AskStatChargesProduits(const QString& caption);
+
 } // namespace kvb::reports

@@ -77,6 +77,7 @@ enum class MenuComptaItem {
 
 // MenuUtil: "Utilitaires".
 enum class MenuUtilItem {
+    BasculementEuro = 12,    // "Basculement FRF -> EUR"
     JournalDeBord = 15,      // "Journal de bord..."
     SuiviModifications = 18, // "Suivi des modifications des paramètres et des données comptables..."
     DiagnosticFichiers = 21, // "Diagnostic des fichiers..."

@@ -26,9 +26,13 @@ void RenameRentFarmRootAccounts()
     RenameCptRacineClasse(QStringLiteral("4113/4114"));
 }
 
-void DropEuroSwitchOverWithoutEntry()
+void ResumeEuroSwitchOver(const std::function<void()>& resume)
 {
-    if (PrefNumber(Pref::EtatBasculementEuro) == 1 && !EntryAllowed())
+    if (PrefNumber(Pref::EtatBasculementEuro) != 1)
+        return;
+    if (EntryAllowed())
+        resume();
+    else
         WritePref(Pref::EtatBasculementEuro, QString());
 }
 

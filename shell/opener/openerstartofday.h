@@ -1,8 +1,10 @@
 // The jobs of the opening that belong to the opening itself: the tariff files received with the
 // program, the renaming of the rent and farm-lease root accounts, and after the login the euro
-// switch-over request of a year where entry is not allowed and the notice of the IFU module that
-// the upgrade switched on.
+// switch-over in progress (resumed, or dropped in a year where entry is not allowed) and the
+// notice of the IFU module that the upgrade switched on.
 #pragma once
+
+#include <functional>
 
 namespace kvb {
 
@@ -14,9 +16,10 @@ void LoadOpeningTariffs();
 // classes renamed "…99", so that the classes keep their own numbers.
 void RenameRentFarmRootAccounts();
 
-// Parameter 153 at 1 asks for the switch-over, which runs only where entry is allowed: in
-// another year the request is dropped (cleared).
-void DropEuroSwitchOverWithoutEntry();
+// Parameter 153 at 1: a switch-over in progress, which goes on (resume: the utilities menu's
+// "Basculement FRF -> EUR") where entry is allowed; in another year the request is dropped
+// (cleared).
+void ResumeEuroSwitchOver(const std::function<void()>& resume);
 
 // Parameter 393 at 1: with the new deposit-account mode, offers the module's notice (opened
 // with its program on Yes); in every case records 2 so that it is offered once.

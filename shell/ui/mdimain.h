@@ -166,6 +166,7 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void StartTimer1() override;
     void RunTimer1Once() override { Timer1_Timer(); }
+    void MenuUtil_Click(int index) override;
     // Once the program has ended, Timer1 stays stopped.
     void setTimer1Enabled(bool on);
 

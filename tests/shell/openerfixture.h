@@ -57,6 +57,7 @@ public:
     void SetCaption(const QString& text) override { caption = text; }
     void StartTimer1() override { calls.push_back("StartTimer1"); }
     void RunTimer1Once() override { calls.push_back("RunTimer1Once"); }
+    void MenuUtil_Click(int index) override { calls.push_back("MenuUtil " + std::to_string(index)); }
 
     QWidget mainWindow;
     bool refuseClose = false;

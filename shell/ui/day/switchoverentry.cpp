@@ -15,7 +15,7 @@ namespace kvb::shell {
 
 namespace {
 
-constexpr int switchEntryItem = 12;
+constexpr int switchEntryItem = int(MenuUtilItem::BasculementEuro);
 
 SwitchOverHost switchEntryHost(MDIMain& main)
 {

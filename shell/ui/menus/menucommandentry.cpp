@@ -56,6 +56,11 @@ void MDIMain::MenuCompta_Click(int index)
         PendingMenuRequests().printerReminderGiven = false;
 }
 
+void MDIMain::MenuUtil_Click(int index)
+{
+    commands_.Run(QStringLiteral("MenuUtil"), index);
+}
+
 void MDIMain::MenuHelp_Click(int index)
 {
     commands_.Run(QStringLiteral("menuHelp"), index);

@@ -32,6 +32,7 @@
 #include "schema/repair/repairopening.h"
 #include "shell/menus/menuconditions.h"
 #include "shell/menus/menumodules.h"
+#include "shell/menus/menutable.h"
 #include "shell/opener/openerfiles.h"
 #include "shell/opener/openerrunlogs.h"
 #include "shell/opener/openerstartofday.h"
@@ -138,7 +139,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
         PendingMenuRequests().parametersPage = 0;
     });
     CheckMakerMessages();
-    DropEuroSwitchOverWithoutEntry();
+    ResumeEuroSwitchOver([&window] { window.MenuUtil_Click(int(MenuUtilItem::BasculementEuro)); });
     ResumeTechIntervention();
     ReadBlockingErrorFile();
     OfferIfuNotice();

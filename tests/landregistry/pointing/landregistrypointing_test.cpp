@@ -1,5 +1,6 @@
 // The land-registry pointing without its window: the scratch rows' arithmetic, the search levels,
 // the totals, the candidates of a regularisation and the finishing of a statement, all or nothing.
+#include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "landregistry/pointing/landregistrypointing.h"
 #include "tests/entry/postingdbfixture.h"
@@ -128,6 +129,7 @@ TEST_F(LandRegistryPointingTest, RegularisationCandidates)
     entry(5, QDate(2026, 2, 12), 1.5, "MARQUEE *");
     entry(6, QDate(2026, 2, 13), 2, "AUTRE MONTANT");
     kvb::Settings().CounterValueRate = 0.5;
+    kvb::WritePref(kvb::Pref::EtatBasculementEuro, "2");
     const qint32 francs = entry(7, QDate(2026, 2, 14), 3, "EN FRANCS", 1);
     kvb::LandRegistryPointing pointing = loaded();
     pointing.PointeLigne(carrier, -148.5, -150, false);
@@ -142,6 +144,27 @@ TEST_F(LandRegistryPointingTest, RegularisationCandidates)
     EXPECT_EQ(pointing.PendingReguls().front().first, carrier);
     pointing.CloseRegul(carrier);
     EXPECT_TRUE(pointing.PendingReguls().empty());
+}
+
+TEST_F(LandRegistryPointingTest, OtherCurrencyLinesAreConvertedOnceTheSwitchOverIsPast)
+{
+    kvb::Settings().CounterValueRate = 0.5;
+    const struct {
+        const char* switchOver;
+        int dev;
+        double amount;
+    } cases[] = {
+        {"0", 1, 3}, {"1", 1, 3}, {"2", 1, 1.5}, {"2", 2, 1.5}, {"2", 0, 3}, {"3", 1, 1.5},
+    };
+    const qint32 line = entry(1, QDate(2026, 1, 5), 3, "EN FRANCS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.switchOver) + " / " + std::to_string(c.dev));
+        kvb::WritePref(kvb::Pref::EtatBasculementEuro, c.switchOver);
+        db.Execute("UPDATE ECR SET DEV=? WHERE NUM=?", {c.dev, line});
+        const std::vector<kvb::PointingEntry> entries = loaded().Entries({true, c.amount, "", 1});
+        ASSERT_EQ(entries.size(), 1u) << "found by its converted amount";
+        EXPECT_DOUBLE_EQ(entries.front().amount, c.amount);
+    }
 }
 
 TEST_F(LandRegistryPointingTest, FinishingMarksDatesAndDropsTheScratch)

@@ -7,13 +7,18 @@
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/twips.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +113,47 @@ TEST_F(FPtFactTest, ListsTheInvoicesWithTheirDetailAndMarks)
     window.Dir1_Change(path("fac"));
     window.Form_Load();
     EXPECT_EQ(window.MSFlexGrid1->rowCount(), 2);
+}
+
+TEST_F(FPtFactTest, HeadingsFitTheirColumnsAndADriveChosenIsTheFolder)
+{
+    kvb::FPtFact& window = open();
+    QCoreApplication::processEvents();
+    for (QTableWidget* grid : {window.MSFlexGrid1, window.MSFlexGrid2}) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QString heading = grid->horizontalHeaderItem(column)->text();
+            EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading))
+                << heading.toStdString();
+        }
+    }
+    ASSERT_GE(window.Drive1->count(), 1);
+    window.Drive1->setCurrentIndex(0);
+    window.Drive1_Change();
+    const QString drive = window.Drive1->itemText(0);
+    EXPECT_EQ(window.ManualFolder(), drive.endsWith('/') ? drive : drive + '/');
+    // Esc leaves the folder choice, the folder chosen kept.
+    window.Command2->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.Drive1, &escape);
+    EXPECT_TRUE(window.FrameChDir->isHidden());
+    EXPECT_FALSE(window.ManualFolder().isEmpty());
+}
+
+TEST_F(FPtFactTest, OpensCentredALittleAboveTheMainWindow)
+{
+    // Both inside the test screen, which is small; the window's width grows to its layout's at
+    // show, so only its height is checked.
+    QWidget main;
+    main.resize(700, 500);
+    main.move(40, 30);
+    main.show();
+    platform::ui::SetMainWindow(&main);
+    platform::ui::DefaultForm<kvb::FPtFact>().resize(400, 300);
+    kvb::FPtFact& window = open();
+    const QRect outer = main.frameGeometry();
+    const QRect frame = window.frameGeometry();
+    platform::ui::SetMainWindow(nullptr);
+    EXPECT_NEAR(frame.y(), outer.y() + (outer.height() - frame.height()) / 2.0 - platform::ui::TwipsToPixelsY(200), 2);
 }
 
 TEST_F(FPtFactTest, PrintsOneToPdfThenArchivesItAndFindsItInTheArchives)

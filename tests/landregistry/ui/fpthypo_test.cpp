@@ -1,14 +1,22 @@
 // "Pointages des hypothèques..." of the accounting menu, offscreen: the account asked, two entries
 // pointed (one for another amount than its own), its regularisation pointed by the pass, then the
-// statement finished.
+// statement finished; the pointing printed to PDF; the account reloaded when the window comes back
+// from another window of the program.
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fpthypo.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "platform/ui/forms.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/ui/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/postingdbfixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/print/printjobfixture.h"
 #include "tests/support/queryrows.h"
+#include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +138,55 @@ TEST_F(FPtHypoTest, SearchWidensUntilSomethingMatchesAndUnpointAsks)
     window.Command1[1].click();
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP"), QStringList{"2"});
+}
+
+TEST_F(FPtHypoTest, PrintsBothSectionsToPdf)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    kvb::FPtHypo& window = open();
+    ASSERT_TRUE(window.Command1[0].isEnabled());
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    const QString paper = path("pointage.pdf");
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        questions.Answer(8, 1, {}, {{"Option1(5)", false}, {"Option1(7)", true}});
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+        window.Command1[0].click();
+    }
+    const QString printed = kvbtest::PdfText(paper);
+    for (const char* text : {"Bordereau : 31.01.2026", "ECRITURE(S) POINTEE(S)", "ECRITURE(S) NON-POINTEE(S)",
+                             "Total (A - B + C)", "REGUL. A PASSER", "HYPO B"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << printed.toStdString();
+    EXPECT_EQ(window.Entries().size(), 3u) << "the search reset after the print";
+    EXPECT_TRUE(window.Text1[0].isEnabled());
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvbtest::StopPrintEngine();
+}
+
+TEST_F(FPtHypoTest, ComingBackFromAnotherWindowReloadsTheAccount)
+{
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    // Booked meanwhile in the entry window.
+    entry(4, QDate(2026, 1, 20), -75, "HYPO NOUVELLE");
+    // Back from one of its own dialogs (no other window took over): nothing reloaded.
+    QEvent leave(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &leave);
+    QApplication::sendEvent(&window, &back);
+    EXPECT_EQ(window.Entries().size(), 3u);
+    // Another window of the program taken, then the pointing again: kept without a question while a
+    // regularisation is pending, then reloaded.
+    platform::ui::Window other(QStringLiteral("FAutre"));
+    other.Show();
+    for (QWidget* active : std::initializer_list<QWidget*>{&window, &other, &window})
+        QApplication::setActiveWindow(active);
+    EXPECT_EQ(window.Entries().size(), 4u);
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}), QStringList{"-148,5|1,5"});
+    other.Unload();
 }
 
 TEST_F(FPtHypoTest, NoAccountToPoint)

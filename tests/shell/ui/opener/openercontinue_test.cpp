@@ -177,11 +177,24 @@ TEST_F(OpenerContinueTest, ArchiveDropsTheEuroSwitchOverRequest)
 {
     makeYears({}, {{Pref::EtatBasculementEuro, QStringLiteral("1")}});
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "MenuUtil 12"), 0);
 
     ASSERT_EQ(kvb::MenuExercice_Click(window, 2), kvb::YearOpening::Opened);
 
     EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE MARTIN 2023"));
     EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QString());
+}
+
+TEST_F(OpenerContinueTest, TheCurrentYearResumesAnEuroSwitchOverInProgress)
+{
+    makeYears({{Pref::EtatBasculementEuro, QStringLiteral("1")}});
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+    // Through the utilities menu's entry, after the start-of-day jobs that precede it.
+    const auto resumed = std::find(window.calls.begin(), window.calls.end(), "MenuUtil 12");
+    ASSERT_NE(resumed, window.calls.end());
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "MenuUtil 12"), 1);
+    EXPECT_LT(std::find(window.calls.begin(), window.calls.end(), "StartTimer1"), resumed);
+    EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QStringLiteral("1"));
 }
 
 TEST_F(OpenerContinueTest, IfuNoticeIsOfferedOnceWithTheNewDepositMode)
