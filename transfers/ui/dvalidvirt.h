@@ -65,8 +65,14 @@ public:
     // Validates the request of the current row, or asks its notice again when the bank holds it.
     // True only when the answer left it "OK" or "AT" and its entry was posted.
     bool ValidVirement();
-    // The list's buttons; "Validation unitaire" (0) for now.
+    // The list's buttons: "Validation unitaire" (0), "Doc. préparatoire" (1), "Avis d'opéré" (2),
+    // "Supprimer" (3), "Imprimer la liste" (4, no action), "Consulter..." (5) and "Validation en
+    // série..." (6).
     void Command2_Click(int index);
+    // Before a request is sent: the accounting date confirmed when the rows were not ticked by
+    // hand, then the duplicates found among the transfers already made.
+    bool ConfirmeValidation();
+    bool Busy() const { return busy_; }
     bool Refused() const { return refused_; }
     bool NotValidated() const { return notValidated_; }
 
@@ -101,6 +107,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command2;
     QLabel* lblGeode;
     QTableWidget* SSDBGrid2;
+    QLabel* WaitPanel; // shown while the EDI component works
 
 protected:
     void OnLoad() override;
@@ -147,6 +154,17 @@ private:
     AnswerOutcome readAnswer(int row, const QString& verb, bool closing, const QDateTime& now);
     bool noticeRequest(int row);
     bool seriesOnly(const platform::db::Recordset& rs) const;
+    void showWaitPanel(const QString& caption);
+    // The buttons (dvalidvirtactions.cpp).
+    void unitValidation();
+    bool linkedKindsHandOver(int row);
+    void batchValidation();
+    void preparatoryDocument();
+    void noticeDocument();
+    void askNoticeAgain(int row);
+    void deleteRequest();
+    void consultAccount();
+    int rowOfNum(qint32 num) const;
 
     ValidatorList validators_;
     OpenDayCheck openDays_;
@@ -174,6 +192,12 @@ private:
     bool notValidated_ = false;
     bool semiMessageShown_ = false;
     bool referenceF_ = false; // an answer gave a new CDC reference: the migrated accounts are repaired at closing
+    bool busy_ = false;              // a button's action runs: the window does not close
+    bool batchRunning_ = false;
+    bool validationRunning_ = false; // the notice button waits, and asks before printing
+    bool noticeWanted_ = false;      // the notice prints without asking
+    bool stopMoving_ = false;        // a "KO" or "ERR_FONCT" answer hands over to the next row
+    bool tickedAtLoading_ = false;   // the list ticked its rows itself, none by hand since
 };
 
 } // namespace kvb

@@ -85,6 +85,7 @@ bool DValidVirt::autoTick(int row, const Recordset& rs, bool& limitReached)
         return false;
     }
     setTick(row, true);
+    tickedAtLoading_ = true;
     return true;
 }
 

@@ -306,6 +306,7 @@ namespace {
 
 TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
 {
+    kvb::WritePref(kvb::Pref::EdiMontantLimiteDoublons, "1000");
     held(TransferRow{.noEcr = 800001, .noEdi = 1, .mt = 100, .benef = "MARTIN"});
     held(TransferRow{.noEcr = 800002, .noEdi = 2, .mt = 100, .benef = "DURAND"});
     scriptAnswer("HAB", "HAB", {{"IDVAL", "C12345 MARTIN"}, {"ROLE", "VALIDEUR"}, {"NOMVAL", "MARTIN"}, {"DTTC", "2026-03-16"}});
@@ -322,10 +323,12 @@ TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
     const bool shown = openFromMenu([&](kvb::DValidVirt& window) {
         window.SSDBGrid2->setCurrentCell(0, 0);
         ASSERT_TRUE(window.Command2[0].isEnabled());
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
         window.Command2[0].click();
         EXPECT_EQ(cell(window, 0, kvb::VcState), "OK");
         EXPECT_EQ(cell(window, 0, kvb::VcEntry), QStringLiteral("%1").arg(last + 1, 5, 10, QLatin1Char('0')));
         window.SSDBGrid2->setCurrentCell(1, 0);
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Votre ordre a été refusé et l'écriture a donc été contrepassée en comptabilité !");
         window.Command2[0].click();
         EXPECT_EQ(cell(window, 1, kvb::VcState), "KO");
