@@ -149,6 +149,7 @@ void DValidVirt::showEvent(QShowEvent* event)
         return;
     reloadOnShow_ = false;
     Combo1_Click();
+    Form_Activate();
 }
 
 void DValidVirt::QueryUnload(bool& cancel, platform::ui::UnloadMode /*mode*/)
@@ -275,7 +276,8 @@ void DValidVirt::CocheValidation()
     const qint32 linked = LinkedTransferForTick(rowNum(row));
     for (const int neighbour : {row + 1, row - 1}) {
         if (linked != 0 && neighbour >= 0 && neighbour < SSDBGrid2->rowCount() && rowNum(neighbour) == linked) {
-            if (SSDBGrid2->item(neighbour, ColTick)->text().isEmpty() == on)
+            // A linked request already answered stays as it is.
+            if (SSDBGrid2->item(neighbour, ColTick)->text().isEmpty() == on && tickable(neighbour))
                 setTick(neighbour, on);
             break;
         }

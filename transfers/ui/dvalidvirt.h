@@ -73,6 +73,10 @@ public:
     // hand, then the duplicates found among the transfers already made.
     bool ConfirmeValidation();
     bool Busy() const { return busy_; }
+    // The first activation: the requests linked to a request whose notice came in (now OK or KO)
+    // are validated in turn, stopping at the first one that does not end OK.
+    void Form_Activate();
+    const QList<qint32>& LinkedToValidate() const { return linkedToValidate_; }
     bool Refused() const { return refused_; }
     bool NotValidated() const { return notValidated_; }
 
@@ -126,6 +130,7 @@ private:
     QString selectedSql(const QString& sql) const;
     bool autoTick(int row, const platform::db::Recordset& rs, bool& limitReached);
     void closingPrerequisites(const QString& sql);
+    void askWaitingNotices();
     void buildCriteria();
     // The detail pane.
     void clearDetail();
@@ -198,6 +203,7 @@ private:
     bool noticeWanted_ = false;      // the notice prints without asking
     bool stopMoving_ = false;        // a "KO" or "ERR_FONCT" answer hands over to the next row
     bool tickedAtLoading_ = false;   // the list ticked its rows itself, none by hand since
+    QList<qint32> linkedToValidate_; // linked to a request whose notice was asked at loading
 };
 
 } // namespace kvb

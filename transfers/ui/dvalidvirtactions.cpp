@@ -20,6 +20,8 @@
 #include "transfers/validation/suspectcheck.h"
 #include "transfers/validation/validationlist.h"
 
+#include <utility>
+
 namespace kvb {
 
 namespace {
@@ -370,6 +372,45 @@ void DValidVirt::deleteRequest()
                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
                QStringLiteral("Suppression d'un virement CDCNet-EDI")) == platform::ui::vbYes)
         SupprimeVRT();
+}
+
+void DValidVirt::Form_Activate()
+{
+    if (linkedToValidate_.isEmpty())
+        return;
+    const QList<qint32> linked = std::exchange(linkedToValidate_, {});
+    MsgBox(QStringLiteral("Le(s) virement(s) lié(s) à un virement AT devenu désormais OK ou KO va (vont) maintenant être validé(s) en série.\n\n"
+                          "Cliquez sur OK pour continuer..."),
+           platform::ui::vbInformation, Caption());
+    // The rows ticked before are set aside while the linked requests go one by one.
+    QList<qint32> setAside;
+    for (int row = 0; row < SSDBGrid2->rowCount(); ++row) {
+        if (!cell(row, ColTick).isEmpty()) {
+            setAside << rowNum(row);
+            setTick(row, false);
+        }
+    }
+    for (const qint32 num : linked) {
+        const int row = rowOfNum(num);
+        if (row < 0)
+            continue;
+        SSDBGrid2->setCurrentCell(row, ColNoEdi);
+        Command2_Click(0);
+        const int now = rowOfNum(num);
+        if (now < 0 || cell(now, ColState) != QLatin1String("OK")) {
+            MsgBox(QStringLiteral("Le virement sélectionné n'ayant pas été validé avec succès, le programme a, par prudence, interrompu la "
+                                  "validation en série des virements en attente."),
+                   platform::ui::vbInformation, QStringLiteral("Validation interrompue"));
+            break;
+        }
+    }
+    for (const qint32 num : setAside) {
+        const int row = rowOfNum(num);
+        if (row >= 0 && cell(row, ColTick).isEmpty() && tickable(row))
+            setTick(row, true);
+    }
+    MaintainCommandListe();
+    MaintainDetail();
 }
 
 void DValidVirt::consultAccount()

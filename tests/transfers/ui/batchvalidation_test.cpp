@@ -148,6 +148,7 @@ TEST_F(BatchValidationTest, Deletion)
     addTransfer(TransferRow{.noEcr = 800002, .noEdi = 2, .etat = 4, .avance = 0, .piece = "E0000002", .typeKvb = 1, .num4119 = deposit});
     addTransfer(TransferRow{.noEcr = 800003, .noEdi = 3, .typeKvb = 2, .num4119 = deposit});
     addTransfer(TransferRow{.noEcr = 800004, .noEdi = 4, .benef = "MARTIN"});
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous demander les avis d'opéré en attente ?");
     open();
     ASSERT_EQ(window->SSDBGrid2->rowCount(), 3);
     window->SSDBGrid2->setCurrentCell(1, kvb::DValidVirt::ColNoEdi);
@@ -165,6 +166,42 @@ TEST_F(BatchValidationTest, Deletion)
     window->Command2_Click(3);
     EXPECT_EQ(rows("VIREMENTS", "NOEDI=4"), 0);
     EXPECT_EQ(rows("VRTVALID", "NOEDI=4 AND ETAT=-1"), 1);
+}
+
+// At loading, the notice of a request the bank held is asked again; its linked request, now that
+// it is OK, is validated at the first activation.
+TEST_F(BatchValidationTest, ARequestLinkedToANoticeNowOkIsValidatedAtActivation)
+{
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.25");
+    kvb::Settings().EdiVersion = "9.25";
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+    const qint32 deposit = addAccount("4119", "000777", "DUPONT CONSIGNATION");
+    db.Execute("UPDATE CPT SET MIGRATION_NOECR=1 WHERE NUM=?", {deposit});
+    db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE, CENTRALISE, CODELF) "
+               "VALUES (1002, 12, ?, ?, 'E0000002', 'MIGRATION', -100, 0, 0, '')",
+               {client, QDate(2026, 3, 12)});
+    const qint32 held = addTransfer(TransferRow{.noEcr = 1002, .noEdi = 2, .etat = 4, .avance = 0, .piece = "E0000002", .typeKvb = 1,
+                                                .num4119 = deposit});
+    db.Execute("UPDATE VIREMENTS SET DTEFFET=? WHERE NUM=?", {QDate(2026, 3, 13), held});
+    db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE, CENTRALISE, CODELF) "
+               "VALUES (800003, 12, ?, ?, 'E', 'MIGRATION', -100, 2, 0, '')",
+               {client, QDate(2026, 3, 12)});
+    const qint32 linked = addTransfer(TransferRow{.noEcr = 800003, .noEdi = 3, .typeKvb = 2, .num4119 = deposit});
+    const QString ao = inExchange("FAKE-AO.INI");
+    platform::WritePrivateProfileString("MSG", "TYPEMSG", "INF", ao);
+    platform::WritePrivateProfileString("MSG", "IDMSG", "1500", ao);
+    platform::WritePrivateProfileString("FAKEFILES", "1", "AO.XML|VRT-AO.XML", ao);
+    bankAnswers(1, "1500");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous demander les avis d'opéré en attente ?");
+    open();
+    EXPECT_EQ(cell(0, kvb::VcState), "OK");
+    EXPECT_EQ(window->LinkedToValidate(), QList<qint32>{linked});
+
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le(s) virement(s) lié(s) à un virement AT devenu désormais OK ou KO va (vont) maintenant être "
+                                             "validé(s) en série.");
+    window->Form_Activate();
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=3 AND ETAT=1"), 1);
+    EXPECT_TRUE(window->LinkedToValidate().isEmpty());
 }
 
 } // namespace

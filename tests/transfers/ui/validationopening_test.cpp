@@ -223,6 +223,7 @@ TEST_F(ValidationOpeningTest, DcnDoOperationsAreTickedUpToSixty)
     held(TransferRow{.noEcr = 800100, .noEdi = 100, .etat = 4, .avance = 0});
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous cocher automatiquement les virements DCN/DO afin d'effectuer une validation en série ?");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Seules les 60 premières opérations ont été cochées pour la validation en série.");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous demander les avis d'opéré en attente ?");
     kvb::DValidVirt window;
     EXPECT_TRUE(opens(window));
     EXPECT_EQ(window.TickedCount(), 60);
