@@ -24,6 +24,7 @@
 #include "print/layout/reportheaderstate.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
@@ -391,10 +392,14 @@ private:
         QStringList lines;
     };
 
-    DebitedAccount debited(qint32 numCpt)
+    // Read once per account: the rows of a list transfer often share theirs.
+    const DebitedAccount& debited(qint32 numCpt)
     {
+        const auto known = accounts_.constFind(numCpt);
+        if (known != accounts_.cend())
+            return *known;
+        DebitedAccount& account = accounts_[numCpt];
         Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {numCpt});
-        DebitedAccount account;
         if (rs.Eof())
             return account;
         account.code = GetCptCode(rs);
@@ -412,7 +417,7 @@ private:
     // The lines a row takes, and what it draws at y when draw is set.
     int officeRow(const DocRow& row, qint32 y, bool draw)
     {
-        const DebitedAccount account = debited(row.numCpt);
+        const DebitedAccount& account = debited(row.numCpt);
         QStringList beneficiary;
         const bool named = row.indice == 1 || head_.multi == 1;
         if (named) {
@@ -569,6 +574,7 @@ private:
     bool closing_ = false;
     bool prepClosing_ = false;
     QString plural_;
+    QHash<qint32, DebitedAccount> accounts_;
 };
 
 } // namespace
