@@ -342,3 +342,29 @@ TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
 }
 
 } // namespace
+
+namespace {
+
+// The notices folder out of reach: the degraded mode offered, a folder chosen by hand, or the
+// window refused without it.
+TEST_F(ValidationOpeningTest, AnUnreachableNoticesFolderOffersTheDegradedMode)
+{
+    // Below a file: the folder can never be made.
+    makeFile("interop/FICHIER", "x");
+    kvb::WritePref(Pref(319), "X:\\FICHIER\\AOP");
+    held(TransferRow{.noEcr = 800001, .noEdi = 1});
+    const QString question = "Voulez-vous utiliser le mode dégradé et sélectionner manuellement le support amovible";
+    {
+        dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+        kvb::DValidVirt window;
+        EXPECT_FALSE(opens(window));
+    }
+    QDir().mkpath(path("usb"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+    dialogs.AnswerFolder(path("usb"), "Sélectionner le support ou le répertoire contenant l'avis d'opéré :");
+    kvb::DValidVirt window;
+    EXPECT_TRUE(opens(window));
+    EXPECT_TRUE(window.Degraded());
+}
+
+} // namespace
