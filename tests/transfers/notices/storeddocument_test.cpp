@@ -1,5 +1,8 @@
 #include "transfers/notices/batchprints.h"
+#include "transfers/notices/linedocuments.h"
 #include "transfers/notices/storeddocument.h"
+
+#include "accounts/entries/ecrdocument.h"
 
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
@@ -141,6 +144,35 @@ TEST_F(StoredDocumentTest, NoticesOfTheAccountingDay)
     EXPECT_TRUE(pages[0].has("VIREMENT CDCNet-EDI N°7 DU 12/03/2026"));
     EXPECT_FALSE(kept(today).isEmpty());
     EXPECT_TRUE(kept(yesterday).isEmpty());
+}
+
+// The popup of posted entry lines: a line of piece "E" and a number prints the transfer's notice,
+// a held line of piece "E" alone its preparatory document; each kept once printed.
+TEST_F(StoredDocumentTest, TheEntryLinePopupPrintsTheTransfersDocuments)
+{
+    kvb::InstallTransferDocumentProducers();
+    const qint32 notice = archived(1);
+    const qint32 pending = addTransfer(kvbtest::TransferRow{.noEcr = 800001, .noEdi = 1, .benef = "PREMIER"});
+    for (const auto& [noEcr, piece] : {std::pair{1207, "E0000007"}, std::pair{800001, "E"}})
+        db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE) VALUES (?, 12, ?, ?, ?, 'VIREMENT', -100, 0)",
+                   {noEcr, client, QDate(2026, 3, 16), QString::fromLatin1(piece)});
+    const auto line = [this](const char* piece) {
+        return kvb::EcrDocOf(qint32(number(QStringLiteral("SELECT NUM FROM ECR WHERE PIECE='%1'").arg(QLatin1String(piece)))));
+    };
+    const kvb::EcrDocument executed = line("E0000007");
+    ASSERT_EQ(executed.kind, kvb::EcrDocKind::TransferNotice);
+    answer(Output::Pdf);
+    kvb::EcrDocumentProducers().Of(executed.kind)(executed);
+    EXPECT_TRUE(jobPages()[0].has("AVIS D'OPÉRÉ"));
+    EXPECT_FALSE(kept(notice).isEmpty());
+
+    const kvb::EcrDocument held = line("E");
+    ASSERT_EQ(held.kind, kvb::EcrDocKind::TransferPreparation);
+    answer(Output::Pdf);
+    kvb::EcrDocumentProducers().Of(held.kind)(held);
+    EXPECT_TRUE(jobPages()[0].has(" PREMIER"));
+    EXPECT_FALSE(kept(pending, TransferDocKind::Preparatory, "VIREMENTS").isEmpty());
+    kvb::EcrDocumentProducers() = {};
 }
 
 } // namespace
