@@ -8,6 +8,7 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/database.h"
+#include "platform/db/jet/jetsql.h"
 #include "platform/os/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
@@ -101,15 +102,31 @@ struct Opened {
     platform::db::Database db;
 };
 
-void BM_HistorySearch_Layer(benchmark::State& state)
+kvb::HistoryCriteria SearchCriteria()
 {
-    Opened opened;
     kvb::HistoryCriteria criteria;
     criteria.state = 1;
     criteria.beneficiary = QStringLiteral("MARTIN");
     criteria.lowerBound = QDate(2024, 1, 1);
+    return criteria;
+}
+
+// The layer's own statements, as it hands them to SQLite, with the same values bound.
+sqlite3_stmt* PrepareSearch(sqlite3* raw, const QString& jet)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = platform::db::TranslateJetSql(jet).sql.toUtf8();
+    sqlite3_prepare_v2(raw, sql.constData(), -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, "*MARTIN*", -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, "2024-01-01", -1, SQLITE_STATIC);
+    return statement;
+}
+
+void BM_HistorySearch_Layer(benchmark::State& state)
+{
+    Opened opened;
     for (auto _ : state) {
-        const kvb::HistoryQuery query = kvb::BuildHistoryQuery(criteria);
+        const kvb::HistoryQuery query = kvb::BuildHistoryQuery(SearchCriteria());
         double sum = opened.db.OpenRecordset(query.countSql, 0, query.parameters).Value(0).number();
         for (platform::db::Recordset rs = opened.db.OpenRecordset(query.gridSql, 0, query.parameters); !rs.Eof(); rs.MoveNext())
             sum += rs.Value(QStringLiteral("MT")).number() + rs.Value(QStringLiteral("BENEF")).text().size() +
@@ -121,12 +138,9 @@ void BM_HistorySearch_Layer(benchmark::State& state)
 void BM_HistorySearch_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    const char* where = " FROM VRTVALID WHERE NUM>0 AND BENEF LIKE '%MARTIN%' AND (PIECE LIKE 'E%' OR PIECE LIKE 'M%') AND ETAT=1 "
-                        "AND ISUPPOSEOK=0 AND [DATE]>='2024-01-01'";
-    sqlite3_stmt* count = nullptr;
-    sqlite3_prepare_v2(raw, (QByteArray("SELECT COUNT(*)") + where + " AND (INDICE=1 OR MULTI>0)").constData(), -1, &count, nullptr);
-    sqlite3_stmt* grid = nullptr;
-    sqlite3_prepare_v2(raw, (QByteArray("SELECT *") + where + " ORDER BY NUM").constData(), -1, &grid, nullptr);
+    const kvb::HistoryQuery query = kvb::BuildHistoryQuery(SearchCriteria());
+    sqlite3_stmt* count = PrepareSearch(raw, query.countSql);
+    sqlite3_stmt* grid = PrepareSearch(raw, query.gridSql);
     for (auto _ : state)
         benchmark::DoNotOptimize(kvbbench::ReadRaw(count) + kvbbench::ReadRaw(grid));
     sqlite3_finalize(count);
