@@ -158,6 +158,7 @@ private:
     bool sendRequest(int row, const platform::db::Recordset& rs, bool closing);
     AnswerOutcome readAnswer(int row, const QString& verb, bool closing, const QDateTime& now);
     bool noticeRequest(int row);
+    void postExecutedClosing(int row);
     bool seriesOnly(const platform::db::Recordset& rs) const;
     void showWaitPanel(const QString& caption);
     // The buttons (dvalidvirtactions.cpp).

@@ -413,8 +413,30 @@ bool DValidVirt::noticeRequest(int row)
     showWaitPanel(QString());
     SSDBGrid2->setEnabled(true);
     const AnswerOutcome outcome = readAnswer(row, verb, closing, now);
+    if (closing && outcome.decision.code == 1)
+        postExecutedClosing(row);
     Centraliser();
     return outcome.decision.code == 1 || outcome.decision.code == 4;
+}
+
+// A case closing the bank held with no amount, found executed by its notice: its held entry is
+// posted now, in advance when the CDC's date is after the accounting date.
+void DValidVirt::postExecutedClosing(int row)
+{
+    Recordset head = transferRow(rowNum(row));
+    if (head.Eof() || FieldLong(head, "NOECR") <= 800000)
+        return;
+    const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    const QDate cdc = QDate::fromString(validators_.CdcDate(), QStringLiteral("dd/MM/yyyy"));
+    AnsweredPosting posting;
+    posting.headNum = rowNum(row);
+    posting.advance = cdc.isValid() && accounting.isValid() && cdc > accounting;
+    posting.validationDate = posting.advance ? cdc : accounting;
+    const PostingOutcome posted = PostAnsweredTransfer(posting);
+    if (!posted.failure.isEmpty())
+        MsgBox(posted.failure, platform::ui::vbCritical, QStringLiteral("Echec de VALIDATION !"));
+    else if (posted.posted)
+        showRequestEntry(row, posted.entryColumn);
 }
 
 // The linked requests of a migration or a closing are validated together, in a series.

@@ -4,6 +4,7 @@
 #include "core/users/currentuser.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/printdialogwindow.h"
+#include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "tests/transfers/noticejobfixture.h"
 
@@ -202,6 +203,42 @@ TEST_F(BatchValidationTest, ARequestLinkedToANoticeNowOkIsValidatedAtActivation)
     window->Form_Activate();
     EXPECT_EQ(rows("VRTVALID", "NOEDI=3 AND ETAT=1"), 1);
     EXPECT_TRUE(window->LinkedToValidate().isEmpty());
+}
+
+// A case closing the bank held without its amount: asking its notice again finds it executed, and
+// its held entry is posted with the amount the bank gives.
+TEST_F(BatchValidationTest, AClosingFoundExecutedByItsNoticeIsPosted)
+{
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.25");
+    kvb::Settings().EdiVersion = "9.25";
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+    kvb::WritePref(kvb::Pref::JlCdcDcn, "12");
+    const qint32 deposit = addAccount("4119", "000777", "DUPONT CONSIGNATION");
+    db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE, CENTRALISE, CODELF) "
+               "VALUES (800005, 12, ?, ?, 'E', 'CLOTURE', 0, 2, 0, '')",
+               {deposit, QDate(2026, 3, 12)});
+    addTransfer(TransferRow{.noEcr = 800005, .noEdi = 5, .numCpt = deposit, .mt = 0, .etat = 4, .typeKvb = 3, .num4119 = deposit,
+                            .clotNum4119 = deposit});
+    db.Execute("UPDATE VIREMENTS SET LIB='CLOTURE DUPONT' WHERE NOEDI=5");
+    // The bank's answer gives the amount but none of the closing's labels: the request's stays.
+    const QString answer = inExchange("FAKE-ETATCLOTURE.INI");
+    platform::WritePrivateProfileString("MSG", "TYPEMSG", "INF", answer);
+    platform::WritePrivateProfileString("MSG", "IDMSG", "1500", answer);
+    platform::WritePrivateProfileString("DEST", "CBQ", "", answer);
+    platform::WritePrivateProfileString("DEST", "MNTDEST", "250,00", answer);
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous demander les avis d'opéré en attente ?");
+    open();
+    window->SSDBGrid2->setCurrentCell(0, kvb::DValidVirt::ColNoEdi);
+    window->MaintainDetail();
+    ASSERT_TRUE(window->Command2[2].isEnabled());
+    kvbtest::QuestionScript questions;
+    questions.Answer(17, 1, {}, {{"Option1(11)", false}, {"Option1(12)", true}});
+    window->Command2_Click(2);
+    EXPECT_EQ(questions.LastShown().texts.value("Option1(12)"), "Demander à nouveau l'avis d'opéré du virement 5");
+    EXPECT_EQ(cell(0, kvb::VcState), "OK");
+    EXPECT_EQ(rows("ECR", "TYPEECR='CLOAFF' AND MT=250 AND NOECR<800000 AND AVANCE=0 AND LIBELLE='CLOTURE DUPONT'"), 1);
+    EXPECT_EQ(rows("CPT", QStringLiteral("NUM=%1 AND CONSICLOTURE=#03/16/2026#").arg(deposit)), 1);
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=5 AND ETAT=1"), 1);
 }
 
 } // namespace
