@@ -219,7 +219,8 @@ TEST_F(BatchValidationTest, AClosingFoundExecutedByItsNoticeIsPosted)
                {deposit, QDate(2026, 3, 12)});
     addTransfer(TransferRow{.noEcr = 800005, .noEdi = 5, .numCpt = deposit, .mt = 0, .etat = 4, .typeKvb = 3, .num4119 = deposit,
                             .clotNum4119 = deposit});
-    db.Execute("UPDATE VIREMENTS SET LIB='CLOTURE DUPONT' WHERE NOEDI=5");
+    // A notice kept while the bank held the closing: the new state empties it.
+    db.Execute("UPDATE VIREMENTS SET LIB='CLOTURE DUPONT', DOCAO='AVIS AT' WHERE NOEDI=5");
     // The bank's answer gives the amount but none of the closing's labels: the request's stays.
     const QString answer = inExchange("FAKE-ETATCLOTURE.INI");
     platform::WritePrivateProfileString("MSG", "TYPEMSG", "INF", answer);
@@ -239,6 +240,7 @@ TEST_F(BatchValidationTest, AClosingFoundExecutedByItsNoticeIsPosted)
     EXPECT_EQ(rows("ECR", "TYPEECR='CLOAFF' AND MT=250 AND NOECR<800000 AND AVANCE=0 AND LIBELLE='CLOTURE DUPONT'"), 1);
     EXPECT_EQ(rows("CPT", QStringLiteral("NUM=%1 AND CONSICLOTURE=#03/16/2026#").arg(deposit)), 1);
     EXPECT_EQ(rows("VRTVALID", "NOEDI=5 AND ETAT=1"), 1);
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=5 AND (DOCAO IS NULL OR DOCAO='')"), 1);
 }
 
 } // namespace
