@@ -1,8 +1,9 @@
 // DValidVirt, the validation of CDCNet-EDI transfers: the opening (checks, repairs, purge and the
 // first load), the list of transfers waiting with its batch and its criteria, the detail pane of
 // the selected transfer, the frame of the authenticated validators, the ticks of a series with
-// their linked transfers, the deletion of a transfer, the end-of-validation pass at closing, and
-// the validation of the current request ("Validation unitaire": sending, answer and posting).
+// their linked transfers, the deletion of a transfer, the end-of-validation pass at closing, the
+// validation of the current request ("Validation unitaire": sending, answer and posting) or of
+// every ticked one in a series, and the prints of a request's preparatory document and notice.
 #pragma once
 
 #include "platform/ui/controlarray.h"
