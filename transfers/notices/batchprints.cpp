@@ -2,6 +2,7 @@
 #include "transfers/notices/storeddocument.h"
 
 #include "core/edi/edirequestnumber.h"
+#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
@@ -16,6 +17,8 @@
 #include "print/output/printdialog.h"
 
 #include <QFile>
+
+#include <functional>
 
 #include <vector>
 
@@ -85,34 +88,49 @@ void appendJobPages(const QByteArray& job)
     engine.JobPath = saved;
 }
 
-// The copies of the kept documents (when wanted), then the new documents; the new ones kept when
-// the job went to paper.
+using FreshDocuments = std::vector<std::pair<TransferDocRef, QByteArray>>;
+
+// The job of a batch at the engine's job path, closed: the copies of the kept documents (when
+// wanted), then the new documents, in the heads' order; answers the new ones with the copies to
+// keep. progress, when given, hears the share of the heads done.
+FreshDocuments assembleBatch(TransferDocKind kind, const QString& title, const std::vector<BatchHead>& heads, bool copies,
+                             const std::function<void(double)>& progress = {})
+{
+    PrintJobEngineState& engine = PrintJobEngine();
+    FreshDocuments fresh;
+    std::vector<QByteArray> pages;
+    for (const BatchHead& head : heads) {
+        if (head.kept && copies)
+            pages.push_back(ReadStoredDocument(head.ref, kind));
+    }
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        if (progress)
+            progress(double(i) / double(heads.size()));
+        if (heads[i].kept)
+            continue;
+        const QByteArray copy = BuildTransferDocument(kind, heads[i].ref, title);
+        if (copy.isEmpty())
+            continue;
+        fresh.emplace_back(heads[i].ref, copy);
+        pages.push_back(batchFile(engine.JobPath));
+    }
+    OpenPrintJobCopy(title);
+    for (const QByteArray& job : pages)
+        appendJobPages(job);
+    ClosePrintJobCopy();
+    if (!RestoreStoredJob(batchFile(engine.CopyJobFile)))
+        return {};
+    return fresh;
+}
+
+// The batch printed; the new documents kept when the job went to paper.
 void printBatch(TransferDocKind kind, const BatchTexts& t, const std::vector<BatchHead>& heads, bool copies, const PrintDialogAnswer& answer)
 {
     PrintJobEngineState& engine = PrintJobEngine();
-    std::vector<std::pair<TransferDocRef, QByteArray>> fresh;
-    std::vector<QByteArray> pages;
+    FreshDocuments fresh;
     {
         platform::ui::Hourglass busy;
-        for (const BatchHead& head : heads) {
-            if (head.kept && copies)
-                pages.push_back(ReadStoredDocument(head.ref, kind));
-        }
-        for (const BatchHead& head : heads) {
-            if (head.kept)
-                continue;
-            const QByteArray copy = BuildTransferDocument(kind, head.ref, t.dialogTitle);
-            if (copy.isEmpty())
-                continue;
-            fresh.emplace_back(head.ref, copy);
-            pages.push_back(batchFile(engine.JobPath));
-        }
-        OpenPrintJobCopy(t.dialogTitle);
-        for (const QByteArray& job : pages)
-            appendJobPages(job);
-        ClosePrintJobCopy();
-        if (!RestoreStoredJob(batchFile(engine.CopyJobFile)))
-            return;
+        fresh = assembleBatch(kind, t.dialogTitle, heads, copies);
     }
     engine.JobOutputDone = false;
     DispatchPrintJob(answer);
@@ -166,28 +184,49 @@ bool PrintVrtPreparatoires()
     return runBatch(TransferDocKind::Preparatory, texts, heads, kept);
 }
 
-bool PrintAvisOpereListe()
+namespace {
+
+QDate batchDate(const platform::Variant& value)
 {
-    RenumberDuplicateNoEdi();
-    const QDate today = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
-    if (!today.isValid())
-        return false;
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, [DATE], DOCAO FROM VRTVALID WHERE INDICE=1 AND DATECREA>=? AND DATECREA<? ORDER BY NOEDI"), 0,
-        {platform::Variant(today.addMonths(-1)), platform::Variant(QDate(today.year() + 1, 1, 1))});
-    std::vector<BatchHead> heads;
-    int keptAnyDay = 0;
+    return value.isDate() ? platform::DateOfSerial(value.dateSerial()) : QDate();
+}
+
+// The notices of the period: the processed heads created from a month before the accounting date
+// to the end of its year; those due on the accounting day go to heads. Nothing found: false.
+bool noticesOfThePeriod(const QDate& today, bool closing, std::vector<BatchHead>& heads, int& keptAnyDay)
+{
+    platform::db::Database db = MainDb();
+    platform::db::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT NUM, [DATE], DOCAO, NOECR, PIECE, ETAT FROM VRTVALID WHERE INDICE=1 AND DATECREA>=? AND DATECREA<? "
+                       "ORDER BY NOEDI"),
+        0, {platform::Variant(today.addMonths(-1)), platform::Variant(QDate(today.year() + 1, 1, 1))});
     bool found = false;
     for (; !rs.Eof(); rs.MoveNext()) {
         found = true;
         const bool stored = !rs.Value(QStringLiteral("DOCAO")).text().isEmpty();
         keptAnyDay += stored ? 1 : 0;
-        const platform::Variant date = rs.Value(QStringLiteral("DATE"));
-        if (!date.isDate() || platform::DateOfSerial(date.dateSerial()) != today)
-            continue;
-        heads.push_back({{QStringLiteral("VRTVALID"), qint32(rs.Value(QStringLiteral("NUM")).number())}, stored});
+        bool due = batchDate(rs.Value(QStringLiteral("DATE"))) == today;
+        // The closing goes by the transfer's entry; a deleted transfer has none left.
+        if (closing) {
+            platform::db::Recordset entry = db.OpenRecordset(QStringLiteral("SELECT [DATE] FROM ECR WHERE NOECR=? AND PIECE=?"), 0,
+                                                             {rs.Value(QStringLiteral("NOECR")), rs.Value(QStringLiteral("PIECE"))});
+            due = entry.Eof() ? due && rs.Value(QStringLiteral("ETAT")).number() == -1 : batchDate(entry.Value(QStringLiteral("DATE"))) == today;
+        }
+        if (due)
+            heads.push_back({{QStringLiteral("VRTVALID"), qint32(rs.Value(QStringLiteral("NUM")).number())}, stored});
     }
-    if (!found)
+    return found;
+}
+
+} // namespace
+
+bool PrintAvisOpereListe()
+{
+    RenumberDuplicateNoEdi();
+    const QDate today = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    std::vector<BatchHead> heads;
+    int keptAnyDay = 0;
+    if (!today.isValid() || !noticesOfThePeriod(today, false, heads, keptAnyDay))
         return false;
     const BatchTexts texts{QStringLiteral("Edition des avis d'opéré CDCNet-EDI"),
                            QStringLiteral("Avis d'opéré CDCNet-EDI"),
@@ -196,6 +235,37 @@ bool PrintAvisOpereListe()
                            QStringLiteral("- Cliquez dans 'Non' pour imprimer uniquement les avis d'opéré non encore imprimés,"),
                            QStringLiteral("Les avis d'opéré ont déjà été imprimés.")};
     return runBatch(TransferDocKind::Notice, texts, heads, keptAnyDay);
+}
+
+ClosingNotices PrintAvisOpereListeForClosing()
+{
+    RenumberDuplicateNoEdi();
+    ClosingNotices result;
+    const QDate today = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    std::vector<BatchHead> heads;
+    int keptAnyDay = 0;
+    if (!today.isValid() || !noticesOfThePeriod(today, true, heads, keptAnyDay))
+        return result;
+    result.found = true;
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress != nullptr)
+        progress->Show(QStringLiteral("Avis d'opéré"));
+    const auto share = [progress](double done) {
+        if (progress != nullptr)
+            progress->SetText(QStringLiteral("Recherche en cours... ") + QString::number(done * 100, 'f', 2).replace(u'.', u',') + QStringLiteral(" %"));
+    };
+    const bool copies = ReadPref(Pref(252)) == QLatin1String("1");
+    const FreshDocuments fresh = assembleBatch(TransferDocKind::Notice, QStringLiteral("Avis d'opéré CDCNet-EDI"), heads, copies, share);
+    for (const auto& [ref, copy] : fresh) {
+        WriteStoredDocument(ref, TransferDocKind::Notice, copy);
+        result.nums << QString::number(ref.num);
+    }
+    result.printed = int(fresh.size());
+    for (const BatchHead& head : heads)
+        result.printed += head.kept && copies ? 1 : 0;
+    if (progress != nullptr)
+        progress->Unload();
+    return result;
 }
 
 } // namespace kvb

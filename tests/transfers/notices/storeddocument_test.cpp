@@ -176,3 +176,39 @@ TEST_F(StoredDocumentTest, TheEntryLinePopupPrintsTheTransfersDocuments)
 }
 
 } // namespace
+
+namespace {
+
+// The daily closing's notices: no question, no print dialog; the transfers whose entry is of the
+// accounting day, a deleted one by its own date; the copies of kept notices only when parameter
+// 252 asks for them; the new ones kept at once and told.
+TEST_F(StoredDocumentTest, TheDailyClosingsNotices)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "16/03/2026");
+    const qint32 executed = archived(1, 1, kvbtest::NoticeText(), 7);
+    const qint32 deleted = archived(-1, 1, "MARTIN", 8);
+    const qint32 older = archived(1, 1, kvbtest::NoticeText(), 10);
+    db.Execute("UPDATE VRTVALID SET DATECREA=DTCREA");
+    for (const auto& [noEcr, piece, date] : {std::tuple{1207, "E0000007", QDate(2026, 3, 16)}, std::tuple{1210, "E0000010", QDate(2026, 3, 13)}})
+        db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE) VALUES (?, 12, ?, ?, ?, 'VIREMENT', -100, 0)",
+                   {noEcr, client, date, QString::fromLatin1(piece)});
+
+    kvb::WritePref(kvb::Pref(252), "0");
+    const kvb::ClosingNotices notices = kvb::PrintAvisOpereListeForClosing();
+    EXPECT_TRUE(notices.found);
+    EXPECT_EQ(notices.printed, 2) << "the executed and the deleted transfers of the day";
+    EXPECT_EQ(notices.nums, (QStringList{QString::number(executed), QString::number(deleted)}));
+    EXPECT_EQ(jobPages().size(), 2);
+    EXPECT_FALSE(kept(executed).isEmpty());
+    EXPECT_TRUE(kept(older).isEmpty()) << "an entry of another day";
+
+    kvb::WritePref(kvb::Pref(252), "1");
+    const kvb::ClosingNotices again = kvb::PrintAvisOpereListeForClosing();
+    EXPECT_EQ(again.printed, 2) << "the two kept copies";
+    EXPECT_TRUE(again.nums.isEmpty());
+    const QList<kvbtest::JobPage> copies = jobPages();
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_TRUE(copies[0].duplicata && copies[1].duplicata);
+}
+
+} // namespace
