@@ -63,14 +63,14 @@ const kvbbench::LinesYear& Year()
             const int indice = list ? i - kTransfers + 1 : 1;
             const QByteArray date = QDate(2024, 1, 1).addDays(i % 366).toString(Qt::ISODate).toLatin1();
             const QByteArray benef = QStringLiteral("%1 %2").arg(QLatin1String(names[i % 8])).arg(i).toLatin1();
-            const QByteArray piece = QStringLiteral("E%1").arg(list ? kListEdi : i + 1, 7, 10, QLatin1Char('0')).toLatin1();
+            const QByteArray voucher = QStringLiteral("E%1").arg(list ? kListEdi : i + 1, 7, 10, QLatin1Char('0')).toLatin1();
             sqlite3_bind_int(insert, 1, list ? kListEdi : i + 1);
             sqlite3_bind_int(insert, 2, list ? 99999 : i / 2 + 1);
             sqlite3_bind_int(insert, 3, made.shown + i % 299);
             sqlite3_bind_double(insert, 4, 10.0 + i % 1000);
             sqlite3_bind_double(insert, 5, list ? 10.0 * kBeneficiaries : 10.0 + i % 1000);
             sqlite3_bind_int(insert, 6, list ? 1 : 1 + i % 3);
-            sqlite3_bind_text(insert, 7, piece.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 7, voucher.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(insert, 8, indice);
             sqlite3_bind_int(insert, 9, list ? 1 : 0);
             sqlite3_bind_text(insert, 10, benef.constData(), -1, SQLITE_TRANSIENT);

@@ -1,5 +1,5 @@
 // The documents of a transfer offered by the popup of posted entry lines: the notice of an
-// executed transfer (piece "E" or "M" and its number) and the preparatory document of a held one
+// executed transfer (its line numbered "E" or "M" and a number) and the preparatory document of a held one
 // (the bare letter).
 #pragma once
 

@@ -146,18 +146,18 @@ TEST_F(StoredDocumentTest, NoticesOfTheAccountingDay)
     EXPECT_TRUE(kept(yesterday).isEmpty());
 }
 
-// The popup of posted entry lines: a line of piece "E" and a number prints the transfer's notice,
-// a held line of piece "E" alone its preparatory document; each kept once printed.
+// The popup of posted entry lines: a line numbered "E" and a number prints the transfer's notice,
+// a held line numbered "E" alone its preparatory document; each kept once printed.
 TEST_F(StoredDocumentTest, TheEntryLinePopupPrintsTheTransfersDocuments)
 {
     kvb::InstallTransferDocumentProducers();
     const qint32 notice = archived(1);
     const qint32 pending = addTransfer(kvbtest::TransferRow{.noEcr = 800001, .noEdi = 1, .benef = "PREMIER"});
-    for (const auto& [noEcr, piece] : {std::pair{1207, "E0000007"}, std::pair{800001, "E"}})
+    for (const auto& [noEcr, voucher] : {std::pair{1207, "E0000007"}, std::pair{800001, "E"}})
         db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE) VALUES (?, 12, ?, ?, ?, 'VIREMENT', -100, 0)",
-                   {noEcr, client, QDate(2026, 3, 16), QString::fromLatin1(piece)});
-    const auto line = [this](const char* piece) {
-        return kvb::EcrDocOf(qint32(number(QStringLiteral("SELECT NUM FROM ECR WHERE PIECE='%1'").arg(QLatin1String(piece)))));
+                   {noEcr, client, QDate(2026, 3, 16), QString::fromLatin1(voucher)});
+    const auto line = [this](const char* voucher) {
+        return kvb::EcrDocOf(qint32(number(QStringLiteral("SELECT NUM FROM ECR WHERE PIECE='%1'").arg(QLatin1String(voucher)))));
     };
     const kvb::EcrDocument executed = line("E0000007");
     ASSERT_EQ(executed.kind, kvb::EcrDocKind::TransferNotice);
@@ -189,9 +189,9 @@ TEST_F(StoredDocumentTest, TheDailyClosingsNotices)
     const qint32 deleted = archived(-1, 1, "MARTIN", 8);
     const qint32 older = archived(1, 1, kvbtest::NoticeText(), 10);
     db.Execute("UPDATE VRTVALID SET DATECREA=DTCREA");
-    for (const auto& [noEcr, piece, date] : {std::tuple{1207, "E0000007", QDate(2026, 3, 16)}, std::tuple{1210, "E0000010", QDate(2026, 3, 13)}})
+    for (const auto& [noEcr, voucher, date] : {std::tuple{1207, "E0000007", QDate(2026, 3, 16)}, std::tuple{1210, "E0000010", QDate(2026, 3, 13)}})
         db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE) VALUES (?, 12, ?, ?, ?, 'VIREMENT', -100, 0)",
-                   {noEcr, client, date, QString::fromLatin1(piece)});
+                   {noEcr, client, date, QString::fromLatin1(voucher)});
 
     kvb::WritePref(kvb::Pref(252), "0");
     const kvb::ClosingNotices notices = kvb::PrintAvisOpereListeForClosing();
