@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -163,7 +165,8 @@ QDateTime answerEffectDate(const QString& iniFile, const QDateTime& now)
 QString joinedLabels(const QString& iniFile, bool upper)
 {
     QString label;
-    const int count = ini(iniFile, "CLOTURE", "NLIB").toInt();
+    // A damaged count reads no more than a notice can hold.
+    const int count = std::clamp(ini(iniFile, "CLOTURE", "NLIB").toInt(), 0, 999);
     for (int rank = 1; rank <= count; ++rank)
         label += platform::GetPrivateProfileString(QStringLiteral("CLOTURE"), QStringLiteral("TXTLIB_%1").arg(rank), QString(), iniFile) + u' ';
     return upper ? label.toUpper() : label;
@@ -360,7 +363,10 @@ AnswerOutcome TraiteAO(const AnswerContext& context, NoticeExport& exports, Erro
         if (context.closing) {
             outcome.closingAmount = ParseMt(ini(iniFile, "DEST", "MNTDEST", QStringLiteral("0")));
             head.SetValue(QStringLiteral("MT"), outcome.closingAmount);
-            head.SetValue(QStringLiteral("LIB"), joinedLabels(iniFile, context.upperCaseLabels));
+            // An answer without the closing's labels keeps the request's own.
+            const QString labels = joinedLabels(iniFile, context.upperCaseLabels);
+            if (!labels.trimmed().isEmpty())
+                head.SetValue(QStringLiteral("LIB"), labels);
         }
         takeCaseReference(head, iniFile, outcome, context.closing);
         takeBics(head, iniFile);

@@ -6,6 +6,7 @@
 #include "core/files/browsefolder.h"
 #include "core/files/dirpath.h"
 #include "core/records/generalaccount.h"
+#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/users/techintervention.h"
@@ -77,14 +78,22 @@ QString ValidationCaption(bool simplified, const QString& versionCaption, const 
     return head + QStringLiteral("Date comptable : ") + accountingDate;
 }
 
-int WaitingPreparatoryDocuments(const QString& openingSql)
+int WaitingPreparatoryDocuments(const QString& openingSql, const QString& progressCaption)
 {
     int waiting = 0;
+    int rows = 0;
+    ProgressWindow* progress = nullptr;
     for (Recordset rs = MainDb().OpenRecordset(openingSql); !rs.Eof(); rs.MoveNext()) {
+        if (++rows == 101 && !progressCaption.isEmpty() && (progress = InstalledProgressWindow()) != nullptr) {
+            progress->Show(progressCaption);
+            progress->SetText(QStringLiteral("Analyse du SAS..."));
+        }
         const qint32 kind = FieldLong(rs, "TYPEKVB");
         if (kind != 1 && kind != 2 && FieldText(rs, "DOCPREPA").isEmpty() && FieldLong(rs, "ETAT") == 0)
             ++waiting;
     }
+    if (progress != nullptr)
+        progress->Unload();
     return waiting;
 }
 

@@ -19,8 +19,9 @@ qint32 EnsureRequisitionWaitingAccount();
 
 QString ValidationCaption(bool simplified, const QString& versionCaption, const QString& accountingDate);
 
-// The requests of the opening selection whose preparatory document waits to be printed.
-int WaitingPreparatoryDocuments(const QString& openingSql);
+// The requests of the opening selection whose preparatory document waits to be printed. With a
+// caption, a selection of more than 100 rows shows the progress window ("Analyse du SAS...").
+int WaitingPreparatoryDocuments(const QString& openingSql, const QString& progressCaption = {});
 
 struct NoticesFolder {
     bool usable = false; // false: the opening stops (the user was told)

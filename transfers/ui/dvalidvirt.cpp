@@ -83,6 +83,12 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
             MaintainDetail();
     });
     layout->addWidget(SSDBGrid2, 1);
+    WaitPanel = new QLabel(this);
+    WaitPanel->setObjectName(QStringLiteral("WaitPanel"));
+    WaitPanel->setAlignment(Qt::AlignCenter);
+    WaitPanel->setFrameShape(QFrame::Panel);
+    WaitPanel->setVisible(false);
+    layout->addWidget(WaitPanel);
 
     Frame1 = new QGroupBox(this);
     auto* detail = new QGridLayout(Frame1);
@@ -123,12 +129,10 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
                                   "Imprimer la liste", "Consulter...", "Validation en série..."};
     for (int i = 0; i < 7; ++i) {
         Command2.Add(i, new QPushButton(QString::fromUtf8(listCaptions[i]), this));
-        // The unit validation and the deletion run; the other commands stay disabled.
         Command2[i].setEnabled(false);
         buttons->addWidget(&Command2[i]);
+        connect(&Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
-    connect(&Command2[0], &QPushButton::clicked, this, [this] { Command2_Click(0); });
-    connect(&Command2[3], &QPushButton::clicked, this, [this] { SupprimeVRT(); });
     layout->addLayout(buttons);
     resize(1000, 700);
 }
@@ -145,10 +149,15 @@ void DValidVirt::showEvent(QShowEvent* event)
         return;
     reloadOnShow_ = false;
     Combo1_Click();
+    Form_Activate();
 }
 
-void DValidVirt::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode /*mode*/)
+void DValidVirt::QueryUnload(bool& cancel, platform::ui::UnloadMode /*mode*/)
 {
+    if (busy_) {
+        cancel = true;
+        return;
+    }
     FinValidation();
     if (referenceF_)
         FixMigrated4119(1, true);
@@ -262,11 +271,13 @@ void DValidVirt::CocheValidation()
     if (row < 0 || !tickable(row))
         return;
     const bool on = SSDBGrid2->item(row, ColTick)->text().isEmpty();
+    tickedAtLoading_ = false;
     CocheDeCoche();
     const qint32 linked = LinkedTransferForTick(rowNum(row));
     for (const int neighbour : {row + 1, row - 1}) {
         if (linked != 0 && neighbour >= 0 && neighbour < SSDBGrid2->rowCount() && rowNum(neighbour) == linked) {
-            if (SSDBGrid2->item(neighbour, ColTick)->text().isEmpty() == on)
+            // A linked request already answered stays as it is.
+            if (SSDBGrid2->item(neighbour, ColTick)->text().isEmpty() == on && tickable(neighbour))
                 setTick(neighbour, on);
             break;
         }
@@ -279,6 +290,7 @@ void DValidVirt::CocheValidation()
 void DValidVirt::MaintainCommandListe()
 {
     Command2[6].setText(SeriesButtonCaption(ticked_));
+    Command2[6].setEnabled(ticked_ > 1 && Command2[0].isEnabled());
 }
 
 void DValidVirt::SupprimeVRT()

@@ -1,8 +1,9 @@
 // DValidVirt, the validation of CDCNet-EDI transfers: the opening (checks, repairs, purge and the
 // first load), the list of transfers waiting with its batch and its criteria, the detail pane of
 // the selected transfer, the frame of the authenticated validators, the ticks of a series with
-// their linked transfers, the deletion of a transfer, the end-of-validation pass at closing, and
-// the validation of the current request ("Validation unitaire": sending, answer and posting).
+// their linked transfers, the deletion of a transfer, the end-of-validation pass at closing, the
+// validation of the current request ("Validation unitaire": sending, answer and posting) or of
+// every ticked one in a series, and the prints of a request's preparatory document and notice.
 #pragma once
 
 #include "platform/ui/controlarray.h"
@@ -65,8 +66,18 @@ public:
     // Validates the request of the current row, or asks its notice again when the bank holds it.
     // True only when the answer left it "OK" or "AT" and its entry was posted.
     bool ValidVirement();
-    // The list's buttons; "Validation unitaire" (0) for now.
+    // The list's buttons: "Validation unitaire" (0), "Doc. préparatoire" (1), "Avis d'opéré" (2),
+    // "Supprimer" (3), "Imprimer la liste" (4, no action), "Consulter..." (5) and "Validation en
+    // série..." (6).
     void Command2_Click(int index);
+    // Before a request is sent: the accounting date confirmed when the rows were not ticked by
+    // hand, then the duplicates found among the transfers already made.
+    bool ConfirmeValidation();
+    bool Busy() const { return busy_; }
+    // The first activation: the requests linked to a request whose notice came in (now OK or KO)
+    // are validated in turn, stopping at the first one that does not end OK.
+    void Form_Activate();
+    const QList<qint32>& LinkedToValidate() const { return linkedToValidate_; }
     bool Refused() const { return refused_; }
     bool NotValidated() const { return notValidated_; }
 
@@ -101,6 +112,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command2;
     QLabel* lblGeode;
     QTableWidget* SSDBGrid2;
+    QLabel* WaitPanel; // shown while the EDI component works
 
 protected:
     void OnLoad() override;
@@ -119,6 +131,7 @@ private:
     QString selectedSql(const QString& sql) const;
     bool autoTick(int row, const platform::db::Recordset& rs, bool& limitReached);
     void closingPrerequisites(const QString& sql);
+    void askWaitingNotices();
     void buildCriteria();
     // The detail pane.
     void clearDetail();
@@ -146,7 +159,19 @@ private:
     bool sendRequest(int row, const platform::db::Recordset& rs, bool closing);
     AnswerOutcome readAnswer(int row, const QString& verb, bool closing, const QDateTime& now);
     bool noticeRequest(int row);
+    void postExecutedClosing(int row);
     bool seriesOnly(const platform::db::Recordset& rs) const;
+    void showWaitPanel(const QString& caption);
+    // The buttons (dvalidvirtactions.cpp).
+    void unitValidation();
+    bool linkedKindsHandOver(int row);
+    void batchValidation();
+    void preparatoryDocument();
+    void noticeDocument();
+    void askNoticeAgain(int row);
+    void deleteRequest();
+    void consultAccount();
+    int rowOfNum(qint32 num) const;
 
     ValidatorList validators_;
     OpenDayCheck openDays_;
@@ -174,6 +199,13 @@ private:
     bool notValidated_ = false;
     bool semiMessageShown_ = false;
     bool referenceF_ = false; // an answer gave a new CDC reference: the migrated accounts are repaired at closing
+    bool busy_ = false;              // a button's action runs: the window does not close
+    bool batchRunning_ = false;
+    bool validationRunning_ = false; // the notice button waits, and asks before printing
+    bool noticeWanted_ = false;      // the notice prints without asking
+    bool stopMoving_ = false;        // a "KO" or "ERR_FONCT" answer hands over to the next row
+    bool tickedAtLoading_ = false;   // the list ticked its rows itself, none by hand since
+    QList<qint32> linkedToValidate_; // linked to a request whose notice was asked at loading
 };
 
 } // namespace kvb

@@ -88,8 +88,7 @@ void DValidVirt::bringSemiValidator(const QString& signature)
     rebuildValidators();
 }
 
-// What the row allows. The unit validation, the preparatory document and the notice come with the
-// sending and the prints: their buttons stay disabled, the rule being kept for them.
+// What the row allows; "Imprimer la liste" has no action and stays disabled.
 void DValidVirt::setButtons(bool head, const QString& state)
 {
     const bool right = HasEdiRight(3);
@@ -97,6 +96,10 @@ void DValidVirt::setButtons(bool head, const QString& state)
     allowed_.preparatory = head;
     allowed_.notice = head && dvalidvirtdetailAnswered(state) && right;
     allowed_.unit = head && (pendingState || state == QLatin1String("ERR_TECH")) && right && !blocked_;
+    Command2[1].setEnabled(allowed_.preparatory);
+    Command2[2].setEnabled(allowed_.notice && !validationRunning_);
+    Command2[4].setEnabled(false);
+    Command2[5].setEnabled(head);
     // A request in technical error is deleted only as a repair: Ctrl held during an intervention.
     Command2[3].setEnabled(head && (pendingState || (state == QLatin1String("ERR_TECH") && platform::ui::IsControlDown() && TechSessionOn())));
 }
@@ -122,7 +125,7 @@ void DValidVirt::MaintainDetail()
     if (live && !FieldText(rs, "SEMIVALID").isEmpty())
         bringSemiValidator(FieldText(rs, "SEMIVALID"));
     setButtons(!cell(row, ColNoEdi).isEmpty(), cell(row, ColState));
-    Command2[0].setEnabled(allowed_.unit && live && !seriesOnly(rs));
+    Command2[0].setEnabled(allowed_.unit && live);
     MaintainCommandValid();
     if (!rs.Eof())
         fillDetail(rs, row);

@@ -8,10 +8,12 @@
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"
 #include "core/text/cptcode.h"
+#include "core/users/accessrights.h"
 #include "platform/db/recordset.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "transfers/validation/rowtype.h"
+#include "transfers/validation/validationclock.h"
 #include "transfers/validation/validationlist.h"
 
 namespace kvb {
@@ -85,6 +87,7 @@ bool DValidVirt::autoTick(int row, const Recordset& rs, bool& limitReached)
         return false;
     }
     setTick(row, true);
+    tickedAtLoading_ = true;
     return true;
 }
 
@@ -108,9 +111,47 @@ void DValidVirt::fillGrid(const QString& sql, bool withNoticeRequest)
     else
         MaintainDetail();
     MaintainCommandListe();
+    if (withNoticeRequest && HasEdiRight(3))
+        askWaitingNotices();
     if (!excludeClosingsOnce_ && withNoticeRequest && closingsSeen_)
         closingPrerequisites(sql);
     firstLoad_ = false;
+}
+
+// The notices of the requests the bank holds ("AT") whose effect date has come, asked again; the
+// requests linked to those answered are kept for the first activation.
+void DValidVirt::askWaitingNotices()
+{
+    const QDate today = ValidationNow().date();
+    const auto effect = [this](int row) {
+        Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DTEFFET FROM VIREMENTS WHERE NUM=?"), 0, {rowNum(row)});
+        const platform::Variant value = rs.Eof() ? platform::Variant::Null() : rs.Value(QStringLiteral("DTEFFET"));
+        return value.isDate() ? platform::DateOfSerial(value.dateSerial()) : QDate();
+    };
+    const auto waiting = [this](int row) { return cell(row, ColNoEdi).toInt() > 0 && cell(row, ColState) == QLatin1String("AT"); };
+    int first = -1;
+    for (int row = 0; row < SSDBGrid2->rowCount() && first < 0; ++row) {
+        if (waiting(row) && !(effect(row).isValid() && effect(row) > today))
+            first = row;
+    }
+    if (first < 0 ||
+        platform::ui::MsgBox(QStringLiteral("Voulez-vous demander les avis d'opéré en attente ?"), platform::ui::vbQuestion | platform::ui::vbYesNo,
+                             QStringLiteral("Virements en attente d'avis d'opéré")) != platform::ui::vbYes)
+        return;
+    for (int row = 0; row < SSDBGrid2->rowCount(); ++row) {
+        const QDate date = effect(row);
+        if (!waiting(row) || !date.isValid() || today < date)
+            continue;
+        SSDBGrid2->setCurrentCell(row, ColNoEdi);
+        ValidVirement();
+        const QString state = cell(row, ColState);
+        const qint32 linked = LinkedTransferForTick(rowNum(row));
+        if ((state == QLatin1String("OK") || state == QLatin1String("KO") || state == QLatin1String("AT")) && linked > 0 &&
+            !linkedToValidate_.contains(linked))
+            linkedToValidate_ << linked;
+    }
+    if (SSDBGrid2->rowCount() > 0)
+        SSDBGrid2->setCurrentCell(0, ColNoEdi);
 }
 
 void DValidVirt::closingPrerequisites(const QString& sql)

@@ -1,6 +1,7 @@
 // DValidVirt's opening: the checks that must pass before the window opens, the repairs and the
 // purge of stale requests, the settings kept while it is open and the first load of the list.
 #include "transfers/ui/dvalidvirt.h"
+#include "transfers/notices/batchprints.h"
 #include "transfers/rowfields.h"
 
 #include "core/edi/componentsets.h"
@@ -31,18 +32,21 @@ const QString dvalidvirtopeningTitle = QStringLiteral("Validation des virements 
 
 bool DValidVirt::openingPreparatoryDocuments(const QString& sql)
 {
-    if (ReadPref(Pref(255)).toInt() != 0 || WaitingPreparatoryDocuments(sql) == 0)
+    int waiting = WaitingPreparatoryDocuments(sql, isVisible() ? QString() : Caption());
+    if (ReadPref(Pref(255)).toInt() != 0)
         return true;
-    const int answer = platform::ui::MsgBox(QStringLiteral("Des documents préparatoires sont en attente d'impression. Vous ne pouvez pas valider sans "
-                                                           "les éditer.\r\n\r\nVoulez-vous les éditer maintenant ?"),
-                                            platform::ui::vbQuestion | platform::ui::vbYesNo, dvalidvirtopeningTitle);
-    // The print of the preparatory documents is not in this program yet: either answer leaves them
-    // waiting, and validation blocked.
-    if (answer == platform::ui::vbYes)
-        platform::ui::MsgBox(QStringLiteral("L'impression des documents préparatoires n'est pas encore disponible sur ce poste."),
-                             platform::ui::vbInformation, dvalidvirtopeningTitle);
-    blocked_ = true;
-    return false;
+    while (waiting > 0) {
+        const int answer = platform::ui::MsgBox(QStringLiteral("Des documents préparatoires sont en attente d'impression. Vous ne pouvez pas valider "
+                                                               "sans les éditer.\r\n\r\nVoulez-vous les éditer maintenant ?"),
+                                                platform::ui::vbQuestion | platform::ui::vbYesNo, dvalidvirtopeningTitle);
+        if (answer != platform::ui::vbYes) {
+            blocked_ = true;
+            return false;
+        }
+        PrintVrtPreparatoires();
+        waiting = WaitingPreparatoryDocuments(sql);
+    }
+    return true;
 }
 
 bool DValidVirt::loadOpeningList(const std::function<bool()>& wentToDraft)

@@ -290,10 +290,20 @@ bool DValidVirt::ValidVirement()
     return sendRequest(row, rs, closing);
 }
 
+// The panel over the list while the EDI component works ("" hides it).
+void DValidVirt::showWaitPanel(const QString& caption)
+{
+    WaitPanel->setText(caption);
+    WaitPanel->setVisible(!caption.isEmpty());
+    if (!caption.isEmpty())
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool DValidVirt::sendRequest(int row, const Recordset& rs, bool closing)
 {
     const qint32 noEdi = FieldLong(rs, "NOEDI");
     const QDateTime now = QDateTime::currentDateTime();
+    showWaitPanel(QStringLiteral("Validation en cours - Veuillez patienter..."));
     SSDBGrid2->setEnabled(false);
     const QString file = GenereIniVrt({rowNum(row), noEdi, openDays_.EffectiveDate(), now}, validators_);
     MakeDirPath(GetDataFolder() + QStringLiteral("EDI-LOG"));
@@ -319,6 +329,7 @@ bool DValidVirt::sendRequest(int row, const Recordset& rs, bool closing)
     } catch (const platform::Error&) {
         // A component that cannot start leaves no answer: the reading below takes it as a technical failure.
     }
+    showWaitPanel(QString());
     const AnswerOutcome outcome = readAnswer(row, list ? QStringLiteral("VRT") : verb, closing, now);
 
     posting.headNum = rowNum(row);
@@ -392,14 +403,40 @@ bool DValidVirt::noticeRequest(int row)
     const QDateTime now = QDateTime::currentDateTime();
     const QString file = GenereIniVrt({rowNum(row), FieldLong(rs, "NOEDI"), openDays_.EffectiveDate(), now}, validators_);
     const QString verb = closing ? QStringLiteral("ETATCLOTURE") : QStringLiteral("AO");
+    showWaitPanel(QStringLiteral("Demande d'avis d'opéré en cours - Veuillez patienter..."));
+    SSDBGrid2->setEnabled(false);
     try {
         RunEdiCommand(EdiCommand(verb), file);
     } catch (const platform::Error&) {
         // Read below as a technical failure.
     }
+    showWaitPanel(QString());
+    SSDBGrid2->setEnabled(true);
     const AnswerOutcome outcome = readAnswer(row, verb, closing, now);
+    if (closing && outcome.decision.code == 1)
+        postExecutedClosing(row);
     Centraliser();
     return outcome.decision.code == 1 || outcome.decision.code == 4;
+}
+
+// A case closing the bank held with no amount, found executed by its notice: its held entry is
+// posted now, in advance when the CDC's date is after the accounting date.
+void DValidVirt::postExecutedClosing(int row)
+{
+    Recordset head = transferRow(rowNum(row));
+    if (head.Eof() || FieldLong(head, "NOECR") <= 800000)
+        return;
+    const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    const QDate cdc = QDate::fromString(validators_.CdcDate(), QStringLiteral("dd/MM/yyyy"));
+    AnsweredPosting posting;
+    posting.headNum = rowNum(row);
+    posting.advance = cdc.isValid() && accounting.isValid() && cdc > accounting;
+    posting.validationDate = posting.advance ? cdc : accounting;
+    const PostingOutcome posted = PostAnsweredTransfer(posting);
+    if (!posted.failure.isEmpty())
+        MsgBox(posted.failure, platform::ui::vbCritical, QStringLiteral("Echec de VALIDATION !"));
+    else if (posted.posted)
+        showRequestEntry(row, posted.entryColumn);
 }
 
 // The linked requests of a migration or a closing are validated together, in a series.
@@ -407,30 +444,6 @@ bool DValidVirt::seriesOnly(const Recordset& rs) const
 {
     const qint32 type = FieldLong(rs, "TYPEKVB");
     return NewDepositAccountMode() && type >= 1 && type <= 4;
-}
-
-void DValidVirt::Command2_Click(int index)
-{
-    if (index != 0)
-        return;
-    const int row = SSDBGrid2->currentRow();
-    if (row < 0)
-        return;
-    const QString state = cell(row, ColState);
-    const bool pending = state.isEmpty() || state == u"ERR_TECH";
-    bool tickedHere = false;
-    if (pending && cell(row, ColTick).isEmpty()) {
-        CocheDeCoche();
-        tickedHere = true;
-    }
-    const qint32 num = rowNum(row);
-    const bool validated = ValidVirement();
-    const int now = SSDBGrid2->currentRow();
-    if (now >= 0 && rowNum(now) == num && !cell(now, ColTick).isEmpty() && (validated || (tickedHere && !refused_)))
-        setTick(now, false);
-    MaintainCommandListe();
-    refused_ = false;
-    MaintainDetail();
 }
 
 } // namespace kvb

@@ -17,6 +17,7 @@
 #include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "transfers/history/attachentry.h"
+#include "transfers/history/historysearch.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -28,9 +29,6 @@
 namespace kvb {
 
 namespace {
-
-const char* const stateItems[] = {"Préparé", "Validé et OK", "Validé et KO", "Validé et BA", "Validé et AT",
-                                  "Validé et ERR", "Supprimé", "Validé et supposé OK (AO indisponible)"};
 
 enum Column { ColNoEcr, ColNoEdi, ColDate, ColAccount, ColAmount, ColBenef, ColTotal, ColPiece, ColState };
 
@@ -99,12 +97,20 @@ FEdiHisto::FEdiHisto() : platform::ui::Window(QStringLiteral("FEdiHisto"))
     for (int i = 0; i < 5; ++i) {
         Command1.Add(i, new QPushButton(QString::fromUtf8(buttons[i]), Frame1));
         grid->addWidget(&Command1[i], i, 5);
-        // The search, the prints and the export come with the rest of the window.
-        Command1[i].setEnabled(i == 1);
+        connect(&Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    connect(&Command1[1], &QPushButton::clicked, this, [this] { Unload(); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+        if (Combo2->isEnabled())
+            Combo2_Click();
+    });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (Combo1->isEnabled())
+            Command1_Click(0);
+    });
     layout->addWidget(Frame1);
+    SSDBGrid1Caption = new QLabel(this);
+    SSDBGrid1Caption->setObjectName(QStringLiteral("SSDBGrid1Caption"));
+    layout->addWidget(SSDBGrid1Caption);
     SSDBGrid1 = new QTableWidget(0, 14, this);
     SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,6 +120,7 @@ FEdiHisto::FEdiHisto() : platform::ui::Window(QStringLiteral("FEdiHisto"))
         if (SSDBGrid1->rowCount() > 0)
             PopupMenu()->popup(SSDBGrid1->viewport()->mapToGlobal(at));
     });
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid1_DblClick(); });
     layout->addWidget(SSDBGrid1, 1);
     resize(900, 600);
 }
@@ -123,11 +130,12 @@ void FEdiHisto::OnLoad()
     RenumberDuplicateNoEdi();
     ApplyFormLook(*this);
     SetCaption(QStringLiteral("Virements CDCNet-EDI depuis le ") + StoredLinesStartText());
+    lowerBound_ = QDate::fromString(StoredLinesStartText(), QStringLiteral("dd/MM/yyyy"));
     Combo1->setEnabled(false);
     Combo2->setEnabled(false);
     fillJournals();
-    for (const char* item : stateItems)
-        Combo2->addItem(QString::fromUtf8(item));
+    for (int i = 0; i < HistoryStateCount; ++i)
+        Combo2->addItem(QString::fromUtf8(HistoryStateOf(i).item));
     if (MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE ISUPPOSEOK=1")).Eof())
         Combo2->removeItem(7);
     Combo1->setCurrentIndex(0);
@@ -135,6 +143,7 @@ void FEdiHisto::OnLoad()
     for (int i = 0; i < 4; ++i)
         Check1_Click(i);
     PontrelSSDBGrid1();
+    Combo2_Click();
     Combo1->setEnabled(true);
     Combo2->setEnabled(true);
 }
@@ -171,15 +180,17 @@ void FEdiHisto::PontrelSSDBGrid1()
     SSDBGrid1->setUpdatesEnabled(true);
 }
 
-void FEdiHisto::SetRecordSource(const QString& sql)
+void FEdiHisto::SetRecordSource(const QString& sql, const QList<platform::Variant>& parameters, const QString& dateField)
 {
     recordSource_ = sql;
+    parameters_ = parameters;
+    dateField_ = dateField;
     SSDBGrid1->setRowCount(0);
     const bool deleted = Combo2->currentIndex() == 6;
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql);
-    bool hasDate = false;
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
+    bool hasDate = !dateField.isEmpty() && dateField != QLatin1String("DATECREA");
     const platform::db::FieldCollection fields = rs.Fields();
-    for (int f = 0; f < fields.Count(); ++f)
+    for (int f = 0; dateField.isEmpty() && f < fields.Count(); ++f)
         hasDate = hasDate || fields[f].Name() == QLatin1String("DATE");
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         SSDBGrid1->insertRow(row);
@@ -210,6 +221,10 @@ void FEdiHisto::SetRecordSource(const QString& sql)
                 SSDBGrid1->item(row, column)->setText(QString());
         }
     }
+    // The request number tells a pending transfer, the entry number a processed one.
+    const bool prepared = Combo2->currentIndex() == 0;
+    SSDBGrid1->setColumnHidden(ColNoEdi, !prepared);
+    SSDBGrid1->setColumnHidden(ColNoEcr, prepared);
     if (SSDBGrid1->rowCount() > 0)
         SSDBGrid1->setCurrentCell(0, ColBenef);
 }
@@ -220,7 +235,12 @@ bool FEdiHisto::ValidControl(QLineEdit& box, QString& /*message*/)
     QString text = box.text();
     if (text.isEmpty())
         return true;
-    if (tag == QLatin1String("MT") || tag == QLatin1String("TOL1"))
+    if (tag == QLatin1String("CPTE")) {
+        platform::db::Recordset rs =
+            MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NCPT=? OR (CLASSE & '-' & NCPT)=?"), 0, {text.trimmed(), text.trimmed()});
+        account_ = rs.Eof() ? 0 : qint32(VariantNumber(rs.Value(QStringLiteral("NUM"))));
+        box.setText(rs.Eof() ? QString() : GetCptCode(rs));
+    } else if (tag == QLatin1String("MT") || tag == QLatin1String("TOL1"))
         box.setText(FormatNum(ParseMt(text), AmountFormat()));
     else if (tag == QLatin1String("TOL2"))
         box.setText(QString::number(qint64(platform::Val(text))));
@@ -238,6 +258,8 @@ void FEdiHisto::Check1_Click(int index)
         if (!on)
             Text1[box].clear();
     }
+    if (index == 1 && !on)
+        account_ = 0;
     if (on)
         Text1[boxes.first()].setFocus();
 }
@@ -245,12 +267,15 @@ void FEdiHisto::Check1_Click(int index)
 void FEdiHisto::Combo2_Click()
 {
     const int index = Combo2->currentIndex();
+    Command1[3].setEnabled(index > 0);
+    Command1[4].setEnabled(index >= 1 && index <= 6);
     if (index == 5)
         Command1[4].setText(QStringLiteral("Exporter l'avis d'erreur"));
     else if (index == 6)
         Command1[4].setText(QStringLiteral("Exporter l'avis de refus"));
     else if (index >= 0 && index <= 4)
         Command1[4].setText(QStringLiteral("Exporter l'avis d'opéré"));
+    Command1_Click(0);
 }
 
 void FEdiHisto::Frame1_RightClick()
@@ -287,10 +312,22 @@ void FEdiHisto::AttacheEcriture()
     const int row = SSDBGrid1->currentRow();
     if (row < 0)
         return;
-    const QString table = recordSource_.section(QStringLiteral("FROM "), 1).section(u' ', 0, 0).trimmed().toUpper();
-    const TransferTable which = table.startsWith(QLatin1String("VRTVALID")) ? TransferTable::Processed : TransferTable::Pending;
+    const TransferTable which = currentTable() == QLatin1String("VRTVALID") ? TransferTable::Processed : TransferTable::Pending;
     if (kvb::AttacheEcriture(which, SSDBGrid1->item(row, ColNoEcr)->data(Qt::UserRole).toInt()))
-        SetRecordSource(recordSource_);
+        SetRecordSource(recordSource_, parameters_, dateField_);
+}
+
+// The table of the current search: the word after "FROM ".
+QString FEdiHisto::currentTable() const
+{
+    const QString table = recordSource_.section(QStringLiteral("FROM "), 1).section(u' ', 0, 0).section(u',', 0, 0).trimmed().toUpper();
+    return table.startsWith(QLatin1String("VRTVALID")) ? QStringLiteral("VRTVALID") : QStringLiteral("VIREMENTS");
+}
+
+qint32 FEdiHisto::currentNum() const
+{
+    const int row = SSDBGrid1->currentRow();
+    return row < 0 ? 0 : SSDBGrid1->item(row, ColNoEcr)->data(Qt::UserRole).toInt();
 }
 
 } // namespace kvb

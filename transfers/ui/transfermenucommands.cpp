@@ -14,6 +14,10 @@
 #include "transfers/ui/dvrtdem.h"
 #include "transfers/ui/dvrtdem2007.h"
 #include "transfers/ui/dvrtdemrefus.h"
+#include "transfers/ui/fedihisto.h"
+#include "transfers/notices/batchprints.h"
+#include "transfers/notices/linedocuments.h"
+#include "platform/ui/forms.h"
 
 namespace kvb::transfers {
 
@@ -22,6 +26,9 @@ namespace {
 constexpr int transfermenuValidation = 23; // of the accounting menu
 constexpr int transfermenuRequests = 27;   // of the automatic-entry menu
 constexpr int transfermenuRefused = 18;    // of the consultation menu
+constexpr int transfermenuHistory = 16;    // of the consultation menu
+constexpr int transfermenuPreparatory = 6; // of the accounting menu
+constexpr int transfermenuNotices = 24;    // of the accounting menu
 // Held by the validation window while it is open on a workstation.
 constexpr int validationLockRecord = 23;
 
@@ -82,6 +89,24 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDr
     };
     InstallAccountSaveHooks(hooks);
     commands.Add(QStringLiteral("MenuConsulte"), transfermenuRefused, [](int) { OpenDVrtDemRefus(); });
+    commands.Add(QStringLiteral("MenuConsulte"), transfermenuHistory, [](int) {
+        FEdiHisto& window = platform::ui::DefaultForm<FEdiHisto>();
+        window.Show();
+        window.raise();
+        window.activateWindow();
+    });
+    commands.Add(QStringLiteral("MenuCompta"), transfermenuPreparatory, [](int) {
+        if (VerifDroitAcces(accessfn::DocumentsPreparatoires) && !PrintVrtPreparatoires())
+            platform::ui::MsgBox(QStringLiteral("Il n'y a pas de document préparatoire CDCNet-EDI en attente d'impression !"),
+                                 platform::ui::vbInformation, QStringLiteral("Edition des documents préparatoires CDCNet-EDI..."));
+    });
+    commands.Add(QStringLiteral("MenuCompta"), transfermenuNotices, [](int) {
+        if (VerifDroitAcces(accessfn::AvisOpere) && !PrintAvisOpereListe())
+            platform::ui::MsgBox(QStringLiteral("Il n'y a pas d'avis d'opéré CDCNet-EDI en attente d'impression !"), platform::ui::vbInformation,
+                                 QStringLiteral("Edition des avis d'opéré CDCNet-EDI..."));
+    });
+    // The popup of posted entry lines prints a transfer's documents.
+    InstallTransferDocumentProducers();
 }
 
 } // namespace kvb::transfers

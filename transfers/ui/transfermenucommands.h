@@ -1,6 +1,7 @@
 // The transfers folder's menu commands: "Validation des virements CDCNet-EDI..." of the accounting
 // menu, "Demandes de virement CDCNet-EDI..." of the automatic-entry menu and "Demandes de virement
-// CDCNet-EDI supprimées..." of the consultation menu.
+// CDCNet-EDI supprimées..." and "Virements CDCNet-EDI..." of the consultation menu, and the prints
+// of preparatory documents and notices of the accounting menu.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -25,6 +25,7 @@ protected:
         addTransfer(TransferRow{.noEcr = 800004, .noEdi = 4, .etat = 4, .avance = 0});
         window = std::make_unique<kvb::DValidVirt>();
         window->Load();
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous demander les avis d'opéré en attente ?");
         EXPECT_TRUE(window->doLoad(1).isEmpty());
     }
 

@@ -19,6 +19,8 @@ protected:
         kvb::CurrentUser().EDIVALID = 1;
         scriptAnswer("HAB", "HAB", {{"IDVAL", "C12345 MARTIN"}, {"ROLE", "VALIDEUR"}, {"NOMVAL", "MARTIN"}, {"PREVAL", "Paul"},
                                     {"DTTC", "2026-03-16"}});
+        // Transfers of 100 are below the office's duplicate threshold.
+        kvb::WritePref(kvb::Pref::EdiMontantLimiteDoublons, "1000");
         last = qint32(number("SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000"));
         for (const qint32 noEdi : {1, 2}) {
             db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE, CENTRALISE, CODELF) "
@@ -59,6 +61,9 @@ protected:
 
     QString cell(int row, int column) { return window->SSDBGrid2->item(row, column)->text(); }
 
+    // Nothing ticked by hand: the unit validation confirms the accounting date first.
+    void confirmDate() { dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?"); }
+
     qint32 last = 0;
     std::unique_ptr<kvb::DValidVirt> window;
 };
@@ -67,6 +72,7 @@ TEST_F(UnitValidationTest, OneTransferOkThenOneKo)
 {
     bankAnswers(1, "1500");
     bankAnswers(2, "1510");
+    confirmDate();
     validateRow(0);
     EXPECT_EQ(cell(0, kvb::DValidVirt::ColState), "OK");
     EXPECT_EQ(cell(0, kvb::VcEntry), QStringLiteral("%1").arg(last + 1, 5, 10, QLatin1Char('0')));
@@ -79,6 +85,7 @@ TEST_F(UnitValidationTest, OneTransferOkThenOneKo)
     EXPECT_TRUE(sent.contains("UNIQUEID=1\r\n"));
     EXPECT_FALSE(platform::GetPrivateProfileString("LOG", "1", "", platform::MapPath(kvb::GetDataFolder() + "EDI-LOG\\LOG.TXT")).isEmpty());
 
+    confirmDate();
     validateRow(1);
     EXPECT_EQ(cell(1, kvb::DValidVirt::ColState), "KO");
     EXPECT_EQ(rows("ECR", QStringLiteral("NOECR=%1 AND PIECE='E0000002' AND MT=-100").arg(last + 2)), 1);
@@ -99,6 +106,7 @@ TEST_F(UnitValidationTest, ALandRegistryContributionIsSentUnderItsCsiLabel)
                {QDateTime(QDate(2026, 3, 17), QTime(0, 0))});
     kvb::SetAnfSeq("17/03/2026", 4);
     bankAnswers(1, "1500");
+    confirmDate();
     validateRow(0);
     const QString label = "CSI/20260317000005-SPF-REQUISITION HYPOTHEQUE";
     const QString sent = QString::fromLatin1(bytes(inExchange("FAKEEDI-2-VRT.TXT")));
@@ -115,6 +123,7 @@ TEST_F(UnitValidationTest, ATechnicalFailurePostsNothing)
     const QString file = inExchange("FAKE-VRT.INI");
     platform::WritePrivateProfileString("FAKEEDI", "ACTION", "ERR", file);
     platform::WritePrivateProfileString("FAKEEDI", "EXEERR", "Connexion impossible", file);
+    confirmDate();
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Connexion impossible");
     validateRow(0);
     EXPECT_EQ(cell(0, kvb::DValidVirt::ColState), "ERR_TECH");
@@ -126,6 +135,7 @@ TEST_F(UnitValidationTest, ATechnicalFailurePostsNothing)
 TEST_F(UnitValidationTest, ALoneSemiValidatorSignsBelowNoThreshold)
 {
     scriptAnswer("HAB", "HAB", {{"ROLE", "SEMI-VALIDEUR"}});
+    confirmDate();
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Un virement ne peut pas être validé par un seul semi-valideur.");
     validateRow(0);
     EXPECT_EQ(cell(0, kvb::DValidVirt::ColSemi), "SEMI");
@@ -184,9 +194,14 @@ TEST_F(LinkedRequestTest, TheSecondMigrationTransferWaitsForTheFirst)
                                                  "validé et OK !");
         EXPECT_FALSE(window->ValidVirement()); // from 9.2 even a signed first transfer blocks
         EXPECT_TRUE(window->Refused());
-        // Only a series validates linked requests: the unit button stays off.
+        // The unit button ticks the linked request with it and asks to go on as a series.
         window->MaintainDetail();
-        EXPECT_FALSE(window->Command2[0].isEnabled());
+        EXPECT_TRUE(window->Command2[0].isEnabled());
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Un virement DCN vers nouveau DO ne peut pas être validé individuellement. Par conséquent, "
+                                                 "le virement ancien DO vers DCN qui lui est associé vient d'être coché automatiquement");
+        window->Command2[0].click();
+        EXPECT_EQ(window->TickedCount(), 2);
+        EXPECT_EQ(rows("VRTVALID"), 0) << "nothing sent on \"Non\"";
     }
 }
 

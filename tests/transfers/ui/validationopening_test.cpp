@@ -223,6 +223,7 @@ TEST_F(ValidationOpeningTest, DcnDoOperationsAreTickedUpToSixty)
     held(TransferRow{.noEcr = 800100, .noEdi = 100, .etat = 4, .avance = 0});
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous cocher automatiquement les virements DCN/DO afin d'effectuer une validation en série ?");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Seules les 60 premières opérations ont été cochées pour la validation en série.");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous demander les avis d'opéré en attente ?");
     kvb::DValidVirt window;
     EXPECT_TRUE(opens(window));
     EXPECT_EQ(window.TickedCount(), 60);
@@ -306,6 +307,7 @@ namespace {
 
 TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
 {
+    kvb::WritePref(kvb::Pref::EdiMontantLimiteDoublons, "1000");
     held(TransferRow{.noEcr = 800001, .noEdi = 1, .mt = 100, .benef = "MARTIN"});
     held(TransferRow{.noEcr = 800002, .noEdi = 2, .mt = 100, .benef = "DURAND"});
     scriptAnswer("HAB", "HAB", {{"IDVAL", "C12345 MARTIN"}, {"ROLE", "VALIDEUR"}, {"NOMVAL", "MARTIN"}, {"DTTC", "2026-03-16"}});
@@ -322,10 +324,12 @@ TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
     const bool shown = openFromMenu([&](kvb::DValidVirt& window) {
         window.SSDBGrid2->setCurrentCell(0, 0);
         ASSERT_TRUE(window.Command2[0].isEnabled());
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
         window.Command2[0].click();
         EXPECT_EQ(cell(window, 0, kvb::VcState), "OK");
         EXPECT_EQ(cell(window, 0, kvb::VcEntry), QStringLiteral("%1").arg(last + 1, 5, 10, QLatin1Char('0')));
         window.SSDBGrid2->setCurrentCell(1, 0);
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Votre ordre a été refusé et l'écriture a donc été contrepassée en comptabilité !");
         window.Command2[0].click();
         EXPECT_EQ(cell(window, 1, kvb::VcState), "KO");
@@ -335,6 +339,32 @@ TEST_F(ValidationOpeningTest, FromTheMenuOneTransferIsValidatedOkAndAnotherKo)
     EXPECT_EQ(rows("VRTVALID", "NOEDI=1 AND ETAT=1"), 1);
     EXPECT_EQ(rows("ECR", "LIBELLE LIKE 'ANNUL. ECR.*'"), 1);
     EXPECT_EQ(rows("VRTVALID", "NOEDI=2 AND ETAT=2"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The notices folder out of reach: the degraded mode offered, a folder chosen by hand, or the
+// window refused without it.
+TEST_F(ValidationOpeningTest, AnUnreachableNoticesFolderOffersTheDegradedMode)
+{
+    // Below a file: the folder can never be made.
+    makeFile("interop/FICHIER", "x");
+    kvb::WritePref(Pref(319), "X:\\FICHIER\\AOP");
+    held(TransferRow{.noEcr = 800001, .noEdi = 1});
+    const QString question = "Voulez-vous utiliser le mode dégradé et sélectionner manuellement le support amovible";
+    {
+        dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+        kvb::DValidVirt window;
+        EXPECT_FALSE(opens(window));
+    }
+    QDir().mkpath(path("usb"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+    dialogs.AnswerFolder(path("usb"), "Sélectionner le support ou le répertoire contenant l'avis d'opéré :");
+    kvb::DValidVirt window;
+    EXPECT_TRUE(opens(window));
+    EXPECT_TRUE(window.Degraded());
 }
 
 } // namespace

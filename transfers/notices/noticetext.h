@@ -1,0 +1,20 @@
+// The notice text the bank's answer left in a transfer (AOTXT), read as INI text in memory with
+// the reader of the exchange files: any text reads, a missing section or key gives "".
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace kvb {
+
+class StoredNoticeText {
+public:
+    explicit StoredNoticeText(const QString& text);
+
+    QString Value(const QString& section, const QString& key) const;
+
+private:
+    QHash<QString, QHash<QString, QString>> values_;
+};
+
+} // namespace kvb
