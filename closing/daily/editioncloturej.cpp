@@ -6,6 +6,7 @@
 #include "closing/daily/clientlists.h"
 #include "closing/daily/closingdashboard.h"
 #include "closing/daily/closingfollowup.h"
+#include "closing/daily/closingnotices.h"
 #include "closing/daily/closinglayout.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/journalpass.h"
@@ -283,6 +284,8 @@ bool EditionRun::Run()
     bool dashboardDone = true;
     if (!range_.Extract() && !run.Stopped() && r_.dashboard)
         dashboardDone = PrintClosingDashboard(run, range_);
+    if (!range_.Extract() && !run.Stopped() && dashboardDone)
+        PrintClosingNotices(run);
     if (!range_.Extract() && !run.Stopped() && dashboardDone && r_.balanceSheet)
         dashboardDone = PrintClosingSituation(run, range_);
     if (!range_.Extract() && !run.Stopped() && dashboardDone) {

@@ -1,6 +1,7 @@
 #include "shell/ui/day/closingengine.h"
 
 #include "closing/dayexport/dayexportfiles.h"
+#include "closing/daily/closingnotices.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotj.h"
@@ -15,6 +16,7 @@
 #include "reports/annex/annexprint.h"
 #include "reports/dashboard/tdbvalues.h"
 #include "shell/day/closingprints.h"
+#include "transfers/notices/batchprints.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -97,10 +99,10 @@ public:
         const auto& values = LayoutValues().AnnexValues;
         return RoundMtFormat(values[109] - values[129], 0);
     }
-    // The closing prints no notice of executed transfers yet.
-    QStringList PrintedNotices() override { return {}; }
+    QStringList PrintedNotices() override { return ClosingPrintedNotices(); }
     void ClearPrintedState() override
     {
+        ClosingPrintedNotices().clear();
         ClosingPrintTitle().clear();
         TdbAlertLineC() = 0;
         dashboardPrinted_ = false;
@@ -130,6 +132,10 @@ void InstallProgramClosingEngine()
 {
     static ProgramClosingEngine engine;
     InstallClosingPrintEngine(&engine);
+    InstallClosingNoticesPrinter([] {
+        const ClosingNotices notices = PrintAvisOpereListeForClosing();
+        return ClosingNoticesRun{notices.printed, notices.nums};
+    });
 }
 
 } // namespace kvb

@@ -1,7 +1,9 @@
+#include "closing/daily/closingnotices.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
 #include "core/files/ziparchive.h"
 #include "platform/os/paths.h"
+#include "print/job/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 
 #include <QFile>
@@ -195,6 +197,40 @@ TEST_F(ClosingRun, TheSituationAndTheDaysFollowUpComeAfterTheJournalsUnderTheClo
     for (const int page : {situation.first(), followUp.first()})
         EXPECT_FALSE(find(onPage(all, page), "CLÔTURE JOURNALIÈRE N° 1 DU 16/03/2026").text.isEmpty()) << page;
     EXPECT_EQ(count(onPage(all, followUp.first()), "1 COMPTE(S) - TOTAL "), 1) << "the accounting day's actions only";
+}
+
+TEST_F(ClosingRun, TheDaysTransferNoticesFollowTheClosingInBothPrints)
+{
+    post(1, day, "70", {{fees, -100, "HONORAIRES"}});
+    kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QStringLiteral("1"));
+    db.Execute("INSERT INTO VRTVALID (DOCAO) VALUES ('')");
+    for (const int printed : {0, 1}) {
+        kvb::ClosingPrintedNotices().clear();
+        kvb::InstallClosingNoticesPrinter([printed] {
+            // The notices print writes its own job where the closing's was.
+            kvb::OpenPrintJob(QStringLiteral("Avis"));
+            if (printed > 0) {
+                kvb::NewPrintPage();
+                kvb::PrintJobText({10, 10, 200, 24}, QStringLiteral("AVIS D'OPERE 7"), kvb::PrintJobAlign::Left);
+                kvb::EndPrintPage();
+            }
+            kvb::ClosePrintJob();
+            return kvb::ClosingNoticesRun{printed, printed > 0 ? QStringList{"7"} : QStringList()};
+        });
+        kvb::ClosingPrintRequest request;
+        ASSERT_TRUE(kvb::EditionClotureJ(request)) << printed;
+        kvb::InstallClosingNoticesPrinter({});
+        const QList<JobText> complete = texts(kvb::PrintJobEngine().JobPath);
+        const QList<int> journal = pagesWith(complete, "Journal général");
+        ASSERT_FALSE(journal.isEmpty()) << "the closing's pages are kept, " << printed;
+        const QList<int> notices = pagesWith(complete, "AVIS D'OPERE 7");
+        EXPECT_EQ(notices.size(), printed);
+        if (printed > 0) {
+            EXPECT_LT(journal.last(), notices.first());
+            EXPECT_EQ(pagesWith(texts(kvb::PrintJobEngine().CopyJobFile), "AVIS D'OPERE 7").size(), 1);
+        }
+        EXPECT_EQ(kvb::ClosingPrintedNotices(), printed > 0 ? QStringList{"7"} : QStringList());
+    }
 }
 
 } // namespace
