@@ -14,8 +14,8 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "shell/quit/quitclock.h"
-#include "shell/quit/quitprogress.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/quitprogress.h"
+#include "core/workstation/runningholds.h"
 
 
 namespace kvb {
@@ -188,16 +188,6 @@ bool AskOtherPostsToQuit(bool check, bool allowReopen, const QString& operation,
         : quitsignalByInUseTests(operation);
     quitsignalSetMainEnabled(true);
     return result;
-}
-
-void WithdrawQuitSignal()
-{
-    try {
-        KillFile(QStringLiteral("FINKVBC"));
-    } catch (const platform::Error&) {
-        // Already gone.
-    }
-    WriteProgramParam(QStringLiteral("FINKVBC"), QStringLiteral("0"));
 }
 
 } // namespace kvb

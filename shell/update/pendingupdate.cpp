@@ -1,8 +1,8 @@
 #include "shell/update/pendingupdate.h"
 
-#include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
+#include "core/workstation/updatemarker.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
@@ -13,11 +13,6 @@
 namespace kvb {
 
 namespace {
-
-QString pendingupdateMarker()
-{
-    return RedirectSysPathAppData(QStringLiteral("C:\\MAJKVB.INI"));
-}
 
 QStringList pendingupdateFiles(const QString& updateFolder, const QString& pattern)
 {
@@ -43,7 +38,7 @@ QString PendingInstaller(const QString& updateFolder)
 
 void PendingUpdatePrompt(const QString& updateFolder, const PendingUpdateHost& host)
 {
-    const QString marker = pendingupdateMarker();
+    const QString marker = UpdateMarkerIni();
     if (platform::GetPrivateProfileString(QStringLiteral("MAJ"), QStringLiteral("STATUS"), QStringLiteral("0"), marker)
         == QLatin1String("1")) {
         // Installed: the folder and the marker go.
