@@ -5,6 +5,7 @@
 #include "core/workstation/updatemarker.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
+#include "platform/os/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDir>
@@ -34,6 +35,15 @@ QString PendingInstaller(const QString& updateFolder)
         return folder.filePath(installer.first());
     const QStringList update = pendingupdateFiles(updateFolder, QStringLiteral("MAJ*.EXE"));
     return update.isEmpty() ? QString() : folder.filePath(update.first());
+}
+
+void NameProgramForInstaller(const QString& productIni, const QString& dataFolder)
+{
+    const QString section = QStringLiteral("PATHAPP");
+    const QString key = QStringLiteral("KVB");
+    if (platform::GetPrivateProfileString(section, key, QString(), productIni).isEmpty())
+        platform::WritePrivateProfileString(section, key, platform::WithTrailingBackslash(dataFolder) + QStringLiteral("KVB.EXE"),
+                                            productIni);
 }
 
 void PendingUpdatePrompt(const QString& updateFolder, const PendingUpdateHost& host)

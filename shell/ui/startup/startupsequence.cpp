@@ -249,7 +249,11 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     if (UpdateWaiting(state.UpdateFolder)) {
         PendingUpdatePrompt(state.UpdateFolder,
                             {.quit = [&main] { return main.doQuit(false); },
-                             .start = [](const QString& program) { platform::StartDetached(program, {}); },
+                             .start =
+                                 [&state](const QString& program) {
+                                     NameProgramForInstaller(state.ProductIni, state.DataFolder);
+                                     platform::StartDetached(program, {});
+                                 },
                              .unloadMain = [&main] { main.EndProgram(); }});
         if (main.Ended())
             return false;

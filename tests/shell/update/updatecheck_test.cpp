@@ -116,6 +116,17 @@ TEST_F(PendingUpdate, AnInstalledUpdateIsCleanedWithoutAQuestion)
     EXPECT_FALSE(QFile::exists(platform::MapPath(marker)));
 }
 
+TEST_F(PendingUpdate, TheInstallerIsToldTheOfficeFolderUnlessTheSetUpNamesOne)
+{
+    const QString ini = kvb::RedirectSysPathAppData("TALVO.INI");
+    QFile::remove(platform::MapPath(ini));
+    kvb::NameProgramForInstaller(ini, "D:\\Etude\\");
+    EXPECT_EQ(platform::GetPrivateProfileString("PATHAPP", "KVB", "", ini), "D:\\Etude\\KVB.EXE");
+    kvb::NameProgramForInstaller(ini, "E:\\Autre");
+    EXPECT_EQ(platform::GetPrivateProfileString("PATHAPP", "KVB", "", ini), "D:\\Etude\\KVB.EXE");
+    QFile::remove(platform::MapPath(ini));
+}
+
 // The maker's delivery in the download folder reaches the update folder with the installer.
 class DeliveredUpdate : public kvbtest::ProgramTreeTest {
 protected:
