@@ -101,6 +101,11 @@ void MyDirDel(const QString& folder)
         platform::Raise(platform::err::PathFileAccess, QStringLiteral("Erreur d'accès au chemin ou au fichier"));
 }
 
+QStringList ListedFiles(const QString& folder)
+{
+    return installerfoldersList(folder).files;
+}
+
 void RemoveUnzipFolder(const QString& folder)
 {
     try {

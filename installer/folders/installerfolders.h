@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace kvb {
@@ -28,6 +29,9 @@ void MyDirDel(const QString& folder);
 // The unzip folder goes whole, hidden files too, so that no file of an earlier run is ever taken
 // for one of this run's. Errors are ignored.
 void RemoveUnzipFolder(const QString& folder);
+
+// The files of a folder as its listing shows them, hidden ones left out, in name order.
+QStringList ListedFiles(const QString& folder);
 
 // A copied file named "*.EXE" is a program of this system: it gets the execute permission.
 void MarkProgramFile(const QString& path);

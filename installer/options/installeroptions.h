@@ -10,7 +10,7 @@ namespace kvb {
 struct InstallerOptions {
     QString title = QStringLiteral("TALVO-COMPTA");
     bool backupWarning = true;
-    bool consultationTest = true;
+    bool consultationTest = true; // "TEST_KVBC=NO": read, but a program in use is never replaced
     bool monthlyWarningOff = false; // "PASMENSUELLE": the dialog is laid out without it
     bool endMessage = true;
     bool startMessage = true;

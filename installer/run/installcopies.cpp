@@ -4,7 +4,6 @@
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
-#include "core/files/folderentries.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/error.h"
@@ -53,20 +52,9 @@ QString installcopiesSaving(const InstallPaths& paths, const QString& name)
     return paths.program + QStringLiteral("-SAV\\") + name;
 }
 
-// The files a Windows listing shows in a folder: hidden ones stay out.
-QStringList installcopiesVisibleFiles(const QString& folder)
-{
-    QStringList files;
-    for (const FolderEntry& entry : MatchingFolderEntries(platform::MapPath(folder), QStringLiteral("*.*"))) {
-        if (!entry.isFolder && !entry.name.startsWith(QLatin1Char('.')))
-            files << entry.name;
-    }
-    return files;
-}
-
 bool installcopiesHoldsProgram(const QString& folder)
 {
-    for (const QString& name : installcopiesVisibleFiles(folder)) {
+    for (const QString& name : ListedFiles(folder)) {
         if (name.endsWith(QLatin1String(".EXE"), Qt::CaseInsensitive))
             return true;
     }
@@ -160,7 +148,7 @@ void CopyDatabases(const InstallerOptions& options, const InstallPaths& paths)
 void CopyFonts(const InstallPaths& paths)
 {
     const QString fonts = installcopiesIn(paths.tree, QStringLiteral("#FONTS"));
-    const QStringList files = installcopiesVisibleFiles(fonts);
+    const QStringList files = ListedFiles(fonts);
     if (files.isEmpty())
         return;
     const QString target = ProgramFontsFolder(paths.program);
@@ -194,7 +182,7 @@ bool CopyUpdateFolders(const InstallPaths& paths, const CopyProgress& progress)
         }
     };
     letters(QStringLiteral("Courriers"));
-    if (!installcopiesVisibleFiles(installcopiesIn(paths.program, QStringLiteral("Gestion"))).isEmpty())
+    if (!ListedFiles(installcopiesIn(paths.program, QStringLiteral("Gestion"))).isEmpty())
         copies.append({QStringLiteral("Gestion"), QStringLiteral("Gestion")});
     // The office's payroll program, when it is installed in "C:\Compta".
     const QString payroll = QStringLiteral("C:\\Compta");
