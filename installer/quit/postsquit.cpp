@@ -5,48 +5,18 @@
 #include "core/workstation/companionquit.h"
 #include "core/workstation/loggedusers.h"
 #include "core/workstation/quitprogress.h"
+#include "core/workstation/quitwait.h"
 #include "core/workstation/runningholds.h"
 #include "platform/os/paths.h"
 #include "platform/os/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace kvb {
 
 namespace {
-
-class PostsquitRealClock : public InstallerWaitClock {
-public:
-    QDateTime Now() override { return QDateTime::currentDateTime(); }
-    void Pause() override { QCoreApplication::processEvents(QEventLoop::AllEvents, 100); }
-};
-
-InstallerWaitClock*& postsquitInstalledClock()
-{
-    static InstallerWaitClock* clock = nullptr;
-    return clock;
-}
-
-InstallerWaitClock& postsquitClock()
-{
-    static PostsquitRealClock real;
-    InstallerWaitClock* installed = postsquitInstalledClock();
-    return installed ? *installed : real;
-}
-
-// "now + 2 s is not past the deadline": a pass is still worth making.
-bool postsquitBefore(const QDateTime& deadline)
-{
-    return postsquitClock().Now().addSecs(2) <= deadline;
-}
-
-QString postsquitSecondsLeft(const QDateTime& deadline)
-{
-    return QString::number(qMax<qint64>(0, postsquitClock().Now().secsTo(deadline)));
-}
 
 QString postsquitTitle()
 {
@@ -91,10 +61,10 @@ bool postsquitByInUseTests(const QString& purpose, const QString& title)
         {
             QuitProgress progress(title, true);
             progress.SetText(QStringLiteral("Fermeture des consultations sur le réseau..."));
-            const QDateTime deadline = postsquitClock().Now().addSecs(waitSeconds);
-            while (busy && postsquitBefore(deadline) && !progress.StopRequested()) {
-                postsquitClock().Pause();
-                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r ") + postsquitSecondsLeft(deadline)
+            const QDateTime deadline = QuitWaitNow().addSecs(waitSeconds);
+            while (busy && QuitWaitBefore(deadline) && !progress.StopRequested()) {
+                QuitWaitPause();
+                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r ") + QuitWaitSecondsLeft(deadline)
                                  + QStringLiteral(" secondes ..."));
                 busy = IsConsultationProgramInUse() || IsMultiSaisieInUse();
             }
@@ -122,49 +92,14 @@ QString postsquitRemaining(const QString& title)
 
 bool postsquitByLoggedUsers(bool starFree, bool fullFirstWait, const QString& title)
 {
-    constexpr int waitSeconds = 30;
-    const QString notLeft = QStringLiteral("Le(s) poste(s) ci-dessous n'ont pas quitté le programme après ces 30 secondes de patience :\r\n");
     KillLoggedUsersFile();
     SignalCompanionQuit(starFree);
-    int cycles = 0;
-    bool wait = true;
-    while (wait) {
-        {
-            const QString analysing = QStringLiteral("Analyse de l'activité sur le réseau...");
-            QuitProgress progress(analysing);
-            progress.SetText(analysing);
-            // A few seconds for every workstation to list itself.
-            const QDateTime settled = postsquitClock().Now().addSecs(5);
-            while (postsquitBefore(settled))
-                postsquitClock().Pause();
-            ++cycles;
-            const QDateTime deadline = postsquitClock().Now().addSecs(waitSeconds);
-            QString remaining = fullFirstWait ? QStringLiteral("***") : postsquitRemaining(title);
-            while (!remaining.isEmpty() && postsquitBefore(deadline)) {
-                postsquitClock().Pause();
-                progress.SetText(QStringLiteral("Patientez pendant que les utilisateurs sont invités à quitter ") + title
-                                 + QStringLiteral("...\r ") + postsquitSecondsLeft(deadline) + QStringLiteral(" secondes ..."));
-                if (cycles > 1)
-                    remaining = postsquitRemaining(title);
-            }
-        }
-        const QString remaining = postsquitRemaining(title);
-        wait = !remaining.isEmpty()
-            && postsquitYes(notLeft + remaining + QStringLiteral("\r\n\r\nVoulez-vous attendre 30 secondes supplémentaires ?"), title);
-    }
-    const QString remaining = postsquitRemaining(title);
-    if (!remaining.isEmpty())
-        platform::ui::MsgBox(notLeft + remaining, platform::ui::vbCritical, title);
+    const bool left = WaitForListedPosts(title, fullFirstWait, [&title] { return postsquitRemaining(title); });
     platform::ui::SetHourglass(false);
-    return remaining.isEmpty();
+    return left;
 }
 
 } // namespace
-
-void InstallInstallerWaitClock(InstallerWaitClock* clock)
-{
-    postsquitInstalledClock() = clock;
-}
 
 bool VerifQuitte(const QString& exe)
 {

@@ -3,25 +3,13 @@
 // and waited for. Whether a main program ("kvb" or "kvbc") still runs is told by the holds the
 // running programs keep on the workstation files (core/workstation/runningholds.h), so that a
 // program in use is never taken for free. The workstation files are those of the program folder,
-// which the installer's load made the data folder.
+// which the installer's load made the data folder. The waits go by the clock of the waits
+// (core/workstation/quitclock.h).
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 namespace kvb {
-
-// The clock of the waits: whole periods of seconds while the windows stay alive.
-class InstallerWaitClock {
-public:
-    virtual ~InstallerWaitClock() = default;
-    virtual QDateTime Now() = 0;
-    // One pass of a waiting loop: pending events run.
-    virtual void Pause() = 0;
-};
-
-// For tests alone, so that none waits for real; nullptr puts back the real clock.
-void InstallInstallerWaitClock(InstallerWaitClock* clock);
 
 // True when the program exe (a path text in the program folder) is free, perhaps after the other
 // workstations were asked to quit. The main program and its consultation name are free when no

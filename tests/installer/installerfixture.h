@@ -5,7 +5,7 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/settings/programini.h"
-#include "installer/quit/postsquit.h"
+#include "core/workstation/quitclock.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
 #include "tests/support/temptree.h"
@@ -45,7 +45,7 @@ inline bool WriteDatedZip(const QString& nativeArchive, const std::vector<ZipFil
 }
 
 // No wait of the quit request lasts: each pass moves the clock on by a second.
-class SteppingClock : public kvb::InstallerWaitClock {
+class SteppingClock : public kvb::QuitClock {
 public:
     QDateTime Now() override { return now_; }
     void Pause() override
@@ -74,12 +74,12 @@ protected:
         removeRedirected();
         writeIni(QStringLiteral("TALVO.INI"), QStringLiteral("PATHAPP"), QStringLiteral("KVB"), path(QStringLiteral("office/KVB.EXE")));
         writeIni(QStringLiteral("TALVO.INI"), QStringLiteral("PATHAPP"), QStringLiteral("QZT"), path(QStringLiteral("qzt/QZT.EXE")));
-        kvb::InstallInstallerWaitClock(&clock);
+        kvb::InstallQuitClock(&clock);
     }
 
     void TearDown() override
     {
-        kvb::InstallInstallerWaitClock(nullptr);
+        kvb::InstallQuitClock(nullptr);
         removeRedirected();
         kvb::SetProgramIniPath(QString());
         platform::SetDriveFolder(QStringLiteral("C"), QString());
