@@ -2,6 +2,7 @@
 
 #include "core/workstation/quitclock.h"
 #include "core/workstation/quitprogress.h"
+#include "core/workstation/runningholds.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/mainwindowstate.h"
 
@@ -65,6 +66,35 @@ bool WaitForListedPosts(const QString& title, bool waitFirstPeriod, const std::f
     if (!left.isEmpty())
         platform::ui::MsgBox(notLeft + left, platform::ui::vbCritical, title);
     return left.isEmpty();
+}
+
+bool WaitForHeldPosts(const QString& title, int waitSeconds, bool cancellable)
+{
+    bool busy = true;
+    bool wait = true;
+    while (wait) {
+        bool stopped = false;
+        {
+            QuitProgress progress(title, cancellable);
+            progress.SetText(QStringLiteral("Fermeture des consultations sur le réseau..."));
+            const QDateTime deadline = QuitWaitNow().addSecs(waitSeconds);
+            while (busy && QuitWaitBefore(deadline) && !progress.StopRequested()) {
+                QuitWaitPause();
+                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r") + QuitWaitSecondsLeft(deadline)
+                                 + QStringLiteral(" secondes ..."));
+                busy = IsMainProgramInUse();
+            }
+            stopped = progress.StopRequested();
+        }
+        const QString seconds = QString::number(waitSeconds);
+        wait = busy && !stopped
+            && platform::ui::MsgBox(QStringLiteral("Les postes du réseau n'ont pas tous quitté le programme après ces ") + seconds
+                                        + QStringLiteral(" secondes de patience.\rVoulez-vous attendre ") + seconds
+                                        + QStringLiteral(" secondes supplémentaires ?"),
+                                    platform::ui::vbQuestion + platform::ui::vbYesNo, title)
+                == platform::ui::vbYes;
+    }
+    return !busy;
 }
 
 } // namespace kvb

@@ -22,4 +22,10 @@ QString QuitWaitSecondsLeft(const QDateTime& deadline);
 // end are named in a stop message. True when none is left.
 bool WaitForListedPosts(const QString& title, bool waitFirstPeriod, const std::function<QString()>& remaining);
 
+// The wait by the files the running programs hold (runningholds.h), once the user agreed to ask
+// the busy workstations to quit: periods of waitSeconds while any still runs, each further period
+// at the user's leave. A cancellable wait ends at "Annuler" without the question. True when none
+// runs any more.
+bool WaitForHeldPosts(const QString& title, int waitSeconds, bool cancellable);
+
 } // namespace kvb

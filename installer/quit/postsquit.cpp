@@ -4,7 +4,6 @@
 #include "core/settings/programini.h"
 #include "core/workstation/companionquit.h"
 #include "core/workstation/loggedusers.h"
-#include "core/workstation/quitprogress.h"
 #include "core/workstation/quitwait.h"
 #include "core/workstation/runningholds.h"
 #include "platform/os/paths.h"
@@ -38,8 +37,8 @@ bool postsquitOpensForWriting(const QString& exe)
 // Without the logged-users file: the holds alone tell who runs.
 bool postsquitByInUseTests(const QString& purpose, const QString& title)
 {
-    bool consultation = IsConsultationProgramInUse();
-    bool multi = IsMultiSaisieInUse();
+    const bool consultation = IsConsultationProgramInUse();
+    const bool multi = IsMultiSaisieInUse();
     QString users = consultation ? QStringLiteral("la prétaxe et consultation") : QString();
     int waitSeconds = 30;
     if (multi) {
@@ -52,32 +51,7 @@ bool postsquitByInUseTests(const QString& purpose, const QString& title)
                                       + QStringLiteral(" ?\r\n\r\nIls seront avertis automatiquement dès que la sauvegarde sera terminée."),
                                   title);
     SignalCompanionQuit(true);
-    if (!ask)
-        return false;
-    bool busy = true;
-    bool wait = true;
-    while (wait) {
-        bool stopped = false;
-        {
-            QuitProgress progress(title, true);
-            progress.SetText(QStringLiteral("Fermeture des consultations sur le réseau..."));
-            const QDateTime deadline = QuitWaitNow().addSecs(waitSeconds);
-            while (busy && QuitWaitBefore(deadline) && !progress.StopRequested()) {
-                QuitWaitPause();
-                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r ") + QuitWaitSecondsLeft(deadline)
-                                 + QStringLiteral(" secondes ..."));
-                busy = IsConsultationProgramInUse() || IsMultiSaisieInUse();
-            }
-            stopped = progress.StopRequested();
-        }
-        const QString seconds = QString::number(waitSeconds);
-        wait = busy && !stopped
-            && postsquitYes(QStringLiteral("Les postes du réseau n'ont pas tous quitté le programme après ces ") + seconds
-                                + QStringLiteral(" secondes de patience.\rVoulez-vous attendre ") + seconds
-                                + QStringLiteral(" secondes supplémentaires ?"),
-                            title);
-    }
-    return !busy;
+    return ask && WaitForHeldPosts(title, waitSeconds, true);
 }
 
 // Who still runs: the workstations listed under the request, and one line more for a program

@@ -63,7 +63,7 @@ bool quitsignalByInUseTests(const QString& operation)
         who = title + (who.isEmpty() ? QString() : QStringLiteral(" et ") + who);
         waitSeconds = 59;
     }
-    bool busy = consultationBusy || multiBusy;
+    const bool busy = consultationBusy || multiBusy;
     bool wait = false;
     if (busy) {
         const QString question =
@@ -73,27 +73,7 @@ bool quitsignalByInUseTests(const QString& operation)
         wait = platform::ui::MsgBox(question, platform::ui::vbQuestion + platform::ui::vbYesNo, title) == platform::ui::vbYes;
     }
     SignalCompanionQuit(true);
-    while (wait) {
-        {
-            QuitProgress progress(title);
-            progress.SetText(QStringLiteral("Fermeture des consultations sur le réseau..."));
-            const QDateTime deadline = QuitWaitNow().addSecs(waitSeconds);
-            while (busy && QuitWaitBefore(deadline)) {
-                QuitWaitPause();
-                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r") + QuitWaitSecondsLeft(deadline)
-                                 + QStringLiteral(" secondes ..."));
-                busy = IsConsultationProgramInUse() || IsMultiSaisieInUse();
-            }
-        }
-        const QString seconds = QString::number(waitSeconds);
-        wait = busy
-            && platform::ui::MsgBox(QStringLiteral("Les postes du réseau n'ont pas tous quitté le programme après ces ")
-                                        + seconds + QStringLiteral(" secondes de patience.\rVoulez-vous attendre ") + seconds
-                                        + QStringLiteral(" secondes supplémentaires ?"),
-                                    platform::ui::vbQuestion + platform::ui::vbYesNo, title)
-                == platform::ui::vbYes;
-    }
-    return !busy;
+    return !busy || (wait && WaitForHeldPosts(title, waitSeconds, false));
 }
 
 // Each workstation that saw the request lists itself in LoggedUsers.log until it quits.
