@@ -1,4 +1,4 @@
-// The maker's tool class is not part of this program; the maker's delivery stands in for it. An
+// The maker's tool class does not come with this program; the maker's delivery stands in for it. An
 // update the maker's transfer left in the tool's download folder "-SAV\WEXKVBMAJ\" (its archive
 // "Maj.zip", with its options "Pontrel.txt" and whatever else the installer reads beside it) is
 // handed to the installer when its archive is later than the running program: the delivery moves
