@@ -1,10 +1,20 @@
-// The update installer. Its work comes with the installer subsystem; until then it starts and
-// ends at once.
+// The update installer: started from the folder that holds a received update, beside its archive.
+#include "installer/folders/installerfolders.h"
+#include "installer/ui/form1.h"
+#include "platform/ui/qtdialogs.h"
+#include "print/ui/prprogress.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pontrel"));
-    return 0;
+    platform::ui::InstallQtDialogs();
+    kvb::InstallPrProgress();
+    const std::unique_ptr<kvb::Form1> dialog =
+        kvb::StartInstaller(kvb::InstallerFolderOf(QApplication::applicationFilePath()), [] { QApplication::quit(); });
+    if (!dialog)
+        return 0;
+    return QApplication::exec();
 }

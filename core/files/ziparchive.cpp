@@ -4,6 +4,7 @@
 #include "platform/os/pathtext.h"
 #include "platform/vb/error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,19 @@ QString ziparchiveEntryName(zip_t* archive, zip_uint64_t index)
     return name ? QString::fromUtf8(name).replace(QLatin1Char('\\'), QLatin1Char('/')) : QString();
 }
 
+// An extracted file keeps the date it was stored with, as Windows' unzip does: the installer
+// compares program dates.
+void ziparchiveKeepDate(zip_t* archive, zip_uint64_t index, const QString& nativeTarget)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_MTIME))
+        return;
+    QFile file(nativeTarget);
+    if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(qint64(stat.mtime)), QFileDevice::FileModificationTime);
+}
+
 QString ziparchiveWriteEntry(zip_t* archive, zip_uint64_t index, const QString& nativeArchive,
                              const QString& nativeTarget)
 {
@@ -91,6 +105,8 @@ QString ziparchiveWriteEntry(zip_t* archive, zip_uint64_t index, const QString& 
     zip_fclose(entry);
     if (reason.isEmpty() && (!written || !out.commit()))
         reason = QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(platform::ToWindowsPath(nativeTarget));
+    if (reason.isEmpty())
+        ziparchiveKeepDate(archive, index, nativeTarget);
     return reason;
 }
 

@@ -24,7 +24,8 @@ QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFil
 
 // Writes into nativeFolder every entry, or with fileName only the entries of that file name
 // (case ignored, whatever folder they were stored under, written under their stored file name),
-// replacing files of the same name. An entry that would land outside the folder is refused.
+// replacing files of the same name; each keeps the date it was stored with. An entry that would
+// land outside the folder is refused.
 // "" when done; otherwise the reason (the files extracted before the fault stay).
 QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder,
                        const QString& fileName = QString());

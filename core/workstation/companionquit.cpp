@@ -88,4 +88,14 @@ QString ListLoggedUsers()
     return lines.join(QStringLiteral("\r\n"));
 }
 
+void WithdrawQuitSignal()
+{
+    try {
+        KillFile(companionquitSignal);
+    } catch (const platform::Error&) {
+        // Already gone.
+    }
+    WriteProgramParam(QStringLiteral("FINKVBC"), QStringLiteral("0"));
+}
+
 } // namespace kvb

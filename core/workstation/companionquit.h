@@ -17,4 +17,7 @@ bool SignalCompanionQuit(bool plain);
 // "... 'Multi-saisie'". Empty without a request.
 QString ListLoggedUsers();
 
+// Deletes FINKVBC and writes KVB.INI [PARAM] FINKVBC = "0": the request is over. Errors ignored.
+void WithdrawQuitSignal();
+
 } // namespace kvb

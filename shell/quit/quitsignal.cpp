@@ -13,9 +13,9 @@
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
-#include "shell/quit/quitclock.h"
-#include "shell/quit/quitprogress.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/quitprogress.h"
+#include "core/workstation/quitwait.h"
+#include "core/workstation/runningholds.h"
 
 
 namespace kvb {
@@ -24,36 +24,10 @@ namespace {
 
 const QString quitsignalWatcherSource = QStringLiteral("ANX\\KVBVeille.EXE");
 const QString quitsignalWatcherName = QStringLiteral("Veille TALVO-COMPTA.exe");
-const QString quitsignalNotLeft =
-    QStringLiteral("Le(s) poste(s) ci-dessous n'ont pas quitté le programme après ces 30 secondes de patience :\r\n");
-constexpr int quitsignalPeriodSeconds = 30;
 
 void quitsignalSetMainEnabled(bool enabled)
 {
     platform::ui::SetMainWindowEnabled(enabled);
-}
-
-// One pass of a wait: the main window stays disabled while events run.
-void quitsignalPause()
-{
-    quitsignalSetMainEnabled(false);
-    InstalledQuitClock().Pause();
-}
-
-QDateTime quitsignalNow()
-{
-    return InstalledQuitClock().Now();
-}
-
-// "now + 2 s is not past the deadline": a pass is still worth making.
-bool quitsignalBefore(const QDateTime& deadline)
-{
-    return quitsignalNow().addSecs(2) <= deadline;
-}
-
-QString quitsignalSecondsLeft(const QDateTime& deadline)
-{
-    return QString::number(qMax<qint64>(0, quitsignalNow().secsTo(deadline)));
 }
 
 // The watcher program is put afresh in the work folder; True when it is there.
@@ -89,7 +63,7 @@ bool quitsignalByInUseTests(const QString& operation)
         who = title + (who.isEmpty() ? QString() : QStringLiteral(" et ") + who);
         waitSeconds = 59;
     }
-    bool busy = consultationBusy || multiBusy;
+    const bool busy = consultationBusy || multiBusy;
     bool wait = false;
     if (busy) {
         const QString question =
@@ -99,27 +73,7 @@ bool quitsignalByInUseTests(const QString& operation)
         wait = platform::ui::MsgBox(question, platform::ui::vbQuestion + platform::ui::vbYesNo, title) == platform::ui::vbYes;
     }
     SignalCompanionQuit(true);
-    while (wait) {
-        {
-            QuitProgress progress(title);
-            progress.SetText(QStringLiteral("Fermeture des consultations sur le réseau..."));
-            const QDateTime deadline = quitsignalNow().addSecs(waitSeconds);
-            while (busy && quitsignalBefore(deadline)) {
-                quitsignalPause();
-                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r") + quitsignalSecondsLeft(deadline)
-                                 + QStringLiteral(" secondes ..."));
-                busy = IsConsultationProgramInUse() || IsMultiSaisieInUse();
-            }
-        }
-        const QString seconds = QString::number(waitSeconds);
-        wait = busy
-            && platform::ui::MsgBox(QStringLiteral("Les postes du réseau n'ont pas tous quitté le programme après ces ")
-                                        + seconds + QStringLiteral(" secondes de patience.\rVoulez-vous attendre ") + seconds
-                                        + QStringLiteral(" secondes supplémentaires ?"),
-                                    platform::ui::vbQuestion + platform::ui::vbYesNo, title)
-                == platform::ui::vbYes;
-    }
-    return !busy;
+    return !busy || (wait && WaitForHeldPosts(title, waitSeconds, false));
 }
 
 // Each workstation that saw the request lists itself in LoggedUsers.log until it quits.
@@ -133,40 +87,7 @@ bool quitsignalByLoggedUsers(bool allowReopen, bool waitFirstPeriod)
                              platform::ui::vbCritical, title);
         return false;
     }
-    int periods = 0;
-    bool wait = true;
-    while (wait) {
-        QString remaining;
-        {
-            const QString analysing = QStringLiteral("Analyse de l'activité sur le réseau...");
-            QuitProgress progress(analysing);
-            progress.SetText(analysing);
-            // A few seconds for every workstation to register itself.
-            const QDateTime settled = quitsignalNow().addSecs(5);
-            while (quitsignalBefore(settled))
-                quitsignalPause();
-            ++periods;
-            const QDateTime deadline = quitsignalNow().addSecs(quitsignalPeriodSeconds);
-            remaining = waitFirstPeriod ? QStringLiteral("***") : ListLoggedUsers();
-            while (!remaining.isEmpty() && quitsignalBefore(deadline)) {
-                quitsignalPause();
-                progress.SetText(QStringLiteral("Patientez pendant que les utilisateurs sont invités à quitter ") + title
-                                 + QStringLiteral("...\r") + quitsignalSecondsLeft(deadline) + QStringLiteral(" secondes ..."));
-                if (periods > 1)
-                    remaining = ListLoggedUsers();
-            }
-        }
-        remaining = ListLoggedUsers();
-        wait = !remaining.isEmpty()
-            && platform::ui::MsgBox(quitsignalNotLeft + remaining
-                                        + QStringLiteral("\r\n\r\nVoulez-vous attendre 30 secondes supplémentaires ?"),
-                                    platform::ui::vbQuestion + platform::ui::vbYesNo, title)
-                == platform::ui::vbYes;
-    }
-    const QString remaining = ListLoggedUsers();
-    if (!remaining.isEmpty())
-        platform::ui::MsgBox(quitsignalNotLeft + remaining, platform::ui::vbCritical, title);
-    return remaining.isEmpty();
+    return WaitForListedPosts(title, waitFirstPeriod, ListLoggedUsers);
 }
 
 } // namespace
@@ -188,16 +109,6 @@ bool AskOtherPostsToQuit(bool check, bool allowReopen, const QString& operation,
         : quitsignalByInUseTests(operation);
     quitsignalSetMainEnabled(true);
     return result;
-}
-
-void WithdrawQuitSignal()
-{
-    try {
-        KillFile(QStringLiteral("FINKVBC"));
-    } catch (const platform::Error&) {
-        // Already gone.
-    }
-    WriteProgramParam(QStringLiteral("FINKVBC"), QStringLiteral("0"));
 }
 
 } // namespace kvb

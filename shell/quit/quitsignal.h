@@ -3,6 +3,8 @@
 // watches, answers in LoggedUsers.log and obeys through its window DQuitter.
 #pragma once
 
+#include "core/workstation/companionquit.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,8 +21,5 @@ namespace kvb {
 // main window's Timer1 (it is not started again here); it may be empty.
 bool AskOtherPostsToQuit(bool check, bool allowReopen, const QString& operation, bool waitFirstPeriod,
                          const std::function<void(bool)>& setTimer1Enabled = {});
-
-// Deletes FINKVBC and writes KVB.INI [PARAM] FINKVBC = "0": the request is over. Errors ignored.
-void WithdrawQuitSignal();
 
 } // namespace kvb

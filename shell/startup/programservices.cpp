@@ -25,6 +25,7 @@
 #include "rents/declaration/landincomeinstall.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/repair/deposittransferservice.h"
+#include "shell/update/deliveredupdate.h"
 #include "shell/update/updatecheck.h"
 
 namespace kvb {
@@ -92,6 +93,8 @@ void InstallProgramServices()
     InstallDepositTransfer(MakeVirementDcnDo);
     InstallLandIncomeRoutines();
     InstallAdvanceUpdateCheck([] { return CheckMajUnlessKvbc(1); });
+    static DeliveredUpdateTool delivered(InstallerProgramPath());
+    InstallMakerUpdateTool(&delivered);
 }
 
 } // namespace kvb

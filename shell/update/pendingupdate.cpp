@@ -1,10 +1,11 @@
 #include "shell/update/pendingupdate.h"
 
-#include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
+#include "core/workstation/updatemarker.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
+#include "platform/os/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDir>
@@ -13,11 +14,6 @@
 namespace kvb {
 
 namespace {
-
-QString pendingupdateMarker()
-{
-    return RedirectSysPathAppData(QStringLiteral("C:\\MAJKVB.INI"));
-}
 
 QStringList pendingupdateFiles(const QString& updateFolder, const QString& pattern)
 {
@@ -41,9 +37,18 @@ QString PendingInstaller(const QString& updateFolder)
     return update.isEmpty() ? QString() : folder.filePath(update.first());
 }
 
+void NameProgramForInstaller(const QString& productIni, const QString& dataFolder)
+{
+    const QString section = QStringLiteral("PATHAPP");
+    const QString key = QStringLiteral("KVB");
+    if (platform::GetPrivateProfileString(section, key, QString(), productIni).isEmpty())
+        platform::WritePrivateProfileString(section, key, platform::WithTrailingBackslash(dataFolder) + QStringLiteral("KVB.EXE"),
+                                            productIni);
+}
+
 void PendingUpdatePrompt(const QString& updateFolder, const PendingUpdateHost& host)
 {
-    const QString marker = pendingupdateMarker();
+    const QString marker = UpdateMarkerIni();
     if (platform::GetPrivateProfileString(QStringLiteral("MAJ"), QStringLiteral("STATUS"), QStringLiteral("0"), marker)
         == QLatin1String("1")) {
         // Installed: the folder and the marker go.

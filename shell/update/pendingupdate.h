@@ -23,6 +23,12 @@ bool UpdateWaiting(const QString& updateFolder);
 // The installer to start: "PONTREL.EXE", else the first "MAJ*.EXE"; "" when none (native path).
 QString PendingInstaller(const QString& updateFolder);
 
+// Before the installer starts: the product ini ("TALVO.INI") names this program's office folder
+// as the main program's ([PATHAPP] KVB = data folder + "KVB.EXE") unless the office's set-up names
+// one already, so that the installer updates, and tests for programs in use, the folder this
+// program runs on.
+void NameProgramForInstaller(const QString& productIni, const QString& dataFolder);
+
 void PendingUpdatePrompt(const QString& updateFolder, const PendingUpdateHost& host);
 
 } // namespace kvb

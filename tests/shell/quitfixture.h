@@ -11,7 +11,7 @@
 #include "platform/os/inifile.h"
 #include "platform/ui/mainwindow.h"
 #include "shell/backup/backuplists.h"
-#include "shell/quit/quitclock.h"
+#include "core/workstation/quitclock.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/core/workstationfixture.h"
 

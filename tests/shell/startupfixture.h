@@ -8,7 +8,7 @@
 #include "core/workstation/workstation.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/runningholds.h"
 #include "shell/startup/programservices.h"
 #include "shell/startup/startupinstance.h"
 #include "shell/startup/startupstate.h"

@@ -18,7 +18,7 @@
 #include "shell/ui/backup/backuplaunch.h"
 #include "shell/backup/backuplists.h"
 #include "shell/quit/quitdatabases.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/runningholds.h"
 
 #include <QDir>
 #include <QFile>

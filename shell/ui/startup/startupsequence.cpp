@@ -27,6 +27,7 @@
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
 #include "print/render/printfonts.h"
+#include "print/render/programfonts.h"
 #include "print/job/printjobstate.h"
 #include "print/ui/prprogress.h"
 #include "reports/diagnostic/diagnosticreport.h"
@@ -38,7 +39,7 @@
 #include "shell/ui/menus/menutag.h"
 #include "shell/ui/opener/openercontinue.h"
 #include "shell/ui/repair/drepair.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/runningholds.h"
 #include "shell/startup/startupinis.h"
 #include "shell/startup/startupinstance.h"
 #include "shell/ui/startup/startuplastyear.h"
@@ -212,6 +213,7 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     SettleProgramIni(LocateProgramIni(state.ProgramFolder, GetWindowsFolder()));
     state.ProgramIni = ProgramIniPath();
     const bool ownDataFolder = startupLocateData(state, options);
+    LoadProgramFonts(ProgramFontsFolder(state.DataFolder));
     // A second copy is one on the same data folder, which is known only now.
     if (RefuseSecondInstance(state.DataFolder)) {
         main.SetCaption(QString());
@@ -247,7 +249,11 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     if (UpdateWaiting(state.UpdateFolder)) {
         PendingUpdatePrompt(state.UpdateFolder,
                             {.quit = [&main] { return main.doQuit(false); },
-                             .start = [](const QString& program) { platform::StartDetached(program, {}); },
+                             .start =
+                                 [&state](const QString& program) {
+                                     NameProgramForInstaller(state.ProductIni, state.DataFolder);
+                                     platform::StartDetached(program, {});
+                                 },
                              .unloadMain = [&main] { main.EndProgram(); }});
         if (main.Ended())
             return false;

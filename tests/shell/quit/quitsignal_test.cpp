@@ -1,7 +1,7 @@
 #include "core/workstation/loggedusers.h"
 #include "platform/os/filelock.h"
 #include "shell/quit/quitsignal.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/runningholds.h"
 #include "tests/shell/quitfixture.h"
 #include "tests/support/dialogscript.h"
 

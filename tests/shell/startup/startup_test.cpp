@@ -13,7 +13,7 @@
 #include "platform/uiservices/keystate.h"
 #include "shell/ui/dpass.h"
 #include "shell/ui/mdimain.h"
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/runningholds.h"
 #include "shell/startup/programservices.h"
 #include "shell/startup/startupinis.h"
 #include "shell/startup/startupinstance.h"

@@ -1,3 +1,4 @@
+#include "shell/update/deliveredupdate.h"
 #include "shell/update/pendingupdate.h"
 #include "shell/update/updatecheck.h"
 
@@ -113,6 +114,70 @@ TEST_F(PendingUpdate, AnInstalledUpdateIsCleanedWithoutAQuestion)
     kvb::PendingUpdatePrompt(folderPath(), host());
     EXPECT_FALSE(kvb::UpdateWaiting(folderPath()));
     EXPECT_FALSE(QFile::exists(platform::MapPath(marker)));
+}
+
+TEST_F(PendingUpdate, TheInstallerIsToldTheOfficeFolderUnlessTheSetUpNamesOne)
+{
+    const QString ini = kvb::RedirectSysPathAppData("TALVO.INI");
+    QFile::remove(platform::MapPath(ini));
+    kvb::NameProgramForInstaller(ini, "D:\\Etude\\");
+    EXPECT_EQ(platform::GetPrivateProfileString("PATHAPP", "KVB", "", ini), "D:\\Etude\\KVB.EXE");
+    kvb::NameProgramForInstaller(ini, "E:\\Autre");
+    EXPECT_EQ(platform::GetPrivateProfileString("PATHAPP", "KVB", "", ini), "D:\\Etude\\KVB.EXE");
+    QFile::remove(platform::MapPath(ini));
+}
+
+// The maker's delivery in the download folder reaches the update folder with the installer.
+class DeliveredUpdate : public kvbtest::ProgramTreeTest {
+protected:
+    void deliver(const QDateTime& written)
+    {
+        QDir().mkpath(path("data-SAV/WEXKVBMAJ"));
+        for (const char* name : {"Maj.zip", "Pontrel.txt"}) {
+            QFile file(path("data-SAV/WEXKVBMAJ/") + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(name);
+            file.flush();
+            ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        QFile installer(path("program/pontrel"));
+        QDir().mkpath(path("program"));
+        ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_F(DeliveredUpdate, ANewerDeliveryWaitsForTheNextStart)
+{
+    struct DeliveryCase {
+        const char* name;
+        const char* method;
+        QDateTime written;
+        bool installer;
+        bool handedOn;
+    };
+    const QString stamp = "20260302 09:00";
+    const std::vector<DeliveryCase> cases = {
+        {"newer", "CheckFTPUpdateWEXKVBMAJ", QDateTime(QDate(2026, 3, 2), QTime(9, 1)), true, true},
+        {"urgent", "CheckFTPUpdateWEXKVBMAJ_URGENTE_GENERALE", QDateTime(QDate(2026, 4, 1), QTime(8, 0)), true, true},
+        {"same minute", "CheckFTPUpdateWEXKVBMAJ", QDateTime(QDate(2026, 3, 2), QTime(9, 0, 40)), true, false},
+        {"older", "CheckFTPUpdateWEXKVBMAJ", QDateTime(QDate(2026, 2, 1), QTime(9, 0)), true, false},
+        {"declaration component", "CheckFTPUpdateWEXDAP", QDateTime(QDate(2026, 4, 1), QTime(8, 0)), true, false},
+        {"no installer", "CheckFTPUpdateWEXKVBMAJ", QDateTime(QDate(2026, 4, 1), QTime(8, 0)), false, false},
+    };
+    for (const DeliveryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path("data-SAV")).removeRecursively();
+        deliver(c.written);
+        kvb::DeliveredUpdateTool tool(c.installer ? path("program/pontrel") : path("program/none"));
+        QString download = platform::ToWindowsPath(path("data-SAV/WEXKVBMAJ")) + "\\";
+        QString programStamp = stamp;
+        EXPECT_FALSE(tool.Check(c.method, download, programStamp, "012345"));
+        EXPECT_EQ(kvb::UpdateWaiting(path("data-SAV/Maj/")), c.handedOn);
+        EXPECT_EQ(QFile::exists(path("data-SAV/Maj/Pontrel.txt")), c.handedOn);
+        EXPECT_EQ(QFile::exists(path("data-SAV/WEXKVBMAJ/Maj.zip")), !c.handedOn);
+        if (c.handedOn)
+            EXPECT_TRUE(kvb::PendingInstaller(path("data-SAV/Maj/")).endsWith("PONTREL.EXE"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The progress window shown while the other workstations are waited for and while the backup
 // runs, for the time of a scope. Without an installed progress window the work runs unseen.
+// A cancellable one shows its "Annuler" button.
 #pragma once
 
 #include "core/files/progresswindow.h"
@@ -10,9 +11,11 @@ namespace kvb {
 
 class QuitProgress {
 public:
-    explicit QuitProgress(const QString& caption) : window_(InstalledProgressWindow())
+    explicit QuitProgress(const QString& caption, bool cancellable = false) : window_(InstalledProgressWindow())
     {
-        if (window_)
+        if (window_ && cancellable)
+            window_->ShowCancellable(caption);
+        else if (window_)
             window_->Show(caption);
     }
     ~QuitProgress()
@@ -28,6 +31,8 @@ public:
         if (window_)
             window_->SetText(text);
     }
+
+    bool StopRequested() const { return window_ && window_->StopRequested(); }
 
 private:
     ProgressWindow* window_;

@@ -1,5 +1,5 @@
-// How the main post tells, without the logged-users file, that other copies of the program run:
-// every running main program holds "Kvb-MultiSaisie" of the data folder, and every consultation
+// How the main post and the update installer tell, without the logged-users file, that other
+// copies of the program run: every running main program holds "Kvb-MultiSaisie" of the data folder, and every consultation
 // post holds the consultation program file "KVBC.EXE" there, as Windows holds a program file
 // while it runs. A hold is a one-byte lock of its own in the file, so that any number of
 // workstations hold it together while none can take the whole file.
@@ -17,5 +17,7 @@ void ReleaseRunningHold();
 // workstation holds it (error 70). A missing file is not in use.
 bool IsMultiSaisieInUse();
 bool IsConsultationProgramInUse();
+// Either program runs somewhere: the main program ("kvb") or its consultation name ("kvbc").
+bool IsMainProgramInUse();
 
 } // namespace kvb

@@ -1,6 +1,6 @@
-// The clock of the waits around a backup: the main post lets the other workstations answer its
-// request to quit for whole periods of seconds while the window stays alive. Tests install a
-// clock of their own, so that no test waits for real.
+// The clock of the waits for the other workstations (before a backup, before an update): they
+// are left to answer the request to quit for whole periods of seconds while the windows stay
+// alive. Tests install a clock of their own, so that no test waits for real.
 #pragma once
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "shell/quit/quitclock.h"
+#include "core/workstation/quitclock.h"
 
 #include "platform/uiservices/doevents.h"
 

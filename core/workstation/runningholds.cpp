@@ -1,4 +1,4 @@
-#include "shell/quit/quitsignalholds.h"
+#include "core/workstation/runningholds.h"
 
 #include "core/files/filetext.h"
 #include "core/settings/programidentity.h"
@@ -12,14 +12,14 @@ namespace kvb {
 
 namespace {
 
-const QString quitholdsMultiSaisie = QStringLiteral("Kvb-MultiSaisie");
-const QString quitholdsConsultationProgram = QStringLiteral("KVBC.EXE");
+const QString runningholdsMultiSaisie = QStringLiteral("Kvb-MultiSaisie");
+const QString runningholdsConsultationProgram = QStringLiteral("KVBC.EXE");
 // Room for every workstation of an office, each on its own byte.
-constexpr qint64 quitholdsSlots = 256;
+constexpr qint64 runningholdsSlots = 256;
 
-std::unique_ptr<platform::SharedFile> quitholdsHeld;
+std::unique_ptr<platform::SharedFile> runningholdsHeld;
 
-bool quitholdsInUse(const QString& file, platform::SharedFile::Creation creation)
+bool runningholdsInUse(const QString& file, platform::SharedFile::Creation creation)
 {
     if (creation == platform::SharedFile::Creation::OpenExisting && !ExistsFile(file))
         return false;
@@ -40,15 +40,15 @@ void HoldRunningProgram()
 {
     ReleaseRunningHold();
     const bool consultation = IsConsultationPost();
-    const QString file = consultation ? quitholdsConsultationProgram : quitholdsMultiSaisie;
+    const QString file = consultation ? runningholdsConsultationProgram : runningholdsMultiSaisie;
     if (consultation && !ExistsFile(file))
         return;
     try {
         auto held = std::make_unique<platform::SharedFile>(file, consultation ? platform::SharedFile::Creation::OpenExisting
                                                                               : platform::SharedFile::Creation::CreateIfMissing);
-        for (qint64 slot = 0; slot < quitholdsSlots; ++slot) {
+        for (qint64 slot = 0; slot < runningholdsSlots; ++slot) {
             if (held->tryLock({slot, 1})) {
-                quitholdsHeld = std::move(held);
+                runningholdsHeld = std::move(held);
                 return;
             }
         }
@@ -59,17 +59,22 @@ void HoldRunningProgram()
 
 void ReleaseRunningHold()
 {
-    quitholdsHeld.reset();
+    runningholdsHeld.reset();
 }
 
 bool IsMultiSaisieInUse()
 {
-    return quitholdsInUse(quitholdsMultiSaisie, platform::SharedFile::Creation::CreateIfMissing);
+    return runningholdsInUse(runningholdsMultiSaisie, platform::SharedFile::Creation::CreateIfMissing);
 }
 
 bool IsConsultationProgramInUse()
 {
-    return quitholdsInUse(quitholdsConsultationProgram, platform::SharedFile::Creation::OpenExisting);
+    return runningholdsInUse(runningholdsConsultationProgram, platform::SharedFile::Creation::OpenExisting);
+}
+
+bool IsMainProgramInUse()
+{
+    return IsMultiSaisieInUse() || IsConsultationProgramInUse();
 }
 
 } // namespace kvb
