@@ -23,6 +23,7 @@
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
+#include "tasks/ui/taskmenucommands.h"
 #include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {
@@ -87,7 +88,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
-                                                       landRegistryCommands});
+                                                       landRegistryCommands, tasks::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

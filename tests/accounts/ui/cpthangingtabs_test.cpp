@@ -62,7 +62,8 @@ TEST_F(HangingTasks, AnAlertDueIsRedAndOnlyTheAuthorOrRecipientDeletes)
     addTask("SANS ALERTE", platform::Variant::Null(), "AB", "CD");
     kvb::CptTasksTab& tab = tasks();
     ASSERT_EQ(tab.SSDBGridTaches->rowCount(), 3);
-    EXPECT_EQ(window(1).SSTab1->tabText(7), " Tâches (3)");
+    EXPECT_EQ(window(1).SSTab1->tabText(7), "  Taches (3/1)");
+    EXPECT_FALSE(window(1).SSTab1->tabIcon(7).isNull()) << "the picture of open tasks";
     EXPECT_EQ(tab.SSDBGridTaches->item(0, 6)->foreground().color(), red);
     EXPECT_EQ(tab.SSDBGridTaches->item(1, 6)->foreground().color(), black);
     EXPECT_EQ(tab.SSDBGridTaches->item(2, 6)->foreground().color(), black);
@@ -89,11 +90,15 @@ TEST_F(HangingTasks, AnAlertDueIsRedAndOnlyTheAuthorOrRecipientDeletes)
     EXPECT_EQ(count("SELECT * FROM TACHES WHERE LIB='DEMAIN'", {}), 0);
     EXPECT_EQ(tab.SSDBGridTaches->rowCount(), 2);
 
-    // "Cloturées" shows none; back on "A faire" the two remain.
+    // "Cloturées" shows none, while the caption still counts the two open ones.
     tab.ComboSel->setCurrentIndex(4);
     tab.ComboTri_Click();
     EXPECT_EQ(tab.SSDBGridTaches->rowCount(), 0);
-    EXPECT_EQ(window(1).SSTab1->tabText(7), " Tâches");
+    EXPECT_EQ(window(1).SSTab1->tabText(7), "  Taches (2/1)");
+    db.Execute("DELETE * FROM TACHES");
+    tab.ComboTri_Click();
+    EXPECT_EQ(window(1).SSTab1->tabText(7), "Tâches");
+    EXPECT_TRUE(window(1).SSTab1->tabIcon(7).isNull());
 }
 
 TEST_F(HangingTasks, WithoutUsersTheTaskListAsksForThemFirst)
