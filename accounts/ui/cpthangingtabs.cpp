@@ -4,6 +4,7 @@
 #include "accounts/tasks/cpttasks.h"
 #include "accounts/tasks/opentaskcount.h"
 #include "accounts/tasks/tasklistprint.h"
+#include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/fixedgridcolumns.h"
@@ -327,8 +328,7 @@ void CptTasksTab::deleteTask(const QString& title)
         return;
     DeleteCptTask(task.num);
     Load(num_);
-    if (CptTaskDialogs().listRefresh)
-        CptTaskDialogs().listRefresh();
+    RefreshTaskList();
 }
 
 } // namespace kvb

@@ -86,8 +86,6 @@ struct CptTaskDialogHooks {
     std::function<bool(qint32 account)> add;
     std::function<bool(qint32 task)> change;
     std::function<bool(qint32 task)> duplicate;
-    // The task list window, when open, reloads after a deletion.
-    std::function<void()> listRefresh;
 };
 void InstallCptTaskDialogs(CptTaskDialogHooks hooks);
 const CptTaskDialogHooks& CptTaskDialogs();

@@ -1,10 +1,9 @@
 #include "tasks/ui/dtache.h"
 
+#include "accounts/tasks/tasklistrefresh.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
-#include "platform/ui/forms.h"
 #include "tasks/reminder/taskreminder.h"
-#include "tasks/ui/ftaches.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -120,10 +119,7 @@ void DTache::doSave()
     TaskRecord task = editor->Record(num_);
     SaveTaskRecord(task);
     num_ = task.num;
-    if (TaskReminder().TaskListOpen) {
-        if (FTaches* list = platform::ui::FindForm<FTaches>())
-            list->ListeRefresh();
-    }
+    RefreshTaskList();
 }
 
 void DTache::RepeatAfterClosing()

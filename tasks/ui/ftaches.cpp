@@ -3,6 +3,7 @@
 #include "accounts/tasks/cpttasks.h"
 #include "accounts/tasks/taskalert.h"
 #include "accounts/tasks/tasklistprint.h"
+#include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/cpthangingtabs.h"
 #include "accounts/ui/fixedgridcolumns.h"
@@ -137,6 +138,7 @@ void FTaches::OnLoad()
 {
     ApplyFormLook(*this);
     TaskReminder().TaskListOpen = true;
+    InstallTaskListRefresh([this] { ListeRefresh(); });
     resize(platform::ui::TwipsToPixelsX(11220), 600);
     ticked_ = 0;
     Command1[5].setEnabled(false);
@@ -609,6 +611,7 @@ void FTaches::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode /*mode*/)
 void FTaches::Unloaded()
 {
     TaskReminder().TaskListOpen = false;
+    InstallTaskListRefresh(nullptr);
 }
 
 } // namespace kvb

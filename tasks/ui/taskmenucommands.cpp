@@ -2,7 +2,6 @@
 
 #include "accounts/ui/cpthangingtabs.h"
 #include "platform/ui/forms.h"
-#include "tasks/reminder/taskreminder.h"
 #include "tasks/ui/dtache.h"
 #include "tasks/ui/fammort.h"
 #include "tasks/ui/ftaches.h"
@@ -38,15 +37,7 @@ void RegisterMenuCommands(MenuCommands& commands)
 {
     commands.Add(QStringLiteral("MenuUtil"), taskmenuListeDesTaches, [](int) { ShowTaskList(); });
     commands.Add(QStringLiteral("MenuConsulte"), taskmenuImmobilisations, [](int) { ShowFAmmort(); });
-    InstallCptTaskDialogs({.add = AddTaskFor,
-                           .change = ChangeTask,
-                           .duplicate = DuplicateTaskOf,
-                           .listRefresh = [] {
-                               if (TaskReminder().TaskListOpen) {
-                                   if (FTaches* list = platform::ui::FindForm<FTaches>())
-                                       list->ListeRefresh();
-                               }
-                           }});
+    InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
 }
 
 } // namespace kvb::tasks

@@ -1,4 +1,6 @@
+#include "accounts/tasks/cpttasks.h"
 #include "accounts/tasks/opentaskcount.h"
+#include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/tasks/taskcaption.h"
 #include "platform/uiservices/doevents.h"
 #include "tasks/ui/ftaches.h"
@@ -188,6 +190,17 @@ TEST_F(TaskList, FiltersNeverChangeTheTaskShownWhenTheyEmptyTheList)
     EXPECT_EQ(count("SELECT * FROM TACHES WHERE LIB='UN' AND AUTEUR='AB'", {}), 1);
 }
 
+TEST_F(TaskList, AChangeMadeElsewhereReloadsTheOpenList)
+{
+    addTask({.lib = "UN"});
+    const qint32 deux = addTask({.lib = "DEUX", .numLien = dupont});
+    open();
+    ASSERT_EQ(libs().size(), 2);
+    kvb::DeleteCptTask(deux); // as an account's tab deletes it
+    kvb::RefreshTaskList();
+    EXPECT_EQ(libs(), QStringList{"UN"});
+}
+
 TEST_F(TaskList, WithoutUsersTheWindowIsNotShown)
 {
     db.Execute("DELETE * FROM USERLIST");
@@ -200,6 +213,7 @@ TEST_F(TaskList, WithoutUsersTheWindowIsNotShown)
     }
     list.Unload();
     EXPECT_FALSE(kvb::TaskReminder().TaskListOpen);
+    kvb::RefreshTaskList(); // no window: nothing to reload
 }
 
 } // namespace
