@@ -13,7 +13,9 @@
 #include "platform/vb/conversions.h"
 #include "tasks/ui/textboxlines.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -97,6 +99,11 @@ TaskEditor::TaskEditor(TaskEditorOwner& owner, QWidget* parent)
                 if (index == 4 && ListResp2->hasFocus())
                     return;
                 Validate(index);
+            });
+            // Enter moves on as Tab does: leaving the box validates it, and a refusal brings the focus back.
+            connect(line, &QLineEdit::returnPressed, this, [line] {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(line, &tab);
             });
         }
         control->installEventFilter(this);

@@ -101,6 +101,47 @@ TEST_F(HangingTasks, AnAlertDueIsRedAndOnlyTheAuthorOrRecipientDeletes)
     EXPECT_TRUE(window(1).SSTab1->tabIcon(7).isNull());
 }
 
+TEST_F(HangingTasks, TheTaskCommandsOpenTheTaskDialogAndRebuildTheTab)
+{
+    db.Execute("INSERT INTO USERLIST (REF, NOM) VALUES ('AB', 'DUPONT')");
+    addTask("A MOI", platform::Variant::Null(), "AB", "CD");
+    addTask("A UN AUTRE", platform::Variant::Null(), "EF", "GH");
+    std::vector<std::pair<std::string, qint32>> opened;
+    kvb::InstallCptTaskDialogs({.add = [&](qint32 account) {
+                                    opened.push_back({"add", account});
+                                    return true;
+                                },
+                                .change = [&](qint32 task) {
+                                    opened.push_back({"change", task});
+                                    return false;
+                                },
+                                .duplicate = [&](qint32 task) {
+                                    opened.push_back({"duplicate", task});
+                                    return true;
+                                }});
+    kvb::SetCurrentUserRef("AB");
+    kvb::CptTasksTab& tab = tasks();
+    ASSERT_EQ(tab.SSDBGridTaches->rowCount(), 2);
+    EXPECT_EQ(tab.SSDBGridTaches->item(0, 2)->text(), "AB/CD") << "the reference text: author and recipient";
+    EXPECT_TRUE(tab.CommandTaches[0].isEnabled());
+    tab.CommandTaches_Click(0);
+    tab.SSDBGridTaches->setCurrentCell(1, 0);
+    const qint32 theirs = tab.SSDBGridTaches->item(1, 8)->text().toInt();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Une tâche ne peut être dupliquée que par son auteur ou son destinataire !");
+        tab.CommandTaches_Click(1);
+    }
+    tab.SSDBGridTaches->setCurrentCell(1, 0);
+    tab.SSDBGridTaches_DblClick(); // consulted read-only by the dialog itself
+    tab.SSDBGridTaches->setCurrentCell(0, 0);
+    const qint32 mine = tab.SSDBGridTaches->item(0, 8)->text().toInt();
+    tab.CommandTaches_Click(1);
+    const std::vector<std::pair<std::string, qint32>> expected{{"add", first}, {"change", theirs}, {"duplicate", mine}};
+    EXPECT_EQ(opened, expected);
+    kvb::InstallCptTaskDialogs({});
+}
+
 TEST_F(HangingTasks, WithoutUsersTheTaskListAsksForThemFirst)
 {
     db.Execute("DELETE * FROM USERLIST");
