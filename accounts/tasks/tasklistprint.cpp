@@ -9,6 +9,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -51,12 +52,13 @@ void tasklistprintHeadings()
     tasklistprintRegular(false);
 }
 
+// Blanks trimmed, then the line breaks ending the text dropped, one line fewer for each.
 QString tasklistprintChop(QString text, int& lines)
 {
-    text = text.trimmed();
+    text = platform::Trim(text);
     while (text.endsWith(QStringLiteral("\r\n"))) {
         text.chop(2);
-        text = text.trimmed();
+        text = platform::Trim(text);
         --lines;
     }
     return text;
@@ -94,7 +96,7 @@ QString TaskListPrintNotes(const QString& notes, int& lines)
         text.chop(1);
     lines += int(text.count(u'*'));
     text.replace(u'*', QStringLiteral("\r\n"));
-    text = text.trimmed();
+    text = platform::Trim(text);
     if (text.endsWith(QStringLiteral("\r\n"))) {
         text.chop(2);
         --lines;

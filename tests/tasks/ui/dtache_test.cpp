@@ -1,3 +1,4 @@
+#include "accounts/tasks/taskalert.h"
 #include "tasks/ui/dtache.h"
 #include "tests/support/dialogscript.h"
 #include "tests/tasks/taskdbfixture.h"

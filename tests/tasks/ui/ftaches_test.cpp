@@ -1,5 +1,6 @@
 #include "accounts/tasks/cpttasks.h"
 #include "accounts/tasks/opentaskcount.h"
+#include "accounts/tasks/taskalert.h"
 #include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/tasks/taskcaption.h"
 #include "platform/uiservices/doevents.h"
