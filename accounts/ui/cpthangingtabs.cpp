@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -243,6 +244,12 @@ void CptTasksTab::Load(qint32 num)
                   + (open.inAlert > 0 ? u'/' + QString::number(open.inAlert) : QString()) + u')';
     }
     window_.SSTab1->setTabText(tab_, caption);
+    // The owners' window has more tabs: a smaller font makes room for the count.
+    if (window_.RentWindow()) {
+        QFont font = window_.SSTab1->tabBar()->font();
+        font.setPointSize(open.open > 0 ? 7 : 8);
+        window_.SSTab1->tabBar()->setFont(font);
+    }
     // ImageTaches: the tab shows a picture while the account has open tasks.
     window_.SSTab1->setTabIcon(tab_, open.open > 0 ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
 }
