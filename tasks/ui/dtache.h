@@ -31,6 +31,7 @@ public:
 
     void FieldValidated(int) override {}
     void RepeatAfterClosing() override;
+    bool LeavesWithoutCheck(const QWidget* focus) override { return focus == &Command1[1]; }
 
 protected:
     void OnLoad() override;

@@ -13,7 +13,7 @@
 #include "platform/vb/conversions.h"
 #include "tasks/ui/textboxlines.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGridLayout>
@@ -96,7 +96,7 @@ TaskEditor::TaskEditor(TaskEditorOwner& owner, QWidget* parent)
                 if (filling_ || !line->isModified())
                     return;
                 line->setModified(false);
-                if (index == 4 && ListResp2->hasFocus())
+                if ((index == 4 && ListResp2->hasFocus()) || owner_.LeavesWithoutCheck(QApplication::focusWidget()))
                     return;
                 Validate(index);
             });
@@ -475,7 +475,8 @@ bool TaskEditor::eventFilter(QObject* watched, QEvent* event)
         ListResp2->hide();
     } else if (watched == &Text1[7] && event->type() == QEvent::FocusOut && notesDirty_) {
         notesDirty_ = false;
-        Validate(7);
+        if (!owner_.LeavesWithoutCheck(QApplication::focusWidget()))
+            Validate(7);
     }
     return QWidget::eventFilter(watched, event);
 }

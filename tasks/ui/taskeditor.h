@@ -29,6 +29,8 @@ public:
     virtual bool AccountSearchAllowed() { return true; }
     // After closing or reopening (unless repeated): the pane reloads its list.
     virtual void ClosingChanged() {}
+    // A box left for that control is not validated (the dialog's "Annuler").
+    virtual bool LeavesWithoutCheck(const QWidget* /*focus*/) { return false; }
 };
 
 class TaskEditor : public QWidget {

@@ -1,8 +1,10 @@
 #include "accounts/tasks/taskalert.h"
 #include "tasks/ui/dtache.h"
+#include "platform/uiservices/doevents.h"
 #include "tests/support/dialogscript.h"
 #include "tests/tasks/taskdbfixture.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +98,29 @@ TEST_F(TaskDialog, TheAlertChoicesSetTheAlertDate)
         EXPECT_FALSE(editor().Validate(5));
     }
     EXPECT_EQ(editor().text(5), "") << "an invalid due date is emptied";
+}
+
+TEST_F(TaskDialog, TypedTextIsUpperCaseAndEnterValidates)
+{
+    dialog.doNew(0);
+    dialog.Show();
+    platform::ui::DoEvents();
+    QLineEdit& due = editor().box(5);
+    due.setFocus();
+    QTest::keyClicks(&due, "1/7/25");
+    QTest::keyClick(&due, Qt::Key_Return);
+    EXPECT_EQ(due.text(), "01/07/2025");
+    EXPECT_EQ(editor().text(6), "01/07/2025") << "the alert date follows the due date";
+
+    QLineEdit& recipient = editor().box(4);
+    recipient.setFocus();
+    QTest::keyClicks(&recipient, "c");
+    EXPECT_EQ(recipient.text(), "C");
+    ASSERT_NE(editor().ListResp2->currentItem(), nullptr);
+    EXPECT_EQ(editor().ListResp2->currentItem()->text(), "CD");
+    editor().ListResp2_DblClick();
+    EXPECT_EQ(recipient.text(), "CD");
+    dialog.Hide();
 }
 
 TEST_F(TaskDialog, ATypedAlertDateIsKeptOnLoading)
