@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -67,6 +68,7 @@ FAmmort::FAmmort()
             if (index == 5 || index == 6)
                 recomputeBase();
         });
+        box->installEventFilter(this);
         connect(box, &QLineEdit::editingFinished, this, [this, index, box] {
             if (!box->isModified() || busy_)
                 return;
@@ -132,6 +134,21 @@ FAmmort::FAmmort()
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 2);
+}
+
+bool FAmmort::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a box is the window's: checked and moved on, never a button's click.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        for (int index = 0; index <= 12; ++index) {
+            if (watched == &Text1[index] && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                Text1_Enter(index);
+                return true;
+            }
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void FAmmort::OnLoad()
@@ -341,6 +358,37 @@ bool FAmmort::ValidText1(int index, QString& message)
         return true;
     default:
         return true;
+    }
+}
+
+void FAmmort::Text1_Enter(int index)
+{
+    QLineEdit& box = Text1[index];
+    box.setModified(false);
+    QString message;
+    if (!ValidText1(index, message)) {
+        MsgSaisieIncorrecteEcr(message);
+        box.setFocus();
+        box.selectAll();
+        Command2[1].setEnabled(true);
+        return;
+    }
+    if (index == 12) {
+        Command2[2].setEnabled(true);
+        Command2[2].setFocus();
+        return;
+    }
+    if (index == 6) {
+        Combo1->setFocus();
+        return;
+    }
+    // The next box that takes typing; those disabled or hidden are passed over.
+    for (int next = index + 1; next <= 12; ++next) {
+        if (Text1[next].isEnabled() && !Text1[next].isHidden()) {
+            Text1[next].setFocus();
+            Text1[next].selectAll();
+            return;
+        }
     }
 }
 

@@ -47,6 +47,9 @@ public:
     // Whether the pending action must be cancelled (the pending-changes question).
     bool VerifSave();
     bool ValidText1(int index, QString& message);
+    // Enter in a box: its check, then the next box (the method after the VAT, "Générer Tableau"
+    // after the last box).
+    void Text1_Enter(int index);
     // Generates the schedule ("Générer Tableau").
     void CalculAmmort();
     // A typed amount of the year row: rewritten, the running columns recomputed.
@@ -63,6 +66,7 @@ public:
 protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool validAll(int upTo);

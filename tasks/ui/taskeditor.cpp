@@ -100,11 +100,6 @@ TaskEditor::TaskEditor(TaskEditorOwner& owner, QWidget* parent)
                     return;
                 Validate(index);
             });
-            // Enter moves on as Tab does: leaving the box validates it, and a refusal brings the focus back.
-            connect(line, &QLineEdit::returnPressed, this, [line] {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QCoreApplication::sendEvent(line, &tab);
-            });
         }
         control->installEventFilter(this);
     }
@@ -463,6 +458,16 @@ void TaskEditor::notesChanged()
 
 bool TaskEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter in a box moves on as Tab does: leaving the box validates it, and a refusal brings the
+    // focus back. The key goes no further, to no button of the window.
+    if (event->type() == QEvent::KeyPress && watched != &Text1[7]) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &tab);
+            return true;
+        }
+    }
     if (watched == &Text1[4] && event->type() == QEvent::FocusIn) {
         ListResp2->show();
         ListResp2->raise();

@@ -3,10 +3,13 @@
 #include "tasks/ui/fammort.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
+#include "platform/uiservices/doevents.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "tests/tasks/taskdbfixture.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +96,39 @@ TEST_F(AssetWindow, AnAssetIsCreatedItsScheduleGeneratedAndSaved)
     type(10, "10/06/2022");
     ASSERT_TRUE(window.ValidText1(10, message));
     EXPECT_EQ(window.Schedule().size(), 3);
+}
+
+TEST_F(AssetWindow, EnterChecksTheBoxAndMovesOn)
+{
+    window.Show();
+    window.Command1_Click(0);
+    platform::ui::DoEvents();
+    struct Case {
+        int box;
+        const char* typed;
+        const char* refusal; // nullptr: accepted
+        QWidget* next;
+    };
+    const Case cases[] = {
+        {2, "", "La désignation est obligatoire !", &window.Text1[2]},
+        {2, "TABLE", nullptr, &window.Text1[3]},
+        {12, "21", "Année invalide !", &window.Text1[12]},
+        {12, "2030", nullptr, &window.Command2[2]},
+        {5, "1000", nullptr, &window.Text1[6]},
+        {6, "1200", "La TVA ne peut être supérieure au prix", &window.Text1[6]},
+        {6, "20%", nullptr, window.Combo1},
+    };
+    for (const Case& c : cases) {
+        window.Text1[c.box].setFocus();
+        window.Text1[c.box].setText(QString::fromUtf8(c.typed));
+        kvbtest::DialogScript dialogs;
+        if (c.refusal != nullptr)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, c.refusal);
+        QTest::keyClick(&window.Text1[c.box], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << c.box << " " << c.typed;
+    }
+    EXPECT_EQ(window.Text1[6].text(), "166,67") << "a rate of VAT included in the price";
+    window.Hide();
 }
 
 TEST_F(AssetWindow, TheRegisterPrintsToPdf)
