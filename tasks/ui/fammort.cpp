@@ -82,6 +82,8 @@ FAmmort::FAmmort()
             }
         });
     }
+    Combo1->installEventFilter(this);
+    Check1->installEventFilter(this);
     grid->addWidget(new QLabel(QStringLiteral("Type "), frame), 13, 0);
     grid->addWidget(Combo1, 13, 1);
     grid->addWidget(Check1, 14, 1);
@@ -136,17 +138,50 @@ FAmmort::FAmmort()
     layout->addLayout(right, 2);
 }
 
+// The boxes, the method list and the check box answer their keys themselves: Enter (and Tab)
+// checks and moves on, Shift+Tab (and Esc) moves back; no key reaches a button.
 bool FAmmort::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in a box is the window's: checked and moved on, never a button's click.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        for (int index = 0; index <= 12; ++index) {
-            if (watched == &Text1[index] && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                Text1_Enter(index);
-                return true;
+    if (event->type() != QEvent::KeyPress)
+        return Window::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool back = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab
+                      || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+    const bool forward = !back && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
+    if (!back && !forward)
+        return Window::eventFilter(watched, event);
+    const auto focusBox = [this](int index) {
+        Text1[index].setFocus();
+        Text1[index].selectAll();
+    };
+    if (watched == Combo1) {
+        if (forward)
+            focusBox(Text1[8].isVisible() && Text1[8].isEnabled() ? 8 : 9);
+        else
+            focusBox(6);
+        return true;
+    }
+    if (watched == Check1) {
+        if (forward)
+            focusBox(10);
+        else if (Text1[9].isEnabled())
+            focusBox(9);
+        return true;
+    }
+    for (int index = 0; index <= 12; ++index) {
+        if (watched != &Text1[index])
+            continue;
+        if (forward) {
+            Text1_Enter(index);
+            return true;
+        }
+        for (int previous = index - 1; previous >= 0; --previous) {
+            if (Text1[previous].isEnabled() && !Text1[previous].isHidden()) {
+                focusBox(previous);
+                break;
             }
         }
+        return true;
     }
     return Window::eventFilter(watched, event);
 }

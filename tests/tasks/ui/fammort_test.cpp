@@ -128,6 +128,15 @@ TEST_F(AssetWindow, EnterChecksTheBoxAndMovesOn)
         EXPECT_EQ(QApplication::focusWidget(), c.next) << c.box << " " << c.typed;
     }
     EXPECT_EQ(window.Text1[6].text(), "166,67") << "a rate of VAT included in the price";
+    // From the method list: on to the duration (no coefficient for straight-line), back to the VAT.
+    QTest::keyClick(window.Combo1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[9]);
+    QTest::keyClick(window.Combo1, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[6]);
+    // Shift+Tab passes over the hidden coefficient.
+    window.Text1[9].setFocus();
+    QTest::keyClick(&window.Text1[9], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[7]);
     window.Hide();
 }
 
