@@ -27,11 +27,10 @@ namespace kvb {
 
 namespace {
 
-// The columns after "Libellé": the selection box, NUM and INDEX.
+// The columns after "Libellé": the selection box and NUM (INDEX follows).
 constexpr int ftachesLib = 6;
 constexpr int ftachesTick = ftachesLib + 1;
 constexpr int ftachesNum = ftachesLib + 2;
-constexpr int ftachesIndex = ftachesLib + 3;
 const QString ftachesAdministrator = QStringLiteral("*A*");
 
 void ftachesRefuse(const QString& text, const QString& title)
