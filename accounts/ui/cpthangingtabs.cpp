@@ -237,6 +237,9 @@ void CptTasksTab::Load(qint32 num)
     CommandTaches[0].setEnabled(bool(CptTaskDialogs().add));
     for (int index : {1, 2, 3})
         CommandTaches[index].setEnabled(false);
+    // The first row is current, which enables the commands on it.
+    if (!tasks.isEmpty())
+        SSDBGridTaches->setCurrentCell(0, 0);
     const OpenTaskCount open = CountOpenTasks(num, today);
     QString caption = QStringLiteral("Tâches");
     if (open.open > 0) {

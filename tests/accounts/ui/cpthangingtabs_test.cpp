@@ -67,7 +67,8 @@ TEST_F(HangingTasks, AnAlertDueIsRedAndOnlyTheAuthorOrRecipientDeletes)
     EXPECT_EQ(tab.SSDBGridTaches->item(0, 6)->foreground().color(), red);
     EXPECT_EQ(tab.SSDBGridTaches->item(1, 6)->foreground().color(), black);
     EXPECT_EQ(tab.SSDBGridTaches->item(2, 6)->foreground().color(), black);
-    EXPECT_FALSE(tab.CommandTaches[3].isEnabled()) << "no row chosen yet";
+    EXPECT_EQ(tab.SSDBGridTaches->currentRow(), 0);
+    EXPECT_TRUE(tab.CommandTaches[3].isEnabled()) << "the first row is current";
     EXPECT_FALSE(tab.CommandTaches[0].isEnabled()) << "no task dialog to open";
 
     tab.SSDBGridTaches->setCurrentCell(1, 0);
