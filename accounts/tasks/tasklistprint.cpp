@@ -76,8 +76,8 @@ QString TaskListPrintSubtitle(const QString& selectionText, const QString& autho
                               const QString& client)
 {
     QString subtitle = selectionText;
-    const std::pair<const char*, QString> parts[] = {{"Auteur : ", author}, {"Destinataire : ", recipient}, {"Client : ", client}};
-    for (const auto& [label, text] : parts) {
+    const std::pair<const char*, QString> labelled[] = {{"Auteur : ", author}, {"Destinataire : ", recipient}, {"Client : ", client}};
+    for (const auto& [label, text] : labelled) {
         if (text.trimmed().isEmpty())
             continue;
         if (!subtitle.isEmpty())
