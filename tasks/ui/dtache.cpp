@@ -58,6 +58,9 @@ void DTache::OnLoad()
 
 void DTache::Unloaded()
 {
+    // Closed from its title bar as a duplicate: the caller refreshes all the same.
+    if (dupli_)
+        retVal = 0;
     RearmTaskReminder(QDate::currentDate());
 }
 
