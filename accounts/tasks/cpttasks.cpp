@@ -1,7 +1,9 @@
 #include "accounts/tasks/cpttasks.h"
 
+#include "accounts/tasks/taskalert.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
+#include "core/text/cptcode.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/variant.h"
 
@@ -13,20 +15,6 @@ namespace {
 QDate cpttasksEndOfWeek(const QDate& day)
 {
     return day.addDays(7 - day.dayOfWeek());
-}
-
-QString cpttasksWhere(int selection)
-{
-    switch (selection) {
-    case 1:
-    case 2:
-    case 3:
-        return QStringLiteral(" AND (CLO=0 OR CLO IS NULL) AND DTALERTE<=?");
-    case 4:
-        return QStringLiteral(" AND (CLO=1)");
-    default:
-        return QStringLiteral(" AND (CLO=0 OR CLO IS NULL)");
-    }
 }
 
 QString cpttasksOrder(int sort)
@@ -43,6 +31,19 @@ QString cpttasksOrder(int sort)
     }
 }
 
+// A typed filter as a LIKE pattern: "*" and "?" stay wildcards, "#" and "[" find themselves.
+QString cpttasksPattern(const QString& typed)
+{
+    QString pattern;
+    for (const QChar c : typed) {
+        if (c == u'#' || c == u'[')
+            pattern += u'[' + QString(c) + u']';
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
 QString cpttasksText(const platform::db::Recordset& rs, const char* field)
 {
     return platform::CStr(GetField(rs, QString::fromLatin1(field)));
@@ -55,21 +56,24 @@ CptTask cpttasksRow(const platform::db::Recordset& rs)
     task.date = GetField(rs, QStringLiteral("DATETACHE"));
     task.dtech = GetField(rs, QStringLiteral("DTECH"));
     task.dtalerte = GetField(rs, QStringLiteral("DTALERTE"));
-    task.ref = cpttasksText(rs, "REFCPT");
-    task.ncpt = cpttasksText(rs, "NCPT");
-    task.intitule = cpttasksText(rs, "INTITULE");
     task.lib = cpttasksText(rs, "LIBTACHE");
     task.auteur = cpttasksText(rs, "AUTEUR");
     task.resp = cpttasksText(rs, "RESP");
+    task.notes = platform::IsNull(rs.Value(u"NOTES")) ? QString() : platform::CStr(rs.Value(u"NOTES"));
+    task.numLien = qint32(platform::CLng(GetField(rs, QStringLiteral("NUMLIEN"))));
     task.closed = platform::CLng(GetField(rs, QStringLiteral("CLO"))) == 1;
+    if (task.numLien > 0 && !platform::IsNull(rs.Value(u"CPTNUM"))) {
+        task.ncpt = AccountCode(cpttasksText(rs, "CLASSE"), cpttasksText(rs, "NCPT"));
+        task.intitule = cpttasksText(rs, "INTITULE");
+    }
     return task;
 }
 
-// The account's code, title and reference come from its row, when it still exists.
+// The account's code and title come from its row, when it still exists.
 const QString cpttasksFrom =
     QStringLiteral("SELECT TACHES.NUM AS NUMTACHE, TACHES.DATE AS DATETACHE, DTECH, DTALERTE, TACHES.LIB AS LIBTACHE, "
-                   "AUTEUR, RESP, CLO, CPT.NCPT AS NCPT, CPT.LIB AS INTITULE, CPT.REF AS REFCPT "
-                   "FROM TACHES LEFT JOIN CPT ON CPT.NUM=TACHES.NUMLIEN ");
+                   "AUTEUR, RESP, NOTES, CLO, NUMLIEN, CPT.NUM AS CPTNUM, CPT.CLASSE AS CLASSE, CPT.NCPT AS NCPT, "
+                   "CPT.LIB AS INTITULE FROM TACHES LEFT JOIN CPT ON CPT.NUM=TACHES.NUMLIEN ");
 
 } // namespace
 
@@ -85,17 +89,36 @@ QStringList CptTaskSelectionCaptions()
             QStringLiteral("En alerte la semaine prochaine "), QStringLiteral("Cloturées")};
 }
 
-QList<CptTask> LoadCptTasks(qint32 numLien, int sort, int selection, const QDate& today)
+QList<CptTask> LoadTaskList(const TaskListFilter& filter, const QDate& today)
 {
-    QList<platform::Variant> parameters{numLien};
-    if (selection == 1)
-        parameters.append(today);
-    else if (selection == 2)
-        parameters.append(cpttasksEndOfWeek(today));
-    else if (selection == 3)
-        parameters.append(cpttasksEndOfWeek(today).addDays(7));
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(cpttasksFrom + QStringLiteral("WHERE NUMLIEN=?") + cpttasksWhere(selection) + cpttasksOrder(sort), 0, parameters);
+    QString where = QStringLiteral("WHERE TACHES.NUM<>0");
+    QList<platform::Variant> parameters;
+    if (!filter.author.trimmed().isEmpty()) {
+        where += QStringLiteral(" AND AUTEUR LIKE ?");
+        parameters.append(cpttasksPattern(filter.author.trimmed()));
+    }
+    if (!filter.recipient.trimmed().isEmpty()) {
+        where += QStringLiteral(" AND RESP LIKE ?");
+        parameters.append(cpttasksPattern(filter.recipient.trimmed()));
+    }
+    if (filter.account > 0) {
+        where += QStringLiteral(" AND NUMLIEN=?");
+        parameters.append(filter.account);
+    } else if (!filter.client.trimmed().isEmpty()) {
+        where += QStringLiteral(" AND NUMLIEN IN (SELECT NUM FROM CPT WHERE LIB LIKE ?)");
+        parameters.append(cpttasksPattern(filter.client.trimmed()) + u'*');
+    }
+    if (filter.selection == 4) {
+        where += QStringLiteral(" AND CLO=1");
+    } else {
+        where += QStringLiteral(" AND (CLO=0 OR CLO IS NULL)");
+        const QDate limits[] = {today, cpttasksEndOfWeek(today), cpttasksEndOfWeek(today).addDays(7)};
+        if (filter.selection >= 1 && filter.selection <= 3) {
+            where += QStringLiteral(" AND DTALERTE<=?");
+            parameters.append(limits[filter.selection - 1]);
+        }
+    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(cpttasksFrom + where + cpttasksOrder(filter.sort), 0, parameters);
     QList<CptTask> tasks;
     for (; !rs.Eof(); rs.MoveNext())
         tasks.append(cpttasksRow(rs));
@@ -103,10 +126,27 @@ QList<CptTask> LoadCptTasks(qint32 numLien, int sort, int selection, const QDate
     return tasks;
 }
 
+QList<CptTask> LoadCptTasks(qint32 numLien, int sort, int selection, const QDate& today)
+{
+    return LoadTaskList({.account = numLien, .sort = sort, .selection = selection}, today);
+}
+
+QStringList TaskRowCells(const CptTask& task)
+{
+    return {TaskDateText(task.date),
+            TaskDateText(task.dtech),
+            TaskRefText(task.auteur, task.resp),
+            task.ncpt,
+            task.intitule,
+            task.closed ? QString() : TaskDateText(task.dtalerte),
+            task.lib,
+            QStringLiteral("0"),
+            QString::number(task.num)};
+}
+
 bool CptTaskAlertDue(const platform::Variant& dtalerte, const QDate& today)
 {
-    return platform::IsDate(dtalerte)
-           && platform::DateOfSerial(platform::CDate(dtalerte).dateSerial()) <= today;
+    return TaskDateReached(dtalerte, today);
 }
 
 bool MayActOnTask(const CptTask& task, const QString& userRef)

@@ -2,12 +2,17 @@
 
 #include "accounts/feenotes/cptfeenotes.h"
 #include "accounts/tasks/cpttasks.h"
+#include "accounts/tasks/opentaskcount.h"
+#include "accounts/tasks/tasklistprint.h"
+#include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/fixedgridcolumns.h"
 #include "core/amounts/amounts.h"
+#include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/text/cptcode.h"
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"
 #include "core/users/login.h"
@@ -20,6 +25,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -37,9 +44,15 @@ QString hangingDate(const platform::Variant& value)
     return platform::IsDate(value) ? platform::Format(platform::CDate(value), QStringLiteral("DD/MM/YYYY")) : QString();
 }
 
-// The task list needs users: until some exist, the general parameters are offered on their user
-// management. False when the user declines; a login given up goes on without users.
-bool hangingUsersReady(const QString& caption)
+CptTaskDialogHooks& hangingTaskDialogs()
+{
+    static CptTaskDialogHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+bool TaskUsersReady(const QString& caption)
 {
     while (!TaskUsersSetUp()) {
         if (platform::ui::MsgBox(QStringLiteral("La 'Liste des tâches' nécessite la mise en place de la 'Gestion avancée "
@@ -50,18 +63,35 @@ bool hangingUsersReady(const QString& caption)
             return false;
         while (!VerifDroitAcces(accessfn::MotsDePasse)) {
             if (AskLogin(platform::ui::MainWindowCaption()) < 0)
-                return true;
+                return false;
         }
         if (!hangingUsersSetup())
-            return true;
+            return false;
         hangingUsersSetup()();
-        while (AskLogin(platform::ui::MainWindowCaption()) < 0) {
+        int profile = AskLogin(platform::ui::MainWindowCaption());
+        while (profile < 0)
+            profile = AskLogin(platform::ui::MainWindowCaption());
+        if (profile == 99) {
+            return platform::ui::MsgBox(
+                       QStringLiteral("Il est déconseillé d'utiliser la liste des tâches en tant que 'Administrateur', c'est "
+                                      "d'ailleurs la raison pour laquelle vous venez d'être invité à créer des "
+                                      "utilisateurs.\n\nVoulez-vous malgré tout y accéder en tant que 'Administrateur' ?"),
+                       platform::ui::vbYesNo + platform::ui::vbInformation + platform::ui::vbDefaultButton2, caption)
+                   == platform::ui::vbYes;
         }
     }
     return true;
 }
 
-} // namespace
+void InstallCptTaskDialogs(CptTaskDialogHooks hooks)
+{
+    hangingTaskDialogs() = std::move(hooks);
+}
+
+const CptTaskDialogHooks& CptTaskDialogs()
+{
+    return hangingTaskDialogs();
+}
 
 void InstallTaskUsersSetup(std::function<void()> open)
 {
@@ -179,13 +209,12 @@ CptTasksTab::CptTasksTab(FCpt& window, int tab)
     }
     buttons->addStretch();
     layout->addLayout(buttons);
-    // The task dialog that adds, duplicates and changes a task is not in the program yet.
-    for (int index : {0, 1, 2})
+    for (int index = 0; index < 4; ++index)
         CommandTaches[index].setEnabled(false);
-    CommandTaches[3].setEnabled(false);
     connect(ComboTri, &QComboBox::activated, this, [this] { ComboTri_Click(); });
     connect(ComboSel, &QComboBox::activated, this, [this] { ComboTri_Click(); });
     connect(SSDBGridTaches, &QTableWidget::currentCellChanged, this, [this] { SSDBGridTaches_RowColChange(); });
+    connect(SSDBGridTaches, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGridTaches_DblClick(); });
 }
 
 void CptTasksTab::Load(qint32 num)
@@ -195,11 +224,8 @@ void CptTasksTab::Load(qint32 num)
     SSDBGridTaches->setRowCount(0);
     SSDBGridTaches->setRowCount(int(tasks.size()));
     for (int row = 0; row < tasks.size(); ++row) {
-        const CptTask& task = tasks[row];
-        const QString cells[] = {hangingDate(task.date), hangingDate(task.dtech), task.ref, task.ncpt, task.intitule,
-                                 hangingDate(task.dtalerte), task.lib, QString(), QString::number(task.num),
-                                 QString::number(row)};
-        const bool alert = CptTaskAlertDue(task.dtalerte, today);
+        const QStringList cells = TaskRowCells(tasks[row]) << QString::number(row);
+        const bool alert = !tasks[row].closed && CptTaskAlertDue(tasks[row].dtalerte, today);
         for (int column = 0; column < 10; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             // "Negatif" once the alert date has come, "Positif" otherwise.
@@ -208,11 +234,27 @@ void CptTasksTab::Load(qint32 num)
         }
     }
     SSDBGridTaches->clearSelection();
-    CommandTaches[3].setEnabled(false);
-    QString caption = window_.RentWindow() ? QStringLiteral("Tâches") : QStringLiteral(" Tâches");
+    CommandTaches[0].setEnabled(bool(CptTaskDialogs().add));
+    for (int index : {1, 2, 3})
+        CommandTaches[index].setEnabled(false);
+    // The first row is current, which enables the commands on it.
     if (!tasks.isEmpty())
-        caption += QStringLiteral(" (") + QString::number(tasks.size()) + u')';
+        SSDBGridTaches->setCurrentCell(0, 0);
+    const OpenTaskCount open = CountOpenTasks(num, today);
+    QString caption = QStringLiteral("Tâches");
+    if (open.open > 0) {
+        caption = (open.open == 1 ? QStringLiteral("  Tache (") : QStringLiteral("  Taches (")) + QString::number(open.open)
+                  + (open.inAlert > 0 ? u'/' + QString::number(open.inAlert) : QString()) + u')';
+    }
     window_.SSTab1->setTabText(tab_, caption);
+    // The owners' window has more tabs: a smaller font makes room for the count.
+    if (window_.RentWindow()) {
+        QFont font = window_.SSTab1->tabBar()->font();
+        font.setPointSize(open.open > 0 ? 7 : 8);
+        window_.SSTab1->tabBar()->setFont(font);
+    }
+    // ImageTaches: the tab shows a picture while the account has open tasks.
+    window_.SSTab1->setTabIcon(tab_, open.open > 0 ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
 }
 
 void CptTasksTab::ComboTri_Click()
@@ -223,7 +265,16 @@ void CptTasksTab::ComboTri_Click()
 
 void CptTasksTab::SSDBGridTaches_RowColChange()
 {
-    CommandTaches[3].setEnabled(SSDBGridTaches->currentRow() >= 0);
+    const bool row = SSDBGridTaches->currentRow() >= 0;
+    CommandTaches[1].setEnabled(row && bool(CptTaskDialogs().duplicate));
+    CommandTaches[2].setEnabled(row && bool(CptTaskDialogs().change));
+    CommandTaches[3].setEnabled(row);
+}
+
+void CptTasksTab::SSDBGridTaches_DblClick()
+{
+    if (CommandTaches[2].isEnabled())
+        CommandTaches_Click(2);
 }
 
 qint32 CptTasksTab::currentTask() const
@@ -235,14 +286,47 @@ qint32 CptTasksTab::currentTask() const
 
 void CptTasksTab::CommandTaches_Click(int index)
 {
-    if (index != 3 || !CommandTaches[3].isEnabled())
+    if (!CommandTaches[index].isEnabled() || !TaskUsersReady(window_.Caption()))
         return;
-    if (!hangingUsersReady(window_.Caption()))
+    const CptTaskDialogHooks& dialogs = CptTaskDialogs();
+    if (index == 0) {
+        if (dialogs.add(num_))
+            Load(num_);
         return;
+    }
     const CptTask task = ReadCptTask(currentTask());
     if (task.num == 0)
         return;
-    const QString title = CommandTaches[3].text();
+    const QString title = CommandTaches[index].text();
+    if (index == 1 && !MayActOnTask(task, CurrentUserRef())) {
+        platform::ui::MsgBox(QStringLiteral("Une tâche ne peut être dupliquée que par son auteur ou son destinataire !"),
+                             platform::ui::vbInformation, title);
+        return;
+    }
+    if (index == 3) {
+        deleteTask(title);
+        return;
+    }
+    if (index == 1 ? dialogs.duplicate(task.num) : dialogs.change(task.num))
+        Load(num_);
+}
+
+void CptTasksTab::Print()
+{
+    QList<TaskPrintRow> rows;
+    for (int row = 0; row < SSDBGridTaches->rowCount(); ++row)
+        rows.append({qint32(platform::Val(SSDBGridTaches->item(row, 8)->text())), false});
+    QString client;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num_});
+    if (!rs.Eof())
+        client = GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+    rs.Close();
+    PrintTaskList(rows, ComboTri->currentText(), ComboSel->currentText(), QString(), QString(), client, false);
+}
+
+void CptTasksTab::deleteTask(const QString& title)
+{
+    const CptTask task = ReadCptTask(currentTask());
     if (!MayActOnTask(task, CurrentUserRef())) {
         platform::ui::MsgBox(QStringLiteral("Une tâche ne peut être supprimée que par son auteur ou son destinataire !"),
                              platform::ui::vbInformation, title);
@@ -253,7 +337,8 @@ void CptTasksTab::CommandTaches_Click(int index)
         != platform::ui::vbYes)
         return;
     DeleteCptTask(task.num);
-    ComboTri_Click();
+    Load(num_);
+    RefreshTaskList();
 }
 
 } // namespace kvb

@@ -1,7 +1,8 @@
 // What hangs on an account, in two tabs of both account windows: its fee notes ("Taxes": their grid,
 // their total, "Nouvelle taxe...") and its tasks (" Tâches": chosen and sorted by the two lists, red
-// once in alert, "Supprimer" for their author or recipient). A double click opens a note in the fee
-// window and "Nouvelle taxe..." starts one for the account, once the fee window's hooks are there.
+// once in alert, added, duplicated, changed and deleted by their author or recipient). A double click
+// opens a note in the fee window and "Nouvelle taxe..." starts one for the account, once the fee
+// window's hooks are there; the task commands likewise wait for the task dialog's hooks.
 #pragma once
 
 #include "platform/ui/controlarray.h"
@@ -53,14 +54,19 @@ public:
     // The day the alerts are measured against (today).
     QDate today = QDate::currentDate();
 
-    // PrepareCptTaskGrid for account num.
+    // PrepareCptTaskGrid for account num: the grid and the tab's caption with the open tasks.
     void Load(qint32 num);
     void ComboTri_Click();
     void SSDBGridTaches_RowColChange();
     void CommandTaches_Click(int index);
+    // A double click opens the task for change.
+    void SSDBGridTaches_DblClick();
+    // PrintTaskList of the grid's rows, the account as client.
+    void Print();
 
 private:
     qint32 currentTask() const;
+    void deleteTask(const QString& title);
 
     FCpt& window_;
     int tab_;
@@ -70,5 +76,18 @@ private:
 // Opens the general parameters on their user management, for the task list that needs users;
 // installed by the account folder's menu commands.
 void InstallTaskUsersSetup(std::function<void()> open);
+// The task list needs users: until some exist, the general parameters are offered on their user
+// management, and an administrator's login there is warned. False when the user declines.
+bool TaskUsersReady(const QString& caption);
+
+// The task dialog and the task list window, which live above the account windows: each answers
+// whether the tab must be rebuilt. Installed by the task folder's menu commands.
+struct CptTaskDialogHooks {
+    std::function<bool(qint32 account)> add;
+    std::function<bool(qint32 task)> change;
+    std::function<bool(qint32 task)> duplicate;
+};
+void InstallCptTaskDialogs(CptTaskDialogHooks hooks);
+const CptTaskDialogHooks& CptTaskDialogs();
 
 } // namespace kvb

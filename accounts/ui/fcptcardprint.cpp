@@ -62,7 +62,7 @@ bool FCpt::CardPrintAvailable() const
 {
     const int tab = SSTab1->currentIndex();
     if (tab == fcptcardprintTasksTab(rentWindow_))
-        return false;
+        return true;
     if (fcptcardprintStatementTab(rentWindow_, tab))
         return bool(InstalledCptStatementPrinter());
     return bool(ClassPrints().PrintFicheCpt);
@@ -77,6 +77,10 @@ void FCpt::PrintCardCpt()
 {
     if (!CardPrintAvailable())
         return;
+    if (SSTab1->currentIndex() == fcptcardprintTasksTab(rentWindow_)) {
+        Taches->Print();
+        return;
+    }
     const QLineEdit* mail = Text1Box(QStringLiteral("JFC_EMAIL"));
     const FcptcardprintMailFields fields(mail != nullptr ? mail->text().trimmed() : QString(), MailSubjectCpt());
     const int tab = SSTab1->currentIndex();

@@ -24,6 +24,7 @@
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
+#include "tasks/ui/taskmenucommands.h"
 #include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {
@@ -91,7 +92,8 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
-                                                       landRegistryCommands, declarationCommands});
+                                                       landRegistryCommands, declarationCommands,
+                                                       tasks::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/saving/autonumbers.h"
+#include "accounts/tasks/tasklistrefresh.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -281,6 +282,9 @@ qint32 ContrepasseCompte(qint32 accountNum, const QString& newTitle)
         if (transferLines(db, accountNum, newNum))
             Centraliser();
     });
+    // The task list, when open, shows the moved tasks under their new account.
+    if (newNum != 0)
+        RefreshTaskList();
     return newNum;
 }
 

@@ -119,7 +119,8 @@ public:
     // list, the main post's request to quit (DQuitter), the parameter sync and the last EDI
     // request number, the captions that follow the accounting day, the low-resources warning,
     // the technician log window kept on screen, the new transfer requests and electronic
-    // invoices, and the report of an entry numbering the last posting had to repair. Also called
+    // invoices, the reminder of the user's open tasks, and the report of an entry numbering the
+    // last posting had to repair. Also called
     // directly after a change of day or a posting.
     void Timer1_Timer();
     // Every millisecond: the automatic-copy entry, the function keys, and the stop after a
@@ -195,6 +196,7 @@ private:
     void timer1ShowTechLog();
     void timer1TransferRequests();
     void timer1Invoices();
+    void timer1TaskReminder();
     void timer1EntryNumberNotice();
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu

@@ -29,6 +29,7 @@
 #include "shell/ui/ftech.h"
 #include "shell/ui/quit/quitrequestwatch.h"
 #include "shell/ui/years/yearlist.h"
+#include "tasks/reminder/taskreminder.h"
 
 #include <QApplication>
 #include <QSet>
@@ -124,6 +125,8 @@ void MDIMain::Timer1_Timer()
                 timer1TransferRequests();
             if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_06")))
                 timer1Invoices();
+            if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_07")))
+                timer1TaskReminder();
             // The reconciliation just ended asks for its menu entry again (rebuild, journal choice).
             if (TakeReconciliationReopenRequest())
                 timer1Guarded(timer1Told_, QStringLiteral("Timer1:Rapprochement"), [this] { MenuCompta_Click(12); });
@@ -194,6 +197,23 @@ void MDIMain::timer1TransferRequests()
     timer1Timed(timer1Told_, QStringLiteral("Timer1:05_EDI_VerifDem()"), [this] {
         timer1Notice(TransferRequestNotice(CountDdvXmlFiles(), lastTransferRequests_, EdiLabel),
                      QStringLiteral("Demande de virement"));
+    });
+}
+
+// The current user's open tasks, told on the first tick and again only when their counts change.
+void MDIMain::timer1TaskReminder()
+{
+    if (!MainDbOpen())
+        return;
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:07_Taches"), [this] {
+        const platform::ui::Window* list = platform::ui::FindForm(QStringLiteral("FTaches"));
+        const bool listActive = list != nullptr && list->isActiveWindow();
+        const std::optional<QString> text = TaskReminderTick(listActive, QDate::currentDate());
+        if (text
+            && platform::ui::MsgBox(*text, platform::ui::vbYesNo + platform::ui::vbInformation + platform::ui::vbDefaultButton2,
+                                    QStringLiteral("Liste des tâches"))
+                   == platform::ui::vbYes)
+            MenuClick(QStringLiteral("MenuUtil"), 0);
     });
 }
 

@@ -64,7 +64,7 @@ TEST_F(CptTasks, TheSelectionAndTheOrderOfTheTab)
     EXPECT_EQ(libs(3, 0).first(), "SANS ALERTE") << "by recipient: AA first";
 
     const kvb::CptTask first = kvb::LoadCptTasks(client, 0, 0, today).first();
-    EXPECT_EQ(first.ncpt, "12");
+    EXPECT_EQ(first.ncpt, "4110-12") << "the account's code as shown everywhere";
     EXPECT_EQ(first.intitule, "MARTIN");
     const kvb::OpenTaskCount count = kvb::CountOpenTasks(client, today);
     EXPECT_EQ(count.open, 5);

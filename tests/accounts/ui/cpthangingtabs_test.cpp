@@ -62,11 +62,13 @@ TEST_F(HangingTasks, AnAlertDueIsRedAndOnlyTheAuthorOrRecipientDeletes)
     addTask("SANS ALERTE", platform::Variant::Null(), "AB", "CD");
     kvb::CptTasksTab& tab = tasks();
     ASSERT_EQ(tab.SSDBGridTaches->rowCount(), 3);
-    EXPECT_EQ(window(1).SSTab1->tabText(7), " Tâches (3)");
+    EXPECT_EQ(window(1).SSTab1->tabText(7), "  Taches (3/1)");
+    EXPECT_FALSE(window(1).SSTab1->tabIcon(7).isNull()) << "the picture of open tasks";
     EXPECT_EQ(tab.SSDBGridTaches->item(0, 6)->foreground().color(), red);
     EXPECT_EQ(tab.SSDBGridTaches->item(1, 6)->foreground().color(), black);
     EXPECT_EQ(tab.SSDBGridTaches->item(2, 6)->foreground().color(), black);
-    EXPECT_FALSE(tab.CommandTaches[3].isEnabled()) << "no row chosen yet";
+    EXPECT_EQ(tab.SSDBGridTaches->currentRow(), 0);
+    EXPECT_TRUE(tab.CommandTaches[3].isEnabled()) << "the first row is current";
     EXPECT_FALSE(tab.CommandTaches[0].isEnabled()) << "no task dialog to open";
 
     tab.SSDBGridTaches->setCurrentCell(1, 0);
@@ -89,11 +91,56 @@ TEST_F(HangingTasks, AnAlertDueIsRedAndOnlyTheAuthorOrRecipientDeletes)
     EXPECT_EQ(count("SELECT * FROM TACHES WHERE LIB='DEMAIN'", {}), 0);
     EXPECT_EQ(tab.SSDBGridTaches->rowCount(), 2);
 
-    // "Cloturées" shows none; back on "A faire" the two remain.
+    // "Cloturées" shows none, while the caption still counts the two open ones.
     tab.ComboSel->setCurrentIndex(4);
     tab.ComboTri_Click();
     EXPECT_EQ(tab.SSDBGridTaches->rowCount(), 0);
-    EXPECT_EQ(window(1).SSTab1->tabText(7), " Tâches");
+    EXPECT_EQ(window(1).SSTab1->tabText(7), "  Taches (2/1)");
+    db.Execute("DELETE * FROM TACHES");
+    tab.ComboTri_Click();
+    EXPECT_EQ(window(1).SSTab1->tabText(7), "Tâches");
+    EXPECT_TRUE(window(1).SSTab1->tabIcon(7).isNull());
+}
+
+TEST_F(HangingTasks, TheTaskCommandsOpenTheTaskDialogAndRebuildTheTab)
+{
+    db.Execute("INSERT INTO USERLIST (REF, NOM) VALUES ('AB', 'DUPONT')");
+    addTask("A MOI", platform::Variant::Null(), "AB", "CD");
+    addTask("A UN AUTRE", platform::Variant::Null(), "EF", "GH");
+    std::vector<std::pair<std::string, qint32>> opened;
+    kvb::InstallCptTaskDialogs({.add = [&](qint32 account) {
+                                    opened.push_back({"add", account});
+                                    return true;
+                                },
+                                .change = [&](qint32 task) {
+                                    opened.push_back({"change", task});
+                                    return false;
+                                },
+                                .duplicate = [&](qint32 task) {
+                                    opened.push_back({"duplicate", task});
+                                    return true;
+                                }});
+    kvb::SetCurrentUserRef("AB");
+    kvb::CptTasksTab& tab = tasks();
+    ASSERT_EQ(tab.SSDBGridTaches->rowCount(), 2);
+    EXPECT_EQ(tab.SSDBGridTaches->item(0, 2)->text(), "AB/CD") << "the reference text: author and recipient";
+    EXPECT_TRUE(tab.CommandTaches[0].isEnabled());
+    tab.CommandTaches_Click(0);
+    tab.SSDBGridTaches->setCurrentCell(1, 0);
+    const qint32 theirs = tab.SSDBGridTaches->item(1, 8)->text().toInt();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Une tâche ne peut être dupliquée que par son auteur ou son destinataire !");
+        tab.CommandTaches_Click(1);
+    }
+    tab.SSDBGridTaches->setCurrentCell(1, 0);
+    tab.SSDBGridTaches_DblClick(); // consulted read-only by the dialog itself
+    tab.SSDBGridTaches->setCurrentCell(0, 0);
+    const qint32 mine = tab.SSDBGridTaches->item(0, 8)->text().toInt();
+    tab.CommandTaches_Click(1);
+    const std::vector<std::pair<std::string, qint32>> expected{{"add", first}, {"change", theirs}, {"duplicate", mine}};
+    EXPECT_EQ(opened, expected);
+    kvb::InstallCptTaskDialogs({});
 }
 
 TEST_F(HangingTasks, WithoutUsersTheTaskListAsksForThemFirst)

@@ -1,11 +1,12 @@
 // The card view's "Imprimer": the statement of the entries tab with its layout question and fee-line
-// warning, the owners' and tenants' print choice, the account card, and the task tab's disabled print.
+// warning, the owners' and tenants' print choice, the account card, and the task tab's task list.
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "print/job/cptstatementhook.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
+#include "print/layout/reportheaderentryno.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
@@ -192,15 +193,33 @@ TEST_F(CardPrint, TheCardTabPrintsTheAccountCard)
     kvbtest::StopPrintEngine();
 }
 
-TEST_F(CardPrint, TheTaskTabHasNoPrint)
+TEST_F(CardPrint, TheTaskTabPrintsItsTasks)
 {
     kvb::ClassPrints().PrintFicheCpt = [](qint32) {};
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(0); });
+    db.Execute("INSERT INTO TACHES (NUMLIEN, LIB, DATE, AUTEUR, RESP, CLO, NOTES) "
+               "VALUES (?, 'RAPPELER LE CLIENT', ?, 'AB', 'CD', 0, 'SIGNATURE*VENDREDI*')",
+               {first, QDate(2024, 3, 1)});
     kvb::FCpt& clients = showTab("4110", 7);
-    EXPECT_FALSE(clients.Toolbar[5].isEnabled());
+    ASSERT_TRUE(clients.Toolbar[5].isEnabled());
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    const QString paper = path(QStringLiteral("taches.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+        clients.Toolbar_Click(5);
+    }
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains("LISTE DES TÂCHES PAR 'DATE'")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RAPPELER LE CLIENT")) << text.toStdString();
+    EXPECT_TRUE(text.contains("VENDREDI") && !text.contains("VENDREDI*")) << "a note's stars are line breaks";
+    EXPECT_TRUE(calls.empty());
+    kvbtest::StopPrintEngine();
+    kvb::InstallReportLastEntryNo(nullptr);
     clients.SSTab1->setCurrentIndex(1);
     EXPECT_TRUE(clients.Toolbar[5].isEnabled());
     kvb::FCpt& owners = showTab("4112", 8);
-    EXPECT_FALSE(owners.Toolbar[5].isEnabled());
+    EXPECT_TRUE(owners.Toolbar[5].isEnabled()) << "the owners' task tab as well";
     owners.SSTab1->setCurrentIndex(7);
     EXPECT_TRUE(owners.Toolbar[5].isEnabled()) << "the oppositions print the card";
     // Without the statement print, the entries tab's button is disabled.

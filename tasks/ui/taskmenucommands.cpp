@@ -1,0 +1,43 @@
+#include "tasks/ui/taskmenucommands.h"
+
+#include "accounts/ui/cpthangingtabs.h"
+#include "platform/ui/forms.h"
+#include "tasks/ui/dtache.h"
+#include "tasks/ui/fammort.h"
+#include "tasks/ui/ftaches.h"
+
+namespace kvb::tasks {
+
+namespace {
+
+constexpr int taskmenuListeDesTaches = 0;
+constexpr int taskmenuImmobilisations = 40;
+
+} // namespace
+
+FTaches* ShowTaskList()
+{
+    FTaches* window = platform::ui::FindForm<FTaches>();
+    if (window == nullptr) {
+        window = new FTaches();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->Load();
+    }
+    if (window->Caption().isEmpty() && !window->init(0)) {
+        window->Unload();
+        return nullptr;
+    }
+    window->Show();
+    window->activateWindow();
+    window->raise();
+    return window;
+}
+
+void RegisterMenuCommands(MenuCommands& commands)
+{
+    commands.Add(QStringLiteral("MenuUtil"), taskmenuListeDesTaches, [](int) { ShowTaskList(); });
+    commands.Add(QStringLiteral("MenuConsulte"), taskmenuImmobilisations, [](int) { ShowFAmmort(); });
+    InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
+}
+
+} // namespace kvb::tasks

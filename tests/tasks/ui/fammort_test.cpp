@@ -1,0 +1,200 @@
+#include "print/ui/printdialogwindow.h"
+#include "tasks/assets/assetprints.h"
+#include "tasks/ui/fammort.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "platform/uiservices/doevents.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+#include "tests/tasks/taskdbfixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AssetWindow : public kvbtest::TaskDbTest {
+protected:
+    void SetUp() override
+    {
+        TaskDbTest::SetUp();
+        addAccount("", "2184", "MOBILIER");
+        addAccount("", "28184", "AMORTISSEMENTS MOBILIER");
+        window.Load();
+    }
+    void TearDown() override
+    {
+        if (window.IsLoaded()) {
+            window.reshow = false;
+            window.Command2[0].setEnabled(false);
+            window.Unload();
+        }
+        TaskDbTest::TearDown();
+    }
+    void type(int box, const QString& text)
+    {
+        window.Text1[box].setText(text);
+        window.Text1[box].setModified(true);
+    }
+
+    kvb::FAmmort window;
+};
+
+TEST_F(AssetWindow, AnAssetIsCreatedItsScheduleGeneratedAndSaved)
+{
+    EXPECT_FALSE(window.Command1[1].isEnabled()) << "an empty register";
+    EXPECT_FALSE(window.Text1[0].isEnabled());
+    window.Command1_Click(0);
+    ASSERT_TRUE(window.NewRecord());
+    type(0, "2184");
+    QString message;
+    ASSERT_TRUE(window.ValidText1(0, message)) << message.toStdString();
+    EXPECT_EQ(window.Text1[1].text(), "28184") << "derived from the asset account";
+    type(2, "BUREAU CHENE");
+    type(3, "01/07/2020");
+    type(5, "1440");
+    type(6, "*20");
+    ASSERT_TRUE(window.ValidText1(3, message));
+    EXPECT_EQ(window.Text1[4].text(), "01/07/2020") << "the start date follows the purchase";
+    ASSERT_TRUE(window.ValidText1(5, message));
+    ASSERT_TRUE(window.ValidText1(6, message));
+    EXPECT_EQ(window.Text1[6].text(), "240,00");
+    EXPECT_EQ(window.Text1[7].text(), "1 200,00");
+    type(9, "0");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "L'amortissement est de 1 an minimum et 99 ans maximum !");
+        window.Command2_Click(2);
+    }
+    EXPECT_TRUE(window.Schedule().isEmpty()) << "nothing generated from a refused box";
+    type(9, "4");
+    window.Command2_Click(2);
+    ASSERT_EQ(window.Schedule().size(), 5);
+    EXPECT_EQ(window.Label1_9->text(), "Tableau d'amortissement : 25,00L");
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 2)->text(), "150,00");
+
+    // An amount adjusted by hand, after the warning, carries into the running columns.
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous pouvez forcer le calcul de l'amortissement");
+        window.MSFlexGrid1_Click(0, 2);
+    }
+    window.MSFlexGrid1_Click(1, 2); // told once per record
+    window.MSFlexGrid1_Click(1, 5); // "Solde" is not typed in
+    window.SetScheduleAmount(0, "100");
+    EXPECT_EQ(window.MSFlexGrid1->item(1, 3)->text(), "100,00");
+    EXPECT_EQ(window.MSFlexGrid1->item(4, 5)->text(), "50,00");
+
+    ASSERT_TRUE(window.FicheSave());
+    EXPECT_FALSE(window.NewRecord());
+    EXPECT_EQ(count("SELECT * FROM IMMO WHERE NCPTAMORT='28184' AND PRIX=1440 AND TVA=240", {}), 1);
+    EXPECT_EQ(count("SELECT * FROM LIGNES_IMMO WHERE NUMIMMO=?", {window.CurrentAsset()}), 5);
+    EXPECT_EQ(window.SSDBGrid1->rowCount(), 1);
+
+    // A disposal typed in cuts the schedule at once.
+    type(10, "10/06/2022");
+    ASSERT_TRUE(window.ValidText1(10, message));
+    EXPECT_EQ(window.Schedule().size(), 3);
+}
+
+TEST_F(AssetWindow, EnterChecksTheBoxAndMovesOn)
+{
+    window.Show();
+    window.Command1_Click(0);
+    platform::ui::DoEvents();
+    struct Case {
+        int box;
+        const char* typed;
+        const char* refusal; // nullptr: accepted
+        QWidget* next;
+    };
+    const Case cases[] = {
+        {2, "", "La désignation est obligatoire !", &window.Text1[2]},
+        {2, "TABLE", nullptr, &window.Text1[3]},
+        {12, "21", "Année invalide !", &window.Text1[12]},
+        {12, "2030", nullptr, &window.Command2[2]},
+        {5, "1000", nullptr, &window.Text1[6]},
+        {6, "1200", "La TVA ne peut être supérieure au prix", &window.Text1[6]},
+        {6, "20%", nullptr, window.Combo1},
+    };
+    for (const Case& c : cases) {
+        window.Text1[c.box].setFocus();
+        window.Text1[c.box].setText(QString::fromUtf8(c.typed));
+        kvbtest::DialogScript dialogs;
+        if (c.refusal != nullptr)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, c.refusal);
+        QTest::keyClick(&window.Text1[c.box], Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << c.box << " " << c.typed;
+    }
+    EXPECT_EQ(window.Text1[6].text(), "166,67") << "a rate of VAT included in the price";
+    // From the method list: on to the duration (no coefficient for straight-line), back to the VAT.
+    QTest::keyClick(window.Combo1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[9]);
+    QTest::keyClick(window.Combo1, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[6]);
+    // Shift+Tab passes over the hidden coefficient.
+    window.Text1[9].setFocus();
+    QTest::keyClick(&window.Text1[9], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[7]);
+    window.Hide();
+}
+
+TEST_F(AssetWindow, TheRegisterPrintsToPdf)
+{
+    kvb::AssetRecord asset;
+    asset.ncptImmo = "2184";
+    asset.ncptAmort = "28184";
+    asset.nom = "ARMOIRE";
+    asset.achat = asset.debut = "01/01/2020";
+    asset.prix = 1200;
+    asset.duree = "4";
+    kvb::SaveAsset(asset, kvb::CalculAmmort(asset.depreciation()));
+    const QString paper = path(QStringLiteral("registre.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        kvb::PrintListeImmobilisations(true, "31/12/2021");
+    }
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains("LISTE DES IMMOBILISATIONS AU 31/12/2021")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ARMOIRE")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RECAPITULATIF")) << text.toStdString();
+    EXPECT_TRUE(text.contains("2184 MOBILIER")) << text.toStdString();
+    EXPECT_EQ(kvbtest::PdfPageCount(text), 2) << "the account's page and the summary";
+}
+
+TEST_F(AssetWindow, PendingChangesAreAskedAboutBeforeMoving)
+{
+    for (const char* nom : {"UN", "DEUX"}) {
+        kvb::AssetRecord asset;
+        asset.ncptImmo = "2184";
+        asset.nom = nom;
+        asset.achat = asset.debut = "01/01/2020";
+        asset.prix = 100;
+        asset.duree = "2";
+        kvb::SaveAsset(asset, {});
+    }
+    window.init();
+    window.Show();
+    ASSERT_EQ(window.SSDBGrid1->rowCount(), 2);
+    const qint32 first = window.CurrentAsset();
+    type(2, "CHANGE");
+    window.Command2[0].setEnabled(true);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "Voulez-vous enregistrer les modifications ?");
+        window.SSDBGrid1->setCurrentCell(1, 0);
+    }
+    EXPECT_EQ(window.CurrentAsset(), first) << "Cancel keeps the record on screen";
+    EXPECT_EQ(window.Text1[2].text(), "CHANGE");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer cette fiche ?");
+        window.Command1_Click(2);
+    }
+    EXPECT_EQ(count("SELECT * FROM IMMO", {}), 1);
+    window.Hide();
+}
+
+} // namespace
