@@ -11,6 +11,7 @@
 #include "entry/ui/entrymenucommands.h"
 #include "fees/ui/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
+#include "reconciliation/ui/reconciliationmenucommands.h"
 #include "letters/ui/lettermenucommands.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/saisieinfospiece.h"
@@ -87,7 +88,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
-                                                       landRegistryCommands});
+                                                       landRegistryCommands, reconciliation::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

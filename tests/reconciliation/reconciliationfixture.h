@@ -70,6 +70,17 @@ protected:
         return sink.calls;
     }
 
+    // The texts of the current job that hold part.
+    QStringList matchingText(const QString& part)
+    {
+        QStringList found;
+        for (const QString& call : jobTexts()) {
+            if (call.contains(part))
+                found << call;
+        }
+        return found;
+    }
+
     PdfAnswers output;
     qint32 bank = 0;
 };
