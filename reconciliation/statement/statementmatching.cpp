@@ -14,16 +14,9 @@ double matchingRounded(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
-// The pieces whose total is the amount, in piece order.
-QStringList matchingPiecesOf(const PieceTotals& pieces, double amount)
+qint64 matchingCents(double amount)
 {
-    QStringList found;
-    const double rounded = matchingRounded(amount);
-    for (const auto& [piece, total] : pieces) {
-        if (matchingRounded(total) == rounded)
-            found << piece;
-    }
-    return found;
+    return qRound64(matchingRounded(amount) * 100);
 }
 
 // The 14 characters from the label's first capital "F", trimmed; "" when it has none.
@@ -47,6 +40,19 @@ bool matchingSameAfterZero(const QString& piece, const QString& compared)
 
 } // namespace
 
+PieceAmounts::PieceAmounts(const PieceTotals& pieces)
+{
+    for (const auto& [piece, total] : pieces)
+        byCents_[matchingCents(total)].append(piece);
+}
+
+const QStringList& PieceAmounts::Of(double amount) const
+{
+    static const QStringList none;
+    const auto found = byCents_.constFind(matchingCents(amount));
+    return found == byCents_.cend() ? none : *found;
+}
+
 bool IsNumericReference(const QString& reference)
 {
     return platform::Val(reference) != 0;
@@ -57,9 +63,9 @@ bool PieceFitsReference(const QString& piece, const QString& compared)
     return matchingSameFromSecond(piece, compared) || matchingSameAfterZero(piece, compared);
 }
 
-QString FileStatementCandidate(const PieceTotals& pieces, double amount, const QString& reference)
+QString FileStatementCandidate(const PieceAmounts& pieces, double amount, const QString& reference)
 {
-    const QStringList found = matchingPiecesOf(pieces, amount);
+    const QStringList& found = pieces.Of(amount);
     if (found.isEmpty())
         return {};
     if (!IsNumericReference(reference))
@@ -72,11 +78,11 @@ QString FileStatementCandidate(const PieceTotals& pieces, double amount, const Q
     return {};
 }
 
-QString EdiStatementCandidate(const PieceTotals& pieces, double amount, const QString& reference,
+QString EdiStatementCandidate(const PieceAmounts& pieces, double amount, const QString& reference,
                               const std::function<bool()>& interest)
 {
     const QString ref = reference.startsWith(u'P') || reference.startsWith(u'C') ? QString() : reference;
-    const QStringList found = matchingPiecesOf(pieces, amount);
+    const QStringList& found = pieces.Of(amount);
     if (found.isEmpty())
         return {};
     if (ref.isEmpty() && found.size() == 1)

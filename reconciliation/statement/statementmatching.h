@@ -6,6 +6,7 @@
 
 #include "reconciliation/pointing/pointingsession.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -16,6 +17,17 @@ namespace kvb {
 // The reconciliation's pieces and their totals, in piece order.
 using PieceTotals = QList<std::pair<QString, double>>;
 
+// The pieces of each amount, the totals rounded through the amount format, in piece order: read
+// once a run, so that an operation finds its pieces without going through them all.
+class PieceAmounts {
+public:
+    explicit PieceAmounts(const PieceTotals& pieces);
+    const QStringList& Of(double amount) const;
+
+private:
+    QHash<qint64, QStringList> byCents_;
+};
+
 // The number that the reference's leading characters form is not zero ("ABC", seven zeros, "E"
 // or "B" followed by digits are not numeric).
 bool IsNumericReference(const QString& reference);
@@ -25,9 +37,9 @@ bool IsNumericReference(const QString& reference);
 bool PieceFitsReference(const QString& piece, const QString& compared);
 
 // File statements: "" when no piece is chosen.
-QString FileStatementCandidate(const PieceTotals& pieces, double amount, const QString& reference);
+QString FileStatementCandidate(const PieceAmounts& pieces, double amount, const QString& reference);
 // CDCNet-EDI statements; interest is asked only for a credit whose reference begins with "E".
-QString EdiStatementCandidate(const PieceTotals& pieces, double amount, const QString& reference,
+QString EdiStatementCandidate(const PieceAmounts& pieces, double amount, const QString& reference,
                               const std::function<bool()>& interest);
 
 // The label says the CDC paid interest on a deposit account.

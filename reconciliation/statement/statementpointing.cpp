@@ -5,6 +5,7 @@
 #include "core/records/fieldlookup.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
@@ -92,15 +93,32 @@ void EnsureStatementPieceField()
 
 QString StatementPointing::Run(const StatementProgress& progress)
 {
+    // One transaction for the run's many small writes; a stop undoes them in it. A failure rolls
+    // the run back: the session and the list of pieces read what is left.
+    const QString before = piecesPointees_;
+    QString etat;
+    try {
+        platform::db::RunInTransaction([&] { etat = runPass(progress); });
+    } catch (...) {
+        piecesPointees_ = before;
+        session_.Reload();
+        throw;
+    }
+    return etat;
+}
+
+QString StatementPointing::runPass(const StatementProgress& progress)
+{
     MainDb().Execute(QStringLiteral("UPDATE RELEVE SET PIECEKVB=Null, POINTE=0"), platform::db::dbFailOnError);
     const QList<StatementOperation> operations = pointingOperations();
     if (operations.isEmpty() || session_.Pieces().isEmpty())
         return QStringLiteral("0 ligne pointée !");
     if (edi_)
         DepointReleve();
-    const PieceTotals totals = pointingTotals(session_);
+    const PieceAmounts totals(pointingTotals(session_));
     const qsizetype count = operations.size();
     qsizetype matched = 0;
+    platform::db::NativeStatement mark(MainDb(), "UPDATE RELEVE SET POINTE=-1, PIECEKVB=?1 WHERE NUM=?2");
     bool stopped = false;
     for (qsizetype k = 0; k < count && !stopped; ++k) {
         const StatementOperation& operation = operations.at(k);
@@ -114,8 +132,10 @@ QString StatementPointing::Run(const StatementProgress& progress)
             continue;
         if (!session_.PointePiece(piece, true, operation.date.toString(QStringLiteral("dd/MM/yyyy"))))
             continue;
-        MainDb().Execute(QStringLiteral("UPDATE RELEVE SET POINTE=-1, PIECEKVB=? WHERE NUM=?"), {piece, double(operation.num)},
-                         platform::db::dbFailOnError);
+        const platform::Variant pieceValue(piece);
+        mark.BindValue(1, pieceValue);
+        mark.BindInteger(2, operation.num);
+        mark.Run();
         piecesPointees_ += piece + u'/';
         ++matched;
     }

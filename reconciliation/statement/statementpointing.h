@@ -49,6 +49,8 @@ public:
     const QString& PiecesPointees() const { return piecesPointees_; }
 
 private:
+    QString runPass(const StatementProgress& progress);
+
     PointingSession& session_;
     bool edi_;
     QString piecesPointees_;

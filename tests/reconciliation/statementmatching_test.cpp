@@ -12,11 +12,11 @@ protected:
     void SetUp() override { kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00")); }
 
     // In piece order, as the reconciliation's totals come.
-    const kvb::PieceTotals pieces{
+    const kvb::PieceAmounts pieces{kvb::PieceTotals{
         {"B0000012", 300},      {"E0000045", 250},     {"E0000046", 250},   {"L0234567", -150},
         {"L1234567", -150},     {"L1234567X", -150.01}, {"P0000003", -42.5}, {"R0000001", 80},
         {"R0000002", 0.1 + 0.2}, {"V0007777", -99},
-    };
+    }};
 };
 
 TEST_F(StatementMatchingTest, NumericReferences)
