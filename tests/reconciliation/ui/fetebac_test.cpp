@@ -109,6 +109,28 @@ TEST_F(FEtebacTest, DroppingThePointingOrStoppingAtTheQuestion)
     EXPECT_EQ(value("SELECT COUNT(*) FROM RELEVE"), QStringLiteral("4"));
 }
 
+TEST_F(FEtebacTest, ThePrintShowsEachOperationsPieceOrThatItIsNotPointed)
+{
+    ASSERT_TRUE(window.SSCommand1_Click(1));
+    kvb::FEtebac* statement = window.StatementWindow();
+    statement->Command1_Click(0);
+    EXPECT_EQ(output.titles.last(), statement->windowTitle());
+    EXPECT_EQ(matchingText(QStringLiteral("Pas point")).size(), 2);
+    statement->Command1_Click(1);
+    statement->Command1_Click(0);
+    EXPECT_TRUE(matchingText(QStringLiteral("Pas point")).isEmpty());
+    EXPECT_FALSE(matchingText(QStringLiteral("L1234567")).isEmpty());
+}
+
+TEST_F(FEtebacTest, ABlankStatementSettingReadsNothing)
+{
+    window.SetVar(QStringLiteral("BANQUE CDC"), QStringLiteral("00012345678"), QStringLiteral(" ;ZNT"));
+    db.Execute("INSERT INTO RELEVE (ENREG, PIECE, MONTANT) VALUES ('04', 'OLD', 1)");
+    window.SSCommand1_Click(1);
+    EXPECT_EQ(window.StatementWindow(), nullptr);
+    EXPECT_EQ(releveRows(), QStringList{"04 OLD 1.00"});
+}
+
 TEST_F(FEtebacTest, AnUnreadableFileOpensNoStatement)
 {
     writeBytes(QStringLiteral("ETEBAC.TXT"), line("01", "010326", 0, QString()).left(80).toLatin1());
