@@ -70,12 +70,12 @@ protected:
         return sink.calls;
     }
 
-    // The texts of the current job that hold part.
-    QStringList matchingText(const QString& part)
+    // The texts of the current job that hold the words.
+    QStringList matchingText(const QString& words)
     {
         QStringList found;
         for (const QString& call : jobTexts()) {
-            if (call.contains(part))
+            if (call.contains(words))
                 found << call;
         }
         return found;
