@@ -4,13 +4,16 @@
 // while Ctrl is held.
 #include "core/settings/globalsettings.h"
 #include "core/workstation/lockfile.h"
+#include "core/settings/componentfolder.h"
 #include "platform/os/paths.h"
+#include "platform/os/textfile.h"
 #include "reconciliation/ending/reconciliationend.h"
 #include "reconciliation/ui/fetebac.h"
 #include "reconciliation/ui/fpt.h"
 #include "tests/reconciliation/statementfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +132,31 @@ TEST_F(FEtebacTest, ABlankStatementSettingReadsNothing)
     window.SSCommand1_Click(1);
     EXPECT_EQ(window.StatementWindow(), nullptr);
     EXPECT_EQ(releveRows(), QStringList{"04 OLD 1.00"});
+}
+
+TEST_F(FEtebacTest, TheTransmissionCancelledReadsNothingAndDeclinedReadsTheFileAsItIs)
+{
+    // A bank-transmission program named by the product ini: the question is asked before reading.
+    QDir().mkpath(path(QStringLiteral("znt")));
+    platform::SetDriveFolder(QStringLiteral("F"), path(QStringLiteral("znt")));
+    platform::WriteTextFile(kvb::RedirectSysPathAppData(QStringLiteral("TALVO.INI")), QStringLiteral("[PATHAPP]\r\nZNT=F:\\ZNT.EXE\r\n"));
+    writeBytes(QStringLiteral("../znt/ZNT.EXE"), "#!/bin/sh\n");
+    db.Execute("INSERT INTO RELEVE (ENREG, PIECE, MONTANT) VALUES ('04', 'OLD', 1)");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "afin de récupérer vos relevés bancaires ?");
+        window.SSCommand1_Click(1);
+    }
+    EXPECT_EQ(window.StatementWindow(), nullptr);
+    EXPECT_EQ(releveRows(), QStringList{"04 OLD 1.00"});
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "afin de récupérer vos relevés bancaires ?");
+        window.SSCommand1_Click(1);
+    }
+    ASSERT_NE(window.StatementWindow(), nullptr);
+    EXPECT_TRUE(window.StatementWindow()->isVisible());
+    platform::SetDriveFolder(QStringLiteral("F"), QString());
 }
 
 TEST_F(FEtebacTest, AnUnreadableFileOpensNoStatement)
