@@ -30,6 +30,7 @@ EdiStatementLine edistatementLine(const IniSection& section)
     line.valueDate = value("DTVAL").left(10);
     line.reference = value("NUMECR");
     line.firstLabel = value("TXTLIB1");
+    line.twoLabels = line.firstLabel + u' ' + value("TXTLIB2");
     QStringList labels;
     for (int n = 1; n <= 6; ++n)
         labels << section.value(QStringLiteral("TXTLIB%1").arg(n));
@@ -77,6 +78,11 @@ EdiStatement ReadEdiStatement(const QString& file)
     statement.lastDate = extract.value(QStringLiteral("DTFIN"));
     statement.openingBalance = extract.value(QStringLiteral("SOLDEDEB"));
     statement.closingBalance = extract.value(QStringLiteral("SOLDEFIN"));
+    const IniSection request = sections.value(QStringLiteral("DEM"));
+    for (const char* key : {"CBQ", "CGU", "CPT", "CLERIB"})
+        statement.requestedAccount += request.value(QLatin1String(key));
+    for (const char* key : {"CDBQ", "CDGU", "CPT"})
+        statement.accountKey += extract.value(QLatin1String(key));
 
     // Lines beyond the last section written have no date: a count larger than the file is not
     // walked through.
@@ -90,6 +96,7 @@ EdiStatement ReadEdiStatement(const QString& file)
         if (section == sections.cend())
             continue;
         EdiStatementLine line = edistatementLine(*section);
+        line.rank = n;
         if (platform::IsDate(line.operationDate))
             statement.lines.push_back(std::move(line));
     }

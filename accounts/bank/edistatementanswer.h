@@ -13,6 +13,7 @@ struct EdiStatementLine {
     QString valueDate;     // first 10 characters of DTVAL
     QString reference;     // NUMECR, the bank's reference
     QString firstLabel;    // TXTLIB1
+    QString twoLabels;     // TXTLIB1, a blank and TXTLIB2, as written
     QString label;         // TXTLIB1 to TXTLIB6 joined by single blanks, trimmed
     QString amount;        // MNT, without sign
     bool debit = false;    // SENS "D"
@@ -22,6 +23,7 @@ struct EdiStatementLine {
     QString counterpart, initialOrderer, ultimateBeneficiary;
     QString natureCode, natureLabel, categoryCode, categoryLabel;
     QString sepaCreditor, mandate;
+    qint64 rank = 0;       // n of its section LIGNE<n>
 };
 
 struct EdiStatement {
@@ -29,6 +31,8 @@ struct EdiStatement {
     QString lastDate;       // [EXTRAIT] DTFIN
     QString openingBalance; // SOLDEDEB
     QString closingBalance; // SOLDEFIN
+    QString requestedAccount; // [DEM] CBQ, CGU, CPT and CLERIB run together
+    QString accountKey;       // [EXTRAIT] CDBQ, CDGU and CPT run together (RELEVE.COMPTE)
     // LIGNE1 to LIGNE<NBOPE> in order, those whose DTECR is not a date left out.
     std::vector<EdiStatementLine> lines;
 };

@@ -6,7 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
-#include "core/settings/globalsettings.h"
+#include "core/settings/ediversionorder.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
@@ -70,9 +70,8 @@ Variant statementText(const QString& text, int size)
 std::array<Variant, statementColumns> statementValues(const EdiStatementTarget& target, const EdiStatementLine& line,
                                                       const Variant& now, double amount, double balance, qint64 rank)
 {
-    const QString version = Settings().EdiVersion;
-    const bool from90 = version.compare(QLatin1String("9.0")) >= 0;
-    const bool from91 = version.compare(QLatin1String("9.1")) >= 0;
+    const bool from90 = EdiVersionInUseAtLeast(9.0);
+    const bool from91 = EdiVersionInUseAtLeast(9.1);
     const auto versioned = [](bool sent, const QString& text, int size) { return sent ? statementText(text, size) : Variant::Null(); };
     return {now,
             statementText(target.account, 21),

@@ -12,6 +12,7 @@
 #include "entry/ui/entrymenucommands.h"
 #include "fees/ui/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
+#include "reconciliation/ui/reconciliationmenucommands.h"
 #include "letters/ui/lettermenucommands.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "payments/ui/saisieinfospiece.h"
@@ -93,7 +94,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
                                                        landRegistryCommands, declarationCommands,
-                                                       tasks::RegisterMenuCommands});
+                                                       tasks::RegisterMenuCommands, reconciliation::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

@@ -50,9 +50,6 @@ DBasculeImp::DBasculeImp()
         }
         static_cast<QVBoxLayout*>(Picture1[box.picture].layout())->addLayout(row);
     }
-    // The double presentation of the reconciliations waits for the bank-journal chooser.
-    Check1[6].setChecked(false);
-    Check1[6].hide();
     auto* buttons = new QHBoxLayout;
     for (const auto& [index, caption] : {std::pair{0, "Ok"}, std::pair{1, "Annuler"}}) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
@@ -75,6 +72,9 @@ void DBasculeImp::SetEurosMode(bool euros)
     Picture1[0].hide();
     Check1[1].setChecked(false);
     Check1[2].setChecked(false);
+    // The reconciliations' double presentation is a francs print.
+    Check1[6].setChecked(false);
+    Check1[6].hide();
     Check1[5].setText(QStringLiteral("Tableau de bord (annexes n°1 à 4) et état de regroupement de la balance"));
     adjustSize();
 }

@@ -5,10 +5,12 @@
 #include "closing/ui/dbasculeimp.h"
 #include "core/records/prefs.h"
 #include "core/records/tdbversion.h"
+#include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderstate.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
+#include "reconciliation/print/switchoverreconciliations.h"
 #include "reports/annex/annexprint.h"
 #include "reports/ui/reportentries.h"
 
@@ -58,6 +60,10 @@ bool switchprintBox(const DBasculeImp& dialog, int box)
         const QString date = ReportHeaderValues().ReportDate;
         return CalcAnnexe(GetTdbVersion(date) > 1 ? QStringLiteral("TDB_2011") : QStringLiteral("TDB"), date, QString(), 0);
     }
+    case 6:
+        // Francs to the euro: the books are still in francs while this box is offered.
+        PrintSwitchOverReconciliations(Settings().CounterValueRate);
+        return true;
     default:
         return true;
     }

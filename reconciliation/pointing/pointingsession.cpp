@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "platform/db/nativestatement.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
@@ -72,6 +73,7 @@ void PointingSession::Reload()
 void PointingSession::readRows(const PointingQuery& query)
 {
     rows_.clear();
+    rowsOfPiece_.clear();
     platform::db::Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot, query.parameters);
     for (; !rs.Eof(); rs.MoveNext()) {
         rows_.append({.num = qint64(RowNumber(rs, "NUM")),
@@ -81,6 +83,7 @@ void PointingSession::readRows(const PointingQuery& query)
                       .account = RowText(rs, "CPT"),
                       .label = RowText(rs, "LIBELLE"),
                       .noecr = qint32(RowNumber(rs, "NOECR"))});
+        rowsOfPiece_[rows_.constLast().piece].append(rows_.size() - 1);
     }
     rs.Close();
 }
@@ -88,14 +91,19 @@ void PointingSession::readRows(const PointingQuery& query)
 void PointingSession::readPointing()
 {
     pointed_.clear();
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUMECR FROM RBQTMP"), platform::db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-        pointed_.insert(qint64(RowNumber(rs, "NUMECR")));
+    pointedByPiece_.clear();
+    totalPointe_ = 0;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT RBQTMP.PIECE AS PIECE, RBQTMP.NUMECR AS NUMECR, RBQ.MT AS MT FROM RBQ,RBQTMP WHERE RBQTMP.NUMECR=RBQ.NUM"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 num = qint64(RowNumber(rs, "NUMECR"));
+        const double mt = RowNumber(rs, "MT");
+        pointed_.insert(num);
+        pointedByPiece_[RowText(rs, "PIECE")].append({num, mt});
+        totalPointe_ += mt;
+    }
     rs.Close();
-    platform::db::Recordset total = MainDb().OpenRecordset(
-        QStringLiteral("SELECT SUM(MT) AS [TOTAL] FROM RBQ,RBQTMP WHERE RBQTMP.NUMECR=RBQ.NUM"), platform::db::dbOpenSnapshot);
-    totalPointe_ = total.Eof() ? 0 : RowNumber(total, "TOTAL");
-    total.Close();
 }
 
 bool PointingSession::FirstOfPiece(const PointingRow& row) const
@@ -117,37 +125,50 @@ bool PointingSession::PointePiece(const QString& piece, bool automatic, const QS
                                  QStringLiteral("Pointage impossible"));
         return false;
     }
-    const auto first = std::find_if(rows_.cbegin(), rows_.cend(), [&piece](const PointingRow& row) { return row.piece == piece; });
-    if (first == rows_.cend()) {
+    const auto lines = rowsOfPiece_.constFind(piece);
+    if (lines == rowsOfPiece_.cend()) {
         if (!automatic)
             platform::ui::MsgBox(QStringLiteral("Cette pièce n'existe pas !"), platform::ui::vbOKOnly, QStringLiteral("Pas trouvé"));
         return false;
     }
-    bool pointed = true;
-    if (!pointed_.contains(first->num)) {
-        for (const PointingRow& row : std::as_const(rows_)) {
-            if (row.piece == piece)
-                MainDb().Execute(QStringLiteral("INSERT INTO RBQTMP (NUMECR, PIECE, DTPT1) VALUES (?, ?, ?)"),
-                                 {double(row.num), piece, platform::Variant(date)}, platform::db::dbFailOnError);
+    if (!pointed_.contains(rows_.at(lines->first()).num)) {
+        // Prepared once a call: the statement pointing points thousands of pieces in a run.
+        platform::db::NativeStatement insert(MainDb(), "INSERT INTO RBQTMP (NUMECR, PIECE, DTPT1) VALUES (?1, ?2, ?3)");
+        const platform::Variant pieceValue(piece);
+        const platform::Variant dateValue(date);
+        insert.BindValue(2, pieceValue);
+        insert.BindValue(3, dateValue);
+        for (const qsizetype index : *lines) {
+            const PointingRow& row = rows_.at(index);
+            insert.BindInteger(1, row.num);
+            insert.Run();
+            pointed_.insert(row.num);
+            pointedByPiece_[piece].append({row.num, row.mt});
+            totalPointe_ += row.mt;
         }
-    } else if (!automatic) {
-        pointed = false;
-        if (platform::ui::MsgBox(QStringLiteral("Cette écriture est déjà pointée. Voulez-vous la 'dépointer' ?"),
-                                 platform::ui::vbYesNo, QStringLiteral("Attention"))
-            == platform::ui::vbYes)
-            MainDb().Execute(QStringLiteral("DELETE * FROM RBQTMP WHERE PIECE=?"), {piece}, platform::db::dbFailOnError);
+        return true;
     }
-    readPointing();
-    return pointed;
+    if (automatic)
+        return true;
+    if (platform::ui::MsgBox(QStringLiteral("Cette écriture est déjà pointée. Voulez-vous la 'dépointer' ?"), platform::ui::vbYesNo,
+                             QStringLiteral("Attention"))
+        == platform::ui::vbYes) {
+        MainDb().Execute(QStringLiteral("DELETE * FROM RBQTMP WHERE PIECE=?"), {piece}, platform::db::dbFailOnError);
+        readPointing();
+    }
+    return false;
 }
 
 void PointingSession::DepointePiece(const QString& piece)
 {
-    const auto first = std::find_if(rows_.cbegin(), rows_.cend(), [&piece](const PointingRow& row) { return row.piece == piece; });
-    if (first == rows_.cend() || !pointed_.contains(first->num))
+    const auto lines = rowsOfPiece_.constFind(piece);
+    if (lines == rowsOfPiece_.cend() || !pointed_.contains(rows_.at(lines->first()).num))
         return;
     MainDb().Execute(QStringLiteral("DELETE * FROM RBQTMP WHERE PIECE=?"), {piece}, platform::db::dbFailOnError);
-    readPointing();
+    for (const auto& [num, mt] : pointedByPiece_.take(piece)) {
+        pointed_.remove(num);
+        totalPointe_ -= mt;
+    }
 }
 
 QString PointingSession::TypedPiece(const QString& typed)

@@ -97,10 +97,14 @@ private:
     PointingSetup setup_;
     PointingQuery current_; // the list shown: sData1, or one piece in the amount search
     QList<PointingRow> rows_;
+    QHash<QString, QList<qsizetype>> rowsOfPiece_; // indexes in rows_, in order
     QStringList pieces_;
     QHash<QString, double> totals_;
     QHash<QString, qint64> firstNums_;
     QSet<qint64> pointed_;
+    // RBQTMP joined with RBQ by piece: the lines pointed and their amounts, so that pointing or
+    // unpointing a piece changes the totals without reading the whole pointing again.
+    QHash<QString, QList<std::pair<qint64, double>>> pointedByPiece_;
     double listTotal_ = 0;
     double totalPointe_ = 0;
 };

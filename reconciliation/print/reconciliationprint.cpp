@@ -50,8 +50,10 @@ struct PrintRow {
 
 class StatementWriter {
 public:
-    StatementWriter(const ReconciliationPrintInput& input, const QString& title, bool snapshot)
-        : input_(input), title_(title), snapshot_(snapshot), fullLabels_(platform::Val(ReadPref(printFullLabels)) != 0)
+    // euroRate: the switch-over's euro pass, every amount divided by it; 0 otherwise.
+    StatementWriter(const ReconciliationPrintInput& input, const QString& title, bool snapshot, double euroRate = 0)
+        : input_(input), title_(title), snapshot_(snapshot), fullLabels_(platform::Val(ReadPref(printFullLabels)) != 0),
+          euroRate_(euroRate)
     {
     }
 
@@ -84,10 +86,10 @@ public:
                 double pieceTotal = 0;
                 if (section == 0) {
                     for (qsizetype j = i; j < rows.size() && rows.at(j).piece == line.piece; ++j)
-                        pieceTotal += rows.at(j).mt;
+                        pieceTotal += converted(rows.at(j).mt);
                     (pointedOn.isValid() ? pointedTotal : outstandingTotal) += pieceTotal;
                 } else {
-                    pieceTotal = input_.pieceTotals.value(line.piece);
+                    pieceTotal = converted(input_.pieceTotals.value(line.piece));
                 }
                 total_ += pieceTotal;
                 text(printPiece, line.piece, PrintJobAlign::Left);
@@ -98,7 +100,7 @@ public:
                 text(printPointedOn, pointedOn.toString(QStringLiteral("dd.MM.yyyy")), PrintJobAlign::Left);
             text(printEntry, QStringLiteral("%1").arg(line.noecr, 6, 10, QLatin1Char('0')), PrintJobAlign::Left);
             text(printAccount, line.account, PrintJobAlign::Left);
-            text(printAmount, amount(line.mt), PrintJobAlign::Right);
+            text(printAmount, amount(converted(line.mt)), PrintJobAlign::Right);
             const PrintColumn& label = printLabel;
             const qint32 left = snapshot_ ? label.snapshotLeft : label.left;
             qint32 used = 1;
@@ -123,10 +125,19 @@ public:
             plainTotal(QStringLiteral("NON POINTES"), outstandingTotal, shift);
         } else if (section == 2) {
             ++row_;
-            plainTotal(QStringLiteral("SOLDE BANQUE"), input_.bankBalance, shift);
-            total_ += input_.bankBalance;
+            plainTotal(QStringLiteral("SOLDE BANQUE"), converted(input_.bankBalance), shift);
+            total_ += converted(input_.bankBalance);
             row_ += 2;
             totalLine(QStringLiteral("EN COMPTABILITE"), 26 + shift, total_, shift);
+            if (euroRate_ > 0) {
+                row_ += 2;
+                PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
+                PrintJobText({26, top(row_), 406, top(row_) + 14}, QStringLiteral("ECART DE CONVERSION A COMPTABILISER APRES BASCULEMENT : "),
+                             PrintJobAlign::Left);
+                PrintJobText({409, top(row_), 494, top(row_) + 14},
+                             amount(total_ - converted(input_.accountingBalance)) + QStringLiteral(" EUR"), PrintJobAlign::Right);
+                regular();
+            }
         }
         EndPrintPage();
     }
@@ -135,6 +146,8 @@ private:
     static qint32 top(qint32 row) { return 90 + 14 * row; }
 
     static QString amount(double value) { return FormatNum(value, AmountFormat()); }
+
+    double converted(double value) const { return euroRate_ > 0 ? RoundMtFormat(value / euroRate_, 0) : value; }
 
     void text(const PrintColumn& column, const QString& value, qint32 align)
     {
@@ -191,6 +204,7 @@ private:
     QString title_;
     bool snapshot_;
     bool fullLabels_;
+    double euroRate_;
     QString subtitle_;
     int page_ = 0;
     qint32 row_ = 0;
@@ -292,6 +306,30 @@ QString printOnSnapshot(QString sql)
     return sql;
 }
 
+// Types 1 and 2: the pieces pointed, then those left, or those left alone when nothing is pointed.
+// A switch-over pass gives its own subtitle to both sections.
+void printUsualSections(const ReconciliationPrintInput& input, const QString& title, const QHash<QString, QDate>& pointed,
+                        const QString& switchOverSubtitle, double euroRate)
+{
+    const QString sortWord = input.sortSuffix.mid(3);
+    const QList<PrintRow> rows = printReadRows(input.lines, false);
+    StatementWriter writer(input, title, false, euroRate);
+    const auto subtitle = [&switchOverSubtitle](const QString& usual) { return switchOverSubtitle.isEmpty() ? usual : switchOverSubtitle; };
+    if (pointed.isEmpty()) {
+        writer.Section(2, subtitle(QStringLiteral("ECRITURES A POINTER - ") + sortWord), rows, pointed);
+        return;
+    }
+    QDate statement;
+    for (const QDate& date : pointed)
+        statement = qMax(statement, date);
+    const QString onStatement = QStringLiteral(" - RELEVE DU ") + statement.toString(QStringLiteral("dd.MM.yyyy"));
+    QList<PrintRow> pointedRows, outstanding;
+    for (const PrintRow& row : rows)
+        (pointed.contains(row.piece) ? pointedRows : outstanding).append(row);
+    writer.Section(1, subtitle(QStringLiteral("ECRITURES POINTEES - ") + sortWord + onStatement), pointedRows, pointed);
+    writer.Section(2, subtitle(QStringLiteral("ECRITURES A POINTER - ") + sortWord + onStatement), outstanding, pointed);
+}
+
 } // namespace
 
 void WriteReconciliationPages(const ReconciliationPrintInput& input, ReconciliationEdition edition, const QString& title)
@@ -306,21 +344,15 @@ void WriteReconciliationPages(const ReconciliationPrintInput& input, Reconciliat
                        printReadRows(source, true), pointed);
         return;
     }
-    const QList<PrintRow> rows = printReadRows(input.lines, false);
-    StatementWriter writer(input, title, false);
-    if (pointed.isEmpty()) {
-        writer.Section(2, QStringLiteral("ECRITURES A POINTER - ") + sortWord, rows, pointed);
-        return;
-    }
-    QDate statement;
-    for (const QDate& date : pointed)
-        statement = qMax(statement, date);
-    const QString onStatement = QStringLiteral(" - RELEVE DU ") + statement.toString(QStringLiteral("dd.MM.yyyy"));
-    QList<PrintRow> pointedRows, outstanding;
-    for (const PrintRow& row : rows)
-        (pointed.contains(row.piece) ? pointedRows : outstanding).append(row);
-    writer.Section(1, QStringLiteral("ECRITURES POINTEES - ") + sortWord + onStatement, pointedRows, pointed);
-    writer.Section(2, QStringLiteral("ECRITURES A POINTER - ") + sortWord + onStatement, outstanding, pointed);
+    printUsualSections(input, title, pointed, {}, 0);
+}
+
+void WriteSwitchOverReconciliationPages(const ReconciliationPrintInput& input, const QString& title, double euroRate)
+{
+    const QHash<QString, QDate> pointed = printPointedPieces();
+    const QString subtitle = QStringLiteral("Dernier ajustement bancaire avant basculement en");
+    printUsualSections(input, title, pointed, subtitle + QStringLiteral(" FRF"), 0);
+    printUsualSections(input, title, pointed, subtitle + QStringLiteral(" EUR"), euroRate);
 }
 
 bool PrintReconciliationStatement(const ReconciliationPrintInput& input)

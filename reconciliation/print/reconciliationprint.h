@@ -33,4 +33,9 @@ bool PrintReconciliationStatement(const ReconciliationPrintInput& input);
 // The pages of one edition written into the current job (one open already or a new one).
 void WriteReconciliationPages(const ReconciliationPrintInput& input, ReconciliationEdition edition, const QString& title);
 
+// The franc-to-euro switch-over: the usual statement twice into the open job, subtitled "Dernier
+// ajustement bancaire avant basculement en FRF", then "... EUR" with every amount divided by the
+// euro rate and the conversion gap to post after the switch-over.
+void WriteSwitchOverReconciliationPages(const ReconciliationPrintInput& input, const QString& title, double euroRate);
+
 } // namespace kvb

@@ -1,15 +1,24 @@
 #include "reconciliation/ui/fpt.h"
 
+#include "accounts/bank/edistatement.h"
 #include "accounts/bank/rbqrebuild.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/bank/journalbank.h"
+#include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/lockfile.h"
+#include "payments/transmission/banktransmission.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "reconciliation/ending/reconciliationend.h"
 #include "reconciliation/print/reconciliationprint.h"
+#include "reconciliation/statement/cfonbstatement.h"
+#include "reconciliation/statement/edistatementload.h"
+#include "reconciliation/statement/statementpointing.h"
+#include "reconciliation/ui/fetebac.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>
@@ -161,9 +170,11 @@ FPt::FPt() : platform::ui::Window(QStringLiteral("FPt")), model_(new FPtModel(th
         lower->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
-    // The statement import comes with the statement pointing window.
-    SSCommand1[1].setEnabled(false);
     layout->addLayout(lower);
+    lTelechargement = new QLabel(QStringLiteral("Téléchargement du relevé - Veuillez patientez..."), this);
+    lTelechargement->setAlignment(Qt::AlignCenter);
+    lTelechargement->hide();
+    layout->addWidget(lTelechargement);
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { Grid_DoubleClick(index.row()); });
     connect(SSDBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (session_ != nullptr && index.row() < session_->Rows().size())
@@ -226,6 +237,11 @@ void FPt::refresh()
 {
     model_->Refresh();
     AutoTotalBanque();
+}
+
+void FPt::RefreshPointing()
+{
+    refresh();
 }
 
 bool FPt::PointePiece(const QString& piece, bool automatic)
@@ -371,7 +387,79 @@ bool FPt::SSCommand1_Click(int index)
     }
     if (index == 2)
         return endReconciliation();
-    return false;
+    readStatement();
+    return true;
+}
+
+void FPt::readStatement()
+{
+    EnsureStatementPieceField();
+    if (Settings().EdiSubscriber)
+        readEdiStatement();
+    else
+        readFileStatement();
+}
+
+void FPt::readFileStatement()
+{
+    const QString path = statementSetting_.section(u';', 0, 0);
+    if (path.trimmed().isEmpty())
+        return;
+    if (LaunchTransmissionBanque(QStringLiteral("R")) == 2)
+        return;
+    // A missing or unreadable file has said so; the previous statement is not shown again.
+    if (AjoutReleve(path, bankAccount_) != CfonbImport::Imported)
+        return;
+    showStatement(false, QStringLiteral("Relevé ETEBAC du compte : ") + accountName_ + QStringLiteral(" - ") + bankAccount_, bankAccount_, path);
+}
+
+void FPt::readEdiStatement()
+{
+    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous télécharger les dernières opérations enregistrées par la banque ?"),
+                             platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("CDCNet-EDI"))
+        == platform::ui::vbYes) {
+        lTelechargement->show();
+        SSDBGrid1->setUpdatesEnabled(false);
+        platform::db::Recordset totals =
+            MainDb().OpenRecordset(session_->Setup().totals.sql, platform::db::dbOpenSnapshot, session_->Setup().totals.parameters);
+        RequestReleveEdi(session_->Setup().journalCode, totals);
+        totals.Close();
+        lTelechargement->hide();
+        SSDBGrid1->setUpdatesEnabled(true);
+    }
+    raise();
+    const JlBankDetails bank = GetJlBankDetails(session_->Setup().journalCode);
+    const QString account = bank.bank + bank.branch + bank.account;
+    QString none;
+    {
+        platform::ui::Hourglass hourglass;
+        if (LoadEdiStatement(account, session_->Setup().limitDate, none) > 0)
+            none.clear();
+    }
+    if (!none.isEmpty()) {
+        platform::ui::MsgBox(none, platform::ui::vbInformation, QStringLiteral("CDCNet-EDI"));
+        return;
+    }
+    showStatement(true, QStringLiteral("Relevé CDCNet-EDI du compte : ") + accountName_ + QStringLiteral(" - ") + account, account, QString());
+}
+
+void FPt::showStatement(bool edi, const QString& caption, const QString& account, const QString& fileName)
+{
+    if (statement_ == nullptr)
+        statement_ = std::make_unique<FEtebac>(*this);
+    if (statement_->IsLoaded())
+        statement_->CloseWithReconciliation();
+    statement_->Load();
+    statement_->bPointeEDI = edi;
+    statement_->SetCaption(caption);
+    statement_->lCompte = account;
+    statement_->lFName = fileName;
+    if (statement_->init()) {
+        statement_->Show();
+        statement_->raise();
+    } else {
+        statement_->Unload();
+    }
 }
 
 ReconciliationPrintInput FPt::printInput() const
@@ -432,6 +520,8 @@ void FPt::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode mode)
 
 void FPt::Unloaded()
 {
+    if (statement_ != nullptr && statement_->IsLoaded())
+        statement_->CloseWithReconciliation();
     session_.reset();
     UnlockRec(lockrec::BankReconciliation);
 }

@@ -19,6 +19,7 @@ class QTableView;
 
 namespace kvb {
 
+class FEtebac;
 class FPtModel;
 
 class FPt : public platform::ui::Window {
@@ -41,6 +42,10 @@ public:
     void DepointePiece(const QString& piece);
     void AutoTotalBanque();
     void SetTitre();
+    // The grid and the bank balance after the statement pointing changed the pointing.
+    void RefreshPointing();
+    // The statement window of the last statement read; nullptr before the first.
+    FEtebac* StatementWindow() { return statement_.get(); }
     // 0 print, 1 statement import, 2 end of the reconciliation; false when the end was cancelled.
     bool SSCommand1_Click(int index);
     void Command1_Click(int index);
@@ -57,7 +62,8 @@ public:
     QLineEdit* Text2;
     platform::ui::ControlArray<QLabel> Label2;            // 0 "En comptabilité", 1 "En banque"
     platform::ui::ControlArray<QPushButton> Command1;     // "&Suivant", "P&récédent", "&Pointer", "&Annuler"
-    platform::ui::ControlArray<QPushButton> SSCommand1;   // "Imprimer", "Etebac", end
+    platform::ui::ControlArray<QPushButton> SSCommand1;   // "Imprimer", "Etebac" or "Relevé EDI", end
+    QLabel* lTelechargement;                              // shown while the EDI statement downloads
 
     // Run when the end asks for the bank-reconciliation entry again (the main window's timer).
     static void InstallReopenTimer(std::function<void()> start);
@@ -74,8 +80,13 @@ private:
     void amountSearch(bool on);
     void showPieceOfSearch(int index);
     void refresh();
+    void readStatement();
+    void readFileStatement();
+    void readEdiStatement();
+    void showStatement(bool edi, const QString& caption, const QString& account, const QString& fileName);
 
     std::unique_ptr<PointingSession> session_;
+    std::unique_ptr<FEtebac> statement_;
     FPtModel* model_;
     QString title_ = QStringLiteral("Toutes les écritures");
     QString accountName_, bankAccount_, statementSetting_;

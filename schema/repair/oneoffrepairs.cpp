@@ -14,6 +14,7 @@
 #include "platform/os/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "schema/repair/rbqrebuildservice.h"
 #include "schema/upgrade/upgradeprogress.h"
 
 #include <QDate>
@@ -84,6 +85,8 @@ void ImportRbqResFile()
 
 void PurgeRbqDuplicates()
 {
+    // The work table made whole first, so that the duplicates are looked for among every line.
+    RunRbqRebuild();
     platform::db::Recordset rows = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, PIECE, NOECR, MT, LIBELLE FROM RBQ ORDER BY [DATE],PIECE,NUMJRL,NUM"), platform::db::dbOpenSnapshot);
     if (rows.Eof())

@@ -16,9 +16,9 @@ void RestoreCarryDates2010();
 // after its first (tab-separated: piece, date with ".", -, entry number, account, amount, label).
 void ImportRbqResFile();
 
-// The reconciliation rows repeated with the same piece, entry number, amount and label: the first
-// in date, piece, journal and number order stays, the others are deleted. (The rebuild of the rows
-// of every bank journal that comes first belongs to the bank reconciliation and is not run.)
+// The work table rebuilt for every bank journal (the installed rebuild), then the reconciliation
+// rows repeated with the same piece, entry number, amount and label: the first in date, piece,
+// journal and number order stays, the others are deleted.
 void PurgeRbqDuplicates();
 
 // When the previous year's closed copy "ANT\KVB31-12-<year>.mdb" exists: each 4110 account whose

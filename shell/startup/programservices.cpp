@@ -1,5 +1,6 @@
 #include "shell/startup/programservices.h"
 
+#include "accounts/bank/rbqrebuild.h"
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivedb.h"
 #include "closing/advance/advanceposting.h"
@@ -25,6 +26,7 @@
 #include "rents/declaration/landincomeinstall.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/repair/deposittransferservice.h"
+#include "schema/repair/rbqrebuildservice.h"
 #include "shell/update/deliveredupdate.h"
 #include "shell/update/updatecheck.h"
 
@@ -91,6 +93,7 @@ void InstallProgramServices()
     };
     PrintJobAttachments().PrintDecompteTaxe = PrintDecompteTaxe;
     InstallDepositTransfer(MakeVirementDcnDo);
+    InstallRbqRebuild([] { RebuildRbq(0); });
     InstallLandIncomeRoutines();
     InstallAdvanceUpdateCheck([] { return CheckMajUnlessKvbc(1); });
     static DeliveredUpdateTool delivered(InstallerProgramPath());

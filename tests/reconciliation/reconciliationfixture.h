@@ -70,6 +70,17 @@ protected:
         return sink.calls;
     }
 
+    // The texts of the current job that hold the words.
+    QStringList matchingText(const QString& words)
+    {
+        QStringList found;
+        for (const QString& call : jobTexts()) {
+            if (call.contains(words))
+                found << call;
+        }
+        return found;
+    }
+
     PdfAnswers output;
     qint32 bank = 0;
 };

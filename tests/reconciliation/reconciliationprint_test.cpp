@@ -3,6 +3,7 @@
 // label width of parameter 352 and the snapshot's edition.
 #include "accounts/bank/rbqsnapshot.h"
 #include "reconciliation/print/reconciliationprint.h"
+#include "reconciliation/print/switchoverreconciliations.h"
 #include "tests/reconciliation/reconciliationfixture.h"
 
 namespace {
@@ -142,6 +143,31 @@ TEST_F(ReconciliationPrintTest, TheSnapshotPrintsItsLinesWithThePointingDatesGiv
     EXPECT_EQ(matching(calls, QStringLiteral("[POINTES]")).size(), 1);
     EXPECT_EQ(matching(calls, QStringLiteral("[NON POINTES]")).size(), 1);
     EXPECT_EQ(matching(calls, QStringLiteral("[80,00]")).size(), 3) << "line, piece and pointed total";
+}
+
+// The switch-over prints every journal's statement in francs, then in euros with the gap that the
+// rounding of each amount leaves against the converted balance of the books.
+TEST_F(ReconciliationPrintTest, TheSwitchOverPrintsEachJournalInFrancsThenInEurosWithTheConversionGap)
+{
+    post({.noecr = 10, .date = QDate(2026, 3, 2), .jl = 5, .piece = "B0000001", .mt = 1});
+    post({.noecr = 11, .date = QDate(2026, 3, 3), .jl = 5, .piece = "B0000002", .mt = 1});
+    ASSERT_TRUE(kvb::RebuildRbq(0));
+    db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=3 WHERE NUM=?", {bank});
+    kvb::OpenPrintJob(QStringLiteral("Basculement"));
+    kvb::PrintSwitchOverReconciliations(6.55957);
+    kvb::ClosePrintJob();
+    const QStringList calls = jobTexts();
+    EXPECT_FALSE(matching(calls, QStringLiteral("[Dernier ajustement bancaire avant basculement en FRF]")).isEmpty());
+    EXPECT_FALSE(matching(calls, QStringLiteral("[Dernier ajustement bancaire avant basculement en EUR]")).isEmpty());
+    EXPECT_TRUE(matching(calls, QStringLiteral("[ECRITURES A POINTER")).isEmpty());
+    EXPECT_EQ(matching(calls, QStringLiteral("[EN COMPTABILITE]")).size(), 2);
+    // Francs: two pieces of 1,00 and the bank's 1,00 make the books' 3,00. Euros: 0,15 each, 0,45
+    // against the books' 0,46.
+    EXPECT_EQ(matching(calls, QStringLiteral("[3,00]")).size(), 1);
+    EXPECT_EQ(matching(calls, QStringLiteral("[0,15]")).size(), 5);
+    EXPECT_EQ(matching(calls, QStringLiteral("[0,45]")).size(), 1);
+    EXPECT_EQ(matching(calls, QStringLiteral("[ECART DE CONVERSION A COMPTABILISER APRES BASCULEMENT : ]")).size(), 1);
+    EXPECT_EQ(matching(calls, QStringLiteral("[-0,01 EUR]")).size(), 1);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "accounts/records/rowvalues.h"
+#include "core/bank/journalbank.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/workstation/lockfile.h"
 #include "payments/printing/remainingpieces.h"
 #include "platform/uiservices/dialogservice.h"
@@ -11,6 +13,7 @@
 #include "reconciliation/choice/journalchoice.h"
 #include "reconciliation/ui/dchjl.h"
 #include "reconciliation/ui/fpt.h"
+#include "shell/day/pendingchecks.h"
 #include "shell/day/reconciliationgate.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/mdimain.h"
@@ -76,6 +79,9 @@ void reconciliationOpen(const QString& item, const QString& limitText, bool limi
         window = new FPt;
     window->Load();
     window->SetVar(account.label, account.bankAccount, account.statementSetting);
+    window->SSCommand1[1].setText(ReconciliationShowsEdiStatement(GetJlBankDetails(journal).bank, Settings().EdiSubscriber)
+                                      ? QStringLiteral("Relevé EDI")
+                                      : QStringLiteral("Etebac"));
     window->Open(plan.caption, {.journalCode = journal,
                                 .limitDate = plan.limitDate,
                                 .accountingBalance = ReconciliationBalance(request, plan),
@@ -94,8 +100,7 @@ void RunReconciliationEntry()
 {
     if (!CheckReconciliationRight())
         return;
-    // Transfer slips left to validate are not known here yet: only the pieces left to print limit the list.
-    const bool limited = ReconciliationLimitedToLoadedEntry(ResteLCR(), false);
+    const bool limited = ReconciliationLimitedToLoadedEntry(ResteLCR(), ResteVIR(0));
     if (!limited)
         RebuildRbq(0);
     QPointer<FPt>& window = reconciliationWindow();

@@ -11,6 +11,9 @@
 #include "platform/vb/conversions.h"
 #include "reconciliation/ui/dchjl.h"
 #include "reconciliation/ui/fpt.h"
+#include "reconciliation/ui/fptimp.h"
+#include "reconciliation/ui/freleveimp.h"
+#include "print/output/outputwindows.h"
 #include "shell/menus/menutable.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"
@@ -19,9 +22,25 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The print dialog answered "PDF", with nothing drawn.
+class ReprintAnswers : public kvb::OutputWindows {
+public:
+    kvb::PrintDialogReply AskPrintDialog(const QString& title) override
+    {
+        titles << title;
+        return {QStringLiteral("4"), QStringLiteral("1")};
+    }
+    bool ShowPreview() override { return false; }
+    void PrintPagePictures(int, bool, int, int) override {}
+    void SavePdf(bool, int, int) override {}
+    void SendMail(bool, int, int) override {}
+    QStringList titles;
+};
 
 class ReconciliationMenu : public kvbtest::ProgramFrameTest {
 protected:
@@ -98,6 +117,31 @@ TEST_F(ReconciliationMenu, PiecesPointedByNumberAndDoubleClickAreWrittenWhenTheE
     });
     frame->RunTimer1Once();
     EXPECT_TRUE(chosenAgain);
+
+    // "Impressions" > "Rapprochements bancaires..." lists it and prints it again from the archive.
+    frame->MenuClick(QStringLiteral("MenuEtat"), 33);
+    kvb::FPtImp* archive = platform::ui::FindForm<kvb::FPtImp>();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_TRUE(archive->isVisible());
+    ASSERT_EQ(archive->Rows().size(), 1);
+    EXPECT_EQ(archive->SSDBGrid1->item(0, 1)->text(), QStringLiteral("BANQUE ESSAI"));
+    ReprintAnswers answers;
+    kvb::InstallOutputWindows(&answers);
+    archive->SSDBGrid1->setCurrentCell(0, 0);
+    archive->ReImpr();
+    kvb::InstallOutputWindows(nullptr);
+    ASSERT_EQ(answers.titles.size(), 1);
+    EXPECT_TRUE(answers.titles.first().contains(QStringLiteral(" du journal 98 au "))) << answers.titles.first().toStdString();
+    archive->Unload();
+
+    // "Relevés CDCNet-EDI téléchargés..." opens on the statements received, none here.
+    frame->MenuClick(QStringLiteral("MenuEtat"), 35);
+    kvb::FReleveImp* statements = platform::ui::FindForm<kvb::FReleveImp>();
+    ASSERT_NE(statements, nullptr);
+    EXPECT_TRUE(statements->isVisible());
+    EXPECT_TRUE(statements->Rows().isEmpty());
+    EXPECT_FALSE(statements->Command1[1].isEnabled());
+    statements->Unload();
 }
 
 } // namespace

@@ -224,12 +224,16 @@ TEST_F(SwitchOverWizardTest, ThePrintChoiceOfEachMode)
     EXPECT_TRUE(francs.Picture1[2].isHidden());
     EXPECT_FALSE(francs.Check1[0].isChecked());
     EXPECT_TRUE(francs.Check1[1].isChecked());
+    EXPECT_FALSE(francs.Check1[6].isHidden());
+    EXPECT_TRUE(francs.Check1[6].isChecked());
     kvb::DBasculeImp euros;
     euros.Load();
     euros.SetEurosMode(true);
     EXPECT_TRUE(euros.Picture1[0].isHidden());
     EXPECT_TRUE(euros.Check1[0].isChecked());
     EXPECT_FALSE(euros.Check1[1].isChecked());
+    EXPECT_TRUE(euros.Check1[6].isHidden());
+    EXPECT_FALSE(euros.Check1[6].isChecked());
     EXPECT_EQ(euros.Check1[5].text(), "Tableau de bord (annexes n°1 à 4) et état de regroupement de la balance");
     euros.close();
     EXPECT_EQ(euros.res->text(), "1");

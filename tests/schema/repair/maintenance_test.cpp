@@ -1,6 +1,7 @@
 // The maintenance routines no menu reaches: entry counters, index, old journal table, one-off repairs.
 #include "schema/repair/entrymaintenance.h"
 #include "schema/repair/oneoffrepairs.h"
+#include "schema/repair/rbqrebuildservice.h"
 
 #include "core/users/currentuser.h"
 #include "platform/db/tabledef.h"
@@ -122,7 +123,10 @@ TEST_F(MaintenanceTest, RepeatedReconciliationRowsKeepTheFirstInOrder)
     db.Execute(insert, {12, 1, QDate(2024, 3, 3), u"CH1"_qs, 5, 12.5, u"CHEQUE [1] 50%*"_qs});
     db.Execute(insert, {13, 1, QDate(2024, 3, 1), u"CH1"_qs, 5, 12.5, u"CHEQUE [1] 50%X"_qs});
     db.Execute(insert, {14, 1, QDate(2024, 3, 1), u"CH1"_qs, 6, 12.5, u"CHEQUE [1] 50%*"_qs});
+    // The installed rebuild runs first: the row it adds is purged with the others.
+    kvb::InstallRbqRebuild([&] { db.Execute(insert, {15, 1, QDate(2024, 3, 4), u"CH1"_qs, 5, 12.5, u"CHEQUE [1] 50%*"_qs}); });
     kvb::PurgeRbqDuplicates();
+    kvb::InstallRbqRebuild(nullptr);
     EXPECT_EQ(Count("RBQ"), 3);
     EXPECT_EQ(Count("RBQ", "NUM IN (11, 13, 14)"), 3);
 }
