@@ -2,7 +2,10 @@
 // virement CDCNet-EDI..." of the automatic-entry menu, the EDI stand-in converting the exchange
 // folder, the answers sent for the requests it cannot take, then recording and refusing.
 #include "accounts/labels/labelcodes.h"
+#include "accounts/saving/accountsavehooks.h"
+#include "accounts/ui/dchclasse.h"
 #include "core/commands/menucommands.h"
+#include "core/edi/publishedrequest.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "platform/os/inifile.h"
@@ -10,10 +13,13 @@
 #include "tests/support/whenshownmodal.h"
 #include "tests/transfers/requests/requestsfixture.h"
 #include "transfers/requests/requestintake.h"
+#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/fsaisie.h"
 #include "transfers/ui/dvrtdem2007.h"
 #include "transfers/ui/transfermenucommands.h"
 
 #include <QDir>
+#include <QMdiArea>
 
 namespace {
 
@@ -178,6 +184,53 @@ TEST_F(DVrtDem2007Test, RefusalAnswersTheSenderWithTheReasonAndTheUser)
     EXPECT_EQ(refusals(), QStringList{QStringLiteral("ACTE_3_DDV.xml|102 - Annulation de la demande de virement. Mauvais office. - ABC")});
     EXPECT_FALSE(QFile::exists(refused));
     EXPECT_EQ(number("SELECT COUNT(*) FROM VIREMENTS"), 0);
+}
+
+TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNewAccountIsDebited)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    db.Execute("UPDATE CPT SET AFF='VENTE DUPONT' WHERE NUM=?", {client});
+    QString published;
+    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        EXPECT_EQ(window.DebitedAccount(), client);
+        EXPECT_EQ(window.Text2[9].text(), QStringLiteral("VENTE DUPONT")) << "the matter linked to the account";
+        EXPECT_EQ(window.Text2[7].text(), QStringLiteral("ACTE/"));
+        EXPECT_FALSE(window.Text2[6].isVisibleTo(&window)) << "one beneficiary: no list of beneficiaries";
+        EXPECT_FALSE(window.Text2[10].isVisibleTo(&window)) << "no date of effect but for salaries";
+        EXPECT_EQ(window.Combo1->count(), 1) << "a client account is paid from the CDC Libre journal alone";
+        kvbtest::WhenShownModal<kvb::DChClasse>([&](kvb::DChClasse& chooser) {
+            published = kvb::PublishedTransferRequestPath();
+            chooser.Command1[1]->click();
+        });
+        window.Command2[2].click();
+        EXPECT_TRUE(kvb::PublishedTransferRequestPath().isEmpty());
+        const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
+        ASSERT_TRUE(answer);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+        EXPECT_TRUE(answer(QStringLiteral("DVRTDEM2007"), client2));
+        EXPECT_EQ(window.DebitedAccount(), client2);
+        EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000124 DURAND"));
+        EXPECT_TRUE(window.Text2[9].text().isEmpty());
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_EQ(published, kvb::ConvertedRequestPath(exchange + QStringLiteral("DDV_TXT\\"), QStringLiteral("ACTE_3_DDV.xml")));
+}
+
+TEST_F(DVrtDem2007Test, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    QMdiArea area;
+    kvb::FSaisie* entry = kvb::entry::LoadFSaisie(true, &area);
+    ASSERT_NE(entry, nullptr);
+    kvbtest::WhenShownModal<kvb::DVrtDem2007>([](kvb::DVrtDem2007& window) { window.Command2[1].click(); });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE FROM ECR").text(), QStringLiteral("900001|9"));
+    EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE FROM VIREMENTS").text(), QStringLiteral("900001|9"));
+    entry->Unload();
 }
 
 } // namespace
