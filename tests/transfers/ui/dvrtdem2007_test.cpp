@@ -4,6 +4,7 @@
 #include "accounts/labels/labelcodes.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/dchclasse.h"
+#include "accounts/ui/fltiers.h"
 #include "core/commands/menucommands.h"
 #include "core/edi/publishedrequest.h"
 #include "core/users/currentuser.h"
@@ -233,4 +234,50 @@ TEST_F(DVrtDem2007Test, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry)
     entry->Unload();
 }
 
+TEST_F(DVrtDem2007Test, ABeneficiaryOfTheDirectoryHeldAsARibTakesTheRequestsIbanAsNewDetails)
+{
+    kvb::WritePref(Pref::VersionCdcnetEdi, QStringLiteral("9.2"));
+    kvb::Settings().EdiVersion = QStringLiteral("9.2");
+    kvb::Settings().EdiSubscriber = true;
+    kvb::CurrentUser().EDIRIB = 1;
+    db.Execute("UPDATE CPT SET BQ_CDBQ='', BQ_CDGUI='', BQ_CPT='', BQ_CLE='' WHERE NUM=?", {client});
+    db.Execute("INSERT INTO TIERS (REF, ADR1, BQ_FORMAT, BQ_CDBQ, BQ_CDGUI, BQ_CPT, BQ_CLE, BQ_BENEF, BQ_BANQUE, BQ_AGENCE) VALUES "
+               "('MARTIN', 'MARTIN', 0, '30002', '00550', '0000157841Z', '25', 'MARTIN PIERRE', 'LCL', 'NANTES')");
+    // A transfer not yet executed holds the directory's details.
+    db.Execute("INSERT INTO VIREMENTS (NOECR, FORMAT, CDBQ, CDGUI, COMPTE, CLE, ETAT, MT) "
+               "VALUES (800001, 0, '30002', '00550', '0000157841Z', '25', 0, 10)");
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123").replace("CODE_CONTROLE=76", "CODE_CONTROLE=33"), 1);
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("TIERS"));
+        EXPECT_FALSE(window.Command2[1].isEnabled()) << "the beneficiary's BIC is missing";
+        ASSERT_TRUE(window.Command2[3].isVisible());
+        kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& directory) {
+            shown = true;
+            EXPECT_TRUE(directory.OptionBq[1].isChecked());
+            EXPECT_TRUE(directory.Text1[kvb::TiersIban]->isEnabled()) << "a new set of details, no longer held";
+            const std::pair<int, const char*> boxes[] = {{kvb::TiersIban, "FR33 3000 2005 5000 0015 7841 Z25"}, {kvb::TiersBic, "CRLY FRPP"},
+                                                         {kvb::TiersHolder, "MARTIN PIERRE"}, {kvb::TiersBank, "LCL"},
+                                                         {kvb::TiersAgency, "NANTES"}, {kvb::TiersBankCode, ""}};
+            for (const auto& [box, text] : boxes)
+                EXPECT_EQ(directory.Text1[std::size_t(box)]->text(), QString::fromUtf8(text)) << box;
+            directory.Text1[kvb::TiersCountry]->setText(QStringLiteral("FRANCE [FR]"));
+            EXPECT_TRUE(directory.TiersSave());
+            directory.Hide();
+        });
+        window.Command2[3].click();
+        EXPECT_TRUE(window.Command2[1].isEnabled()) << "the beneficiary now has its BIC";
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    EXPECT_EQ(value("SELECT BQ_FORMAT & '|' & BQ_BIC FROM TIERS WHERE REF='MARTIN'").text(), QStringLiteral("1|CRLY FRPP"));
+    EXPECT_EQ(value("SELECT [TABLE] & '|' & BQ_FORMAT & '|' & BQ_CDBQ FROM RIBHISTO").text(), QStringLiteral("TIERS|0|30002"));
+    kvb::CurrentUser().EDIRIB = 0;
+}
+
 } // namespace
+
