@@ -184,7 +184,7 @@ void DVrtDem::doLoad(bool bSet)
     Text2[1].setText(shown.rib);
     Text2[0].setText(shown.cause);
     SelectComboByCode(*Combo2, ProposedLabelCode(request->name, request->label, true));
-    showJournalBalances();
+    ShowJournalBalances(journalAccount_, requestAmount(), Text2[17], Text2[16]);
     const int row = CurrentRow();
     if (bSet && (row != lastLoadedRow_ || firstLoad_)) {
         firstLoad_ = false;
@@ -193,16 +193,6 @@ void DVrtDem::doLoad(bool bSet)
         QString message;
         ValidControl(Text2[13], message);
     }
-}
-
-void DVrtDem::showJournalBalances()
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"),
-                                                        platform::db::dbOpenSnapshot, {journalAccount_});
-    const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
-    rs.Close();
-    ShowRequestBalance(Text2[17], -balance, balance > 0);
-    ShowRequestBalance(Text2[16], -(balance + requestAmount()), balance + requestAmount() > 0);
 }
 
 void DVrtDem::SetCPTDEB(qint32 num)

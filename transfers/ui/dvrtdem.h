@@ -47,7 +47,6 @@ protected:
 private:
     const OlderRequest* current() const;
     double requestAmount() const;
-    void showJournalBalances();
     void enableButtons();
     void record();
 

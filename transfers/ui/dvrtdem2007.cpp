@@ -372,12 +372,7 @@ void DVrtDem2007::Text2_LostFocus(int index)
 
 void DVrtDem2007::SetCPTCRE()
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"),
-                                                        platform::db::dbOpenSnapshot, {Combo1->currentData().toInt()});
-    const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "DEBIT") - RowNumber(rs, "CREDIT");
-    rs.Close();
-    ShowRequestBalance(Text2[17], balance, balance > 0);
-    ShowRequestBalance(Text2[16], balance + requestAmount(), balance + requestAmount() > 0);
+    ShowJournalBalances(Combo1->currentData().toInt(), requestAmount(), Text2[17], Text2[16]);
 }
 
 void DVrtDem2007::Combo1_Click()

@@ -112,6 +112,16 @@ ShownDebitedAccount ShowDebitedAccount(qint32 num, double amount, QLineEdit& acc
     return {true, balance - amount};
 }
 
+void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& current, QLineEdit& planned)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"),
+                                                        platform::db::dbOpenSnapshot, {journalAccount});
+    const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
+    rs.Close();
+    ShowRequestBalance(current, -balance, balance > 0);
+    ShowRequestBalance(planned, -(balance + amount), balance + amount > 0);
+}
+
 bool ConfirmInsufficientBalance(const QString& debitedBox)
 {
     return platform::ui::MsgBox(InsufficientBalanceQuestion(debitedBox),

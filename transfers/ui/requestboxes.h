@@ -52,6 +52,11 @@ struct ShownDebitedAccount {
 };
 ShownDebitedAccount ShowDebitedAccount(qint32 num, double amount, QLineEdit& account, QLineEdit& current, QLineEdit& planned);
 
+// The paying journal's bank account: its balance and the balance after the transfer of amount, as
+// a bank account carrying a debit balance shows them (-(CREDIT - DEBIT)), each red when the account
+// is in credit.
+void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& current, QLineEdit& planned);
+
 // "Le solde du compte <box> est insuffisant !" with its question; true when answered yes.
 bool ConfirmInsufficientBalance(const QString& debitedBox);
 

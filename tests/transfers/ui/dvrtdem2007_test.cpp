@@ -17,10 +17,12 @@
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "transfers/ui/dvrtdem2007.h"
+#include "transfers/ui/requestboxes.h"
 #include "transfers/ui/transfermenucommands.h"
 
 #include <QDir>
 #include <QMdiArea>
+#include <QRegularExpression>
 
 namespace {
 
@@ -192,6 +194,8 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
     addRequest(QStringLiteral("ACTE_3_DDV.xml"));
     convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
     db.Execute("UPDATE CPT SET AFF='VENTE DUPONT' WHERE NUM=?", {client});
+    db.Execute("UPDATE CPT SET DEBIT=10000 WHERE NUM=?", {cdcLibre});
+    const auto digits = [](const QLineEdit& box) { return box.text().remove(QRegularExpression(QStringLiteral("[^0-9]"))); };
     QString published;
     kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         EXPECT_EQ(window.DebitedAccount(), client);
@@ -200,6 +204,9 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
         EXPECT_FALSE(window.Text2[6].isVisibleTo(&window)) << "one beneficiary: no list of beneficiaries";
         EXPECT_FALSE(window.Text2[10].isVisibleTo(&window)) << "no date of effect but for salaries";
         EXPECT_EQ(window.Combo1->count(), 1) << "a client account is paid from the CDC Libre journal alone";
+        EXPECT_EQ(digits(window.Text2[17]), QStringLiteral("1000000")) << "the bank account's debit balance";
+        EXPECT_EQ(digits(window.Text2[16]), QStringLiteral("880000")) << "less the transfer";
+        EXPECT_FALSE(kvb::RequestBalanceRed(window.Text2[17]));
         kvbtest::WhenShownModal<kvb::DChClasse>([&](kvb::DChClasse& chooser) {
             published = kvb::PublishedTransferRequestPath();
             chooser.Command1[1]->click();
