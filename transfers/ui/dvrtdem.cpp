@@ -21,6 +21,7 @@
 #include "transfers/requests/beneficiarylookup.h"
 #include "transfers/requests/convertedrequest.h"
 #include "transfers/requests/journallist.h"
+#include "transfers/requests/recordchecks.h"
 #include "transfers/requests/requestrecording.h"
 #include "transfers/ui/requestboxes.h"
 #include "transfers/ui/requestwindowopen.h"
@@ -270,8 +271,7 @@ void DVrtDem::record()
     if (request == nullptr || debited_ <= 0)
         return;
     if (!landRegistry_) {
-        platform::ui::MsgBox(QStringLiteral("Le code SAGES du bureau d'hypothèques n'est pas valable !"), platform::ui::vbCritical,
-                             QStringLiteral("Code SAGES erroné !"));
+        ShowLandOfficeRefusal(UnknownLandOfficeMessage());
         return;
     }
     if (RequestBalanceRed(Text2[14]) && !ConfirmInsufficientBalance(Text2[13].text()))

@@ -112,7 +112,7 @@ void DVrtDem2007::record()
         platform::ui::MsgBox(check.message, platform::ui::vbExclamation, Settings().ProgramTitle);
         return;
     case RecordCheckStep::LandOffice:
-        platform::ui::MsgBox(check.message, platform::ui::vbCritical, QStringLiteral("Code SAGES erroné !"));
+        ShowLandOfficeRefusal(check.message);
         return;
     case RecordCheckStep::Passed:
         break;

@@ -122,6 +122,11 @@ void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& curren
     ShowRequestBalance(planned, -(balance + amount), balance + amount > 0);
 }
 
+void ShowLandOfficeRefusal(const QString& message)
+{
+    platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Code SAGES erroné !"));
+}
+
 bool ConfirmInsufficientBalance(const QString& debitedBox)
 {
     return platform::ui::MsgBox(InsufficientBalanceQuestion(debitedBox),

@@ -57,6 +57,9 @@ ShownDebitedAccount ShowDebitedAccount(qint32 num, double amount, QLineEdit& acc
 // is in credit.
 void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& current, QLineEdit& planned);
 
+// A refusal to record a request whose office is unknown, in its error box titled "Code SAGES erroné !".
+void ShowLandOfficeRefusal(const QString& message);
+
 // "Le solde du compte <box> est insuffisant !" with its question; true when answered yes.
 bool ConfirmInsufficientBalance(const QString& debitedBox);
 
