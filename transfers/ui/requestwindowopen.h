@@ -13,10 +13,13 @@
 namespace kvb {
 
 // Runs run while this workstation holds lock record 24; when another one holds it, says so instead.
+// While a request window is open the menu only brings it to the front.
 void RunUnderRequestsLock(const std::function<void()>& run);
 
-// The loaded and initialised window: shown modally when count is above 0, "Il n'y a aucune demande
-// de virement CDCNet-EDI en attente !" when it is 0, nothing at -1; then unloaded.
+// The loaded and initialised window: shown when count is above 0, the caller waiting (events
+// running) until it is hidden; "Il n'y a aucune demande de virement CDCNet-EDI en attente !" when it
+// is 0, nothing at -1; then unloaded. The window is not modal: the account card "Nouveau..." opens
+// in the main window must stay usable while it is open.
 void ShowRequestWindow(platform::ui::Window& window, int count, const QString& caption);
 
 // The account record's answer to the window that asked for a new account as requester: the open

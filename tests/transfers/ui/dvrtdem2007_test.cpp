@@ -120,7 +120,7 @@ TEST_F(DVrtDem2007Test, ThreeRequestsTwoAnsweredTheThirdRecordedAndTheWindowUnlo
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("est (sont) illisible(s) : \r\n\r\nACTE_1_DDV.xml\r\n\r\n"));
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("est (sont) de type inconnu : \r\n\r\nPAIE_2_DDV.xml\r\n\r\n"));
     bool seen = false;
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         seen = true;
         ASSERT_EQ(window.SSDBGrid2->rowCount(), 1);
         EXPECT_EQ(window.Cell(kvb::RequestName), QStringLiteral("ACTE_3_DDV.xml"));
@@ -174,7 +174,7 @@ TEST_F(DVrtDem2007Test, RefusalAnswersTheSenderWithTheReasonAndTheUser)
     questions.Answer(16, 1, {{"Text1(26)", "  Mauvais office"}});
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Vous n'avez pas pris connaissance du mémo"));
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("\r\n\r\nAnnulation de la demande de virement. Mauvais office."));
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         EXPECT_TRUE(window.LabelMemo->isVisibleTo(&window));
         window.Command2[4].click(); // the memo is shown instead
         EXPECT_EQ(window.Cell(kvb::RequestMemoSeen), QStringLiteral("1"));
@@ -197,7 +197,7 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
     db.Execute("UPDATE CPT SET DEBIT=10000 WHERE NUM=?", {cdcLibre});
     const auto digits = [](const QLineEdit& box) { return box.text().remove(QRegularExpression(QStringLiteral("[^0-9]"))); };
     QString published;
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         EXPECT_EQ(window.DebitedAccount(), client);
         EXPECT_EQ(window.Text2[9].text(), QStringLiteral("VENTE DUPONT")) << "the matter linked to the account";
         EXPECT_EQ(window.Text2[7].text(), QStringLiteral("ACTE/"));
@@ -233,7 +233,7 @@ TEST_F(DVrtDem2007Test, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry)
     QMdiArea area;
     kvb::FSaisie* entry = kvb::entry::LoadFSaisie(true, &area);
     ASSERT_NE(entry, nullptr);
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([](kvb::DVrtDem2007& window) { window.Command2[1].click(); });
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([](kvb::DVrtDem2007& window) { window.Command2[1].click(); });
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
     EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
     EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE FROM ECR").text(), QStringLiteral("900001|9"));
@@ -256,7 +256,7 @@ TEST_F(DVrtDem2007Test, ABeneficiaryOfTheDirectoryHeldAsARibTakesTheRequestsIban
     addRequest(QStringLiteral("ACTE_3_DDV.xml"));
     convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123").replace("CODE_CONTROLE=76", "CODE_CONTROLE=33"), 1);
     bool shown = false;
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
         EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("TIERS"));
         EXPECT_FALSE(window.Command2[1].isEnabled()) << "the beneficiary's BIC is missing";

@@ -96,7 +96,7 @@ TEST_F(RequestWindowsTest, ListsTwoRequestsRecordsOneAndRefusesAnUnknownOffice)
     const QString unknown = addRequest(QStringLiteral("HYP_2.xml"), xml("9999X99", "80.00"));
     addRequest(QStringLiteral("DEM_3.xml"), xml("7504P01", "1.00"));
     bool seen = false;
-    kvbtest::WhenShownModal<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
         seen = true;
         ASSERT_EQ(window.SSDBGrid2->rowCount(), 2);
         EXPECT_EQ(window.SSDBGrid2->item(0, 2)->text(), QStringLiteral("HYP_1.XML"));
@@ -133,7 +133,7 @@ TEST_F(RequestWindowsTest, WithoutEdiEntryRightNothingCanBeRecorded)
 {
     kvb::CurrentUser().EDISAISIE = 0;
     addRequest(QStringLiteral("HYP_1.xml"), xml("7504P01", "10"));
-    kvbtest::WhenShownModal<kvb::DVrtDem>([](kvb::DVrtDem& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem>([](kvb::DVrtDem& window) {
         EXPECT_GT(window.DebitedAccount(), 0);
         EXPECT_FALSE(window.Command2[1].isEnabled());
         window.Hide();
@@ -230,8 +230,11 @@ TEST_F(RequestWindowsTest, ANewAccountHandedBackIsCheckedAsTheDebitedAccount)
         // The search of the requests keeps to the client accounts of class 4110.
         {undivided, 0, "Ce compte n'existe pas ou ne doit plus être utilisé  !"},
     };
-    kvbtest::WhenShownModal<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
+        EXPECT_FALSE(window.IsShownModal()) << "the account card made by Nouveau... stays usable beside it";
         EXPECT_TRUE(window.Command2[2].isEnabled()) << "Nouveau...";
+        ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27)) << "the open window is only brought forward";
+        EXPECT_TRUE(window.isVisible());
         const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
         ASSERT_TRUE(answer);
         for (const Case& c : cases) {
@@ -254,7 +257,7 @@ TEST_F(RequestWindowsTest, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry
     kvb::FSaisie* entry = kvb::entry::LoadFSaisie(true, &area);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(kvb::entry::EntryWindowInAdvanceMode());
-    kvbtest::WhenShownModal<kvb::DVrtDem>([](kvb::DVrtDem& window) { window.Command2[1].click(); });
+    kvbtest::WhenShownModeless<kvb::DVrtDem>([](kvb::DVrtDem& window) { window.Command2[1].click(); });
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
     EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE FROM ECR").text(), QStringLiteral("900001|9"));
     EXPECT_EQ(value("SELECT [DATE] FROM ECR").text(), value("SELECT CDate('17/03/2026')").text()) << "the advance-entry date";
@@ -267,7 +270,7 @@ TEST_F(RequestWindowsTest, OnTheConsultationPostConsulterShowsTheAccountHistoryT
     addRequest(QStringLiteral("HYP_1.xml"), xml("7504P01", "10"));
     kvb::SetProgramExeName(QStringLiteral("Kvbc"));
     bool seen = false;
-    kvbtest::WhenShownModal<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
         kvbtest::WhenShownModal<kvb::DMatch>([&](kvb::DMatch& history) {
             seen = true;
             EXPECT_EQ(history.Caption(), QStringLiteral("4110-000123 DUPONT"));
