@@ -17,6 +17,7 @@
 #include "core/ui/forms/combocode.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/currentuser.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
@@ -126,6 +127,7 @@ DVrtDem2007::DVrtDem2007()
     for (int index : {13, 0, 10})
         connect(&Text2[index], &QLineEdit::editingFinished, this, [this, index] { Text2_LostFocus(index); });
     form->addRow(QString(), lTaches);
+    entry::OpenTasksOnDoubleClick(*lTaches, [this] { return debited_; });
     form->addRow(QStringLiteral("Compte crédité"), Combo1);
     form->addRow(QStringLiteral("Code libellé"), Combo2);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });

@@ -61,7 +61,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command2;
     QPushButton* LabelMemo; // "Cliquez ici pour afficher le mémo lié..."
     QLabel* LabelHint;      // the beneficiaries to create, shown in red
-    QLabel* lTaches;        // the debited account's open tasks
+    QLabel* lTaches;        // the debited account's open tasks; a double click shows them
     QWidget* PictFocus;
 
 protected:

@@ -15,6 +15,7 @@
 #include "tests/transfers/requests/requestsfixture.h"
 #include "transfers/requests/requestintake.h"
 #include "entry/ui/entrymenucommands.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "entry/ui/fsaisie.h"
 #include "transfers/ui/dvrtdem2007.h"
 #include "transfers/ui/requestboxes.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -207,6 +209,9 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
         EXPECT_EQ(digits(window.Text2[17]), QStringLiteral("1000000")) << "the bank account's debit balance";
         EXPECT_EQ(digits(window.Text2[16]), QStringLiteral("880000")) << "less the transfer";
         EXPECT_FALSE(kvb::RequestBalanceRed(window.Text2[17]));
+        kvb::entry::MenuTarget().numCpt = 0;
+        QTest::mouseDClick(window.lTaches, Qt::LeftButton);
+        EXPECT_EQ(kvb::entry::MenuTarget().numCpt, client) << "a double click on the tasks shows the account's";
         kvbtest::WhenShownModal<kvb::DChClasse>([&](kvb::DChClasse& chooser) {
             published = kvb::PublishedTransferRequestPath();
             chooser.Command1[1]->click();
