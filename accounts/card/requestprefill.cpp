@@ -62,7 +62,7 @@ QString RequestSalutation(const QString& civility)
 
 QString RequestStreetLine(const QString& number, const QString& extension, const QString& type, const QString& street)
 {
-    // Parts left empty leave no double blank in the line.
+    // An empty field leaves no double blank in the line.
     const auto compose = [&](const QString& kind) {
         QStringList parts{number.trimmed(), extension.trimmed(), kind.trimmed(), street.trimmed()};
         parts.removeAll(QString());

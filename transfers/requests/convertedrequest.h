@@ -40,7 +40,7 @@ QString ListedClientAccount(const QString& accountNumber);
 bool IsSalaryTransaction(const QString& transaction);
 
 // The transaction box: transaction type, "/" and receiving body, then " - " and its identifier;
-// the parts left empty leave out their separators.
+// an empty field leaves out its separator.
 QString RequestTransactionText(const QString& transaction, const QString& structure, const QString& identifier);
 
 // One row of the beneficiary list, by column.
