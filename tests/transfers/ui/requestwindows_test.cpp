@@ -3,6 +3,7 @@
 // of the consultation menu, through the folder's own menu commands.
 #include "accounts/labels/labelcodes.h"
 #include "accounts/saving/accountsavehooks.h"
+#include "accounts/ui/dchclasse.h"
 #include "core/commands/menucommands.h"
 #include "core/edi/refusedrequest.h"
 #include "core/files/progresswindow.h"
@@ -233,6 +234,13 @@ TEST_F(RequestWindowsTest, ANewAccountHandedBackIsCheckedAsTheDebitedAccount)
     kvbtest::WhenShownModeless<kvb::DVrtDem>([&](kvb::DVrtDem& window) {
         EXPECT_FALSE(window.IsShownModal()) << "the account card made by Nouveau... stays usable beside it";
         EXPECT_TRUE(window.Command2[2].isEnabled()) << "Nouveau...";
+        bool chooser = false;
+        kvbtest::WhenShownModal<kvb::DChClasse>([&chooser](kvb::DChClasse& classes) {
+            chooser = true;
+            classes.Command1[1]->click();
+        });
+        window.Command2[2].click();
+        EXPECT_TRUE(chooser) << "the new account's class is asked";
         ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27)) << "the open window is only brought forward";
         EXPECT_TRUE(window.isVisible());
         const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
