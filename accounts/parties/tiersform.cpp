@@ -1,9 +1,11 @@
 #include "accounts/parties/tiersform.h"
 
 #include "accounts/bank/bankfieldchecks.h"
+#include "core/bank/pendingtransferrib.h"
 #include "core/bank/ribkey.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
+#include "core/users/accessrights.h"
 #include "core/users/techintervention.h"
 
 namespace kvb {
@@ -167,4 +169,15 @@ QStringList MissingTiersDas2(const TiersForm& form)
     return lines;
 }
 
+bool TiersBankLockedAtOpening(const TiersForm& form)
+{
+    if (Settings().EdiSubscriber && form.num > 0
+        && IsRibInPendingVrt(form.value(TiersBankCode), form.value(TiersBranchCode), form.value(TiersAccount), form.value(TiersKey),
+                             form.value(TiersHolder), form.value(TiersBank), form.value(TiersAgency), form.bankFormat == 1,
+                             form.value(TiersIban), form.value(TiersBic)))
+        return true;
+    return !HasEdiRight(2);
+}
+
 } // namespace kvb
+

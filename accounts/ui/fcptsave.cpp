@@ -1,5 +1,6 @@
 // The account window's new card, save prompt, checks of the whole card and save.
 #include "accounts/ui/fcpt.h"
+#include "accounts/ui/fcptrequestprefill.h"
 #include "accounts/ui/feewindowhooks.h"
 
 #include "accounts/oppositions/oppocells.h"
@@ -7,6 +8,7 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/saving/savecpt.h"
 #include "core/bank/bankcountry.h"
+#include "core/edi/publishedrequest.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
@@ -55,6 +57,8 @@ void FCpt::enableTabsBeyondFirst(bool enabled)
 void FCpt::newCommand(const QString& command)
 {
     NewCpt();
+    if (!rentWindow_ && New == QLatin1String("*") && !PublishedTransferRequestPath().isEmpty())
+        FillCardFromTransferRequest(*this, PublishedTransferRequestPath());
     bSendNew = command == QLatin1String("NEW AND SEND");
     bSendNewTaxe = command == QLatin1String("NEW AND SENDTAXE");
     bSendNewTaxeNot2 = command == QLatin1String("NEW AND SENDTAXENOT2");

@@ -456,15 +456,7 @@ void FInterv::lockBank(bool locked, bool browsing)
 
 void FInterv::showHistoryLinks()
 {
-    const bool subscriber = Settings().EdiSubscriber;
-    const int position = lblRIB[4].text().toInt();
-    lblRIB[0].setText(historyCount_ >= 1 ? QStringLiteral("%1 RIB historisé(s)").arg(historyCount_) : QString());
-    for (int link = 0; link <= 3; ++link)
-        lblRIB[link].setVisible(subscriber && (link == 0 || link == 3 || historyCount_ >= 1));
-    const RibHistoLinks active = RibHistoLinksAt(position, historyCount_);
-    RibLinkRow::SetLink(lblRIB[1], historyCount_ > 0 && active.previous);
-    RibLinkRow::SetLink(lblRIB[2], active.next);
-    RibLinkRow::SetLink(lblRIB[3], position == 0 && form_.bankLocked && HasEdiRight(2));
+    RibLinkRow::ShowHistoryLinks(lblRIB, Settings().EdiSubscriber, historyCount_, form_.bankLocked);
 }
 
 void FInterv::showHistory(int position)

@@ -6,7 +6,6 @@
 #include "core/records/maindb.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
-#include "core/users/accessrights.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
@@ -87,6 +86,7 @@ FLTiers::FLTiers(QWidget* parent)
 
     auto* bank = new QWidget(this);
     auto* bankForm = new QFormLayout(bank);
+    bankForm->addRow(buildBankLinks(*bank));
     for (int box : {19, 20, 10, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25})
         boxRow(bankForm, box);
     bankForm->addRow(QString(), ListPays);
@@ -264,13 +264,13 @@ void FLTiers::rowChanged(int row)
 void FLTiers::TiersLoad()
 {
     form_ = LoadTiers(CurrentNum());
-    form_.bankLocked = !HasEdiRight(2);
     for (QLineEdit* box : Text1)
         box->setEnabled(true);
     Text1[TiersStamp]->setEnabled(false);
     chkD2->setEnabled(true);
     cboCateg->setEnabled(true);
     showForm();
+    RibLock();
     Tabs->setCurrentIndex(form_.value(8).trimmed().isEmpty() ? 0 : 1);
     Text1[TiersRef]->setEnabled(form_.codeEnabled);
     returnNum_ = returnNum_ && form_.num == 0;
@@ -316,12 +316,12 @@ void FLTiers::setChanged(bool changed)
 void FLTiers::TiersNew()
 {
     form_ = TiersForm();
-    form_.bankLocked = !HasEdiRight(2);
     cboCateg->setCurrentIndex(std::max(cboFiltre->currentIndex(), 0));
     form_.numCat = cboCateg->currentData().toInt();
     showForm();
     for (int box = 0; box < TiersBoxCount; ++box)
-        Text1[size_t(box)]->setEnabled(box != TiersStamp && !(form_.bankLocked && box >= TiersBankCode && box <= TiersIban));
+        Text1[size_t(box)]->setEnabled(box != TiersStamp);
+    RibLock();
     chkD2->setEnabled(true);
     cboCateg->setEnabled(true);
     setChanged(false);

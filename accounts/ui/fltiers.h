@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accounts/parties/tiersform.h"
+#include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
 #include <QCheckBox>
@@ -11,10 +12,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include <array>
+
+class QHBoxLayout;
 
 namespace kvb {
 
@@ -42,6 +46,15 @@ public:
     QPushButton* cmdImprimer;
     QPushButton* cmdEnregistrer;
     QPushButton* cmdAnnuler;
+    // The bank details' entry kind (0 "RIB", 1 "IBAN") and their links: 0 the count of replaced
+    // details, 1 "Précédent", 2 "Suivant", 3 "Nouveau", 4 the position shown (hidden).
+    platform::ui::ControlArray<QRadioButton> OptionBq;
+    platform::ui::ControlArray<QLabel> lblRIB;
+    // "Nouveau" without its question: the transfer-request window replaces locked details by those
+    // of a request.
+    bool bSilentNewRIB = false;
+    // At activation the focus goes to the BIC box.
+    bool bGoToBIC = false;
 
     // Reopens the list under the filter and shows its first third party.
     void InitData1();
@@ -59,12 +72,19 @@ public:
     bool SelectNum(qint32 num);
     qint32 CurrentNum() const;
     qint32 NewNum() const { return newNum_; }
+    // The bank details' lock and entry kind as a third party is shown; true when locked
+    // (fltiersbank.cpp).
+    bool RibLock();
+    void OptionBq_Click(int index);
+    // 1 "Précédent", 2 "Suivant", 3 "Nouveau"; an inactive link does nothing.
+    void lblRIB_Click(int index);
     // Set by the callers that show the window again after printing hid it; cleared by a real close.
     bool windowOpen = false;
 
 protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,6 +102,11 @@ private:
     bool checkPlace(int box);
     void pointCountry(int row);
     void countryFocused(bool in);
+    QHBoxLayout* buildBankLinks(QWidget& bank);
+    void lockBankBoxes(bool locked);
+    void showBankLinks();
+    void showRibHistory(int position);
+    void newBankDetails();
 
     std::array<QLabel*, TiersBoxCount> labels_{};
     // The postcode and locality of the address, then of the bank.
@@ -93,6 +118,7 @@ private:
     bool returnNum_ = false;
     qint32 newNum_ = 0;
     int shownRow_ = -1;
+    int historyCount_ = 0;
 };
 
 // The menu's directory, shown again while it stays open; the creation asked by a lookup, answering

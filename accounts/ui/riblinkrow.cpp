@@ -1,5 +1,8 @@
 #include "accounts/ui/riblinkrow.h"
 
+#include "accounts/bank/ribhistory.h"
+#include "core/users/accessrights.h"
+
 #include <QEvent>
 
 namespace kvb {
@@ -43,6 +46,18 @@ void RibLinkRow::SetLink(QLabel& link, bool active, bool hovered)
 bool RibLinkRow::IsActive(const QLabel& link)
 {
     return link.property("kvbActive").toBool();
+}
+
+void RibLinkRow::ShowHistoryLinks(platform::ui::ControlArray<QLabel>& links, bool shown, int count, bool locked)
+{
+    const int position = links[4].text().toInt();
+    links[0].setText(count >= 1 ? QStringLiteral("%1 RIB historisé(s)").arg(count) : QString());
+    for (int link = 0; link <= 3; ++link)
+        links[link].setVisible(shown && (link == 0 || link == 3 || count >= 1));
+    const RibHistoLinks active = RibHistoLinksAt(position, count);
+    SetLink(links[1], count > 0 && active.previous);
+    SetLink(links[2], active.next);
+    SetLink(links[3], position == 0 && locked && HasEdiRight(2));
 }
 
 bool RibLinkRow::eventFilter(QObject* watched, QEvent* event)

@@ -27,6 +27,10 @@ public:
     // The link's look and its "kvbActive" property, which the click handlers test.
     static void SetLink(QLabel& link, bool active, bool hovered = false);
     static bool IsActive(const QLabel& link);
+    // The links at the position the hidden link 4 holds: the count text of count replaced sets,
+    // "Précédent" and "Suivant" shown with a history, "Nouveau" active on the current details when
+    // they are locked and the user holds the bank-details right; nothing shown unless shown.
+    static void ShowHistoryLinks(platform::ui::ControlArray<QLabel>& links, bool shown, int count, bool locked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -121,6 +121,12 @@ bool PostEntryGridFirst()
     return entry->Model().LineCount() <= 1;
 }
 
+bool EntryWindowInAdvanceMode()
+{
+    FSaisie* entry = OpenFSaisie();
+    return entry != nullptr && entry->Model().AdvanceMode();
+}
+
 FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area)
 {
     if (FSaisie* open = OpenFSaisie()) {

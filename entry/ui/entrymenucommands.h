@@ -24,6 +24,10 @@ FSaisie* OpenFSaisie();
 // posted first. False when lines remain (the posting was refused or failed): the caller stops.
 bool PostEntryGridFirst();
 
+// The open entry window types in advance ("Saisie d'avance..."): what other modules write then are
+// advance entries too. False without an entry window.
+bool EntryWindowInAdvanceMode();
+
 // Opens the entry window in a mode, or brings it forward; refused with its message while the
 // other mode is open. Answers the window, nullptr when refused.
 FSaisie* ShowFSaisie(bool advanceMode, QMdiArea* area);

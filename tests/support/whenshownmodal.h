@@ -13,16 +13,16 @@
 
 namespace kvbtest {
 
-// Acts once the window of class T is shown modally: it may show itself only after other dialogs,
-// so it is looked for at each turn of the event loop until then.
+// Acts once the window of class T is shown (modally when modal): it may show itself only after
+// other dialogs, so it is looked for at each turn of the event loop until then.
 template <class T>
-void WhenShownModal(std::function<void(T&)> act)
+void WhenShownAs(bool modal, std::function<void(T&)> act)
 {
     auto* poll = new QTimer;
     auto turns = std::make_shared<int>(0);
     // A window its test never saw must not be answered in the next test.
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QObject::connect(poll, &QTimer::timeout, [poll, turns, act, test] {
+    QObject::connect(poll, &QTimer::timeout, [poll, turns, act, test, modal] {
         if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
             poll->stop();
             poll->deleteLater();
@@ -31,7 +31,7 @@ void WhenShownModal(std::function<void(T&)> act)
             return;
         }
         T* window = platform::ui::FindForm<T>();
-        if (window && window->isVisible() && window->IsShownModal()) {
+        if (window && window->isVisible() && (!modal || window->IsShownModal())) {
             poll->deleteLater();
             poll->stop();
             act(*window);
@@ -42,6 +42,19 @@ void WhenShownModal(std::function<void(T&)> act)
         }
     });
     poll->start(1);
+}
+
+template <class T>
+void WhenShownModal(std::function<void(T&)> act)
+{
+    WhenShownAs<T>(true, std::move(act));
+}
+
+// For the windows their caller shows modeless and waits on, events running.
+template <class T>
+void WhenShownModeless(std::function<void(T&)> act)
+{
+    WhenShownAs<T>(false, std::move(act));
 }
 
 } // namespace kvbtest

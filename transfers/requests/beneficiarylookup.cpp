@@ -44,6 +44,12 @@ bool SagesGetRIB(const QString& code, SagesOffice& office)
     });
 }
 
+OfficeShown LandOfficeShown(const SagesOffice& office, const QString& code, const QString& label)
+{
+    return {office.name + QLatin1Char(' ') + code, QString(office.rib).replace(QLatin1Char('\t'), QLatin1Char(' ')),
+            QStringLiteral("A C.H. ") + office.name + QStringLiteral(" - ") + label};
+}
+
 BeneficiaryCheck VerifRibACreer(std::vector<RequestBeneficiary>& rows, const QString& landOffice, const QString& ediVersion)
 {
     BeneficiaryCheck check;

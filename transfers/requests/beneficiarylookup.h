@@ -22,6 +22,15 @@ struct SagesOffice {
 // database is closed).
 bool SagesGetRIB(const QString& code, SagesOffice& office);
 
+// What the request windows show of the office a request pays: the beneficiary (name, a blank and
+// the code), the domestic details separated by blanks, and the cause "A C.H. " + name + " - " + label.
+struct OfficeShown {
+    QString beneficiary;
+    QString rib;
+    QString cause;
+};
+OfficeShown LandOfficeShown(const SagesOffice& office, const QString& code, const QString& label);
+
 struct BeneficiaryCheck {
     int count = 0;             // beneficiaries still to create or complete
     bool landRegistry = false; // the request pays an office found by its code: nothing to create

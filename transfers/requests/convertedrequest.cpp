@@ -137,4 +137,15 @@ QString LabelCodeOfItem(const QString& item)
     return item.startsWith(QLatin1Char('<')) ? QString() : item.section(QLatin1Char(' '), 0, 0);
 }
 
+QString RequestTransactionText(const QString& transaction, const QString& structure, const QString& identifier)
+{
+    QString text = (transaction + QLatin1Char('/') + structure).trimmed();
+    if (text == QLatin1String("/"))
+        text.clear();
+    const QString id = identifier.trimmed();
+    if (!id.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" - ")) + id;
+    return text;
+}
+
 } // namespace kvb

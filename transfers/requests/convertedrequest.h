@@ -39,6 +39,10 @@ QString ListedClientAccount(const QString& accountNumber);
 // The salary transfers of the payroll software.
 bool IsSalaryTransaction(const QString& transaction);
 
+// The transaction box: transaction type, "/" and receiving body, then " - " and its identifier;
+// an empty field leaves out its separator.
+QString RequestTransactionText(const QString& transaction, const QString& structure, const QString& identifier);
+
 // One row of the beneficiary list, by column.
 struct RequestBeneficiary {
     QString table;    // 0 "TABLE": where the bank details were found

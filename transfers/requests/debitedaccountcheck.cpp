@@ -141,4 +141,13 @@ DebitedAccountOutcome CheckDebitedAccount(const DebitedAccountContext& context, 
     return outcome;
 }
 
+QString AuxiliaryAccountMatter(qint32 num)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT AFF FROM CPT WHERE NUM=? AND CLASSE<>''"), platform::db::dbOpenSnapshot, {num});
+    const QString matter = rs.Eof() ? QString() : RowText(rs, "AFF");
+    rs.Close();
+    return matter;
+}
+
 } // namespace kvb

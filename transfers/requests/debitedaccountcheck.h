@@ -34,6 +34,9 @@ struct DebitedAccountOutcome {
     bool journalListEnabled = true;
 };
 
+// "Affaire liée au compte": the matter (AFF) of an auxiliary account, "" for a general account or none.
+QString AuxiliaryAccountMatter(qint32 num);
+
 // The account num found by the search (above 0) checked against the request.
 DebitedAccountOutcome CheckDebitedAccount(const DebitedAccountContext& context, qint32 num);
 

@@ -1,6 +1,7 @@
 #include "transfers/requests/journallist.h"
 
 #include "accounts/records/rowvalues.h"
+#include "core/bank/journalbank.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/daoconstants.h"
@@ -65,6 +66,7 @@ RequestJournalList ChargeJournaux(const QString& convertedFile)
         return list;
     }
     QString code1 = journalCodeOf(Pref::JlCompteOffice);
+    list.officeCode = code1;
     platform::db::Recordset office =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), platform::db::dbOpenSnapshot, {code1});
     if (office.Eof()) {
@@ -78,6 +80,7 @@ RequestJournalList ChargeJournaux(const QString& convertedFile)
         office = MainDb().OpenRecordset(
             QStringLiteral("SELECT * FROM CPT WHERE NCPT LIKE '512*' AND CLASSE = '' AND BQ_CDBQ='40031'"), platform::db::dbOpenSnapshot);
         code1 = office.Eof() ? QString() : RowText(office, "JL");
+        list.officeCode = code1;
     }
     // Without an office account at the CDC there is no second journal to offer.
     if (!office.Eof())
@@ -102,6 +105,62 @@ RequestJournalList ChargeJournaux(const QString& convertedFile)
         list.selected = lastItemBeginning(list.items, "542");
     }
     return list;
+}
+
+RequestJournalList FollowUpJournalList(const RequestJournalList& shown, int index, const QString& accountBox, const QString& convertedFile)
+{
+    const bool accountBoxLeft = index == 13;
+    if (accountBoxLeft && accountBox.startsWith(QLatin1String("421"))) {
+        RequestJournalList salaries;
+        salaries.officeCode = shown.officeCode;
+        salaries.enabled = true;
+        platform::db::Recordset rs = MainDb().OpenRecordset(
+            QStringLiteral("SELECT * FROM CPT WHERE NCPT LIKE '512*' AND CLASSE = '' AND BQ_CDBQ='40031'"), platform::db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            addJournalItem(salaries, rs, RowText(rs, "JL"));
+        rs.Close();
+        salaries.selected = salaries.items.isEmpty() ? -1 : 0;
+        return salaries;
+    }
+    RequestJournalList list = shown;
+    if (list.items.isEmpty()) {
+        list = ChargeJournaux(convertedFile);
+        if (list.result < 0)
+            return list;
+    }
+    const bool client = accountBoxLeft && accountBox.startsWith(QLatin1String("4110-"));
+    if (!client && list.items.size() == 1 && !list.officeCode.isEmpty()) {
+        platform::db::Recordset office =
+            MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), platform::db::dbOpenSnapshot, {list.officeCode});
+        if (!office.Eof())
+            addJournalItem(list, office, list.officeCode);
+        office.Close();
+    }
+    if (client && list.items.size() >= 2) {
+        list.items.removeAt(1);
+        list.itemData.removeAt(1);
+        list.journalCodes.removeAt(1);
+        if (list.selected == 1)
+            list.selected = 0;
+        else if (list.selected > 1)
+            --list.selected;
+    }
+    return list;
+}
+
+QString CdcLibreMissingMessage()
+{
+    return journalMissing("CDC Libre");
+}
+
+QString CdcLibreJournalRefusal(const QString& ribRefusedTail)
+{
+    const QString stored = ReadPref(Pref::JlCdcDcn);
+    if (platform::Val(stored) == 0)
+        return CdcLibreMissingMessage();
+    if (!IsJlBankComplete(journalCodeOf(Pref::JlCdcDcn)))
+        return QStringLiteral("Le RIB du journal ") + stored + ribRefusedTail;
+    return QString();
 }
 
 } // namespace kvb

@@ -15,6 +15,7 @@ struct RequestJournalList {
     QStringList items;         // NCPT + " - " + LIB
     QList<qint32> itemData;    // CPT.NUM of each item
     QStringList journalCodes;  // two-character journal code of each item
+    QString officeCode;        // the office journal's code, kept when its item is left out
     QString creditedBox;       // the last account read
     qint32 journalAccount = 0; // its NUM
     QString caption;           // the window's caption when the accountant is absent, else ""
@@ -25,5 +26,20 @@ struct RequestJournalList {
 
 // convertedFile: the selected request's converted file, "" for none.
 RequestJournalList ChargeJournaux(const QString& convertedFile);
+
+// The list once a box of the request window (by index, 13 the debited account) lost the focus:
+// a salary account ("421…") is paid from any of the office's bank accounts at the CDC; an empty
+// list is filled for the request; the office journal is offered beside the 'CDC Libre' one except
+// to a client account ("4110-…"), which the 'CDC Libre' journal alone pays.
+RequestJournalList FollowUpJournalList(const RequestJournalList& shown, int index, const QString& accountBox,
+                                       const QString& convertedFile);
+
+// "Veuillez compléter le numéro du journal 'CDC Libre' dans les 'Paramètres généraux' !"
+QString CdcLibreMissingMessage();
+
+// The opening check of both request windows: "" when parameter 63 is set and its journal's bank
+// details are complete, else the message to show. ribRefusedTail follows "Le RIB du journal " and
+// the parameter as stored.
+QString CdcLibreJournalRefusal(const QString& ribRefusedTail);
 
 } // namespace kvb

@@ -49,10 +49,15 @@ RecordCheckOutcome CheckRequestBeforeRecording(const RecordCheckInput& input)
     if (input.creditItem.startsWith(QLatin1String("512")) && input.debitedBox.startsWith(QLatin1String("4110-")))
         return failed(RecordCheckStep::SwitchTo542, QStringLiteral("Incompatibilité de compte !"));
     if (input.requestName.toUpper().contains(QLatin1String("TELEACTES_")) && !input.officeFound)
-        return failed(RecordCheckStep::LandOffice, QStringLiteral("Le code SAGES du bureau d'hypothèques n'est pas valable !"));
+        return failed(RecordCheckStep::LandOffice, UnknownLandOfficeMessage());
     RecordCheckOutcome passed;
     passed.askBalance = input.plannedBalance < 0 && input.debitedBox.startsWith(QLatin1Char('4'));
     return passed;
+}
+
+QString UnknownLandOfficeMessage()
+{
+    return QStringLiteral("Le code SAGES du bureau d'hypothèques n'est pas valable !");
 }
 
 QString InsufficientBalanceQuestion(const QString& debitedBox)

@@ -40,6 +40,9 @@ RecordCheckOutcome CheckRequestBeforeRecording(const RecordCheckInput& input);
 // The balance warning's question.
 QString InsufficientBalanceQuestion(const QString& debitedBox);
 
+// "Le code SAGES du bureau d'hypothèques n'est pas valable !": the office a request pays is unknown.
+QString UnknownLandOfficeMessage();
+
 // The refusal's text from the reason typed: trimmed, a full stop added when missing.
 QString RefusalText(const QString& reason);
 

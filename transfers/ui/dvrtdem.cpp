@@ -2,8 +2,8 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/findcpt.h"
+#include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/journalbank.h"
 #include "core/edi/interopfolders.h"
 #include "core/files/dirpath.h"
 #include "core/records/maindb.h"
@@ -13,19 +13,21 @@
 #include "core/ui/forms/combocode.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/accessrights.h"
-#include "core/workstation/lockfile.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "transfers/requests/beneficiarylookup.h"
 #include "transfers/requests/convertedrequest.h"
+#include "transfers/requests/journallist.h"
+#include "transfers/requests/recordchecks.h"
 #include "transfers/requests/requestrecording.h"
 #include "transfers/ui/requestboxes.h"
+#include "transfers/ui/requestwindowopen.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -33,10 +35,7 @@ namespace kvb {
 
 namespace {
 
-constexpr int transferLockRecord = 24;
 const QString transfersTitle = QStringLiteral("Virements CDCNet-EDI");
-const QString cdcLibreMissing =
-    QStringLiteral("Veuillez compléter le numéro du journal 'CDC Libre' dans les 'Paramètres généraux' !");
 
 // The boxes by index, with their captions, in the order they are shown.
 const std::pair<int, const char*> dvrtdemBoxes[] = {
@@ -63,10 +62,8 @@ DVrtDem::DVrtDem()
     SSDBGrid2->setHorizontalHeaderLabels(headers);
     for (int hidden : {1, 2, 8})
         SSDBGrid2->setColumnHidden(hidden, true);
-    SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SetUpRequestGrid(*SSDBGrid2);
     SSDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SSDBGrid2->verticalHeader()->hide();
     layout->addWidget(SSDBGrid2);
     connect(SSDBGrid2, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (row != previous && row >= 0)
@@ -74,19 +71,8 @@ DVrtDem::DVrtDem()
     });
 
     auto* form = new QFormLayout;
-    for (const auto& [index, caption] : dvrtdemBoxes) {
-        auto* box = new QLineEdit(this);
-        Text2.Add(index, box);
-        form->addRow(QString::fromUtf8(caption), box);
-        if (index != 13)
-            box->setReadOnly(true);
-    }
-    Text2[13].setProperty("Tag", QStringLiteral("CPTE"));
-    connect(&Text2[13], &QLineEdit::returnPressed, this, [this] {
-        QString message;
-        if (!ValidControl(Text2[13], message) || !message.isEmpty())
-            ShowRequestBoxMessage(message);
-    });
+    AddRequestBoxes(*this, Text2, dvrtdemBoxes, {13}, *form);
+    WireRequestAccountBox(Text2[13], [this](QString& message) { return ValidControl(Text2[13], message); });
     connect(&Text2[0], &QLineEdit::textEdited, this, [this] {
         debited_ = 0;
         doLoad(true);
@@ -95,15 +81,8 @@ DVrtDem::DVrtDem()
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
-    const char* const captions[] = {"Consulter...", "Enregistrer la demande de virement", "Nouveau..."};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
-        Command2.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-    }
-    // A new account made here does not come back to the window yet: "Nouveau..." stays unavailable.
-    Command2[2].setEnabled(false);
+    AddRequestButtons(*this, Command2, {"Consulter...", "Enregistrer la demande de virement", "Nouveau..."},
+                      [this](int index) { Command2_Click(index); }, *buttons);
     PictFocus->setFocusPolicy(Qt::StrongFocus);
     buttons->addWidget(PictFocus);
     layout->addLayout(buttons);
@@ -112,6 +91,13 @@ DVrtDem::DVrtDem()
 void DVrtDem::OnLoad()
 {
     ApplyFormLook(*this);
+}
+
+void DVrtDem::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    Text2[13].selectAll();
+    Text2[13].setFocus();
 }
 
 int DVrtDem::CurrentRow() const
@@ -136,22 +122,18 @@ int DVrtDem::init(bool bPasQuestion)
     Combo2->addItems(RequestLabelCodeItems());
     lastLoadedRow_ = -1;
     SetCaption(QStringLiteral("Demandes de virement CDCNet-EDI"));
-    const QString stored = ReadPref(Pref::JlCdcDcn);
-    if (platform::Val(stored) == 0) {
-        platform::ui::MsgBox(cdcLibreMissing, platform::ui::vbInformation, transfersTitle);
+    // This window's own wording of the refused bank details, blank and all.
+    const QString refusal = CdcLibreJournalRefusal(QStringLiteral(" n 'est pas valide !"));
+    if (!refusal.isEmpty()) {
+        platform::ui::MsgBox(refusal, platform::ui::vbInformation, transfersTitle);
         return -1;
     }
-    journalCode_ = platform::Format(platform::Val(stored), QStringLiteral("00"));
-    if (!IsJlBankComplete(journalCode_)) {
-        platform::ui::MsgBox(QStringLiteral("Le RIB du journal ") + stored + QStringLiteral(" n 'est pas valide !"),
-                             platform::ui::vbInformation, transfersTitle);
-        return -1;
-    }
+    journalCode_ = platform::Format(platform::Val(ReadPref(Pref::JlCdcDcn)), QStringLiteral("00"));
     platform::db::Recordset journal =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), platform::db::dbOpenSnapshot, {journalCode_});
     if (journal.Eof()) {
         journal.Close();
-        platform::ui::MsgBox(cdcLibreMissing, platform::ui::vbInformation, transfersTitle);
+        platform::ui::MsgBox(CdcLibreMissingMessage(), platform::ui::vbInformation, transfersTitle);
         return -1;
     }
     Text2[2].setText(RowText(journal, "NCPT") + QStringLiteral(" - ") + RowText(journal, "LIB"));
@@ -198,11 +180,12 @@ void DVrtDem::doLoad(bool bSet)
     Text2[5].setText(request->amount);
     SagesOffice office;
     landRegistry_ = SagesGetRIB(request->landOffice, office);
-    Text2[4].setText(office.name + QLatin1Char(' ') + request->landOffice);
-    Text2[1].setText(QString(office.rib).replace(QLatin1Char('\t'), QLatin1Char(' ')));
-    Text2[0].setText(QStringLiteral("A C.H. ") + office.name + QStringLiteral(" - ") + request->label);
+    const OfficeShown shown = LandOfficeShown(office, request->landOffice, request->label);
+    Text2[4].setText(shown.beneficiary);
+    Text2[1].setText(shown.rib);
+    Text2[0].setText(shown.cause);
     SelectComboByCode(*Combo2, ProposedLabelCode(request->name, request->label, true));
-    showJournalBalances();
+    ShowJournalBalances(journalAccount_, requestAmount(), Text2[17], Text2[16]);
     const int row = CurrentRow();
     if (bSet && (row != lastLoadedRow_ || firstLoad_)) {
         firstLoad_ = false;
@@ -213,35 +196,13 @@ void DVrtDem::doLoad(bool bSet)
     }
 }
 
-void DVrtDem::showJournalBalances()
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"),
-                                                        platform::db::dbOpenSnapshot, {journalAccount_});
-    const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
-    rs.Close();
-    ShowRequestBalance(Text2[17], -balance, balance > 0);
-    ShowRequestBalance(Text2[16], -(balance + requestAmount()), balance + requestAmount() > 0);
-}
-
 void DVrtDem::SetCPTDEB(qint32 num)
 {
     doLoad(false);
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    if (rs.Eof()) {
-        rs.Close();
-        for (int index : {13, 14, 15})
-            Text2[index].clear();
-        debited_ = 0;
+    debited_ = ShowDebitedAccount(num, requestAmount(), Text2[13], Text2[15], Text2[14]).found ? num : 0;
+    if (debited_ == 0) {
         Text2[13].selectAll();
         Text2[13].setFocus();
-    } else {
-        Text2[13].setText(GetCptCode(rs) + QLatin1Char(' ') + RowText(rs, "LIB"));
-        debited_ = num;
-        const double balance = RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
-        rs.Close();
-        ShowRequestBalance(Text2[15], balance, balance < 0);
-        ShowRequestBalance(Text2[14], balance - requestAmount(), balance - requestAmount() < 0);
     }
     enableButtons();
 }
@@ -277,7 +238,7 @@ bool DVrtDem::ValidControl(QLineEdit& control, QString& message)
     }
     if (num <= 0) {
         if (num == -1)
-            message = QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé  !");
+            message = UnknownRequestAccountMessage();
         control.clear();
     }
     SetCPTDEB(num);
@@ -293,69 +254,63 @@ void DVrtDem::Command2_Click(int index)
             OpenRequestAccountHistory(debited_, Text2[13].text());
         PictFocus->setFocus();
         break;
-    case 1: {
-        const OlderRequest* request = current();
-        if (request == nullptr || debited_ <= 0)
-            return;
-        if (!landRegistry_) {
-            platform::ui::MsgBox(QStringLiteral("Le code SAGES du bureau d'hypothèques n'est pas valable !"), platform::ui::vbCritical,
-                                 QStringLiteral("Code SAGES erroné !"));
-            return;
-        }
-        if (RequestBalanceRed(Text2[14])
-            && platform::ui::MsgBox(QStringLiteral("Le solde du compte ") + Text2[13].text() + QStringLiteral(" est insuffisant !\r\n\r\n")
-                                        + QStringLiteral("Voulez-vous enregistrer le virement malgré tout ?"),
-                                    platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                    QStringLiteral("Virement CDCNet-EDI"))
-                   != platform::ui::vbYes)
-            return;
-        RequestToRecord recorded;
-        recorded.requestFolder = requestFolder_;
-        recorded.requestName = request->name;
-        recorded.debitedAccount = debited_;
-        recorded.journalCode = journalCode_;
-        recorded.cause = Text2[0].text();
-        recorded.beneficiary = Text2[4].text();
-        recorded.ribBox = Text2[1].text();
-        recorded.amount = requestAmount();
-        recorded.caseName = Text2[3].text();
-        recorded.labelCodeItem = Combo2->currentText();
-        recorded.olderWindow = true;
-        QString failure;
-        if (!RecordTransferRequest(recorded, failure)) {
-            platform::ui::MsgBox(failure, platform::ui::vbCritical, transfersTitle);
-            return;
-        }
-        if (init(true) == 0)
-            Unload();
+    case 1:
+        record();
         break;
-    }
+    case 2:
+        NewCptChooseClasse(QStringLiteral("DVRTDEM"), false, false);
+        break;
     default:
         break;
     }
 }
 
-void OpenDVrtDem(const QString& caption)
+void DVrtDem::record()
 {
-    if (!LockRec(transferLockRecord, true)) {
-        platform::ui::MsgBox(QStringLiteral("L'enregistrement des virements CDCNet-EDI est actuellement utilisée par un autre utilisateur."),
-                             platform::ui::vbCritical, QStringLiteral("Interdit"));
+    const OlderRequest* request = current();
+    if (request == nullptr || debited_ <= 0)
+        return;
+    if (!landRegistry_) {
+        ShowLandOfficeRefusal(UnknownLandOfficeMessage());
         return;
     }
-    {
+    if (RequestBalanceRed(Text2[14]) && !ConfirmInsufficientBalance(Text2[13].text()))
+        return;
+    RequestToRecord recorded;
+    recorded.requestFolder = requestFolder_;
+    recorded.requestName = request->name;
+    recorded.debitedAccount = debited_;
+    recorded.journalCode = journalCode_;
+    recorded.cause = Text2[0].text();
+    recorded.beneficiary = Text2[4].text();
+    recorded.ribBox = Text2[1].text();
+    recorded.amount = requestAmount();
+    recorded.caseName = Text2[3].text();
+    recorded.labelCodeItem = Combo2->currentText();
+    recorded.advanceMode = entry::EntryWindowInAdvanceMode();
+    recorded.olderWindow = true;
+    QString failure;
+    if (!RecordTransferRequest(recorded, failure)) {
+        platform::ui::MsgBox(failure, platform::ui::vbCritical, transfersTitle);
+        return;
+    }
+    if (init(true) == 0)
+        Unload();
+}
+
+void OpenDVrtDem(const QString& caption)
+{
+    RunUnderRequestsLock([&caption] {
         DVrtDem window;
         window.Load();
         const int count = window.init(false);
-        if (count > 0) {
-            window.Text2[13].selectAll();
-            window.Show(platform::ui::ShowMode::Modal);
-        } else if (count == 0) {
-            platform::ui::MsgBox(QStringLiteral("Il n'y a aucune demande de virement CDCNet-EDI en attente !"),
-                                 platform::ui::vbInformation, caption);
-        }
-        window.Unload();
-    }
-    UnlockRec(transferLockRecord);
+        ShowRequestWindow(window, count, caption);
+    });
+}
+
+bool DVrtDemTakesNewAccount(const QString& requester, qint32 num)
+{
+    return TakeNewDebitedAccount<DVrtDem>(requester, "DVRTDEM", num);
 }
 
 } // namespace kvb

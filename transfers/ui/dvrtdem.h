@@ -26,7 +26,7 @@ public:
     void SetCPTDEB(qint32 num);
     // The account box (Tag "CPTE"); false when no account was found or chosen.
     bool ValidControl(QLineEdit& control, QString& message);
-    // 0 "Consulter...", 1 "Enregistrer la demande de virement" (2 "Nouveau..." is not offered yet).
+    // 0 "Consulter...", 1 "Enregistrer la demande de virement", 2 "Nouveau...".
     void Command2_Click(int index);
 
     qint32 DebitedAccount() const { return debited_; }
@@ -42,12 +42,13 @@ public:
 
 protected:
     void OnLoad() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const OlderRequest* current() const;
     double requestAmount() const;
-    void showJournalBalances();
     void enableButtons();
+    void record();
 
     QString requestFolder_;
     QString journalCode_;
@@ -62,5 +63,8 @@ private:
 // "Demandes de virement CDCNet-EDI..." for interop version 2005: the window under lock record 24,
 // or "Il n'y a aucune demande de virement CDCNet-EDI en attente !" when nothing waits.
 void OpenDVrtDem(const QString& caption);
+
+// The account record's answer to "Nouveau..." (requester "DVRTDEM"): the new account debited.
+bool DVrtDemTakesNewAccount(const QString& requester, qint32 num);
 
 } // namespace kvb

@@ -1,9 +1,9 @@
 #include "transfers/ui/dvrtdem2007.h"
 
 #include "accounts/records/rowvalues.h"
+#include "accounts/tasks/taskcaption.h"
 #include "accounts/ui/findcpt.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/journalbank.h"
 #include "core/bank/payeebankdetails.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/edi/componentsets.h"
@@ -14,16 +14,14 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
 #include "core/ui/forms/combocode.h"
 #include "core/ui/forms/formlook.h"
-#include "core/ui/forms/typedfields.h"
 #include "core/users/currentuser.h"
+#include "entry/ui/entrypopupmenus.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
 #include "transfers/requests/beneficiarylookup.h"
 #include "transfers/requests/debitedaccountcheck.h"
 #include "transfers/requests/journallist.h"
@@ -34,7 +32,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -46,9 +43,9 @@ const QString requestsCaption = QStringLiteral("Demandes de virement CDCNet-EDI"
 constexpr Pref transactionTypesPref = static_cast<Pref>(321);
 
 const std::pair<int, const char*> dvrtdem2007Boxes[] = {
-    {13, "Compte débité"}, {15, "Solde actuel"},          {14, "Solde prévu"}, {17, "Solde actuel"}, {16, "Solde prévu"},
-    {4, "Bénéficiaire"},   {0, "Cause versement"},       {1, "RIB bénéficiaire"}, {6, "IBAN/BIC bénéficiaire"},
-    {5, "Montant"},        {3, "Affaire"},               {7, "Transaction"}, {8, "Destinataire"}, {9, "Date d'effet"},
+    {13, "Compte débité"},  {9, "Affaire liée au compte"}, {15, "Solde actuel"},     {14, "Solde prévu"}, {17, "Solde actuel"},
+    {16, "Solde prévu"},    {4, "Bénéficiaire"},           {0, "Cause versement"},   {1, "RIB bénéficiaire"}, {8, "IBAN/BIC"},
+    {5, "Montant"},         {3, "Affaire"},                {7, "Transaction"},       {6, "Virement liste"}, {10, "Date d'effet"},
 };
 
 struct GridColumn {
@@ -92,9 +89,7 @@ void setColumns(QTableWidget& grid, const GridColumn* columns, int count)
 QTableWidget* newGrid(QWidget* parent)
 {
     auto* grid = new QTableWidget(parent);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
+    SetUpRequestGrid(*grid);
     return grid;
 }
 
@@ -113,6 +108,7 @@ DVrtDem2007::DVrtDem2007()
     , Combo2(new QComboBox(this))
     , LabelMemo(new QPushButton(QStringLiteral("Cliquez ici pour afficher le mémo lié..."), this))
     , LabelHint(new QLabel(this))
+    , lTaches(new QLabel(this))
     , PictFocus(new QWidget(this))
 {
     SetCaption(QStringLiteral("Demandes de virement EDI-CDC"));
@@ -125,19 +121,13 @@ DVrtDem2007::DVrtDem2007()
             doLoad(true);
     });
     auto* form = new QFormLayout;
-    for (const auto& [index, caption] : dvrtdem2007Boxes) {
-        auto* box = new QLineEdit(this);
-        Text2.Add(index, box);
-        form->addRow(QString::fromUtf8(caption), box);
-        box->setReadOnly(index != 13 && index != 0 && index != 9);
-        UpperCaseTyping(*box);
-    }
-    Text2[13].setProperty("Tag", QStringLiteral("CPTE"));
-    connect(&Text2[13], &QLineEdit::returnPressed, this, [this] {
-        QString message;
-        if (!ValidControl(Text2[13], message) || !message.isEmpty())
-            ShowRequestBoxMessage(message);
-    });
+    boxForm_ = form;
+    AddRequestBoxes(*this, Text2, dvrtdem2007Boxes, {13, 0, 10}, *form);
+    WireRequestAccountBox(Text2[13], [this](QString& message) { return ValidControl(Text2[13], message); });
+    for (int index : {13, 0, 10})
+        connect(&Text2[index], &QLineEdit::editingFinished, this, [this, index] { Text2_LostFocus(index); });
+    form->addRow(QString(), lTaches);
+    entry::OpenTasksOnDoubleClick(*lTaches, [this] { return debited_; });
     form->addRow(QStringLiteral("Compte crédité"), Combo1);
     form->addRow(QStringLiteral("Code libellé"), Combo2);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -152,14 +142,10 @@ DVrtDem2007::DVrtDem2007()
     layout->addWidget(SSDBGrid1);
 
     auto* buttons = new QHBoxLayout;
-    const char* const captions[] = {"Consulter...", "Enregistrer la demande de virement", "Nouveau...", "Bénéficiaire...",
-                                    "Refuser la demande de virement..."};
-    for (int i = 0; i < 5; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
-        Command2.Add(i, button);
-        buttons->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-    }
+    AddRequestButtons(*this, Command2,
+                      {"Consulter...", "Enregistrer la demande de virement", "Nouveau...", "Bénéficiaire...",
+                       "Refuser la demande de virement..."},
+                      [this](int index) { Command2_Click(index); }, *buttons);
     Command2[3].hide();
     PictFocus->setFocusPolicy(Qt::StrongFocus);
     buttons->addWidget(PictFocus);
@@ -177,6 +163,7 @@ void DVrtDem2007::showEvent(QShowEvent* event)
     Text2[13].selectAll();
     Text2[13].setFocus();
     VerifRibACreer();
+    Text2_LostFocus(13);
 }
 
 QString DVrtDem2007::Cell(int column) const
@@ -226,15 +213,9 @@ int DVrtDem2007::init(bool noQuestion, const QString& salaryFolder)
     lastRow_ = -1;
     SetCaption(requestsCaption);
 
-    const QString stored = ReadPref(Pref::JlCdcDcn);
-    if (platform::Val(stored) == 0) {
-        platform::ui::MsgBox(QStringLiteral("Veuillez compléter le numéro du journal 'CDC Libre' dans les 'Paramètres généraux' !"),
-                             platform::ui::vbInformation, dvrtdem2007Title);
-        return -1;
-    }
-    if (!IsJlBankComplete(platform::Format(platform::Val(stored), QStringLiteral("00")))) {
-        platform::ui::MsgBox(QStringLiteral("Le RIB du journal ") + stored + QStringLiteral(" n'est pas valide !"), platform::ui::vbInformation,
-                             dvrtdem2007Title);
+    const QString refusal = CdcLibreJournalRefusal(QStringLiteral(" n'est pas valide !"));
+    if (!refusal.isEmpty()) {
+        platform::ui::MsgBox(refusal, platform::ui::vbInformation, dvrtdem2007Title);
         return -1;
     }
     const RequestJournalList credit = ChargeJournaux(QString());
@@ -354,13 +335,7 @@ void DVrtDem2007::fillCredit(const QString& converted)
     const RequestJournalList list = ChargeJournaux(converted);
     if (list.result < 0)
         return;
-    Combo1->blockSignals(true);
-    Combo1->clear();
-    for (int i = 0; i < list.items.size(); ++i)
-        Combo1->addItem(list.items.at(i), list.itemData.at(i));
-    journalCodes_ = list.journalCodes;
-    Combo1->setCurrentIndex(list.selected >= 0 ? list.selected : (list.items.isEmpty() ? -1 : 0));
-    Combo1->blockSignals(false);
+    showJournals(list);
     if (!list.caption.isEmpty())
         SetCaption(list.caption);
     if (list.labelCodeNone)
@@ -368,14 +343,38 @@ void DVrtDem2007::fillCredit(const QString& converted)
     SetCPTCRE();
 }
 
+void DVrtDem2007::showJournals(const RequestJournalList& list)
+{
+    Combo1->blockSignals(true);
+    Combo1->clear();
+    for (int i = 0; i < list.items.size(); ++i)
+        Combo1->addItem(list.items.at(i), list.itemData.at(i));
+    journalCodes_ = list.journalCodes;
+    officeJournalCode_ = list.officeCode;
+    Combo1->setCurrentIndex(list.selected >= 0 ? list.selected : (list.items.isEmpty() ? -1 : 0));
+    Combo1->blockSignals(false);
+}
+
+void DVrtDem2007::Text2_LostFocus(int index)
+{
+    RequestJournalList shown;
+    for (int i = 0; i < Combo1->count(); ++i) {
+        shown.items << Combo1->itemText(i);
+        shown.itemData << Combo1->itemData(i).toInt();
+    }
+    shown.journalCodes = journalCodes_;
+    shown.officeCode = officeJournalCode_;
+    shown.selected = Combo1->currentIndex();
+    const RequestJournalList list = FollowUpJournalList(shown, index, Text2[13].text(), convertedFile());
+    if (list.result < 0 || (list.items == shown.items && list.journalCodes == shown.journalCodes))
+        return;
+    showJournals(list);
+    SetCPTCRE();
+}
+
 void DVrtDem2007::SetCPTCRE()
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"),
-                                                        platform::db::dbOpenSnapshot, {Combo1->currentData().toInt()});
-    const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "DEBIT") - RowNumber(rs, "CREDIT");
-    rs.Close();
-    ShowRequestBalance(Text2[17], balance, balance > 0);
-    ShowRequestBalance(Text2[16], balance + requestAmount(), balance + requestAmount() > 0);
+    ShowJournalBalances(Combo1->currentData().toInt(), requestAmount(), Text2[17], Text2[16]);
 }
 
 void DVrtDem2007::Combo1_Click()
@@ -397,23 +396,27 @@ void DVrtDem2007::doLoad(bool bSet)
     const QString ediVersion = ReadPref(Pref::VersionCdcnetEdi);
     showBeneficiaries(ReadBeneficiaryRows(converted, BeneficiaryCount(converted, request.beneficiaries), ediVersion));
     fillCredit(converted);
-    Text2[9].setVisible(IsSalaryTransaction(request.transaction));
+    boxForm_->setRowVisible(&Text2[10], IsSalaryTransaction(request.transaction));
+    const int count = int(SSDBGrid1->rowCount());
+    SSDBGrid1->setVisible(count >= 2);
+    Text2[6].setText(QString::number(count) + QStringLiteral(" destinataires"));
+    boxForm_->setRowVisible(&Text2[6], count > 1);
     if (name != lastRequest_) {
         SelectComboByCode(*Combo2, ProposedLabelCode(name, request.label, false));
-        Text2[9].clear();
+        Text2[10].clear();
     }
     lastRequest_ = name;
     Text2[3].setText(request.caseName);
     Text2[5].setText(Cell(RequestAmount));
-    Text2[7].setText(request.transaction);
-    Text2[8].setText(request.structure + QLatin1Char(' ') + request.identifier);
+    Text2[7].setText(RequestTransactionText(Cell(RequestTransaction), Cell(RequestStructure), Cell(RequestIdentifier)));
     SagesOffice office;
     officeFound_ = SagesGetRIB(Cell(RequestOffice), office);
     const std::vector<RequestBeneficiary> rows = beneficiaryRows();
     if (officeFound_) {
-        Text2[4].setText(office.name + QLatin1Char(' ') + Cell(RequestOffice));
-        Text2[0].setText(QStringLiteral("A C.H. ") + office.name + QStringLiteral(" - ") + request.label.toUpper());
-        Text2[1].setText(QString(office.rib).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+        const OfficeShown shown = LandOfficeShown(office, Cell(RequestOffice), request.label.toUpper());
+        Text2[4].setText(shown.beneficiary);
+        Text2[0].setText(shown.cause);
+        Text2[1].setText(shown.rib);
         ibanBicBox_ = office.ibanBic + QStringLiteral(" (FR)");
     } else {
         Text2[4].setText(rows.size() == 1 ? rows.front().name : QString());
@@ -421,7 +424,11 @@ void DVrtDem2007::doLoad(bool bSet)
         Text2[1].setText(rows.size() == 1 ? rows.front().shown : QString());
         ibanBicBox_.clear();
     }
-    Text2[6].setText(QString(ibanBicBox_).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    Text2[8].setText(QString(ibanBicBox_).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
+    // From version 8.5 an office is paid by its IBAN: its domestic details are not shown.
+    const bool ibanShown = officeFound_ && ediVersion.compare(QLatin1String("8.5")) >= 0;
+    boxForm_->setRowVisible(&Text2[8], ibanShown);
+    boxForm_->setRowVisible(&Text2[1], !ibanShown);
     LabelMemo->setVisible(!request.memo.isEmpty());
     SetCPTCRE();
     const int row = SSDBGrid2->currentRow();
@@ -505,23 +512,11 @@ int DVrtDem2007::VerifRibACreer()
 
 void DVrtDem2007::SetCPTDEB(qint32 num)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    if (rs.Eof()) {
-        rs.Close();
-        for (int index : {13, 14, 15})
-            Text2[index].clear();
-        debited_ = 0;
-        planned_ = 0;
-    } else {
-        Text2[13].setText(GetCptCode(rs) + QLatin1Char(' ') + RowText(rs, "LIB"));
-        debited_ = num;
-        const double balance = RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
-        rs.Close();
-        ShowRequestBalance(Text2[15], balance, balance < 0);
-        planned_ = balance - requestAmount();
-        ShowRequestBalance(Text2[14], planned_, planned_ < 0);
-    }
+    const ShownDebitedAccount shown = ShowDebitedAccount(num, requestAmount(), Text2[13], Text2[15], Text2[14]);
+    debited_ = shown.found ? num : 0;
+    planned_ = shown.planned;
+    Text2[9].setText(AuxiliaryAccountMatter(debited_));
+    lTaches->setText(debited_ > 0 ? GetTaskTabCaption(debited_) : QString());
     Command2[0].setEnabled(debited_ > 0);
     VerifRibACreer();
 }
@@ -549,7 +544,7 @@ bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
         context.journalItems << Combo1->itemText(i);
     context.selectedJournal = Combo1->currentIndex();
     context.journalListEnabled = Combo1->isEnabled();
-    context.journalCode1 = journalCodes_.value(1);
+    context.journalCode1 = officeJournalCode_;
     const DebitedAccountOutcome outcome = CheckDebitedAccount(context, found);
     if (outcome.selectedJournal != Combo1->currentIndex() && outcome.selectedJournal >= 0) {
         Combo1->setCurrentIndex(outcome.selectedJournal);
@@ -558,12 +553,13 @@ bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
     Combo1->setEnabled(outcome.journalListEnabled);
     message = outcome.message;
     if (found == -1)
-        message = QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé  !");
+        message = UnknownRequestAccountMessage();
     if (!outcome.debtorWarning.isEmpty())
         ShowRequestBoxMessage(outcome.debtorWarning);
     SetCPTDEB(outcome.num);
     if (outcome.num <= 0)
         control.clear();
+    Text2_LostFocus(13);
     return outcome.num > 0;
 }
 

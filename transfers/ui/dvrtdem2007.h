@@ -8,8 +8,10 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "transfers/requests/convertedrequest.h"
+#include "transfers/requests/journallist.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,8 @@ public:
     void SetCPTDEB(qint32 num);
     void SetCPTCRE();
     void Combo1_Click();
+    // The journal list's follow-up once box index of Text2 lost the focus (13: the debited account).
+    void Text2_LostFocus(int index);
     // The debited-account box; false when no account was kept.
     bool ValidControl(QLineEdit& control, QString& message);
     // The beneficiaries still to create; enables the record button and the beneficiary hint.
@@ -57,6 +61,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command2;
     QPushButton* LabelMemo; // "Cliquez ici pour afficher le mémo lié..."
     QLabel* LabelHint;      // the beneficiaries to create, shown in red
+    QLabel* lTaches;        // the debited account's open tasks; a double click shows them
     QWidget* PictFocus;
 
 protected:
@@ -70,6 +75,7 @@ private:
     void convert();
     void listRequests(const QStringList& names);
     void fillCredit(const QString& convertedFile);
+    void showJournals(const RequestJournalList& list);
     void showBeneficiaries(const std::vector<RequestBeneficiary>& rows);
     std::vector<RequestBeneficiary> beneficiaryRows() const;
     double requestAmount() const;
@@ -84,10 +90,12 @@ private:
     // After recording or refusing: the list again, the window unloaded when it is empty.
     void refresh();
 
+    QFormLayout* boxForm_ = nullptr;
     QString exchangeFolder_;
     QString conversionFolder_;
     QString salaryFolder_;
     QStringList journalCodes_;
+    QString officeJournalCode_;
     qint32 debited_ = 0;
     double planned_ = 0; // the debited account's balance after the request
     bool officeFound_ = false;

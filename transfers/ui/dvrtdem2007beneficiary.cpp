@@ -159,7 +159,20 @@ void DVrtDem2007::beneficiary()
             directory.TiersLoad();
         directory.Text1[TiersIban]->setText(row.iban);
         directory.Text1[TiersBic]->setText(row.bic);
-        directory.Text1[TiersBic]->setFocus();
+        if (ibanMode && !directory.OptionBq[1].isEnabled() && !directory.OptionBq[1].isChecked()) {
+            // Details held as a RIB make way for the request's IBAN, the former ones kept in the history.
+            const QString holder = directory.Text1[TiersHolder]->text(), bank = directory.Text1[TiersBank]->text(),
+                          agency = directory.Text1[TiersAgency]->text();
+            directory.bSilentNewRIB = true;
+            directory.lblRIB_Click(3);
+            if (directory.OptionBq[1].isChecked()) {
+                const std::pair<int, QString> kept[] = {
+                    {TiersIban, row.iban}, {TiersBic, row.bic}, {TiersHolder, holder}, {TiersBank, bank}, {TiersAgency, agency}};
+                for (const auto& [box, text] : kept)
+                    directory.Text1[std::size_t(box)]->setText(text);
+            }
+        }
+        directory.bGoToBIC = true;
         directory.Show(platform::ui::ShowMode::Modal);
         directory.Unload();
     } else if (row.table.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/edi/interopfolders.h"
 #include "core/edi/pendingtransfers.h"
+#include "core/edi/publishedrequest.h"
 #include "core/edi/refusedrequest.h"
 #include "core/files/browsefolder.h"
 #include "core/files/dirpath.h"
@@ -13,6 +14,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
@@ -86,7 +88,7 @@ void DVrtDem2007::record()
         return;
     RecordCheckInput input;
     input.requestName = Cell(RequestName);
-    input.effectDate = Text2[9].text();
+    input.effectDate = Text2[10].text();
     input.creditItem = Combo1->currentText();
     input.debitedBox = Text2[13].text();
     input.officeFound = officeFound_;
@@ -97,7 +99,7 @@ void DVrtDem2007::record()
     switch (check.step) {
     case RecordCheckStep::EffectDate:
         platform::ui::MsgBox(check.message, platform::ui::vbOKOnly, Settings().ProgramTitle);
-        Text2[9].setFocus();
+        Text2[10].setFocus();
         return;
     case RecordCheckStep::CreditAccount:
         platform::ui::MsgBox(check.message, platform::ui::vbExclamation, Settings().ProgramTitle);
@@ -110,16 +112,12 @@ void DVrtDem2007::record()
         platform::ui::MsgBox(check.message, platform::ui::vbExclamation, Settings().ProgramTitle);
         return;
     case RecordCheckStep::LandOffice:
-        platform::ui::MsgBox(check.message, platform::ui::vbCritical, QStringLiteral("Code SAGES erroné !"));
+        ShowLandOfficeRefusal(check.message);
         return;
     case RecordCheckStep::Passed:
         break;
     }
-    if (check.askBalance
-        && platform::ui::MsgBox(InsufficientBalanceQuestion(Text2[13].text()),
-                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                QStringLiteral("Virement CDCNet-EDI"))
-               != platform::ui::vbYes)
+    if (check.askBalance && !ConfirmInsufficientBalance(Text2[13].text()))
         return;
 
     RequestToRecord request;
@@ -136,9 +134,10 @@ void DVrtDem2007::record()
     request.caseName = Text2[3].text();
     request.labelCodeItem = Combo2->currentText();
     if (isSalaryRequest())
-        request.effectDate = Text2[9].text().trimmed();
+        request.effectDate = Text2[10].text().trimmed();
     request.beneficiaries = beneficiaryRows();
     request.ediVersion = ReadPref(Pref::VersionCdcnetEdi);
+    request.advanceMode = entry::EntryWindowInAdvanceMode();
     QString failure;
     if (!RecordTransferRequest(request, failure)) {
         platform::ui::MsgBox(failure, platform::ui::vbCritical, QStringLiteral("Virements CDCNet-EDI"));
@@ -157,6 +156,8 @@ void DVrtDem2007::newAccount()
 {
     if (Cell(RequestName).isEmpty())
         return;
+    // The new account's card is filled from the request while it is made.
+    const PublishedTransferRequest published(convertedFile());
     NewCptChooseClasse(QStringLiteral("DVRTDEM2007"), false, Cell(RequestName).toUpper().contains(QLatin1String("TELEACTES_")));
 }
 

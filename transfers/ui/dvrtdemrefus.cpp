@@ -1,15 +1,19 @@
 #include "transfers/ui/dvrtdemrefus.h"
 
+#include "core/amounts/amounts.h"
 #include "core/edi/ediexchangefolder.h"
 #include "core/edi/edilogarchive.h"
 #include "core/files/filetext.h"
+#include "core/files/progresswindow.h"
 #include "core/files/folderarchives.h"
 #include "core/mail/openurl.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/ui/forms/formlook.h"
+#include "core/workstation/doeventsguarded.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
@@ -111,7 +115,25 @@ void DVrtDemRefus::ImprListe()
     if (!ShowPrintDialog(title, answer))
         return;
     Hide();
-    if (PrintRefusedRequests(title, rows_, {}))
+    bool made = false;
+    {
+        const platform::ui::Hourglass busy;
+        ProgressWindow* progress = InstalledProgressWindow();
+        if (progress != nullptr) {
+            progress->ShowCancellable(title);
+            progress->SetText(QStringLiteral("Préparation des données..."));
+        }
+        made = PrintRefusedRequests(title, rows_, [progress](double share) {
+            if (progress == nullptr)
+                return false;
+            progress->SetText(QStringLiteral("Préparation des données... ") + FormatNum(share, QStringLiteral("##0.00 %")));
+            DoEventsGuarded();
+            return progress->StopRequested();
+        });
+        if (progress != nullptr)
+            progress->Unload();
+    }
+    if (made)
         DispatchPrintJob(answer);
     SSDBGrid1->selectRow(0);
     Show();

@@ -85,7 +85,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDr
     // The account record hands a new account back to the request window that asked for it.
     AccountSaveHooks hooks = AccountSaveHooksInstalled();
     hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
-        return DVrtDem2007TakesNewAccount(requester, num) || (previous && previous(requester, num));
+        return DVrtDem2007TakesNewAccount(requester, num) || DVrtDemTakesNewAccount(requester, num)
+               || (previous && previous(requester, num));
     };
     InstallAccountSaveHooks(hooks);
     commands.Add(QStringLiteral("MenuConsulte"), transfermenuRefused, [](int) { OpenDVrtDemRefus(); });

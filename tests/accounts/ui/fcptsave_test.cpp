@@ -5,6 +5,7 @@
 #include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/newaccount.h"
+#include "core/edi/publishedrequest.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
@@ -259,6 +260,42 @@ TEST_F(SavingWindows, ANewAccountAskedByADialogGoesBackToItAndTheCardHides)
     EXPECT_EQ(answered[0], std::make_pair(QStringLiteral("DVRTCLI1"), num));
     EXPECT_TRUE(clients.gFromFiche.isEmpty());
     EXPECT_FALSE(clients.isVisible());
+}
+
+TEST_F(SavingWindows, ANewAccountForATransferRequestStartsFromTheRequestWhileItIsPublished)
+{
+    makeFile("data/EDI-LOG/DDV_TXT/ACTE_1_DDV.TXT",
+             "[DEMANDE_VIREMENT]\r\nRESPONSABLE=ab/cd\r\nNOM_AFFAIRE=VENTE DUPONT\r\n"
+             "[AFFAIRE]\r\nCIVILITE=MONSIEUR\r\nNOM=Dupont\r\nPRENOM1=Jean\r\nVOIE_NUMERO=12\r\nVOIE_TYPE=RUE\r\n"
+             "VOIE=DES LILAS\r\nCODE_POSTAL=75001\r\nLOCALITE=PARIS\r\n");
+    const auto chooseClients = [] {
+        kvbtest::WhenShownModal<kvb::DChClasse>([](kvb::DChClasse& chooser) {
+            chooser.List1->setCurrentRow(0);
+            chooser.Command1[0]->click();
+        });
+    };
+    chooseClients();
+    {
+        const kvb::PublishedTransferRequest published(path("data/EDI-LOG/DDV_TXT/ACTE_1_DDV.TXT"));
+        kvb::NewCptChooseClasse("DVRTDEM2007", false, false);
+    }
+    EXPECT_TRUE(kvb::PublishedTransferRequestPath().isEmpty()) << "the publication ends with the creation";
+    kvb::FCpt& clients = window(1);
+    ASSERT_TRUE(clients.isVisible());
+    const std::pair<const char*, const char*> filled[] = {
+        {"LIB", "DUPONT JEAN"},       {"JFC_NOM", "M. Jean Dupont"}, {"REF", "AB/CD"},       {"JFC_ADRESSE", "12 RUE DES LILAS"},
+        {"JFC_COMPADR1", ""},         {"JFC_CODPOST", "75001"},     {"JFC_VILLE", "PARIS"}, {"AFF", "VENTE DUPONT"},
+        {"TITRE", "Monsieur"},
+    };
+    for (const auto& [tag, text] : filled)
+        EXPECT_EQ(clients.Text1Box(tag)->text(), QString::fromLatin1(text)) << tag;
+    EXPECT_EQ(clients.Modif, "*");
+
+    // Once the request is no longer published, a new card starts empty again.
+    chooseClients();
+    kvb::NewCptChooseClasse("DVRTDEM2007", false, false);
+    for (const auto& [tag, text] : filled)
+        EXPECT_TRUE(clients.Text1Box(tag)->text().isEmpty()) << tag;
 }
 
 TEST_F(SavingWindows, AFellowOfficeCreatedForAParticipationGoesToTheFeeWindow)

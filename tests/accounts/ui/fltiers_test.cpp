@@ -3,10 +3,12 @@
 #include "accounts/ui/dfindtiers.h"
 #include "accounts/ui/findtiers.h"
 #include "accounts/ui/fltiers.h"
+#include "accounts/ui/riblinkrow.h"
 #include "accounts/lookup/findtiersquery.h"
 #include "core/bank/bankcountry.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/ui/dcp.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
@@ -311,4 +313,60 @@ TEST_F(ThirdPartyDirectory, PostcodesAreLookedUpAndTheIbanPointsTheCountry)
     EXPECT_EQ(star, "85000||1") << "\"*\" without a choice empties the box, which keeps the focus";
 }
 
+TEST_F(ThirdPartyDirectory, DetailsHeldByAPendingTransferGiveWayToANewSetKeptInTheHistory)
+{
+    kvb::Settings().EdiSubscriber = true;
+    kvb::Settings().EdiVersion = QStringLiteral("9.2");
+    kvb::CurrentUser().EDIRIB = 1;
+    db.Execute("UPDATE TIERS SET BQ_FORMAT=0, BQ_CDBQ='30002', BQ_CDGUI='00550', BQ_CPT='0000157841Z', BQ_CLE='25', "
+               "BQ_BENEF='ALBERT', BQ_BANQUE='LCL', BQ_AGENCE='NANTES' WHERE REF='ALBERT'");
+    db.Execute("INSERT INTO VIREMENTS (NOECR, FORMAT, CDBQ, CDGUI, COMPTE, CLE, ETAT, MT) "
+               "VALUES (800001, 0, '30002', '00550', '0000157841Z', '25', 0, 10)");
+    const qint32 num = value("SELECT NUM FROM TIERS WHERE REF='ALBERT'").toInt();
+    kvbtest::DialogScript dialogs;
+    kvb::FLTiers window;
+    window.Load();
+    ASSERT_TRUE(window.SelectNum(num));
+    EXPECT_FALSE(window.Text1[kvb::TiersBankCode]->isEnabled()) << "held by a transfer not yet executed";
+    EXPECT_FALSE(window.OptionBq[1].isEnabled());
+    EXPECT_TRUE(window.OptionBq[0].isChecked());
+    EXPECT_TRUE(kvb::RibLinkRow::IsActive(window.lblRIB[3])) << "Nouveau";
+
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment créer un nouveau RIB et historiser celui-ci ?");
+    window.lblRIB_Click(3);
+    EXPECT_FALSE(window.Text1[kvb::TiersBankCode]->isEnabled()) << "declined";
+
+    window.bSilentNewRIB = true;
+    window.lblRIB_Click(3);
+    EXPECT_FALSE(window.bSilentNewRIB);
+    EXPECT_TRUE(window.Text1[kvb::TiersIban]->isEnabled());
+    EXPECT_TRUE(window.Text1[kvb::TiersBankCode]->text().isEmpty());
+    EXPECT_TRUE(window.OptionBq[1].isChecked()) << "from version 8.5 new details are an IBAN";
+    EXPECT_TRUE(window.cmdEnregistrer->isEnabled());
+    const std::pair<int, const char*> typed[] = {{kvb::TiersIban, "FR33 3000 2005 5000 0015 7841 Z25"}, {kvb::TiersBic, "CRLYFRPP"},
+                                                 {kvb::TiersHolder, "ALBERT"}, {kvb::TiersBank, "CREDIT LYONNAIS"},
+                                                 {kvb::TiersAgency, "NANTES"}, {kvb::TiersCountry, "FRANCE [FR]"}};
+    for (const auto& [box, text] : typed)
+        window.Text1[std::size_t(box)]->setText(QString::fromUtf8(text));
+    ASSERT_TRUE(window.TiersSave());
+    EXPECT_EQ(value(QStringLiteral("SELECT BQ_FORMAT & '|' & BQ_CDBQ & '|' & BQ_BIC & '|' & BQ_BANQUE FROM TIERS WHERE NUM=%1").arg(num)),
+              "1|30002|CRLY FRPP|CREDIT LYONNAIS");
+    EXPECT_EQ(value("SELECT [TABLE] & '|' & BQ_FORMAT & '|' & BQ_BANQUE FROM RIBHISTO"), "TIERS|0|LCL");
+
+    ASSERT_TRUE(window.SelectNum(num));
+    EXPECT_EQ(window.lblRIB[0].text(), "1 RIB historisé(s)");
+    window.lblRIB_Click(1);
+    EXPECT_EQ(window.Text1[kvb::TiersBank]->text(), "LCL") << "the former details";
+    EXPECT_FALSE(window.Text1[kvb::TiersBank]->isEnabled());
+    EXPECT_TRUE(window.OptionBq[0].isChecked());
+    window.lblRIB_Click(2);
+    EXPECT_EQ(window.Text1[kvb::TiersBank]->text(), "CREDIT LYONNAIS");
+    EXPECT_TRUE(window.Text1[kvb::TiersBank]->isEnabled()) << "no transfer holds the new details";
+    window.Unload();
+    kvb::CurrentUser().EDIRIB = 0;
+    kvb::Settings().EdiSubscriber = false;
+    kvb::Settings().EdiVersion.clear();
+}
+
 } // namespace
+

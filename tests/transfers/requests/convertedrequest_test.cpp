@@ -158,4 +158,23 @@ TEST_F(ConvertedRequestTest, DamagedFilesReadAsDefaults)
     EXPECT_EQ(kvb::ReadConvertedRequest(request(whole.left(30))).beneficiaries, 1) << "the key cut off: its default";
 }
 
+TEST(RequestTransactionText, TypeBodyAndIdentifierWithTheirSeparators)
+{
+    struct Case {
+        const char* transaction;
+        const char* structure;
+        const char* identifier;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ACTE", "SPF", "7504P01", "ACTE/SPF - 7504P01"},
+        {"ACTE", "", "", "ACTE/"},
+        {"", "", " 7504P01 ", "7504P01"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kvb::RequestTransactionText(c.transaction, c.structure, c.identifier), QString::fromLatin1(c.text)) << c.text;
+}
+
 } // namespace
+

@@ -151,4 +151,13 @@ TEST_F(DebitedAccountCheckTest, DebitThresholdOfACollaboratorAndDebtorWarning)
     }
 }
 
+TEST_F(DebitedAccountCheckTest, TheMatterLinkedToAnAuxiliaryAccountOnly)
+{
+    db.Execute("UPDATE CPT SET AFF='VENTE DUPONT' WHERE NUM=? OR NUM=?", {client, fees});
+    EXPECT_EQ(kvb::AuxiliaryAccountMatter(client), QStringLiteral("VENTE DUPONT"));
+    EXPECT_EQ(kvb::AuxiliaryAccountMatter(fees), QString()) << "a general account";
+    EXPECT_EQ(kvb::AuxiliaryAccountMatter(0), QString());
+}
+
 } // namespace
+

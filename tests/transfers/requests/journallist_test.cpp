@@ -61,4 +61,49 @@ TEST_F(JournalListTest, MissingJournalsAndTheAbsenceOfTheAccountant)
     EXPECT_EQ(noLibre.message, QStringLiteral("Veuillez compléter le numéro du journal 'CDC Libre' dans les 'Paramètres généraux' !"));
 }
 
+TEST_F(JournalListTest, TheListFollowsTheBoxThatLostTheFocus)
+{
+    const qint32 cdc512 = addJournal("15", "51200000", "CDC PAIE");
+    db.Execute("UPDATE CPT SET BQ_CDBQ='40031' WHERE NUM=?", {cdc512});
+    const QString libre = QStringLiteral("51310000 - CDC LIBRE"), officeItem = QStringLiteral("54200000 - CDC OFFICE");
+    const kvb::RequestJournalList both = kvb::ChargeJournaux(converted("VENTE"));
+    kvb::RequestJournalList libreOnly = both;
+    libreOnly.items = {libre};
+    libreOnly.itemData = {cdcLibre};
+    libreOnly.journalCodes = {QStringLiteral("10")};
+    libreOnly.selected = 0;
+    struct Case {
+        const char* what;
+        kvb::RequestJournalList shown;
+        int index;
+        const char* accountBox;
+        QStringList items;
+        QStringList codes;
+        int selected;
+    };
+    const Case cases[] = {
+        {"a salary account is paid from the CDC bank accounts", both, 13, "42100000 SALAIRES", {"51200000 - CDC PAIE"}, {"15"}, 0},
+        {"a client account keeps the CDC Libre journal alone", both, 13, "4110-000123 DUPONT", {libre}, {"10"}, 0},
+        {"another account is offered the office journal", libreOnly, 13, "46700000 DIVERS", {libre, officeItem}, {"10", "14"}, 0},
+        {"another box offers it too", libreOnly, 0, "4110-000123 DUPONT", {libre, officeItem}, {"10", "14"}, 0},
+        {"an empty list is filled for the request", {}, 0, "", {libre, officeItem}, {"10", "14"}, 1},
+    };
+    for (const Case& c : cases) {
+        const kvb::RequestJournalList list = kvb::FollowUpJournalList(c.shown, c.index, QString::fromLatin1(c.accountBox), converted("VENTE"));
+        EXPECT_EQ(list.items, c.items) << c.what;
+        EXPECT_EQ(list.journalCodes, c.codes) << c.what;
+        EXPECT_EQ(list.itemData.size(), c.items.size()) << c.what;
+        EXPECT_EQ(list.selected, c.selected) << c.what;
+    }
+}
+
+TEST_F(JournalListTest, TheOpeningCheckOfTheCdcLibreJournal)
+{
+    EXPECT_EQ(kvb::CdcLibreJournalRefusal(QStringLiteral(" n'est pas valide !")), QString());
+    db.Execute("UPDATE CPT SET BQ_CLE='' WHERE NUM=?", {cdcLibre});
+    EXPECT_EQ(kvb::CdcLibreJournalRefusal(QStringLiteral(" n 'est pas valide !")), QStringLiteral("Le RIB du journal 10 n 'est pas valide !"));
+    kvb::WritePref(Pref::JlCdcDcn, QStringLiteral("0"));
+    EXPECT_EQ(kvb::CdcLibreJournalRefusal(QStringLiteral(" n'est pas valide !")), kvb::CdcLibreMissingMessage());
+}
+
 } // namespace

@@ -2,7 +2,11 @@
 // virement CDCNet-EDI..." of the automatic-entry menu, the EDI stand-in converting the exchange
 // folder, the answers sent for the requests it cannot take, then recording and refusing.
 #include "accounts/labels/labelcodes.h"
+#include "accounts/saving/accountsavehooks.h"
+#include "accounts/ui/dchclasse.h"
+#include "accounts/ui/fltiers.h"
 #include "core/commands/menucommands.h"
+#include "core/edi/publishedrequest.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "platform/os/inifile.h"
@@ -10,10 +14,17 @@
 #include "tests/support/whenshownmodal.h"
 #include "tests/transfers/requests/requestsfixture.h"
 #include "transfers/requests/requestintake.h"
+#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/entrypopupmenus.h"
+#include "entry/ui/fsaisie.h"
 #include "transfers/ui/dvrtdem2007.h"
+#include "transfers/ui/requestboxes.h"
 #include "transfers/ui/transfermenucommands.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -111,7 +122,7 @@ TEST_F(DVrtDem2007Test, ThreeRequestsTwoAnsweredTheThirdRecordedAndTheWindowUnlo
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("est (sont) illisible(s) : \r\n\r\nACTE_1_DDV.xml\r\n\r\n"));
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("est (sont) de type inconnu : \r\n\r\nPAIE_2_DDV.xml\r\n\r\n"));
     bool seen = false;
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         seen = true;
         ASSERT_EQ(window.SSDBGrid2->rowCount(), 1);
         EXPECT_EQ(window.Cell(kvb::RequestName), QStringLiteral("ACTE_3_DDV.xml"));
@@ -165,7 +176,7 @@ TEST_F(DVrtDem2007Test, RefusalAnswersTheSenderWithTheReasonAndTheUser)
     questions.Answer(16, 1, {{"Text1(26)", "  Mauvais office"}});
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Vous n'avez pas pris connaissance du mémo"));
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("\r\n\r\nAnnulation de la demande de virement. Mauvais office."));
-    kvbtest::WhenShownModal<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         EXPECT_TRUE(window.LabelMemo->isVisibleTo(&window));
         window.Command2[4].click(); // the memo is shown instead
         EXPECT_EQ(window.Cell(kvb::RequestMemoSeen), QStringLiteral("1"));
@@ -180,4 +191,105 @@ TEST_F(DVrtDem2007Test, RefusalAnswersTheSenderWithTheReasonAndTheUser)
     EXPECT_EQ(number("SELECT COUNT(*) FROM VIREMENTS"), 0);
 }
 
+TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNewAccountIsDebited)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    db.Execute("UPDATE CPT SET AFF='VENTE DUPONT' WHERE NUM=?", {client});
+    db.Execute("UPDATE CPT SET DEBIT=10000 WHERE NUM=?", {cdcLibre});
+    const auto digits = [](const QLineEdit& box) { return box.text().remove(QRegularExpression(QStringLiteral("[^0-9]"))); };
+    QString published;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        EXPECT_EQ(window.DebitedAccount(), client);
+        EXPECT_EQ(window.Text2[9].text(), QStringLiteral("VENTE DUPONT")) << "the matter linked to the account";
+        EXPECT_EQ(window.Text2[7].text(), QStringLiteral("ACTE/"));
+        EXPECT_FALSE(window.Text2[6].isVisibleTo(&window)) << "one beneficiary: no list of beneficiaries";
+        EXPECT_FALSE(window.Text2[10].isVisibleTo(&window)) << "no date of effect but for salaries";
+        EXPECT_EQ(window.Combo1->count(), 1) << "a client account is paid from the CDC Libre journal alone";
+        EXPECT_EQ(digits(window.Text2[17]), QStringLiteral("1000000")) << "the bank account's debit balance";
+        EXPECT_EQ(digits(window.Text2[16]), QStringLiteral("880000")) << "less the transfer";
+        EXPECT_FALSE(kvb::RequestBalanceRed(window.Text2[17]));
+        kvb::entry::MenuTarget().numCpt = 0;
+        QTest::mouseDClick(window.lTaches, Qt::LeftButton);
+        EXPECT_EQ(kvb::entry::MenuTarget().numCpt, client) << "a double click on the tasks shows the account's";
+        kvbtest::WhenShownModal<kvb::DChClasse>([&](kvb::DChClasse& chooser) {
+            published = kvb::PublishedTransferRequestPath();
+            chooser.Command1[1]->click();
+        });
+        window.Command2[2].click();
+        EXPECT_TRUE(kvb::PublishedTransferRequestPath().isEmpty());
+        const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
+        ASSERT_TRUE(answer);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+        EXPECT_TRUE(answer(QStringLiteral("DVRTDEM2007"), client2));
+        EXPECT_EQ(window.DebitedAccount(), client2);
+        EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000124 DURAND"));
+        EXPECT_TRUE(window.Text2[9].text().isEmpty());
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_EQ(published, kvb::ConvertedRequestPath(exchange + QStringLiteral("DDV_TXT\\"), QStringLiteral("ACTE_3_DDV.xml")));
+}
+
+TEST_F(DVrtDem2007Test, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    QMdiArea area;
+    kvb::FSaisie* entry = kvb::entry::LoadFSaisie(true, &area);
+    ASSERT_NE(entry, nullptr);
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([](kvb::DVrtDem2007& window) { window.Command2[1].click(); });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE FROM ECR").text(), QStringLiteral("900001|9"));
+    EXPECT_EQ(value("SELECT NOECR & '|' & AVANCE FROM VIREMENTS").text(), QStringLiteral("900001|9"));
+    entry->Unload();
+}
+
+TEST_F(DVrtDem2007Test, ABeneficiaryOfTheDirectoryHeldAsARibTakesTheRequestsIbanAsNewDetails)
+{
+    kvb::WritePref(Pref::VersionCdcnetEdi, QStringLiteral("9.2"));
+    kvb::Settings().EdiVersion = QStringLiteral("9.2");
+    kvb::Settings().EdiSubscriber = true;
+    kvb::CurrentUser().EDIRIB = 1;
+    db.Execute("UPDATE CPT SET BQ_CDBQ='', BQ_CDGUI='', BQ_CPT='', BQ_CLE='' WHERE NUM=?", {client});
+    db.Execute("INSERT INTO TIERS (REF, ADR1, BQ_FORMAT, BQ_CDBQ, BQ_CDGUI, BQ_CPT, BQ_CLE, BQ_BENEF, BQ_BANQUE, BQ_AGENCE) VALUES "
+               "('MARTIN', 'MARTIN', 0, '30002', '00550', '0000157841Z', '25', 'MARTIN PIERRE', 'LCL', 'NANTES')");
+    // A transfer not yet executed holds the directory's details.
+    db.Execute("INSERT INTO VIREMENTS (NOECR, FORMAT, CDBQ, CDGUI, COMPTE, CLE, ETAT, MT) "
+               "VALUES (800001, 0, '30002', '00550', '0000157841Z', '25', 0, 10)");
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123").replace("CODE_CONTROLE=76", "CODE_CONTROLE=33"), 1);
+    bool shown = false;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+        EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("TIERS"));
+        EXPECT_FALSE(window.Command2[1].isEnabled()) << "the beneficiary's BIC is missing";
+        ASSERT_TRUE(window.Command2[3].isVisible());
+        kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& directory) {
+            shown = true;
+            EXPECT_TRUE(directory.OptionBq[1].isChecked());
+            EXPECT_TRUE(directory.Text1[kvb::TiersIban]->isEnabled()) << "a new set of details, no longer held";
+            const std::pair<int, const char*> boxes[] = {{kvb::TiersIban, "FR33 3000 2005 5000 0015 7841 Z25"}, {kvb::TiersBic, "CRLY FRPP"},
+                                                         {kvb::TiersHolder, "MARTIN PIERRE"}, {kvb::TiersBank, "LCL"},
+                                                         {kvb::TiersAgency, "NANTES"}, {kvb::TiersBankCode, ""}};
+            for (const auto& [box, text] : boxes)
+                EXPECT_EQ(directory.Text1[std::size_t(box)]->text(), QString::fromUtf8(text)) << box;
+            directory.Text1[kvb::TiersCountry]->setText(QStringLiteral("FRANCE [FR]"));
+            EXPECT_TRUE(directory.TiersSave());
+            directory.Hide();
+        });
+        window.Command2[3].click();
+        EXPECT_TRUE(window.Command2[1].isEnabled()) << "the beneficiary now has its BIC";
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    EXPECT_EQ(value("SELECT BQ_FORMAT & '|' & BQ_BIC FROM TIERS WHERE REF='MARTIN'").text(), QStringLiteral("1|CRLY FRPP"));
+    EXPECT_EQ(value("SELECT [TABLE] & '|' & BQ_FORMAT & '|' & BQ_CDBQ FROM RIBHISTO").text(), QStringLiteral("TIERS|0|30002"));
+    kvb::CurrentUser().EDIRIB = 0;
+}
+
 } // namespace
+
