@@ -89,7 +89,17 @@ QString DecodeXmlText(const QString& text)
     QString out;
     out.reserve(text.size());
     qsizetype i = 0;
+    const auto plain = [](qint32 b) { return b != u'&' && b != 225 && (b < 195 || b > 198); };
     while (i < text.size()) {
+        // Runs of plain characters are copied at once: most of a document is plain.
+        qsizetype run = i;
+        while (run < text.size() && plain(xmltextByte(text.at(run))))
+            ++run;
+        if (run > i) {
+            out += QStringView(text).mid(i, run - i);
+            i = run;
+            continue;
+        }
         const qint32 b = xmltextByte(text.at(i));
         const qsizetype length = b == 225 ? 3 : (b >= 195 && b <= 198 ? 2 : 1);
         if (length > 1 && i + length <= text.size()) {

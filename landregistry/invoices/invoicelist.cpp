@@ -60,9 +60,11 @@ QString InvoiceAmountCell(const QString& amount, const QString& format)
     return InvoiceAmountText(amount, format);
 }
 
-InvoiceRow ReadInvoiceRow(const QString& text)
+InvoiceRow ReadInvoiceRow(const QString& document)
 {
-    const auto element = [&text](const char* name) { return RecupereInfoXml(QString::fromLatin1(name), text); };
+    // The prefixes go once for the whole row rather than once per field.
+    const QString text = InvoiceTextWithoutPrefix(document);
+    const auto element = [&text](const char* name) { return RecupereInfoXmlWithoutPrefix(QString::fromLatin1(name), text); };
     const QString amountFormat = QStringLiteral("### ### ##0.00");
     InvoiceRow row;
     const QDate date = InvoiceDate(element("date-facture"));

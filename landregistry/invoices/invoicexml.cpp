@@ -57,7 +57,11 @@ QString invoicexmlAttribute(const QString& attributes, const QString& name)
 
 QString RecupereInfoXml(const QString& name, const QString& text)
 {
-    const QString copy = invoicexmlWithoutPrefix(text);
+    return RecupereInfoXmlWithoutPrefix(name, invoicexmlWithoutPrefix(text));
+}
+
+QString RecupereInfoXmlWithoutPrefix(const QString& name, const QString& copy)
+{
     QString value;
     const QString open = QLatin1Char('<') + name + QLatin1Char('>');
     const qsizetype opening = copy.indexOf(open);
@@ -79,6 +83,11 @@ QString RecupereInfoXml(const QString& name, const QString& text)
         }
     }
     return value;
+}
+
+QString InvoiceTextWithoutPrefix(const QString& text)
+{
+    return invoicexmlWithoutPrefix(text);
 }
 
 QString RecupereFormalite(const QString& text, qsizetype& position)

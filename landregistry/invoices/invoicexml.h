@@ -13,6 +13,11 @@ namespace kvb {
 // by "<".
 QString RecupereInfoXml(const QString& name, const QString& text);
 
+// The text without its "v201:" namespace prefixes (in opening and closing tags), and the lookup
+// on a text already without them: a row of the list reads many fields of one document.
+QString InvoiceTextWithoutPrefix(const QString& text);
+QString RecupereInfoXmlWithoutPrefix(const QString& name, const QString& text);
+
 // recupereFormalité / recupereProrogation: the next "formalite" or "prorogation" block at or after
 // position, its content without a CR LF right after the opening tag; position moves past it.
 QString RecupereFormalite(const QString& text, qsizetype& position);
