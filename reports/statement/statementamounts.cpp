@@ -4,6 +4,7 @@
 #include "core/settings/amountsettings.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace kvb {
 
@@ -58,16 +59,28 @@ QString StatementAmounts::plain(double amount) const
     const qint64 units = qint64(scaled - whole > 0.5 ? whole + 1 : whole);
     if (units == 0 && amount != 0)
         return {};
-    QString digits = QString::number(units / (decimals_ == 2 ? 100 : 1));
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, group_);
+    // Written from the right into a buffer: every line of a statement shows two amounts.
+    char16_t buffer[40];
+    qsizetype at = std::size(buffer);
+    qint64 rest = units;
     if (decimals_ == 2) {
-        const int cents = int(units % 100);
-        digits += point_;
-        digits += QChar(u'0' + cents / 10);
-        digits += QChar(u'0' + cents % 10);
+        buffer[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+        buffer[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+        buffer[--at] = point_.unicode();
     }
-    return amount < 0 && units != 0 ? u'-' + digits : digits;
+    int written = 0;
+    do {
+        if (written > 0 && written % 3 == 0)
+            buffer[--at] = group_.unicode();
+        buffer[--at] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+        ++written;
+    } while (rest > 0);
+    if (amount < 0 && units != 0)
+        buffer[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buffer + at), std::size(buffer) - at);
 }
 
 } // namespace kvb
