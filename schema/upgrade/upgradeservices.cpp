@@ -30,6 +30,12 @@ OpenArchDbRoutine& upgradeservicesOpenArchDb()
     return routine;
 }
 
+LeaseRentTotalRoutine& upgradeservicesLeaseRentTotal()
+{
+    static LeaseRentTotalRoutine routine;
+    return routine;
+}
+
 std::function<void()>& upgradeservicesCentraliser()
 {
     static std::function<void()> routine;
@@ -106,6 +112,20 @@ void UpgradePrintTaxesReportHypo(const QString& list, int mode)
         throw platform::Error(5, QStringLiteral("La liste des taxes présentant des reports dans les comptes hypothèques ne peut "
                                                 "pas être imprimée : l'impression n'est pas installée."));
     printer(list, mode);
+}
+
+void InstallLeaseRentTotal(LeaseRentTotalRoutine routine)
+{
+    upgradeservicesLeaseRentTotal() = std::move(routine);
+}
+
+double UpgradeLeaseRentTotal(qint32 lease)
+{
+    const LeaseRentTotalRoutine& routine = upgradeservicesLeaseRentTotal();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("Le loyer des baux ne peut pas être calculé : "
+                                                "le calcul des loyers n'est pas installé."));
+    return routine(lease);
 }
 
 } // namespace kvb

@@ -38,4 +38,10 @@ using TaxesReportHypoPrinter = std::function<void(const QString& list, int mode)
 void InstallTaxesReportHypoPrinter(TaxesReportHypoPrinter printer);
 void UpgradePrintTaxesReportHypo(const QString& list, int mode);
 
+// A lease's rent total per period as its lots give it (TOTNORMAL), under the rent parameters of
+// the open database.
+using LeaseRentTotalRoutine = std::function<double(qint32 lease)>;
+void InstallLeaseRentTotal(LeaseRentTotalRoutine routine);
+double UpgradeLeaseRentTotal(qint32 lease);
+
 } // namespace kvb

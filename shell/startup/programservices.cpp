@@ -21,9 +21,12 @@
 #include "print/job/printjobattachments.h"
 #include "print/job/textfileprint.h"
 #include "print/layout/reportheaderentryno.h"
+#include "rents/data/leaserecord.h"
+#include "rents/declaration/landincomeinstall.h"
+#include "rents/engine/normalperiod.h"
+#include "rents/settings/rentsettings.h"
 #include "reports/statement/cptstatement.h"
 #include "reports/statement/statementselection.h"
-#include "rents/declaration/landincomeinstall.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/repair/deposittransferservice.h"
 #include "schema/repair/rbqrebuildservice.h"
@@ -84,6 +87,12 @@ void InstallProgramServices()
     InstallTextFilePrinter(PrintTextFile);
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
+    InstallLeaseRentTotal([](qint32 num) {
+        LoadParamLoyers();
+        const std::optional<LeaseRecord> lease = ReadLease(num);
+        NormalPeriod amounts;
+        return lease ? CalculLoyerLots(*lease, amounts, false) : 0.0;
+    });
     InstallTaxesReportHypoPrinter(PrintTaxesReportHypo);
     InstallStatementArchiveOpener(OpenArchDb);
     InstallCptStatementPrinter(PrintCptStatement);

@@ -5,6 +5,7 @@
 #include "core/records/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 
 namespace kvb {
@@ -48,6 +49,17 @@ QHash<qint32, double> LeaseTotalsDue()
 double LeaseTotalDue(qint32 numBail)
 {
     return upgraderentsTotals(QStringLiteral(" AND APPELS.NUMBAIL=?"), {numBail}).value(numBail, 0.0);
+}
+
+void UpdateLeaseRentTotals()
+{
+    QList<qint32> leases;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM BAIL"), platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        leases.append(qint32(platform::CLng(rs.Value(0))));
+    rs.Close();
+    for (const qint32 lease : leases)
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TOTNORMAL=? WHERE NUM=?"), {UpgradeLeaseRentTotal(lease), lease});
 }
 
 double MonthlyDutyThreshold()

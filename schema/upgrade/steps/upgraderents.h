@@ -16,6 +16,9 @@ QHash<qint32, double> LeaseTotalsDue();
 // The same for one lease.
 double LeaseTotalDue(qint32 numBail);
 
+// Every lease's TOTNORMAL, its rent total as its lots give it.
+void UpdateLeaseRentTotals();
+
 // Parameter 76 read as an amount, divided by 12, rounded.
 double MonthlyDutyThreshold();
 

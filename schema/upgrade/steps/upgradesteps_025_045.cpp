@@ -68,6 +68,7 @@ void upgradesteps025TotalsDue()
     MainDb().Execute(QStringLiteral("UPDATE BAIL SET DTLETTRE=NULL, TOTECH=0"));
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
         MainDb().Execute(QStringLiteral("UPDATE BAIL SET TOTECH=? WHERE NUM=?"), {it.value(), it.key()});
+    UpdateLeaseRentTotals();
     MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISEXCEP=0"));
     MainDb().Execute(QStringLiteral("UPDATE CPT SET LOC_APPEL=0"));
 }
@@ -78,6 +79,7 @@ void upgradesteps025Reminders()
     ExecIgnored(MainDb(), QStringLiteral("UPDATE BAIL SET JUSTIFENTRETIEN=0"));
     if (OfficeRepairApplies(30, OfficeMatch::Contains))
         ExecIgnored(MainDb(), QStringLiteral("UPDATE LOT SET DEDFISC=14"));
+    UpdateLeaseRentTotals();
     WritePrefs({{88, u"0"_qs}, {89, u"0"_qs}, {90, u"1"_qs}});
 }
 

@@ -12,6 +12,7 @@
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 
 #include <QList>
@@ -84,9 +85,11 @@ void upgradesteps046Crdb()
             AppendCallLine(call.lease, QStringLiteral("REMB. ") + call.lib,
                            QStringLiteral("DB") + FormatNum(call.months + 1, QStringLiteral("00")), -paid);
         }
+        // The rent total is the one before the lot's duty changes.
+        const double rentTotal = UpgradeLeaseRentTotal(call.lease);
         UpdateFirstLotOfLease(call.lease, QStringLiteral("TYPEDB=2"), {});
-        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=2, TOTECH=? WHERE NUM=?"),
-                         {LeaseTotalDue(call.lease), call.lease});
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=2, TOTNORMAL=?, TOTECH=? WHERE NUM=?"),
+                         {rentTotal, LeaseTotalDue(call.lease), call.lease});
     }
 }
 

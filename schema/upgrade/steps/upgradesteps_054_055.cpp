@@ -7,6 +7,7 @@
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 
@@ -92,7 +93,8 @@ void upgradesteps054DutyRefunds()
             continue;
         AppendCallLine(lease, QStringLiteral("REMB. DR. BAIL JANVIER"),
                        QStringLiteral("DB") + FormatNum(months + 1, QStringLiteral("00")), -mt);
-        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TOTECH=? WHERE NUM=?"), {LeaseTotalDue(lease), lease});
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TOTECH=?, TOTNORMAL=? WHERE NUM=?"),
+                         {LeaseTotalDue(lease), UpgradeLeaseRentTotal(lease), lease});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
@@ -122,9 +123,11 @@ void upgradesteps056AprilVat()
             MainDb().Execute(QStringLiteral("UPDATE APPELS SET MT=? WHERE NUM=?"),
                              {RoundMtFormat(factor * call.mt, 0), call.call});
         }
+        // The rent total is the one at the lease's current rent, before the duty rate changes.
+        const double rentTotal = UpgradeLeaseRentTotal(call.lease);
         UpdateFirstLotOfLease(call.lease, QStringLiteral("DB=19.6"), {});
-        MainDb().Execute(QStringLiteral("UPDATE BAIL SET DB=19.6, TOTECH=? WHERE NUM=?"),
-                         {LeaseTotalDue(call.lease), call.lease});
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET DB=19.6, TOTNORMAL=?, TOTECH=? WHERE NUM=?"),
+                         {rentTotal, LeaseTotalDue(call.lease), call.lease});
     }
 }
 

@@ -67,6 +67,9 @@ const EarlyStepCase earlychaincasesCases[] = {
      "INSERT INTO ECR (NUM, NUMCPT, NUMLF, PIECE, CODELF) VALUES (37008, 1, 7, '', 'L01')",
      "SELECT SUM(NUMLF) FROM ECR", "91"},
     {"Step29NoCallsNothingDue", 29, "INSERT INTO BAIL (NUM, TOTECH) VALUES (1, 5)", "SELECT TOTECH FROM BAIL", "0"},
+    // Every lease takes its rent total (the fixture's routine gives 1000 + NUM).
+    {"Step29RentTotal", 29, "INSERT INTO BAIL (NUM, TOTECH) VALUES (1, 5)", "SELECT TOTNORMAL FROM BAIL", "1001"},
+    {"Step30RentTotal", 30, "INSERT INTO BAIL (NUM) VALUES (2)", "SELECT TOTNORMAL FROM BAIL", "1002"},
     // The next revision and the call after DTAPPEL: a quarterly lease in advance, three-yearly revision.
     {"Step32NextDatesInAdvance", 32,
      "INSERT INTO BAIL (NUM, NOBAIL, PERIODICITE, TERME, DTENTREE, DTAPPEL, DTINDEX, TYPEBAIL) "

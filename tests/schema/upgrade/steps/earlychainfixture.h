@@ -196,11 +196,14 @@ protected:
         db.Execute("INSERT INTO PREF (NUM, PREF) VALUES (46, ?)", {QString::number(FirstVersion())});
         kvb::InstallMainDb(db);
         kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
+        // A lease's rent total: its number plus 1000, so that a step shows which lease it wrote.
+        kvb::InstallLeaseRentTotal([](qint32 lease) { return 1000.0 + lease; });
     }
 
     void TearDown() override
     {
         kvb::InstallLastNoEcr({});
+        kvb::InstallLeaseRentTotal({});
         kvb::ForgetMainDb();
         ProgramTreeTest::TearDown();
     }
