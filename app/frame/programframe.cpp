@@ -17,6 +17,7 @@
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
+#include "rents/ui/rentmenucommands.h"
 #include "shell/day/draftalert.h"
 #include "shell/day/reconciliationgate.h"
 #include "shell/startup/programservices.h"
@@ -87,7 +88,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
-                                                       landRegistryCommands});
+                                                       landRegistryCommands, rents::RegisterMenuCommands});
     *frame = main.get();
     return main;
 }

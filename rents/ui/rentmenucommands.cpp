@@ -1,0 +1,59 @@
+#include "rents/ui/rentmenucommands.h"
+
+#include "accounts/records/classtable.h"
+#include "accounts/records/cptkinds.h"
+#include "accounts/ui/accountwindows.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
+#include "rents/ui/fimm.h"
+
+namespace kvb::rents {
+
+namespace {
+
+// A record window: to the front when shown, else prepared and shown.
+template <class T>
+void rentmenuOpenRecordWindow()
+{
+    T& window = platform::ui::DefaultForm<T>();
+    if (!window.isVisible()) {
+        window.init();
+        window.Show(platform::ui::ShowMode::Modeless);
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+// The account window of a rent class on its record view, its first account shown.
+void rentmenuOpenClassWindow(const QString& classe)
+{
+    const int entry = FindClassEntry(classe);
+    if (entry == 0)
+        return;
+    InitFCptClasse(entry - 1);
+    ShowFCpt(entry);
+}
+
+} // namespace
+
+bool RentClassesReady()
+{
+    if (FindClassEntry(cptclass::RentOwners) != 0 && FindClassEntry(cptclass::RentTenants) != 0)
+        return true;
+    platform::ui::MsgBox(QStringLiteral("Veuillez créer les collectifs suivant :\r"
+                                        "411200 'CLIENTS PROPRIETAIRES' et 411100 'CLIENTS LOCATAIRES'.\r"
+                                        "Vous devrez ensuite réinitialiser le programme."),
+                         platform::ui::vbInformation, QStringLiteral("Interdit"));
+    return false;
+}
+
+void RegisterMenuCommands(MenuCommands& commands)
+{
+    const QString menu = QStringLiteral("MenuLoyer");
+    commands.SetGuard(menu, [](int) { return RentClassesReady(); });
+    commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
+    commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
+    commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
+}
+
+} // namespace kvb::rents
