@@ -20,6 +20,7 @@
 #include "rents/ui/rentmenucommands.h"
 #include "shell/day/draftalert.h"
 #include "shell/day/reconciliationgate.h"
+#include "shell/menus/menumodules.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -84,11 +85,14 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                        .noAccountMessage = LandRegistryNoAccountMessage(),
                        .inUseMessage = ModuleInUseMessage()});
     };
+    const MenuCommandRegistrar rentCommands = [](MenuCommands& commands) {
+        rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb});
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
-                                                       landRegistryCommands, rents::RegisterMenuCommands});
+                                                       landRegistryCommands, rentCommands});
     *frame = main.get();
     return main;
 }

@@ -172,6 +172,7 @@ QWidget* FImm::buildParties()
 
 void FImm::OnLoad()
 {
+    RentRecordWindow::OnLoad();
     PlaceFormTopLeft(*this);
 }
 

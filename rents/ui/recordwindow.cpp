@@ -4,6 +4,7 @@
 #include "core/records/records.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/keystates.h"
+#include "core/ui/forms/mousewheel.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
@@ -91,12 +92,22 @@ RentRecordWindow::RentRecordWindow(const QString& name, const QString& titleStem
     resize(platform::ui::TwipsToPixelsX(11000), platform::ui::TwipsToPixelsY(7000));
 }
 
+void RentRecordWindow::OnLoad()
+{
+    ApplyFormLook(*this);
+    HookWheel(*this, SSDBGrid1);
+}
+
+void RentRecordWindow::Unloaded()
+{
+    UnhookWheel(*this);
+}
+
 void RentRecordWindow::init()
 {
     gFocus = true;
     ClearFlags();
     gFromFiche.clear();
-    ApplyFormLook(*this);
     openRecords();
     PictListe->show();
     PictFiche->hide();

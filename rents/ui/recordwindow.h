@@ -96,6 +96,9 @@ protected:
     // Shows the record view (ViewChange when the list is shown).
     void ShowRecordView();
 
+    // The program's look and the wheel on the list.
+    void OnLoad() override;
+    void Unloaded() override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;

@@ -5,6 +5,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
 
 namespace kvb::rents {
@@ -47,13 +48,22 @@ bool RentClassesReady()
     return false;
 }
 
-void RegisterMenuCommands(MenuCommands& commands)
+void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& services)
 {
     const QString menu = QStringLiteral("MenuLoyer");
     commands.SetGuard(menu, [](int) { return RentClassesReady(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
+    commands.Add(menu, int(MenuLoyerItem::IndicesDeRevision), [services](int) {
+        DIndice dialog(services.indexStore());
+        dialog.Load();
+        dialog.init();
+        dialog.SetCaption(QStringLiteral("Indices de révision..."));
+        dialog.Show(platform::ui::ShowMode::Modal);
+        if (dialog.IsLoaded())
+            dialog.Unload();
+    });
 }
 
 } // namespace kvb::rents

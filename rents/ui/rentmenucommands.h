@@ -1,8 +1,11 @@
-// The "Loyers" menu entries: the record windows and the owner and tenant account windows, behind
-// the menu's guard (both rent classes need their account window).
+// The "Loyers" menu entries: the record windows, the owner and tenant account windows and the rent
+// indices, behind the menu's guard (both rent classes need their account window).
 #pragma once
 
 #include "core/commands/menucommands.h"
+#include "platform/db/database.h"
+
+#include <functional>
 
 namespace kvb::rents {
 
@@ -11,9 +14,15 @@ enum class MenuLoyerItem {
     Immeubles = 3,
     ComptesProprietaires = 5,
     ComptesLocataires = 6,
+    IndicesDeRevision = 23,
 };
 
-void RegisterMenuCommands(MenuCommands& commands);
+// What the entries need of the shell: the rent indices' store, open while rent management is on.
+struct RentMenuServices {
+    std::function<platform::db::Database()> indexStore;
+};
+
+void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& services);
 
 // The guard of every entry: False, after saying which collective accounts to create, when the
 // owners' or the tenants' class has no account window.

@@ -20,7 +20,7 @@ protected:
         foch = building("00002", "AVENUE FOCH", "PARIS");
         lot(lilas, "00001");
         lot(lilas, "00002");
-        kvb::rents::RegisterMenuCommands(commands);
+        kvb::rents::RegisterMenuCommands(commands, {});
     }
 
     void TearDown() override
