@@ -102,18 +102,23 @@ bool IsBailAIndexer(const LeaseIndexing& lease, const QDate& workDate, int leadD
     return next <= workDate.addDays(leadDays);
 }
 
+bool NineYearRevision(const LeaseIndexing& lease, const QDate& workDate)
+{
+    const QDate entry = leaseindexationDate(lease.calendar.dtEntree);
+    if ((lease.typeBail != 1 && lease.typeBail != 2) || !leaseindexationDate(lease.calendar.dtFin).isValid() || !entry.isValid())
+        return false;
+    QDate start, end;
+    if (!GetPeriodeBail(lease.calendar, entry.addMonths(leaseindexationNineYears), start, end))
+        return false;
+    const QDate lastIndex = leaseindexationDate(lease.dtIndex);
+    const QDate anniversary = lastIndex.isValid() ? QDate(workDate.year(), lastIndex.month(), lastIndex.day()) : QDate();
+    return anniversary.isValid() && anniversary >= start && anniversary <= end;
+}
+
 double GetIndiceBail(platform::db::Database indices, QString& quarter, const LeaseIndexing& lease, const QDate& workDate)
 {
     const double value = GetIndiceTrimestre(indices, quarter, lease.typeIndice);
-    const QDate entry = leaseindexationDate(lease.calendar.dtEntree);
-    if ((lease.typeBail != 1 && lease.typeBail != 2) || !leaseindexationDate(lease.calendar.dtFin).isValid() || !entry.isValid())
-        return value;
-    QDate start, end;
-    if (!GetPeriodeBail(lease.calendar, entry.addMonths(leaseindexationNineYears), start, end))
-        return value;
-    const QDate lastIndex = leaseindexationDate(lease.dtIndex);
-    const QDate anniversary = lastIndex.isValid() ? QDate(workDate.year(), lastIndex.month(), lastIndex.day()) : QDate();
-    if (!anniversary.isValid() || anniversary < start || anniversary > end)
+    if (!NineYearRevision(lease, workDate))
         return value;
     const QString bare = IsProvisionalQuarter(quarter) ? quarter.left(quarter.size() - 1) : quarter;
     const int year = bare.right(4).toInt() + GetMoisRevision(lease.typeBail) / 12 - 9;

@@ -38,6 +38,10 @@ QString GetCodeDureeRevision(int typeBail, int duree);
 // before the working date plus the call lead days.
 bool IsBailAIndexer(const LeaseIndexing& lease, const QDate& workDate, int leadDays);
 
+// A nine-year lease revised in the period of its ninth year: the anniversary of its last
+// indexation in the working date's year falls in the rent period 108 months after its entry.
+bool NineYearRevision(const LeaseIndexing& lease, const QDate& workDate);
+
 // The index of quarter for the lease's kind (the quarter text normalised); for a nine-year lease
 // revised in its ninth year, the index of the same quarter six (three-yearly) or eight (yearly)
 // years before.
