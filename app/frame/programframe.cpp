@@ -85,8 +85,11 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                        .noAccountMessage = LandRegistryNoAccountMessage(),
                        .inUseMessage = ModuleInUseMessage()});
     };
-    const MenuCommandRegistrar rentCommands = [](MenuCommands& commands) {
-        rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb});
+    const MenuCommandRegistrar rentCommands = [frame](MenuCommands& commands) {
+        rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb, .quit = [frame] {
+                                                   if (*frame != nullptr && (*frame)->doQuit(false))
+                                                       (*frame)->EndProgram();
+                                               }});
     };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,

@@ -63,7 +63,8 @@ const char* const dindexButtons[] = {"Chercher", "Indexer...", "Tout sélectionn
 
 } // namespace
 
-DIndex::DIndex(platform::db::Database indices) : Window(QStringLiteral("DIndex")), MSFlexGrid2(new QTableWidget(this)), indices_(std::move(indices))
+DIndex::DIndex(platform::db::Database indices, DueNoticeHooks hooks)
+    : Window(QStringLiteral("DIndex")), MSFlexGrid2(new QTableWidget(this)), indices_(std::move(indices)), hooks_(std::move(hooks))
 {
     SetCaption(QStringLiteral("Baux à indexer"));
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
@@ -208,10 +209,16 @@ bool DIndex::indexRow(int row)
 {
     QString quarter = MSFlexGrid2->item(row, dindexQuarter)->text();
     const RentSettings& settings = RentParams();
-    const IndexationResult result = IndexeBail(MainDb(), indices_, MSFlexGrid2->item(row, dindexNum)->text().toInt(), quarter,
-                                               dindexWorkDate(), settings.leadDays, settings.roundRent);
+    const qint32 num = MSFlexGrid2->item(row, dindexNum)->text().toInt();
+    const IndexationResult result =
+        IndexeBail(MainDb(), indices_, num, quarter, dindexWorkDate(), settings.leadDays, settings.roundRent);
     if (result == IndexationResult::NotIndexed)
         return false;
+    if (result == IndexationResult::IndexedReissue) {
+        // The notice already out is made again at the new rent, marked as exceptional.
+        GenereAvisEcheance(num, false, hooks_);
+        MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISEXCEP=1 WHERE NUM=?"), {num});
+    }
     removeRow(row);
     return true;
 }

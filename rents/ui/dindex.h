@@ -7,6 +7,7 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "rents/indexation/leasestoindex.h"
+#include "rents/notices/duenotices.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,7 +17,8 @@ namespace kvb {
 class DIndex : public platform::ui::Window {
     Q_OBJECT
 public:
-    explicit DIndex(platform::db::Database indices);
+    // hooks: what the due-notice run of a lease whose notice is issued again asks.
+    explicit DIndex(platform::db::Database indices, DueNoticeHooks hooks = {});
 
     QTableWidget* MSFlexGrid2;
     platform::ui::ControlArray<QPushButton> Command1; // 0 Chercher ... 5 Imprimer la liste...
@@ -54,6 +56,7 @@ private:
     double rowValue(int row) const;
 
     platform::db::Database indices_;
+    DueNoticeHooks hooks_;
     int months_ = 0;
     int selected_ = 0;
     int sortedColumn_ = -1;

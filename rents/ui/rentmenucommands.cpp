@@ -5,9 +5,8 @@
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
 #include "rents/ui/dindex.h"
+#include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
 
@@ -59,16 +58,14 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
     commands.Add(menu, int(MenuLoyerItem::BauxAIndexer), [services](int) {
-        // The horizon in months, the current one included (parameter 172, "0" read as 1).
-        int months = int(platform::Val(ReadPref(Pref(172))));
-        if (months == 0)
-            months = 1;
-        DIndex dialog(services.indexStore());
+        DIndex dialog(services.indexStore(), RentDueNoticeHooks(services));
         dialog.Load();
-        const int count = dialog.init(months - 1);
-        if (count > 0)
-            dialog.Show(platform::ui::ShowMode::Modal);
-        else if (count == 0)
+        const int count = dialog.init(IndexationMonthsAhead());
+        if (count > 0) {
+            ShowIndexationDialog(dialog, services);
+            return;
+        }
+        if (count == 0)
             platform::ui::MsgBox(QStringLiteral("Il n'y a pas de bail à indexer !"), platform::ui::vbInformation, QStringLiteral("Indexation"));
         if (dialog.IsLoaded())
             dialog.Unload();

@@ -21,6 +21,8 @@ enum class MenuLoyerItem {
 // What the entries need of the shell: the rent indices' store, open while rent management is on.
 struct RentMenuServices {
     std::function<platform::db::Database()> indexStore;
+    // The main window's quit routine, when the user gives up waiting for another workstation.
+    std::function<void()> quit;
 };
 
 void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& services);

@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/dindice.h"
+#include "rents/ui/duenoticerun.h"
 #include "rents/ui/rentmenucommands.h"
 #include "tests/rents/indexation/leasestoindexfixture.h"
 #include "tests/support/dialogscript.h"
@@ -106,6 +107,22 @@ TEST_F(DIndexTest, IndicesCompletedInTheirDialogReachTheList)
     dialog.IndexerRow(0);
     EXPECT_FALSE(dialog.IsLoaded()) << "the last lease indexed closes the dialog";
     EXPECT_TRUE(dialog.NoticesToRegenerate());
+}
+
+TEST_F(DIndexTest, TheOfferAfterTheNoticesIndexesThenMakesTheNoticesAgain)
+{
+    const qint32 lease = due("00001", "ALAIN");
+    const QDate thisMonth(today.year(), today.month(), 1);
+    db.Execute("UPDATE BAIL SET DTAPPEL=?, DTNEXTAPPEL=?, DTLETTRE=? WHERE NUM=?",
+               {thisMonth.addMonths(-1), thisMonth, thisMonth.addMonths(-1), lease});
+    kvbtest::WhenShownModal<kvb::DIndex>([](kvb::DIndex& dialog) { dialog.IndexerRow(0); });
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Avant de mettre à jour tous les avis d'échéance, il y a 1 fiche(s) de bail à indexer !");
+    kvb::OfferIndexation({.indexStore = [this] { return indices; }});
+    EXPECT_DOUBLE_EQ(rent(lease), 512.5);
+    platform::db::Recordset rs = db.OpenRecordset("SELECT DTLETTRE FROM BAIL WHERE NUM=?", 0, {lease});
+    EXPECT_TRUE(rs.Value("DTLETTRE").isNull()) << "the notices made again once the last lease was indexed";
+    rs.Close();
 }
 
 TEST_F(DIndexTest, AHeaderClickSortsAndMarksItsColumn)
