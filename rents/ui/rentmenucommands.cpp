@@ -5,6 +5,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/notices/leaseupdate.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
@@ -54,6 +55,9 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
 {
     const QString menu = QStringLiteral("MenuLoyer");
     commands.SetGuard(menu, [](int) { return RentClassesReady(); });
+    // The runs started below the rent windows (the rent parameters' update of all leases) ask
+    // through them.
+    InstallDueNoticeHooks(RentDueNoticeHooks(services));
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
