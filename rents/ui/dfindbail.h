@@ -20,13 +20,13 @@ public:
 
     // The row shows an ended lease.
     bool RowEnded(int row) const;
+    void ChooseRow(int row) override;
 
 protected:
     void OnLoad() override;
     void Unloaded() override;
     void OnCommand(const QString& name, const QString& argument) override;
     void Chercher() override;
-    void ChooseRow(int row) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -18,6 +18,7 @@
 #include "rents/records/recordnumber.h"
 #include "rents/ui/rentlaunchers.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -6,7 +6,9 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/notices/leaseupdate.h"
+#include "platform/uiservices/hourglass.h"
 #include "rents/ui/dindex.h"
+#include "rents/ui/fappel.h"
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
@@ -61,6 +63,16 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
+    for (const MenuLoyerItem item : {MenuLoyerItem::AvisDEcheance, MenuLoyerItem::QuittancesCumulatives}) {
+        commands.Add(menu, int(item), [item](int) {
+            platform::ui::SetHourglass(true);
+            FAppel& window = platform::ui::DefaultForm<FAppel>();
+            window.init(item == MenuLoyerItem::QuittancesCumulatives);
+            platform::ui::SetHourglass(false);
+            window.Show(platform::ui::ShowMode::Modeless);
+            window.raise();
+        });
+    }
     commands.Add(menu, int(MenuLoyerItem::BauxAIndexer), [services](int) {
         DIndex dialog(services.indexStore(), RentDueNoticeHooks(services));
         dialog.Load();

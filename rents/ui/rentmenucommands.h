@@ -1,5 +1,5 @@
-// The "Loyers" menu entries: the record windows, the owner and tenant account windows, the leases
-// to index and the rent indices, behind the menu's guard (both rent classes need their account window).
+// The "Loyers" menu entries: the record windows, the owner and tenant account windows, the call
+// letters window in its two modes, the leases to index and the rent indices, behind the menu's guard (both rent classes need their account window).
 #pragma once
 
 #include "core/commands/menucommands.h"
@@ -14,8 +14,10 @@ enum class MenuLoyerItem {
     Immeubles = 3,
     ComptesProprietaires = 5,
     ComptesLocataires = 6,
+    AvisDEcheance = 8,
     BauxAIndexer = 21,
     IndicesDeRevision = 23,
+    QuittancesCumulatives = 60,
 };
 
 // What the entries need of the shell: the rent indices' store, open while rent management is on.
