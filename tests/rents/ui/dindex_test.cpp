@@ -10,6 +10,7 @@
 #include "rents/ui/dindice.h"
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/rentmenucommands.h"
+#include "tests/rents/buildinglistfixture.h"
 #include "tests/rents/indexation/leasestoindexfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
@@ -142,6 +143,29 @@ TEST_F(DIndexTest, AHeaderClickSortsAndMarksItsColumn)
     EXPECT_EQ(dialog.MSFlexGrid2->horizontalHeaderItem(2)->text(), "Locataire");
     EXPECT_EQ(dialog.MSFlexGrid2->horizontalHeaderItem(1)->text(), "> N°Bail");
     dialog.Unload();
+}
+
+TEST_F(DIndexTest, ThePrintListsEachLeaseWithItsParties)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvbtest::RentPrintOutput output;
+    kvb::InstallOutputWindows(&output);
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    due("00001", "ALAIN");
+    auto dialog = std::make_unique<kvb::DIndex>(indices);
+    dialog->Load();
+    ASSERT_EQ(dialog->init(1), 1);
+    dialog->Command1[5].click();
+    EXPECT_FALSE(dialog->IsLoaded()) << "printing closes the dialog";
+    EXPECT_EQ(output.pdfs, 1);
+    kvbtest::RecordingSink sink;
+    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+    const QString calls = sink.calls.join(u'\n');
+    for (const char* text : {"[N° bail]", "[00001]", "[4111-00001 ALAIN]", "[4112-000001 DUPONT JEAN]", "[2/2026]", "[143,50]"})
+        EXPECT_TRUE(calls.contains(QString::fromUtf8(text))) << text;
+    kvb::InstallOutputWindows(nullptr);
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvbtest::StopPrintEngine();
 }
 
 } // namespace
