@@ -37,8 +37,8 @@ int leaseindexationProof(const platform::db::Recordset& rs, const char* field)
     return int(RowNumber(rs, field)) == 2 ? 2 : 0;
 }
 
-// The due notice of the new revision's period is already out and must be issued again.
-bool leaseindexationReissue(const LeaseIndexing& lease, const QDate& newIndex, const QDate& workDate, int leadDays)
+// The due notice of the new revision's period is already out and must be made again.
+bool leaseindexationNoticeAgain(const LeaseIndexing& lease, const QDate& newIndex, const QDate& workDate, int leadDays)
 {
     const QDate call = ValueDate(GetDateAppelPeriode(lease.calendar, newIndex, leadDays));
     const QDate current = ValueDate(GetDateAppelPeriode(lease.calendar, workDate, leadDays));
@@ -185,7 +185,7 @@ IndexationResult IndexeBail(platform::db::Database db, platform::db::Database in
     });
     if (!edited)
         return IndexationResult::NotIndexed;
-    return revision.isValid() && leaseindexationReissue(lease, revision, workDate, leadDays) ? IndexationResult::IndexedReissue
+    return revision.isValid() && leaseindexationNoticeAgain(lease, revision, workDate, leadDays) ? IndexationResult::IndexedNoticeAgain
                                                                                             : IndexationResult::Indexed;
 }
 

@@ -50,7 +50,7 @@ double GetIndiceBail(platform::db::Database indices, QString& quarter, const Lea
 enum class IndexationResult {
     NotIndexed,     // no such lease, or an index not above 0: nothing written
     Indexed,
-    IndexedReissue, // indexed, and the due notice already issued for its period must be issued again
+    IndexedNoticeAgain, // indexed, and the due notice already sent for its period must be made again
 };
 
 // IndexeBail: the lease indexed on quarter (normalised; "" for a percentage lease), its new rent

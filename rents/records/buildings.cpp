@@ -7,12 +7,12 @@ namespace kvb {
 
 QString LotPosition(const QString& entree, const QString& batiment, const QString& niveau, const QString& porte)
 {
-    QStringList parts;
-    for (const QString& part : {entree, batiment, niveau, porte}) {
-        if (!part.trimmed().isEmpty())
-            parts.append(part.trimmed());
+    QStringList written;
+    for (const QString& place : {entree, batiment, niveau, porte}) {
+        if (!place.trimmed().isEmpty())
+            written.append(place.trimmed());
     }
-    return parts.join(u' ');
+    return written.join(u' ');
 }
 
 QString LotPlaceText(const QString& position, const QString& adr, const QString& no, const QString& loc)

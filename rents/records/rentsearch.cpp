@@ -23,7 +23,7 @@ QString rentsearchLeaseSelect(LeaseGestion gestion)
                                          : rentsearchLeaseColumns.arg(QStringLiteral("T.TOTECH"), QStringLiteral("BAIL"));
 }
 
-const QString rentsearchPartyJoin = QStringLiteral(" AND (CPT.NUM=T.NUMPROP OR CPT.NUM=T.NUMLOC)");
+const QString rentsearchOwnerOrTenant = QStringLiteral(" AND (CPT.NUM=T.NUMPROP OR CPT.NUM=T.NUMLOC)");
 
 QString rentsearchQuoted(const QString& text)
 {
@@ -96,11 +96,11 @@ RentSearchQuery LeaseSearchQuery(const QString& typed, LeaseGestion gestion)
         if (text.size() > 4 && (fifth == u'-' || fifth == u' ' || fifth == u'/') && classCode >= 1000 && classCode <= 9999) {
             const QString rest = text.mid(5);
             if (platform::Val(rest) > 0) {
-                query.sql = select + QStringLiteral("CPT.CLASSE=? AND CPT.NCPT=?") + rentsearchPartyJoin
+                query.sql = select + QStringLiteral("CPT.CLASSE=? AND CPT.NCPT=?") + rentsearchOwnerOrTenant
                             + QStringLiteral(" ORDER BY CPT.LIB, CPT.CLASSE");
                 query.parameters = {text.left(4), QString::number(qint64(platform::Val(rest))).rightJustified(6, u'0')};
             } else {
-                query.sql = select + QStringLiteral("CPT.CLASSE=? AND CPT.LIB LIKE ?") + rentsearchPartyJoin
+                query.sql = select + QStringLiteral("CPT.CLASSE=? AND CPT.LIB LIKE ?") + rentsearchOwnerOrTenant
                             + QStringLiteral(" ORDER BY CPT.LIB, CPT.CLASSE");
                 query.parameters = {text.left(4), RentLikeText(rest) + u'*'};
             }
@@ -110,7 +110,7 @@ RentSearchQuery LeaseSearchQuery(const QString& typed, LeaseGestion gestion)
         query.parameters = {u'*' + RentLikeText(text) + u'*'};
         return query;
     }
-    query.sql = select + QStringLiteral("CPT.CLASSE<>'' AND CPT.LIB LIKE ?") + rentsearchPartyJoin
+    query.sql = select + QStringLiteral("CPT.CLASSE<>'' AND CPT.LIB LIKE ?") + rentsearchOwnerOrTenant
                 + QStringLiteral(" ORDER BY CPT.LIB, CPT.CLASSE, T.DTFIN");
     query.parameters = {RentLikeText(text) + u'*'};
     return query;

@@ -23,8 +23,8 @@ struct RentSearchQuery {
 enum class LeaseGestion { Rents = 1, Farm = 2 };
 
 // The lease search of text (trimmed): "+500", "-500", "500+", "500-" an amount due at least or at
-// most; "4111-347" an account of a class, "4111-DUP" a name in a class; another number a part of
-// the lease number; any other text the beginning of an owner's or tenant's name ("*" leading
+// most; "4111-347" an account of a class, "4111-DUP" a name in a class; another number some digits
+// of the lease number; any other text the beginning of an owner's or tenant's name ("*" leading
 // makes it "contains"). Empty text: no query. The rows name the lease key LEASENUM, NOBAIL,
 // NUMPROP, NUMLOC, DTFIN, the amount due ECHEANCE, the owner's PAFF and PLIB, the tenant's LLIB.
 // Farm leases are searched and shown by their tenant's balance due (DEBIT - CREDIT).

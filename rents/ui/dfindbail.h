@@ -1,4 +1,4 @@
-// The lease search DFindBail, "Recherche d'un bail", for rents or farm leases: a name, part of a
+// The lease search DFindBail, "Recherche d'un bail", for rents or farm leases: a name, digits of a
 // lease number, an account code or an amount still due; each lease listed with its owner, tenant
 // and amount due, ended leases in the "PARTI" style. Driven by command(): "INIT" fixes the lease
 // table from iGestion and empties the list, "FIND" searches Text1. res answers "0" (loaded, Esc),

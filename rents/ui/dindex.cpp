@@ -214,7 +214,7 @@ bool DIndex::indexRow(int row)
         IndexeBail(MainDb(), indices_, num, quarter, dindexWorkDate(), settings.leadDays, settings.roundRent);
     if (result == IndexationResult::NotIndexed)
         return false;
-    if (result == IndexationResult::IndexedReissue) {
+    if (result == IndexationResult::IndexedNoticeAgain) {
         // The notice already out is made again at the new rent, marked as exceptional.
         GenereAvisEcheance(num, false, hooks_);
         MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISEXCEP=1 WHERE NUM=?"), {num});

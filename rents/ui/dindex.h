@@ -17,7 +17,7 @@ namespace kvb {
 class DIndex : public platform::ui::Window {
     Q_OBJECT
 public:
-    // hooks: what the due-notice run of a lease whose notice is issued again asks.
+    // hooks: what the due-notice run of a lease whose notice is made again asks.
     explicit DIndex(platform::db::Database indices, DueNoticeHooks hooks = {});
 
     QTableWidget* MSFlexGrid2;

@@ -41,7 +41,7 @@ void dindexprintRow(int line, const QStringList& texts)
 }
 
 // The tenant's and the owner's accounts of lease num, "class-number name" each.
-std::pair<QString, QString> dindexprintParties(qint32 num)
+std::pair<QString, QString> dindexprintAccounts(qint32 num)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT L.CLASSE AS LC, L.NCPT AS LN, L.LIB AS LL, P.CLASSE AS PC, P.NCPT AS PN, P.LIB AS PL "
@@ -81,7 +81,7 @@ void PrintLeasesToIndex(const QTableWidget& grid, const QString& title)
             line = 2;
         }
         const auto cell = [&grid, row](int col) { return grid.item(row, col) != nullptr ? grid.item(row, col)->text() : QString(); };
-        const auto [tenant, owner] = dindexprintParties(cell(0).toInt());
+        const auto [tenant, owner] = dindexprintAccounts(cell(0).toInt());
         dindexprintRow(line, {cell(1), tenant, cell(3), cell(4), cell(8), cell(9), cell(10)});
         dindexprintRow(line + 1, {QString(), owner});
         line += 3;

@@ -32,10 +32,10 @@ namespace kvb {
 namespace {
 
 constexpr int fimmTabCoordonnees = 0;
-constexpr int fimmTabParties = 4;
+constexpr int fimmTabDirectory = 4;
 constexpr int fimmTabLots = 7;
 constexpr int fimmTabCount = 10;
-constexpr int fimmFirstParty = 6;
+constexpr int fimmFirstTiers = 6;
 
 LotBuildingReceiver& fimmLotReceiver()
 {
@@ -48,7 +48,7 @@ QString fimmField(const QLineEdit& box)
     return box.property("Tag").toString().section(u';', 0, 0);
 }
 
-// The REF of third party num; none for 0 or a party that is gone.
+// The REF of directory entry num; none for 0 or an entry that is gone.
 std::optional<QString> fimmTiersRef(qint32 num)
 {
     if (num == 0)
@@ -95,8 +95,8 @@ FImm::FImm()
         if (tab == fimmTabCoordonnees) {
             page = buildCoordinates();
             caption = QStringLiteral("Coordonnées");
-        } else if (tab == fimmTabParties) {
-            page = buildParties();
+        } else if (tab == fimmTabDirectory) {
+            page = buildDirectory();
             caption = QStringLiteral("Syndic && Recettes");
         } else if (tab == fimmTabLots) {
             page = SSDBGrid2;
@@ -119,7 +119,7 @@ FImm::FImm()
     SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid2->verticalHeader()->hide();
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) {
-        if (tab != fimmTabCoordonnees && tab != fimmTabParties && !loading_ && FicheClose())
+        if (tab != fimmTabCoordonnees && tab != fimmTabDirectory && !loading_ && FicheClose())
             FicheLoadNewSave(0);
     });
 }
@@ -135,8 +135,8 @@ QLineEdit* FImm::addBox(int index, const QString& tag, int maxLength, QWidget* p
     box->installEventFilter(this);
     Text1.Add(index, box);
     WatchBox(*box);
-    if (index >= fimmFirstParty)
-        connect(box, &QLineEdit::textChanged, this, [this, index] { tiers_[std::size_t(index - fimmFirstParty + 1)] = 0; });
+    if (index >= fimmFirstTiers)
+        connect(box, &QLineEdit::textChanged, this, [this, index] { tiers_[std::size_t(index - fimmFirstTiers + 1)] = 0; });
     return box;
 }
 
@@ -152,7 +152,7 @@ QWidget* FImm::buildCoordinates()
     return page;
 }
 
-QWidget* FImm::buildParties()
+QWidget* FImm::buildDirectory()
 {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
@@ -160,7 +160,7 @@ QWidget* FImm::buildParties()
     const char* tags[] = {"SYNDIC", "IMPOT1;UCASE", "IMPOT2;UCASE"};
     for (int k = 0; k < 3; ++k) {
         auto* row = new QHBoxLayout;
-        row->addWidget(addBox(fimmFirstParty + k, QString::fromLatin1(tags[k]), 0, page), 1);
+        row->addWidget(addBox(fimmFirstTiers + k, QString::fromLatin1(tags[k]), 0, page), 1);
         auto* button = new QPushButton(QStringLiteral("..."), page);
         button->setObjectName(QStringLiteral("Command1_%1").arg(k));
         Command1.Add(k, button);
@@ -180,7 +180,7 @@ void FImm::OnLoad()
 void FImm::init()
 {
     for (int tab = 1; tab < fimmTabCount; ++tab)
-        SSTab1->setTabVisible(tab, tab == fimmTabParties || tab == fimmTabLots);
+        SSTab1->setTabVisible(tab, tab == fimmTabDirectory || tab == fimmTabLots);
     SSTab1->setCurrentIndex(fimmTabCoordonnees);
     RentRecordWindow::init();
 }
@@ -210,11 +210,11 @@ bool FImm::FicheLoadNewSave(int indic)
         platform::ui::SetHourglass(true);
         loading_ = true;
         const platform::db::Recordset rs = Data1();
-        for (int index = 0; index < fimmFirstParty; ++index)
+        for (int index = 0; index < fimmFirstTiers; ++index)
             Text1[index].setText(platform::CStr(GetField(rs, fimmField(Text1[index]))));
         const char* numbers[] = {"SYNDICNUM", "IMPOT1NUM", "IMPOT2NUM"};
         for (int k = 0; k < 3; ++k)
-            SetTiers(k + 1, Text1[fimmFirstParty + k], qint32(platform::Val(platform::CStr(GetField(rs, QString::fromLatin1(numbers[k]))))));
+            SetTiers(k + 1, Text1[fimmFirstTiers + k], qint32(platform::Val(platform::CStr(GetField(rs, QString::fromLatin1(numbers[k]))))));
         ClearFlags();
         SSTab1->setTabEnabled(fimmTabLots, true);
         loadLots();
@@ -275,9 +275,9 @@ bool FImm::ValidControl(QString& prompt, QWidget& control)
             prompt = QStringLiteral("Ce numéro de fiche est déjà utilisé !");
             valid = false;
         }
-    } else if (index >= fimmFirstParty) {
-        const int party = index - fimmFirstParty + 1;
-        if (!text.trimmed().isEmpty() && tiers_[std::size_t(party)] == 0) {
+    } else if (index >= fimmFirstTiers) {
+        const int tiers = index - fimmFirstTiers + 1;
+        if (!text.trimmed().isEmpty() && tiers_[std::size_t(tiers)] == 0) {
             gFocus = false;
             const qint32 found = FindTiersAskCreate(text);
             gFocus = true;
@@ -287,7 +287,7 @@ bool FImm::ValidControl(QString& prompt, QWidget& control)
                 box.setFocus();
                 return false;
             }
-            SetTiers(party, box, found);
+            SetTiers(tiers, box, found);
             return true;
         }
         return true;
@@ -319,7 +319,7 @@ bool FImm::save()
     } else if (!EditRec(rs)) {
         return false;
     }
-    for (int index = 0; index < fimmFirstParty; ++index)
+    for (int index = 0; index < fimmFirstTiers; ++index)
         SetField(rs, fimmField(Text1[index]), Text1[index].text());
     SetField(rs, QStringLiteral("SYNDICNUM"), tiers_[1]);
     SetField(rs, QStringLiteral("IMPOT1NUM"), tiers_[2]);
@@ -452,7 +452,7 @@ void FImm::deletePlain()
 
 void FImm::directory(int k)
 {
-    QLineEdit& box = Text1[fimmFirstParty + k];
+    QLineEdit& box = Text1[fimmFirstTiers + k];
     const qint32 num = box.text().trimmed().isEmpty() ? 0 : FindTiersAskCreate(box.text());
     ShowFLTiersOn(num);
 }

@@ -27,8 +27,8 @@ public:
     void init() override;
     bool FicheLoadNewSave(int indic) override;
     bool ValidControl(QString& prompt, QWidget& control) override;
-    // Shows third party num (its REF) in box and keeps num as party index: 1 syndic, 2 tax office,
-    // 3 land-tax office; 0 or an unknown party empties the box.
+    // Shows directory entry num (its REF) in box and keeps num as entry index: 1 syndic, 2 tax
+    // office, 3 land-tax office; 0 or an unknown entry empties the box.
     void SetTiers(int index, QLineEdit& box, qint32 num);
     qint32 TiersNum(int index) const { return tiers_[std::size_t(index)]; }
     void ImprimeListe();
@@ -43,7 +43,7 @@ protected:
 
 private:
     QWidget* buildCoordinates();
-    QWidget* buildParties();
+    QWidget* buildDirectory();
     QLineEdit* addBox(int index, const QString& tag, int maxLength, QWidget* parent);
     int boxIndex(const QWidget& control) const;
     bool save();

@@ -157,8 +157,8 @@ ParamL::ParamL()
     auto* update = new QPushButton(QStringLiteral("Mise à jour échéances..."), this);
     forms_[paramlInsuranceFrame]->addRow(compute);
     grids[2]->addWidget(Command3, grids[2]->rowCount(), 0);
-    // The insurance computation and the standard letters belong to parts of the rent management
-    // the program does not have yet.
+    // The insurance computation and the standard letters belong to rent management work the
+    // program does not have yet.
     for (QPushButton* button : {compute, Command3})
         button->setEnabled(false);
     connect(update, &QPushButton::clicked, this, [this] { Command1_Click(0); });

@@ -1,6 +1,6 @@
 // The indexation of a lease on a small index store: the new rent by index or percentage, with the
 // yearly increase while it lasts and the rent rounding; the nine-year rule of the base index; the
-// revalued deposit and its "DG" line; when a lease is due; when a notice already out is re-issued.
+// revalued deposit and its "DG" line; when a lease is due; when a notice already out is made again.
 #include "core/amounts/amounts.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
@@ -199,13 +199,13 @@ TEST_F(LeaseIndexationTest, ALeaseIsDueOnItsRevisionLessTheLeadDays)
     EXPECT_FALSE(kvb::IsBailAIndexer(kvb::ReadLeaseIndexing(db, lastNum("BAIL") - 1), QDate(2026, 7, 15), 10)) << "not indexable";
 }
 
-TEST_F(LeaseIndexationTest, ANoticeAlreadyOutIsIssuedAgain)
+TEST_F(LeaseIndexationTest, ANoticeAlreadyOutIsMadeAgain)
 {
     struct Case {
         const char* dtIndex;
         kvb::IndexationResult result;
     } cases[] = {
-        {"2025-06-01", kvb::IndexationResult::IndexedReissue}, // revised on 01/06/2026, called already
+        {"2025-06-01", kvb::IndexationResult::IndexedNoticeAgain}, // revised on 01/06/2026, called already
         {"2025-09-01", kvb::IndexationResult::Indexed},        // revised in September: not called yet
     };
     for (const Case& c : cases) {

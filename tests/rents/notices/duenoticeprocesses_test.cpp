@@ -50,7 +50,7 @@ protected:
             for (int line = 0; line < 3; ++line) {
                 db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, 'Loyer', 100, 0, ?)",
                            {lease, line == 2 ? QStringLiteral("FR") : QStringLiteral("L%1").arg(line + 1, 2, 10, QChar(u'0')), line + 1});
-                // One line in two paid, in part for every third lease.
+                // One line in two paid, 40 of 100 for every third lease.
                 if ((i + line) % 2 == 0)
                     db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) VALUES (1, ?, 0, ?, ?, ?, 0)",
                                {today, tenant, i % 3 == 0 ? 40.0 : 100.0, lastNum("APPELS")});

@@ -14,7 +14,7 @@ class BuildingsTest : public kvbtest::RentsDbTest {};
 TEST(BuildingTexts, ALotsPlaceJoinsWhatIsWritten)
 {
     struct PlaceCase {
-        QStringList parts; // position, street, number, locality
+        QStringList texts; // position, street, number, locality
         const char* text;
     } cases[] = {
         {{"A 2", "rue des Lilas", "12", "NANTES"}, "A 2 - rue des Lilas 12 - NANTES"},
@@ -24,7 +24,7 @@ TEST(BuildingTexts, ALotsPlaceJoinsWhatIsWritten)
         {{"B", " rue Neuve ", "", ""}, "B - rue Neuve  - "},
     };
     for (const PlaceCase& c : cases)
-        EXPECT_EQ(kvb::LotPlaceText(c.parts[0], c.parts[1], c.parts[2], c.parts[3]), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(kvb::LotPlaceText(c.texts[0], c.texts[1], c.texts[2], c.texts[3]), QString::fromUtf8(c.text)) << c.text;
     EXPECT_EQ(kvb::LotPosition(" A ", "", "2", "porte 3"), "A 2 porte 3");
     EXPECT_EQ(kvb::LotPosition("", "", "", ""), "");
     EXPECT_EQ(kvb::RentAccountText("4112", "000001", "DUPONT"), "4112-000001 DUPONT");

@@ -59,11 +59,11 @@ TEST_F(RentSearchTest, EachFormOfTheTextFindsItsLeases)
         {"DUP", {"00012", "00345", "00120", "00345"}, "a name: one row per account and lease, a lease twice through owner and tenant"},
         {"dup", {"00012", "00345", "00120", "00345"}, "the case of a name does not matter"},
         {"*ARC", {"00012", "00345"}, "a leading star looks inside names: D'ARC and DUPUIS MARC"},
-        {"D'ARC", {"00012"}, "a quote is part of the name"},
+        {"D'ARC", {"00012"}, "a quote belongs to the name"},
         {"D'", {"00012"}, "a quote ends the text"},
         {"4111-", {"00012", "00120", "00345"}, "a class alone is a name search in that class, not an amount"},
         {"4111-12", {"00012"}, "a class and a number name one account"},
-        {"4112 21", {"00120"}, "a blank may part the class from the number"},
+        {"4112 21", {"00120"}, "a blank may stand between the class and the number"},
         {"4112/MAR", {"00120"}, "a class and the start of a name"},
         {"12", {"00012", "00120"}, "another number looks inside lease numbers, by owner"},
         {"+500", {"00012"}, "at least that much due"},
@@ -177,7 +177,7 @@ TEST_F(RentSearchTest, LotsMayBeLimitedToOneOwner)
     }
     const QList<kvb::FoundLot> first = kvb::RunLotSearch(db, kvb::LotSearchQuery(0, "00347", 0));
     ASSERT_EQ(first.size(), 1);
-    EXPECT_EQ(first[0].position, "A 2") << "the lot's place, its empty parts left out";
+    EXPECT_EQ(first[0].position, "A 2") << "the lot's place, its empty fields left out";
     EXPECT_EQ(first[0].adr, "RUE DES LILAS");
     EXPECT_EQ(first[0].building, lilas);
 }

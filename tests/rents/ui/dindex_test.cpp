@@ -145,7 +145,7 @@ TEST_F(DIndexTest, AHeaderClickSortsAndMarksItsColumn)
     dialog.Unload();
 }
 
-TEST_F(DIndexTest, ThePrintListsEachLeaseWithItsParties)
+TEST_F(DIndexTest, ThePrintListsEachLeaseWithItsAccounts)
 {
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
     kvbtest::RentPrintOutput output;

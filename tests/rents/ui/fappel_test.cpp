@@ -27,7 +27,7 @@ protected:
         kvb::rents::RegisterMenuCommands(commands, {});
         owner = addAccount("4112", "000001", "DUPONT JEAN");
         always = lease("00001", "MARTIN", 1, 500, 500, QDate(2026, 6, 1));
-        partly = lease("00002", "BERNARD", 0, 300, 500, QDate(2026, 6, 1)); // less due than a period
+        halfPaid = lease("00002", "BERNARD", 0, 300, 500, QDate(2026, 6, 1)); // less due than a period
         normal = lease("00003", "ALAIN", 0, 500, 500, QDate(2026, 6, 1));  // a plain call: no letter
         later = lease("00004", "CLAUDE", 1, 500, 500, QDate(2026, 7, 1));  // called after the working date
     }
@@ -61,21 +61,21 @@ protected:
     }
 
     kvb::MenuCommands commands;
-    qint32 always = 0, partly = 0, normal = 0, later = 0;
+    qint32 always = 0, halfPaid = 0, normal = 0, later = 0;
 };
 
 TEST_F(FAppelTest, TheDueNoticesListTheLeasesThatNeedALetter)
 {
     kvb::FAppel& window = open();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(listed(window), (QList<qint32>{partly, always})) << "by tenant";
+    EXPECT_EQ(listed(window), (QList<qint32>{halfPaid, always})) << "by tenant";
     EXPECT_EQ(window.Caption(), "Avis d'échéance - 2 locataire(s)");
     EXPECT_EQ(window.SSDBGrid1->item(0, 1)->text(), "4111-00002 BERNARD");
     EXPECT_EQ(window.SSDBGrid1->item(0, 2)->text(), "01/06/2026");
     EXPECT_FALSE(window.Command1[0].isEnabled()) << "the letters wait for the rent letters";
     EXPECT_TRUE(window.Command1[3].isEnabled());
     window.SortBy(0);
-    EXPECT_EQ(listed(window), (QList<qint32>{always, partly})) << "by number";
+    EXPECT_EQ(listed(window), (QList<qint32>{always, halfPaid})) << "by number";
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "0");
 }
 
@@ -88,12 +88,12 @@ TEST_F(FAppelTest, AddedAndTakenOutThroughTheLeaseSearch)
         dialog.ChooseRow(0);
     });
     window.Command1[2].click();
-    EXPECT_EQ(listed(window), (QList<qint32>{normal, partly, always})) << "its tenant now always gets a letter";
+    EXPECT_EQ(listed(window), (QList<qint32>{normal, halfPaid, always})) << "its tenant now always gets a letter";
     EXPECT_EQ(window.RowLease(window.SSDBGrid1->currentRow()), normal);
     window.SSDBGrid1->setCurrentCell(1, 0);
     window.Command1[3].click();
     EXPECT_EQ(listed(window), (QList<qint32>{normal, always}));
-    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE NUM=? AND DTLETTRE IS NOT NULL", {partly}), 1);
+    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE NUM=? AND DTLETTRE IS NOT NULL", {halfPaid}), 1);
 }
 
 TEST_F(FAppelTest, ReceiptsListTheCallsOfThePeriodAsked)

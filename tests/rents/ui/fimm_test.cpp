@@ -89,7 +89,7 @@ TEST_F(FImmTest, ASyndicTypedIsCreatedThroughTheQuestionAndSaved)
     EXPECT_TRUE(window.SSTab1->isTabEnabled(7));
 }
 
-TEST_F(FImmTest, ANumberInUseOrAPartyGivenUpIsRefusedOnSave)
+TEST_F(FImmTest, ANumberInUseOrATiersGivenUpIsRefusedOnSave)
 {
     kvb::FImm& window = open();
     window.SSCommand1_Click(0);

@@ -58,7 +58,7 @@ TEST_F(RentLaunchersTest, TheLeaseSearchAnswersAtOnceOrShowsItsList)
 TEST_F(RentLaunchersTest, TheBuildingSearchAnswersZeroOneOrTheDialogs)
 {
     EXPECT_EQ(kvb::FindImmDlg("FOCH", 2, false), foch);
-    EXPECT_EQ(kvb::FindImmDlg("NULLE PART", 2, false), 0);
+    EXPECT_EQ(kvb::FindImmDlg("NULLE VOIE", 2, false), 0);
     EXPECT_EQ(kvb::FindImmDlg("LYON", 5, false), lilas) << "the locality criterion";
     kvbtest::WhenShownModal<kvb::DFindImm>([](kvb::DFindImm& dialog) { dialog.Command2->click(); });
     EXPECT_EQ(kvb::FindImmDlg("", 2, true), -2);
