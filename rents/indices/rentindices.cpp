@@ -15,7 +15,23 @@ QString rentindicesWithoutMark(const QString& quarter)
     return IsProvisionalQuarter(quarter) ? quarter.left(quarter.size() - 1) : quarter;
 }
 
+std::function<platform::db::Database()>& rentindicesStore()
+{
+    static std::function<platform::db::Database()> store;
+    return store;
+}
+
 } // namespace
+
+void InstallRentIndexStore(std::function<platform::db::Database()> store)
+{
+    rentindicesStore() = std::move(store);
+}
+
+platform::db::Database RentIndexStore()
+{
+    return rentindicesStore() ? rentindicesStore()() : platform::db::Database();
+}
 
 QString RentIndexColumn(int kind)
 {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -29,6 +30,11 @@ QString QuarterTextOfDate(const QDate& date);
 // one; 0 when no row matches. quarterText becomes the quarter of the row found ("P" when it was
 // the provisional one) and is left alone when none matched.
 double GetIndiceTrimestre(platform::db::Database indices, QString& quarterText, int kind);
+
+// The store the rent computations read (the rent call's provisional index made final), as the
+// program keeps it open; installed by the rent windows, Nothing until then.
+void InstallRentIndexStore(std::function<platform::db::Database()> store);
+platform::db::Database RentIndexStore();
 
 // The store at path opened; made with an empty INDICE table first when the file is missing, so
 // that a new data folder can type its indices. Errors of the open go to the caller.

@@ -5,6 +5,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/indices/rentindices.h"
 #include "rents/notices/leaseupdate.h"
 #include "platform/uiservices/hourglass.h"
 #include "rents/ui/dindex.h"
@@ -60,6 +61,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     // The runs started below the rent windows (the rent parameters' update of all leases) ask
     // through them.
     InstallDueNoticeHooks(RentDueNoticeHooks(services));
+    InstallRentIndexStore(services.indexStore);
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
