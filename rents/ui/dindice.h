@@ -38,8 +38,6 @@ public:
     void Nouvel();
     bool ValidControl(QString& prompt, QWidget& control) override;
 
-    bool IsModified() const { return modified_; }
-    int EditedRow() const { return editedRow_; }
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;

@@ -30,7 +30,6 @@ public:
     // Shows directory entry num (its REF) in box and keeps num as entry index: 1 syndic, 2 tax
     // office, 3 land-tax office; 0 or an unknown entry empties the box.
     void SetTiers(int index, QLineEdit& box, qint32 num);
-    qint32 TiersNum(int index) const { return tiers_[std::size_t(index)]; }
     void ImprimeListe();
     void FicheKill() override;
 

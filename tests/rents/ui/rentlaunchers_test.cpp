@@ -42,8 +42,11 @@ TEST_F(RentLaunchersTest, TheLeaseSearchAnswersAtOnceOrShowsItsList)
 {
     EXPECT_EQ(kvb::FindBailDlg("00031", false, 1), firstLease) << "one lease: answered without the dialog";
     EXPECT_EQ(kvb::FindBailDlg("ZZZ", false, 1), -1) << "none: -1 without the dialog";
-    kvbtest::WhenShownModal<kvb::DFindBail>([](kvb::DFindBail& dialog) {
+    db.Execute("UPDATE BAIL SET DTFIN=? WHERE NUM=?", {QDate(2020, 1, 1), firstLease});
+    kvbtest::WhenShownModal<kvb::DFindBail>([this](kvb::DFindBail& dialog) {
         EXPECT_EQ(dialog.ResultCount(), 2);
+        for (int row = 0; row < dialog.ResultCount(); ++row)
+            EXPECT_EQ(dialog.RowEnded(row), dialog.ResultNum(row) == firstLease) << "the ended lease in the \"PARTI\" style";
         EXPECT_TRUE(dialog.Command2->isVisible());
         dialog.Command2->click();
     });
