@@ -207,11 +207,18 @@ void BM_UpdateAll_Layer(benchmark::State& state)
         kvb::MajBauxAll({});
 }
 
-// The update's reads and writes per lease: what remains due on its call, the lease's dates and totals.
+// The update's reads and writes per lease: the lease and its first lot (the normal amounts), what
+// remains due on its call, the lease's dates and totals.
 void BM_UpdateAll_Raw(benchmark::State& state)
 {
     Year();
     sqlite3* raw = Raw();
+    sqlite3_stmt* leaseRow = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM BAIL WHERE NUM=?", -1, &leaseRow, nullptr);
+    sqlite3_stmt* firstLot = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "SELECT LOT.* FROM BAIL_LOT, LOT WHERE BAIL_LOT.NUMBAIL=? AND LOT.NUM=BAIL_LOT.NUMLOT ORDER BY BAIL_LOT.NUM LIMIT 1",
+                       -1, &firstLot, nullptr);
     sqlite3_stmt* lines = nullptr;
     sqlite3_prepare_v2(raw,
                        "SELECT APPELS.MT - IFNULL((SELECT SUM(ECR.MT) FROM ECR WHERE ECR.NUMLF=APPELS.NUM AND ECR.NUMCPT=?), 0) "
@@ -228,6 +235,10 @@ void BM_UpdateAll_Raw(benchmark::State& state)
         while (sqlite3_step(all) == SQLITE_ROW) {
             const int lease = sqlite3_column_int(all, 0);
             sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+            for (sqlite3_stmt* read : {leaseRow, firstLot}) {
+                sqlite3_bind_int(read, 1, lease);
+                benchmark::DoNotOptimize(kvbbench::ReadRaw(read));
+            }
             sqlite3_bind_int(lines, 1, sqlite3_column_int(all, 1));
             sqlite3_bind_int(lines, 2, lease);
             double due = 0;
@@ -243,6 +254,8 @@ void BM_UpdateAll_Raw(benchmark::State& state)
     }
     sqlite3_finalize(lines);
     sqlite3_finalize(update);
+    sqlite3_finalize(leaseRow);
+    sqlite3_finalize(firstLot);
 }
 
 BENCHMARK(BM_DueNotices_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
@@ -262,6 +275,5 @@ int main(int argc, char** argv)
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Due notices, 5,000 leases", "BM_DueNotices_Layer", "BM_DueNotices_Raw"},
-                                     {"Update of all leases", "BM_UpdateAll_Layer", "BM_UpdateAll_Raw"}},
-                                    kvbbench::MedianReporter::Clock::Wall);
+                                     {"Update of all leases", "BM_UpdateAll_Layer", "BM_UpdateAll_Raw"}});
 }

@@ -182,14 +182,13 @@ DueNoticeOutcome duenoticesLock(const DueNoticeHooks& hooks, bool& locked)
 
 } // namespace
 
-QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant)
+namespace {
+
+// Paid amounts by call line from rows LINE, DEV, TOT.
+QHash<qint32, double> duenoticesPaid(platform::db::Recordset rs)
 {
     QHash<qint32, double> paid;
     QHash<qint32, double> otherCurrency;
-    platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT ECR.NUMLF AS LINE, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, APPELS "
-                       "WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? AND ECR.NUMCPT=? GROUP BY ECR.NUMLF, ECR.DEV"),
-        platform::db::dbOpenSnapshot, {leaseNum, tenant});
     const bool switched = IsSwitchedToEuro();
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint32 line = qint32(RowNumber(rs, "LINE"));
@@ -203,6 +202,24 @@ QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, 
     for (auto it = otherCurrency.cbegin(); it != otherCurrency.cend(); ++it)
         paid[it.key()] += RoundMtFormat(it.value() * Settings().CounterValueRate, 0);
     return paid;
+}
+
+} // namespace
+
+QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant)
+{
+    return duenoticesPaid(db.OpenRecordset(
+        QStringLiteral("SELECT ECR.NUMLF AS LINE, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, APPELS "
+                       "WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? AND ECR.NUMCPT=? GROUP BY ECR.NUMLF, ECR.DEV"),
+        platform::db::dbOpenSnapshot, {leaseNum, tenant}));
+}
+
+QHash<qint32, double> AllCallLinesPaid(platform::db::Database db)
+{
+    return duenoticesPaid(db.OpenRecordset(
+        QStringLiteral("SELECT ECR.NUMLF AS LINE, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, APPELS, BAIL "
+                       "WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=BAIL.NUM AND ECR.NUMCPT=BAIL.NUMLOC GROUP BY ECR.NUMLF, ECR.DEV"),
+        platform::db::dbOpenSnapshot));
 }
 
 DueNoticeOutcome GenereAvisEcheance(qint32 leaseNum, bool offer, const DueNoticeHooks& hooks)

@@ -14,6 +14,8 @@ namespace kvb {
 // line, those of the other currency converted at the counter-value rate once the office has
 // switched to the euro. One grouped query.
 QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant);
+// The same for the call lines of every lease, in one grouped query.
+QHash<qint32, double> AllCallLinesPaid(platform::db::Database db);
 
 // What the run asks of its caller.
 struct DueNoticeHooks {

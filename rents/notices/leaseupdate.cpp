@@ -19,6 +19,9 @@
 #include "rents/engine/rentcall.h"
 #include "rents/settings/rentsettings.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace kvb {
 
 namespace {
@@ -34,10 +37,30 @@ platform::Variant leaseupdateDateOrNull(const QDate& date)
     return date.isValid() ? platform::Variant(date) : platform::Variant::Null();
 }
 
+// What the update reads of every lease's current call at once: its codes and what remains due.
+struct LeaseUpdateCall {
+    QSet<QString> codes;
+    double due = 0;
+};
+
+QHash<qint32, LeaseUpdateCall> leaseupdateCalls(platform::db::Database db, const QHash<qint32, double>& paid,
+                                               const QString& where = QString(), const QList<platform::Variant>& parameters = {})
+{
+    QHash<qint32, LeaseUpdateCall> calls;
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT NUMBAIL, NUM, CODE, MT FROM APPELS") + where,
+                                                  platform::db::dbOpenSnapshot, parameters);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        LeaseUpdateCall& call = calls[qint32(RowNumber(rs, "NUMBAIL"))];
+        call.codes.insert(RowText(rs, "CODE").toUpper());
+        call.due = RoundMtFormat(call.due + RoundMtFormat(RowNumber(rs, "MT") - paid.value(qint32(RowNumber(rs, "NUM")), 0), 0), 0);
+    }
+    rs.Close();
+    return calls;
+}
+
 // The call at callDate lacks its rent line: "L" and the month of the period's due date, the
 // month the call writes, so that a call holding its rent line is never written twice.
-bool leaseupdateRentLineMissing(platform::db::Database db, qint32 num, const LeaseCalendar& calendar, const QDate& callDate,
-                                const QDate& nextIndex)
+bool leaseupdateRentLineMissing(const LeaseUpdateCall& call, const LeaseCalendar& calendar, const QDate& callDate, const QDate& nextIndex)
 {
     QDate start, end;
     if (!GetPeriodeBail(calendar, callDate, start, end))
@@ -48,27 +71,28 @@ bool leaseupdateRentLineMissing(platform::db::Database db, qint32 num, const Lea
     const QDate leaseEnd = ValueDate(calendar.dtFin);
     if (leaseEnd.isValid() && leaseEnd.year() * 12 + leaseEnd.month() <= callDate.year() * 12 + callDate.month())
         return false;
-    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM APPELS WHERE NUMBAIL=? AND CODE=?"),
-                                                  platform::db::dbOpenSnapshot, {num, QStringLiteral("L") + due.toString(QStringLiteral("MM"))});
-    const bool missing = rs.Eof();
-    rs.Close();
-    return missing;
+    return !call.codes.contains(QStringLiteral("L") + due.toString(QStringLiteral("MM")));
 }
 
-void leaseupdateLease(platform::db::Database db, qint32 num, const QDate& workDate, int leadDays)
+platform::db::Recordset leaseupdateOpen(platform::db::Database db, qint32 num)
 {
-    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const LeaseCalendar calendar = LeaseCalendarOf(rs);
-    const QString nextIndexText = GetDateRevision(rs.Value("DTINDEX"), rs.Value("DTFIN"), int(RowNumber(rs, "TYPEBAIL")));
-    const qint32 tenant = qint32(RowNumber(rs, "NUMLOC"));
-    rs.Close();
-    const QDate nextIndex = ValueDate(nextIndexText);
-    const QDate current = ValueDate(GetDateAppelPeriode(calendar, workDate, leadDays));
-    if (current.isValid() && leaseupdateRentLineMissing(db, num, calendar, current, nextIndex))
-        CalculAppelsBail(current.toString(QStringLiteral("dd/MM/yyyy")), num, CallAppend);
+    return db.OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
+}
 
-    // The lease is written once the call computation has saved what it changes on it.
-    platform::db::Recordset lease = db.OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
+void leaseupdateLease(platform::db::Database db, qint32 num, LeaseUpdateCall call, const QDate& workDate, int leadDays)
+{
+    platform::db::Recordset lease = leaseupdateOpen(db, num);
+    const LeaseCalendar calendar = LeaseCalendarOf(lease);
+    const QDate nextIndex = ValueDate(GetDateRevision(lease.Value("DTINDEX"), lease.Value("DTFIN"), int(RowNumber(lease, "TYPEBAIL"))));
+    const QDate current = ValueDate(GetDateAppelPeriode(calendar, workDate, leadDays));
+    if (current.isValid() && leaseupdateRentLineMissing(call, calendar, current, nextIndex)) {
+        // The lease is written once the call computation has saved what it changes on it.
+        const qint32 tenant = qint32(RowNumber(lease, "NUMLOC"));
+        lease.Close();
+        CalculAppelsBail(current.toString(QStringLiteral("dd/MM/yyyy")), num, CallAppend);
+        call = leaseupdateCalls(db, CallLinesPaid(db, num, tenant), QStringLiteral(" WHERE NUMBAIL=?"), {num}).value(num);
+        lease = leaseupdateOpen(db, num);
+    }
     const LeaseCalendar after = LeaseCalendarOf(lease);
     const QDate called = ValueDate(GetDateAppelPeriode(after, workDate, leadDays));
     if (!EditRec(lease))
@@ -84,14 +108,7 @@ void leaseupdateLease(platform::db::Database db, qint32 num, const QDate& workDa
     if (called.isValid() && called >= workDate.addDays(-leadDays)) {
         SetField(lease, QStringLiteral("DTLETTRE"), platform::Variant::Null());
         SetField(lease, QStringLiteral("AVISEXCEP"), 0);
-        const QHash<qint32, double> paid = CallLinesPaid(db, num, tenant);
-        double due = 0;
-        platform::db::Recordset lines =
-            db.OpenRecordset(QStringLiteral("SELECT NUM, MT FROM APPELS WHERE NUMBAIL=?"), platform::db::dbOpenSnapshot, {num});
-        for (; !lines.Eof(); lines.MoveNext())
-            due = RoundMtFormat(due + RoundMtFormat(RowNumber(lines, "MT") - paid.value(qint32(RowNumber(lines, "NUM")), 0), 0), 0);
-        lines.Close();
-        SetField(lease, QStringLiteral("TOTECH"), due);
+        SetField(lease, QStringLiteral("TOTECH"), call.due);
         NormalPeriod amounts;
         SetField(lease, QStringLiteral("TOTNORMAL"), CalculLoyerLots(LeaseRecordOf(lease), amounts, false));
     }
@@ -116,6 +133,7 @@ DueNoticeOutcome MajBauxAll(const DueNoticeHooks& hooks)
     platform::db::Database db = MainDb();
     const QDate workDate = ValueDate(GetWorkDate());
     const int leadDays = RentParams().leadDays;
+    const QHash<qint32, LeaseUpdateCall> calls = leaseupdateCalls(db, AllCallLinesPaid(db));
     QList<qint32> leases;
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT NUM FROM BAIL"), platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
@@ -129,7 +147,7 @@ DueNoticeOutcome MajBauxAll(const DueNoticeHooks& hooks)
             progress->SetText(QStringLiteral("Mise à jour en cours - ") + platform::Format(double(i) / leases.size(), QStringLiteral("### %")));
             DoEventsGuarded();
         }
-        platform::db::RunInTransaction([&] { leaseupdateLease(db, leases[i], workDate, leadDays); });
+        platform::db::RunInTransaction([&] { leaseupdateLease(db, leases[i], calls.value(leases[i]), workDate, leadDays); });
     }
     if (progress)
         progress->Unload();
