@@ -19,8 +19,10 @@
 #include "print/ui/printwindows.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
+#include "rents/ui/rentmenucommands.h"
 #include "shell/day/draftalert.h"
 #include "shell/day/reconciliationgate.h"
+#include "shell/menus/menumodules.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -89,12 +91,19 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     const MenuCommandRegistrar declarationCommands = [frame](MenuCommands& commands) {
         declarations::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
     };
+    const MenuCommandRegistrar rentCommands = [frame](MenuCommands& commands) {
+        rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb, .quit = [frame] {
+                                                   if (*frame != nullptr && (*frame)->doQuit(false))
+                                                       (*frame)->EndProgram();
+                                               }});
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
                                                        landRegistryCommands, declarationCommands,
-                                                       tasks::RegisterMenuCommands, reconciliation::RegisterMenuCommands});
+                                                       tasks::RegisterMenuCommands, reconciliation::RegisterMenuCommands,
+                                                       rentCommands});
     *frame = main.get();
     return main;
 }

@@ -14,6 +14,7 @@
 #include "rents/data/rentdates.h"
 #include "rents/engine/callamounts.h"
 #include "rents/engine/prorata.h"
+#include "rents/engine/provisionalindex.h"
 #include "rents/settings/rentsettings.h"
 
 #include <QDebug>
@@ -93,18 +94,22 @@ bool rentcallFromAhead(const ChargeDetailLine& line, const QDate& due)
     return from.isValid() && rentcallMonthKey(due) < rentcallMonthKey(from);
 }
 
-void rentcallCompute(const LeaseRecord& lease, const FirstLot& lot, const QDate& callDay, int mode)
+void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate& callDay, int mode)
 {
     const RentSettings& s = RentParams();
+    LeaseRecord lease = given;
     const LeaseCalendar& cal = lease.calendar;
     const bool nini = lease.nini == 1;
-    const bool provisional = lease.ProvisionalIndex();
     CallWriter writer(lease.num, mode == CallNewLines ? 0 : rentcallLastOrder(lease.num));
 
     QDate start;
     QDate end;
     if (!GetPeriodeBail(cal, callDay, start, end))
         return;
+    // A provisional index whose final value is out: the rent computed again, the days already
+    // called completed.
+    const ProvisionalIndexMadeFinal madeFinal = MakeProvisionalIndexFinal(lease, start);
+    const bool provisional = lease.ProvisionalIndex();
     const QDate due = cal.terme == 0 ? end : start;
     const QString mm = due.toString(QStringLiteral("MM"));
     const QString rentLabel = s.RentLabel(lease.iLibLoyer);
@@ -116,8 +121,12 @@ void rentcallCompute(const LeaseRecord& lease, const FirstLot& lot, const QDate&
     double chargeLines = 0;
 
     // The indexation complement of the days the new rent covers before or inside the period.
-    const ComplementSpan span = ComplementOfPeriod(lease, start, end, true);
-    const double complement = ComplementAmount(lease, span.ratio);
+    ComplementSpan span = ComplementOfPeriod(lease, start, end, true);
+    double complement = ComplementAmount(lease, span.ratio);
+    if (span.ratio <= 0 && madeFinal.made) {
+        complement = madeFinal.complement;
+        span.periodText = madeFinal.periodText;
+    }
     if (!nini && rentcallDue(complement)) {
         const QString cpl = QStringLiteral("CPL. ");
         writer.Write(QStringLiteral("L") + mm, cpl + rentLabel + QStringLiteral(" - ") + span.periodText, complement);

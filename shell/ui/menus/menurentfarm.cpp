@@ -4,6 +4,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"
+#include "rents/indices/rentindices.h"
 #include "shell/menus/menumodules.h"
 
 namespace kvb {
@@ -13,7 +14,7 @@ void MDIMain::ApplyRentFarmModules()
     OptionalModules& modules = Modules();
     if (modules.rent || modules.farm) {
         try {
-            SetRentIndexDb(platform::db::Database::Open(platform::MapPath(GetDataFolder() + QStringLiteral("Gestion\\Indice.MDB"))));
+            SetRentIndexDb(OpenRentIndexStore(platform::MapPath(GetDataFolder() + QStringLiteral("Gestion\\Indice.MDB"))));
         } catch (const platform::Error&) {
             // Without the rent indices neither module can index its leases.
             modules.rent = false;

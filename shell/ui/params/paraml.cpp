@@ -2,10 +2,12 @@
 
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
+#include "core/users/techintervention.h"
 #include "core/ui/forms/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+#include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
 #include "shell/ui/params/paramfieldforms.h"
 
@@ -155,10 +157,11 @@ ParamL::ParamL()
     auto* update = new QPushButton(QStringLiteral("Mise à jour échéances..."), this);
     forms_[paramlInsuranceFrame]->addRow(compute);
     grids[2]->addWidget(Command3, grids[2]->rowCount(), 0);
-    // The lease update, the insurance computation and the standard letters belong to the rent
-    // management, which the program does not have yet.
-    for (QPushButton* button : {compute, update, Command3})
+    // The insurance computation and the standard letters belong to rent management work the
+    // program does not have yet.
+    for (QPushButton* button : {compute, Command3})
         button->setEnabled(false);
+    connect(update, &QPushButton::clicked, this, [this] { Command1_Click(0); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(update);
@@ -260,6 +263,15 @@ void ParamL::save()
 
 void ParamL::Command1_Click(int index)
 {
+    if (index == 0) {
+        // "Mise à jour échéances...": the technician admits it; the window closes either way.
+        if (AskTechIntervention(QString(), 0)) {
+            Hide();
+            MajBauxAll(InstalledDueNoticeHooks());
+        }
+        Unload();
+        return;
+    }
     if (index == 2) {
         if (!requiredLabelsFilled())
             return;

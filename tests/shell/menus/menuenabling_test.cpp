@@ -3,6 +3,8 @@
 #include "shell/ui/menus/menutag.h"
 #include "tests/shell/menufixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 
 namespace {
@@ -197,6 +199,12 @@ TEST_F(MenuTest, LeviesAndIfuMenuFollowsItsFlag)
 
 TEST_F(MenuTest, WithoutTheRentIndicesTheRentAndFarmMenusGo)
 {
+    // A store that cannot be opened: a file that is no database.
+    QDir().mkpath(path(QStringLiteral("data/Gestion")));
+    QFile damaged(path(QStringLiteral("data/Gestion/Indice.MDB")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("pas une base");
+    damaged.close();
     openYear();
     EXPECT_FALSE(kvb::Modules().rent);
     EXPECT_FALSE(kvb::Modules().farm);
@@ -204,6 +212,17 @@ TEST_F(MenuTest, WithoutTheRentIndicesTheRentAndFarmMenusGo)
     EXPECT_FALSE(visible("MenuBar", 5));
     EXPECT_FALSE(visible("MenuCompta", 32));
     EXPECT_FALSE(visible("MenuCompta", 33));
+}
+
+TEST_F(MenuTest, AMissingRentIndexStoreIsMadeEmpty)
+{
+    openYear();
+    EXPECT_TRUE(kvb::Modules().rent);
+    EXPECT_TRUE(visible("MenuBar", 4));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/Gestion/Indice.MDB"))));
+    platform::db::Recordset rs = kvb::RentIndexDb().OpenRecordset("SELECT COUNT(*) AS N FROM INDICE");
+    EXPECT_EQ(rs.Value("N").number(), 0);
+    rs.Close();
 }
 
 TEST_F(MenuTest, OpeningTheAccountingMenuReadsTheValidationParameterAfresh)

@@ -1,0 +1,208 @@
+// The rent searches on a year of 20,000 leases of one lot each over 5,000 buildings of four lots,
+// 2,000 owners and 20,000 tenants (one owner in twenty and one tenant in twenty named DUPONT): the
+// lease search by name and by amount due, the lot search by street, and the list of buildings
+// drawn into a print job. Beside each, raw SQLite reading the same rows.
+#include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "print/job/printjob.h"
+#include "platform/os/programfolders.h"
+#include "print/job/printjobstate.h"
+#include "print/layout/reportheaderentryno.h"
+#include "rents/records/buildinglistprint.h"
+#include "rents/records/rentsearch.h"
+#include "schema/catalogue/newdatabase.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+constexpr int kBuildings = 5000;
+constexpr int kLotsPerBuilding = 4;
+constexpr int kLeases = kBuildings * kLotsPerBuilding;
+constexpr int kOwners = 2000;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString YearPath()
+{
+    static const QString path = [] {
+        const QString made = Folder().filePath("YEAR.MDB");
+        platform::db::Database year = kvb::CreateAccountingYearDb(made);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2024"));
+        kvb::ForgetMainDb();
+        year.Close();
+        sqlite3* raw = kvbbench::OpenRaw(made);
+        const char* fill[] = {
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
+            "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, AFF, TYPE, DEBIT, CREDIT) SELECT i, '4112', printf('%06d', i), "
+            "(CASE WHEN i % 20 = 0 THEN 'DUPONT ' ELSE 'MARTIN ' END) || i, i, 0, 0, 0 FROM n",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) SELECT 2000 + i, '4111', printf('%06d', i), "
+            "(CASE WHEN i % 20 = 7 THEN 'DUPONT ' ELSE 'DURAND ' END) || i, 0, 0, 0 FROM n",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
+            "INSERT INTO IMMEUBLE (NUM, NOIMM, NOM, ADR, NO, CP, LOC) SELECT i, printf('%05d', i), 'RESIDENCE', "
+            "'RUE ' || (i % 400), i % 90, printf('%05d', 69000 + i % 50), 'VILLE ' || (i % 50) FROM n",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO LOT (NUM, NOLOT, NUMPROP, NUMIMM, ENTREE, NIVEAU, NINVAR) SELECT i, printf('%05d', i), 1 + i % 2000, "
+            "1 + (i - 1) / 4, 'A', i % 5, 'INV' || i FROM n",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
+            "INSERT INTO BAIL (NUM, NOBAIL, NUMPROP, NUMLOC, TOTECH, DTENTREE, DTFIN) SELECT i, printf('%05d', i), 1 + i % 2000, "
+            "2000 + i, (i % 1000) * 1.5, '2022-01-01', CASE WHEN i % 3 = 0 THEN '2023-06-30' ELSE NULL END FROM n",
+            "INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT NUM, NUM FROM BAIL",
+        };
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (const char* sql : fill)
+            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return made;
+    }();
+    return path;
+}
+
+platform::db::Database& Year()
+{
+    static platform::db::Database year = [] {
+        platform::db::Database opened = platform::db::Database::Open(YearPath());
+        kvb::InstallMainDb(opened);
+        return opened;
+    }();
+    return year;
+}
+
+sqlite3* Raw()
+{
+    static sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    return raw;
+}
+
+void LeaseLayer(benchmark::State& state, const QString& text)
+{
+    Year();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kvb::RunLeaseSearch(Year(), kvb::LeaseSearchQuery(text, kvb::LeaseGestion::Rents), QDate(2024, 5, 15)).size());
+}
+
+// The same joined rows by hand, a row's texts built as the layer builds them.
+void RawRows(benchmark::State& state, const char* sql, const std::function<void(sqlite3_stmt*)>& bind)
+{
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr);
+        bind(statement);
+        std::vector<QString> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QString row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                row += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+
+constexpr const char* kLeaseRaw =
+    "SELECT T.NUM, T.NOBAIL, T.NUMPROP, T.NUMLOC, T.DTFIN, T.TOTECH, P.NUM, P.AFF, P.LIB, L.LIB "
+    "FROM CPT, BAIL AS T LEFT JOIN CPT AS P ON P.NUM=T.NUMPROP LEFT JOIN CPT AS L ON L.NUM=T.NUMLOC WHERE ";
+
+void BM_LeaseName_Layer(benchmark::State& state)
+{
+    LeaseLayer(state, QStringLiteral("DUPONT"));
+}
+
+void BM_LeaseName_Raw(benchmark::State& state)
+{
+    RawRows(state,
+            (std::string(kLeaseRaw) + "CPT.CLASSE<>'' AND CPT.LIB LIKE 'DUPONT%' AND (CPT.NUM=T.NUMPROP OR CPT.NUM=T.NUMLOC) "
+                                      "ORDER BY CPT.LIB, CPT.CLASSE, T.DTFIN")
+                .c_str(),
+            [](sqlite3_stmt*) {});
+}
+
+void BM_LeaseAmount_Layer(benchmark::State& state)
+{
+    LeaseLayer(state, QStringLiteral("+1200"));
+}
+
+void BM_LeaseAmount_Raw(benchmark::State& state)
+{
+    RawRows(state,
+            (std::string(kLeaseRaw) + "T.NUMLOC=CPT.NUM AND T.TOTECH<>0 AND T.TOTECH>=? ORDER BY T.TOTECH, CPT.LIB, T.DTFIN").c_str(),
+            [](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 1, 1200); });
+}
+
+void BM_LotStreet_Layer(benchmark::State& state)
+{
+    Year();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kvb::RunLotSearch(Year(), kvb::LotSearchQuery(1, QStringLiteral("RUE 12"), 0)).size());
+}
+
+void BM_LotStreet_Raw(benchmark::State& state)
+{
+    RawRows(state,
+            "SELECT LOT.NUM, IMMEUBLE.NUM, LOT.NOLOT, LOT.ENTREE, LOT.BATIMENT, LOT.NIVEAU, LOT.PORTE, IMMEUBLE.ADR, IMMEUBLE.NO, "
+            "IMMEUBLE.CP, IMMEUBLE.LOC FROM LOT, IMMEUBLE WHERE LOT.NUMIMM=IMMEUBLE.NUM AND IMMEUBLE.ADR LIKE '%RUE 12%' "
+            "ORDER BY IMMEUBLE.ADR",
+            [](sqlite3_stmt*) {});
+}
+
+void BM_BuildingList_Layer(benchmark::State& state)
+{
+    Year();
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Liste des immeubles"));
+        benchmark::DoNotOptimize(kvb::DrawBuildingList(Year(), QStringLiteral("Liste des immeubles"), kvb::BuildingListOrder::ByNumber, 2024));
+        kvb::ClosePrintJob();
+    }
+}
+
+void BM_BuildingList_Raw(benchmark::State& state)
+{
+    RawRows(state,
+            "SELECT IMMEUBLE.NUM, IMMEUBLE.NOIMM, IMMEUBLE.NOM, IMMEUBLE.ADR, IMMEUBLE.NO, IMMEUBLE.CP, IMMEUBLE.LOC, LOT.NOLOT, "
+            "LOT.ENTREE, LOT.BATIMENT, LOT.NIVEAU, LOT.PORTE, LOT.NINVAR, P.NUM, P.CLASSE, P.NCPT, P.LIB, BAIL.NOBAIL, "
+            "BAIL.DTENTREE, BAIL.DTFIN, L.NUM, L.CLASSE, L.NCPT, L.LIB FROM IMMEUBLE INNER JOIN LOT ON LOT.NUMIMM=IMMEUBLE.NUM "
+            "INNER JOIN BAIL_LOT ON BAIL_LOT.NUMLOT=LOT.NUM INNER JOIN BAIL ON BAIL.NUM=BAIL_LOT.NUMBAIL "
+            "LEFT JOIN CPT AS P ON P.NUM=LOT.NUMPROP LEFT JOIN CPT AS L ON L.NUM=BAIL.NUMLOC "
+            "ORDER BY IMMEUBLE.NOIMM, IMMEUBLE.NUM, LOT.NOLOT, LOT.NUM, BAIL.DTENTREE",
+            [](sqlite3_stmt*) {});
+}
+
+BENCHMARK(BM_LeaseName_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LeaseName_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LeaseAmount_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LeaseAmount_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LotStreet_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LotStreet_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_BuildingList_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_BuildingList_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::ProgramFolders::setWork(Folder().path());
+    kvb::InitPrintJobPaths();
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    return kvbbench::RunComparisons(argc, argv,
+                                    {{"Lease search by name", "BM_LeaseName_Layer", "BM_LeaseName_Raw"},
+                                     {"Lease search by amount", "BM_LeaseAmount_Layer", "BM_LeaseAmount_Raw"},
+                                     {"Lot search by street", "BM_LotStreet_Layer", "BM_LotStreet_Raw"},
+                                     {"Building list", "BM_BuildingList_Layer", "BM_BuildingList_Raw"}});
+}

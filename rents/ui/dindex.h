@@ -1,0 +1,67 @@
+// The indexation dialog DIndex, "Baux à indexer": the leases whose revision falls due within the
+// horizon, each with the quarter and index (or percentage) its revision will use; leases indexed
+// one by one or as a selection, the indices completed through "Indices...", the list printed.
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+#include "rents/indexation/leasestoindex.h"
+#include "rents/notices/duenotices.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace kvb {
+
+class DIndex : public platform::ui::Window {
+    Q_OBJECT
+public:
+    // hooks: what the due-notice run of a lease whose notice is made again asks.
+    explicit DIndex(platform::db::Database indices, DueNoticeHooks hooks = {});
+
+    QTableWidget* MSFlexGrid2;
+    platform::ui::ControlArray<QPushButton> Command1; // 0 Chercher ... 5 Imprimer la liste...
+
+    // The leases due within months ahead (beyond the call lead days) listed; their count, -1 when
+    // the search was stopped.
+    int init(int months);
+    void MaintainCommand();
+    void Imprime();
+    int SelectionCount() const { return selected_; }
+    // An action indexed leases and left the list empty: the due notices are to be made again.
+    bool NoticesToRegenerate() const { return regenerate_; }
+
+    // The buttons' actions.
+    void Chercher();
+    void IndexerRow(int row);
+    void ToutSelectionner();
+    void IndexerSelection();
+    void Indices();
+    // A double click: the row's selection toggled.
+    void ToggleRow(int row);
+    // A click in the header row: the rows sorted by col, ascending then descending.
+    void SortBy(int col);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+
+private:
+    void addRow(const LeaseToIndex& lease);
+    bool indexRow(int row);
+    void removeRow(int row);
+    void afterAction(int indexed);
+    double rowValue(int row) const;
+
+    platform::db::Database indices_;
+    DueNoticeHooks hooks_;
+    int months_ = 0;
+    int selected_ = 0;
+    int sortedColumn_ = -1;
+    bool sortedAscending_ = true;
+    bool regenerate_ = false;
+};
+
+} // namespace kvb

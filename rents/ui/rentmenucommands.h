@@ -1,0 +1,36 @@
+// The "Loyers" menu entries: the record windows, the owner and tenant account windows, the call
+// letters window in its two modes, the leases to index and the rent indices, behind the menu's guard (both rent classes need their account window).
+#pragma once
+
+#include "core/commands/menucommands.h"
+#include "platform/db/database.h"
+
+#include <functional>
+
+namespace kvb::rents {
+
+// The rows of the "Loyers" menu (MenuLoyer).
+enum class MenuLoyerItem {
+    Immeubles = 3,
+    ComptesProprietaires = 5,
+    ComptesLocataires = 6,
+    AvisDEcheance = 8,
+    BauxAIndexer = 21,
+    IndicesDeRevision = 23,
+    QuittancesCumulatives = 60,
+};
+
+// What the entries need of the shell: the rent indices' store, open while rent management is on.
+struct RentMenuServices {
+    std::function<platform::db::Database()> indexStore;
+    // The main window's quit routine, when the user gives up waiting for another workstation.
+    std::function<void()> quit;
+};
+
+void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& services);
+
+// The guard of every entry: False, after saying which collective accounts to create, when the
+// owners' or the tenants' class has no account window.
+bool RentClassesReady();
+
+} // namespace kvb::rents

@@ -1,0 +1,159 @@
+// The due-notice run in other processes, as other workstations run it: killed at random moments it
+// leaves every lease either as it was or wholly moved on, no payment pointing nowhere and lock
+// record 10 free; while another workstation runs it, a second waits on the busy message and then
+// leaves the work done there.
+#include "core/amounts/workdate.h"
+#include "core/files/progresswindow.h"
+#include "core/workstation/lockfile.h"
+#include "core/workstation/workstation.h"
+#include "rents/notices/duenotices.h"
+#include "accounts/records/rowvalues.h"
+#include "tests/rents/rentleasefixture.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/forkedworkstations.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr int kLeases = 60;
+
+// Says '1' to the parent once the run has begun.
+class StartSignal : public kvb::ProgressWindow {
+public:
+    explicit StartSignal(const kvbtest::ChildChannel& channel) : channel_(channel) {}
+    void Show(const QString&) override {}
+    void SetText(const QString&) override
+    {
+        if (!sent_)
+            channel_.send('1');
+        sent_ = true;
+    }
+    void Unload() override {}
+
+private:
+    const kvbtest::ChildChannel& channel_;
+    bool sent_ = false;
+};
+
+class DueNoticeProcessesTest : public kvbtest::RentLeaseTest {
+protected:
+    void SetUp() override
+    {
+        RentLeaseTest::SetUp();
+        today = kvb::ValueDate(kvb::GetWorkDate());
+        thisMonth = QDate(today.year(), today.month(), 1);
+        for (int i = 0; i < kLeases; ++i) {
+            const qint32 lease = addLease({.loyer = 500}, {lotA1});
+            for (int line = 0; line < 3; ++line) {
+                db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, 'Loyer', 100, 0, ?)",
+                           {lease, line == 2 ? QStringLiteral("FR") : QStringLiteral("L%1").arg(line + 1, 2, 10, QChar(u'0')), line + 1});
+                // One line in two paid, 40 of 100 for every third lease.
+                if ((i + line) % 2 == 0)
+                    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) VALUES (1, ?, 0, ?, ?, ?, 0)",
+                               {today, tenant, i % 3 == 0 ? 40.0 : 100.0, lastNum("APPELS")});
+            }
+        }
+    }
+
+    // Every lease due again, whatever its call holds now.
+    void makeDue()
+    {
+        db.Execute("UPDATE BAIL SET DTAPPEL=?, DTNEXTAPPEL=?", {thisMonth.addMonths(-1), thisMonth});
+    }
+
+    double number(const QString& sql)
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql);
+        const double value = rs.Eof() ? 0 : rs.Value(0).number();
+        rs.Close();
+        return value;
+    }
+
+    void expectWholeLeases()
+    {
+        EXPECT_EQ(number("SELECT COUNT(*) FROM (SELECT NUMBAIL, ORDRE FROM APPELS GROUP BY NUMBAIL, ORDRE HAVING COUNT(*)>1)"), 0)
+            << "no call holds its lines twice";
+        EXPECT_EQ(number("SELECT COUNT(*) FROM BAIL WHERE NOT EXISTS (SELECT 1 FROM APPELS WHERE APPELS.NUMBAIL=BAIL.NUM)"), 0)
+            << "no call lost";
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMLF<>0 AND NOT EXISTS (SELECT 1 FROM APPELS WHERE APPELS.NUM=ECR.NUMLF) "
+                         "AND NOT EXISTS (SELECT 1 FROM QUITTANCES WHERE QUITTANCES.NUMAPPELS=ECR.NUMLF)"),
+                  0)
+            << "no payment pointing nowhere";
+        EXPECT_EQ(number("SELECT COUNT(*) FROM (SELECT NUMAPPELS FROM QUITTANCES GROUP BY NUMAPPELS HAVING COUNT(*)>1)"), 0);
+        EXPECT_TRUE(kvb::LockRec(10, true)) << "no lock held";
+        EXPECT_TRUE(kvb::UnlockRec(10, true));
+    }
+
+    kvbtest::ForkedYear forkedYear{db};
+    QDate today, thisMonth;
+};
+
+TEST_F(DueNoticeProcessesTest, ARunKilledAtAnyMomentLeavesEveryLeaseWhole)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delay(0, 60);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        makeDue();
+        forkedYear.close();
+        {
+            kvbtest::ChildProcess run([this](const kvbtest::ChildChannel& channel) {
+                forkedYear.reopen();
+                kvb::Workstation().WorkstationNo = 7;
+                StartSignal signal(channel);
+                kvb::InstallProgressWindow(&signal);
+                kvb::GenereAvisEcheance(0, false);
+                return 0;
+            });
+            ASSERT_TRUE(run.started());
+            ASSERT_EQ(run.channel().receive(), '1');
+            QThread::msleep(delay(random));
+        } // killed with SIGKILL here, or already ended
+        forkedYear.reopen();
+        expectWholeLeases();
+    }
+    // A last run to its end moves every lease on.
+    makeDue();
+    kvb::GenereAvisEcheance(0, false);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM BAIL WHERE DTNEXTAPPEL<=#%1#").arg(thisMonth.toString("MM/dd/yyyy"))), 0);
+    expectWholeLeases();
+}
+
+TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)
+{
+    makeDue();
+    forkedYear.close();
+    {
+        kvbtest::ChildProcess holder([this](const kvbtest::ChildChannel& channel) {
+            forkedYear.reopen();
+            kvb::Workstation().WorkstationNo = 8;
+            if (!kvb::LockRec(10, true))
+                return 3;
+            channel.send('1');
+            channel.receive(); // until the other workstation has seen the message
+            kvb::UnlockRec(10, true);
+            return 0;
+        });
+        ASSERT_EQ(holder.channel().receive(), '1');
+        forkedYear.reopen();
+        int asked = 0;
+        const kvb::DueNoticeOutcome outcome = kvb::GenereAvisEcheance(0, false, {.otherPostBusy = [&] {
+                                                                               ++asked;
+                                                                               holder.channel().send('2');
+                                                                               QThread::msleep(200);
+                                                                               return true;
+                                                                           }});
+        EXPECT_EQ(outcome, kvb::DueNoticeOutcome::DoneElsewhere);
+        EXPECT_GE(asked, 1);
+        EXPECT_EQ(holder.wait(), 0);
+    }
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM BAIL WHERE DTNEXTAPPEL=#%1#").arg(thisMonth.toString("MM/dd/yyyy"))), kLeases)
+        << "nothing done here";
+    EXPECT_TRUE(kvb::LockRec(10, true));
+    kvb::UnlockRec(10, true);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The rent-call letters window offscreen: which leases "Avis d'échéance..." lists, its caption,
+// a lease added through "Ajouter" and taken out through "Enlever", the sort by number, and the
+// receipt mode on the period asked.
+#include "accounts/records/classtable.h"
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "platform/ui/forms.h"
+#include "rents/ui/dfindbail.h"
+#include "rents/ui/fappel.h"
+#include "rents/ui/rentmenucommands.h"
+#include "tests/core/questionscript.h"
+#include "tests/rents/rentsdbfixture.h"
+#include "tests/support/qstringprint.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FAppelTest : public kvbtest::RentsDbTest {
+protected:
+    void SetUp() override
+    {
+        RentsDbTest::SetUp();
+        kvb::SetEntryAllowed(false); // the working date is the accounting date, 15/06/2026
+        kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}});
+        kvb::rents::RegisterMenuCommands(commands, {});
+        owner = addAccount("4112", "000001", "DUPONT JEAN");
+        always = lease("00001", "MARTIN", 1, 500, 500, QDate(2026, 6, 1));
+        halfPaid = lease("00002", "BERNARD", 0, 300, 500, QDate(2026, 6, 1)); // less due than a period
+        normal = lease("00003", "ALAIN", 0, 500, 500, QDate(2026, 6, 1));  // a plain call: no letter
+        later = lease("00004", "CLAUDE", 1, 500, 500, QDate(2026, 7, 1));  // called after the working date
+    }
+    void TearDown() override
+    {
+        if (kvb::FAppel* window = platform::ui::FindForm<kvb::FAppel>())
+            window->Unload();
+        kvb::SetClassesAux({});
+        kvb::SetEntryAllowed(true);
+        RentsDbTest::TearDown();
+    }
+    qint32 lease(const QString& no, const QString& tenant, int always, double due, double normal, const QDate& call)
+    {
+        const qint32 account = addAccount("4111", no, tenant);
+        db.Execute("UPDATE CPT SET LOC_APPEL=? WHERE NUM=?", {always, account});
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP, NUMLOC, TOTECH, TOTNORMAL, DTAPPEL, AVISEXCEP) VALUES (?, ?, ?, ?, ?, ?, 0)",
+                   {no, owner, account, due, normal, call});
+        return lastNum("BAIL");
+    }
+    kvb::FAppel& open(kvb::rents::MenuLoyerItem item = kvb::rents::MenuLoyerItem::AvisDEcheance)
+    {
+        commands.Run("MenuLoyer", int(item));
+        return *platform::ui::FindForm<kvb::FAppel>();
+    }
+    QList<qint32> listed(const kvb::FAppel& window)
+    {
+        QList<qint32> leases;
+        for (int row = 0; row < window.SSDBGrid1->rowCount(); ++row)
+            leases.append(window.RowLease(row));
+        return leases;
+    }
+
+    kvb::MenuCommands commands;
+    qint32 always = 0, halfPaid = 0, normal = 0, later = 0;
+};
+
+TEST_F(FAppelTest, TheDueNoticesListTheLeasesThatNeedALetter)
+{
+    kvb::FAppel& window = open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(listed(window), (QList<qint32>{halfPaid, always})) << "by tenant";
+    EXPECT_EQ(window.Caption(), "Avis d'échéance - 2 locataire(s)");
+    EXPECT_EQ(window.SSDBGrid1->item(0, 1)->text(), "4111-00002 BERNARD");
+    EXPECT_EQ(window.SSDBGrid1->item(0, 2)->text(), "01/06/2026");
+    EXPECT_FALSE(window.Command1[0].isEnabled()) << "the letters wait for the rent letters";
+    EXPECT_TRUE(window.Command1[3].isEnabled());
+    window.SortBy(0);
+    EXPECT_EQ(listed(window), (QList<qint32>{always, halfPaid})) << "by number";
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "0");
+}
+
+TEST_F(FAppelTest, AddedAndTakenOutThroughTheLeaseSearch)
+{
+    kvb::FAppel& window = open();
+    kvbtest::WhenShownModal<kvb::DFindBail>([](kvb::DFindBail& dialog) {
+        dialog.Text1->setText("00003");
+        dialog.command("FIND");
+        dialog.ChooseRow(0);
+    });
+    window.Command1[2].click();
+    EXPECT_EQ(listed(window), (QList<qint32>{normal, halfPaid, always})) << "its tenant now always gets a letter";
+    EXPECT_EQ(window.RowLease(window.SSDBGrid1->currentRow()), normal);
+    window.SSDBGrid1->setCurrentCell(1, 0);
+    window.Command1[3].click();
+    EXPECT_EQ(listed(window), (QList<qint32>{normal, always}));
+    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE NUM=? AND DTLETTRE IS NOT NULL", {halfPaid}), 1);
+}
+
+TEST_F(FAppelTest, ReceiptsListTheCallsOfThePeriodAsked)
+{
+    kvbtest::QuestionScript questions;
+    questions.Answer(5, 1, {{"Text1(12)", "01/07/2026"}, {"Text1(10)", "31/07/2026"}});
+    kvb::FAppel& window = open(kvb::rents::MenuLoyerItem::QuittancesCumulatives);
+    EXPECT_EQ(listed(window), QList<qint32>{later});
+    EXPECT_EQ(window.Caption(), "Quittances de loyer - 1 locataire(s)");
+    EXPECT_TRUE(window.SSDBGrid1->isColumnHidden(5)) << "no total in receipt mode";
+}
+
+} // namespace
