@@ -1,6 +1,9 @@
 #include "declarations/ui/declarationsmenucommands.h"
 
+#include "declarations/ui/dpartchoix.h"
 #include "declarations/ui/fhistoifu.h"
+#include "declarations/ui/participationswindow.h"
+#include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
 
 namespace kvb::declarations {
@@ -8,6 +11,8 @@ namespace kvb::declarations {
 namespace {
 
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
+constexpr int declarationsmenuToReceive = 31;  // of the fee menu
+constexpr int declarationsmenuDue = 32;
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
 
@@ -17,6 +22,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 {
     const auto open = [area] { return OpenFHistoIFU(area ? area() : nullptr, declarationsmenuIfuCaption); };
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
+    InstallParticipationChooser(ChooseParticipation);
     InstallIfuHistoryLink({.selectMonth =
                                [open](const QString& month) {
                                    FHistoIFU* window = open();
