@@ -1,0 +1,105 @@
+// The participations windows from the fee menu on attached and hand-entered rows: the list by
+// selection and sort with its caption, the buttons that follow the row, the printed list, and
+// the due window refused when there is nothing due.
+#include "core/records/yearflags.h"
+#include "core/settings/officefolders.h"
+#include "declarations/ui/declarationsmenucommands.h"
+#include "declarations/ui/participationswindow.h"
+#include "platform/ui/forms.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/output/outputwindows.h"
+#include "tests/declarations/participations/participationsfixture.h"
+#include "tests/declarations/pdfoutput.h"
+#include "tests/print/printjobfixture.h"
+
+#include <QMdiArea>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ParticipationsWindowTest : public kvbtest::ParticipationsTest {
+protected:
+    void SetUp() override
+    {
+        ParticipationsTest::SetUp();
+        kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallOutputWindows(&output);
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+        kvb::InitOfficeFolders();
+        kvb::SetEntryAllowed(true);
+        area.show();
+        kvb::declarations::RegisterMenuCommands(commands, [this] { return &area; });
+        hand = toReceive(notaryA, QDate(2026, 1, 10), 80);
+        const qint32 note1 = note(notaryB, "130", QDate(2026, 2, 5), 300, 1);
+        attached = toReceive(notaryB, QDate(2026, 2, 5), 300, note1, QDate(2026, 2, 6), QDate(2026, 3, 1));
+        toReceive(0, QDate(2026, 2, 5), 10); // without account: deleted as the window opens
+    }
+
+    void TearDown() override
+    {
+        for (auto* window : {static_cast<kvb::FPartWindow*>(platform::ui::FindForm<kvb::FPartAR>()),
+                             static_cast<kvb::FPartWindow*>(platform::ui::FindForm<kvb::FPartAP>())})
+            if (window != nullptr)
+                window->Unload();
+        kvb::InstallOutputWindows(nullptr);
+        kvb::InstallReportLastEntryNo(nullptr);
+        kvbtest::StopPrintEngine();
+        ParticipationsTest::TearDown();
+    }
+
+    QMdiArea area;
+    kvb::MenuCommands commands;
+    kvbtest::PdfOutput output;
+    qint32 hand = 0, attached = 0;
+};
+
+TEST_F(ParticipationsWindowTest, ToReceiveListedSelectedSortedAndPrinted)
+{
+    ASSERT_TRUE(commands.Run("MenuTaxe", 31));
+    kvb::FPartAR* window = platform::ui::FindForm<kvb::FPartAR>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), QStringLiteral("Participations à recevoir"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PARTAR WHERE NUMCPT<=0"), 0);
+    EXPECT_EQ(window->GridCaption->text(), QStringLiteral("Participations à recevoir - 2"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 0)->text(), QStringLiteral("130"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 2)->text(), QStringLiteral("T"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 3)->text(), QStringLiteral("4150-ME BERNARD"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 6)->text(), QStringLiteral("300,00"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 9)->text(), QStringLiteral("01/03/26"));
+    // An attached row: its note may be opened; the hand-entered one has no note.
+    EXPECT_TRUE(window->Command1[5].isEnabled());
+    EXPECT_TRUE(window->Command1[7].isEnabled());
+    window->SSDBGrid1->setCurrentCell(1, 0);
+    EXPECT_FALSE(window->Command1[5].isEnabled());
+
+    window->ComboTri->setCurrentIndex(1);
+    EXPECT_EQ(window->SSDBGrid1->item(0, 3)->text(), QStringLiteral("4150-ME ALBERT"));
+    window->ComboSel->setCurrentIndex(3);
+    EXPECT_EQ(window->GridCaption->text(), QStringLiteral("Participations à recevoir reçues à ce jour - 1"));
+    ASSERT_EQ(window->Listing().rows.size(), 1);
+    EXPECT_EQ(window->Listing().rows.at(0).num, attached);
+
+    window->ImprListe();
+    EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour par Notaire")});
+    EXPECT_EQ(output.pdfs, 1);
+}
+
+TEST_F(ParticipationsWindowTest, DueRefusedWhenNothingIsDue)
+{
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a pas de participation due !");
+    EXPECT_TRUE(commands.Run("MenuTaxe", 32));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FPartAP>(), nullptr);
+}
+
+TEST_F(ParticipationsWindowTest, DueListedNegated)
+{
+    due(note(notaryA, "140", QDate(2026, 2, 8), 1200, 0, "SUCCESSION"));
+    ASSERT_TRUE(commands.Run("MenuTaxe", 32));
+    kvb::FPartAP* window = platform::ui::FindForm<kvb::FPartAP>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GridCaption->text(), QStringLiteral("Participations dues - 1"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 5)->text(), QStringLiteral("SUCCESSION"));
+    EXPECT_EQ(window->SSDBGrid1->item(0, 6)->text(), QStringLiteral("-1 200,00"));
+}
+
+} // namespace
