@@ -7,10 +7,12 @@
 #include "core/ui/forms/formlook.h"
 #include "core/users/currentuser.h"
 #include "declarations/participations/participationlistprint.h"
+#include "declarations/ui/dpartar.h"
 #include "fees/saving/currentparticipation.h"
 #include "fees/ui/feenotefromlist.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -26,11 +29,12 @@ namespace {
 
 constexpr int fpartTaxe = 5;
 constexpr int fpartListe = 7;
+constexpr int fpartModifier = 9;
 
 // The buttons whose actions the program has: the others stay disabled.
 bool fpartWired(int index)
 {
-    return index == fpartTaxe || index == fpartListe;
+    return index == fpartTaxe || index == fpartListe || index == fpartModifier;
 }
 
 QStringList fpartButtons(ParticipationKind kind)
@@ -255,16 +259,51 @@ void FPartWindow::DoubleClick()
     if (row == nullptr)
         return;
     // A closed year's note is not opened for change from either list.
-    if (!Command1[fpartTaxe].isEnabled() && !(kind_ == ParticipationKind::ToReceive && Command1[9].isEnabled()))
+    if (!Command1[fpartTaxe].isEnabled() && !(kind_ == ParticipationKind::ToReceive && Command1[fpartModifier].isEnabled()))
         return;
-    if (row->numJtx == 0)
-        return; // the hand-entered participation's record dialog is not in the program yet
+    if (row->numJtx == 0) {
+        openRecord(row->num);
+        return;
+    }
     const qint32 num = row->num;
     const qint32 note = row->numJtx;
     if (!OpenFeeNoteFromList(note))
         return;
     if (kind_ == ParticipationKind::ToReceive)
         SetCurrentParticipation(num);
+}
+
+void FPartWindow::openRecord(qint32 num)
+{
+    auto* dialog = new DPartAR;
+    dialog->Load();
+    bool ready = false;
+    {
+        const platform::ui::Hourglass busy;
+        ready = dialog->init(num);
+    }
+    if (!ready) {
+        dialog->Unload();
+        dialog->deleteLater();
+        return;
+    }
+    // This window waits, disabled, until the dialog is no longer shown.
+    setEnabled(false);
+    const QPointer<DPartAR> guarded(dialog);
+    connect(
+        dialog, &DPartAR::hidden, this,
+        [this, guarded] {
+            if (guarded.isNull() || guarded->isVisible())
+                return;
+            disconnect(guarded.data(), nullptr, this, nullptr);
+            if (guarded->IsLoaded())
+                guarded->Unload();
+            guarded->deleteLater();
+            setEnabled(true);
+            Activate();
+        },
+        Qt::QueuedConnection);
+    dialog->Show();
 }
 
 bool FPartWindow::ValidControl(QString& message)
@@ -299,7 +338,7 @@ void FPartWindow::ImprListe()
 
 void FPartWindow::Command1_Click(int index)
 {
-    if (index == fpartTaxe)
+    if (index == fpartTaxe || index == fpartModifier)
         DoubleClick();
     else if (index == fpartListe)
         ImprListe();

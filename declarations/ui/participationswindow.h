@@ -53,6 +53,8 @@ protected:
 
 private:
     void fillGrid();
+    // The record dialog of a hand-entered participation, this window waiting meanwhile.
+    void openRecord(qint32 num);
     void selectNum(qint32 num);
 
     ParticipationKind kind_;

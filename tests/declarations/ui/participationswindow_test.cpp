@@ -4,6 +4,7 @@
 #include "core/records/yearflags.h"
 #include "core/settings/officefolders.h"
 #include "declarations/ui/declarationsmenucommands.h"
+#include "declarations/ui/dpartar.h"
 #include "declarations/ui/participationswindow.h"
 #include "platform/ui/forms.h"
 #include "print/layout/reportheaderentryno.h"
@@ -12,6 +13,7 @@
 #include "tests/declarations/pdfoutput.h"
 #include "tests/print/printjobfixture.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
@@ -82,6 +84,43 @@ TEST_F(ParticipationsWindowTest, ToReceiveListedSelectedSortedAndPrinted)
     window->ImprListe();
     EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour par Notaire")});
     EXPECT_EQ(output.pdfs, 1);
+}
+
+TEST_F(ParticipationsWindowTest, HandEnteredRowEditedByDoubleClick)
+{
+    db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES ('TVA', '0.2', #01/01/2000#)");
+    db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES ('CRP', '0.04', #01/01/2000#)");
+    db.Execute("UPDATE PARTAR SET IDECRET=2, ITARIF=0, ASS1=100, LIBHON1='ACTE', COEFF1='1', PRC1='50 %' WHERE NUM=?", {hand});
+    ASSERT_TRUE(commands.Run("MenuTaxe", 31));
+    kvb::FPartAR* window = platform::ui::FindForm<kvb::FPartAR>();
+    ASSERT_NE(window, nullptr);
+    window->SSDBGrid1->setCurrentCell(1, 0);
+    ASSERT_EQ(window->CurrentRow()->num, hand);
+    EXPECT_TRUE(window->Command1[9].isEnabled()); // "Modifier"
+    window->DoubleClick();
+    kvb::DPartAR* dialog = platform::ui::FindForm<kvb::DPartAR>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(dialog->Text1[kvb::DPartAR::NotaryBox].text(), QStringLiteral("4150-000001 ME ALBERT"));
+    EXPECT_EQ(dialog->Text1[kvb::DPartAR::DateBox].text(), QStringLiteral("10/01/2026"));
+    EXPECT_FALSE(dialog->Combo4->isEnabled());
+    EXPECT_EQ(dialog->Text1[kvb::DPartAR::LineBox(1, 5)].text(), QStringLiteral("50,00"));
+    EXPECT_EQ(dialog->Text1[kvb::DPartAR::TotalBox].text(), QStringLiteral("58,00"));
+
+    dialog->Text1[kvb::DPartAR::LineBox(1, 1)].setText(QStringLiteral("300"));
+    QString message;
+    EXPECT_TRUE(dialog->ValidControl(kvb::DPartAR::LineBox(1, 1), message));
+    EXPECT_EQ(dialog->Text1[kvb::DPartAR::TotalBox].text(), QStringLiteral("174,00"));
+    dialog->Text1[kvb::DPartAR::AffaireBox].setText(QStringLiteral("PARTAGE"));
+    dialog->Ok();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(platform::ui::FindForm<kvb::DPartAR>(), nullptr);
+    EXPECT_EQ(number("SELECT TOTAL FROM PARTAR WHERE NUM=?", {hand}), 174);
+    ASSERT_EQ(window->CurrentRow()->num, hand);
+    EXPECT_EQ(window->SSDBGrid1->item(1, 5)->text(), QStringLiteral("PARTAGE"));
+    EXPECT_EQ(window->SSDBGrid1->item(1, 6)->text(), QStringLiteral("174,00"));
 }
 
 TEST_F(ParticipationsWindowTest, DueRefusedWhenNothingIsDue)
