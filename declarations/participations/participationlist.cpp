@@ -31,11 +31,21 @@ constexpr ParticipationSelection participationlistSelections[] = {
      "Participations dues réglées à ce jour"},
 };
 
+// Date fields come typed from the table; written by hand, as the lists read twenty thousand.
 QString participationlistDate(const platform::Variant& value)
 {
-    if (!platform::IsDate(value))
+    if (!value.isDate())
         return QString();
-    return platform::DateOfSerial(platform::CDate(value).number()).toString(QStringLiteral("dd/MM/yyyy"));
+    const QDate date = platform::DateOfSerial(value.number());
+    QString text(10, u'/');
+    const auto digits = [&text](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = QChar(u'0' + value % 10);
+    };
+    digits(0, date.day(), 2);
+    digits(3, date.month(), 2);
+    digits(6, date.year(), 4);
+    return text;
 }
 
 QString participationlistText(const platform::Variant& value)
@@ -87,6 +97,21 @@ QString ParticipationRow::Compte() const
     return accountClass + QLatin1Char('-') + accountLib;
 }
 
+std::array<QString, 10> ParticipationRowCells(const ParticipationRow& row)
+{
+    const auto shortDate = [](const QString& date) { return date.isEmpty() ? QString() : date.left(6) + date.right(2); };
+    return {row.ntaxe,
+            shortDate(row.date),
+            row.finished ? QStringLiteral("T") : QString(),
+            row.Compte(),
+            row.ref,
+            row.text,
+            FormatNum(row.total, AmountFormat()),
+            shortDate(row.accepted),
+            shortDate(row.planned),
+            shortDate(row.settled)};
+}
+
 QStringList ParticipationSelections(ParticipationKind kind)
 {
     QStringList entries;
@@ -135,11 +160,11 @@ ParticipationListing ListParticipations(ParticipationKind kind, int selection, i
         row.text = participationlistText(rs.Value(10));
         // A hand-entered participation shows its own total, an attached one its note's.
         const double total = participationlistNumber(rs.Value(withNote ? 12 : 13));
-        row.total = ParseMt(FormatNum(due ? -total : total, AmountFormat()));
+        row.total = due ? -total : total;
         row.accepted = participationlistDate(rs.Value(14));
         row.planned = participationlistDate(rs.Value(15));
         row.settled = participationlistDate(rs.Value(16));
-        listing.rows.append(row);
+        listing.rows.append(std::move(row));
     }
     rs.Close();
     return listing;

@@ -34,6 +34,10 @@ struct ParticipationRow {
     QString Compte() const;             // CLASSE + "-" + LIB
 };
 
+// The ten cells a row shows in the lists and the chooser: number, date "DD/MM/YY", "T" when the
+// note is finished, account, reference, case or object, total, the three dates.
+std::array<QString, 10> ParticipationRowCells(const ParticipationRow& row);
+
 struct ParticipationListing {
     QString label; // the selection's label, with the notary when filtered
     QList<ParticipationRow> rows;

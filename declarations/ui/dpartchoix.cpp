@@ -1,7 +1,5 @@
 #include "declarations/ui/dpartchoix.h"
 
-#include "core/amounts/amounts.h"
-#include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "entry/grid/participationchooser.h"
 
@@ -11,15 +9,6 @@
 #include <QVBoxLayout>
 
 namespace kvb {
-
-namespace {
-
-QString dpartchoixShortDate(const QString& date)
-{
-    return date.isEmpty() ? QString() : date.left(6) + date.right(2);
-}
-
-} // namespace
 
 DPartChoix::DPartChoix(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartChoix"), parent)
 {
@@ -68,14 +57,10 @@ bool DPartChoix::init(qint32 account, const QString& kind)
         return false;
     SetCaption(list_.caption);
     SSDBGrid1->setRowCount(int(list_.rows.size()));
-    const QString format = AmountFormat();
     for (int r = 0; r < int(list_.rows.size()); ++r) {
-        const ParticipationRow& row = list_.rows.at(r);
-        const QString cells[] = {row.ntaxe, dpartchoixShortDate(row.date), row.finished ? QStringLiteral("T") : QString(),
-                                 row.Compte(), row.ref, row.text, FormatNum(row.total, format),
-                                 dpartchoixShortDate(row.accepted), dpartchoixShortDate(row.planned), dpartchoixShortDate(row.settled)};
+        const std::array<QString, 10> cells = ParticipationRowCells(list_.rows.at(r));
         for (int c = 0; c < 10; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = new QTableWidgetItem(cells[std::size_t(c)]);
             item->setTextAlignment(c == 6 ? int(Qt::AlignRight | Qt::AlignVCenter)
                                           : (c >= 3 && c <= 5) ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter));
             SSDBGrid1->setItem(r, c, item);

@@ -1,9 +1,7 @@
 #include "declarations/ui/participationswindow.h"
 
 #include "accounts/ui/findtiers.h"
-#include "core/amounts/amounts.h"
 #include "core/records/yearflags.h"
-#include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/currentuser.h"
 #include "declarations/participations/participationlistprint.h"
@@ -47,11 +45,6 @@ QStringList fpartButtons(ParticipationKind kind)
     return {QStringLiteral("Imprimer NOT2"), QStringLiteral("Courrier..."), QStringLiteral("Acceptation..."),
             QStringLiteral("Générer le règlement..."), QStringLiteral("NOT2 déjà réglé..."), QStringLiteral("Taxe..."),
             QStringLiteral("Compte..."), QStringLiteral("Imprimer la liste..."), QStringLiteral("Supprimer")};
-}
-
-QString fpartShortDate(const QString& date)
-{
-    return date.isEmpty() ? QString() : date.left(6) + date.right(2);
 }
 
 FPartWindow* fpartOpen(QMdiArea* area, FPartWindow* window)
@@ -193,21 +186,10 @@ void FPartWindow::fillGrid()
     filling_ = true;
     SSDBGrid1->clearContents();
     SSDBGrid1->setRowCount(int(listing_.rows.size()));
-    const QString format = AmountFormat();
     for (int r = 0; r < int(listing_.rows.size()); ++r) {
-        const ParticipationRow& row = listing_.rows.at(r);
-        const QString cells[] = {row.ntaxe,
-                                 fpartShortDate(row.date),
-                                 row.finished ? QStringLiteral("T") : QString(),
-                                 row.Compte(),
-                                 row.ref,
-                                 row.text,
-                                 FormatNum(row.total, format),
-                                 fpartShortDate(row.accepted),
-                                 fpartShortDate(row.planned),
-                                 fpartShortDate(row.settled)};
+        const std::array<QString, 10> cells = ParticipationRowCells(listing_.rows.at(r));
         for (int c = 0; c < 10; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = new QTableWidgetItem(cells[std::size_t(c)]);
             item->setTextAlignment(c == 6 ? int(Qt::AlignRight | Qt::AlignVCenter)
                                           : (c == 3 || c == 4 || c == 5) ? int(Qt::AlignLeft | Qt::AlignVCenter)
                                                                          : int(Qt::AlignCenter));
