@@ -3,7 +3,9 @@
 // journal prints receipts or cheque letters, its piece; nothing chosen leaves the amount refused.
 #include "core/records/prefs.h"
 #include "declarations/participations/participationchoice.h"
+#include "declarations/participations/participationlist.h"
 #include "entry/grid/participationchooser.h"
+#include "entry/posting/saveecr.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
 #include <QDate>
@@ -82,6 +84,24 @@ TEST_F(ParticipationEntryLineTest, ChosenParticipationFillsTheLine)
         else
             EXPECT_EQ(focus(), c.focus);
     }
+}
+
+TEST_F(ParticipationEntryLineTest, PostedReceiptListsTheParticipationAsReceived)
+{
+    chooser(true);
+    type({"12", "4110-000123", "PR"});
+    const kvb::PostingLine typed = grid->Line(0);
+    kvb::PostingGrid posting;
+    posting.lines.push_back(line(1, "12", bank, "4110-000123", client, typed.colMt, typed.colLib, typed.colPiece));
+    posting.lines.push_back(line(1, "12", bank, "51300000", otherBank, "-1 200,00", typed.colLib));
+    kvb::SaveEcr(posting);
+
+    const kvb::ParticipationListing received = kvb::ListParticipations(kvb::ParticipationKind::ToReceive, 3, 0, 0);
+    ASSERT_EQ(received.rows.size(), 1);
+    EXPECT_EQ(received.rows.at(0).settled, QStringLiteral("16/03/2026"));
+    EXPECT_EQ(received.rows.at(0).accepted, QStringLiteral("16/03/2026"));
+    EXPECT_TRUE(received.rows.at(0).finished);
+    EXPECT_TRUE(kvb::ChoosableParticipations(client, QStringLiteral("AR")).rows.isEmpty());
 }
 
 } // namespace
