@@ -1,6 +1,7 @@
 #include "declarations/ui/dpartar.h"
 
 #include "accounts/ui/findtiers.h"
+#include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -104,7 +105,6 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
 
     auto* buttons = new QHBoxLayout;
     CmdNouveauCompte = new QPushButton(QStringLiteral("Nouveau compte ..."), this);
-    CmdNouveauCompte->setEnabled(false); // the account window's new-notary road is not in the program yet
     CmdOk = new QPushButton(QStringLiteral("Ok"), this);
     CmdAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
     buttons->addWidget(CmdNouveauCompte);
@@ -112,6 +112,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     buttons->addWidget(CmdOk);
     buttons->addWidget(CmdAnnuler);
     layout->addLayout(buttons);
+    connect(CmdNouveauCompte, &QPushButton::clicked, this, [] { NewNotaryAccount(DPartARRequester); });
     connect(CmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(CmdAnnuler, &QPushButton::clicked, this, [this] { Unload(); });
     connect(Combo4, &QComboBox::currentIndexChanged, this, [this] {

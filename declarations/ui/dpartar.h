@@ -15,6 +15,9 @@
 
 namespace kvb {
 
+// The name under which the dialog asks the account window for a new notary (its gFromFiche).
+inline const QString DPartARRequester = QStringLiteral("PARTAR");
+
 class DPartAR : public platform::ui::Window {
     Q_OBJECT
 public:

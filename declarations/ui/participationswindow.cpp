@@ -127,10 +127,18 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
             MaintainCommand();
     });
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DoubleClick(); });
-    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+    // Enter, Tab or leaving the box validates the filter, leaving only while this window is active.
+    connect(Text1, &QLineEdit::editingFinished, this, [this] {
+        if (validating_ || (!Text1->hasFocus() && !isActiveWindow()))
+            return;
+        validating_ = true;
         QString message;
-        if (!ValidControl(message) && !message.isEmpty())
+        const bool accepted = ValidControl(message);
+        validating_ = false;
+        if (!message.isEmpty())
             platform::ui::MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Saisie incorrecte"));
+        if (!accepted)
+            Text1->setFocus();
     });
 }
 

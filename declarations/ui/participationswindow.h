@@ -62,6 +62,7 @@ private:
     qint32 notary_ = 0;
     bool setUp_ = false;
     bool filling_ = false;
+    bool validating_ = false;
 };
 
 class FPartAR : public FPartWindow {

@@ -1,6 +1,7 @@
 // The participations windows from the fee menu on attached and hand-entered rows: the list by
 // selection and sort with its caption, the buttons that follow the row, the printed list, and
 // the due window refused when there is nothing due.
+#include "accounts/saving/accountsavehooks.h"
 #include "core/records/yearflags.h"
 #include "core/settings/officefolders.h"
 #include "declarations/ui/declarationsmenucommands.h"
@@ -81,9 +82,22 @@ TEST_F(ParticipationsWindowTest, ToReceiveListedSelectedSortedAndPrinted)
     ASSERT_EQ(window->Listing().rows.size(), 1);
     EXPECT_EQ(window->Listing().rows.at(0).num, attached);
 
+    window->Text1->setText(QStringLiteral("4150-000002"));
+    QString message;
+    EXPECT_TRUE(window->ValidControl(message));
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("4150-000002 ME BERNARD"));
+    EXPECT_EQ(window->GridCaption->text(),
+              QStringLiteral("Participations à recevoir reçues à ce jour - 4150-000002 ME BERNARD - 1"));
+
     window->ImprListe();
     EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour par Notaire")});
     EXPECT_EQ(output.pdfs, 1);
+
+    window->Text1->setText(QStringLiteral("ZZZ"));
+    EXPECT_FALSE(window->ValidControl(message));
+    EXPECT_EQ(message, QStringLiteral("Ce compte n'existe pas !"));
+    EXPECT_EQ(window->Text1->text(), QString());
+    EXPECT_EQ(window->NotaryFilter(), 0);
 }
 
 TEST_F(ParticipationsWindowTest, HandEnteredRowEditedByDoubleClick)
@@ -113,12 +127,18 @@ TEST_F(ParticipationsWindowTest, HandEnteredRowEditedByDoubleClick)
     EXPECT_TRUE(dialog->ValidControl(kvb::DPartAR::LineBox(1, 1), message));
     EXPECT_EQ(dialog->Text1[kvb::DPartAR::TotalBox].text(), QStringLiteral("174,00"));
     dialog->Text1[kvb::DPartAR::AffaireBox].setText(QStringLiteral("PARTAGE"));
+    // A notary created from "Nouveau compte ..." becomes the participation's account at once.
+    ASSERT_TRUE(kvb::AccountSaveHooksInstalled().answerRequester);
+    EXPECT_TRUE(kvb::AccountSaveHooksInstalled().answerRequester(kvb::DPartARRequester, notaryB));
+    EXPECT_EQ(dialog->Text1[kvb::DPartAR::NotaryBox].text(), QStringLiteral("4150-000002 ME BERNARD"));
     dialog->Ok();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(platform::ui::FindForm<kvb::DPartAR>(), nullptr);
     EXPECT_EQ(number("SELECT TOTAL FROM PARTAR WHERE NUM=?", {hand}), 174);
+    EXPECT_EQ(number("SELECT NUMCPT FROM PARTAR WHERE NUM=?", {hand}), notaryB);
     ASSERT_EQ(window->CurrentRow()->num, hand);
+    EXPECT_EQ(window->SSDBGrid1->item(1, 3)->text(), QStringLiteral("4150-ME BERNARD"));
     EXPECT_EQ(window->SSDBGrid1->item(1, 5)->text(), QStringLiteral("PARTAGE"));
     EXPECT_EQ(window->SSDBGrid1->item(1, 6)->text(), QStringLiteral("174,00"));
 }
