@@ -47,9 +47,13 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
         auto* box = new QLineEdit(this);
         Text1.Add(index, box);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this] {
-            if (!loading_)
-                modified_ = true;
+        connect(box, &QLineEdit::textEdited, this, [this, index] {
+            if (loading_)
+                return;
+            modified_ = true;
+            // A tariff reference typed under the later tariffs forgets the line's article.
+            if (vintage_ != 0 && fieldOf(index) == dpartarSerie)
+                Text1[LineBox(lineOf(index), dpartarCoeff)].clear();
         });
         connect(box, &QLineEdit::editingFinished, this, [this, index] { validateAndMove(index); });
     }
