@@ -12,8 +12,11 @@
 #include "core/ui/forms/formlook.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
+#include "fees/tariff/articlerows.h"
+#include "fees/ui/articlepanelview.h"
 #include "fees/ui/dfindart444.h"
 #include "platform/db/daoconstants.h"
+#include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QGridLayout>
@@ -51,9 +54,15 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
             if (loading_)
                 return;
             modified_ = true;
-            // A tariff reference typed under the later tariffs forgets the line's article.
-            if (vintage_ != 0 && fieldOf(index) == dpartarSerie)
+            // A tariff reference typed under the later tariffs forgets the line's article; emptied,
+            // the box shows its help again.
+            if (vintage_ != 0 && fieldOf(index) == dpartarSerie) {
                 Text1[LineBox(lineOf(index), dpartarCoeff)].clear();
+                if (Text1[index].text().isEmpty())
+                    enteredTariffBox(index);
+                else
+                    hidePanels();
+            }
         });
         connect(box, &QLineEdit::editingFinished, this, [this, index] { validateAndMove(index); });
     }
@@ -116,6 +125,17 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     buttons->addWidget(CmdOk);
     buttons->addWidget(CmdAnnuler);
     layout->addLayout(buttons);
+    T5_Picture = new ArticlePanelView(this);
+    T5_Picture->setAutoFillBackground(true);
+    T5_Picture->hide();
+    PictHelpColTarif = new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un "
+                                                 "numéro de tableau 5 ou <*> pour liste complète."),
+                                  this);
+    PictHelpColTarif->setWordWrap(true);
+    PictHelpColTarif->setAutoFillBackground(true);
+    PictHelpColTarif->setStyleSheet(QStringLiteral("QLabel { background: #ffffe1; border: 1px solid gray; }"));
+    PictHelpColTarif->setFixedWidth(platform::ui::TwipsToPixelsX(3000));
+    PictHelpColTarif->hide();
     connect(CmdNouveauCompte, &QPushButton::clicked, this, [] { NewNotaryAccount(DPartARRequester); });
     connect(CmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(CmdAnnuler, &QPushButton::clicked, this, [this] { Unload(); });
@@ -215,6 +235,7 @@ bool DPartAR::init(qint32 num)
     numPartAR = record_.num;
     setTarif();
     CalculTout(true);
+    hidePanels();
     showAccount();
     loading_ = false;
     modified_ = false;
@@ -356,6 +377,48 @@ bool DPartAR::validTariffBox(int k, QString& message)
     return found == before;
 }
 
+void DPartAR::hidePanels()
+{
+    T5_Picture->hide();
+    PictHelpColTarif->hide();
+}
+
+void DPartAR::ShowTooltipT5(int index)
+{
+    const int k = lineOf(index);
+    const int article = k > 0 && fieldOf(index) == dpartarSerie ? Text1[LineBox(k, dpartarCoeff)].text().toInt() : 0;
+    ArticleRow row;
+    if (vintage_ == 0 || article <= 0 || !ReadArticleRow(vintage_, article, row)) {
+        T5_Picture->hide();
+        return;
+    }
+    T5_Picture->Fill(FillArticleTooltipT5(&row, false));
+    T5_Picture->adjustSize();
+    const QLineEdit& box = Text1[index];
+    int top = box.mapTo(this, QPoint(0, box.height())).y() + platform::ui::TwipsToPixelsY(120);
+    const int lowest = height() - platform::ui::TwipsToPixelsY(510) - T5_Picture->height();
+    T5_Picture->move(platform::ui::TwipsToPixelsX(30), std::min(top, std::max(0, lowest)));
+    T5_Picture->raise();
+    T5_Picture->show();
+}
+
+void DPartAR::enteredTariffBox(int index)
+{
+    hidePanels();
+    if (vintage_ == 0)
+        return;
+    if (!Text1[index].text().trimmed().isEmpty()) {
+        ShowTooltipT5(index);
+        return;
+    }
+    const QLineEdit& box = Text1[index];
+    const QPoint under = box.mapTo(this, QPoint(0, box.height()));
+    PictHelpColTarif->adjustSize();
+    PictHelpColTarif->move(std::max(0, under.x() - platform::ui::TwipsToPixelsX(1300)), under.y() + platform::ui::TwipsToPixelsY(30));
+    PictHelpColTarif->raise();
+    PictHelpColTarif->show();
+}
+
 bool DPartAR::ValidControl(int index, QString& message)
 {
     QLineEdit& box = Text1[index];
@@ -457,6 +520,16 @@ void DPartAR::validateAndMove(int index)
 
 bool DPartAR::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (int k = 1; k <= participationLineCount; ++k)
+            if (watched == &Text1[LineBox(k, dpartarSerie)]) {
+                if (event->type() == QEvent::FocusIn)
+                    enteredTariffBox(LineBox(k, dpartarSerie));
+                else
+                    hidePanels();
+            }
+        return platform::ui::Window::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return platform::ui::Window::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

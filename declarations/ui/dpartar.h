@@ -7,6 +7,7 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 namespace kvb {
+
+class ArticlePanelView;
 
 // The name under which the dialog asks the account window for a new notary (its gFromFiche).
 inline const QString DPartARRequester = QStringLiteral("PARTAR");
@@ -38,6 +41,9 @@ public:
     bool ValidControl(int index, QString& message);
     void setTarif();
     void CalculTout(bool bForce);
+    // The article panel of a tariff box (later tariffs, an article chosen), or hidden when index is
+    // not a tariff box.
+    void ShowTooltipT5(int index);
     // An account created from "Nouveau compte ...": it becomes the participation's account.
     void SetCPT(qint32 num);
     // "Ok": saved, then hidden.
@@ -54,6 +60,8 @@ public:
     QLabel* LabelAss = nullptr;
     QLabel* LabelSerie = nullptr;
     QLabel* LabelCoeff = nullptr;
+    ArticlePanelView* T5_Picture = nullptr;
+    QLabel* PictHelpColTarif = nullptr;
     QPushButton* CmdNouveauCompte = nullptr;
     QPushButton* CmdOk = nullptr;
     QPushButton* CmdAnnuler = nullptr;
@@ -78,6 +86,9 @@ private:
     int fieldOf(int index) const;
     bool validTariffBox(int k, QString& message);
     void validateAndMove(int index);
+    // Entering a tariff box: its article's panel, or the help under an empty one.
+    void enteredTariffBox(int index);
+    void hidePanels();
 
     ParticipationRecord record_;
     int vintage_ = 1;

@@ -2,6 +2,7 @@
 // under the 2016 tariff (notary, date completed, article reference, percentage, emolument typed
 // over the computed one or not), the save refusals, and the row written.
 #include "declarations/ui/dpartar.h"
+#include "fees/ui/articlepanelview.h"
 #include "tests/declarations/participations/participationsfixture.h"
 
 #include <QTest>
@@ -138,6 +139,33 @@ TEST_F(DPartARTest, SavedOnlyWithNotaryAndNatures)
     EXPECT_EQ(number("SELECT TOTAL FROM PARTAR WHERE NUM=?", {dialog.numPartAR}), 145);
     EXPECT_EQ(number("SELECT NUMCPT FROM PARTAR WHERE NUM=? AND ITARIF=1 AND IDECRET=1 AND NUMJTX=0", {dialog.numPartAR}),
               notaryA);
+}
+
+TEST_F(DPartARTest, TariffBoxShowsItsArticleOrTheHelp)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& tariff = dialog.Text1[DPartAR::LineBox(1, 2)];
+    tariff.setFocus();
+    EXPECT_TRUE(dialog.PictHelpColTarif->isVisible());
+    EXPECT_FALSE(dialog.T5_Picture->isVisible());
+    dialog.Text1[DPartAR::LineBox(1, 0)].setFocus();
+    EXPECT_FALSE(dialog.PictHelpColTarif->isVisible());
+
+    tariff.setText(QStringLiteral("A. 444-12"));
+    dialog.Text1[DPartAR::LineBox(1, 3)].setText(QStringLiteral("12"));
+    tariff.setFocus();
+    EXPECT_TRUE(dialog.T5_Picture->isVisible());
+    EXPECT_FALSE(dialog.PictHelpColTarif->isVisible());
+    // A character typed forgets the article and hides its panel.
+    QTest::keyClick(&tariff, Qt::Key_X);
+    EXPECT_EQ(dialog.Text1[DPartAR::LineBox(1, 3)].text(), QString());
+    EXPECT_FALSE(dialog.T5_Picture->isVisible());
+    // Leaving it searches the reference typed: none found, the box is emptied and keeps the focus.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Cet article n'existe pas !");
+    dialog.Text1[DPartAR::LineBox(1, 4)].setFocus();
+    EXPECT_EQ(tariff.text(), QString());
+    EXPECT_TRUE(tariff.hasFocus());
 }
 
 } // namespace
