@@ -11,6 +11,7 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/twips.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -47,11 +49,25 @@ QStringList fpartButtons(ParticipationKind kind)
             QStringLiteral("Compte..."), QStringLiteral("Imprimer la liste..."), QStringLiteral("Supprimer")};
 }
 
+// The widening on a wide screen, in twips: 4000 beyond 1024 pixels, 3000 beyond 800, else none.
+int fpartExtra(int mainWidth, int screenWidth)
+{
+    if (mainWidth > 984 && screenWidth > 1024)
+        return 4000;
+    if (mainWidth > 760 && screenWidth > 800)
+        return 3000;
+    return 0;
+}
+
 FPartWindow* fpartOpen(QMdiArea* area, FPartWindow* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (area != nullptr) {
+        const QScreen* screen = area->screen();
+        const int extra = fpartExtra(area->window()->width(), screen != nullptr ? screen->availableGeometry().width() : 0);
+        window->Widen(extra);
         QMdiSubWindow* sub = area->addSubWindow(window);
+        sub->resize(platform::ui::TwipsToPixelsX(11225 + extra), std::max(sub->sizeHint().height(), area->height()));
         sub->move(0, 0);
     }
     window->Load();
@@ -140,6 +156,13 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
         if (!accepted)
             Text1->setFocus();
     });
+}
+
+void FPartWindow::Widen(int extraTwips)
+{
+    // The account and the case or object share the widening.
+    SSDBGrid1->setColumnWidth(3, platform::ui::TwipsToPixelsX(1380 + extraTwips / 2));
+    SSDBGrid1->setColumnWidth(5, platform::ui::TwipsToPixelsX(3335 + extraTwips / 2));
 }
 
 void FPartWindow::OnLoad()

@@ -33,6 +33,8 @@ public:
     // The notary filter validated.
     bool ValidControl(QString& message);
     void Command1_Click(int index);
+    // The grid's account and case columns widened by half the extra width each (twips).
+    void Widen(int extraTwips);
 
     ParticipationKind Kind() const { return kind_; }
     const ParticipationListing& Listing() const { return listing_; }
