@@ -42,7 +42,7 @@ bool amountcellDropMarker(QString& text, QChar marker)
 
 // The participation chosen gives the line its amount (in two columns, the side its sign says:
 // credit for a positive one), its label and, when the journal prints receipts or cheque letters,
-// its piece. False when nothing was chosen.
+// its voucher code. False when nothing was chosen.
 bool amountcellChooseParticipation(PostingLine& line, bool dc, bool toReceive)
 {
     const ParticipationChooser& chooser = InstalledParticipationChooser();

@@ -1,6 +1,6 @@
 // "PR" and "PP" typed as an entry line's amount: the participation chosen gives the line its
 // amount (on the side of its sign in two columns), its label without "?BENEF" and, when the
-// journal prints receipts or cheque letters, its piece; nothing chosen leaves the amount refused.
+// journal prints receipts or cheque letters, its voucher code; nothing chosen leaves the amount refused.
 #include "core/records/prefs.h"
 #include "declarations/participations/participationchoice.h"
 #include "declarations/participations/participationlist.h"
@@ -58,7 +58,7 @@ TEST_F(ParticipationEntryLineTest, ChosenParticipationFillsTheLine)
         bool debitCredit;
         const char* typed;
         bool choose;
-        QString amount, credit, label, piece;
+        QString amount, credit, label, voucher;
         EntryCell focus;
     };
     const Case cases[] = {
@@ -77,7 +77,7 @@ TEST_F(ParticipationEntryLineTest, ChosenParticipationFillsTheLine)
         EXPECT_EQ(line.colMt.trimmed(), c.amount);
         EXPECT_EQ(line.colMt2.trimmed(), c.credit);
         EXPECT_EQ(line.colLib, c.label);
-        EXPECT_EQ(line.colPiece.trimmed(), c.piece);
+        EXPECT_EQ(line.colPiece.trimmed(), c.voucher);
         EXPECT_EQ(asked.last(), QString::fromLatin1(c.typed) == u"PR" ? QStringLiteral("AR") : QStringLiteral("AP"));
         if (c.debitCredit)
             EXPECT_TRUE(focus() == EntryCell::Piece || focus() == EntryCell::Credit || focus() == EntryCell::Label);
