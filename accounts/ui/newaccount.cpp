@@ -87,6 +87,13 @@ void NewNotaryAccountForParticipation()
         newaccountStart(entry, QString(), QStringLiteral("NEW AND SENDTAXENOT2"));
 }
 
+void NewNotaryAccount(const QString& fromFiche)
+{
+    const int entry = FindClassEntry(ReadPref(Pref::CollectifNotaires).trimmed());
+    if (entry > 0)
+        newaccountStart(entry, fromFiche);
+}
+
 void NewAuxiliaryAccount()
 {
     // The general accounts, first item of the menu of new accounts, are left out.

@@ -26,4 +26,8 @@ void NewClientAccountForFee(const QString& project);
 // (parameter 143), whose save sends the fee window the new account.
 void NewNotaryAccountForParticipation();
 
+// A fellow office's account asked by another window: a new card in the notaries' class window,
+// whose save hands the account to fromFiche (the requester hook).
+void NewNotaryAccount(const QString& fromFiche);
+
 } // namespace kvb

@@ -1,13 +1,21 @@
 #include "declarations/ui/declarationsmenucommands.h"
 
+#include "accounts/saving/accountsavehooks.h"
+#include "declarations/ui/dpartar.h"
+#include "declarations/ui/dpartchoix.h"
 #include "declarations/ui/fhistoifu.h"
+#include "declarations/ui/participationswindow.h"
+#include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
+#include "platform/ui/forms.h"
 
 namespace kvb::declarations {
 
 namespace {
 
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
+constexpr int declarationsmenuToReceive = 31;  // of the fee menu
+constexpr int declarationsmenuDue = 32;
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
 
@@ -17,6 +25,21 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 {
     const auto open = [area] { return OpenFHistoIFU(area ? area() : nullptr, declarationsmenuIfuCaption); };
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
+    InstallParticipationChooser(ChooseParticipation);
+    // A notary created from the participation record becomes its account at once.
+    AccountSaveHooks hooks = AccountSaveHooksInstalled();
+    hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
+        if (requester == DPartARRequester) {
+            if (DPartAR* record = platform::ui::FindForm<DPartAR>()) {
+                record->SetCPT(num);
+                return true;
+            }
+        }
+        return previous && previous(requester, num);
+    };
+    InstallAccountSaveHooks(hooks);
     InstallIfuHistoryLink({.selectMonth =
                                [open](const QString& month) {
                                    FHistoIFU* window = open();

@@ -1,5 +1,7 @@
 // The declarations' menu entries: "Prélèvements sur intérêts et Déclarations IFU..." of the prints
-// menu, and the road by which the entry window's levy reminder and the levy payment reach it.
+// menu, and the road by which the entry window's levy reminder and the levy payment reach it; the
+// participations windows of the fee menu, the participation chooser of the entry window, and the
+// new notary handed back to the participation record.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -10,7 +10,9 @@
 #include "core/settings/officearea.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
+#include "core/records/prefs.h"
 #include "entry/grid/gridrows.h"
+#include "entry/grid/participationchooser.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
@@ -36,6 +38,35 @@ bool amountcellDropMarker(QString& text, QChar marker)
         }
         dropped = true;
     }
+}
+
+// The participation chosen gives the line its amount (in two columns, the side its sign says:
+// credit for a positive one), its label and, when the journal prints receipts or cheque letters,
+// its voucher code. False when nothing was chosen.
+bool amountcellChooseParticipation(PostingLine& line, bool dc, bool toReceive)
+{
+    const ParticipationChooser& chooser = InstalledParticipationChooser();
+    if (!chooser)
+        return false;
+    const ParticipationChoice choice = chooser(line.numCpt, toReceive ? QStringLiteral("AR") : QStringLiteral("AP"));
+    if (choice.num <= 0)
+        return false;
+    const double amount = ParseMt(choice.amount);
+    if (!dc) {
+        line.colMt = choice.amount;
+    } else {
+        QString& credit = line.colMt2;
+        QString& debit = line.colMt;
+        (amount >= 0 ? credit : debit) = GridAmount(std::fabs(amount));
+        (amount >= 0 ? debit : credit).clear();
+    }
+    line.colLib = QString(choice.label).remove(QStringLiteral("?BENEF"));
+    const QString journal = toReceive ? line.colJl.trimmed() : ReadPref(Pref::JlChequesEnPortefeuille);
+    platform::db::Recordset rs = GridCptByJournal(journal, "IMPRLC");
+    if (!rs.Eof() && GridNumber(rs, QStringLiteral("IMPRLC")) == 1)
+        line.colPiece = toReceive ? QStringLiteral("R") : QStringLiteral("L");
+    rs.Close();
+    return true;
 }
 
 bool amountcellFigure(const QString& text)
@@ -92,8 +123,9 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
         text.clear();
     }
     if (text == QLatin1String("PP") || text == QLatin1String("PR")) {
-        // The choice of unsettled participations is not in the program yet: nothing to choose.
-        return false;
+        if (!amountcellChooseParticipation(line, dc, text == QLatin1String("PR")))
+            return false;
+        text = cell.trimmed();
     }
 
     double rate = 1;

@@ -409,8 +409,8 @@ private:
         const qint32 feeNote = platform::CLng(rs.Value(u"NUMJTX"));
         rs.Close();
         const Variant& day = accountingDay();
-        db_.Execute(QStringLiteral("UPDATE %1 SET DTACCEPT=IIf(IsDate(DTACCEPT), DTACCEPT, ?), "
-                                   "DTREGLE1=IIf(IsDate(DTREGLE1), DTREGLE1, ?), DTREGLE2=? WHERE NUM=?")
+        db_.Execute(QStringLiteral("UPDATE %1 SET DTACCEPT=IIf(DTACCEPT IS NULL, ?, DTACCEPT), "
+                                   "DTREGLE1=IIf(DTREGLE1 IS NULL, ?, DTREGLE1), DTREGLE2=? WHERE NUM=?")
                         .arg(table),
                     {day, day, day, share});
         db_.Execute(QStringLiteral("UPDATE TAXE SET TERMINE=1 WHERE NUM=?"), {feeNote});

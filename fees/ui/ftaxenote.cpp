@@ -24,6 +24,7 @@
 #include "fees/note/feetotals.h"
 #include "fees/noteheader/feeregistries.h"
 #include "fees/noteside/feeclientaccount.h"
+#include "fees/saving/currentparticipation.h"
 #include "fees/saving/feenotesave.h"
 #include "fees/template/feetemplatelist.h"
 #include "fees/template/feetemplateload.h"
@@ -498,6 +499,7 @@ bool FTaxe::saveNote()
     request.reduction = {Check4->isChecked(), Text2[6].text().trimmed(), Text2[7].text().trimmed()};
     fillPerval(request);
     request.reductionRules = reductionRules_;
+    request.participationRow = CurrentParticipation();
     note_.header.deedDate = Text2[2].text().trimmed();
     note_.header.templateName = TextCan->text().trimmed();
     const platform::ui::Hourglass busy;
@@ -508,6 +510,7 @@ bool FTaxe::saveNote()
         return false;
     }
     numJTX_ = result.noteNum;
+    SetCurrentParticipation(0);
     if (!sProjetRepris_.isEmpty())
         RefreshProjectListAfterTaxing();
     bNouvelleTaxe_ = false;

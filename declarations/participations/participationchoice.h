@@ -1,0 +1,26 @@
+// The unsettled participations of one notary's account that an entry line may settle, and the
+// amount and label the chosen one gives the line.
+#pragma once
+
+#include "declarations/participations/participationlist.h"
+
+namespace kvb {
+
+struct ParticipationChoiceList {
+    QString caption; // "Particaptions non-réglées … de " + account code + " " + LIB
+    QList<ParticipationRow> rows; // latest note first; a due one's total shown negated
+    QList<double> noteTotals;     // each row's note total with its own sign
+};
+
+// "AP" for the participations due, any other kind for those to receive. Only the participations
+// whose note is on the account and which are not settled.
+ParticipationChoiceList ChoosableParticipations(qint32 account, const QString& kind);
+
+// The amount (the note's total, amount format) and the entry label of the row chosen.
+struct ParticipationLineText {
+    QString amount;
+    QString label;
+};
+ParticipationLineText ParticipationLine(const QString& kind, const ParticipationRow& row, double noteTotal);
+
+} // namespace kvb
