@@ -29,7 +29,6 @@ public:
 
     qint32 TaskNumber() const { return num_; }
 
-    void FieldValidated(int) override {}
     void RepeatAfterClosing() override;
     bool LeavesWithoutCheck(const QWidget* focus) override { return focus == &Command1[1]; }
 

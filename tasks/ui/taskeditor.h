@@ -21,8 +21,9 @@ namespace kvb {
 class TaskEditorOwner {
 public:
     virtual ~TaskEditorOwner() = default;
-    // A box (0-9) or the repeat mark (-1) passed its check: the pane stores it; the dialog nothing.
-    virtual void FieldValidated(int box) = 0;
+    // A box (0-9) or the repeat mark (-1) passed its check: the pane stores it; the dialog stores
+    // the whole task on "Ok" only.
+    virtual void FieldValidated(int /*box*/) {}
     // The closing tick was set by its owner on a repeating task and "Oui" answered.
     virtual void RepeatAfterClosing() = 0;
     // The account box may be searched (the pane searches only while its window is active).
