@@ -85,7 +85,11 @@ TdCheck CheckTdRows(const QString& kind, const QString& year, QList<TdFileRow>& 
 
 QString TdR123Share(int r123, int detailCount)
 {
-    return FormatNum(detailCount > 0 ? double(r123) / detailCount * 100 : 0.0, QStringLiteral("##0.##"));
+    QString share = FormatNum(detailCount > 0 ? double(r123) / detailCount * 100 : 0.0, QStringLiteral("##0.##"));
+    // A whole share would keep the format's bare decimal comma ("4,").
+    if (share.endsWith(QLatin1Char(',')))
+        share.chop(1);
+    return share;
 }
 
 bool TdR123Tolerated(int r123, int detailCount)

@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "core/settings/officefolders.h"
+#include "declarations/ifu/tddeclarationtabs.h"
 #include "entry/levies/ifuvintage.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
@@ -20,8 +20,7 @@ QString TdDesktopName(const QString& kind, const QString& year, const QDateTime&
 
 void MarkTdDone(const QString& kind, const QString& year)
 {
-    WriteIniKey(QStringLiteral("RCM") + year, kind + QStringLiteral("-DONE"), QStringLiteral("1"),
-                OfficeFolders().Ifu + QStringLiteral("IFU_DATA.TXT"));
+    WriteIniKey(QStringLiteral("RCM") + year, kind + QStringLiteral("-DONE"), QStringLiteral("1"), IfuDataTxt());
 }
 
 TdTransmission TransmitTdFile(const QString& kind, const QString& year, const QString& path, int detailCount, const TdCheck& check)
