@@ -3,6 +3,7 @@
 // of the file; the thresholds; the grid rows; and a defect leaving no file.
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
+#include "declarations/ifu/ifulayoutfiles.h"
 #include "declarations/ifu/tdrcmfile.h"
 #include "declarations/teletd/tdlayout.h"
 #include "platform/os/windows1252.h"
@@ -303,6 +304,37 @@ TEST_F(TdRcmFileTest, DefectsLeaveNoFileAndReruns)
     EXPECT_EQ(again.rows.size(), 4);
     EXPECT_TRUE(again.rows.at(2).line.mid(51, 10) == TdNum(10, "200"));
     EXPECT_EQ(bytes(teletd("TD-RCM-KVB - 2024 - INITIALE.txt")).count('\n'), 4);
+}
+
+// The layouts shipped with the program, put into the data folder as the first start does.
+TEST_F(TdRcmFileTest, ShippedLayoutsBuildBothFiles)
+{
+    QFile::remove(path("data/ANX/IFU/TD-RCM.txt"));
+    QFile::remove(path("data/ANX/IFU/TD-DE.txt"));
+    makeFile("data/ANX/IFU/TD-DE.txt", "[RUB-B]\r\n");
+    ASSERT_TRUE(kvb::InstallIfuLayoutFiles(path("data")));
+    EXPECT_EQ(bytes(path("data/ANX/IFU/TD-DE.txt")), "[RUB-B]\r\n") << "a layout in place stays";
+    QFile::remove(path("data/ANX/IFU/TD-DE.txt"));
+    ASSERT_TRUE(kvb::InstallIfuLayoutFiles(path("data")));
+
+    const qint32 who = person("MULLER", {{"IFU_PREN", "Eva"}, {"IFU_NAISS_DT", QDate(1990, 7, 14)}, {"IFU_NAISS_PAYS", "ALLEMAGNE"},
+                                         {"IFU_PAYS", "ALLEMAGNE"}, {"IFU_RESIDENT", 2}});
+    paid(who, QDate(2024, 9, 1), 100, 12.8);
+    struct Case {
+        const char* kind;
+        int column;
+        QStringList codes;
+    };
+    for (const Case& c : {Case{"TD-RCM", 50, {"D0", "R1", "R2", "T0"}}, Case{"TD-DE", 20, {"D", "B", "T"}}}) {
+        SCOPED_TRACE(c.kind);
+        const kvb::TdFile file = write(c.kind);
+        ASSERT_EQ(file.rows.size(), c.codes.size());
+        for (int i = 0; i < c.codes.size(); ++i) {
+            EXPECT_EQ(file.rows.at(i).line.size(), 450);
+            EXPECT_EQ(file.rows.at(i).line.mid(c.column - 1, c.codes.at(i).size()), c.codes.at(i));
+        }
+        EXPECT_EQ(file.rows.at(1).name, "MULLER Eva");
+    }
 }
 
 } // namespace
