@@ -1,5 +1,6 @@
 // Tabs 2 and 3 of FHistoIFU: the panel of the annual teledeclarations.
 #include "accounts/ui/finterv.h"
+#include "declarations/ifu/tdanomalyreport.h"
 #include "declarations/ifu/tdcheck.h"
 #include "declarations/ifu/tddeclarationtabs.h"
 #include "declarations/ifu/tdtransmit.h"
@@ -105,8 +106,6 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     }
     lblAnomalie = new QLabel(PictAnomalie);
     Command12 = new QPushButton(QStringLiteral("Imprimer la liste..."), PictAnomalie);
-    // The anomaly report goes through the print engine's report pages, not yet offered here.
-    Command12->setEnabled(false);
     banner->addWidget(lblAnomalie);
     banner->addWidget(Command12);
     banner->addStretch();
@@ -139,6 +138,7 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     });
     connect(SSDBGrid4, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid4_DblClick(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
     connect(Command14, &QPushButton::clicked, this, [this] {
         openNotice(QStringLiteral("Notice DGI ") + declarationKind() + QStringLiteral(".pdf"));
     });
@@ -340,6 +340,15 @@ void FHistoIFU::Command5_Click()
     check.total = nbAnomalies_;
     check.r123 = nbAnomaliesR123_;
     TransmitTdFile(declarationKind(), declarationYear(), sFichierTD_, std::max(detailCount, 0), check);
+}
+
+void FHistoIFU::Command12_Click()
+{
+    try {
+        RunTdAnomalyReport(SSTab1->tabText(SSTab1->currentIndex()), declarationKind(), declarationYear(), tdRows_);
+    } catch (const TdLayoutError& error) {
+        platform::ui::MsgBox(error.message(), platform::ui::vbCritical, QStringLiteral("Télédéclaration ") + declarationKind());
+    }
 }
 
 void FHistoIFU::SSDBGrid4_DblClick()

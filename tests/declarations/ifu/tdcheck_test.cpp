@@ -2,6 +2,7 @@
 // zones, the control texts, the commune-of-birth tolerance, the counts kept for the reminder, and
 // the file handed over for transmission (refusal, desktop copy, the year marked as declared).
 #include "core/ini/inikeys.h"
+#include "declarations/ifu/tdanomalyreport.h"
 #include "declarations/ifu/tdcheck.h"
 #include "declarations/ifu/tddeclarationtabs.h"
 #include "declarations/ifu/tdtransmit.h"
@@ -144,6 +145,11 @@ TEST_F(TdTransmitTest, CheckedRowsOfABuiltFile)
     EXPECT_EQ(controls, (QStringList{"OK", "OK", "OK", "1 anomalie (R123)", "OK", "OK"}));
     EXPECT_EQ(check.total, 1);
     EXPECT_EQ(check.r123, 1);
+
+    // Every record right: the report opens no print job.
+    for (kvb::TdFileRow& row : file.rows)
+        row.control = "OK";
+    EXPECT_FALSE(kvb::PrintTdAnomalyReport("Déclaration RCM - 2561", "TD-RCM", "2024", file.rows));
 }
 
 TEST_F(TdTransmitTest, CountsKeptForTheReminder)

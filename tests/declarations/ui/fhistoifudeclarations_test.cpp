@@ -8,6 +8,10 @@
 #include "declarations/ui/fhistoifu.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "platform/ui/forms.h"
+#include "print/layout/reportheaderentryno.h"
+#include "print/output/outputwindows.h"
+#include "tests/declarations/pdfoutput.h"
+#include "tests/print/printjobfixture.h"
 #include "tests/declarations/ifu/tdfilefixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -24,6 +28,9 @@ protected:
     void SetUp() override
     {
         TdFileTest::SetUp();
+        kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallOutputWindows(&output);
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/03/2024"));
         kvb::CurrentUser().PROFIL = 99;
         home = qgetenv("HOME");
@@ -44,6 +51,9 @@ protected:
         if (auto* open = platform::ui::FindForm<kvb::FHistoIFU>())
             open->Unload();
         kvb::InstallIfuHistoryLink({});
+        kvb::InstallOutputWindows(nullptr);
+        kvb::InstallReportLastEntryNo(nullptr);
+        kvbtest::StopPrintEngine();
         qputenv("HOME", home);
         TdFileTest::TearDown();
     }
@@ -77,6 +87,7 @@ protected:
 
     QMdiArea area;
     kvb::MenuCommands commands;
+    kvbtest::PdfOutput output;
     QByteArray home;
     qint32 dupont = 0, martin = 0;
 };
@@ -103,6 +114,12 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     EXPECT_TRUE(cell(window.MSFlexGrid2, r123, 1).endsWith(" [obligatoire]"));
     EXPECT_EQ(window.MSFlexGrid2->item(r123, 1)->foreground().color(), QColor(255, 0, 0));
 
+    // The anomaly report.
+    EXPECT_FALSE(window.Command12->isHidden());
+    window.Command12->click();
+    EXPECT_EQ(output.titles, QStringList{"Déclaration RCM - 2561 - Rapport d'anomalies"});
+    EXPECT_EQ(output.pdfs, 1);
+
     // Refused while the communes are missing.
     dialogs.AnswerMsgBox(vbOK, "contient 1 anomalie(s) figurant en rouge");
     window.Command5->click();
@@ -126,6 +143,7 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     EXPECT_EQ(window.AnomalyTotal(), 0);
     EXPECT_EQ(window.lblAnomalie->text(), "Aucune anomalie détectée dans cette déclaration ");
     EXPECT_TRUE(window.Picture8->isHidden());
+    EXPECT_TRUE(window.Command12->isHidden());
 
     dialogs.AnswerMsgBox(vbOK, "a été placé sur le bureau.");
     window.Command5->click();
