@@ -98,4 +98,23 @@ TdTip TdLettersTip()
                            "bénéficiaires, résidents ou non en France.\r\nUne page par bénéficiaire.")};
 }
 
+TdTip TdMonthlyTip(bool online)
+{
+    const QString title = QStringLiteral("Déclaration 2777 :");
+    if (online)
+        return {title, QStringLiteral("A compter du 1er janvier 2018, le dépôt papier de la déclaration mensuelle 2777 à la recette des "
+                                      "non-résidents, relative aux sommes prélevées par l'étude sur le mois M-1 n'est plus autorisé. Son "
+                                      "règlement par virement EDI reste inchangé, seule la télédéclaration est à faire sur le site "
+                                      "www.impots.gouv.fr.\r\nA noter: le paiement se fera désormais au SIE rattaché à l'étude.\r\n\r\n"
+                                      "Voir Notice 'Télédéclaration' de ce volet.")};
+    return {title, QStringLiteral("Déclaration papier à envoyer à la Recette des non-résidents tous les mois avant le 15, concernant les "
+                                  "sommes prélevées par l'étude sur le mois M-1. Doit être accompagnée du règlement par virement (accès "
+                                  "par le menu 'Saisie - Ecrit. Autom. - Règlement mensuel des prélèvements sur intérêts').\r\n\r\n"
+                                  "NB : Le bureau GF-2A de la DGFIP ainsi que la Recette des non-résidents nous ont confirmé par écrit "
+                                  "que la déclaration simplifiée 2777-D (prévue pour être transmise au SIE de l'étude) ne doit  pas être "
+                                  "utilisée pour la déclaration des intérêts versés par les notaires à leurs clients. Les prélèvements "
+                                  "forfaitaires et sociaux doivent être déclarés par la déclaration n° 2777, à transmettre à la Recette "
+                                  "des non-résidents.")};
+}
+
 } // namespace kvb

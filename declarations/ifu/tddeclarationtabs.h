@@ -37,5 +37,7 @@ struct TdTip {
 TdTip TdFormsTip(const QString& kind, int vintage2561);
 TdTip TdFileTip(const QString& kind, int vintage2561, const QString& caption);
 TdTip TdLettersTip();
+// The tip of the monthly declaration (Command1): the online declaration from the 2018 vintage on.
+TdTip TdMonthlyTip(bool online);
 
 } // namespace kvb

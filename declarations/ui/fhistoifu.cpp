@@ -588,7 +588,7 @@ void FHistoIFU::openNotice(const QString& file)
 
 bool FHistoIFU::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Command4 || watched == Command5 || watched == Command6) {
+    if (watched == Command1 || watched == Command4 || watched == Command5 || watched == Command6) {
         if (event->type() == QEvent::Enter)
             showDeclarationTip(static_cast<QWidget*>(watched));
         else if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress)

@@ -128,7 +128,7 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     Picture7->setFixedWidth(420);
     Picture7->hide();
 
-    for (QPushButton* button : {Command4, Command5, Command6}) {
+    for (QPushButton* button : {Command1, Command4, Command5, Command6}) {
         button->setAttribute(Qt::WA_Hover);
         button->installEventFilter(this);
     }
@@ -426,7 +426,8 @@ void FHistoIFU::showDeclarationTip(QWidget* button)
 {
     const QString kind = declarationKind();
     const int vintage = IfuVintage(QStringLiteral("2561"));
-    const TdTip tip = button == Command4   ? TdFormsTip(kind, vintage)
+    const TdTip tip = button == Command1   ? TdMonthlyTip(IfuMonthlyOnline())
+                      : button == Command4 ? TdFormsTip(kind, vintage)
                       : button == Command5 ? TdFileTip(kind, vintage, Command5->text())
                                            : TdLettersTip();
     myToolTip(button, tip.title, tip.text);

@@ -102,6 +102,36 @@ TEST(TdCheckRules, ControlTextsBannerAndTolerance)
     }
 }
 
+TEST(TdCheckRules, TipsAndCaptionsByKindAndVintage)
+{
+    struct Case {
+        const char* kind;
+        int vintage;
+        const char* formsTitle;
+        const char* formsCaption;
+        const char* fileTextEnd;
+    };
+    const Case cases[] = {
+        {"TD-DE", 2016, "Déclarations annuelles 2561-QUATER", "Déclarations '2561-QUATER'...",
+         "Le dépôt de ce fichier remplace l'envoi de la déclaration papier 2561-Quater."},
+        {"TD-RCM", 2016, "Déclarations annuelles 2561", "Déclarations '2561'...",
+         "Le dépôt de ce fichier remplace l'envoi de la déclaration papier 2561."},
+        {"TD-RCM", 2017, "Déclaration TD-RCM", "Edition préparatoire et de contrôle 'TD-RCM'...",
+         "\r\n\r\nVoir Notice 'Télédéclaration' de ce volet."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.vintage));
+        EXPECT_EQ(kvb::TdFormsTip(c.kind, c.vintage).title, QString::fromUtf8(c.formsTitle));
+        EXPECT_EQ(kvb::TdCaptions(c.kind, c.vintage).forms, QString::fromUtf8(c.formsCaption));
+        EXPECT_EQ(kvb::TdCaptions(c.kind, c.vintage).letters, QByteArray(c.kind) == "TD-RCM");
+        const kvb::TdTip file = kvb::TdFileTip(c.kind, c.vintage, "Télédéclaration...");
+        EXPECT_EQ(file.title, "Télédéclaration...");
+        EXPECT_TRUE(file.text.endsWith(QString::fromUtf8(c.fileTextEnd))) << file.text.toStdString();
+    }
+    EXPECT_TRUE(kvb::TdMonthlyTip(true).text.contains("www.impots.gouv.fr.\r\nA noter"));
+    EXPECT_TRUE(kvb::TdMonthlyTip(false).text.contains("ne doit  pas être utilisée"));
+}
+
 class TdTransmitTest : public kvbtest::TdFileTest {
 protected:
     void SetUp() override

@@ -168,6 +168,16 @@ TEST_F(FHistoIfuDeclarationsTest, DirectiveTab)
     EXPECT_TRUE(window.Command6->isHidden());
     EXPECT_EQ(window.Command5->text(), "Télédéclaration 'TD-DE'...");
     EXPECT_EQ(window.lblAnomalie->text(), "Aucune anomalie détectée dans cette déclaration ");
+
+    // The tip box above the file button speaks of the 2561-Quater.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(window.Command5, &enter);
+    EXPECT_FALSE(window.Picture7->isHidden());
+    EXPECT_EQ(window.lTooltipTitre->text(), "Télédéclaration 'TD-DE'...");
+    EXPECT_TRUE(window.lTooltipText->text().startsWith("Génération du fichier informatisé contenant l'ensemble des déclarations 2561-Quater"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.Command5, &leave);
+    EXPECT_TRUE(window.Picture7->isHidden());
 }
 
 } // namespace
