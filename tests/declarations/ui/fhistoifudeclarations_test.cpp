@@ -151,6 +151,15 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     ASSERT_EQ(desktop.size(), 1);
     EXPECT_TRUE(desktop.first().endsWith(" - TD-RCM2024.txt"));
     EXPECT_EQ(ifuData("TD-RCM-DONE"), "1");
+
+    // The office's own record is corrected in the general parameters.
+    int parameters = 0;
+    commands.Add("MenuCompta", 31, [&parameters](int) { ++parameters; });
+    window.SSDBGrid4->setCurrentCell(0, 1);
+    window.SSDBGrid4_DblClick();
+    EXPECT_EQ(parameters, 1);
+    EXPECT_EQ(cell(window.SSDBGrid4, 0, 7), "OK");
+    EXPECT_EQ(window.SSDBGrid4->currentRow(), 0);
 }
 
 TEST_F(FHistoIfuDeclarationsTest, DirectiveTab)
