@@ -51,7 +51,7 @@ QStringList reportDesignations(const TdRecord& record, const QString& control)
 
 } // namespace
 
-bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QString& year, const QList<TdFileRow>& rows)
+bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QString& year, const QList<TdFileRow>& rows, bool ownJob)
 {
     ProgressWindow* progress = InstalledProgressWindow();
     if (progress) {
@@ -69,10 +69,9 @@ bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QStri
             continue;
         const QStringList designations =
             reportDesignations(ParseIfuTdRecord(kind, row.line, year, row.numInterv, row.numCpt), row.control);
-        if (!opened) {
+        if (!opened && ownJob)
             OpenPrintJob(title);
-            opened = true;
-        }
+        opened = true;
         if (line > reportLastLine) {
             EndPrintPage();
             line = 0;
@@ -100,10 +99,10 @@ bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QStri
         PrintJobColor(0);
         ++line;
     }
-    if (opened) {
+    if (opened)
         EndPrintPage();
+    if (opened && ownJob)
         ClosePrintJob();
-    }
     if (progress)
         progress->Unload();
     return opened;

@@ -61,6 +61,8 @@ public:
     int VerifAnomalies(int detailCount);
     // The file placed on the desktop for transmission.
     void Command5_Click();
+    // The paper forms 2561 / 2561-QUATER (or the preparatory print of the TD-RCM).
+    void Command4_Click();
     // "Imprimer la liste...": the anomaly report.
     void Command12_Click();
     // The beneficiary of the record corrected in its party window, the record checked again.

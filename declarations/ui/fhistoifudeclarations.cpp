@@ -1,6 +1,12 @@
 // Tabs 2 and 3 of FHistoIFU: the panel of the annual teledeclarations.
 #include "accounts/ui/finterv.h"
+#include "core/files/progresswindow.h"
+#include "core/ini/inikeys.h"
+#include "declarations/ifu/ifuforms.h"
 #include "declarations/ifu/tdanomalyreport.h"
+#include "print/job/printjob.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
 #include "declarations/ifu/tdcheck.h"
 #include "declarations/ifu/tddeclarationtabs.h"
 #include "declarations/ifu/tdtransmit.h"
@@ -83,8 +89,7 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     Command6 = new QPushButton(QStringLiteral("Déclarations \"2561-TER\"..."), PictTD);
     Command5 = new QPushButton(QStringLiteral("Télédéclaration 'TD-RCM'..."), PictTD);
     Command14 = new QPushButton(QStringLiteral("Notice DGI 'TD-RCM'..."), PictTD);
-    // The paper forms are printed by routines this program does not have yet.
-    Command4->setEnabled(false);
+    // The covering letters of the 2561-TER are not printed by this program yet.
     Command6->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command14);
@@ -139,6 +144,7 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     connect(SSDBGrid4, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid4_DblClick(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command14, &QPushButton::clicked, this, [this] {
         openNotice(QStringLiteral("Notice DGI ") + declarationKind() + QStringLiteral(".pdf"));
     });
@@ -340,6 +346,66 @@ void FHistoIFU::Command5_Click()
     check.total = nbAnomalies_;
     check.r123 = nbAnomaliesR123_;
     TransmitTdFile(declarationKind(), declarationYear(), sFichierTD_, std::max(detailCount, 0), check);
+}
+
+void FHistoIFU::Command4_Click()
+{
+    using namespace platform::ui;
+    Picture7->hide();
+    const QString kind = declarationKind();
+    const QString year = declarationYear();
+    const int vintage = IfuVintage(QStringLiteral("2561"));
+    const int rows = int(tdRows_.size());
+    const int forms = IfuFormCount(kind, rows);
+    QString title = kind == QLatin1String("TD-DE") ? QStringLiteral("Déclarations annuelles 2561-QUATER")
+                    : vintage >= 2017              ? QString(Command4->text()).remove(QStringLiteral("..."))
+                                                   : QStringLiteral("Déclarations annuelles 2561");
+    if (forms < 1) {
+        MsgBox(QStringLiteral("Cette déclaration ne peut être imprimée car elle ne contient aucun bénéficiaire !"), vbCritical, title);
+        MarkTdDone(kind, year);
+        return;
+    }
+    const int anomalies = VerifAnomalies(rows - 2);
+    if (anomalies > 0
+        && MsgBox(QStringLiteral("Ces déclarations contiennent ") + QString::number(anomalies)
+                      + QStringLiteral(" anomalie(s) figurant en rouge dans la grille !\r\n\r\nVoulez-vous vraiment les imprimer ?"),
+                  vbYesNo + vbQuestion + vbDefaultButton2, title)
+               == vbNo)
+        return;
+    if (vintage < 2017) {
+        const int stored = ReadIniKeyNumber(QStringLiteral("RCM") + year, QStringLiteral("2561-NBENEF"), QStringLiteral("0"), IfuDataTxt());
+        if (IfuFormTooManyBeneficiaries(stored)
+            && MsgBox(IfuFormTooManyMessage(stored, Command5->text()), vbYesNo + vbInformation + vbDefaultButton2, title) == vbNo)
+            return;
+        MarkTdDone(kind, year);
+    }
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(title, answer))
+        return;
+    try {
+        OpenPrintJob(title);
+        if (anomalies > 0)
+            PrintTdAnomalyReport(SSTab1->tabText(SSTab1->currentIndex()), kind, year, tdRows_, false);
+        ProgressWindow* progress = InstalledProgressWindow();
+        if (progress) {
+            progress->ShowCancellable(title);
+            progress->SetText(QStringLiteral("Préparation de l'impression..."));
+        }
+        const int pages = PrintIfuFormPages({kind, year, title, vintage}, tdRows_, progress);
+        const bool stopped = progress && progress->StopRequested();
+        if (progress)
+            progress->Unload();
+        ClosePrintJob();
+        if (!stopped && pages > 0)
+            DispatchPrintJob(answer);
+    } catch (const TdLayoutError& error) {
+        ClosePrintJob();
+        MsgBox(error.message(), vbCritical, title);
+    }
+    if (SSDBGrid4->rowCount() > 0) {
+        SSDBGrid4->setCurrentCell(0, 1);
+        SSDBGrid4_Click();
+    }
 }
 
 void FHistoIFU::Command12_Click()
