@@ -152,6 +152,13 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     EXPECT_TRUE(desktop.first().endsWith(" - TD-RCM2024.txt"));
     EXPECT_EQ(ifuData("TD-RCM-DONE"), "1");
 
+    // The paper forms, one page per beneficiary, to PDF.
+    EXPECT_TRUE(window.Command4->isEnabled());
+    EXPECT_EQ(window.Command4->text(), "Déclarations '2561'...");
+    window.Command4->click();
+    EXPECT_EQ(output.titles.last(), "Déclarations annuelles 2561");
+    EXPECT_EQ(output.pdfs, 2);
+
     // The office's own record is corrected in the general parameters.
     int parameters = 0;
     commands.Add("MenuCompta", 31, [&parameters](int) { ++parameters; });
