@@ -239,7 +239,8 @@ int PrintIfuFormPages(const IfuFormRun& run, const QList<TdFileRow>& rows, Progr
     const int forms = IfuFormCount(run.kind, int(rows.size()));
     if (forms < 1)
         return 0;
-    const auto parse = [&run](const TdFileRow& row) { return ParseIfuTdRecord(run.kind, row.line, run.year, row.numInterv, row.numCpt); };
+    IfuTdLineReader reader(run.kind, run.year);
+    const auto parse = [&reader](const TdFileRow& row) { return reader.Parse(row.line, row.numInterv, row.numCpt); };
     const TdRecord declarant = parse(rows.first());
     const TdRecord totals = parse(rows.last());
     const QString iniFile = IfuTdLayoutFile(run.kind);

@@ -58,6 +58,7 @@ bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QStri
         progress->Show(title);
         progress->SetText(QStringLiteral("Préparation des données..."));
     }
+    IfuTdLineReader reader(kind, year);
     int page = 0, line = 0;
     bool opened = false;
     for (int i = 0; i < rows.size(); ++i) {
@@ -68,7 +69,7 @@ bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QStri
         if (row.control == QLatin1String("OK") || row.control.isEmpty())
             continue;
         const QStringList designations =
-            reportDesignations(ParseIfuTdRecord(kind, row.line, year, row.numInterv, row.numCpt), row.control);
+            reportDesignations(reader.Parse(row.line, row.numInterv, row.numCpt), row.control);
         if (!opened && ownJob)
             OpenPrintJob(title);
         opened = true;

@@ -71,8 +71,9 @@ TdCheck CheckTdRows(const QString& kind, const QString& year, QList<TdFileRow>& 
 {
     TdCheck check;
     const int detailCount = int(rows.size()) - 2;
+    IfuTdLineReader reader(kind, year);
     for (TdFileRow& row : rows) {
-        TdRecord record = ParseIfuTdRecord(kind, row.line, year, row.numInterv, row.numCpt);
+        TdRecord record = reader.Parse(row.line, row.numInterv, row.numCpt);
         RelaxLegalEntityRubrics(record);
         const QStringList codes = TdMissingRubrics(record, detailCount);
         if (codes.contains(QStringLiteral("R123")))

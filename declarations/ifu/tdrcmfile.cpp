@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <cmath>
 
@@ -313,11 +314,14 @@ QString IfuTdBeneficiaries(const QString& year, int& count)
                        "AND NUMINTERV=INTERV.NUM ORDER BY INTERV.IFU_NOM,INTERV.IFU_PREN,INTERV.IFU_RAISON,INTERV.NUM,IFU_IMPOT.DATE,IFU_IMPOT.NUM"),
         0, {tdYearStart(year), tdYearEnd(year)});
     QString list;
+    QSet<qint32> listed;
     count = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString num = QString::number(tdNumber(rs, "BENEF"));
-        if (list.contains(QLatin1Char('/') + num + QLatin1Char('=')))
+        const qint32 benef = tdNumber(rs, "BENEF");
+        if (listed.contains(benef))
             continue;
+        listed.insert(benef);
+        const QString num = QString::number(benef);
         list += QLatin1Char('/') + num + QLatin1Char('=') + QString::number(tdNumber(rs, "NUMCPT41")) + QLatin1Char('/');
         ++count;
     }

@@ -86,18 +86,43 @@ QString IfuTdLineCode(const QString& layoutName, const QString& line)
     return line.size() >= 20 ? line.mid(19, 1) : QString();
 }
 
-TdRecord ParseIfuTdRecord(const QString& layoutName, const QString& line, const QString& year, qint32 key1, qint32 key2)
+namespace {
+
+// The record code of a line, refused when there is none a section could be named after.
+QString ifutdlayoutLineCode(const QString& layoutName, const QString& line)
 {
     const QString code = IfuTdLineCode(layoutName, line);
     if (code.trimmed().isEmpty() || code.contains(QLatin1Char(']')) || code.contains(QLatin1Char('=')))
         throw TdLayoutError(QStringLiteral("La ligne lue n'est pas un enregistrement de télédéclaration « %1 » : aucun code "
                                            "d'enregistrement à sa place.")
                                 .arg(layoutName));
-    TdRecord record = LoadIfuTdLayout(layoutName, code, year);
+    return code;
+}
+
+TdRecord ifutdlayoutCut(TdRecord record, const QString& line, qint32 key1, qint32 key2)
+{
     CutTdRecordLine(record, line);
     record.key1 = key1;
     record.key2 = key2;
     return record;
+}
+
+} // namespace
+
+TdRecord ParseIfuTdRecord(const QString& layoutName, const QString& line, const QString& year, qint32 key1, qint32 key2)
+{
+    return ifutdlayoutCut(LoadIfuTdLayout(layoutName, ifutdlayoutLineCode(layoutName, line), year), line, key1, key2);
+}
+
+IfuTdLineReader::IfuTdLineReader(QString layoutName, QString year) : layoutName_(std::move(layoutName)), year_(std::move(year)) {}
+
+TdRecord IfuTdLineReader::Parse(const QString& line, qint32 key1, qint32 key2)
+{
+    const QString code = ifutdlayoutLineCode(layoutName_, line);
+    auto found = layouts_.find(code);
+    if (found == layouts_.end())
+        found = layouts_.insert(code, LoadIfuTdLayout(layoutName_, code, year_));
+    return ifutdlayoutCut(found.value(), line, key1, key2);
 }
 
 QString BuildIfuRubricText(const TdRecord& record, const QString& section, const QString& key, const QString& iniFile)

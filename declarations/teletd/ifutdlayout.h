@@ -6,6 +6,8 @@
 
 #include "declarations/teletd/tdlayout.h"
 
+#include <QHash>
+
 namespace kvb {
 
 // "<data folder>ANX\IFU\<layout name>.txt".
@@ -34,6 +36,18 @@ QString IfuTdLineCode(const QString& layoutName, const QString& line);
 // The line read back with the layout of the record it carries, key 1 and key 2 stored. Raises
 // TdLayoutError when the line carries no known record.
 TdRecord ParseIfuTdRecord(const QString& layoutName, const QString& line, const QString& year, qint32 key1, qint32 key2);
+
+// ParseIfuTdRecord over many lines of one file: each record's layout read once.
+class IfuTdLineReader {
+public:
+    IfuTdLineReader(QString layoutName, QString year);
+    TdRecord Parse(const QString& line, qint32 key1, qint32 key2);
+
+private:
+    QString layoutName_;
+    QString year_;
+    QHash<QString, TdRecord> layouts_;
+};
 
 // The text of a template: the key's value in section of iniFile, cut at ";", items trimmed;
 // "<text>" is literal text (blanks inside kept), any other item a rubric whose trimmed value is
