@@ -6,6 +6,7 @@
 #include "core/ini/inikeys.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fhistoifu.h"
+#include "declarations/ui/ifuofficeparams.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "platform/ui/forms.h"
 #include "print/layout/reportheaderentryno.h"
@@ -51,6 +52,7 @@ protected:
         if (auto* open = platform::ui::FindForm<kvb::FHistoIFU>())
             open->Unload();
         kvb::InstallIfuHistoryLink({});
+        kvb::InstallIfuOfficeParams({});
         kvb::InstallOutputWindows(nullptr);
         kvb::InstallReportLastEntryNo(nullptr);
         kvbtest::StopPrintEngine();
