@@ -152,10 +152,10 @@ void formPrintBox(const FormPage& page, const FormBox& box)
         }
         break;
     case K::Mail: {
-        const QStringList parts = IfuFormMailParts(text);
-        if (parts.size() == 2) {
-            PrintJobText(rect, parts.at(0), PrintJobAlign::Right);
-            PrintJobText({box.left2, box.top, box.right2, box.bottom}, parts.at(1), PrintJobAlign::Left);
+        const QStringList halves = IfuFormMailSplit(text);
+        if (halves.size() == 2) {
+            PrintJobText(rect, halves.at(0), PrintJobAlign::Right);
+            PrintJobText({box.left2, box.top, box.right2, box.bottom}, halves.at(1), PrintJobAlign::Left);
         }
         break;
     }
@@ -220,7 +220,7 @@ QString IfuFormTooManyMessage(int storedCount, const QString& fileCaption)
            + fileCaption + QStringLiteral("'.\r\n\r\nVoulez-vous imprimer malgré tout ?");
 }
 
-QStringList IfuFormMailParts(const QString& text)
+QStringList IfuFormMailSplit(const QString& text)
 {
     const int at = int(text.indexOf(QLatin1Char('@')));
     if (at < 0)

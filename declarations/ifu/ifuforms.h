@@ -19,7 +19,7 @@ bool IfuFormTooManyBeneficiaries(int storedCount);
 QString IfuFormTooManyMessage(int storedCount, const QString& fileCaption);
 
 // An e-mail box: the text before "@" and after it; empty when the text holds no "@".
-QStringList IfuFormMailParts(const QString& text);
+QStringList IfuFormMailSplit(const QString& text);
 
 // The 2561 amounts of a resident: R137 marked "*", or a ZJ text beginning before "98".
 bool IfuFormResident(const QString& r137, const QString& zjText);

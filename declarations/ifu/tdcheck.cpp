@@ -9,7 +9,7 @@ namespace kvb {
 namespace {
 
 // One filled zone of these pairs names the beneficiary.
-QString tdcheckPartner(const QString& code)
+QString tdcheckPairedCode(const QString& code)
 {
     static const QList<QPair<QString, QString>> pairs{{"R113", "R114"}, {"B017", "B018"}};
     for (const auto& pair : pairs) {
@@ -41,8 +41,8 @@ bool IsTdRubricMissing(const TdRecord& record, const TdRubric& rubric, int detai
                        || (rubric.type == QLatin1String("x") && rubric.value.trimmed().isEmpty());
     if (!empty)
         return false;
-    const QString partner = tdcheckPartner(rubric.code);
-    return partner.isEmpty() || GetIfuTdRubric(record, partner).trimmed().isEmpty();
+    const QString paired = tdcheckPairedCode(rubric.code);
+    return paired.isEmpty() || GetIfuTdRubric(record, paired).trimmed().isEmpty();
 }
 
 QString TdRubricShownCode(const TdRubric& rubric)

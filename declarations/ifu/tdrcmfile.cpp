@@ -139,7 +139,7 @@ bool tdBornInFrance(const Recordset& interv)
     return tdText(interv, "IFU_NAISS_PAYS") == QLatin1String("FRANCE");
 }
 
-// Department, commune code and commune name of the place of birth.
+// The place of birth: its area code, commune code and commune name.
 QStringList tdBirthPlace(const Recordset& interv)
 {
     if (!tdBornInFrance(interv)) {

@@ -66,7 +66,7 @@ QString FormatIfuTdRecord(const TdRecord& record, const QString& layoutName)
         QString zone;
         if (rubric.code == QLatin1String("R122") && rubric.type.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0
             && (rubric.value == QLatin1String("2A") || rubric.value == QLatin1String("2B")))
-            zone = rubric.value; // the Corsican departments are not numbers
+            zone = rubric.value; // Corsica's two codes are not numbers
         else
             zone = FormatTdZone(rubric, layoutName, record.code);
         for (const QChar c : zone)

@@ -58,15 +58,15 @@ TdRecord LoadTdLayoutRecord(const QString& file, const TdLayoutKeys& keys, const
             break;
         if (record.rubrics.size() == TdMaxRubrics)
             throw TdLayoutError(defect(file, recordCode, QStringLiteral("plus de %1 rubriques").arg(TdMaxRubrics)));
-        const QStringList parts = ReadIniKey(section, code, QString(), file).split(QLatin1Char(';'));
-        const auto part = [&parts](int n) { return n < parts.size() ? parts.at(n) : QString(); };
+        const QStringList zoneItems = ReadIniKey(section, code, QString(), file).split(QLatin1Char(';'));
+        const auto item = [&zoneItems](int n) { return n < zoneItems.size() ? zoneItems.at(n) : QString(); };
         TdRubric rubric;
         rubric.code = code;
-        rubric.label = withYears(part(0), year);
-        rubric.length = wholeNumber(part(1));
+        rubric.label = withYears(item(0), year);
+        rubric.length = wholeNumber(item(1));
         if (rubric.length < 0 || rubric.length > MaxZoneLength)
             throw TdLayoutError(defect(file, recordCode, QStringLiteral("la longueur de la rubrique %1 est invalide").arg(code)));
-        const QString positions = part(2).trimmed();
+        const QString positions = item(2).trimmed();
         const int dash = positions.indexOf(QLatin1Char('-'));
         rubric.start = wholeNumber(dash < 0 ? positions : positions.left(dash));
         const QString endText = dash < 0 ? QString() : positions.mid(dash + 1);
@@ -79,8 +79,8 @@ TdRecord LoadTdLayoutRecord(const QString& file, const TdLayoutKeys& keys, const
                                            .arg(code, QString::number(rubric.start), QString::number(expected))));
         if (rubric.start > 0)
             expected = rubric.start + rubric.length;
-        rubric.type = part(3);
-        rubric.remark = part(4);
+        rubric.type = item(3);
+        rubric.remark = item(4);
         record.rubrics.append(rubric);
     }
     if (record.rubrics.isEmpty() && keys.emptyListIsDefect)

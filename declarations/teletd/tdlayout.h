@@ -46,7 +46,7 @@ private:
     QString message_;
 };
 
-// How a kind's layout file names its parts.
+// How a kind's layout file names its sections and keys.
 struct TdLayoutKeys {
     QString sectionPrefix; // "RUB-"
     QString labelKey; // "LIB"

@@ -30,8 +30,8 @@ TEST(IfuFormRules, CountsWarningMailAndResidence)
               "Au delà de 100 bénéficiaires (votre déclaration en compte 120), les services des impôts demandent une télédéclaration "
               "à la place de déclarations 'papier'. Procédez en utilisant le bouton 'Télédéclaration 'TD-RCM'...'.\r\n\r\n"
               "Voulez-vous imprimer malgré tout ?");
-    EXPECT_EQ(kvb::IfuFormMailParts("etude@test.fr"), (QStringList{"etude", "test.fr"}));
-    EXPECT_TRUE(kvb::IfuFormMailParts("pas d'adresse").isEmpty());
+    EXPECT_EQ(kvb::IfuFormMailSplit("etude@test.fr"), (QStringList{"etude", "test.fr"}));
+    EXPECT_TRUE(kvb::IfuFormMailSplit("pas d'adresse").isEmpty());
     struct Residence {
         const char* r137;
         const char* zj;

@@ -14,7 +14,7 @@
 
 namespace kvbtest {
 
-// Fixed-width pieces of an expected line.
+// Fixed-width zones of an expected line.
 inline QString TdNum(int length, const QString& value)
 {
     return (QString(length, QLatin1Char('0')) + value).right(length);

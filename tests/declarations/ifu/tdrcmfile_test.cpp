@@ -265,7 +265,7 @@ TEST_F(TdRcmFileTest, DefectsLeaveNoFileAndReruns)
     struct Case {
         const char* name;
         QByteArray layout;
-        const char* message; // a part of it
+        const char* message; // a fragment of it
     };
     const QByteArray sound = bytes(path("data/ANX/IFU/TD-RCM.txt"));
     QByteArray gap = sound;

@@ -151,7 +151,7 @@ TEST_F(TdLayoutTest, DefectsStopWithTheirZone)
     struct Case {
         const char* name;
         QByteArray file;
-        QString expected; // a part of the message
+        QString expected; // a fragment of the message
     };
     const Case cases[] = {
         {"missing file", QByteArray(), "aucune rubrique"},

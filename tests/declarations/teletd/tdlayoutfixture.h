@@ -29,13 +29,13 @@ struct TdSectionRows {
 // "RUB_SUITE2", cut after a ";".
 inline QByteArray TdLayoutSection(const TdSectionRows& section)
 {
-    QStringList parts{QString()};
+    QStringList chunks{QString()};
     QString keys;
     int position = 1;
     for (const TdZoneRow& zone : section.zones) {
-        if (parts.last().size() + zone.code.size() + 1 > 200)
-            parts.append(QString());
-        parts.last() += zone.code + QLatin1Char(';');
+        if (chunks.last().size() + zone.code.size() + 1 > 200)
+            chunks.append(QString());
+        chunks.last() += zone.code + QLatin1Char(';');
         const QString positions = !zone.placed ? QStringLiteral("0")
                                   : zone.length <= 1 ? QString::number(position)
                                                      : QStringLiteral("%1-%2").arg(position).arg(position + zone.length - 1);
@@ -48,8 +48,8 @@ inline QByteArray TdLayoutSection(const TdSectionRows& section)
     }
     QString text = QStringLiteral("[RUB-%1]\r\nLIB=%2\r\n").arg(section.record, section.label);
     const QStringList listKeys{QStringLiteral("RUB"), QStringLiteral("RUB_SUITE1"), QStringLiteral("RUB_SUITE2")};
-    for (qsizetype i = 0; i < parts.size() && i < listKeys.size(); ++i)
-        text += listKeys.at(i) + QLatin1Char('=') + parts.at(i) + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < chunks.size() && i < listKeys.size(); ++i)
+        text += listKeys.at(i) + QLatin1Char('=') + chunks.at(i) + QStringLiteral("\r\n");
     return platform::EncodeWindows1252(text + keys);
 }
 
