@@ -122,6 +122,12 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     EXPECT_EQ(output.titles, QStringList{"Déclaration RCM - 2561 - Rapport d'anomalies"});
     EXPECT_EQ(output.pdfs, 1);
 
+    // The paper forms warn of the anomalies first; "Non" prints nothing.
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Ces déclarations contiennent 1 anomalie(s) figurant en rouge dans la grille !\r\n\r\n"
+                                             "Voulez-vous vraiment les imprimer ?");
+    window.Command4->click();
+    EXPECT_EQ(output.pdfs, 1);
+
     // Refused while the communes are missing.
     dialogs.AnswerMsgBox(vbOK, "contient 1 anomalie(s) figurant en rouge");
     window.Command5->click();
