@@ -128,6 +128,7 @@ enum class Pref : qint32 {
     IfuTauxPrelevementsSociaux = 384, // "*** IFU - Taux prélèv. sociaux"
     NavigateurCommun = 390, // "Navigateur commun"
     NavigateurIndividuel = 391, // "Navigateur individuel"
+    PaysDirectiveEpargne = 392, // "IFU - Pays de la directive épargne (DE)"
     MessageActivationIfu = 393, // "Message activation IFU"
     ConventionHonoraires2016 = 417, // "Convention d'honoraires du 01/03/2016"
     DecretParDefautCanevas = 421, // "indicateur decret par défaut dans DOpenSave"

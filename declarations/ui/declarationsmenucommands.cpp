@@ -4,6 +4,7 @@
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/dpartchoix.h"
 #include "declarations/ui/fhistoifu.h"
+#include "declarations/ui/ifuofficeparams.h"
 #include "declarations/ui/participationswindow.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
 constexpr int declarationsmenuToReceive = 31;  // of the fee menu
 constexpr int declarationsmenuDue = 32;
+constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
 
@@ -40,6 +42,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         return previous && previous(requester, num);
     };
     InstallAccountSaveHooks(hooks);
+    // The office's own zones of a declaration are corrected in the general parameters.
+    InstallIfuOfficeParams([&commands] { commands.Run(QStringLiteral("MenuCompta"), declarationsmenuGeneralParams); });
     InstallIfuHistoryLink({.selectMonth =
                                [open](const QString& month) {
                                    FHistoIFU* window = open();

@@ -108,6 +108,7 @@ FHistoIFU::FHistoIFU(QWidget* parent) : platform::ui::Window(QStringLiteral("FHi
     }
     buildTab0(tabs.at(0));
     buildTab1(tabs.at(1));
+    buildDeclarationPanel(tabs.at(2), tabs.at(3));
     auto* notice = new QVBoxLayout(tabs.at(4));
     for (const char* text :
          {"Pour l'exercice 2016 et suivants, le formulaire 2561 Quater (et son équivalent dématérialisé TD-DE) relatif aux "
@@ -394,6 +395,8 @@ void FHistoIFU::tabChanged(int tab)
         bPremiereSynthese_ = false;
     }
     const bool declaration = tab == 2 || tab == 3;
+    PictAnomalie->setVisible(declaration && !lblAnomalie->text().isEmpty());
+    Picture7->hide();
     Label1->setVisible(tab != 4);
     Combo4->setVisible(tab != 4 && !declaration);
     Combo1->setVisible(tab < 2 && Combo4->currentIndex() == 0);
@@ -402,6 +405,8 @@ void FHistoIFU::tabChanged(int tab)
                     : tab == 3 ? QStringLiteral("Etat Directive Epargne de l'exercice")
                                : QStringLiteral("Limite chronologique"));
     MaintainLblTot();
+    if (declaration && !filling_)
+        enterDeclarationTab(tab);
 }
 
 void FHistoIFU::MaintainLblTot()
@@ -583,6 +588,12 @@ void FHistoIFU::openNotice(const QString& file)
 
 bool FHistoIFU::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Command1 || watched == Command4 || watched == Command5 || watched == Command6) {
+        if (event->type() == QEvent::Enter)
+            showDeclarationTip(static_cast<QWidget*>(watched));
+        else if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress)
+            Picture7->hide();
+    }
     if (watched == SSDBGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
         Picture1->hide();
         const auto* press = static_cast<QMouseEvent*>(event);

@@ -1,10 +1,12 @@
 // FHistoIFU, "Prélèvements sur intérêts et Déclarations IFU..." of the prints menu: the levies
 // withheld on the interest paid to clients for a month or a year, line by line (tab 0) and by
 // beneficiary (tab 1), with the search, the beneficiary summary print and the monthly 2777 aid.
-// The annual declaration tabs (2 and 3) keep an empty panel until the declarations exist.
+// Tabs 2 and 3 share the panel of the annual teledeclarations (TD-RCM, TD-DE): the records of the
+// file built for the year, their check and the file handed over for transmission.
 #pragma once
 
 #include "declarations/ifu/ifuhistory.h"
+#include "declarations/ifu/tdcheck.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
@@ -49,6 +51,28 @@ public:
     // Search buttons 0 to 5.
     void Command2_Click(int index);
 
+    // The declaration chooser: the file of the tab's kind built again, its rows checked.
+    void Combo5_Click();
+    // Builds the file of the chosen kind and year with the nature code; answers the detail records.
+    int TELETD(const QString& nature);
+    // The zones of the selected record, the missing mandatory ones flagged in red.
+    void SSDBGrid4_Click();
+    // The check of every record (once per visit of the tab); answers the anomaly total.
+    int VerifAnomalies(int detailCount);
+    // The file placed on the desktop for transmission.
+    void Command5_Click();
+    // The paper forms 2561 / 2561-QUATER (or the preparatory print of the TD-RCM).
+    void Command4_Click();
+    // "Imprimer la liste...": the anomaly report.
+    void Command12_Click();
+    // The beneficiary of the record corrected in its party window, the record checked again.
+    void SSDBGrid4_DblClick();
+    void ShowHidePicture6(bool visible);
+    // The tip box above a declaration button; both texts empty hide it.
+    void myToolTip(QWidget* control, const QString& title, const QString& text);
+    const QString& FichierTD() const { return sFichierTD_; }
+    int AnomalyTotal() const { return nbAnomalies_; }
+
     const IfuHistory& History() const { return history_; }
     qint32 AccountTarget() const { return numCPTrech_; }
     qint32 BeneficiaryTarget() const { return numINTERVrech_; }
@@ -88,6 +112,25 @@ public:
     QLabel* lTotSoc = nullptr;
     QLabel* lTotPrel = nullptr;
     QLabel* lTotNet = nullptr;
+    // The annual declaration panel.
+    QWidget* PictTD = nullptr;
+    QFrame* Picture6 = nullptr;
+    QLabel* Label4 = nullptr;
+    QFrame* Picture8 = nullptr;
+    QLabel* Label5 = nullptr;
+    QTableWidget* SSDBGrid4 = nullptr;
+    QTableWidget* MSFlexGrid2 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command14 = nullptr; // the notice of the declaration chosen
+    QFrame* PictAnomalie = nullptr;
+    QLabel* lblAnomalie = nullptr;
+    platform::ui::ControlArray<QLabel> Image1;
+    QFrame* Picture7 = nullptr;
+    QLabel* lTooltipTitre = nullptr;
+    QLabel* lTooltipText = nullptr;
 
 protected:
     void OnLoad() override;
@@ -107,6 +150,14 @@ private:
     int searchGroup() const;
     QTableWidget* searchGrid(int group) const;
     bool rowMatches(int group, int row) const;
+    void buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab);
+    void enterDeclarationTab(int tab);
+    void fillRecordGrid();
+    void showAnomalyBanner();
+    void lblAnomalie_Change();
+    QString declarationKind() const;
+    QString declarationYear() const;
+    void showDeclarationTip(QWidget* button);
 
     IfuHistory history_;
     bool filling_ = false;
@@ -114,6 +165,12 @@ private:
     bool bPremiereSynthese_ = true;
     qint32 numCPTrech_ = 0;
     qint32 numINTERVrech_ = 0;
+    QList<TdFileRow> tdRows_;
+    QString sFichierTD_;
+    bool bAnomaliesVerifiees_ = false;
+    int nbAnomalies_ = 0;
+    int nbAnomaliesR123_ = 0;
+    QStringList sAnomalieLigne_;
 };
 
 // The prints menu's entry: after access right 18, the window captioned caption, filled and shown.

@@ -3,6 +3,7 @@
 #include "core/users/passwordhash.h"
 #include "core/records/prefnames.h"
 #include "core/settings/programini.h"
+#include "declarations/ifu/ifulayoutfiles.h"
 #include "demo/demofile.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
@@ -70,6 +71,8 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
 {
     if (!QDir().mkpath(dataFolder))
         return false;
+    // The teledeclaration layouts go with the data, where the declarations read them.
+    InstallIfuLayoutFiles(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

@@ -4,6 +4,7 @@
 #include "core/settings/officefolders.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fhistoifu.h"
+#include "declarations/ui/ifuofficeparams.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
@@ -51,6 +52,7 @@ protected:
         if (auto* open = platform::ui::FindForm<kvb::FHistoIFU>())
             open->Unload();
         kvb::InstallIfuHistoryLink({});
+        kvb::InstallIfuOfficeParams({});
         kvb::InstallOutputWindows(nullptr);
         kvb::InstallReportLastEntryNo(nullptr);
         kvbtest::StopPrintEngine();
