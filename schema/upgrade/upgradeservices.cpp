@@ -30,6 +30,12 @@ OpenArchDbRoutine& upgradeservicesOpenArchDb()
     return routine;
 }
 
+std::function<void()>& upgradeservicesLeasesUpdate()
+{
+    static std::function<void()> routine;
+    return routine;
+}
+
 LeaseRentTotalRoutine& upgradeservicesLeaseRentTotal()
 {
     static LeaseRentTotalRoutine routine;
@@ -126,6 +132,20 @@ double UpgradeLeaseRentTotal(qint32 lease)
         throw platform::Error(5, QStringLiteral("Le loyer des baux ne peut pas être calculé : "
                                                 "le calcul des loyers n'est pas installé."));
     return routine(lease);
+}
+
+void InstallLeasesUpdate(std::function<void()> routine)
+{
+    upgradeservicesLeasesUpdate() = std::move(routine);
+}
+
+void UpgradeUpdateAllLeases()
+{
+    const std::function<void()>& routine = upgradeservicesLeasesUpdate();
+    if (!routine)
+        throw platform::Error(5, QStringLiteral("Les baux ne peuvent pas être mis à jour : "
+                                                "leur mise à jour n'est pas installée."));
+    routine();
 }
 
 } // namespace kvb

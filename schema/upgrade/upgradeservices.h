@@ -44,4 +44,9 @@ using LeaseRentTotalRoutine = std::function<double(qint32 lease)>;
 void InstallLeaseRentTotal(LeaseRentTotalRoutine routine);
 double UpgradeLeaseRentTotal(qint32 lease);
 
+// Every lease brought up to date (its revision and call dates, totals and calls), as the rent
+// parameters' "Mise à jour échéances..." does.
+void InstallLeasesUpdate(std::function<void()> routine);
+void UpgradeUpdateAllLeases();
+
 } // namespace kvb

@@ -24,6 +24,7 @@
 #include "rents/data/leaserecord.h"
 #include "rents/declaration/landincomeinstall.h"
 #include "rents/engine/normalperiod.h"
+#include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
 #include "reports/statement/cptstatement.h"
 #include "reports/statement/statementselection.h"
@@ -92,6 +93,10 @@ void InstallProgramServices()
         const std::optional<LeaseRecord> lease = ReadLease(num);
         NormalPeriod amounts;
         return lease ? CalculLoyerLots(*lease, amounts, false) : 0.0;
+    });
+    InstallLeasesUpdate([] {
+        LoadParamLoyers();
+        MajBauxAll(InstalledDueNoticeHooks());
     });
     InstallTaxesReportHypoPrinter(PrintTaxesReportHypo);
     InstallStatementArchiveOpener(OpenArchDb);

@@ -239,6 +239,8 @@ void AddUpgradeSteps056To069(UpgradeStepTable& steps)
     steps.Add(64, [] {
         upgradesteps056LetterHeader();
         RecordDbVersion(64);
+        if (OfficeRepairApplies(64, OfficeMatch::Contains))
+            UpgradeUpdateAllLeases();
     });
     AddPrefsStep(steps, 65, {{138, u"1"_qs}});
     AddSchemaPrefsStep(steps, 66, {{139, QString()}});

@@ -198,12 +198,15 @@ protected:
         kvb::InstallLastNoEcr([](bool, const QString&, bool, platform::db::Database) { return 41; });
         // A lease's rent total: its number plus 1000, so that a step shows which lease it wrote.
         kvb::InstallLeaseRentTotal([](qint32 lease) { return 1000.0 + lease; });
+        // The update of every lease marks the leases it went through.
+        kvb::InstallLeasesUpdate([] { kvb::MainDb().Execute("UPDATE BAIL SET NIVEAURELANCE=9"); });
     }
 
     void TearDown() override
     {
         kvb::InstallLastNoEcr({});
         kvb::InstallLeaseRentTotal({});
+        kvb::InstallLeasesUpdate({});
         kvb::ForgetMainDb();
         ProgramTreeTest::TearDown();
     }

@@ -83,6 +83,7 @@ const OfficeRepairCase officerepairsCases[] = {
      "FROM LIGNES_TAXE",
      "130 260 SCP DUPONT", "126 252 SCP DUPONT ET MARTIN", "DUPONT", "SCP DUPONT",
      "Des corrections ont été apportées. Effectuez un diagnostic de contrôle."},
+    {"Step64LeasesUpdated", 64, "INSERT INTO BAIL (NUM, NIVEAURELANCE) VALUES (1, 0)", "SELECT NIVEAURELANCE FROM BAIL", "9", "0"},
     {"Step55DutyRefund", 55,
      "INSERT INTO BAIL (NUM, NOBAIL, PERIODICITE, LOYER) VALUES (1, '1', 1, 300);"
      "INSERT INTO LOT (NUM, NUMBAIL) VALUES (1, 1);"
