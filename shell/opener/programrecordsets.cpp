@@ -72,6 +72,12 @@ void ReopenRecordsets()
     InitWorkstation();
 }
 
+void ReopenYearDatabase(const QString& path)
+{
+    InstallMainDb(platform::db::Database::Open(path));
+    ReopenRecordsets();
+}
+
 void InitCptNumFromModel()
 {
     if (!programrecordsetsCptNumEmpty() || !QFileInfo::exists(platform::MapPath(CptNumModelPath)))

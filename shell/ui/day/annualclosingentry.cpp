@@ -11,6 +11,7 @@
 #include "shell/day/annualclosinggate.h"
 #include "shell/menus/menumodules.h"
 #include "shell/menus/menutable.h"
+#include "shell/opener/programrecordsets.h"
 #include "shell/ui/backup/backuplaunch.h"
 #include "shell/ui/mdimain.h"
 
@@ -33,7 +34,8 @@ AnnualWizardHost annualEntryHost(MDIMain& main)
                                 // The daily backup is offered on the way out.
                                 if (main.doQuit(true))
                                     main.EndProgram();
-                            }},
+                            },
+                        .reopenDatabase = ReopenYearDatabase},
             .monthlyBackup =
                 [&main] {
                     LaunchSauvegarde(QStringLiteral("KVBM"), ReadPref(Pref::ControleReseauAvantSauvegarde).trimmed() == "1",

@@ -1,7 +1,6 @@
 #include "shell/ui/day/switchoverentry.h"
 
 #include "closing/ui/dbascule.h"
-#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "entry/draft/draftfile.h"
 #include "platform/ui/forms.h"
@@ -30,11 +29,7 @@ SwitchOverHost switchEntryHost(MDIMain& main)
                                      [&main](bool on) { main.setTimer1Enabled(on); });
                 },
             .setTimer1Enabled = [&main](bool on) { main.setTimer1Enabled(on); },
-            .reopenDatabase =
-                [](const QString& path) {
-                    InstallMainDb(platform::db::Database::Open(path));
-                    ReopenRecordsets();
-                }};
+            .reopenDatabase = ReopenYearDatabase};
 }
 
 void switchEntryRun(MDIMain& main)
