@@ -288,6 +288,16 @@ void CopyCptToArchive(Database archive, Database yearDb, const Recordset& row)
     archivebuildWriteAccount(archive, row, totals);
 }
 
+void CopyYearToArchive(Database archive, Database yearDb, const QString& caption)
+{
+    Recordset count = yearDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CPT"), platform::db::dbOpenSnapshot);
+    const qint64 total = qint64(RowNumber(count, "N"));
+    count.Close();
+    ArchiveProgress progress(caption);
+    qint64 done = 0;
+    archivebuildCopyYear(archive, yearDb, progress, done, total);
+}
+
 bool GenereArchive(bool quiet)
 {
     const QString archivePath = ArchDbPath();

@@ -210,12 +210,8 @@ bool PrepareAccountArchive()
 
 void UpdateAccountArchive(const ClosingYear& year)
 {
-    if (year.archive.isNothing())
-        return;
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT ORDER BY NUM"), dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-        CopyCptToArchive(year.archive, MainDb(), rs);
-    rs.Close();
+    if (!year.archive.isNothing())
+        CopyYearToArchive(year.archive, MainDb(), QStringLiteral("Mise à jour de l'archive - NE PAS INTERROMPRE !!!"));
 }
 
 void CarryForwardAndPurge(ClosingYear& year)
