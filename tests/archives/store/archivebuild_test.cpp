@@ -197,6 +197,8 @@ TEST_F(ArchiveCopyTest, TheYearCopiedAtOnceGivesTheArchiveOfTheCopyAccountByAcco
     AddYearAccount(y2019, 40, "000012", "4112", "PROPRIO");
     AddYearAccount(y2019, 41, "000457", "4110", "DUPONT");
     AddYearAccount(y2019, 42, "000458", "4110", "MARTIN");
+    AddYearAccount(y2019, 43, "000459", "4110", "PETIT");
+    y2019.Execute("UPDATE CPT SET REF=NULL WHERE NUM=43"); // a reference never given
     AddYearLine(y2019, 1, QDate(2019, 1, 1), 40, 10.0, "SOLDE OUVERT", 0);
     AddYearLine(y2019, 9, QDate(2019, 2, 1), 40, 20.0, "LOYER OUVERT", 0);
     AddYearLine(y2019, 1, QDate(2019, 1, 1), 41, -5.0, "R*REPORT");
