@@ -15,8 +15,8 @@ struct AnnualClosingHost {
     std::function<void(bool)> setTimer1Enabled;
     // Quits the program with its backup offered, once the closing is over.
     std::function<void()> quit;
-    // Opens the database again from its path once the compaction has replaced the file, with the
-    // program-wide recordsets; without it, the database alone is installed again.
+    // Opens the database again from its path once the compaction has replaced the file; without
+    // it, the database is installed again with the program-wide recordsets.
     std::function<void(const QString&)> reopenDatabase;
 };
 

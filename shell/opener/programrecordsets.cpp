@@ -72,12 +72,6 @@ void ReopenRecordsets()
     InitWorkstation();
 }
 
-void ReopenYearDatabase(const QString& path)
-{
-    InstallMainDb(platform::db::Database::Open(path));
-    ReopenRecordsets();
-}
-
 void InitCptNumFromModel()
 {
     if (!programrecordsetsCptNumEmpty() || !QFileInfo::exists(platform::MapPath(CptNumModelPath)))

@@ -19,10 +19,6 @@ void OpenProgramRecordsets();
 // workstation set-up again (number, printing settings, lock file).
 void ReopenRecordsets();
 
-// After a feature closed the database to replace its file: the database at path installed as the
-// open one, then ReopenRecordsets.
-void ReopenYearDatabase(const QString& path);
-
 // When CPTNUM of the open database is empty: one row per row of the model's CPTNUM
 // ("C:\VEVAZUZ\KVB\ZIVUVU.MDB"), with its ALPHA, NUMINDEX 1, 2, 3… and as LASTNUM the last three
 // digits of the highest auxiliary account of the range prefix (001, 002…), 0 when none. Without

@@ -11,7 +11,6 @@
 #include "shell/day/annualclosinggate.h"
 #include "shell/menus/menumodules.h"
 #include "shell/menus/menutable.h"
-#include "shell/opener/programrecordsets.h"
 #include "shell/ui/backup/backuplaunch.h"
 #include "shell/ui/mdimain.h"
 
@@ -34,8 +33,7 @@ AnnualWizardHost annualEntryHost(MDIMain& main)
                                 // The daily backup is offered on the way out.
                                 if (main.doQuit(true))
                                     main.EndProgram();
-                            },
-                        .reopenDatabase = ReopenYearDatabase},
+                            }},
             .monthlyBackup =
                 [&main] {
                     LaunchSauvegarde(QStringLiteral("KVBM"), ReadPref(Pref::ControleReseauAvantSauvegarde).trimmed() == "1",

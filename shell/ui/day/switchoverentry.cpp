@@ -1,6 +1,7 @@
 #include "shell/ui/day/switchoverentry.h"
 
 #include "closing/ui/dbascule.h"
+#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "entry/draft/draftfile.h"
 #include "platform/ui/forms.h"
@@ -29,7 +30,11 @@ SwitchOverHost switchEntryHost(MDIMain& main)
                                      [&main](bool on) { main.setTimer1Enabled(on); });
                 },
             .setTimer1Enabled = [&main](bool on) { main.setTimer1Enabled(on); },
-            .reopenDatabase = ReopenYearDatabase};
+            .reopenDatabase =
+                [](const QString& path) {
+                    InstallMainDb(platform::db::Database::Open(path));
+                    ReopenRecordsets();
+                }};
 }
 
 void switchEntryRun(MDIMain& main)
