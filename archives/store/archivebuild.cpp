@@ -9,6 +9,7 @@
 #include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/storage.h"
 #include "platform/db/tabledef.h"
 #include "platform/db/workspace.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace kvb {
@@ -101,40 +103,47 @@ ArchivebuildLineFilter archivebuildFilterOf(Database yearDb)
     return filter;
 }
 
-// The archive's lines written by one prepared insert, its field list made once from the first
-// result it copies.
+// The archive's lines written by one prepared insert of the engine's own, its field list made
+// once from the first result it copies: a year's lines go in without a statement look-up each.
 class ArchivebuildLineWriter {
 public:
     explicit ArchivebuildLineWriter(Database archive) : archive_(archive) {}
 
     void Append(const Recordset& line)
     {
-        if (fields_.empty())
+        if (!insert_)
             prepare(line);
-        QList<platform::Variant> values;
-        values.reserve(qsizetype(fields_.size()));
-        for (const ArchivebuildField& field : fields_)
-            values.append(archivebuildValue(field, line));
-        archive_.Execute(sql_, values, platform::db::dbFailOnError);
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            values_[i] = archivebuildValue(fields_[i], line);
+            insert_->BindValue(int(i) + 1, values_[i]);
+        }
+        insert_->Run();
     }
 
 private:
     void prepare(const Recordset& line)
     {
         QStringList names;
+        QStringList parameters;
         for (const ArchivebuildField& field : archivebuildFields(archive_, QStringLiteral("ECR"), line)) {
             if (field.inSource && field.name.compare(QLatin1String("NUM"), Qt::CaseInsensitive) != 0) {
                 fields_.push_back(field);
                 names.append(u'[' + field.name + u']');
+                parameters.append(u'?' + QString::number(names.size()));
             }
         }
-        sql_ = QStringLiteral("INSERT INTO ECR (") + names.join(u',') + QStringLiteral(") VALUES (")
-               + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')';
+        values_.resize(fields_.size());
+        sql_ = (QStringLiteral("INSERT INTO ECR (") + names.join(u',') + QStringLiteral(") VALUES (") + parameters.join(u',')
+                + u')')
+                   .toUtf8();
+        insert_ = std::make_unique<platform::db::NativeStatement>(archive_, sql_.constData());
     }
 
     Database archive_;
     std::vector<ArchivebuildField> fields_;
-    QString sql_;
+    std::vector<platform::Variant> values_;
+    QByteArray sql_;
+    std::unique_ptr<platform::db::NativeStatement> insert_;
 };
 
 // An account's totals over every line of the year and its last movement, gathered as its lines
