@@ -9,6 +9,7 @@
 #include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/storage.h"
 #include "platform/db/tabledef.h"
 #include "platform/db/workspace.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace kvb {
@@ -101,40 +103,47 @@ ArchivebuildLineFilter archivebuildFilterOf(Database yearDb)
     return filter;
 }
 
-// The archive's lines written by one prepared insert, its field list made once from the first
-// result it copies.
+// The archive's lines written by one prepared insert of the engine's own, its field list made
+// once from the first result it copies: a year's lines go in without a statement look-up each.
 class ArchivebuildLineWriter {
 public:
     explicit ArchivebuildLineWriter(Database archive) : archive_(archive) {}
 
     void Append(const Recordset& line)
     {
-        if (fields_.empty())
+        if (!insert_)
             prepare(line);
-        QList<platform::Variant> values;
-        values.reserve(qsizetype(fields_.size()));
-        for (const ArchivebuildField& field : fields_)
-            values.append(archivebuildValue(field, line));
-        archive_.Execute(sql_, values, platform::db::dbFailOnError);
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            values_[i] = archivebuildValue(fields_[i], line);
+            insert_->BindValue(int(i) + 1, values_[i]);
+        }
+        insert_->Run();
     }
 
 private:
     void prepare(const Recordset& line)
     {
         QStringList names;
+        QStringList parameters;
         for (const ArchivebuildField& field : archivebuildFields(archive_, QStringLiteral("ECR"), line)) {
             if (field.inSource && field.name.compare(QLatin1String("NUM"), Qt::CaseInsensitive) != 0) {
                 fields_.push_back(field);
                 names.append(u'[' + field.name + u']');
+                parameters.append(u'?' + QString::number(names.size()));
             }
         }
-        sql_ = QStringLiteral("INSERT INTO ECR (") + names.join(u',') + QStringLiteral(") VALUES (")
-               + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')';
+        values_.resize(fields_.size());
+        sql_ = (QStringLiteral("INSERT INTO ECR (") + names.join(u',') + QStringLiteral(") VALUES (") + parameters.join(u',')
+                + u')')
+                   .toUtf8();
+        insert_ = std::make_unique<platform::db::NativeStatement>(archive_, sql_.constData());
     }
 
     Database archive_;
     std::vector<ArchivebuildField> fields_;
-    QString sql_;
+    std::vector<platform::Variant> values_;
+    QByteArray sql_;
+    std::unique_ptr<platform::db::NativeStatement> insert_;
 };
 
 // An account's totals over every line of the year and its last movement, gathered as its lines
@@ -208,6 +217,103 @@ void archivebuildWriteAccount(Database archive, const Recordset& row, const Arch
     target.Update();
 }
 
+// The archive's accounts of a whole-year copy, read once: their number, title and reference.
+struct ArchivebuildArchived {
+    QString ncpt;
+    QString lib;
+    QString ref;
+};
+
+std::map<qint32, ArchivebuildArchived> archivebuildArchivedAccounts(Database archive)
+{
+    std::map<qint32, ArchivebuildArchived> accounts;
+    Recordset rs = archive.OpenRecordset(QStringLiteral("SELECT NUM, NCPT, LIB, REF FROM CPT"), platform::db::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        accounts[qint32(RowNumber(rs, "NUM"))] = {RowText(rs, "NCPT"), RowText(rs, "LIB"), RowText(rs, "REF")};
+    rs.Close();
+    return accounts;
+}
+
+// archivebuildClearOther for every account of a year at once, the archive's rows read beforehand.
+void archivebuildClearOthers(Database archive, const Recordset& row, std::map<qint32, ArchivebuildArchived>& archived)
+{
+    const qint32 num = qint32(RowNumber(row, "NUM"));
+    const auto it = archived.find(num);
+    if (it == archived.end() || it->second.ncpt == RowText(row, "NCPT"))
+        return;
+    if (it->second.lib != RowText(row, "LIB"))
+        archive.Execute(QStringLiteral("DELETE * FROM ECR WHERE NUMCPT=?"), {num});
+    archive.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {num});
+    archived.erase(it);
+}
+
+// archivebuildWriteAccount for every account of a year: the fields matched once, each row one
+// UPDATE (title, CDC fields, totals) or one INSERT (the whole row, its totals), the same
+// statements over and over.
+class ArchivebuildAccountWriter {
+public:
+    ArchivebuildAccountWriter(Database archive, const Recordset& rows)
+        : archive_(archive), fields_(archivebuildFields(archive, QStringLiteral("CPT"), rows))
+    {
+    }
+
+    void Write(const Recordset& row, const ArchivebuildTotals& totals, const ArchivebuildArchived* existing)
+    {
+        QStringList names;
+        QList<platform::Variant> values;
+        for (const ArchivebuildField& field : fields_) {
+            if (!field.inSource || isTotal(field.name) || field.name.compare(QLatin1String("REF"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (existing && field.name != QLatin1String("LIB") && !field.name.startsWith(QLatin1String("JFC")))
+                continue;
+            names.append(u'[' + field.name + u']');
+            values.append(archivebuildValue(field, row));
+        }
+        names << QStringLiteral("[DEBIT]") << QStringLiteral("[CREDIT]") << QStringLiteral("[DERNMVT]");
+        values << platform::Variant(totals.debit) << platform::Variant(totals.credit)
+               << (totals.lastMovement.isValid() ? platform::Variant(totals.lastMovement) : platform::Variant::Null());
+        QString ref = existing ? existing->ref : refOf(row);
+        if (ref.isEmpty())
+            ref = QStringLiteral(" ");
+        if (existing == nullptr || existing->ref.isEmpty()) {
+            names.append(QStringLiteral("[REF]"));
+            values.append(platform::Variant(ref));
+        }
+        if (existing) {
+            values.append(row.Value(u"NUM"));
+            archive_.Execute(QStringLiteral("UPDATE CPT SET ") + names.join(QStringLiteral("=?,")) + QStringLiteral("=? WHERE NUM=?"),
+                             values, platform::db::dbFailOnError);
+        } else {
+            archive_.Execute(QStringLiteral("INSERT INTO CPT (") + names.join(u',') + QStringLiteral(") VALUES (")
+                                 + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')',
+                             values, platform::db::dbFailOnError);
+        }
+    }
+
+private:
+    static bool isTotal(const QString& name)
+    {
+        return name.compare(QLatin1String("DEBIT"), Qt::CaseInsensitive) == 0
+               || name.compare(QLatin1String("CREDIT"), Qt::CaseInsensitive) == 0
+               || name.compare(QLatin1String("DERNMVT"), Qt::CaseInsensitive) == 0;
+    }
+
+    // The year's reference as the archive's field takes it.
+    QString refOf(const Recordset& row) const
+    {
+        for (const ArchivebuildField& field : fields_) {
+            if (field.inSource && field.name.compare(QLatin1String("REF"), Qt::CaseInsensitive) == 0) {
+                const platform::Variant ref = archivebuildValue(field, row);
+                return ref.isNull() ? QString() : platform::CStr(ref);
+            }
+        }
+        return QString();
+    }
+
+    Database archive_;
+    std::vector<ArchivebuildField> fields_;
+};
+
 // A whole year copy into the archive, its lines read once: the accounts' numbers cleared first,
 // then every line of the year in account order (appended when the archive takes it, counted in
 // the account's totals either way), then the accounts written with their totals.
@@ -219,9 +325,10 @@ void archivebuildCopyYear(Database archive, Database year, ArchiveProgress& prog
         ArchivebuildTotals totals;
     };
     std::map<qint32, Account> accounts;
+    std::map<qint32, ArchivebuildArchived> archivedAccounts = archivebuildArchivedAccounts(archive);
     Recordset rows = year.OpenRecordset(QStringLiteral("SELECT * FROM CPT"), platform::db::dbOpenSnapshot);
     for (; !rows.Eof(); rows.MoveNext()) {
-        archivebuildClearOther(archive, rows);
+        archivebuildClearOthers(archive, rows, archivedAccounts);
         accounts[qint32(RowNumber(rows, "NUM"))].classe = RowText(rows, "CLASSE");
     }
     Recordset archived = archive.OpenRecordset(QStringLiteral("SELECT DISTINCT NUMCPT FROM ECR"), platform::db::dbOpenForwardOnly);
@@ -246,9 +353,12 @@ void archivebuildCopyYear(Database archive, Database year, ArchiveProgress& prog
     }
     lines.Close();
 
+    ArchivebuildAccountWriter accountWriter(archive, rows);
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext(), ++done) {
         progress.SetShare(QStringLiteral("Parcours des comptes..."), done, total);
-        archivebuildWriteAccount(archive, rows, accounts[qint32(RowNumber(rows, "NUM"))].totals);
+        const qint32 num = qint32(RowNumber(rows, "NUM"));
+        const auto found = archivedAccounts.find(num);
+        accountWriter.Write(rows, accounts[num].totals, found == archivedAccounts.end() ? nullptr : &found->second);
     }
     rows.Close();
 }
@@ -286,6 +396,16 @@ void CopyCptToArchive(Database archive, Database yearDb, const Recordset& row)
     }
     lines.Close();
     archivebuildWriteAccount(archive, row, totals);
+}
+
+void CopyYearToArchive(Database archive, Database yearDb, const QString& caption)
+{
+    Recordset count = yearDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CPT"), platform::db::dbOpenSnapshot);
+    const qint64 total = qint64(RowNumber(count, "N"));
+    count.Close();
+    ArchiveProgress progress(caption);
+    qint64 done = 0;
+    archivebuildCopyYear(archive, yearDb, progress, done, total);
 }
 
 bool GenereArchive(bool quiet)

@@ -13,6 +13,10 @@ namespace kvb {
 // lines of that year, and sets its totals and last movement from them.
 void CopyCptToArchive(platform::db::Database archive, platform::db::Database yearDb, const platform::db::Recordset& row);
 
+// The same copy for every account of yearDb, its lines read once, the progress window titled
+// caption showing the share of accounts done.
+void CopyYearToArchive(platform::db::Database archive, platform::db::Database yearDb, const QString& caption);
+
 // Empties the archive and fills it again from every year copy, oldest first. Unless quiet, tells
 // the end. Answers false, after its message, when it stopped: no safety copy, or a year copy
 // that cannot be read (the safety copy is then put back).

@@ -11,6 +11,8 @@
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 
+#include <QHash>
+
 namespace kvb {
 
 namespace {
@@ -18,10 +20,15 @@ namespace {
 using platform::db::Database;
 using platform::db::Recordset;
 
-double archiveverifySum(Database db, const QString& sql, const QList<platform::Variant>& parameters)
+// Each account's sum over the lines sql selects, read in one grouped pass.
+QHash<qint32, double> archiveverifySums(Database db, const QString& sql, const QList<platform::Variant>& parameters = {})
 {
-    const Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    return rs.Eof() ? 0.0 : RowNumber(rs, "TOT");
+    QHash<qint32, double> sums;
+    Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+    for (; !rs.Eof(); rs.MoveNext())
+        sums.insert(qint32(RowNumber(rs, "NUMCPT")), RowNumber(rs, "TOT"));
+    rs.Close();
+    return sums;
 }
 
 double archiveverifyCents(double amount)
@@ -44,13 +51,17 @@ bool archiveverifyPass(const QDate& reopening)
     accounts.MoveLast();
     const qint64 total = accounts.RecordCount();
     qint64 done = 0;
+    // Both sides summed once for every account: a query per account would cost more than the sums.
+    const QHash<qint32, double> openings = archiveverifySums(
+        MainDb(), QStringLiteral("SELECT NUMCPT, SUM(MT) AS [TOT] FROM ECR WHERE NOECR=1 AND AVANCE=0 GROUP BY NUMCPT"));
+    const QHash<qint32, double> archivedSums = archiveverifySums(
+        archive, QStringLiteral("SELECT NUMCPT, SUM(MT) AS [TOT] FROM ECR WHERE [DATE]<=? GROUP BY NUMCPT"), {reopening});
     for (accounts.MoveFirst(); !accounts.Eof(); accounts.MoveNext(), ++done) {
         progress.SetShare(QStringLiteral("Parcours des comptes..."), done, total);
         const platform::Variant num = accounts.Value(u"NUM");
-        const double opening = archiveverifySum(
-            MainDb(), QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND NOECR=1 AND AVANCE=0"), {num});
-        const double archived = archiveverifySum(
-            archive, QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND [DATE]<=?"), {num, reopening});
+        const qint32 key = qint32(platform::CLng(num));
+        const double opening = openings.value(key);
+        const double archived = archivedSums.value(key);
         if (archiveverifyCents(opening) == archiveverifyCents(archived))
             continue;
         const QString classe = RowText(accounts, "CLASSE");

@@ -1,6 +1,7 @@
 #include "closing/annual/annualclosing.h"
 
 #include "accounts/bank/rbqrebuild.h"
+#include "archives/store/archivedb.h"
 #include "closing/advance/advanceposting.h"
 #include "closing/annual/closingsteps.h"
 #include "closing/purges/linked4119.h"
@@ -62,6 +63,12 @@ QString annualCopyYear(const QString& copyPath, const QDate& closing)
     return QString();
 }
 
+void annualCloseArchive(ClosingYear& year)
+{
+    if (!year.archive.isNothing())
+        year.archive.Close();
+}
+
 } // namespace
 
 QString ClosingCopyPath(const QString& databasePath, const QString& closingDate)
@@ -110,10 +117,12 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         return false;
     }
     WriteFileText(QString::number(Workstation().WorkstationNo), annualMarkerPath());
-    UpdateAccountArchive();
+    year.archive = OpenArchDb();
     try {
         platform::db::RunInTransaction([&year] { CarryForwardAndPurge(year); });
+        annualCloseArchive(year);
     } catch (const platform::Error& failure) {
+        annualCloseArchive(year);
         KillFile(annualMarkerPath());
         MsgBox(QStringLiteral("La clôture d'exercice n'a pas eu lieu :\r") + failure.description()
                    + QStringLiteral("\rL'exercice est resté tel qu'il était ; sa copie d'archivage est ") + copyPath
@@ -122,7 +131,7 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         annualTimer(host, true);
         return false;
     }
-    FinishReopening(year);
+    FinishReopening(year, host.reopenDatabase);
     PostEcrAvance(ReadPref(Pref::DateComptable), true);
     CheckArchiveAfterReopening();
     MsgBox(QStringLiteral("La réouverture d'exercice est terminée.\r\n") + ClosingEndSentence(), vbInformation,

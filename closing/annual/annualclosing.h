@@ -15,6 +15,9 @@ struct AnnualClosingHost {
     std::function<void(bool)> setTimer1Enabled;
     // Quits the program with its backup offered, once the closing is over.
     std::function<void()> quit;
+    // Opens the database again from its path once the compaction has replaced the file; without
+    // it, the database is installed again with the program-wide recordsets.
+    std::function<void(const QString&)> reopenDatabase;
 };
 
 // The archive copy of the closed year: the database's folder + "ANT\" + its file name without
@@ -26,7 +29,8 @@ QString ClosingCopyPath(const QString& databasePath, const QString& closingDate)
 // consistent copy of the open database, without its LCRI rows dated after the closing date);
 // a failed copy leaves only the start-of-run parameters. The carry-forward and the purges then
 // run in one transaction: a failure rolls them back, removes the marker "CLOAN.TXT" and says
-// the closing did not take place. True when the year was closed; the host's quit then follows.
+// the closing did not take place, the account archive left as it was too. The file is compacted
+// once the year is reopened. True when the year was closed; the host's quit then follows.
 bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host);
 
 } // namespace kvb

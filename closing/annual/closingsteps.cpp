@@ -13,8 +13,10 @@
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
 #include "core/amounts/amounts.h"
+#include "core/files/progresswindow.h"
 #include "core/records/dapdata.h"
 #include "core/records/hasrows.h"
+#include "core/records/closemaindb.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -23,7 +25,10 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 #include "schema/rebuild/optimisetables.h"
+#include "schema/rebuild/rebuildblocking.h"
+#include "schema/rebuild/rebuilddb.h"
 #include "schema/repair/feepurge.h"
 
 #include <QHash>
@@ -169,6 +174,29 @@ void stepsDeclarationPeriod()
     WritePref(Pref(359), GetDapFormFileName(ReadPref(Pref::DapDebutPeriode), ReadPref(Pref::DapFinPeriode)));
 }
 
+// The reopened file compacted; the compaction keeps the original until its copy is complete, so
+// whatever it meets, the database opens again as it was or compacted.
+void stepsCompact(const std::function<void(const QString&)>& reopen)
+{
+    const QString path = MainDb().Name();
+    CloseMainDb();
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress != nullptr)
+        progress->Show(QStringLiteral("Clôture d'exercice - Compactage des données..."));
+    try {
+        CompactRepairDB(path, true);
+    } catch (const platform::Error&) {
+        // The original file stayed in place.
+    }
+    SetBlockingErrorText(QString());
+    if (progress != nullptr)
+        progress->Unload();
+    if (reopen)
+        reopen(path);
+    else
+        InstallMainDb(platform::db::Database::Open(path));
+}
+
 } // namespace
 
 bool PrepareAccountArchive()
@@ -180,16 +208,10 @@ bool PrepareAccountArchive()
     return true;
 }
 
-void UpdateAccountArchive()
+void UpdateAccountArchive(const ClosingYear& year)
 {
-    platform::db::Database archive = OpenArchDb();
-    if (archive.isNothing())
-        return;
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT ORDER BY NUM"), dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-        CopyCptToArchive(archive, MainDb(), rs);
-    rs.Close();
-    archive.Close();
+    if (!year.archive.isNothing())
+        CopyYearToArchive(year.archive, MainDb(), QStringLiteral("Mise à jour de l'archive - NE PAS INTERROMPRE !!!"));
 }
 
 void CarryForwardAndPurge(ClosingYear& year)
@@ -205,6 +227,7 @@ void CarryForwardAndPurge(ClosingYear& year)
     if (stepsAccount(QStringLiteral("47110000")) == 0)
         stepsRun(QStringLiteral("UPDATE CPT SET NCPT='47110000' WHERE NUM=?"),
                  {stepsHighest(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='' AND JL='00'"))});
+    UpdateAccountArchive(year);
     ApurementGerance();
     stepsOwnersCutOff();
     PurgeSettledFarmCalls();
@@ -232,9 +255,10 @@ void CarryForwardAndPurge(ClosingYear& year)
         PurgeUnusedIfuBeneficiaries();
 }
 
-void FinishReopening(const ClosingYear& year)
+void FinishReopening(const ClosingYear& year, const std::function<void(const QString&)>& reopen)
 {
     OptimiseTables();
+    stepsCompact(reopen);
     stepsRun(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {year.placeholder});
     stepsRun(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
     stepsRun(QStringLiteral("DELETE * FROM INTERV WHERE AARCHIVER = 1 AND NUM NOT IN (SELECT NUMINTERV FROM CPTINTERV "

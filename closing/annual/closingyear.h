@@ -1,6 +1,7 @@
 // What one annual closing run works with, and the lines it writes to reopen the accounts.
 #pragma once
 
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
 #include <QDate>
@@ -18,6 +19,10 @@ struct ClosingYear {
     qint32 result = 0;    // 12000000
     qint32 ediTransfers = 0; // 41430000
     qint32 placeholder = 0;  // the account "000000" a new-calendar-year closing holds until its end
+    // The account archive, opened before the carry-forward's transaction so that it takes part in
+    // it: the closed year's accounts go into it only when the closing commits. Nothing when it
+    // cannot be opened.
+    platform::db::Database archive;
 
     // The reopening falls in another calendar year: the yearly purges and resets run.
     bool NewCalendarYear() const { return closing.year() != reopening.year(); }

@@ -5,6 +5,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
 #include "platform/db/tabledef.h"
+#include "platform/db/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
@@ -75,12 +76,16 @@ void CopyTableData(platform::db::Database source, platform::db::Database target,
     QStringList names;
     for (int i = 0; i < rows.Fields().Count(); ++i)
         names << rows.Fields()[i].Name();
-    for (; !rows.Eof(); rows.MoveNext()) {
-        copy.AddNew();
-        for (int i = 0; i < names.size(); ++i)
-            copy.SetValue(names[i], rows.Value(i));
-        copy.Update();
-    }
+    // One transaction for the table: a row at a time, each its own commit, would wait for the disk
+    // at every row.
+    platform::db::RunInTransaction([&] {
+        for (; !rows.Eof(); rows.MoveNext()) {
+            copy.AddNew();
+            for (int i = 0; i < names.size(); ++i)
+                copy.SetValue(names[i], rows.Value(i));
+            copy.Update();
+        }
+    });
     const qint64 before = tablecopyRowCount(source, table);
     const qint64 after = tablecopyRowCount(target, table);
     if (before == after)

@@ -7,6 +7,7 @@
 #include "tests/archives/archivefixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/queryrows.h"
 
 #include <QDir>
 
@@ -185,6 +186,50 @@ TEST_F(ArchiveCopyTest, AnOwnerAccountsRepeatedOpeningLinesStayOut)
     EXPECT_EQ(platform::CStr(ReadIn(archive, "SELECT REF FROM CPT WHERE NUM=40", "REF")), " ");
     // The totals count every line of the year.
     EXPECT_DOUBLE_EQ(platform::CDbl(ReadIn(archive, "SELECT CREDIT FROM CPT WHERE NUM=40", "CREDIT")), 60.0);
+}
+
+// The whole year read at once gives the archive that copying it account by account gives: the
+// owner's repeated opening left out, the opening of an account already archived left out, an
+// archived account whose number went to another title cleared with its lines.
+TEST_F(ArchiveCopyTest, TheYearCopiedAtOnceGivesTheArchiveOfTheCopyAccountByAccount)
+{
+    platform::db::Database y2019 = AddYear(2019);
+    AddYearAccount(y2019, 40, "000012", "4112", "PROPRIO");
+    AddYearAccount(y2019, 41, "000457", "4110", "DUPONT");
+    AddYearAccount(y2019, 42, "000458", "4110", "MARTIN");
+    AddYearAccount(y2019, 43, "000459", "4110", "PETIT");
+    y2019.Execute("UPDATE CPT SET REF=NULL WHERE NUM=43"); // a reference never given
+    AddYearLine(y2019, 1, QDate(2019, 1, 1), 40, 10.0, "SOLDE OUVERT", 0);
+    AddYearLine(y2019, 9, QDate(2019, 2, 1), 40, 20.0, "LOYER OUVERT", 0);
+    AddYearLine(y2019, 1, QDate(2019, 1, 1), 41, -5.0, "R*REPORT");
+    AddYearLine(y2019, 7, QDate(2019, 4, 2), 41, 30.0);
+    AddYearLine(y2019, 3, QDate(2019, 2, 5), 42, 12.5);
+    AddYearLine(y2019, 8, QDate(2019, 5, 5), 42, -12.5);
+    const auto makeArchive = [&](const QString& name) {
+        platform::db::Database archive = platform::db::Database::Create(path("data/ANT/" + name));
+        opened_.push_back(archive);
+        kvb::CreateArchCptTables(archive);
+        archive.Execute("INSERT INTO CPT (NUM, NCPT, CLASSE, LIB, [TYPE]) VALUES (41, '000457', '4110', 'DUPONT', 0)");
+        archive.Execute("INSERT INTO CPT (NUM, NCPT, CLASSE, LIB, [TYPE]) VALUES (42, '000999', '4110', 'ANCIEN', 0)");
+        archive.Execute("INSERT INTO ECR (NOECR, NUMCPT, MT, LIBELLE) VALUES (4, 41, -5, 'ANCIENNE LIGNE')");
+        archive.Execute("INSERT INTO ECR (NOECR, NUMCPT, MT, LIBELLE) VALUES (4, 42, 3, 'AUTRE COMPTE')");
+        return archive;
+    };
+    platform::db::Database byAccount = makeArchive("ARCH_A.MDB");
+    platform::db::Recordset rows = y2019.OpenRecordset("SELECT * FROM CPT ORDER BY NUM", platform::db::dbOpenSnapshot);
+    for (; !rows.Eof(); rows.MoveNext())
+        kvb::CopyCptToArchive(byAccount, y2019, rows);
+    rows.Close();
+    platform::db::Database atOnce = makeArchive("ARCH_B.MDB");
+    kvb::CopyYearToArchive(atOnce, y2019, QStringLiteral("Mise à jour de l'archive"));
+
+    // The archive's own line numbers may differ: the freed ones are taken again sooner.
+    const QString lines = "SELECT NOECR, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, AVANCE FROM ECR ORDER BY NUMCPT, NOECR";
+    EXPECT_EQ(kvbtest::QueryRows(atOnce, lines), kvbtest::QueryRows(byAccount, lines));
+    EXPECT_EQ(kvbtest::TablesRows(atOnce, {"CPT"}), kvbtest::TablesRows(byAccount, {"CPT"}));
+    EXPECT_EQ(CountIn(atOnce, "ECR", "NUMCPT=40"), 1);
+    EXPECT_EQ(CountIn(atOnce, "ECR", "NUMCPT=41"), 2);
+    EXPECT_EQ(CountIn(atOnce, "ECR", "NUMCPT=42"), 2);
 }
 
 // The archive's tables are made together: a failure on ECR takes CPT away with it.

@@ -4,6 +4,7 @@
 #include "platform/db/field.h"
 #include "platform/db/tabledef.h"
 #include "core/settings/knownfolders.h"
+#include "schema/repair/savcopy.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
 
@@ -27,6 +28,10 @@ protected:
         host.otherPostsRunning = [this] { return othersRunning; };
         host.setTimer1Enabled = [this](bool enabled) { timer.append(enabled); };
         host.quit = [this] { ++quits; };
+        host.reopenDatabase = [this](const QString& path) {
+            db = platform::db::Database::Open(path);
+            kvb::InstallMainDb(db);
+        };
         // A first closing makes the account archive.
         dialogs.AnswerMsgBox(vbOK, "La génération de l'archive est terminée !");
         post(1, client, 250, QDate(2025, 11, 14));
@@ -35,6 +40,24 @@ protected:
         post(3, client2, -40, QDate(2025, 6, 2));
         db.Execute("INSERT INTO LCRI ([DATE], PIECE) VALUES (?, 'R0000001')", {QDate(2025, 12, 30)});
         db.Execute("INSERT INTO LCRI ([DATE], PIECE) VALUES (?, 'R0000002')", {QDate(2026, 1, 2)});
+    }
+
+    void TearDown() override
+    {
+        // The database the compaction reopened.
+        if (db.IsOpen()) {
+            kvb::ForgetMainDb();
+            db.Close();
+        }
+        PostingDbTest::TearDown();
+    }
+
+    QStringList archiveRows() const
+    {
+        platform::db::Database archive = kvb::OpenArchDb();
+        const QStringList rows = kvbtest::TablesRows(archive, {"CPT", "ECR"});
+        archive.Close();
+        return rows;
     }
 
     void post(int noecr, qint32 numCpt, double mt, const QDate& day)
@@ -95,6 +118,15 @@ TEST_F(AnnualClosingTest, ANewYearReopensTheAccountsAfterACopyOfTheClosedOne)
     EXPECT_EQ(kvb::GetDapData("DAP-FORM.XML"), "");
     EXPECT_EQ(kvb::GetDapData("EXTRAIT_ANA"), "0");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(359)), "DAP-FORM-20250101-20251231.XML");
+    // The closed year went into the account archive; the reopened file was compacted after a
+    // safety copy and is the open database again.
+    platform::db::Database archive = kvb::OpenArchDb();
+    platform::db::Recordset archived = archive.OpenRecordset("SELECT COUNT(*) FROM ECR WHERE LIBELLE='LIGNE'");
+    EXPECT_EQ(archived.Value(0).number(), 4);
+    archived.Close();
+    archive.Close();
+    EXPECT_EQ(kvb::ListSavCopies(db.Name()).size(), 1);
+    EXPECT_EQ(kvb::MainDb().Name(), db.Name());
     EXPECT_EQ(platform::DateOfSerial(platform::CDate(value("SELECT DERNMVT FROM CPT WHERE NUM=?", {fees})).dateSerial()),
               QDate(2025, 11, 14));
     // The copy keeps the closed year, without the receipts printed after its end.
@@ -119,6 +151,7 @@ TEST_F(AnnualClosingTest, AClosingWithinTheCalendarYearKeepsTheYearsCounters)
 
 TEST_F(AnnualClosingTest, AFailureInTheCarryForwardLeavesTheYearAsAfterTheCopy)
 {
+    const QStringList archiveBefore = archiveRows();
     kvbtest::InjectFault(db, "BEFORE INSERT ON ECR WHEN NEW.LIBELLE LIKE 'R*RESULTAT%'");
     const QStringList before = kvbtest::TablesRows(db, {"ECR"});
     dialogs.AnswerMsgBox(vbOK, "La clôture d'exercice n'a pas eu lieu");
@@ -128,6 +161,7 @@ TEST_F(AnnualClosingTest, AFailureInTheCarryForwardLeavesTheYearAsAfterTheCopy)
     EXPECT_EQ(count("SELECT NUM FROM CPT WHERE NUM=?", {client2}), 1);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "31/12/2025");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::ExerciceClotureSousWindows), "1");
+    EXPECT_EQ(archiveRows(), archiveBefore) << "the closed year's accounts left out of the archive";
     EXPECT_FALSE(QFileInfo::exists(marker()));
     EXPECT_TRUE(QFileInfo::exists(copyPath()));
     EXPECT_EQ(timer, (QList<bool>{false, true}));
