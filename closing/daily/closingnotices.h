@@ -1,6 +1,6 @@
 // The notices of the transfers executed on the closed day, printed after the closing's dashboard
 // and joined to its job: the closing's pages first, then the notices, in the complete print and
-// in the obligatory one. The notices are the transfers' subsystem's, installed by the program.
+// in the obligatory one. The notices print belongs to the transfers and is installed by the program.
 #pragma once
 
 #include <QStringList>

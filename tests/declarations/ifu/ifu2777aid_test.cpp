@@ -71,9 +71,9 @@ TEST_F(Ifu2777AidTest, BasesByKindOfBeneficiary)
         {"both levies", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8, .prel2 = 17.2, .components = {9.2, 0.5, 7.5}}, 100, 100},
         {"social levies only", {.date = day, .interet = 100, .assiette = 100, .prel2 = 17.2, .components = {9.2, 0.5, 7.5}}, 0, 100},
         {"the compulsory levy only", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8}, 100, 0},
-        {"a non-resident at a special rate", {.date = day, .interet = 100, .assiette = 100, .taux1 = 15, .prel1 = 15, .pays = "BELGIQUE"}, 0, 0},
+        {"a non-resident at a reduced rate", {.date = day, .interet = 100, .assiette = 100, .taux1 = 15, .prel1 = 15, .pays = "BELGIQUE"}, 0, 0},
         {"a non-resident at the standard rate", {.date = day, .interet = 100, .assiette = 100, .prel1 = 12.8, .pays = "BELGIQUE"}, 100, 0},
-        {"a non-resident at a special rate without levy", {.date = day, .interet = 100, .assiette = 100, .taux1 = 0, .pays = "BELGIQUE"}, 0, 0},
+        {"a non-resident at a reduced rate without levy", {.date = day, .interet = 100, .assiette = 100, .taux1 = 0, .pays = "BELGIQUE"}, 0, 0},
         {"bases rounded to units", {.date = day, .interet = 1234.49, .assiette = 1234.49, .prel1 = 158.01, .prel2 = 212.33, .components = {1}}, 1234, 1234},
         {"rounded up", {.date = day, .interet = 1234.51, .assiette = 1234.51, .prel1 = 158.02, .prel2 = 212.34, .components = {1}}, 1235, 1235},
     };
