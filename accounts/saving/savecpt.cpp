@@ -113,9 +113,11 @@ CptSaveResult SaveCptRecord(CptSaveRequest& request)
     if (result.outcome != CptSaveOutcome::Saved)
         return result;
     savecptLastNum = result.num;
+    const AccountSaveHooks& hooks = AccountSaveHooksInstalled();
+    if (request.card.classe.isEmpty() && hooks.reloadRentParams)
+        hooks.reloadRentParams();
     if (result.titleLineWritten) {
         // The journal line is centralised at once; a failed centralisation leaves it for the next run.
-        const AccountSaveHooks& hooks = AccountSaveHooksInstalled();
         try {
             if (hooks.centralise)
                 hooks.centralise();

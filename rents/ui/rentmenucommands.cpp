@@ -2,11 +2,13 @@
 
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/indices/rentindices.h"
 #include "rents/notices/leaseupdate.h"
+#include "rents/settings/rentsettings.h"
 #include "platform/uiservices/hourglass.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/fappel.h"
@@ -62,6 +64,9 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     // through them.
     InstallDueNoticeHooks(RentDueNoticeHooks(services));
     InstallRentIndexStore(services.indexStore);
+    AccountSaveHooks hooks = AccountSaveHooksInstalled();
+    hooks.reloadRentParams = LoadParamLoyers;
+    InstallAccountSaveHooks(hooks);
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });

@@ -1,4 +1,5 @@
 #include "accounts/saving/gridwriteback.h"
+#include "accounts/saving/accountsavehooks.h"
 #include "accounts/saving/savecpt.h"
 #include "tests/accounts/saving/savingfixture.h"
 #include "tests/support/faultinjection.h"
@@ -239,6 +240,20 @@ TEST_F(SaveCpt, AGridRewriteCutShortKeepsTheOldRows)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM OPPO WHERE NUMCPT=?", {owner}), 2) << "nothing is left in the way of the next save";
     EXPECT_EQ(count("SELECT COUNT(*) FROM INDIV WHERE NUMPROP=?", {owner}), 2);
+}
+
+TEST_F(SaveCpt, AGeneralAccountSavedReloadsTheRentParameters)
+{
+    int reloads = 0;
+    kvb::InstallAccountSaveHooks({.reloadRentParams = [&reloads] { ++reloads; }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallAccountSaveHooks({}); }
+    } uninstall;
+    addRange("A", 12, 40);
+    ASSERT_EQ(saveNew(card("4110", {{"NOCPT", "4110-012041"}, {"LIB", "DUPONT"}})).outcome, kvb::CptSaveOutcome::Saved);
+    EXPECT_EQ(reloads, 0) << "a class account is no rent setting";
+    ASSERT_EQ(saveNew(card("", {{"NOCPT", "70640000"}, {"LIB", "HONORAIRES DE GERANCE"}})).outcome, kvb::CptSaveOutcome::Saved);
+    EXPECT_EQ(reloads, 1);
 }
 
 } // namespace
