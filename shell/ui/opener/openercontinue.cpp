@@ -13,6 +13,7 @@
 #include "core/edi/transactiontypes.h"
 #include "core/ini/rentproglink.h"
 #include "core/places/sidedatabases.h"
+#include "core/records/hasrows.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
@@ -27,6 +28,8 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "print/job/printjobstate.h"
+#include "rents/notices/duenotices.h"
+#include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
@@ -68,6 +71,18 @@ bool openercontinueComponentsRefreshed(YearOpeningWindow& window)
                          platform::ui::vbInformation, QStringLiteral("Actualisation des composants système"));
     window.EndProgram();
     return true;
+}
+
+// The start-of-day rent runs: the due notices of every lease that is due, with the indexation
+// offered after them, where entry is allowed. An office without leases has nothing to run.
+void openercontinueRentRuns()
+{
+    if (!Modules().rent && !Modules().farm)
+        return;
+    LoadParamLoyers();
+    if (!Modules().rent || !EntryAllowed() || !MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM BAIL")))
+        return;
+    GenereAvisEcheance(0, true, InstalledDueNoticeHooks());
 }
 
 } // namespace
@@ -139,6 +154,7 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
         PendingMenuRequests().parametersPage = 0;
     });
     CheckMakerMessages();
+    openercontinueRentRuns();
     ResumeEuroSwitchOver([&window] { window.MenuUtil_Click(int(MenuUtilItem::BasculementEuro)); });
     ResumeTechIntervention();
     ReadBlockingErrorFile();

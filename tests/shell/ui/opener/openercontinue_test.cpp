@@ -252,6 +252,33 @@ TEST_F(OpenerContinueTest, LinesAPostingLeftUncentralisedAreCentralised)
     kvb::InstallWorkstationServices(nullptr);
 }
 
+TEST_F(OpenerContinueTest, TheDueNoticesOfTheLeasesAreMadeAtOpening)
+{
+    makeYears();
+    const QDate thisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    {
+        platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/KVB.MDB")));
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4111', '000001', 'LOCATAIRE', 0, 0, 0)");
+        year.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, PERIODICITE, TERME, DTENTREE, DTAPPEL, DTNEXTAPPEL, LOYER) "
+                     "SELECT '00001', NUM, 0, 1, ?, ?, ?, 600 FROM CPT WHERE NCPT='000001'",
+                     {thisMonth.addYears(-1), thisMonth.addMonths(-1), thisMonth});
+        year.Close();
+    }
+    kvbtest::FakeWorkstationServices services;
+    kvb::InstallWorkstationServices(&services);
+    kvb::SetOccLockFilePath(path(QStringLiteral("data/KVB.OCC")));
+    kvb::OpenOccLockFile();
+
+    ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
+
+    platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QStringLiteral("SELECT DTNEXTAPPEL FROM BAIL"));
+    EXPECT_GT(platform::DateOfSerial(platform::CDate(rs.Value(0)).dateSerial()), thisMonth) << "the lease's call was made";
+    rs.Close();
+    kvb::CloseOccLockFile();
+    kvb::SetOccLockFilePath(QString());
+    kvb::InstallWorkstationServices(nullptr);
+}
+
 TEST_F(OpenerContinueTest, ExternalPrintModeNamesTheOfficeFirst)
 {
     makeYears();
