@@ -37,6 +37,26 @@ namespace {
 
 using kvb::Pref;
 
+// A workstation with its services and its lock file for the time of a test.
+struct WorkstationRun {
+    explicit WorkstationRun(const QString& lockFile)
+    {
+        kvb::InstallWorkstationServices(&services);
+        kvb::SetOccLockFilePath(lockFile);
+        kvb::OpenOccLockFile();
+    }
+    ~WorkstationRun()
+    {
+        kvb::CloseOccLockFile();
+        kvb::SetOccLockFilePath(QString());
+        kvb::InstallWorkstationServices(nullptr);
+    }
+    WorkstationRun(const WorkstationRun&) = delete;
+    WorkstationRun& operator=(const WorkstationRun&) = delete;
+
+    kvbtest::FakeWorkstationServices services;
+};
+
 class OpenerContinueTest : public kvbtest::YearFolderTest {
 protected:
     void SetUp() override
@@ -236,10 +256,7 @@ TEST_F(OpenerContinueTest, LinesAPostingLeftUncentralisedAreCentralised)
                      "WHERE E.NCPT='70610000' AND J.NCPT='70000000'");
         year.Close();
     }
-    kvbtest::FakeWorkstationServices services;
-    kvb::InstallWorkstationServices(&services);
-    kvb::SetOccLockFilePath(path(QStringLiteral("data/KVB.OCC")));
-    kvb::OpenOccLockFile();
+    const WorkstationRun workstation(path(QStringLiteral("data/KVB.OCC")));
 
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
@@ -247,9 +264,6 @@ TEST_F(OpenerContinueTest, LinesAPostingLeftUncentralisedAreCentralised)
         QStringLiteral("SELECT COUNT(*) AS N FROM ECR WHERE NOECR<>0 AND CENTRALISE=FALSE"));
     EXPECT_EQ(platform::CLng(rs.Value("N")), 0);
     rs.Close();
-    kvb::CloseOccLockFile();
-    kvb::SetOccLockFilePath(QString());
-    kvb::InstallWorkstationServices(nullptr);
 }
 
 TEST_F(OpenerContinueTest, TheDueNoticesOfTheLeasesAreMadeAtOpening)
@@ -264,19 +278,13 @@ TEST_F(OpenerContinueTest, TheDueNoticesOfTheLeasesAreMadeAtOpening)
                      {thisMonth.addYears(-1), thisMonth.addMonths(-1), thisMonth});
         year.Close();
     }
-    kvbtest::FakeWorkstationServices services;
-    kvb::InstallWorkstationServices(&services);
-    kvb::SetOccLockFilePath(path(QStringLiteral("data/KVB.OCC")));
-    kvb::OpenOccLockFile();
+    const WorkstationRun workstation(path(QStringLiteral("data/KVB.OCC")));
 
     ASSERT_EQ(kvb::MenuExercice_Click(window, 0), kvb::YearOpening::Opened);
 
     platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QStringLiteral("SELECT DTNEXTAPPEL FROM BAIL"));
     EXPECT_GT(platform::DateOfSerial(platform::CDate(rs.Value(0)).dateSerial()), thisMonth) << "the lease's call was made";
     rs.Close();
-    kvb::CloseOccLockFile();
-    kvb::SetOccLockFilePath(QString());
-    kvb::InstallWorkstationServices(nullptr);
 }
 
 TEST_F(OpenerContinueTest, ExternalPrintModeNamesTheOfficeFirst)
