@@ -11,15 +11,29 @@ namespace kvb {
 
 namespace {
 
-QString invoicexmlWithoutPrefix(QString text)
+// Every "v201:" right after a "<" or a "/" goes, however many follow one another: the same as
+// replacing "<v201:" and "/v201:" until none is left, in one pass.
+QString invoicexmlWithoutPrefix(const QString& text)
 {
-    // Replaced until none is left, as a replacement may join a new one.
-    for (const auto& [from, to] : {std::pair{QStringLiteral("<v201:"), QStringLiteral("<")},
-                                   std::pair{QStringLiteral("/v201:"), QStringLiteral("/")}}) {
-        while (text.contains(from))
-            text.replace(from, to);
+    const QStringView prefix = u"v201:";
+    const QStringView whole(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole[i] != u'<' && whole[i] != u'/')
+            continue;
+        qsizetype after = i + 1;
+        while (whole.mid(after, prefix.size()) == prefix)
+            after += prefix.size();
+        if (after == i + 1)
+            continue;
+        out += whole.mid(run, i + 1 - run);
+        run = after;
+        i = after - 1;
     }
-    return text;
+    out += whole.mid(run);
+    return out;
 }
 
 QString invoicexmlBlock(const QString& name, const QString& text, qsizetype& position, bool skipLineBreak)
