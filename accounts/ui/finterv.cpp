@@ -499,14 +499,8 @@ void FInterv::lblRIB_Click(int index)
         showHistory(StepRibHistoPosition(lblRIB[4].text().toInt(), index));
         return;
     }
-    if (bSilentNewRIB)
-        bSilentNewRIB = false;
-    else if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment créer un nouveau RIB et historiser celui-ci ?"),
-                                  platform::ui::vbQuestion + platform::ui::vbYesNo + platform::ui::vbDefaultButton2,
-                                  QStringLiteral("Nouveau RIB"))
-             != platform::ui::vbYes)
-        return;
-    newBankDetails();
+    if (RibLinkRow::ConfirmNewDetails(bSilentNewRIB))
+        newBankDetails();
 }
 
 void FInterv::newBankDetails()

@@ -2,6 +2,7 @@
 
 #include "accounts/bank/ribhistory.h"
 #include "core/users/accessrights.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include <QEvent>
 
@@ -73,6 +74,18 @@ bool RibLinkRow::eventFilter(QObject* watched, QEvent* event)
             SetLink(links_[index], IsActive(links_[index]), event->type() == QEvent::Enter);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool RibLinkRow::ConfirmNewDetails(bool& silent)
+{
+    if (silent) {
+        silent = false;
+        return true;
+    }
+    return platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment créer un nouveau RIB et historiser celui-ci ?"),
+                                platform::ui::vbQuestion + platform::ui::vbYesNo + platform::ui::vbDefaultButton2,
+                                QStringLiteral("Nouveau RIB"))
+           == platform::ui::vbYes;
 }
 
 } // namespace kvb

@@ -31,6 +31,9 @@ public:
     // "Précédent" and "Suivant" shown with a history, "Nouveau" active on the current details when
     // they are locked and the user holds the bank-details right; nothing shown unless shown.
     static void ShowHistoryLinks(platform::ui::ControlArray<QLabel>& links, bool shown, int count, bool locked);
+    // "Nouveau": true when new details are to be made, asked first unless silent was set (the
+    // silent request is used up).
+    static bool ConfirmNewDetails(bool& silent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
