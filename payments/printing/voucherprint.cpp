@@ -5,7 +5,7 @@
 #include "core/settings/programini.h"
 #include "payments/layouts/receiptadaptation.h"
 #include "payments/printing/pieceprinter.h"
-#include "payments/printing/rawpieceoutput.h"
+#include "payments/printing/rawvoucheroutput.h"
 #include "payments/printlog/printlog.h"
 #include "platform/db/workspace.h"
 #include "platform/os/textfile.h"

@@ -11,7 +11,7 @@
 #include "payments/printing/piececompletion.h"
 #include "payments/printing/voucherprint.h"
 #include "payments/printlog/printlog.h"
-#include "payments/ui/saisieinfospiece.h"
+#include "payments/ui/paymentdetailsentry.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/cheques/chequebook.h"

@@ -8,7 +8,7 @@
 #include "entry/posting/printoffer.h"
 #include "entry/ui/entrymenucommands.h"
 #include "payments/printing/pieceprinter.h"
-#include "payments/printing/rawpieceoutput.h"
+#include "payments/printing/rawvoucheroutput.h"
 #include "payments/printing/remainingpieces.h"
 #include "payments/transferslip/transferslip.h"
 #include "payments/ui/depositmenu.h"

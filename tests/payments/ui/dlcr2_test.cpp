@@ -1,15 +1,15 @@
 // The payment-details window through the real entry window: a receipt line typed in the grid
 // opens "Informations complémentaires" on the account's address, its checks refuse what is
 // wrong, and the details accepted are those the posting saves in the LCR row.
+#include "accounts/labels/expandlibauto.h"
+#include "core/ui/forms/statushelp.h"
 #include "entry/grid/paymentdetailsdialog.h"
 #include "entry/posting/printoffer.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/ui/dlcr2.h"
+#include "payments/ui/paymentdetailsentry.h"
 #include "payments/ui/paymentmenucommands.h"
-#include "payments/ui/saisieinfospiece.h"
 #include "platform/uiservices/msgbox.h"
-#include "accounts/labels/expandlibauto.h"
-#include "core/ui/forms/statushelp.h"
 #include "platform/vb/conversions.h"
 #include "tests/entry/ui/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"

@@ -1,4 +1,4 @@
-#include "payments/printing/rawpieceoutput.h"
+#include "payments/printing/rawvoucheroutput.h"
 
 #include "core/files/filetext.h"
 #include "core/settings/programini.h"

@@ -1,4 +1,4 @@
-#include "payments/ui/saisieinfospiece.h"
+#include "payments/ui/paymentdetailsentry.h"
 
 #include "core/amounts/amounts.h"
 #include "core/bank/duplicatetransfer.h"
