@@ -12,6 +12,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "schema/accountmoves/generalaccountmove.h"
 
 #include <QDate>
 #include <cmath>
@@ -26,15 +27,6 @@ using platform::db::dbOpenSnapshot;
 
 const QString pmTransit = QStringLiteral("47199999");
 const QString pmFundsTransfer = QStringLiteral("58000000");
-
-qint32 pmGeneral(const QString& ncpt)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='' AND NCPT=? ORDER BY NUM"), dbOpenSnapshot, {ncpt});
-    const qint32 num = rs.Eof() ? 0 : qint32(platform::CLng(rs.Value(0)));
-    rs.Close();
-    return num;
-}
 
 double pmBalance(qint32 num)
 {
@@ -76,14 +68,9 @@ void ApurementGerance()
         return;
     PmEntry entry(GetLastNoEcr(false, QString(), true) + 1,
                   QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")));
-    const qint32 transfers = pmGeneral(pmFundsTransfer);
-    qint32 transit = pmGeneral(pmTransit);
-    if (transit == 0) {
-        MainDb().Execute(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, 'CLOTURE "
-                                        "D''EXERCICE', 0, 0, 0)"),
-                         {pmTransit}, dbFailOnError);
-        transit = pmGeneral(pmTransit);
-    }
+    // The funds-transfer account exists by now: the closing made it before this entry.
+    const qint32 transfers = GetOrCreateCptGen(pmFundsTransfer, QStringLiteral("VIREMENTS DE FONDS"));
+    const qint32 transit = GetOrCreateCptGen(pmTransit, QStringLiteral("CLOTURE D'EXERCICE"));
     struct Row {
         qint32 num;
         int type;
