@@ -6,17 +6,18 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/nativestatement.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kvb {
 
 namespace {
 
 constexpr Pref pointingSortByDate = Pref(217);
+constexpr const char* kPointingInsert = "INSERT INTO RBQTMP (NUMECR, PIECE, DTPT1) VALUES (?1, ?2, ?3)";
 
 double pointingRounded(double amount)
 {
@@ -132,8 +133,8 @@ bool PointingSession::PointePiece(const QString& piece, bool automatic, const QS
         return false;
     }
     if (!pointed_.contains(rows_.at(lines->first()).num)) {
-        // Prepared once a call: the statement pointing points thousands of pieces in a run.
-        platform::db::NativeStatement insert(MainDb(), "INSERT INTO RBQTMP (NUMECR, PIECE, DTPT1) VALUES (?1, ?2, ?3)");
+        std::optional<platform::db::NativeStatement> ownInsert;
+        platform::db::NativeStatement& insert = heldInsert_ ? *heldInsert_ : ownInsert.emplace(MainDb(), kPointingInsert);
         const platform::Variant pieceValue(piece);
         const platform::Variant dateValue(date);
         insert.BindValue(2, pieceValue);
@@ -157,6 +158,11 @@ bool PointingSession::PointePiece(const QString& piece, bool automatic, const QS
         readPointing();
     }
     return false;
+}
+
+void PointingSession::HoldInsert()
+{
+    heldInsert_ = std::make_unique<platform::db::NativeStatement>(MainDb(), kPointingInsert);
 }
 
 void PointingSession::DepointePiece(const QString& piece)

@@ -4,6 +4,7 @@
 // shows it; the statement pointing calls PointePiece and DepointePiece without the window.
 #pragma once
 
+#include "platform/db/nativestatement.h"
 #include "platform/vb/variant.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace kvb {
 
@@ -68,6 +70,10 @@ public:
     bool PointePiece(const QString& piece, bool automatic, const QString& statementDate);
     // Removes the piece's pointing when its first listed line is pointed; the totals follow.
     void DepointePiece(const QString& piece);
+    // Until ReleaseInsert, PointePiece keeps its insert prepared: a statement pointing points
+    // thousands of pieces in one run. Released before the database may close.
+    void HoldInsert();
+    void ReleaseInsert() { heldInsert_.reset(); }
 
     // Text typed in the piece field: a piece ("P", "R", "L", "B", "V" or "E" and its number on
     // seven digits), "" for an amount.
@@ -107,6 +113,7 @@ private:
     QHash<QString, QList<std::pair<qint64, double>>> pointedByPiece_;
     double listTotal_ = 0;
     double totalPointe_ = 0;
+    std::unique_ptr<platform::db::NativeStatement> heldInsert_;
 };
 
 // The statement date leaving its field: "" when it may stand, otherwise the message (its title

@@ -1,6 +1,7 @@
 #include "reconciliation/statement/cfonbstatement.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/roundasshown.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/nativestatement.h"
@@ -121,7 +122,7 @@ double GetMtETEBAC(const QString& field)
         negative = true;
     }
     const double value = (field.left(13).toDouble() * 10 + digit) / 100;
-    return ParseMt(FormatNum(negative ? -value : value, AmountFormat()));
+    return RoundAsShown(negative ? -value : value, AmountFormat());
 }
 
 QDate CfonbDate(QStringView ddmmyy)

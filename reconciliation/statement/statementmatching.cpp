@@ -1,6 +1,7 @@
 #include "reconciliation/statement/statementmatching.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/roundasshown.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 
@@ -11,7 +12,7 @@ namespace {
 // Amounts are compared once rounded through the amount format, as they are shown.
 double matchingRounded(double amount)
 {
-    return ParseMt(FormatNum(amount, AmountFormat()));
+    return RoundAsShown(amount, AmountFormat());
 }
 
 qint64 matchingCents(double amount)

@@ -2,6 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/roundasshown.h"
 #include "core/records/fieldlookup.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
@@ -28,7 +29,7 @@ struct StatementOperation {
 
 double pointingShownAmount(double amount)
 {
-    return ParseMt(FormatNum(amount, AmountFormat()));
+    return RoundAsShown(amount, AmountFormat());
 }
 
 QList<StatementOperation> pointingOperations()
@@ -98,8 +99,11 @@ QString StatementPointing::Run(const StatementProgress& progress)
     const QString before = piecesPointees_;
     QString etat;
     try {
+        session_.HoldInsert();
         platform::db::RunInTransaction([&] { etat = runPass(progress); });
+        session_.ReleaseInsert();
     } catch (...) {
+        session_.ReleaseInsert();
         piecesPointees_ = before;
         session_.Reload();
         throw;
