@@ -72,7 +72,8 @@ void maindbOpenOthers(MaindbState& state)
     maindbOpenCptNum(state);
     for (const char* table : {"TAXE", "TIERS", "IMMEUBLE", "QUITTANCES", "BAILFERM"})
         maindbOpenOther(state, QLatin1String(table), QStringLiteral("NUM"));
-    for (const char* table : {"CB_TYPEIMMEUBLE", "FUSION", "MODELE"})
+    // APPELS: the rent calls add their lines lease after lease.
+    for (const char* table : {"CB_TYPEIMMEUBLE", "FUSION", "MODELE", "APPELS"})
         maindbOpenOther(state, QLatin1String(table), QString());
     maindbOpenOther(state, QStringLiteral("RBQ_DT"), QStringLiteral("RBQDT"));
 }

@@ -37,11 +37,19 @@ int rentcallMonthKey(const QDate& date)
 // The lines of one call, added through one table-type recordset on APPELS.
 class CallWriter {
 public:
-    CallWriter(qint32 lease, int order)
-        : lines_(MainDb().OpenRecordset(QStringLiteral("APPELS"), platform::db::dbOpenTable)), lease_(lease), order_(order)
+    // The program keeps APPELS open; a database without it at the opening gets its own.
+    CallWriter(qint32 lease, int order) : lines_(ProgramRecordset(QStringLiteral("APPELS"))), lease_(lease), order_(order)
     {
+        if (lines_.isNothing()) {
+            lines_ = MainDb().OpenRecordset(QStringLiteral("APPELS"), platform::db::dbOpenTable);
+            own_ = true;
+        }
     }
-    ~CallWriter() { lines_.Close(); }
+    ~CallWriter()
+    {
+        if (own_)
+            lines_.Close();
+    }
     CallWriter(const CallWriter&) = delete;
     CallWriter& operator=(const CallWriter&) = delete;
 
@@ -61,6 +69,7 @@ public:
 
 private:
     platform::db::Recordset lines_;
+    bool own_ = false;
     qint32 lease_;
     int order_;
 };
