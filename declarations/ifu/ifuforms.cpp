@@ -2,15 +2,12 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/settings/knownfolders.h"
 #include "core/users/currentuser.h"
+#include "declarations/ifu/ifuformframe.h"
 #include "declarations/teletd/ifutdlayout.h"
-#include "platform/os/paths.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
-
-#include <QImageReader>
 
 #include <cmath>
 #include <iterator>
@@ -181,24 +178,6 @@ void formPrintBox(const FormPage& page, const FormBox& box)
     }
 }
 
-// The scanned form, 740 units wide from the page's left edge; nothing when it is not there.
-void formPicture(const QString& file)
-{
-    const QString native = platform::MapPath(GetDataFolder() + QStringLiteral("ANX\\IFU\\") + file);
-    const QSize size = QImageReader(native).size();
-    if (!size.isValid() || size.width() <= 0)
-        return;
-    PrintJobPictureFit({10, 0, 750, qint32(qint64(size.height()) * 740 / size.width())}, native, false);
-}
-
-void formAnomalyLine(qint32 top, const QString& caption, const QString& control)
-{
-    if (control.isEmpty() || control == QLatin1String("OK"))
-        return;
-    formFont(8);
-    PrintJobText({10, top, 610, top + 10}, caption + control, PrintJobAlign::Left);
-}
-
 } // namespace
 
 int IfuFormCount(const QString& kind, int rows)
@@ -256,13 +235,13 @@ int PrintIfuFormPages(const IfuFormRun& run, const QList<TdFileRow>& rows, Progr
         const TdRecord amounts = directive ? TdRecord() : parse(rows.at(first + 1));
         NewPrintPage();
         ++pages;
-        formPicture(directive ? QStringLiteral("2561Q.GIF") : QStringLiteral("2561.GIF"));
+        PrintIfuFormPicture(directive ? QStringLiteral("2561Q.GIF") : QStringLiteral("2561.GIF"));
         if (run.vintage >= 2017)
             PrintReportHeader(run.title, QStringLiteral("Exercice ") + run.year, qint16(pages), true, -1);
-        formAnomalyLine(0, QStringLiteral("CADRE 'DECLARANT' : "), rows.first().control);
-        formAnomalyLine(10, QStringLiteral("CADRE 'BENEFICIAIRE' : "), rows.at(first).control);
+        PrintIfuFormAnomalyLine(0, QStringLiteral("CADRE 'DECLARANT' : "), rows.first().control);
+        PrintIfuFormAnomalyLine(10, QStringLiteral("CADRE 'BENEFICIAIRE' : "), rows.at(first).control);
         if (!directive)
-            formAnomalyLine(20, QStringLiteral("CADRE 'MONTANTS' : "), rows.at(first + 1).control);
+            PrintIfuFormAnomalyLine(20, QStringLiteral("CADRE 'MONTANTS' : "), rows.at(first + 1).control);
         const FormPage page{&declarant, &beneficiary, &amounts, &totals, iniFile, sections};
         if (directive) {
             for (const FormBox& box : formQuaterBoxes)

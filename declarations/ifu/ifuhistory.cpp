@@ -39,6 +39,8 @@ IfuLevyLine ifuhistoryLine(const platform::db::Recordset& rs)
     line.ecrDate = ifuhistoryDate(rs.Value(u"ECR_DATE"));
     line.ecrNoEcr = qint32(rs.Value(u"ECR_NOECR").number());
     line.ecrPiece = rs.Value(u"ECR_PIECE").text();
+    line.ecrLibelle = rs.Value(u"ECR_LIBELLE").text();
+    line.ecrMt = rs.Value(u"ECR_MT").number();
     line.interet = rs.Value(u"INTERET").number();
     line.partTxt = rs.Value(u"PART_TXT").text();
     line.assiette = rs.Value(u"ASSIETTE").number();

@@ -17,8 +17,8 @@ namespace kvb {
 struct IfuLevyLine {
     qint32 num = 0, numInterv = 0, numCpt = 0, ecrNoEcr = 0, contrepasse = 0;
     QDate date, ecrDate;
-    QString ecrPiece, partTxt, nonResidentPays, cptClasse, cptNcpt, cptLib, intervTxt;
-    double interet = 0, assiette = 0, taux1 = 0, prel1 = 0, taux2 = 0, prel2 = 0;
+    QString ecrPiece, ecrLibelle, partTxt, nonResidentPays, cptClasse, cptNcpt, cptLib, intervTxt;
+    double ecrMt = 0, interet = 0, assiette = 0, taux1 = 0, prel1 = 0, taux2 = 0, prel2 = 0;
     std::array<double, 5> socialComponents{};
     QString name; // the beneficiary's current name
 };

@@ -19,10 +19,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 
 class QMdiArea;
 
 namespace kvb {
+
+class ProgressWindow;
 
 class FHistoIFU : public platform::ui::Window {
     Q_OBJECT
@@ -63,6 +66,8 @@ public:
     void Command5_Click();
     // The paper forms 2561 / 2561-QUATER (or the preparatory print of the TD-RCM).
     void Command4_Click();
+    // The statements 2561-TER, each after its covering letter.
+    void Command6_Click();
     // "Imprimer la liste...": the anomaly report.
     void Command12_Click();
     // The beneficiary of the record corrected in its party window, the record checked again.
@@ -137,6 +142,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What both paper-form buttons share: the anomaly question, the print dialog, the job with
+    // the anomaly report first, the progress window, and the grid back on its first row.
+    void printForms(const QString& title, const std::function<bool()>& beforePrinting,
+                    const std::function<int(ProgressWindow*)>& printPages);
     void buildTab0(QWidget* tab);
     void buildTab1(QWidget* tab);
     void buildSearchRow(QWidget* tab, int group, int first);

@@ -2,6 +2,7 @@
 #include "accounts/ui/finterv.h"
 #include "core/files/progresswindow.h"
 #include "core/ini/inikeys.h"
+#include "declarations/ifu/ifubeneficiarystatements.h"
 #include "declarations/ifu/ifuforms.h"
 #include "declarations/ifu/tdanomalyreport.h"
 #include "print/job/printjob.h"
@@ -89,8 +90,6 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     Command6 = new QPushButton(QStringLiteral("Déclarations \"2561-TER\"..."), PictTD);
     Command5 = new QPushButton(QStringLiteral("Télédéclaration 'TD-RCM'..."), PictTD);
     Command14 = new QPushButton(QStringLiteral("Notice DGI 'TD-RCM'..."), PictTD);
-    // The covering letters of the 2561-TER are not printed by this program yet.
-    Command6->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command14);
     buttons->addStretch();
@@ -145,6 +144,7 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command14, &QPushButton::clicked, this, [this] {
         openNotice(QStringLiteral("Notice DGI ") + declarationKind() + QStringLiteral(".pdf"));
     });
@@ -355,43 +355,68 @@ void FHistoIFU::Command4_Click()
     const QString kind = declarationKind();
     const QString year = declarationYear();
     const int vintage = IfuVintage(QStringLiteral("2561"));
-    const int rows = int(tdRows_.size());
-    const int forms = IfuFormCount(kind, rows);
-    QString title = kind == QLatin1String("TD-DE") ? QStringLiteral("Déclarations annuelles 2561-QUATER")
-                    : vintage >= 2017              ? QString(Command4->text()).remove(QStringLiteral("..."))
-                                                   : QStringLiteral("Déclarations annuelles 2561");
-    if (forms < 1) {
+    const QString title = kind == QLatin1String("TD-DE") ? QStringLiteral("Déclarations annuelles 2561-QUATER")
+                          : vintage >= 2017              ? QString(Command4->text()).remove(QStringLiteral("..."))
+                                                         : QStringLiteral("Déclarations annuelles 2561");
+    if (IfuFormCount(kind, int(tdRows_.size())) < 1) {
         MsgBox(QStringLiteral("Cette déclaration ne peut être imprimée car elle ne contient aucun bénéficiaire !"), vbCritical, title);
         MarkTdDone(kind, year);
         return;
     }
-    const int anomalies = VerifAnomalies(rows - 2);
+    const auto beforePrinting = [&] {
+        if (vintage >= 2017)
+            return true;
+        const int stored = ReadIniKeyNumber(QStringLiteral("RCM") + year, QStringLiteral("2561-NBENEF"), QStringLiteral("0"), IfuDataTxt());
+        if (IfuFormTooManyBeneficiaries(stored)
+            && MsgBox(IfuFormTooManyMessage(stored, Command5->text()), vbYesNo + vbInformation + vbDefaultButton2, title) == vbNo)
+            return false;
+        MarkTdDone(kind, year);
+        return true;
+    };
+    printForms(title, beforePrinting,
+               [&](ProgressWindow* progress) { return PrintIfuFormPages({kind, year, title, vintage}, tdRows_, progress); });
+}
+
+void FHistoIFU::Command6_Click()
+{
+    Picture7->hide();
+    const QString title = QStringLiteral("Déclarations annuelles 2561-TER");
+    if (IfuFormCount(declarationKind(), int(tdRows_.size())) < 1) {
+        platform::ui::MsgBox(QStringLiteral("Cette déclaration ne peut être imprimée car elle ne contient aucun bénéficiaire !"),
+                             platform::ui::vbCritical, title);
+        return;
+    }
+    const QString year = declarationYear();
+    printForms(title, [] { return true; },
+               [&](ProgressWindow* progress) { return PrintIfuBeneficiaryStatements(year, tdRows_, progress); });
+}
+
+void FHistoIFU::printForms(const QString& title, const std::function<bool()>& beforePrinting,
+                           const std::function<int(ProgressWindow*)>& printPages)
+{
+    using namespace platform::ui;
+    const int anomalies = VerifAnomalies(int(tdRows_.size()) - 2);
     if (anomalies > 0
         && MsgBox(QStringLiteral("Ces déclarations contiennent ") + QString::number(anomalies)
                       + QStringLiteral(" anomalie(s) figurant en rouge dans la grille !\r\n\r\nVoulez-vous vraiment les imprimer ?"),
                   vbYesNo + vbQuestion + vbDefaultButton2, title)
                == vbNo)
         return;
-    if (vintage < 2017) {
-        const int stored = ReadIniKeyNumber(QStringLiteral("RCM") + year, QStringLiteral("2561-NBENEF"), QStringLiteral("0"), IfuDataTxt());
-        if (IfuFormTooManyBeneficiaries(stored)
-            && MsgBox(IfuFormTooManyMessage(stored, Command5->text()), vbYesNo + vbInformation + vbDefaultButton2, title) == vbNo)
-            return;
-        MarkTdDone(kind, year);
-    }
+    if (!beforePrinting())
+        return;
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(title, answer))
         return;
     try {
         OpenPrintJob(title);
         if (anomalies > 0)
-            PrintTdAnomalyReport(SSTab1->tabText(SSTab1->currentIndex()), kind, year, tdRows_, false);
+            PrintTdAnomalyReport(SSTab1->tabText(SSTab1->currentIndex()), declarationKind(), declarationYear(), tdRows_, false);
         ProgressWindow* progress = InstalledProgressWindow();
         if (progress) {
             progress->ShowCancellable(title);
             progress->SetText(QStringLiteral("Préparation de l'impression..."));
         }
-        const int pages = PrintIfuFormPages({kind, year, title, vintage}, tdRows_, progress);
+        const int pages = printPages(progress);
         const bool stopped = progress && progress->StopRequested();
         if (progress)
             progress->Unload();

@@ -312,8 +312,11 @@ TEST_F(TdRcmFileTest, ShippedLayoutsBuildBothFiles)
     QFile::remove(path("data/ANX/IFU/TD-RCM.txt"));
     QFile::remove(path("data/ANX/IFU/TD-DE.txt"));
     makeFile("data/ANX/IFU/TD-DE.txt", "[RUB-B]\r\n");
+    makeFile("data/Courriers RTF/Lettres-types/81 - Accompagnement 2561-TER.rtf", "{\\rtf1 Notre lettre}");
     ASSERT_TRUE(kvb::InstallIfuLayoutFiles(path("data")));
     EXPECT_EQ(bytes(path("data/ANX/IFU/TD-DE.txt")), "[RUB-B]\r\n") << "a layout in place stays";
+    EXPECT_EQ(bytes(path("data/Courriers RTF/Lettres-types/81 - Accompagnement 2561-TER.rtf")), "{\\rtf1 Notre lettre}");
+    EXPECT_TRUE(bytes(path("data/Courriers/Lettres-types/81 - Accompagnement 2561-TER.rtf")).contains("[IFU-ANNEE]"));
     QFile::remove(path("data/ANX/IFU/TD-DE.txt"));
     ASSERT_TRUE(kvb::InstallIfuLayoutFiles(path("data")));
 

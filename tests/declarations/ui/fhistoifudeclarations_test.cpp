@@ -167,6 +167,13 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     EXPECT_EQ(output.titles.last(), "Déclarations annuelles 2561");
     EXPECT_EQ(output.pdfs, 2);
 
+    // The statements 2561-TER handed to the beneficiaries.
+    ASSERT_FALSE(window.Command6->isHidden());
+    EXPECT_TRUE(window.Command6->isEnabled());
+    window.Command6->click();
+    EXPECT_EQ(output.titles.last(), "Déclarations annuelles 2561-TER");
+    EXPECT_EQ(output.pdfs, 3);
+
     // The office's own record is corrected in the general parameters.
     int parameters = 0;
     commands.Add("MenuCompta", 31, [&parameters](int) { ++parameters; });

@@ -1,11 +1,16 @@
 #include "letters/ui/fcourrier.h"
 
+#include "core/dialogs/partyletterprinter.h"
 #include "letters/ui/lettermenucommands.h"
 #include "letters/ui/startletterforcpt.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
 #include "tests/core/questionscript.h"
+#include "print/job/printjob.h"
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
 #include "tests/print/letters/lettersdbfixture.h"
+#include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "accounts/ui/dfindtiers.h"
@@ -164,6 +169,26 @@ TEST_F(FCourrierTest, ALetterForAnAccountOpensTheTemplateMergedInTheWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("150,00"))) << text.toStdString();
     EXPECT_FALSE(window->Command1->isEnabled());
     EXPECT_FALSE(window->bModif);
+}
+
+TEST_F(FCourrierTest, AYearlyCoveringLetterForABeneficiaryPrintsIntoTheOpenJob)
+{
+    writeTemplate(QStringLiteral("Lettres-types/81 - Accompagnement 2561-TER.rtf"), "[ADR1]\\par Exercice [IFU-ANNEE]");
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_NOM, DELETED) VALUES ('MONSIEUR DUPONT', 1, 'DUPONT', 0)");
+    const qint32 party = qint32(platform::CLng(db.OpenRecordset("SELECT MAX(NUM) AS N FROM INTERV").Value(u"N")));
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvb::OpenPrintJob(QStringLiteral("Déclarations annuelles 2561-TER"));
+    kvb::PrintPartyLetter({QStringLiteral("81 - Accompagnement 2561-TER"), party, QStringLiteral("IFU=2024")});
+    kvb::ClosePrintJob();
+    kvbtest::RecordingSink sink;
+    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+    kvbtest::StopPrintEngine();
+    const QString job = sink.calls.join('\n');
+    EXPECT_EQ(sink.calls.filter(QStringLiteral("page ")).size(), 1);
+    EXPECT_TRUE(job.contains(QStringLiteral("Exercice 2024"))) << job.toStdString();
+    EXPECT_TRUE(job.contains(QStringLiteral("MONSIEUR DUPONT")));
+    // The window the letter was printed from is gone; nothing stays addressed to the party.
+    EXPECT_EQ(platform::ui::FindForm<kvb::FCourrier>(), nullptr);
 }
 
 TEST_F(FCourrierTest, KeysTypeAndFindTheTypingMarkers)

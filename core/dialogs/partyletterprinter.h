@@ -1,0 +1,21 @@
+// A letter template merged for a party (INTERV) and printed into the print job already open,
+// without a print dialog: the covering letter a yearly return sends each beneficiary. The letters
+// install the printer; without them no letter is printed.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace kvb {
+
+struct PartyLetter {
+    QString templateName;   // of "Lettres-types", without ".rtf"
+    qint32 numInterv = 0;
+    QString mergeParameter; // e.g. "IFU=2025"
+};
+
+using PartyLetterPrinter = std::function<void(const PartyLetter&)>;
+void InstallPartyLetterPrinter(PartyLetterPrinter printer);
+void PrintPartyLetter(const PartyLetter& letter);
+
+} // namespace kvb
