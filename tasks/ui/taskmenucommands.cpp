@@ -5,6 +5,7 @@
 #include "tasks/ui/dtache.h"
 #include "tasks/ui/fammort.h"
 #include "tasks/ui/ftaches.h"
+#include "tasks/ui/runexportfec.h"
 
 namespace kvb::tasks {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int taskmenuListeDesTaches = 0;
 constexpr int taskmenuImmobilisations = 40;
+constexpr int taskmenuExportFiscal = 10;
 
 } // namespace
 
@@ -37,6 +39,7 @@ void RegisterMenuCommands(MenuCommands& commands)
 {
     commands.Add(QStringLiteral("MenuUtil"), taskmenuListeDesTaches, [](int) { ShowTaskList(); });
     commands.Add(QStringLiteral("MenuConsulte"), taskmenuImmobilisations, [](int) { ShowFAmmort(); });
+    commands.Add(QStringLiteral("MenuExport"), taskmenuExportFiscal, [](int) { RunExportFec(); });
     InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
 }
 

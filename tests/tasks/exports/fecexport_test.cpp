@@ -1,0 +1,213 @@
+// The fiscal entries file: its name, amounts and cleaned fields; a fixture year written and read
+// back by a checker of the published rules (18 named fields, one separator, CR LF, AAAAMMJJ dates,
+// amounts with a decimal comma, each entry balanced, lines in date order, paired fields together);
+// the lines left out; a stopped or empty run leaving no file; and the menu entry.
+#include "platform/os/windows1252.h"
+#include "platform/ui/forms.h"
+#include "print/ui/ddateannexe.h"
+#include "tasks/exports/fecexport.h"
+#include "tasks/ui/taskmenucommands.h"
+#include "tests/entry/postingdbfixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The rules of the published FEC format a file must meet; empty when it meets them all.
+QString FecFault(const QByteArray& bytes)
+{
+    const QString text = platform::DecodeWindows1252(bytes);
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        return QStringLiteral("last line without CR LF");
+    QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+    if (lines.takeFirst() != kvb::FecColumnNames().join(u'\t'))
+        return QStringLiteral("header");
+    static const QRegularExpression date(QStringLiteral("^\\d{8}$"));
+    static const QRegularExpression amount(QStringLiteral("^\\d+,\\d\\d$"));
+    static const QRegularExpression account(QStringLiteral("^\\d{3}"));
+    QMap<QString, qint64> balance;
+    QString previous;
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() != kvb::kFecColumns || line.contains(u'\r') || line.contains(u'\n'))
+            return QStringLiteral("fields: ") + line;
+        for (const int d : {3, 9, 15})
+            if (!date.match(f[d]).hasMatch())
+                return QStringLiteral("date: ") + line;
+        if (!f[14].isEmpty() && !date.match(f[14]).hasMatch())
+            return QStringLiteral("lettering date: ") + line;
+        if (!amount.match(f[11]).hasMatch() || !amount.match(f[12]).hasMatch())
+            return QStringLiteral("amount: ") + line;
+        if (!account.match(f[4]).hasMatch())
+            return QStringLiteral("account: ") + line;
+        if (f[6].isEmpty() != f[7].isEmpty() || f[13].isEmpty() != f[14].isEmpty())
+            return QStringLiteral("pair: ") + line;
+        if (f[3] < previous)
+            return QStringLiteral("order: ") + line;
+        previous = f[3];
+        const auto cents = [](const QString& value) { return qint64(QString(value).remove(u',').toLongLong()); };
+        balance[f[2]] += cents(f[11]) - cents(f[12]);
+    }
+    for (auto it = balance.cbegin(); it != balance.cend(); ++it)
+        if (it.value() != 0)
+            return QStringLiteral("entry not balanced: ") + it.key();
+    return {};
+}
+
+TEST(FecRules, NameAmountsFieldsAndReopening)
+{
+    EXPECT_EQ(kvb::FecFileName("123 456 789", QDate(2024, 12, 31)), "123456789FEC20241231.txt");
+    EXPECT_EQ(kvb::FecFileName("123 456 789", QDate(2024, 12, 31)).size(), 24);
+    struct Amount {
+        double value;
+        const char* text;
+    };
+    for (const Amount& c : {Amount{1234.5, "1234,50"}, Amount{0, "0,00"}, Amount{1500, "1500,00"}, Amount{0.005, "0,01"},
+                            Amount{2.675, "2,68"}, Amount{1234567890.1, "1234567890,10"}})
+        EXPECT_EQ(kvb::FecAmount(c.value), c.text) << c.value;
+    EXPECT_EQ(kvb::FecCleanField("a\r\nb\rc\td\ne"), "a b c d\ne");
+    EXPECT_EQ(kvb::FecReopeningDate("", "15/05/2024"), QDate(2024, 1, 1));
+    EXPECT_EQ(kvb::FecReopeningDate("01/02/2024", "15/05/2024"), QDate(2024, 2, 1));
+}
+
+TEST(FecChecker, RefusesBrokenFiles)
+{
+    const QByteArray header = kvb::FecColumnNames().join(u'\t').toLatin1() + "\r\n";
+    const QByteArray debit = "JL12\tBANQUE\t7\t20240301\t411000123\tCLIENTS\t000123\tDUPONT\tR1\t20240301\tVIREMENT\t1500,00\t0,00\t\t\t20240301\t\t\r\n";
+    const QByteArray credit = "JL12\tBANQUE\t7\t20240301\t51210000\tBANQUE\t\t\tR1\t20240301\tVIREMENT\t0,00\t1500,00\t\t\t20240301\t\t\r\n";
+    EXPECT_EQ(FecFault(header + debit + credit), QString());
+    QByteArray thousands = debit;
+    thousands.replace("1500,00", "1 500,00");
+    QByteArray lonePair = debit;
+    lonePair.replace("\tDUPONT\t", "\t\t");
+    QByteArray unbalanced = credit;
+    unbalanced.replace("1500,00", "1400,00");
+    QByteArray lf = credit;
+    lf.chop(2);
+    lf += "\n";
+    QByteArray shortLine = debit;
+    shortLine.replace("\t\t\r\n", "\r\n");
+    for (const QByteArray& broken : {header + thousands + credit, header + lonePair + credit, header + debit + unbalanced,
+                                     header + debit + lf, debit + credit, header + shortLine + credit})
+        EXPECT_FALSE(FecFault(broken).isEmpty()) << broken.toStdString();
+}
+
+class FecExportTest : public kvbtest::PostingDbTest {
+protected:
+    void SetUp() override
+    {
+        PostingDbTest::SetUp();
+        kvb::WritePref(kvb::Pref(18), QStringLiteral("123 456 789"));
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/03/2026"));
+        kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2026"));
+        folder = path("export");
+        QDir().mkpath(folder);
+    }
+
+    void addLine(qint32 noEcr, const QDate& date, int journal, qint32 account, double mt, const QString& label,
+                 const QString& piece = QString(), const platform::Variant& avance = 0, const platform::Variant& pointed = {})
+    {
+        db.Execute("INSERT INTO ECR (NOECR, [DATE], NUMJRL, NUMCPT, MT, LIBELLE, PIECE, AVANCE, DTPT1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {noEcr, date, journal, account, mt, label, piece, avance, pointed});
+    }
+
+    QStringList written(const kvb::FecExportResult& result)
+    {
+        QFile file(QDir(folder).filePath(result.fileName));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << result.fileName.toStdString();
+        bytes = file.readAll();
+        return platform::DecodeWindows1252(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    QString folder;
+    QByteArray bytes;
+};
+
+TEST_F(FecExportTest, APostedYearPassesTheCheckerWithItsCounterLines)
+{
+    addLine(1, QDate(2025, 12, 31), 12, client, -200, "R*Solde réouverture d'exercice", "R1");
+    addLine(2, QDate(2026, 3, 2), 12, client, -1500, "VIREMENT \"DUPONT\"\tREF\r\nSUITE", QString(), platform::Variant::Null(),
+            QDate(2026, 3, 10));
+    addLine(3, QDate(2026, 3, 5), 70, fees, 300.5, "HONORAIRES", "F12");
+    addLine(800001, QDate(2026, 3, 5), 12, client, -10, "EDI EN ATTENTE");
+    addLine(4, QDate(2026, 3, 6), 12, client, -20, "AVANCE", QString(), 1);
+    addLine(5, QDate(2026, 4, 2), 12, client, -30, "APRES LA DATE");
+    addLine(6, QDate(2026, 3, 7), 99, fees, 12, "JOURNAL INCONNU");
+
+    const kvb::FecExportResult result = kvb::WriteFecFile(QDate(2026, 3, 31), folder, {});
+    ASSERT_EQ(result.kind, kvb::FecExportResult::Kind::Written);
+    EXPECT_EQ(result.fileName, "123456789FEC20260331.txt");
+    const QStringList lines = written(result);
+    ASSERT_EQ(lines.size(), 1 + 2 * 4);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{result.fileName}) << "nothing left beside";
+
+    // The client's debit on its collective root, the name paired with the number; then the bank.
+    EXPECT_EQ(lines[3], "JL12\tBANQUE CDC\t2\t20260302\t4110000123\tCLIENTS\t000123\tDUPONT\t2\t20260302\tVIREMENT  DUPONT  REF SUITE\t"
+                        "1500,00\t0,00\tP20260310\t20260310\t20260302\t\t");
+    EXPECT_EQ(lines[4], "JL12\tBANQUE CDC\t2\t20260302\t51210000\tBANQUE CDC\t\t\t2\t20260302\tVIREMENT  DUPONT  REF SUITE\t"
+                        "0,00\t1500,00\tP20260310\t20260310\t20260302\t\t");
+    // The carried-forward line takes the reopening date, its own date elsewhere.
+    EXPECT_TRUE(lines[1].startsWith("JL12\tBANQUE CDC\t1\t20260101\t4110000123\t"));
+    EXPECT_TRUE(lines[1].contains("\tR1\t20251231\t"));
+    EXPECT_TRUE(lines[5].contains("\t70610000\tEMOLUMENTS\t\t\tF12\t20260305\tHONORAIRES\t0,00\t300,50\t"));
+    // A journal without its row: "***" stands for its name and account.
+    EXPECT_TRUE(lines[8].startsWith("JL99\t***\t6\t20260307\t***\t***\t"));
+    for (const char* absent : {"EDI EN ATTENTE", "\tAVANCE\t", "APRES LA DATE"})
+        EXPECT_FALSE(bytes.contains(absent)) << absent;
+
+    // The checker, without the unknown journal's "***" account.
+    db.Execute("DELETE FROM ECR WHERE NOECR=6");
+    written(kvb::WriteFecFile(QDate(2026, 3, 31), folder, {}));
+    EXPECT_EQ(FecFault(bytes), QString());
+}
+
+TEST_F(FecExportTest, StoppedOrEmptyRunsLeaveNoFile)
+{
+    for (int k = 1; k <= 1200; ++k)
+        addLine(k, QDate(2026, 3, 2), 12, client, -1, "LIGNE");
+    QList<qint64> told;
+    const kvb::FecExportResult stopped = kvb::WriteFecFile(QDate(2026, 3, 31), folder, [&told](qint64 done, qint64 total, qint32, const QDate&) {
+        told << done;
+        EXPECT_EQ(total, 1200);
+        return done > 500;
+    });
+    EXPECT_EQ(stopped.kind, kvb::FecExportResult::Kind::Stopped);
+    EXPECT_EQ(told, (QList<qint64>{1, 501}));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+
+    const kvb::FecExportResult empty = kvb::WriteFecFile(QDate(2026, 1, 31), folder, {});
+    EXPECT_EQ(empty.kind, kvb::FecExportResult::Kind::Empty);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FecExportTest, TheMenuEntryChecksTheRightAsksTheDateAndPutsTheFileOnTheDesktop)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", path("home").toUtf8());
+    QDir().mkpath(path("home/Desktop"));
+    addLine(1, QDate(2026, 3, 2), 12, client, -1500, "VIREMENT");
+    kvb::MenuCommands commands;
+    kvb::tasks::RegisterMenuCommands(commands);
+
+    kvb::CurrentUser().COMPTA1 = 0;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès à ce module !");
+    EXPECT_TRUE(commands.Run("MenuExport", 10));
+
+    kvb::CurrentUser().COMPTA1 = 1;
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Text1->text(), "31/03/2026");
+        dialog.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier 123456789FEC20260331.txt a été placé sur le bureau.");
+    EXPECT_TRUE(commands.Run("MenuExport", 10));
+    EXPECT_TRUE(QFile::exists(path("home/Desktop/123456789FEC20260331.txt")));
+    qputenv("HOME", home);
+}
+
+} // namespace
