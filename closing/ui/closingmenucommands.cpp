@@ -4,6 +4,7 @@
 #include "closing/daily/chequesportfolio.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotm.h"
+#include "closing/ui/runarchivesascii.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/users/accessrights.h"
 #include "platform/vb/conversions.h"
@@ -23,6 +24,7 @@ constexpr int closingmenuMonthEndItem = 2;
 constexpr int closingmenuExtractItem = 31;
 constexpr int closingmenuChequesItem = 34;
 constexpr int closingmenuCalendar = 36;
+constexpr int closingmenuArchivesAscii = 5;
 
 QDate closingmenuDate(const QString& text)
 {
@@ -95,6 +97,7 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuEtat"), closingmenuChequesItem,
                  [](int) { closingmenuCheques(QStringLiteral("Chèques en portefeuille...")); });
     commands.Add(QStringLiteral("MenuEtat"), closingmenuCalendar, [](int) { AskClosingCalendar(QStringLiteral("Calendrier des clôtures journalières")); });
+    commands.Add(QStringLiteral("MenuExport"), closingmenuArchivesAscii, [](int) { RunArchivesAscii(); });
 }
 
 } // namespace kvb::closing

@@ -12,6 +12,7 @@
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "closing/ui/runarchivesascii.h"
 #include "closing/yearend/yearendrules.h"
 #include "print/job/printjobstate.h"
 #include "print/output/machineprinters.h"
@@ -181,9 +182,8 @@ void DClotA::OnLoad()
         Label5[3].setText(QStringLiteral("Etape n°2"));
         Label5[2].setText(QStringLiteral("Etape n°3"));
     }
-    // Not in the program yet: the declaration and the ASCII archives.
-    for (const int index : {3, 4})
-        Command3[index].setEnabled(false);
+    // Not in the program yet: the declaration.
+    Command3[3].setEnabled(false);
     if (IsArchivedExercisePath(databasePath_)) {
         Command3[2].setEnabled(false);
         Command4[0].setEnabled(false);
@@ -268,6 +268,8 @@ void DClotA::Command3_Click(int index)
             archivedDiagnostic();
     } else if (index == 1) {
         RunClosingPrints(databasePath_);
+    } else if (index == 4) {
+        RunArchivesAscii();
     } else if (index == 2) {
         if (platform::ui::MsgBox(QStringLiteral("Vous allez effectuer une sauvegarde mensuelle que vous conserverez comme "
                                                 "ARCHIVE.\r\nSi vous n'avez pas fait la sauvegarde journalière de la "

@@ -1,5 +1,7 @@
 #include "closing/yearend/yearendrules.h"
 
+#include "print/job/printjobstate.h"
+
 #include <algorithm>
 
 namespace kvb {
@@ -34,7 +36,7 @@ QString YearEndDocumentLabel(int index, bool archivePrintMode)
 
 bool YearEndDocumentOffered(int index)
 {
-    return index != yearenddoc::FeeSurvey;
+    return index != yearenddoc::FeeSurvey || ArchiveCapture().ArchiveCaptureMode;
 }
 
 bool YearEndPdfComplete(const YearEndChoices& choices, bool propertyEdition)

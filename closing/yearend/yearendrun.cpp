@@ -2,6 +2,7 @@
 
 #include "archives/store/archivedb.h"
 #include "archives/store/archiveverify.h"
+#include "closing/asciiarchives/asciiarchiveexport.h"
 #include "closing/daily/closinglayout.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/yearend/storedstatements.h"
@@ -172,9 +173,14 @@ bool YearEndRun::document(int index)
         EndArchiveTocChapter();
         return counted(QStringLiteral("Etats de rapprochement bancaire"), ok);
     }
+    case FeeSurvey:
+        // In the closing-archive mode the box is the ASCII archives, whose outcome the run does not
+        // wait on; the fee statistics survey is not in the program yet.
+        if (ArchiveCapture().ArchiveCaptureMode || ArchiveIndexEnabled())
+            ExportArchivesAscii(accountingDate_, QString(), QString(), false);
+        return true;
     default:
-        // The fee statistics survey, the ASCII archives and the dashboard's export settings are
-        // not in the program yet: their boxes print nothing.
+        // The dashboard's export settings are not in the program yet: the box prints nothing.
         return true;
     }
 }

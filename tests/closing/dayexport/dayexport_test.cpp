@@ -51,6 +51,8 @@ protected:
     void TearDown() override
     {
         kvb::LastDayExport() = {};
+        kvb::Workstation().RentProgFolder.clear();
+        kvb::Workstation().RentProgClientSub = 0;
         ClosingTest::TearDown();
     }
 
