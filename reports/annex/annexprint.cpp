@@ -7,16 +7,20 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
 #include "platform/db/daoconstants.h"
+#include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
+#include "print/output/printoutputpicture.h"
 #include "print/pagelayout/pagelayout.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexdetail.h"
+#include "reports/annex/annexforms.h"
 #include "reports/dashboard/ventilcategories.h"
 
 #include <cmath>
@@ -30,6 +34,8 @@ struct AnnexDocument {
     const char* title;
     QStringList pages;
     bool givenDatabase; // the layouts read their fields from the computed database
+    bool indexed = true; // an entry of the closing archive's index
+    bool declarationCells = false; // the form's letter codes come from DECLCRP
 };
 
 // "Impression ventilation par catégorie": the old dashboard ends with the client ventilation.
@@ -38,6 +44,8 @@ constexpr Pref annexVentilationPref = Pref(167);
 constexpr Pref annexOfficeTypePref = Pref(366);
 
 const QLatin1String annexTdb2011("TDB_2011");
+// The CSN form computed and checked, not printed.
+constexpr qint16 annexCheckOnly = -1;
 
 const QList<AnnexDocument>& annexDocuments()
 {
@@ -49,6 +57,12 @@ const QList<AnnexDocument>& annexDocuments()
         {"6677", "Bilan", {"6677P1.for", "6677P2.for"}, false},
         {"RESULTAT", "Compte de résultat", {"RESULTATP1.for", "RESULTATP2.for"}, false},
         {"8899", "Annexe au bilan", {"8899P1.for", "8899P2.for", "8899P3.for", "8899P4.for", "8899P5.for"}, false},
+        {"CSN", "Fiche annuelle C.S.N.",
+         {"CSNP1.for", "CSNP2.for", "CSNP3.for", "CSNP3'.for", "CSNP4.for", "CSNP5.for", "CSNP6.for", "CSNP7.for"}, false, false},
+        {"CRPCEN", "Déclaration CRPCEN", {}, false, false, true},
+        {"CONSI", "Bordereau de mouvement", {"CONSI.for"}, false, false, true},
+        {"PERVALF", "Facturation PERVAL", {}, false, false},
+        {"PERVALA", "Avoir PERVAL", {"PERVALP4.for"}, false, false},
     };
     return documents;
 }
@@ -110,6 +124,20 @@ void annexBalanceCheck(double difference, const QString& text)
                          platform::ui::vbCritical, QStringLiteral("Attention !"));
 }
 
+// The document's pages: its layout files, or the scanned form and the invoice's rows.
+QList<AnnexPage> annexPagesOf(const AnnexDocument& document, platform::db::Database database)
+{
+    const QString code = QString::fromLatin1(document.code);
+    if (code == QLatin1String("CRPCEN"))
+        return CrpcenPages(IsAlsaceMoselle());
+    if (code == QLatin1String("PERVALF"))
+        return PervalInvoicePages(PervalRowsOf(LayoutValues().Perval.InvoiceNo, database));
+    QList<AnnexPage> pages;
+    for (const QString& layout : document.pages)
+        pages.append({QString(), layout, {}});
+    return pages;
+}
+
 // The pages; in detail mode their values are marked and the detail listing follows them. False
 // when the listing was stopped.
 bool annexPrintPages(const AnnexDocument& document, const QString& title, platform::db::Database database)
@@ -122,17 +150,24 @@ bool annexPrintPages(const AnnexDocument& document, const QString& title, platfo
         v.ValueMarkerCount = 0;
         v.ValueMarkerCodes.clear();
     }
+    v.CrpcenOrConsignationForm = document.declarationCells;
     bool first = true;
-    for (const QString& page : document.pages) {
+    for (const AnnexPage& page : annexPagesOf(document, database)) {
         NewPrintPage();
         if (first && document.code == annexTdb2011)
             TdbFirstPage() = PrintJobEngine().PageCounter;
-        if (first)
+        if (first && document.indexed)
             BeginArchiveTocDoc(title);
         first = false;
-        PrintFondPage(page, document.givenDatabase ? database : platform::db::Database());
+        if (page.prepare)
+            page.prepare();
+        if (!page.picture.isEmpty())
+            PrintPictureFile(platform::MapPath(QStringLiteral("Anx\\") + page.picture));
+        if (!page.layout.isEmpty())
+            PrintFondPage(page.layout, document.givenDatabase ? database : platform::db::Database());
         EndPrintPage();
     }
+    v.CrpcenOrConsignationForm = false;
     v.ValueMarkers = markers;
     const bool listed = !detail || PrintAnnexDetailListing(title);
     EndArchiveTocDoc();
@@ -185,7 +220,6 @@ QString AnnexTitle(const QString& code, const QString& date, const QString& titl
 
 bool CalcAnnexe(const QString& code, const QString& date, const QString& title, qint16 mode, platform::db::Database database)
 {
-    Q_UNUSED(mode);
     if (database.isNothing())
         database = MainDb();
     const QString caption = AnnexTitle(code, date, title, database);
@@ -195,6 +229,12 @@ bool CalcAnnexe(const QString& code, const QString& date, const QString& title, 
     const AnnexDocument* document = annexDocument(code);
     if (run.QuietMode || run.ComputeOnly || !document)
         return true;
+    if (code == QLatin1String("CSN")) {
+        if (CsnBalanceRefused())
+            return false;
+        if (mode == annexCheckOnly)
+            return true;
+    }
     if (code == annexTdb2011)
         annexOfficeTypeRule(database);
     const bool listed = annexPrintPages(*document, caption, database);
