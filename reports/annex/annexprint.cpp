@@ -1,14 +1,10 @@
 #include "reports/annex/annexprint.h"
 
-#include "accounts/entrynumbers/lastentryno.h"
-#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
-#include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -21,6 +17,8 @@
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexdetail.h"
 #include "reports/annex/annexforms.h"
+#include "reports/dashboard/tdbcomplement.h"
+#include "reports/dashboard/tdbtitle.h"
 #include "reports/dashboard/ventilcategories.h"
 
 #include <cmath>
@@ -81,38 +79,6 @@ bool annexDashboard(const QString& code)
     return code == QLatin1String("1144") || code.startsWith(QLatin1String("TDB"));
 }
 
-// " n°" + the rank of the day's last closing, or nothing when the day has none.
-QString annexClosingRank(const QDate& date, platform::db::Database database)
-{
-    platform::db::Recordset day = database.OpenRecordset(QStringLiteral("SELECT NUM FROM CLOJ WHERE [DATE]=? ORDER BY NUM"),
-                                                         platform::db::dbOpenSnapshot, {date});
-    qint64 last = -1;
-    for (; !day.Eof(); day.MoveNext())
-        last = qint64(RowNumber(day, "NUM"));
-    day.Close();
-    if (last < 0)
-        return QString();
-    platform::db::Recordset all =
-        database.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLOJ WHERE NUM<=?"), platform::db::dbOpenSnapshot, {double(last)});
-    const int rank = int(RowNumber(all, "N"));
-    all.Close();
-    return QStringLiteral(" n°") + QString::number(rank);
-}
-
-QString annexDashboardQualifier(const QString& date, platform::db::Database database)
-{
-    if (!LayoutValues().ClosingNumberText.isEmpty())
-        return QString();
-    const QString intermediate = QStringLiteral(" ") + QStringLiteral("intermédiaire").toUpper();
-    const QDate reportDate = ArchTextDate(date);
-    const bool pending = GetLastNoEcr(false, QString(), false, database)
-                         > ReadPref(Pref::NoEcrDerniereEcrCloturee, database).toLongLong();
-    if (pending && reportDate >= ArchTextDate(ReadPref(Pref::DateComptable, database)))
-        return intermediate;
-    const QString rank = annexClosingRank(reportDate, database);
-    return rank.isEmpty() ? intermediate : QStringLiteral(" ") + rank;
-}
-
 // The difference of two values said when it is 0.01 or more.
 void annexBalanceCheck(double difference, const QString& text)
 {
@@ -124,8 +90,9 @@ void annexBalanceCheck(double difference, const QString& text)
                          platform::ui::vbCritical, QStringLiteral("Attention !"));
 }
 
-// The document's pages: its layout files, or the scanned form and the invoice's rows.
-QList<AnnexPage> annexPagesOf(const AnnexDocument& document, platform::db::Database database)
+// The document's pages: its layout files, or the scanned form and the invoice's rows; the
+// dashboards end with their complementary information.
+QList<AnnexPage> annexPagesOf(const AnnexDocument& document, const QString& date, platform::db::Database database)
 {
     const QString code = QString::fromLatin1(document.code);
     if (code == QLatin1String("CRPCEN"))
@@ -135,12 +102,14 @@ QList<AnnexPage> annexPagesOf(const AnnexDocument& document, platform::db::Datab
     QList<AnnexPage> pages;
     for (const QString& layout : document.pages)
         pages.append({QString(), layout, {}});
+    if (code.startsWith(QLatin1String("TDB")))
+        pages.append({QString(), QString(), [date, database] { PrintTdbInfosComplementaires(date, TdbExchangeFile(), database); }});
     return pages;
 }
 
 // The pages; in detail mode their values are marked and the detail listing follows them. False
 // when the listing was stopped.
-bool annexPrintPages(const AnnexDocument& document, const QString& title, platform::db::Database database)
+bool annexPrintPages(const AnnexDocument& document, const QString& date, const QString& title, platform::db::Database database)
 {
     PageLayoutValues& v = LayoutValues();
     const bool detail = AnnexRun().DetailMode;
@@ -152,7 +121,7 @@ bool annexPrintPages(const AnnexDocument& document, const QString& title, platfo
     }
     v.CrpcenOrConsignationForm = document.declarationCells;
     bool first = true;
-    for (const AnnexPage& page : annexPagesOf(document, database)) {
+    for (const AnnexPage& page : annexPagesOf(document, date, database)) {
         NewPrintPage();
         if (first && document.code == annexTdb2011)
             TdbFirstPage() = PrintJobEngine().PageCounter;
@@ -212,7 +181,7 @@ QString AnnexTitle(const QString& code, const QString& date, const QString& titl
     if (annexDashboard(code)) {
         if (!title.isEmpty())
             return title;
-        return QStringLiteral("TABLEAU DE BORD") + annexDashboardQualifier(date, database) + QStringLiteral(" AU ") + date;
+        return QStringLiteral("TABLEAU DE BORD") + TdbTitleQualifier(date, database) + QStringLiteral(" AU ") + date;
     }
     const AnnexDocument* document = annexDocument(code);
     return document ? QString::fromUtf8(document->title) : code;
@@ -237,7 +206,7 @@ bool CalcAnnexe(const QString& code, const QString& date, const QString& title, 
     }
     if (code == annexTdb2011)
         annexOfficeTypeRule(database);
-    const bool listed = annexPrintPages(*document, caption, database);
+    const bool listed = annexPrintPages(*document, date, caption, database);
     if (code == QLatin1String("1144") && ReadPref(annexVentilationPref, database) == QLatin1String("1"))
         PrintVentilCategories();
     annexChecks(code);
