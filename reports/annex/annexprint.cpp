@@ -17,6 +17,7 @@
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexdetail.h"
 #include "reports/annex/annexforms.h"
+#include "reports/annex/annextables.h"
 #include "reports/dashboard/tdbcomplement.h"
 #include "reports/dashboard/tdbtitle.h"
 #include "reports/dashboard/ventilcategories.h"
@@ -120,6 +121,8 @@ bool annexPrintPages(const AnnexDocument& document, const QString& date, const Q
         v.ValueMarkerCodes.clear();
     }
     v.CrpcenOrConsignationForm = document.declarationCells;
+    v.PartnersTable = PrintAnnexeAssocies;
+    v.BanksTable = PrintAnnexeBanques;
     bool first = true;
     for (const AnnexPage& page : annexPagesOf(document, date, database)) {
         NewPrintPage();
