@@ -18,6 +18,7 @@
 #include "reports/annex/annexdetail.h"
 #include "reports/annex/annexforms.h"
 #include "reports/annex/annextables.h"
+#include "reports/annex/resultatchart.h"
 #include "reports/dashboard/tdbcomplement.h"
 #include "reports/dashboard/tdbtitle.h"
 #include "reports/dashboard/ventilcategories.h"
@@ -140,6 +141,9 @@ bool annexPrintPages(const AnnexDocument& document, const QString& date, const Q
         EndPrintPage();
     }
     v.CrpcenOrConsignationForm = false;
+    // The dense closing archive leaves the income statement's charts out.
+    if (document.code == QLatin1String("RESULTAT") && !ArchiveCapture().ArchiveCaptureMode)
+        PrintResultatChart();
     v.ValueMarkers = markers;
     const bool listed = !detail || PrintAnnexDetailListing(title);
     EndArchiveTocDoc();
