@@ -49,6 +49,7 @@ void BM_AnnexPastDate_Layer(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(kvb::ComputeAnnexe(QStringLiteral("2233"), QStringLiteral("30/06/2024"), QString(), kvb::MainDb()));
     state.counters["debit"] = kvb::LayoutValues().AnnexValues[1];
+    state.counters["credit"] = kvb::LayoutValues().AnnexValues[2];
 }
 
 void BM_AnnexPastDate_Raw(benchmark::State& state)
