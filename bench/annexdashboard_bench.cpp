@@ -6,6 +6,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
+#include "platform/os/programfolders.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 
@@ -42,10 +43,13 @@ const QString& YearPath()
 void BM_AnnexPastDate_Layer(benchmark::State& state)
 {
     const kvbbench::ReportYear year(YearPath());
+    // The formula file lies in the year's folder's "Anx".
+    platform::ProgramFolders::setData(QFileInfo(YearPath()).absolutePath());
     kvb::AnnexRun().ComputeOnly = true;
     for (auto _ : state)
         benchmark::DoNotOptimize(kvb::ComputeAnnexe(QStringLiteral("2233"), QStringLiteral("30/06/2024"), QString(), kvb::MainDb()));
     state.counters["debit"] = kvb::LayoutValues().AnnexValues[1];
+    state.counters["credit"] = kvb::LayoutValues().AnnexValues[2];
 }
 
 void BM_AnnexPastDate_Raw(benchmark::State& state)

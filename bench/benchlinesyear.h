@@ -80,9 +80,13 @@ inline LinesYear MakeTotalledLinesYear(int yearLines, int accountLines, int clie
 {
     const LinesYear year = MakeLinesYear(yearLines, accountLines, clients, false);
     sqlite3* raw = OpenRaw(year.path);
+    // One grouped pass: a correlated sum per account may walk the AVANCE index over the whole year.
     sqlite3_exec(raw,
-                 "UPDATE CPT SET DEBIT=(SELECT COALESCE(-SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT<0 AND AVANCE=0), "
-                 "CREDIT=(SELECT COALESCE(SUM(MT),0) FROM ECR WHERE NUMCPT=CPT.NUM AND MT>0 AND AVANCE=0)",
+                 "CREATE TEMP TABLE TOTALS AS SELECT NUMCPT, -SUM(CASE WHEN MT<0 THEN MT ELSE 0 END) AS D, "
+                 "SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) AS C FROM ECR WHERE AVANCE=0 GROUP BY NUMCPT; "
+                 "CREATE UNIQUE INDEX TEMP.TOTALS_NUMCPT ON TOTALS(NUMCPT); "
+                 "UPDATE CPT SET DEBIT=COALESCE((SELECT D FROM TOTALS WHERE TOTALS.NUMCPT=CPT.NUM),0), "
+                 "CREDIT=COALESCE((SELECT C FROM TOTALS WHERE TOTALS.NUMCPT=CPT.NUM),0); DROP TABLE TOTALS",
                  nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     return year;

@@ -375,7 +375,7 @@ QString codesAboveThousand(int code, const LayoutCodeContext& c, qint32& flags)
     case 2000:
     case 2001:
         if (AnnexTableDrawer draw = code == 2000 ? v.PartnersTable : v.BanksTable)
-            draw(c.db);
+            draw(c.item, c.db);
         return QString();
     default:
         return QString();

@@ -51,8 +51,10 @@ struct CrpcenPeriodValues {
 };
 
 // The partners' and banks' tables of the annexes (codes 2000 and 2001) are drawn by the annex
-// computation, which installs them; not installed, the codes draw nothing.
-using AnnexTableDrawer = void (*)(platform::db::Database db);
+// computation, which installs them; not installed, the codes draw nothing. They draw inside the
+// field (its place in millimetres).
+struct LayoutItem;
+using AnnexTableDrawer = void (*)(const LayoutItem& field, platform::db::Database db);
 
 struct PageLayoutValues {
     std::array<double, AnnexValueLast + 1> AnnexValues{};

@@ -1,6 +1,7 @@
 #include "print/ui/printwindows.h"
 
 #include "print/charts/piechart.h"
+#include "print/charts/serieschart.h"
 #include "print/output/machineprinters.h"
 #include "print/output/outputwindows.h"
 #include "print/ui/fgraph.h"
@@ -43,6 +44,21 @@ QSize printwindowsPie(const QString& values, const QString& title, const QString
     return size;
 }
 
+// The bar and line charts: a width or height given is the chart's before it is drawn.
+QSize printwindowsSeries(ChartKind kind, const QString& values, QSize size, int chartIndex)
+{
+    FGraph& graph = platform::ui::DefaultForm<FGraph>();
+    QChartView& view = graph.MSChart1[chartIndex];
+    if (size.width() != 0)
+        view.setFixedWidth(size.width());
+    if (size.height() != 0)
+        view.setFixedHeight(size.height());
+    graph.SetUp(int(kind), values, QString(), QString(), chartIndex);
+    const QSize drawn = view.size();
+    graph.Unload();
+    return drawn;
+}
+
 } // namespace
 
 void InstallPrintWindows()
@@ -51,6 +67,7 @@ void InstallPrintWindows()
     InstallOutputWindows(&windows);
     InstallMachinePrinters(&PlatformPrinters());
     InstallPieChartDrawer(printwindowsPie);
+    InstallSeriesChartDrawer(printwindowsSeries);
 }
 
 } // namespace kvb

@@ -1,22 +1,26 @@
 #include "reports/annex/annexprint.h"
 
-#include "accounts/entrynumbers/lastentryno.h"
-#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "core/settings/officearea.h"
+#include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
+#include "print/output/printoutputpicture.h"
 #include "print/pagelayout/pagelayout.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexdetail.h"
+#include "reports/annex/annexforms.h"
+#include "reports/annex/annextables.h"
+#include "reports/annex/resultatchart.h"
+#include "reports/dashboard/tdbcomplement.h"
+#include "reports/dashboard/tdbtitle.h"
 #include "reports/dashboard/ventilcategories.h"
 
 #include <cmath>
@@ -30,6 +34,8 @@ struct AnnexDocument {
     const char* title;
     QStringList pages;
     bool givenDatabase; // the layouts read their fields from the computed database
+    bool indexed = true; // an entry of the closing archive's index
+    bool declarationCells = false; // the form's letter codes come from DECLCRP
 };
 
 // "Impression ventilation par catégorie": the old dashboard ends with the client ventilation.
@@ -38,6 +44,8 @@ constexpr Pref annexVentilationPref = Pref(167);
 constexpr Pref annexOfficeTypePref = Pref(366);
 
 const QLatin1String annexTdb2011("TDB_2011");
+// The CSN form computed and checked, not printed.
+constexpr qint16 annexCheckOnly = -1;
 
 const QList<AnnexDocument>& annexDocuments()
 {
@@ -49,6 +57,12 @@ const QList<AnnexDocument>& annexDocuments()
         {"6677", "Bilan", {"6677P1.for", "6677P2.for"}, false},
         {"RESULTAT", "Compte de résultat", {"RESULTATP1.for", "RESULTATP2.for"}, false},
         {"8899", "Annexe au bilan", {"8899P1.for", "8899P2.for", "8899P3.for", "8899P4.for", "8899P5.for"}, false},
+        {"CSN", "Fiche annuelle C.S.N.",
+         {"CSNP1.for", "CSNP2.for", "CSNP3.for", "CSNP3'.for", "CSNP4.for", "CSNP5.for", "CSNP6.for", "CSNP7.for"}, false, false},
+        {"CRPCEN", "Déclaration CRPCEN", {}, false, false, true},
+        {"CONSI", "Bordereau de mouvement", {"CONSI.for"}, false, false, true},
+        {"PERVALF", "Facturation PERVAL", {}, false, false},
+        {"PERVALA", "Avoir PERVAL", {"PERVALP4.for"}, false, false},
     };
     return documents;
 }
@@ -67,38 +81,6 @@ bool annexDashboard(const QString& code)
     return code == QLatin1String("1144") || code.startsWith(QLatin1String("TDB"));
 }
 
-// " n°" + the rank of the day's last closing, or nothing when the day has none.
-QString annexClosingRank(const QDate& date, platform::db::Database database)
-{
-    platform::db::Recordset day = database.OpenRecordset(QStringLiteral("SELECT NUM FROM CLOJ WHERE [DATE]=? ORDER BY NUM"),
-                                                         platform::db::dbOpenSnapshot, {date});
-    qint64 last = -1;
-    for (; !day.Eof(); day.MoveNext())
-        last = qint64(RowNumber(day, "NUM"));
-    day.Close();
-    if (last < 0)
-        return QString();
-    platform::db::Recordset all =
-        database.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM CLOJ WHERE NUM<=?"), platform::db::dbOpenSnapshot, {double(last)});
-    const int rank = int(RowNumber(all, "N"));
-    all.Close();
-    return QStringLiteral(" n°") + QString::number(rank);
-}
-
-QString annexDashboardQualifier(const QString& date, platform::db::Database database)
-{
-    if (!LayoutValues().ClosingNumberText.isEmpty())
-        return QString();
-    const QString intermediate = QStringLiteral(" ") + QStringLiteral("intermédiaire").toUpper();
-    const QDate reportDate = ArchTextDate(date);
-    const bool pending = GetLastNoEcr(false, QString(), false, database)
-                         > ReadPref(Pref::NoEcrDerniereEcrCloturee, database).toLongLong();
-    if (pending && reportDate >= ArchTextDate(ReadPref(Pref::DateComptable, database)))
-        return intermediate;
-    const QString rank = annexClosingRank(reportDate, database);
-    return rank.isEmpty() ? intermediate : QStringLiteral(" ") + rank;
-}
-
 // The difference of two values said when it is 0.01 or more.
 void annexBalanceCheck(double difference, const QString& text)
 {
@@ -110,9 +92,26 @@ void annexBalanceCheck(double difference, const QString& text)
                          platform::ui::vbCritical, QStringLiteral("Attention !"));
 }
 
+// The document's pages: its layout files, or the scanned form and the invoice's rows; the
+// dashboards end with their complementary information.
+QList<AnnexPage> annexPagesOf(const AnnexDocument& document, const QString& date, platform::db::Database database)
+{
+    const QString code = QString::fromLatin1(document.code);
+    if (code == QLatin1String("CRPCEN"))
+        return CrpcenPages(IsAlsaceMoselle());
+    if (code == QLatin1String("PERVALF"))
+        return PervalInvoicePages(PervalRowsOf(LayoutValues().Perval.InvoiceNo, database));
+    QList<AnnexPage> pages;
+    for (const QString& layout : document.pages)
+        pages.append({QString(), layout, {}});
+    if (code.startsWith(QLatin1String("TDB")))
+        pages.append({QString(), QString(), [date, database] { PrintTdbInfosComplementaires(date, TdbExchangeFile(), database); }});
+    return pages;
+}
+
 // The pages; in detail mode their values are marked and the detail listing follows them. False
 // when the listing was stopped.
-bool annexPrintPages(const AnnexDocument& document, const QString& title, platform::db::Database database)
+bool annexPrintPages(const AnnexDocument& document, const QString& date, const QString& title, platform::db::Database database)
 {
     PageLayoutValues& v = LayoutValues();
     const bool detail = AnnexRun().DetailMode;
@@ -122,17 +121,29 @@ bool annexPrintPages(const AnnexDocument& document, const QString& title, platfo
         v.ValueMarkerCount = 0;
         v.ValueMarkerCodes.clear();
     }
+    v.CrpcenOrConsignationForm = document.declarationCells;
+    v.PartnersTable = PrintAnnexeAssocies;
+    v.BanksTable = PrintAnnexeBanques;
     bool first = true;
-    for (const QString& page : document.pages) {
+    for (const AnnexPage& page : annexPagesOf(document, date, database)) {
         NewPrintPage();
         if (first && document.code == annexTdb2011)
             TdbFirstPage() = PrintJobEngine().PageCounter;
-        if (first)
+        if (first && document.indexed)
             BeginArchiveTocDoc(title);
         first = false;
-        PrintFondPage(page, document.givenDatabase ? database : platform::db::Database());
+        if (page.prepare)
+            page.prepare();
+        if (!page.picture.isEmpty())
+            PrintPictureFile(platform::MapPath(QStringLiteral("Anx\\") + page.picture));
+        if (!page.layout.isEmpty())
+            PrintFondPage(page.layout, document.givenDatabase ? database : platform::db::Database());
         EndPrintPage();
     }
+    v.CrpcenOrConsignationForm = false;
+    // The dense closing archive leaves the income statement's charts out.
+    if (document.code == QLatin1String("RESULTAT") && !ArchiveCapture().ArchiveCaptureMode)
+        PrintResultatChart();
     v.ValueMarkers = markers;
     const bool listed = !detail || PrintAnnexDetailListing(title);
     EndArchiveTocDoc();
@@ -177,7 +188,7 @@ QString AnnexTitle(const QString& code, const QString& date, const QString& titl
     if (annexDashboard(code)) {
         if (!title.isEmpty())
             return title;
-        return QStringLiteral("TABLEAU DE BORD") + annexDashboardQualifier(date, database) + QStringLiteral(" AU ") + date;
+        return QStringLiteral("TABLEAU DE BORD") + TdbTitleQualifier(date, database) + QStringLiteral(" AU ") + date;
     }
     const AnnexDocument* document = annexDocument(code);
     return document ? QString::fromUtf8(document->title) : code;
@@ -185,7 +196,6 @@ QString AnnexTitle(const QString& code, const QString& date, const QString& titl
 
 bool CalcAnnexe(const QString& code, const QString& date, const QString& title, qint16 mode, platform::db::Database database)
 {
-    Q_UNUSED(mode);
     if (database.isNothing())
         database = MainDb();
     const QString caption = AnnexTitle(code, date, title, database);
@@ -195,9 +205,15 @@ bool CalcAnnexe(const QString& code, const QString& date, const QString& title, 
     const AnnexDocument* document = annexDocument(code);
     if (run.QuietMode || run.ComputeOnly || !document)
         return true;
+    if (code == QLatin1String("CSN")) {
+        if (CsnBalanceRefused())
+            return false;
+        if (mode == annexCheckOnly)
+            return true;
+    }
     if (code == annexTdb2011)
         annexOfficeTypeRule(database);
-    const bool listed = annexPrintPages(*document, caption, database);
+    const bool listed = annexPrintPages(*document, date, caption, database);
     if (code == QLatin1String("1144") && ReadPref(annexVentilationPref, database) == QLatin1String("1"))
         PrintVentilCategories();
     annexChecks(code);

@@ -3,9 +3,12 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"
+#include "print/charts/piechart.h"
+#include "print/charts/serieschart.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjobwriters.h"
@@ -52,9 +55,12 @@ public:
 
     bool Run(const QList<StatLine>& charges, const QList<StatLine>& products);
     const QString& ExportText() const { return export_; }
+    // The bar chart's page and the line chart's of the month totals of the three sections.
+    void PrintChartPages();
 
 private:
     void beginPage();
+    void chartPage(const QString& subtitle, const QString& values, bool bars);
     void row(const StatCells& cells, const QStringList& exportFields);
     bool section(int number, const QString& name, const StatSection& values, const StatMonths& totals, double total);
     QString monthLabel(int m) const { return QStringLiteral("%1.%2").arg(m, 2, 10, QLatin1Char('0')).arg(year_); }
@@ -66,6 +72,8 @@ private:
     int rowHeight_ = 14;
     int rowsDone_ = 0, rowsCount_ = 0;
     QString export_;
+    // Per section, "MM.YYYY=<amount>" of each month joined by the character of code 1.
+    std::array<QString, 3> chartItems_;
     std::unique_ptr<ReportProgress> progress_;
 };
 
@@ -133,6 +141,10 @@ bool StatRun::section(int number, const QString& name, const StatSection& values
             row(detail, lineFields);
         }
     }
+    QStringList items;
+    for (int m = 1; m <= 12; ++m)
+        items << monthLabel(m) + u'=' + FormatNum(totals[size_t(m - 1)], AmountFormat());
+    chartItems_[size_t(number - 1)] = items.join(QChar(1));
     StatCells sum{.label = QStringLiteral("TOTAL"), .total = statAmount(total), .labelAlign = PrintJobAlign::Right,
                   .boldLabel = true, .boldMonths = true};
     QStringList sumFields{QStringLiteral("TOTAL")};
@@ -143,6 +155,27 @@ bool StatRun::section(int number, const QString& name, const StatSection& values
     sumFields << StatExportNumber(total);
     row(sum, sumFields);
     return true;
+}
+
+void StatRun::chartPage(const QString& subtitle, const QString& values, bool bars)
+{
+    qint32 width = 950, height = 500;
+    if (bars)
+        DrawBarChart(values, width, height, 0);
+    else
+        DrawLineChart(values, width, height);
+    ++page_;
+    NewPrintPage();
+    PrintReportHeader(statTitle, subtitle, page_, true, 0);
+    PrintJobPicture({10, 90, 10 + width, 90 + height}, ChartPicturePath(), false);
+    EndPrintPage();
+}
+
+void StatRun::PrintChartPages()
+{
+    const QString series = QStringLiteral("Charges=") + chartItems_[0] + QStringLiteral("\tProduits=") + chartItems_[1];
+    chartPage(QStringLiteral("Evolution en histogramme"), series + QStringLiteral("\tResultat=") + chartItems_[2], true);
+    chartPage(QStringLiteral("Evolution en courbe"), series + QStringLiteral("\tRésultat=") + chartItems_[2], false);
 }
 
 bool StatRun::Run(const QList<StatLine>& charges, const QList<StatLine>& products)
@@ -217,6 +250,8 @@ bool PrintStatChargesProduits(bool ownJob, bool& exportFlag)
     StatRun run(QDate::fromString(ReadPref(Pref::DateComptable, db).trimmed(), QStringLiteral("dd/MM/yyyy")));
     const bool completed = run.Run(charges, products);
     if (ownJob) {
+        if (completed)
+            run.PrintChartPages();
         ClosePrintJob();
         if (completed && !exporting)
             DispatchPrintJob(answer);

@@ -12,7 +12,7 @@ namespace kvb {
 // ownJob: the print dialog (or the export file) and a job of its own; otherwise the pages go into
 // the job the caller holds open, with neither dialog nor export. exportFlag in: export asked;
 // out: the answer to the export question. False when cancelled, stopped or the export file could
-// not be made. The two chart pages of the own job wait for the chart drawer of bars and lines.
+// not be made. The own job ends with the month totals as a bar chart and as a line chart.
 bool PrintStatChargesProduits(bool ownJob, bool& exportFlag);
 
 // A number as the export writes it: "," for the decimal mark, no thousands mark, and an empty

@@ -1,4 +1,6 @@
 #include "platform/os/programfolders.h"
+#include "platform/ui/forms.h"
+#include "print/charts/serieschart.h"
 #include "print/ui/fgraph.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/print/imagecompare.h"
@@ -61,6 +63,39 @@ TEST_F(FGraphTest, ThePictureTakesThePlaceOfTheBlankOne)
     ASSERT_TRUE(blank.save(path("data/ANX/EMPTY.BMP"), "BMP"));
     graph.SetUp(2, QStringLiteral("2024=a=1"), QString(), QString(), 0);
     EXPECT_EQ(picture().size(), graph.MSChart1[0].size());
+}
+
+// Through the drawers the print windows install: each call a fresh window, its picture replacing
+// the last one.
+class SeriesCharts : public kvbtest::ProgramTreeTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        kvb::Settings().BookCurrency = QStringLiteral("EUR");
+    }
+};
+
+TEST_F(SeriesCharts, BarAndLineChartsAtTheSizeAskedOrTheirOwn)
+{
+    const QString series = QStringLiteral("2024=") + points({{"janv.", "10"}, {"févr.", "20"}});
+    const struct {
+        bool bar;
+        qint32 width, height, wantWidth, wantHeight;
+    } cases[] = {
+        {true, 0, 0, 640, 400}, {true, 950, 500, 950, 500}, {false, 800, 0, 800, 400}, {false, 0, 0, 640, 400},
+    };
+    for (const auto& c : cases) {
+        qint32 width = c.width, height = c.height;
+        if (c.bar)
+            kvb::DrawBarChart(series, width, height, 1);
+        else
+            kvb::DrawLineChart(series, width, height);
+        EXPECT_EQ(width, c.wantWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(height, c.wantHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(QImage(kvb::ChartPicturePath()).size(), QSize(c.wantWidth, c.wantHeight)) << "the picture of this call";
+        EXPECT_EQ(platform::ui::FindForm<kvb::FGraph>(), nullptr) << "the window unloaded after it";
+    }
 }
 
 } // namespace fgraphtest

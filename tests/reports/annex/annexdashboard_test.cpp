@@ -1,5 +1,6 @@
 #include "core/records/prefs.h"
 #include "print/job/printjob.h"
+#include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexprint.h"
@@ -18,6 +19,7 @@ protected:
     {
         AnnexOfficeTest::SetUp();
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(9); });
         writeFormulas("TDB_2011", "N294=NUM512\r\nN530=NUM7061\r\nN139=N530\r\n");
         for (const char* page : {"TDB1_2011.for", "TDB3_2011.for", "TDB4_2011.for", "TDB2_2011.for"}) {
             kvb::PageLayoutFile layout;
@@ -32,6 +34,7 @@ protected:
         kvb::LayoutValues() = kvb::PageLayoutValues{};
         kvb::TdbAlertLineC() = 0;
         kvb::TdbFirstPage() = 0;
+        kvb::InstallReportLastEntryNo(nullptr);
         kvbtest::StopPrintEngine();
         AnnexOfficeTest::TearDown();
     }

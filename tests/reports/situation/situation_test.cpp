@@ -8,6 +8,7 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {

@@ -81,8 +81,10 @@ TEST_F(AnnexMenu, TheDashboardComputesItsFormulasIntoItsPages)
     writeLayout("TDB2_2011.for", "FIN DU TABLEAU", "");
     const QString text = printedFromMenu(17, "15/04/2024");
     EXPECT_TRUE(text.contains("PRODUITS DU MOIS")) << text.toStdString();
-    EXPECT_EQ(text.count("250,00"), 3) << "the fees, the bank and the added fee statement";
-    EXPECT_TRUE(text.contains("FIN DU TABLEAU"));
+    const QString pages = text.left(text.indexOf("INFORMATIONS COMPLEMENTAIRES"));
+    EXPECT_EQ(pages.count("250,00"), 3) << "the fees, the bank and the added fee statement";
+    EXPECT_TRUE(pages.contains("FIN DU TABLEAU"));
+    EXPECT_TRUE(text.contains("5. Comptes clients")) << "the complementary page follows the layouts";
 }
 
 TEST_F(AnnexMenu, ADateAfterTheAccountingDateOrAMissingFileIsRefused)

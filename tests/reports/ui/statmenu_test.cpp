@@ -1,5 +1,6 @@
 // "Statistique charges/produits..." of the prints menu: the print-type question with its two
-// choices captioned for the statistics, then the table printed; "Annuler" prints nothing.
+// choices captioned for the statistics, then the table and its charts printed; "Annuler" prints
+// nothing.
 #include "print/ui/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
@@ -40,6 +41,8 @@ TEST_F(StatMenu, AsksThePrintTypeThenPrints)
     const QString printed = kvbtest::PdfText(paper);
     EXPECT_TRUE(printed.contains("Statistique charges/produits")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Honoraires")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Evolution en histogramme")) << "the charts' pages end the job";
+    EXPECT_TRUE(printed.contains("Evolution en courbe"));
 }
 
 TEST_F(StatMenu, CancelledPrintsNothing)
