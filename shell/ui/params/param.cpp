@@ -1,6 +1,7 @@
 #include "shell/ui/params/param.h"
 #include "platform/uiservices/dialogservice.h"
 
+#include "accounts/ui/dcateg.h"
 #include "core/dialogs/askvalue.h"
 #include "core/edi/csnquery.h"
 #include "core/records/prefs.h"
@@ -432,6 +433,10 @@ void Param::Command1_Click(int index)
         headings.Show(platform::ui::ShowMode::Modal);
         break;
     }
+    case 6:
+    case 7:
+        EditCategories(index == 6 ? QStringLiteral("CATTIERS") : QStringLiteral("CATCPT"));
+        break;
     case 8: {
         const platform::ui::Hourglass hourglass;
         ShowDCP();
