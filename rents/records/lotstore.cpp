@@ -37,8 +37,9 @@ LotStoreResult StoreLot(platform::db::Database db, qint32 num, const QString& no
         else if (!EditRec(rs))
             return;
         SetField(rs, QStringLiteral("NOLOT"), noLot);
+        // An emptied text is stored as no value: the free texts take no empty string.
         for (const auto& [field, value] : values)
-            SetField(rs, field, value);
+            SetField(rs, field, value.isString() && value.text().isEmpty() ? platform::Variant::Null() : value);
         const qint32 stored = qint32(rs.Value("NUM").number());
         UpdateRec(rs, false);
         rs.Close();

@@ -421,7 +421,7 @@ bool FLot::eventFilter(QObject* watched, QEvent* event)
 bool FLot::event(QEvent* event)
 {
     // A name or an address changed meanwhile is shown again.
-    if (event->type() == QEvent::WindowActivate && !loading_) {
+    if (event->type() == QEvent::WindowActivate && !loading_ && IsLoaded() && isVisible()) {
         loading_ = true;
         const bool modified = IsModified();
         SetProp(gNumProp);
