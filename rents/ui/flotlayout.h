@@ -21,7 +21,8 @@ enum FLotTab {
     FLotTabCount = 10,
 };
 
-// The lots in number order with what their list shows of their building and owner.
+// The lots in number order with what their list shows of their building and owner; the record
+// shown is read by itself.
 extern const char* const FLotListQuery;
 
 // The ten Oui/Non pairs: Option1(2k) "Oui" and Option1(2k + 1) "Non" of pair k, and its field.

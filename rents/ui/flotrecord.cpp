@@ -422,7 +422,8 @@ void FLot::load()
 {
     const platform::ui::Hourglass hourglass;
     loading_ = true;
-    const platform::db::Recordset rs = Data1();
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM LOT WHERE NUM=?"), platform::db::dbOpenSnapshot, {CurrentNum()});
     SetImmeuble(qint32(platform::Val(platform::CStr(GetField(rs, QStringLiteral("NUMIMM"))))));
     SetProp(qint32(platform::Val(platform::CStr(GetField(rs, QStringLiteral("NUMPROP"))))));
     loadLeases();
@@ -475,6 +476,7 @@ void FLot::load()
         setOptionPair(2 * pair, platform::Val(platform::CStr(GetField(rs, QString::fromLatin1(FLotOptionField(pair))))) == 1);
     ClearFlags();
     SSTab1->setTabEnabled(FLotTabLeases, true);
+    rs.Close();
     loading_ = false;
 }
 

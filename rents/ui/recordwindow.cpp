@@ -146,6 +146,9 @@ void RentRecordWindow::fillList()
         for (int row = 0; !data_.Eof(); data_.MoveNext(), ++row) {
             for (int col = 0; col < int(columns_.size()); ++col) {
                 const ListColumn& column = columns_[std::size_t(col)];
+                // A hidden column is only bound to its field: the records hold it.
+                if (column.widthTwips == 0)
+                    continue;
                 auto* item = new QTableWidgetItem(ListText(column, data_));
                 item->setTextAlignment(column.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
                 SSDBGrid1->setItem(row, col, item);
