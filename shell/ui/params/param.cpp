@@ -271,9 +271,6 @@ void Param::OnLoad()
     }
     setLockedRootsEnabled(false);
     Command1[9].setEnabled(false);
-    // Their windows are not part of this program yet.
-    for (int index : {6, 7})
-        Command1[index].setEnabled(false);
     loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
     Check2[10].setEnabled(entry::OpenFSaisie() == nullptr);
