@@ -181,3 +181,68 @@ TEST_F(FLotTest, ADuplicateOfAnotherBuildingIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FLotTest, TheLeaseLabelTellsWhenTheLotIsFree)
+{
+    const qint32 tenant = accountOf["4111"];
+    const qint32 first = last("LOT") - 1;
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* what;
+        QVariant end;
+        bool shown;
+        QString label;
+    };
+    const Case cases[] = {
+        {"no end", QVariant(), false, ""},
+        {"ended", today.addDays(-1), true, "Vacant"},
+        {"ends today", today, true, "Vacant le " + today.addDays(1).toString("dd/MM/yyyy")},
+    };
+    kvb::FLot& window = openLots();
+    for (const Case& c : cases) {
+        db.Execute("DELETE FROM BAIL_LOT");
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, DTENTREE, DTFIN) VALUES ('00042', ?, #01/01/2020#, ?)",
+                   {tenant, c.end.isValid() ? platform::Variant(c.end.toDate()) : platform::Variant::Null()});
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {last("BAIL"), first});
+        window.FicheLoadNewSave(0);
+        EXPECT_EQ(window.Text1[11].text(), "00042") << c.what;
+        EXPECT_EQ(!window.lVacant->isHidden(), c.shown) << c.what;
+        if (c.shown)
+            EXPECT_EQ(window.lVacant->text(), c.label) << c.what;
+        EXPECT_EQ(window.SSDBGrid2->rowCount(), 1) << c.what;
+    }
+}
+
+TEST_F(FLotTest, TheFeeRatesFollowTheModeAndTheSaveKeepsOnlyThoseInForce)
+{
+    kvb::FLot& window = openLots();
+    EXPECT_FALSE(window.Text1[48].isEnabled()) << "the owner's rates";
+    EXPECT_FALSE(window.Text1[20].isEnabled());
+
+    window.Combo2[1].setCurrentIndex(1);
+    window.DesactiveTauxHono(1);
+    EXPECT_TRUE(window.Text1[48].isEnabled());
+    EXPECT_TRUE(window.Text1[20].isEnabled());
+    window.Text1[20].setText("6,00");
+    EXPECT_TRUE(leave(window, 48, "8"));
+    EXPECT_EQ(window.Text1[48].text(), "8,00");
+    EXPECT_FALSE(window.Text1[20].isEnabled()) << "a rate on all collections greys the six";
+
+    // The tax regime: the lease duty is the parameters' and is not typed; without tax it is typed.
+    window.Combo2[2].setCurrentIndex(2);
+    emit window.Combo2[2].activated(2);
+    EXPECT_TRUE(window.Text1[14].isEnabled());
+    EXPECT_EQ(window.Text1[14].text(), "");
+    window.Text1[14].setText("3,5");
+
+    window.SSCommand1_Click(4);
+    EXPECT_EQ(lotField("00001", "HONO"), "1");
+    EXPECT_EQ(lotField("00001", "HONOTOUT"), "8");
+    EXPECT_EQ(lotField("00001", "HONOLOYER"), "0") << "only the rate on all collections is stored";
+    EXPECT_EQ(lotField("00001", "TYPEDB"), "2");
+    EXPECT_EQ(lotField("00001", "DB"), "3,5");
+}
+
+} // namespace
