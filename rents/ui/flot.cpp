@@ -9,6 +9,7 @@
 #include "rents/records/buildings.h"
 #include "rents/records/lotfields.h"
 #include "rents/ui/flotlayout.h"
+#include "rents/ui/lotchargesgrid.h"
 #include "rents/ui/rentlaunchers.h"
 
 #include <QEvent>
@@ -300,6 +301,11 @@ QWidget* FLot::buildCharges()
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     SetChargeGridColumns(*MSFlexGrid1);
     layout->addWidget(MSFlexGrid1, 1);
+    ChargesEditor = new LotChargesGrid(*this, *MSFlexGrid1, [this] {
+        if (!loading_)
+            SetModified(true);
+    });
+    layout->addWidget(ChargesEditor->Buttons());
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Réglement de copropriété"), optionPair(12, page));
     form->addRow(QStringLiteral("Date de la dernière révision"), addBox(26, page));

@@ -20,6 +20,7 @@
 
 namespace kvb {
 
+class LotChargesGrid;
 class NavKeyWiring;
 
 class FLot : public RentRecordWindow {
@@ -45,6 +46,7 @@ public:
     QTabWidget* SSTab1;
     QTableWidget* SSDBGrid2;   // the leases of the lot
     QTableWidget* MSFlexGrid1; // the charges of the lot
+    LotChargesGrid* ChargesEditor = nullptr; // its editor Text2 and buttons
 
     qint32 gNumImm = 0;
     qint32 gNumProp = 0;

@@ -29,6 +29,7 @@
 #include "rents/ui/dcharges.h"
 #include "rents/ui/fimm.h"
 #include "rents/ui/flotlayout.h"
+#include "rents/ui/lotchargesgrid.h"
 #include "rents/ui/rentlaunchers.h"
 
 #include <QDate>
@@ -456,6 +457,7 @@ void FLot::load()
         }
         setBoxText(field.index, text);
     }
+    ChargesEditor->Reset();
     MSFlexGrid1->setRowCount(0);
     for (const LotChargeRow& charge : ReadLotCharges(MainDb(), CurrentNum())) {
         const int row = MSFlexGrid1->rowCount();
@@ -497,6 +499,7 @@ void FLot::newLot()
         Text1[index].clear();
     for (int index : Text1Memo.Indices())
         Text1Memo[index].clear();
+    ChargesEditor->Reset();
     MSFlexGrid1->setRowCount(0);
     SSDBGrid2->setRowCount(0);
     Combo1->setCurrentIndex(0);
@@ -514,6 +517,8 @@ void FLot::newLot()
 
 bool FLot::save()
 {
+    if (!ChargesEditor->EditClose())
+        return false;
     for (int index : Text1.Indices()) {
         QString prompt;
         gFocus = false;

@@ -5,6 +5,7 @@
 #include "core/users/currentuser.h"
 #include "rents/ui/dcharges.h"
 #include "rents/ui/flot.h"
+#include "rents/ui/lotchargesgrid.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/ui/fimmfixture.h"
 #include "tests/support/dialogscript.h"
@@ -243,6 +244,31 @@ TEST_F(FLotTest, TheFeeRatesFollowTheModeAndTheSaveKeepsOnlyThoseInForce)
     EXPECT_EQ(lotField("00001", "HONOLOYER"), "0") << "only the rate on all collections is stored";
     EXPECT_EQ(lotField("00001", "TYPEDB"), "2");
     EXPECT_EQ(lotField("00001", "DB"), "3,5");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FLotTest, TheChargesOfTheLotGoFromItsLoadToItsSave)
+{
+    const qint32 first = last("LOT") - 1;
+    db.Execute("INSERT INTO LOT_CH (NUMLOT, NATURE, MONTANT, FRACTION, QUOTITE) VALUES (?, 'EAU', 120, '10/1000', '100')", {first});
+    kvb::FLot& window = openLots();
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 2)->text(), "120,00");
+    EXPECT_FALSE(window.SSTab1->isTabVisible(7)) << "the page is not shown";
+
+    kvb::LotChargesGrid& charges = *window.ChargesEditor;
+    charges.Command2_Click(0);
+    for (const char* text : {"ascenseur", "1234,5", "", ""}) {
+        charges.Editor()->setText(QString::fromUtf8(text));
+        charges.MoveForward();
+    }
+    EXPECT_TRUE(window.IsModified());
+    window.SSCommand1_Click(4);
+    EXPECT_EQ(count("SELECT NUM FROM LOT_CH WHERE NUMLOT=? AND NATURE='EAU' AND MONTANT=120", {first}), 1);
+    EXPECT_EQ(count("SELECT NUM FROM LOT_CH WHERE NUMLOT=? AND NATURE='ascenseur' AND MONTANT=1234.5", {first}), 1);
 }
 
 } // namespace
