@@ -48,13 +48,13 @@ double SumChargesAnnee(qint32 tenantNum)
 {
     const QString lastYear = QString::number(ReadPref(Pref::DateComptable).right(4).toInt() - 1);
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT ECR.MT, ECR.DEV, QUITTANCES.CODE AS QCODE, QUITTANCES.LIB AS QLIB, APPELS.CODE AS ACODE, APPELS.LIB AS ALIB "
+        QStringLiteral("SELECT ECR.MT, ECR.DEV, QUITTANCES.NUM AS QNUM, QUITTANCES.CODE AS QCODE, QUITTANCES.LIB AS QLIB, APPELS.CODE AS ACODE, APPELS.LIB AS ALIB "
                        "FROM (ECR LEFT JOIN QUITTANCES ON QUITTANCES.NUMAPPELS=ECR.NUMLF) LEFT JOIN APPELS ON APPELS.NUM=ECR.NUMLF "
                        "WHERE ECR.NUMCPT=? AND ECR.NUMLF>0"),
         platform::db::dbOpenSnapshot, {tenantNum});
     double total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const bool receipted = !rs.Value(u"QCODE").isNull() || !rs.Value(u"QLIB").isNull();
+        const bool receipted = !rs.Value(u"QNUM").isNull();
         const QString code = receipted ? RowText(rs, "QCODE") : RowText(rs, "ACODE");
         const QString lib = receipted ? RowText(rs, "QLIB") : RowText(rs, "ALIB");
         if (!code.startsWith(QLatin1Char('C')) || lib.contains(lastYear))
