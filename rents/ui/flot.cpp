@@ -407,8 +407,6 @@ void FLot::OpenSearch()
     }
 }
 
-void FLot::PrintList() {}
-
 void FLot::libAuto(int index)
 {
     QLineEdit& box = Text1[index == 0 ? 41 : 35];

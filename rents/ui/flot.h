@@ -67,7 +67,6 @@ public:
 protected:
     void ToolbarAction(int index) override;
     void OpenSearch() override;
-    void PrintList() override;
     bool ButtonEnabled(int index) const override;
     QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
