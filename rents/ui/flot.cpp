@@ -91,6 +91,10 @@ FLot::FLot()
         if (SSCommand1[7].isEnabled())
             SSCommand1_Click(7);
     });
+    connect(SSDBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (const QTableWidgetItem* item = SSDBGrid2->item(row, 0))
+            openLease(item->data(Qt::UserRole).toInt());
+    });
     connect(Combo1, &QComboBox::activated, this, [this] { SetModified(true); });
     connect(&Combo2[1], &QComboBox::activated, this, [this](int index) {
         DesactiveTauxHono(index);

@@ -97,6 +97,7 @@ private:
     bool save();
     void loadLeases();
     void otherCharges();
+    void openLease(qint32 num);
     void clearUnusedRates();
     void libAuto(int index);
     // FicheKill's two ways.
@@ -115,5 +116,10 @@ bool OpenFicheLot(qint32 num);
 // saved lot's number. Installed by the lease window.
 using LotLeaseReceiver = std::function<void(const QString& noLot)>;
 void InstallLotLeaseReceiver(LotLeaseReceiver receiver);
+
+// The lease window on lease num (OpenFicheBail), for the lease's "..." and a double click on the
+// "Baux" grid; until one is installed both do nothing and the "..." stays disabled.
+using LotLeaseOpener = std::function<void(qint32 leaseNum)>;
+void InstallLotLeaseOpener(LotLeaseOpener opener);
 
 } // namespace kvb

@@ -46,6 +46,12 @@ LotLeaseReceiver& flotLeaseReceiver()
     return receiver;
 }
 
+LotLeaseOpener& flotLeaseOpener()
+{
+    static LotLeaseOpener opener;
+    return opener;
+}
+
 QDate flotDate(const platform::Variant& value)
 {
     return platform::IsDate(value) ? platform::DateOfSerial(platform::CDate(value).dateSerial()) : QDate();
@@ -83,6 +89,17 @@ QString flotDetailShown(const QString& detail)
 void InstallLotLeaseReceiver(LotLeaseReceiver receiver)
 {
     flotLeaseReceiver() = std::move(receiver);
+}
+
+void InstallLotLeaseOpener(LotLeaseOpener opener)
+{
+    flotLeaseOpener() = std::move(opener);
+}
+
+void FLot::openLease(qint32 num)
+{
+    if (num > 0 && flotLeaseOpener())
+        flotLeaseOpener()(num);
 }
 
 int FLot::boxIndex(const QWidget& control) const
@@ -289,8 +306,7 @@ void FLot::SetBail(qint32 num)
 {
     gNumBail = num;
     lVacant->hide();
-    // The lease window is not in this program yet: its "..." stays disabled.
-    Command1[2].setEnabled(false);
+    Command1[2].setEnabled(num > 0 && flotLeaseOpener());
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT BAIL.NOBAIL, BAIL.DTFIN, CPT.NUM AS TENANT, CPT.CLASSE, CPT.NCPT, CPT.LIB FROM BAIL "
                        "LEFT JOIN CPT ON CPT.NUM=BAIL.NUMLOC WHERE BAIL.NUM=?"),
@@ -396,6 +412,7 @@ void FLot::loadLeases()
             item->setTextAlignment(col == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             SSDBGrid2->setItem(row, col, item);
         }
+        SSDBGrid2->item(row, 0)->setData(Qt::UserRole, qint32(RowNumber(rs, "LEASE")));
     }
     rs.Close();
     if (SSDBGrid2->rowCount() > 0)
@@ -626,6 +643,9 @@ void FLot::Command1_Click(int index)
             OpenFicheImm(gNumImm);
         else
             NewImm();
+        break;
+    case 2:
+        openLease(gNumBail);
         break;
     case 3:
         otherCharges();

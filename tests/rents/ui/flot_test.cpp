@@ -272,3 +272,26 @@ TEST_F(FLotTest, TheChargesOfTheLotGoFromItsLoadToItsSave)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FLotTest, TheLeaseOpensThroughTheLeaseWindowOnceThereIsOne)
+{
+    const qint32 first = last("LOT") - 1;
+    db.Execute("INSERT INTO BAIL (NOBAIL, DTENTREE) VALUES ('00042', #01/01/2020#)");
+    const qint32 lease = last("BAIL");
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {lease, first});
+    kvb::FLot& window = openLots();
+    EXPECT_FALSE(window.Command1[2].isEnabled()) << "no lease window";
+
+    QList<qint32> opened;
+    kvb::InstallLotLeaseOpener([&opened](qint32 num) { opened << num; });
+    window.FicheLoadNewSave(0);
+    EXPECT_TRUE(window.Command1[2].isEnabled());
+    window.Command1_Click(2);
+    emit window.SSDBGrid2->cellDoubleClicked(0, 1);
+    kvb::InstallLotLeaseOpener(nullptr);
+    EXPECT_EQ(opened, QList<qint32>({lease, lease}));
+}
+
+} // namespace
