@@ -1,6 +1,6 @@
 // Small shared operations on lots and leases: the first lot of a lease, the sums of other charges
 // and of the year's charge provisions, the caption of a building type, the tax regimes offered,
-// and whether the office has the office-specific rent option.
+// and whether the office has the office's own rent option.
 #pragma once
 
 #include "core/leases/ownerlots.h"

@@ -51,7 +51,7 @@ const LotField* LotFieldAt(int index)
     return index >= 0 && index < int(fields.size()) ? &fields[std::size_t(index)] : nullptr;
 }
 
-const std::vector<int>& LotSpecificRateBoxes()
+const std::vector<int>& LotOwnRateBoxes()
 {
     static const std::vector<int> boxes = {20, 21, 22, 23, 29, 30};
     return boxes;
@@ -108,15 +108,15 @@ bool LotInvariantText(QString& text, QString& message)
     return false;
 }
 
-bool LotSpecificRatesOpen(int hono, const QString& honoTout)
+bool LotOwnRatesOpen(int hono, const QString& honoTout)
 {
     return hono == 1 && !(ParseMt(honoTout) > 0);
 }
 
-void ClearUnusedFeeRates(int hono, QString& honoTout, QStringList& specific)
+void ClearUnusedFeeRates(int hono, QString& honoTout, QStringList& ownRates)
 {
     if (hono == 0 || ParseMt(honoTout) > 0) {
-        for (QString& rate : specific)
+        for (QString& rate : ownRates)
             rate.clear();
     }
     if (hono == 0)

@@ -38,7 +38,7 @@ const LotField* LotFieldAt(int index);
 
 // The six rates the lot's own fee mode uses: "Sur loyer", "Sur TVA", "Sur CRL", "Sur charges",
 // "Sur ord. ménag.", "Sur taxes fonc." (Text1 20, 21, 22, 23, 29, 30), and HONOTOUT (Text1 48).
-const std::vector<int>& LotSpecificRateBoxes();
+const std::vector<int>& LotOwnRateBoxes();
 constexpr int LotHonoToutBox = 48;
 
 // An amount typed as a formula (1200*12), evaluated and shown in the amount format.
@@ -52,11 +52,11 @@ bool LotDateText(QString& text, QString& message);
 // last typed letter; false with "Ce numéro doit finir par une lettre !" when no letter ends it.
 bool LotInvariantText(QString& text, QString& message);
 
-// Whether the six specific fee rates are open for typing: under the lot's own rates (hono 1)
+// Whether the six fee rates of the lot are open for typing: under the lot's own rates (hono 1)
 // and without a rate on all collections.
-bool LotSpecificRatesOpen(int hono, const QString& honoTout);
+bool LotOwnRatesOpen(int hono, const QString& honoTout);
 // The fee rates a lot keeps: with the owner's rates (hono 0) none, with a rate on all collections
-// that one alone, else the six specific rates.
-void ClearUnusedFeeRates(int hono, QString& honoTout, QStringList& specific);
+// that one alone, else the six rates of the lot.
+void ClearUnusedFeeRates(int hono, QString& honoTout, QStringList& ownRates);
 
 } // namespace kvb

@@ -255,7 +255,7 @@ QWidget* FLot::buildGeneral()
     form->addRow(QStringLiteral("Loyer indexable"), &Combo2[3]);
     form->addRow(QStringLiteral("Honoraires de gestion"), &Combo2[1]);
     auto* heading = new QLabel(QStringLiteral("Taux spécifiques à ce lot :"), management);
-    heading->setObjectName(QStringLiteral("lTauxSpecifiques"));
+    heading->setObjectName(QStringLiteral("lTauxDuLot"));
     form->addRow(heading);
     const std::pair<int, const char*> rates[] = {{48, "Sur Tout Encaissement"}, {20, "Sur loyer"}, {21, "Sur TVA"},
                                                  {22, "Sur CRL"}, {23, "Sur charges"}, {29, "Sur ord. ménag."},

@@ -355,9 +355,9 @@ void FLot::DesactiveTauxHono(int mode)
     const bool own = Combo2[1].currentIndex() == 1;
     const bool open = mode == 1 && !(ParseMt(Text1[LotHonoToutBox].text()) > 0);
     Text1[LotHonoToutBox].setEnabled(own);
-    for (QLabel* label : {findChild<QLabel*>(QStringLiteral("lTauxSpecifiques")), findChild<QLabel*>(QStringLiteral("lTaux_48"))})
+    for (QLabel* label : {findChild<QLabel*>(QStringLiteral("lTauxDuLot")), findChild<QLabel*>(QStringLiteral("lTaux_48"))})
         label->setEnabled(own);
-    for (int index : LotSpecificRateBoxes()) {
+    for (int index : LotOwnRateBoxes()) {
         Text1[index].setEnabled(open);
         findChild<QLabel*>(QStringLiteral("lTaux_%1").arg(index))->setEnabled(open);
     }
@@ -366,13 +366,13 @@ void FLot::DesactiveTauxHono(int mode)
 void FLot::clearUnusedRates()
 {
     QString all = Text1[LotHonoToutBox].text();
-    QStringList specific;
-    for (int index : LotSpecificRateBoxes())
-        specific << Text1[index].text();
-    ClearUnusedFeeRates(Combo2[1].currentIndex(), all, specific);
+    QStringList ownRates;
+    for (int index : LotOwnRateBoxes())
+        ownRates << Text1[index].text();
+    ClearUnusedFeeRates(Combo2[1].currentIndex(), all, ownRates);
     Text1[LotHonoToutBox].setText(all);
-    for (std::size_t k = 0; k < LotSpecificRateBoxes().size(); ++k)
-        Text1[LotSpecificRateBoxes()[k]].setText(specific[qsizetype(k)]);
+    for (std::size_t k = 0; k < LotOwnRateBoxes().size(); ++k)
+        Text1[LotOwnRateBoxes()[k]].setText(ownRates[qsizetype(k)]);
 }
 
 void FLot::setCombo2(int index, int code)

@@ -24,7 +24,7 @@ TEST_F(ChargeRows, DetailReadAndWrittenBackLosesOnlyMalformedAndZeroLines)
         {"a line short of a TAB is dropped", "OM\tORDURES\t120\t\t" + cr + "CL\tCONVENTION\t1200\t01/01/2026\t31/12/2026\t",
          "CL\tCONVENTION\t1 200,00\t01/01/2026\t31/12/2026\t"},
         {"a zero line is dropped", "TFL\tTAXE\t0\t\t\t" + cr + "RL\tREMB\t-15\t\t\t", "RL\tREMB\t-15,00\t\t\t"},
-        {"empty pieces and a final CR", cr + "OM\tA\t1\t\t\t" + cr + cr + "DG\tB\t2\t\t\t" + cr,
+        {"empty lines and a final CR", cr + "OM\tA\t1\t\t\t" + cr + cr + "DG\tB\t2\t\t\t" + cr,
          "OM\tA\t1,00\t\t\t" + cr + "DG\tB\t2,00\t\t\t"},
         {"what follows the fifth TAB is ignored", "OM\tA\t3\t\t\tEXTRA\t", "OM\tA\t3,00\t\t\t"},
     };
