@@ -80,6 +80,8 @@ protected:
     virtual void OpenSearch() {}
     virtual void PrintList() {}
     virtual void FicheKill() {}
+    // The text of a list cell for the current row of the records; by default the column's field.
+    virtual QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const;
     // Whether button index is enabled now; by default 0 always, 4 while modified, others while
     // there is a current record.
     virtual bool ButtonEnabled(int index) const;

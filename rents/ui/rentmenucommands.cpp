@@ -15,6 +15,7 @@
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
+#include "rents/ui/flot.h"
 
 namespace kvb::rents {
 
@@ -66,7 +67,28 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     InstallRentIndexStore(services.indexStore);
     AccountSaveHooks hooks = AccountSaveHooksInstalled();
     hooks.reloadRentParams = LoadParamLoyers;
+    // The lot window takes the owner account it asked for.
+    hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
+        if (requester == QLatin1String("LOT")) {
+            FLot* lot = platform::ui::FindForm<FLot>();
+            if (lot != nullptr && lot->isVisible()) {
+                lot->SetProp(num);
+                return true;
+            }
+        }
+        return previous && previous(requester, num);
+    };
     InstallAccountSaveHooks(hooks);
+    // The lot window takes the building it asked for.
+    InstallLotBuildingReceiver([](qint32 num) {
+        FLot* lot = platform::ui::FindForm<FLot>();
+        if (lot == nullptr || !lot->isVisible())
+            return false;
+        lot->SetImmeuble(num);
+        lot->Text1[7].setFocus();
+        return true;
+    });
+    commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
