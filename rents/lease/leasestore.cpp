@@ -137,6 +137,8 @@ void leasestoreWriteBoxes(platform::db::Recordset& rs, LeaseForm& form)
             }
             const QDate date = RentDateOf(text);
             rs.SetValue(field, date.isValid() ? platform::Variant(date) : platform::Variant::Null());
+        } else if (text.isEmpty() && field.startsWith(QLatin1String("MEMO"))) {
+            rs.SetValue(field, platform::Variant::Null()); // notes hold no empty text
         } else {
             SetField(rs, field, text);
         }
