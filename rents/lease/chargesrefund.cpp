@@ -106,7 +106,7 @@ RefundOutcome PostChargesRefund(qint32 lease, const ChargesRefund& refund)
     RefundOutcome outcome;
     platform::db::Database db = MainDb();
     platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT B.NUMLOC AS NUMLOC, B.NUMPROP AS NUMPROP, P.NCPT AS NCPT, P.RELANCE AS RELANCE, "
+        QStringLiteral("SELECT B.NUMLOC AS NUMLOC, B.NUMPROP AS NUMPROP, P.CLASSE AS CLASSE, P.NCPT AS NCPT, P.RELANCE AS RELANCE, "
                        "(SELECT TOP 1 NUMLOT FROM BAIL_LOT WHERE NUMBAIL=B.NUM ORDER BY NUM) AS FIRSTLOT "
                        "FROM BAIL AS B INNER JOIN CPT AS P ON P.NUM = B.NUMPROP WHERE B.NUM=?"),
         platform::db::dbOpenSnapshot, {lease});
@@ -116,7 +116,7 @@ RefundOutcome PostChargesRefund(qint32 lease, const ChargesRefund& refund)
     }
     const qint32 tenant = qint32(RowNumber(rs, "NUMLOC"));
     const qint32 owner = qint32(RowNumber(rs, "NUMPROP"));
-    const QString ownerCode = RowText(rs, "NCPT");
+    const QString ownerCode = RowText(rs, "CLASSE") + u'-' + RowText(rs, "NCPT");
     const qint16 relance = qint16(RowNumber(rs, "RELANCE"));
     const qint32 firstLot = qint32(RowNumber(rs, "FIRSTLOT"));
     rs.Close();
