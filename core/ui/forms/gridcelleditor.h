@@ -1,0 +1,90 @@
+// The text box opened over the current cell of a grid edited in place (the account window's lists,
+// the other charges, the lease's grids): opening it on a cell with the cell's text selected,
+// closing it through the check of its column (a refused value keeps it open on its cell, with no
+// message), Enter or Tab to the next cell and Shift+Tab (or Escape) to the previous one, clicks on
+// the grid, a typed character refused when the text would no longer show in the box, and adding
+// and removing rows. Rows and columns are counted as the windows count them: row 1 is the first
+// data row, 0 none; column 0 is hidden and never edited.
+//
+// A grid derives from it and gives CheckCell (the rule of each column) and AddRow (what its
+// "Ajouter" does); the other hooks are optional.
+#pragma once
+
+#include <QLineEdit>
+#include <QObject>
+#include <QTableWidget>
+
+namespace kvb {
+
+class GridCellEditor : public QObject {
+    Q_OBJECT
+public:
+    // owner: the window that keeps the editor; editorName: the box's name ("Text1"); lastColumn:
+    // the last column edited.
+    GridCellEditor(QObject& owner, QTableWidget& grid, const QString& editorName, int lastColumn);
+
+    QLineEdit* Editor() const { return editor_; }
+    int currentCol = 0;
+    int currentRow = 0;
+
+    // No cell current and the editor hidden, as a grid is left after loading.
+    void Reset();
+    // Opens the editor over the current cell; hides it when none is current.
+    void EditOpen();
+    // Checks the editor's text and puts it into its cell: true when closed (or none was open),
+    // false when it stays open on a refused value, or when the check removed the row.
+    bool EditClose();
+    // Enter or Tab (forward) and Shift+Tab or Escape (back), as typed in the editor.
+    void MoveForward();
+    void MoveBack();
+    // A click on the cell (row, col) of the grid, counted from 1.
+    void GridClick(int row, int col);
+    // The data rows.
+    int DataRows() const { return grid_.rowCount(); }
+    // The text of cell (row, col), counted from 1 for the rows.
+    QString Cell(int row, int col) const;
+    void SetCell(int row, int col, const QString& text);
+
+protected:
+    // The check of the editor's text for the current cell, which it may rewrite: false keeps the
+    // editor open. A check that removes the current row hides the editor first and answers false.
+    virtual bool CheckCell(QString& text) = 0;
+    // Appends a row as the grid's "Ajouter" does and opens the editor on it (Enter or Tab after
+    // the last cell of the last row).
+    virtual void AddRow() = 0;
+    // Enter or Tab in a cell of column col left empty keeps the editor on it.
+    virtual bool StaysOnEmpty(int /*col*/) const { return false; }
+    // The editor opened on column col, or closed (0): a grid sets the box's length limit here.
+    virtual void Opened(int /*col*/) {}
+    // A cell or the rows changed: the window's record is marked modified.
+    virtual void MarkModified() {}
+    // A typed character (a Windows-1252 code) as it enters the box: by default in capitals when
+    // the office types in capitals.
+    virtual void TypedChar(int& code) const;
+    // The check of a cell removed its row while the editor was left by a key or a click.
+    virtual void RowRemovedOnClose() {}
+
+    // Removes the current row; the current row is brought back within the rows.
+    void RemoveCurrentRow();
+    void InsertRowAt(int row);
+    // The empty row inserted at row becomes current, aligned, and the editor opens on its first cell.
+    void OpenNewRow(int row, int rightColumn);
+    // The row's cells aligned: right for rightColumn (the amount), left for the others.
+    void AlignRow(int row, int rightColumn);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QTableWidget& grid_;
+    QLineEdit* editor_;
+
+private:
+    void moveTo(int row, int col);
+    bool keyPressed(QKeyEvent* event);
+    // EditClose for a key or a click: a removed row is told to the grid.
+    bool leaveCell();
+
+    int lastColumn_;
+    bool editing_ = false; // the editor holds the focus the user gave it
+    bool closing_ = false;
+};
+
+} // namespace kvb
