@@ -87,11 +87,16 @@ void NewNotaryAccountForParticipation()
         newaccountStart(entry, QString(), QStringLiteral("NEW AND SENDTAXENOT2"));
 }
 
-void NewNotaryAccount(const QString& fromFiche)
+void NewCptOfClass(const QString& classe, const QString& fromFiche)
 {
-    const int entry = FindClassEntry(ReadPref(Pref::CollectifNotaires).trimmed());
+    const int entry = FindClassEntry(classe);
     if (entry > 0)
         newaccountStart(entry, fromFiche);
+}
+
+void NewNotaryAccount(const QString& fromFiche)
+{
+    NewCptOfClass(ReadPref(Pref::CollectifNotaires).trimmed(), fromFiche);
 }
 
 void NewAuxiliaryAccount()

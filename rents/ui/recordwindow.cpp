@@ -248,7 +248,7 @@ void RentRecordWindow::WatchBox(QLineEdit& box)
 bool RentRecordWindow::FicheClose()
 {
     if (!modified_)
-        return true;
+        return LeaveCheck();
     const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                             platform::ui::vbYesNoCancel + platform::ui::vbQuestion, QStringLiteral("Attention !"));
     bool goOn = false;
@@ -258,7 +258,7 @@ bool RentRecordWindow::FicheClose()
         goOn = true;
     if (goOn)
         ClearFlags();
-    return goOn;
+    return goOn && LeaveCheck();
 }
 
 void RentRecordWindow::ViewChange()

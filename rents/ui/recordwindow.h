@@ -80,6 +80,9 @@ protected:
     virtual void OpenSearch() {}
     virtual void PrintList() {}
     virtual void FicheKill() {}
+    // Whether the record, settled, may be left; a window whose records need more than a save says
+    // what is missing and answers False.
+    virtual bool LeaveCheck() { return true; }
     // Whether button index is enabled now; by default 0 always, 4 while modified, others while
     // there is a current record.
     virtual bool ButtonEnabled(int index) const;

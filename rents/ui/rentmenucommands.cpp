@@ -12,6 +12,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/fappel.h"
+#include "rents/ui/fbail.h"
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
@@ -66,7 +67,26 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     InstallRentIndexStore(services.indexStore);
     AccountSaveHooks hooks = AccountSaveHooksInstalled();
     hooks.reloadRentParams = LoadParamLoyers;
+    // A tenant or owner account made from the lease window goes back to it.
+    hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
+        const bool tenant = requester == QLatin1String("BAIL-LOC");
+        if (!tenant && requester != QLatin1String("BAIL-PROP"))
+            return previous ? previous(requester, num) : false;
+        FBail* window = platform::ui::FindForm<FBail>();
+        if (window == nullptr || !window->isVisible())
+            return false;
+        if (tenant) {
+            window->SetLoc(num);
+            window->Box(QStringLiteral("REF")).setFocus();
+        } else {
+            window->SetProp(num);
+            window->Choice(QStringLiteral("TYPEBAIL")).setFocus();
+        }
+        window->raise();
+        return true;
+    };
     InstallAccountSaveHooks(hooks);
+    commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });

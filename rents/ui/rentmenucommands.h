@@ -11,6 +11,7 @@ namespace kvb::rents {
 
 // The rows of the "Loyers" menu (MenuLoyer).
 enum class MenuLoyerItem {
+    Baux = 1,
     Immeubles = 3,
     ComptesProprietaires = 5,
     ComptesLocataires = 6,
