@@ -129,9 +129,8 @@ protected:
             line.cells[std::size_t(c)] = fbailCell(grid_, currentRow - 1, c);
         StoreChargeCell(window_.mode_, line, col, text, window_.prorata_);
         text = line.cells[std::size_t(col)];
-        for (int c = 0; c < 9; ++c)
-            if (c != col)
-                fbailSetCell(grid_, currentRow - 1, c, line.cells[std::size_t(c)], c >= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 0; c < grid_.columnCount(); ++c)
+            fbailSetCell(grid_, currentRow - 1, c, line.cells[std::size_t(c)], c >= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
         window_.refreshTotals();
         return true;
     }
@@ -515,9 +514,10 @@ void FBail::OnLoad()
 void FBail::init()
 {
     mode_ = ChargesMode::FreeLines; // the per-code charges belong to the office-specific rent option
-    if (chargesEditor_ == nullptr)
+    if (chargesEditor_ == nullptr) {
         chargesEditor_ = new FBailChargesEditor(*this, mode_ == ChargesMode::PerCode ? 8 : 3);
-    connect(chargesEditor_->Editor(), &QLineEdit::textEdited, this, [this] { SetModified(true); }, Qt::UniqueConnection);
+        connect(chargesEditor_->Editor(), &QLineEdit::textEdited, this, [this] { SetModified(true); });
+    }
     if (mode_ == ChargesMode::PerCode)
         fbailColumns(*MSFlexGrid4,
                      {QStringLiteral("*"), QStringLiteral("Code"), QStringLiteral("Libellé"), QStringLiteral("R/V"),

@@ -1,0 +1,163 @@
+// The lease window offscreen: opened from the rent menu, a lease typed from the keyboard (tenant
+// and owner found, the owner's lot put on its line, "*" rent), saved, its pages shown, its call
+// made with "Calculer", a letter-cheque refund of charges posted; the list and its title;
+// "Dupliquer" refused without a departure date.
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "core/ui/forms/gridcelleditor.h"
+#include "rents/lease/leasefieldcheck.h"
+#include "rents/settings/rentsettings.h"
+#include "rents/ui/fbail.h"
+#include "tests/core/questionscript.h"
+#include "tests/rents/ui/fimmfixture.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/qstringprint.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kvbtest {
+namespace {
+
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+class FBailTest : public FImmTest {
+protected:
+    void SetUp() override
+    {
+        FImmTest::SetUp();
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
+        db.Execute("UPDATE LOT SET LOYER=6000 WHERE NOLOT='00001'");
+        db.Execute("DELETE FROM LOT WHERE NOLOT='00002'");
+        kvb::RentSettings settings;
+        settings.dutyRate = 2.5;
+        settings.vatRate = 20;
+        kvb::SetRentParams(settings);
+    }
+
+    void TearDown() override
+    {
+        if (kvb::FBail* window = platform::ui::FindForm<kvb::FBail>())
+            window->Unload();
+        FImmTest::TearDown();
+    }
+
+    kvb::FBail& openLeases()
+    {
+        commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Baux));
+        kvb::FBail* window = platform::ui::FindForm<kvb::FBail>();
+        if (window == nullptr)
+            throw std::runtime_error("FBail not opened");
+        return *window;
+    }
+
+    // Types text into the box and leaves it with Tab, as the user does.
+    void type(kvb::FBail& window, const char* field, const QString& text)
+    {
+        QLineEdit& box = window.Box(QString::fromLatin1(field));
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Tab);
+    }
+
+    QString value(const QString& sql, const QList<platform::Variant>& parameters)
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
+        const QString text = rs.Eof() ? QStringLiteral("<none>") : platform::CStr(rs.Value(0));
+        rs.Close();
+        return text;
+    }
+
+    QString leaseField(const QString& name) { return value("SELECT " + name + " FROM BAIL", {}); }
+};
+
+TEST_F(FBailTest, TheRentMenuOpensTheEmptyListOfLeases)
+{
+    kvb::FBail& window = openLeases();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Caption(), "Liste des BAUX");
+    for (int index = 1; index <= 7; ++index)
+        EXPECT_FALSE(window.SSCommand1[index].isEnabled()) << index;
+    EXPECT_TRUE(window.SSCommand1[0].isEnabled());
+    EXPECT_TRUE(window.SSCommand1[9].isEnabled());
+}
+
+TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    EXPECT_EQ(window.Box("NOBAIL").text(), "00001");
+    type(window, "LOC", "LOCATAIRE");
+    EXPECT_EQ(window.Form().numLoc, accountOf.at("4111"));
+    type(window, "PROP", "DURAND");
+    EXPECT_EQ(window.Form().numProp, owner);
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00001") << "the owner's only lot";
+    type(window, "DTBAIL", "01/01/2026");
+    type(window, "DTENTREE", "01/01/2026");
+    type(window, "LOYER", "*");
+    EXPECT_EQ(window.Box("LOYER").text(), "500,00");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Le locataire habitera-t-il à cette adresse ?");
+        window.SSCommand1_Click(4);
+    }
+    EXPECT_EQ(leaseField("NOBAIL"), "00001");
+    EXPECT_EQ(leaseField("LOYER"), "500");
+    EXPECT_EQ(value("SELECT JFC_VILLE FROM CPT WHERE NUM=?", {accountOf.at("4111")}), "LYON");
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_TRUE(window.SSTab1->isTabEnabled(kvb::leasepage::DueNotice));
+    {
+        // Leaving a lease whose indexation page was never shown goes to that page.
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Veuillez d'abord compléter les informations relavites à l'indexation !");
+        window.SSCommand1_Click(7);
+    }
+    EXPECT_EQ(window.SSTab1->currentIndex(), kvb::leasepage::Indexation);
+    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    window.Command3_Click(3);
+    EXPECT_GT(window.MSFlexGrid2->rowCount(), 0) << "the call of the next due date";
+    EXPECT_GT(count("SELECT NUM FROM APPELS", {}), 0);
+
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Charges);
+    db.Execute("UPDATE CPT SET CREDIT=1000 WHERE NUM=?", {owner});
+    db.Execute("UPDATE CPT SET JFC_NOM='LOCATAIRE' WHERE NUM=?", {accountOf.at("4111")});
+    const qint32 journal = general;
+    db.Execute("UPDATE CPT SET JL='52' WHERE NUM=?", {journal});
+    kvb::WritePref(kvb::Pref(84), QStringLiteral("52"));
+    window.Command3_Click(6);
+    window.ChargesEditor().Editor()->setText("EAU");
+    window.ChargesEditor().MoveForward();
+    window.ChargesEditor().Editor()->setText("100");
+    window.ChargesEditor().MoveForward();
+    window.ChargesEditor().Editor()->setText("300");
+    ASSERT_TRUE(window.ChargesEditor().EditClose());
+    EXPECT_EQ(window.lRegul->text(), "-200,00");
+    ASSERT_TRUE(window.Command4[1].isEnabled());
+    {
+        DialogScript dialogs;
+        QuestionScript questions;
+        questions.Answer(12, 1, {{"Text1(29)", "L"}, {"Text1(24)", "40,00"}, {"Text1(30)", "-200,00"}});
+        window.Command4_Click(1);
+    }
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE CODELF='CP.RLO'", {}), "L");
+    EXPECT_EQ(value("SELECT ADR1 FROM LCR", {}), "LOCATAIRE");
+    EXPECT_EQ(leaseField("REGULDEST"), "1");
+    EXPECT_EQ(leaseField("CH"), "40");
+
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Indexation);
+    window.SSCommand1_Click(7);
+    EXPECT_FALSE(window.PictListe->isHidden());
+    EXPECT_EQ(window.Caption(), "Liste des BAUX - 1 fiche");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce bail ne peut être dupliqué car la date de sortie n'est pas complétée !");
+        window.SSCommand1_Click(9);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
+}
+
+} // namespace
+} // namespace kvbtest
