@@ -8,6 +8,7 @@
 #include "core/ui/forms/formplace.h"
 #include "core/ui/forms/gridcelleditor.h"
 #include "core/ui/forms/navkeywiring.h"
+#include "core/users/techintervention.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
@@ -789,11 +790,9 @@ bool FBail::save()
                                 QStringLiteral("Adresse locataire"))
                == platform::ui::vbYes)
         CopyLotAddressToTenant(form_.numLoc, form_.FirstLot());
-    if (wasNew || !indexShown_ || !dueShown_) {
-        if (indexShown_ && !dueShown_) {
-            SSTab1->setCurrentIndex(leasepage::DueNotice);
-        }
-    }
+    // A lease started here whose indexation page was seen goes on to its due-notice page.
+    if (wasNew && indexShown_ && !dueShown_)
+        SSTab1->setCurrentIndex(leasepage::DueNotice);
     return true;
 }
 
@@ -938,7 +937,8 @@ void FBail::OpenSearch()
     if (platform::ui::MsgBox(QStringLiteral("Cette fiche de bail est corrompue, voulez-vous la supprimer ?"),
                              platform::ui::vbQuestion + platform::ui::vbYesNo + platform::ui::vbDefaultButton2,
                              QStringLiteral("Fiche corrompue"))
-        == platform::ui::vbYes)
+        == platform::ui::vbYes
+        && AskTechIntervention(QStringLiteral("Suppression d'une fiche de bail corrompue"), 0))
         DeleteLeaseRowOnly(answer);
 }
 
@@ -1049,15 +1049,6 @@ void FBail::warn(const QString& message, const QString& title)
     platform::ui::MsgBox(message, platform::ui::vbExclamation, title);
     platform::ui::DoEvents();
     gFocus = true;
-}
-
-int FBail::pageOf(const QString& field) const
-{
-    for (int page = 0; page < SSTab1->count(); ++page) {
-        if (SSTab1->widget(page)->isAncestorOf(boxes_.value(field)))
-            return page;
-    }
-    return -1;
 }
 
 bool FBail::eventFilter(QObject* watched, QEvent* event)

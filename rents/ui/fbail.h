@@ -116,7 +116,6 @@ private:
     bool callCell(QString& text);
     void newAccount(bool tenant);
     void letters();
-    int pageOf(const QString& field) const;
     void warn(const QString& message, const QString& title = QStringLiteral("Attention"));
 
     QMap<QString, QLineEdit*> boxes_;
