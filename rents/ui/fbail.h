@@ -70,6 +70,13 @@ public:
     void Command3_Click(int index);
     void Command4_Click(int index);
     void Dupliquer();
+    // The letters' notice and departure steps ("Réception préavis du locataire", "Départ effectif
+    // du locataire"): their question, what they write, the lease saved. False when given up.
+    bool NoticeReceived();
+    bool TenantDeparture();
+    // What the letter takes from them: the fee sharing chosen and the third party.
+    int noticeFeeShare = 0;
+    qint32 letterTiers = 0;
     GridCellEditor& LotsEditor() const { return *lotsEditor_; }
     GridCellEditor& CallsEditor() const { return *callsEditor_; }
     GridCellEditor& ChargesEditor() const { return *chargesEditor_; }

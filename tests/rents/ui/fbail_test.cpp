@@ -159,5 +159,40 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
     EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
 }
 
+TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG, "
+               "DUREEPREAVIS) VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1, 3)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    {
+        QuestionScript questions;
+        questions.Answer(0, 1, {{"Text1(0)", "15/06/2026"}, {"Text1(33)", "3"}});
+        EXPECT_TRUE(window.NoticeReceived());
+        EXPECT_EQ(questions.LastShown().texts.value("Text1(0)"), "") << "no departure date yet";
+    }
+    EXPECT_EQ(window.Box("DTFIN").text(), "15/09/2026");
+    EXPECT_EQ(leaseField("DTFIN"), "15/09/2026");
+    EXPECT_EQ(leaseField("DUREEPREAVIS"), "3");
+    {
+        QuestionScript questions;
+        questions.Answer(1, 1, {{"Text1(3)", "30/09/2026"}, {"Text1(5)", "8 AVENUE NEUVE"}, {"Text1(9)", "PARIS"}});
+        EXPECT_TRUE(window.TenantDeparture());
+        EXPECT_EQ(questions.LastShown().texts.value("Text1(3)"), "15/09/2026");
+    }
+    EXPECT_EQ(leaseField("DTFIN"), "30/09/2026");
+    EXPECT_EQ(value("SELECT JFC_ADRESSE FROM CPT WHERE NUM=?", {tenant}), "8 AVENUE NEUVE");
+    {
+        QuestionScript questions;
+        questions.Answer(1, 0);
+        EXPECT_FALSE(window.TenantDeparture());
+    }
+    EXPECT_EQ(value("SELECT JFC_VILLE FROM CPT WHERE NUM=?", {tenant}), "PARIS");
+}
+
 } // namespace
 } // namespace kvbtest
