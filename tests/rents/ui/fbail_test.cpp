@@ -2,6 +2,7 @@
 // and owner found, the owner's lot put on its line, "*" rent), saved, its pages shown, its call
 // made with "Calculer", a letter-cheque refund of charges posted; the list and its title;
 // "Dupliquer" refused without a departure date.
+#include "accounts/saving/accountsavehooks.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/ui/forms/gridcelleditor.h"
@@ -192,6 +193,71 @@ TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
         EXPECT_FALSE(window.TenantDeparture());
     }
     EXPECT_EQ(value("SELECT JFC_VILLE FROM CPT WHERE NUM=?", {tenant}), "PARIS");
+}
+
+TEST_F(FBailTest, CallLinesAreEditedInPlace)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 500, 1, 1 FROM BAIL");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
+               {QDate(2026, 6, 2), tenant});
+    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    EXPECT_EQ(window.MSFlexGrid2->item(0, 4)->text(), "200,00");
+    EXPECT_EQ(window.lTot->text(), "300,00");
+    {
+        // A line a payment points to stays.
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Cette ligne a fait l'objet d'un reçu et ne peut plus être supprimée !");
+        window.CallsEditor().GridClick(1, 1);
+        window.Command3_Click(2);
+    }
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    window.Command3_Click(0);
+    ASSERT_EQ(window.MSFlexGrid2->rowCount(), 2);
+    window.CallsEditor().Editor()->setText("OM");
+    window.CallsEditor().MoveForward();
+    EXPECT_EQ(window.MSFlexGrid2->item(1, 1)->text(), "OM");
+    EXPECT_TRUE(window.MSFlexGrid2->item(1, 2)->text().startsWith("ORDURES MENAGERES ")) << "the household-waste label";
+    window.CallsEditor().MoveForward();
+    window.CallsEditor().Editor()->setText("100000");
+    EXPECT_FALSE(window.CallsEditor().EditClose()) << "over 99 999,99";
+    window.CallsEditor().Editor()->setText("45");
+    EXPECT_TRUE(window.CallsEditor().EditClose());
+    EXPECT_EQ(window.lTot->text(), "345,00");
+    window.Command3_Click(0);
+    window.CallsEditor().Editor()->setText("ZZ");
+    EXPECT_FALSE(window.CallsEditor().EditClose()) << "no due family";
+    window.CallsEditor().Editor()->setText("");
+    window.CallsEditor().EditClose();
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 2) << "an empty code on a line without amount removes it";
+    {
+        DialogScript dialogs;
+        window.SSCommand1_Click(4);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM APPELS", {}), 2);
+    EXPECT_EQ(leaseField("TOTECH"), "345");
+}
+
+TEST_F(FBailTest, AnAccountMadeForTheLeaseComesBackToIt)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer("BAIL-LOC", accountOf.at("4111")));
+    EXPECT_TRUE(answer("BAIL-PROP", owner));
+    EXPECT_EQ(window.Box("LOC").text(), "4111-000006 LOCATAIRE");
+    EXPECT_EQ(window.Box("PROP").text(), "4112-000007 DURAND");
+    EXPECT_EQ(window.Form().numProp, owner);
+    EXPECT_FALSE(answer("AUTRE", owner));
 }
 
 } // namespace
