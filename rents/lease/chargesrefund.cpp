@@ -84,19 +84,19 @@ QString RefundDialogRefusal(const ChargesRefund& refund)
         return QStringLiteral("Le montant est obligatoire !");
     if (!(refund.amount < 0))
         return QStringLiteral("Le montant doit être négatif !");
-    if (!refund.piece.startsWith(u'V') && !refund.piece.startsWith(u'L'))
+    if (!refund.voucher.startsWith(u'V') && !refund.voucher.startsWith(u'L'))
         return QStringLiteral("La pièce doit commencer par 'V' ou 'L' !");
     if (refund.label.trimmed().isEmpty())
         return QStringLiteral("Le libellé est obligatoire !");
     return QString();
 }
 
-QString RefundPayeeRefusal(qint32 tenant, const QString& piece)
+QString RefundPayeeRefusal(qint32 tenant, const QString& voucher)
 {
     const RefundTenant t = refundTenant(tenant);
-    if (piece == QLatin1String("L") && (t.nom.isEmpty() || t.adresse.isEmpty()))
+    if (voucher == QLatin1String("L") && (t.nom.isEmpty() || t.adresse.isEmpty()))
         return QStringLiteral("L'adresse du locataire est incomplète !");
-    if (piece == QLatin1String("V") && (t.cdbq.isEmpty() || t.cdgui.isEmpty() || t.compte.isEmpty() || t.cle.isEmpty()))
+    if (voucher == QLatin1String("V") && (t.cdbq.isEmpty() || t.cdgui.isEmpty() || t.compte.isEmpty() || t.cle.isEmpty()))
         return QStringLiteral("Les coordonnées bancaires du locataire sont incomplètes !");
     return QString();
 }
@@ -123,7 +123,7 @@ RefundOutcome PostChargesRefund(qint32 lease, const ChargesRefund& refund)
     const RefundTenant payee = refundTenant(tenant);
     if (!payee.found)
         return outcome;
-    const QString refusal = RefundPayeeRefusal(tenant, refund.piece);
+    const QString refusal = RefundPayeeRefusal(tenant, refund.voucher);
     if (!refusal.isEmpty()) {
         outcome.message = refusal + QStringLiteral("\rL'écriture n'est pas comptabilisée.");
         return outcome;
@@ -151,20 +151,20 @@ RefundOutcome PostChargesRefund(qint32 lease, const ChargesRefund& refund)
     line.colJl = journalCode;
     line.colCpt = ownerCode;
     line.numCpt = owner;
-    line.colPiece = refund.piece;
+    line.colPiece = refund.voucher;
     line.colLib = refund.label;
     line.colMt = FormatNum(refund.amount, AmountFormat());
     line.colLf = QStringLiteral("CP.RLO");
     line.numLf = firstLot;
     line.iRelance = relance;
     line.validated.fill(true);
-    if (refund.piece == QLatin1String("L")) {
+    if (refund.voucher == QLatin1String("L")) {
         const QString town = payee.cp + QLatin1Char(' ') + payee.ville;
         line.sAdr = {payee.nom, payee.adresse, payee.comp1, payee.comp2, town, payee.pays};
         line.sOrd1 = payee.nom;
         line.sOrd2 = town;
         line.sMode = QStringLiteral("0");
-    } else if (refund.piece == QLatin1String("V")) {
+    } else if (refund.voucher == QLatin1String("V")) {
         PaymentDetails details;
         details.beneficiary = payee.nom;
         details.bankName = payee.banque;

@@ -24,16 +24,16 @@ void PutRegulLine(QList<LeaseCallLine>& lines, const QString& label, double amou
 struct ChargesRefund {
     double newProvision = 0;
     double amount = 0; // negative: a debit of the owner's account
-    QString piece;
+    QString voucher;
     QString label;
 };
 
 // The refusal the dialog shows on "Ok", "" when it may close.
 QString RefundDialogRefusal(const ChargesRefund& refund);
 
-// The payee check of a piece "L" (the tenant's name and address) or "V" (bank details); the
-// reason, "" when it passes or for any other piece.
-QString RefundPayeeRefusal(qint32 tenant, const QString& piece);
+// The payee check of a voucher "L" (the tenant's name and address) or "V" (bank details); the
+// reason, "" when it passes or for any other voucher.
+QString RefundPayeeRefusal(qint32 tenant, const QString& voucher);
 
 struct RefundOutcome {
     bool posted = false;

@@ -14,7 +14,7 @@ namespace kvb {
 
 // The provisions for charges the tenant paid (SetTotCH): with both period texts, the receipts and
 // payments whose month falls in the period; otherwise those of the accounting year. The
-// household-waste part apart. Both 0 when the lease's provision is not above 0.
+// household-waste share kept apart. Both 0 when the lease's provision is not above 0.
 struct ChargesCollected {
     double charges = 0;
     double householdWaste = 0;

@@ -444,7 +444,7 @@ void FBail::Command4_Click(int index)
     UnloadDQuestDiv();
     if (!confirmed || !RefundDialogRefusal(refund).isEmpty())
         return;
-    SetRegulDest(refund.piece.startsWith(u'L') ? 1 : 2);
+    SetRegulDest(refund.voucher.startsWith(u'L') ? 1 : 2);
     form_.box[QStringLiteral("CH")] = FormatNum(refund.newProvision, AmountFormat());
     showBoxes();
     SetModified(true);

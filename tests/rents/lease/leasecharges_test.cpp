@@ -175,9 +175,9 @@ protected:
         db.Execute("UPDATE CPT SET CREDIT=1000 WHERE NUM=?", {owner});
     }
 
-    kvb::ChargesRefund refund(const char* piece)
+    kvb::ChargesRefund refund(const char* voucher)
     {
-        return {40, -250, QString::fromLatin1(piece), QStringLiteral("EXCEDENT CHARGES AU 31/12/2026 MARTIN PAUL")};
+        return {40, -250, QString::fromLatin1(voucher), QStringLiteral("EXCEDENT CHARGES AU 31/12/2026 MARTIN PAUL")};
     }
 };
 
