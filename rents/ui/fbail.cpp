@@ -226,6 +226,11 @@ FBail::FBail()
         SSTab1->addTab(widget, caption);
     }
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { pageChanged(page); });
+    connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+        const char* orders[] = {" ORDER BY NOBAIL", " ORDER BY [NO], ADR, LOC", " ORDER BY PROP.LIB", " ORDER BY LOC.LIB"};
+        if (col >= 0 && col < 4)
+            ReorderList(QString::fromLatin1(orders[col]));
+    });
     lotsEditor_ = new FBailLotsEditor(*this);
     callsEditor_ = new FBailCallsEditor(*this);
     for (QLineEdit* editor : {lotsEditor_->Editor(), callsEditor_->Editor()})
@@ -540,6 +545,7 @@ void FBail::init()
     SSTab1->setCurrentIndex(leasepage::General);
     currentPage_ = leasepage::General;
     loading_ = false;
+    ReorderList(QStringLiteral(" ORDER BY NOBAIL")); // the list always opens by lease number
     RentRecordWindow::init();
     if (RecordCount() == 0) {
         form_ = NewLeaseForm(mode_);

@@ -203,6 +203,19 @@ void RentRecordWindow::RequeryKeep(qint32 num)
     }
 }
 
+void RentRecordWindow::ReorderList(const QString& orderBy)
+{
+    const qint32 num = CurrentNum();
+    const qsizetype at = query_.lastIndexOf(QStringLiteral(" ORDER BY "));
+    query_ = (at < 0 ? query_ : query_.left(at)) + orderBy;
+    openRecords();
+    SetWTitle(RecordCount());
+    if (RecordCount() > 0 && !FindNum(num)) {
+        data_.MoveFirst();
+        SelectCurrentInList();
+    }
+}
+
 void RentRecordWindow::SetWTitle(int count)
 {
     QString title = titleStem_;

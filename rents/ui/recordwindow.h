@@ -94,6 +94,9 @@ protected:
     void WatchBox(QLineEdit& box);
     // The records read again, the title set, the current record kept when it still exists.
     void RequeryKeep(qint32 num);
+    // The list read again in another order (" ORDER BY …" in place of the query's own), the
+    // current record kept; the record shown is not reloaded.
+    void ReorderList(const QString& orderBy);
     // The current record selected in the list.
     void SelectCurrentInList();
     // Shows the record view (ViewChange when the list is shown).

@@ -14,6 +14,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
 
+#include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -258,6 +259,31 @@ TEST_F(FBailTest, AnAccountMadeForTheLeaseComesBackToIt)
     EXPECT_EQ(window.Box("PROP").text(), "4112-000007 DURAND");
     EXPECT_EQ(window.Form().numProp, owner);
     EXPECT_FALSE(answer("AUTRE", owner));
+}
+
+TEST_F(FBailTest, TheListShowsALeaseOncePerLotAndSortsByItsHeadings)
+{
+    const qint32 tenant = accountOf.at("4111");
+    const qint32 second = lot(foch, "00003");
+    for (const char* number : {"00002", "00001"})
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+                   "VALUES (?, ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+                   {QString::fromLatin1(number), tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MIN(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MIN(NUM), ? FROM BAIL", {second});
+    kvb::FBail& window = openLeases();
+    EXPECT_EQ(window.Caption(), "Liste des BAUX - 3 fiches");
+    EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), "00001");
+    EXPECT_EQ(window.Box("NOBAIL").text(), "00001") << "the first row loaded";
+    for (int col : {1, 2, 3}) {
+        window.SSDBGrid1->horizontalHeader()->sectionClicked(col);
+        EXPECT_EQ(window.SSDBGrid1->rowCount(), 3) << col;
+    }
+    window.SSDBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(window.SSDBGrid1->item(0, 1)->text(), "") << "the lease without lot first";
+    EXPECT_EQ(window.SSDBGrid1->item(1, 1)->text(), "1 AVENUE FOCH - PARIS");
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Collections);
+    EXPECT_EQ(window.MSFlexGrid3->rowCount(), 16);
 }
 
 } // namespace
