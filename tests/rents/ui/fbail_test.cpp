@@ -286,5 +286,31 @@ TEST_F(FBailTest, TheListShowsALeaseOncePerLotAndSortsByItsHeadings)
     EXPECT_EQ(window.MSFlexGrid3->rowCount(), 16);
 }
 
+TEST_F(FBailTest, DeletionIsRefusedWhileTheCallHoldsLines)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 500, 1, 1 FROM BAIL");
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Cette fiche ne peut pas être supprimée cas son avis d'échéance n'est pas vide !");
+        window.SSCommand1_Click(6);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
+    db.Execute("DELETE FROM APPELS");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Voulez-vous vraiment supprimer cette fiche ?");
+        window.SSCommand1_Click(6);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 0);
+    EXPECT_FALSE(window.PictListe->isHidden()) << "the empty list";
+    EXPECT_EQ(window.Caption(), "Liste des BAUX");
+}
+
 } // namespace
 } // namespace kvbtest
