@@ -331,14 +331,19 @@ bool SaveLeaseForm(LeaseForm& form)
     return true;
 }
 
+bool LeaseHasCall(qint32 num)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM APPELS WHERE NUMBAIL=?"),
+                                                        platform::db::dbOpenSnapshot, {num});
+    const bool current = RowNumber(rs, "N") > 0;
+    rs.Close();
+    return current;
+}
+
 LeaseDeletion DeleteLease(qint32 num)
 {
     platform::db::Database db = MainDb();
-    platform::db::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM APPELS WHERE NUMBAIL=?"), platform::db::dbOpenSnapshot, {num});
-    const bool current = RowNumber(rs, "N") > 0;
-    rs.Close();
-    if (current)
+    if (LeaseHasCall(num))
         return LeaseDeletion::CurrentCall;
     const bool done = RunUnderLockRec(lockrec::LeaseSave, [&] {
         platform::db::RunInTransaction([&] {

@@ -31,6 +31,9 @@ enum class LeaseDeletion {
     Busy,        // record 14 could not be taken: nothing deleted
 };
 
+// The lease still has call lines (its deletion is refused).
+bool LeaseHasCall(qint32 num);
+
 // Deletes the lease with its lots' links, call lines, receipts and charges, and frees the lots
 // that name it, in one transaction.
 LeaseDeletion DeleteLease(qint32 num);

@@ -952,11 +952,7 @@ void FBail::FicheKill()
 {
     if (!HasCurrent() || form_.num == 0)
         return;
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM APPELS WHERE NUMBAIL=?"),
-                                                        platform::db::dbOpenSnapshot, {form_.num});
-    const bool current = rs.Value(u"N").number() > 0;
-    rs.Close();
-    if (current) {
+    if (LeaseHasCall(form_.num)) {
         platform::ui::MsgBox(QStringLiteral("Cette fiche ne peut pas être supprimée cas son avis d'échéance n'est pas vide !"),
                              platform::ui::vbExclamation, QStringLiteral("Suppression interdite"));
         return;
@@ -967,7 +963,8 @@ void FBail::FicheKill()
         != platform::ui::vbYes)
         return;
     try {
-        DeleteLease(form_.num);
+        if (DeleteLease(form_.num) != LeaseDeletion::Deleted)
+            return;
     } catch (const platform::Error& error) {
         platform::ui::MsgBox(QStringLiteral("La suppression n'a pas eu lieu.\r\r") + error.description(), platform::ui::vbCritical,
                              QStringLiteral("Supprimer"));
