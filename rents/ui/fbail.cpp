@@ -287,6 +287,14 @@ QComboBox* FBail::addChoice(const QString& field, const QStringList& items)
         Box(QStringLiteral("DUREE")).setVisible(Choice(QStringLiteral("TYPEBAIL")).currentIndex() == 3);
         Box(QStringLiteral("DB")).setEnabled(Choice(QStringLiteral("TYPEDB")).currentIndex() != 0);
         SetModified(true);
+        // "Autre" asks for its duration, "Sans taxe" for its rate.
+        QLineEdit* next = field == QLatin1String("TYPEBAIL") && index == 3 ? &Box(QStringLiteral("DUREE"))
+                          : field == QLatin1String("TYPEDB") && index == 2 ? &Box(QStringLiteral("DB"))
+                                                                            : nullptr;
+        if (next != nullptr) {
+            next->setFocus();
+            next->selectAll();
+        }
     });
     return choice;
 }

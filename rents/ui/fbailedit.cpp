@@ -46,12 +46,10 @@ bool FBail::ValidControl(QString& prompt, QWidget& control)
         accepted = accountBox(field == QLatin1String("LOC"), prompt);
     else
         accepted = CheckLeaseField(form_, field, prompt);
-    const bool was = loading_;
-    loading_ = true;
+    // The boxes rewritten in their normal form change nothing the user typed.
     const bool modified = IsModified();
     showBoxes();
-    loading_ = was;
-    SetModified(modified || field == QLatin1String("LOYER"));
+    SetModified(modified);
     if (!accepted)
         control.setFocus();
     return accepted;
