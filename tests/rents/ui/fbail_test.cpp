@@ -245,6 +245,13 @@ TEST_F(FBailTest, CallLinesAreEditedInPlace)
     }
     EXPECT_EQ(count("SELECT NUM FROM APPELS", {}), 2);
     EXPECT_EQ(leaseField("TOTECH"), "345");
+    // "07*" makes the call of July again, after the lines shown.
+    window.Command3_Click(0);
+    window.CallsEditor().Editor()->setText("07*");
+    window.CallsEditor().EditClose();
+    EXPECT_GT(count("SELECT NUM FROM APPELS WHERE CODE LIKE '*07'", {}), 0);
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), count("SELECT NUM FROM APPELS", {}));
 }
 
 TEST_F(FBailTest, AnAccountMadeForTheLeaseComesBackToIt)
