@@ -89,7 +89,14 @@ public:
 
 protected:
     bool CheckCell(QString& text) override { return window_.lotCell(text); }
-    void AddRow() override { window_.Command2_Click(0); }
+    // Past the last lot the typing goes on with the date of the lease.
+    void AddRow() override
+    {
+        Editor()->hide();
+        Reset();
+        window_.Box(QStringLiteral("DTBAIL")).setFocus();
+        window_.Box(QStringLiteral("DTBAIL")).selectAll();
+    }
     void MarkModified() override { window_.SetModified(true); }
 
 private:

@@ -319,5 +319,29 @@ TEST_F(FBailTest, DeletionIsRefusedWhileTheCallHoldsLines)
     EXPECT_EQ(window.Caption(), "Liste des BAUX");
 }
 
+TEST_F(FBailTest, ALotTypedInItsCellIsLookedUpAmongTheOwnersLots)
+{
+    lot(lilas, "00002");
+    const qint32 other = addAccount("4112", "8", "AUTRE PROPRIETAIRE");
+    db.Execute("INSERT INTO LOT (NOLOT, NUMIMM, NUMPROP) VALUES ('00009', ?, ?)", {foch, other});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 5)->text(), "0") << "two lots: none chosen for the user";
+    window.LotsEditor().GridClick(1, 1);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce lot n'existe pas ou n'appartient pas à ce propriétaire !");
+        window.LotsEditor().Editor()->setText("00009");
+        EXPECT_FALSE(window.LotsEditor().EditClose());
+    }
+    window.LotsEditor().Editor()->setText("00002");
+    window.LotsEditor().MoveForward();
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00002");
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 2)->text(), "1 RUE DES LILAS - 69000 LYON");
+    EXPECT_EQ(window.MSFlexGrid1->rowCount(), 1) << "the typing goes on with the date of the lease";
+    EXPECT_TRUE(window.Box("DTBAIL").hasFocus() || !window.LotsEditor().Editor()->isVisible());
+}
+
 } // namespace
 } // namespace kvbtest
