@@ -4,6 +4,7 @@
 // drawn into a print job. Beside each, raw SQLite reading the same rows.
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
+#include "bench/rentsyear.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "print/job/printjob.h"
@@ -23,53 +24,14 @@
 
 namespace {
 
-constexpr int kBuildings = 5000;
-constexpr int kLotsPerBuilding = 4;
-constexpr int kLeases = kBuildings * kLotsPerBuilding;
-constexpr int kOwners = 2000;
-
 QTemporaryDir& Folder()
 {
-    static QTemporaryDir folder;
-    return folder;
+    return kvbbench::RentsFolder();
 }
 
 QString YearPath()
 {
-    static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2024"));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = kvbbench::OpenRaw(made);
-        const char* fill[] = {
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
-            "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, AFF, TYPE, DEBIT, CREDIT) SELECT i, '4112', printf('%06d', i), "
-            "(CASE WHEN i % 20 = 0 THEN 'DUPONT ' ELSE 'MARTIN ' END) || i, i, 0, 0, 0 FROM n",
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
-            "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) SELECT 2000 + i, '4111', printf('%06d', i), "
-            "(CASE WHEN i % 20 = 7 THEN 'DUPONT ' ELSE 'DURAND ' END) || i, 0, 0, 0 FROM n",
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
-            "INSERT INTO IMMEUBLE (NUM, NOIMM, NOM, ADR, NO, CP, LOC) SELECT i, printf('%05d', i), 'RESIDENCE', "
-            "'RUE ' || (i % 400), i % 90, printf('%05d', 69000 + i % 50), 'VILLE ' || (i % 50) FROM n",
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
-            "INSERT INTO LOT (NUM, NOLOT, NUMPROP, NUMIMM, ENTREE, NIVEAU, NINVAR) SELECT i, printf('%05d', i), 1 + i % 2000, "
-            "1 + (i - 1) / 4, 'A', i % 5, 'INV' || i FROM n",
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) "
-            "INSERT INTO BAIL (NUM, NOBAIL, NUMPROP, NUMLOC, TOTECH, DTENTREE, DTFIN) SELECT i, printf('%05d', i), 1 + i % 2000, "
-            "2000 + i, (i % 1000) * 1.5, '2022-01-01', CASE WHEN i % 3 = 0 THEN '2023-06-30' ELSE NULL END FROM n",
-            "INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT NUM, NUM FROM BAIL",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill)
-            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-        return made;
-    }();
-    return path;
+    return kvbbench::RentsYearPath();
 }
 
 platform::db::Database& Year()

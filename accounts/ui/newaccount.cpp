@@ -87,7 +87,7 @@ void NewNotaryAccountForParticipation()
         newaccountStart(entry, QString(), QStringLiteral("NEW AND SENDTAXENOT2"));
 }
 
-void NewCptOfClass(const QString& classe, const QString& fromFiche)
+void NewAccountOfClasse(const QString& classe, const QString& fromFiche)
 {
     const int entry = FindClassEntry(classe);
     if (entry > 0)
@@ -96,7 +96,7 @@ void NewCptOfClass(const QString& classe, const QString& fromFiche)
 
 void NewNotaryAccount(const QString& fromFiche)
 {
-    NewCptOfClass(ReadPref(Pref::CollectifNotaires).trimmed(), fromFiche);
+    NewAccountOfClasse(ReadPref(Pref::CollectifNotaires).trimmed(), fromFiche);
 }
 
 void NewAuxiliaryAccount()

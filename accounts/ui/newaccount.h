@@ -26,9 +26,9 @@ void NewClientAccountForFee(const QString& project);
 // (parameter 143), whose save sends the fee window the new account.
 void NewNotaryAccountForParticipation();
 
-// A new card in the window of class classe, whose save hands the account to fromFiche (the
-// requester hook); nothing when the class has no window.
-void NewCptOfClass(const QString& classe, const QString& fromFiche);
+// An account of class classe asked by another window: a new card in that class's window, whose
+// save hands the account to fromFiche (the requester hook).
+void NewAccountOfClasse(const QString& classe, const QString& fromFiche);
 
 // A fellow office's account asked by another window: a new card in the notaries' class window,
 // whose save hands the account to fromFiche (the requester hook).

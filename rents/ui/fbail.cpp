@@ -17,12 +17,14 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "rents/data/leasecodes.h"
+#include "rents/data/lotutilities.h"
 #include "rents/lease/leasecalllines.h"
 #include "rents/lease/leasecharges.h"
 #include "rents/lease/leasecollections.h"
 #include "rents/lease/leasefieldcheck.h"
 #include "rents/lease/leaselots.h"
 #include "rents/lease/leasestore.h"
+#include "rents/ui/flot.h"
 #include "rents/ui/rentlaunchers.h"
 
 #include <QEvent>
@@ -386,10 +388,15 @@ QWidget* FBail::buildGeneral()
         connect(&Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     for (int index : {0, 2})
         connect(&Command2[index], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
-    // The grey cell opens the lot in the lot window once that window exists.
+    // The grey cell opens the lot of its line.
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (col != 4)
+        if (col != 4) {
             lotsEditor_->GridClick(row + 1, 1);
+            return;
+        }
+        const qint32 lot = qint32(platform::Val(fbailCell(*MSFlexGrid1, row, 5)));
+        if (lotsEditor_->EditClose() && lot > 0)
+            OpenFicheLot(lot);
     });
     // The insurance posting waits for the rental insurance computation of the owner's money.
     Command1[4].setEnabled(false);
@@ -534,8 +541,10 @@ void FBail::OnLoad()
 
 void FBail::init()
 {
-    mode_ = ChargesMode::FreeLines; // the per-code charges belong to the office-specific rent option
-    if (chargesEditor_ == nullptr) {
+    const ChargesMode mode = IsEtudeOptionLoyer() ? ChargesMode::PerCode : ChargesMode::FreeLines;
+    if (chargesEditor_ == nullptr || mode != mode_) {
+        delete chargesEditor_;
+        mode_ = mode;
         chargesEditor_ = new FBailChargesEditor(*this, mode_ == ChargesMode::PerCode ? 8 : 3);
         connect(chargesEditor_->Editor(), &QLineEdit::textEdited, this, [this] { SetModified(true); });
     }

@@ -122,6 +122,7 @@ private:
     bool lotCell(QString& text);
     bool callCell(QString& text);
     void newAccount(bool tenant);
+    void newLot();
     void letters();
     void warn(const QString& message, const QString& title = QStringLiteral("Attention"));
 

@@ -20,7 +20,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
-#include "rents/data/chargedetail.h"
+#include "rents/data/lotutilities.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/lotvacancy.h"
 #include "rents/engine/rentcall.h"
@@ -31,6 +31,8 @@
 #include "rents/lease/leaselots.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/dcharges.h"
+#include "rents/ui/flot.h"
+#include "platform/ui/forms.h"
 #include "rents/ui/rentlaunchers.h"
 
 namespace kvb {
@@ -137,9 +139,23 @@ void FBail::ownerLots(qint32 owner)
     ownerCheck_ = false;
 }
 
+// A new lot of this lease's owner in the lot window, which hands it back once saved (SetNoLot).
+void FBail::newLot()
+{
+    FLot& lot = platform::ui::DefaultForm<FLot>();
+    if (!lot.isVisible())
+        lot.init();
+    lot.SSCommand1_Click(0);
+    lot.gFromFiche = QStringLiteral("BAIL");
+    lot.SetProp(form_.numProp);
+    lot.Show(platform::ui::ShowMode::Modeless);
+    lot.raise();
+    lot.Text1[0].setFocus();
+}
+
 void FBail::newAccount(bool tenant)
 {
-    NewCptOfClass(tenant ? QString(cptclass::RentTenants) : QString(cptclass::RentOwners),
+    NewAccountOfClasse(tenant ? QString(cptclass::RentTenants) : QString(cptclass::RentOwners),
                   tenant ? QStringLiteral("BAIL-LOC") : QStringLiteral("BAIL-PROP"));
 }
 
@@ -151,9 +167,10 @@ bool FBail::lotCell(QString& text)
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return true;
-    // A new lot is made in the lot window, which this program does not have yet.
-    if (typed.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
+    if (typed.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) {
+        newLot();
         return false;
+    }
     QString search = typed;
     gFocus = false;
     const qint32 lot = FindLotDlg(search, 1, false, form_.numProp);
@@ -290,7 +307,7 @@ void FBail::Command1_Click(int index)
             || detail == form_.chAutreDet)
             return;
         form_.chAutreDet = detail;
-        form_.box[QStringLiteral("CHAUTRE")] = FormatNum(SumChargeDetail(detail), AmountFormat());
+        form_.box[QStringLiteral("CHAUTRE")] = FormatNum(SumChargesDetail(detail), AmountFormat());
         showBoxes();
         SetModified(true);
         return;

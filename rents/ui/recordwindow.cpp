@@ -74,8 +74,10 @@ RentRecordWindow::RentRecordWindow(const QString& name, const QString& titleStem
     for (const ListColumn& column : columns_)
         headers.append(QString::fromUtf8(column.caption));
     SSDBGrid1->setHorizontalHeaderLabels(headers);
-    for (int col = 0; col < int(columns_.size()); ++col)
+    for (int col = 0; col < int(columns_.size()); ++col) {
         SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(columns_[std::size_t(col)].widthTwips));
+        SSDBGrid1->setColumnHidden(col, columns_[std::size_t(col)].widthTwips == 0);
+    }
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -144,7 +146,10 @@ void RentRecordWindow::fillList()
         for (int row = 0; !data_.Eof(); data_.MoveNext(), ++row) {
             for (int col = 0; col < int(columns_.size()); ++col) {
                 const ListColumn& column = columns_[std::size_t(col)];
-                auto* item = new QTableWidgetItem(platform::CStr(GetField(data_, QString::fromLatin1(column.field))));
+                // A hidden column is only bound to its field: the records hold it.
+                if (column.widthTwips == 0)
+                    continue;
+                auto* item = new QTableWidgetItem(ListText(column, data_));
                 item->setTextAlignment(column.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
                 SSDBGrid1->setItem(row, col, item);
             }
@@ -152,6 +157,11 @@ void RentRecordWindow::fillList()
         data_.SetAbsolutePosition(position < 0 ? 0 : position);
     }
     filling_ = false;
+}
+
+QString RentRecordWindow::ListText(const ListColumn& column, const platform::db::Recordset& rs) const
+{
+    return platform::CStr(GetField(rs, QString::fromLatin1(column.field)));
 }
 
 int RentRecordWindow::RecordCount() const

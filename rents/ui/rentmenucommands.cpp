@@ -16,6 +16,7 @@
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
+#include "rents/ui/flot.h"
 
 namespace kvb::rents {
 
@@ -67,26 +68,51 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     InstallRentIndexStore(services.indexStore);
     AccountSaveHooks hooks = AccountSaveHooksInstalled();
     hooks.reloadRentParams = LoadParamLoyers;
-    // A tenant or owner account made from the lease window goes back to it.
+    // The lot window takes the owner account it asked for; the lease window its tenant or owner.
     hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
-        const bool tenant = requester == QLatin1String("BAIL-LOC");
-        if (!tenant && requester != QLatin1String("BAIL-PROP"))
-            return previous ? previous(requester, num) : false;
-        FBail* window = platform::ui::FindForm<FBail>();
-        if (window == nullptr || !window->isVisible())
-            return false;
-        if (tenant) {
-            window->SetLoc(num);
-            window->Box(QStringLiteral("REF")).setFocus();
-        } else {
-            window->SetProp(num);
-            window->Choice(QStringLiteral("TYPEBAIL")).setFocus();
+        if (requester == QLatin1String("LOT")) {
+            FLot* lot = platform::ui::FindForm<FLot>();
+            if (lot != nullptr && lot->isVisible()) {
+                lot->SetProp(num);
+                return true;
+            }
         }
-        window->raise();
-        return true;
+        const bool tenant = requester == QLatin1String("BAIL-LOC");
+        if (tenant || requester == QLatin1String("BAIL-PROP")) {
+            FBail* lease = platform::ui::FindForm<FBail>();
+            if (lease == nullptr || !lease->isVisible())
+                return false;
+            if (tenant) {
+                lease->SetLoc(num);
+                lease->Box(QStringLiteral("REF")).setFocus();
+            } else {
+                lease->SetProp(num);
+                lease->Choice(QStringLiteral("TYPEBAIL")).setFocus();
+            }
+            lease->raise();
+            return true;
+        }
+        return previous && previous(requester, num);
     };
     InstallAccountSaveHooks(hooks);
+    // The lot window takes the building it asked for.
+    InstallLotBuildingReceiver([](qint32 num) {
+        FLot* lot = platform::ui::FindForm<FLot>();
+        if (lot == nullptr || !lot->isVisible())
+            return false;
+        lot->SetImmeuble(num);
+        lot->Text1[7].setFocus();
+        return true;
+    });
+    // The lease window takes the lot it asked for, and opens from the lot window.
+    InstallLotLeaseReceiver([](const QString& noLot) {
+        FBail* lease = platform::ui::FindForm<FBail>();
+        if (lease != nullptr && lease->isVisible())
+            lease->SetNoLot(noLot);
+    });
+    InstallLotLeaseOpener([](qint32 num) { OpenFicheBail(num); });
     commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
+    commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
     commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });

@@ -1,6 +1,7 @@
 #include "shell/ui/params/param.h"
 #include "platform/uiservices/dialogservice.h"
 
+#include "accounts/ui/dcateg.h"
 #include "core/dialogs/askvalue.h"
 #include "core/edi/csnquery.h"
 #include "core/records/prefs.h"
@@ -270,9 +271,6 @@ void Param::OnLoad()
     }
     setLockedRootsEnabled(false);
     Command1[9].setEnabled(false);
-    // Their windows are not part of this program yet.
-    for (int index : {6, 7})
-        Command1[index].setEnabled(false);
     loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
     Check2[10].setEnabled(entry::OpenFSaisie() == nullptr);
@@ -432,6 +430,10 @@ void Param::Command1_Click(int index)
         headings.Show(platform::ui::ShowMode::Modal);
         break;
     }
+    case 6:
+    case 7:
+        EditCategories(index == 6 ? QStringLiteral("CATTIERS") : QStringLiteral("CATCPT"));
+        break;
     case 8: {
         const platform::ui::Hourglass hourglass;
         ShowDCP();

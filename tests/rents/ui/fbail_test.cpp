@@ -9,6 +9,7 @@
 #include "rents/lease/leasefieldcheck.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/fbail.h"
+#include "rents/ui/flot.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/ui/fimmfixture.h"
 #include "tests/support/dialogscript.h"
@@ -341,6 +342,27 @@ TEST_F(FBailTest, ALotTypedInItsCellIsLookedUpAmongTheOwnersLots)
     EXPECT_EQ(window.MSFlexGrid1->item(0, 2)->text(), "1 RUE DES LILAS - 69000 LYON");
     EXPECT_EQ(window.MSFlexGrid1->rowCount(), 1) << "the typing goes on with the date of the lease";
     EXPECT_TRUE(window.Box("DTBAIL").hasFocus() || !window.LotsEditor().Editor()->isVisible());
+}
+
+TEST_F(FBailTest, NInTheLotCellMakesANewLotInTheLotWindowWhichComesBack)
+{
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (LIB, ORDRE) VALUES ('APPARTEMENT', 1)");
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    window.LotsEditor().GridClick(1, 1);
+    window.LotsEditor().Editor()->setText("n");
+    EXPECT_FALSE(window.LotsEditor().EditClose());
+    kvb::FLot* lot = platform::ui::FindForm<kvb::FLot>();
+    ASSERT_NE(lot, nullptr);
+    EXPECT_TRUE(lot->isVisible());
+    EXPECT_EQ(lot->gFromFiche, "BAIL");
+    EXPECT_EQ(lot->gNumProp, owner) << "the lease's owner";
+    lot->Unload();
+    // The lot window hands the saved lot's number back.
+    const qint32 made = this->lot(foch, "00005");
+    window.SetNoLot("00005");
+    EXPECT_EQ(window.Form().lots.value(0), made);
 }
 
 } // namespace

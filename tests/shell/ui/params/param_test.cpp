@@ -8,6 +8,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/places/sidedatabases.h"
 #include "core/ui/dcp.h"
+#include "accounts/ui/dcateg.h"
 #include "core/users/passwordhash.h"
 #include "core/users/techcode.h"
 #include "platform/os/desktopopen.h"
@@ -195,6 +196,35 @@ TEST_F(ParamTest, ChargesAndProduitsOpenTheStatisticsHeadings)
         window.Command1_Click(index);
         EXPECT_FALSE(caption.isEmpty()) << index;
     }
+}
+
+TEST_F(ParamTest, TheClientCategoriesButtonAddsACategoryAndProtectsCollectivite)
+{
+    db.Execute(QStringLiteral("CREATE TABLE CATCPT (NUM COUNTER, DATECREA DATETIME, DATEMODIF DATETIME, LIB TEXT(50))"));
+    db.Execute(QStringLiteral("INSERT INTO CATCPT (LIB) VALUES ('Collectivité')"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    kvbtest::DialogScript dialogs;
+    kvbtest::QuestionScript questions;
+    questions.Answer(16, 1, {{"Text1(26)", "Agents/Notaires"}});
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("L'intitulé de cette catégorie ne peut pas être modifié."));
+    QStringList names;
+    kvbtest::WhenShownModal<kvb::DCateg>([&names](kvb::DCateg& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Catégories clients");
+        dialog.Command1[0]->click();
+        for (int row = 0; row < dialog.List1->count(); ++row)
+            names << dialog.List1->item(row)->text();
+        dialog.List1->setCurrentRow(names.indexOf(QStringLiteral("Collectivité")));
+        dialog.Command1[1]->click();
+        dialog.Command1[3]->click();
+    });
+    window.Command1_Click(7);
+    EXPECT_EQ(names, QStringList({"Agents-Notaires", "Collectivité"}));
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT LIB FROM CATCPT ORDER BY LIB"));
+    QStringList stored;
+    for (; !rs.Eof(); rs.MoveNext())
+        stored << rs.Value("LIB").text();
+    rs.Close();
+    EXPECT_EQ(stored, names) << "Collectivité kept its name";
 }
 
 TEST_F(ParamTest, TheLevyCalculationButtonOpensItsParametersAndSavesARate)
@@ -724,8 +754,9 @@ TEST_F(ParamTest, TheButtonsOfWindowsNotYetThereStayDisabled)
 {
     kvb::CurrentUser().PROFIL = 99;
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
-    for (int index : {6, 7, 13})
-        EXPECT_FALSE(window.Command1[index].isEnabled()) << index;
+    EXPECT_FALSE(window.Command1[13].isEnabled());
+    for (int index : {6, 7})
+        EXPECT_TRUE(window.Command1[index].isEnabled()) << "the categories dialog " << index;
 }
 
 // The CSN button asks the tool component with the stored CRPCEN number and shows the answer; a
