@@ -28,6 +28,7 @@
 #include "rents/ui/rentlaunchers.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -277,6 +278,8 @@ QComboBox* FBail::addChoice(const QString& field, const QStringList& items)
     choice->addItems(items);
     choice->installEventFilter(wiring_);
     choices_.insert(field, choice);
+    if (field == QLatin1String("TYPEBAIL"))
+        choice->installEventFilter(this);
     connect(choice, &QComboBox::activated, this, [this, field](int index) {
         if (loading_)
             return;
@@ -903,6 +906,7 @@ void FBail::refreshTotals()
     prorata_ = mode_ == ChargesMode::PerCode ? prorata.factor : 1;
     lblProrataT->setText(prorata.caption);
     lTotCh->setText(FormatNum(collected.charges, AmountFormat()));
+    lTotCh->setVisible(provision > 0);
     LTotChg2->setText(FormatNum(collected.charges, AmountFormat()));
     QList<LeaseChargeLine> lines;
     for (int row = 0; row < MSFlexGrid4->rowCount(); ++row) {
@@ -1080,6 +1084,25 @@ void FBail::warn(const QString& message, const QString& title)
 
 bool FBail::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Back from the duration, and Enter on the lease type, go to the lots.
+        const bool backFromDuration = watched == &Box(QStringLiteral("DUREE")) && key->key() == Qt::Key_Backtab;
+        const bool enterOnType = watched == &Choice(QStringLiteral("TYPEBAIL"))
+                                 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        if (backFromDuration || enterOnType) {
+            if (MSFlexGrid1->rowCount() == 0)
+                MSFlexGrid1->setRowCount(1);
+            const bool firstHoldsLot = platform::Val(fbailCell(*MSFlexGrid1, 0, 5)) > 0;
+            if (enterOnType && firstHoldsLot) {
+                Box(QStringLiteral("DTBAIL")).setFocus();
+                Box(QStringLiteral("DTBAIL")).selectAll();
+            } else {
+                lotsEditor_->GridClick(enterOnType ? 1 : MSFlexGrid1->rowCount(), 1);
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (box != nullptr && isVisible() && boxes_.key(box).size() > 0)

@@ -15,6 +15,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -341,6 +342,11 @@ TEST_F(FBailTest, ALotTypedInItsCellIsLookedUpAmongTheOwnersLots)
     EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00002");
     EXPECT_EQ(window.MSFlexGrid1->item(0, 2)->text(), "1 RUE DES LILAS - 69000 LYON");
     EXPECT_EQ(window.MSFlexGrid1->rowCount(), 1) << "the typing goes on with the date of the lease";
+    // Enter on the lease type goes to the date once the first line holds a lot.
+    window.Choice("TYPEBAIL").setFocus();
+    QTest::keyClick(&window.Choice("TYPEBAIL"), Qt::Key_Return);
+    EXPECT_FALSE(window.LotsEditor().Editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &window.Box("DTBAIL"));
     EXPECT_TRUE(window.Box("DTBAIL").hasFocus() || !window.LotsEditor().Editor()->isVisible());
 }
 
