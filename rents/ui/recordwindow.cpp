@@ -213,6 +213,19 @@ void RentRecordWindow::RequeryKeep(qint32 num)
     }
 }
 
+void RentRecordWindow::ReorderList(const QString& orderBy)
+{
+    const qint32 num = CurrentNum();
+    const qsizetype at = query_.lastIndexOf(QStringLiteral(" ORDER BY "));
+    query_ = (at < 0 ? query_ : query_.left(at)) + orderBy;
+    openRecords();
+    SetWTitle(RecordCount());
+    if (RecordCount() > 0 && !FindNum(num)) {
+        data_.MoveFirst();
+        SelectCurrentInList();
+    }
+}
+
 void RentRecordWindow::SetWTitle(int count)
 {
     QString title = titleStem_;
@@ -258,7 +271,7 @@ void RentRecordWindow::WatchBox(QLineEdit& box)
 bool RentRecordWindow::FicheClose()
 {
     if (!modified_)
-        return true;
+        return LeaveCheck();
     const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                             platform::ui::vbYesNoCancel + platform::ui::vbQuestion, QStringLiteral("Attention !"));
     bool goOn = false;
@@ -268,7 +281,7 @@ bool RentRecordWindow::FicheClose()
         goOn = true;
     if (goOn)
         ClearFlags();
-    return goOn;
+    return goOn && LeaveCheck();
 }
 
 void RentRecordWindow::ViewChange()

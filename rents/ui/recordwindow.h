@@ -80,6 +80,9 @@ protected:
     virtual void OpenSearch() {}
     virtual void PrintList() {}
     virtual void FicheKill() {}
+    // Whether the record, settled, may be left; a window whose records need more than a save says
+    // what is missing and answers False.
+    virtual bool LeaveCheck() { return true; }
     // The text of a list cell for the current row of the records; by default the column's field.
     virtual QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const;
     // Whether button index is enabled now; by default 0 always, 4 while modified, others while
@@ -93,6 +96,9 @@ protected:
     void WatchBox(QLineEdit& box);
     // The records read again, the title set, the current record kept when it still exists.
     void RequeryKeep(qint32 num);
+    // The list read again in another order (" ORDER BY …" in place of the query's own), the
+    // current record kept; the record shown is not reloaded.
+    void ReorderList(const QString& orderBy);
     // The current record selected in the list.
     void SelectCurrentInList();
     // Shows the record view (ViewChange when the list is shown).

@@ -12,6 +12,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/fappel.h"
+#include "rents/ui/fbail.h"
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
@@ -67,7 +68,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     InstallRentIndexStore(services.indexStore);
     AccountSaveHooks hooks = AccountSaveHooksInstalled();
     hooks.reloadRentParams = LoadParamLoyers;
-    // The lot window takes the owner account it asked for.
+    // The lot window takes the owner account it asked for; the lease window its tenant or owner.
     hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
         if (requester == QLatin1String("LOT")) {
             FLot* lot = platform::ui::FindForm<FLot>();
@@ -75,6 +76,21 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
                 lot->SetProp(num);
                 return true;
             }
+        }
+        const bool tenant = requester == QLatin1String("BAIL-LOC");
+        if (tenant || requester == QLatin1String("BAIL-PROP")) {
+            FBail* lease = platform::ui::FindForm<FBail>();
+            if (lease == nullptr || !lease->isVisible())
+                return false;
+            if (tenant) {
+                lease->SetLoc(num);
+                lease->Box(QStringLiteral("REF")).setFocus();
+            } else {
+                lease->SetProp(num);
+                lease->Choice(QStringLiteral("TYPEBAIL")).setFocus();
+            }
+            lease->raise();
+            return true;
         }
         return previous && previous(requester, num);
     };
@@ -88,6 +104,14 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         lot->Text1[7].setFocus();
         return true;
     });
+    // The lease window takes the lot it asked for, and opens from the lot window.
+    InstallLotLeaseReceiver([](const QString& noLot) {
+        FBail* lease = platform::ui::FindForm<FBail>();
+        if (lease != nullptr && lease->isVisible())
+            lease->SetNoLot(noLot);
+    });
+    InstallLotLeaseOpener([](qint32 num) { OpenFicheBail(num); });
+    commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });

@@ -11,6 +11,7 @@ namespace kvb::rents {
 
 // The rows of the "Loyers" menu (MenuLoyer).
 enum class MenuLoyerItem {
+    Baux = 1,
     Lots = 2,
     Immeubles = 3,
     ComptesProprietaires = 5,

@@ -282,6 +282,9 @@ TEST_F(FLotTest, TheLeaseOpensThroughTheLeaseWindowOnceThereIsOne)
     const qint32 lease = last("BAIL");
     db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {lease, first});
     kvb::FLot& window = openLots();
+    EXPECT_TRUE(window.Command1[2].isEnabled()) << "the rent menu installs the lease window's opener";
+    kvb::InstallLotLeaseOpener(nullptr);
+    window.FicheLoadNewSave(0);
     EXPECT_FALSE(window.Command1[2].isEnabled()) << "no lease window";
 
     QList<qint32> opened;
