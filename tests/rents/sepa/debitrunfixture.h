@@ -8,10 +8,9 @@
 #include "platform/os/paths.h"
 #include "rents/sepa/sepahistory.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/rents/testdesktop.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include <optional>
 
 namespace kvbtest {
 
@@ -35,16 +34,8 @@ protected:
     void SetUp() override
     {
         BuildingListTest::SetUp();
-        // The desktop of the test: the user-dirs file of the run's own settings home names it.
         desktop = path(QStringLiteral("Bureau"));
-        QDir().mkpath(desktop);
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        QDir().mkpath(config);
-        userDirs = config + QStringLiteral("/user-dirs.dirs");
-        QFile file(userDirs);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringLiteral("XDG_DESKTOP_DIR=\"%1\"\n").arg(desktop).toUtf8());
-        file.close();
+        testDesktop.emplace(desktop);
         kvb::Settings().EdiVersion = QStringLiteral("10.0");
         kvb::WritePref(kvb::Pref(377), QStringLiteral("fr72 zzz 123456"));
         kvb::WritePref(kvb::Pref(63), QStringLiteral("7"));
@@ -56,7 +47,7 @@ protected:
 
     void TearDown() override
     {
-        QFile::remove(userDirs);
+        testDesktop.reset();
         BuildingListTest::TearDown();
     }
 
@@ -92,7 +83,7 @@ protected:
     }
 
     QString desktop;
-    QString userDirs;
+    std::optional<TestDesktop> testDesktop;
 
 private:
     int tenants_ = 0;

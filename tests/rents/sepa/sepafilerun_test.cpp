@@ -3,6 +3,8 @@
 #include "platform/uiservices/msgbox.h"
 #include "rents/sepa/debitrows.h"
 #include "rents/sepa/sepafilerun.h"
+#include "rents/ui/rentrunscommands.h"
+#include "tests/core/questionscript.h"
 #include "tests/rents/sepa/debitrunfixture.h"
 #include "tests/rents/sepa/pain008checker.h"
 #include "tests/support/dialogscript.h"
@@ -241,6 +243,34 @@ TEST_F(SepaFileRunTest, PlainListShowsTheIbanFormOnlyForTenantsWithAnIban)
     EXPECT_FALSE(texts.join('|').contains("PAR SEPA"));
     EXPECT_TRUE(texts.contains("800,00"));
     EXPECT_TRUE(desktopFile("PRELEV-SEPA.XML").isEmpty());
+}
+
+TEST_F(SepaFileRunTest, TheMenuAsksThePeriodAndRunsTheSepaFileWhenTheBoxIsTicked)
+{
+    debitTenant({"MARTIN"});
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterRentRunCommands(commands);
+    {
+        kvbtest::QuestionScript questions;
+        questions.Answer(26, 1, {{"Text1(37)", "15/06/2026"}}, {{"Check8", true}});
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "a été placé sur le bureau");
+        commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerRunItem::ListeDesPrelevements));
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(questions.LastShown().texts.value("Label1(103)"), "Echéance à prélever (MM/AAAA)");
+        EXPECT_EQ(questions.LastShown().texts.value("Text1(37)"), "06/2026");
+    }
+    EXPECT_FALSE(desktopFile("PRELEV-SEPA.XML").isEmpty());
+    EXPECT_EQ(history("PARAM", "LAST_PERIODE"), "06/2026");
+    // Without the box: the plain list, no file.
+    QFile::remove(desktop + "/PRELEV-SEPA.XML");
+    kvbtest::QuestionScript questions;
+    questions.Answer(26, 1, {{"Text1(37)", "07/2026"}}, {{"Check8", false}});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(vbOK, "Il n'y a rien à imprimer.");
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerRunItem::ListeDesPrelevements));
+    EXPECT_TRUE(desktopFile("PRELEV-SEPA.XML").isEmpty());
+    EXPECT_EQ(output.titles.last(), "Liste des prélèvements");
 }
 
 TEST(DebitPeriodOfEntry, AFullDateGivesItsMonth)
