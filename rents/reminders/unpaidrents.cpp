@@ -1,6 +1,5 @@
 #include "rents/reminders/unpaidrents.h"
 
-#include "accounts/entries/cashingdelay.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
@@ -89,20 +88,49 @@ QString unpaidRate(double rate)
     return rate != 0 ? FormatNum(rate, QStringLiteral("##0.00")) + QStringLiteral(" %") : QString();
 }
 
-// "Bail", "Ass." and "Pass GRL" from the lease's first lot and its building.
-void unpaidFirstLot(platform::db::Database db, UnpaidRow& row)
+struct UnpaidFirstLot {
+    QString lease;
+    QString insurance;
+    QString grl;
+};
+
+// "Bail", "Ass." and "Pass GRL" of every lease from its first lot and that lot's building; a lease
+// whose lot or building is missing has none.
+QHash<qint32, UnpaidFirstLot> unpaidFirstLots(platform::db::Database db)
 {
+    QHash<qint32, UnpaidFirstLot> lots;
     platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT LOT.ASSU1 AS ASSU1, LOT.ASSU3 AS ASSU3, IMMEUBLE.NO AS NO, IMMEUBLE.ADR AS ADR, IMMEUBLE.LOC AS LOC "
-                       "FROM BAIL_LOT, LOT, IMMEUBLE WHERE BAIL_LOT.NUMBAIL=? AND LOT.NUM=BAIL_LOT.NUMLOT AND IMMEUBLE.NUM=LOT.NUMIMM "
-                       "AND BAIL_LOT.NUM=(SELECT MIN(NUM) FROM BAIL_LOT WHERE NUMBAIL=?)"),
-        platform::db::dbOpenSnapshot, {row.num, row.num});
-    if (!rs.Eof()) {
-        row.lease = RowText(rs, "NO") + u' ' + RowText(rs, "ADR") + QStringLiteral(" - ") + RowText(rs, "LOC");
-        row.insurance = unpaidRate(RowNumber(rs, "ASSU1"));
-        row.grl = unpaidRate(RowNumber(rs, "ASSU3"));
-    }
+        QStringLiteral("SELECT BAIL_LOT.NUMBAIL AS LEASE, LOT.ASSU1 AS ASSU1, LOT.ASSU3 AS ASSU3, IMMEUBLE.NO AS NO, IMMEUBLE.ADR AS ADR, "
+                       "IMMEUBLE.LOC AS LOC FROM BAIL_LOT, LOT, IMMEUBLE WHERE LOT.NUM=BAIL_LOT.NUMLOT AND IMMEUBLE.NUM=LOT.NUMIMM "
+                       "AND BAIL_LOT.NUM=(SELECT MIN(B.NUM) FROM BAIL_LOT AS B WHERE B.NUMBAIL=BAIL_LOT.NUMBAIL)"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        lots.insert(qint32(RowNumber(rs, "LEASE")),
+                    {RowText(rs, "NO") + u' ' + RowText(rs, "ADR") + QStringLiteral(" - ") + RowText(rs, "LOC"),
+                     unpaidRate(RowNumber(rs, "ASSU1")), unpaidRate(RowNumber(rs, "ASSU3"))});
     rs.Close();
+    return lots;
+}
+
+// The receipts awaiting cashing of every tenant, as TenantReceiptsOnDelay sums them one by one:
+// the other currency converted at the counter-value rate, each sum rounded.
+QHash<qint32, double> unpaidReceiptsOnDelay(platform::db::Database db)
+{
+    QHash<qint32, double> own;
+    QHash<qint32, double> other;
+    platform::db::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT ECR.NUMCPT AS TENANT, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, RECUDELAI "
+                       "WHERE ECR.PIECE=RECUDELAI.PIECE AND RECUDELAI.NUMLOC=ECR.NUMCPT GROUP BY ECR.NUMCPT, ECR.DEV"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+        (int(RowNumber(rs, "DEV")) == 1 ? other : own)[qint32(RowNumber(rs, "TENANT"))] += RowNumber(rs, "TOT");
+    rs.Close();
+    QHash<qint32, double> total;
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        total[it.key()] = unpaidRound(it.value());
+    for (auto it = other.cbegin(); it != other.cend(); ++it)
+        total[it.key()] = unpaidRound(total.value(it.key()) + unpaidRound(it.value() * Settings().CounterValueRate));
+    return total;
 }
 
 std::vector<UnpaidRow> unpaidRents(platform::db::Database db, const UnpaidQuery& query, const UnpaidProgress& progress, bool& stopped)
@@ -113,6 +141,8 @@ std::vector<UnpaidRow> unpaidRents(platform::db::Database db, const UnpaidQuery&
     const bool deductCaf = ReadPref(Pref(95), db).trimmed() == QLatin1String("1");
     const QHash<qint32, std::vector<UnpaidCallLine>> calls = unpaidCallLines(db);
     const QHash<qint32, double> paid = AllCallLinesPaid(db);
+    const QHash<qint32, double> onDelay = unpaidReceiptsOnDelay(db);
+    const QHash<qint32, UnpaidFirstLot> firstLots = unpaidFirstLots(db);
     std::vector<UnpaidRow> rows;
     platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT BAIL.NUM AS BNUM, BAIL.NOBAIL AS NOBAIL, BAIL.NUMLOC AS NUMLOC, BAIL.NIVEAURELANCE AS NIVEAU, "
@@ -155,7 +185,7 @@ std::vector<UnpaidRow> unpaidRents(platform::db::Database db, const UnpaidQuery&
         if (deductCaf && caf > 0 && !IsBailAIndexer(ReadLeaseIndexing(db, num), query.workDate, RentParams().leadDays))
             unpaid -= caf;
         unpaid -= RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
-        unpaid += TenantReceiptsOnDelay(db, tenant);
+        unpaid += onDelay.value(tenant, 0);
         unpaid = unpaidRound(unpaid);
         const double minimum = query.minimum == -999 ? RowNumber(rs, "LOYER") : query.minimum;
         if (unpaid < 0.01 || unpaid < minimum)
@@ -168,7 +198,12 @@ std::vector<UnpaidRow> unpaidRents(platform::db::Database db, const UnpaidQuery&
         row.unpaid = unpaid;
         row.level = QString::number(level > 2 ? 3 : level);
         row.payment = ReminderPaymentMode(int(RowNumber(rs, "PROP_MODE")));
-        unpaidFirstLot(db, row);
+        const auto lot = firstLots.constFind(num);
+        if (lot != firstLots.constEnd()) {
+            row.lease = lot->lease;
+            row.insurance = lot->insurance;
+            row.grl = lot->grl;
+        }
         rows.push_back(std::move(row));
     }
     rs.Close();

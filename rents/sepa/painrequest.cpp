@@ -15,9 +15,20 @@ namespace {
 
 using PainSections = QHash<QString, QHash<QString, QString>>;
 
+QString painNoSpace(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            kept += c;
+    }
+    return kept;
+}
+
 QString painCompact(const QString& text)
 {
-    return QString(text).remove(QRegularExpression(QStringLiteral("\\s"))).toUpper();
+    return painNoSpace(text).toUpper();
 }
 
 QDate painDate(const QString& text)
@@ -56,7 +67,7 @@ QString painReadTransaction(int n, const QHash<QString, QString>& values, PainTr
     out.date = painDate(values.value(QStringLiteral("DATE")));
     if (!out.date.isValid())
         return named + QStringLiteral("la date de prélèvement est invalide.");
-    out.mandateId = values.value(QStringLiteral("MANDAT_ID")).remove(QRegularExpression(QStringLiteral("\\s")));
+    out.mandateId = painNoSpace(values.value(QStringLiteral("MANDAT_ID")));
     if (!painIdentifierValid(out.mandateId))
         return named + QStringLiteral("la référence unique du mandat est invalide.");
     out.mandateDate = painDate(values.value(QStringLiteral("MANDAT_DATE")));
@@ -137,8 +148,7 @@ bool PainIcsValid(const QString& ics)
 qint64 PainAmountCents(const QString& text)
 {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})(?:\\.([0-9]{1,2}))?$"));
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}\\x{202F}]")));
+    QString plain = painNoSpace(text);
     plain.replace(u',', u'.');
     const QRegularExpressionMatch match = form.match(plain);
     if (!match.hasMatch())

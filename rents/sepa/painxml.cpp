@@ -2,7 +2,6 @@
 
 #include "rents/sepa/sepatext.h"
 
-#include <QXmlStreamWriter>
 #include <map>
 
 namespace kvb {
@@ -38,59 +37,109 @@ QString painNumbered(const QString& base, int number)
     return painIdentifier(base.left(29)) + QStringLiteral("/%1").arg(number, 5, 10, QLatin1Char('0'));
 }
 
-void painText(QXmlStreamWriter& xml, const QString& name, const QString& text)
+// The message written straight into its bytes: every text is of the SEPA Latin set already, the
+// markup characters are escaped all the same.
+class PainOut {
+public:
+    void open(const char* name)
+    {
+        indent();
+        bytes_ += '<';
+        bytes_ += name;
+        bytes_ += ">\n";
+        ++depth_;
+    }
+    void close(const char* name)
+    {
+        --depth_;
+        indent();
+        bytes_ += "</";
+        bytes_ += name;
+        bytes_ += ">\n";
+    }
+    void text(const char* name, const QString& value, const char* attribute = nullptr)
+    {
+        indent();
+        bytes_ += '<';
+        bytes_ += name;
+        if (attribute)
+            bytes_ += attribute;
+        bytes_ += '>';
+        for (const QChar c : value) {
+            switch (c.unicode()) {
+            case u'&': bytes_ += "&amp;"; break;
+            case u'<': bytes_ += "&lt;"; break;
+            case u'>': bytes_ += "&gt;"; break;
+            default:
+                if (c.unicode() < 0x80)
+                    bytes_ += char(c.unicode());
+                else
+                    bytes_ += QString(c).toUtf8();
+            }
+        }
+        bytes_ += "</";
+        bytes_ += name;
+        bytes_ += ">\n";
+    }
+    void raw(const char* text) { bytes_ += text; }
+    QByteArray& bytes() { return bytes_; }
+
+private:
+    void indent()
+    {
+        for (int i = 0; i < depth_; ++i)
+            bytes_ += "  ";
+    }
+
+    QByteArray bytes_;
+    int depth_ = 0;
+};
+
+void painIbanAccount(PainOut& xml, const char* name, const QString& iban)
 {
-    xml.writeTextElement(name, text);
+    xml.open(name);
+    xml.open("Id");
+    xml.text("IBAN", iban);
+    xml.close("Id");
+    xml.close(name);
 }
 
-void painIbanAccount(QXmlStreamWriter& xml, const QString& name, const QString& iban)
+void painAgent(PainOut& xml, const char* name, const QString& bic)
 {
-    xml.writeStartElement(name);
-    xml.writeStartElement(QStringLiteral("Id"));
-    painText(xml, QStringLiteral("IBAN"), iban);
-    xml.writeEndElement();
-    xml.writeEndElement();
+    xml.open(name);
+    xml.open("FinInstnId");
+    xml.text("BIC", bic);
+    xml.close("FinInstnId");
+    xml.close(name);
 }
 
-void painAgent(QXmlStreamWriter& xml, const QString& name, const QString& bic)
+void painParty(PainOut& xml, const char* name, const QString& partyName)
 {
-    xml.writeStartElement(name);
-    xml.writeStartElement(QStringLiteral("FinInstnId"));
-    painText(xml, QStringLiteral("BIC"), bic);
-    xml.writeEndElement();
-    xml.writeEndElement();
+    xml.open(name);
+    xml.text("Nm", partyName);
+    xml.close(name);
 }
 
-void painParty(QXmlStreamWriter& xml, const QString& name, const QString& partyName)
+void painTransaction(PainOut& xml, const PainTransaction& t)
 {
-    xml.writeStartElement(name);
-    painText(xml, QStringLiteral("Nm"), partyName);
-    xml.writeEndElement();
-}
-
-void painTransaction(QXmlStreamWriter& xml, const PainTransaction& t)
-{
-    xml.writeStartElement(QStringLiteral("DrctDbtTxInf"));
-    xml.writeStartElement(QStringLiteral("PmtId"));
-    painText(xml, QStringLiteral("EndToEndId"), painIdentifier(t.pmtInfId));
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("InstdAmt"));
-    xml.writeAttribute(QStringLiteral("Ccy"), QStringLiteral("EUR"));
-    xml.writeCharacters(painCentsText(t.cents));
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("DrctDbtTx"));
-    xml.writeStartElement(QStringLiteral("MndtRltdInf"));
-    painText(xml, QStringLiteral("MndtId"), t.mandateId);
-    painText(xml, QStringLiteral("DtOfSgntr"), t.mandateDate.toString(Qt::ISODate));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    painAgent(xml, QStringLiteral("DbtrAgt"), t.bic);
-    painParty(xml, QStringLiteral("Dbtr"), t.holder);
-    painIbanAccount(xml, QStringLiteral("DbtrAcct"), t.iban);
-    xml.writeStartElement(QStringLiteral("RmtInf"));
-    painText(xml, QStringLiteral("Ustrd"), SepaLatin(t.pmtInfId).left(140));
-    xml.writeEndElement();
-    xml.writeEndElement();
+    xml.open("DrctDbtTxInf");
+    xml.open("PmtId");
+    xml.text("EndToEndId", painIdentifier(t.pmtInfId));
+    xml.close("PmtId");
+    xml.text("InstdAmt", painCentsText(t.cents), " Ccy=\"EUR\"");
+    xml.open("DrctDbtTx");
+    xml.open("MndtRltdInf");
+    xml.text("MndtId", t.mandateId);
+    xml.text("DtOfSgntr", t.mandateDate.toString(Qt::ISODate));
+    xml.close("MndtRltdInf");
+    xml.close("DrctDbtTx");
+    painAgent(xml, "DbtrAgt", t.bic);
+    painParty(xml, "Dbtr", t.holder);
+    painIbanAccount(xml, "DbtrAcct", t.iban);
+    xml.open("RmtInf");
+    xml.text("Ustrd", SepaLatin(t.pmtInfId).left(140));
+    xml.close("RmtInf");
+    xml.close("DrctDbtTxInf");
 }
 
 qint64 painSum(const std::vector<const PainTransaction*>& transactions)
@@ -101,42 +150,42 @@ qint64 painSum(const std::vector<const PainTransaction*>& transactions)
     return sum;
 }
 
-void painBlock(QXmlStreamWriter& xml, const PainRequest& request, const PainBlock& block, const QString& pmtInfId)
+void painBlock(PainOut& xml, const PainRequest& request, const PainBlock& block, const QString& pmtInfId)
 {
-    xml.writeStartElement(QStringLiteral("PmtInf"));
-    painText(xml, QStringLiteral("PmtInfId"), pmtInfId);
-    painText(xml, QStringLiteral("PmtMtd"), QStringLiteral("DD"));
-    painText(xml, QStringLiteral("NbOfTxs"), QString::number(block.transactions.size()));
-    painText(xml, QStringLiteral("CtrlSum"), painCentsText(painSum(block.transactions)));
-    xml.writeStartElement(QStringLiteral("PmtTpInf"));
-    xml.writeStartElement(QStringLiteral("SvcLvl"));
-    painText(xml, QStringLiteral("Cd"), QStringLiteral("SEPA"));
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("LclInstrm"));
-    painText(xml, QStringLiteral("Cd"), QStringLiteral("CORE"));
-    xml.writeEndElement();
-    painText(xml, QStringLiteral("SeqTp"), block.seqTp);
-    xml.writeEndElement();
-    painText(xml, QStringLiteral("ReqdColltnDt"), block.date.toString(Qt::ISODate));
-    painParty(xml, QStringLiteral("Cdtr"), request.initiatingName);
-    painIbanAccount(xml, QStringLiteral("CdtrAcct"), request.initiatingIban);
-    painAgent(xml, QStringLiteral("CdtrAgt"), request.initiatingBic);
-    painText(xml, QStringLiteral("ChrgBr"), QStringLiteral("SLEV"));
-    xml.writeStartElement(QStringLiteral("CdtrSchmeId"));
-    xml.writeStartElement(QStringLiteral("Id"));
-    xml.writeStartElement(QStringLiteral("PrvtId"));
-    xml.writeStartElement(QStringLiteral("Othr"));
-    painText(xml, QStringLiteral("Id"), request.initiatingIcs);
-    xml.writeStartElement(QStringLiteral("SchmeNm"));
-    painText(xml, QStringLiteral("Prtry"), QStringLiteral("SEPA"));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndElement();
+    xml.open("PmtInf");
+    xml.text("PmtInfId", pmtInfId);
+    xml.text("PmtMtd", QStringLiteral("DD"));
+    xml.text("NbOfTxs", QString::number(block.transactions.size()));
+    xml.text("CtrlSum", painCentsText(painSum(block.transactions)));
+    xml.open("PmtTpInf");
+    xml.open("SvcLvl");
+    xml.text("Cd", QStringLiteral("SEPA"));
+    xml.close("SvcLvl");
+    xml.open("LclInstrm");
+    xml.text("Cd", QStringLiteral("CORE"));
+    xml.close("LclInstrm");
+    xml.text("SeqTp", block.seqTp);
+    xml.close("PmtTpInf");
+    xml.text("ReqdColltnDt", block.date.toString(Qt::ISODate));
+    painParty(xml, "Cdtr", request.initiatingName);
+    painIbanAccount(xml, "CdtrAcct", request.initiatingIban);
+    painAgent(xml, "CdtrAgt", request.initiatingBic);
+    xml.text("ChrgBr", QStringLiteral("SLEV"));
+    xml.open("CdtrSchmeId");
+    xml.open("Id");
+    xml.open("PrvtId");
+    xml.open("Othr");
+    xml.text("Id", request.initiatingIcs);
+    xml.open("SchmeNm");
+    xml.text("Prtry", QStringLiteral("SEPA"));
+    xml.close("SchmeNm");
+    xml.close("Othr");
+    xml.close("PrvtId");
+    xml.close("Id");
+    xml.close("CdtrSchmeId");
     for (const PainTransaction* t : block.transactions)
         painTransaction(xml, *t);
-    xml.writeEndElement();
+    xml.close("PmtInf");
 }
 
 QByteArray painMessage(const PainRequest& request, const std::vector<const PainBlock*>& blocks, const QString& msgId,
@@ -145,28 +194,25 @@ QByteArray painMessage(const PainRequest& request, const std::vector<const PainB
     std::vector<const PainTransaction*> all;
     for (const PainBlock* block : blocks)
         all.insert(all.end(), block->transactions.begin(), block->transactions.end());
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDefaultNamespace(QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.008.001.02"));
-    xml.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("xsi"));
-    xml.writeStartElement(QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.008.001.02"), QStringLiteral("Document"));
-    xml.writeStartElement(QStringLiteral("CstmrDrctDbtInitn"));
-    xml.writeStartElement(QStringLiteral("GrpHdr"));
-    painText(xml, QStringLiteral("MsgId"), msgId);
-    painText(xml, QStringLiteral("CreDtTm"), created.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
-    painText(xml, QStringLiteral("NbOfTxs"), QString::number(all.size()));
-    painText(xml, QStringLiteral("CtrlSum"), painCentsText(painSum(all)));
-    painParty(xml, QStringLiteral("InitgPty"), request.initiatingName);
-    xml.writeEndElement();
+    PainOut xml;
+    xml.bytes().reserve(qsizetype(all.size()) * 900 + 2000);
+    xml.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n");
+    xml.open("CstmrDrctDbtInitn");
+    xml.open("GrpHdr");
+    xml.text("MsgId", msgId);
+    xml.text("CreDtTm", created.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    xml.text("NbOfTxs", QString::number(all.size()));
+    xml.text("CtrlSum", painCentsText(painSum(all)));
+    painParty(xml, "InitgPty", request.initiatingName);
+    xml.close("GrpHdr");
     int number = firstBlock;
     for (const PainBlock* block : blocks)
         painBlock(xml, request, *block, painNumbered(request.msgId, number++));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return bytes;
+    xml.close("CstmrDrctDbtInitn");
+    xml.raw("</Document>\n");
+    return std::move(xml.bytes());
 }
 
 } // namespace
