@@ -18,7 +18,7 @@ TEST_F(UnpaidRentsTest, WhoIsListedAndForHowMuch)
     } cases[] = {
         {{"CURRENT CALL ONLY", {{"L06", 400}}}, 400, -1},
         {{"MAY AND JUNE", {{"L05", 400}, {"L06", 400}}}, 800, 400},
-        {{"PART PAID", {{"L05", 400}}, 150}, 250, 250},
+        {{"HALF PAID", {{"L05", 400}}, 150}, 250, 250},
         {{"CREDIT BALANCE", {{"L05", 400}}, 0, 100}, 300, 300},
         {{"CREDIT COVERS", {{"L05", 400}}, 0, 400}, -1, -1},
         {{"CHEQUE WAITING", {{"L05", 400}}, 400, 0, 400}, 400, 400},
