@@ -37,6 +37,11 @@ void rentrunsDirectDebits()
     UnloadDQuestDiv();
     if (!ok || period.isEmpty())
         return;
+    if (!QDate::fromString(QStringLiteral("01/") + period, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        platform::ui::MsgBox(QStringLiteral("L'échéance à prélever doit être saisie sous la forme MM/AAAA."), platform::ui::vbExclamation,
+                             caption);
+        return;
+    }
     if (sepaRun)
         GenereFichierSepa(period);
     else
