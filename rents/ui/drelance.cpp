@@ -221,11 +221,22 @@ void DRelance::SortBy(int col)
     MSFlexGrid2->sortItems(col, sortedAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void DRelance::doMouseWheel(int notches)
+void DRelance::doMouseWheel(qint32 wParam)
 {
+    const int notches = qint16(quint32(wParam) >> 16) / 120;
     QScrollBar* bar = MSFlexGrid2->verticalScrollBar();
     if (bar->maximum() > 0)
         bar->setValue(std::clamp(bar->value() - 3 * notches, 0, bar->maximum()));
+}
+
+void DRelance::OnLoad()
+{
+    HookWheel(*this, nullptr);
+}
+
+void DRelance::Unloaded()
+{
+    UnhookWheel(*this);
 }
 
 // One letter merged and appended: the row's level then rises (shown "4" above 3).

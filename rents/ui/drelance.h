@@ -3,6 +3,7 @@
 // its export, and on closing after letters the levels and fee lines written to the leases.
 #pragma once
 
+#include "core/ui/forms/mousewheel.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "rents/reminders/unpaidrents.h"
@@ -12,7 +13,7 @@
 
 namespace kvb {
 
-class DRelance : public platform::ui::Window {
+class DRelance : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
 public:
     DRelance();
@@ -27,7 +28,8 @@ public:
     void MaintainCommand();
     void Imprime();
     void ExportXls();
-    void doMouseWheel(int notches);
+    // The wheel: 3 rows a notch, while the rows do not all fit.
+    void doMouseWheel(qint32 wParam) override;
 
     // Grid events and buttons.
     void DoubleClick(int row, int col);
@@ -42,6 +44,8 @@ public:
     std::vector<UnpaidRow> Rows() const;
 
 protected:
+    void OnLoad() override;
+    void Unloaded() override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

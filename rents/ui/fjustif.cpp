@@ -4,6 +4,7 @@
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/mousewheel.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/hourglass.h"
@@ -94,6 +95,16 @@ void FJustif::requery()
     const bool letters = bool(InstalledReminderLetterServices().proofsReminder);
     Command1[0].setEnabled(letters);
     Command1[1].setEnabled(letters);
+}
+
+void FJustif::OnLoad()
+{
+    HookWheel(*this, SSDBGrid1);
+}
+
+void FJustif::Unloaded()
+{
+    UnhookWheel(*this);
 }
 
 void FJustif::showEvent(QShowEvent* event)

@@ -26,6 +26,8 @@ public:
     void LetterOfSelected();
 
 protected:
+    void OnLoad() override;
+    void Unloaded() override;
     void showEvent(QShowEvent* event) override;
 
 private:

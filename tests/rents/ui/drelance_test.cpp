@@ -18,7 +18,9 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +168,26 @@ TEST_F(DRelanceTest, ThePrintedListAndTheExportAndTheSelection)
     EXPECT_TRUE(calls.contains("[ALAIN]"));
     EXPECT_TRUE(calls.contains("[450,50]")) << "the total of the list";
     EXPECT_EQ(output.titles.size(), 1);
+}
+
+TEST_F(DRelanceTest, TheWheelScrollsThreeRowsANotch)
+{
+    for (int i = 0; i < 40; ++i)
+        lease({"LOCATAIRE", {{"L05", 300}}});
+    askMinimum("0");
+    kvbtest::WhenShownModal<kvb::DRelance>([](kvb::DRelance& dialog) {
+        dialog.resize(dialog.width(), 200);
+        QCoreApplication::processEvents();
+        QScrollBar* bar = dialog.MSFlexGrid2->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        const int towardsUser = qint32(quint32(quint16(qint16(-120))) << 16);
+        dialog.doMouseWheel(towardsUser);
+        EXPECT_EQ(bar->value(), 3);
+        dialog.doMouseWheel(qint32(quint32(240) << 16));
+        EXPECT_EQ(bar->value(), 0) << "never above the first row";
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerRunItem::RelanceDesImpayes));
 }
 
 TEST_F(DRelanceTest, NothingOwedSaysSo)
