@@ -47,7 +47,16 @@ void sepafileKill(const QString& path)
 void sepafileWriteRequest(const QString& path, const std::vector<DebitRow>& rows, const QString& period, const DebitCreditor& creditor)
 {
     const int grpMax = ReadIniKeyNumber(QStringLiteral("PARAM"), QStringLiteral("GRPMAX"), QStringLiteral("10"), ProgramIniPath());
-    platform::UpdateIniDocument(platform::MapPath(path), platform::TextEncoding::Windows1252, true, [&](platform::IniDocument& ini) {
+    platform::UpdateIniDocument(platform::MapPath(path), platform::TextEncoding::Windows1252, true, [&](platform::IniDocument& file) {
+        // A value holding a line break would write other lines: the break becomes a blank.
+        struct OneLine {
+            platform::IniDocument& ini;
+            void setValue(const QString& section, const QString& key, QString value)
+            {
+                ini.setValue(section, key, value.replace(u'\r', u' ').replace(u'\n', u' '));
+            }
+            void removeKey(const QString& section, const QString& key) { ini.removeKey(section, key); }
+        } ini{file};
         int n = 0;
         for (const DebitRow& row : rows) {
             const QString section = QStringLiteral("TRANSACTION%1").arg(++n);

@@ -99,6 +99,18 @@ TEST_F(SepaFileRunTest, RunPlacesTheFileOnTheDesktopAndWritesTheHistory)
     EXPECT_TRUE(texts.contains("Code émetteur : AGENCE CENTRALE - ICS : FR72ZZZ123456"));
 }
 
+TEST_F(SepaFileRunTest, AHolderWithALineBreakStaysOnItsLine)
+{
+    debitTenant({"MARTIN\r\nPAUL"});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(vbOK, "a été placé sur le bureau");
+    kvb::GenereFichierSepa("06/2026");
+    dialogs.VerifyAllUsed();
+    const QByteArray xml = desktopFile("PRELEV-SEPA.XML");
+    EXPECT_EQ(kvbtest::Pain008Faults(xml), QStringList());
+    EXPECT_TRUE(xml.contains("<Nm>MARTIN PAUL</Nm>"));
+}
+
 TEST_F(SepaFileRunTest, FaultyTenantDataIsPrintedInBoldAndNoFileIsMade)
 {
     debitTenant({"SANS MANDAT", 5, 500, 0, 0, 0, 0, 5, "FRST", "DE89 3704 0044 0532 0130 00", "", ""});
