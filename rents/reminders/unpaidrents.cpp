@@ -40,11 +40,6 @@ double unpaidRound(double amount)
     return RoundMtFormat(amount, 0);
 }
 
-QString unpaidAmountText(double amount)
-{
-    return FormatNum(amount, QStringLiteral("##,###,###,##0.00"));
-}
-
 QString unpaidDateText(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();

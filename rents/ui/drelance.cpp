@@ -1,5 +1,6 @@
 #include "rents/ui/drelance.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
