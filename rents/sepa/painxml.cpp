@@ -2,6 +2,8 @@
 
 #include "rents/sepa/sepatext.h"
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace kvb {
@@ -14,9 +16,31 @@ struct PainBlock {
     std::vector<const PainTransaction*> transactions;
 };
 
-QString painCentsText(qint64 cents)
+// Amounts and dates as the message writes them, in a small buffer of their own.
+struct PainAscii {
+    char text[32];
+    operator const char*() const { return text; }
+};
+
+PainAscii painCentsText(qint64 cents)
 {
-    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    PainAscii out;
+    std::snprintf(out.text, sizeof out.text, "%lld.%02lld", static_cast<long long>(cents / 100), static_cast<long long>(cents % 100));
+    return out;
+}
+
+PainAscii painIsoDate(const QDate& date)
+{
+    PainAscii out;
+    std::snprintf(out.text, sizeof out.text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return out;
+}
+
+PainAscii painCount(size_t count)
+{
+    PainAscii out;
+    std::snprintf(out.text, sizeof out.text, "%zu", count);
+    return out;
 }
 
 // An identifier the EPC rules accept: Latin characters, at most 35, no "/" at either end, no "//".
@@ -59,32 +83,33 @@ public:
     }
     void text(const char* name, const QString& value, const char* attribute = nullptr)
     {
+        QByteArray bytes = value.toUtf8();
+        if (bytes.contains('&') || bytes.contains('<') || bytes.contains('>'))
+            bytes.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+        element(name, bytes.constData(), bytes.size(), attribute);
+    }
+    void text(const char* name, const char* ascii, const char* attribute = nullptr)
+    {
+        element(name, ascii, qsizetype(std::strlen(ascii)), attribute);
+    }
+    void raw(const char* text) { bytes_ += text; }
+    QByteArray& bytes() { return bytes_; }
+
+private:
+    void element(const char* name, const char* value, qsizetype size, const char* attribute)
+    {
         indent();
         bytes_ += '<';
         bytes_ += name;
         if (attribute)
             bytes_ += attribute;
         bytes_ += '>';
-        for (const QChar c : value) {
-            switch (c.unicode()) {
-            case u'&': bytes_ += "&amp;"; break;
-            case u'<': bytes_ += "&lt;"; break;
-            case u'>': bytes_ += "&gt;"; break;
-            default:
-                if (c.unicode() < 0x80)
-                    bytes_ += char(c.unicode());
-                else
-                    bytes_ += QString(c).toUtf8();
-            }
-        }
+        bytes_.append(value, size);
         bytes_ += "</";
         bytes_ += name;
         bytes_ += ">\n";
     }
-    void raw(const char* text) { bytes_ += text; }
-    QByteArray& bytes() { return bytes_; }
 
-private:
     void indent()
     {
         for (int i = 0; i < depth_; ++i)
@@ -124,20 +149,21 @@ void painTransaction(PainOut& xml, const PainTransaction& t)
 {
     xml.open("DrctDbtTxInf");
     xml.open("PmtId");
-    xml.text("EndToEndId", painIdentifier(t.pmtInfId));
+    const QString reference = SepaLatin(t.pmtInfId);
+    xml.text("EndToEndId", painIdentifier(reference));
     xml.close("PmtId");
     xml.text("InstdAmt", painCentsText(t.cents), " Ccy=\"EUR\"");
     xml.open("DrctDbtTx");
     xml.open("MndtRltdInf");
     xml.text("MndtId", t.mandateId);
-    xml.text("DtOfSgntr", t.mandateDate.toString(Qt::ISODate));
+    xml.text("DtOfSgntr", painIsoDate(t.mandateDate));
     xml.close("MndtRltdInf");
     xml.close("DrctDbtTx");
     painAgent(xml, "DbtrAgt", t.bic);
     painParty(xml, "Dbtr", t.holder);
     painIbanAccount(xml, "DbtrAcct", t.iban);
     xml.open("RmtInf");
-    xml.text("Ustrd", SepaLatin(t.pmtInfId).left(140));
+    xml.text("Ustrd", reference.left(140));
     xml.close("RmtInf");
     xml.close("DrctDbtTxInf");
 }
@@ -154,30 +180,30 @@ void painBlock(PainOut& xml, const PainRequest& request, const PainBlock& block,
 {
     xml.open("PmtInf");
     xml.text("PmtInfId", pmtInfId);
-    xml.text("PmtMtd", QStringLiteral("DD"));
-    xml.text("NbOfTxs", QString::number(block.transactions.size()));
+    xml.text("PmtMtd", "DD");
+    xml.text("NbOfTxs", painCount(block.transactions.size()));
     xml.text("CtrlSum", painCentsText(painSum(block.transactions)));
     xml.open("PmtTpInf");
     xml.open("SvcLvl");
-    xml.text("Cd", QStringLiteral("SEPA"));
+    xml.text("Cd", "SEPA");
     xml.close("SvcLvl");
     xml.open("LclInstrm");
-    xml.text("Cd", QStringLiteral("CORE"));
+    xml.text("Cd", "CORE");
     xml.close("LclInstrm");
     xml.text("SeqTp", block.seqTp);
     xml.close("PmtTpInf");
-    xml.text("ReqdColltnDt", block.date.toString(Qt::ISODate));
+    xml.text("ReqdColltnDt", painIsoDate(block.date));
     painParty(xml, "Cdtr", request.initiatingName);
     painIbanAccount(xml, "CdtrAcct", request.initiatingIban);
     painAgent(xml, "CdtrAgt", request.initiatingBic);
-    xml.text("ChrgBr", QStringLiteral("SLEV"));
+    xml.text("ChrgBr", "SLEV");
     xml.open("CdtrSchmeId");
     xml.open("Id");
     xml.open("PrvtId");
     xml.open("Othr");
     xml.text("Id", request.initiatingIcs);
     xml.open("SchmeNm");
-    xml.text("Prtry", QStringLiteral("SEPA"));
+    xml.text("Prtry", "SEPA");
     xml.close("SchmeNm");
     xml.close("Othr");
     xml.close("PrvtId");
@@ -203,7 +229,7 @@ QByteArray painMessage(const PainRequest& request, const std::vector<const PainB
     xml.open("GrpHdr");
     xml.text("MsgId", msgId);
     xml.text("CreDtTm", created.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
-    xml.text("NbOfTxs", QString::number(all.size()));
+    xml.text("NbOfTxs", painCount(all.size()));
     xml.text("CtrlSum", painCentsText(painSum(all)));
     painParty(xml, "InitgPty", request.initiatingName);
     xml.close("GrpHdr");
