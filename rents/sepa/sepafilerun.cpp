@@ -42,51 +42,6 @@ void sepafileKill(const QString& path)
     }
 }
 
-// The request of this run, written in one pass over the file: sections of an earlier run that
-// never reached the conversion stay, NTRANSACTION says how many count.
-void sepafileWriteRequest(const QString& path, const std::vector<DebitRow>& rows, const QString& period, const DebitCreditor& creditor)
-{
-    const int grpMax = ReadIniKeyNumber(QStringLiteral("PARAM"), QStringLiteral("GRPMAX"), QStringLiteral("10"), ProgramIniPath());
-    platform::UpdateIniDocument(platform::MapPath(path), platform::TextEncoding::Windows1252, true, [&](platform::IniDocument& file) {
-        // A value holding a line break would write other lines: the break becomes a blank.
-        struct OneLine {
-            platform::IniDocument& ini;
-            void setValue(const QString& section, const QString& key, QString value)
-            {
-                ini.setValue(section, key, value.replace(u'\r', u' ').replace(u'\n', u' '));
-            }
-            void removeKey(const QString& section, const QString& key) { ini.removeKey(section, key); }
-        } ini{file};
-        int n = 0;
-        for (const DebitRow& row : rows) {
-            const QString section = QStringLiteral("TRANSACTION%1").arg(++n);
-            ini.setValue(section, QStringLiteral("SEQTP"), row.firstDebit ? QStringLiteral("FRST") : QStringLiteral("RCUR"));
-            ini.setValue(section, QStringLiteral("PMTINFID"),
-                         QStringLiteral("PRLVT L") + row.noBail + u'/' + row.ncpt + QStringLiteral(" - LOYER ") + period);
-            ini.setValue(section, QStringLiteral("MT"), FormatNum(row.amount, AmountFormat()));
-            ini.setValue(section, QStringLiteral("DATE"), row.date.toString(QStringLiteral("dd/MM/yyyy")));
-            ini.setValue(section, QStringLiteral("MANDAT_ID"), row.mandateId);
-            if (row.mandateDate.isValid())
-                ini.setValue(section, QStringLiteral("MANDAT_DATE"), row.mandateDate.toString(QStringLiteral("dd/MM/yyyy")));
-            else
-                ini.removeKey(section, QStringLiteral("MANDAT_DATE"));
-            ini.setValue(section, QStringLiteral("TITULAIRE"), row.holder.toUpper());
-            ini.setValue(section, QStringLiteral("IBAN"), row.iban);
-            ini.setValue(section, QStringLiteral("BIC"), row.bic);
-        }
-        const QString header = QStringLiteral("GRPHDR");
-        ini.setValue(header, QStringLiteral("GRPMAX"), QString::number(grpMax));
-        ini.setValue(header, QStringLiteral("NTRANSACTION"), QString::number(n));
-        ini.setValue(header, QStringLiteral("MSGID"),
-                     ReadPref(Pref::Crpcen) + u'/' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-        ini.setValue(header, QStringLiteral("INITIATING_NAME"), creditor.name);
-        ini.setValue(header, QStringLiteral("INITIATING_IBAN"), creditor.iban);
-        ini.setValue(header, QStringLiteral("INITIATING_BIC"), creditor.bic);
-        ini.setValue(header, QStringLiteral("INITIATING_ICS"), creditor.ics);
-        return true;
-    });
-}
-
 void sepafileWriteFirstDebits(const QString& path, const std::vector<DebitRow>& rows)
 {
     QByteArray lines;
@@ -194,6 +149,49 @@ void sepafileMarkedWarning(int marked)
 
 } // namespace
 
+void WritePainRequest(const QString& path, const std::vector<DebitRow>& rows, const QString& period, const DebitCreditor& creditor)
+{
+    const int grpMax = ReadIniKeyNumber(QStringLiteral("PARAM"), QStringLiteral("GRPMAX"), QStringLiteral("10"), ProgramIniPath());
+    platform::UpdateIniDocument(platform::MapPath(path), platform::TextEncoding::Windows1252, true, [&](platform::IniDocument& file) {
+        // A value holding a line break would write other lines: the break becomes a blank.
+        struct OneLine {
+            platform::IniDocument& ini;
+            void setValue(const QString& section, const QString& key, QString value)
+            {
+                ini.setValue(section, key, value.replace(u'\r', u' ').replace(u'\n', u' '));
+            }
+            void removeKey(const QString& section, const QString& key) { ini.removeKey(section, key); }
+        } ini{file};
+        int n = 0;
+        for (const DebitRow& row : rows) {
+            const QString section = QStringLiteral("TRANSACTION%1").arg(++n);
+            ini.setValue(section, QStringLiteral("SEQTP"), row.firstDebit ? QStringLiteral("FRST") : QStringLiteral("RCUR"));
+            ini.setValue(section, QStringLiteral("PMTINFID"),
+                         QStringLiteral("PRLVT L") + row.noBail + u'/' + row.ncpt + QStringLiteral(" - LOYER ") + period);
+            ini.setValue(section, QStringLiteral("MT"), FormatNum(row.amount, AmountFormat()));
+            ini.setValue(section, QStringLiteral("DATE"), row.date.toString(QStringLiteral("dd/MM/yyyy")));
+            ini.setValue(section, QStringLiteral("MANDAT_ID"), row.mandateId);
+            if (row.mandateDate.isValid())
+                ini.setValue(section, QStringLiteral("MANDAT_DATE"), row.mandateDate.toString(QStringLiteral("dd/MM/yyyy")));
+            else
+                ini.removeKey(section, QStringLiteral("MANDAT_DATE"));
+            ini.setValue(section, QStringLiteral("TITULAIRE"), row.holder.toUpper());
+            ini.setValue(section, QStringLiteral("IBAN"), row.iban);
+            ini.setValue(section, QStringLiteral("BIC"), row.bic);
+        }
+        const QString header = QStringLiteral("GRPHDR");
+        ini.setValue(header, QStringLiteral("GRPMAX"), QString::number(grpMax));
+        ini.setValue(header, QStringLiteral("NTRANSACTION"), QString::number(n));
+        ini.setValue(header, QStringLiteral("MSGID"),
+                     ReadPref(Pref::Crpcen) + u'/' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        ini.setValue(header, QStringLiteral("INITIATING_NAME"), creditor.name);
+        ini.setValue(header, QStringLiteral("INITIATING_IBAN"), creditor.iban);
+        ini.setValue(header, QStringLiteral("INITIATING_BIC"), creditor.bic);
+        ini.setValue(header, QStringLiteral("INITIATING_ICS"), creditor.ics);
+        return true;
+    });
+}
+
 QString DebitPeriodOfEntry(const QString& entry)
 {
     return entry.size() > 7 ? entry.mid(3) : entry;
@@ -227,7 +225,7 @@ void GenereFichierSepa(const QString& period)
     platform::ui::SetHourglass(false);
     if (ibanEra && !rows.empty()) {
         sepafileWriteFirstDebits(folder + QStringLiteral("SEQTP.txt"), rows);
-        sepafileWriteRequest(folder + QStringLiteral("PAIN_KVB.txt"), rows, period, creditor);
+        WritePainRequest(folder + QStringLiteral("PAIN_KVB.txt"), rows, period, creditor);
         sepafileConvert(folder, period, faultCount);
     }
     sepafileMarkedWarning(printer.MarkedCount());

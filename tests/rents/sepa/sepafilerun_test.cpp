@@ -2,6 +2,7 @@
 // run's list, request, files on the desktop and history; the confirmation of the previous run.
 #include "platform/uiservices/msgbox.h"
 #include "rents/sepa/debitrows.h"
+#include "core/settings/programini.h"
 #include "rents/sepa/sepafilerun.h"
 #include "rents/ui/rentrunscommands.h"
 #include "tests/core/questionscript.h"
@@ -283,6 +284,49 @@ TEST_F(SepaFileRunTest, TheMenuAsksThePeriodAndRunsTheSepaFileWhenTheBoxIsTicked
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerRunItem::ListeDesPrelevements));
     EXPECT_TRUE(desktopFile("PRELEV-SEPA.XML").isEmpty());
     EXPECT_EQ(output.titles.last(), "Liste des prélèvements");
+}
+
+TEST_F(SepaFileRunTest, RequestSectionsOfEachDebitAndTheGroupHeader)
+{
+    debitTenant({"martin élodie", 5, 1234.56, 0, 0, 0, 0, 5, "RCUR", "DE89 3704 0044 0532 0130 00", "RUM 0001 A"});
+    debitTenant({"DURAND", 5, 80, 0, 0, 0, 0, 6, "", "FR76 3000 6000 0112 3456 7890 189", "RUM2", ""});
+    const QString request = kvb::SepaFolder() + "PAIN_KVB.txt";
+    QDir().mkpath(sepaFolder());
+    // A section left by a run that never reached the conversion stays.
+    kvb::WriteIniKey("TRANSACTION3", "MT", "1,00", request);
+    kvb::WriteProgramParam("GRPMAX", "4");
+    kvb::WritePainRequest(request, kvb::ReadDebitRows(db, kvb::DebitModeSepa, "06/2026"), "06/2026", kvb::ReadDebitCreditor(db));
+    const auto key = [&request](const QString& section, const QString& name) {
+        return kvb::ReadIniKey(section, name, "<none>", request);
+    };
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } expected[] = {
+        {"TRANSACTION1", "SEQTP", "RCUR"},
+        {"TRANSACTION1", "PMTINFID", "PRLVT L00051/000001 - LOYER 06/2026"},
+        {"TRANSACTION1", "MT", "1 234,56"},
+        {"TRANSACTION1", "DATE", "05/06/2026"},
+        {"TRANSACTION1", "MANDAT_ID", "RUM0001A"},
+        {"TRANSACTION1", "MANDAT_DATE", "15/01/2024"},
+        {"TRANSACTION1", "TITULAIRE", "MARTIN ÉLODIE"},
+        {"TRANSACTION1", "IBAN", "DE89 3704 0044 0532 0130 00"},
+        {"TRANSACTION1", "BIC", "COBADEFFXXX"},
+        {"TRANSACTION2", "SEQTP", "FRST"},
+        {"TRANSACTION2", "DATE", "06/06/2026"},
+        {"TRANSACTION2", "MANDAT_DATE", "<none>"},
+        {"TRANSACTION3", "MT", "1,00"},
+        {"GRPHDR", "GRPMAX", "4"},
+        {"GRPHDR", "NTRANSACTION", "2"},
+        {"GRPHDR", "INITIATING_NAME", "ETUDE DE MAITRE LEFÈVRE"},
+        {"GRPHDR", "INITIATING_IBAN", "FR76 3000 6000 0112 3456 7890 189"},
+        {"GRPHDR", "INITIATING_BIC", "CDCGFRPPXXX"},
+        {"GRPHDR", "INITIATING_ICS", "FR72ZZZ123456"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(key(e.section, e.key), QString::fromUtf8(e.value)) << e.section << " " << e.key;
+    EXPECT_TRUE(key("GRPHDR", "MSGID").startsWith("123456/")) << key("GRPHDR", "MSGID").toStdString();
 }
 
 TEST(DebitPeriodOfEntry, AFullDateGivesItsMonth)
