@@ -18,6 +18,7 @@
 #include "print/ui/printwindows.h"
 #include "reconciliation/ui/reconciliationmenucommands.h"
 #include "rents/ui/rentmenucommands.h"
+#include "rents/ui/rentrunscommands.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/day/draftalert.h"
@@ -96,6 +97,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                    if (*frame != nullptr && (*frame)->doQuit(false))
                                                        (*frame)->EndProgram();
                                                }});
+        rents::RegisterRentRunCommands(commands);
     };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,

@@ -160,7 +160,7 @@ const QuestField questmodesFrame25[] = {
     {K::List, "List1", 2},
 };
 const QuestField questmodesFrame26[] = {
-    {K::Text, "Text1", 37, "Période d'indexation (MM/AAAA)", "PERFERM"},
+    {.kind = K::Text, .name = "Text1", .index = 37, .caption = "Période d'indexation (MM/AAAA)", .tag = "PERFERM", .labelIndex = 103},
     {K::Check, "Check8", -1, "Prélèvements SEPA"},
 };
 const QuestField questmodesFrame28[] = {

@@ -30,6 +30,7 @@
 #include "print/job/printjobstate.h"
 #include "rents/notices/duenotices.h"
 #include "rents/notices/leaseupdate.h"
+#include "rents/reminders/unpaidoffer.h"
 #include "rents/settings/rentsettings.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
@@ -83,6 +84,7 @@ void openercontinueRentRuns()
     if (!Modules().rent || !EntryAllowed() || !MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM BAIL")))
         return;
     GenereAvisEcheance(0, true, InstalledDueNoticeHooks());
+    OfferUnpaidReminders();
 }
 
 } // namespace

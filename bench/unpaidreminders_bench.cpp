@@ -1,0 +1,227 @@
+// The unpaid-rent reminder list over 5,000 leases with twelve call lines each (nine paid), in a
+// year of 1,000,000 entry lines, beside raw SQLite doing the same reads; and 5,000 SEPA debits
+// turned into the XML message, beside a plain write of a text of the same debits.
+#include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
+#include "core/ini/exeexchangefile.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/yearflags.h"
+#include "platform/os/programfolders.h"
+#include "rents/reminders/unpaidrents.h"
+#include "rents/sepa/painconverter.h"
+#include "rents/sepa/painxml.h"
+#include "rents/settings/rentsettings.h"
+#include "schema/catalogue/newdatabase.h"
+#include "shell/startup/programservices.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLeases = 5000;
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString YearPath()
+{
+    static const QString path = [] {
+        const QString made = Folder().filePath("YEAR.MDB");
+        platform::db::Database year = kvb::CreateAccountingYearDb(made);
+        kvb::InstallMainDb(year);
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
+        kvb::WritePref(kvb::Pref(188), QStringLiteral("10"));
+        kvb::ForgetMainDb();
+        year.Close();
+        sqlite3* raw = kvbbench::OpenRaw(made);
+        const char* fill[] = {
+            "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (1, '4112', '000001', 'PROPRIETAIRE', 0, 0, 0)",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
+            "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, PROP_MODE) SELECT 1 + i, '4111', printf('%06d', i), "
+            "'LOCATAIRE ' || i, 0, 0, 0, 1 FROM n",
+            "INSERT INTO IMMEUBLE (NUM, NOIMM, ADR, NO, LOC) VALUES (1, '00001', 'RUE', '12', 'LYON')",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
+            "INSERT INTO LOT (NUM, NOLOT, NUMPROP, NUMIMM, ASSU1, ASSU3) SELECT i, printf('%05d', i), 1, 1, 2.5, 0 FROM n",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
+            "INSERT INTO BAIL (NUM, NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, LOYER, PARTCAF, NEPASRELANCER, NIVEAURELANCE, EXIGIBLE, "
+            "DTAPPEL) SELECT i, printf('%05d', i), 1 + i, 1, 0, 1, 600, 0, 0, 0, 5, '2026-06-01' FROM n",
+            "INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT NUM, NUM FROM BAIL",
+            "WITH RECURSIVE m(k) AS (SELECT 1 UNION ALL SELECT k+1 FROM m WHERE k<12) "
+            "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT BAIL.NUM, printf('L%02d', k), 'Loyer 2026', 600, 1, k "
+            "FROM BAIL, m",
+            "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV, PIECE) SELECT APPELS.NUM, '2026-03-01', 0, BAIL.NUMLOC, 600, "
+            "APPELS.NUM, 0, 'R' || APPELS.NUM FROM APPELS, BAIL WHERE APPELS.NUMBAIL=BAIL.NUM AND APPELS.ORDRE<=9",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<955000) "
+            "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 100000 + i, '2026-02-01', 0, 1, 10, 0, 0 FROM n",
+        };
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (const char* sql : fill)
+            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return made;
+    }();
+    return path;
+}
+
+platform::db::Database& Year()
+{
+    static platform::db::Database year = [] {
+        platform::db::Database opened = platform::db::Database::Open(YearPath());
+        kvb::InstallMainDb(opened);
+        kvb::SetEntryAllowed(false);
+        kvb::LoadParamLoyers();
+        return opened;
+    }();
+    return year;
+}
+
+sqlite3* Raw()
+{
+    static sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    return raw;
+}
+
+void BM_Unpaid_Layer(benchmark::State& state)
+{
+    Year();
+    for (auto _ : state) {
+        bool stopped = false;
+        const auto rows = kvb::ListUnpaid(Year(), {kvb::ReminderKind::Rents, 0, 0, QDate(2026, 6, 20)}, {}, stopped);
+        if (rows.size() != size_t(kLeases))
+            state.SkipWithError("every lease owes three months");
+    }
+}
+
+// The same reads: the call lines and what was paid on them, the receipts awaiting cashing, the
+// first lots with their buildings, the leases with their tenants.
+void BM_Unpaid_Raw(benchmark::State& state)
+{
+    Year();
+    sqlite3* raw = Raw();
+    for (auto _ : state) {
+        double sink = 0;
+        for (const char* sql : {"SELECT APPELS.NUMBAIL, APPELS.NUM, APPELS.CODE, APPELS.LIB, APPELS.MT FROM APPELS, BAIL "
+                                "WHERE APPELS.NUMBAIL=BAIL.NUM AND BAIL.NEPASRELANCER=0",
+                                "SELECT ECR.NUMLF, ECR.DEV, SUM(ECR.MT) FROM ECR, APPELS, BAIL WHERE ECR.NUMLF=APPELS.NUM AND "
+                                "APPELS.NUMBAIL=BAIL.NUM AND ECR.NUMCPT=BAIL.NUMLOC GROUP BY ECR.NUMLF, ECR.DEV",
+                                "SELECT ECR.NUMCPT, ECR.DEV, SUM(ECR.MT) FROM ECR, RECUDELAI WHERE ECR.PIECE=RECUDELAI.PIECE "
+                                "AND RECUDELAI.NUMLOC=ECR.NUMCPT GROUP BY ECR.NUMCPT, ECR.DEV",
+                                "SELECT BAIL_LOT.NUMBAIL, LOT.ASSU1, LOT.ASSU3, IMMEUBLE.NO, IMMEUBLE.ADR, IMMEUBLE.LOC FROM BAIL_LOT, LOT, "
+                                "IMMEUBLE WHERE LOT.NUM=BAIL_LOT.NUMLOT AND IMMEUBLE.NUM=LOT.NUMIMM AND BAIL_LOT.NUM=(SELECT MIN(B.NUM) "
+                                "FROM BAIL_LOT AS B WHERE B.NUMBAIL=BAIL_LOT.NUMBAIL)",
+                                "SELECT BAIL.NUM, BAIL.NOBAIL, BAIL.NUMLOC, BAIL.NIVEAURELANCE, BAIL.DTAPPEL, BAIL.EXIGIBLE, BAIL.TERME, "
+                                "BAIL.PERIODICITE, BAIL.LOYER, BAIL.PARTCAF, CPT.LIB, CPT.DEBIT, CPT.CREDIT, CPT.PROP_MODE FROM BAIL, CPT "
+                                "WHERE BAIL.NEPASRELANCER=0 AND NUMLOC=CPT.NUM ORDER BY LIB"}) {
+            sqlite3_stmt* all = nullptr;
+            sqlite3_prepare_v2(raw, sql, -1, &all, nullptr);
+            sink += kvbbench::ReadRaw(all);
+            sqlite3_finalize(all);
+        }
+        benchmark::DoNotOptimize(sink);
+    }
+}
+
+QString RequestPath()
+{
+    static const QString path = [] {
+        const QString made = Folder().filePath("PAIN_KVB.txt");
+        QString text = QStringLiteral("[GRPHDR]\r\nGRPMAX=10\r\nNTRANSACTION=%1\r\nMSGID=123456/20260601-101010\r\n"
+                                      "INITIATING_NAME=ETUDE\r\nINITIATING_IBAN=FR7630006000011234567890189\r\nINITIATING_BIC=CDCGFRPPXXX\r\n"
+                                      "INITIATING_ICS=FR72ZZZ123456\r\n")
+                           .arg(kLeases);
+        for (int n = 1; n <= kLeases; ++n)
+            text += QStringLiteral("[TRANSACTION%1]\r\nSEQTP=%2\r\nPMTINFID=PRLVT L%3/%3 - LOYER 06/2026\r\nMT=1 234,56\r\nDATE=%4/06/2026\r\n"
+                                   "MANDAT_ID=RUM%3\r\nMANDAT_DATE=15/01/2024\r\nTITULAIRE=LOCATAIRE %1\r\nIBAN=DE89 3704 0044 0532 0130 00\r\n"
+                                   "BIC=COBADEFFXXX\r\n")
+                        .arg(n)
+                        .arg(n % 7 == 0 ? "FRST" : "RCUR")
+                        .arg(n, 6, 10, QLatin1Char('0'))
+                        .arg(1 + n % 28, 2, 10, QLatin1Char('0'));
+        QFile file(made);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.toLatin1());
+        return made;
+    }();
+    return path;
+}
+
+void BM_Pain_Layer(benchmark::State& state)
+{
+    const QString exchange = Folder().filePath("RURUDA.TXT");
+    for (auto _ : state) {
+        QFile::remove(exchange);
+        kvb::ExeExchangeFile file(exchange);
+        file.Write("EXE", "CMD", "PAIN_TXT2XML");
+        file.Write("EXE", "PARAM1", RequestPath());
+        kvb::ConvertPainExchange(exchange);
+        if (file.ExeResult() != "OK")
+            state.SkipWithError("conversion refused");
+    }
+}
+
+// The message alone: the request already read, its XML made and written.
+void BM_PainXml_Layer(benchmark::State& state)
+{
+    const kvb::PainRequestRead read = kvb::ReadPainRequest(RequestPath());
+    const QString path = Folder().filePath("MESSAGE.XML");
+    for (auto _ : state) {
+        const std::vector<kvb::PainXmlFile> files = kvb::PainXmlFiles(read.request, QDateTime::currentDateTime());
+        QFile out(path);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const kvb::PainXmlFile& file : files)
+            out.write(file.xml);
+    }
+}
+
+// The same debits written as plain text: one formatted line each, the file written once.
+void BM_Pain_Plain(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(Folder().filePath("PLAIN.TXT"));
+    for (auto _ : state) {
+        std::string text;
+        char line[512];
+        for (int n = 1; n <= kLeases; ++n) {
+            const int size = std::snprintf(line, sizeof line,
+                                           "<DrctDbtTxInf><EndToEndId>PRLVT L%06d/%06d - LOYER 06/2026</EndToEndId><InstdAmt>1234.56</InstdAmt>"
+                                           "<MndtId>RUM%06d</MndtId><DtOfSgntr>2024-01-15</DtOfSgntr><BIC>COBADEFFXXX</BIC><Nm>LOCATAIRE %d</Nm>"
+                                           "<IBAN>DE89370400440532013000</IBAN></DrctDbtTxInf>\n",
+                                           n, n, n, n);
+            text.append(line, size_t(size));
+        }
+        FILE* out = std::fopen(path.constData(), "wb");
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+}
+
+BENCHMARK(BM_Unpaid_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Unpaid_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Pain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PainXml_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Pain_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::ProgramFolders::setWork(Folder().path());
+    kvb::InstallProgramServices();
+    return kvbbench::RunComparisons(argc, argv,
+                                    {{"Unpaid-rent list, 5,000 leases", "BM_Unpaid_Layer", "BM_Unpaid_Raw"},
+                                     {"5,000 SEPA debits: request read and XML written", "BM_Pain_Layer", "BM_Pain_Plain"},
+                                     {"5,000 SEPA debits: XML message written", "BM_PainXml_Layer", "BM_Pain_Plain"}});
+}

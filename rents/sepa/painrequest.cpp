@@ -1,0 +1,195 @@
+#include "rents/sepa/painrequest.h"
+
+#include "core/bank/iban.h"
+#include "core/bank/sagesimport.h"
+#include "platform/os/inistorage.h"
+#include "platform/os/paths.h"
+#include "rents/sepa/sepatext.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace kvb {
+
+namespace {
+
+using PainSections = QHash<QString, QHash<QString, QString>>;
+
+QString painNoSpace(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            kept += c;
+    }
+    return kept;
+}
+
+QString painCompact(const QString& text)
+{
+    return painNoSpace(text).toUpper();
+}
+
+QDate painDate(const QString& text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// An identifier of the EPC rules: Latin characters, 1 to 35 of them, no "/" at either end, no "//".
+bool painIdentifierValid(const QString& id)
+{
+    return !id.isEmpty() && id.size() <= 35 && IsSepaLatinText(id) && !id.startsWith(u'/') && !id.endsWith(u'/')
+           && !id.contains(QStringLiteral("//"));
+}
+
+// How a debit is named in a message: its number, holder and reference.
+QString painNamed(int n, const QHash<QString, QString>& values)
+{
+    QString who = values.value(QStringLiteral("TITULAIRE")).trimmed();
+    if (who.isEmpty())
+        who = QStringLiteral("titulaire inconnu");
+    return QStringLiteral("Prélèvement n° %1 (%2, %3) : ").arg(n).arg(who, values.value(QStringLiteral("PMTINFID")).trimmed());
+}
+
+QString painReadTransaction(int n, const QHash<QString, QString>& values, PainTransaction& out)
+{
+    const QString named = painNamed(n, values);
+    out.seqTp = values.value(QStringLiteral("SEQTP")).trimmed().toUpper();
+    if (out.seqTp != QLatin1String("FRST") && out.seqTp != QLatin1String("RCUR"))
+        return named + QStringLiteral("le type de séquence doit être FRST ou RCUR.");
+    out.pmtInfId = values.value(QStringLiteral("PMTINFID")).trimmed();
+    if (SepaLatin(out.pmtInfId).isEmpty())
+        return named + QStringLiteral("la référence du prélèvement est absente.");
+    out.cents = PainAmountCents(values.value(QStringLiteral("MT")));
+    if (out.cents < 1)
+        return named + QStringLiteral("le montant est invalide (de 0,01 à 999 999 999,99 euros).");
+    out.date = painDate(values.value(QStringLiteral("DATE")));
+    if (!out.date.isValid())
+        return named + QStringLiteral("la date de prélèvement est invalide.");
+    out.mandateId = painNoSpace(values.value(QStringLiteral("MANDAT_ID")));
+    if (!painIdentifierValid(out.mandateId))
+        return named + QStringLiteral("la référence unique du mandat est invalide.");
+    out.mandateDate = painDate(values.value(QStringLiteral("MANDAT_DATE")));
+    if (!out.mandateDate.isValid())
+        return named + QStringLiteral("la date de signature du mandat est invalide.");
+    out.holder = SepaLatin(values.value(QStringLiteral("TITULAIRE"))).left(70);
+    if (out.holder.isEmpty())
+        return named + QStringLiteral("le titulaire du compte est absent.");
+    out.iban = painCompact(values.value(QStringLiteral("IBAN")));
+    if (!PainIbanValid(out.iban))
+        return named + QStringLiteral("l'IBAN est invalide.");
+    out.bic = painCompact(values.value(QStringLiteral("BIC")));
+    if (!PainBicValid(out.bic))
+        return named + QStringLiteral("le BIC est invalide.");
+    return QString();
+}
+
+QString painReadHeader(const QHash<QString, QString>& header, PainRequest& out)
+{
+    const QString named = QStringLiteral("En-tête de la demande : ");
+    bool ok = false;
+    out.grpMax = header.value(QStringLiteral("GRPMAX")).trimmed().toInt(&ok);
+    if (!ok || out.grpMax < 1)
+        return named + QStringLiteral("le nombre maximal de lots par fichier (GRPMAX) est invalide.");
+    out.msgId = SepaLatin(header.value(QStringLiteral("MSGID")));
+    if (out.msgId.isEmpty())
+        return named + QStringLiteral("l'identifiant du message (MSGID) est absent.");
+    out.initiatingName = SepaLatin(header.value(QStringLiteral("INITIATING_NAME"))).left(70);
+    if (out.initiatingName.isEmpty())
+        return named + QStringLiteral("le nom du créancier est absent.");
+    out.initiatingIban = painCompact(header.value(QStringLiteral("INITIATING_IBAN")));
+    if (!PainIbanValid(out.initiatingIban))
+        return named + QStringLiteral("l'IBAN du créancier est invalide.");
+    out.initiatingBic = painCompact(header.value(QStringLiteral("INITIATING_BIC")));
+    if (!PainBicValid(out.initiatingBic))
+        return named + QStringLiteral("le BIC du créancier est invalide.");
+    out.initiatingIcs = painCompact(header.value(QStringLiteral("INITIATING_ICS")));
+    if (!PainIcsValid(out.initiatingIcs))
+        return named + QStringLiteral("l'identifiant créancier SEPA (ICS) est invalide.");
+    return QString();
+}
+
+int painMod97(const QString& digits)
+{
+    int remainder = 0;
+    for (const QChar digit : digits)
+        remainder = (remainder * 10 + digit.digitValue()) % 97;
+    return remainder;
+}
+
+} // namespace
+
+bool PainIbanValid(const QString& iban)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{1,30}$"));
+    const QString compact = painCompact(iban);
+    return form.match(compact).hasMatch() && IbanCheckDigitsValid(compact);
+}
+
+bool PainBicValid(const QString& bic)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Z]{6}[A-Z2-9][A-NP-Z0-9]([A-Z0-9]{3})?$"));
+    return form.match(painCompact(bic)).hasMatch();
+}
+
+bool PainIcsValid(const QString& ics)
+{
+    // Country, two check digits, three free characters of the creditor's business, then the
+    // national identifier; the check digits cover the identifier and the country, not the business code.
+    static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{3}[A-Z0-9]{1,28}$"));
+    const QString compact = painCompact(ics);
+    if (!form.match(compact).hasMatch())
+        return false;
+    const int check = 98 - painMod97(IbanLettersToDigits(compact.mid(7) + compact.left(2)) + QStringLiteral("00"));
+    return check == compact.mid(2, 2).toInt();
+}
+
+qint64 PainAmountCents(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})(?:\\.([0-9]{1,2}))?$"));
+    QString plain = painNoSpace(text);
+    plain.replace(u',', u'.');
+    const QRegularExpressionMatch match = form.match(plain);
+    if (!match.hasMatch())
+        return -1;
+    const QString decimals = match.captured(2).leftJustified(2, u'0');
+    return match.captured(1).toLongLong() * 100 + decimals.toLongLong();
+}
+
+PainRequestRead ReadPainRequest(const QString& path)
+{
+    PainRequestRead read;
+    const QString native = platform::MapPath(path);
+    if (!QFileInfo(native).isFile()) {
+        read.error = QStringLiteral("Le fichier de demande de prélèvements est introuvable (%1).").arg(path);
+        return read;
+    }
+    const PainSections sections = platform::LoadIniDocument(native, platform::TextEncoding::Windows1252).allValues();
+    const QHash<QString, QString> header = sections.value(QStringLiteral("GRPHDR"));
+    bool ok = false;
+    const qint64 count = header.value(QStringLiteral("NTRANSACTION")).trimmed().toLongLong(&ok);
+    if (!ok || count < 1) {
+        read.error = QStringLiteral("Le fichier de demande ne contient aucun prélèvement (NTRANSACTION).");
+        return read;
+    }
+    read.error = painReadHeader(header, read.request);
+    if (!read.error.isEmpty())
+        return read;
+    // A count beyond the sections present stops at the first missing one, whatever its size.
+    for (qint64 n = 1; n <= count; ++n) {
+        const auto section = sections.constFind(QStringLiteral("TRANSACTION%1").arg(n));
+        if (section == sections.constEnd()) {
+            read.error = QStringLiteral("Le prélèvement n° %1 est absent du fichier de demande.").arg(n);
+            return read;
+        }
+        PainTransaction transaction;
+        read.error = painReadTransaction(int(n), *section, transaction);
+        if (!read.error.isEmpty())
+            return read;
+        read.request.transactions.push_back(std::move(transaction));
+    }
+    return read;
+}
+
+} // namespace kvb

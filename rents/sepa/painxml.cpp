@@ -1,0 +1,280 @@
+#include "rents/sepa/painxml.h"
+
+#include "rents/sepa/sepatext.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace kvb {
+
+namespace {
+
+struct PainBlock {
+    QString seqTp;
+    QDate date;
+    std::vector<const PainTransaction*> transactions;
+};
+
+// Amounts and dates as the message writes them, in a small buffer of their own.
+struct PainAscii {
+    char text[32];
+    operator const char*() const { return text; }
+};
+
+PainAscii painCentsText(qint64 cents)
+{
+    PainAscii out;
+    std::snprintf(out.text, sizeof out.text, "%lld.%02lld", static_cast<long long>(cents / 100), static_cast<long long>(cents % 100));
+    return out;
+}
+
+PainAscii painIsoDate(const QDate& date)
+{
+    PainAscii out;
+    std::snprintf(out.text, sizeof out.text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return out;
+}
+
+PainAscii painCount(size_t count)
+{
+    PainAscii out;
+    std::snprintf(out.text, sizeof out.text, "%zu", count);
+    return out;
+}
+
+// An identifier the EPC rules accept: Latin characters, at most 35, no "/" at either end, no "//".
+QString painIdentifier(const QString& text)
+{
+    QString id = SepaLatin(text);
+    while (id.contains(QStringLiteral("//")))
+        id.replace(QStringLiteral("//"), QStringLiteral("/"));
+    id = id.left(35);
+    while (id.startsWith(u'/') || id.endsWith(u'/') || id.endsWith(u' '))
+        id = id.startsWith(u'/') ? id.mid(1) : id.chopped(1);
+    return id.isEmpty() ? QStringLiteral("NOTPROVIDED") : id;
+}
+
+// A suffixed identifier: the base cut so that base, "/" and five digits keep within 35.
+QString painNumbered(const QString& base, int number)
+{
+    return painIdentifier(base.left(29)) + QStringLiteral("/%1").arg(number, 5, 10, QLatin1Char('0'));
+}
+
+// The message written straight into its bytes: every text is of the SEPA Latin set already, the
+// markup characters are escaped all the same.
+class PainOut {
+public:
+    void open(const char* name)
+    {
+        indent();
+        bytes_ += '<';
+        bytes_ += name;
+        bytes_ += ">\n";
+        ++depth_;
+    }
+    void close(const char* name)
+    {
+        --depth_;
+        indent();
+        bytes_ += "</";
+        bytes_ += name;
+        bytes_ += ">\n";
+    }
+    void text(const char* name, const QString& value, const char* attribute = nullptr)
+    {
+        QByteArray bytes = value.toUtf8();
+        if (bytes.contains('&') || bytes.contains('<') || bytes.contains('>'))
+            bytes.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+        element(name, bytes.constData(), bytes.size(), attribute);
+    }
+    void text(const char* name, const char* ascii, const char* attribute = nullptr)
+    {
+        element(name, ascii, qsizetype(std::strlen(ascii)), attribute);
+    }
+    void raw(const char* text) { bytes_ += text; }
+    QByteArray& bytes() { return bytes_; }
+
+private:
+    void element(const char* name, const char* value, qsizetype size, const char* attribute)
+    {
+        indent();
+        bytes_ += '<';
+        bytes_ += name;
+        if (attribute)
+            bytes_ += attribute;
+        bytes_ += '>';
+        bytes_.append(value, size);
+        bytes_ += "</";
+        bytes_ += name;
+        bytes_ += ">\n";
+    }
+
+    void indent()
+    {
+        for (int i = 0; i < depth_; ++i)
+            bytes_ += "  ";
+    }
+
+    QByteArray bytes_;
+    int depth_ = 0;
+};
+
+void painIbanAccount(PainOut& xml, const char* name, const QString& iban)
+{
+    xml.open(name);
+    xml.open("Id");
+    xml.text("IBAN", iban);
+    xml.close("Id");
+    xml.close(name);
+}
+
+void painAgent(PainOut& xml, const char* name, const QString& bic)
+{
+    xml.open(name);
+    xml.open("FinInstnId");
+    xml.text("BIC", bic);
+    xml.close("FinInstnId");
+    xml.close(name);
+}
+
+void painParty(PainOut& xml, const char* name, const QString& partyName)
+{
+    xml.open(name);
+    xml.text("Nm", partyName);
+    xml.close(name);
+}
+
+void painTransaction(PainOut& xml, const PainTransaction& t)
+{
+    xml.open("DrctDbtTxInf");
+    xml.open("PmtId");
+    const QString reference = SepaLatin(t.pmtInfId);
+    xml.text("EndToEndId", painIdentifier(reference));
+    xml.close("PmtId");
+    xml.text("InstdAmt", painCentsText(t.cents), " Ccy=\"EUR\"");
+    xml.open("DrctDbtTx");
+    xml.open("MndtRltdInf");
+    xml.text("MndtId", t.mandateId);
+    xml.text("DtOfSgntr", painIsoDate(t.mandateDate));
+    xml.close("MndtRltdInf");
+    xml.close("DrctDbtTx");
+    painAgent(xml, "DbtrAgt", t.bic);
+    painParty(xml, "Dbtr", t.holder);
+    painIbanAccount(xml, "DbtrAcct", t.iban);
+    xml.open("RmtInf");
+    xml.text("Ustrd", reference.left(140));
+    xml.close("RmtInf");
+    xml.close("DrctDbtTxInf");
+}
+
+qint64 painSum(const std::vector<const PainTransaction*>& transactions)
+{
+    qint64 sum = 0;
+    for (const PainTransaction* t : transactions)
+        sum += t->cents;
+    return sum;
+}
+
+void painBlock(PainOut& xml, const PainRequest& request, const PainBlock& block, const QString& pmtInfId)
+{
+    xml.open("PmtInf");
+    xml.text("PmtInfId", pmtInfId);
+    xml.text("PmtMtd", "DD");
+    xml.text("NbOfTxs", painCount(block.transactions.size()));
+    xml.text("CtrlSum", painCentsText(painSum(block.transactions)));
+    xml.open("PmtTpInf");
+    xml.open("SvcLvl");
+    xml.text("Cd", "SEPA");
+    xml.close("SvcLvl");
+    xml.open("LclInstrm");
+    xml.text("Cd", "CORE");
+    xml.close("LclInstrm");
+    xml.text("SeqTp", block.seqTp);
+    xml.close("PmtTpInf");
+    xml.text("ReqdColltnDt", painIsoDate(block.date));
+    painParty(xml, "Cdtr", request.initiatingName);
+    painIbanAccount(xml, "CdtrAcct", request.initiatingIban);
+    painAgent(xml, "CdtrAgt", request.initiatingBic);
+    xml.text("ChrgBr", "SLEV");
+    xml.open("CdtrSchmeId");
+    xml.open("Id");
+    xml.open("PrvtId");
+    xml.open("Othr");
+    xml.text("Id", request.initiatingIcs);
+    xml.open("SchmeNm");
+    xml.text("Prtry", "SEPA");
+    xml.close("SchmeNm");
+    xml.close("Othr");
+    xml.close("PrvtId");
+    xml.close("Id");
+    xml.close("CdtrSchmeId");
+    for (const PainTransaction* t : block.transactions)
+        painTransaction(xml, *t);
+    xml.close("PmtInf");
+}
+
+QByteArray painMessage(const PainRequest& request, const std::vector<const PainBlock*>& blocks, const QString& msgId,
+                       int firstBlock, const QDateTime& created)
+{
+    std::vector<const PainTransaction*> all;
+    for (const PainBlock* block : blocks)
+        all.insert(all.end(), block->transactions.begin(), block->transactions.end());
+    PainOut xml;
+    xml.bytes().reserve(qsizetype(all.size()) * 900 + 2000);
+    xml.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n");
+    xml.open("CstmrDrctDbtInitn");
+    xml.open("GrpHdr");
+    xml.text("MsgId", msgId);
+    xml.text("CreDtTm", created.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    xml.text("NbOfTxs", painCount(all.size()));
+    xml.text("CtrlSum", painCentsText(painSum(all)));
+    painParty(xml, "InitgPty", request.initiatingName);
+    xml.close("GrpHdr");
+    int number = firstBlock;
+    for (const PainBlock* block : blocks)
+        painBlock(xml, request, *block, painNumbered(request.msgId, number++));
+    xml.close("CstmrDrctDbtInitn");
+    xml.raw("</Document>\n");
+    return std::move(xml.bytes());
+}
+
+} // namespace
+
+QString PainXmlFileName(const QString& marker)
+{
+    return marker.isEmpty() ? QStringLiteral("PAIN_KVB.XML") : QStringLiteral("PAIN_KVB - %1.XML").arg(marker);
+}
+
+std::vector<PainXmlFile> PainXmlFiles(const PainRequest& request, const QDateTime& created)
+{
+    // Blocks in the order their first debit comes in the request.
+    std::vector<PainBlock> blocks;
+    std::map<std::pair<QString, qint64>, size_t> blockOf;
+    for (const PainTransaction& t : request.transactions) {
+        const auto key = std::make_pair(t.seqTp, t.date.toJulianDay());
+        const auto found = blockOf.find(key);
+        if (found == blockOf.end()) {
+            blockOf.emplace(key, blocks.size());
+            blocks.push_back({t.seqTp, t.date, {&t}});
+        } else {
+            blocks[found->second].transactions.push_back(&t);
+        }
+    }
+    std::vector<PainXmlFile> files;
+    const size_t perFile = size_t(std::max(1, request.grpMax));
+    for (size_t first = 0; first < blocks.size(); first += perFile) {
+        std::vector<const PainBlock*> these;
+        for (size_t i = first; i < blocks.size() && i < first + perFile; ++i)
+            these.push_back(&blocks[i]);
+        const int fileNumber = int(files.size()) + 1;
+        const QString marker = fileNumber == 1 ? QString() : QStringLiteral("GRP %1").arg(fileNumber, 5, 10, QLatin1Char('0'));
+        const QString msgId = fileNumber == 1 ? painIdentifier(request.msgId) : painNumbered(request.msgId, fileNumber);
+        files.push_back({marker, painMessage(request, these, msgId, int(first) + 1, created)});
+    }
+    return files;
+}
+
+} // namespace kvb

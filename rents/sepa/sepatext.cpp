@@ -1,0 +1,68 @@
+#include "rents/sepa/sepatext.h"
+
+namespace kvb {
+
+namespace {
+
+// Letters that do not decompose into a base letter and marks.
+QString sepatextSpelt(QChar c)
+{
+    switch (c.unicode()) {
+    case u'Æ': return QStringLiteral("AE");
+    case u'æ': return QStringLiteral("ae");
+    case u'Œ': return QStringLiteral("OE");
+    case u'œ': return QStringLiteral("oe");
+    case u'ß': return QStringLiteral("ss");
+    case u'Ø': return QStringLiteral("O");
+    case u'ø': return QStringLiteral("o");
+    case u'Đ': return QStringLiteral("D");
+    case u'đ': return QStringLiteral("d");
+    case u'Ł': return QStringLiteral("L");
+    case u'ł': return QStringLiteral("l");
+    case u'&': return QStringLiteral("+");
+    case u'’': case u'‘': case u'`': return QStringLiteral("'");
+    case u'–': case u'—': case u'_': return QStringLiteral("-");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+bool IsSepaLatin(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+           || QStringView(u"/-?:().,'+ ").contains(c);
+}
+
+bool IsSepaLatinText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!IsSepaLatin(c))
+            return false;
+    }
+    return true;
+}
+
+QString SepaLatin(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (IsSepaLatin(c)) {
+            out += c;
+            continue;
+        }
+        const QString spelt = sepatextSpelt(c);
+        if (!spelt.isEmpty()) {
+            out += spelt;
+            continue;
+        }
+        // A decomposed letter keeps its base when the base is in the set.
+        const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+        out += !decomposed.isEmpty() && decomposed != QString(c) && IsSepaLatin(decomposed.front()) ? decomposed.front() : QChar(u' ');
+    }
+    return out.simplified();
+}
+
+} // namespace kvb
