@@ -13,6 +13,7 @@
 #include "platform/vb/format.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/reminders/reminderletters.h"
+#include "rents/ui/fbail.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -60,6 +61,7 @@ FJustif::FJustif() : Window(QStringLiteral("FJustif")), SSDBGrid1(new QTableWidg
     connect(&Command1[0], &QPushButton::clicked, this, [this] { LettersOfAll(); });
     connect(&Command1[1], &QPushButton::clicked, this, [this] { LetterOfSelected(); });
     connect(&Command1[5], &QPushButton::clicked, this, [this] { Imprime(); });
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid1_DblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SSDBGrid1, 1);
     layout->addLayout(buttons);
@@ -95,6 +97,13 @@ void FJustif::requery()
     const bool letters = bool(InstalledReminderLetterServices().proofsReminder);
     Command1[0].setEnabled(letters);
     Command1[1].setEnabled(letters);
+}
+
+void FJustif::SSDBGrid1_DblClick()
+{
+    const int row = SSDBGrid1->currentRow();
+    if (row >= 0 && row < int(rows_.size()))
+        OpenFicheBail(rows_.at(std::size_t(row)).num);
 }
 
 void FJustif::OnLoad()

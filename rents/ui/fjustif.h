@@ -24,6 +24,8 @@ public:
     void Imprime();
     void LettersOfAll();
     void LetterOfSelected();
+    // The selected row's lease in the lease window.
+    void SSDBGrid1_DblClick();
 
 protected:
     void OnLoad() override;

@@ -1,6 +1,7 @@
 // The proofs reminder: which leases are listed (proof to provide and due, no end date), the proof
 // texts, the window's list and its print with a page break after the 19th lease.
 #include "rents/reminders/proofs.h"
+#include "rents/ui/fbail.h"
 #include "rents/ui/fjustif.h"
 #include "rents/ui/rentrunscommands.h"
 #include "tests/rents/buildinglistfixture.h"
@@ -91,6 +92,14 @@ TEST_F(ProofsTest, TheMenuOpensTheWindowWhichListsAndPrints)
     EXPECT_FALSE(texts.contains("page 3"));
     // Nineteen leases on the first page, the twentieth on the second.
     EXPECT_EQ(texts.mid(0, texts.indexOf("page 2")).count("?"), 19);
+
+    // A double click opens the row's lease in the lease window.
+    window->SSDBGrid1->setCurrentCell(0, 1);
+    window->SSDBGrid1_DblClick();
+    kvb::FBail* lease = platform::ui::FindForm<kvb::FBail>();
+    ASSERT_NE(lease, nullptr);
+    EXPECT_EQ(lease->Box("NOBAIL").text(), window->SSDBGrid1->item(0, 0)->text());
+    lease->Unload();
     window->Unload();
 }
 
