@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace kvb::farm {
 
@@ -133,8 +134,7 @@ void DCommuZ::batiChanged()
     showBox(dcommuzDepart, built);
     showBox(dcommuzChambre, !built);
     showBox(dcommuzAdd, !built);
-    const std::initializer_list<int> emptied =
-        built ? std::initializer_list<int>{dcommuzDepart} : std::initializer_list<int>{dcommuzOm, dcommuzChambre, dcommuzAdd};
+    const std::vector<int> emptied = built ? std::vector<int>{dcommuzDepart} : std::vector<int>{dcommuzOm, dcommuzChambre, dcommuzAdd};
     for (int box : emptied)
         Text1[box].clear();
 }
