@@ -32,13 +32,23 @@ void cadastralRun(platform::db::Database db, const QByteArray& sql, double built
 }
 
 // The land-tax rows of leases that follow their parcels take the sum of their parcels' incomes
-// in their commune (0 without parcels there).
+// in their commune (0 without parcels there). The parcels have no index: their sums are made
+// once, keyed, rather than read again for each row.
 void cadastralSynchronise(platform::db::Database db)
 {
-    platform::db::NativeStatement statement(
-        db, "UPDATE IMPOT SET REVENU=COALESCE((SELECT SUM(p.REVENU) FROM PARCELLE p WHERE p.NUMBAIL=IMPOT.NUMBAIL "
-            "AND p.NUMCOM=IMPOT.NUMCOM),0), ANCREVENU=0 WHERE NUMBAIL IN (SELECT NUM FROM BAILFERM WHERE SYNCHRO1=1)");
-    statement.Run();
+    const char* steps[] = {
+        "DROP TABLE IF EXISTS temp.KVB_PARCELSUMS",
+        "CREATE TEMP TABLE KVB_PARCELSUMS (NUMBAIL INTEGER, NUMCOM INTEGER, TOT REAL, PRIMARY KEY (NUMBAIL, NUMCOM))",
+        "INSERT INTO temp.KVB_PARCELSUMS SELECT p.NUMBAIL, p.NUMCOM, SUM(p.REVENU) FROM PARCELLE p "
+        "WHERE p.NUMBAIL IN (SELECT NUM FROM BAILFERM WHERE SYNCHRO1=1) GROUP BY p.NUMBAIL, p.NUMCOM",
+        "UPDATE IMPOT SET REVENU=COALESCE((SELECT s.TOT FROM temp.KVB_PARCELSUMS s WHERE s.NUMBAIL=IMPOT.NUMBAIL "
+        "AND s.NUMCOM=IMPOT.NUMCOM),0), ANCREVENU=0 WHERE NUMBAIL IN (SELECT NUM FROM BAILFERM WHERE SYNCHRO1=1)",
+        "DROP TABLE temp.KVB_PARCELSUMS",
+    };
+    for (const char* sql : steps) {
+        platform::db::NativeStatement statement(db, sql);
+        statement.Run();
+    }
 }
 
 void cadastralPasses(platform::db::Database db, const QString& set, double built, double nonBuilt, const RevisionPass& pass)
