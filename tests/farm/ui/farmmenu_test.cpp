@@ -205,6 +205,18 @@ TEST_F(FarmMenuTest, ARecordRefusedAtOkStaysOpen)
     record.Unload();
 }
 
+TEST_F(FarmMenuTest, TheKeypadsDecimalKeyTypesAComma)
+{
+    kvb::farm::DCommuZ record(db);
+    record.Load();
+    record.Text1[3].clear();
+    QTest::keyClicks(&record.Text1[3], "12");
+    QTest::keyClick(&record.Text1[3], Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(&record.Text1[3], "5");
+    EXPECT_EQ(record.Text1[3].text(), "12,5");
+    record.Unload();
+}
+
 TEST_F(FarmMenuTest, ACommuneInALeaseIsKept)
 {
     const qint32 num = addCommune("012", "SAINT-JEAN");
