@@ -49,7 +49,8 @@ DIndiceFerm::DIndiceFerm(platform::db::Database db)
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setColumnCount(4);
     MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("num"), QStringLiteral("Date"), QStringLiteral("Indice"), QStringLiteral("Variation")});
-    const int widths[] = {0, 1000, 1000, 1100};
+    // The date column wide enough for "DD/MM/YYYY" in the window's font.
+    const int widths[] = {0, 1200, 1000, 1100};
     for (int col = 0; col < 4; ++col) {
         MSFlexGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
         MSFlexGrid1->setColumnHidden(col, widths[col] == 0);

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 
 namespace kvb::farm {
 
@@ -28,7 +29,9 @@ FarmTableDialog::FarmTableDialog(const QString& name, const QString& caption, co
     }
     MSFlexGrid1->setHorizontalHeaderLabels(headers);
     for (int col = 0; col < int(columns.size()); ++col) {
-        MSFlexGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(columns[std::size_t(col)].widthTwips));
+        // At least the caption's width, whatever the font.
+        const int pixels = platform::ui::TwipsToPixelsX(columns[std::size_t(col)].widthTwips);
+        MSFlexGrid1->setColumnWidth(col, std::max(pixels, MSFlexGrid1->horizontalHeader()->sectionSizeHint(col)));
         MSFlexGrid1->setColumnHidden(col, columns[std::size_t(col)].widthTwips == 0);
     }
     const char* captions[] = {"Ajouter", "Modifier", "Supprimer", "Fermer"};
