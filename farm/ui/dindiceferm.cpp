@@ -240,7 +240,8 @@ bool DIndiceFerm::SaveIndice(int row)
 
 void DIndiceFerm::Nouvel()
 {
-    if (!SaveIndice(currentRow_))
+    // An index belongs to a department: none to add it to without one.
+    if (department() == 0 || !SaveIndice(currentRow_))
         return;
     const QDate workDate = ValueDate(GetWorkDate());
     const QString date = workDate.toString(QStringLiteral("dd/MM/yyyy"));

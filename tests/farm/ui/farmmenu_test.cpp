@@ -282,6 +282,18 @@ TEST_F(FarmMenuTest, ADepartmentalIndexIsAddedAndSavedOnClosing)
     EXPECT_DOUBLE_EQ(number("SELECT PRC FROM INDICEDEP WHERE NUMDEP=? ORDER BY DTMAJ DESC", {dep}), 1.6);
 }
 
+TEST_F(FarmMenuTest, WithoutADepartmentNoIndexIsAdded)
+{
+    kvb::farm::DIndiceFerm dialog(db);
+    dialog.Load();
+    EXPECT_EQ(dialog.Combo1->count(), 0);
+    EXPECT_FALSE(dialog.Text1[0].isEnabled());
+    dialog.Nouvel();
+    EXPECT_EQ(dialog.MSFlexGrid1->rowCount(), 0);
+    dialog.Unload();
+    EXPECT_EQ(count("INDICEDEP"), 0);
+}
+
 TEST_F(FarmMenuTest, AnIndexDateIsRefusedWhenInvalidOrAnotherRows)
 {
     const qint32 dep = addDepartment("33", "GIRONDE");
