@@ -10,6 +10,7 @@
 #include "core/ui/corewindows.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "entry/ui/entrymenucommands.h"
+#include "farm/ui/farmmenucommands.h"
 #include "fees/ui/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
@@ -99,13 +100,16 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                }});
         rents::RegisterRentRunCommands(commands);
     };
+    const MenuCommandRegistrar farmCommands = [](MenuCommands& commands) {
+        farm::RegisterMenuCommands(commands, {.indexStore = RentIndexDb});
+    };
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
                                                        feeCommands, payments::RegisterMenuCommands, transferCommands,
                                                        landRegistryCommands, declarationCommands,
                                                        tasks::RegisterMenuCommands, reconciliation::RegisterMenuCommands,
-                                                       rentCommands});
+                                                       rentCommands, farmCommands});
     *frame = main.get();
     return main;
 }

@@ -35,8 +35,9 @@ void rentmenuOpenRecordWindow()
     window.activateWindow();
 }
 
-// The account window of a rent class on its record view, its first account shown.
-void rentmenuOpenClassWindow(const QString& classe)
+} // namespace
+
+void OpenClassWindow(const QString& classe)
 {
     const int entry = FindClassEntry(classe);
     if (entry == 0)
@@ -44,8 +45,6 @@ void rentmenuOpenClassWindow(const QString& classe)
     InitFCptClasse(entry - 1);
     ShowFCpt(entry);
 }
-
-} // namespace
 
 bool RentClassesReady()
 {
@@ -114,8 +113,8 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
-    commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { rentmenuOpenClassWindow(cptclass::RentOwners); });
-    commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { rentmenuOpenClassWindow(cptclass::RentTenants); });
+    commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners); });
+    commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { OpenClassWindow(cptclass::RentTenants); });
     for (const MenuLoyerItem item : {MenuLoyerItem::AvisDEcheance, MenuLoyerItem::QuittancesCumulatives}) {
         commands.Add(menu, int(item), [item](int) {
             platform::ui::SetHourglass(true);

@@ -35,4 +35,8 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
 // owners' or the tenants' class has no account window.
 bool RentClassesReady();
 
+// The account window of a class (rents' or farm leases') on its record view, its first account
+// shown; nothing when the class has no window.
+void OpenClassWindow(const QString& classe);
+
 } // namespace kvb::rents

@@ -37,6 +37,9 @@ struct SchemaField {
     QList<SchemaChange> changed;      // type or size changed; type and size above are at 378
     std::optional<SchemaChange> dropped;
     std::optional<SchemaChange> renamed; // the field lost this name then
+    // The program's own width, beyond the upgrade steps: a database whose text is narrower is
+    // widened at each opening.
+    bool own = false;
 
     bool IsCounter() const { return attributes == 17; }
 };

@@ -187,6 +187,7 @@ void schemaparseMergeField(SchemaField& known, const SchemaField& later)
     known.attributes = later.attributes;
     known.allowZeroLength = known.allowZeroLength || later.allowZeroLength;
     known.base = known.base || later.base;
+    known.own = known.own || later.own;
     if (!known.step)
         known.step = later.step;
     schemaparseAddChanges(known.readded, later.readded);
@@ -221,6 +222,8 @@ void schemaparseField(const QStringList& words, SchemaTable& table)
             schemaparseSetOnce(field.dropped, word, rest.value(word));
         else if (word == u"renamed")
             schemaparseSetOnce(field.renamed, word, rest.value(word));
+        else if (word == u"own")
+            field.own = true;
         else
             schemaparseFail(QStringLiteral("unknown word in field line: ") + word);
     }

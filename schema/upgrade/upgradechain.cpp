@@ -147,6 +147,7 @@ UpgradeOutcome CheckAndUpgradeDb(UpgradeHost& host, const UpgradeStepTable& step
     }
     if (recorded == ProgramSchemaVersion) {
         MakeOwnIndexes(MainDb());
+        WidenOwnFields(MainDb());
         return UpgradeOutcome::UpToDate;
     }
 
@@ -178,6 +179,7 @@ UpgradeOutcome CheckAndUpgradeDb(UpgradeHost& host, const UpgradeStepTable& step
             return upgradechainRestart(host);
     }
     MakeOwnIndexes(MainDb());
+    WidenOwnFields(MainDb());
 
     host.CloseYearDb();
     if (host.OpenYearDb(false) != 0)

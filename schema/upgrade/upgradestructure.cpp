@@ -278,6 +278,22 @@ void MakeOwnIndexes(platform::db::Database db)
     }
 }
 
+void WidenOwnFields(platform::db::Database db)
+{
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        if (!table.database.isEmpty())
+            continue;
+        for (const SchemaField& field : table.fields) {
+            if (!field.own || field.dropped || field.type != int(platform::db::DaoType::Text))
+                continue;
+            const platform::db::TableDef found = db.TableDefs().Find(table.name);
+            if (found.isNothing() || !found.Fields().Contains(field.name) || found.Fields().Item(field.name).Size() >= field.size)
+                continue;
+            WidenFields(db, table.name, field.name + QLatin1Char('@') + QString::number(field.size), UpgradeErrors::Ignored);
+        }
+    }
+}
+
 bool TableHasIndex(const platform::db::TableDef& table, const QString& name)
 {
     const platform::db::IndexCollection indexes = table.Indexes();

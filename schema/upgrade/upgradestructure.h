@@ -42,6 +42,10 @@ void WidenFields(platform::db::Database db, const QString& table, const QString&
 // with errors logged: run at each opening, a table the database does not hold is left alone.
 void MakeOwnIndexes(platform::db::Database db);
 
+// The texts the schema data marks "own" that the accounting-year database db holds narrower,
+// widened with errors logged: run at each opening, beside MakeOwnIndexes.
+void WidenOwnFields(platform::db::Database db);
+
 // Whether table has an index of that name (case ignored).
 bool TableHasIndex(const platform::db::TableDef& table, const QString& name);
 

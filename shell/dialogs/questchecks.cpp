@@ -14,6 +14,7 @@
 #include "platform/vb/format.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -159,10 +160,15 @@ QuestCheck questchecksPrice(const QString& text)
 
 QuestCheck questchecksDepartment(const QString& text, const QuestCheckContext& context)
 {
+    // A number is written with two digits at least; a code holding a letter ("2A", "2B") is kept
+    // as typed, upper-cased, since reading it as a number would make it "02".
     const double number = platform::Val(text);
-    if (number <= 0)
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const bool lettered = text.size() <= 3 && text.at(0).isDigit() && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })
+                          && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (number <= 0 || (!digitsOnly && !lettered))
         return questchecksPass(text, QStringLiteral("Le numéro de département n'est pas valide !"));
-    const QString code = platform::Format(number, QStringLiteral("00"));
+    const QString code = digitsOnly ? platform::Format(number, QStringLiteral("00")) : text.toUpper();
     platform::db::Database db = context.db;
     platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT NUM FROM DEPARTEMENT WHERE NODEP=? AND NUM<>?"), platform::db::dbOpenSnapshot,

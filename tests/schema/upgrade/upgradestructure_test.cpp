@@ -228,6 +228,27 @@ TEST_F(WidenFieldsTest, FailedRebuildPutsTheFieldBackWithItsValues)
     EXPECT_TRUE(log[1].endsWith(QStringLiteral("\tElargissement du champ WIDE.NOPE à 10")));
 }
 
+TEST_F(UpgradeStructureTest, TheProgramsOwnWidthsReachOlderDatabasesAtOpening)
+{
+    // A database made before the lease number took its letter.
+    kvb::WidenFields(db, QStringLiteral("BAILFERM"), QStringLiteral("NOBAIL@5"));
+    db.Execute("INSERT INTO BAILFERM (NOBAIL) VALUES ('00012')");
+    ASSERT_EQ(kvb::DumpTable(db, QStringLiteral("BAILFERM")).FindField(u"NOBAIL")->size, 5);
+    const QStringList before = upgradestructureDescribeTable(db, QStringLiteral("BAILFERM"));
+
+    kvb::WidenOwnFields(db);
+    const QStringList widened = upgradestructureDescribeTable(db, QStringLiteral("BAILFERM"));
+    EXPECT_EQ(kvb::DumpTable(db, QStringLiteral("BAILFERM")).FindField(u"NOBAIL")->size, 6);
+    EXPECT_EQ(widened.size(), before.size()) << "the field keeps its place";
+    db.Execute("UPDATE BAILFERM SET NOBAIL='00012A'");
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NOBAIL FROM BAILFERM", platform::db::dbOpenSnapshot);
+    EXPECT_EQ(platform::CStr(rs.Value(u"NOBAIL")), QStringLiteral("00012A"));
+    rs.Close();
+
+    kvb::WidenOwnFields(db);
+    EXPECT_EQ(upgradestructureDescribeTable(db, QStringLiteral("BAILFERM")), widened) << "a database already wide is left alone";
+}
+
 TEST_F(UpgradeStructureTest, ReportedPassageFailsOnWhatExists)
 {
     EXPECT_EQ(kvbtest::ErrorOf([&] { kvb::ApplySchemaStep(db, 8, UpgradeErrors::Reported); }),

@@ -1,0 +1,88 @@
+#include "farm/ui/farmmenucommands.h"
+
+#include "accounts/records/classtable.h"
+#include "accounts/records/cptkinds.h"
+#include "core/records/maindb.h"
+#include "farm/cadastral/cadastralrevisionrun.h"
+#include "farm/ui/dcommu.h"
+#include "farm/ui/ddenrees.h"
+#include "farm/ui/ddepart.h"
+#include "farm/ui/dindiceferm.h"
+#include "platform/uiservices/dialogservice.h"
+#include "rents/ui/dindice.h"
+#include "rents/ui/rentmenucommands.h"
+
+namespace kvb::farm {
+
+namespace {
+
+const QString farmmenuArray = QStringLiteral("MenuFerm");
+
+// A dialog of the menu shown modally, then unloaded.
+template <class Dialog>
+void farmmenuShowModal(Dialog& dialog)
+{
+    dialog.Show(platform::ui::ShowMode::Modal);
+    if (dialog.IsLoaded())
+        dialog.Unload();
+}
+
+void farmmenuDenrees()
+{
+    DDenrees dialog(MainDb());
+    dialog.Load();
+    if (dialog.Combo1->count() == 0) {
+        dialog.Unload();
+        platform::ui::MsgBox(QStringLiteral("Veuillez d'abord définir les départements !"), platform::ui::vbInformation,
+                             QStringLiteral("Denrées"));
+        return;
+    }
+    farmmenuShowModal(dialog);
+}
+
+} // namespace
+
+bool FarmClassesReady()
+{
+    if (FindClassEntry(cptclass::FarmOwners) != 0 && FindClassEntry(cptclass::FarmTenants) != 0)
+        return true;
+    platform::ui::MsgBox(QStringLiteral("Veuillez créer les collectifs suivant :\r"
+                                        "411400 'CLIENTS PROPRIETAIRES FERMAGES' et \r"
+                                        "411300 'CLIENTS LOCATAIRES FERMAGES'.\r\r"
+                                        "Vous devrez ensuite réinitialiser le programme."),
+                         platform::ui::vbInformation, QStringLiteral("Interdit"));
+    return false;
+}
+
+void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& services)
+{
+    commands.SetGuard(farmmenuArray, [](int) { return FarmClassesReady(); });
+    commands.Add(farmmenuArray, int(MenuFermItem::Departements), [](int) {
+        DDepart dialog(MainDb());
+        farmmenuShowModal(dialog);
+    });
+    commands.Add(farmmenuArray, int(MenuFermItem::Denrees), [](int) { farmmenuDenrees(); });
+    commands.Add(farmmenuArray, int(MenuFermItem::Communes), [](int) {
+        DCommu dialog(MainDb());
+        farmmenuShowModal(dialog);
+    });
+    commands.Add(farmmenuArray, int(MenuFermItem::ComptesProprietaires), [](int) { rents::OpenClassWindow(cptclass::FarmOwners); });
+    commands.Add(farmmenuArray, int(MenuFermItem::ComptesLocataires), [](int) { rents::OpenClassWindow(cptclass::FarmTenants); });
+    commands.Add(farmmenuArray, int(MenuFermItem::IndicesDepartementaux), [](int) {
+        DIndiceFerm dialog(MainDb());
+        dialog.Load();
+        dialog.SetCaption(QStringLiteral("Indices de révision départementaux..."));
+        farmmenuShowModal(dialog);
+    });
+    commands.Add(farmmenuArray, int(MenuFermItem::IndicesInsee), [services](int) {
+        DIndice dialog(services.indexStore());
+        dialog.Load();
+        dialog.init();
+        dialog.SetCaption(QStringLiteral("Indices de révision INSEE..."));
+        farmmenuShowModal(dialog);
+    });
+    commands.Add(farmmenuArray, int(MenuFermItem::RevenusCadastraux),
+                 [](int) { RunCadastralRevision(QStringLiteral("Indexation des revenus cadastraux...")); });
+}
+
+} // namespace kvb::farm

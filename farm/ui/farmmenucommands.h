@@ -1,0 +1,38 @@
+// The "Fermages" menu entries (MenuFerm) built so far: the reference dialogs (departments,
+// commodities, communes, departmental indices), the owner and tenant account windows, the INSEE
+// rent indices and the cadastral income revision, all behind the menu's guard (both farm classes
+// need their account window). The entries of later farm features register here too and stay
+// disabled until then.
+#pragma once
+
+#include "core/commands/menucommands.h"
+#include "platform/db/database.h"
+
+#include <functional>
+
+namespace kvb::farm {
+
+// The rows of the "Fermages" menu (MenuFerm) that have a handler.
+enum class MenuFermItem {
+    Departements = 1,
+    Denrees = 2,
+    Communes = 3,
+    ComptesProprietaires = 5,
+    ComptesLocataires = 6,
+    IndicesDepartementaux = 24,
+    IndicesInsee = 25,
+    RevenusCadastraux = 29,
+};
+
+struct FarmMenuServices {
+    // The rent indices' store, shared with the rent menu.
+    std::function<platform::db::Database()> indexStore;
+};
+
+void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& services);
+
+// The guard of every entry: False, after saying which collective accounts to create, when the
+// farm owners' or tenants' class has no account window.
+bool FarmClassesReady();
+
+} // namespace kvb::farm

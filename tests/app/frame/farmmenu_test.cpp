@@ -1,0 +1,39 @@
+// The "Fermages" menu of the program's own main window: the entries built are offered, the later
+// ones stay disabled, and an entry goes through the guard before it opens its window.
+#include "accounts/records/classtable.h"
+#include "farm/ui/ddepart.h"
+#include "tests/app/programframefixture.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FarmMenu : public kvbtest::ProgramFrameTest {};
+
+TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
+{
+    start();
+    platform::ui::MenuArray* menu = frame->Menu(QStringLiteral("MenuFerm"));
+    ASSERT_NE(menu, nullptr);
+    for (const int built : {1, 2, 3, 5, 6, 24, 25, 29})
+        EXPECT_TRUE(menu->Enabled(built)) << built;
+    for (const int later : {0, 8, 9, 10, 27, 28, 31})
+        EXPECT_FALSE(menu->Enabled(later)) << later;
+
+    if (kvb::FindClassEntry(QStringLiteral("4113")) == 0 || kvb::FindClassEntry(QStringLiteral("4114")) == 0) {
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez créer les collectifs suivant :");
+        frame->MenuClick(QStringLiteral("MenuFerm"), 1);
+        kvb::SetClassesAux({{"41130000", "CLIENTS LOCATAIRES FERMAGES", 1}, {"41140000", "CLIENTS PROPRIETAIRES FERMAGES", 2}});
+    }
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::farm::DDepart>([&](kvb::farm::DDepart& dialog) {
+        shown = true;
+        dialog.Command1[3].click();
+    });
+    frame->MenuClick(QStringLiteral("MenuFerm"), 1);
+    EXPECT_TRUE(shown);
+    kvb::LoadClassesAux();
+}
+
+} // namespace
