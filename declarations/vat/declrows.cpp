@@ -44,7 +44,8 @@ void SaveDeclRows(const QString& table, const QList<DeclRow>& rows)
             rs.AddNew();
             rs.SetValue("LCODE", QString(u'L' + row.code).left(50));
             rs.SetValue("TYPE", row.type);
-            rs.SetValue("TEXTE", row.texte);
+            // The memo of DECLTVA refuses an empty text: an empty box is saved as no value.
+            rs.SetValue("TEXTE", row.texte.isEmpty() ? platform::Variant::Null() : platform::Variant(row.texte));
             rs.Update();
         }
         rs.Close();

@@ -256,6 +256,20 @@ int ClassifyRegistrationLine(const QString& prix, const QString& qtbase, double 
     return 0;
 }
 
+bool StampLinesInMonth(int month)
+{
+    const QString stamps = ReadPref(Pref(37)).trimmed();
+    if (stamps.isEmpty())
+        return false;
+    const QDate from(ReadPref(Pref::DateComptable).right(4).toInt(), month, 1);
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT TOP 1 NUM FROM LIGNES_TAXE WHERE NUMFAC<>'' AND DATEKVB>=? AND DATEKVB<? AND LEFT(CPT,%1)=?").arg(stamps.size()),
+        platform::db::dbOpenSnapshot, {from, from.addMonths(1), stamps});
+    const bool found = !rs.Eof();
+    rs.Close();
+    return found;
+}
+
 bool PrintStatEnregistrement(int month, bool withDialog)
 {
     const int year = ReadPref(Pref::DateComptable).right(4).toInt();

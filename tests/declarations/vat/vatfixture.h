@@ -39,6 +39,21 @@ protected:
                    {noecr, date, account, mt, label, piece});
     }
 
+    // A month of purchases at two rates, a line on fixed assets, one without a rate, and a fee
+    // collected at the normal rate.
+    void postMarch()
+    {
+        post(1, QDate(2024, 3, 5), deductible, -200, QStringLiteral("TVA 20,00*1 000,00"));
+        post(2, QDate(2024, 3, 6), deductible, -11, QStringLiteral("TVA5,50*200,00"));
+        post(3, QDate(2024, 3, 7), fixedAssets, -100, QStringLiteral("TVA20*500,00"));
+        post(4, QDate(2024, 3, 8), deductible, -7, QStringLiteral("FRAIS DIVERS"));
+        post(5, QDate(2024, 3, 9), fees, 1000, QStringLiteral("HONORAIRES"));
+        post(5, QDate(2024, 3, 9), collected, 200, QStringLiteral("TVA20,00*1 000,00"));
+        post(6, QDate(2024, 3, 9), exempt, 300, QStringLiteral("DEBOURS"));
+        post(7, QDate(2024, 2, 9), collected, 50, QStringLiteral("TVA20,00*250,00"));
+        post(8, QDate(2024, 4, 2), deductible, -40, QStringLiteral("TVA20,00*200,00")); // April
+    }
+
     qint32 deductible = 0;
     qint32 fixedAssets = 0;
     qint32 collected = 0;
