@@ -11,6 +11,7 @@
 #include "declarations/vat/vataidrun.h"
 #include "declarations/vat/vatlabels.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"
@@ -159,14 +160,23 @@ private:
     {
         if (lines.isEmpty())
             return;
-        platform::db::Recordset seltmp = run_.db_.OpenRecordset(QStringLiteral("SELECT * FROM SELTMP WHERE NUM=0"));
-        for (const qint32 line : lines) {
-            seltmp.AddNew();
-            seltmp.SetValue("NUMIN", line);
-            seltmp.SetValue("USER", CurrentUser().NUM);
-            seltmp.Update();
+        // One transaction for the group's rows rather than one for each line.
+        platform::db::Workspace& workspace = platform::db::Workspace::Default();
+        workspace.BeginTrans();
+        try {
+            platform::db::Recordset seltmp = run_.db_.OpenRecordset(QStringLiteral("SELECT * FROM SELTMP WHERE NUM=0"));
+            for (const qint32 line : lines) {
+                seltmp.AddNew();
+                seltmp.SetValue("NUMIN", line);
+                seltmp.SetValue("USER", CurrentUser().NUM);
+                seltmp.Update();
+            }
+            seltmp.Close();
+            workspace.CommitTrans();
+        } catch (...) {
+            workspace.Rollback();
+            throw;
         }
-        seltmp.Close();
     }
 
     void printLine(qsizetype g, const VatGroup& group, const platform::db::Recordset& rs, bool first)
