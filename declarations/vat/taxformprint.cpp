@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <tuple>
 
 namespace kvb::declarations {
 
@@ -159,10 +160,11 @@ bool DrawTim2646Page(const Tim2646PrintData& data)
     box(18, 570, 618, 600);
     box(10, 650, 646, 680);
     box(7, 570, 646, 600);
-    box(12, 620, 691, 695);
-    if (ParseMt(data.boxes.value(9)) > 9999)
-        taxformFont(QStringLiteral("Arial"), 8, true);
-    box(9, 525, 691, 600);
+    // The sub-totals take the smaller font above 9 999.
+    for (const auto& [index, left, right] : {std::tuple{12, 620, 695}, {9, 525, 600}}) {
+        taxformFont(QStringLiteral("Arial"), ParseMt(data.boxes.value(index)) > 9999 ? 8 : 9, true);
+        box(index, left, 691, right);
+    }
     taxformFont(QStringLiteral("Arial"), 9, true);
     box(20, 620, 713, 695);
     box(21, 620, 735, 695);

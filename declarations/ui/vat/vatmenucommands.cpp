@@ -25,7 +25,6 @@ constexpr int vatmenuAid = 23;  // of the prints menu
 constexpr int vatmenuCa3 = 24;
 constexpr int vatmenuRegistrationStats = 6; // of the fee menu
 constexpr int vatmenu2646 = 41;
-constexpr int vatmenuFormsRight = 17;
 
 int vatmenuAccountingMonth()
 {
@@ -89,12 +88,12 @@ void RegisterVatMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> 
 {
     commands.Add(QStringLiteral("MenuEtat"), vatmenuAid, [](int) { vatmenuVatAid(); });
     commands.Add(QStringLiteral("MenuEtat"), vatmenuCa3, [area](int) {
-        if (VerifDroitAcces(vatmenuFormsRight))
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFDeclTVA(area ? area() : nullptr);
     });
     commands.Add(QStringLiteral("MenuTaxe"), vatmenuRegistrationStats, [](int) { vatmenuPrintRegistrationStats(); });
     commands.Add(QStringLiteral("MenuTaxe"), vatmenu2646, [area](int) {
-        if (VerifDroitAcces(vatmenuFormsRight))
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFDeclTIM(area ? area() : nullptr);
     });
 }

@@ -147,4 +147,29 @@ TEST_F(VatReturnAid, AFeeInvoiceFilesAtItsNotesRate)
     EXPECT_DOUBLE_EQ(LastVatAidResults().reducedTax, 22);
 }
 
+TEST_F(VatReturnAid, A461CarryOverTakesTheRateOfTheNoteItNames)
+{
+    const qint32 note = addNote(client, "T77");
+    db.Execute("UPDATE TAXE SET ITYPETVA=1 WHERE NUM=?", {note});
+    post(11, QDate(2024, 3, 21), deductible, -11, QStringLiteral("4610000 REP -T77 DUPONT"));
+    post(12, QDate(2024, 3, 22), deductible, -20, QStringLiteral("4610000 REP -T99 MARTIN")); // no such note
+    const QStringList words = printMonth(3);
+    const qsizetype named = words.indexOf(QStringLiteral("4610000 REP -T77 DUPONT"));
+    ASSERT_GE(named, 0) << words.join(u'\n').toStdString();
+    EXPECT_EQ(words.at(named + 1), QStringLiteral("(5,50%)   200,00"));
+    const qsizetype unknown = words.indexOf(QStringLiteral("4610000 REP -T99 MARTIN"));
+    EXPECT_EQ(words.at(unknown + 1), QStringLiteral("( 20%)   100,00")); // the normal rate
+}
+
+TEST_F(VatReturnAid, ALineWithoutPieceTakesTheInvoiceOfItsEntry)
+{
+    const qint32 note = addNote(client, "T31");
+    db.Execute("UPDATE TAXE SET ITYPETVA=1 WHERE NUM=?", {note});
+    invoiceLine(note, 1, "F00041", QDate(2024, 3, 12), 400);
+    post(13, QDate(2024, 3, 12), client, -422, QStringLiteral("FACTURE"), QStringLiteral("F00041"));
+    post(13, QDate(2024, 3, 12), fees, 400, QStringLiteral("HONORAIRES"));
+    const QStringList words = printMonth(3);
+    EXPECT_TRUE(words.contains(QStringLiteral("EMOLUMENTS - À 5,50 %"))) << words.join(u'\n').toStdString();
+}
+
 } // namespace
