@@ -179,8 +179,8 @@ void BM_VatAid_Raw(benchmark::State& state)
                        "SELECT NOECR, MT, PIECE FROM ECR JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE (AVANCE=0 OR AVANCE IS NULL) AND "
                        "NCPT='70610000' AND DATE>=?1 AND DATE<=?2 ORDER BY ECR.NUM",
                        -1, &revenueLines, nullptr);
-    sqlite3_stmt* piece = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT PIECE FROM ECR WHERE NOECR=?1 AND PIECE<>''", -1, &piece, nullptr);
+    sqlite3_stmt* reference = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT PIECE FROM ECR WHERE NOECR=?1 AND PIECE<>''", -1, &reference, nullptr);
     sqlite3_stmt* entryRate = nullptr;
     sqlite3_prepare_v2(raw, "SELECT LIBELLE FROM ECR WHERE NOECR=?1 AND LIBELLE LIKE '%100,00%'", -1, &entryRate, nullptr);
     for (auto _ : state) {
@@ -194,8 +194,8 @@ void BM_VatAid_Raw(benchmark::State& state)
         sqlite3_bind_text(revenueLines, 2, kMonthEnd, -1, SQLITE_STATIC);
         while (sqlite3_step(revenueLines) == SQLITE_ROW) {
             const int noecr = sqlite3_column_int(revenueLines, 0);
-            sqlite3_bind_int(piece, 1, noecr);
-            benchmark::DoNotOptimize(kvbbench::ReadRaw(piece));
+            sqlite3_bind_int(reference, 1, noecr);
+            benchmark::DoNotOptimize(kvbbench::ReadRaw(reference));
             sqlite3_bind_int(entryRate, 1, noecr);
             benchmark::DoNotOptimize(kvbbench::ReadRaw(entryRate));
         }
@@ -204,7 +204,7 @@ void BM_VatAid_Raw(benchmark::State& state)
     }
     for (sqlite3_stmt* statement : statements)
         sqlite3_finalize(statement);
-    for (sqlite3_stmt* statement : {revenueLines, piece, entryRate})
+    for (sqlite3_stmt* statement : {revenueLines, reference, entryRate})
         sqlite3_finalize(statement);
     sqlite3_close(raw);
 }

@@ -132,15 +132,15 @@ private:
     }
 
     // The rate text of a fee invoice or credit note: the note's VAT type at the note's date.
-    QString invoiceRate(const QString& piece)
+    QString invoiceRate(const QString& reference)
     {
-        const auto known = invoiceRates_.constFind(piece);
+        const auto known = invoiceRates_.constFind(reference);
         if (known != invoiceRates_.constEnd())
             return *known;
         platform::db::Recordset rs = run_.db_.OpenRecordset(
             QStringLiteral("SELECT ITYPETVA, TAXE.[DATE] AS NOTEDATE FROM TAXE,LIGNES_TAXE WHERE LIGNES_TAXE.NUMJTX=TAXE.NUM AND NUMFAC=? "
                            "ORDER BY DATEKVB"),
-            platform::db::dbOpenSnapshot, {piece});
+            platform::db::dbOpenSnapshot, {reference});
         QString rate = FormatNum(0, AmountFormat());
         if (!rs.Eof()) {
             rs.MoveLast();
@@ -151,7 +151,7 @@ private:
             rate = FormatNum(VatAidRun::ratePercent(variable, at), AmountFormat());
         }
         rs.Close();
-        invoiceRates_.insert(piece, rate);
+        invoiceRates_.insert(reference, rate);
         return rate;
     }
 
@@ -172,13 +172,13 @@ private:
         return rate;
     }
 
-    QString entryPiece(qint32 entry)
+    QString entryReference(qint32 entry)
     {
         platform::db::Recordset rs = run_.db_.OpenRecordset(QStringLiteral("SELECT PIECE FROM ECR WHERE NOECR=? AND PIECE<>''"),
                                                             platform::db::dbOpenSnapshot, {entry});
-        const QString piece = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PIECE"));
+        const QString reference = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PIECE"));
         rs.Close();
-        return piece;
+        return reference;
     }
 
     void revenueRows(qint32 account, const QString& ncpt, const QString& lib)
@@ -191,11 +191,11 @@ private:
         for (; !rs.Eof(); rs.MoveNext()) {
             const qint32 entry = qint32(vatcollectedNumber(rs.Value(u"NOECR")));
             const double amount = vatcollectedNumber(rs.Value(u"MT"));
-            QString piece = platform::CStr(rs.Value(u"PIECE")).trimmed();
-            if (piece.isEmpty())
-                piece = entryPiece(entry);
-            const bool invoice = piece.startsWith(u'F') || piece.startsWith(u'A');
-            RateSums& group = rateSumsOf(groups, invoice ? invoiceRate(piece) : entryRate(entry, amount));
+            QString reference = platform::CStr(rs.Value(u"PIECE")).trimmed();
+            if (reference.isEmpty())
+                reference = entryReference(entry);
+            const bool invoice = reference.startsWith(u'F') || reference.startsWith(u'A');
+            RateSums& group = rateSumsOf(groups, invoice ? invoiceRate(reference) : entryRate(entry, amount));
             (amount < 0 ? group.debit : group.credit) += amount;
         }
         rs.Close();

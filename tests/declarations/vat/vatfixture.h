@@ -33,10 +33,10 @@ protected:
         FeeDocumentTest::TearDown();
     }
 
-    void post(int noecr, const QDate& date, qint32 account, double mt, const QString& label, const QString& piece = {})
+    void post(int noecr, const QDate& date, qint32 account, double mt, const QString& label, const QString& reference = {})
     {
         db.Execute("INSERT INTO ECR (NOECR, [DATE], AVANCE, NUMCPT, MT, LIBELLE, PIECE, DEV) VALUES (?, ?, 0, ?, ?, ?, ?, 0)",
-                   {noecr, date, account, mt, label, piece});
+                   {noecr, date, account, mt, label, reference});
     }
 
     // A month of purchases at two rates, a line on fixed assets, one without a rate, and a fee

@@ -161,7 +161,7 @@ TEST_F(VatReturnAid, A461CarryOverTakesTheRateOfTheNoteItNames)
     EXPECT_EQ(words.at(unknown + 1), QStringLiteral("( 20%)   100,00")); // the normal rate
 }
 
-TEST_F(VatReturnAid, ALineWithoutPieceTakesTheInvoiceOfItsEntry)
+TEST_F(VatReturnAid, ALineWithoutReferenceTakesTheInvoiceOfItsEntry)
 {
     const qint32 note = addNote(client, "T31");
     db.Execute("UPDATE TAXE SET ITYPETVA=1 WHERE NUM=?", {note});
