@@ -44,6 +44,8 @@ QLineEdit* DeclFormWindow::makeBox(int index, const QString& tag, Qt::Alignment 
     box->setAlignment(align | Qt::AlignVCenter);
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+    // Wide enough for what it holds: the keyboard layer refuses what the box cannot show.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (maxLength > 0 ? maxLength + 2 : 16));
     Text1.Add(index, box);
     addSaved(*box, tag);
     return box;

@@ -16,6 +16,7 @@
 #include "tests/support/dialogscript.h"
 
 #include <QMdiArea>
+#include <QTest>
 
 namespace {
 
@@ -113,6 +114,27 @@ TEST_F(VatForms, HeaderKeptInTheParametersAndTheCorrespondenceAcrossInitialiser)
     EXPECT_EQ(window->Correspondance->toPlainText(), QString());
     EXPECT_EQ(window->Text1[36].text(), QStringLiteral("1 02 24"));
     EXPECT_EQ(window->Text1[30].text(), QStringLiteral("75101"));
+}
+
+TEST_F(VatForms, EnterInAnAmountBoxRoundsItAndRecomputesTheForm)
+{
+    FDeclTVA* window = openCa3();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    QLineEdit& tax = window->Text1[10]; // code 11, reduced-rate tax
+    tax.setFocus();
+    QTest::keyClicks(&tax, "1234,6");
+    EXPECT_EQ(tax.text(), QStringLiteral("1234,6"));
+    QTest::keyClick(&tax, Qt::Key_Return);
+    EXPECT_EQ(tax.text(), QStringLiteral("1 235"));
+    EXPECT_EQ(window->Text1[20].text(), QStringLiteral("1 235")); // code 18, gross VAT
+    EXPECT_EQ(window->Text1[15].text(), QStringLiteral("1 235")); // code 29, net VAT
+    // Header boxes keep their text, upper-cased as typed.
+    QLineEdit& office = window->Text1[37];
+    office.setFocus();
+    QTest::keyClicks(&office, "sie paris");
+    QTest::keyClick(&office, Qt::Key_Return);
+    EXPECT_EQ(office.text(), QStringLiteral("SIE PARIS"));
 }
 
 TEST_F(VatForms, Ca3NeedsTheSiret)
