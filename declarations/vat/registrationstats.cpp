@@ -213,15 +213,25 @@ private:
 
 QList<RegistrationLine> registrationLines(const QDate& from)
 {
-    const QString stamps = ReadPref(Pref(37)).trimmed();
-    const QString registration = ReadPref(Pref(38)).trimmed();
+    // A root left empty selects nothing (an empty prefix would take every account).
+    QStringList roots;
+    QList<platform::Variant> parameters;
+    for (const Pref pref : {Pref(37), Pref(38)}) {
+        const QString root = ReadPref(pref).trimmed();
+        if (root.isEmpty())
+            continue;
+        roots << QStringLiteral("LEFT(CPT,%1)=?").arg(root.size());
+        parameters << root;
+    }
+    if (roots.isEmpty())
+        return {};
+    parameters << from << from.addMonths(1);
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUMFAC, DATEKVB, NUMJTX, CPT, PRIX, QTBASE, MT FROM LIGNES_TAXE,TAXE WHERE TAXE.NUM=LIGNES_TAXE.NUMJTX "
-                       "AND (LEFT(CPT,%1)=? OR LEFT(CPT,%2)=?) AND NUMFAC<>'' AND DATEKVB>=? AND DATEKVB<? "
-                       "ORDER BY LIGNES_TAXE.NUM")
-            .arg(stamps.size())
-            .arg(registration.size()),
-        platform::db::dbOpenSnapshot, {stamps, registration, from, from.addMonths(1)});
+                       "AND (")
+            + roots.join(QStringLiteral(" OR "))
+            + QStringLiteral(") AND NUMFAC<>'' AND DATEKVB>=? AND DATEKVB<? ORDER BY LIGNES_TAXE.NUM"),
+        platform::db::dbOpenSnapshot, parameters);
     QList<RegistrationLine> lines;
     for (; !rs.Eof(); rs.MoveNext())
         lines.append({platform::CStr(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(registrationNumber(rs.Value(u"NUMJTX"))),

@@ -343,6 +343,9 @@ private:
         ++run_.row_;
         double balance = 0;
         bool printed = false;
+        // No collected VAT account set: none to compare, rather than every general account.
+        if (prefix.isEmpty())
+            return;
         platform::db::Recordset accounts = run_.db_.OpenRecordset(
             QStringLiteral("SELECT NUM, NCPT, LIB FROM CPT WHERE LEFT(NCPT,%1)=? AND CLASSE='' ORDER BY NCPT").arg(prefix.size()),
             platform::db::dbOpenSnapshot, {prefix});

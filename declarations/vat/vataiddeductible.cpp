@@ -330,7 +330,7 @@ private:
     }
 
     // Debits less credits of the general accounts the condition keeps, up to the period's end.
-    double balance(const QString& condition, const QString& prefix)
+    double balance(const QString& condition, QList<platform::Variant> parameters)
     {
         double sums[2] = {0, 0};
         const QString signs[2] = {QStringLiteral("MT<0"), QStringLiteral("MT>0")};
@@ -339,7 +339,7 @@ private:
                 QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR,CPT WHERE ") + vatdeductiblePosted
                     + QStringLiteral(" AND CPT.NUM=ECR.NUMCPT AND ") + condition + QStringLiteral(" AND ") + signs[s]
                     + QStringLiteral(" AND DATE<=? AND CLASSE=''"),
-                platform::db::dbOpenSnapshot, {prefix, run_.to_});
+                platform::db::dbOpenSnapshot, parameters + QList<platform::Variant>{run_.to_});
             const platform::Variant total = rs.Value(u"TOT");
             sums[s] = total.isNull() || total.isEmpty() ? 0 : total.number();
             rs.Close();
@@ -392,8 +392,12 @@ private:
         VatAidRun::DoubleRuleAbove(123, 384, run_.row_);
         recapRow(QStringLiteral("TOTAUX S/TAUX"), totalBase, totalVat, totalImmo);
 
-        const double other = balance(QStringLiteral("LEFT(NCPT,%1)<>? AND LEFT(NCPT,4)='4456'").arg(prefFixed_.size()), prefFixed_);
-        const double fixed = balance(QStringLiteral("LEFT(NCPT,%1)=?").arg(prefFixed_.size()), prefFixed_);
+        // Without a fixed-assets account every deductible account is "other", and no account at all
+        // is taken for fixed assets.
+        const double other = prefFixed_.isEmpty()
+            ? balance(QStringLiteral("LEFT(NCPT,4)='4456'"), {})
+            : balance(QStringLiteral("LEFT(NCPT,%1)<>? AND LEFT(NCPT,4)='4456'").arg(prefFixed_.size()), {prefFixed_});
+        const double fixed = prefFixed_.isEmpty() ? 0 : balance(QStringLiteral("LEFT(NCPT,%1)=?").arg(prefFixed_.size()), {prefFixed_});
         LastVatAidResults().deductibleOther = other;
         LastVatAidResults().deductibleFixedAssets = fixed;
         const int accountsRow = run_.row_;

@@ -108,6 +108,19 @@ TEST_F(RegistrationStatistics, AThirtyFirstInvoiceGoesOnTheNextPageWithItsCarrie
     EXPECT_DOUBLE_EQ(RegistrationStatResults().normalTotal, 31 * 125);
 }
 
+TEST_F(RegistrationStatistics, AnEmptyRootTakesNoAccount)
+{
+    const qint32 march = deedNote("T11", QDate(2024, 3, 4));
+    dutyLine(march, "F00060", QDate(2024, 3, 6), "70610000", "", 500); // a fee, on neither root
+    dutyLine(march, "F00061", QDate(2024, 3, 6), "44271000", "ENR", 125);
+    kvb::WritePref(kvb::Pref(37), "");
+    QStringList words = printMonth(3);
+    EXPECT_FALSE(words.contains(QStringLiteral("F00060")));
+    EXPECT_TRUE(words.contains(QStringLiteral("F00061")));
+    kvb::WritePref(kvb::Pref(38), "");
+    EXPECT_EQ(printMonth(3), QStringList());
+}
+
 TEST_F(RegistrationStatistics, AMonthWithoutDutiesLeavesTheTotalsAlone)
 {
     RegistrationStatResults() = {5, 6};

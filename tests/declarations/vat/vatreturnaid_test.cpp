@@ -73,6 +73,18 @@ TEST_F(VatReturnAid, AMonthByRateWithItsRecapAndResults)
     EXPECT_EQ(count("SELECT * FROM SELTMP WHERE USER=7", {}), 3);
 }
 
+TEST_F(VatReturnAid, WithoutAFixedAssetsAccountEveryDeductibleAccountIsOther)
+{
+    postMarch();
+    kvb::WritePref(kvb::Pref(36), "");
+    kvb::WritePref(kvb::Pref(35), "");
+    printMonth(3);
+    EXPECT_DOUBLE_EQ(LastVatAidResults().deductibleOther, 318);
+    EXPECT_DOUBLE_EQ(LastVatAidResults().deductibleFixedAssets, 0);
+    // No collected VAT account set: nothing for the form, not the balance of the whole ledger.
+    EXPECT_DOUBLE_EQ(LastVatAidResults().normalBase, 0);
+}
+
 TEST_F(VatReturnAid, CarryOverBasesFromTheFeeLines)
 {
     const qint32 normalNote = addNote(client, "T20");
