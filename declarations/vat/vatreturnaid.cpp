@@ -4,9 +4,12 @@
 #include "core/users/currentuser.h"
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vataidrun.h"
+#include "platform/uiservices/hourglass.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
+
+#include <optional>
 
 namespace kvb::declarations {
 
@@ -15,9 +18,11 @@ bool PrintDeclTVAAide(int month, bool ownJob, const QString& fromDate, const QSt
     const QString title = QStringLiteral("Aide à la déclaration TVA");
     LastVatAidResults() = {};
     PrintDialogAnswer answer;
+    std::optional<platform::ui::Hourglass> hourglass;
     if (ownJob) {
         if (!ShowPrintDialog(title, answer))
             return true;
+        hourglass.emplace();
         OpenPrintJob(title);
     }
     platform::db::Database db = MainDb();
@@ -29,6 +34,7 @@ bool PrintDeclTVAAide(int month, bool ownJob, const QString& fromDate, const QSt
     run.CollectedSections();
     if (ownJob) {
         ClosePrintJob();
+        hourglass.reset();
         DispatchPrintJob(answer);
     }
     return true;
