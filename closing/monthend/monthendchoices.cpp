@@ -43,7 +43,7 @@ QString MonthEndDocumentLabel(int index)
 
 bool MonthEndDocumentOffered(int index)
 {
-    return index != monthenddoc::FeeSurvey && index != monthenddoc::StampStatistics && index != monthenddoc::VatAid;
+    return index != monthenddoc::FeeSurvey;
 }
 
 MonthEndChoices MonthEndChoicesAtOpening(const QString& saved)

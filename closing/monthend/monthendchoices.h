@@ -37,8 +37,8 @@ struct MonthEndChoices {
 // The box's caption.
 QString MonthEndDocumentLabel(int index);
 
-// The boxes whose documents the program cannot print yet (the fee statistics survey, the stamp
-// statistics and the VAT return aid): offered disabled and unchecked.
+// The boxes whose documents the program cannot print yet (the fee statistics survey): offered
+// disabled and unchecked.
 bool MonthEndDocumentOffered(int index);
 
 // The boxes at opening: the three mandatory documents and the dashboard checked, then boxes 4 to

@@ -2,6 +2,9 @@
 
 #include "accounts/records/classtable.h"
 #include "core/records/prefs.h"
+#include "declarations/vat/registrationstats.h"
+#include "declarations/vat/vatreturnaid.h"
+#include "fees/print/stampstatistics.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
@@ -52,10 +55,16 @@ public:
             bool exportFlag = false;
             return PrintStatChargesProduits(false, exportFlag);
         }
+        case monthenddoc::StampStatistics:
+            // The registration statistics on states follow the stamps' in the same section.
+            AddPrintJobSection(label);
+            return PrintStatTimbres(month, false) && declarations::PrintStatEnregistrement(month, false);
+        case monthenddoc::VatAid:
+            AddPrintJobSection(label);
+            return declarations::PrintDeclTVAAide(month, false);
         default:
-            // The conjuncture form, the fee statistics survey, the stamp statistics and the VAT
-            // return aid are not in the program yet (their boxes are never checked); the
-            // dashboard's box prints nothing.
+            // The conjuncture form and the fee statistics survey are not in the program yet (their
+            // boxes are never checked); the dashboard's box prints nothing.
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "declarations/ui/fhistoifu.h"
 #include "declarations/ui/ifuofficeparams.h"
 #include "declarations/ui/participationswindow.h"
+#include "declarations/ui/vat/vatmenucommands.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "platform/ui/forms.h"
@@ -29,6 +30,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
+    declarations::RegisterVatMenuCommands(commands, area);
     InstallParticipationChooser(ChooseParticipation);
     // A notary created from the participation record becomes its account at once.
     AccountSaveHooks hooks = AccountSaveHooksInstalled();

@@ -100,6 +100,20 @@ TEST_F(DDeclAjustTest, OutsideTheRentOwnersTabGoesFromDateToLabel)
     EXPECT_EQ(dialog.GetAjustDet(), "01/03/2026\tFERMAGE\t250,00\t\t");
 }
 
+TEST_F(DDeclAjustTest, ShiftTabGoesBackACellAndFromTheDateToTheRowAbove)
+{
+    dialog.init("Détail", "01/02/2026\tA\t10\t\t\r01/03/2026\tB\t20\t\t", "4114", false);
+    dialog.EditOpen(2, 3);
+    QTest::keyClick(dialog.Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog.EditRow(), 2);
+    EXPECT_EQ(dialog.EditCol(), 1); // the hidden lot column skipped
+    EXPECT_FALSE(dialog.Text1->isHidden());
+    QTest::keyClick(dialog.Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog.EditRow(), 1);
+    EXPECT_EQ(dialog.EditCol(), 4);
+    EXPECT_EQ(dialog.Text1->text(), "10,00");
+}
+
 TEST_F(DDeclAjustTest, TheWorksRubricTakesTheSupplierAddress)
 {
     dialog.init("Détail", "", "4112", true);

@@ -105,6 +105,18 @@ TEST_F(MonthEndRunTest, AFailingClassStopsTheWalkAndTheJobGoesNowhere)
     EXPECT_TRUE(balances.isEmpty());
 }
 
+TEST_F(MonthEndRunTest, TheVatAidAndTheStampStatisticsOfTheMonth)
+{
+    kvb::MonthEndChoices choices;
+    choices.month = 1;
+    choices.documents[kvb::monthenddoc::StampStatistics] = true;
+    choices.documents[kvb::monthenddoc::VatAid] = true;
+    ASSERT_TRUE(kvb::RunMonthEndPrints(choices, "Editions de fin de mois...", reports));
+    // No stamp in February: that section prints nothing; the aid prints its recap at least.
+    EXPECT_TRUE(printed().contains(QStringLiteral("1:TVA Déductible : FÉVRIER"))) << printed().join(u'\n').toStdString();
+    EXPECT_TRUE(bookmarks().contains(QStringLiteral("Aide à la déclaration TVA@1")));
+}
+
 TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)
 {
     kvb::MenuCommands commands;

@@ -1,0 +1,43 @@
+#include "declarations/vat/vatreturnaid.h"
+
+#include "core/records/maindb.h"
+#include "core/users/currentuser.h"
+#include "declarations/vat/vataidresults.h"
+#include "declarations/vat/vataidrun.h"
+#include "platform/uiservices/hourglass.h"
+#include "print/job/printjob.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
+
+#include <optional>
+
+namespace kvb::declarations {
+
+bool PrintDeclTVAAide(int month, bool ownJob, const QString& fromDate, const QString& toDate)
+{
+    const QString title = QStringLiteral("Aide à la déclaration TVA");
+    LastVatAidResults() = {};
+    PrintDialogAnswer answer;
+    std::optional<platform::ui::Hourglass> hourglass;
+    if (ownJob) {
+        if (!ShowPrintDialog(title, answer))
+            return true;
+        hourglass.emplace();
+        OpenPrintJob(title);
+    }
+    platform::db::Database db = MainDb();
+    // The blank after a leading "TVA" goes for good: the rate then follows "TVA" in every label.
+    db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE='TVA'+MID(LIBELLE,5) WHERE LIBELLE LIKE 'TVA *'"));
+    db.Execute(QStringLiteral("DELETE * FROM SELTMP WHERE USER=?"), {CurrentUser().NUM});
+    VatAidRun run(month, fromDate, toDate);
+    run.DeductibleSection();
+    run.CollectedSections();
+    if (ownJob) {
+        ClosePrintJob();
+        hourglass.reset();
+        DispatchPrintJob(answer);
+    }
+    return true;
+}
+
+} // namespace kvb::declarations
