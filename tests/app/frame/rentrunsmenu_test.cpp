@@ -24,7 +24,9 @@ protected:
 TEST_F(RentRunsMenu, TheRowsOpenTheirQuestionsAndWindow)
 {
     start();
-    kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}});
+    // The farm menu asks for its own collectives first.
+    kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}, {"41130000", "CLIENTS LOCATAIRES FERMAGES", 1},
+                        {"41140000", "CLIENTS PROPRIETAIRES FERMAGES", 2}});
     const struct {
         const char* menu;
         int row;
