@@ -2,6 +2,7 @@
 
 #include "accounts/ui/dcateg.h"
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -9,6 +10,7 @@
 #include "core/ui/forms/statushelp.h"
 #include "core/ui/referencepickers.h"
 #include "core/users/accessrights.h"
+#include "declarations/das2/das2listing.h"
 #include "declarations/ui/fdas2td.h"
 #include "platform/db/recordset.h"
 #include "platform/os/desktopopen.h"
@@ -65,8 +67,8 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
     // Out of sight, it takes the focus first.
     Command1[3]->setFixedSize(1, 1);
     Command1[3]->setFlat(true);
-    // The preparatory print, the listing and the SIRET check are not available yet.
-    for (const int waiting : {0, 2, 7})
+    // The preparatory print and the SIRET check are not available yet.
+    for (const int waiting : {0, 7})
         Command1[waiting]->setEnabled(false);
     for (const int index : {3, 0, 2, 1})
         top->addWidget(Command1[index]);
@@ -446,6 +448,10 @@ void FDas2::Command1_Click(int index)
         MaintainTiers();
         return;
     }
+    if (index == 2) {
+        PrintListingDAS2(Combo4->currentIndex());
+        return;
+    }
     if (index != 8)
         return;
     int count = 0;
@@ -472,6 +478,21 @@ bool FDas2::eventFilter(QObject* watched, QEvent* event)
             SetStatusHelp(help);
     }
     return platform::ui::Window::eventFilter(watched, event);
+}
+
+void ListingDAS2FromMenu()
+{
+    if (!VerifDroitAcces(accessfn::ModulesRestreints))
+        return;
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(49, false);
+    dialog.SetValue(QStringLiteral("Option1(34)"), true);
+    dialog.ShowModal();
+    const bool confirmed = dialog.retVal == 1;
+    const bool byCategory = dialog.Value(QStringLiteral("Option1(35)"));
+    UnloadDQuestDiv();
+    if (confirmed)
+        PrintListingDAS2(byCategory ? 1 : 0);
 }
 
 FDas2* OpenFDas2(QMdiArea* area)

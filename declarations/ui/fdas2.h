@@ -83,4 +83,7 @@ private:
 // window shown; nullptr when refused or when there is nothing to show.
 FDas2* OpenFDas2(QMdiArea* area);
 
+// "Listing DAS2..." of the prints menu, under access right 17: by code or by category, as asked.
+void ListingDAS2FromMenu();
+
 } // namespace kvb

@@ -6,7 +6,12 @@
 #include "declarations/ui/fdas2.h"
 #include "declarations/ui/fdas2td.h"
 #include "platform/ui/forms.h"
+#include "print/output/outputwindows.h"
+#include "print/layout/reportheaderentryno.h"
+#include "tests/core/questionscript.h"
 #include "tests/declarations/das2/das2fixture.h"
+#include "tests/declarations/pdfoutput.h"
+#include "tests/print/printjobfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -203,6 +208,28 @@ TEST_F(FDas2Test, TeledeclarationRefusedThenPlacedOnTheDesktop)
     ASSERT_EQ(desktop().size(), 1);
     EXPECT_TRUE(desktop().first().endsWith(" - DAS2_2026.txt"));
     EXPECT_TRUE(dialogs.Asked().last().prompt.startsWith("Le fichier de télédéclaration nommé \"")) << dialogs.Asked().last().prompt.toStdString();
+}
+
+TEST_F(FDas2Test, ListingFromTheMenuAndTheWindowReachesThePdf)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvbtest::PdfOutput output;
+    kvb::InstallOutputWindows(&output);
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    {
+        kvbtest::QuestionScript questions;
+        questions.Answer(49, 1, {}, {{"Option1(34)", false}, {"Option1(35)", true}});
+        EXPECT_TRUE(commands.Run("MenuEtat", 43));
+    }
+    kvb::FDas2* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Command1[2]->isEnabled());
+    w->Command1[2]->click();
+    kvb::InstallOutputWindows(nullptr);
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvbtest::StopPrintEngine();
+    EXPECT_EQ(output.titles, (QStringList{"Listing DAS2", "Listing DAS2"}));
+    EXPECT_EQ(output.pdfs, 2);
 }
 
 } // namespace
