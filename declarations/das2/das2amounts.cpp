@@ -139,12 +139,18 @@ QHash<qint32, std::array<double, 3>> SumDas2Labels(const QHash<QString, QList<qi
     const std::array<QString, 3> prefixes{Das2Prefix(Das2Kind::Undifferentiated), Das2Prefix(Das2Kind::Commissions), Das2Prefix(Das2Kind::Fees)};
 
     QHash<qint32, std::array<double, 3>> sums;
+    // The date is compared here, on the few labelled lines: bound in the query, it would lead the
+    // engine through the date index over the whole year.
+    const double from = platform::DateSerialOf(QDate(year, 1, 1));
     Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT LIBELLE, MT FROM ECR WHERE NOECR>1 AND DATE>=? AND (LIBELLE LIKE 'D2/*' OR LIBELLE LIKE 'DC/*' OR "
-                       "LIBELLE LIKE 'DH/*' OR LIBELLE LIKE 'ANNUL*')"),
-        platform::db::dbOpenSnapshot, {QDate(year, 1, 1)});
+        QStringLiteral("SELECT LIBELLE, MT, DATE FROM ECR WHERE NOECR>1 AND (LEFT(LIBELLE,3) IN ('D2/','DC/','DH/') OR "
+                       "LEFT(LIBELLE,5)='ANNUL')"),
+        platform::db::dbOpenSnapshot);
     QSet<qint32> direct, dashed;
     for (; !rs.Eof(); rs.MoveNext()) {
+        const platform::Variant date = rs.Value(u"DATE");
+        if (date.isNull() || date.dateSerial() < from)
+            continue;
         const QString label = platform::FoldForCompare(platform::CStr(rs.Value(u"LIBELLE")));
         const bool cancellation = label.startsWith(annul);
         const double mt = das2Number(rs, "MT");

@@ -10,7 +10,12 @@
 #include "core/ui/forms/statushelp.h"
 #include "core/ui/referencepickers.h"
 #include "core/users/accessrights.h"
+#include "core/files/progresswindow.h"
 #include "declarations/das2/das2listing.h"
+#include "declarations/das2/siretcheck.h"
+#include "platform/os/paths.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
 #include "declarations/ui/fdas2td.h"
 #include "platform/db/recordset.h"
 #include "platform/os/desktopopen.h"
@@ -20,6 +25,7 @@
 #include "platform/vb/error.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -67,9 +73,8 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
     // Out of sight, it takes the focus first.
     Command1[3]->setFixedSize(1, 1);
     Command1[3]->setFlat(true);
-    // The preparatory print and the SIRET check are not available yet.
-    for (const int waiting : {0, 7})
-        Command1[waiting]->setEnabled(false);
+    // The preparatory print is not available yet.
+    Command1[0]->setEnabled(false);
     for (const int index : {3, 0, 2, 1})
         top->addWidget(Command1[index]);
     top->addStretch();
@@ -121,8 +126,17 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
     Combo2->addItems({QStringLiteral("Personne physique"), QStringLiteral("Personne morale")});
     Combo3 = new QComboBox(Frame1);
     Command2 = new QPushButton(QStringLiteral("Recherche"), Frame1);
-    // The company-register site is a setting the office has not been given.
-    Command2->setEnabled(false);
+    // The company-register site is the office's setting; none is built in.
+    Command2->setEnabled(!SiretSiteAddress().isEmpty());
+    for (QPushButton* viaSite : {Command2, Command1[7]})
+        viaSite->setToolTip(QStringLiteral("via ") + SiretSiteName());
+    connect(Command2, &QPushButton::clicked, this, [] {
+        try {
+            platform::OpenWithDesktop(SiretSiteAddress());
+        } catch (const platform::Error&) {
+            // No browser: nothing to show.
+        }
+    });
     const auto label = [this](const QString& text) { return new QLabel(text, Frame1); };
     frame->addWidget(Text1[BoxAdr1], 0, 0, 1, 2);
     frame->addWidget(Text1[BoxAdr2], 1, 0, 1, 2);
@@ -452,6 +466,10 @@ void FDas2::Command1_Click(int index)
         PrintListingDAS2(Combo4->currentIndex());
         return;
     }
+    if (index == 7) {
+        verifySirets();
+        return;
+    }
     if (index != 8)
         return;
     int count = 0;
@@ -464,6 +482,42 @@ void FDas2::Command1_Click(int index)
     if (td->doTELETD(list, count))
         td->Show(platform::ui::ShowMode::Modal);
     td->Unload();
+}
+
+void FDas2::verifySirets()
+{
+    using namespace platform::ui;
+    const QString program = SiretCheckerProgram();
+    if (program.isEmpty() || !QFileInfo::exists(platform::MapPath(program))) {
+        MsgBox(QStringLiteral("Le programme de contrôle du SIRET n'a pas été trouvé !"), vbCritical, QStringLiteral("Vérification impossible"));
+        return;
+    }
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(QStringLiteral("Vérification des numéros de SIRET"), answer))
+        return;
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress) {
+        progress->ShowCancellable(QStringLiteral("Vérification des numéros de SIRET ") + Command1[7]->toolTip());
+        progress->SetText(QString());
+    }
+    QList<SiretToCheck> parties;
+    for (const Das2GridRow& row : rows_)
+        if (row.num > 0 && (row.effective.commissions > 0 || row.effective.fees > 0))
+            parties.append({row.ref, row.siret});
+    bool cancelled = false;
+    const QList<SiretReportLine> lines = VerifySirets(
+        program, parties, counts_.positive,
+        {.show = [progress](const QString& text) { if (progress) progress->SetText(text); },
+         .cancelled = [progress] { return progress != nullptr && progress->StopRequested(); }},
+        cancelled);
+    if (!rows_.isEmpty())
+        gotoTiers(rows_.first().num);
+    if (progress)
+        progress->Unload();
+    if (cancelled || lines.isEmpty())
+        return;
+    PrintSiretReport(Caption(), lines);
+    DispatchPrintJob(answer);
 }
 
 bool FDas2::eventFilter(QObject* watched, QEvent* event)

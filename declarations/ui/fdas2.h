@@ -70,6 +70,8 @@ private:
     void fillGrid(const QList<Das2GridRow>& rows);
     void boxEdited(int index);
     void showNames(bool person);
+    // The SIRET of every third party with something to declare checked, then the report printed.
+    void verifySirets();
 
     QList<Das2GridRow> rows_;
     qint32 numTiers_ = 0;

@@ -210,6 +210,15 @@ TEST_F(FDas2Test, TeledeclarationRefusedThenPlacedOnTheDesktop)
     EXPECT_TRUE(dialogs.Asked().last().prompt.startsWith("Le fichier de télédéclaration nommé \"")) << dialogs.Asked().last().prompt.toStdString();
 }
 
+TEST_F(FDas2Test, SiretCheckWithoutCheckerSaysSo)
+{
+    kvb::FDas2* w = open();
+    ASSERT_NE(w, nullptr);
+    dialogs.AnswerMsgBox(vbOK, "Le programme de contrôle du SIRET n'a pas été trouvé !");
+    w->Command1[7]->click();
+    EXPECT_EQ(dialogs.Asked().last().title, "Vérification impossible");
+}
+
 TEST_F(FDas2Test, ListingFromTheMenuAndTheWindowReachesThePdf)
 {
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
