@@ -11,6 +11,7 @@
 #include "core/ui/referencepickers.h"
 #include "core/users/accessrights.h"
 #include "core/files/progresswindow.h"
+#include "declarations/das2/das2formprint.h"
 #include "declarations/das2/das2listing.h"
 #include "declarations/das2/siretcheck.h"
 #include "platform/os/paths.h"
@@ -73,8 +74,6 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
     // Out of sight, it takes the focus first.
     Command1[3]->setFixedSize(1, 1);
     Command1[3]->setFlat(true);
-    // The preparatory print is not available yet.
-    Command1[0]->setEnabled(false);
     for (const int index : {3, 0, 2, 1})
         top->addWidget(Command1[index]);
     top->addStretch();
@@ -460,6 +459,14 @@ void FDas2::Command1_Click(int index)
     if (index == 1) {
         EditCategories(QStringLiteral("CATTIERS"));
         MaintainTiers();
+        return;
+    }
+    if (index == 0) {
+        platform::ui::MsgBox(QStringLiteral("A compter du 01/01/2018, le dépôt papier du formulaire DAS2 n'est plus autorisé. Seul le dépôt "
+                                            "dématérialisé de la DAS2 sera accepté.\r\n\r\nPour rappel, le dépôt  de ce fichier est à faire "
+                                            "au plus tard le 30/04."),
+                             platform::ui::vbInformation, Command1[0]->text());
+        PrintDas2Form(Command1[0]->text().remove(QLatin1Char('.')).toUpper().trimmed(), Caption());
         return;
     }
     if (index == 2) {

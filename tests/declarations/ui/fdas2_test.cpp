@@ -219,7 +219,7 @@ TEST_F(FDas2Test, SiretCheckWithoutCheckerSaysSo)
     EXPECT_EQ(dialogs.Asked().last().title, "Vérification impossible");
 }
 
-TEST_F(FDas2Test, ListingFromTheMenuAndTheWindowReachesThePdf)
+TEST_F(FDas2Test, ListingAndPreparatoryEditionReachThePdf)
 {
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
     kvbtest::PdfOutput output;
@@ -234,11 +234,15 @@ TEST_F(FDas2Test, ListingFromTheMenuAndTheWindowReachesThePdf)
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->Command1[2]->isEnabled());
     w->Command1[2]->click();
+    // The preparatory edition after its reminder.
+    dialogs.AnswerMsgBox(vbOK);
+    w->Command1[0]->click();
     kvb::InstallOutputWindows(nullptr);
     kvb::InstallReportLastEntryNo(nullptr);
     kvbtest::StopPrintEngine();
-    EXPECT_EQ(output.titles, (QStringList{"Listing DAS2", "Listing DAS2"}));
-    EXPECT_EQ(output.pdfs, 2);
+    EXPECT_TRUE(dialogs.Asked().last().prompt.startsWith("A compter du 01/01/2018"));
+    EXPECT_EQ(output.titles, (QStringList{"Listing DAS2", "Listing DAS2", "EDITION PRÉPARATOIRE ET DE CONTRÔLE DE LA DAS2'"}));
+    EXPECT_EQ(output.pdfs, 3);
 }
 
 } // namespace
