@@ -1,12 +1,18 @@
 #include "declarations/teletd/das2tdlayout.h"
 
 #include "core/settings/knownfolders.h"
+#include "declarations/teletd/tdlayoutinstall.h"
 
 namespace kvb {
 
 QString Das2TdLayoutFile()
 {
     return GetDataFolder() + QStringLiteral("ANX\\DAS2\\TD-DAS2.txt");
+}
+
+bool InstallDas2LayoutFile(const QString& dataFolder)
+{
+    return InstallTdLayoutFiles(dataFolder, QStringLiteral("ANX/DAS2"), QStringLiteral(":/das2/DAS2/"), {QStringLiteral("TD-DAS2.txt")});
 }
 
 const TdLayoutKeys& Das2TdLayoutKeys()

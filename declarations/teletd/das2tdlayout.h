@@ -8,6 +8,9 @@
 namespace kvb {
 
 QString Das2TdLayoutFile();
+// The demonstration layout shipped with the program into "ANX\DAS2\" of the native data folder
+// when missing; false when it could not be written.
+bool InstallDas2LayoutFile(const QString& dataFolder);
 const TdLayoutKeys& Das2TdLayoutKeys();
 
 // The record of that code ("010", "020", "210", "300", "310") with empty values; a missing

@@ -262,4 +262,22 @@ TEST_F(TdDas2FileTest, DamagedLayoutsAndLinesNeverCrash)
     }
 }
 
+TEST_F(TdDas2FileTest, ShippedLayoutGivesRecordsOfEqualWidth)
+{
+    QFile::remove(path("data/ANX/DAS2/TD-DAS2.txt"));
+    ASSERT_TRUE(kvb::InstallDas2LayoutFile(path("data")));
+    const qint32 num = party({"ABC", "ABC", {{"CP", "75001"}, {"LOC", "PARIS"}, {"SIRET", "44455566600011"}}});
+    das2Row(num, 0, 0, 2000);
+    const kvb::TdDas2File file = kvb::BuildTdDas2("2026", QStringLiteral("/%1").arg(num), 1);
+    ASSERT_EQ(file.rows.size(), 5);
+    for (const kvb::TdDas2Row& row : file.rows) {
+        EXPECT_EQ(row.line.size(), 672) << row.article.toStdString();
+        EXPECT_EQ(row.line.mid(21, 3), row.article.left(3));
+    }
+    // An office's own layout stays.
+    makeFile("data/ANX/DAS2/TD-DAS2.txt", "[ENREG-010]\r\n");
+    ASSERT_TRUE(kvb::InstallDas2LayoutFile(path("data")));
+    EXPECT_EQ(bytes(path("data/ANX/DAS2/TD-DAS2.txt")), "[ENREG-010]\r\n");
+}
+
 } // namespace
