@@ -341,6 +341,8 @@ void FDas2::MaintainTiers()
     Frame1->setTitle(QStringLiteral("Tiers : ") + field("REF"));
     for (const int box : {BoxAdr1, BoxAdr2, BoxAdr3, BoxCp, BoxLoc, BoxSiret, BoxNom, BoxPrenom})
         Text1[box]->setText(field(fdas2Fields[box]));
+    rememberedCp_ = field("CP");
+    rememberedLoc_ = field("LOC");
     LoadCat();
     for (QComboBox* combo : {Combo1, Combo2, Combo3})
         combo->setEnabled(false);
@@ -370,18 +372,24 @@ bool FDas2::ValidControl(QLineEdit* box, QString& message)
     if (index == BoxCp || index == BoxLoc) {
         // "*" opens the postcode picker; a changed postcode or town is completed through it.
         QString postcode = Text1[BoxCp]->text(), commune = Text1[BoxLoc]->text();
+        const QString& remembered = index == BoxCp ? rememberedCp_ : rememberedLoc_;
+        QLineEdit* other = Text1[index == BoxCp ? BoxLoc : BoxCp];
         if (box->text().trimmed() == QLatin1String("*")) {
             if (PickCpCommune(postcode, commune)) {
                 Text1[BoxCp]->setText(postcode);
                 Text1[BoxLoc]->setText(commune);
+                rememberedCp_ = postcode;
+                rememberedLoc_ = commune;
             } else {
                 box->clear();
             }
-        } else if (!box->text().trimmed().isEmpty()) {
+        } else if (box->text().trimmed() != remembered || other->text().trimmed().isEmpty()) {
             QString typed = box->text();
             if (PickCodePostal(index == BoxCp ? QStringLiteral("CP") : QStringLiteral("LOC"), typed, postcode, commune) == -1) {
                 Text1[BoxCp]->setText(postcode);
                 Text1[BoxLoc]->setText(commune);
+                rememberedCp_ = postcode;
+                rememberedLoc_ = commune;
             }
         }
         for (const int both : {BoxCp, BoxLoc})
@@ -415,6 +423,8 @@ void FDas2::boxEdited(int index)
         return;
     }
     Text1[index]->setModified(false);
+    if (index == BoxSiret && Text1[index]->hasFocus())
+        Combo3->setFocus();
 }
 
 void FDas2::Combo1_Click()

@@ -75,6 +75,8 @@ private:
 
     QList<Das2GridRow> rows_;
     qint32 numTiers_ = 0;
+    // The postcode and town as the row was loaded: a change runs the postcode picker.
+    QString rememberedCp_, rememberedLoc_;
     Das2Count counts_;
     bool breakdownShown_ = false;
     bool validating_ = false;
