@@ -36,17 +36,31 @@ double das2Rounded(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
+// The labels that begin with the prefix, as a range of the label index: in the folded order of
+// the collation they lie from the prefix up to the prefix with its last character raised by one.
+QString beginsWith(const QString& field)
+{
+    return QStringLiteral("(%1>=? AND %1<?)").arg(field);
+}
+
+QList<platform::Variant> beginsWithBounds(const QString& prefix)
+{
+    QString above = prefix;
+    above[above.size() - 1] = QChar(char16_t(above.back().unicode() + 1));
+    return {prefix, above};
+}
+
 bool anyLabelBegins(const QString& prefix)
 {
-    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE LIBELLE LIKE ?"), platform::db::dbOpenSnapshot,
-                                          {prefix + u'*'});
+    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT TOP 1 NUM FROM ECR WHERE ") + beginsWith(QStringLiteral("LIBELLE")),
+                                          platform::db::dbOpenSnapshot, beginsWithBounds(prefix));
     const bool found = !rs.Eof();
     rs.Close();
     return found;
 }
 
 // The candidates for a code in the text that follows a prefix: the text itself (the code ends the
-// label) and every part of it that a blank ends.
+// label) and every beginning of it that a blank ends.
 template <typename Found>
 void eachCodeCandidate(const QString& rest, const Found& found)
 {
@@ -139,13 +153,18 @@ QHash<qint32, std::array<double, 3>> SumDas2Labels(const QHash<QString, QList<qi
     const std::array<QString, 3> prefixes{Das2Prefix(Das2Kind::Undifferentiated), Das2Prefix(Das2Kind::Commissions), Das2Prefix(Das2Kind::Fees)};
 
     QHash<qint32, std::array<double, 3>> sums;
-    // The date is compared here, on the few labelled lines: bound in the query, it would lead the
-    // engine through the date index over the whole year.
+    // The labelled lines are ranges of the label index; the date is compared here, on those few
+    // lines, so that the engine is not led through the date index over the whole year.
     const double from = platform::DateSerialOf(QDate(year, 1, 1));
+    QStringList ranges;
+    QList<platform::Variant> bounds;
+    for (const QString& head : {prefixes[0], prefixes[1], prefixes[2], annul}) {
+        ranges << beginsWith(QStringLiteral("LIBELLE"));
+        bounds << beginsWithBounds(head);
+    }
     Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT LIBELLE, MT, DATE FROM ECR WHERE NOECR>1 AND (LEFT(LIBELLE,3) IN ('D2/','DC/','DH/') OR "
-                       "LEFT(LIBELLE,5)='ANNUL')"),
-        platform::db::dbOpenSnapshot);
+        QStringLiteral("SELECT LIBELLE, MT, DATE FROM ECR WHERE NOECR>1 AND (%1)").arg(ranges.join(QStringLiteral(" OR "))),
+        platform::db::dbOpenSnapshot, bounds);
     QSet<qint32> direct, dashed;
     for (; !rs.Eof(); rs.MoveNext()) {
         const platform::Variant date = rs.Value(u"DATE");
