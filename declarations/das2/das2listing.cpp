@@ -20,6 +20,9 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 
 namespace kvb {
@@ -78,39 +81,75 @@ Das2ListingParty das2listingParty(const QString& code, int mode)
     return party;
 }
 
-// The year's lines naming the code after a prefix, directly or after " --- ", followed by a blank.
-void das2listingLines(const QString& code, Das2ListingParty& party)
+// A line of the year whose label holds a prefix, as read once for every code.
+struct Das2YearLine {
+    Das2ListingLine line;
+    double mt = 0;
+    bool otherCurrency = false;
+};
+
+// The codes a label names as the listing's patterns read them, folded as the database compares:
+// the prefix, the code and a blank at the head of the label, after a "/" or, in a cancellation
+// ("ANNUL..."), anywhere after its head; the prefix, " --- ", the code and a blank anywhere.
+QSet<QString> das2listingLabelCodes(const QString& label)
 {
-    QStringList terms;
-    QList<platform::Variant> parameters;
-    const QString literal = platform::LikeLiteral(code);
+    QSet<QString> codes;
+    const QString folded = platform::FoldForCompare(label);
+    const bool cancellation = folded.startsWith(QLatin1String("ANNUL"));
+    const QString separator = QStringLiteral(" --- ");
+    const auto followedByBlank = [&codes](const QString& rest) {
+        for (qsizetype j = rest.indexOf(u' '); j >= 0; j = rest.indexOf(u' ', j + 1))
+            if (j > 0)
+                codes.insert(rest.left(j));
+    };
     for (const QString& prefix : {Das2Prefix(Das2Kind::Undifferentiated), Das2Prefix(Das2Kind::Commissions), Das2Prefix(Das2Kind::Fees)}) {
-        terms << QStringLiteral("LEFT(LIBELLE,%1)=?").arg(code.size() + 4) << QStringLiteral("LEFT(LIBELLE,%1)=?").arg(code.size() + 9);
-        parameters << prefix + code + u' ' << prefix + QStringLiteral(" --- ") + code + u' ';
-        for (const QString& pattern : {QStringLiteral("*/") + prefix + literal + QStringLiteral(" *"),
-                                       u'*' + prefix + QStringLiteral(" --- ") + literal + QStringLiteral(" *"),
-                                       QStringLiteral("ANNUL*") + prefix + literal + QStringLiteral(" *"),
-                                       QStringLiteral("ANNUL*") + prefix + QStringLiteral(" --- ") + literal + QStringLiteral(" *"),
-                                       QStringLiteral("ANNUL*/") + prefix + literal + QStringLiteral(" *")}) {
-            terms << QStringLiteral("LIBELLE LIKE ?");
-            parameters << pattern;
+        for (qsizetype i = folded.indexOf(prefix); i >= 0; i = folded.indexOf(prefix, i + 1)) {
+            const QString rest = folded.mid(i + prefix.size());
+            if (i == 0 || folded.at(i - 1) == u'/' || (cancellation && i >= 5))
+                followedByBlank(rest);
+            if (rest.startsWith(separator))
+                followedByBlank(rest.mid(separator.size()));
         }
     }
-    parameters << QDate(int(platform::Val(ReadPref(Pref::DateComptable).right(4))), 1, 1);
+    return codes;
+}
+
+// Every line of the year holding a prefix, read once, and for each folded code the lines naming it
+// in entry order.
+QHash<QString, QList<Das2YearLine>> das2listingYearLines()
+{
+    QHash<QString, QList<Das2YearLine>> byCode;
     Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM CPT,ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND CPT.NUM=ECR.NUMCPT AND (%1) AND DATE>=? AND NOECR>1 "
-                       "ORDER BY NOECR,ECR.NUM")
-            .arg(terms.join(QStringLiteral(" OR "))),
-        platform::db::dbOpenSnapshot, parameters);
+        QStringLiteral("SELECT * FROM CPT,ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND CPT.NUM=ECR.NUMCPT AND (LIBELLE LIKE '*D2/*' OR "
+                       "LIBELLE LIKE '*DC/*' OR LIBELLE LIKE '*DH/*') AND DATE>=? AND NOECR>1 ORDER BY NOECR,ECR.NUM"),
+        platform::db::dbOpenSnapshot, {QDate(int(platform::Val(ReadPref(Pref::DateComptable).right(4))), 1, 1)});
     for (; !rs.Eof(); rs.MoveNext()) {
-        Das2ListingLine line;
-        line.noEcr = qint32(platform::Val(das2listingText(rs, "NOECR")));
-        line.date = platform::DateOfSerial(rs.Value(u"DATE").dateSerial());
-        line.account = GetCptCode(rs) + u' ' + das2listingText(rs, "LIB");
-        line.piece = das2listingText(rs, "PIECE");
-        line.label = das2listingText(rs, "LIBELLE");
-        line.amount = -rs.Value(u"MT").number();
-        if (das2listingText(rs, "DEV") == QLatin1String("1"))
+        const QString label = das2listingText(rs, "LIBELLE");
+        const QSet<QString> codes = das2listingLabelCodes(label);
+        if (codes.isEmpty())
+            continue;
+        Das2YearLine year;
+        year.line.noEcr = qint32(platform::Val(das2listingText(rs, "NOECR")));
+        year.line.date = platform::DateOfSerial(rs.Value(u"DATE").dateSerial());
+        year.line.account = GetCptCode(rs) + u' ' + das2listingText(rs, "LIB");
+        year.line.piece = das2listingText(rs, "PIECE");
+        year.line.label = label;
+        year.mt = rs.Value(u"MT").number();
+        year.otherCurrency = das2listingText(rs, "DEV") == QLatin1String("1");
+        for (const QString& code : codes)
+            byCode[code].append(year);
+    }
+    rs.Close();
+    return byCode;
+}
+
+// The code's lines with their amount and column.
+void das2listingLines(const QList<Das2YearLine>& lines, Das2ListingParty& party)
+{
+    for (const Das2YearLine& year : lines) {
+        Das2ListingLine line = year.line;
+        line.amount = -year.mt;
+        if (year.otherCurrency)
             line.amount = ParseMt(FormatNum(line.amount * Settings().CounterValueRate, AmountFormat()));
         if (line.label.contains(QLatin1String("DC/")))
             line.commission = true;
@@ -119,7 +158,6 @@ void das2listingLines(const QString& code, Das2ListingParty& party)
         (line.commission ? party.block.commissions : party.block.fees) += line.amount;
         party.block.lines.append(line);
     }
-    rs.Close();
 }
 
 } // namespace
@@ -141,6 +179,7 @@ QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool()>& s
             groups.append({qint32(platform::Val(das2listingText(rs, "NUM"))), das2listingText(rs, "LIB")});
         rs.Close();
     }
+    const QHash<QString, QList<Das2YearLine>> yearLines = das2listingYearLines();
     QList<Das2ListingGroup> listing;
     for (qsizetype g = 0; g < groups.size(); ++g) {
         Das2ListingGroup group;
@@ -153,7 +192,7 @@ QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool()>& s
             Das2ListingParty party = das2listingParty(code, mode);
             if (mode == 1 && party.category != groups.at(g).first)
                 continue;
-            das2listingLines(code, party);
+            das2listingLines(yearLines.value(platform::FoldForCompare(code)), party);
             if (!party.block.lines.isEmpty())
                 group.blocks.append(party.block);
         }

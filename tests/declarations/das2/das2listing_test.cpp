@@ -74,6 +74,36 @@ TEST_F(Das2ListingTest, ByCode)
     EXPECT_DOUBLE_EQ(listing.at(0).blocks.at(2).fees, 40);
 }
 
+TEST_F(Das2ListingTest, LabelsNamingACode)
+{
+    db.Execute("DELETE FROM ECR");
+    struct Case {
+        const char* label;
+        bool listed; // among ABC's lines
+    };
+    const std::vector<Case> cases{
+        {"D2/ABC AU DEBUT", true},          {"D2/ --- ABC SEPARE", true},    {"FACT/D2/ABC APRES BARRE", true},
+        {"FACT D2/ --- ABC SEPARE", true},  {"ANNUL ECR D2/ABC X", true},    {"ANNUL D2/ --- ABC X", true},
+        {"dh/abc minuscules", true},        {"FACT D2/ABC SANS BARRE", false}, {"D2/ABC", false},
+        {"D2/ABCD AUTRE", false},           {"ANNUL D2/ABCD X", false},
+    };
+    qint32 noEcr = 20;
+    for (const Case& c : cases)
+        labelled(noEcr++, c.label, -10);
+    const QList<kvb::Das2ListingGroup> listing = kvb::ReadDas2Listing(0);
+    QStringList found;
+    for (const kvb::Das2ListingGroup& group : listing)
+        for (const kvb::Das2ListingBlock& block : group.blocks)
+            if (block.heading == "ABC")
+                for (const kvb::Das2ListingLine& line : block.lines)
+                    found << line.label;
+    QStringList expected;
+    for (const Case& c : cases)
+        if (c.listed)
+            expected << c.label;
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(Das2ListingTest, ByCategory)
 {
     const QList<kvb::Das2ListingGroup> listing = kvb::ReadDas2Listing(1);
