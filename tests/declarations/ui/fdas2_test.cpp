@@ -4,6 +4,7 @@
 // beneficiary reached by a double click, the file placed on the desktop once mended.
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fdas2.h"
+#include "declarations/das2/das2desktop.h"
 #include "declarations/ui/fdas2td.h"
 #include "platform/ui/forms.h"
 #include "print/output/outputwindows.h"
@@ -208,6 +209,31 @@ TEST_F(FDas2Test, TeledeclarationRefusedThenPlacedOnTheDesktop)
     ASSERT_EQ(desktop().size(), 1);
     EXPECT_TRUE(desktop().first().endsWith(" - DAS2_2026.txt"));
     EXPECT_TRUE(dialogs.Asked().last().prompt.startsWith("Le fichier de télédéclaration nommé \"")) << dialogs.Asked().last().prompt.toStdString();
+}
+
+TEST_F(FDas2Test, DeclarationWithoutBeneficiary)
+{
+    kvb::FDas2TD td;
+    qint32 reached = 0;
+    td.SetGotoTiers([&reached](qint32 num) { reached = num; });
+    td.Load();
+    ASSERT_TRUE(td.doTELETD(QString(), 0));
+    ASSERT_EQ(td.SSDBGrid4->rowCount(), 4);
+    EXPECT_TRUE(td.PictNoAno->isVisibleTo(&td));
+    EXPECT_FALSE(td.PictAno->isVisibleTo(&td));
+    for (int r = 0; r < 4; ++r) {
+        td.SSDBGrid4->setCurrentCell(r, 1);
+        EXPECT_FALSE(td.PictHelp1->isVisibleTo(&td));
+        td.SSDBGrid4_DblClick();
+    }
+    EXPECT_EQ(reached, 0) << "no beneficiary to reach";
+    for (int r = 0; r < td.MSFlexGrid2->rowCount(); ++r)
+        EXPECT_FALSE(td.MSFlexGrid2->item(r, 1)->text().endsWith(" [obligatoire]"));
+    dialogs.AnswerMsgBox(vbOK);
+    td.Command1_Click();
+    EXPECT_EQ(desktop().size(), 1);
+    td.Unload();
+    EXPECT_EQ(kvb::Das2DesktopName("2026", QDateTime(QDate(2027, 4, 15), QTime(9, 30, 5))), "20270415-093005 - DAS2_2026.txt");
 }
 
 TEST_F(FDas2Test, SiretCheckWithoutCheckerSaysSo)
