@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
+#include "core/records/yearflags.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -172,6 +174,12 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
                         this);
     Label4->setStyleSheet(QStringLiteral("color: red;"));
     layout->addWidget(Label4);
+    PictActu = new QLabel(QStringLiteral("Actualisation de l'exercice en cours..."), this);
+    PictActu->setFrameShape(QFrame::Box);
+    PictActu->setAutoFillBackground(true);
+    PictActu->setAlignment(Qt::AlignCenter);
+    PictActu->setFixedSize(300, 60);
+    PictActu->hide();
     auto* bottom = new QHBoxLayout;
     Command3 = new QPushButton(QStringLiteral("Notice \"DAS2...\""), this);
     bottom->addWidget(Command1[7]);
@@ -423,14 +431,28 @@ void FDas2::boxEdited(int index)
         return;
     }
     Text1[index]->setModified(false);
+    if (index != BoxComForced && index != BoxHonForced)
+        showCarryOver();
     if (index == BoxSiret && Text1[index]->hasFocus())
         Combo3->setFocus();
+}
+
+void FDas2::showCarryOver()
+{
+    // Changes made in a closed year's copy are carried into the current year: the user sees it.
+    if (!IsArchiveDatabase(MainDb().Name()))
+        return;
+    PictActu->move((width() - PictActu->width()) / 2, (height() - PictActu->height()) / 2);
+    PictActu->show();
+    PictActu->raise();
+    QTimer::singleShot(2000, PictActu, &QWidget::hide);
 }
 
 void FDas2::Combo1_Click()
 {
     if (!Combo1->isEnabled() || numTiers_ == 0)
         return;
+    showCarryOver();
     const double d2 = SetDas2Breakdown(numTiers_, Combo1->currentIndex());
     MaintainGrid();
     MaintainTiers();
@@ -445,6 +467,7 @@ void FDas2::Combo2_Click()
 {
     if (!Combo2->isEnabled() || numTiers_ == 0)
         return;
+    showCarryOver();
     const bool person = Combo2->currentIndex() == 0;
     showNames(person);
     if (!person) {
@@ -460,6 +483,7 @@ void FDas2::Combo3_Click()
 {
     if (!Combo3->isEnabled() || numTiers_ == 0)
         return;
+    showCarryOver();
     SetDas2Category(numTiers_, Combo3->currentData().toInt());
     MaintainGrid();
 }

@@ -62,6 +62,7 @@ public:
     QComboBox* Combo3 = nullptr; // category
     QPushButton* Command2 = nullptr; // company-register search
     QPushButton* Command3 = nullptr; // notice
+    QLabel* PictActu = nullptr; // shown while a change reaches the current year
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +73,7 @@ private:
     void showNames(bool person);
     // The SIRET of every third party with something to declare checked, then the report printed.
     void verifySirets();
+    void showCarryOver();
 
     QList<Das2GridRow> rows_;
     qint32 numTiers_ = 0;
