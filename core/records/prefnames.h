@@ -21,6 +21,7 @@ enum class Pref : qint32 {
     Telephone = 14, // "TEL"
     Fax = 15, // "FAX"
     Crpcen = 16, // "CRPCEN"
+    Siren = 18, // "SIREN"
     Bas2 = 20, // "BAS 2"
     Bas3 = 21, // "BAS 3"
     EditionDesFactures = 23, // "*** Edition des factures ;0=à la saisie;1=fin de journée"
@@ -87,6 +88,7 @@ enum class Pref : qint32 {
     NePasUtiliserBasDeProjet = 211, // "Ne pas utiliser bas de projet"
     MentionDeOuA = 213, // "Mention DE ou A"
     ImprimerBureauHypo = 215, // "imprimer bureau hypo"
+    DernierNoEcrDas2 = 219, // "Dernier NOECR traité par DAS2"
     LancerQmr = 220, // 1: the sibling management program QMR comes up as a year opens
     MasquerMenuImpressionsKvbc = 221, // "Masquer le menu 'Impressions' en KVBC"
     SaisieDc = 222, // "Saisie DC"

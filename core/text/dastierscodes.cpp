@@ -51,28 +51,40 @@ QString dastierscodesCode(const QString& label, const QString& prefix)
     return blank > 0 ? platform::Left(code, blank - 1) : code;
 }
 
+QStringList dastierscodesRead(qsizetype max)
+{
+    QStringList codes;
+    if (!MainDbOpen())
+        return codes;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT LIBELLE FROM CPT,ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND CPT.NUM=ECR.NUMCPT AND (") +
+            dastierscodesCondition() + QStringLiteral(") AND NOECR>1 ORDER BY LIBELLE,NOECR"),
+        platform::db::dbOpenSnapshot);
+    for (; !rs.Eof() && (max < 0 || codes.size() < max); rs.MoveNext()) {
+        const QString label = platform::CStr(GetField(rs, QStringLiteral("LIBELLE")));
+        for (const QString& prefix : dastierscodesPrefixes()) {
+            if (platform::InStr(label, prefix) == 0)
+                continue;
+            const QString code = dastierscodesCode(label, prefix);
+            if (!code.isEmpty() && !codes.contains(code) && (max < 0 || codes.size() < max))
+                codes.append(code);
+        }
+    }
+    rs.Close();
+    return codes;
+}
+
 } // namespace
 
 void CollectDasTiersCodes()
 {
-    QStringList codes;
-    if (MainDbOpen()) {
-        platform::db::Recordset rs = MainDb().OpenRecordset(
-            QStringLiteral("SELECT LIBELLE FROM CPT,ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND CPT.NUM=ECR.NUMCPT AND (") +
-                dastierscodesCondition() + QStringLiteral(") AND NOECR>1 ORDER BY LIBELLE,NOECR"),
-            platform::db::dbOpenSnapshot);
-        for (; !rs.Eof() && codes.size() < kDasTiersCodesMax; rs.MoveNext()) {
-            const QString label = platform::CStr(GetField(rs, QStringLiteral("LIBELLE")));
-            for (const QString& prefix : dastierscodesPrefixes()) {
-                if (platform::InStr(label, prefix) == 0)
-                    continue;
-                const QString code = dastierscodesCode(label, prefix);
-                if (!code.isEmpty() && !codes.contains(code) && codes.size() < kDasTiersCodesMax)
-                    codes.append(code);
-            }
-        }
-    }
+    const QStringList codes = dastierscodesRead(kDasTiersCodesMax);
     dastierscodesList() = codes.isEmpty() ? QStringLiteral("/") : QLatin1Char('/') + codes.join(QLatin1Char('/')) + QLatin1Char('/');
+}
+
+QStringList ReadDasTiersCodeList()
+{
+    return dastierscodesRead(-1);
 }
 
 QString DasTiersCodes()

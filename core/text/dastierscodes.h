@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kvb {
 
@@ -10,6 +11,9 @@ namespace kvb {
 // label carries one of the prefixes, in label order, and sets the list to "/" followed by each
 // distinct code and "/": "/A12/B7/", "/" when none. At most 500 codes.
 void CollectDasTiersCodes();
+
+// The same codes as a list, every one of them, in the same order.
+QStringList ReadDasTiersCodeList();
 
 // The list as CollectDasTiersCodes last set it; "" before.
 QString DasTiersCodes();

@@ -16,6 +16,7 @@
 #include "core/text/textclean.h"
 #include "core/users/currentuser.h"
 #include "declarations/teletd/ifutdlayout.h"
+#include "declarations/teletd/tdfilepair.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
@@ -281,19 +282,6 @@ void tdProgress(int done, int count)
                           + FormatNum(count > 0 ? double(done) / count : 0.0, QStringLiteral("##0.00 %")));
 }
 
-// Both files or neither: a pair the caller could mistake for a run's output is taken away.
-void tdWritePair(const QString& path, const QStringList& lines, const QString& companion, const QStringList& keys)
-{
-    try {
-        platform::WriteTextLines(companion, keys);
-        platform::WriteTextLines(path, lines);
-    } catch (...) {
-        QFile::remove(platform::MapPath(companion));
-        QFile::remove(platform::MapPath(path));
-        throw;
-    }
-}
-
 } // namespace
 
 QString TdFilePath(const QString& kind, const QString& year, const QString& nature)
@@ -397,7 +385,7 @@ TdFile WriteTdRcmFile(const QString& kind, const QString& year, const QString& n
         file.path = TdFilePath(kind, year, nature);
         const QString companion = TdCompanionPath(kind, year, nature);
         QDir().mkpath(platform::MapPath(OfficeFolders().Ifu + QStringLiteral("TELETD")));
-        tdWritePair(file.path, lines, companion, keys);
+        WriteTdFilePair(file.path, lines, companion, keys);
 
         // The grid shows what the file holds, read back line by line.
         const QStringList written = platform::ReadTextLines(file.path);

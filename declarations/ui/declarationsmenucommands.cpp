@@ -3,6 +3,7 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/dpartchoix.h"
+#include "declarations/ui/fdas2.h"
 #include "declarations/ui/fhistoifu.h"
 #include "declarations/ui/ifuofficeparams.h"
 #include "declarations/ui/participationswindow.h"
@@ -16,6 +17,8 @@ namespace kvb::declarations {
 namespace {
 
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
+constexpr int declarationsmenuDas2Listing = 43;
+constexpr int declarationsmenuDas2 = 44;
 constexpr int declarationsmenuToReceive = 31;  // of the fee menu
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
@@ -28,6 +31,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 {
     const auto open = [area] { return OpenFHistoIFU(area ? area() : nullptr, declarationsmenuIfuCaption); };
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     declarations::RegisterVatMenuCommands(commands, area);

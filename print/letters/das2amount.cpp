@@ -8,6 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -41,13 +42,15 @@ double Das2LinesTotal(const QString& reference, const QStringList& prefixes)
     QStringList conditions;
     QList<platform::Variant> parameters;
     const int length = int(reference.size()) + 4;
+    // A "*", "?", "#" or "[" of the reference is a character of the label, not a pattern.
+    const QString literal = platform::LikeLiteral(reference);
     for (const QString& prefix : prefixes) {
-        const QString named = prefix + reference + u' ';
-        const QString dashed = prefix + QStringLiteral(" --- ") + reference + u' ';
+        const QString named = prefix + literal + u' ';
+        const QString dashed = prefix + QStringLiteral(" --- ") + literal + u' ';
         conditions << QStringLiteral("LEFT(LIBELLE,%1)=? OR LIBELLE LIKE ? OR LIBELLE LIKE ? OR LIBELLE LIKE ? OR "
                                      "LIBELLE LIKE ? OR LIBELLE LIKE ?")
                           .arg(length);
-        parameters << named << QStringLiteral("*/") + named + u'*' << u'*' + dashed + u'*'
+        parameters << prefix + reference + u' ' << QStringLiteral("*/") + named + u'*' << u'*' + dashed + u'*'
                    << QStringLiteral("ANNUL*") + named + u'*' << QStringLiteral("ANNUL*/") + named + u'*'
                    << QStringLiteral("ANNUL*") + dashed + u'*';
     }

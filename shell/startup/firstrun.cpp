@@ -4,6 +4,7 @@
 #include "core/records/prefnames.h"
 #include "core/settings/programini.h"
 #include "declarations/ifu/ifulayoutfiles.h"
+#include "declarations/teletd/das2tdlayout.h"
 #include "demo/demofile.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
@@ -73,6 +74,7 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
         return false;
     // The teledeclaration layouts go with the data, where the declarations read them.
     InstallIfuLayoutFiles(dataFolder);
+    InstallDas2LayoutFile(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <vector>
 
@@ -25,9 +26,16 @@ struct TdSectionRows {
     std::vector<TdZoneRow> zones;
 };
 
+// How a layout names its sections and keys: the interest-levy layouts' names by default.
+struct TdLayoutNames {
+    QString sectionPrefix = QStringLiteral("RUB-");
+    QString labelKey = QStringLiteral("LIB");
+    QStringList listKeys{QStringLiteral("RUB"), QStringLiteral("RUB_SUITE1"), QStringLiteral("RUB_SUITE2")};
+};
+
 // One "[RUB-<record>]" section; a list longer than a key holds goes on in "RUB_SUITE1" and
 // "RUB_SUITE2", cut after a ";".
-inline QByteArray TdLayoutSection(const TdSectionRows& section)
+inline QByteArray TdLayoutSection(const TdSectionRows& section, const TdLayoutNames& names = {})
 {
     QStringList chunks{QString()};
     QString keys;
@@ -46,8 +54,8 @@ inline QByteArray TdLayoutSection(const TdSectionRows& section)
                     .arg(zone.length)
                     .arg(positions, zone.type);
     }
-    QString text = QStringLiteral("[RUB-%1]\r\nLIB=%2\r\n").arg(section.record, section.label);
-    const QStringList listKeys{QStringLiteral("RUB"), QStringLiteral("RUB_SUITE1"), QStringLiteral("RUB_SUITE2")};
+    QString text = QStringLiteral("[%1%2]\r\n%3=%4\r\n").arg(names.sectionPrefix, section.record, names.labelKey, section.label);
+    const QStringList& listKeys = names.listKeys;
     for (qsizetype i = 0; i < chunks.size() && i < listKeys.size(); ++i)
         text += listKeys.at(i) + QLatin1Char('=') + chunks.at(i) + QStringLiteral("\r\n");
     return platform::EncodeWindows1252(text + keys);

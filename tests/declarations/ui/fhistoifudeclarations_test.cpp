@@ -16,6 +16,7 @@
 #include "tests/declarations/ifu/tdfilefixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <gtest/gtest.h>

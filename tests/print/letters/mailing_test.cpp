@@ -60,4 +60,13 @@ TEST_F(Das2MailingTest, ThirdPartiesPastSixHundredGetALetter)
     EXPECT_DOUBLE_EQ(kvb::ThirdPartyDas2Amount(exactly), 600);
 }
 
+TEST_F(Das2MailingTest, WildcardsOfACodeAreCharacters)
+{
+    const int star = addThirdParty(QStringLiteral("A*"), true);
+    addLine(0, 5, QDate(2026, 2, 1), QString(), QStringLiteral("VIR/DH/AB honoraires"), -700);
+    EXPECT_DOUBLE_EQ(kvb::ThirdPartyDas2Amount(star), 0);
+    addLine(0, 6, QDate(2026, 2, 1), QString(), QStringLiteral("VIR/DH/A* honoraires"), -800);
+    EXPECT_DOUBLE_EQ(kvb::ThirdPartyDas2Amount(star), 800);
+}
+
 } // namespace mailingtest

@@ -1,0 +1,55 @@
+// A third party changed in a closed year's copy (under "ANT\") is changed in the current year's
+// database too; in the current year itself nothing is carried.
+#include "core/records/maindb.h"
+#include "declarations/das2/das2records.h"
+#include "platform/os/programfolders.h"
+#include "tests/core/maindbfixture.h"
+#include "tests/support/queryrows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Das2CarryOver : public kvbtest::MainDbTest {
+protected:
+    void SetUp() override
+    {
+        MainDbTest::SetUp();
+        platform::ProgramFolders::setData(path(QStringLiteral("data")));
+        archive = CreateAccountingDb(QStringLiteral("data/ANT/KVB31-12-2025.MDB"));
+        for (platform::db::Database year : {db, archive}) {
+            year.Execute("CREATE TABLE TIERS (NUM LONG, ADR1 TEXT(30), ISTATJUR LONG, NOMPP TEXT(30), PRENOMPP TEXT(20))");
+            year.Execute("INSERT INTO TIERS VALUES (7, 'MARTIN PAUL', 0, 'MARTIN', 'PAUL')");
+        }
+    }
+
+    void TearDown() override
+    {
+        platform::ProgramFolders::setData(QString());
+        MainDbTest::TearDown();
+    }
+
+    QStringList rows(platform::db::Database year) { return kvbtest::QueryRows(year, "SELECT * FROM TIERS"); }
+
+    platform::db::Database archive;
+};
+
+TEST_F(Das2CarryOver, ClosedYearsChangesReachTheCurrentYear)
+{
+    kvb::InstallMainDb(archive);
+    kvb::SetDas2LegalStatus(7, 1, "MARTIN", "PAUL");
+    EXPECT_EQ(kvb::SaveDas2Field(7, "ADR1", " SCI MARTIN ").shown, "SCI MARTIN");
+    EXPECT_EQ(rows(archive), QStringList{"7|SCI MARTIN|1||"});
+    EXPECT_EQ(rows(db), QStringList{"7|SCI MARTIN|1||"}) << "a legal entity loses its names in both years";
+    kvb::InstallMainDb(db);
+}
+
+TEST_F(Das2CarryOver, NothingFromTheCurrentYear)
+{
+    EXPECT_FALSE(kvb::SyncTiersToCurrentExercise("ADR1", "AUTRE", 7));
+    kvb::SaveDas2Field(7, "ADR1", "AUTRE");
+    EXPECT_EQ(rows(db), QStringList{"7|AUTRE|0|MARTIN|PAUL"});
+    EXPECT_EQ(rows(archive), QStringList{"7|MARTIN PAUL|0|MARTIN|PAUL"});
+}
+
+} // namespace
