@@ -15,6 +15,7 @@
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
+#include "rents/ui/ownermoneycommands.h"
 
 namespace kvb::rents {
 
@@ -102,6 +103,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         if (dialog.IsLoaded())
             dialog.Unload();
     });
+    RegisterOwnerMoneyCommands(commands);
 }
 
 } // namespace kvb::rents

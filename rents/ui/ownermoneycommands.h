@@ -1,0 +1,15 @@
+// The menu entries of the owners' money: "Calcul des honoraires de gestion..." of the fee menu and
+// "Calcul des assurances..." of the rent menu.
+#pragma once
+
+#include "core/commands/menucommands.h"
+
+namespace kvb::rents {
+
+void RegisterOwnerMoneyCommands(MenuCommands& commands);
+
+// The insurance window of the rent menu (technical from the rent parameters' "Calcul..."):
+// shown when it lists something, else unloaded.
+void OpenInsuranceRun(bool technical);
+
+} // namespace kvb::rents
