@@ -58,17 +58,30 @@ std::optional<InsuranceRefusal> InsuranceRunRefusal(bool technical)
     return std::nullopt;
 }
 
-QList<InsuranceRunRow> InsuranceRunRows()
+namespace {
+
+// The leases and lots of the working month under an active cover; tail orders or groups them.
+platform::db::Recordset insurancerunOpen(const QString& columns, const QString& tail)
 {
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
     const QDate first(work.year(), work.month(), 1);
     const QDate last(work.year(), work.month(), work.daysInMonth());
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT BAIL.NUM AS LEASE, BAIL.NOBAIL, BAIL.NUMPROP, CPT.CLASSE, CPT.NCPT, CPT.LIB, LOT.ASSU1, LOT.ASSU2, LOT.ASSU3 "
-                       "FROM CPT,BAIL,BAIL_LOT,LOT WHERE BAIL.NUM=BAIL_LOT.NUMBAIL AND LOT.NUM=BAIL_LOT.NUMLOT AND CPT.NUM=BAIL.NUMPROP "
-                       "AND ((ASSU1>0 AND (DTASSU1 IS NULL OR DTAPPEL>=DTASSU1)) OR (ASSU2>0 AND (DTASSU2 IS NULL OR DTAPPEL>=DTASSU2)) "
-                       "OR (ASSU3>0 AND (DTASSU3 IS NULL OR DTAPPEL>=DTASSU3))) AND DTAPPEL>=? AND DTAPPEL<=? ORDER BY CPT.LIB, BAIL.NUM, LOT.NUM"),
+    return MainDb().OpenRecordset(
+        QStringLiteral("SELECT ") + columns
+            + QStringLiteral(" FROM CPT,BAIL,BAIL_LOT,LOT WHERE BAIL.NUM=BAIL_LOT.NUMBAIL AND LOT.NUM=BAIL_LOT.NUMLOT AND CPT.NUM=BAIL.NUMPROP "
+                             "AND ((ASSU1>0 AND (DTASSU1 IS NULL OR DTAPPEL>=DTASSU1)) OR (ASSU2>0 AND (DTASSU2 IS NULL OR DTAPPEL>=DTASSU2)) "
+                             "OR (ASSU3>0 AND (DTASSU3 IS NULL OR DTAPPEL>=DTASSU3))) AND DTAPPEL>=? AND DTAPPEL<=?")
+            + tail,
         platform::db::dbOpenSnapshot, {first, last});
+}
+
+} // namespace
+
+QList<InsuranceRunRow> InsuranceRunRows()
+{
+    platform::db::Recordset rs =
+        insurancerunOpen(QStringLiteral("BAIL.NUM AS LEASE, BAIL.NOBAIL, BAIL.NUMPROP, CPT.CLASSE, CPT.NCPT, CPT.LIB, LOT.ASSU1, LOT.ASSU2, LOT.ASSU3"),
+                         QStringLiteral(" ORDER BY CPT.LIB, BAIL.NUM, LOT.NUM"));
     QList<InsuranceRunRow> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
         InsuranceRunRow row;
@@ -94,10 +107,14 @@ int InsuranceRunInit(bool silent, bool technical, QList<InsuranceRunRow>* rows)
             platform::ui::MsgBox(refusal->message, platform::ui::vbExclamation, refusal->title);
         return 0;
     }
-    const QList<InsuranceRunRow> found = InsuranceRunRows();
-    if (rows != nullptr)
-        *rows = found;
-    return int(found.size());
+    if (rows != nullptr) {
+        *rows = InsuranceRunRows();
+        return int(rows->size());
+    }
+    platform::db::Recordset rs = insurancerunOpen(QStringLiteral("COUNT(*) AS FOUND"), QString());
+    const int found = int(RentFieldNumber(rs, QStringLiteral("FOUND")));
+    rs.Close();
+    return found;
 }
 
 bool PostInsuranceRun(const QList<InsuranceRunRow>& rows, bool technical, const std::function<void(const QString&)>& progress)
