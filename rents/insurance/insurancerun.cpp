@@ -87,8 +87,8 @@ QList<InsuranceRunRow> InsuranceRunRows()
         InsuranceRunRow row;
         row.lease = platform::CLng(rs.Value(u"LEASE"));
         row.owner = platform::CLng(rs.Value(u"NUMPROP"));
-        row.noBail = platform::CStr(rs.Value(u"NOBAIL"));
-        row.ownerText = platform::CStr(rs.Value(u"CLASSE")) + u'-' + platform::CStr(rs.Value(u"NCPT")) + u' ' + platform::CStr(rs.Value(u"LIB"));
+        row.noBail = RentFieldText(rs, QStringLiteral("NOBAIL"));
+        row.ownerText = RentFieldText(rs, QStringLiteral("CLASSE")) + u'-' + RentFieldText(rs, QStringLiteral("NCPT")) + u' ' + RentFieldText(rs, QStringLiteral("LIB"));
         for (int kind = 1; kind <= 3; ++kind)
             row.rates[kind - 1] = RentFieldNumber(rs, QStringLiteral("ASSU%1").arg(kind));
         rows.append(row);

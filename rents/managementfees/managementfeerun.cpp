@@ -11,6 +11,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
+#include "rents/postings/rentpostinglines.h"
 
 #include <QDate>
 #include <algorithm>
@@ -89,7 +90,7 @@ ManagementFeeOutcome CalculHonoGestion()
             stopped = true;
             break;
         }
-        QString label = platform::CStr(rs.Value(u"LIBELLE")).toUpper();
+        QString label = RentFieldText(rs, QStringLiteral("LIBELLE")).toUpper();
         label = label.mid(GetPrefixeMtLib(label).size());
         if (label.size() < 2 || label.at(1) != u'*')
             continue;

@@ -34,8 +34,8 @@ QString RentOwnerLabel(qint32 numCpt)
                                                         platform::db::dbOpenSnapshot, {numCpt});
     QString label;
     if (!rs.Eof())
-        label = platform::CStr(rs.Value(u"CLASSE")) + u'-' + platform::CStr(rs.Value(u"NCPT")).rightJustified(6, u'0') + u' '
-                + platform::CStr(rs.Value(u"LIB"));
+        label = RentFieldText(rs, QStringLiteral("CLASSE")) + u'-' + RentFieldText(rs, QStringLiteral("NCPT")).rightJustified(6, u'0') + u' '
+                + RentFieldText(rs, QStringLiteral("LIB"));
     rs.Close();
     return label;
 }
@@ -44,6 +44,12 @@ double RentFieldNumber(const platform::db::Recordset& rs, const QString& field)
 {
     const platform::Variant value = rs.Value(field);
     return value.isNull() ? 0 : platform::CDbl(value);
+}
+
+QString RentFieldText(const platform::db::Recordset& rs, const QString& field)
+{
+    const platform::Variant value = rs.Value(field);
+    return value.isNull() ? QString() : platform::CStr(value);
 }
 
 qint32 GetNumCptByNcpt(const QString& ncpt)

@@ -34,6 +34,9 @@ QString RentOwnerLabel(qint32 numCpt);
 // A number field of the current row, 0 when Null.
 double RentFieldNumber(const platform::db::Recordset& rs, const QString& field);
 
+// A text field of the current row, "" when Null.
+QString RentFieldText(const platform::db::Recordset& rs, const QString& field);
+
 // NUM of the first account numbered ncpt, of any class; 0 for a blank text or none.
 qint32 GetNumCptByNcpt(const QString& ncpt);
 

@@ -11,6 +11,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "rents/engine/callamounts.h"
+#include "rents/postings/rentpostinglines.h"
 
 #include <QDate>
 
@@ -43,7 +44,7 @@ QString remittanceTenantName(qint32 tenant, bool& found)
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {tenant});
     found = !rs.Eof();
-    const QString name = found ? platform::CStr(rs.Value(u"LIB")) : QString();
+    const QString name = found ? RentFieldText(rs, QStringLiteral("LIB")) : QString();
     rs.Close();
     return name;
 }
@@ -71,16 +72,16 @@ double SumCautionsARembourser(qint32 owner, QString& detail)
         platform::db::Recordset rs = MainDb().OpenRecordset(passes[pass], platform::db::dbOpenSnapshot, {owner});
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString leftMonth = remittanceDate(rs.Value(u"DTFIN"), QStringLiteral("yyyymm"));
-            const double deposit = GetCautionBail(platform::CStr(rs.Value(u"CAUTION")));
+            const double deposit = GetCautionBail(RentFieldText(rs, QStringLiteral("CAUTION")));
             if (leftMonth.isEmpty() || leftMonth > workMonth || deposit == 0)
                 continue;
-            const QString part = platform::CStr(rs.Value(u"SHARE"));
+            const QString part = RentFieldText(rs, QStringLiteral("SHARE"));
             total += pass == 0 ? deposit : remittanceShare(part, deposit);
             bool tenantFound = false;
             const QString tenant = remittanceTenantName(platform::CLng(rs.Value(u"NUMLOC")), tenantFound);
             if (!tenantFound)
                 continue;
-            remittanceAddLine(detail, QStringLiteral("- ") + platform::CStr(rs.Value(u"NOBAIL")) + QStringLiteral(" - ") + tenant
+            remittanceAddLine(detail, QStringLiteral("- ") + RentFieldText(rs, QStringLiteral("NOBAIL")) + QStringLiteral(" - ") + tenant
                                           + QStringLiteral(" : départ le ")
                                           + remittanceDate(rs.Value(u"DTFIN"), QStringLiteral("dd/mm/yyyy"))
                                           + QStringLiteral(" - Caution : ") + (pass == 0 ? QString() : part + QStringLiteral(" de "))
@@ -103,10 +104,10 @@ double SumFactDifARegler(qint32 owner, QString& detail)
         platform::db::Recordset rs = MainDb().OpenRecordset(passes[pass], platform::db::dbOpenSnapshot, {owner});
         for (; !rs.Eof(); rs.MoveNext()) {
             const double owed = -platform::CDbl(rs.Value(u"MT"));
-            const QString part = platform::CStr(rs.Value(u"SHARE"));
+            const QString part = RentFieldText(rs, QStringLiteral("SHARE"));
             total += pass == 0 ? owed : remittanceShare(part, owed);
             remittanceAddLine(detail, QStringLiteral("- ") + remittanceDate(rs.Value(u"DATE"), QStringLiteral("dd/mm/yyyy"))
-                                          + QStringLiteral(" - ") + platform::CStr(rs.Value(u"LIB")) + QStringLiteral(" : ")
+                                          + QStringLiteral(" - ") + RentFieldText(rs, QStringLiteral("LIB")) + QStringLiteral(" : ")
                                           + (pass == 0 ? QString() : part + QStringLiteral(" de ")) + remittanceAmount(owed));
         }
         rs.Close();
@@ -122,8 +123,8 @@ bool VerifAvantReversement(qint32 owner, double amount)
         rs.Close();
         return false;
     }
-    const QString accountClass = platform::CStr(rs.Value(u"CLASSE"));
-    const QString accountText = GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+    const QString accountClass = RentFieldText(rs, QStringLiteral("CLASSE"));
+    const QString accountText = GetCptCode(rs) + u' ' + RentFieldText(rs, QStringLiteral("LIB"));
     const double after = RoundMtFormat(platform::CDbl(rs.Value(u"CREDIT")) - platform::CDbl(rs.Value(u"DEBIT")) - amount, 0);
     rs.Close();
 
