@@ -5,6 +5,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "rents/managementfees/managementfeerun.h"
 #include "rents/ui/fassu.h"
+#include "rents/ui/fdivliste.h"
 
 namespace kvb::rents {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int ownermoneyManagementFees = 14;   // of the fee menu
 constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
+constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
 constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
 
 void ownermoneyManagementFeeRun(const MenuCommands& commands)
@@ -60,6 +62,12 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
 {
     commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {
+        FDivListe& window = platform::ui::DefaultForm<FDivListe>();
+        window.init(1);
+        window.Show(platform::ui::ShowMode::Modeless);
+        window.raise();
+    });
 }
 
 } // namespace kvb::rents

@@ -1,5 +1,5 @@
-// The menu entries of the owners' money: "Calcul des honoraires de gestion..." of the fee menu and
-// "Calcul des assurances..." of the rent menu.
+// The menu entries of the owners' money: "Calcul des honoraires de gestion..." of the fee menu,
+// "Calcul des assurances..." and "Reçus de chèques avec délai de reversement..." of the rent menu.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -1,0 +1,44 @@
+// The list window FDivListe in its delayed-receipts list, "Reçus de chèques avec délai de
+// reversement": the tenants' cheques waiting for their cashing delay, latest expiry first; its
+// expiry date changed within its limits ("Modifier Délai"), a row deleted under technician access
+// ("Supprimer", called up with Ctrl), and the receipts due remitted when the list closes.
+#pragma once
+
+#include "platform/ui/controlarray.h"
+#include "platform/ui/window.h"
+#include "rents/receipts/delayedreceiptlist.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace kvb {
+
+class FDivListe : public platform::ui::Window {
+    Q_OBJECT
+public:
+    FDivListe();
+
+    QTableWidget* SSDBGrid1;
+    QPushButton* Command1; // "Modifier Délai"
+    QPushButton* Command2; // "Supprimer", hidden until called up
+
+    // The delayed receipts of rents (iIndGestion 1) or of farm leases (2).
+    void init(int iIndGestion);
+    void Command1_Click();
+    void Command2_Click();
+    // The current row's receipt, 0 on an empty list.
+    qint32 CurrentReceipt() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void Unloaded() override;
+
+private:
+    void refresh();
+
+    QString tenantClass_;
+    QList<DelayedReceiptRow> rows_;
+};
+
+} // namespace kvb
