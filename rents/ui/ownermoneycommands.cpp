@@ -1,8 +1,11 @@
 #include "rents/ui/ownermoneycommands.h"
 
+#include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "rents/insurance/insurancerecaps.h"
 #include "rents/managementfees/managementfeerun.h"
 #include "rents/ui/fassu.h"
 #include "rents/ui/fdivliste.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr int ownermoneyManagementFees = 14;   // of the fee menu
 constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
 constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
+constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
 constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
 
 void ownermoneyManagementFeeRun(const MenuCommands& commands)
@@ -34,6 +38,50 @@ void ownermoneyManagementFeeRun(const MenuCommands& commands)
     case ManagementFeeOutcome::Stopped:
         break;
     }
+}
+
+// A number typed between 1 and last; 0 after the refusal, or when the box was left empty.
+int ownermoneyAskNumber(const QString& prompt, const QString& title, int last, const QString& refusal)
+{
+    const QString typed = platform::ui::InputBox(prompt, title).trimmed();
+    if (typed.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = typed.toInt(&ok);
+    if (ok && value >= 1 && value <= last)
+        return value;
+    platform::ui::MsgBox(refusal, platform::ui::vbExclamation, QStringLiteral("Impression impossible !"));
+    return 0;
+}
+
+// The PASS-GRL schedule of a month, a quarter or a span of dates ("MenuLoyerGrl" 1–3).
+void ownermoneyPassGrl(int entry)
+{
+    const QString captions[] = {QStringLiteral("Mensuel"), QStringLiteral("Trimestriel"), QStringLiteral("Date à date")};
+    const QString title = QStringLiteral("Bordereau ") + captions[entry - 1];
+    if (entry == 1) {
+        if (const int month = ownermoneyAskNumber(QStringLiteral("Mois"), title, 12, QStringLiteral("Le numéro de mois doit être compris entre 1 et 12.")))
+            PrintBordereauGrl(100 + month, QString(), QString());
+        return;
+    }
+    if (entry == 2) {
+        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), title, 4, QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+            PrintBordereauGrl(200 + quarter, QString(), QString());
+        return;
+    }
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.SetCaption(title);
+    dialog.SetText(QStringLiteral("Text1(12)"), ReadPref(Pref::DateReouvertureExercice));
+    dialog.SetText(QStringLiteral("Text1(10)"), ReadPref(Pref::DateComptable));
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const QString from = dialog.Text(QStringLiteral("Text1(12)"));
+    const QString to = dialog.Text(QStringLiteral("Text1(10)"));
+    UnloadDQuestDiv();
+    if (chosen)
+        PrintBordereauGrl(300, from, to);
 }
 
 } // namespace
@@ -62,6 +110,13 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
 {
     commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyQuarterRecap, [](int) {
+        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), QStringLiteral("Récapitulatif trimestriel des assurances"), 4,
+                                                    QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+            PrintRecapAssu(quarter);
+    });
+    for (int entry = 1; entry <= 3; ++entry)
+        commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {
         FDivListe& window = platform::ui::DefaultForm<FDivListe>();
         window.init(1);

@@ -1,5 +1,6 @@
 // The menu entries of the owners' money: "Calcul des honoraires de gestion..." of the fee menu,
-// "Calcul des assurances..." and "Reçus de chèques avec délai de reversement..." of the rent menu.
+// and of the rent menu "Calcul des assurances...", "Récapitulatif trimestriel des assurances...",
+// the PASS-GRL schedule's submenu and "Reçus de chèques avec délai de reversement...".
 #pragma once
 
 #include "core/commands/menucommands.h"
