@@ -178,7 +178,7 @@ bool ComptaAssuBail(qint32 lease, bool check)
             continue;
         const auto post = [&] {
             platform::db::RunInTransaction([&] {
-                const qint32 noEcr = GetLastNoEcrPosted() + 1;
+                const qint32 noEcr = GetLastNoEcr(false, QString(), false) + 1;
                 WriteRentEntryLine({noEcr, cover->owner, 70, accountingDate, QString(),
                                     InsurancePremiumLabel(kind, cover->rate, base, parts.rent, parts.charges, parts.duties), -premium,
                                     QStringLiteral("ASS") + QString::number(kind), cover->lot});

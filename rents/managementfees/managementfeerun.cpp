@@ -83,12 +83,14 @@ ManagementFeeOutcome CalculHonoGestion()
     double read = 0;
     bool stopped = false;
     for (; !rs.Eof(); rs.MoveNext()) {
-        ++read;
-        managementfeeShow(progress, searching, read, last - scanned);
-        DoEventsGuarded();
-        if (progress != nullptr && progress->StopRequested()) {
-            stopped = true;
-            break;
+        // The window and its "Annuler" are looked at every thousand lines, not at every one.
+        if (int(read++) % 1000 == 0) {
+            managementfeeShow(progress, searching, read, last - scanned);
+            DoEventsGuarded();
+            if (progress != nullptr && progress->StopRequested()) {
+                stopped = true;
+                break;
+            }
         }
         QString label = RentFieldText(rs, QStringLiteral("LIBELLE")).toUpper();
         label = label.mid(GetPrefixeMtLib(label).size());

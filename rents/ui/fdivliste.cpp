@@ -12,7 +12,9 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
+#include "platform/uiservices/keystate.h"
 #include "rents/receipts/delayedreceipts.h"
+#include "rents/receipts/receiptsync.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -114,6 +116,11 @@ void FDivListe::Command1_Click()
     const int row = SSDBGrid1->currentRow();
     if (row < 0 || row >= rows_.size())
         return;
+    if (platform::ui::IsControlDown()) {
+        SyncRecuDelaiAnt();
+        refresh();
+        return;
+    }
     if (IsLockRecBusy(lockrec::DateChange)) {
         platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
                              platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));

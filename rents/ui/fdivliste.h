@@ -1,7 +1,8 @@
 // The list window FDivListe in its delayed-receipts list, "Reçus de chèques avec délai de
 // reversement": the tenants' cheques waiting for their cashing delay, latest expiry first; its
 // expiry date changed within its limits ("Modifier Délai"), a row deleted under technician access
-// ("Supprimer", called up with Ctrl), and the receipts due remitted when the list closes.
+// ("Supprimer", called up with Ctrl), the pieces repaired from the previous year's copy ("Modifier
+// Délai" with Ctrl held), and the receipts due remitted when the list closes.
 #pragma once
 
 #include "platform/ui/controlarray.h"
