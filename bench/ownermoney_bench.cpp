@@ -251,7 +251,7 @@ void BM_Insurance_Raw(benchmark::State& state)
 {
     sqlite3_stmt* leases = Prepare("SELECT BAIL.NUM, BAIL.NUMPROP, LOT.NUM, LOYER, CH, ASSU1, ASSU3 FROM CPT, BAIL, BAIL_LOT, LOT "
                                    "WHERE BAIL.NUM=BAIL_LOT.NUMBAIL AND LOT.NUM=BAIL_LOT.NUMLOT AND CPT.NUM=BAIL.NUMPROP "
-                                   "AND DTAPPEL>='2026-06-01' AND DTAPPEL<='2026-06-30' ORDER BY CPT.LIB");
+                                   "AND DTAPPEL IS NOT NULL ORDER BY CPT.LIB");
     sqlite3_stmt* lot = Prepare("SELECT * FROM LOT WHERE NUM=?1");
     for (auto _ : state) {
         while (sqlite3_step(leases) == SQLITE_ROW) {

@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "rents/insurance/insuranceannualrecap.h"
 #include "rents/insurance/insurancerecaps.h"
 #include "rents/managementfees/managementfeerun.h"
 #include "rents/ui/fassu.h"
@@ -18,6 +19,7 @@ constexpr int ownermoneyManagementFees = 14;   // of the fee menu
 constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
 constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
 constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
+constexpr int ownermoneyAnnualRecap = 47;      // of the rent menu
 constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
 
 void ownermoneyManagementFeeRun(const MenuCommands& commands)
@@ -115,6 +117,7 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
                                                     QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
             PrintRecapAssu(quarter);
     });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyAnnualRecap, [](int) { PrintRecapAssuAnnuel(); });
     for (int entry = 1; entry <= 3; ++entry)
         commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {

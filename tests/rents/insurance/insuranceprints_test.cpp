@@ -3,7 +3,9 @@
 #include "rents/insurance/insurancelabels.h"
 #include "rents/insurance/insurancerecaps.h"
 
+#include "rents/insurance/insuranceannualrecap.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,60 @@ TEST_F(InsurancePrintsTest, PassGrlScheduleOfAMonth)
 
     ASSERT_TRUE(kvb::PrintBordereauGrl(300, "01/05/2026", "30/06/2026"));
     EXPECT_TRUE(jobTexts().contains("18,75"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnnualRecapColumns, FixedRatesOfTheYear)
+{
+    const kvb::AnnualRecapRates later = kvb::AnnualRecapRatesOf(2026, false);
+    const kvb::AnnualRecapRates early2007 = kvb::AnnualRecapRatesOf(2007, true);
+    const struct {
+        kvb::AnnualRecapRates rates;
+        double rate;
+        bool professional;
+        int first, second;
+    } cases[] = {
+        {later, 2.3, false, 0, -1},  {later, 2.6, false, 0, 1},  {later, 0.3, false, 1, -1}, {later, 3.8, true, 0, -1},
+        {later, 4.1, true, 0, 1},    {later, 2.3, true, -1, -1}, {later, 1.0, false, -1, -1},
+        {early2007, 2.4, false, 2, 0}, {early2007, 2.1, false, 0, 1}, {early2007, 0.5, true, 2, -1},
+    };
+    for (const auto& c : cases) {
+        const kvb::AnnualRecapColumns columns = kvb::AnnualRecapColumnsOf(c.rate, c.rates, c.professional);
+        EXPECT_EQ(columns.first, c.first) << c.rate;
+        EXPECT_EQ(columns.second, c.second) << c.rate;
+    }
+}
+
+TEST_F(InsurancePrintsTest, AnnualRecapWaitsForDecemberThenPrintsLotByLot)
+{
+    kvb::WritePref(kvb::Pref(93), "0");
+    kvb::WritePref(kvb::Pref(94), "15/11/2026");
+    db.Execute("UPDATE LOT SET ASSU1=2.3 WHERE NUM=?", {lotTwice});
+    db.Execute("UPDATE LOT SET ASSU1=3.8 WHERE NUM=?", {lotParis});
+    db.Execute("UPDATE CPT SET JFC_NOM='M. DUPONT JEAN', JFC_ADRESSE='1 RUE HAUTE', JFC_CODPOST='69001', JFC_VILLE='LYON' WHERE NUM=?", {owner});
+    premium(3, QDate(2026, 4, 10), lotTwice, "ASS1", "Ass. garantie de base : 2,60% sur 1 000,00", -26);
+    premium(4, QDate(2026, 10, 10), lotTwice, "ASS1", "Ass. garantie de base : 2,30% sur 1 000,00", -23);
+    premium(5, QDate(2026, 5, 10), lotParis, "ASS1", "Ass. garantie de base : 3,80% sur 2 000,00", -76);
+
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous devez d'abord effecuter le calcul mensuel des assurances de 12/2026 !");
+    EXPECT_FALSE(kvb::PrintRecapAssuAnnuel());
+    EXPECT_TRUE(output.titles.isEmpty());
+
+    kvb::WritePref(kvb::Pref(94), "15/12/2026");
+    ASSERT_TRUE(kvb::PrintRecapAssuAnnuel());
+    EXPECT_EQ(output.titles, QStringList("RECAPITULATIF ANNUEL DES PRIMES"));
+    const QStringList texts = jobTexts();
+    for (const char* expected : {"BAUX D'HABITATION", "BAUX PROFESSIONNELS ET COMMERCIAUX", "M. DUPONT JEAN", "1 RUE HAUTE", "69001 LYON",
+                                 "LOT N° 00001 - ", "2 000,00", "46,00", "3,00", "76,00", "TOTAUX GENERAUX", "ACOMPTES A DEDUIRE",
+                                 "TOTAL A REGLER", "ECHUS EN 2026"})
+        EXPECT_TRUE(texts.contains(expected)) << expected;
+    // Housing: base 2 000 at 2,30 % = 46,00 and the optional 0,30 % of the April line = 3,00; the
+    // October line is not an advance: 23,00 still to pay of the basic cover.
+    EXPECT_TRUE(texts.contains("23,00"));
 }
 
 } // namespace
