@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <sqlite3.h>
 #include <string>
@@ -118,7 +119,8 @@ void ArmReceipts()
 sqlite3_stmt* Prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr);
+    if (sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "raw statement refused: %s\n", sqlite3_errmsg(Raw())); // the comparison would mean nothing
     return statement;
 }
 
@@ -249,7 +251,7 @@ void BM_Insurance_Layer(benchmark::State& state)
 
 void BM_Insurance_Raw(benchmark::State& state)
 {
-    sqlite3_stmt* leases = Prepare("SELECT BAIL.NUM, BAIL.NUMPROP, LOT.NUM, LOYER, CH, ASSU1, ASSU3 FROM CPT, BAIL, BAIL_LOT, LOT "
+    sqlite3_stmt* leases = Prepare("SELECT BAIL.NUM, BAIL.NUMPROP, LOT.NUM, BAIL.LOYER, BAIL.CH, LOT.ASSU1, LOT.ASSU3 FROM CPT, BAIL, BAIL_LOT, LOT "
                                    "WHERE BAIL.NUM=BAIL_LOT.NUMBAIL AND LOT.NUM=BAIL_LOT.NUMLOT AND CPT.NUM=BAIL.NUMPROP "
                                    "AND DTAPPEL IS NOT NULL ORDER BY CPT.LIB");
     sqlite3_stmt* lot = Prepare("SELECT * FROM LOT WHERE NUM=?1");
@@ -287,7 +289,7 @@ void BM_ManagementFees_Layer(benchmark::State& state)
 void BM_ManagementFees_Raw(benchmark::State& state)
 {
     sqlite3_stmt* scan = Prepare("SELECT ECR.LIBELLE, ECR.MT, CPT.NUM FROM ECR, CPT WHERE CPT.NUM=ECR.NUMCPT AND NOECR>0 AND NOECR<=?1 "
-                                 "ORDER BY ECR.NOECR, ECR.NUM");
+                                 "AND InStr(ECR.LIBELLE, '*')>0 ORDER BY ECR.NOECR, ECR.NUM");
     for (auto _ : state) {
         std::map<int, double> pairs;
         sqlite3_bind_int(scan, 1, LastNoEcr());

@@ -77,15 +77,16 @@ ManagementFeeOutcome CalculHonoGestion()
     const QString searching = QStringLiteral("Recherche des écritures...");
     std::vector<ManagementFeePair> pairs;
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT ECR.LIBELLE, ECR.MT, CPT.NUM AS ACCOUNT FROM ECR,CPT WHERE CPT.NUM=ECR.NUMCPT AND NOECR>? AND NOECR<=? "
-                       "ORDER BY ECR.NOECR, ECR.NUM"),
+        // Only labels holding a "*" can carry a code: the others are not read at all.
+        QStringLiteral("SELECT ECR.NOECR, ECR.LIBELLE, ECR.MT, CPT.NUM AS ACCOUNT FROM ECR,CPT WHERE CPT.NUM=ECR.NUMCPT AND NOECR>? AND NOECR<=? "
+                       "AND InStr(ECR.LIBELLE, '*')>0 ORDER BY ECR.NOECR, ECR.NUM"),
         platform::db::dbOpenSnapshot, {scanned, last});
     double read = 0;
     bool stopped = false;
     for (; !rs.Eof(); rs.MoveNext()) {
         // The window and its "Annuler" are looked at every thousand lines, not at every one.
         if (int(read++) % 1000 == 0) {
-            managementfeeShow(progress, searching, read, last - scanned);
+            managementfeeShow(progress, searching, RentFieldNumber(rs, QStringLiteral("NOECR")) - scanned, last - scanned);
             DoEventsGuarded();
             if (progress != nullptr && progress->StopRequested()) {
                 stopped = true;
