@@ -43,21 +43,12 @@ FDivListe::FDivListe()
     SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
-    const QStringList headings = {QString(), QStringLiteral("Locataire"), QStringLiteral("N° reçu"), QStringLiteral("Date"),
-                                  QStringLiteral("Montant"), QStringLiteral("Expir. Délai")};
-    const int widths[] = {0, 4750, 850, 1000, 1000, 1000};
-    SSDBGrid1->setColumnCount(int(headings.size()));
-    SSDBGrid1->setHorizontalHeaderLabels(headings);
-    for (int col = 0; col < headings.size(); ++col) {
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
-        SSDBGrid1->setColumnHidden(col, widths[col] == 0);
-    }
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid1->verticalHeader()->hide();
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < rows_.size())
+        if (receipts_ && row >= 0 && row < rows_.size())
             OpenFicheCpt(rows_.at(row).tenant, 0, 2, false, false);
     });
     Command2->hide();
@@ -74,16 +65,72 @@ FDivListe::FDivListe()
     resize(platform::ui::TwipsToPixelsX(9300), platform::ui::TwipsToPixelsY(5000));
 }
 
+void FDivListe::setColumns(const QStringList& headings, const QList<int>& widths)
+{
+    SSDBGrid1->clear();
+    SSDBGrid1->setColumnCount(int(headings.size()));
+    SSDBGrid1->setHorizontalHeaderLabels(headings);
+    for (int col = 0; col < headings.size(); ++col) {
+        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths.at(col)));
+        SSDBGrid1->setColumnHidden(col, widths.at(col) == 0);
+    }
+}
+
+void FDivListe::setCell(int row, int col, const QString& text, Qt::Alignment align)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    SSDBGrid1->setItem(row, col, item);
+}
+
 void FDivListe::init(int iIndGestion)
 {
+    receipts_ = true;
     tenantClass_ = iIndGestion == 2 ? QStringLiteral("4113") : QStringLiteral("4111");
     SetCaption(fdivlisteCaption);
+    Command1->setText(QStringLiteral("Modifier Délai"));
     Command1->setEnabled(EntryAllowed());
+    setColumns({QString(), QStringLiteral("Locataire"), QStringLiteral("N° reçu"), QStringLiteral("Date"), QStringLiteral("Montant"),
+                QStringLiteral("Expir. Délai")},
+               {0, 4750, 850, 1000, 1000, 1000});
     refresh();
+}
+
+void FDivListe::initExpiring(int indType, const QString& sDate1, const QString& sDate2)
+{
+    receipts_ = false;
+    kind_ = indType;
+    from_ = QDate::fromString(sDate1, QStringLiteral("dd/MM/yyyy"));
+    to_ = QDate::fromString(sDate2, QStringLiteral("dd/MM/yyyy"));
+    SetCaption(QStringLiteral("Baux arrivant à expiration entre le ") + sDate1 + QStringLiteral(" et le ") + sDate2);
+    Command1->setText(QStringLiteral("Imprimer"));
+    Command1->setEnabled(true);
+    setColumns({QStringLiteral("No"), QStringLiteral("Locataire"), QStringLiteral("Date"), QStringLiteral("Expiration")}, {600, 6050, 1000, 1000});
+    ResetTacitRenewalDates(from_);
+    refresh();
+}
+
+void FDivListe::refreshExpiring()
+{
+    leases_ = ExpiringLeases(kind_, from_, to_);
+    SSDBGrid1->setRowCount(int(leases_.size()));
+    for (int row = 0; row < leases_.size(); ++row) {
+        const ExpiringLease& l = leases_.at(row);
+        setCell(row, 0, l.noBail, Qt::AlignCenter);
+        setCell(row, 1, l.tenantText, Qt::AlignLeft | Qt::AlignVCenter);
+        setCell(row, 2, fdivlisteDate(l.entry), Qt::AlignCenter);
+        setCell(row, 3, fdivlisteDate(l.expiry), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (!leases_.isEmpty())
+        SSDBGrid1->selectRow(0);
 }
 
 void FDivListe::refresh()
 {
+    if (!receipts_) {
+        refreshExpiring();
+        return;
+    }
     const qint32 current = CurrentReceipt();
     rows_ = DelayedReceiptRows(tenantClass_);
     SSDBGrid1->setRowCount(int(rows_.size()));
@@ -92,12 +139,9 @@ void FDivListe::refresh()
         const DelayedReceiptRow& r = rows_.at(row);
         const QString texts[] = {QString(), r.tenantText, r.piece, fdivlisteDate(r.received), FormatNum(r.total, AmountFormat()),
                                  fdivlisteDate(r.expiry)};
-        for (int col = 0; col < 6; ++col) {
-            auto* item = new QTableWidgetItem(texts[col]);
-            item->setTextAlignment(col == 4 ? Qt::AlignRight | Qt::AlignVCenter
-                                            : (col == 3 || col == 5 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter));
-            SSDBGrid1->setItem(row, col, item);
-        }
+        for (int col = 0; col < 6; ++col)
+            setCell(row, col, texts[col],
+                    col == 4 ? Qt::AlignRight | Qt::AlignVCenter : (col == 3 || col == 5 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter));
         if (r.num == current)
             select = row;
     }
@@ -108,11 +152,15 @@ void FDivListe::refresh()
 qint32 FDivListe::CurrentReceipt() const
 {
     const int row = SSDBGrid1->currentRow();
-    return row >= 0 && row < rows_.size() ? rows_.at(row).num : 0;
+    return receipts_ && row >= 0 && row < rows_.size() ? rows_.at(row).num : 0;
 }
 
 void FDivListe::Command1_Click()
 {
+    if (!receipts_) {
+        PrintExpiringLeases(Caption(), leases_);
+        return;
+    }
     const int row = SSDBGrid1->currentRow();
     if (row < 0 || row >= rows_.size())
         return;
@@ -159,7 +207,7 @@ void FDivListe::Command2_Click()
 
 void FDivListe::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() & Qt::ControlModifier)
+    if (receipts_ && (event->modifiers() & Qt::ControlModifier))
         Command2->show();
     Window::keyPressEvent(event);
 }
@@ -174,6 +222,10 @@ void FDivListe::changeEvent(QEvent* event)
 void FDivListe::Unloaded()
 {
     // The receipts whose delay has run out go to their owners as the list closes.
+    if (!receipts_) {
+        Window::Unloaded();
+        return;
+    }
     platform::ui::SetHourglass(true);
     if (WaitLockRec(lockrec::Posting)) {
         try {

@@ -1,10 +1,12 @@
 #include "rents/ui/ownermoneycommands.h"
 
+#include "core/amounts/workdate.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
 #include "rents/insurance/insuranceannualrecap.h"
 #include "rents/insurance/insurancerecaps.h"
 #include "rents/managementfees/managementfeerun.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int ownermoneyManagementFees = 14;   // of the fee menu
 constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
 constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
+constexpr int ownermoneyExpiringLeases = 27;   // of the rent menu
 constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
 constexpr int ownermoneyAnnualRecap = 47;      // of the rent menu
 constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
@@ -86,6 +89,40 @@ void ownermoneyPassGrl(int entry)
         PrintBordereauGrl(300, from, to);
 }
 
+// The list window afresh: a list already shown is closed first (the receipts list remits then).
+FDivListe& ownermoneyListWindow()
+{
+    if (FDivListe* shown = platform::ui::FindForm<FDivListe>())
+        shown->Unload();
+    return platform::ui::DefaultForm<FDivListe>();
+}
+
+// "Baux arrivant à expiration...": the period (the working month's next twelve months) and the
+// kind of leases asked, then the list.
+void ownermoneyOpenExpiringLeases()
+{
+    const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(22, false);
+    dialog.SetText(QStringLiteral("Text1(36)"), work.toString(QStringLiteral("dd/MM/yyyy")));
+    dialog.SetText(QStringLiteral("Text1(35)"), work.addMonths(12).toString(QStringLiteral("dd/MM/yyyy")));
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const int kind = dialog.Value(QStringLiteral("Option1(18)")) ? 1 : (dialog.Value(QStringLiteral("Option1(19)")) ? 2 : 3);
+    const QString from = dialog.Text(QStringLiteral("Text1(36)"));
+    const QString to = dialog.Text(QStringLiteral("Text1(35)"));
+    UnloadDQuestDiv();
+    if (!chosen)
+        return;
+    platform::ui::SetHourglass(true);
+    FDivListe& window = ownermoneyListWindow();
+    window.initExpiring(kind, from, to);
+    platform::ui::SetHourglass(false);
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
+
 } // namespace
 
 void OpenInsuranceRun(bool technical)
@@ -117,11 +154,12 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
                                                     QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
             PrintRecapAssu(quarter);
     });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyExpiringLeases, [](int) { ownermoneyOpenExpiringLeases(); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyAnnualRecap, [](int) { PrintRecapAssuAnnuel(); });
     for (int entry = 1; entry <= 3; ++entry)
         commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {
-        FDivListe& window = platform::ui::DefaultForm<FDivListe>();
+        FDivListe& window = ownermoneyListWindow();
         window.init(1);
         window.Show(platform::ui::ShowMode::Modeless);
         window.raise();
