@@ -1,6 +1,7 @@
 #include "rents/records/expiringleases.h"
 
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
@@ -67,7 +68,7 @@ QList<ExpiringLease> ExpiringLeases(int kind, const QDate& from, const QDate& to
                        "WHERE DTFIN IS NULL AND DTTACITE IS NOT NULL")
             + kindCondition,
         platform::db::dbOpenSnapshot);
-    QList<std::pair<QString, ExpiringLease>> found;
+    QList<ExpiringLease> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int years = int(RentFieldNumber(rs, QStringLiteral("DUREE")));
         const QDate tacit = expiringDate(rs.Value(u"DTTACITE"));
@@ -78,18 +79,27 @@ QList<ExpiringLease> ExpiringLeases(int kind, const QDate& from, const QDate& to
         lease.lease = qint32(RentFieldNumber(rs, QStringLiteral("LEASE")));
         lease.tenant = qint32(RentFieldNumber(rs, QStringLiteral("NUMLOC")));
         lease.noBail = RentFieldText(rs, QStringLiteral("NOBAIL"));
+        lease.tenantName = RentFieldText(rs, QStringLiteral("LLIB"));
         lease.tenantText = expiringAccountText(rs, QStringLiteral("L"));
         lease.ownerText = expiringAccountText(rs, QStringLiteral("P"));
         lease.entry = expiringDate(rs.Value(u"DTENTREE"));
         lease.expiry = tacit.addMonths(12 * years).addDays(-1);
-        found.append({RentFieldText(rs, QStringLiteral("LLIB")), lease});
+        rows.append(lease);
     }
     rs.Close();
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<ExpiringLease> rows;
-    for (const auto& [name, lease] : found)
-        rows.append(lease);
+    std::stable_sort(rows.begin(), rows.end(), [](const ExpiringLease& a, const ExpiringLease& b) { return a.tenantName < b.tenantName; });
     return rows;
+}
+
+bool SortExpiringLeases(QList<ExpiringLease>& rows, int column)
+{
+    if (column != 0 && column != 1)
+        return false;
+    std::stable_sort(rows.begin(), rows.end(), [column](const ExpiringLease& a, const ExpiringLease& b) {
+        return column == 0 ? a.noBail < b.noBail : a.tenantName < b.tenantName;
+    });
+    WritePref(Pref(217), QString::number(column)); // the heading chosen
+    return true;
 }
 
 namespace {

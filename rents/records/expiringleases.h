@@ -14,7 +14,8 @@ struct ExpiringLease {
     qint32 lease = 0;
     qint32 tenant = 0;
     QString noBail;
-    QString tenantText; // "4111-000002 MARTIN PAUL", "" when the tenant is gone
+    QString tenantName;
+    QString tenantText; // "4111-000002 MARTIN PAUL"
     QString ownerText;
     QDate entry;
     QDate expiry; // the end of the current term
@@ -28,6 +29,10 @@ void ResetTacitRenewalDates(const QDate& from);
 // The leases of that kind without an end date whose term (DTTACITE + DUREE × 365 days) ends within
 // from–to, by tenant name.
 QList<ExpiringLease> ExpiringLeases(int kind, const QDate& from, const QDate& to);
+
+// The list re-sorted by a heading: column 0 by lease number, 1 by tenant name; the choice is kept
+// in parameter 217. Other columns leave it as it is (false).
+bool SortExpiringLeases(QList<ExpiringLease>& rows, int column);
 
 } // namespace kvb
 

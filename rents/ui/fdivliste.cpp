@@ -52,6 +52,10 @@ FDivListe::FDivListe()
             OpenFicheCpt(rows_.at(row).tenant, 0, 2, false, false);
     });
     Command2->hide();
+    connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (!receipts_ && SortExpiringLeases(leases_, column))
+            showExpiring();
+    });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -113,6 +117,11 @@ void FDivListe::initExpiring(int indType, const QString& sDate1, const QString& 
 void FDivListe::refreshExpiring()
 {
     leases_ = ExpiringLeases(kind_, from_, to_);
+    showExpiring();
+}
+
+void FDivListe::showExpiring()
+{
     SSDBGrid1->setRowCount(int(leases_.size()));
     for (int row = 0; row < leases_.size(); ++row) {
         const ExpiringLease& l = leases_.at(row);

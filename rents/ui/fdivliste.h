@@ -43,6 +43,7 @@ protected:
 private:
     void refresh();
     void refreshExpiring();
+    void showExpiring();
     void setColumns(const QStringList& headings, const QList<int>& widths);
     void setCell(int row, int col, const QString& text, Qt::Alignment align);
 

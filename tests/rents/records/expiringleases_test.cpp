@@ -57,6 +57,21 @@ TEST_F(ExpiringLeasesTest, TacitRenewalAndTheLeasesOfThePeriod)
             found << l.noBail + " " + l.expiry.toString("dd/MM/yyyy");
         EXPECT_EQ(found, k.leases) << k.kind;
     }
+
+    // Re-sorted by a heading, the choice kept; other headings change nothing.
+    db.Execute("UPDATE CPT SET LIB='ZOLA' WHERE NUM=?", {tenant});
+    const qint32 other = addAccount("4111", "000009", "ARNAUD");
+    db.Execute("UPDATE BAIL SET NUMLOC=? WHERE NUM=?", {other, nineYears});
+    QList<kvb::ExpiringLease> rows = kvb::ExpiringLeases(3, from, to);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0).noBail, "00023");
+    EXPECT_TRUE(kvb::SortExpiringLeases(rows, 0));
+    EXPECT_EQ(rows.at(0).noBail, "00021");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "0");
+    EXPECT_FALSE(kvb::SortExpiringLeases(rows, 2));
+    EXPECT_TRUE(kvb::SortExpiringLeases(rows, 1));
+    EXPECT_EQ(rows.at(0).noBail, "00023");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "1");
 }
 
 TEST_F(ExpiringLeasesTest, ListFromTheMenuPrints)
