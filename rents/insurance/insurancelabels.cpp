@@ -42,9 +42,9 @@ double InsuranceLabelBase(const QString& label)
     return at < 0 ? 0 : insurancelabelsNumber(label, at + 3);
 }
 
-PassGrlParts PassGrlLabelParts(const QString& label)
+PassGrlAmounts PassGrlLabelAmounts(const QString& label)
 {
-    PassGrlParts parts;
+    PassGrlAmounts parts;
     const qsizetype at = label.indexOf(QStringLiteral("SUR ("), 0, Qt::CaseInsensitive);
     if (at < 0)
         return parts;

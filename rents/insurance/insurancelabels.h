@@ -14,7 +14,7 @@ QString InsuranceLabelRate(const QString& label);
 // The number after the first "SUR" (any case); 0 without one.
 double InsuranceLabelBase(const QString& label);
 
-struct PassGrlParts {
+struct PassGrlAmounts {
     double rent = 0;
     double charges = 0;
     double other = 0;
@@ -22,6 +22,6 @@ struct PassGrlParts {
 
 // R after "SUR (", then C and X after the next two "+" (or, without "+", minus the numbers after
 // the next two "-"); all 0 without "SUR (".
-PassGrlParts PassGrlLabelParts(const QString& label);
+PassGrlAmounts PassGrlLabelAmounts(const QString& label);
 
 } // namespace kvb

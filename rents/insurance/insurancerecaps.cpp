@@ -279,7 +279,7 @@ public:
             }
             for (const PremiumEntry& e : group.entries) {
                 room(4);
-                const PassGrlParts parts = PassGrlLabelParts(e.label);
+                const PassGrlAmounts parts = PassGrlLabelAmounts(e.label);
                 text(50, 450, e.ownerName);
                 ++line_;
                 text(50, 150, e.coverStart.isValid() ? e.coverStart.toString(QStringLiteral("dd.MM.yyyy")) : QString());

@@ -65,14 +65,14 @@ std::optional<InsuranceCover> insuranceCover(qint32 lease, int kind)
     return cover;
 }
 
-struct RentParts {
+struct LeaseRentAmounts {
     double rent = 0, duties = 0, charges = 0; // duties: duty and additional tax
     bool any() const { return std::abs(rent) >= 0.01 || std::abs(duties) >= 0.01 || std::abs(charges) >= 0.01; }
 };
 
-RentParts rentParts(qint32 lease)
+LeaseRentAmounts leaseRentAmounts(qint32 lease)
 {
-    RentParts parts;
+    LeaseRentAmounts parts;
     const std::optional<LeaseRecord> record = ReadLease(lease);
     if (!record)
         return parts;
@@ -84,7 +84,7 @@ RentParts rentParts(qint32 lease)
     return parts;
 }
 
-double insuranceBase(const InsuranceCover& cover, const RentParts& parts)
+double insuranceBase(const InsuranceCover& cover, const LeaseRentAmounts& parts)
 {
     return (cover.rent ? parts.rent : 0) + (cover.duties ? parts.duties : 0) + (cover.charges ? parts.charges : 0);
 }
@@ -150,7 +150,7 @@ double GetBaseASSU(qint32 lease, int kind)
     const std::optional<InsuranceCover> cover = insuranceCover(lease, kind);
     if (!cover || !cover->started)
         return 0;
-    return RoundMtFormat(insuranceBase(*cover, rentParts(lease)), 0);
+    return RoundMtFormat(insuranceBase(*cover, leaseRentAmounts(lease)), 0);
 }
 
 bool ComptaAssuBail(qint32 lease, bool check)
@@ -159,7 +159,7 @@ bool ComptaAssuBail(qint32 lease, bool check)
     const QDate today = platform::DateOfSerial(platform::CDate(accountingDate).dateSerial());
     const QDate first(today.year(), today.month(), 1);
     const QDate last(today.year(), today.month(), today.daysInMonth());
-    const RentParts parts = rentParts(lease);
+    const LeaseRentAmounts parts = leaseRentAmounts(lease);
     bool written = false;
     for (int kind = 1; kind <= 3; ++kind) {
         const qint32 insurer = GetNumCptByNcpt(InsuranceAccountNumber(kind));

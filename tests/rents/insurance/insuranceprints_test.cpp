@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(InsuranceLabelReading, RatesBasesAndPassGrlParts)
+TEST(InsuranceLabelReading, RatesBasesAndPassGrlAmounts)
 {
     const struct {
         const char* label;
@@ -41,7 +41,7 @@ TEST(InsuranceLabelReading, RatesBasesAndPassGrlParts)
         {"Ass. Pass-Grl : 2,50% sur 800,00", 0, 0, 0}, // written on the collections: no parts
     };
     for (const auto& g : grl) {
-        const kvb::PassGrlParts parts = kvb::PassGrlLabelParts(g.label);
+        const kvb::PassGrlAmounts parts = kvb::PassGrlLabelAmounts(g.label);
         EXPECT_DOUBLE_EQ(parts.rent, g.rent) << g.label;
         EXPECT_DOUBLE_EQ(parts.charges, g.charges) << g.label;
         EXPECT_DOUBLE_EQ(parts.other, g.other) << g.label;
