@@ -14,6 +14,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
+#include "rents/insurance/insurancerun.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -336,6 +337,12 @@ void dDate::monthAndYearRules(const QDate& before)
         == vbYes) {
         if (host.quitForMonthlyBackup)
             host.quitForMonthlyBackup();
+        return;
+    }
+    if (InsuranceRunInit(true, false) > 0) {
+        MsgBox(QStringLiteral("Le calcul mensuel des assurances 'loyers' n'a pas été effectué !"), vbOKOnly,
+               QStringLiteral("Changement de mois impossible"));
+        cancel();
         return;
     }
     if (!host.monthEndPrintsOffered || !host.monthEndPrintsOffered())

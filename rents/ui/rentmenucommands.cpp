@@ -17,6 +17,7 @@
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
 #include "rents/ui/flot.h"
+#include "rents/ui/ownermoneycommands.h"
 
 namespace kvb::rents {
 
@@ -147,6 +148,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         if (dialog.IsLoaded())
             dialog.Unload();
     });
+    RegisterOwnerMoneyCommands(commands);
 }
 
 } // namespace kvb::rents

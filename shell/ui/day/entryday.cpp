@@ -17,6 +17,7 @@
 #include "entry/ui/vorelimenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "rents/receipts/delayedreceipts.h"
 #include "entry/days/daytype.h"
 #include "shell/day/depositnotice.h"
 #include "shell/day/entryopening.h"
@@ -248,6 +249,8 @@ private:
         platform::ui::SetHourglass(true);
         runTimer1();
         DispatchVrt41430000(date, false);
+        // The tenants' cheques whose cashing delay ended go to their owners on the new day.
+        TraiteRecuDelai(false);
         platform::ui::SetHourglass(false);
     }
 

@@ -28,10 +28,12 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "print/job/printjobstate.h"
+#include "rents/insurance/insurancerun.h"
 #include "rents/notices/duenotices.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/reminders/unpaidoffer.h"
 #include "rents/settings/rentsettings.h"
+#include "rents/ui/ownermoneycommands.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
 #include "shell/menus/menuconditions.h"
@@ -85,6 +87,15 @@ void openercontinueRentRuns()
         return;
     GenereAvisEcheance(0, true, InstalledDueNoticeHooks());
     OfferUnpaidReminders();
+    // The month's insurance run, when it is due, is offered at once.
+    platform::ui::SetHourglass(true);
+    const int insuranceDue = InsuranceRunInit(true, false);
+    platform::ui::SetHourglass(false);
+    if (insuranceDue > 0
+        && platform::ui::MsgBox(QStringLiteral("Voulez-vous lancer le calcul mensuel des assurances 'loyers' ?"),
+                                platform::ui::vbQuestion | platform::ui::vbYesNo, QStringLiteral("Gestion des loyers"))
+               == platform::ui::vbYes)
+        rents::OpenInsuranceRun(false);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/vb/conversions.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
+#include "rents/ui/ownermoneycommands.h"
 #include "shell/ui/params/paramfieldforms.h"
 
 #include <QCheckBox>
@@ -157,11 +158,10 @@ ParamL::ParamL()
     auto* update = new QPushButton(QStringLiteral("Mise à jour échéances..."), this);
     forms_[paramlInsuranceFrame]->addRow(compute);
     grids[2]->addWidget(Command3, grids[2]->rowCount(), 0);
-    // The insurance computation and the standard letters belong to rent management work the
-    // program does not have yet.
-    for (QPushButton* button : {compute, Command3})
-        button->setEnabled(false);
+    // The standard letters belong to rent management work the program does not have yet.
+    Command3->setEnabled(false);
     connect(update, &QPushButton::clicked, this, [this] { Command1_Click(0); });
+    connect(compute, &QPushButton::clicked, this, [this] { Command1_Click(3); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(update);
@@ -269,6 +269,15 @@ void ParamL::Command1_Click(int index)
             Hide();
             MajBauxAll(InstalledDueNoticeHooks());
         }
+        Unload();
+        return;
+    }
+    if (index == 3) {
+        // "Calcul...": the month's insurance run in technical mode, admitted by the technician.
+        if (!AskTechIntervention(QString(), 0))
+            return;
+        Hide();
+        rents::OpenInsuranceRun(true);
         Unload();
         return;
     }

@@ -5,7 +5,9 @@
 #include "accounts/entrynumbers/linestates.h"
 #include "platform/ui/forms.h"
 #include "core/ini/inikeys.h"
+#include "core/amounts/workdate.h"
 #include "core/records/prefs.h"
+#include "platform/vb/conversions.h"
 #include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
@@ -161,6 +163,24 @@ TEST_F(DateDialog, MonthChangeAfterTheEndOfMonthPrints)
     dialog.Command1_Click(2);
     EXPECT_EQ(shown(), "01/02/2024");
     EXPECT_TRUE(dialog.bChgtMois);
+}
+
+TEST_F(DateDialog, MonthChangeRefusedWhileTheInsuranceRunIsDue)
+{
+    const qint32 owner = addAccount("4112", "000001", "DUPONT JEAN");
+    addAccount("", "46710000", "ASSURANCE IMPAYES");
+    kvb::WritePref(kvb::Pref(86), "46710000");
+    db.Execute("INSERT INTO LOT (NOLOT, NUMPROP, ASSU1, LOYERASSU1) VALUES ('00001', ?, 2, 1)", {owner});
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP, LOYER, DTAPPEL) VALUES ('00001', ?, 500, ?)",
+               {owner, platform::CDate(kvb::GetWorkDate())});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(BAIL.NUM), MAX(LOT.NUM) FROM BAIL, LOT");
+    openOn("31/01/2024");
+    dialog.host.monthEndPrintsOffered = [] { return true; };
+    dialogs.AnswerMsgBox(vbNo, "vous devez faire une sauvegarde mensuelle")
+        .AnswerMsgBox(vbOK, "Le calcul mensuel des assurances 'loyers' n'a pas été effectué !");
+    dialog.Command1_Click(2);
+    EXPECT_EQ(dialogs.Asked().last().title, "Changement de mois impossible");
+    EXPECT_FALSE(dialog.bChgtMois);
 }
 
 TEST_F(DateDialog, MonthlyBackupQuitsTheProgram)

@@ -1,0 +1,420 @@
+#include "rents/receipts/delayedreceipts.h"
+
+#include "accounts/entrynumbers/lastentryno.h"
+#include "core/amounts/amounts.h"
+#include "core/files/progresswindow.h"
+#include "core/leases/duecodes.h"
+#include "core/records/feeformula.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffvariables.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/workstation/lockfile.h"
+#include "entry/centralisation/centraliser.h"
+#include "platform/db/daoconstants.h"
+#include "platform/db/transaction.h"
+#include "platform/vb/conversions.h"
+#include "rents/data/leaserecord.h"
+#include "rents/insurance/rentinsurance.h"
+#include "rents/postings/rentpostinglines.h"
+#include "rents/receipts/feebases.h"
+#include "rents/receipts/ownerfeeinvoice.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace kvb {
+
+namespace {
+
+constexpr int delayedAccountLength = 8;
+constexpr auto delayedRentTenantClass = u"4111";
+
+// The accounts and rates a run reads once.
+struct DelayedSetup {
+    platform::Variant date;
+    QString dateText;
+    qint32 crpcen6 = 0;
+    qint32 crpcen4 = 0;
+    double vatRate = 0;
+    double crpRate = 0;
+    qint32 vatAccount = 0;
+    QString vatAccountNumber;
+    bool insuranceOnCollections = false;
+};
+
+struct DelayedReceipt {
+    qint32 num = 0;
+    QString piece;
+    qint32 tenant = 0;
+    qint32 noEcr = 0;
+    double total = 0;
+};
+
+struct ReceivedLine {
+    QString label;
+    double mt = 0;
+    QString code;
+    qint32 lease = 0; // 0: no call line found
+};
+
+struct Recipient {
+    qint32 account = 0;
+    double share = 1;
+    QString label;
+    QString ref;
+    bool exists = false;
+};
+
+qint32 delayedGeneralAccount(const QString& number)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)"),
+                                                        platform::db::dbOpenSnapshot, {number});
+    const qint32 num = rs.Eof() || number.isEmpty() ? 0 : platform::CLng(rs.Value(u"NUM"));
+    rs.Close();
+    return num;
+}
+
+QString delayedTodayText()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+DelayedSetup delayedSetup()
+{
+    DelayedSetup setup;
+    setup.dateText = ReadPref(Pref::DateComptable);
+    setup.date = platform::CDate(setup.dateText);
+    setup.crpcen6 = delayedGeneralAccount(ReadPref(Pref(30))); // CRPCEN account of class 6
+    setup.crpcen4 = delayedGeneralAccount(ReadPref(Pref(29))); // CRPCEN account of class 4
+    setup.vatRate = ParseMt(ResolveTariffVariable(QStringLiteral("TVA"), setup.dateText));
+    setup.crpRate = ParseMt(ResolveTariffVariable(QStringLiteral("CRP"), setup.dateText));
+    const QDate date = QDate::fromString(setup.dateText, QStringLiteral("dd/MM/yyyy"));
+    const bool even = date.month() % 2 == 0 || ReadPref(Pref::TaxeUtilisationComptesTvaTimbres) == u"2";
+    setup.vatAccountNumber = (ReadPref(Pref::CompteTvaCollectee) + (even ? u'0' : u'1')).left(delayedAccountLength);
+    setup.vatAccount = delayedGeneralAccount(setup.vatAccountNumber);
+    setup.insuranceOnCollections = ReadPref(Pref(93)) == u"1"; // "Calcul assurance sur encaissements"
+    return setup;
+}
+
+// The tenant's lines of the receipt: by piece and entry number, else by piece alone, when their
+// rounded sum is the receipt's total.
+std::vector<qint32> delayedLines(const DelayedReceipt& receipt)
+{
+    const auto take = [&](bool withEntry) {
+        const QString sql = QStringLiteral("SELECT NUM, MT FROM ECR WHERE NUMCPT=? AND PIECE=?") + (withEntry ? QStringLiteral(" AND NOECR=?") : QString())
+                            + QStringLiteral(" ORDER BY NUM");
+        QList<platform::Variant> values = {receipt.tenant, receipt.piece};
+        if (withEntry)
+            values << receipt.noEcr;
+        platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, values);
+        std::vector<qint32> lines;
+        double sum = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            lines.push_back(platform::CLng(rs.Value(u"NUM")));
+            sum += RentFieldNumber(rs, QStringLiteral("MT"));
+        }
+        rs.Close();
+        const bool matches = !lines.empty() && RoundMtFormat(sum, 0) == RoundMtFormat(receipt.total, 0);
+        return matches ? lines : std::vector<qint32>();
+    };
+    std::vector<qint32> lines = take(true);
+    return lines.empty() ? take(false) : lines;
+}
+
+// The due code and lease of a received line, from the call line it points to.
+ReceivedLine delayedReceivedLine(qint32 line, bool rent)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT LIBELLE, MT, DEV, NUMLF FROM ECR WHERE NUM=?"),
+                                                        platform::db::dbOpenSnapshot, {line});
+    ReceivedLine received;
+    received.label = RentFieldText(rs, QStringLiteral("LIBELLE")).trimmed();
+    received.mt = RentFieldNumber(rs, QStringLiteral("MT"));
+    // A line of the old currency in an office that keeps its books in euros.
+    if (RentFieldNumber(rs, QStringLiteral("DEV")) == 1 && Settings().BookCurrency == u"EUR" && Settings().CounterValueRate > 0)
+        received.mt = RoundMtFormat(received.mt / Settings().CounterValueRate, 0);
+    const qint32 callLine = qint32(RentFieldNumber(rs, QStringLiteral("NUMLF")));
+    rs.Close();
+    const QStringList sources = rent ? QStringList{QStringLiteral("SELECT CODE, NUMBAIL FROM APPELS WHERE NUM=?"),
+                                                   QStringLiteral("SELECT CODE, NUMBAIL FROM QUITTANCES WHERE NUMAPPELS=?")}
+                                     : QStringList{QStringLiteral("SELECT CODE, NUMBAIL FROM APPELSFERM WHERE NUM=?")};
+    received.code = QStringLiteral("HD");
+    for (const QString& sql : sources) {
+        platform::db::Recordset call = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, {callLine});
+        const bool found = !call.Eof();
+        if (found) {
+            received.code = RentFieldText(call, QStringLiteral("CODE"));
+            received.lease = qint32(RentFieldNumber(call, QStringLiteral("NUMBAIL")));
+        }
+        call.Close();
+        if (found)
+            break;
+    }
+    return received;
+}
+
+// The owner of a lease, or its co-owners with their shares.
+std::vector<Recipient> delayedRecipients(qint32 lease, bool rent)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        rent ? QStringLiteral("SELECT NUMPROP FROM BAIL WHERE NUM=?") : QStringLiteral("SELECT NUMPROP FROM BAILFERM WHERE NUM=?"),
+        platform::db::dbOpenSnapshot, {lease});
+    const qint32 owner = rs.Eof() ? 0 : qint32(RentFieldNumber(rs, QStringLiteral("NUMPROP")));
+    rs.Close();
+    std::vector<Recipient> recipients;
+    platform::db::Recordset indiv = MainDb().OpenRecordset(
+        QStringLiteral("SELECT INDIV.NUMCPT, INDIV.PART FROM INDIV, CPT WHERE INDIV.NUMPROP=CPT.NUM AND CPT.INDIV>0 AND INDIV.NUMPROP=? "
+                       "ORDER BY INDIV.NUM"),
+        platform::db::dbOpenSnapshot, {owner});
+    for (; !indiv.Eof(); indiv.MoveNext())
+        recipients.push_back({qint32(RentFieldNumber(indiv, QStringLiteral("NUMCPT"))),
+                              EvalTaxeFormula(RentFieldText(indiv, QStringLiteral("PART")), nullptr, delayedTodayText())});
+    indiv.Close();
+    if (recipients.empty())
+        recipients.push_back({owner, 1});
+    for (Recipient& recipient : recipients) {
+        platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT REF FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot,
+                                                             {recipient.account});
+        recipient.exists = !cpt.Eof();
+        recipient.ref = recipient.exists ? RentFieldText(cpt, QStringLiteral("REF")) : QString();
+        cpt.Close();
+        recipient.label = RentOwnerLabel(recipient.account);
+    }
+    return recipients;
+}
+
+QString delayedTenantName(qint32 tenant, QString& accountClass)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, LIB FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {tenant});
+    if (rs.Eof()) {
+        rs.Close();
+        return QString();
+    }
+    accountClass = RentFieldText(rs, QStringLiteral("CLASSE"));
+    const QString name = RentFieldText(rs, QStringLiteral("LIB"));
+    rs.Close();
+    return name;
+}
+
+// The remittance of one receipt, written inside the caller's transaction.
+class ReceiptPosting {
+public:
+    ReceiptPosting(const DelayedSetup& setup, const DelayedReceipt& receipt, QStringList& log) : setup_(setup), receipt_(receipt), log_(log) {}
+
+    // False (nothing written) when the receipt is to stay.
+    bool Post()
+    {
+        QString tenantClass;
+        tenantName_ = delayedTenantName(receipt_.tenant, tenantClass);
+        rent_ = tenantClass == delayedRentTenantClass;
+        const std::vector<qint32> found = delayedLines(receipt_);
+        if (found.empty())
+            return false;
+        std::vector<qint32> leases;
+        for (qint32 line : found) {
+            lines_.push_back(delayedReceivedLine(line, rent_));
+            if (std::find(leases.begin(), leases.end(), lines_.back().lease) == leases.end())
+                leases.push_back(lines_.back().lease);
+        }
+        std::vector<std::vector<Recipient>> recipients;
+        for (qint32 lease : leases) {
+            recipients.push_back(delayedRecipients(lease, rent_));
+            for (const Recipient& recipient : recipients.back())
+                if (!recipient.exists) {
+                    log_ << QStringLiteral("Reçu du %1 de %2 (%3) : le compte du propriétaire n° %4 n'existe pas, le reçu est conservé.")
+                                .arg(receiptText(), tenantName_, FormatNum(receipt_.total, AmountFormat()), QString::number(recipient.account));
+                    return false;
+                }
+        }
+        feeAccount_ = delayedGeneralAccount(ReadPref(rent_ ? Pref(69) : Pref(105))); // fee income of rents / of farm leases
+        feeAccountNumber_ = ReadPref(rent_ ? Pref(69) : Pref(105));
+        running_ = GetLastNoEcrRenum(QString());
+        for (std::size_t i = 0; i < leases.size(); ++i)
+            for (const Recipient& recipient : recipients[i])
+                remit(leases[i], recipient, recipients[i]);
+        MainDb().Execute(QStringLiteral("DELETE FROM RECUDELAI WHERE NUM=?"), {receipt_.num}, platform::db::dbFailOnError);
+        return true;
+    }
+
+private:
+    QString receiptText() const { return receipt_.piece.isEmpty() ? QString::number(receipt_.num) : receipt_.piece; }
+
+    bool remitted(const ReceivedLine& line) const
+    {
+        return !rent_ || line.code == u"HD" || IsCodeDUHorsFR(line.code);
+    }
+
+    void remit(qint32 lease, const Recipient& recipient, const std::vector<Recipient>& all)
+    {
+        const qint32 numLf = rent_ ? (ReadFirstLot(lease) ? ReadFirstLot(lease)->num : 0) : lease;
+        std::vector<double> shares;
+        for (const Recipient& r : all)
+            shares.push_back(r.share);
+        const std::size_t rank = std::size_t(&recipient - all.data());
+        FeeBases bases;
+        bool transferred = false;
+        for (const ReceivedLine& line : lines_) {
+            if (line.lease != lease || !remitted(line) || std::abs(RoundMtFormat(line.mt, 0)) < 0.01)
+                continue;
+            const double amount = CoOwnerAmounts(line.mt, shares).at(all.size() > 1 ? rank : 0);
+            WriteRentEntryLine({running_ + 1, recipient.account, 41, setup_.date, QString(), line.label + QStringLiteral(" de ") + tenantName_,
+                                amount, line.code, numLf});
+            transferred = true;
+            bases.total += amount;
+            const int family = rent_ ? RentFeeFamily(line.code) : FarmFeeFamily(line.code);
+            if (family >= 0)
+                bases.bases[family] += amount;
+        }
+        const double total = RoundMtFormat(bases.total, 0);
+        if (std::abs(total) >= 0.01)
+            WriteRentEntryLine({running_ + 1, receipt_.tenant, 41, setup_.date, QString(), QStringLiteral("Viré à ") + recipient.label, -total,
+                                QString(), 0});
+        fees(lease, recipient, bases, numLf);
+        if (rent_ && setup_.insuranceOnCollections)
+            insurance(lease, recipient, bases, numLf);
+        if (all.size() > 1 && transferred)
+            ++running_;
+    }
+
+    void fees(qint32 lease, const Recipient& recipient, const FeeBases& bases, qint32 numLf)
+    {
+        if (feeAccount_ == 0 || setup_.vatAccount == 0)
+            return;
+        running_ = GetLastNoEcr(false, QString(), false);
+        if (std::abs(bases.total) < 0.01)
+            return;
+        FeeRate overall;
+        const std::array<FeeRate, FamilyCount> rates = rent_ ? RentFeeRates(lease, overall) : FarmFeeRates(recipient.account);
+        const std::vector<FeeGroup> groups = GroupFeeBases(bases, rates, rent_ ? overall : FeeRate{});
+        const qint32 feeEntry = running_ + 1;
+        const OwnerFeeTotals totals = PostOwnerFeeInvoice({recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
+                                                           feeAccount_, feeAccountNumber_, setup_.vatAccount, setup_.vatAccountNumber,
+                                                           setup_.vatRate},
+                                                          groups, feeEntry);
+        if (std::abs(totals.vat) >= 0.01)
+            running_ = feeEntry;
+        const double crpcen = RoundMtFormat(totals.netFees * setup_.crpRate, 0);
+        if (setup_.crpcen6 == 0 || setup_.crpcen4 == 0 || std::abs(crpcen) < 0.01)
+            return;
+        const QString label = QStringLiteral("CRPCEN ") + FormatNum(setup_.crpRate * 100, AmountFormat()) + QStringLiteral(" % sur honoraires ")
+                              + recipient.label;
+        WriteRentEntryLine({running_ + 1, setup_.crpcen6, 70, setup_.date, QString(), label, -crpcen, QString(), 0});
+        WriteRentEntryLine({running_ + 1, setup_.crpcen4, 70, setup_.date, QString(), label, crpcen, QString(), 0});
+    }
+
+    void insurance(qint32 lease, const Recipient& recipient, const FeeBases& bases, qint32 numLf)
+    {
+        const double rent = bases.bases[FamilyRent];
+        const double duties = bases.bases[FamilyDuty] + bases.bases[FamilyAdditionalTax];
+        const double charges = bases.bases[FamilyCharges];
+        if (rent == 0 && duties == 0 && charges == 0)
+            return;
+        const std::optional<FirstLot> lot = ReadFirstLot(lease);
+        if (!lot)
+            return;
+        static const char* const labels[] = {"Ass. garantie de base", "Ass. garantie optionnelle", "Ass. abscence locataire"};
+        for (int kind = 1; kind <= 3; ++kind) {
+            platform::db::Recordset rs = MainDb().OpenRecordset(
+                QStringLiteral("SELECT ASSU%1 AS RATE, LOYERASSU%1 AS R, DBASSU%1 AS D, CHASSU%1 AS C FROM LOT WHERE NUM=?").arg(kind),
+                platform::db::dbOpenSnapshot, {lot->num});
+            const double rate = rs.Eof() ? 0 : RentFieldNumber(rs, QStringLiteral("RATE"));
+            const double base = rs.Eof() ? 0
+                                         : (RentFieldNumber(rs, QStringLiteral("R")) == 1 ? rent : 0)
+                                               + (RentFieldNumber(rs, QStringLiteral("D")) == 1 ? duties : 0)
+                                               + (RentFieldNumber(rs, QStringLiteral("C")) == 1 ? charges : 0);
+            rs.Close();
+            if (rate <= 0)
+                continue;
+            const double premium = RoundMtFormat(base * rate / 100, 0);
+            if (std::abs(premium) < 0.01)
+                continue;
+            const qint32 insurer = GetNumCptByNcpt(InsuranceAccountNumber(kind));
+            if (insurer == 0) {
+                log_ << QStringLiteral("Reçu du %1 de %2 : le compte d'assurance %3 n'existe pas, la prime de %4 n'est pas comptabilisée.")
+                            .arg(receiptText(), tenantName_, InsuranceAccountNumber(kind), FormatNum(premium, AmountFormat()));
+                continue;
+            }
+            running_ = GetLastNoEcr(false, QString(), false);
+            WriteRentEntryLine({running_ + 1, recipient.account, 70, setup_.date, QString(),
+                                QString::fromUtf8(labels[kind - 1]) + QStringLiteral(" : ") + FormatNum(rate, QStringLiteral("##0.00"))
+                                    + QStringLiteral("% sur ") + FormatNum(base, AmountFormat()),
+                                -premium, QStringLiteral("ASS") + QString::number(kind), numLf});
+            WriteRentEntryLine({running_ + 1, insurer, 70, setup_.date, QString(), QStringLiteral("De ") + recipient.label, premium, QString(), 0});
+        }
+    }
+
+    const DelayedSetup& setup_;
+    const DelayedReceipt& receipt_;
+    QStringList& log_;
+    QString tenantName_;
+    bool rent_ = true;
+    std::vector<ReceivedLine> lines_;
+    qint32 feeAccount_ = 0;
+    QString feeAccountNumber_;
+    qint32 running_ = 0;
+};
+
+std::vector<DelayedReceipt> delayedReceiptsDue(const platform::Variant& date)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, PIECE, NUMLOC, NOECR, TOT FROM RECUDELAI WHERE [DATE]<=? ORDER BY NUM"),
+                                                        platform::db::dbOpenSnapshot, {date});
+    std::vector<DelayedReceipt> receipts;
+    for (; !rs.Eof(); rs.MoveNext())
+        receipts.push_back({platform::CLng(rs.Value(u"NUM")), RentFieldText(rs, QStringLiteral("PIECE")), qint32(RentFieldNumber(rs, QStringLiteral("NUMLOC"))),
+                            qint32(RentFieldNumber(rs, QStringLiteral("NOECR"))), RentFieldNumber(rs, QStringLiteral("TOT"))});
+    rs.Close();
+    return receipts;
+}
+
+} // namespace
+
+DelayedReceiptsRun TraiteRecuDelai(bool interactive)
+{
+    const DelayedSetup setup = delayedSetup();
+    const std::vector<DelayedReceipt> receipts = delayedReceiptsDue(setup.date);
+    DelayedReceiptsRun run;
+    ProgressWindow* progress = interactive ? InstalledProgressWindow() : nullptr;
+    const QString text = QStringLiteral("Virements des encaissements avec délai...");
+    if (progress != nullptr) {
+        progress->Show(QStringLiteral("Encaissements avec délai"));
+        progress->SetText(text);
+    }
+    const auto finish = [&] {
+        if (progress != nullptr)
+            progress->Unload();
+    };
+    try {
+        for (std::size_t i = 0; i < receipts.size(); ++i) {
+            if (progress != nullptr)
+                progress->SetText(text + u'\n' + FormatNum(double(i) / double(receipts.size()) * 100, QStringLiteral("##0.00")) + QStringLiteral(" %"));
+            QString tenantClass;
+            if (delayedTenantName(receipts[i].tenant, tenantClass).isEmpty() && tenantClass.isEmpty())
+                continue;
+            // One receipt, its row's deletion included, as one whole; entry numbers under the posting lock.
+            const auto post = [&] {
+                platform::db::RunInTransaction([&] {
+                    if (ReceiptPosting(setup, receipts[i], run.log).Post())
+                        ++run.remitted;
+                });
+            };
+            if (HoldsLockRec(lockrec::Posting))
+                post();
+            else if (!RunUnderLockRec(lockrec::Posting, post))
+                break;
+        }
+        if (run.remitted > 0)
+            Centraliser();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return run;
+}
+
+} // namespace kvb

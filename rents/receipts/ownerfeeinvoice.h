@@ -1,0 +1,39 @@
+// The management fees of one remittance to an owner, as an invoice with VAT: the settled fee note
+// (TAXE, its LIGNES_TAXE and the invoice number waiting for its print in FACTMP) and the fee entry
+// of journal 70 (the fee and VAT lines on the owner, the fee income and VAT-collected lines). Runs
+// inside the caller's transaction; the receipts with a delay and the collection posting share it.
+#pragma once
+
+#include "platform/vb/variant.h"
+#include "rents/receipts/feebases.h"
+
+#include <QString>
+#include <vector>
+
+namespace kvb {
+
+struct OwnerFeeInvoice {
+    qint32 owner = 0;
+    QString ownerLabel; // "4112-000001 DUPONT JEAN"
+    QString ownerRef;
+    QString tenantName;
+    qint32 numLf = 0; // the first lot, or the farm lease
+    platform::Variant date;
+    qint32 feeAccount = 0;
+    QString feeAccountNumber;
+    qint32 vatAccount = 0;
+    QString vatAccountNumber;
+    double vatRate = 0; // a fraction
+};
+
+struct OwnerFeeTotals {
+    double netFees = 0;
+    double vat = 0;
+    QString invoice; // "" when no group had a fee
+};
+
+// Net fees = the groups' rounded fees; VAT and invoice total rounded. The invoice is made at the
+// first group whose fee is at least 0.01; every line of the entry takes entryNo.
+OwnerFeeTotals PostOwnerFeeInvoice(const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups, qint32 entryNo);
+
+} // namespace kvb

@@ -1,0 +1,169 @@
+#include "rents/ui/ownermoneycommands.h"
+
+#include "core/amounts/workdate.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
+#include "rents/insurance/insuranceannualrecap.h"
+#include "rents/insurance/insurancerecaps.h"
+#include "rents/managementfees/managementfeerun.h"
+#include "rents/ui/fassu.h"
+#include "rents/ui/fdivliste.h"
+
+namespace kvb::rents {
+
+namespace {
+
+constexpr int ownermoneyManagementFees = 14;   // of the fee menu
+constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
+constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
+constexpr int ownermoneyExpiringLeases = 27;   // of the rent menu
+constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
+constexpr int ownermoneyAnnualRecap = 47;      // of the rent menu
+constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
+
+void ownermoneyManagementFeeRun(const MenuCommands& commands)
+{
+    const QString title = QStringLiteral("Calcul des honoraires de gestion");
+    switch (CalculHonoGestion()) {
+    case ManagementFeeOutcome::Invoiced:
+        if (platform::ui::MsgBox(QStringLiteral("Le calcul des honoraires de gestion est terminé. Pour que les comptes clients soient "
+                                                "effectivement débités, vous devez effectuer le 'Report des taxes'.\r\n\r\n"
+                                                "Voulez-vous effectuer cette opération maintenant ?"),
+                                 platform::ui::vbYesNo | platform::ui::vbQuestion, title)
+            == platform::ui::vbYes)
+            commands.Run(QStringLiteral("MenuCompta"), ownermoneyFeeNotesPosting);
+        break;
+    case ManagementFeeOutcome::Nothing:
+        platform::ui::MsgBox(QStringLiteral("Il n'y a plus d'honoraire de gestion à calculer !"), platform::ui::vbInformation, title);
+        break;
+    case ManagementFeeOutcome::Stopped:
+        break;
+    }
+}
+
+// A number typed between 1 and last; 0 after the refusal, or when the box was left empty.
+int ownermoneyAskNumber(const QString& prompt, const QString& title, int last, const QString& refusal)
+{
+    const QString typed = platform::ui::InputBox(prompt, title).trimmed();
+    if (typed.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = typed.toInt(&ok);
+    if (ok && value >= 1 && value <= last)
+        return value;
+    platform::ui::MsgBox(refusal, platform::ui::vbExclamation, QStringLiteral("Impression impossible !"));
+    return 0;
+}
+
+// The PASS-GRL schedule of a month, a quarter or a span of dates ("MenuLoyerGrl" 1–3).
+void ownermoneyPassGrl(int entry)
+{
+    const QString captions[] = {QStringLiteral("Mensuel"), QStringLiteral("Trimestriel"), QStringLiteral("Date à date")};
+    const QString title = QStringLiteral("Bordereau ") + captions[entry - 1];
+    if (entry == 1) {
+        if (const int month = ownermoneyAskNumber(QStringLiteral("Mois"), title, 12, QStringLiteral("Le numéro de mois doit être compris entre 1 et 12.")))
+            PrintBordereauGrl(100 + month, QString(), QString());
+        return;
+    }
+    if (entry == 2) {
+        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), title, 4, QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+            PrintBordereauGrl(200 + quarter, QString(), QString());
+        return;
+    }
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.SetCaption(title);
+    dialog.SetText(QStringLiteral("Text1(12)"), ReadPref(Pref::DateReouvertureExercice));
+    dialog.SetText(QStringLiteral("Text1(10)"), ReadPref(Pref::DateComptable));
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const QString from = dialog.Text(QStringLiteral("Text1(12)"));
+    const QString to = dialog.Text(QStringLiteral("Text1(10)"));
+    UnloadDQuestDiv();
+    if (chosen)
+        PrintBordereauGrl(300, from, to);
+}
+
+// The list window afresh: a list already shown is closed first (the receipts list remits then).
+FDivListe& ownermoneyListWindow()
+{
+    if (FDivListe* shown = platform::ui::FindForm<FDivListe>())
+        shown->Unload();
+    return platform::ui::DefaultForm<FDivListe>();
+}
+
+// "Baux arrivant à expiration...": the period (the working month's next twelve months) and the
+// kind of leases asked, then the list.
+void ownermoneyOpenExpiringLeases()
+{
+    const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(22, false);
+    dialog.SetText(QStringLiteral("Text1(36)"), work.toString(QStringLiteral("dd/MM/yyyy")));
+    dialog.SetText(QStringLiteral("Text1(35)"), work.addMonths(12).toString(QStringLiteral("dd/MM/yyyy")));
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const int kind = dialog.Value(QStringLiteral("Option1(18)")) ? 1 : (dialog.Value(QStringLiteral("Option1(19)")) ? 2 : 3);
+    const QString from = dialog.Text(QStringLiteral("Text1(36)"));
+    const QString to = dialog.Text(QStringLiteral("Text1(35)"));
+    UnloadDQuestDiv();
+    if (!chosen)
+        return;
+    platform::ui::SetHourglass(true);
+    FDivListe& window = ownermoneyListWindow();
+    window.initExpiring(kind, from, to);
+    platform::ui::SetHourglass(false);
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
+
+} // namespace
+
+void OpenInsuranceRun(bool technical)
+{
+    FAssu& window = platform::ui::DefaultForm<FAssu>();
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    platform::ui::SetHourglass(true);
+    const int count = window.init(false, technical);
+    platform::ui::SetHourglass(false);
+    if (count < 1) {
+        if (window.IsLoaded())
+            window.Unload();
+        return;
+    }
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
+
+void RegisterOwnerMoneyCommands(MenuCommands& commands)
+{
+    commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyQuarterRecap, [](int) {
+        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), QStringLiteral("Récapitulatif trimestriel des assurances"), 4,
+                                                    QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+            PrintRecapAssu(quarter);
+    });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyExpiringLeases, [](int) { ownermoneyOpenExpiringLeases(); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyAnnualRecap, [](int) { PrintRecapAssuAnnuel(); });
+    for (int entry = 1; entry <= 3; ++entry)
+        commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {
+        FDivListe& window = ownermoneyListWindow();
+        window.init(1);
+        window.Show(platform::ui::ShowMode::Modeless);
+        window.raise();
+    });
+}
+
+} // namespace kvb::rents
