@@ -1,5 +1,6 @@
 #include "rents/ui/fjustif.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
