@@ -7,6 +7,7 @@
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
+#include "rents/ui/fbail.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,6 +38,11 @@ FAssu::FAssu() : Window(QStringLiteral("FAssu")), TDBGrid1(new QTableWidget(this
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->verticalHeader()->hide();
+    // A row's lease opens in the lease window.
+    connect(TDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row >= 0 && row < rows_.size())
+            OpenFicheBail(rows_.at(row).lease);
+    });
 
     auto* post = new QPushButton(QStringLiteral("Comptabiliser..."), this);
     post->setObjectName(QStringLiteral("Command1_0"));

@@ -401,8 +401,6 @@ QWidget* FBail::buildGeneral()
         if (lotsEditor_->EditClose() && lot > 0)
             OpenFicheLot(lot);
     });
-    // The insurance posting waits for the rental insurance computation of the owner's money.
-    Command1[4].setEnabled(false);
     return page;
 }
 

@@ -90,6 +90,7 @@ protected:
     void OnLoad() override;
 
 private:
+    void postInsurance();
     friend class FBailLotsEditor;
     friend class FBailCallsEditor;
     friend class FBailChargesEditor;

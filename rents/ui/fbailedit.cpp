@@ -13,6 +13,9 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/workstation/lockfile.h"
+#include "entry/centralisation/centraliser.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/gridcelleditor.h"
 #include "core/users/accessrights.h"
@@ -20,10 +23,12 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
+#include "platform/vb/format.h"
 #include "rents/data/lotutilities.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/lotvacancy.h"
 #include "rents/engine/rentcall.h"
+#include "rents/insurance/rentinsurance.h"
 #include "rents/lease/chargesrefund.h"
 #include "rents/lease/leasecalllines.h"
 #include "rents/lease/leasecharges.h"
@@ -312,9 +317,52 @@ void FBail::Command1_Click(int index)
         SetModified(true);
         return;
     }
+    case 4:
+        postInsurance();
+        return;
     default:
         return;
     }
+}
+
+// The rental insurance of the current due date, posted for this lease alone: never while the
+// month's general run is still to be done, nor where insurance goes with the collections.
+void FBail::postInsurance()
+{
+    using namespace platform::ui;
+    if (!VerifDroitAcces(accessfn::CalculAssurances) || !CheckRentProgDate())
+        return;
+    if (platform::Val(ReadPref(Pref(93))) == 1) {
+        MsgBox(QStringLiteral("Vos paramètres prévoient le calcul des assurances sur base des sommes encaissées.\rLe calcul est donc "
+                              "automatique lors de l'encaissement !"),
+               vbInformation, QStringLiteral("Calcul sur encaissements"));
+        return;
+    }
+    const platform::Variant last(ReadPref(Pref(94)));
+    const platform::Variant accounting(ReadPref(Pref::DateComptable));
+    if (platform::IsDate(last) && platform::IsDate(accounting)
+        && platform::Format(last, QStringLiteral("yyyymm")) < platform::Format(accounting, QStringLiteral("yyyymm"))) {
+        MsgBox(QStringLiteral("Les assurances de ce bail seront comptabilisées en même temps que celles des autres baux, lors du calcul "
+                              "mensuel !"),
+               vbInformation, QStringLiteral("Calcul mensuel non effectué"));
+        return;
+    }
+    if (form_.num == 0)
+        return;
+    bool posted = false;
+    if (!RunUnderLockRec(1, [&] {
+            posted = ComptaAssuBail(form_.num, true);
+            Centraliser();
+        }))
+        return;
+    if (posted)
+        MsgBox(QStringLiteral("La comptabilisation s'est bien déroulée !"), vbInformation, QStringLiteral("Calcul d'assurance"));
+    else
+        MsgBox(QStringLiteral("Le calcul d'assurances n'a généré aucune écriture,\r\r- soit parce que l'assurance a déjà été calculée pour "
+                              "l'échéance ")
+                   + lNextEch->text()
+                   + QStringLiteral(" de ce bail,\r- soit parce que le lot n'est pas soumis aux assurances."),
+               vbCritical, QStringLiteral("Calcul d'assurance"));
 }
 
 void FBail::Command2_Click(int index)

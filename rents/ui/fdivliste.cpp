@@ -15,6 +15,7 @@
 #include "platform/uiservices/keystate.h"
 #include "rents/receipts/delayedreceipts.h"
 #include "rents/receipts/receiptsync.h"
+#include "rents/ui/fbail.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,6 +51,8 @@ FDivListe::FDivListe()
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (receipts_ && row >= 0 && row < rows_.size())
             OpenFicheCpt(rows_.at(row).tenant, 0, 2, false, false);
+        else if (!receipts_ && row >= 0 && row < leases_.size())
+            OpenFicheBail(leases_.at(row).lease);
     });
     Command2->hide();
     connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {

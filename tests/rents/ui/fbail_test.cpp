@@ -88,6 +88,30 @@ TEST_F(FBailTest, TheRentMenuOpensTheEmptyListOfLeases)
     EXPECT_TRUE(window.SSCommand1[9].isEnabled());
 }
 
+TEST_F(FBailTest, TheInsuranceButtonWaitsForTheMonthlyRunOrTheCollections)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    ASSERT_TRUE(window.Command1[4].isEnabled());
+    DialogScript dialogs;
+    kvb::CurrentUser().PROFIL = 0;
+    dialogs.AnswerMsgBox(vbOK, "Vos droits d'accès n'autorisent pas l'accès le calcul d'assurances.");
+    window.Command1[4].click();
+    kvb::CurrentUser().PROFIL = 99;
+    kvb::WritePref(kvb::Pref(93), QStringLiteral("1"));
+    dialogs.AnswerMsgBox(vbOK, "Vos paramètres prévoient le calcul des assurances sur base des sommes encaissées.");
+    window.Command1[4].click();
+    kvb::WritePref(kvb::Pref(93), QStringLiteral("0"));
+    const QDate accounting = QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    kvb::WritePref(kvb::Pref(94), accounting.addMonths(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    dialogs.AnswerMsgBox(vbOK, "Les assurances de ce bail seront comptabilisées en même temps que celles des autres baux");
+    window.Command1[4].click();
+    // The month's run done, a lease not saved yet has nothing to post.
+    kvb::WritePref(kvb::Pref(94), accounting.toString(QStringLiteral("dd/MM/yyyy")));
+    window.Command1[4].click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ECR", {}), "0");
+}
+
 TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
 {
     kvb::FBail& window = openLeases();
