@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace kvbbench {
@@ -40,6 +42,18 @@ inline QString MakeBenchYear(const QString& accountingDate, const std::function<
     kvb::ForgetMainDb();
     year.Close();
     return made;
+}
+
+// A new year at path with those parameters written (the accounting date among them), closed again
+// for the raw side to fill.
+inline void CreateBenchYear(const QString& path, std::initializer_list<std::pair<int, const char*>> prefs)
+{
+    platform::db::Database year = kvb::CreateAccountingYearDb(path);
+    kvb::InstallMainDb(year);
+    for (const auto& [num, value] : prefs)
+        kvb::WritePref(kvb::Pref(num), QString::fromUtf8(value));
+    kvb::ForgetMainDb();
+    year.Close();
 }
 
 // Client accounts of class 4110 numbered 1 to count, titled title(i); their NUMs in that order.

@@ -2,6 +2,7 @@
 // farm leases (one in four following its parcels) in 500 communes, beside raw SQLite updating the
 // same rows in one transaction.
 #include "bench/benchrunner.h"
+#include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -28,13 +29,8 @@ QString YearPath()
 {
     static const QString path = [] {
         const QString made = Folder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = kvbbench::OpenRaw(made);
-        const char* fill[] = {
+        kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}});
+        kvbbench::FillRaw(made, {
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<500) "
             "INSERT INTO COMMUNE (NUM, NOCOM, LIB, BATI) SELECT i, printf('%03d', i), 'COMMUNE ' || i, i % 2 FROM n",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
@@ -46,12 +42,7 @@ QString YearPath()
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<100000) "
             "INSERT INTO PARCELLE (NUM, NUMBAIL, NUMCOM, REVENU, ANCREVENU) SELECT i, 1 + (i - 1) / 50, 1 + (i / 5) % 500, 10 + i % 90, 0 "
             "FROM n",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill)
-            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        });
         return made;
     }();
     return path;

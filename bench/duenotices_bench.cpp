@@ -3,6 +3,7 @@
 // the update of all leases. Beside each, raw SQLite doing the same reads and writes per lease, one
 // transaction a lease.
 #include "bench/benchrunner.h"
+#include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
 #include "core/leases/receiptduplicates.h"
 #include "core/records/maindb.h"
@@ -37,13 +38,8 @@ QString YearPath()
 {
     static const QString path = [] {
         const QString made = Folder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = kvbbench::OpenRaw(made);
-        const char* fill[] = {
+        kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}});
+        kvbbench::FillRaw(made, {
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (1, '4112', '000001', 'PROPRIETAIRE', 0, 0, 0)",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) SELECT 1 + i, '4111', printf('%06d', i), 'LOCATAIRE ' || i, 0, 0, 0 FROM n",
@@ -65,12 +61,7 @@ QString YearPath()
             // The rest of the year's entries, on other accounts.
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<955000) "
             "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 100000 + i, '2026-02-01', 0, 1, 10, 0, 0 FROM n",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill)
-            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        });
         return made;
     }();
     return path;

@@ -35,12 +35,7 @@ const QString& YearPath()
 {
     static const QString path = [] {
         const QString file = Folder().filePath("YEAR.MDB");
-        db::Database year = kvb::CreateAccountingYearDb(file);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2026"));
-        kvb::WritePref(kvb::Pref(18), QStringLiteral("123 456 789"));
-        kvb::ForgetMainDb();
-        year.Close();
+        kvbbench::CreateBenchYear(file, {{2, "31/12/2026"}, {18, "123 456 789"}});
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* account = nullptr;

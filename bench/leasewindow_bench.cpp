@@ -3,6 +3,7 @@
 // collections and its per-code charges over ten charge codes, in a year of 1,000,000 entry lines.
 // Beside it, raw SQLite running the same queries: every read is grouped, none per call line.
 #include "bench/benchrunner.h"
+#include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -33,13 +34,8 @@ QString YearPath()
 {
     static const QString path = [] {
         const QString made = Folder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = kvbbench::OpenRaw(made);
-        const char* fill[] = {
+        kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}});
+        kvbbench::FillRaw(made, {
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (1, '4112', '000001', 'PROPRIETAIRE', 0, 0, 5000)",
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (2, '4111', '000002', 'LOCATAIRE', 0, 100, 300)",
             "INSERT INTO IMMEUBLE (NUM, NOIMM, ADR, [NO], CP, LOC) VALUES (1, '00001', 'RUE DES LILAS', '12', '69001', 'LYON')",
@@ -69,15 +65,7 @@ QString YearPath()
             "'CP.C' || (1 + i % 10), 0 FROM n",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<979000) "
             "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 100000 + i, '2026-02-01', 0, 1, 10, 0, 0 FROM n",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill) {
-            char* error = nullptr;
-            if (sqlite3_exec(raw, sql, nullptr, nullptr, &error) != SQLITE_OK)
-                qFatal("%s: %s", sql, error);
-        }
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        });
         return made;
     }();
     return path;

@@ -3,6 +3,7 @@
 // each) and computing the management fees of the year's coded lines. Beside each, raw SQLite doing
 // the same reads and writes, one transaction a receipt or a posting.
 #include "bench/benchrunner.h"
+#include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -40,17 +41,9 @@ QString YearPath()
 {
     static const QString path = [] {
         const QString made = Folder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        const std::pair<int, const char*> prefs[] = {{2, "15/06/2026"}, {69, "70610000"}, {35, "4457100"}, {30, "64500000"},
-                                                     {29, "43100000"},  {86, "46710000"}, {92, "46730000"}, {93, "0"},
-                                                     {97, "70610000"},  {98, "H*5"},      {99, "0"}};
-        for (const auto& [num, value] : prefs)
-            kvb::WritePref(kvb::Pref(num), QString::fromLatin1(value));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = kvbbench::OpenRaw(made);
-        const char* fill[] = {
+        kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}, {69, "70610000"}, {35, "4457100"}, {30, "64500000"}, {29, "43100000"},
+                                         {86, "46710000"}, {92, "46730000"}, {93, "0"}, {97, "70610000"}, {98, "H*5"}, {99, "0"}});
+        kvbbench::FillRaw(made, {
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (1, '4112', '000001', 'PROPRIETAIRE', 0, 0, 0)",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) SELECT 1 + i, '4111', printf('%06d', i), 'LOCATAIRE ' || i, 0, 0, 0 FROM n",
@@ -78,12 +71,7 @@ QString YearPath()
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<996000) "
             "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, LIBELLE, MT, NUMLF, DEV, CENTRALISE) SELECT 100000 + i / 2, '2026-02-01', 0, "
             "1 + (i % 5000), 41, CASE WHEN i % 50 = 0 THEN 'H*GESTION' ELSE 'LOYER' END, 10, 0, 0, 1 FROM n",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill)
-            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        });
         return made;
     }();
     return path;

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
+#include <initializer_list>
 #include <sqlite3.h>
 
 namespace kvbbench {
@@ -39,6 +41,21 @@ inline double ReadRaw(sqlite3_stmt* statement)
     }
     sqlite3_reset(statement);
     return value;
+}
+
+// Fills a year straight through the engine: the statements in one transaction; a refused one stops
+// the benchmark, since its comparison would mean nothing.
+inline void FillRaw(const QString& path, std::initializer_list<const char*> statements)
+{
+    sqlite3* raw = OpenRaw(path);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    for (const char* sql : statements) {
+        char* error = nullptr;
+        if (sqlite3_exec(raw, sql, nullptr, nullptr, &error) != SQLITE_OK)
+            qFatal("%s: %s", sql, error);
+    }
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
 }
 
 } // namespace kvbbench

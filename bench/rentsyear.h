@@ -3,6 +3,7 @@
 // ended in 2023), made once in a temporary folder for the rent benchmarks.
 #pragma once
 
+#include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -23,13 +24,8 @@ inline QString RentsYearPath()
 {
     static const QString path = [] {
         const QString made = RentsFolder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2024"));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = OpenRaw(made);
-        const char* fill[] = {
+        CreateBenchYear(made, {{2, "15/05/2024"}});
+        FillRaw(made, {
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, AFF, TYPE, DEBIT, CREDIT) SELECT i, '4112', printf('%06d', i), "
             "(CASE WHEN i % 20 = 0 THEN 'DUPONT ' ELSE 'MARTIN ' END) || i, i, 0, 0, 0 FROM n",
@@ -47,12 +43,7 @@ inline QString RentsYearPath()
             "2000 + i, (i % 1000) * 1.5, '2022-01-01', CASE WHEN i % 3 = 0 THEN '2023-06-30' ELSE NULL END FROM n",
             "INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT NUM, NUM FROM BAIL",
             "INSERT INTO CB_TYPEIMMEUBLE (NUM, LIB, ORDRE) VALUES (1, 'APPARTEMENT', 1)",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill)
-            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        });
         return made;
     }();
     return path;

@@ -2,6 +2,7 @@
 // year of 1,000,000 entry lines, beside raw SQLite doing the same reads; and 5,000 SEPA debits
 // turned into the XML message, beside a plain write of a text of the same debits.
 #include "bench/benchrunner.h"
+#include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/records/maindb.h"
@@ -38,14 +39,8 @@ QString YearPath()
 {
     static const QString path = [] {
         const QString made = Folder().filePath("YEAR.MDB");
-        platform::db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
-        kvb::WritePref(kvb::Pref(188), QStringLiteral("10"));
-        kvb::ForgetMainDb();
-        year.Close();
-        sqlite3* raw = kvbbench::OpenRaw(made);
-        const char* fill[] = {
+        kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}, {188, "10"}});
+        kvbbench::FillRaw(made, {
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (1, '4112', '000001', 'PROPRIETAIRE', 0, 0, 0)",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) "
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, PROP_MODE) SELECT 1 + i, '4111', printf('%06d', i), "
@@ -64,12 +59,7 @@ QString YearPath()
             "APPELS.NUM, 0, 'R' || APPELS.NUM FROM APPELS, BAIL WHERE APPELS.NUMBAIL=BAIL.NUM AND APPELS.ORDRE<=9",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<955000) "
             "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 100000 + i, '2026-02-01', 0, 1, 10, 0, 0 FROM n",
-        };
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (const char* sql : fill)
-            sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        });
         return made;
     }();
     return path;
