@@ -31,9 +31,18 @@ QString painCompact(const QString& text)
     return painNoSpace(text).toUpper();
 }
 
+// "DD/MM/YYYY", read by hand: a request holds thousands of dates, and a format string is parsed
+// again at each call.
 QDate painDate(const QString& text)
 {
-    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QString date = text.trimmed();
+    if (date.size() != 10 || date.at(2) != u'/' || date.at(5) != u'/')
+        return {};
+    for (const int at : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!date.at(at).isDigit())
+            return {};
+    }
+    return QDate(QStringView(date).right(4).toInt(), QStringView(date).mid(3, 2).toInt(), QStringView(date).left(2).toInt());
 }
 
 // An identifier of the EPC rules: Latin characters, 1 to 35 of them, no "/" at either end, no "//".
