@@ -39,7 +39,7 @@ QDate painDate(const QString& text)
     if (date.size() != 10 || date.at(2) != u'/' || date.at(5) != u'/')
         return {};
     for (const int at : {0, 1, 3, 4, 6, 7, 8, 9}) {
-        if (!date.at(at).isDigit())
+        if (date.at(at) < u'0' || date.at(at) > u'9')
             return {};
     }
     return QDate(QStringView(date).right(4).toInt(), QStringView(date).mid(3, 2).toInt(), QStringView(date).left(2).toInt());
