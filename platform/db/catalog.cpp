@@ -79,7 +79,16 @@ Catalog::Version Catalog::ReadVersion()
 
 void Catalog::Refresh()
 {
+    // Inside this connection's write transaction no other connection can change the file; only
+    // this one can, and it says so through its structure serial.
+    const bool writing = connection_.transactionLevel() > 0 && !connection_.readOnly();
+    if (writing && versionHeld_ && heldTransaction_ == connection_.writeTransactionSerial()
+        && heldStructure_ == connection_.structureSerial())
+        return;
     const Version now = ReadVersion();
+    versionHeld_ = writing;
+    heldTransaction_ = connection_.writeTransactionSerial();
+    heldStructure_ = connection_.structureSerial();
     if (now == version_)
         return;
     if (now.schema != version_.schema)
@@ -92,6 +101,7 @@ void Catalog::Refresh()
 
 void Catalog::Forget()
 {
+    versionHeld_ = false;
     tables_.clear();
     names_.reset();
     ++epoch_;

@@ -56,6 +56,10 @@ private:
 
     Connection& connection_;
     Version version_;
+    // The version read last still holds: read in this write transaction, the structure unchanged.
+    bool versionHeld_ = false;
+    quint64 heldTransaction_ = 0;
+    quint64 heldStructure_ = 0;
     quint64 epoch_ = 0;
     bool catalogue_ = false;                // whether the file has the catalogue tables, as of version_.schema
     QHash<QString, TableSchemaPtr> tables_; // by upper-case name; null entries for known-missing tables

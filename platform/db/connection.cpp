@@ -170,6 +170,9 @@ void Connection::EvictOne()
 
 void Connection::Exec(const QByteArray& sql)
 {
+    // An undone savepoint may take back a definition made under it.
+    if (IsStructuralSql(sql.constData()) || qstrnicmp(sql.constData(), "ROLLBACK", 8) == 0)
+        NoteStructureChange();
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -195,6 +198,7 @@ void Connection::BeginLevel()
             Exec(kConnectionReadingCache);
             throw;
         }
+        ++writeTransactionSerial_;
     } else
         Exec("SAVEPOINT kvb_level" + QByteArray::number(transactionLevel_ + 1));
     ++transactionLevel_;
@@ -231,6 +235,25 @@ void Connection::RollbackLevel()
     NoteRowsetChange();
 }
 
+bool IsStructuralSql(const char* sql)
+{
+    if (sql == nullptr)
+        return false;
+    while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n')
+        ++sql;
+    for (const char* verb : {"CREATE", "ALTER", "DROP", "PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX"}) {
+        if (qstrnicmp(sql, verb, qstrlen(verb)) == 0)
+            return true;
+    }
+    if (qstrnicmp(sql, "SELECT", 6) == 0)
+        return false;
+    for (const char* at = sql; *at; ++at) {
+        if (qstrnicmp(at, "MSYSKVB", 7) == 0)
+            return true;
+    }
+    return false;
+}
+
 ReadTransaction::ReadTransaction(Connection& connection) : connection_(connection)
 {
     if (sqlite3_get_autocommit(connection.handle())) {
@@ -254,6 +277,7 @@ Savepoint::Savepoint(Connection& connection, const char* name) : connection_(con
 Savepoint::~Savepoint()
 {
     if (!done_) {
+        connection_.NoteStructureChange();
         const QByteArray undo = "ROLLBACK TO " + name_ + "; RELEASE " + name_;
         sqlite3_exec(connection_.handle(), undo.constData(), nullptr, nullptr, nullptr);
     }

@@ -57,6 +57,13 @@ public:
     // Commits by other connections since the last look (PRAGMA data_version).
     qint64 DataVersion();
 
+    // Moves whenever this connection may have changed the file's structure (a definition, the
+    // catalogue, a savepoint undone), and at each new write transaction: within one write
+    // transaction nothing else can change it, so what was read of it holds while these stay.
+    quint64 structureSerial() const { return structureSerial_; }
+    void NoteStructureChange() { ++structureSerial_; }
+    quint64 writeTransactionSerial() const { return writeTransactionSerial_; }
+
     void SetBusyTimeout(int milliseconds);
     int busyTimeout() const { return busyTimeout_; }
 
@@ -90,10 +97,15 @@ private:
     quint64 useClock_ = 0;
     quint64 generation_ = 0;
     quint64 rowsetGeneration_ = 0;
+    quint64 structureSerial_ = 0;
+    quint64 writeTransactionSerial_ = 0;
     int busyTimeout_ = 0;
     int transactionLevel_ = 0;
     std::function<void()> transactionEnding_;
 };
+
+// A statement that may change the file's structure: definitions, pragmas, the catalogue tables.
+bool IsStructuralSql(const char* sql);
 
 // Reads of several statements under one shared lock: a read transaction when none is open, so
 // the file's lock and journal are looked at once for the lot instead of once per statement.

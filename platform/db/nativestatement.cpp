@@ -25,6 +25,8 @@ NativeStatement::NativeStatement(const Database& database, const char* sql) : co
 
 NativeStatement::~NativeStatement()
 {
+    if (IsStructuralSql(sqlite3_sql(statement_)))
+        connection_.NoteStructureChange();
     sqlite3_finalize(statement_);
 }
 

@@ -15,6 +15,8 @@ StatementScope::StatementScope(Connection& connection, const QByteArray& sql)
 StatementScope::~StatementScope()
 {
     sqlite3_reset(statement_);
+    if (IsStructuralSql(sqlite3_sql(statement_)))
+        connection_.NoteStructureChange();
 }
 
 bool StatementScope::Step()

@@ -101,6 +101,30 @@ TEST_F(TransactionTest, RollbackDropsPendingEditsAndStructure)
     EXPECT_EQ(rs.Value("MT"), Variant(1.0));
 }
 
+// Inside a write transaction the definitions read once are kept, yet every change this connection
+// makes to them is seen: a column added by Jet DDL, a table made by pass-through SQL, and a
+// definition taken back with a rolled-back inner level.
+TEST_F(TransactionTest, DefinitionsFollowTheConnectionsOwnChangesInsideATransaction)
+{
+    Database db = CreateEntries();
+    AddEntry(db, 1, "411000", 1);
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    EXPECT_EQ(Count(db), 1);
+    db.Execute("ALTER TABLE ECR ADD COLUMN EXTRA LONG");
+    EXPECT_EQ(db.OpenRecordset("SELECT EXTRA FROM ECR").RecordCount(), 1);
+    db.Execute("CREATE TABLE MADE (NUM INTEGER)", db::dbSQLPassThrough);
+    EXPECT_EQ(Count(db, "MADE"), 0);
+    ws.BeginTrans();
+    db.Execute("ALTER TABLE ECR ADD COLUMN LATER LONG");
+    EXPECT_EQ(db.OpenRecordset("SELECT LATER FROM ECR").RecordCount(), 1);
+    ws.Rollback();
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("SELECT LATER FROM ECR"); }), 3061);
+    EXPECT_EQ(db.OpenRecordset("SELECT EXTRA FROM ECR").RecordCount(), 1);
+    ws.CommitTrans();
+    EXPECT_EQ(db.OpenRecordset("SELECT EXTRA FROM ECR").RecordCount(), 1);
+}
+
 // Counters given inside a transaction: a rolled-back one is not given again, a committed run of
 // them (longer than what is reserved at a time) is followed by the next number, with no gap.
 TEST_F(TransactionTest, CountersGivenInATransactionAreKeptAfterRollbackAndFollowedAfterCommit)
