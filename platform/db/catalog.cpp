@@ -233,6 +233,7 @@ void Catalog::Save(const TableSchema& table)
 {
     EnsureTables();
     Remove(table.name);
+    connection_.NoteStructureChange();
     {
         StatementScope insert(connection_, "INSERT INTO MSysKvbFields(TableName, FieldName, Type, Size, Attributes, "
                                            "AllowZeroLength, Required, DefaultValue, OrdinalPosition) "
@@ -274,6 +275,7 @@ void Catalog::Remove(const QString& table)
 {
     if (!HasCatalogue())
         return;
+    connection_.NoteStructureChange();
     for (const char* sql :
          {"DELETE FROM MSysKvbFields WHERE TableName=?1", "DELETE FROM MSysKvbIndexes WHERE TableName=?1"}) {
         StatementScope remove(connection_, sql);
@@ -286,6 +288,7 @@ void Catalog::Rename(const QString& from, const QString& to)
 {
     if (!HasCatalogue())
         return;
+    connection_.NoteStructureChange();
     for (const char* sql : {"UPDATE MSysKvbFields SET TableName=?2 WHERE TableName=?1",
                             "UPDATE MSysKvbIndexes SET TableName=?2 WHERE TableName=?1"}) {
         StatementScope update(connection_, sql);
@@ -300,6 +303,7 @@ void Catalog::BumpGeneration()
     EnsureTables();
     StatementScope bump(connection_, "UPDATE MSysKvbInfo SET Value=Value+1 WHERE Name='generation'");
     bump.Run();
+    connection_.NoteStructureChange();
     Forget();
 }
 

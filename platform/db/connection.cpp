@@ -245,12 +245,6 @@ bool IsStructuralSql(const char* sql)
         if (qstrnicmp(sql, verb, qstrlen(verb)) == 0)
             return true;
     }
-    if (qstrnicmp(sql, "SELECT", 6) == 0)
-        return false;
-    for (const char* at = sql; *at; ++at) {
-        if (qstrnicmp(at, "MSYSKVB", 7) == 0)
-            return true;
-    }
     return false;
 }
 

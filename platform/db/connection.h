@@ -104,7 +104,8 @@ private:
     std::function<void()> transactionEnding_;
 };
 
-// A statement that may change the file's structure: definitions, pragmas, the catalogue tables.
+// A statement that may change the file's structure: a definition or a pragma. (The catalogue says
+// itself when it writes its own tables.)
 bool IsStructuralSql(const char* sql);
 
 // Reads of several statements under one shared lock: a read transaction when none is open, so
