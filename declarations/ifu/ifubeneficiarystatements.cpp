@@ -1,7 +1,7 @@
 #include "declarations/ifu/ifubeneficiarystatements.h"
 
 #include "core/amounts/amounts.h"
-#include "core/dialogs/partyletterprinter.h"
+#include "core/dialogs/intervletterprinter.h"
 #include "core/files/progresswindow.h"
 #include "core/places/payscodes.h"
 #include "core/settings/amountsettings.h"
@@ -289,7 +289,7 @@ int PrintIfuBeneficiaryStatements(const QString& year, const QList<TdFileRow>& r
             progress->SetText(QStringLiteral("Impression en cours - ") + FormatNum(double(i) / forms, QStringLiteral("##0.00 %")));
         const TdFileRow& first = rows.at(2 * i - 1);
         const TdFileRow& second = rows.at(2 * i);
-        PrintPartyLetter({QLatin1String(kIfuCoveringLetter), first.numInterv, QStringLiteral("IFU=") + year});
+        PrintIntervLetter({QLatin1String(kIfuCoveringLetter), first.numInterv, QStringLiteral("IFU=") + year});
         NewPrintPage();
         ++pages;
         PrintIfuFormPicture(QStringLiteral("2561T.GIF"));

@@ -27,7 +27,7 @@ QString IfuStatementZg(const QString& text);
 // The client account of a levy row: NCPT, or CLASSE-NCPT.
 QString IfuStatementClient(const QString& classe, const QString& ncpt);
 
-// The entry label, with the upper-case dispensation note when the party's text holds
+// The entry label, with the upper-case dispensation note when the beneficiary's text holds
 // "IFU_DISPENSEPL=1".
 QString IfuStatementLabel(const QString& label, const QString& intervText);
 

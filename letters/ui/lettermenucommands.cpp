@@ -9,7 +9,7 @@
 #include "letters/batch/batchprintlist.h"
 #include "platform/uiservices/dialogservice.h"
 #include "letters/ui/startletterforcpt.h"
-#include "letters/ui/partyletter.h"
+#include "letters/ui/intervletter.h"
 #include "letters/ui/rtfletterswindow.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
@@ -104,7 +104,7 @@ void RegisterMenuCommands(MenuCommands& commands, LetterMenuHost host)
     InstallCptLetterStarter([](qint32 num) { StartLetterForCpt(num, QString(), QString()); });
     AccountListActions().LettersInSeries = [](const QString& accounts) { StartLetterForCpt(0, accounts, QString()); };
     InstallRtfLettersWindow();
-    InstallPartyLetterPrinting();
+    InstallIntervLetterPrinting();
     commands.Add(QStringLiteral("MenuUtil"), lettermenuTraitementCourriers, [](int) { ShowLettersWindow(); });
     commands.Add(QStringLiteral("MenuEtat"), lettermenuEditionsEnSerie, [](int) { ShowFSelMan(); });
     lettermenuOnWindow(commands, lettermenuNouveau, [](FCourrier& window) { window.Nouveau(); });

@@ -1,7 +1,7 @@
 // The statements 2561-TER: per beneficiary the covering letter, then the form page with its boxes,
 // the income-return boxes with the relevant one in bold and the table of the year's levies under
 // it; and the rules of the address lines, the client code, the labels and the rounded totals.
-#include "core/dialogs/partyletterprinter.h"
+#include "core/dialogs/intervletterprinter.h"
 #include "declarations/ifu/ifubeneficiarystatements.h"
 #include "declarations/ifu/tdcheck.h"
 #include "print/job/printjob.h"
@@ -49,7 +49,7 @@ protected:
                   "[2561T-BENEF]\r\nZC=R114;< >;R115\r\nZI=R134\r\nZJ=R135\r\n2CK=R237\r\n2EE=R226\r\n");
         rcm.close();
         // The letter prints its own page into the job, so the job shows where it comes.
-        kvb::InstallPartyLetterPrinter([this](const kvb::PartyLetter& letter) {
+        kvb::InstallIntervLetterPrinter([this](const kvb::IntervLetter& letter) {
             letters.append(letter.templateName + "|" + QString::number(letter.numInterv) + "|" + letter.mergeParameter);
             kvb::NewPrintPage();
             kvb::PrintJobText({0, 0, 10, 10}, "LETTRE " + QString::number(letter.numInterv), 0);
@@ -59,7 +59,7 @@ protected:
 
     void TearDown() override
     {
-        kvb::InstallPartyLetterPrinter(nullptr);
+        kvb::InstallIntervLetterPrinter(nullptr);
         kvb::InstallReportLastEntryNo(nullptr);
         kvbtest::StopPrintEngine();
         TdFileTest::TearDown();

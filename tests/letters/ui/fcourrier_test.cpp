@@ -1,6 +1,6 @@
 #include "letters/ui/fcourrier.h"
 
-#include "core/dialogs/partyletterprinter.h"
+#include "core/dialogs/intervletterprinter.h"
 #include "letters/ui/lettermenucommands.h"
 #include "letters/ui/startletterforcpt.h"
 #include "platform/ui/forms.h"
@@ -178,7 +178,7 @@ TEST_F(FCourrierTest, AYearlyCoveringLetterForABeneficiaryPrintsIntoTheOpenJob)
     const qint32 party = qint32(platform::CLng(db.OpenRecordset("SELECT MAX(NUM) AS N FROM INTERV").Value(u"N")));
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
     kvb::OpenPrintJob(QStringLiteral("Déclarations annuelles 2561-TER"));
-    kvb::PrintPartyLetter({QStringLiteral("81 - Accompagnement 2561-TER"), party, QStringLiteral("IFU=2024")});
+    kvb::PrintIntervLetter({QStringLiteral("81 - Accompagnement 2561-TER"), party, QStringLiteral("IFU=2024")});
     kvb::ClosePrintJob();
     kvbtest::RecordingSink sink;
     kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);

@@ -1,7 +1,7 @@
-#include "letters/ui/partyletter.h"
+#include "letters/ui/intervletter.h"
 
 #include "core/dialogs/chosenaddressee.h"
-#include "core/dialogs/partyletterprinter.h"
+#include "core/dialogs/intervletterprinter.h"
 #include "letters/ui/fcourrier.h"
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/lettermenucommands.h"
@@ -16,7 +16,7 @@ namespace kvb::letters {
 namespace {
 
 // Only a template the office has is printed: the editor would otherwise print a blank letter.
-void partyletterRtf(FCourrierRTF& editor, const PartyLetter& letter)
+void intervletterRtf(FCourrierRTF& editor, const IntervLetter& letter)
 {
     const QString path = RtfLettersPath(QStringLiteral("Lettres-types\\") + letter.templateName + QStringLiteral(".rtf"));
     if (QFileInfo::exists(platform::MapPath(path))) {
@@ -27,14 +27,14 @@ void partyletterRtf(FCourrierRTF& editor, const PartyLetter& letter)
             editor.doExecFusion(letter.mergeParameter);
             editor.doPrint(false);
             editor.doSetModified(false);
-            // The user's next merge in the editor is not addressed to this party.
+            // The user's next merge in the editor is not addressed to this person.
             editor.gNumIntervFusion = 0;
         }
     }
     ChosenAddressee().chosen = false;
 }
 
-void partyletterRichText(const PartyLetter& letter)
+void intervletterRichText(const IntervLetter& letter)
 {
     if (auto* open = platform::ui::FindForm<FCourrier>(); open != nullptr && !open->Unload())
         return;
@@ -50,13 +50,13 @@ void partyletterRichText(const PartyLetter& letter)
 
 } // namespace
 
-void InstallPartyLetterPrinting()
+void InstallIntervLetterPrinting()
 {
-    InstallPartyLetterPrinter([](const PartyLetter& letter) {
+    InstallIntervLetterPrinter([](const IntervLetter& letter) {
         if (FCourrierRTF* editor = LoadedFCourrierRTF(); editor != nullptr && editor->bLoaded)
-            partyletterRtf(*editor, letter);
+            intervletterRtf(*editor, letter);
         else
-            partyletterRichText(letter);
+            intervletterRichText(letter);
     });
 }
 
