@@ -4,6 +4,7 @@
 #include "accounts/records/cptkinds.h"
 #include "core/records/maindb.h"
 #include "farm/cadastral/cadastralrevisionrun.h"
+#include "farm/ui/dajust.h"
 #include "farm/ui/dcommu.h"
 #include "farm/ui/ddenrees.h"
 #include "farm/ui/ddepart.h"
@@ -83,6 +84,7 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
     });
     commands.Add(farmmenuArray, int(MenuFermItem::RevenusCadastraux),
                  [](int) { RunCadastralRevision(QStringLiteral("Indexation des revenus cadastraux...")); });
+    commands.Add(farmmenuArray, int(MenuFermItem::Ajustements), [](int) { ShowAdjustments(); });
 }
 
 } // namespace kvb::farm
