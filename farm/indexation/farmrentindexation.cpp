@@ -100,11 +100,12 @@ QList<qint32> indexationLeasesDatedAt(const QString& field, const QString& when)
     return leases;
 }
 
-void indexationRestore(qint32 num, FarmIndexationKind kind)
+// False when the lease is gone.
+bool indexationRestore(qint32 num, FarmIndexationKind kind)
 {
     std::optional<FarmLease> lease = ReadFarmLease(MainDb(), num);
     if (!lease)
-        return;
+        return false;
     if (kind == FarmIndexationKind::Fermages) {
         QStringList sets;
         QList<Variant> values;
@@ -119,11 +120,12 @@ void indexationRestore(qint32 num, FarmIndexationKind kind)
         values.append(date.isValid() ? Variant(date.addMonths(-12)) : Variant::Null());
         values.append(num);
         MainDb().Execute(QStringLiteral("UPDATE BAILFERM SET ") + sets.join(u',') + QStringLiteral(" WHERE NUM=?"), values, dbFailOnError);
-        return;
+        return true;
     }
     MainDb().Execute(QStringLiteral("UPDATE BAILFERM SET LOYERHAB=ANCLOYERHAB, INDICE=ANCINDICE, LOYERANT=ANCLOYERANT, "
                                     "DTINDEXHAB=ANCDTINDEXHAB WHERE NUM=?"),
                      {num}, dbFailOnError);
+    return true;
 }
 
 } // namespace
@@ -330,12 +332,13 @@ int UndoFarmIndexation(FarmIndexationKind kind, const QString& when)
                                      : indexationLeasesDatedAt(kind == FarmIndexationKind::Fermages ? QStringLiteral("DTINDEX")
                                                                                                      : QStringLiteral("DTINDEXHAB"),
                                                                when.trimmed());
+    int restored = 0;
     platform::db::RunInTransaction([&] {
         for (qint32 num : leases)
-            indexationRestore(num, kind);
+            restored += indexationRestore(num, kind) ? 1 : 0;
         WritePref(indexationPref(kind), QString());
     });
-    return int(leases.size());
+    return restored;
 }
 
 } // namespace kvb::farm

@@ -86,8 +86,8 @@ TEST_F(FarmCallsTest, EveryKindGivesItsCall)
     addInvoiceLine("TVA", "TVA", 10);
     addInvoiceLine("T", "SAINT-JEAN", 80);
     addInvoiceLine("T", "AJUSTEMENT", 5);
-    addInvoiceLine("H", "Part locataire", 12);
-    addInvoiceLine("H", "TVA sur part", 2.4);
+    addInvoiceLine("H", "Honoraires locataire", 12);
+    addInvoiceLine("H", "TVA sur honoraires", 2.4);
     addInvoiceLine("A", "Acomptes", -500);
     addInvoiceLine("HD", "Ajustement", 7);
     kvb::farm::GenAppelsFerm(lease, "03/2024");

@@ -74,6 +74,20 @@ TEST_F(LeaseInvoiceTest, QuarterlyMoneyRentAndItsBalanceInvoice)
     EXPECT_TRUE(invoice("04/2024").isEmpty()) << "not an invoicing month";
 }
 
+TEST_F(LeaseInvoiceTest, TheBalanceInvoiceDeductsTheAdvancesReceived)
+{
+    set("QTDEN1=0");
+    db.Execute("INSERT INTO APPELSFERM (NUMBAIL, CODE, PERIODE, LIB, MT, ORI, ORDRE) "
+               "VALUES (?, 'A09/2024', '202409', 'ACOMPTE RECU - SEPTEMBRE 2024', 0, 2, 6)",
+               {lease});
+    const qint32 advance = lastNum("APPELSFERM");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, NUMLF) VALUES (1, #2024-09-20#, ?, 300, ?)", {tenant, advance});
+    EXPECT_EQ(invoice("12/2024"), QStringList{"A|ACOMPTE RECU - SEPTEMBRE 2024|0|0|-300"});
+    EXPECT_EQ(number("SELECT MT FROM APPELSFERM WHERE NUM=?", {advance}), 300) << "the advance call takes the amount received";
+    EXPECT_EQ(QueryRows(db, "SELECT LIB, MT FROM APPELSFERM WHERE PERIODE='202412'"),
+              QStringList{"ACOMPTE RECU - DÉCEMBRE 2024|-300"});
+}
+
 TEST_F(LeaseInvoiceTest, FractionsShareTheYearBetweenPeriods)
 {
     setPrefs({{166, "1"}});
