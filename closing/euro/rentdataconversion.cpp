@@ -6,6 +6,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "farm/invoices/farmcalls.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
@@ -200,6 +201,20 @@ void rentdataRentLeases()
     }
 }
 
+// The calls of each invoiced period follow the converted invoice lines, latest period first.
+void rentdataFarmCalls(qint32 lease)
+{
+    QStringList periods;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT PERIODE FROM FACTFERM WHERE NUMBAIL=? GROUP BY PERIODE ORDER BY PERIODE DESC"),
+        platform::db::dbOpenSnapshot, {lease});
+    for (; !rs.Eof(); rs.MoveNext())
+        periods.append(EuroFieldText(rs, QStringLiteral("PERIODE")));
+    rs.Close();
+    for (const QString& period : periods)
+        farm::GenAppelsFerm(lease, period.right(2) + u'/' + period.left(4));
+}
+
 void rentdataFarmLeases()
 {
     QStringList fields;
@@ -221,6 +236,7 @@ void rentdataFarmLeases()
     rs.Close();
     for (auto& [num, quantities] : leases) {
         rentdataConvert(QStringLiteral("APPELSFERM"), {QStringLiteral("MT")}, QStringLiteral(" WHERE NUMBAIL=?"), {num});
+        rentdataFarmCalls(num);
         quantities.append(num);
         MainDb().Execute(QStringLiteral("UPDATE BAILFERM SET QTDEN1=?, QTDEN2=?, QTDEN3=?, QTDEN4=?, QTDEN5=?, QTDEN6=? "
                                         "WHERE NUM=?"),

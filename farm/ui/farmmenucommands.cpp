@@ -4,9 +4,11 @@
 #include "accounts/records/cptkinds.h"
 #include "core/records/maindb.h"
 #include "farm/cadastral/cadastralrevisionrun.h"
+#include "farm/ui/dajust.h"
 #include "farm/ui/dcommu.h"
 #include "farm/ui/ddenrees.h"
 #include "farm/ui/ddepart.h"
+#include "farm/ui/dindexferm.h"
 #include "farm/ui/dindiceferm.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/ui/dindice.h"
@@ -83,6 +85,13 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
     });
     commands.Add(farmmenuArray, int(MenuFermItem::RevenusCadastraux),
                  [](int) { RunCadastralRevision(QStringLiteral("Indexation des revenus cadastraux...")); });
+    commands.Add(farmmenuArray, int(MenuFermItem::IndexationFermages), [services](int) {
+        RunFarmIndexation(1, QStringLiteral("Indexation des fermages..."), services.indexStore);
+    });
+    commands.Add(farmmenuArray, int(MenuFermItem::IndexationLoyersHabitation), [services](int) {
+        RunFarmIndexation(2, QStringLiteral("Indexation des loyers d'habitation..."), services.indexStore);
+    });
+    commands.Add(farmmenuArray, int(MenuFermItem::Ajustements), [](int) { ShowAdjustments(); });
 }
 
 } // namespace kvb::farm

@@ -1,6 +1,7 @@
 // The "Fermages" menu entries (MenuFerm) built so far: the reference dialogs (departments,
 // commodities, communes, departmental indices), the owner and tenant account windows, the INSEE
-// rent indices and the cadastral income revision, all behind the menu's guard (both farm classes
+// rent indices, the farm and housing rent indexations, the cadastral income revision and the
+// adjustments, all behind the menu's guard (both farm classes
 // need their account window). The entries of later farm features register here too and stay
 // disabled until then.
 #pragma once
@@ -21,7 +22,10 @@ enum class MenuFermItem {
     ComptesLocataires = 6,
     IndicesDepartementaux = 24,
     IndicesInsee = 25,
+    IndexationFermages = 27,
+    IndexationLoyersHabitation = 28,
     RevenusCadastraux = 29,
+    Ajustements = 31,
 };
 
 struct FarmMenuServices {

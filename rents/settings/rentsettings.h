@@ -25,6 +25,7 @@ struct RentSettings {
     int roundCrl = 0;
     int roundCharges = 0;
     int prorataMethod = 0;     // parameter 83: 1 months of 30 days, else exact days
+    int landFeesToTenant = 0;  // parameter 115: not 0 charges the farm land-tax fees wholly to the tenant
     // General management-fee rates, as stored (parameters 338, 70, 71, 72, 73, 182, 183).
     QString feeAll;
     QString feeRent;

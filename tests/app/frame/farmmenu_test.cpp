@@ -16,9 +16,9 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     start();
     platform::ui::MenuArray* menu = frame->Menu(QStringLiteral("MenuFerm"));
     ASSERT_NE(menu, nullptr);
-    for (const int built : {1, 2, 3, 5, 6, 24, 25, 29})
+    for (const int built : {1, 2, 3, 5, 6, 24, 25, 27, 28, 29, 31})
         EXPECT_TRUE(menu->Enabled(built)) << built;
-    for (const int later : {0, 8, 9, 10, 27, 28, 31})
+    for (const int later : {0, 8, 9, 10})
         EXPECT_FALSE(menu->Enabled(later)) << later;
 
     if (kvb::FindClassEntry(QStringLiteral("4113")) == 0 || kvb::FindClassEntry(QStringLiteral("4114")) == 0) {

@@ -190,6 +190,24 @@ TEST_F(EuroRentDataTest, FarmInvoiceLinesSettledPerLeaseAndCode)
                            "2|H|1524,49|8|121,96", "3|TVA|0|0|15,25", "3|TVA|0|0|15,24", "3|TVA|0|0|15,24"}));
 }
 
+TEST_F(EuroRentDataTest, FarmCallsFollowTheConvertedInvoiceLines)
+{
+    db.Execute("INSERT INTO BAILFERM (NOBAIL, NUMLOC, PERFACT, TYPEBAIL) VALUES ('000001', 7, 3, 0)");
+    const qint32 lease = qint32(value("SELECT MAX(NUM) FROM BAILFERM").number());
+    farmLine(lease, "F", 0, 0, 1000);
+    farmLine(lease, "DB", 0, 0, 100);
+    db.Execute("INSERT INTO APPELSFERM (NUMBAIL, CODE, PERIODE, LIB, MT, ORI, ORDRE) "
+               "VALUES (?, 'F01/2001', '200101', 'FERMAGE TRIMESTRIEL - JANVIER 2001', 1100, 1, 1)",
+               {lease});
+    const qint32 paid = qint32(value("SELECT MAX(NUM) FROM APPELSFERM").number());
+    db.Execute("INSERT INTO ECR (NOECR, NUMCPT, MT, NUMLF) VALUES (1, 7, -500, ?)", {paid});
+    kvb::ConvertRentDataToEuro();
+    EXPECT_EQ(QueryRows(db, "SELECT NUM, CODE, LIB, MT, ORI FROM APPELSFERM ORDER BY ORDRE"),
+              (QStringList{QString::number(paid) + "|F01/2001|FERMAGE TRIMESTRIEL - JANVIER 2001|152,45|1",
+                           QString::number(paid + 1) + "|DB01/2001|CRDB - JANVIER 2001|15,24|1"}))
+        << "the paid call keeps its number and takes the converted amount";
+}
+
 TEST_F(EuroRentDataTest, LeasesLotsAndFarmCommodities)
 {
     db.Execute("INSERT INTO BAIL (LOYER, CH, CAUTION, PERIODICITE) VALUES (3000, 100, '6000', 0)");
