@@ -160,6 +160,8 @@ void DeleteFarmLease(platform::db::Database db, qint32 num)
 {
     platform::db::RunInTransaction([&] {
         db.Execute(QStringLiteral("DELETE * FROM FACTSANSTF WHERE NUMBAIL=?"), {num}, platform::db::dbFailOnError);
+        db.Execute(QStringLiteral("DELETE * FROM IMPOT WHERE NUMBAIL=?"), {num}, platform::db::dbFailOnError);
+        db.Execute(QStringLiteral("DELETE * FROM PARCELLE WHERE NUMBAIL=?"), {num}, platform::db::dbFailOnError);
         db.Execute(QStringLiteral("DELETE * FROM BAILFERM WHERE NUM=?"), {num}, platform::db::dbFailOnError);
     });
 }

@@ -74,16 +74,35 @@ TEST_F(FarmLeaseTest, AFailedSaveLeavesTheLeaseAndItsRowsAsTheyWere)
     EXPECT_EQ(number("SELECT COUNT(*) FROM BAILFERM WHERE REF='NOUVEAU'"), 0);
 }
 
-TEST_F(FarmLeaseTest, DeletingALeaseKeepsItsLandTaxRowsParcelsAndInvoices)
+TEST_F(FarmLeaseTest, DeletingALeaseTakesItsLandTaxRowsAndParcelsAndKeepsItsInvoices)
 {
     const qint32 commune = addCommune("012", "SAINT-JEAN");
     const qint32 num = addLease("00001");
     addLandTax(num, commune, 500);
     addParcel(num, commune, 500);
+    const qint32 other = addLease("00002");
+    addLandTax(other, commune, 300);
     db.Execute("INSERT INTO FACTSANSTF (NUMBAIL, PERIODE) VALUES (?, '202603')", {num});
+    db.Execute("INSERT INTO FACTFERM (NUMBAIL) VALUES (?)", {num});
     kvb::farm::DeleteFarmLease(db, num);
-    EXPECT_EQ(count("BAILFERM"), 0);
+    EXPECT_EQ(count("BAILFERM"), 1);
     EXPECT_EQ(count("FACTSANSTF"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IMPOT WHERE NUMBAIL=?", {num}), 0);
+    EXPECT_EQ(count("IMPOT"), 1) << "the other lease keeps its rows";
+    EXPECT_EQ(count("PARCELLE"), 0);
+    EXPECT_EQ(count("FACTFERM"), 1);
+}
+
+TEST_F(FarmLeaseTest, AFailedDeletionLeavesTheLeaseWhole)
+{
+    const qint32 commune = addCommune("012", "SAINT-JEAN");
+    const qint32 num = addLease("00001");
+    addLandTax(num, commune, 500);
+    addParcel(num, commune, 500);
+    kvbtest::InjectFault(db, "BEFORE DELETE ON PARCELLE");
+    EXPECT_ANY_THROW(kvb::farm::DeleteFarmLease(db, num));
+    kvbtest::DropFault(db);
+    EXPECT_EQ(count("BAILFERM"), 1);
     EXPECT_EQ(count("IMPOT"), 1);
     EXPECT_EQ(count("PARCELLE"), 1);
 }
