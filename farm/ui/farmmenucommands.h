@@ -1,4 +1,4 @@
-// The "Fermages" menu entries (MenuFerm) built so far: the reference dialogs (departments,
+// The "Fermages" menu entries (MenuFerm) built so far: the farm-lease window, the reference dialogs (departments,
 // commodities, communes, departmental indices), the owner and tenant account windows, the INSEE
 // rent indices and the cadastral income revision, all behind the menu's guard (both farm classes
 // need their account window). The entries of later farm features register here too and stay
@@ -14,6 +14,7 @@ namespace kvb::farm {
 
 // The rows of the "Fermages" menu (MenuFerm) that have a handler.
 enum class MenuFermItem {
+    Baux = 0,
     Departements = 1,
     Denrees = 2,
     Communes = 3,
