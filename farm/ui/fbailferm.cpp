@@ -9,6 +9,7 @@
 #include "core/ui/forms/navkeys.h"
 #include "core/ui/forms/navkeywiring.h"
 #include "farm/reference/commodities.h"
+#include "farm/leases/farmleasegrids.h"
 #include "farm/leases/farmleaserules.h"
 #include "farm/reference/departments.h"
 #include "farm/ui/keypadcomma.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int fbailfermTabGeneral = 0;
 constexpr int fbailfermTabCount = 3;
+constexpr int fbailfermTabParcels = 7;
 constexpr int fbailfermFirstDue = 27;
 constexpr int fbailfermTenant = 2;
 constexpr int fbailfermOwner = 3;
@@ -67,8 +69,14 @@ FBailFerm::FBailFerm()
                         QStringLiteral("Enregistrer"), QStringLiteral("Courrier"), QStringLiteral(" Supprimer"), QStringLiteral("Fiche"),
                         QStringLiteral("Imprimer")}),
       SSTab1(new QTabWidget(PictFiche)),
+      GridImpot(new QTableWidget),
+      GridParcelle(new QTableWidget),
+      landTax(new LandTaxGrid(*this, *GridImpot, [this] { SetModified(true); })),
+      parcels(new ParcelGrid(*this, *GridParcelle, [this] { SetModified(true); })),
       wiring_(new NavKeyWiring(*this, this))
 {
+    GridImpot->setObjectName(QStringLiteral("GridImpot"));
+    GridParcelle->setObjectName(QStringLiteral("GridParcelle"));
     auto* layout = new QVBoxLayout(PictFiche);
     layout->addWidget(buildHeader());
     layout->addWidget(SSTab1, 1);
@@ -76,162 +84,28 @@ FBailFerm::FBailFerm()
     SSTab1->addTab(buildGeneral(), QStringLiteral("Généralités"));
     SSTab1->addTab(buildAdjustments(), QStringLiteral("Ajustements && Habitation"));
     SSTab1->addTab(buildNotice(), QStringLiteral("Avis d'échéance"));
+    // Positions 3 to 6 (the invoices and three never shown) keep "Parcelles" at position 7.
+    for (int tab = 3; tab < fbailfermTabParcels; ++tab) {
+        SSTab1->addTab(new QWidget, QString());
+        SSTab1->setTabVisible(tab, false);
+    }
+    SSTab1->addTab(buildParcels(), QStringLiteral("Parcelles"));
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { changeTab(tab); });
     for (int index = 0; index < 8; ++index)
         connect(&Combo1[index], &QComboBox::activated, this, [this] {
             applyCombos();
             SetModified(true);
         });
-    connect(&Check1[0], &QCheckBox::toggled, this, [this] {
-        if (!loading_)
+    for (int index = 0; index < 2; ++index) {
+        connect(&Check1[index], &QCheckBox::toggled, this, [this, index](bool checked) {
+            if (loading_)
+                return;
             SetModified(true);
-    });
-    TypeKeypadComma(*this);
-}
-
-QLineEdit* FBailFerm::addBox(int index, const QString& tag)
-{
-    auto* box = new QLineEdit;
-    box->setObjectName(QStringLiteral("Text1_%1").arg(index));
-    box->setProperty("Tag", tag);
-    box->installEventFilter(wiring_);
-    box->installEventFilter(this);
-    Text1.Add(index, box);
-    WatchBox(*box);
-    return box;
-}
-
-QComboBox* FBailFerm::addCombo(int index, const QStringList& entries)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(QStringLiteral("Combo1_%1").arg(index));
-    combo->addItems(entries);
-    combo->installEventFilter(wiring_);
-    Combo1.Add(index, combo);
-    return combo;
-}
-
-QWidget* FBailFerm::buildHeader()
-{
-    auto* header = new QWidget;
-    auto* grid = new QGridLayout(header);
-    auto row = [grid](int r, int c, const QString& caption, QWidget* widget) {
-        grid->addWidget(new QLabel(caption), r, c);
-        grid->addWidget(widget, r, c + 1);
-    };
-    row(0, 0, QStringLiteral("N° de bail"), addBox(0, QStringLiteral("NOBAIL;UCASE")));
-    row(0, 2, QStringLiteral("Réf."), addBox(1, QStringLiteral("REF;UCASE")));
-    row(0, 4, QStringLiteral("Type"), addCombo(7, {QStringLiteral("Fermage"), QStringLiteral("Chasse"), QStringLiteral("Rente viagère")}));
-    row(1, 0, QStringLiteral("Locataire"), addBox(fbailfermTenant, QStringLiteral("NUMLOC")));
-    row(2, 0, QStringLiteral("Propriétaire"), addBox(fbailfermOwner, QStringLiteral("NUMPROP")));
-    row(1, 2, QStringLiteral("Date de signature "), addBox(32, QStringLiteral("DTSIGN")));
-    row(2, 2, QStringLiteral("Date de début de bail"), addBox(4, QStringLiteral("DTDEB")));
-    row(2, 4, QStringLiteral("Fin de bail"), addBox(5, QStringLiteral("DTFIN")));
-    auto* ended = new QCheckBox(QStringLiteral("Terminé"));
-    ended->setObjectName(QStringLiteral("Check1_0"));
-    Check1.Add(0, ended);
-    grid->addWidget(ended, 1, 4);
-    return header;
-}
-
-QWidget* FBailFerm::buildGeneral()
-{
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Périodicité")), 0, 0);
-    grid->addWidget(addCombo(0, {QStringLiteral("Annuelle"), QStringLiteral("Semestrielle"), QStringLiteral("3 fois par an"),
-                                 QStringLiteral("Trimestrielle")}),
-                    0, 1);
-    dueLabel_ = new QLabel(QStringLiteral("Echéance"));
-    grid->addWidget(dueLabel_, 0, 2);
-    auto* dues = new QHBoxLayout;
-    for (int due = 0; due < 4; ++due)
-        dues->addWidget(addBox(fbailfermFirstDue + due, QString()));
-    grid->addLayout(dues, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Taxes")), 1, 0);
-    grid->addWidget(addCombo(1, {QStringLiteral("CRDB"), QStringLiteral("TVA"), QStringLiteral("Non")}), 1, 1);
-    dtDebDbLabel_ = new QLabel(QStringLiteral("A partir de"));
-    grid->addWidget(dtDebDbLabel_, 1, 2);
-    grid->addWidget(addBox(8, QStringLiteral("DTDEBDB")), 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Taxes foncières   - Périodicité")), 2, 0);
-    grid->addWidget(addCombo(5, {QStringLiteral("A chaque échéance"), QStringLiteral("Annuellement")}), 2, 1);
-    moisImpotLabel_ = new QLabel(QStringLiteral("Mois"));
-    grid->addWidget(moisImpotLabel_, 2, 2);
-    grid->addWidget(addBox(7, QStringLiteral("MOISIMPOT")), 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Date de la dernière indexation")), 3, 0);
-    grid->addWidget(addBox(9, QStringLiteral("DTINDEX")), 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Encaissement et relance")), 4, 0);
-    grid->addWidget(addCombo(2, {QStringLiteral("Non"), QStringLiteral("Oui")}), 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Part locataire des honoraires")), 4, 2);
-    grid->addWidget(addBox(10, QStringLiteral("HONOLOC")), 4, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Département")), 5, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Fermage (Denrée/Loyer)")), 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Qté/Prix")), 5, 2);
-    for (int line = 0; line < 6; ++line) {
-        auto* dep = new QComboBox;
-        dep->setObjectName(QStringLiteral("ComboDep_%1").arg(line));
-        dep->installEventFilter(wiring_);
-        ComboDep.Add(line, dep);
-        auto* den = new QComboBox;
-        den->setObjectName(QStringLiteral("ComboDen_%1").arg(line));
-        den->installEventFilter(wiring_);
-        ComboDen.Add(line, den);
-        grid->addWidget(dep, 6 + line, 0);
-        grid->addWidget(den, 6 + line, 1);
-        grid->addWidget(addBox(11 + line, QStringLiteral("QTDEN%1").arg(line + 1)), 6 + line, 2);
-        connect(dep, &QComboBox::activated, this, [this, line] {
-            fillCommodities(line);
-            SetModified(true);
+            if (index == 1 && checked)
+                Synchro();
         });
-        connect(den, &QComboBox::activated, this, [this] { SetModified(true); });
     }
-    // Hidden: built from the due-date boxes.
-    addBox(6, QStringLiteral("MOISFACT"))->hide();
-    addBox(31, QStringLiteral("JOURSFACT"))->hide();
-    grid->setRowStretch(12, 1);
-    return page;
-}
-
-QWidget* FBailFerm::buildAdjustments()
-{
-    auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
-    adjustFLabel_ = new QLabel(QStringLiteral("Montant"));
-    adjustTLabel_ = new QLabel(QStringLiteral("Montant"));
-    form->addRow(new QLabel(QStringLiteral("Ajustement 'FERMAGE'")));
-    form->addRow(QStringLiteral("Libellé"), addBox(17, QStringLiteral("LIBAJUSTF;UCASE")));
-    form->addRow(adjustFLabel_, addBox(18, QStringLiteral("MTAJUSTF")));
-    form->addRow(new QLabel(QStringLiteral("Ajustement 'TAXES FONCIERES'")));
-    form->addRow(QStringLiteral("Libellé"), addBox(19, QStringLiteral("LIBAJUSTT;UCASE")));
-    form->addRow(adjustTLabel_, addBox(20, QStringLiteral("MTAJUSTT")));
-    form->addRow(new QLabel(QStringLiteral("Ajustement 'HORS DECLARATION'")));
-    form->addRow(QStringLiteral("Libellé"), addBox(36, QStringLiteral("LIBAJUSTHD;UCASE")));
-    form->addRow(QStringLiteral("Montant"), addBox(37, QStringLiteral("MTAJUSTHD")));
-    form->addRow(new QLabel(QStringLiteral("Habitation")));
-    form->addRow(QStringLiteral("Loyer annuel"), addBox(21, QStringLiteral("LOYERHAB")));
-    form->addRow(QStringLiteral("Ancien loyer"), addBox(22, QStringLiteral("LOYERANT")));
-    form->addRow(QStringLiteral("Indice I.R.L.  utilisé (N/AAAA)"), addBox(23, QStringLiteral("INDICE")));
-    form->addRow(QStringLiteral("Date dernière indexation"), addBox(26, QStringLiteral("DTINDEXHAB")));
-    form->addRow(QStringLiteral("Taxe"), addCombo(3, {QStringLiteral("CRDB"), QStringLiteral("TVA"), QStringLiteral("Non")}));
-    form->addRow(QStringLiteral("Loyer indexable"), addCombo(4, {QStringLiteral("Oui"), QStringLiteral("Non")}));
-    form->addRow(new QLabel(QStringLiteral("Dégrèvement 'jeune agriculteur' :")));
-    form->addRow(QStringLiteral("Jusqu'à (MM/AAAA)"), addBox(34, QStringLiteral("DTFINJA")));
-    form->addRow(QStringLiteral("Pourcentage"), addBox(35, QStringLiteral("PRCJA")));
-    return page;
-}
-
-QWidget* FBailFerm::buildNotice()
-{
-    auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
-    splitLabel_ = new QLabel(QStringLiteral("Fractionnement du fermage"));
-    auto* split = new QHBoxLayout;
-    split->addWidget(addCombo(6, {QString(), QStringLiteral("Fractionnement particulier")}));
-    split->addWidget(addBox(24, QStringLiteral("FRACTION")));
-    form->addRow(splitLabel_, split);
-    form->addRow(QStringLiteral("Période conversion monnaie"), addBox(25, QStringLiteral("PERCONV")));
-    form->addRow(QStringLiteral("Notes"), addBox(33, QStringLiteral("MEMO2")));
-    return page;
+    TypeKeypadComma(*this);
 }
 
 void FBailFerm::OnLoad()
@@ -394,6 +268,9 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         for (int index = 0; index < 8; ++index)
             Combo1[index].setCurrentIndex(int(platform::Val(platform::CStr(GetField(rs, QString::fromLatin1(fbailfermComboFields[index]))))));
         Check1[0].setChecked(platform::Val(platform::CStr(GetField(rs, QStringLiteral("TERMINE")))) != 0);
+        Check1[1].setChecked(platform::Val(platform::CStr(GetField(rs, QStringLiteral("SYNCHRO1")))) != 0);
+        landTax->Fill(lease_ ? lease_->landTax : std::vector<LandTaxRow>{}, Check1[1].isChecked());
+        parcels->Fill(lease_ ? lease_->parcels : std::vector<Parcel>{});
         applyCombos();
         SetProp(qint32(platform::Val(platform::CStr(GetField(rs, QStringLiteral("NUMPROP"))))));
         SetLoc(qint32(platform::Val(platform::CStr(GetField(rs, QStringLiteral("NUMLOC"))))));
@@ -431,6 +308,9 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         for (int index : Text1.Indices())
             Text1[index].clear();
         Check1[0].setChecked(false);
+        Check1[1].setChecked(false);
+        landTax->Fill({}, false);
+        parcels->Fill({});
         for (int index = 0; index < 8; ++index)
             Combo1[index].setCurrentIndex(0);
         Combo1[1].setCurrentIndex(2);
@@ -477,10 +357,17 @@ bool FBailFerm::save()
     QWidget* control = nullptr;
     if (!ValidTab(currentTab_, prompt, control))
         return refuse(prompt, control);
+    if (!landTax->EditClose() || !parcels->EditClose())
+        return false;
+    if (Check1[1].isChecked())
+        Synchro();
     FarmLease lease = lease_ && !IsNew() ? *lease_ : FarmLease{};
     for (int index = 0; index < 8; ++index)
         lease.SetField(QString::fromLatin1(fbailfermComboFields[index]), Combo1[index].currentIndex());
     lease.SetField(QStringLiteral("TERMINE"), Check1[0].isChecked() ? 1 : 0);
+    lease.SetField(QStringLiteral("SYNCHRO1"), Check1[1].isChecked() ? 1 : 0);
+    lease.landTax = landTax->Rows();
+    lease.parcels = parcels->Rows();
     lease.SetField(QStringLiteral("NUMPROP"), gNumProp);
     lease.SetField(QStringLiteral("NUMLOC"), gNumLoc);
     for (int index : Text1.Indices()) {
@@ -516,6 +403,8 @@ void FBailFerm::changeTab(int tab)
 {
     if (loading_ || tab == currentTab_)
         return;
+    if (currentTab_ == fbailfermTabParcels && Check1[1].isChecked())
+        Synchro();
     QString prompt;
     QWidget* control = nullptr;
     if (!ValidTab(currentTab_, prompt, control)) {
@@ -533,6 +422,11 @@ void FBailFerm::changeTab(int tab)
         SSTab1->setCurrentIndex(left);
         SSTab1->blockSignals(false);
     }
+}
+
+void FBailFerm::Synchro()
+{
+    landTax->Fill(SynchronisedLandTax(landTax->Rows(), parcels->Rows()), true);
 }
 
 void FBailFerm::ToolbarAction(int index)

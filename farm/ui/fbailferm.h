@@ -1,11 +1,13 @@
 // The farm-lease window FBailFerm: the list of all farm leases with their owner and tenant, and
-// the record of one on tabs ("Généralités", "Ajustements && Habitation", "Avis d'échéance"),
+// the record of one on tabs ("Généralités" with the land-tax rows, "Ajustements && Habitation",
+// "Avis d'échéance", "Parcelles"),
 // its field rules as boxes are left and before a tab is left or the lease saved; a tab change
 // saves a modified lease. The lease is saved whole (lease row, land-tax rows, parcels) in one
 // transaction, so a failure leaves the stored lease as it was and the screen as typed.
 #pragma once
 
 #include "farm/leases/farmlease.h"
+#include "farm/ui/farmleasegrid.h"
 #include "rents/ui/recordwindow.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <optional>
 
 namespace kvb {
@@ -30,10 +33,14 @@ public:
     platform::ui::ControlArray<QLineEdit> Text1;
     // 0 PERFACT, 1 TAXE, 2 NINI, 3 TAXEHAB, 4 NONINDEXABLE, 5 FACTIMPOT, 6 IFRAC, 7 TYPEBAIL.
     platform::ui::ControlArray<QComboBox> Combo1;
-    platform::ui::ControlArray<QCheckBox> Check1;   // 0 TERMINE
+    platform::ui::ControlArray<QCheckBox> Check1;   // 0 TERMINE, 1 SYNCHRO1
     platform::ui::ControlArray<QComboBox> ComboDep; // the six rent lines' departments
     platform::ui::ControlArray<QComboBox> ComboDen; // their commodities or money kinds
     QTabWidget* SSTab1;
+    QTableWidget* GridImpot;    // the land-tax rows, tab "Généralités"
+    QTableWidget* GridParcelle; // the parcels, tab "Parcelles"
+    LandTaxGrid* landTax;
+    ParcelGrid* parcels;
 
     qint32 gNumProp = 0;
     qint32 gNumLoc = 0;
@@ -47,6 +54,8 @@ public:
     void SetProp(qint32 num);
     void SetLoc(qint32 num);
     void FicheKill() override;
+    // The land-tax rows rebuilt from the parcels (while SYNCHRO1 is checked).
+    void Synchro();
     int CurrentTab() const { return currentTab_; }
 
 protected:
@@ -64,6 +73,7 @@ private:
     QWidget* buildGeneral();
     QWidget* buildAdjustments();
     QWidget* buildNotice();
+    QWidget* buildParcels();
     void fillDepartments();
     void fillCommodities(int line);
     void applyCombos();
