@@ -205,6 +205,57 @@ TEST_F(FBailFermTest, AFailedSaveLeavesTheStoredLeaseWholeAndTheScreenAsTyped)
     EXPECT_TRUE(window.IsModified());
 }
 
+TEST_F(FBailFermTest, LandTaxRowsAndParcelsAreTypedInTheirGridsAndSaved)
+{
+    const qint32 stJean = addCommune("012", "SAINT-JEAN");
+    const qint32 merignac = addCommune("013", "MERIGNAC");
+    const qint32 num = addLease("00001");
+    db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=?, MOISFACT='10' WHERE NUM=?", {tenant, owner, num});
+    FBailFerm& window = open();
+    window.SSCommand1_Click(7);
+    auto typeCells = [](kvb::GridCellEditor& grid, std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            grid.Editor()->setText(QString::fromUtf8(text));
+            grid.MoveForward();
+        }
+    };
+
+    window.landTax->Command_Click(0);
+    typeCells(*window.landTax, {"SAINT", "1000"});
+    window.landTax->Command_Click(0);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Le montant ne peut pas dépasser 999,999.99 !");
+        typeCells(*window.landTax, {"MERIG", "1000000"});
+    }
+    typeCells(*window.landTax, {"250", "", "", "50"});
+    EXPECT_EQ(window.GridImpot->rowCount(), 2);
+    EXPECT_EQ(window.GridImpot->item(1, 1)->text(), "MERIGNAC - 013 (N)");
+
+    window.SSTab1->setCurrentIndex(7);
+    window.parcels->Command_Click(0);
+    typeCells(*window.parcels, {"SAINT", "A", "12", "150", "600", "1", "0", "LES PRES", "T"});
+    EXPECT_EQ(window.GridParcelle->rowCount(), 2) << "Enter past the last column adds a row";
+    typeCells(*window.parcels, {"*", "*", "13", "50", "200"});
+    EXPECT_EQ(window.parcels->Total[0].text(), "200,00");
+    EXPECT_EQ(window.parcels->Total[1].text(), "800,00");
+
+    window.SSCommand1_Click(4);
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IMPOT WHERE NUMBAIL=?", {num}), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT REVENU FROM IMPOT WHERE NUMBAIL=? AND ORDRE=2", {num}), 250);
+    EXPECT_DOUBLE_EQ(number("SELECT PARTCOM FROM IMPOT WHERE NUMBAIL=? AND ORDRE=2", {num}), 50);
+    EXPECT_EQ(number("SELECT NUMCOM FROM IMPOT WHERE NUMBAIL=? AND ORDRE=2", {num}), merignac);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PARCELLE WHERE NUMBAIL=? AND NUMCOM=? AND SECTION='A'", {num, stJean}), 2)
+        << "the second parcel copied its commune and section";
+
+    // Kept in step with the parcels: each commune's revenue is its parcels'.
+    window.Check1[1].setChecked(true);
+    EXPECT_EQ(window.GridImpot->item(0, 2)->text(), "800,00");
+    EXPECT_EQ(window.GridImpot->item(1, 2)->text(), "0,00");
+    EXPECT_EQ(window.GridImpot->item(1, 5)->text(), "50,00");
+}
+
 TEST_F(FBailFermTest, ALeaseWithCallsIsNotDeletedAndOneWithoutGoesWithItsRows)
 {
     const qint32 commune = addCommune("012", "SAINT-JEAN");
