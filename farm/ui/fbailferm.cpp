@@ -4,6 +4,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefnames.h"
 #include "core/records/prefs.h"
+#include "accounts/records/rowvalues.h"
 #include "core/records/records.h"
 #include "core/ui/forms/formplace.h"
 #include "core/ui/forms/navkeys.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
+#include "rents/records/buildings.h"
 #include "rents/ui/rentlaunchers.h"
 
 #include <QEvent>
@@ -36,6 +38,12 @@ constexpr int fbailfermTabParcels = 7;
 constexpr int fbailfermFirstDue = 27;
 constexpr int fbailfermTenant = 2;
 constexpr int fbailfermOwner = 3;
+
+// Every lease with its owner's and tenant's account, in one read.
+const char* const fbailfermListQuery =
+    "SELECT BAILFERM.NUM, BAILFERM.NOBAIL, BAILFERM.MOISFACT, BAILFERM.NUMPROP, BAILFERM.NUMLOC, P.CLASSE AS PROPCLASSE, "
+    "P.NCPT AS PROPNCPT, P.LIB AS PROPLIB, L.CLASSE AS LOCCLASSE, L.NCPT AS LOCNCPT, L.LIB AS LOCLIB "
+    "FROM (BAILFERM LEFT JOIN CPT AS P ON P.NUM=BAILFERM.NUMPROP) LEFT JOIN CPT AS L ON L.NUM=BAILFERM.NUMLOC ORDER BY BAILFERM.NOBAIL";
 
 const QStringList fbailfermPeriodNames = {QStringLiteral("Annuel"), QStringLiteral("Semestriel"), QStringLiteral("3 fois par an"),
                                           QStringLiteral("Trimestriel")};
@@ -60,7 +68,7 @@ QString fbailfermAccountText(qint32 num)
 } // namespace
 
 FBailFerm::FBailFerm()
-    : RentRecordWindow(QStringLiteral("FBailFerm"), QStringLiteral("Liste des BAUX"), QStringLiteral("SELECT * FROM BAILFERM ORDER BY NOBAIL"),
+    : RentRecordWindow(QStringLiteral("FBailFerm"), QStringLiteral("Liste des BAUX"), QString::fromLatin1(fbailfermListQuery),
                        {{"N°Bail", "NOBAIL", 600, true},
                         {"Propriétaire", "NUMPROP", 4150, false},
                         {"Locataire", "NUMLOC", 4150, false},
@@ -229,8 +237,10 @@ QString FBailFerm::field(int index) const
 QString FBailFerm::ListText(const ListColumn& column, const platform::db::Recordset& rs) const
 {
     const QString name = QString::fromLatin1(column.field);
-    if (name == QLatin1String("NUMPROP") || name == QLatin1String("NUMLOC"))
-        return FarmAccountText(MainDb(), qint32(platform::Val(platform::CStr(GetField(rs, name)))));
+    if (name == QLatin1String("NUMPROP"))
+        return RentAccountText(RowText(rs, "PROPCLASSE"), RowText(rs, "PROPNCPT"), RowText(rs, "PROPLIB"));
+    if (name == QLatin1String("NUMLOC"))
+        return RentAccountText(RowText(rs, "LOCCLASSE"), RowText(rs, "LOCNCPT"), RowText(rs, "LOCLIB"));
     return RentRecordWindow::ListText(column, rs);
 }
 
@@ -264,31 +274,33 @@ bool FBailFerm::FicheLoadNewSave(int indic)
             return true;
         loading_ = true;
         lease_ = ReadFarmLease(MainDb(), CurrentNum());
-        const platform::db::Recordset rs = Data1();
+        if (!lease_) {
+            loading_ = false;
+            return true;
+        }
         for (int index = 0; index < 8; ++index)
-            Combo1[index].setCurrentIndex(int(platform::Val(platform::CStr(GetField(rs, QString::fromLatin1(fbailfermComboFields[index]))))));
-        Check1[0].setChecked(platform::Val(platform::CStr(GetField(rs, QStringLiteral("TERMINE")))) != 0);
-        Check1[1].setChecked(platform::Val(platform::CStr(GetField(rs, QStringLiteral("SYNCHRO1")))) != 0);
-        landTax->Fill(lease_ ? lease_->landTax : std::vector<LandTaxRow>{}, Check1[1].isChecked());
-        parcels->Fill(lease_ ? lease_->parcels : std::vector<Parcel>{});
+            Combo1[index].setCurrentIndex(int(lease_->Number(QString::fromLatin1(fbailfermComboFields[index]))));
+        Check1[0].setChecked(lease_->Number(QStringLiteral("TERMINE")) != 0);
+        Check1[1].setChecked(lease_->Number(QStringLiteral("SYNCHRO1")) != 0);
+        landTax->Fill(lease_->landTax, Check1[1].isChecked());
+        parcels->Fill(lease_->parcels);
         applyCombos();
-        SetProp(qint32(platform::Val(platform::CStr(GetField(rs, QStringLiteral("NUMPROP"))))));
-        SetLoc(qint32(platform::Val(platform::CStr(GetField(rs, QStringLiteral("NUMLOC"))))));
+        SetProp(qint32(lease_->Number(QStringLiteral("NUMPROP"))));
+        SetLoc(qint32(lease_->Number(QStringLiteral("NUMLOC"))));
         gFocus = false;
         for (int index : Text1.Indices()) {
             if (index == fbailfermTenant || index == fbailfermOwner || (index >= fbailfermFirstDue && index < fbailfermFirstDue + 4))
                 continue;
             const QString name = field(index);
-            Text1[index].setText(lease_ && (name == QLatin1String("DTDEBDB") || name == QLatin1String("DTFINJA"))
-                                     ? lease_->MonthText(name)
-                                     : platform::CStr(GetField(rs, name)));
+            Text1[index].setText(name == QLatin1String("DTDEBDB") || name == QLatin1String("DTFINJA") ? lease_->MonthText(name)
+                                                                                                     : lease_->Text(name));
             QString prompt;
             ValidControl(prompt, Text1[index]);
         }
         gFocus = true;
         loadDueDates(Text1[6].text(), Text1[31].text());
         for (int line = 0; line < 6; ++line) {
-            const RentLine rent = lease_ ? lease_->Rent(line + 1) : RentLine{};
+            const RentLine rent = lease_->Rent(line + 1);
             ComboDep[line].setCurrentIndex(std::max(0, ComboDep[line].findData(rent.numDep)));
             fillCommodities(line);
             ComboDen[line].setCurrentIndex(std::max(0, ComboDen[line].findData(rent.numDen)));

@@ -171,6 +171,8 @@ TEST_F(FBailFermTest, ATabChangeSavesAModifiedLeaseWithItsRows)
     addLandTax(num, commune, 250);
     addParcel(num, commune, 300);
     FBailFerm& window = open();
+    EXPECT_EQ(window.SSDBGrid1->item(0, 1)->text(), "4114-000007 DUPONT JEAN") << "the list shows both accounts";
+    EXPECT_EQ(window.SSDBGrid1->item(0, 2)->text(), "4113-000042 MARTIN PAUL");
     window.SSCommand1_Click(7);
     type(window, window.Text1[1], "AB");
     EXPECT_TRUE(window.IsModified());
