@@ -28,7 +28,7 @@ TEST_F(FarmLeaseTest, ALeaseIsWrittenAndReadWhole)
     lease.SetMonthText("DTDEBDB", "04/2026");
     lease.SetMonthText("DTFINJA", "");
     lease.landTax = {{commune, 1000}, {commune, 250, 240}};
-    lease.parcels = {{commune, "A", "12", "LES PRES", 150, "T", 600}};
+    lease.parcels = {{commune, "A", "12", "LES PRES", 150, "T", 600}, {commune, "B", "7", QString(60, u'X'), 10, "PRE", 50}};
     const qint32 num = kvb::farm::SaveFarmLease(db, lease);
     ASSERT_GT(num, 0);
     EXPECT_EQ(lease.Num(), num);
@@ -46,8 +46,9 @@ TEST_F(FarmLeaseTest, ALeaseIsWrittenAndReadWhole)
     ASSERT_EQ(read->landTax.size(), 2u);
     EXPECT_DOUBLE_EQ(read->landTax[1].ancRevenu, 240);
     EXPECT_EQ(number("SELECT ORDRE FROM IMPOT WHERE NUMBAIL=? AND REVENU=250", {num}), 2);
-    ASSERT_EQ(read->parcels.size(), 1u);
+    ASSERT_EQ(read->parcels.size(), 2u);
     EXPECT_EQ(read->parcels[0].lieuDit, "LES PRES");
+    EXPECT_EQ(read->parcels[1].lieuDit, QString(50, u'X')) << "a place name keeps its first 50 characters";
 
     // Saved again, the rows are rewritten, not added.
     read->landTax.pop_back();
