@@ -1,6 +1,8 @@
 // The farm-lease window's field rules: each box by its field, the owner and tenant through the
 // account search, and the boxes of a tab in their order.
+#include "accounts/labels/expandlibauto.h"
 #include "accounts/ui/findtiers.h"
+#include "accounts/ui/labels/labelboxes.h"
 #include "farm/leases/farmleaserules.h"
 #include "farm/ui/fbailferm.h"
 #include "core/records/maindb.h"
@@ -89,6 +91,12 @@ bool FBailFerm::ValidControl(QString& prompt, QWidget& control)
             box.setText(check.text);
             rebuildDueDays();
         }
+    } else if ((name == QLatin1String("LIBAJUSTF") || name == QLatin1String("LIBAJUSTT")) && box.text().trimmed().endsWith(u'*')) {
+        // Expanded, then kept in the box so that the user reads it.
+        LineEditLabelBox label(box);
+        ExpandLibAuto(label);
+        box.setFocus();
+        return false;
     } else if (name == QLatin1String("PERCONV")) {
         check = CheckConversionPeriod(box.text());
     } else if (name == QLatin1String("FRACTION")) {

@@ -153,6 +153,11 @@ TEST_F(FBailFermTest, RefusalsKeepTheUserOnTheBoxOrTab)
         window.Text1[r.box].setText(kept);
     }
 
+    // An adjustment label ending with "*" is expanded and kept in its box.
+    db.Execute("INSERT INTO LIBAUTO (CODELIB, LIB) VALUES ('RV', 'REVISION')");
+    EXPECT_FALSE(type(window, window.Text1[17], "RV*"));
+    EXPECT_EQ(window.Text1[17].text().trimmed(), "REVISION");
+
     // The owners' search never answers an account of the tenants' class.
     QString prompt;
     window.Text1[3].setText("MARTIN");
