@@ -1,5 +1,8 @@
 #include "farm/ui/fbailferm.h"
 
+#include "accounts/records/cptkinds.h"
+#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefnames.h"
@@ -434,6 +437,45 @@ void FBailFerm::changeTab(int tab)
         SSTab1->setCurrentIndex(left);
         SSTab1->blockSignals(false);
     }
+}
+
+void FBailFerm::NewProp()
+{
+    NewAccountOfClasse(cptclass::FarmOwners, QStringLiteral("BAILFERM-PROP"));
+}
+
+void FBailFerm::NewLoc()
+{
+    NewAccountOfClasse(cptclass::FarmTenants, QStringLiteral("BAILFERM-LOC"));
+}
+
+void FBailFerm::Command1_Click(int index)
+{
+    PictFocus->setFocus();
+    const qint32 num = index == 0 ? gNumLoc : gNumProp;
+    if (num > 0 && !Text1[index == 0 ? fbailfermTenant : fbailfermOwner].text().trimmed().isEmpty())
+        OpenFicheCpt(num, 0, 2, false, false);
+    else
+        index == 0 ? NewLoc() : NewProp();
+}
+
+bool HandBackFarmAccount(const QString& requester, qint32 num)
+{
+    const bool tenant = requester == QLatin1String("BAILFERM-LOC");
+    if (!tenant && requester != QLatin1String("BAILFERM-PROP"))
+        return false;
+    FBailFerm* window = platform::ui::FindForm<FBailFerm>();
+    if (window == nullptr || !window->isVisible())
+        return false;
+    if (tenant) {
+        window->SetLoc(num);
+        window->Text1[fbailfermOwner].setFocus();
+    } else {
+        window->SetProp(num);
+        window->Text1[4].setFocus();
+    }
+    window->raise();
+    return true;
 }
 
 void FBailFerm::Synchro()

@@ -36,6 +36,7 @@ public:
     platform::ui::ControlArray<QCheckBox> Check1;   // 0 TERMINE, 1 SYNCHRO1
     platform::ui::ControlArray<QComboBox> ComboDep; // the six rent lines' departments
     platform::ui::ControlArray<QComboBox> ComboDen; // their commodities or money kinds
+    platform::ui::ControlArray<QPushButton> Command1; // "..." of 0 the tenant, 1 the owner
     QTabWidget* SSTab1;
     QTableWidget* GridImpot;    // the land-tax rows, tab "Généralités"
     QTableWidget* GridParcelle; // the parcels, tab "Parcelles"
@@ -53,6 +54,10 @@ public:
     bool ValidTab(int tab, QString& prompt, QWidget*& control);
     void SetProp(qint32 num);
     void SetLoc(qint32 num);
+    // A new owner or tenant account, whose save hands it back through SetProp or SetLoc.
+    void NewProp();
+    void NewLoc();
+    void Command1_Click(int index);
     void FicheKill() override;
     // The land-tax rows rebuilt from the parcels (while SYNCHRO1 is checked).
     void Synchro();
@@ -100,6 +105,10 @@ private:
 
 // "Baux...": the window focused when shown, else prepared and shown on its list.
 void OpenFarmLeaseWindow();
+
+// The owner or tenant account saved for the window ("BAILFERM-PROP", "BAILFERM-LOC"): true when
+// the window is shown and took it.
+bool HandBackFarmAccount(const QString& requester, qint32 num);
 
 // Shows the window on lease num (the lease list's double-click); nothing when it is gone.
 void OpenFicheBailFerm(qint32 num);

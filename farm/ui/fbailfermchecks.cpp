@@ -7,6 +7,7 @@
 #include "farm/ui/fbailferm.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
+#include "platform/uiservices/doevents.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb::farm {
@@ -54,9 +55,19 @@ bool FBailFerm::ValidControl(QString& prompt, QWidget& control)
         if (current > 0 && !box.isModified())
             return true;
         const QString classe = tenant ? QStringLiteral("4113") : QStringLiteral("4114");
-        gFocus = false;
-        const qint32 found = FindCptClasseDlg(text, classe, false);
-        gFocus = true;
+        qint32 found = -2;
+        if (text.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0) {
+            gFocus = false;
+            found = FindCptClasseDlg(text, classe, true);
+            gFocus = true;
+        }
+        if (found == -2) {
+            // A new account: it comes back through SetLoc or SetProp once saved.
+            box.clear();
+            tenant ? NewLoc() : NewProp();
+            platform::ui::DoEvents();
+            return false;
+        }
         if (found >= 1 && fbailfermchecksClass(found) == classe) {
             tenant ? SetLoc(found) : SetProp(found);
             box.setModified(false);
@@ -65,7 +76,7 @@ bool FBailFerm::ValidControl(QString& prompt, QWidget& control)
         if (found >= 1 && !fbailfermchecksClass(found).isEmpty()) {
             prompt = tenant ? QStringLiteral("Un locataire doit obligatoirement être un compte de classe 4113 !")
                             : QStringLiteral("Un propriétaire doit obligatoirement être un compte de classe 4114 !");
-        } else if (found < -1) {
+        } else if (found < -2) {
             prompt = missing;
         } else {
             prompt = QStringLiteral("Ce compte n'existe pas !");

@@ -51,8 +51,20 @@ QWidget* FBailFerm::buildHeader()
     row(0, 0, QStringLiteral("N° de bail"), addBox(0, QStringLiteral("NOBAIL;UCASE")));
     row(0, 2, QStringLiteral("Réf."), addBox(1, QStringLiteral("REF;UCASE")));
     row(0, 4, QStringLiteral("Type"), addCombo(7, {QStringLiteral("Fermage"), QStringLiteral("Chasse"), QStringLiteral("Rente viagère")}));
-    row(1, 0, QStringLiteral("Locataire"), addBox(fbailfermlayoutTenant, QStringLiteral("NUMLOC")));
-    row(2, 0, QStringLiteral("Propriétaire"), addBox(fbailfermlayoutOwner, QStringLiteral("NUMPROP")));
+    const int boxes[] = {fbailfermlayoutTenant, fbailfermlayoutOwner};
+    const char* const captions[] = {"Locataire", "Propriétaire"};
+    const char* const tags[] = {"NUMLOC", "NUMPROP"};
+    for (int k = 0; k < 2; ++k) {
+        auto* account = new QHBoxLayout;
+        account->addWidget(addBox(boxes[k], QString::fromLatin1(tags[k])), 1);
+        auto* button = new QPushButton(QStringLiteral("..."));
+        button->setObjectName(QStringLiteral("Command1_%1").arg(k));
+        Command1.Add(k, button);
+        connect(button, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
+        account->addWidget(button);
+        grid->addWidget(new QLabel(QString::fromUtf8(captions[k])), 1 + k, 0);
+        grid->addLayout(account, 1 + k, 1);
+    }
     row(1, 2, QStringLiteral("Date de signature "), addBox(32, QStringLiteral("DTSIGN")));
     row(2, 2, QStringLiteral("Date de début de bail"), addBox(4, QStringLiteral("DTDEB")));
     row(2, 4, QStringLiteral("Fin de bail"), addBox(5, QStringLiteral("DTFIN")));

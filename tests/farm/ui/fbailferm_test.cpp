@@ -3,6 +3,7 @@
 // and parcels, the refusals on save and tab change, the deletion refused while calls exist, and
 // a failed save that leaves the stored lease whole and the screen as typed.
 #include "accounts/records/classtable.h"
+#include "accounts/saving/accountsavehooks.h"
 #include "farm/ui/fbailferm.h"
 #include "farm/ui/farmmenucommands.h"
 #include "platform/ui/forms.h"
@@ -123,6 +124,20 @@ TEST_F(FBailFermTest, ALeaseTypedFromTheKeyboardIsSaved)
     EXPECT_DOUBLE_EQ(number("SELECT QTDEN1 FROM BAILFERM WHERE NOBAIL=?", key), 12.5);
     EXPECT_EQ(window.Caption(), "Liste des BAUX - 2 fiches");
     EXPECT_TRUE(window.SSTab1->isTabEnabled(1));
+}
+
+TEST_F(FBailFermTest, AnAccountCreatedForTheLeaseComesBackToIt)
+{
+    FBailFerm& window = open();
+    window.SSCommand1_Click(0);
+    const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer("BAILFERM-LOC", tenant));
+    EXPECT_EQ(window.Text1[2].text(), "4113-000042 MARTIN PAUL");
+    EXPECT_EQ(window.gNumLoc, tenant);
+    EXPECT_TRUE(answer("BAILFERM-PROP", owner));
+    EXPECT_EQ(window.gNumProp, owner);
+    EXPECT_FALSE(kvb::farm::HandBackFarmAccount("LOT", owner)) << "another window's account";
 }
 
 TEST_F(FBailFermTest, RefusalsKeepTheUserOnTheBoxOrTab)
