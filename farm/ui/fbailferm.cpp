@@ -15,6 +15,7 @@
 #include "farm/reference/commodities.h"
 #include "farm/leases/farmleasegrids.h"
 #include "farm/leases/farmleaserules.h"
+#include "farm/prints/farmleasesheet.h"
 #include "farm/reference/departments.h"
 #include "farm/ui/keypadcomma.h"
 #include "platform/uiservices/dialogservice.h"
@@ -249,9 +250,11 @@ QString FBailFerm::ListText(const ListColumn& column, const platform::db::Record
 
 bool FBailFerm::ButtonEnabled(int index) const
 {
-    // The letters and the prints wait for the farm letter engine and the record sheet.
-    if (index == 5 || index == 8)
+    // The letters wait for the farm letter engine; the sheets print with or without a lease.
+    if (index == 5)
         return false;
+    if (index == 8)
+        return true;
     return RentRecordWindow::ButtonEnabled(index);
 }
 
@@ -485,6 +488,11 @@ void FBailFerm::Synchro()
 
 void FBailFerm::ToolbarAction(int index)
 {
+    if (index == 8) {
+        // The record view prints its lease's sheet, the list every sheet.
+        PrintFarmLeaseSheets(PictFiche->isHidden() ? 0 : CurrentNum());
+        return;
+    }
     if (index != 0) {
         RentRecordWindow::ToolbarAction(index);
         return;
