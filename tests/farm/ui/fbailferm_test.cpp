@@ -8,6 +8,7 @@
 #include "farm/ui/farmmenucommands.h"
 #include "platform/ui/forms.h"
 #include "tests/farm/farmdbfixture.h"
+#include "tests/rents/buildinglistfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/qstringprint.h"
@@ -276,6 +277,25 @@ TEST_F(FBailFermTest, LandTaxRowsAndParcelsAreTypedInTheirGridsAndSaved)
     EXPECT_EQ(window.GridImpot->item(0, 2)->text(), "800,00");
     EXPECT_EQ(window.GridImpot->item(1, 2)->text(), "0,00");
     EXPECT_EQ(window.GridImpot->item(1, 5)->text(), "50,00");
+}
+
+TEST_F(FBailFermTest, TheRecordSheetOfTheLeaseShownGoesToPdf)
+{
+    const qint32 num = addLease("00001");
+    db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=?, MOISFACT='10' WHERE NUM=?", {tenant, owner, num});
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvbtest::RentPrintOutput output;
+    kvb::InstallOutputWindows(&output);
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    FBailFerm& window = open();
+    EXPECT_TRUE(window.SSCommand1[8].isEnabled());
+    window.SSCommand1_Click(7);
+    window.SSCommand1_Click(8);
+    EXPECT_EQ(output.titles, QStringList{"Fiche de bail"});
+    EXPECT_EQ(output.pdfs, 1);
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvb::InstallOutputWindows(nullptr);
+    kvbtest::StopPrintEngine();
 }
 
 TEST_F(FBailFermTest, ALeaseWithCallsIsNotDeletedAndOneWithoutGoesWithItsRows)
