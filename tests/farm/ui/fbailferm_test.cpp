@@ -279,6 +279,20 @@ TEST_F(FBailFermTest, LandTaxRowsAndParcelsAreTypedInTheirGridsAndSaved)
     EXPECT_EQ(window.GridImpot->item(1, 5)->text(), "50,00");
 }
 
+TEST_F(FBailFermTest, ALeaseOpensOnItsRecordByItsNumber)
+{
+    addLease("00001");
+    const qint32 second = addLease("00002");
+    db.Execute("UPDATE BAILFERM SET MOISFACT='10', REF='DEUX' WHERE NUM=?", {second});
+    kvb::farm::OpenFicheBailFerm(second);
+    FBailFerm* window = platform::ui::FindForm<FBailFerm>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->PictFiche->isHidden());
+    EXPECT_EQ(window->Text1[0].text(), "00002");
+    EXPECT_EQ(window->Text1[1].text(), "DEUX");
+}
+
 TEST_F(FBailFermTest, TheRecordSheetOfTheLeaseShownGoesToPdf)
 {
     const qint32 num = addLease("00001");
