@@ -29,13 +29,21 @@ void farmleaseRewriteRows(platform::db::Database db, const FarmLease& lease)
                     row.partCha, row.partAdd, row.partGemapi, ++ordre},
                    platform::db::dbFailOnError);
     }
+    // Through one recordset: its writes are worked out once for all the parcels. Texts are cut to
+    // their field's size, as the other writes of a lease do.
+    platform::db::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM PARCELLE WHERE NUM=0"), platform::db::dbOpenDynaset);
     for (const Parcel& parcel : lease.parcels) {
-        db.Execute(QStringLiteral("INSERT INTO PARCELLE (NUMBAIL, NUMCOM, SECTION, [NO], LIEUDIT, SURFACE, NATURE, REVENU, ANCREVENU, "
-                                  "REMEMB, ASSAIN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {num, parcel.numCom, parcel.section, parcel.no, parcel.lieuDit, parcel.surface, parcel.nature, parcel.revenu,
-                    parcel.ancRevenu, parcel.rememb, parcel.assain},
-                   platform::db::dbFailOnError);
+        rs.AddNew();
+        const std::pair<const char*, platform::Variant> values[] = {
+            {"NUMBAIL", num}, {"NUMCOM", parcel.numCom}, {"SECTION", parcel.section.left(10)}, {"NO", parcel.no.left(10)},
+            {"LIEUDIT", parcel.lieuDit.left(50)}, {"SURFACE", parcel.surface}, {"NATURE", parcel.nature.left(15)}, {"REVENU", parcel.revenu},
+            {"ANCREVENU", parcel.ancRevenu}, {"REMEMB", parcel.rememb}, {"ASSAIN", parcel.assain}};
+        for (const auto& [name, value] : values)
+            rs.SetValue(QLatin1StringView(name), value);
+        rs.Update();
     }
+    rs.Close();
 }
 
 } // namespace
@@ -160,6 +168,8 @@ void DeleteFarmLease(platform::db::Database db, qint32 num)
 {
     platform::db::RunInTransaction([&] {
         db.Execute(QStringLiteral("DELETE * FROM FACTSANSTF WHERE NUMBAIL=?"), {num}, platform::db::dbFailOnError);
+        db.Execute(QStringLiteral("DELETE * FROM IMPOT WHERE NUMBAIL=?"), {num}, platform::db::dbFailOnError);
+        db.Execute(QStringLiteral("DELETE * FROM PARCELLE WHERE NUMBAIL=?"), {num}, platform::db::dbFailOnError);
         db.Execute(QStringLiteral("DELETE * FROM BAILFERM WHERE NUM=?"), {num}, platform::db::dbFailOnError);
     });
 }

@@ -100,8 +100,8 @@ std::optional<FarmLease> ReadFarmLease(platform::db::Database db, qint32 num);
 // parcels and adds one per row held, ORDRE 1 to n; all or nothing. Answers the lease's NUM.
 qint32 SaveFarmLease(platform::db::Database db, FarmLease& lease);
 
-// Deletes the lease and its rows of leases invoiced without land tax; its land-tax rows, parcels
-// and invoices stay.
+// Deletes the lease with its land-tax rows, parcels and rows of leases invoiced without land tax,
+// all or nothing; its invoices stay. Land-tax rows left behind would forbid deleting their commune.
 void DeleteFarmLease(platform::db::Database db, qint32 num);
 
 // Another lease than num carries that lease number.

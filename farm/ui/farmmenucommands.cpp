@@ -2,6 +2,7 @@
 
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
+#include "accounts/saving/accountsavehooks.h"
 #include "core/records/maindb.h"
 #include "farm/cadastral/cadastralrevisionrun.h"
 #include "farm/ui/dajust.h"
@@ -10,6 +11,7 @@
 #include "farm/ui/ddepart.h"
 #include "farm/ui/dindexferm.h"
 #include "farm/ui/dindiceferm.h"
+#include "farm/ui/fbailferm.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/rentmenucommands.h"
@@ -59,6 +61,13 @@ bool FarmClassesReady()
 void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& services)
 {
     commands.SetGuard(farmmenuArray, [](int) { return FarmClassesReady(); });
+    // The farm-lease window takes the owner or tenant account it asked for.
+    AccountSaveHooks hooks = AccountSaveHooksInstalled();
+    hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {
+        return HandBackFarmAccount(requester, num) || (previous && previous(requester, num));
+    };
+    InstallAccountSaveHooks(hooks);
+    commands.Add(farmmenuArray, int(MenuFermItem::Baux), [](int) { OpenFarmLeaseWindow(); });
     commands.Add(farmmenuArray, int(MenuFermItem::Departements), [](int) {
         DDepart dialog(MainDb());
         farmmenuShowModal(dialog);

@@ -1,4 +1,4 @@
-// The "Fermages" menu entries (MenuFerm) built so far: the reference dialogs (departments,
+// The "Fermages" menu entries (MenuFerm) built so far: the farm-lease window, the reference dialogs (departments,
 // commodities, communes, departmental indices), the owner and tenant account windows, the INSEE
 // rent indices, the farm and housing rent indexations, the cadastral income revision and the
 // adjustments, all behind the menu's guard (both farm classes
@@ -15,6 +15,7 @@ namespace kvb::farm {
 
 // The rows of the "Fermages" menu (MenuFerm) that have a handler.
 enum class MenuFermItem {
+    Baux = 0,
     Departements = 1,
     Denrees = 2,
     Communes = 3,

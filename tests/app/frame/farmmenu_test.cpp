@@ -2,6 +2,8 @@
 // ones stay disabled, and an entry goes through the guard before it opens its window.
 #include "accounts/records/classtable.h"
 #include "farm/ui/ddepart.h"
+#include "farm/ui/fbailferm.h"
+#include "platform/ui/forms.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -16,9 +18,9 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     start();
     platform::ui::MenuArray* menu = frame->Menu(QStringLiteral("MenuFerm"));
     ASSERT_NE(menu, nullptr);
-    for (const int built : {1, 2, 3, 5, 6, 24, 25, 27, 28, 29, 31})
+    for (const int built : {0, 1, 2, 3, 5, 6, 24, 25, 27, 28, 29, 31})
         EXPECT_TRUE(menu->Enabled(built)) << built;
-    for (const int later : {0, 8, 9, 10})
+    for (const int later : {8, 9, 10})
         EXPECT_FALSE(menu->Enabled(later)) << later;
 
     if (kvb::FindClassEntry(QStringLiteral("4113")) == 0 || kvb::FindClassEntry(QStringLiteral("4114")) == 0) {
@@ -33,6 +35,14 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     });
     frame->MenuClick(QStringLiteral("MenuFerm"), 1);
     EXPECT_TRUE(shown);
+
+    // "Baux..." opens the farm-lease window on its list.
+    frame->MenuClick(QStringLiteral("MenuFerm"), 0);
+    kvb::farm::FBailFerm* leases = platform::ui::FindForm<kvb::farm::FBailFerm>();
+    ASSERT_NE(leases, nullptr);
+    EXPECT_TRUE(leases->isVisible());
+    EXPECT_TRUE(leases->Caption().startsWith("Liste des BAUX"));
+    leases->Unload();
     kvb::LoadClassesAux();
 }
 

@@ -28,7 +28,7 @@ TEST_F(FarmLeaseTest, ALeaseIsWrittenAndReadWhole)
     lease.SetMonthText("DTDEBDB", "04/2026");
     lease.SetMonthText("DTFINJA", "");
     lease.landTax = {{commune, 1000}, {commune, 250, 240}};
-    lease.parcels = {{commune, "A", "12", "LES PRES", 150, "T", 600}};
+    lease.parcels = {{commune, "A", "12", "LES PRES", 150, "T", 600}, {commune, "B", "7", QString(60, u'X'), 10, "PRE", 50}};
     const qint32 num = kvb::farm::SaveFarmLease(db, lease);
     ASSERT_GT(num, 0);
     EXPECT_EQ(lease.Num(), num);
@@ -46,8 +46,9 @@ TEST_F(FarmLeaseTest, ALeaseIsWrittenAndReadWhole)
     ASSERT_EQ(read->landTax.size(), 2u);
     EXPECT_DOUBLE_EQ(read->landTax[1].ancRevenu, 240);
     EXPECT_EQ(number("SELECT ORDRE FROM IMPOT WHERE NUMBAIL=? AND REVENU=250", {num}), 2);
-    ASSERT_EQ(read->parcels.size(), 1u);
+    ASSERT_EQ(read->parcels.size(), 2u);
     EXPECT_EQ(read->parcels[0].lieuDit, "LES PRES");
+    EXPECT_EQ(read->parcels[1].lieuDit, QString(50, u'X')) << "a place name keeps its first 50 characters";
 
     // Saved again, the rows are rewritten, not added.
     read->landTax.pop_back();
@@ -74,16 +75,35 @@ TEST_F(FarmLeaseTest, AFailedSaveLeavesTheLeaseAndItsRowsAsTheyWere)
     EXPECT_EQ(number("SELECT COUNT(*) FROM BAILFERM WHERE REF='NOUVEAU'"), 0);
 }
 
-TEST_F(FarmLeaseTest, DeletingALeaseKeepsItsLandTaxRowsParcelsAndInvoices)
+TEST_F(FarmLeaseTest, DeletingALeaseTakesItsLandTaxRowsAndParcelsAndKeepsItsInvoices)
 {
     const qint32 commune = addCommune("012", "SAINT-JEAN");
     const qint32 num = addLease("00001");
     addLandTax(num, commune, 500);
     addParcel(num, commune, 500);
+    const qint32 other = addLease("00002");
+    addLandTax(other, commune, 300);
     db.Execute("INSERT INTO FACTSANSTF (NUMBAIL, PERIODE) VALUES (?, '202603')", {num});
+    db.Execute("INSERT INTO FACTFERM (NUMBAIL) VALUES (?)", {num});
     kvb::farm::DeleteFarmLease(db, num);
-    EXPECT_EQ(count("BAILFERM"), 0);
+    EXPECT_EQ(count("BAILFERM"), 1);
     EXPECT_EQ(count("FACTSANSTF"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IMPOT WHERE NUMBAIL=?", {num}), 0);
+    EXPECT_EQ(count("IMPOT"), 1) << "the other lease keeps its rows";
+    EXPECT_EQ(count("PARCELLE"), 0);
+    EXPECT_EQ(count("FACTFERM"), 1);
+}
+
+TEST_F(FarmLeaseTest, AFailedDeletionLeavesTheLeaseWhole)
+{
+    const qint32 commune = addCommune("012", "SAINT-JEAN");
+    const qint32 num = addLease("00001");
+    addLandTax(num, commune, 500);
+    addParcel(num, commune, 500);
+    kvbtest::InjectFault(db, "BEFORE DELETE ON PARCELLE");
+    EXPECT_ANY_THROW(kvb::farm::DeleteFarmLease(db, num));
+    kvbtest::DropFault(db);
+    EXPECT_EQ(count("BAILFERM"), 1);
     EXPECT_EQ(count("IMPOT"), 1);
     EXPECT_EQ(count("PARCELLE"), 1);
 }
