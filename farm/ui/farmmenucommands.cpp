@@ -9,6 +9,7 @@
 #include "farm/ui/ddepart.h"
 #include "farm/ui/dindiceferm.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/declaration/declrfprint.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/rentmenucommands.h"
 
@@ -57,6 +58,7 @@ bool FarmClassesReady()
 void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& services)
 {
     commands.SetGuard(farmmenuArray, [](int) { return FarmClassesReady(); });
+    commands.Add(farmmenuArray, int(MenuFermItem::AideDeclarationRevenusFonciers), [](int) { AskAideDeclRF(true); });
     commands.Add(farmmenuArray, int(MenuFermItem::Departements), [](int) {
         DDepart dialog(MainDb());
         farmmenuShowModal(dialog);

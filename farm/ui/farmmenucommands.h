@@ -22,6 +22,7 @@ enum class MenuFermItem {
     IndicesDepartementaux = 24,
     IndicesInsee = 25,
     RevenusCadastraux = 29,
+    AideDeclarationRevenusFonciers = 36,
 };
 
 struct FarmMenuServices {
