@@ -12,6 +12,7 @@
 #include "rents/declaration/declrfbuildings.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -174,6 +175,7 @@ private:
             detailText(234, 299, row_, entry.piece);
             QString wrapped;
             used = std::max<int>(1, WrapPrintText(entry.label.toUpper(), wrapped, 627 - 302 - 15, false));
+            wrapped.remove(QRegularExpression(QStringLiteral("\r\n$")));
             detailText(302, 627, row_, wrapped, PrintJobAlign::Left, used);
             addToGroup(DeclRfCodeGroup(entry.code, amount), amount);
             if (entry.code == QLatin1String("FB"))

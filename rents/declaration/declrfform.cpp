@@ -13,6 +13,7 @@
 #include "print/job/printjobwriters.h"
 #include "print/layout/addressblock.h"
 #include "rents/declaration/declrfbuildings.h"
+#include "rents/declaration/declrfworks.h"
 
 #include <cmath>
 
@@ -84,6 +85,14 @@ public:
             } else {
                 folio(sheet, 0, 3, true, false);
                 folio(sheet, 3, sheet.size, false, true);
+            }
+            DeclRfExtraPages page(run_.year);
+            PrintDeclRfWorks(owner_, sheet.first, sheet.size, page);
+            if (!run_.farm) {
+                std::vector<bool> annexed;
+                for (const DeclRfBuildingTexts& texts : buildings_)
+                    annexed.push_back(texts.tenant.startsWith(QLatin1Char('(')));
+                PrintDeclRfTenants(owner_, sheet.first, sheet.size, annexed, run_.year, page);
             }
         }
     }

@@ -47,8 +47,9 @@ bool declrfprintHasManagedLease(qint32 owner)
     return found;
 }
 
-// The summary of the anomalies: 60 lines a page, each page with its header.
-void declrfprintAnomalies(const QString& anomalies)
+} // namespace
+
+void PrintDeclRfAnomalies(const QString& anomalies)
 {
     const ReportHeaderTexts header = ReadReportHeaderTexts(-1);
     QStringList lines = anomalies.split(QStringLiteral("\r\n"));
@@ -67,8 +68,6 @@ void declrfprintAnomalies(const QString& anomalies)
         EndPrintPage();
     }
 }
-
-} // namespace
 
 void PrintAideDeclRF(qint32 owner, bool detailed, bool farm)
 {
@@ -104,7 +103,7 @@ void PrintAideDeclRF(qint32 owner, bool detailed, bool farm)
             PrintFormulaireDeclRF(computed, run);
     }
     if (!stopped && owner == 0 && !run.anomalies.isEmpty())
-        declrfprintAnomalies(run.anomalies);
+        PrintDeclRfAnomalies(run.anomalies);
     ClosePrintJob();
     if (progress)
         progress->Unload();
@@ -120,10 +119,6 @@ void PrintAideDeclRF(qint32 owner, bool detailed, bool farm)
         platform::ui::MsgBox(QStringLiteral("Anomalie(s) détectées :\r\n\r\n") + run.anomalies, platform::ui::vbInformation,
                              QStringLiteral("Anomalie(s) dans la déclaration"));
 }
-
-} // namespace kvb
-
-namespace kvb {
 
 void AskAideDeclRF(bool farm)
 {

@@ -8,7 +8,10 @@
 #include "print/output/outputwindows.h"
 #include "rents/declaration/declrfformlines.h"
 #include "rents/declaration/declrfpages.h"
+#include "print/job/printjob.h"
+#include "rents/declaration/declrfbuildings.h"
 #include "rents/declaration/declrfprint.h"
+#include "rents/declaration/calculdeclrf.h"
 #include "tests/core/questionscript.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/rents/buildinglistfixture.h"
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,6 +257,139 @@ TEST_F(DeclRfPrintTest, AFarmOwnerWithoutManagedLeaseIsTold)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "n'a pas de bail");
     kvb::PrintAideDeclRF(farmer, true, true);
     EXPECT_TRUE(output.titles.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The texts of each page of the job, in order.
+std::vector<QStringList> pagesOf(const QStringList& texts)
+{
+    std::vector<QStringList> pages;
+    for (const QString& text : texts) {
+        if (text.startsWith(QLatin1String("page ")))
+            pages.emplace_back();
+        else if (!pages.empty())
+            pages.back().append(text);
+    }
+    return pages;
+}
+
+TEST_F(DeclRfPrintTest, ElevenBuildingsMakeFourFoliosAndTotalsOnLastFoliosOnly)
+{
+    const qint32 many = addAccount("4112", "000011", "ONZE IMMEUBLES");
+    for (int n = 1; n <= 11; ++n) {
+        db.Execute("INSERT INTO IMMEUBLE (NOIMM, ADR, NO, LOC) VALUES (?, 'RUE', '1', 'LYON')", {QStringLiteral("1%1").arg(n, 2, 10, QChar('0'))});
+        const qint32 building = lastNum("IMMEUBLE");
+        db.Execute("INSERT INTO LOT (NOLOT, NUMPROP, NUMIMM, DEDFISC, TYPEDB) VALUES (?, ?, ?, 0, 0)", {QString::number(n), many, building});
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, DEV) VALUES (?, ?, 0, ?, ?, ?, 'L01', 'LOYER', 0)",
+                   {100 + n, QDate(2026, 3, 1), many, 100.0 * n, lastNum("LOT")});
+    }
+    writeTemplate(sampleTemplate());
+    kvb::PrintAideDeclRF(many, false, false);
+    std::vector<QStringList> folios;
+    for (const QStringList& page : pagesOf(jobTexts())) {
+        if (page.filter(QRegularExpression("^FOLIO \\d/4$")).size() == 1)
+            folios.push_back(page);
+    }
+    ASSERT_EQ(folios.size(), 4u);
+    const struct {
+        const char* folio;
+        bool totals;
+        const char* first;
+        const char* last;
+    } cases[] = {{"FOLIO 1/4", false, "Immeuble 1", "Immeuble 3"},
+                 {"FOLIO 2/4", true, "Immeuble 4", "Immeuble 8"},
+                 {"FOLIO 3/4", false, "Immeuble 9", "Immeuble 11"},
+                 {"FOLIO 4/4", true, "Immeuble 9 :", "Immeuble 16 :"}};
+    for (std::size_t i = 0; i < folios.size(); ++i) {
+        SCOPED_TRACE(cases[i].folio);
+        EXPECT_TRUE(folios[i].contains(cases[i].folio));
+        EXPECT_EQ(folios[i].contains("E"), cases[i].totals);
+        EXPECT_EQ(folios[i].contains("Total des lignes"), cases[i].totals);
+        EXPECT_TRUE(folios[i].contains(cases[i].first));
+        EXPECT_TRUE(folios[i].contains(cases[i].last));
+    }
+    // Line 215 of the first sheet: 100 + 200 + ... + 800.
+    EXPECT_TRUE(folios[1].contains("3 600,00"));
+    EXPECT_TRUE(folios[3].contains("3 000,00"));
+}
+
+TEST_F(DeclRfPrintTest, WorksNameTheirSupplierOrGiveWayToTypedItems)
+{
+    writeTemplate(sampleTemplate());
+    db.Execute("INSERT INTO CATTIERS (LIB) VALUES ('PLOMBIER')");
+    db.Execute("INSERT INTO TIERS (REF, ADR1, ADR2, ADR3, CP, LOC, NUMCAT) VALUES ('DUPONTSA', '1 RUE DE L''EAU', '', '', '69001', 'LYON', ?)",
+               {lastNum("CATTIERS")});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, DEV) "
+               "VALUES (30, ?, 0, ?, -500, ?, 'TD', 'D2/DUPONT SA FUITE', 0)",
+               {QDate(2026, 4, 2), owner, lotB1});
+    kvb::PrintAideDeclRF(owner, false, false);
+    QStringList texts = jobTexts();
+    EXPECT_TRUE(texts.contains("RUBRIQUE 400 : Paiement des travaux"));
+    EXPECT_TRUE(texts.contains("n°2 PLOMBIER - "));
+    EXPECT_TRUE(texts.contains("1 RUE DE L'EAU - 69001 LYON"));
+    EXPECT_TRUE(texts.contains("02/04/2026"));
+
+    // The office typed the works itself: an item cancelling the entries, then the invoices (the
+    // items total non-zero, or they would not be read).
+    kvb::CalculDeclRF(owner, false);
+    db.Execute("UPDATE DECLRF SET LISTEAJUST=? WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL31'",
+               {QStringLiteral("02/04/2026\tANNULE\t-500,00\t\t\t\t\t\r"
+                               "03/04/2026\tFUITE\t300,00\tMARTIN SARL\t2 RUE Y\t\t69002\tLYON\r"
+                               "04/04/2026\tPEINTURE\t250,00\tDURAND\t\t\t69003\tLYON"),
+                owner, buildingB});
+    kvb::PrintAideDeclRF(owner, false, false);
+    texts = jobTexts();
+    EXPECT_FALSE(texts.contains("1 RUE DE L'EAU - 69001 LYON"));
+    EXPECT_TRUE(texts.contains("MARTIN SARL - 2 RUE Y - 69002 - LYON"));
+    EXPECT_TRUE(texts.contains("DURAND - 69003 - LYON"));
+    EXPECT_TRUE(texts.contains("03/04/2026"));
+    EXPECT_FALSE(texts.contains("-500,00"));
+}
+
+TEST_F(DeclRfPrintTest, ABuildingOfSeveralTenantsGoesToTheAnnex)
+{
+    writeTemplate(sampleTemplate());
+    const qint32 martin = addAccount("4111", "000020", "MARTIN");
+    const qint32 durand = addAccount("4111", "000021", "DURAND");
+    db.Execute("UPDATE CPT SET JFC_NOM=LIB WHERE NUM IN (?, ?)", {martin, durand});
+    const auto lease = [this](qint32 lot, const char* no, qint32 tenant, QDate entry, QDate end) {
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP, NUMLOC, DTENTREE, DTFIN) VALUES (?, ?, ?, ?, ?)",
+                   {QString::fromLatin1(no), owner, tenant, entry, end.isValid() ? platform::Variant(end) : platform::Variant::Null()});
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {lastNum("BAIL"), lot});
+    };
+    lease(lotA1, "00001", martin, QDate(2025, 1, 1), QDate());
+    lease(lotA2, "00002", durand, QDate(2026, 2, 1), QDate(2026, 9, 30));
+    lease(lotB1, "00003", durand, QDate(2020, 1, 1), QDate(2025, 12, 31)); // ended the year before
+    lease(lotB2, "00004", martin, QDate(2024, 1, 1), QDate());
+    EXPECT_EQ(kvb::GetLocatairesImmRF(buildingA, owner, 2026), "(voir annexe)");
+    EXPECT_EQ(kvb::GetLocatairesImmRF(buildingB, owner, 2026), "MARTIN");
+    kvb::PrintAideDeclRF(owner, false, false);
+    const QStringList texts = jobTexts();
+    EXPECT_TRUE(texts.contains("ANNEXE A LA RUBRIQUE 200 : Noms des locataires"));
+    EXPECT_TRUE(texts.contains("Immeuble n°1"));
+    EXPECT_FALSE(texts.contains("Immeuble n°2"));
+    EXPECT_TRUE(texts.contains("Lot 1 : MARTIN - Entré le : 01.01.2025"));
+    EXPECT_TRUE(texts.contains("Lot 2 : DURAND - Entré le : 01.02.2026 - Sorti le : 30.09.2026"));
+}
+
+TEST_F(DeclRfPrintTest, SixtyOneAnomaliesTakeTwoSummaryPages)
+{
+    QString anomalies;
+    for (int n = 1; n <= 61; ++n)
+        anomalies += QStringLiteral("Anomalie %1\r\n").arg(n);
+    kvb::OpenPrintJob(QStringLiteral("Anomalies"));
+    kvb::PrintDeclRfAnomalies(anomalies);
+    kvb::ClosePrintJob();
+    const std::vector<QStringList> pages = pagesOf(jobTexts());
+    ASSERT_EQ(pages.size(), 2u);
+    for (const QStringList& page : pages)
+        EXPECT_TRUE(page.contains("Récapitulatif des anomalies"));
+    EXPECT_TRUE(pages[0].contains("Anomalie 60"));
+    EXPECT_FALSE(pages[0].contains("Anomalie 61"));
+    EXPECT_TRUE(pages[1].contains("Anomalie 61"));
 }
 
 } // namespace
