@@ -259,10 +259,6 @@ TEST_F(DeclRfPrintTest, AFarmOwnerWithoutManagedLeaseIsTold)
     EXPECT_TRUE(output.titles.isEmpty());
 }
 
-} // namespace
-
-namespace {
-
 // The texts of each page of the job, in order.
 std::vector<QStringList> pagesOf(const QStringList& texts)
 {
@@ -390,6 +386,35 @@ TEST_F(DeclRfPrintTest, SixtyOneAnomaliesTakeTwoSummaryPages)
     EXPECT_TRUE(pages[0].contains("Anomalie 60"));
     EXPECT_FALSE(pages[0].contains("Anomalie 61"));
     EXPECT_TRUE(pages[1].contains("Anomalie 61"));
+}
+
+TEST_F(DeclRfPrintTest, TheDetailGroupsCodesAndSignsAdjustments)
+{
+    writeTemplate(sampleTemplate());
+    addEntry(40, lotA1, "H01", 50);
+    addEntry(41, lotA2, "CL01", 70);
+    addEntry(42, lotA1, "FB", 300);
+    addEntry(43, lotA2, "FB", -200);
+    kvb::CalculDeclRF(owner, false);
+    db.Execute("UPDATE DECLRF SET LISTEAJUST=? WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL30'",
+               {QStringLiteral("05/05/2026\tASSURANCE\t100,00\t\t"), owner, buildingA});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "le montant des FB reçus est supérieur au montant des FB payés");
+    kvb::PrintAideDeclRF(owner, true, false);
+    const QStringList texts = jobTexts();
+    const qsizetype section9 = texts.indexOf("Opérations se rapportant à la rubrique 212");
+    ASSERT_GE(section9, 0);
+    const QStringList after9 = texts.mid(section9);
+    EXPECT_TRUE(after9.contains("s/total 'Hxx'"));
+    EXPECT_TRUE(after9.contains("s/total 'CLxx'"));
+    EXPECT_TRUE(after9.contains("120,00")) << "the rubric's total";
+    const qsizetype section30 = texts.indexOf("Opérations se rapportant à la rubrique 223");
+    ASSERT_GE(section30, 0);
+    EXPECT_TRUE(texts.mid(section30).contains("-100,00")) << "a cost typed on line 223 prints negated";
+    const qsizetype section29 = texts.indexOf("Opérations se rapportant à la rubrique 221");
+    ASSERT_GE(section29, 0);
+    EXPECT_TRUE(texts.mid(section29).contains("s/total 'FB reçus'"));
+    EXPECT_TRUE(texts.mid(section29).contains("s/total 'FB payés'"));
 }
 
 } // namespace
