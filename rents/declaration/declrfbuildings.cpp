@@ -10,12 +10,12 @@ namespace kvb {
 
 namespace {
 
-QString declrfbJoined(const QStringList& parts)
+QString declrfbJoined(const QStringList& texts)
 {
     QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.trimmed().isEmpty())
-            kept.append(part.trimmed());
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty())
+            kept.append(text.trimmed());
     }
     return kept.join(QLatin1Char(' '));
 }

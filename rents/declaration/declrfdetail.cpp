@@ -53,7 +53,7 @@ struct DetailRow {
 };
 
 struct DetailEntry {
-    QString noEcr, date, code, noLot, piece, label;
+    QString noEcr, date, code, noLot, voucher, label;
     double amount = 0;
 };
 
@@ -172,7 +172,7 @@ private:
             detailText(70, 125, row_, entry.date, PrintJobAlign::Centre);
             detailText(128, 193, row_, entry.code);
             detailText(196, 231, row_, entry.noLot);
-            detailText(234, 299, row_, entry.piece);
+            detailText(234, 299, row_, entry.voucher);
             QString wrapped;
             used = std::max<int>(1, WrapPrintText(entry.label.toUpper(), wrapped, 627 - 302 - 15, false));
             wrapped.remove(QRegularExpression(QStringLiteral("\r\n$")));
@@ -245,7 +245,7 @@ private:
             entry.date = RowDate(rs, "EDATE").toString(QStringLiteral("dd.MM.yyyy"));
             entry.code = RowText(rs, "CODELF").trimmed();
             entry.noLot = RowText(rs, "NOLOT");
-            entry.piece = RowText(rs, "PIECE");
+            entry.voucher = RowText(rs, "PIECE");
             entry.label = RowText(rs, "LIBELLE");
             entry.amount = RowNumber(rs, "MT");
             if (RowNumber(rs, "DEV") == 1)

@@ -43,12 +43,12 @@ void worksLeader(qint32 left, qint32 right, double row, const QString& text, qin
     worksText(left, right, row, text, align, rows);
 }
 
-QString worksJoined(const QStringList& parts)
+QString worksJoined(const QStringList& texts)
 {
     QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.trimmed().isEmpty())
-            kept.append(part.trimmed());
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty())
+            kept.append(text.trimmed());
     }
     return kept.join(QStringLiteral(" - "));
 }
