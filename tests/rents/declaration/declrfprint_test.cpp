@@ -417,4 +417,32 @@ TEST_F(DeclRfPrintTest, TheDetailGroupsCodesAndSignsAdjustments)
     EXPECT_TRUE(texts.mid(section29).contains("s/total 'FB payés'"));
 }
 
+// Another owner's run between a computation and its print (another workstation, or the next
+// owner) leaves the first run's deduction and adjustment lines whole.
+TEST_F(DeclRfPrintTest, AnotherRunBetweenComputationAndPrintChangesNothing)
+{
+    writeTemplate(sampleTemplate());
+    const qint32 other = addAccount("4112", "000008", "AUTRE PROPRIETAIRE");
+    db.Execute("INSERT INTO IMMEUBLE (NOIMM, ADR, NO, LOC) VALUES ('009', 'RUE AUTRE', '1', 'LYON')");
+    db.Execute("INSERT INTO LOT (NOLOT, NUMPROP, NUMIMM, DEDFISC, TYPEDB) VALUES ('9', ?, ?, 10, 0)", {other, lastNum("IMMEUBLE")});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, DEV) VALUES (50, ?, 0, ?, 700, ?, 'L01', 'LOYER', 0)",
+               {QDate(2026, 5, 1), other, lastNum("LOT")});
+    const kvb::DeclRfOwnerRun first = kvb::CalculDeclRF(owner, false, 0);
+    const kvb::DeclRfOwnerRun second = kvb::CalculDeclRF(other, false, 0);
+    ASSERT_TRUE(first.Printable());
+    ASSERT_TRUE(second.Printable());
+    kvb::DeclRfPrintRun run = kvb::PrepareDeclRfPrintRun(2026, false, true);
+    kvb::OpenPrintJob(QStringLiteral("Aide"));
+    kvb::PrintFormulaireDeclRF(first, run);
+    kvb::PrintFormulaireDeclRF(second, run);
+    kvb::ClosePrintJob();
+    const QStringList texts = jobTexts();
+    const qsizetype ownDeduction = texts.indexOf("Lot n°1 : 30,00 % de 2 000,00");
+    const qsizetype otherDeduction = texts.indexOf("Lot n°9 : 10,00 % de 700,00");
+    ASSERT_GE(ownDeduction, 0);
+    ASSERT_GE(otherDeduction, 0);
+    EXPECT_LT(ownDeduction, otherDeduction) << "the two runs' pages in turn";
+    EXPECT_EQ(texts.count("Lot n°9 : 10,00 % de 700,00"), 1);
+}
+
 } // namespace
