@@ -94,7 +94,7 @@ std::vector<DeclRfTemplateRow> DeclRfRows(const QStringList& lines, int year, do
     return rows;
 }
 
-std::vector<DeclRfTemplateRow> ReadDeclRfTemplate(const QString& nativePath, int year, double share)
+QStringList ReadDeclRfTemplateLines(const QString& nativePath)
 {
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -103,7 +103,12 @@ std::vector<DeclRfTemplateRow> ReadDeclRfTemplate(const QString& nativePath, int
     // The line end of the last line starts no line of its own.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return DeclRfRows(lines, year, share);
+    return lines;
+}
+
+std::vector<DeclRfTemplateRow> ReadDeclRfTemplate(const QString& nativePath, int year, double share)
+{
+    return DeclRfRows(ReadDeclRfTemplateLines(nativePath), year, share);
 }
 
 } // namespace kvb

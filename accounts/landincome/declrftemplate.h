@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kvb {
@@ -17,6 +18,9 @@ struct DeclRfTemplateRow {
 // What "[D1]" shows: the share on three digits right-aligned in four characters, four blanks for
 // 0, three blanks and "x" when the lots' shares differ (share < 0).
 QString DeclRfShareText(double share);
+
+// The lines of the text file, decoded; none when it cannot be read.
+QStringList ReadDeclRfTemplateLines(const QString& nativePath);
 
 // The rows of the text; year: of the accounting date. A missing file gives no row.
 std::vector<DeclRfTemplateRow> ReadDeclRfTemplate(const QString& nativePath, int year, double share);

@@ -14,6 +14,8 @@ struct LandIncomeRoutines {
     std::function<void(qint32 owner, bool farm)> CalculDeclRF;
     // GetTotLoyersImmRF: the detail of the building's rents of the year subject to the additional tax.
     std::function<QString(qint32 building, qint32 owner)> GetTotLoyersImmRF;
+    // PrintAideDeclRF of one owner: the printed aid, detailed, of its farm leases (farm) or buildings.
+    std::function<void(qint32 owner, bool farm)> PrintAideDeclRF;
 };
 
 LandIncomeRoutines& LandIncomeServices();

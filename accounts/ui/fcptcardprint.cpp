@@ -2,6 +2,7 @@
 // "Historique"; FCptG's tabs of the account's movements, owners and tenants choosing their print
 // first), otherwise the account card. The task list's print is not in the program: the button is
 // disabled on that tab. The account's address and subject go with the print for its e-mail output.
+#include "accounts/landincome/landincomeservices.h"
 #include "accounts/records/taxeareporter.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
@@ -117,8 +118,8 @@ void FCpt::printStatement(bool statementMode, bool withArchive, double feeGroupi
 }
 
 // Owners and tenants choose their print. Only the statement is in the program: the management
-// statement, the remittance statement, the land-income aid and the unpaid-rent summary are shown
-// disabled.
+// statement, the remittance statement and the unpaid-rent summary are shown disabled; the
+// land-income aid prints when the rent management installed it.
 void FCpt::printOwnerTenant()
 {
     const QString classe = Classe.trimmed().left(4);
@@ -141,13 +142,21 @@ void FCpt::printOwnerTenant()
             dialog.SetText(ownerOnly[0], dialog.Text(ownerOnly[0]) + QStringLiteral(" du ") + sDateDEB + QStringLiteral(" au ") + sDateFIN);
         for (const QString& control : ownerOnly)
             dialog.SetEnabled(control, false);
+        dialog.SetEnabled(QStringLiteral("Option1(26)"), bool(LandIncomeServices().PrintAideDeclRF));
     }
     dialog.SetEnabled(QStringLiteral("Option1(36)"), false);
     dialog.SetValue(QStringLiteral("Option1(24)"), true);
     dialog.ShowModal();
     const bool confirmed = dialog.retVal != 0;
     const bool statement = dialog.Value(QStringLiteral("Option1(24)"));
+    const bool landIncome = owner && dialog.Value(QStringLiteral("Option1(26)"));
     UnloadDQuestDiv();
+    if (confirmed && landIncome && LandIncomeServices().PrintAideDeclRF) {
+        // The farm tenants' class is printed as the farm owners' one.
+        const bool farm = classe == QLatin1String("4114") || classe == QLatin1String("4113");
+        LandIncomeServices().PrintAideDeclRF(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), farm);
+        return;
+    }
     if (!confirmed || !statement)
         return;
     // The entries grid stays as it is while the print reads the account.

@@ -13,6 +13,7 @@
 #include "farm/ui/dindiceferm.h"
 #include "farm/ui/fbailferm.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/declaration/declrfprint.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/rentmenucommands.h"
 
@@ -68,6 +69,7 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
     };
     InstallAccountSaveHooks(hooks);
     commands.Add(farmmenuArray, int(MenuFermItem::Baux), [](int) { OpenFarmLeaseWindow(); });
+    commands.Add(farmmenuArray, int(MenuFermItem::AideDeclarationRevenusFonciers), [](int) { AskAideDeclRF(true); });
     commands.Add(farmmenuArray, int(MenuFermItem::Departements), [](int) {
         DDepart dialog(MainDb());
         farmmenuShowModal(dialog);

@@ -27,6 +27,7 @@ enum class MenuFermItem {
     IndexationLoyersHabitation = 28,
     RevenusCadastraux = 29,
     Ajustements = 31,
+    AideDeclarationRevenusFonciers = 36,
 };
 
 struct FarmMenuServices {

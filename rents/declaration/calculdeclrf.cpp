@@ -26,9 +26,6 @@ namespace kvb {
 
 namespace {
 
-using DeclRfValues = std::array<double, DeclRfRubrics>;
-using DeclRfLists = std::array<QString, DeclRfRubrics>;
-
 struct DeclRfUnit {
     qint32 unit = 0;     // LOT.NUM, or BAILFERM.NUM in farm mode
     qint32 building = 0; // IMMEUBLE.NUM, or the lease itself
@@ -206,7 +203,7 @@ void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
 
 class DeclRfRun {
 public:
-    DeclRfRun(qint32 owner, bool farm) : owner_(owner), farm_(farm)
+    DeclRfRun(qint32 owner, bool farm, int mode) : owner_(owner), farm_(farm), mode_(mode)
     {
         platform::db::Recordset cpt =
             MainDb().OpenRecordset(QStringLiteral("SELECT JFC_TVA FROM CPT WHERE NUM=?"), 0, {owner});
@@ -219,7 +216,7 @@ public:
         monthZero_ = platform::Val(ReadPref(Pref(164))) == 1;
     }
 
-    void Run()
+    DeclRfOwnerRun Run()
     {
         const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, period_);
         for (std::size_t i = 0; i < units.size(); ++i) {
@@ -249,6 +246,7 @@ public:
             }
         }
         rows.Close();
+        return std::move(result_);
     }
 
 private:
@@ -309,10 +307,10 @@ private:
         lot[28] = ParseMt(platform::Format(platform::Variant(lot[16] * share / 100), QStringLiteral("##########")));
         lot[34] = lot[28] + lot[47] + lot[25] + lot[29] + lot[30] + lot[31] + lot[33] + lot[46] - lot[48];
         if (!farm_) {
-            MainDb().Execute(QStringLiteral("INSERT INTO REPORTTMP (NUMJTX, NCPT, MT, LIBN) VALUES (?, 'DED', ?, ?)"),
-                             {building_.num, lot[28],
-                              QStringLiteral("Lot n°") + unit.noLot + QStringLiteral(" : ") + FormatNum(share, QStringLiteral("##0.00"))
-                                  + QStringLiteral(" % de ") + FormatNum(lot[16], AmountFormat())});
+            result_.lines.push_back({building_.num, QStringLiteral("DED"), lot[28], QString(),
+                                     QStringLiteral("Lot n°") + unit.noLot + QStringLiteral(" : ")
+                                         + FormatNum(share, QStringLiteral("##0.00")) + QStringLiteral(" % de ")
+                                         + FormatNum(lot[16], AmountFormat())});
         }
         lot[41] = lot[16] - lot[34] - lot[35];
         lot[43] = lot[41] + lot[42];
@@ -371,13 +369,29 @@ private:
             rs.Close();
             building_.values[std::size_t(r)] += adjustments;
             if (adjustments != 0)
-                AjoutAjustReportRF(building_.num, DeclRfKey(r), list);
+                AjoutAjustReportRF(building_.num, DeclRfKey(r), list, result_.lines);
         }
         CalculFormulesRF(formulas, building_.values);
+        if (mode_ != -1)
+            keepColumn();
+        for (int r = 0; r < DeclRfRubrics; ++r)
+            result_.totals[std::size_t(r)] += building_.values[std::size_t(r)];
+    }
+
+    // StockeColonneRF: a building whose only figures are operations without effect gets no column.
+    void keepColumn()
+    {
+        bool figures = false;
+        for (int r = 1; r < DeclRfRubrics && !figures; ++r)
+            figures = building_.values[std::size_t(r)] != 0;
+        if (figures)
+            result_.columns.push_back({building_.num, owner_, building_.lots, building_.values, building_.lists});
     }
 
     qint32 owner_;
     bool farm_;
+    int mode_;
+    DeclRfOwnerRun result_;
     bool vatOwner_ = false;
     bool monthZero_ = false;
     int year_ = 0;
@@ -447,14 +461,17 @@ void CalculFormulesRF(const std::array<QString, DeclRfRubrics>& formulas, std::a
     }
 }
 
-void CalculDeclRF(qint32 owner, bool farm)
+DeclRfOwnerRun CalculDeclRF(qint32 owner, bool farm, int mode)
 {
     // The owner's rows are all rewritten or none: a return half computed would print as a whole one.
-    platform::db::RunInTransaction([&] {
-        MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
-        DeclRfRun(owner, farm).Run();
-        MainDb().Execute(QStringLiteral("DELETE * FROM REPORTTMP"));
-    });
+    DeclRfOwnerRun run;
+    platform::db::RunInTransaction([&] { run = DeclRfRun(owner, farm, mode).Run(); });
+    return run;
+}
+
+void CalculDeclRF(qint32 owner, bool farm)
+{
+    CalculDeclRF(owner, farm, -1);
 }
 
 } // namespace kvb

@@ -4,8 +4,11 @@
 // and rubric "RFL00" to "RFL50").
 #pragma once
 
+#include "rents/declaration/declrfadjustments.h"
+
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace kvb {
 
@@ -27,8 +30,36 @@ QString DeclRfFormula(int rubric);
 // order (a formula uses the totals of lower rubrics computed in the same pass).
 void CalculFormulesRF(const std::array<QString, DeclRfRubrics>& formulas, std::array<double, DeclRfRubrics>& values);
 
-// CalculDeclRF without print: computes the owner's aid for its buildings or, with farm, its farm
-// leases, and writes its DECLRF rows. An owner without lot or lease gets no row.
+using DeclRfValues = std::array<double, DeclRfRubrics>;
+using DeclRfLists = std::array<QString, DeclRfRubrics>;
+
+// A building's column of the printed aid: its rubrics after adjustments and formulas, its entry
+// lists ("NUM/" each) and its number of lots with entries.
+struct DeclRfColumn {
+    qint32 building = 0;
+    qint32 owner = 0;
+    int lots = 0;
+    DeclRfValues values{};
+    DeclRfLists lists;
+};
+
+// What one computation of an owner hands to the print: kept in memory, so that another
+// workstation's run or another feature's scratch table never mixes with it.
+struct DeclRfOwnerRun {
+    std::vector<DeclRfColumn> columns;
+    std::vector<DeclRfReportLine> lines;
+    DeclRfValues totals{};
+
+    // Pages are printed for an owner with columns whose rubric 43 totals non-zero.
+    bool Printable() const { return !columns.empty() && totals[43] != 0; }
+};
+
+// CalculDeclRF: computes the owner's aid for its buildings or, with farm, its farm leases, and
+// writes its DECLRF rows (an owner without lot or lease gets no row). mode -1 computes and stores
+// only; any other mode also keeps the columns of the buildings having a rubric 1 to 50 non-zero.
+DeclRfOwnerRun CalculDeclRF(qint32 owner, bool farm, int mode);
+
+// The computation and store only, as the owner account's tab asks for it.
 void CalculDeclRF(qint32 owner, bool farm);
 
 } // namespace kvb

@@ -50,12 +50,11 @@ double DeclRfYearTotal(const QString& list, int year)
     return RoundMtFormat(total, 0);
 }
 
-void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list)
+void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list, std::vector<DeclRfReportLine>& lines)
 {
     for (const QString& item : DetailItems(list)) {
-        MainDb().Execute(QStringLiteral("INSERT INTO REPORTTMP (NUMJTX, NCPT, MT, LIB, LIBN) VALUES (?, ?, ?, ?, ?)"),
-                         {building, rubric, DetailItemAmount(item), item.section(QLatin1Char('\t'), 0, 0).left(80),
-                          item.section(QLatin1Char('\t'), 1, 1).left(80)});
+        lines.push_back({building, rubric, DetailItemAmount(item), item.section(QLatin1Char('\t'), 0, 0),
+                         item.section(QLatin1Char('\t'), 1, 1)});
     }
 }
 

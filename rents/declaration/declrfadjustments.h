@@ -9,14 +9,24 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace kvb {
 
 // The total of a list's items of the accounting year, rounded as TOTAJUST holds it.
 double DeclRfYearTotal(const QString& list, int year);
 
-// AjoutAjustReportRF: one REPORTTMP line per item of list (outdated ones included).
-void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list);
+// A line the print of the aid reads beside the columns: a lot's deduction (code "DED") or an
+// adjustment item (code the rubric, "RFL31"). Kept in memory by the run that made it.
+struct DeclRfReportLine {
+    qint32 building = 0;
+    QString code;
+    double amount = 0;
+    QString lib, libn;
+};
+
+// AjoutAjustReportRF: one line per item of list (outdated ones included), appended to lines.
+void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list, std::vector<DeclRfReportLine>& lines);
 
 // MajAjustPartRF: the list of rubric 28 becomes the share of the items of rubrics 7, 9, 11 and 14
 // (emptied for a share of -1); the row is created when missing.

@@ -6,6 +6,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/declaration/declrfprint.h"
 #include "rents/indices/rentindices.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
@@ -148,6 +149,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         if (dialog.IsLoaded())
             dialog.Unload();
     });
+    commands.Add(menu, int(MenuLoyerItem::AideDeclarationRevenusFonciers), [](int) { AskAideDeclRF(false); });
     RegisterOwnerMoneyCommands(commands);
 }
 

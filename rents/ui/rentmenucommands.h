@@ -19,6 +19,7 @@ enum class MenuLoyerItem {
     AvisDEcheance = 8,
     BauxAIndexer = 21,
     IndicesDeRevision = 23,
+    AideDeclarationRevenusFonciers = 50,
     QuittancesCumulatives = 60,
 };
 

@@ -1,5 +1,6 @@
 // The card view's "Imprimer": the statement of the entries tab with its layout question and fee-line
 // warning, the owners' and tenants' print choice, the account card, and the task tab's task list.
+#include "accounts/landincome/landincomeservices.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "print/job/cptstatementhook.h"
@@ -18,6 +19,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
@@ -226,6 +228,22 @@ TEST_F(CardPrint, TheTaskTabPrintsItsTasks)
     kvb::InstallCptStatementPrinter(nullptr);
     clients.SSTab1->setCurrentIndex(2);
     EXPECT_FALSE(clients.Toolbar[5].isEnabled());
+}
+
+TEST_F(CardPrint, AnOwnerPrintsItsLandIncomeAidWhenTheRentSideInstalledIt)
+{
+    std::vector<std::pair<qint32, bool>> aids;
+    kvb::LandIncomeServices().PrintAideDeclRF = [&aids](qint32 num, bool farm) { aids.emplace_back(num, farm); };
+    const auto restore = qScopeGuard([] { kvb::LandIncomeServices().PrintAideDeclRF = nullptr; });
+    kvb::FCpt& owners = showTab("4112", 3);
+    kvbtest::QuestionScript questions;
+    questions.Answer(24, 1, {}, {{"Option1(26)", true}, {"Option1(24)", false}});
+    owners.Toolbar_Click(5);
+    EXPECT_FALSE(questions.LastShown().disabled.contains("Option1(26)"));
+    ASSERT_EQ(aids.size(), 1u);
+    EXPECT_EQ(aids.front().first, owner);
+    EXPECT_FALSE(aids.front().second) << "a rent owner";
+    EXPECT_TRUE(calls.empty()) << "no statement besides";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "accounts/landincome/landincomedetail.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "platform/vb/conversions.h"
 #include "rents/declaration/additionaltax.h"
 #include "rents/declaration/calculdeclrf.h"
 #include "rents/declaration/declrfadjustments.h"
@@ -134,12 +135,91 @@ TEST_F(CalculDeclRfTest, AComputationCutShortLeavesTheRowsAsTheyWere)
     kvbtest::ExpectWholeAtEachFault(db,
                                     {QStringLiteral("BEFORE INSERT ON DECLRF WHEN NEW.NUMIMM=%1").arg(buildingB),
                                      QStringLiteral("BEFORE DELETE ON DECLRF WHEN OLD.NUMIMM=%1").arg(buildingB),
-                                     QStringLiteral("BEFORE INSERT ON REPORTTMP WHEN NEW.NUMJTX=%1").arg(buildingB),
                                      QStringLiteral("BEFORE UPDATE OF TOTAJUST ON DECLRF WHEN NEW.NUMIMM=%1").arg(buildingB)},
                                     {QStringLiteral("DECLRF"), QStringLiteral("REPORTTMP")},
                                     [this] { kvb::CalculDeclRF(owner, false); });
     kvb::CalculDeclRF(owner, false);
     EXPECT_EQ(field(buildingA, "RFL07", "VAL"), "2 500,00") << "nothing is left in the way of the next run";
+}
+
+// A rows dump of the owner's DECLRF, for comparing two computations.
+QStringList declrfRows(platform::db::Database db, qint32 owner)
+{
+    QStringList rows;
+    platform::db::Recordset rs = db.OpenRecordset(
+        "SELECT NUMIMM, RUB, VAL, TOTAJUST, LISTEAJUST, LISTENUM, CALCUL FROM DECLRF WHERE NUMPROP=? ORDER BY NUMIMM, RUB", 0,
+        {owner});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList fields;
+        for (const char16_t* name : {u"NUMIMM", u"RUB", u"VAL", u"TOTAJUST", u"LISTEAJUST", u"LISTENUM", u"CALCUL"})
+            fields.append(rs.Value(name).isNull() ? QString() : platform::CStr(rs.Value(name)));
+        rows.append(fields.join('|'));
+    }
+    rs.Close();
+    return rows;
+}
+
+TEST_F(CalculDeclRfTest, APrintRunWritesTheRowsOfAStoreRunAndKeepsItsColumns)
+{
+    buildTwoBuildings();
+    addDeclRf(buildingA, "RFL07", "10/03/20261\tPEINTURE\t100,00\t\t\r10/03/2025\tVIEUX\t50,00\t\t");
+    // Another workstation's scratch lines are none of the run's business.
+    db.Execute("INSERT INTO REPORTTMP (NUMJTX, NCPT, MT) VALUES (?, 'DED', 999)", {buildingA});
+    const kvb::DeclRfOwnerRun store = kvb::CalculDeclRF(owner, false, -1);
+    const QStringList stored = declrfRows(db, owner);
+    const kvb::DeclRfOwnerRun print = kvb::CalculDeclRF(owner, false, 0);
+    EXPECT_EQ(declrfRows(db, owner), stored);
+    EXPECT_EQ(count("SELECT * FROM REPORTTMP", {}), 1);
+    EXPECT_TRUE(store.columns.empty());
+    ASSERT_EQ(print.columns.size(), 2u);
+    EXPECT_TRUE(print.Printable());
+    EXPECT_EQ(print.columns[0].building, buildingA);
+    EXPECT_EQ(print.columns[0].lots, 2);
+    EXPECT_EQ(print.columns[0].values[7], 2600) << "the year's adjustment joins the entries";
+    EXPECT_EQ(print.columns[0].values[28], 780);
+    EXPECT_EQ(print.columns[0].lists[7].count('/'), 3);
+    EXPECT_EQ(print.totals[7], 2600 + 1200);
+    // The lines: a deduction line per lot, every item of an adjusted rubric, the outdated one included.
+    struct LineCase {
+        const char* code;
+        const char* lib;
+        const char* libn;
+        double amount;
+    };
+    const LineCase lines[] = {
+        {"DED", "", "Lot n°1 : 30,00 % de 2 000,00", 600},
+        {"DED", "", "Lot n°2 : 30,00 % de 500,00", 150},
+        {"RFL07", "10/03/20261", "PEINTURE", 100},
+        {"RFL07", "10/03/2025", "VIEUX", 50},
+        {"RFL28", "10/03/20261", "PEINTURE : 30,00% DE 100,00", 30},
+        {"RFL28", "10/03/2025", "VIEUX : 30,00% DE 50,00", 15},
+    };
+    std::vector<kvb::DeclRfReportLine> ofA;
+    for (const kvb::DeclRfReportLine& line : print.lines) {
+        if (line.building == buildingA)
+            ofA.push_back(line);
+    }
+    ASSERT_EQ(ofA.size(), std::size(lines));
+    for (std::size_t i = 0; i < ofA.size(); ++i) {
+        EXPECT_EQ(ofA[i].code, lines[i].code) << i;
+        EXPECT_EQ(ofA[i].lib, QString::fromUtf8(lines[i].lib)) << i;
+        EXPECT_EQ(ofA[i].libn, QString::fromUtf8(lines[i].libn)) << i;
+        EXPECT_EQ(ofA[i].amount, lines[i].amount) << i;
+    }
+}
+
+TEST_F(CalculDeclRfTest, AnOwnerWhoseResultTotalsZeroIsNotPrinted)
+{
+    buildTwoBuildings();
+    // Costs typed on rubric 42 bring the owner's result to exactly 0.
+    const kvb::DeclRfOwnerRun first = kvb::CalculDeclRF(owner, false, 0);
+    ASSERT_TRUE(first.Printable());
+    db.Execute("UPDATE DECLRF SET LISTEAJUST=? WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL42'",
+               {QStringLiteral("10/03/2026\tSOLDE\t%1,00\t\t").arg(-first.totals[43]), owner, buildingA});
+    const kvb::DeclRfOwnerRun run = kvb::CalculDeclRF(owner, false, 0);
+    EXPECT_EQ(run.totals[43], 0);
+    EXPECT_FALSE(run.Printable());
+    EXPECT_FALSE(run.columns.empty()) << "the columns are kept, only the pages are skipped";
 }
 
 TEST_F(CalculDeclRfTest, MonthZeroCountsAsRentWhenAsked)
