@@ -80,6 +80,7 @@ void LoadParamLoyers()
     s.roundCrl = rentsettingsCode(81);
     s.roundCharges = rentsettingsCode(82);
     s.prorataMethod = rentsettingsCode(83);
+    s.rentFirst = rentsettingsCode(77) == 1;
     s.feeAll = ReadPref(Pref(338));
     s.feeRent = ReadPref(Pref(70));
     s.feeTax = ReadPref(Pref(71));

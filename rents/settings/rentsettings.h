@@ -25,6 +25,7 @@ struct RentSettings {
     int roundCrl = 0;
     int roundCharges = 0;
     int prorataMethod = 0;     // parameter 83: 1 months of 30 days, else exact days
+    bool rentFirst = false;    // parameter 77 (ImputerLoyerDabord): a receipt pays rent before charges
     // General management-fee rates, as stored (parameters 338, 70, 71, 72, 73, 182, 183).
     QString feeAll;
     QString feeRent;

@@ -1,0 +1,193 @@
+#include "rents/collection/allocationgrid.h"
+
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/uppercaseentry.h"
+
+#include <cmath>
+
+namespace kvb::rents {
+
+namespace {
+
+const QChar allocationNbsp(0x00A0);
+
+QString allocationCaps(const QString& text)
+{
+    return UpperCaseEntry() ? text.toUpper() : text;
+}
+
+QString allocationTotalText(double amount)
+{
+    return FormatNum(amount, AmountFormat()) + QLatin1Char(' ');
+}
+
+} // namespace
+
+QString PrefixEntry(int index)
+{
+    switch (index) {
+    case 1:
+        return QStringLiteral("Part C.A.F.");
+    case 2:
+        return QStringLiteral("Part M.S.A.");
+    default:
+        return QStringLiteral("<Automatique> (acompte, solde...)");
+    }
+}
+
+QString AllocationGrid::LeaseWord() const
+{
+    return farm ? QStringLiteral("fermage") : QStringLiteral("loyer");
+}
+
+double CellAmount(const QString& text)
+{
+    return ParseMt(text);
+}
+
+bool IsZeroAmount(double amount)
+{
+    return std::abs(amount) < 0.01;
+}
+
+double RoundAmount(double amount)
+{
+    return ParseMt(FormatNum(amount, AmountFormat()));
+}
+
+QString AmountCell(double amount)
+{
+    return IsZeroAmount(amount) ? QString() : FormatNum(amount, AmountFormat());
+}
+
+QString LFEnlevePrefixe(const QString& lib)
+{
+    QString bare = lib;
+    const int mark = bare.toUpper().indexOf(QString(allocationNbsp) + QStringLiteral("S/"));
+    if (mark >= 0)
+        bare = bare.mid(mark + 3).trimmed();
+    if (bare.startsWith(QStringLiteral("Annul."), Qt::CaseInsensitive))
+        bare = bare.mid(6).trimmed();
+    return bare;
+}
+
+QString LFAjoutPrefixe(const QString& lib, double recu, double du, double deja, const PrefixChoice& prefix)
+{
+    QString head;
+    if (recu > 0) {
+        QString word;
+        if (prefix.visible && !prefix.text.trimmed().isEmpty()
+            && (prefix.index > 0 || prefix.text != PrefixEntry(0))) {
+            word = prefix.text;
+        } else {
+            const double stillDue = RoundAmount(du - deja);
+            if (recu < stillDue)
+                word = QStringLiteral("Acompte");
+            else if (std::abs(recu + deja - du) < 0.01 && !IsZeroAmount(deja) && !IsZeroAmount(recu))
+                word = QStringLiteral("Solde");
+        }
+        if (!word.isEmpty())
+            head = allocationCaps(word) + allocationNbsp + allocationCaps(QStringLiteral("s/"));
+    } else if (recu < 0 && du > 0) {
+        head = allocationCaps(QStringLiteral("Annul. "));
+    }
+    return head + LFEnlevePrefixe(lib);
+}
+
+void LF_MaintientPrefixe(AllocationGrid& grid)
+{
+    for (AllocationLine& line : grid.lines) {
+        if (line.ceRecu.isEmpty() || line.IsAccount())
+            continue;
+        line.lib = allocationCaps(LFAjoutPrefixe(line.lib, CellAmount(line.ceRecu), CellAmount(line.appel),
+                                                 CellAmount(line.dejaRecu), grid.prefix));
+    }
+}
+
+AllocationLine AccountLine(const QString& lib)
+{
+    AllocationLine line;
+    line.bail = QStringLiteral("00000");
+    line.code = QStringLiteral("CPTE");
+    line.lib = lib;
+    line.origine = QStringLiteral("3");
+    line.leaseKey = QStringLiteral("0");
+    return line;
+}
+
+void SetSoldeAnt(AllocationGrid& grid)
+{
+    if (grid.excess < 0.01)
+        return;
+    AllocationLine line =
+        AccountLine(allocationCaps(QStringLiteral("Excédent") + allocationNbsp + QStringLiteral("s/") + grid.LeaseWord()));
+    line.dejaRecu = AmountCell(grid.excess);
+    grid.lines.push_back(line);
+}
+
+void RAZ(AllocationGrid& grid)
+{
+    for (std::size_t row = grid.lines.size(); row-- > 0;) {
+        AllocationLine& line = grid.lines[row];
+        if (line.origine == QLatin1String("3") && row > 0) {
+            grid.lines.erase(grid.lines.begin() + std::ptrdiff_t(row));
+            continue;
+        }
+        line.ceRecu.clear();
+        line.lib = LFEnlevePrefixe(line.lib);
+    }
+    SetSoldeAnt(grid);
+}
+
+ReceiptAmount ReadReceiptAmount(const QString& text)
+{
+    ReceiptAmount receipt;
+    const QString typed = text.trimmed();
+    const GlobalSettings& settings = Settings();
+    if (!typed.isEmpty() && typed.endsWith(settings.OtherCurrencyLetter, Qt::CaseInsensitive)
+        && settings.CounterValueRate > 0) {
+        receipt.amount = RoundAmount(ParseMt(typed.chopped(1)) * settings.CounterValueRate);
+        receipt.converted = true;
+    } else {
+        receipt.amount = ParseMt(typed);
+    }
+    return receipt;
+}
+
+AllocationTotals LFTotFlex(AllocationGrid& grid, const TotalsInput& input)
+{
+    double ceRecu = 0, du = 0, deja = 0, account = 0;
+    for (AllocationLine& line : grid.lines) {
+        const double r = CellAmount(line.ceRecu), a = CellAmount(line.appel), d = CellAmount(line.dejaRecu);
+        ceRecu += r;
+        du += a;
+        deja += d;
+        if (line.IsAccount())
+            account += r;
+        line.solde = AmountCell(RoundAmount(r + d - a));
+    }
+    AllocationTotals totals;
+    double soldeAnt = RoundAmount(input.soldeCompta + account);
+    totals.totCeRecu = allocationTotalText(ceRecu);
+    totals.totDu = allocationTotalText(du);
+    totals.totRecu = allocationTotalText(deja);
+    totals.totSolde = allocationTotalText(ceRecu + deja - du);
+    const int delay = input.delayText.trimmed().toInt();
+    if (input.delayVisible && delay > 0) {
+        soldeAnt = RoundAmount(soldeAnt + ceRecu);
+        totals.soldeCaption = QStringLiteral("Solde jusqu'au ") + input.entryDate.addDays(delay).toString(QStringLiteral("dd/MM"));
+    } else {
+        totals.soldeCaption = QStringLiteral("Solde en ") + input.editionWord.trimmed().toLower();
+    }
+    totals.soldeAnt = FormatNum(soldeAnt, AmountFormat());
+    totals.niveau = input.nivRelance > 0 && RoundAmount(ceRecu + deja - du) >= 0 ? 0 : input.nivRelance;
+    const ReceiptAmount receipt = ReadReceiptAmount(input.amountText);
+    if (receipt.converted)
+        totals.ecart = allocationTotalText(receipt.amount - ceRecu);
+    totals.soldeImput = FormatNum(RoundAmount(receipt.amount - ceRecu), AmountFormat());
+    return totals;
+}
+
+} // namespace kvb::rents

@@ -1,0 +1,223 @@
+#include "rents/collection/autoventile.h"
+
+#include "core/leases/duecodes.h"
+#include "core/settings/uppercaseentry.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace kvb::rents {
+
+namespace {
+
+struct autoventileRun {
+    AllocationGrid& grid;
+    double pool = 0;
+    int lastServed = -1;
+
+    void Receive(int row, double amount)
+    {
+        AllocationLine& line = grid.lines[std::size_t(row)];
+        line.ceRecu = AmountCell(amount);
+        const QString lib = LFAjoutPrefixe(line.lib, amount, CellAmount(line.appel), CellAmount(line.dejaRecu), grid.prefix);
+        line.lib = UpperCaseEntry() ? lib.toUpper() : lib;
+        lastServed = row;
+    }
+
+    // What a line lacks (or hands back when overpaid, or gives back with a negative pool).
+    double Share(const AllocationLine& line, double solde) const
+    {
+        return RoundAmount(-(pool >= 0 ? solde : CellAmount(line.dejaRecu)));
+    }
+
+    void Serve(int row)
+    {
+        const AllocationLine& line = grid.lines[std::size_t(row)];
+        const double share = Share(line, CellAmount(line.solde));
+        if (IsZeroAmount(share))
+            return;
+        if ((pool > share && pool > 0) || (share > pool && pool < 0)) {
+            Receive(row, share);
+            pool = RoundAmount(pool - share);
+        } else {
+            Receive(row, pool);
+            pool = 0;
+        }
+    }
+
+    // One pass from the last row up: the lines not served yet that the test accepts.
+    void Pass(const std::function<bool(const AllocationLine&)>& eligible)
+    {
+        for (int row = int(grid.lines.size()) - 1; row >= 0 && !IsZeroAmount(pool); --row) {
+            const AllocationLine& line = grid.lines[std::size_t(row)];
+            if (IsZeroAmount(CellAmount(line.ceRecu)) && eligible(line))
+                Serve(row);
+        }
+    }
+
+    void RentOrder(const AllocationOrder& order)
+    {
+        Pass([](const AllocationLine& l) { return MatchCodeDU(l.code, QStringLiteral("DUFB")); });
+        Pass([](const AllocationLine& l) { return MatchCodeDU(l.code, QStringLiteral("DUDG")); });
+        for (const bool earlierYearsOnly : {true, false}) {
+            const auto inStage = [&](const AllocationLine& l) {
+                return !earlierYearsOnly || ItemYear(l.lib) < order.accountingYear;
+            };
+            for (int m = 0; m <= 12; ++m) {
+                const QString month = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+                const auto rent = [&](const AllocationLine& l) {
+                    return inStage(l) && MatchCodeDU(l.code, QStringLiteral("DULO"), month);
+                };
+                if (order.rentFirst)
+                    Pass(rent);
+                Pass([&](const AllocationLine& l) {
+                    return inStage(l)
+                        && (MatchCodeDU(l.code, QStringLiteral("DUDB/DUHO/DUTA"), month)
+                            || MatchCodeDU(l.code, QStringLiteral("DUTF")));
+                });
+                // Any code beginning "RC" is a charge of every month.
+                Pass([&](const AllocationLine& l) {
+                    return inStage(l)
+                        && (MatchCodeDU(l.code, QStringLiteral("DUCH"), month) || l.code.startsWith(QLatin1String("RC")));
+                });
+                if (!order.rentFirst)
+                    Pass(rent);
+            }
+            for (int m = 0; m <= 12; ++m) {
+                const QString month = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+                Pass([&](const AllocationLine& l) {
+                    return inStage(l) && (l.code == QLatin1String("OM") || MatchCodeDU(l.code, QStringLiteral("DUOM"), month));
+                });
+            }
+            Pass([&](const AllocationLine& l) { return inStage(l) && MatchCodeDU(l.code, QStringLiteral("DUFR")); });
+        }
+    }
+
+    // Farm leases: surpluses first, then each code key's lines still due and overpaid. The
+    // account line's excess already entered the pool once; it is not served again here.
+    void FarmOrder()
+    {
+        std::vector<double> soldes;
+        for (const AllocationLine& line : grid.lines)
+            soldes.push_back(RoundAmount(CellAmount(line.solde)));
+        double surplus = 0;
+        QStringList keys;
+        for (std::size_t row = 0; row < grid.lines.size(); ++row) {
+            const AllocationLine& line = grid.lines[row];
+            if (line.IsAccount())
+                continue;
+            if (soldes[row] >= 0.01) {
+                Receive(int(row), -soldes[row]);
+                surplus += soldes[row];
+            }
+            const QString key = line.code.right(7);
+            if (!keys.contains(key))
+                keys << key;
+        }
+        pool = RoundAmount(pool + surplus);
+        for (const QString& key : keys) {
+            for (const bool due : {true, false}) {
+                for (std::size_t row = 0; row < grid.lines.size() && !IsZeroAmount(pool); ++row) {
+                    const AllocationLine& line = grid.lines[row];
+                    if (line.IsAccount() || line.code.right(7) != key)
+                        continue;
+                    if (due ? soldes[row] > -0.01 : soldes[row] < 0.01)
+                        continue;
+                    const double share = Share(line, soldes[row]);
+                    if (IsZeroAmount(share))
+                        continue;
+                    if ((pool > share && pool > 0) || (share > pool && pool < 0)) {
+                        Receive(int(row), share);
+                        // A surplus line's surplus entered the pool with the surpluses.
+                        pool = RoundAmount(share < 0 ? pool : pool - share);
+                    } else {
+                        Receive(int(row), pool);
+                        pool = 0;
+                    }
+                }
+            }
+        }
+    }
+
+    double TotalCeRecu() const
+    {
+        double total = 0;
+        for (const AllocationLine& line : grid.lines)
+            total += CellAmount(line.ceRecu);
+        return RoundAmount(total);
+    }
+
+    void RefreshSoldes()
+    {
+        for (AllocationLine& line : grid.lines)
+            line.solde = AmountCell(RoundAmount(CellAmount(line.ceRecu) + CellAmount(line.dejaRecu) - CellAmount(line.appel)));
+    }
+};
+
+} // namespace
+
+int ItemYear(const QString& lib)
+{
+    QString tail = lib.right(4);
+    tail.remove(QLatin1Char(' '));
+    int digits = 0;
+    while (digits < tail.size() && tail.at(digits).isDigit())
+        ++digits;
+    return tail.left(digits).toInt();
+}
+
+void AutoVentile(AllocationGrid& grid, const QString& amountText, const AllocationOrder& order)
+{
+    const ReceiptAmount receipt = ReadReceiptAmount(amountText);
+    autoventileRun run{grid};
+    run.pool = receipt.amount;
+    RAZ(grid);
+    run.RefreshSoldes();
+
+    for (int row = int(grid.lines.size()) - 1; row >= 0; --row) {
+        AllocationLine& line = grid.lines[std::size_t(row)];
+        const double solde = CellAmount(line.solde);
+        if (line.IsAccount() && !IsZeroAmount(solde)) {
+            run.pool = RoundAmount(run.pool + solde);
+            line.ceRecu = AmountCell(-solde);
+        }
+    }
+
+    if (grid.farm)
+        run.FarmOrder();
+    else
+        run.RentOrder(order);
+
+    if (receipt.converted) {
+        run.RefreshSoldes();
+        if (run.lastServed >= 0) {
+            AllocationLine& line = grid.lines[std::size_t(run.lastServed)];
+            const double solde = RoundAmount(CellAmount(line.solde));
+            if (std::abs(solde) <= 0.03) {
+                run.Receive(run.lastServed, RoundAmount(CellAmount(line.ceRecu) - solde));
+                run.RefreshSoldes();
+            }
+        }
+        run.pool = RoundAmount(receipt.amount - run.TotalCeRecu());
+        if (std::abs(run.pool) <= 0.03)
+            run.pool = 0;
+    }
+
+    if (!IsZeroAmount(run.pool)) {
+        auto account = std::find_if(grid.lines.begin(), grid.lines.end(), [](const AllocationLine& l) { return l.IsAccount(); });
+        if (account != grid.lines.end()) {
+            account->ceRecu = AmountCell(RoundAmount(CellAmount(account->ceRecu) + run.pool));
+        } else {
+            const QString lib = QStringLiteral("Excédent s/ ") + grid.LeaseWord();
+            AllocationLine line = AccountLine(UpperCaseEntry() ? lib.toUpper() : lib);
+            line.ceRecu = AmountCell(run.pool);
+            grid.lines.push_back(line);
+        }
+    }
+    run.RefreshSoldes();
+}
+
+} // namespace kvb::rents
