@@ -148,10 +148,11 @@ ReceiptAmount ReadReceiptAmount(const QString& text)
     const GlobalSettings& settings = Settings();
     if (!typed.isEmpty() && typed.endsWith(settings.OtherCurrencyLetter, Qt::CaseInsensitive)
         && settings.CounterValueRate > 0) {
-        receipt.amount = RoundAmount(ParseMt(typed.chopped(1)) * settings.CounterValueRate);
+        receipt.typed = ParseMt(typed.chopped(1));
+        receipt.amount = RoundAmount(receipt.typed * settings.CounterValueRate);
         receipt.converted = true;
     } else {
-        receipt.amount = ParseMt(typed);
+        receipt.typed = receipt.amount = ParseMt(typed);
     }
     return receipt;
 }

@@ -92,7 +92,8 @@ struct AllocationTotals {
 // A receipt amount as typed: with the other-currency letter last (and a switch-over rate), it
 // is converted to the books' currency and marked so.
 struct ReceiptAmount {
-    double amount = 0;
+    double amount = 0;  // in the books' currency
+    double typed = 0;   // as typed
     bool converted = false;
 };
 ReceiptAmount ReadReceiptAmount(const QString& text);
