@@ -1,9 +1,12 @@
 // The collection dialog offscreen: opened from "Loyers" and "Fermages" through its gate, a tenant
 // typed by account loads its items, "*" spreads the amount still due, a "Ce reçu" typed by hand
 // shows its prefix; the gate's refusals and the closed-day question.
+#include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/classtable.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/lockfile.h"
+#include "platform/os/filelock.h"
 #include "rents/ui/collectiongate.h"
 #include "rents/ui/drecul.h"
 #include "rents/ui/rentmenucommands.h"
@@ -134,6 +137,45 @@ TEST_F(DRecuLTest, TheSwitchOverUnfinishedRefusesCollection)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "le basculement FRF -> EUR n'est pas terminé !");
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
     EXPECT_TRUE(drafts.isEmpty());
+}
+
+TEST_F(DRecuLTest, TheDailyClosingOnAnotherPostRefusesCollection)
+{
+    platform::SharedFile other(path(QStringLiteral("data/KVB.OCC")));
+    ASSERT_TRUE(other.tryLock(platform::ByteRange::record(kvb::lockrec::DateChange, 1)));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La clôture journalière en cours sur un autre poste");
+        commands.Run("MenuFerm", kvb::rents::MenuFermEncaissement);
+        EXPECT_EQ(dialogs.Asked().at(0).title, QStringLiteral("Saisie pas autorisée"));
+    }
+    other.unlock(platform::ByteRange::record(kvb::lockrec::DateChange, 1));
+    EXPECT_TRUE(drafts.isEmpty());
+}
+
+TEST_F(DRecuLTest, OnAClosedDayTheUserConfirms)
+{
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT) VALUES (120, ?, 0, ?, 10)", {QDate(2026, 6, 15), tenant});
+    kvb::WritePref(kvb::Pref(4), QString::number(kvb::GetLastNoEcr(false, QString(), true)));
+    const char* question = "Voulez-vous vraiment saisir à la journée du 15/06/2026 qui est clôturée ?";
+    const struct {
+        int answer;
+        bool opens;
+    } cases[] = {{platform::ui::vbYes, true}, {platform::ui::vbNo, false}};
+    for (const auto& c : cases) {
+        bool shown = false;
+        if (c.opens) {
+            kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+                shown = true;
+                dialog.close();
+            });
+        }
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(c.answer, question);
+        commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+        EXPECT_EQ(dialogs.Asked().at(0).title, QStringLiteral("Encaissements..."));
+        EXPECT_EQ(shown, c.opens) << c.answer;
+    }
 }
 
 TEST(CollectionDayClosedTest, Cases)
