@@ -12,10 +12,12 @@
 #include "platform/uiservices/twips.h"
 #include "rents/collection/autoventile.h"
 #include "rents/settings/rentsettings.h"
+#include "rents/ui/rentlaunchers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -43,6 +45,18 @@ QString dreculCell(const rents::AllocationLine& line, int col)
     default:
         return line.solde;
     }
+}
+
+// The tenant of a rent lease found by its number; -1 for none.
+qint32 dreculLeaseTenant(qint32 lease)
+{
+    if (lease <= 0)
+        return lease == 0 ? 0 : -1;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUMLOC FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {lease});
+    const qint32 tenant = rs.Eof() ? 0 : qint32(RowNumber(rs, "NUMLOC"));
+    rs.Close();
+    return tenant;
 }
 
 } // namespace
@@ -159,7 +173,9 @@ bool DRecuL::ValidTenant(QString& mes)
     }
     if (text == QLatin1String("__"))
         text.clear();
-    const qint32 num = FindCptClasseDlg(text, tenantClass(), false);
+    static const QRegularExpression leaseNumber(QStringLiteral("^\\d{5,}$"));
+    const qint32 num = !grid_.farm && leaseNumber.match(text).hasMatch() ? dreculLeaseTenant(FindBailDlg(text, false, 1))
+                                                                        : FindCptClasseDlg(text, tenantClass(), false);
     if (num == 0) {
         mes = QStringLiteral("Le locataire est obligatoire !");
         Text1[0].clear();

@@ -81,6 +81,22 @@ TEST_F(DRecuLTest, RentsFromTheMenuLoadSpreadAndEditByHand)
     EXPECT_EQ(drafts, QStringList({"RECUS LOYERS"}));
 }
 
+TEST_F(DRecuLTest, ATenantFoundByItsLeaseNumber)
+{
+    const qint32 lease = addLease({}, {lotA1});
+    db.Execute("UPDATE BAIL SET NOBAIL='00042' WHERE NUM=?", {lease});
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        dialog.Text1[0].setText("00042");
+        emit dialog.Text1[0].returnPressed();
+        EXPECT_EQ(dialog.gNumLoc(), tenant);
+        EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
+        EXPECT_EQ(dialog.MSFlexGrid2->rowCount(), 1);
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+}
+
 TEST_F(DRecuLTest, FarmLeasesFromTheirMenu)
 {
     const qint32 farmer = addAccount("4113", "000007", "DURAND LUC");
