@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/officearea.h"
 #include "core/settings/uppercaseentry.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ QString AllocationGrid::LeaseWord() const
 
 double CellAmount(const QString& text)
 {
-    return ParseMt(text);
+    return text.isEmpty() ? 0 : ParseMt(text);
 }
 
 bool IsZeroAmount(double amount)
@@ -54,12 +55,34 @@ bool IsZeroAmount(double amount)
 
 double RoundAmount(double amount)
 {
-    return ParseMt(FormatNum(amount, AmountFormat()));
+    // The grid's amounts are sums of amounts already in hundredths (units in the CFP area), so
+    // rounding the scaled value gives what the amount format would show, without formatting.
+    const double scale = IsCfpArea() ? 1 : 100;
+    const double rounded = std::round(amount * scale) / scale;
+    return rounded == 0 ? 0 : rounded;
 }
 
 QString AmountCell(double amount)
 {
-    return IsZeroAmount(amount) ? QString() : FormatNum(amount, AmountFormat());
+    if (IsZeroAmount(amount))
+        return QString();
+    // The two amount formats of the program written directly, every cell of a loading or an
+    // allocation going through here; any other format through FormatNum.
+    const QString format = AmountFormat();
+    const bool cents = format == QLatin1String("##,###,###,##0.00");
+    if (!cents && format != QLatin1String("#,###,###,###,##0"))
+        return FormatNum(amount, format);
+    const QString digits = QString::number(std::abs(RoundAmount(amount)), 'f', cents ? 2 : 0);
+    const qsizetype point = cents ? digits.size() - 3 : digits.size();
+    QString text = amount < 0 ? QStringLiteral("-") : QString();
+    for (qsizetype i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            text += QLatin1Char(' ');
+        text += digits.at(i);
+    }
+    if (cents)
+        text += QLatin1Char(',') + digits.right(2);
+    return text;
 }
 
 QString LFEnlevePrefixe(const QString& lib)

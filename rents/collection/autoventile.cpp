@@ -13,8 +13,54 @@ namespace kvb::rents {
 
 namespace {
 
+// The due-code groups in the order of their table; a code belongs to the first that takes it.
+enum autoventileGroup { DUFR, DUDG, DUTF, DUOM, DUFB, DUHO, DULO, DUDB, DUTA, DUCH, autoventileNoGroup };
+
+// Where a line stands in the rent order, worked out once a run: its group, its month (-1 for
+// every month) and its item year.
+struct autoventileKey {
+    autoventileGroup group = autoventileNoGroup;
+    int month = -1;
+    int year = 0;
+};
+
+autoventileKey autoventileKeyOf(const AllocationLine& line)
+{
+    static const QString names[] = {QStringLiteral("DUFR"), QStringLiteral("DUDG"), QStringLiteral("DUTF"), QStringLiteral("DUOM"),
+                                    QStringLiteral("DUFB"), QStringLiteral("DUHO"), QStringLiteral("DULO"), QStringLiteral("DUDB"),
+                                    QStringLiteral("DUTA"), QStringLiteral("DUCH")};
+    autoventileKey key;
+    key.year = ItemYear(line.lib);
+    for (int g = DUFR; g < autoventileNoGroup; ++g) {
+        if (MatchCodeDU(line.code, names[g]) || (g == DUOM && line.code == QLatin1String("OM"))) {
+            key.group = autoventileGroup(g);
+            break;
+        }
+    }
+    // Reminder fees, deposit, lease fees and land tax are served whatever their month, and so
+    // are the household-waste tax without a month and any charge coded "RC".
+    const bool monthly = key.group == DUOM ? line.code != QLatin1String("OM")
+                                           : key.group == DUCH ? !line.code.startsWith(QLatin1String("RC"))
+                                                               : key.group == DUHO || key.group == DULO || key.group == DUDB || key.group == DUTA;
+    static const QStringList months = [] {
+        QStringList all;
+        for (int m = 0; m <= 12; ++m)
+            all << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        return all;
+    }();
+    if (monthly) {
+        for (int m = 0; m <= 12 && key.month < 0; ++m) {
+            if (MatchCodeDU(line.code, names[key.group], months.at(m)))
+                key.month = m;
+        }
+    }
+    return key;
+}
+
 struct autoventileRun {
     AllocationGrid& grid;
+    std::vector<autoventileKey> keys;
+    std::vector<double> received; // "Ce reçu" of each line as a number, kept beside its text
     double pool = 0;
     int lastServed = -1;
 
@@ -22,6 +68,7 @@ struct autoventileRun {
     {
         AllocationLine& line = grid.lines[std::size_t(row)];
         line.ceRecu = AmountCell(amount);
+        received[std::size_t(row)] = amount;
         const QString lib = LFAjoutPrefixe(line.lib, amount, CellAmount(line.appel), CellAmount(line.dejaRecu), grid.prefix);
         line.lib = UpperCaseEntry() ? lib.toUpper() : lib;
         lastServed = row;
@@ -49,50 +96,40 @@ struct autoventileRun {
     }
 
     // One pass from the last row up: the lines not served yet that the test accepts.
-    void Pass(const std::function<bool(const AllocationLine&)>& eligible)
+    void Pass(const std::function<bool(const autoventileKey&)>& eligible)
     {
         for (int row = int(grid.lines.size()) - 1; row >= 0 && !IsZeroAmount(pool); --row) {
             const AllocationLine& line = grid.lines[std::size_t(row)];
-            if (IsZeroAmount(CellAmount(line.ceRecu)) && eligible(line))
+            if (IsZeroAmount(received[std::size_t(row)]) && eligible(keys[std::size_t(row)]))
                 Serve(row);
         }
     }
 
     void RentOrder(const AllocationOrder& order)
     {
-        Pass([](const AllocationLine& l) { return MatchCodeDU(l.code, QStringLiteral("DUFB")); });
-        Pass([](const AllocationLine& l) { return MatchCodeDU(l.code, QStringLiteral("DUDG")); });
+        for (const AllocationLine& line : grid.lines) {
+            keys.push_back(autoventileKeyOf(line));
+            received.push_back(CellAmount(line.ceRecu));
+        }
+        Pass([](const autoventileKey& k) { return k.group == DUFB; });
+        Pass([](const autoventileKey& k) { return k.group == DUDG; });
         for (const bool earlierYearsOnly : {true, false}) {
-            const auto inStage = [&](const AllocationLine& l) {
-                return !earlierYearsOnly || ItemYear(l.lib) < order.accountingYear;
-            };
+            const auto inStage = [&](const autoventileKey& k) { return !earlierYearsOnly || k.year < order.accountingYear; };
             for (int m = 0; m <= 12; ++m) {
-                const QString month = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-                const auto rent = [&](const AllocationLine& l) {
-                    return inStage(l) && MatchCodeDU(l.code, QStringLiteral("DULO"), month);
+                const auto of = [&](const autoventileKey& k, autoventileGroup group) {
+                    return k.group == group && (k.month < 0 || k.month == m) && inStage(k);
                 };
+                const auto rent = [&](const autoventileKey& k) { return of(k, DULO); };
                 if (order.rentFirst)
                     Pass(rent);
-                Pass([&](const AllocationLine& l) {
-                    return inStage(l)
-                        && (MatchCodeDU(l.code, QStringLiteral("DUDB/DUHO/DUTA"), month)
-                            || MatchCodeDU(l.code, QStringLiteral("DUTF")));
-                });
-                // Any code beginning "RC" is a charge of every month.
-                Pass([&](const AllocationLine& l) {
-                    return inStage(l)
-                        && (MatchCodeDU(l.code, QStringLiteral("DUCH"), month) || l.code.startsWith(QLatin1String("RC")));
-                });
+                Pass([&](const autoventileKey& k) { return of(k, DUDB) || of(k, DUHO) || of(k, DUTA) || of(k, DUTF); });
+                Pass([&](const autoventileKey& k) { return of(k, DUCH); });
                 if (!order.rentFirst)
                     Pass(rent);
             }
-            for (int m = 0; m <= 12; ++m) {
-                const QString month = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-                Pass([&](const AllocationLine& l) {
-                    return inStage(l) && (l.code == QLatin1String("OM") || MatchCodeDU(l.code, QStringLiteral("DUOM"), month));
-                });
-            }
-            Pass([&](const AllocationLine& l) { return inStage(l) && MatchCodeDU(l.code, QStringLiteral("DUFR")); });
+            for (int m = 0; m <= 12; ++m)
+                Pass([&](const autoventileKey& k) { return k.group == DUOM && (k.month < 0 || k.month == m) && inStage(k); });
+            Pass([&](const autoventileKey& k) { return k.group == DUFR && inStage(k); });
         }
     }
 
@@ -100,11 +137,13 @@ struct autoventileRun {
     // account line's excess already entered the pool once; it is not served again here.
     void FarmOrder()
     {
+        for (const AllocationLine& line : grid.lines)
+            received.push_back(CellAmount(line.ceRecu));
         std::vector<double> soldes;
         for (const AllocationLine& line : grid.lines)
             soldes.push_back(RoundAmount(CellAmount(line.solde)));
         double surplus = 0;
-        QStringList keys;
+        QStringList codeKeys;
         for (std::size_t row = 0; row < grid.lines.size(); ++row) {
             const AllocationLine& line = grid.lines[row];
             if (line.IsAccount())
@@ -114,11 +153,11 @@ struct autoventileRun {
                 surplus += soldes[row];
             }
             const QString key = line.code.right(7);
-            if (!keys.contains(key))
-                keys << key;
+            if (!codeKeys.contains(key))
+                codeKeys << key;
         }
         pool = RoundAmount(pool + surplus);
-        for (const QString& key : keys) {
+        for (const QString& key : codeKeys) {
             for (const bool due : {true, false}) {
                 for (std::size_t row = 0; row < grid.lines.size() && !IsZeroAmount(pool); ++row) {
                     const AllocationLine& line = grid.lines[row];

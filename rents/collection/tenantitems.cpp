@@ -43,25 +43,9 @@ QString tenantitemsOwnerLabel(qint32 owner)
     return label;
 }
 
-} // namespace
-
-QString TenantAccountLabel(const QString& classe, const QString& ncpt, const QString& lib)
+// The lease's call lines appended with what its tenant paid on each.
+bool tenantitemsAppend(AllocationGrid& grid, qint32 lease, const QString& noBail, qint32 tenant)
 {
-    return classe + QLatin1Char('-') + SixDigitNumber(ncpt) + QLatin1Char(' ') + lib;
-}
-
-bool AppelFondsLoad(AllocationGrid& grid, qint32 lease)
-{
-    const QString leases = grid.farm ? QStringLiteral("BAILFERM") : QStringLiteral("BAIL");
-    platform::db::Recordset head = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NOBAIL, NUMLOC FROM %1 WHERE NUM=?").arg(leases), platform::db::dbOpenSnapshot, {lease});
-    if (head.Eof()) {
-        head.Close();
-        return false;
-    }
-    const QString noBail = RowText(head, "NOBAIL");
-    const qint32 tenant = qint32(RowNumber(head, "NUMLOC"));
-    head.Close();
     const QHash<qint32, double> received = tenantitemsReceived(grid.farm, lease, tenant);
     platform::db::Recordset rs = MainDb().OpenRecordset(
         grid.farm ? QStringLiteral("SELECT NUM, CODE, LIB, MT FROM APPELSFERM WHERE NUMBAIL=? ORDER BY PERIODE, NUM")
@@ -84,6 +68,28 @@ bool AppelFondsLoad(AllocationGrid& grid, qint32 lease)
     }
     rs.Close();
     return appended;
+}
+
+} // namespace
+
+QString TenantAccountLabel(const QString& classe, const QString& ncpt, const QString& lib)
+{
+    return classe + QLatin1Char('-') + SixDigitNumber(ncpt) + QLatin1Char(' ') + lib;
+}
+
+bool AppelFondsLoad(AllocationGrid& grid, qint32 lease)
+{
+    const QString leases = grid.farm ? QStringLiteral("BAILFERM") : QStringLiteral("BAIL");
+    platform::db::Recordset head = MainDb().OpenRecordset(
+        QStringLiteral("SELECT NOBAIL, NUMLOC FROM %1 WHERE NUM=?").arg(leases), platform::db::dbOpenSnapshot, {lease});
+    if (head.Eof()) {
+        head.Close();
+        return false;
+    }
+    const QString noBail = RowText(head, "NOBAIL");
+    const qint32 tenant = qint32(RowNumber(head, "NUMLOC"));
+    head.Close();
+    return tenantitemsAppend(grid, lease, noBail, tenant);
 }
 
 TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
@@ -115,7 +121,7 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
     for (; !leases.Eof(); leases.MoveNext()) {
         const qint32 lease = qint32(RowNumber(leases, "NUM"));
         // A rent lease without call lines is not listed; every farm lease is.
-        if (!AppelFondsLoad(grid, lease) && !grid.farm)
+        if (!tenantitemsAppend(grid, lease, RowText(leases, "NOBAIL"), tenant) && !grid.farm)
             continue;
         if (items.leaseKeys.empty()) {
             const int level = int(RowNumber(leases, "NIVEAURELANCE"));
@@ -125,7 +131,7 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
         if (!items.leaseKeys.empty() && owner != previousOwner)
             severalOwners = true;
         // Rents show the last listed lease's owner, farm leases the first one's.
-        if (!grid.farm || items.leaseKeys.empty())
+        if ((!grid.farm || items.leaseKeys.empty()) && (items.leaseKeys.empty() || owner != previousOwner))
             items.ownerLabel = tenantitemsOwnerLabel(owner);
         previousOwner = owner;
         items.leaseKeys.push_back(lease);

@@ -1,5 +1,7 @@
 #include "rents/collection/allocationgrid.h"
 
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,14 @@ TEST_F(AllocationGridTest, PrefixBoxAndCapitals)
     EXPECT_EQ(LFAjoutPrefixe("LOYER", 50, 100, 0, {}), "ACOMPTE" + gridNbsp + "S/LOYER");
     EXPECT_EQ(LFAjoutPrefixe("LOYER", -50, 100, 0, {}), "ANNUL. LOYER");
     EXPECT_EQ(LFEnlevePrefixe("ANNUL. LOYER"), "LOYER");
+}
+
+TEST_F(AllocationGridTest, AmountCellsAsTheAmountFormatWritesThem)
+{
+    for (const double amount : {0.004, 0.01, 5.5, -100.0, 1234.5, -1234567.891, 999.999, 1000000.0}) {
+        const QString expected = IsZeroAmount(amount) ? QString() : kvb::FormatNum(amount, kvb::AmountFormat());
+        EXPECT_EQ(AmountCell(amount), expected) << amount;
+    }
 }
 
 TEST_F(AllocationGridTest, KeepingPrefixesLeavesTheAccountLineAlone)
