@@ -99,7 +99,6 @@ struct autoventileRun {
     void Pass(const std::function<bool(const autoventileKey&)>& eligible)
     {
         for (int row = int(grid.lines.size()) - 1; row >= 0 && !IsZeroAmount(pool); --row) {
-            const AllocationLine& line = grid.lines[std::size_t(row)];
             if (IsZeroAmount(received[std::size_t(row)]) && eligible(keys[std::size_t(row)]))
                 Serve(row);
         }
