@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -79,6 +80,8 @@ DRecuL::DRecuL()
     fields->addWidget(lOwner, 2, 1);
     connect(&Text1[0], &QLineEdit::returnPressed, this, [this] { validate(Text1[0], &DRecuL::ValidTenant); });
     connect(&Text1[1], &QLineEdit::returnPressed, this, [this] { validate(Text1[1], &DRecuL::ValidAmount); });
+    Text1[0].installEventFilter(this);
+    Text1[1].installEventFilter(this);
 
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
@@ -144,6 +147,7 @@ int DRecuL::init(int kind)
     grid_.farm = kind == 2;
     grid_.prefix = {!grid_.farm, 0, rents::PrefixEntry(0)};
     items_ = {};
+    validated_.clear();
     SetCaption(grid_.farm ? QStringLiteral("Encaissement des fermages") : QStringLiteral("Encaissement des loyers"));
     Combo2->setVisible(!grid_.farm);
     LoadParamLoyers();
@@ -156,12 +160,26 @@ void DRecuL::validate(QLineEdit& box, bool (DRecuL::*valid)(QString&))
     if (!gFocus)
         return;
     QString mes;
-    if (!(this->*valid)(mes) && !mes.isEmpty()) {
+    const bool accepted = (this->*valid)(mes);
+    validated_[&box] = box.text();
+    if (!accepted && !mes.isEmpty()) {
         gFocus = false;
         platform::ui::MsgBox(mes, platform::ui::vbExclamation, Caption());
         gFocus = true;
         box.setFocus();
     }
+}
+
+bool DRecuL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (const auto& [index, valid] : {std::pair{0, &DRecuL::ValidTenant}, std::pair{1, &DRecuL::ValidAmount}}) {
+            QLineEdit& box = Text1[index];
+            if (watched == &box && !box.text().trimmed().isEmpty() && box.text() != validated_.value(&box))
+                validate(box, valid);
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 bool DRecuL::ValidTenant(QString& mes)

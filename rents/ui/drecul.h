@@ -11,6 +11,7 @@
 #include "rents/collection/tenantitems.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,10 @@ public:
     const rents::AllocationGrid& Grid() const { return grid_; }
     qint32 gNumLoc() const { return items_.tenant; }
 
+protected:
+    // A box left by the focus with a text not validated yet is validated as by Enter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void validate(QLineEdit& box, bool (DRecuL::*valid)(QString&));
     void drawGrid();
@@ -64,6 +69,7 @@ private:
     bool drawing_ = false;
     // False while a message about a box is shown, so the focus it takes does not validate again.
     bool gFocus = true;
+    QHash<const QLineEdit*, QString> validated_; // each box's text once validated
 };
 
 } // namespace kvb

@@ -14,6 +14,8 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,32 @@ TEST_F(DRecuLTest, ATenantFoundByItsLeaseNumber)
         EXPECT_EQ(dialog.gNumLoc(), tenant);
         EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
         EXPECT_EQ(dialog.MSFlexGrid2->rowCount(), 1);
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+}
+
+TEST_F(DRecuLTest, LeavingABoxValidatesItOnce)
+{
+    const qint32 lease = addLease({}, {lotA1});
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        QFocusEvent out(QEvent::FocusOut);
+        dialog.Text1[0].setText("4111-000002");
+        QApplication::sendEvent(&dialog.Text1[0], &out);
+        EXPECT_EQ(dialog.gNumLoc(), tenant);
+        dialog.Text1[1].setText("300*");
+        QApplication::sendEvent(&dialog.Text1[1], &out);
+        EXPECT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "300,00");
+        {
+            // A wrong account is said once; the box it empties is not validated again.
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Un locataire doit obligatoirement être un compte de classe 4111 !");
+            dialog.Text1[0].setText("4112-000001");
+            QApplication::sendEvent(&dialog.Text1[0], &out);
+            QApplication::sendEvent(&dialog.Text1[0], &out);
+        }
+        EXPECT_TRUE(dialog.Text1[0].text().isEmpty());
         dialog.close();
     });
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
