@@ -1,6 +1,8 @@
 // The tenant's due items as the collection dialog loads them into its allocation grid.
 #include "rents/collection/tenantitems.h"
 
+#include "core/settings/globalsettings.h"
+
 #include "tests/rents/rentleasefixture.h"
 
 namespace kvbtest {
@@ -69,6 +71,43 @@ TEST_F(TenantItemsTest, ExcessLessTheReceiptsInDelay)
             EXPECT_EQ(grid.lines[0].lib, QString("Excédent") + QChar(0x00A0) + "s/loyer");
         }
     }
+}
+
+TEST_F(TenantItemsTest, SeveralOwnersAndTheOldCurrency)
+{
+    const qint32 other = addAccount("4112", "000009", "DURAND ALICE");
+    const struct {
+        QList<qint32> owners;
+        QString shown;
+    } cases[] = {
+        {{owner, owner}, "4112-000001 DUPONT JEAN"},
+        {{owner, owner, other}, "*** PLUSIEURS PROPRIÉTAIRES ***"},
+    };
+    for (const auto& c : cases) {
+        db.Execute("DELETE FROM BAIL");
+        db.Execute("DELETE FROM APPELS");
+        for (const qint32 leaseOwner : c.owners) {
+            const qint32 lease = addLease({}, {lotA1});
+            db.Execute("UPDATE BAIL SET NUMPROP=? WHERE NUM=?", {leaseOwner, lease});
+            addItem(lease, "L06", 100);
+        }
+        kvb::rents::AllocationGrid grid;
+        EXPECT_EQ(kvb::rents::SetLoc(grid, tenant).ownerLabel, c.shown);
+    }
+    kvb::GlobalSettings& settings = kvb::Settings();
+    const double rate = settings.CounterValueRate;
+    settings.CounterValueRate = 0.152449;
+    db.Execute("DELETE FROM BAIL");
+    db.Execute("DELETE FROM APPELS");
+    const qint32 lease = addLease({}, {lotA1});
+    const qint32 item = addItem(lease, "L06", 100);
+    received(item, 100, 1);
+    received(item, 10);
+    kvb::rents::AllocationGrid grid;
+    kvb::rents::SetLoc(grid, tenant);
+    settings.CounterValueRate = rate;
+    ASSERT_EQ(grid.lines.size(), 1u);
+    EXPECT_EQ(grid.lines[0].dejaRecu, "25,24") << "100 in the old currency and 10";
 }
 
 TEST_F(TenantItemsTest, AnUnknownAccountEmptiesTheGrid)
