@@ -3,6 +3,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/workdate.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
@@ -77,6 +78,24 @@ QString TenantAccountLabel(const QString& classe, const QString& ncpt, const QSt
     return classe + QLatin1Char('-') + SixDigitNumber(ncpt) + QLatin1Char(' ') + lib;
 }
 
+QStringList LeaseJustifs(const QString& noBail, int justifAssu, const QDate& djust1, int justifEntretien,
+                         const QDate& djust2, const QDate& workDate)
+{
+    QStringList warnings;
+    const auto check = [&](int kind, const QDate& date, const QString& what) {
+        if (kind == 2)
+            return;
+        const QString head = QStringLiteral("Bail n°") + noBail + QStringLiteral(" : justificatif ") + what;
+        if (!date.isValid())
+            warnings << head + QStringLiteral(" manquant");
+        else if (workDate > date)
+            warnings << head + QStringLiteral(" expiré depuis le ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    check(justifAssu, djust1, QStringLiteral("assurance"));
+    check(justifEntretien, djust2, QStringLiteral("entretien"));
+    return warnings;
+}
+
 bool AppelFondsLoad(AllocationGrid& grid, qint32 lease)
 {
     const QString leases = grid.farm ? QStringLiteral("BAILFERM") : QStringLiteral("BAIL");
@@ -113,9 +132,11 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
     account.Close();
 
     platform::db::Recordset leases = MainDb().OpenRecordset(
-        grid.farm ? QStringLiteral("SELECT NUM, NOBAIL, NUMPROP, 0 AS NIVEAURELANCE FROM BAILFERM WHERE NUMLOC=? AND NINI=1 ORDER BY NOBAIL DESC")
-                  : QStringLiteral("SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE FROM BAIL WHERE NUMLOC=? ORDER BY NOBAIL"),
+        grid.farm ? QStringLiteral("SELECT NUM, NOBAIL, NUMPROP FROM BAILFERM WHERE NUMLOC=? AND NINI=1 ORDER BY NOBAIL DESC")
+                  : QStringLiteral("SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2 FROM BAIL "
+                                   "WHERE NUMLOC=? ORDER BY NOBAIL"),
         platform::db::dbOpenSnapshot, {tenant});
+    const QDate workDate = ValueDate(GetWorkDate());
     qint32 previousOwner = 0;
     bool severalOwners = false;
     for (; !leases.Eof(); leases.MoveNext()) {
@@ -123,10 +144,13 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
         // A rent lease without call lines is not listed; every farm lease is.
         if (!tenantitemsAppend(grid, lease, RowText(leases, "NOBAIL"), tenant) && !grid.farm)
             continue;
-        if (items.leaseKeys.empty()) {
+        if (items.leaseKeys.empty() && !grid.farm) {
             const int level = int(RowNumber(leases, "NIVEAURELANCE"));
             items.nivRelance = level == 9 ? 0 : level;
         }
+        if (!grid.farm)
+            items.justifs << LeaseJustifs(RowText(leases, "NOBAIL"), int(RowNumber(leases, "JUSTIFASSU")), RowDate(leases, "DJUST1"),
+                                          int(RowNumber(leases, "JUSTIFENTRETIEN")), RowDate(leases, "DJUST2"), workDate);
         const qint32 owner = qint32(RowNumber(leases, "NUMPROP"));
         if (!items.leaseKeys.empty() && owner != previousOwner)
             severalOwners = true;

@@ -6,6 +6,7 @@
 
 #include "rents/collection/allocationgrid.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <vector>
@@ -21,7 +22,13 @@ struct TenantItems {
     QStringList leaseNumbers;
     QString ownerLabel;       // the owner's account label, or the several-owners mark
     QString delay;            // LOC_DELAI when it is a number
+    QStringList justifs;      // the insurance and maintenance certificates to ask for, one a line
 };
+
+// The certificate warnings of a rent lease: kind 2 asks for none; a date past the working date
+// has expired, an empty one is missing.
+QStringList LeaseJustifs(const QString& noBail, int justifAssu, const QDate& djust1, int justifEntretien,
+                         const QDate& djust2, const QDate& workDate);
 
 // An account as the dialog shows it: CLASSE-NNNNNN LIB.
 QString TenantAccountLabel(const QString& classe, const QString& ncpt, const QString& lib);

@@ -218,6 +218,13 @@ bool DRecuL::ValidTenant(QString& mes)
     Text1[0].setText(items_.tenantLabel);
     lOwner->setText(items_.ownerLabel);
     drawGrid();
+    if (!items_.justifs.isEmpty()) {
+        gFocus = false;
+        platform::ui::MsgBox(QStringLiteral("Le(s) justificatif(s) suivant(s) doit (doivent) être demandé(s) à ce locataire :\r\n\r\n")
+                                 + items_.justifs.join(QStringLiteral("\r\n")),
+                             platform::ui::vbInformation, QStringLiteral("Justificatifs"));
+        gFocus = true;
+    }
     return true;
 }
 

@@ -110,6 +110,25 @@ TEST_F(TenantItemsTest, SeveralOwnersAndTheOldCurrency)
     EXPECT_EQ(grid.lines[0].dejaRecu, "25,24") << "100 in the old currency and 10";
 }
 
+TEST(LeaseJustifsTest, MissingAndExpiredCertificates)
+{
+    const QDate today(2026, 6, 15);
+    const struct {
+        int assu;
+        QDate d1;
+        int entretien;
+        QDate d2;
+        QStringList expected;
+    } cases[] = {
+        {0, {}, 2, {}, {"Bail n°00012 : justificatif assurance manquant"}},
+        {1, QDate(2026, 6, 1), 0, QDate(2026, 12, 31), {"Bail n°00012 : justificatif assurance expiré depuis le 01/06/2026"}},
+        {0, QDate(2026, 6, 15), 1, {}, {"Bail n°00012 : justificatif entretien manquant"}},
+        {2, {}, 2, {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::rents::LeaseJustifs("00012", c.assu, c.d1, c.entretien, c.d2, today), c.expected) << c.assu << c.entretien;
+}
+
 TEST_F(TenantItemsTest, AnUnknownAccountEmptiesTheGrid)
 {
     kvb::rents::AllocationGrid grid;

@@ -42,6 +42,14 @@ protected:
         RentLeaseTest::TearDown();
     }
 
+    // A rent lease whose certificates are not asked for.
+    qint32 rentLease()
+    {
+        const qint32 lease = addLease({}, {lotA1});
+        db.Execute("UPDATE BAIL SET JUSTIFASSU=2, JUSTIFENTRETIEN=2 WHERE NUM=?", {lease});
+        return lease;
+    }
+
     qint32 addItem(qint32 lease, const QString& code, const QString& lib, double mt, const char* table = "APPELS")
     {
         db.Execute(QStringLiteral("INSERT INTO %1 (NUMBAIL, CODE, LIB, MT) VALUES (?, ?, ?, ?)").arg(table), {lease, code, lib, mt});
@@ -55,7 +63,7 @@ protected:
 
 TEST_F(DRecuLTest, RentsFromTheMenuLoadSpreadAndEditByHand)
 {
-    const qint32 lease = addLease({}, {lotA1});
+    const qint32 lease = rentLease();
     addItem(lease, "L06", "Loyer 06/2026", 500);
     addItem(lease, "C06", "Charges 06/2026", 100);
     bool shown = false;
@@ -85,7 +93,7 @@ TEST_F(DRecuLTest, RentsFromTheMenuLoadSpreadAndEditByHand)
 
 TEST_F(DRecuLTest, ATenantFoundByItsLeaseNumber)
 {
-    const qint32 lease = addLease({}, {lotA1});
+    const qint32 lease = rentLease();
     db.Execute("UPDATE BAIL SET NOBAIL='00042' WHERE NUM=?", {lease});
     addItem(lease, "L06", "Loyer 06/2026", 500);
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
@@ -101,7 +109,7 @@ TEST_F(DRecuLTest, ATenantFoundByItsLeaseNumber)
 
 TEST_F(DRecuLTest, LeavingABoxValidatesItOnce)
 {
-    const qint32 lease = addLease({}, {lotA1});
+    const qint32 lease = rentLease();
     addItem(lease, "L06", "Loyer 06/2026", 500);
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
         QFocusEvent out(QEvent::FocusOut);
@@ -120,6 +128,23 @@ TEST_F(DRecuLTest, LeavingABoxValidatesItOnce)
             QApplication::sendEvent(&dialog.Text1[0], &out);
         }
         EXPECT_TRUE(dialog.Text1[0].text().isEmpty());
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+}
+
+TEST_F(DRecuLTest, CertificatesToAskForAreSaid)
+{
+    const qint32 lease = rentLease();
+    db.Execute("UPDATE BAIL SET NOBAIL='00042', JUSTIFASSU=1 WHERE NUM=?", {lease});
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Bail n°00042 : justificatif assurance manquant");
+        dialog.Text1[0].setText("4111-000002");
+        emit dialog.Text1[0].returnPressed();
+        EXPECT_EQ(dialogs.Asked().at(0).title, QStringLiteral("Justificatifs"));
+        EXPECT_EQ(dialog.gNumLoc(), tenant);
         dialog.close();
     });
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
