@@ -88,7 +88,7 @@ QString AmountCell(double amount)
 QString LFEnlevePrefixe(const QString& lib)
 {
     QString bare = lib;
-    const int mark = bare.toUpper().indexOf(QString(allocationNbsp) + QStringLiteral("S/"));
+    const qsizetype mark = bare.contains(allocationNbsp) ? bare.toUpper().indexOf(QString(allocationNbsp) + QStringLiteral("S/")) : -1;
     if (mark >= 0)
         bare = bare.mid(mark + 3).trimmed();
     if (bare.startsWith(QStringLiteral("Annul."), Qt::CaseInsensitive))

@@ -42,17 +42,16 @@ autoventileKey autoventileKeyOf(const AllocationLine& line)
     const bool monthly = key.group == DUOM ? line.code != QLatin1String("OM")
                                            : key.group == DUCH ? !line.code.startsWith(QLatin1String("RC"))
                                                                : key.group == DUHO || key.group == DULO || key.group == DUDB || key.group == DUTA;
-    static const QStringList months = [] {
-        QStringList all;
-        for (int m = 0; m <= 12; ++m)
-            all << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-        return all;
-    }();
     if (monthly) {
-        for (int m = 0; m <= 12 && key.month < 0; ++m) {
-            if (MatchCodeDU(line.code, names[key.group], months.at(m)))
-                key.month = m;
-        }
+        // The month follows the code's letters; checked against the group as it is asked.
+        qsizetype digit = 0;
+        while (digit < line.code.size() && !line.code.at(digit).isDigit())
+            ++digit;
+        const QString month = line.code.mid(digit, 2);
+        if (MatchCodeDU(line.code, names[key.group], month))
+            key.month = month.toInt();
+        else
+            key.group = autoventileNoGroup;
     }
     return key;
 }
