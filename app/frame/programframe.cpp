@@ -94,9 +94,17 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
         declarations::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
     };
     const MenuCommandRegistrar rentCommands = [frame](MenuCommands& commands) {
-        rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb, .quit = [frame] {
-                                                   if (*frame != nullptr && (*frame)->doQuit(false))
-                                                       (*frame)->EndProgram();
+        rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb,
+                                               .quit =
+                                                   [frame] {
+                                                       if (*frame != nullptr && (*frame)->doQuit(false))
+                                                           (*frame)->EndProgram();
+                                                   },
+                                               .wentToDraft = [frame](const QString& entryName) {
+                                                   return AlertBrouillard(entryName, [frame] {
+                                                       if (*frame != nullptr)
+                                                           (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
+                                                   });
                                                }});
         rents::RegisterRentRunCommands(commands);
     };

@@ -2,7 +2,10 @@
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
+#include "core/records/feeformula.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/programini.h"
 #include "core/records/tariffarticles.h"
 #include "platform/vb/conversions.h"
 #include "rents/data/rentdates.h"
@@ -81,6 +84,7 @@ void LoadParamLoyers()
     s.roundCharges = rentsettingsCode(82);
     s.prorataMethod = rentsettingsCode(83);
     s.landFeesToTenant = rentsettingsCode(115);
+    s.rentFirst = rentsettingsCode(77) == 1;
     s.feeAll = ReadPref(Pref(338));
     s.feeRent = ReadPref(Pref(70));
     s.feeTax = ReadPref(Pref(71));
@@ -88,6 +92,22 @@ void LoadParamLoyers()
     s.feeCharges = ReadPref(Pref(73));
     s.feeLandTax = ReadPref(Pref(182));
     s.feeWaste = ReadPref(Pref(183));
+    s.feeAccount = ReadPref(Pref(69)).trimmed();
+    const QString keyword = ReadProgramParam(QStringLiteral("MOTETUDE"), QString()).trimmed();
+    s.officeWord = !keyword.isEmpty() && ReadPref(Pref(1)).contains(keyword, Qt::CaseInsensitive) ? QStringLiteral("l'Agence")
+                                                                                                  : QStringLiteral("l'Etude");
+    for (const int account : {86, 87, 92})
+        s.insuranceAccounts << ReadPref(Pref(account)).trimmed();
+    s.reminderThreat = rentsettingsCode(88);
+    s.reminderFee = rentsettingsNumber(226);
+    s.reminderFeeLabel = ReadPref(Pref(227)).trimmed().toUpper();
+    s.noUnpaidOnInvoices = rentsettingsCode(113) == 0;
+    s.ownerOnReceipt = rentsettingsCode(138) == 1;
+    s.farmFeeAccount = ReadPref(Pref(105)).trimmed();
+    s.farmFeeRent = ReadPref(Pref(106)).trimmed();
+    s.farmFeeDuty = ReadPref(Pref(107)).trimmed();
+    s.farmFeeTaxes = ReadPref(Pref(108)).trimmed();
+    s.farmFeeFees = ReadPref(Pref(109)).trimmed();
     const platform::Variant workDate = GetWorkDate();
     if (platform::IsDate(workDate)) {
         const QString day = RentDateText(RentDateOf(workDate));
@@ -95,6 +115,29 @@ void LoadParamLoyers()
         s.vatRate = RoundMtFormat(100 * ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), day)), 0);
     }
     rentsettingsCurrent() = s;
+}
+
+double GrossReminderFee(double net, const std::function<double(double)>& contribution, const std::function<double(double)>& vat)
+{
+    if (net <= 0)
+        return 0;
+    double gross = net;
+    if (contribution(gross) < gross) {
+        while (RoundMtFormat(gross - contribution(gross), 0) < net)
+            gross = RoundMtFormat(gross + 0.01, 0);
+    }
+    return RoundMtFormat(gross + vat(gross), 0);
+}
+
+double GetFraisRelanceTTC()
+{
+    const QString date = ReadPref(Pref::DateComptable);
+    const auto rate = [&date](const QString& name) {
+        return [&date, name](double amount) {
+            return RoundMtFormat(EvalTaxeFormula(FormatNum(amount, AmountFormat()) + QLatin1Char('*') + name, nullptr, date), 0);
+        };
+    };
+    return GrossReminderFee(RentParams().reminderFee, rate(QStringLiteral("CRP")), rate(QStringLiteral("TVA")));
 }
 
 } // namespace kvb

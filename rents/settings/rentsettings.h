@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kvb {
 
 struct RentSettings {
@@ -26,6 +28,7 @@ struct RentSettings {
     int roundCharges = 0;
     int prorataMethod = 0;     // parameter 83: 1 months of 30 days, else exact days
     int landFeesToTenant = 0;  // parameter 115: not 0 charges the farm land-tax fees wholly to the tenant
+    bool rentFirst = false;    // parameter 77 (ImputerLoyerDabord): a receipt pays rent before charges
     // General management-fee rates, as stored (parameters 338, 70, 71, 72, 73, 182, 183).
     QString feeAll;
     QString feeRent;
@@ -34,6 +37,19 @@ struct RentSettings {
     QString feeCharges;
     QString feeLandTax;
     QString feeWaste;
+    QString feeAccount;        // parameter 69, the management fees on collection
+    QString officeWord;        // "l'Agence" when the office name holds the office keyword, else "l'Etude"
+    QStringList insuranceAccounts; // parameters 86, 87 and 92
+    int reminderThreat = 0;    // parameter 88: 1 the second reminder carries a threat
+    double reminderFee = 0;    // parameter 226, the net reminder fee
+    QString reminderFeeLabel;  // parameter 227, in capitals
+    bool noUnpaidOnInvoices = false; // parameter 113 is 0
+    bool ownerOnReceipt = false;     // parameter 138 is 1: the owner printed on receipts
+    QString farmFeeAccount;    // parameter 105
+    QString farmFeeRent;       // parameters 106 to 109: farm-lease fee rates
+    QString farmFeeDuty;
+    QString farmFeeTaxes;
+    QString farmFeeFees;
 
     // The rent label at ILIBLOYER; "" past the list.
     QString RentLabel(int index) const;
@@ -51,6 +67,22 @@ const RentSettings& RentParams();
 
 // Reads the settings from the open year's parameters (all 0 or "" without a database).
 void LoadParamLoyers();
+
+// The due-code prefix of reminder fees.
+inline QString ReminderFeeCode()
+{
+    return QStringLiteral("FR");
+}
+
+// The gross reminder fee: from the net fee up by 0,01 until what the CRPCEN contribution
+// (contribution of an amount) leaves is the net fee, then its VAT (vat of an amount) added.
+// A contribution taking the whole amount or more leaves no gross fee above the net one: the
+// net fee is then the gross one.
+double GrossReminderFee(double net, const std::function<double(double)>& contribution, const std::function<double(double)>& vat);
+
+// GetFraisRelanceTTC: the reminder fee with VAT, through the tariff at the accounting date;
+// 0 when there is no fee.
+double GetFraisRelanceTTC();
 
 // Installs settings as they are, for a run that has no parameters to read them from.
 void SetRentParams(const RentSettings& settings);

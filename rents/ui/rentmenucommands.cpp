@@ -11,6 +11,7 @@
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
 #include "platform/uiservices/hourglass.h"
+#include "rents/ui/collectiongate.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/fappel.h"
 #include "rents/ui/fbail.h"
@@ -113,6 +114,13 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     });
     InstallLotLeaseOpener([](qint32 num) { OpenFicheBail(num); });
     commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
+    // The collection of rents and of farm leases (the farm menu's guard is its own).
+    commands.Add(menu, int(MenuLoyerItem::Encaissements), [services](int) {
+        OpenCollection(1, {services.wentToDraft, QStringLiteral("Encaissements...")});
+    });
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services](int) {
+        OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement...")});
+    });
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners); });

@@ -1,5 +1,5 @@
 // The "Loyers" menu entries: the record windows, the owner and tenant account windows, the call
-// letters window in its two modes, the leases to index and the rent indices, behind the menu's guard (both rent classes need their account window).
+// letters window in its two modes, the leases to index and the rent indices, the collection of rents and farm leases, behind the menu's guard (both rent classes need their account window).
 #pragma once
 
 #include "core/commands/menucommands.h"
@@ -17,17 +17,23 @@ enum class MenuLoyerItem {
     ComptesProprietaires = 5,
     ComptesLocataires = 6,
     AvisDEcheance = 8,
+    Encaissements = 10,
     BauxAIndexer = 21,
     IndicesDeRevision = 23,
     AideDeclarationRevenusFonciers = 50,
     QuittancesCumulatives = 60,
 };
 
+// The collection entry of the "Fermages" menu (MenuFerm).
+inline constexpr int MenuFermEncaissement = 15;
+
 // What the entries need of the shell: the rent indices' store, open while rent management is on.
 struct RentMenuServices {
     std::function<platform::db::Database()> indexStore;
     // The main window's quit routine, when the user gives up waiting for another workstation.
     std::function<void()> quit;
+    // The entry draft offered before a collection (AlertBrouillard): True when the user went to it.
+    std::function<bool(const QString& entryName)> wentToDraft;
 };
 
 void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& services);
