@@ -1,6 +1,7 @@
 #include "declarations/ui/declarationsmenucommands.h"
 
 #include "accounts/saving/accountsavehooks.h"
+#include "declarations/ui/declcrp.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/dpartchoix.h"
 #include "declarations/ui/fdas2.h"
@@ -17,6 +18,7 @@ namespace kvb::declarations {
 namespace {
 
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
+constexpr int declarationsmenuCrpcen = 25;
 constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
 constexpr int declarationsmenuToReceive = 31;  // of the fee menu
@@ -31,6 +33,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 {
     const auto open = [area] { return OpenFHistoIFU(area ? area() : nullptr, declarationsmenuIfuCaption); };
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuCrpcen, [area, &commands](int) {
+        OpenDeclCRP(area ? area() : nullptr, [&commands] { commands.Run(QStringLiteral("MenuCompta"), declarationsmenuGeneralParams); });
+    });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
