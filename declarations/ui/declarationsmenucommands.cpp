@@ -1,6 +1,8 @@
 #include "declarations/ui/declarationsmenucommands.h"
 
 #include "accounts/saving/accountsavehooks.h"
+#include "core/users/accessrights.h"
+#include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/dpartchoix.h"
@@ -21,7 +23,8 @@ constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
 constexpr int declarationsmenuCrpcen = 25;
 constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
-constexpr int declarationsmenuToReceive = 31;  // of the fee menu
+constexpr int declarationsmenuCrpcenControl = 17; // of the fee menu
+constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
 
@@ -38,6 +41,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuCrpcenControl, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            PrintControleCrpcen();
+    });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     declarations::RegisterVatMenuCommands(commands, area);
