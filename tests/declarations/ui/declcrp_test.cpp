@@ -236,3 +236,14 @@ TEST_F(DeclCrpTest, AnotherPeriodOffersToBlank)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeclCrpTest, TheControlFromTheFeeMenu)
+{
+    EXPECT_TRUE(commands.Run("MenuTaxe", 17));
+    EXPECT_EQ(output.titles, QStringList("Contrôle de la CRPCEN"));
+    EXPECT_EQ(output.pdfs, 0) << "no posting to control";
+}
+
+} // namespace
