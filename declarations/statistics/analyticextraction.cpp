@@ -23,6 +23,11 @@ namespace {
 // The code slots summed: all but the DAS2 ones (7 to 9); slot 10 is summed but not given back.
 constexpr std::array<int, 8> analyticextractionSummed{1, 2, 3, 4, 5, 6, 10, 11};
 
+QString analyticextractionText(const platform::Variant& value)
+{
+    return value.isNull() ? QString() : platform::CStr(value);
+}
+
 // The label as the EDI transfer of its piece codes it: an executed transfer to the tax office is
 // "HY/" unless it carries its own code; another transfer puts its code in front once.
 QString analyticextractionEdiLabel(platform::db::Database database, const QString& piece, const QString& label,
@@ -34,8 +39,7 @@ QString analyticextractionEdiLabel(platform::db::Database database, const QStrin
                                                             platform::db::dbOpenSnapshot, {piece});
         std::optional<std::pair<bool, QString>> transfer;
         if (!rs.Eof()) {
-            const platform::Variant code = rs.Value(u"CDANA");
-            transfer = std::pair{IsVrtDgiOk(rs), code.isNull() ? QString() : platform::CStr(code).trimmed()};
+            transfer = std::pair{IsVrtDgiOk(rs), analyticextractionText(rs.Value(u"CDANA")).trimmed()};
         }
         rs.Close();
         found = transfers.insert(piece, transfer);
@@ -107,9 +111,9 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
             }
         }
         ++done;
-        QString label = platform::CStr(rs.Value(u"LIBELLE"));
+        QString label = analyticextractionText(rs.Value(u"LIBELLE"));
         StripPrefixesLib(label);
-        const QString piece = platform::CStr(rs.Value(u"PIECE"));
+        const QString piece = analyticextractionText(rs.Value(u"PIECE"));
         if (piece.startsWith(u'E'))
             label = analyticextractionEdiLabel(database, piece, label, transfers);
         for (const int slot : analyticextractionSummed) {
@@ -117,7 +121,8 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
                 continue;
             const platform::Variant dev = rs.Value(u"DEV");
             const bool otherCurrency = !dev.isNull() && platform::CDbl(dev) == 1 && switched;
-            sums[std::size_t(slot)] += RoundMtFormat(platform::CDbl(rs.Value(u"MT")) * (otherCurrency ? rate : 1.0), 0);
+            const platform::Variant mt = rs.Value(u"MT");
+            sums[std::size_t(slot)] += RoundMtFormat((mt.isNull() ? 0.0 : platform::CDbl(mt)) * (otherCurrency ? rate : 1.0), 0);
         }
     }
     rs.Close();
@@ -135,6 +140,12 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
     if (progress)
         progress->Unload();
     return !stopped;
+}
+
+AnalyticPeriod& AnalyticExtractionPeriod()
+{
+    static AnalyticPeriod period;
+    return period;
 }
 
 } // namespace kvb

@@ -19,4 +19,12 @@ using AnalyticTotals = std::array<double, 9>;
 bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTotals& totals,
                               platform::db::Database database = {});
 
+// The period the extraction was last asked for, "DD/MM/YYYY" (both empty before): the totals
+// shown and their printed report read it.
+struct AnalyticPeriod {
+    QString from;
+    QString to;
+};
+AnalyticPeriod& AnalyticExtractionPeriod();
+
 } // namespace kvb

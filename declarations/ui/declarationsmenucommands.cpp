@@ -1,7 +1,10 @@
 #include "declarations/ui/declarationsmenucommands.h"
 
 #include "accounts/saving/accountsavehooks.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
 #include "core/users/accessrights.h"
+#include "declarations/statistics/analyticextraction.h"
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dpartar.h"
@@ -27,8 +30,27 @@ constexpr int declarationsmenuCrpcenControl = 17; // of the fee menu
 constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
+constexpr int declarationsmenuAnalytic = 4;       // of the utilities menu
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
+
+// "Extraction analytique...": the period asked (from the reopening date to the accounting date),
+// kept for the report, then its totals shown.
+void declarationsmenuAnalyticExtraction()
+{
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.SetText(QStringLiteral("Text1(12)"), ReadPref(Pref::DateReouvertureExercice));
+    dialog.SetText(QStringLiteral("Text1(10)"), ReadPref(Pref::DateComptable));
+    dialog.ShowModal();
+    if (dialog.retVal == 1) {
+        AnalyticExtractionPeriod() = {dialog.Text(QStringLiteral("Text1(12)")), dialog.Text(QStringLiteral("Text1(10)"))};
+        if (dialog.init(27, false))
+            dialog.ShowModal();
+    }
+    UnloadDQuestDiv();
+}
 
 } // namespace
 
@@ -45,6 +67,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintControleCrpcen();
     });
+    commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     declarations::RegisterVatMenuCommands(commands, area);

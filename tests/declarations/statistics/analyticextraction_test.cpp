@@ -66,6 +66,8 @@ TEST_F(AnalyticExtraction, EachCodeInItsTotal)
     line(12, "14/03/2026", -1000, "SANS CODE");
     line(13, "15/04/2026", -500, "HY/AVRIL");    // after the period
     line(1, "01/03/2026", -900, "HY/REPRISE");   // the reopening entry
+    line(14, "16/03/2026", -1, "X");
+    db.Execute("UPDATE ECR SET PIECE=NULL, LIBELLE=NULL WHERE NOECR=14"); // read as empty
     const kvb::AnalyticTotals values = totals();
     EXPECT_EQ(values, (kvb::AnalyticTotals{7, 100 - 30 + 20 + 3 + 4 + 7, 0, 70, 20, 3, 4, 50, 60}));
 }
