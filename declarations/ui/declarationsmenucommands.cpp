@@ -8,6 +8,7 @@
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dpartar.h"
+#include "declarations/ui/fperval.h"
 #include "declarations/ui/dpartchoix.h"
 #include "declarations/ui/fdas2.h"
 #include "declarations/ui/fhistoifu.h"
@@ -26,7 +27,8 @@ constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
 constexpr int declarationsmenuCrpcen = 25;
 constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
-constexpr int declarationsmenuCrpcenControl = 17; // of the fee menu
+constexpr int declarationsmenuPerval = 16; // of the fee menu
+constexpr int declarationsmenuCrpcenControl = 17;
 constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
@@ -63,6 +65,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuPerval, [](int) { OpenFPerval(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuCrpcenControl, [](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintControleCrpcen();
