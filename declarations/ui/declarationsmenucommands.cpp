@@ -18,6 +18,9 @@
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "platform/ui/forms.h"
+#include "platform/uiservices/mainwindowstate.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
 
 namespace kvb::declarations {
 
@@ -25,6 +28,7 @@ namespace {
 
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
 constexpr int declarationsmenuCrpcen = 25;
+constexpr int declarationsmenuConjuncture = 26;
 constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
 constexpr int declarationsmenuPerval = 16; // of the fee menu
@@ -62,6 +66,12 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuCrpcen, [area, &commands](int) {
         OpenDeclCRP(area ? area() : nullptr, [&commands] { commands.Run(QStringLiteral("MenuCompta"), declarationsmenuGeneralParams); });
+    });
+    // The CSN no longer wants the form: the entry only says so.
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuConjuncture, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            platform::ui::MsgBox(QStringLiteral("A la demande du CSN, l'envoi du formulaire n'est plus nécessaire."),
+                                 platform::ui::vbInformation, platform::ui::MainWindowCaption());
     });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });

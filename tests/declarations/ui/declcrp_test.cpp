@@ -239,6 +239,12 @@ TEST_F(DeclCrpTest, AnotherPeriodOffersToBlank)
 
 namespace {
 
+TEST_F(DeclCrpTest, TheConjunctureFormIsNoLongerSent)
+{
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "A la demande du CSN, l'envoi du formulaire n'est plus nécessaire.");
+    EXPECT_TRUE(commands.Run("MenuEtat", 26));
+}
+
 TEST_F(DeclCrpTest, TheControlFromTheFeeMenu)
 {
     EXPECT_TRUE(commands.Run("MenuTaxe", 17));
