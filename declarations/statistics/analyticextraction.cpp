@@ -88,8 +88,9 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
     platform::db::Recordset rs = database.OpenRecordset(
         QStringLiteral("SELECT PIECE, LIBELLE, MT, DEV FROM ECR WHERE NOECR>1 AND [DATE]>=? AND [DATE]<=? ORDER BY NOECR,NUM"),
         platform::db::dbOpenSnapshot, {platform::CDate(from), platform::CDate(to)});
+    // Counted only for the progress shown.
     qint64 count = 0;
-    if (!rs.Eof()) {
+    if (progress && !rs.Eof()) {
         rs.MoveLast();
         count = rs.RecordCount();
         rs.MoveFirst();
@@ -111,17 +112,18 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
             }
         }
         ++done;
-        QString label = analyticextractionText(rs.Value(u"LIBELLE"));
+        // By position, as selected: PIECE, LIBELLE, MT, DEV.
+        QString label = analyticextractionText(rs.Value(1));
         StripPrefixesLib(label);
-        const QString piece = analyticextractionText(rs.Value(u"PIECE"));
+        const QString piece = analyticextractionText(rs.Value(0));
         if (piece.startsWith(u'E'))
             label = analyticextractionEdiLabel(database, piece, label, transfers);
         for (const int slot : analyticextractionSummed) {
             if (!label.startsWith(codes[std::size_t(slot)]))
                 continue;
-            const platform::Variant dev = rs.Value(u"DEV");
+            const platform::Variant dev = rs.Value(3);
             const bool otherCurrency = !dev.isNull() && platform::CDbl(dev) == 1 && switched;
-            const platform::Variant mt = rs.Value(u"MT");
+            const platform::Variant mt = rs.Value(2);
             sums[std::size_t(slot)] += RoundMtFormat((mt.isNull() ? 0.0 : platform::CDbl(mt)) * (otherCurrency ? rate : 1.0), 0);
         }
     }
