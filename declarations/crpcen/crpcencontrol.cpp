@@ -79,22 +79,27 @@ QHash<qint32, CrpcenPostedLevy> crpcencontrolPosted(platform::db::Database datab
     return posted;
 }
 
-// The invoiced fee lines of each posting: account and amount.
-QHash<qint32, QList<std::pair<QString, double>>> crpcencontrolFeeLines(platform::db::Database database, qint32 last)
+// The invoiced fee lines of each posting summed under each root of the list (a line under several
+// roots counts for each), so that the base is worked out without keeping the lines.
+QHash<qint32, QHash<QString, double>> crpcencontrolRootSums(platform::db::Database database, qint32 last, const QStringList& roots)
 {
-    QHash<qint32, QList<std::pair<QString, double>>> lines;
+    QHash<qint32, QHash<QString, double>> sums;
     platform::db::Recordset rs = database.OpenRecordset(
         QStringLiteral("SELECT LIGNES_TAXE.NOREPORT, LIGNES_TAXE.CPT, LIGNES_TAXE.MT FROM CPT, TAXE, LIGNES_TAXE "
                        "WHERE LIGNES_TAXE.NUMJTX=TAXE.NUM AND TAXE.NUMKVB=CPT.NUM AND LIGNES_TAXE.NUMFAC<>'' "
                        "AND LIGNES_TAXE.NOREPORT BETWEEN 1 AND ?"),
         platform::db::dbOpenSnapshot, {last});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const platform::Variant mt = rs.Value(u"MT");
-        lines[platform::CLng(rs.Value(u"NOREPORT"))].append(
-            {platform::CStr(rs.Value(u"CPT")), mt.isNull() ? 0.0 : platform::CDbl(mt)});
+        // By position, as selected: NOREPORT, CPT, MT.
+        const QString account = platform::CStr(rs.Value(1));
+        const platform::Variant mt = rs.Value(2);
+        QHash<QString, double>& report = sums[platform::CLng(rs.Value(0))];
+        for (const QString& root : roots)
+            if (account.startsWith(root))
+                report[root] += mt.isNull() ? 0.0 : platform::CDbl(mt);
     }
     rs.Close();
-    return lines;
+    return sums;
 }
 
 void crpcencontrolText(qint32 left, qint32 right, int line, const QString& text, qint32 align)
@@ -113,8 +118,15 @@ QList<CrpcenControlRow> CrpcenControlRows(platform::db::Database database, const
         return rows;
     const QHash<qint32, qint32> lastLines = crpcencontrolLastLines(database, last);
     const QHash<qint32, CrpcenPostedLevy> posted = crpcencontrolPosted(database);
-    const QHash<qint32, QList<std::pair<QString, double>>> feeLines = crpcencontrolFeeLines(database, last);
     const QString roots = GetRacinesCRPCEN();
+    // The roots the list names, as the base reads them.
+    QStringList named;
+    CrpcenRootsBase(roots, [&named](const QString& root) {
+        if (!named.contains(root))
+            named.append(root);
+        return 0.0;
+    });
+    const QHash<qint32, QHash<QString, double>> rootSums = crpcencontrolRootSums(database, last, named);
     QHash<QString, double> rates;
     for (qint32 report = 1; report <= last; ++report) {
         if (progress)
@@ -128,18 +140,10 @@ QList<CrpcenControlRow> CrpcenControlRows(platform::db::Database database, const
         if (!rates.contains(levy->date))
             rates.insert(levy->date, CrpRate(levy->date));
         const double rate = rates.value(levy->date);
-        const QList<std::pair<QString, double>> lines = feeLines.value(report);
+        const auto sums = rootSums.constFind(report);
         double recomputed = 0;
-        if (rate > 0 && !roots.isEmpty() && !lines.isEmpty()) {
-            const double base = CrpcenRootsBase(roots, [&lines](const QString& root) {
-                double sum = 0;
-                for (const auto& [account, mt] : lines)
-                    if (account.startsWith(root))
-                        sum += mt;
-                return sum;
-            });
-            recomputed = RoundMtFormat(base * rate, 0);
-        }
+        if (rate > 0 && !roots.isEmpty() && sums != rootSums.cend())
+            recomputed = RoundMtFormat(CrpcenRootsBase(roots, [&sums](const QString& root) { return sums->value(root); }) * rate, 0);
         if (std::round(std::fabs(recomputed - levy->mt) * 100) >= 1) // a cent or more
             rows.append({report, recomputed, QString(levy->date).replace(u'/', u'.'), levy->mt});
     }
