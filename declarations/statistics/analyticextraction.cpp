@@ -28,21 +28,21 @@ QString analyticextractionText(const platform::Variant& value)
     return value.isNull() ? QString() : platform::CStr(value);
 }
 
-// The label as the EDI transfer of its piece codes it: an executed transfer to the tax office is
+// The label as the EDI transfer of its voucher codes it: an executed transfer to the tax office is
 // "HY/" unless it carries its own code; another transfer puts its code in front once.
-QString analyticextractionEdiLabel(platform::db::Database database, const QString& piece, const QString& label,
+QString analyticextractionEdiLabel(platform::db::Database database, const QString& voucher, const QString& label,
                                    QHash<QString, std::optional<std::pair<bool, QString>>>& transfers)
 {
-    auto found = transfers.find(piece);
+    auto found = transfers.find(voucher);
     if (found == transfers.end()) {
         platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE PIECE=?"),
-                                                            platform::db::dbOpenSnapshot, {piece});
+                                                            platform::db::dbOpenSnapshot, {voucher});
         std::optional<std::pair<bool, QString>> transfer;
         if (!rs.Eof()) {
             transfer = std::pair{IsVrtDgiOk(rs), analyticextractionText(rs.Value(u"CDANA")).trimmed()};
         }
         rs.Close();
-        found = transfers.insert(piece, transfer);
+        found = transfers.insert(voucher, transfer);
     }
     if (!found->has_value())
         return label;
@@ -115,9 +115,9 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
         // By position, as selected: PIECE, LIBELLE, MT, DEV.
         QString label = analyticextractionText(rs.Value(1));
         StripPrefixesLib(label);
-        const QString piece = analyticextractionText(rs.Value(0));
-        if (piece.startsWith(u'E'))
-            label = analyticextractionEdiLabel(database, piece, label, transfers);
+        const QString voucher = analyticextractionText(rs.Value(0));
+        if (voucher.startsWith(u'E'))
+            label = analyticextractionEdiLabel(database, voucher, label, transfers);
         for (const int slot : analyticextractionSummed) {
             if (!label.startsWith(codes[std::size_t(slot)]))
                 continue;
