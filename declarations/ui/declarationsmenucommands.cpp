@@ -1,7 +1,14 @@
 #include "declarations/ui/declarationsmenucommands.h"
 
 #include "accounts/saving/accountsavehooks.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
+#include "core/users/accessrights.h"
+#include "declarations/statistics/analyticextraction.h"
+#include "declarations/crpcen/crpcencontrol.h"
+#include "declarations/ui/declcrp.h"
 #include "declarations/ui/dpartar.h"
+#include "declarations/ui/fperval.h"
 #include "declarations/ui/dpartchoix.h"
 #include "declarations/ui/fdas2.h"
 #include "declarations/ui/fhistoifu.h"
@@ -11,19 +18,45 @@
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "platform/ui/forms.h"
+#include "platform/uiservices/mainwindowstate.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
 
 namespace kvb::declarations {
 
 namespace {
 
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
+constexpr int declarationsmenuCrpcen = 25;
+constexpr int declarationsmenuConjuncture = 26;
 constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
-constexpr int declarationsmenuToReceive = 31;  // of the fee menu
+constexpr int declarationsmenuPerval = 16; // of the fee menu
+constexpr int declarationsmenuCrpcenControl = 17;
+constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
+constexpr int declarationsmenuAnalytic = 4;       // of the utilities menu
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
+
+// "Extraction analytique...": the period asked (from the reopening date to the accounting date),
+// kept for the report, then its totals shown.
+void declarationsmenuAnalyticExtraction()
+{
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.SetText(QStringLiteral("Text1(12)"), ReadPref(Pref::DateReouvertureExercice));
+    dialog.SetText(QStringLiteral("Text1(10)"), ReadPref(Pref::DateComptable));
+    dialog.ShowModal();
+    if (dialog.retVal == 1) {
+        AnalyticExtractionPeriod() = {dialog.Text(QStringLiteral("Text1(12)")), dialog.Text(QStringLiteral("Text1(10)"))};
+        if (dialog.init(27, false))
+            dialog.ShowModal();
+    }
+    UnloadDQuestDiv();
+}
 
 } // namespace
 
@@ -31,8 +64,23 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 {
     const auto open = [area] { return OpenFHistoIFU(area ? area() : nullptr, declarationsmenuIfuCaption); };
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuIfuHistory, [open](int) { open(); });
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuCrpcen, [area, &commands](int) {
+        OpenDeclCRP(area ? area() : nullptr, [&commands] { commands.Run(QStringLiteral("MenuCompta"), declarationsmenuGeneralParams); });
+    });
+    // The CSN no longer wants the form: the entry only says so.
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuConjuncture, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            platform::ui::MsgBox(QStringLiteral("A la demande du CSN, l'envoi du formulaire n'est plus nécessaire."),
+                                 platform::ui::vbInformation, platform::ui::MainWindowCaption());
+    });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuPerval, [](int) { OpenFPerval(); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuCrpcenControl, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            PrintControleCrpcen();
+    });
+    commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     declarations::RegisterVatMenuCommands(commands, area);

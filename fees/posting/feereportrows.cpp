@@ -262,12 +262,12 @@ void SortFeeReportRows(std::vector<FeeReportRow>& rows, bool detailed)
     });
 }
 
-void AddCrpcenContributionRows(std::vector<FeeReportRow>& rows, const QString& accountingDate)
+QString PostCrpcenContribution(std::vector<FeeReportRow>& rows, const QString& accountingDate)
 {
     const QString roots = GetRacinesCRPCEN();
     const double rate = CrpRate(accountingDate);
     if (rate <= 0 || roots.isEmpty())
-        return;
+        return QString();
     const double base = CrpcenRootsBase(roots, [&rows](const QString& root) {
         double sum = 0;
         for (const FeeReportRow& row : rows) {
@@ -278,7 +278,7 @@ void AddCrpcenContributionRows(std::vector<FeeReportRow>& rows, const QString& a
     });
     const double amount = RoundMtFormat(base * rate, 0);
     if (base == 0 || std::fabs(amount) < 0.01)
-        return;
+        return QString();
     const bool oneVoucher = std::all_of(rows.begin(), rows.end(),
                                         [&rows](const FeeReportRow& row) { return row.piece == rows.front().piece; });
     QString label = QStringLiteral("REPORT DU ") + accountingDate;
@@ -287,16 +287,30 @@ void AddCrpcenContributionRows(std::vector<FeeReportRow>& rows, const QString& a
     else if (oneVoucher && rows.front().piece.startsWith(u'F'))
         label = QStringLiteral("FACTURE ") + rows.front().piece;
     label += QStringLiteral(" - CRPCEN S/") + DescribeRacinesCRPCEN().toUpper();
-    const std::pair<Pref, double> sides[] = {{Pref(29), amount}, {Pref(30), -amount}};
-    for (const auto& [pref, mt] : sides) {
+    struct Side {
+        Pref pref;
+        const char* name;
+        double mt;
+    };
+    const Side sides[] = {{Pref(29), "CRPCEN en classe 4", amount}, {Pref(30), "CRPCEN en classe 6", -amount}};
+    std::vector<FeeReportRow> levy;
+    for (const Side& side : sides) {
         FeeReportRow row;
-        row.num = static_cast<qint32>(rows.size()) + 1;
-        row.ncpt = feereportrowsGeneralNum(ReadPref(pref).trimmed(), row.cptNum);
+        row.num = static_cast<qint32>(rows.size() + levy.size()) + 1;
+        row.ncpt = feereportrowsGeneralNum(ReadPref(side.pref).trimmed(), row.cptNum);
+        // A levy on no account would be lost to every balance.
+        if (row.cptNum == 0) {
+            const QString name = QString::fromLatin1(side.name);
+            return row.ncpt.isEmpty() ? name + QStringLiteral(" (paramètre %1)").arg(int(side.pref))
+                                      : row.ncpt + QStringLiteral(" (") + name + u')';
+        }
         row.piece = QStringLiteral("HZZZZZ");
         row.label = label.left(feereportrowsLabelSize);
-        row.mt = mt;
-        rows.push_back(row);
+        row.mt = side.mt;
+        levy.push_back(row);
     }
+    rows.insert(rows.end(), levy.begin(), levy.end());
+    return QString();
 }
 
 } // namespace kvb

@@ -63,6 +63,9 @@ void SortFeeReportRows(std::vector<FeeReportRow>& rows, bool detailed);
 
 // The CRPCEN contribution on the rows (base over the general accounts of the CRPCEN roots, rate
 // "CRP" at the accounting date): two rows on the accounts of parameters 29 and 30, appended.
-void AddCrpcenContributionRows(std::vector<FeeReportRow>& rows, const QString& accountingDate);
+// When a levy is due and no general account answers to one of those parameters, nothing is
+// appended and the account is given back, as the refusal names it ("" otherwise): the run must
+// not post without its levy.
+QString PostCrpcenContribution(std::vector<FeeReportRow>& rows, const QString& accountingDate);
 
 } // namespace kvb

@@ -109,14 +109,16 @@ bool ReportTaxes(bool interactive)
     });
     if (check.stopped)
         return false;
-    if (!check.missing.isEmpty()) {
+    const auto refuseMissing = [&progress](const QString& account) {
         progress.close();
         reporttaxesAsk(QStringLiteral("Le compte %1 n'existe pas ! Créez ce compte et relancez le 'Report des taxes' dans le "
                                       "menu '%2'")
-                           .arg(check.missing, Settings().EditionWord.trimmed()),
+                           .arg(account, Settings().EditionWord.trimmed()),
                        platform::ui::vbInformation, QStringLiteral("Report impossible !"));
         return false;
-    }
+    };
+    if (!check.missing.isEmpty())
+        return refuseMissing(check.missing);
 
     const std::vector<FeeReportGroup> groups = FeeReportGroups(run);
     if (groups.empty()) {
@@ -143,7 +145,8 @@ bool ReportTaxes(bool interactive)
     if (!built)
         return false;
     SortFeeReportRows(rows, detailed);
-    AddCrpcenContributionRows(rows, run.accountingDate);
+    if (const QString missing = PostCrpcenContribution(rows, run.accountingDate); !missing.isEmpty())
+        return refuseMissing(missing);
     SortFeeReportRows(rows, detailed);
     if (interactive && !reporttaxesAccepted(run, rows, answer))
         return false;

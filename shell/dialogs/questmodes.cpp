@@ -163,6 +163,18 @@ const QuestField questmodesFrame26[] = {
     {.kind = K::Text, .name = "Text1", .index = 37, .caption = "Période d'indexation (MM/AAAA)", .tag = "PERFERM", .labelIndex = 103},
     {K::Check, "Check8", -1, "Prélèvements SEPA"},
 };
+// The analytic extraction's totals, filled by the dialog and only read.
+const QuestField questmodesFrame27[] = {
+    {K::Text, "Text1", 38, "Hypothèques"},
+    {K::Text, "Text1", 39, "TVA sur Mutation"},
+    {K::Text, "Text1", 40, "Prélèvement libératoire"},
+    {K::Text, "Text1", 41, "Enregistrement sur acte"},
+    {K::Text, "Text1", 42, "Droits de mutation entre vifs"},
+    {K::Text, "Text1", 43, "Droits de succession"},
+    {K::Text, "Text1", 74, "Impôt sur plus-value"},
+    {K::Text, "Text1", 44, "Total Hypothèques, TVA, Prélèvement et Enregistrement"},
+    {K::Text, "Text1", 45, "Solde des comptes 4423"},
+};
 const QuestField questmodesFrame28[] = {
     {K::Text, "Text1", 46, "Sur commune 'Bâti' (%)", "PRC1"},
     {K::Text, "Text1", 47, "Sur commune 'Non-bâti' (%)", "PRC2"},
@@ -324,6 +336,7 @@ const QuestFrame questmodesFrames[] = {
     {24, "Type d'impression", questmodesFrame24},
     {25, "", questmodesFrame25},
     {26, "Indexation des fermages", questmodesFrame26},
+    {27, "Extraction analytique", questmodesFrame27},
     {28, "Pourcentages d'indexation", questmodesFrame28},
     {29, "", questmodesFrame29},
     {30, "", questmodesFrame30},
@@ -379,6 +392,7 @@ const QuestMode questmodesModes[] = {
     {24, 24, "Impression client", "Option1(23)"},
     {25, 25, "Sélection du code analytique", ""},
     {26, 26, "Facturation", ""},
+    {27, 27, nullptr, "Command1(1)"},
     {28, 28, "Indexation des revenus cadastraux", ""},
     {29, 29, "Informations complémentaires 'Reçu'", "Text1(48)"},
     {30, 30, "Variable de taxe", "Text1(53)"},

@@ -116,7 +116,15 @@ private:
         }
         void InitRecuAnnul(qint32) override {}
         void InitRevAnnul(qint32) override {}
-        void InitPerval(const QString&, const QString&, const QString&) override {}
+        // As the dialog does it: the three values, the caption, then its Perval mode.
+        void InitPerval(const QString& sNoRep, const QString& sDate, const QString& sDesc) override
+        {
+            texts_[QStringLiteral("Text1(61)")] = sNoRep;
+            texts_[QStringLiteral("Text1(62)")] = sDate;
+            texts_[QStringLiteral("Text1(63)")] = sDesc;
+            caption_ = QStringLiteral("Acte à envoyer à Perval");
+            init(35, false);
+        }
         void ShowModal() override
         {
             script_.shown_.caption = caption_;

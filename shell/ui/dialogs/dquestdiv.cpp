@@ -3,11 +3,14 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/labelcodes.h"
 #include "accounts/ui/labels/labelboxes.h"
+#include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/chosenaddressee.h"
 #include "core/dialogs/letterstate.h"
 #include "core/leases/managementcodes.h"
 #include "core/records/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "declarations/statistics/analyticextraction.h"
 #include "core/records/tariffarticlelists.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
@@ -301,7 +304,7 @@ bool DQuestDiv::init(int indCase, bool bExport)
     Load();
     const QuestMode* mode = FindQuestMode(indCase);
     if (mode == nullptr)
-        return false; // the analytic totals (27) have no frame here
+        return false;
     if (frame_ >= 0)
         Frame1[frame_].hide();
     mode_ = indCase;
@@ -318,7 +321,34 @@ bool DQuestDiv::init(int indCase, bool bExport)
     prepareMode(bExport);
     if (mode_ == 17)
         Option1[11].setChecked(true);
+    if (mode_ == 27)
+        return showAnalyticTotals();
     return false;
+}
+
+// The analytic extraction's totals over the period last asked, only read; false when the user
+// stopped the computation.
+bool DQuestDiv::showAnalyticTotals()
+{
+    const AnalyticPeriod& period = AnalyticExtractionPeriod();
+    AnalyticTotals totals{};
+    if (!CalcExtractionAnalytique(period.from, period.to, totals))
+        return false;
+    SetCaption(QStringLiteral("Extraction analytique du ") + period.from + QStringLiteral(" au ") + period.to);
+    const std::pair<int, double> shown[] = {
+        {38, totals[3]}, {39, totals[4]}, {40, totals[5]}, {41, totals[6]}, {42, totals[7]}, {43, totals[8]},
+        {74, totals[0]}, {44, totals[3] + totals[4] + totals[5] + totals[6]}, {45, totals[2]},
+    };
+    for (const auto& [index, value] : shown) {
+        const QString name = QuestControlName("Text1", index);
+        SetText(name, FormatNum(value, AmountFormat()));
+        if (auto* box = qobject_cast<QLineEdit*>(&Control(name)))
+            box->setReadOnly(true);
+    }
+    // Only "Fermer": the printed report is not part of this program yet.
+    Command1[dquestdivOk].hide();
+    Command1[dquestdivCancel].setText(QStringLiteral("Fermer"));
+    return true;
 }
 
 // What a mode prepares beyond its fields: lists, defaults and fields hidden.

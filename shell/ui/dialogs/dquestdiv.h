@@ -93,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool showAnalyticTotals();
     void buildFrame(const QuestFrame& frame, QVBoxLayout& layout);
     QWidget* buildField(const QuestField& field, QGroupBox& frame, std::map<int, QButtonGroup*>& groups);
     static bool isCommentLine(const QuestField& field);

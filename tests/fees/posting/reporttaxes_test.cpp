@@ -124,6 +124,31 @@ TEST_F(ReportTaxesTest, ARunThatCannotPostWritesNothing)
     EXPECT_EQ(kvb::ReadPref(Pref::TypeJourneeEnCours), "1");
 }
 
+// The levy needs both CRPCEN accounts: without one, the run is refused naming it and posts nothing.
+TEST_F(ReportTaxesTest, ALevyWithoutItsAccountIsRefused)
+{
+    const qint32 note = feeNote(client, "0001", "VENTE");
+    feeLine(note, "F00013", "70620190", "Emolument", 100);
+    const struct {
+        const char* classFour;
+        const char* classSix;
+        const char* named;
+    } cases[] = {
+        {"43700000", "64539999", "Le compte 64539999 (CRPCEN en classe 6) n'existe pas !"},
+        {"", "64530000", "Le compte CRPCEN en classe 4 (paramètre 29) n'existe pas !"},
+    };
+    for (const auto& c : cases) {
+        kvb::WritePref(Pref(29), QString::fromLatin1(c.classFour));
+        kvb::WritePref(Pref(30), QString::fromLatin1(c.classSix));
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(c.named));
+        EXPECT_FALSE(kvb::ReportTaxes(false)) << c.named;
+        EXPECT_EQ(dialogs.Asked().last().title, "Report impossible !");
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0) << c.named;
+        EXPECT_EQ(kvb::ReadPref(Pref(28)), "12") << "no report number used";
+        EXPECT_EQ(kvb::ReadPref(Pref::DernierNumLignesTaxeReporte), "0");
+    }
+}
+
 // A failure at any write of the posting leaves no entry, the lines, counters and totals as they
 // were, and the posting lock free.
 TEST_F(ReportTaxesTest, AFailureAtAnyWriteLeavesNothing)
