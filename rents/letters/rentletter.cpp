@@ -360,6 +360,14 @@ bool RentLetterKindAvailable(int kind)
     return kind == 30 || kind == 60 || kind == 70 || kind == 1000 || kind == 2000 || kind == 3000;
 }
 
+int LeaseLetterKind(int answer, bool officeOption)
+{
+    static const int kinds[] = {1, 11, 20, 21, 30, 22, 60, 0, 70};
+    if (answer == 8)
+        return officeOption ? 40 : 41;
+    return answer >= 1 && answer <= 9 ? kinds[answer - 1] : 0;
+}
+
 void SetMandatFeeSplit(int split)
 {
     rentletterFeeSplit = split;

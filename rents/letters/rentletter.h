@@ -32,6 +32,10 @@ struct RentLetterResult {
 // arrears and charge statements need the call lines and the unpaid tables, not merged yet.
 bool RentLetterKindAvailable(int kind);
 
+// The kind of a standard letter of the lease window's choice (its answer 1 to 9 in the dialog's
+// order); officeOption: the office keyword of the charge statement (IsEtudeOptionLoyer). 0 otherwise.
+int LeaseLetterKind(int answer, bool officeOption);
+
 RentLetterResult LettreLoyer(const RentLetterRequest& request);
 
 // The fee sharing chosen in the notice dialog (kinds 60 and 70); later letters find the last one.

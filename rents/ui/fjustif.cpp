@@ -32,6 +32,16 @@ QString fjustifWorkLetter()
     return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
 }
 
+// Shows why the last letter could not be made; true when there was such a reason.
+bool fjustifFaultShown(const ReminderLetterServices& services)
+{
+    const QString fault = services.lastFault ? services.lastFault() : QString();
+    if (fault.isEmpty())
+        return false;
+    platform::ui::MsgBox(fault, platform::ui::vbExclamation, fjustifTitle);
+    return true;
+}
+
 } // namespace
 
 FJustif::FJustif() : Window(QStringLiteral("FJustif")), SSDBGrid1(new QTableWidget(this))
@@ -134,6 +144,7 @@ void FJustif::LetterOfSelected()
         return;
     if (services.proofsReminder(rows_[size_t(row)].num, fjustifWorkLetter()))
         AppendRtfLetter(doc, fjustifWorkLetter(), ++doc.letters);
+    fjustifFaultShown(services);
     CloseRtfDoc(doc);
     ShowRtfDocument(doc.path);
 }
@@ -163,6 +174,8 @@ void FJustif::LettersOfAll()
         }
         if (services.proofsReminder(rows_[i].num, fjustifWorkLetter()))
             AppendRtfLetter(doc, fjustifWorkLetter(), ++doc.letters);
+        else if (fjustifFaultShown(services))
+            break; // the letters already appended are kept
     }
     CloseRtfDoc(doc);
     if (progress)

@@ -1,0 +1,9 @@
+// The rent letters offered to the reminder windows (InstallReminderLetterServices): the proofs
+// reminder of a lease and the reason the last letter could not be made.
+#pragma once
+
+namespace kvb {
+
+void InstallRentLetterServices();
+
+} // namespace kvb
