@@ -26,7 +26,9 @@
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace kvb {
@@ -492,6 +494,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     tenant.Close();
     lease.Close();
 
+    QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
     if (!MergeRtfLetterhead(letterhead, mainTemplate, request.outputPath, false)) {
         result.fault = QStringLiteral("Le courrier n'a pas pu être écrit dans « %1 ».").arg(request.outputPath);
         return result;
