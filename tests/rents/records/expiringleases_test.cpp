@@ -7,7 +7,9 @@
 #include "rents/ui/ownermoneycommands.h"
 #include "tests/core/questionscript.h"
 #include "core/amounts/workdate.h"
+#include "platform/vb/conversions.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/support/queryrows.h"
 
 #include <gtest/gtest.h>
 
