@@ -20,6 +20,7 @@
 #include "print/letters/rtfoutput.h"
 #include "rents/data/lotutilities.h"
 #include "rents/engine/callamounts.h"
+#include "rents/letters/chargestatement.h"
 #include "rents/indices/rentindices.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
@@ -359,7 +360,7 @@ QString rentletterMissing(const QString& name)
 
 bool RentLetterKindAvailable(int kind)
 {
-    return kind == 30 || kind == 60 || kind == 70 || kind == 1000 || kind == 2000 || kind == 3000;
+    return kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000 || kind == 2000 || kind == 3000;
 }
 
 int LeaseLetterKind(int answer, bool officeOption)
@@ -439,6 +440,14 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         result.fault = fault;
     else if (QString fault = RtfTemplateFault(letterhead); !fault.isEmpty())
         result.fault = fault;
+    const bool chargeTable = request.kind == 40 || request.kind == 41;
+    const QString detail = chargeTable ? FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
+    if (result.fault.isEmpty() && chargeTable) {
+        if (detail.isEmpty())
+            result.fault = rentletterMissing(templates.detail);
+        else if (QString fault = RtfTemplateFault(detail); !fault.isEmpty())
+            result.fault = fault;
+    }
     if (!result.fault.isEmpty()) {
         tenant.Close();
         lease.Close();
@@ -459,6 +468,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     Recordset lotOwner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
                                        {lot.Eof() ? 0 : qint32(RowNumber(lot, "NUMPROP"))});
     const bool complete = !lot.Eof() && !building.Eof() && !lotOwner.Eof();
+    bool chargesDue = true;
     if (complete) {
         rentletterLeaseLot(lease, lot, building);
         if (request.kind != 1)
@@ -487,6 +497,10 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
                      rentletterProof(insurance, RowNumber(lease, "JUSTIFASSU") != 0, RowDate(lease, "DJUST1")));
         SetFusionVar(QStringLiteral("JUSTIFENTRETIEN"),
                      rentletterProof(upkeep, RowNumber(lease, "JUSTIFENTRETIEN") != 0, RowDate(lease, "DJUST2")));
+        if (request.kind == 40)
+            chargesDue = FillChargeRegularisation(request.lease, tenantNum, detail);
+        else if (request.kind == 41)
+            FillChargeStatement(request.lease, detail);
     }
     lotOwner.Close();
     building.Close();
@@ -499,7 +513,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         result.fault = QStringLiteral("Le courrier n'a pas pu être écrit dans « %1 ».").arg(request.outputPath);
         return result;
     }
-    result.due = complete;
+    result.due = complete && chargesDue;
     return result;
 }
 

@@ -27,9 +27,10 @@ struct RentLetterResult {
     QString fault;
 };
 
-// The kinds this program merges: the proofs reminder (30), the notice and departure letters (60,
-// 70) and the free templates (1000, 2000, 3000). The calls, indexation notices, reminders of
-// arrears and charge statements need the call lines and the unpaid tables, not merged yet.
+// The kinds this program merges: the proofs reminder (30), the charge regularisation and statement
+// (40, 41), the notice and departure letters (60, 70) and the free templates (1000, 2000, 3000).
+// The calls, indexation notices and reminders of arrears need the call lines and the unpaid
+// tables, not merged yet.
 bool RentLetterKindAvailable(int kind);
 
 // The kind of a standard letter of the lease window's choice (its answer 1 to 9 in the dialog's

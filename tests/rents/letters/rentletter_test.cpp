@@ -311,6 +311,59 @@ TEST_F(RentLetterTest, FreeTemplatesFoundWhateverTheCase)
     EXPECT_TRUE(merged().contains(QStringLiteral("CABINET \\'7bSYNDIC\\'7d Madame, Monsieur")));
 }
 
+TEST_F(RentLetterTest, ChargeRegularisationTable)
+{
+    writeFile("Modèles loyers\\Régul. charges - Lettre.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b [REGULCH-LIBSOLDE]}\\par [REGULCH-DETAIL]\\par }");
+    writeFile("Modèles loyers\\Régul. charges - Détail.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b Charges}\\par \\trowd [REGULCH-LIB]\\cell [REGULCH-MT]\\cell \\row \\pard\\par }");
+    const struct {
+        const char* lib;
+        double share;
+    } lines[] = {{"EAU {FROIDE}", 120.5}, {"ASCENSEUR", 0}, {"TAXE ORDURES", 80}};
+    for (const auto& line : lines) {
+        db.Execute("INSERT INTO CODECH (CODE, LIB) VALUES ('C', ?)", {QString::fromUtf8(line.lib)});
+        db.Execute("INSERT INTO CH_BAIL (NUMCODE, NUMBAIL, MNTLOC) VALUES (?, ?, ?)", {lastNum("CODECH"), lease, line.share});
+    }
+    EXPECT_TRUE(letter(40).due);
+    EXPECT_EQ(var("REGULCH-TOTREEL"), "200,50");
+    EXPECT_EQ(var("REGULCH-SOLDE"), "200,50");
+    EXPECT_EQ(var("REGULCH-LIBSOLDE"), "SOLDE A PAYER");
+    const QString text = merged();
+    EXPECT_TRUE(text.contains(QStringLiteral("EAU \\'7bFROIDE\\'7d\\cell 120,50")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TAXE ORDURES")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ASCENSEUR"))) << "a share of 0 is left out";
+    EXPECT_FALSE(text.contains(u'['));
+    EXPECT_EQ(rtfDepth(text), 1);
+
+    db.Execute("UPDATE CH_BAIL SET MNTLOC=-200 WHERE MNTLOC=80");
+    EXPECT_FALSE(letter(40).due) << "nothing for the tenant to pay";
+    EXPECT_EQ(var("REGULCH-LIBSOLDE"), "SOLDE A RECEVOIR");
+    EXPECT_EQ(var("REGULCH-SOLDE"), "79,50");
+}
+
+TEST_F(RentLetterTest, ChargeStatementTable)
+{
+    writeFile("Modèles loyers\\Régul. charges - Lettre.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b [DETCH-SLDLIB]}\\par [REGULCH-DETAIL]}");
+    writeFile("Modèles loyers\\Régul. charges - Détail DEB-CRE.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard \\trowd [DETCH-LIB]\\cell [DETCH-DEB]\\cell [DETCH-CRE]\\cell \\row \\pard\\par }");
+    db.Execute("INSERT INTO CH_BAIL2 (NUMBAIL, LIB, DEBIT, CREDIT) VALUES (?, 'CHARGES 2026', 300, 0)", {lease});
+    db.Execute("INSERT INTO CH_BAIL2 (NUMBAIL, LIB, DEBIT, CREDIT) VALUES (?, 'PROVISIONS', 0, 300)", {lease});
+    EXPECT_TRUE(letter(41).due);
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {{"DETCH-TOTDEB", "300,00"}, {"DETCH-TOTCRE", "300,00"}, {"DETCH-SLDCRE", "0,00"},
+                 {"DETCH-SLDDEB", ""},       {"DETCH-SLDDEB2", ""},     {"DETCH-SLDLIB", "SOLDE CREDITEUR"},
+                 {"REGULCH-DEST", "Ce solde sera report\\'e9 sur votre prochain avis d'\\'e9ch\\'e9ance."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(var(c.name), QString::fromUtf8(c.value)) << c.name;
+    const QString text = merged();
+    EXPECT_TRUE(text.contains(QStringLiteral("CHARGES 2026\\cell 300,00\\cell \\cell")));
+    EXPECT_TRUE(text.contains(QStringLiteral("PROVISIONS\\cell \\cell 300,00\\cell")));
+    EXPECT_FALSE(text.contains(u'['));
+}
+
 TEST_F(RentLetterTest, DamagedTemplatesMakeNoLetter)
 {
     const QByteArray good = "{\\rtf1\\ansi \\pard [ADR1]\\par }";

@@ -85,7 +85,7 @@ TEST_F(FBailLettersTest, TheChosenLetterMakesTheLettersDocument)
         dialog.Ok();
     });
     window.SSCommand1_Click(5);
-    const bool expected[9] = {false, false, false, false, true, false, true, false, true};
+    const bool expected[9] = {false, false, false, false, true, false, true, true, true};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(offered[i], expected[i]) << i;
     const QString text = kvb::ReadRtfTemplate(document());
