@@ -24,6 +24,7 @@
 #include "rents/indices/rentindices.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/unpaidtable.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 
@@ -351,6 +352,50 @@ QString rentletterLetterhead()
            + QStringLiteral(".rtf");
 }
 
+bool rentletterUnpaidKind(int kind)
+{
+    return (kind >= 20 && kind <= 29) || kind == 1000 || kind == 2000 || kind == 3000;
+}
+
+int rentletterGuarantorCount(qint32 tenant)
+{
+    Recordset rs = rentletterRow(QStringLiteral("SELECT COUNT(*) AS N FROM INTERV,CPTINTERV WHERE CPTINTERV.NUMINTERV=INTERV.NUM "
+                                                "AND (IFONCTION=1 OR IFONCTION=12) AND NUMCPT=?"),
+                                 {tenant});
+    const int count = rs.Eof() ? 0 : int(RowNumber(rs, "N"));
+    rs.Close();
+    return count;
+}
+
+// The letter followed by one notice per guarantor, each on its page and addressed through its own
+// CAUTIONn- variables, written in the work folder (never in the shared templates' folder); "" when
+// there is no notice to add.
+QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+{
+    if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
+        return QString();
+    const int guarantors = rentletterGuarantorCount(tenant);
+    QString prolog;
+    QString body;
+    QString noticeProlog;
+    QString notice;
+    if (guarantors < 1 || !SplitRtfFile(mainPath, prolog, body) || !SplitRtfFile(noticePath, noticeProlog, notice))
+        return QString();
+    QString combined = body;
+    for (int n = 1; n <= guarantors; ++n) {
+        QString addressed = notice;
+        addressed.replace(QStringLiteral("CAUTION-"), QStringLiteral("CAUTION%1-").arg(n));
+        combined = TrimRtfTail(combined) + QStringLiteral("\\page ") + addressed;
+    }
+    const QString path = QDir(workFolder).filePath(QStringLiteral("relance.rtf"));
+    QFile::remove(path);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    out.write(CloseRtfGroups(prolog + combined).toLatin1());
+    return path;
+}
+
 QString rentletterMissing(const QString& name)
 {
     return QStringLiteral("Le modèle « %1 » est introuvable.").arg(name);
@@ -360,7 +405,8 @@ QString rentletterMissing(const QString& name)
 
 bool RentLetterKindAvailable(int kind)
 {
-    return kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000 || kind == 2000 || kind == 3000;
+    return (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000
+           || kind == 2000 || kind == 3000;
 }
 
 int LeaseLetterKind(int answer, bool officeOption)
@@ -440,12 +486,19 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         result.fault = fault;
     else if (QString fault = RtfTemplateFault(letterhead); !fault.isEmpty())
         result.fault = fault;
-    const bool chargeTable = request.kind == 40 || request.kind == 41;
-    const QString detail = chargeTable ? FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
-    if (result.fault.isEmpty() && chargeTable) {
+    const bool needsDetail = request.kind == 40 || request.kind == 41 || rentletterUnpaidKind(request.kind);
+    const QString detail = needsDetail ? FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
+    if (result.fault.isEmpty() && needsDetail) {
         if (detail.isEmpty())
             result.fault = rentletterMissing(templates.detail);
         else if (QString fault = RtfTemplateFault(detail); !fault.isEmpty())
+            result.fault = fault;
+    }
+    const QString notice = templates.guarantorNotice.isEmpty()
+                               ? QString()
+                               : FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.guarantorNotice);
+    if (result.fault.isEmpty() && !notice.isEmpty() && QFileInfo(notice).size() > 0) {
+        if (QString fault = RtfTemplateFault(notice); !fault.isEmpty())
             result.fault = fault;
     }
     if (!result.fault.isEmpty()) {
@@ -455,6 +508,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         return result;
     }
 
+    QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
+    const QString combined = rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, QFileInfo(request.outputPath).absolutePath());
     rentletterSet(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
     rentletterSet(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
     rentletterTiers(request.tiers);
@@ -468,7 +523,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     Recordset lotOwner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
                                        {lot.Eof() ? 0 : qint32(RowNumber(lot, "NUMPROP"))});
     const bool complete = !lot.Eof() && !building.Eof() && !lotOwner.Eof();
-    bool chargesDue = true;
+    bool tableDue = true;
     if (complete) {
         rentletterLeaseLot(lease, lot, building);
         if (request.kind != 1)
@@ -498,9 +553,11 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         SetFusionVar(QStringLiteral("JUSTIFENTRETIEN"),
                      rentletterProof(upkeep, RowNumber(lease, "JUSTIFENTRETIEN") != 0, RowDate(lease, "DJUST2")));
         if (request.kind == 40)
-            chargesDue = FillChargeRegularisation(request.lease, tenantNum, detail);
+            tableDue = FillChargeRegularisation(request.lease, tenantNum, detail);
         else if (request.kind == 41)
             FillChargeStatement(request.lease, detail);
+        else if (rentletterUnpaidKind(request.kind))
+            tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, RentLetterTenantBalance(tenantNum), detail);
     }
     lotOwner.Close();
     building.Close();
@@ -508,12 +565,14 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     tenant.Close();
     lease.Close();
 
-    QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
-    if (!MergeRtfLetterhead(letterhead, mainTemplate, request.outputPath, false)) {
+    const bool merged = MergeRtfLetterhead(letterhead, combined.isEmpty() ? mainTemplate : combined, request.outputPath, false);
+    if (!combined.isEmpty())
+        QFile::remove(combined);
+    if (!merged) {
         result.fault = QStringLiteral("Le courrier n'a pas pu être écrit dans « %1 ».").arg(request.outputPath);
         return result;
     }
-    result.due = complete && chargesDue;
+    result.due = complete && tableDue;
     return result;
 }
 

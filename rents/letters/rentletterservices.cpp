@@ -13,20 +13,28 @@ QString& rentletterservicesFault()
     return fault;
 }
 
+bool rentletterservicesLetter(qint32 lease, const QString& rtf, int kind, bool withFee)
+{
+    RentLetterRequest request;
+    request.lease = lease;
+    request.outputPath = rtf;
+    request.kind = kind;
+    request.withFee = withFee;
+    const RentLetterResult result = LettreLoyer(request);
+    rentletterservicesFault() = result.fault;
+    return result.due;
+}
+
 } // namespace
 
 void InstallRentLetterServices()
 {
-    ReminderLetterServices services;
-    services.proofsReminder = [](qint32 lease, const QString& rtf) {
-        RentLetterRequest request;
-        request.lease = lease;
-        request.outputPath = rtf;
-        request.kind = 30;
-        const RentLetterResult result = LettreLoyer(request);
-        rentletterservicesFault() = result.fault;
-        return result.due;
+    // The reminder fee is the collection settings' own: kept as installed.
+    ReminderLetterServices services = InstalledReminderLetterServices();
+    services.rentReminder = [](qint32 lease, const QString& rtf, int kind, bool withFee) {
+        return rentletterservicesLetter(lease, rtf, kind, withFee);
     };
+    services.proofsReminder = [](qint32 lease, const QString& rtf) { return rentletterservicesLetter(lease, rtf, 30, false); };
     services.lastFault = [] { return rentletterservicesFault(); };
     InstallReminderLetterServices(services);
 }

@@ -1,5 +1,5 @@
-// The rent letters offered to the reminder windows (InstallReminderLetterServices): the proofs
-// reminder of a lease and the reason the last letter could not be made.
+// The rent letters offered to the reminder windows (InstallReminderLetterServices): the reminders
+// of arrears and of proofs of a lease, and the reason the last letter could not be made.
 #pragma once
 
 namespace kvb {

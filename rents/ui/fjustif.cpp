@@ -14,6 +14,7 @@
 #include "platform/vb/format.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/reminders/reminderletters.h"
+#include "rents/ui/reminderletterfault.h"
 #include "rents/ui/fbail.h"
 
 #include <QDir>
@@ -30,16 +31,6 @@ const QString fjustifTitle = QStringLiteral("Relance des justificatifs");
 QString fjustifWorkLetter()
 {
     return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
-}
-
-// Shows why the last letter could not be made; true when there was such a reason.
-bool fjustifFaultShown(const ReminderLetterServices& services)
-{
-    const QString fault = services.lastFault ? services.lastFault() : QString();
-    if (fault.isEmpty())
-        return false;
-    platform::ui::MsgBox(fault, platform::ui::vbExclamation, fjustifTitle);
-    return true;
 }
 
 } // namespace
@@ -144,7 +135,7 @@ void FJustif::LetterOfSelected()
         return;
     if (services.proofsReminder(rows_[size_t(row)].num, fjustifWorkLetter()))
         AppendRtfLetter(doc, fjustifWorkLetter(), ++doc.letters);
-    fjustifFaultShown(services);
+    ShowReminderLetterFault(fjustifTitle);
     CloseRtfDoc(doc);
     ShowRtfDocument(doc.path);
 }
@@ -174,7 +165,7 @@ void FJustif::LettersOfAll()
         }
         if (services.proofsReminder(rows_[i].num, fjustifWorkLetter()))
             AppendRtfLetter(doc, fjustifWorkLetter(), ++doc.letters);
-        else if (fjustifFaultShown(services))
+        else if (ShowReminderLetterFault(fjustifTitle))
             break; // the letters already appended are kept
     }
     CloseRtfDoc(doc);

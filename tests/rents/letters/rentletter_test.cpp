@@ -1,12 +1,16 @@
 // The rent letters: the template of each kind, values merged as typed, the variables of a lease
 // letter over a small year, the letterhead choice, and templates that cannot be merged.
+#include "core/amounts/workdate.h"
+#include "core/records/prefs.h"
 #include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/letters/rentletter.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/records/leasetemplates.h"
+#include "rents/reminders/reminderletters.h"
 #include "tests/rents/rentleasefixture.h"
 
 #include <QDir>
@@ -167,6 +171,8 @@ protected:
         writeFile("Modèles loyers\\DÉPART LOCATAIRE - LETTRE.rtf",
                   "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b [ADR1]}\\par [TITRE]\\par [BAIL-ADR1]\\par [DTPREAVIS]\\par [JUSTIFASSURANCE]"
                   "[MANDAT-FRAISAGENCE]\\par }");
+        writeFile("Modèles loyers\\Relance - Détail.rtf",
+                  "{\\rtf1\\ansi {\\fonttbl}\\pard \\trowd [IMPAYE-LIB]\\cell [IMPAYE-MT]\\cell \\row \\pard\\par }");
         writeFile("Modèles loyers\\Justif Assurance.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\i ASSURANCE A FOURNIR}\\par }");
     }
 
@@ -309,6 +315,121 @@ TEST_F(RentLetterTest, FreeTemplatesFoundWhateverTheCase)
     const kvb::RentLetterResult result = kvb::LettreLoyer(request);
     EXPECT_TRUE(result.due) << result.fault.toStdString();
     EXPECT_TRUE(merged().contains(QStringLiteral("CABINET \\'7bSYNDIC\\'7d Madame, Monsieur")));
+}
+
+// Reminders: the call of the working date's month, its items and the tenant's payments.
+class RentReminderTest : public RentLetterTest {
+protected:
+    void SetUp() override
+    {
+        RentLetterTest::SetUp();
+        work = platform::DateOfSerial(platform::CDate(kvb::GetWorkDate()).dateSerial());
+        month = work.toString(QStringLiteral("MM"));
+        db.Execute("UPDATE BAIL SET DTAPPEL=?, TERME=1, PERIODICITE=0 WHERE NUM=?", {work, lease});
+        kvb::WritePref(kvb::Pref(188), QStringLiteral("10"));
+        kvb::WritePref(kvb::Pref(227), QStringLiteral("Frais de relance"));
+        writeFile("Modèles loyers\\Relance1 - Lettre.rtf",
+                  "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b [ADR1]}\\par [RELANCE-DETAIL]\\par TOTAL [IMPAYE-TOT]\\par }");
+        writeFile("Modèles loyers\\Relance2 - Lettre.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b [ADR1]}[IMPAYE-FRAIS]\\par }");
+        writeFile("Modèles loyers\\Relance3 - Lettre.rtf",
+                  "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b [ADR1]}\\par [RELANCE-DETAIL]\\par }");
+        item("L" + month, "Loyer " + month + "/" + QString::number(work.year()), 500, 0);
+        item("L" + month, "Loyer " + month + "/" + QString::number(work.year() - 1), 450, 0);
+        item("C" + month, "Provision {charges}", 100, 40);
+        item("C01", "Provision 01", 80, 80);
+    }
+
+    void item(const QString& code, const QString& lib, double mt, double paid)
+    {
+        db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE) VALUES (?, ?, ?, ?, 1)", {lease, code, lib, mt});
+        if (paid != 0)
+            db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, NUMLF, DEV) VALUES (1, ?, ?, ?, ?, 0)",
+                       {work, tenant, paid, lastNum("APPELS")});
+    }
+
+    kvb::RentLetterResult reminder(int kind, bool withFee)
+    {
+        kvb::RentLetterRequest request;
+        request.lease = lease;
+        request.outputPath = output();
+        request.kind = kind;
+        request.withFee = withFee;
+        return kvb::LettreLoyer(request);
+    }
+
+    QDate work;
+    QString month;
+};
+
+TEST_F(RentReminderTest, UnpaidItems)
+{
+    const kvb::RentLetterResult first = reminder(20, false);
+    EXPECT_TRUE(first.due) << first.fault.toStdString();
+    EXPECT_EQ(var("IMPAYE-TOT"), "510,00") << "the current rent within the reminder delay is left out";
+    QString text = merged();
+    EXPECT_FALSE(text.contains(QStringLiteral("/") + QString::number(work.year()) + QStringLiteral("\\cell")));
+    EXPECT_TRUE(text.contains(QStringLiteral("/") + QString::number(work.year() - 1) + QStringLiteral("\\cell 450,00")))
+        << "an item of an earlier year whatever the delay";
+    EXPECT_TRUE(text.contains(QStringLiteral("Solde s/Provision \\'7bcharges\\'7d\\cell 60,00"))) << "partly paid";
+    EXPECT_FALSE(text.contains(QStringLiteral("Provision 01"))) << "paid whole";
+    EXPECT_FALSE(text.contains(u'['));
+    EXPECT_EQ(rtfDepth(text), 1);
+
+    if (work.day() > 1) {
+        db.Execute("UPDATE BAIL SET EXIGIBLE='1' WHERE NUM=?", {lease});
+        kvb::WritePref(kvb::Pref(188), QStringLiteral("0"));
+        ASSERT_TRUE(reminder(20, false).due);
+        EXPECT_EQ(var("IMPAYE-TOT"), "1 010,00") << "listed once the delay has passed";
+        kvb::WritePref(kvb::Pref(188), QStringLiteral("10"));
+        db.Execute("UPDATE BAIL SET EXIGIBLE='' WHERE NUM=?", {lease});
+    }
+
+    db.Execute("UPDATE CPT SET CREDIT=20 WHERE NUM=?", {tenant});
+    db.Execute("UPDATE BAIL SET PARTCAF=100 WHERE NUM=?", {lease});
+    kvb::WritePref(kvb::Pref(95), QStringLiteral("1"));
+    kvb::ReminderLetterServices services;
+    services.feeIncludingTaxes = [] { return 18.0; };
+    kvb::InstallReminderLetterServices(services);
+    ASSERT_TRUE(reminder(22, true).due);
+    text = merged();
+    EXPECT_EQ(var("IMPAYE-TOT"), "408,00") << "510 - 100 + 18 - 20";
+    EXPECT_TRUE(text.contains(QStringLiteral("DEDUCTION DE LA PART C.A.F.\\cell -100,00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("FRAIS DE RELANCE - ") + work.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\\cell 18,00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("EXCEDENT SUR LOYER\\cell -20,00")));
+
+    ASSERT_TRUE(reminder(21, true).due);
+    EXPECT_FALSE(merged().contains(QStringLiteral("FRAIS DE RELANCE"))) << "a second reminder has no fee row";
+    EXPECT_TRUE(merged().contains(QStringLiteral("frais de lettre recommand\\'e9e de 18,00\\'a0FRF")));
+    kvb::InstallReminderLetterServices({});
+
+    db.Execute("UPDATE CPT SET CREDIT=0 WHERE NUM=?", {tenant});
+    db.Execute("UPDATE BAIL SET PARTCAF=0 WHERE NUM=?", {lease});
+    db.Execute("DELETE FROM APPELS WHERE MT<>80");
+    EXPECT_FALSE(reminder(20, false).due) << "every item paid";
+    EXPECT_EQ(var("IMPAYE-TOT"), "0,00");
+}
+
+TEST_F(RentReminderTest, OneNoticePerGuarantor)
+{
+    writeFile("Modèles loyers\\Relance - avis caution2.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b AVIS [CAUTION-ADR1]}\\par [CAUTION-TITRE]\\par }");
+    for (const char* name : {"GARANT UN", "GARANT {DEUX}", "GARANT TROIS"}) {
+        db.Execute("INSERT INTO INTERV (ADR1, IFONCTION) VALUES (?, 1)", {QString::fromUtf8(name)});
+        db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {tenant, lastNum("INTERV")});
+    }
+    db.Execute("INSERT INTO INTERV (ADR1, IFONCTION) VALUES ('NOTAIRE', 3)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {tenant, lastNum("INTERV")});
+    ASSERT_TRUE(reminder(22, false).due);
+    const QString text = merged();
+    EXPECT_TRUE(text.contains(QStringLiteral("AVIS GARANT UN")));
+    EXPECT_TRUE(text.contains(QStringLiteral("AVIS GARANT \\'7bDEUX\\'7d")));
+    EXPECT_TRUE(text.contains(QStringLiteral("AVIS GARANT TROIS")));
+    EXPECT_FALSE(text.contains(QStringLiteral("NOTAIRE"))) << "only guarantors";
+    EXPECT_EQ(text.count(QStringLiteral("\\page ")), 3);
+    EXPECT_FALSE(text.contains(u'['));
+    EXPECT_EQ(rtfDepth(text), 1);
+    EXPECT_FALSE(QFile::exists(QFileInfo(output()).dir().filePath(QStringLiteral("relance.rtf")))) << "gone after the merge";
+    EXPECT_FALSE(QFile::exists(native("Modèles loyers\\relance.rtf"))) << "never in the shared folder";
 }
 
 TEST_F(RentLetterTest, ChargeRegularisationTable)

@@ -1,6 +1,7 @@
-// The lease window's "Courrier" offscreen: the letter chosen in the letter choice is merged into
-// the letters document, which opens (viewer stubbed); the letters not merged yet stay disabled;
-// the proofs reminder installed for the reminder windows says why a letter could not be made.
+// The lease window's "Courrier" offscreen: a first reminder chosen in the letter choice is merged into
+// the letters document, which opens (viewer stubbed); the calls and indexation letters, not merged
+// yet, stay disabled; the reminders installed for the reminder windows say why a letter could not
+// be made.
 #include "core/records/prefs.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
@@ -37,6 +38,11 @@ protected:
         lease = last("BAIL");
         db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, (SELECT MIN(NUM) FROM LOT))", {lease});
         write("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b ETUDE}\\par }");
+        write("Modèles loyers\\Relance1 - Lettre.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b RELANCE [BAIL-LOC]}\\par [RELANCE-DETAIL]\\par }");
+        write("Modèles loyers\\Relance - Détail.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard \\trowd [IMPAYE-LIB]\\cell [IMPAYE-MT]\\cell \\row \\pard\\par }");
+        db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT) VALUES (?, 'L12', 'Loyer 12/2024', 500)", {lease});
         write("Modèles loyers\\Relance Justif - Lettre.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b JUSTIFICATIFS [BAIL-LOC]}\\par }");
     }
 
@@ -81,15 +87,16 @@ TEST_F(FBailLettersTest, TheChosenLetterMakesTheLettersDocument)
     WhenShownModal<kvb::DChImpBail>([&offered](kvb::DChImpBail& dialog) {
         for (int i = 0; i < 9; ++i)
             offered[i] = dialog.Option1[i].isEnabled();
-        dialog.Option1[4].setChecked(true); // "Relance justificatif(s)"
+        dialog.Option1[2].setChecked(true); // "Relance"
         dialog.Ok();
     });
     window.SSCommand1_Click(5);
-    const bool expected[9] = {false, false, false, false, true, false, true, true, true};
+    const bool expected[9] = {false, false, true, true, true, true, true, true, true};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(offered[i], expected[i]) << i;
     const QString text = kvb::ReadRtfTemplate(document());
-    EXPECT_TRUE(text.contains(QStringLiteral("JUSTIFICATIFS MARTIN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RELANCE MARTIN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Loyer 12/2024\\cell 500,00")));
     EXPECT_TRUE(text.contains(QStringLiteral("ETUDE")));
 }
 
@@ -98,7 +105,8 @@ TEST_F(FBailLettersTest, TheProofsReminderSaysWhyItMadeNoLetter)
     kvb::InstallRentLetterServices();
     const kvb::ReminderLetterServices& services = kvb::InstalledReminderLetterServices();
     ASSERT_TRUE(services.proofsReminder);
-    EXPECT_FALSE(services.rentReminder) << "the reminders of arrears wait for the unpaid tables";
+    EXPECT_TRUE(services.rentReminder);
+    EXPECT_FALSE(services.farmReminder) << "the farm-lease reminder is not merged yet";
     const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
     EXPECT_TRUE(services.proofsReminder(lease, work));
     EXPECT_TRUE(services.lastFault().isEmpty()) << services.lastFault().toStdString();
