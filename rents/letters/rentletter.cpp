@@ -24,6 +24,7 @@
 #include "rents/indices/rentindices.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
 #include "rents/letters/unpaidtable.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
@@ -40,7 +41,6 @@ namespace {
 int rentletterFeeSplit = 0;
 bool rentletterNoLetterhead = false;
 
-const QString rentletterDefaultTitle = QStringLiteral("Madame, Monsieur");
 
 using platform::db::Recordset;
 
@@ -49,54 +49,16 @@ Recordset rentletterRow(const QString& sql, const QList<platform::Variant>& para
     return MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
 }
 
-// A plain value: printed as typed.
-void rentletterSet(const QString& name, const QString& text)
-{
-    SetFusionVar(name, RtfMergeText(text));
-}
 
-QString rentletterDotted(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
 
-QString rentletterAmount(double amount)
-{
-    return FormatNum(amount, AmountFormat());
-}
 
-QString rentletterMoney(double amount)
-{
-    QString text = rentletterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
-    return SpacesToNbsp(text);
-}
 
 double rentletterRound(double amount)
 {
     return std::round(amount * 100.0) / 100.0;
 }
 
-QString rentletterTrimmed(const Recordset& rs, const char* field)
-{
-    return RowText(rs, field).trimmed();
-}
 
-// The address block P-ADR1 to P-ADR6 and P-TITRE of an account row; prefix "" gives ADR1 ... TITRE.
-void rentletterAddress(const Recordset& account, const QString& prefix, bool dropComma)
-{
-    const QString lines[] = {rentletterTrimmed(account, "JFC_NOM"), rentletterTrimmed(account, "JFC_ADRESSE"),
-                             rentletterTrimmed(account, "JFC_COMPADR1"), rentletterTrimmed(account, "JFC_COMPADR2"),
-                             (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
-                             rentletterTrimmed(account, "JFC_PAYS")};
-    for (int i = 0; i < 6; ++i)
-        rentletterSet(prefix + QStringLiteral("ADR%1").arg(i + 1), lines[i]);
-    QString title = rentletterTrimmed(account, "TITRE");
-    if (title.isEmpty())
-        title = rentletterDefaultTitle;
-    else if (dropComma && title.endsWith(u','))
-        title.chop(1);
-    rentletterSet(prefix + QStringLiteral("TITRE"), title);
-}
 
 void rentletterTiers(qint32 tiers)
 {
@@ -104,14 +66,14 @@ void rentletterTiers(qint32 tiers)
         return;
     Recordset rs = rentletterRow(QStringLiteral("SELECT * FROM TIERS WHERE NUM=?"), {tiers});
     if (!rs.Eof()) {
-        rentletterSet(QStringLiteral("TIERS-ADR1"), rentletterTrimmed(rs, "ADR1"));
-        rentletterSet(QStringLiteral("TIERS-ADR2"), rentletterTrimmed(rs, "ADR2"));
-        rentletterSet(QStringLiteral("TIERS-ADR3"), rentletterTrimmed(rs, "ADR3"));
-        rentletterSet(QStringLiteral("TIERS-ADR4"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
-        rentletterSet(QStringLiteral("TIERS-MANDAT"), rentletterTrimmed(rs, "MANDAT"));
-        rentletterSet(QStringLiteral("TIERS-TEL"), rentletterTrimmed(rs, "TEL"));
-        rentletterSet(QStringLiteral("TIERS-FAX"), rentletterTrimmed(rs, "FAX"));
-        rentletterSet(QStringLiteral("TIERS-TITRE"), rentletterDefaultTitle);
+        SetRentLetterVar(QStringLiteral("TIERS-ADR1"), RentLetterTrimmed(rs, "ADR1"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR2"), RentLetterTrimmed(rs, "ADR2"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR3"), RentLetterTrimmed(rs, "ADR3"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR4"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
+        SetRentLetterVar(QStringLiteral("TIERS-MANDAT"), RentLetterTrimmed(rs, "MANDAT"));
+        SetRentLetterVar(QStringLiteral("TIERS-TEL"), RentLetterTrimmed(rs, "TEL"));
+        SetRentLetterVar(QStringLiteral("TIERS-FAX"), RentLetterTrimmed(rs, "FAX"));
+        SetRentLetterVar(QStringLiteral("TIERS-TITRE"), RentLetterDefaultTitle());
     }
     rs.Close();
 }
@@ -124,50 +86,33 @@ void rentletterGuarantors(qint32 tenant)
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
         const QString prefix = QStringLiteral("CAUTION%1-").arg(n);
         for (int i = 1; i <= 4; ++i)
-            rentletterSet(prefix + QStringLiteral("ADR%1").arg(i),
-                          rentletterTrimmed(rs, QStringLiteral("ADR%1").arg(i).toLatin1().constData()));
-        rentletterSet(prefix + QStringLiteral("ADR5"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
-        const QString title = rentletterTrimmed(rs, "TITRE");
-        rentletterSet(prefix + QStringLiteral("TITRE"), title.isEmpty() ? rentletterDefaultTitle : title);
+            SetRentLetterVar(prefix + QStringLiteral("ADR%1").arg(i),
+                          RentLetterTrimmed(rs, QStringLiteral("ADR%1").arg(i).toLatin1().constData()));
+        SetRentLetterVar(prefix + QStringLiteral("ADR5"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
+        const QString title = RentLetterTrimmed(rs, "TITRE");
+        SetRentLetterVar(prefix + QStringLiteral("TITRE"), title.isEmpty() ? RentLetterDefaultTitle() : title);
     }
     rs.Close();
 }
 
-QString rentletterSituation(const Recordset& lot)
-{
-    QStringList parts;
-    for (const char* field : {"ENTREE", "BATIMENT", "NIVEAU", "PORTE"}) {
-        const QString part = rentletterTrimmed(lot, field);
-        if (!part.isEmpty())
-            parts << part;
-    }
-    return parts.join(u' ');
-}
 
 void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building)
 {
-    const QString no = rentletterTrimmed(building, "NO");
-    QString adr1 = (no.isEmpty() ? QString() : no + QStringLiteral(", ")) + rentletterTrimmed(building, "ADR");
-    const QString situation = rentletterSituation(lot);
-    if (!situation.isEmpty())
-        adr1 += QStringLiteral(" - ") + situation;
-    rentletterSet(QStringLiteral("BAIL-ADR1"), adr1);
-    const QString cp = rentletterTrimmed(building, "CP");
-    rentletterSet(QStringLiteral("BAIL-ADR2"), (cp.isEmpty() ? QString() : cp + QStringLiteral(" ")) + rentletterTrimmed(building, "LOC"));
-    rentletterSet(QStringLiteral("BAIL-NOLOT"), RowText(lot, "NOLOT"));
-    rentletterSet(QStringLiteral("BAIL-NO"), RowText(lease, "NOBAIL"));
-    rentletterSet(QStringLiteral("BAIL-REF"), RowText(lease, "REF"));
-    rentletterSet(QStringLiteral("DT-ENTREE"), rentletterDotted(RowDate(lease, "DTENTREE")));
-    rentletterSet(QStringLiteral("BAIL-DTSIGNATURE"), rentletterDotted(RowDate(lease, "DTBAIL")));
-    rentletterSet(QStringLiteral("IMMEUBLE-NOM"), RowText(building, "NOM"));
+    SetRentLetterLotAddress(building, lot);
+    SetRentLetterVar(QStringLiteral("BAIL-NOLOT"), RowText(lot, "NOLOT"));
+    SetRentLetterVar(QStringLiteral("BAIL-NO"), RowText(lease, "NOBAIL"));
+    SetRentLetterVar(QStringLiteral("BAIL-REF"), RowText(lease, "REF"));
+    SetRentLetterVar(QStringLiteral("DT-ENTREE"), RentLetterDotted(RowDate(lease, "DTENTREE")));
+    SetRentLetterVar(QStringLiteral("BAIL-DTSIGNATURE"), RentLetterDotted(RowDate(lease, "DTBAIL")));
+    SetRentLetterVar(QStringLiteral("IMMEUBLE-NOM"), RowText(building, "NOM"));
     const double yearly = RowNumber(lot, "LOYER");
-    rentletterSet(QStringLiteral("LOT-DG"), rentletterMoney(yearly / 12 * 2));
-    rentletterSet(QStringLiteral("LOT-LO-MOIS"), rentletterMoney(yearly / 12));
-    rentletterSet(QStringLiteral("LOT-CH-MOIS"), rentletterMoney(RowNumber(lot, "CH") / 12));
-    rentletterSet(QStringLiteral("LOT-TXLIB"), RentParams().TaxLabel(int(RowNumber(lot, "TYPEDB"))));
-    rentletterSet(QStringLiteral("LOT-TYPELIB"), GetLibTypeImm(qint32(RowNumber(lot, "TYPE"))));
-    rentletterSet(QStringLiteral("LOT-TERME"), RowNumber(lease, "TERME") == 1 ? QStringLiteral("Avance") : QStringLiteral("Echu"));
-    rentletterSet(QStringLiteral("MT-DG"), rentletterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
+    SetRentLetterVar(QStringLiteral("LOT-DG"), RentLetterMoney(yearly / 12 * 2));
+    SetRentLetterVar(QStringLiteral("LOT-LO-MOIS"), RentLetterMoney(yearly / 12));
+    SetRentLetterVar(QStringLiteral("LOT-CH-MOIS"), RentLetterMoney(RowNumber(lot, "CH") / 12));
+    SetRentLetterVar(QStringLiteral("LOT-TXLIB"), RentParams().TaxLabel(int(RowNumber(lot, "TYPEDB"))));
+    SetRentLetterVar(QStringLiteral("LOT-TYPELIB"), GetLibTypeImm(qint32(RowNumber(lot, "TYPE"))));
+    SetRentLetterVar(QStringLiteral("LOT-TERME"), RowNumber(lease, "TERME") == 1 ? QStringLiteral("Avance") : QStringLiteral("Echu"));
+    SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
 }
 
 QString rentletterWorkDateText()
@@ -186,8 +131,8 @@ void rentletterLatestIndex(int indexKind)
         rs.MoveLast();
         const QString quarter = RowText(rs, "TRIMESTRE");
         QString text = quarter.right(1) + QStringLiteral("/") + quarter.left(4) + QStringLiteral(" - (")
-                       + rentletterAmount(RowNumber(rs, RentIndexColumn(indexKind).toLatin1().constData())) + QStringLiteral(")");
-        rentletterSet(QStringLiteral("INDICEACTUEL"), SpacesToNbsp(text));
+                       + RentLetterAmount(RowNumber(rs, RentIndexColumn(indexKind).toLatin1().constData())) + QStringLiteral(")");
+        SetRentLetterVar(QStringLiteral("INDICEACTUEL"), SpacesToNbsp(text));
     }
     rs.Close();
 }
@@ -210,7 +155,7 @@ void rentletterMandate(const Recordset& lease, const Recordset& lot)
     default:
         break;
     }
-    rentletterSet(QStringLiteral("LOT-TX-MOIS"), rentletterMoney(monthlyTax));
+    SetRentLetterVar(QStringLiteral("LOT-TX-MOIS"), RentLetterMoney(monthlyTax));
     rentletterLatestIndex(int(RowNumber(lease, "TYPEINDICE")));
     const QString date = rentletterWorkDateText();
     const double vat = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), date));
@@ -220,11 +165,11 @@ void rentletterMandate(const Recordset& lease, const Recordset& lot)
     const double fTaxed = rentletterRound(f + rentletterRound(f * vat));
     const double total = rentletterRound(pTaxed + fTaxed);
     const double half = rentletterRound(total / 2);
-    rentletterSet(QStringLiteral("MANDAT-FRAISDEMI"), rentletterMoney(half));
-    rentletterSet(QStringLiteral("MANDAT-FRAISTOT"), rentletterMoney(rentletterRound(half * 2)));
-    rentletterSet(QStringLiteral("MANDAT-FRAISETUDE"), rentletterMoney(rentletterFeeSplit != 0 ? fTaxed : half));
-    rentletterSet(QStringLiteral("MANDAT-FRAISAGENCE"), rentletterMoney(rentletterFeeSplit != 0 ? pTaxed : half));
-    rentletterSet(QStringLiteral("MANDAT-ELSFRAIS"), rentletterMoney(ParseMt(ResolveTaxeVar(QStringLiteral("MDELS"), date))));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISDEMI"), RentLetterMoney(half));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISTOT"), RentLetterMoney(rentletterRound(half * 2)));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISETUDE"), RentLetterMoney(rentletterFeeSplit != 0 ? fTaxed : half));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISAGENCE"), RentLetterMoney(rentletterFeeSplit != 0 ? pTaxed : half));
+    SetRentLetterVar(QStringLiteral("MANDAT-ELSFRAIS"), RentLetterMoney(ParseMt(ResolveTaxeVar(QStringLiteral("MDELS"), date))));
 }
 
 void rentletterRegularisation(const Recordset& lease, int kind)
@@ -252,11 +197,11 @@ void rentletterRegularisation(const Recordset& lease, int kind)
         if (departure.isValid() && departure < last)
             end = departure;
     }
-    rentletterSet(QStringLiteral("REGULCH-DEST"), destination);
+    SetRentLetterVar(QStringLiteral("REGULCH-DEST"), destination);
     if (start.isValid())
-        rentletterSet(QStringLiteral("REGULCH-PERDEB"), rentletterDotted(start));
+        SetRentLetterVar(QStringLiteral("REGULCH-PERDEB"), RentLetterDotted(start));
     if (end.isValid())
-        rentletterSet(QStringLiteral("REGULCH-PERFIN"), rentletterDotted(end));
+        SetRentLetterVar(QStringLiteral("REGULCH-PERFIN"), RentLetterDotted(end));
 }
 
 double rentletterIndexOf(QString quarter, int indexKind)
@@ -269,11 +214,11 @@ double rentletterIndexOf(QString quarter, int indexKind)
 
 void rentletterIndexation(const Recordset& lease)
 {
-    rentletterSet(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
+    SetRentLetterVar(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
     const QString currency = Settings().BookCurrency;
     const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
     if (RowNumber(lease, "NONINDEXABLEDG") == 0) {
-        QString amount = QStringLiteral("à   ") + rentletterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
+        QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
         SetFusionVar(QStringLiteral("BAIL-DGINDEX"),
                      RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a également été révisé "
                                                  "et s'élève désormais ")
@@ -284,40 +229,40 @@ void rentletterIndexation(const Recordset& lease)
     const double increase = RowNumber(lease, "AUGMENTATION");
     const QDate increaseEnd = RowDate(lease, "DTFINAUGMENTATION");
     const QDate indexDate = RowDate(lease, "DTINDEX");
-    const QString previous = rentletterAmount(RowNumber(lease, "LOYERANT"));
+    const QString previous = RentLetterAmount(RowNumber(lease, "LOYERANT"));
     QString indexName = QStringLiteral("indice courant");
     QString previousIndexName = QStringLiteral("indice antérieur");
     if (increase != 0 && (!increaseEnd.isValid() || (indexDate.isValid() && increaseEnd >= indexDate))) {
         static const double perPeriod[] = {12, 4, 1, 2};
         const int periodicity = int(RowNumber(lease, "PERIODICITE"));
         const double k = periodicity >= 0 && periodicity < 4 ? perPeriod[periodicity] : 12;
-        rentletterSet(QStringLiteral("LOYERBASE"), QStringLiteral("(loyer + augmentation)"));
-        rentletterSet(QStringLiteral("LOYERANT"),
-                      QStringLiteral("(") + previous + QStringLiteral(" + ") + rentletterAmount(increase / k) + QStringLiteral(")"));
+        SetRentLetterVar(QStringLiteral("LOYERBASE"), QStringLiteral("(loyer + augmentation)"));
+        SetRentLetterVar(QStringLiteral("LOYERANT"),
+                      QStringLiteral("(") + previous + QStringLiteral(" + ") + RentLetterAmount(increase / k) + QStringLiteral(")"));
     } else if (percent != 0) {
-        rentletterSet(QStringLiteral("LOYERBASE"), QStringLiteral("loyer antérieur"));
-        rentletterSet(QStringLiteral("LOYERANT"), previous);
+        SetRentLetterVar(QStringLiteral("LOYERBASE"), QStringLiteral("loyer antérieur"));
+        SetRentLetterVar(QStringLiteral("LOYERANT"), previous);
         indexName = QStringLiteral("pourcentage");
         previousIndexName = QStringLiteral("100");
     } else {
-        rentletterSet(QStringLiteral("LOYERBASE"), QStringLiteral("loyer de base"));
-        rentletterSet(QStringLiteral("LOYERANT"), previous);
+        SetRentLetterVar(QStringLiteral("LOYERBASE"), QStringLiteral("loyer de base"));
+        SetRentLetterVar(QStringLiteral("LOYERANT"), previous);
     }
-    rentletterSet(QStringLiteral("INDICE-NOM"), indexName);
-    rentletterSet(QStringLiteral("INDICEANT-NOM"), previousIndexName);
-    rentletterSet(QStringLiteral("LOYER"), rentletterAmount(RowNumber(lease, "LOYER")));
+    SetRentLetterVar(QStringLiteral("INDICE-NOM"), indexName);
+    SetRentLetterVar(QStringLiteral("INDICEANT-NOM"), previousIndexName);
+    SetRentLetterVar(QStringLiteral("LOYER"), RentLetterAmount(RowNumber(lease, "LOYER")));
     const QDate departure = RowDate(lease, "DTFIN");
     const int noticeMonths = int(RowNumber(lease, "DUREEPREAVIS"));
-    rentletterSet(QStringLiteral("DTDEPART"), rentletterDotted(departure));
-    rentletterSet(QStringLiteral("DTPREAVIS"), rentletterDotted(departure.isValid() ? departure.addMonths(-noticeMonths) : QDate()));
-    rentletterSet(QStringLiteral("DUREEPREAVIS"), platform::Format(noticeMonths, QStringLiteral("#")));
+    SetRentLetterVar(QStringLiteral("DTDEPART"), RentLetterDotted(departure));
+    SetRentLetterVar(QStringLiteral("DTPREAVIS"), RentLetterDotted(departure.isValid() ? departure.addMonths(-noticeMonths) : QDate()));
+    SetRentLetterVar(QStringLiteral("DUREEPREAVIS"), platform::Format(noticeMonths, QStringLiteral("#")));
     const int indexKind = int(RowNumber(lease, "TYPEINDICE"));
     const QString quarter = RowText(lease, "INDICE").trimmed();
     if (percent != 0) {
-        rentletterSet(QStringLiteral("INDICE"), rentletterAmount(100 + percent));
-        rentletterSet(QStringLiteral("INDICEANT"), QStringLiteral("100"));
+        SetRentLetterVar(QStringLiteral("INDICE"), RentLetterAmount(100 + percent));
+        SetRentLetterVar(QStringLiteral("INDICEANT"), QStringLiteral("100"));
     } else {
-        rentletterSet(QStringLiteral("INDICE"), rentletterAmount(rentletterIndexOf(quarter, indexKind)));
+        SetRentLetterVar(QStringLiteral("INDICE"), RentLetterAmount(rentletterIndexOf(quarter, indexKind)));
         // The earlier quarter: the same quarter, the revision interval's years before.
         QString earlier = quarter;
         if (earlier.endsWith(u'P', Qt::CaseInsensitive))
@@ -325,7 +270,7 @@ void rentletterIndexation(const Recordset& lease)
         const int years = int(std::lround(GetMoisRevision(int(RowNumber(lease, "TYPEBAIL"))) / 12.0));
         if (earlier.size() >= 6)
             earlier = earlier.left(2) + QString::number(earlier.right(4).toInt() - years);
-        rentletterSet(QStringLiteral("INDICEANT"), rentletterAmount(rentletterIndexOf(earlier, indexKind)));
+        SetRentLetterVar(QStringLiteral("INDICEANT"), RentLetterAmount(rentletterIndexOf(earlier, indexKind)));
     }
 }
 
@@ -510,8 +455,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
 
     QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
     const QString combined = rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, QFileInfo(request.outputPath).absolutePath());
-    rentletterSet(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
-    rentletterSet(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
+    SetRentLetterVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
+    SetRentLetterVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
     rentletterTiers(request.tiers);
 
     Recordset link = rentletterRow(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), {request.lease});
@@ -530,20 +475,20 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
             rentletterMandate(lease, lot);
         Recordset owner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), {qint32(RowNumber(lease, "NUMPROP"))});
         const Recordset& ownerRow = owner.Eof() ? lotOwner : owner;
-        rentletterSet(QStringLiteral("BAIL-PROP"), RowText(ownerRow, "LIB"));
-        rentletterSet(QStringLiteral("PROP-AFFAIRE"), RowText(lotOwner, "AFF"));
+        SetRentLetterVar(QStringLiteral("BAIL-PROP"), RowText(ownerRow, "LIB"));
+        SetRentLetterVar(QStringLiteral("PROP-AFFAIRE"), RowText(lotOwner, "AFF"));
         if (!owner.Eof())
-            rentletterAddress(owner, QStringLiteral("PROP-"), true);
+            SetRentLetterAddress(owner, QStringLiteral("PROP-"), true);
         owner.Close();
         if (!tenant.Eof()) {
-            rentletterSet(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
-            rentletterAddress(tenant, QStringLiteral("LOC-"), true);
-            rentletterAddress(tenant, QString(), true);
-            rentletterSet(QStringLiteral("REF-CLIENT"), rentletterTrimmed(tenant, "REF"));
+            SetRentLetterVar(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
+            SetRentLetterAddress(tenant, QStringLiteral("LOC-"), true);
+            SetRentLetterAddress(tenant, QString(), true);
+            SetRentLetterVar(QStringLiteral("REF-CLIENT"), RentLetterTrimmed(tenant, "REF"));
             rentletterGuarantors(tenantNum);
         }
         rentletterRegularisation(lease, request.kind);
-        rentletterSet(QStringLiteral("PROVCH"),
+        SetRentLetterVar(QStringLiteral("PROVCH"),
                       FormatNum(RowNumber(lease, "CH"), AmountFormat()) + QStringLiteral(" ") + Settings().BookCurrency);
         rentletterIndexation(lease);
         const QString insurance = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
