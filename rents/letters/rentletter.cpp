@@ -293,8 +293,7 @@ QString rentletterLetterhead()
         rentletterNoLetterhead = false;
         return QStringLiteral("Entête vide.rtf");
     }
-    return QStringLiteral("Entête vierge") + ReadProgramParam(QStringLiteral("NUMENTETEGESTION"), QString()).trimmed()
-           + QStringLiteral(".rtf");
+    return RentLetterheadName();
 }
 
 bool rentletterUnpaidKind(int kind)

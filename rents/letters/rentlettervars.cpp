@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
 #include "core/text/textclean.h"
 #include "print/letters/fusionvars.h"
 #include "rents/letters/rentlettertext.h"
@@ -16,6 +17,12 @@ namespace kvb {
 QString RentLetterDefaultTitle()
 {
     return QStringLiteral("Madame, Monsieur");
+}
+
+QString RentLetterheadName()
+{
+    return QStringLiteral("Entête vierge") + ReadProgramParam(QStringLiteral("NUMENTETEGESTION"), QString()).trimmed()
+           + QStringLiteral(".rtf");
 }
 
 void SetRentLetterVar(const QString& name, const QString& text)

@@ -11,6 +11,9 @@ namespace kvb {
 
 QString RentLetterDefaultTitle(); // "Madame, Monsieur"
 
+// The office's rent letterhead: "Entête vierge" + KVB.INI [PARAM] NUMENTETEGESTION + ".rtf".
+QString RentLetterheadName();
+
 // The variable printing the text as typed.
 void SetRentLetterVar(const QString& name, const QString& text);
 // The text with its line breaks (CR LF, CR or LF) as paragraphs, the rest as typed.

@@ -16,9 +16,9 @@
 namespace {
 
 // Says '1' to the parent once the run has begun.
-class StartSignal : public kvb::ProgressWindow {
+class ReceiptRunStartSignal : public kvb::ProgressWindow {
 public:
-    explicit StartSignal(const kvbtest::ChildChannel& channel) : channel_(channel) {}
+    explicit ReceiptRunStartSignal(const kvbtest::ChildChannel& channel) : channel_(channel) {}
     void Show(const QString&) override {}
     void SetText(const QString&) override
     {
@@ -69,7 +69,7 @@ TEST_F(DelayedReceiptsProcessesTest, ARunKilledAtAnyMomentLeavesEveryReceiptWhol
             kvbtest::ChildProcess run([this](const kvbtest::ChildChannel& channel) {
                 forkedYear.reopen();
                 kvb::Workstation().WorkstationNo = 7;
-                StartSignal signal(channel);
+                ReceiptRunStartSignal signal(channel);
                 kvb::InstallProgressWindow(&signal);
                 kvb::TraiteRecuDelai(true);
                 return 0;
