@@ -1,5 +1,6 @@
 #include "rents/letters/rentletterservices.h"
 
+#include "rents/letters/farmreminder.h"
 #include "rents/letters/rentletter.h"
 #include "rents/reminders/reminderletters.h"
 
@@ -33,6 +34,11 @@ void InstallRentLetterServices()
     ReminderLetterServices services = InstalledReminderLetterServices();
     services.rentReminder = [](qint32 lease, const QString& rtf, int kind, bool withFee) {
         return rentletterservicesLetter(lease, rtf, kind, withFee);
+    };
+    services.farmReminder = [](qint32 tenant, const QString& rtf) {
+        const RentLetterResult result = LettreRelanceFerm(tenant, rtf);
+        rentletterservicesFault() = result.fault;
+        return result.due;
     };
     services.proofsReminder = [](qint32 lease, const QString& rtf) { return rentletterservicesLetter(lease, rtf, 30, false); };
     services.lastFault = [] { return rentletterservicesFault(); };

@@ -106,7 +106,7 @@ TEST_F(FBailLettersTest, TheProofsReminderSaysWhyItMadeNoLetter)
     const kvb::ReminderLetterServices& services = kvb::InstalledReminderLetterServices();
     ASSERT_TRUE(services.proofsReminder);
     EXPECT_TRUE(services.rentReminder);
-    EXPECT_FALSE(services.farmReminder) << "the farm-lease reminder is not merged yet";
+    EXPECT_TRUE(services.farmReminder);
     const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
     EXPECT_TRUE(services.proofsReminder(lease, work));
     EXPECT_TRUE(services.lastFault().isEmpty()) << services.lastFault().toStdString();
