@@ -63,7 +63,8 @@ bool RentTemplateNameSafe(const QString& name)
 QString FindFileNoCase(const QString& base, const QString& relative)
 {
     QString path = base;
-    const QStringList parts = relative.split(u'\\', Qt::SkipEmptyParts);
+    QStringList parts = relative.split(u'\\');
+    parts.removeAll(QString());
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;
         const QDir dir(path);

@@ -9,8 +9,8 @@
 
 namespace kvb {
 
-// The tenant's balance the letters use: CREDIT - DEBIT of the account, less its entries whose
-// piece is a cheque received under a cashing delay (RECUDELAI), not yet cashed.
+// The tenant's balance the letters use: CREDIT - DEBIT of the account, less its entries held in RECUDELAI
+// (cheques received under a cashing delay, not yet cashed).
 double RentLetterTenantBalance(qint32 tenant);
 
 // Fills the table and its variables for the lease row; true when the letter belongs in the
