@@ -18,6 +18,9 @@ struct ReminderLetterServices {
     std::function<bool(qint32 lease, const QString& rtf)> proofsReminder;
     // GetFraisRelanceTTC.
     std::function<double()> feeIncludingTaxes;
+    // Why the last letter asked for could not be made (a template or letterhead that cannot be
+    // read), in French; "" when it was made. A run shows it once and stops.
+    std::function<QString()> lastFault;
 };
 
 void InstallReminderLetterServices(const ReminderLetterServices& services);

@@ -16,6 +16,7 @@
 #include "print/letters/rtfoutput.h"
 #include "rents/reminders/reminderletters.h"
 #include "rents/reminders/unpaidlist.h"
+#include "rents/ui/reminderletterfault.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -171,7 +172,7 @@ void DRelance::MaintainCommand()
     SetCaption(drelanceTitle + QStringLiteral(" : ") + QString::number(MSFlexGrid2->rowCount()) + QStringLiteral(" locataire(s), dont ")
                + QString::number(selected_) + QStringLiteral(" sélectionné(s)"));
     const bool rows = MSFlexGrid2->rowCount() > 0;
-    // The letters wait for the rent-letter merge; without it their buttons stay disabled.
+    // Without the letters installed (the farm-lease reminder), their buttons stay disabled.
     Command1[1].setEnabled(rows && lettersAvailable());
     Command1[2].setEnabled(rows);
     Command1[4].setEnabled(selected_ > 0 && lettersAvailable());
@@ -266,6 +267,8 @@ void DRelance::LetterOfRow(int row)
     const bool made = letterOf(row);
     if (made)
         AppendRtfLetter(doc, drelanceWorkLetter(), ++doc.letters);
+    else
+        ShowReminderLetterFault(drelanceTitle);
     CloseRtfDoc(doc);
     if (made)
         ShowRtfDocument(doc.path);
@@ -294,8 +297,12 @@ void DRelance::LettersOfSelection()
                 break;
             }
         }
-        if (cell(row, drelanceSelected) == QLatin1String("Oui") && letterOf(row))
+        if (cell(row, drelanceSelected) != QLatin1String("Oui"))
+            continue;
+        if (letterOf(row))
             AppendRtfLetter(doc, drelanceWorkLetter(), ++doc.letters);
+        else if (ShowReminderLetterFault(drelanceTitle))
+            break; // the letters already appended are kept
     }
     CloseRtfDoc(doc);
     if (progress)

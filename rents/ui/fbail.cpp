@@ -584,7 +584,6 @@ bool FBail::ButtonEnabled(int index) const
     case 0:
     case 9:
         return true;
-    case 5: // the letters wait for the rent-letter choice and merge
     case 8: // the lease prints wait for the rent prints
         return false;
     default:
@@ -946,6 +945,8 @@ void FBail::ToolbarAction(int index)
         return;
     }
     case 5:
+        letters();
+        return;
     case 8:
         return;
     case 9:

@@ -1,4 +1,5 @@
-// The lease window's steps of the tenant's notice and departure letters.
+// The lease window's letters ("Courrier"): the letter chosen, the steps of the tenant's notice and
+// departure, the letter merged into the letters document.
 #include "rents/ui/fbail.h"
 
 #include "accounts/records/rowvalues.h"
@@ -8,11 +9,88 @@
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "platform/os/programfolders.h"
 #include "platform/vb/error.h"
+#include "print/letters/rtfoutput.h"
+#include "rents/data/lotutilities.h"
 #include "rents/indices/rentindices.h"
 #include "rents/lease/leasenotice.h"
+#include "rents/letters/rentletter.h"
+#include "rents/ui/dchimpbail.h"
+
+#include <QDir>
 
 namespace kvb {
+
+namespace {
+
+// The building of the lease's first lot and its land-tax office when that third party exists.
+void fbaillettersBuilding(qint32 lot, qint32& building, qint32& taxOffice)
+{
+    building = 0;
+    taxOffice = 0;
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT IMMEUBLE.NUM, TIERS.NUM AS OFFICE FROM (LOT INNER JOIN IMMEUBLE ON LOT.NUMIMM=IMMEUBLE.NUM) "
+                       "LEFT JOIN TIERS ON IMMEUBLE.IMPOT2NUM=TIERS.NUM WHERE LOT.NUM=?"),
+        platform::db::dbOpenSnapshot, {lot});
+    if (!rs.Eof()) {
+        building = qint32(RowNumber(rs, "NUM"));
+        taxOffice = qint32(RowNumber(rs, "OFFICE"));
+    }
+    rs.Close();
+}
+
+} // namespace
+
+void FBail::letters()
+{
+    readControls();
+    if (form_.num == 0)
+        return;
+    qint32 building = 0;
+    qint32 taxOffice = 0;
+    fbaillettersBuilding(form_.FirstLot(), building, taxOffice);
+    const LeaseLetterChoice choice = ChooseLeaseLetter(building);
+    if (choice.retVal == 0)
+        return;
+    RentLetterRequest request;
+    request.lease = form_.num;
+    request.outputPath = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    request.tiers = taxOffice;
+    if (choice.retVal >= 1000) {
+        request.kind = choice.retVal;
+        request.templateName = choice.templateName;
+        if (choice.retVal == 3000)
+            request.tiers = choice.numTiers;
+    } else {
+        request.kind = LeaseLetterKind(choice.retVal, IsEtudeOptionLoyer());
+    }
+    if (!RentLetterKindAvailable(request.kind))
+        return;
+    if (request.kind == 60) {
+        if (!NoticeReceived())
+            return;
+        SetMandatFeeSplit(noticeFeeShare);
+    } else if (request.kind == 70) {
+        letterTiers = taxOffice;
+        if (!TenantDeparture())
+            return;
+        SetMandatFeeSplit(0);
+        request.tiers = letterTiers;
+    }
+    RtfOutputDoc doc;
+    if (!OpenRtfOutput(doc))
+        return;
+    SetNextRentLetterWithoutLetterhead(choice.withoutLetterhead);
+    const RentLetterResult result = LettreLoyer(request);
+    if (result.fault.isEmpty())
+        AppendRtfLetter(doc, request.outputPath, ++doc.letters);
+    else
+        platform::ui::MsgBox(result.fault, platform::ui::vbExclamation, QStringLiteral("Courrier"));
+    CloseRtfDoc(doc);
+    if (doc.letters > 0)
+        ShowRtfDocument(doc.path);
+}
 
 bool FBail::NoticeReceived()
 {

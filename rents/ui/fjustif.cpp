@@ -14,6 +14,7 @@
 #include "platform/vb/format.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/reminders/reminderletters.h"
+#include "rents/ui/reminderletterfault.h"
 #include "rents/ui/fbail.h"
 
 #include <QDir>
@@ -134,6 +135,7 @@ void FJustif::LetterOfSelected()
         return;
     if (services.proofsReminder(rows_[size_t(row)].num, fjustifWorkLetter()))
         AppendRtfLetter(doc, fjustifWorkLetter(), ++doc.letters);
+    ShowReminderLetterFault(fjustifTitle);
     CloseRtfDoc(doc);
     ShowRtfDocument(doc.path);
 }
@@ -163,6 +165,8 @@ void FJustif::LettersOfAll()
         }
         if (services.proofsReminder(rows_[i].num, fjustifWorkLetter()))
             AppendRtfLetter(doc, fjustifWorkLetter(), ++doc.letters);
+        else if (ShowReminderLetterFault(fjustifTitle))
+            break; // the letters already appended are kept
     }
     CloseRtfDoc(doc);
     if (progress)

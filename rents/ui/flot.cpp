@@ -384,12 +384,18 @@ QString FLot::ListText(const ListColumn& column, const platform::db::Recordset& 
 
 bool FLot::ButtonEnabled(int index) const
 {
-    // The lot letters and lists come with the rent letters.
-    return index == 5 ? false : RentRecordWindow::ButtonEnabled(index);
+    // "Imprimer" makes the lot's letters in the record view; the lists of lots wait for the rent prints.
+    if (index == 5)
+        return !PictFiche->isHidden() && RentRecordWindow::ButtonEnabled(index);
+    return RentRecordWindow::ButtonEnabled(index);
 }
 
 void FLot::ToolbarAction(int index)
 {
+    if (index == 5) {
+        PrintLetter();
+        return;
+    }
     if (index != 0) {
         RentRecordWindow::ToolbarAction(index);
         return;

@@ -63,6 +63,9 @@ public:
     void NewProp();
     void DesactiveTauxHono(int mode);
     void Command1_Click(int index);
+    // "Imprimer" in the record view: the letting sheet, the technical sheet or the extended one
+    // of the lot and its current lease, into the letters document.
+    void PrintLetter();
 
 protected:
     void ToolbarAction(int index) override;

@@ -294,6 +294,7 @@ void RentRecordWindow::ViewChange()
     PictListe->setVisible(!toRecord);
     PictFiche->setVisible(toRecord);
     SSCommand1[recordwindowListButton].setText(toRecord ? QStringLiteral("Liste") : QStringLiteral("Fiche"));
+    MaintainSSCommand(); // some buttons serve one view only
     layoutPanels();
 }
 

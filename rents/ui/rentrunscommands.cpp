@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "rents/letters/rentletterservices.h"
 #include "rents/reminders/unpaidoffer.h"
 #include "rents/sepa/sepafilerun.h"
 #include "rents/ui/drelance.h"
@@ -97,6 +98,7 @@ void RegisterRentRunCommands(MenuCommands& commands)
     commands.Add(menu, int(MenuLoyerRunItem::RelanceDesJustificatifs), [](int) { rentrunsProofs(); });
     commands.Add(QStringLiteral("MenuFerm"), MenuFermRelanceDesImpayes, [](int) { RunUnpaidReminders(2); });
     InstallUnpaidReminderRun([] { RunUnpaidReminders(1); });
+    InstallRentLetterServices();
 }
 
 } // namespace kvb::rents

@@ -10,6 +10,7 @@
 #include "platform/uiservices/twips.h"
 #include "rents/settings/rentsettings.h"
 #include "shell/ui/params/paramfieldforms.h"
+#include "shell/ui/params/restoreletters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,11 +172,10 @@ ParamF::ParamF()
         connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
     }
     templatesLayout->addWidget(Command2, 3, 2);
-    // Writing a template and restoring the standard ones need the word processor and the
-    // standard templates, which the program does not have yet.
+    // Writing a template needs the word processor, which the program does not have yet.
     Command3[0].setEnabled(false);
     Command3[1].setEnabled(false);
-    Command2->setEnabled(false);
+    connect(Command2, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("TDM")); });
     grids[2]->addWidget(templates, grids[2]->rowCount(), 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;

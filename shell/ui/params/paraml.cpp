@@ -11,6 +11,7 @@
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/ownermoneycommands.h"
 #include "shell/ui/params/paramfieldforms.h"
+#include "shell/ui/params/restoreletters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,8 +159,7 @@ ParamL::ParamL()
     auto* update = new QPushButton(QStringLiteral("Mise à jour échéances..."), this);
     forms_[paramlInsuranceFrame]->addRow(compute);
     grids[2]->addWidget(Command3, grids[2]->rowCount(), 0);
-    // The standard letters belong to rent management work the program does not have yet.
-    Command3->setEnabled(false);
+    connect(Command3, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("PFX")); });
     connect(update, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(compute, &QPushButton::clicked, this, [this] { Command1_Click(3); });
 

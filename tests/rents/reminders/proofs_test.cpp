@@ -85,7 +85,7 @@ TEST_F(ProofsTest, TheMenuOpensTheWindowWhichListsAndPrints)
     EXPECT_EQ(window->windowTitle(), "Relance des justificatifs");
     EXPECT_EQ(window->SSDBGrid1->rowCount(), 20);
     EXPECT_EQ(window->SSDBGrid1->item(0, 2)->text(), "?");
-    EXPECT_FALSE(window->Command1[0].isEnabled()) << "the letters wait for the rent-letter merge";
+    EXPECT_TRUE(window->Command1[0].isEnabled()) << "the menu installs the proofs reminder letters";
     window->Imprime();
     const QStringList texts = jobTexts();
     EXPECT_TRUE(texts.contains("page 2"));

@@ -6,6 +6,7 @@
 #include "core/amounts/workdate.h"
 #include "core/records/prefs.h"
 #include "platform/ui/forms.h"
+#include "rents/indices/rentindices.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/duenoticerun.h"
@@ -37,6 +38,7 @@ protected:
     void TearDown() override
     {
         kvb::SetClassesAux({});
+        kvb::InstallRentIndexStore({}); // the store dies with the test
         LeasesToIndexTest::TearDown();
     }
     // A lease due at the next revision from today.

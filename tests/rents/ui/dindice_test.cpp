@@ -31,6 +31,7 @@ protected:
     void TearDown() override
     {
         kvb::SetClassesAux({});
+        kvb::InstallRentIndexStore({}); // the store dies with the test
         store.Close();
         RentsDbTest::TearDown();
     }

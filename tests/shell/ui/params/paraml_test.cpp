@@ -1,9 +1,11 @@
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/paramcommands.h"
+#include "rents/records/leasetemplates.h"
 #include "shell/ui/params/paraml.h"
 #include "tests/core/questionscript.h"
 #include "tests/schema/schemadbfixture.h"
@@ -12,6 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +121,40 @@ TEST_F(ParamLTest, LeavingTheRateOnEveryCollectionAtZeroOpensTheSixRates)
         auto* form = static_cast<QFormLayout*>(window.Text1[index].parentWidget()->layout());
         EXPECT_TRUE(form->labelForField(&window.Text1[index])->styleSheet().contains(QStringLiteral("#000000"))) << index;
     }
+}
+
+TEST_F(ParamLTest, TheRestoreButtonMakesItsDatedCopy)
+{
+    const QString rents = platform::MapPath(kvb::RentLettersFolder());
+    const auto write = [&rents](const QString& relative, const QByteArray& content) {
+        const QString file = QDir(rents).filePath(relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    };
+    write(QStringLiteral("Modèles ORI/Modèles loyers/Relance1 - Lettre.rtf"), "STANDARD");
+    write(QStringLiteral("Modèles loyers/Relance1 - Lettre.rtf"), "OFFICE");
+    kvb::ParamL& window = platform::ui::DefaultForm<kvb::ParamL>();
+    ASSERT_TRUE(window.Command3->isEnabled());
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous vraiment ré-installer"));
+        window.Command3->click();
+    }
+    const QDir models(QDir(rents).filePath(QStringLiteral("Modèles ORI")));
+    EXPECT_TRUE(models.entryList({QStringLiteral("Copie ETUDE-PFX *")}, QDir::Dirs).isEmpty()) << "No changes nothing";
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment ré-installer"));
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Les modèles standards ont été installés avec succès !"));
+        window.Command3->click();
+    }
+    const QStringList copies = models.entryList({QStringLiteral("Copie ETUDE-PFX *")}, QDir::Dirs);
+    ASSERT_EQ(copies.size(), 1);
+    QFile kept(models.filePath(copies.first() + QStringLiteral("/Relance1 - Lettre.rtf")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "OFFICE");
 }
 
 TEST_F(ParamLTest, AnEmptyRemittanceLabelIsFilledAndTheSaveStopsOnce)

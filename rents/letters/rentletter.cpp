@@ -1,0 +1,523 @@
+#include "rents/letters/rentletter.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/amounts/workdate.h"
+#include "core/leases/leaserevision.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/records/tariffarticles.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "core/text/textclean.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "print/letters/fusionvars.h"
+#include "print/letters/rtfmerge.h"
+#include "print/letters/rtfoutput.h"
+#include "rents/data/lotutilities.h"
+#include "rents/engine/callamounts.h"
+#include "rents/letters/chargestatement.h"
+#include "rents/indices/rentindices.h"
+#include "rents/letters/rentlettertemplates.h"
+#include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
+#include "rents/letters/unpaidtable.h"
+#include "rents/records/leasetemplates.h"
+#include "rents/settings/rentsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace kvb {
+
+namespace {
+
+int rentletterFeeSplit = 0;
+bool rentletterNoLetterhead = false;
+
+
+using platform::db::Recordset;
+
+Recordset rentletterRow(const QString& sql, const QList<platform::Variant>& parameters)
+{
+    return MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
+}
+
+
+
+
+
+double rentletterRound(double amount)
+{
+    return std::round(amount * 100.0) / 100.0;
+}
+
+
+
+void rentletterTiers(qint32 tiers)
+{
+    if (tiers == 0)
+        return;
+    Recordset rs = rentletterRow(QStringLiteral("SELECT * FROM TIERS WHERE NUM=?"), {tiers});
+    if (!rs.Eof()) {
+        SetRentLetterVar(QStringLiteral("TIERS-ADR1"), RentLetterTrimmed(rs, "ADR1"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR2"), RentLetterTrimmed(rs, "ADR2"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR3"), RentLetterTrimmed(rs, "ADR3"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR4"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
+        SetRentLetterVar(QStringLiteral("TIERS-MANDAT"), RentLetterTrimmed(rs, "MANDAT"));
+        SetRentLetterVar(QStringLiteral("TIERS-TEL"), RentLetterTrimmed(rs, "TEL"));
+        SetRentLetterVar(QStringLiteral("TIERS-FAX"), RentLetterTrimmed(rs, "FAX"));
+        SetRentLetterVar(QStringLiteral("TIERS-TITRE"), RentLetterDefaultTitle());
+    }
+    rs.Close();
+}
+
+void rentletterGuarantors(qint32 tenant)
+{
+    Recordset rs = rentletterRow(QStringLiteral("SELECT * FROM INTERV,CPTINTERV WHERE CPTINTERV.NUMINTERV=INTERV.NUM "
+                                                "AND (IFONCTION=1 OR IFONCTION=12) AND NUMCPT=?"),
+                                 {tenant});
+    for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
+        const QString prefix = QStringLiteral("CAUTION%1-").arg(n);
+        for (int i = 1; i <= 4; ++i)
+            SetRentLetterVar(prefix + QStringLiteral("ADR%1").arg(i),
+                          RentLetterTrimmed(rs, QStringLiteral("ADR%1").arg(i).toLatin1().constData()));
+        SetRentLetterVar(prefix + QStringLiteral("ADR5"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
+        const QString title = RentLetterTrimmed(rs, "TITRE");
+        SetRentLetterVar(prefix + QStringLiteral("TITRE"), title.isEmpty() ? RentLetterDefaultTitle() : title);
+    }
+    rs.Close();
+}
+
+
+void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building)
+{
+    SetRentLetterLotAddress(building, lot);
+    SetRentLetterVar(QStringLiteral("BAIL-NOLOT"), RowText(lot, "NOLOT"));
+    SetRentLetterVar(QStringLiteral("BAIL-NO"), RowText(lease, "NOBAIL"));
+    SetRentLetterVar(QStringLiteral("BAIL-REF"), RowText(lease, "REF"));
+    SetRentLetterVar(QStringLiteral("DT-ENTREE"), RentLetterDotted(RowDate(lease, "DTENTREE")));
+    SetRentLetterVar(QStringLiteral("BAIL-DTSIGNATURE"), RentLetterDotted(RowDate(lease, "DTBAIL")));
+    SetRentLetterVar(QStringLiteral("IMMEUBLE-NOM"), RowText(building, "NOM"));
+    const double yearly = RowNumber(lot, "LOYER");
+    SetRentLetterVar(QStringLiteral("LOT-DG"), RentLetterMoney(yearly / 12 * 2));
+    SetRentLetterVar(QStringLiteral("LOT-LO-MOIS"), RentLetterMoney(yearly / 12));
+    SetRentLetterVar(QStringLiteral("LOT-CH-MOIS"), RentLetterMoney(RowNumber(lot, "CH") / 12));
+    SetRentLetterVar(QStringLiteral("LOT-TXLIB"), RentParams().TaxLabel(int(RowNumber(lot, "TYPEDB"))));
+    SetRentLetterVar(QStringLiteral("LOT-TYPELIB"), GetLibTypeImm(qint32(RowNumber(lot, "TYPE"))));
+    SetRentLetterVar(QStringLiteral("LOT-TERME"), RowNumber(lease, "TERME") == 1 ? QStringLiteral("Avance") : QStringLiteral("Echu"));
+    SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
+}
+
+QString rentletterWorkDateText()
+{
+    return platform::CStr(GetWorkDate());
+}
+
+// The latest index of the lease's kind, "Q/YYYY - (value)"; nothing when the store has no row.
+void rentletterLatestIndex(int indexKind)
+{
+    platform::db::Database indices = RentIndexStore();
+    if (indices.isNothing() || !indices.IsOpen())
+        return;
+    Recordset rs = indices.OpenRecordset(QStringLiteral("SELECT * FROM INDICE ORDER BY TRIMESTRE"), platform::db::dbOpenSnapshot);
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        const QString quarter = RowText(rs, "TRIMESTRE");
+        QString text = quarter.right(1) + QStringLiteral("/") + quarter.left(4) + QStringLiteral(" - (")
+                       + RentLetterAmount(RowNumber(rs, RentIndexColumn(indexKind).toLatin1().constData())) + QStringLiteral(")");
+        SetRentLetterVar(QStringLiteral("INDICEACTUEL"), SpacesToNbsp(text));
+    }
+    rs.Close();
+}
+
+// The mandate variables, for every kind but the call.
+void rentletterMandate(const Recordset& lease, const Recordset& lot)
+{
+    const double yearly = RowNumber(lot, "LOYER");
+    double monthlyTax = 0;
+    switch (int(RowNumber(lot, "TYPEDB"))) {
+    case 0:
+        monthlyTax = yearly / 12 * RentParams().dutyRate / 100;
+        break;
+    case 1:
+        monthlyTax = yearly / 12 * GetTauxTVADate(rentletterWorkDateText()) / 100;
+        break;
+    case 2:
+        monthlyTax = yearly / 12 * RowNumber(lot, "DB") / 100;
+        break;
+    default:
+        break;
+    }
+    SetRentLetterVar(QStringLiteral("LOT-TX-MOIS"), RentLetterMoney(monthlyTax));
+    rentletterLatestIndex(int(RowNumber(lease, "TYPEINDICE")));
+    const QString date = rentletterWorkDateText();
+    const double vat = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), date));
+    const double p = rentletterRound(ParseMt(ResolveTaxeVar(QStringLiteral("MDPRC"), date)) * yearly);
+    const double pTaxed = rentletterRound(p + rentletterRound(p * vat));
+    const double f = rentletterRound(ParseMt(ResolveTaxeVar(QStringLiteral("MDFIX"), date)));
+    const double fTaxed = rentletterRound(f + rentletterRound(f * vat));
+    const double total = rentletterRound(pTaxed + fTaxed);
+    const double half = rentletterRound(total / 2);
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISDEMI"), RentLetterMoney(half));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISTOT"), RentLetterMoney(rentletterRound(half * 2)));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISETUDE"), RentLetterMoney(rentletterFeeSplit != 0 ? fTaxed : half));
+    SetRentLetterVar(QStringLiteral("MANDAT-FRAISAGENCE"), RentLetterMoney(rentletterFeeSplit != 0 ? pTaxed : half));
+    SetRentLetterVar(QStringLiteral("MANDAT-ELSFRAIS"), RentLetterMoney(ParseMt(ResolveTaxeVar(QStringLiteral("MDELS"), date))));
+}
+
+void rentletterRegularisation(const Recordset& lease, int kind)
+{
+    QString destination = QStringLiteral("Ce solde sera reporté sur votre prochain avis d'échéance.");
+    QDate start;
+    QDate end;
+    if (kind == 41) {
+        const int dest = int(RowNumber(lease, "REGULDEST"));
+        if (dest == 1)
+            destination = QStringLiteral("Vous trouverez ci-joint un chèque en remboursement de votre solde créditeur.");
+        else if (dest == 2)
+            destination = QStringLiteral("Votre solde créditeur vous est remboursé par virement ce jour.");
+        start = RowDate(lease, "DT-DEBCH");
+        end = RowDate(lease, "DT-FINCH");
+    } else {
+        const int year = ReadPref(Pref::DateComptable).right(4).toInt();
+        const QDate first(year, 1, 1);
+        const QDate last(year, 12, 31);
+        start = RowDate(lease, "DTENTREE");
+        if (!start.isValid() || start < first)
+            start = first;
+        end = last;
+        const QDate departure = RowDate(lease, "DTFIN");
+        if (departure.isValid() && departure < last)
+            end = departure;
+    }
+    SetRentLetterVar(QStringLiteral("REGULCH-DEST"), destination);
+    if (start.isValid())
+        SetRentLetterVar(QStringLiteral("REGULCH-PERDEB"), RentLetterDotted(start));
+    if (end.isValid())
+        SetRentLetterVar(QStringLiteral("REGULCH-PERFIN"), RentLetterDotted(end));
+}
+
+double rentletterIndexOf(QString quarter, int indexKind)
+{
+    platform::db::Database indices = RentIndexStore();
+    if (indices.isNothing() || !indices.IsOpen() || quarter.trimmed().isEmpty())
+        return 0;
+    return GetIndiceTrimestre(indices, quarter, indexKind);
+}
+
+void rentletterIndexation(const Recordset& lease)
+{
+    SetRentLetterVar(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
+    const QString currency = Settings().BookCurrency;
+    const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
+    if (RowNumber(lease, "NONINDEXABLEDG") == 0) {
+        QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
+        SetFusionVar(QStringLiteral("BAIL-DGINDEX"),
+                     RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a également été révisé "
+                                                 "et s'élève désormais ")
+                                  + SpacesToNbsp(amount))
+                         + QStringLiteral("\\par "));
+    }
+    const double percent = RowNumber(lease, "PRCINDEX");
+    const double increase = RowNumber(lease, "AUGMENTATION");
+    const QDate increaseEnd = RowDate(lease, "DTFINAUGMENTATION");
+    const QDate indexDate = RowDate(lease, "DTINDEX");
+    const QString previous = RentLetterAmount(RowNumber(lease, "LOYERANT"));
+    QString indexName = QStringLiteral("indice courant");
+    QString previousIndexName = QStringLiteral("indice antérieur");
+    if (increase != 0 && (!increaseEnd.isValid() || (indexDate.isValid() && increaseEnd >= indexDate))) {
+        static const double perPeriod[] = {12, 4, 1, 2};
+        const int periodicity = int(RowNumber(lease, "PERIODICITE"));
+        const double k = periodicity >= 0 && periodicity < 4 ? perPeriod[periodicity] : 12;
+        SetRentLetterVar(QStringLiteral("LOYERBASE"), QStringLiteral("(loyer + augmentation)"));
+        SetRentLetterVar(QStringLiteral("LOYERANT"),
+                      QStringLiteral("(") + previous + QStringLiteral(" + ") + RentLetterAmount(increase / k) + QStringLiteral(")"));
+    } else if (percent != 0) {
+        SetRentLetterVar(QStringLiteral("LOYERBASE"), QStringLiteral("loyer antérieur"));
+        SetRentLetterVar(QStringLiteral("LOYERANT"), previous);
+        indexName = QStringLiteral("pourcentage");
+        previousIndexName = QStringLiteral("100");
+    } else {
+        SetRentLetterVar(QStringLiteral("LOYERBASE"), QStringLiteral("loyer de base"));
+        SetRentLetterVar(QStringLiteral("LOYERANT"), previous);
+    }
+    SetRentLetterVar(QStringLiteral("INDICE-NOM"), indexName);
+    SetRentLetterVar(QStringLiteral("INDICEANT-NOM"), previousIndexName);
+    SetRentLetterVar(QStringLiteral("LOYER"), RentLetterAmount(RowNumber(lease, "LOYER")));
+    const QDate departure = RowDate(lease, "DTFIN");
+    const int noticeMonths = int(RowNumber(lease, "DUREEPREAVIS"));
+    SetRentLetterVar(QStringLiteral("DTDEPART"), RentLetterDotted(departure));
+    SetRentLetterVar(QStringLiteral("DTPREAVIS"), RentLetterDotted(departure.isValid() ? departure.addMonths(-noticeMonths) : QDate()));
+    SetRentLetterVar(QStringLiteral("DUREEPREAVIS"), platform::Format(noticeMonths, QStringLiteral("#")));
+    const int indexKind = int(RowNumber(lease, "TYPEINDICE"));
+    const QString quarter = RowText(lease, "INDICE").trimmed();
+    if (percent != 0) {
+        SetRentLetterVar(QStringLiteral("INDICE"), RentLetterAmount(100 + percent));
+        SetRentLetterVar(QStringLiteral("INDICEANT"), QStringLiteral("100"));
+    } else {
+        SetRentLetterVar(QStringLiteral("INDICE"), RentLetterAmount(rentletterIndexOf(quarter, indexKind)));
+        // The earlier quarter: the same quarter, the revision interval's years before.
+        QString earlier = quarter;
+        if (earlier.endsWith(u'P', Qt::CaseInsensitive))
+            earlier.chop(1);
+        const int years = int(std::lround(GetMoisRevision(int(RowNumber(lease, "TYPEBAIL"))) / 12.0));
+        if (earlier.size() >= 6)
+            earlier = earlier.left(2) + QString::number(earlier.right(4).toInt() - years);
+        SetRentLetterVar(QStringLiteral("INDICEANT"), RentLetterAmount(rentletterIndexOf(earlier, indexKind)));
+    }
+}
+
+// The proof paragraph of a template when the proof is missing and due; "" otherwise.
+QString rentletterProof(const QString& templatePath, bool received, const QDate& dueDate)
+{
+    const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
+    if (received || (dueDate.isValid() && dueDate > work) || templatePath.isEmpty())
+        return QString();
+    QString prolog;
+    QString body;
+    if (!SplitRtfFile(templatePath, prolog, body))
+        return QString();
+    return TrimRtfTail(body);
+}
+
+QString rentletterLetterhead()
+{
+    if (rentletterNoLetterhead) {
+        rentletterNoLetterhead = false;
+        return QStringLiteral("Entête vide.rtf");
+    }
+    return RentLetterheadName();
+}
+
+bool rentletterUnpaidKind(int kind)
+{
+    return (kind >= 20 && kind <= 29) || kind == 1000 || kind == 2000 || kind == 3000;
+}
+
+int rentletterGuarantorCount(qint32 tenant)
+{
+    Recordset rs = rentletterRow(QStringLiteral("SELECT COUNT(*) AS N FROM INTERV,CPTINTERV WHERE CPTINTERV.NUMINTERV=INTERV.NUM "
+                                                "AND (IFONCTION=1 OR IFONCTION=12) AND NUMCPT=?"),
+                                 {tenant});
+    const int count = rs.Eof() ? 0 : int(RowNumber(rs, "N"));
+    rs.Close();
+    return count;
+}
+
+// The letter followed by one notice per guarantor, each on its page and addressed through its own
+// CAUTIONn- variables, written in the work folder (never in the shared templates' folder); "" when
+// there is no notice to add.
+QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+{
+    if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
+        return QString();
+    const int guarantors = rentletterGuarantorCount(tenant);
+    QString prolog;
+    QString body;
+    QString noticeProlog;
+    QString notice;
+    if (guarantors < 1 || !SplitRtfFile(mainPath, prolog, body) || !SplitRtfFile(noticePath, noticeProlog, notice))
+        return QString();
+    QString combined = body;
+    for (int n = 1; n <= guarantors; ++n) {
+        QString addressed = notice;
+        addressed.replace(QStringLiteral("CAUTION-"), QStringLiteral("CAUTION%1-").arg(n));
+        combined = TrimRtfTail(combined) + QStringLiteral("\\page ") + addressed;
+    }
+    const QString path = QDir(workFolder).filePath(QStringLiteral("relance.rtf"));
+    QFile::remove(path);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    out.write(CloseRtfGroups(prolog + combined).toLatin1());
+    return path;
+}
+
+QString rentletterMissing(const QString& name)
+{
+    return QStringLiteral("Le modèle « %1 » est introuvable.").arg(name);
+}
+
+} // namespace
+
+bool RentLetterKindAvailable(int kind)
+{
+    return (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000
+           || kind == 2000 || kind == 3000;
+}
+
+int LeaseLetterKind(int answer, bool officeOption)
+{
+    static const int kinds[] = {1, 11, 20, 21, 30, 22, 60, 0, 70};
+    if (answer == 8)
+        return officeOption ? 40 : 41;
+    return answer >= 1 && answer <= 9 ? kinds[answer - 1] : 0;
+}
+
+void SetMandatFeeSplit(int split)
+{
+    rentletterFeeSplit = split;
+}
+
+int MandatFeeSplit()
+{
+    return rentletterFeeSplit;
+}
+
+void SetNextRentLetterWithoutLetterhead(bool without)
+{
+    rentletterNoLetterhead = without;
+}
+
+bool NextRentLetterWithoutLetterhead()
+{
+    return rentletterNoLetterhead;
+}
+
+RentLetterResult LettreLoyer(const RentLetterRequest& request)
+{
+    RentLetterResult result;
+    if (request.kind == 29)
+        return result;
+    if (!RentLetterKindAvailable(request.kind)) {
+        result.fault = QStringLiteral("Ce courrier n'est pas disponible dans cette version.");
+        return result;
+    }
+    FusionLetterWrites writes;
+    ClearFusionVars();
+    Recordset lease = rentletterRow(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), {request.lease});
+    if (lease.Eof()) {
+        lease.Close();
+        return result;
+    }
+    const qint32 tenantNum = qint32(RowNumber(lease, "NUMLOC"));
+    Recordset tenant = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), {tenantNum});
+
+    RentLetterTemplateInputs inputs;
+    inputs.kind = request.kind;
+    inputs.receipt = request.receipt;
+    inputs.callLetterType = ReadPref(Pref(89));
+    inputs.secondWithThreat = ReadPref(Pref(88)) == QLatin1String("1");
+    inputs.indexQuarter = RowText(lease, "INDICE");
+    inputs.freeTemplate = request.templateName;
+    if (!tenant.Eof()) {
+        inputs.callTemplate = RowText(tenant, "NOMAPPEL");
+        inputs.directDebit = RowNumber(tenant, "PROP_MODE") == 3;
+    }
+    const RentLetterTemplates templates = ChooseRentLetterTemplates(inputs);
+    if (!templates.fault.isEmpty() || templates.main.isEmpty()) {
+        result.fault = templates.fault;
+        tenant.Close();
+        lease.Close();
+        return result;
+    }
+    const QString rentFolder = platform::MapPath(RentLettersFolder());
+    const QString mainTemplate = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.main);
+    const QString letterheadName = rentletterLetterhead();
+    const QString letterhead = FindFileNoCase(rentFolder, letterheadName);
+    if (mainTemplate.isEmpty())
+        result.fault = rentletterMissing(templates.main);
+    else if (letterhead.isEmpty())
+        result.fault = rentletterMissing(letterheadName);
+    else if (QString fault = RtfTemplateFault(mainTemplate); !fault.isEmpty())
+        result.fault = fault;
+    else if (QString fault = RtfTemplateFault(letterhead); !fault.isEmpty())
+        result.fault = fault;
+    const bool needsDetail = request.kind == 40 || request.kind == 41 || rentletterUnpaidKind(request.kind);
+    const QString detail = needsDetail ? FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
+    if (result.fault.isEmpty() && needsDetail) {
+        if (detail.isEmpty())
+            result.fault = rentletterMissing(templates.detail);
+        else if (QString fault = RtfTemplateFault(detail); !fault.isEmpty())
+            result.fault = fault;
+    }
+    const QString notice = templates.guarantorNotice.isEmpty()
+                               ? QString()
+                               : FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.guarantorNotice);
+    if (result.fault.isEmpty() && !notice.isEmpty() && QFileInfo(notice).size() > 0) {
+        if (QString fault = RtfTemplateFault(notice); !fault.isEmpty())
+            result.fault = fault;
+    }
+    if (!result.fault.isEmpty()) {
+        tenant.Close();
+        lease.Close();
+        QFile::remove(request.outputPath);
+        return result;
+    }
+
+    QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
+    const QString combined = rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, QFileInfo(request.outputPath).absolutePath());
+    SetRentLetterVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
+    SetRentLetterVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
+    rentletterTiers(request.tiers);
+
+    Recordset link = rentletterRow(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), {request.lease});
+    const qint32 lotNum = link.Eof() ? 0 : qint32(RowNumber(link, "NUMLOT"));
+    link.Close();
+    Recordset lot = rentletterRow(QStringLiteral("SELECT * FROM LOT WHERE NUM=?"), {lotNum});
+    Recordset building = rentletterRow(QStringLiteral("SELECT * FROM IMMEUBLE WHERE NUM=?"),
+                                       {lot.Eof() ? 0 : qint32(RowNumber(lot, "NUMIMM"))});
+    Recordset lotOwner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
+                                       {lot.Eof() ? 0 : qint32(RowNumber(lot, "NUMPROP"))});
+    const bool complete = !lot.Eof() && !building.Eof() && !lotOwner.Eof();
+    bool tableDue = true;
+    if (complete) {
+        rentletterLeaseLot(lease, lot, building);
+        if (request.kind != 1)
+            rentletterMandate(lease, lot);
+        Recordset owner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), {qint32(RowNumber(lease, "NUMPROP"))});
+        const Recordset& ownerRow = owner.Eof() ? lotOwner : owner;
+        SetRentLetterVar(QStringLiteral("BAIL-PROP"), RowText(ownerRow, "LIB"));
+        SetRentLetterVar(QStringLiteral("PROP-AFFAIRE"), RowText(lotOwner, "AFF"));
+        if (!owner.Eof())
+            SetRentLetterAddress(owner, QStringLiteral("PROP-"), true);
+        owner.Close();
+        if (!tenant.Eof()) {
+            SetRentLetterVar(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
+            SetRentLetterAddress(tenant, QStringLiteral("LOC-"), true);
+            SetRentLetterAddress(tenant, QString(), true);
+            SetRentLetterVar(QStringLiteral("REF-CLIENT"), RentLetterTrimmed(tenant, "REF"));
+            rentletterGuarantors(tenantNum);
+        }
+        rentletterRegularisation(lease, request.kind);
+        SetRentLetterVar(QStringLiteral("PROVCH"),
+                      FormatNum(RowNumber(lease, "CH"), AmountFormat()) + QStringLiteral(" ") + Settings().BookCurrency);
+        rentletterIndexation(lease);
+        const QString insurance = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
+        const QString upkeep = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofUpkeep);
+        SetFusionVar(QStringLiteral("JUSTIFASSURANCE"),
+                     rentletterProof(insurance, RowNumber(lease, "JUSTIFASSU") != 0, RowDate(lease, "DJUST1")));
+        SetFusionVar(QStringLiteral("JUSTIFENTRETIEN"),
+                     rentletterProof(upkeep, RowNumber(lease, "JUSTIFENTRETIEN") != 0, RowDate(lease, "DJUST2")));
+        if (request.kind == 40)
+            tableDue = FillChargeRegularisation(request.lease, tenantNum, detail);
+        else if (request.kind == 41)
+            FillChargeStatement(request.lease, detail);
+        else if (rentletterUnpaidKind(request.kind))
+            tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, RentLetterTenantBalance(tenantNum), detail);
+    }
+    lotOwner.Close();
+    building.Close();
+    lot.Close();
+    tenant.Close();
+    lease.Close();
+
+    const bool merged = MergeRtfLetterhead(letterhead, combined.isEmpty() ? mainTemplate : combined, request.outputPath, false);
+    if (!combined.isEmpty())
+        QFile::remove(combined);
+    if (!merged) {
+        result.fault = QStringLiteral("Le courrier n'a pas pu être écrit dans « %1 ».").arg(request.outputPath);
+        return result;
+    }
+    result.due = complete && tableDue;
+    return result;
+}
+
+} // namespace kvb

@@ -1,0 +1,101 @@
+#include "rents/letters/rentlettertext.h"
+
+#include "platform/os/windows1252.h"
+#include "print/letters/rtfmerge.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kvb {
+
+namespace {
+
+QString rentlettertextHex(unsigned char byte)
+{
+    return QStringLiteral("\\'") + QStringLiteral("%1").arg(int(byte), 2, 16, QLatin1Char('0'));
+}
+
+// True when every "{" of the text is closed and no "}" closes more than was opened; escaped
+// braces and backslashes are text.
+bool rentlettertextBalanced(const QString& text)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\') {
+            ++i;
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}') {
+            if (--depth < 0)
+                return false;
+        }
+    }
+    return depth == 0;
+}
+
+} // namespace
+
+QString RtfMergeText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']') {
+            out += c;
+            continue;
+        }
+        for (const char byte : platform::EncodeWindows1252(QStringView(&c, 1)))
+            out += rentlettertextHex(static_cast<unsigned char>(byte));
+    }
+    return out;
+}
+
+bool RentTemplateNameSafe(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !trimmed.contains(u'\\') && !trimmed.contains(u'/') && !trimmed.contains(QStringLiteral(".."))
+           && !trimmed.contains(u':');
+}
+
+QString FindFileNoCase(const QString& base, const QString& relative)
+{
+    QString path = base;
+    QStringList parts = relative.split(u'\\');
+    parts.removeAll(QString());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool last = i == parts.size() - 1;
+        const QDir dir(path);
+        QString found;
+        for (const QString& entry : dir.entryList(last ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (entry.compare(parts.at(i), Qt::CaseInsensitive) == 0) {
+                found = entry;
+                break;
+            }
+        }
+        if (found.isEmpty())
+            return QString();
+        path = dir.filePath(found);
+    }
+    return parts.isEmpty() ? QString() : path;
+}
+
+QString RtfTemplateFault(const QString& nativePath)
+{
+    const QString name = QFileInfo(nativePath).fileName();
+    const QString text = ReadRtfTemplate(nativePath);
+    if (text.isEmpty())
+        return QStringLiteral("Le modèle « %1 » est introuvable ou illisible.").arg(name);
+    if (!text.startsWith(QStringLiteral("{\\rtf")))
+        return QStringLiteral("Le fichier « %1 » n'est pas un document RTF.").arg(name);
+    if (!rentlettertextBalanced(text))
+        return QStringLiteral("Le modèle « %1 » est endommagé (accolades déséquilibrées).").arg(name);
+    const qsizetype open = text.lastIndexOf(u'[');
+    if (open >= 0 && text.indexOf(u']', open) < 0)
+        return QStringLiteral("Le modèle « %1 » contient un champ non fermé.").arg(name);
+    return QString();
+}
+
+} // namespace kvb

@@ -1,0 +1,95 @@
+#include "rents/letters/rentlettervars.h"
+
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "core/text/textclean.h"
+#include "print/letters/fusionvars.h"
+#include "rents/letters/rentlettertext.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace kvb {
+
+QString RentLetterDefaultTitle()
+{
+    return QStringLiteral("Madame, Monsieur");
+}
+
+QString RentLetterheadName()
+{
+    return QStringLiteral("Entête vierge") + ReadProgramParam(QStringLiteral("NUMENTETEGESTION"), QString()).trimmed()
+           + QStringLiteral(".rtf");
+}
+
+void SetRentLetterVar(const QString& name, const QString& text)
+{
+    SetFusionVar(name, RtfMergeText(text));
+}
+
+QString RentLetterParagraphs(const QString& text)
+{
+    QStringList parts;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        parts << RtfMergeText(line);
+    return parts.join(QStringLiteral("\\par "));
+}
+
+QString RentLetterAmount(double amount)
+{
+    return FormatNum(amount, AmountFormat());
+}
+
+QString RentLetterMoney(double amount)
+{
+    QString text = RentLetterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
+    return SpacesToNbsp(text);
+}
+
+QString RentLetterDotted(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field)
+{
+    return RowText(rs, field).trimmed();
+}
+
+void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma)
+{
+    const QString lines[] = {RentLetterTrimmed(account, "JFC_NOM"), RentLetterTrimmed(account, "JFC_ADRESSE"),
+                             RentLetterTrimmed(account, "JFC_COMPADR1"), RentLetterTrimmed(account, "JFC_COMPADR2"),
+                             (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
+                             RentLetterTrimmed(account, "JFC_PAYS")};
+    for (int i = 0; i < 6; ++i)
+        SetRentLetterVar(prefix + QStringLiteral("ADR%1").arg(i + 1), lines[i]);
+    QString title = RentLetterTrimmed(account, "TITRE");
+    if (title.isEmpty())
+        title = RentLetterDefaultTitle();
+    else if (dropComma && title.endsWith(u','))
+        title.chop(1);
+    SetRentLetterVar(prefix + QStringLiteral("TITRE"), title);
+}
+
+void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot)
+{
+    QStringList place;
+    for (const char* field : {"ENTREE", "BATIMENT", "NIVEAU", "PORTE"}) {
+        const QString part = RentLetterTrimmed(lot, field);
+        if (!part.isEmpty())
+            place << part;
+    }
+    const QString no = RentLetterTrimmed(building, "NO");
+    QString adr1 = (no.isEmpty() ? QString() : no + QStringLiteral(", ")) + RentLetterTrimmed(building, "ADR");
+    if (!place.isEmpty())
+        adr1 += QStringLiteral(" - ") + place.join(u' ');
+    SetRentLetterVar(QStringLiteral("BAIL-ADR1"), adr1);
+    const QString cp = RentLetterTrimmed(building, "CP");
+    SetRentLetterVar(QStringLiteral("BAIL-ADR2"), (cp.isEmpty() ? QString() : cp + QStringLiteral(" ")) + RentLetterTrimmed(building, "LOC"));
+}
+
+} // namespace kvb

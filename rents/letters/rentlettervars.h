@@ -1,0 +1,36 @@
+// What every rent letter writes the same way into the merge variables: values as typed, money and
+// amounts, dotted dates, an account's address block, the lot's address in its building.
+#pragma once
+
+#include "platform/db/recordset.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kvb {
+
+QString RentLetterDefaultTitle(); // "Madame, Monsieur"
+
+// The office's rent letterhead: "Entête vierge" + KVB.INI [PARAM] NUMENTETEGESTION + ".rtf".
+QString RentLetterheadName();
+
+// The variable printing the text as typed.
+void SetRentLetterVar(const QString& name, const QString& text);
+// The text with its line breaks (CR LF, CR or LF) as paragraphs, the rest as typed.
+QString RentLetterParagraphs(const QString& text);
+
+// The amount in the program's amount format.
+QString RentLetterAmount(double amount);
+// The amount, a blank and the book currency, every blank a no-break space.
+QString RentLetterMoney(double amount);
+// "DD.MM.YYYY"; "" for an invalid date.
+QString RentLetterDotted(const QDate& date);
+QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field);
+
+// P-ADR1 to P-ADR6 and P-TITRE of an account row (prefix "" gives ADR1 ... TITRE): an empty title
+// reads "Madame, Monsieur", and with dropComma one trailing comma goes.
+void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma);
+// BAIL-ADR1 (number, street and the lot's place) and BAIL-ADR2 (postcode and town).
+void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot);
+
+} // namespace kvb

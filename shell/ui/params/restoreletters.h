@@ -1,0 +1,12 @@
+// "Ré-installation des courriers standards..." of the rent and farm-lease parameter windows.
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+// Asks, restores the standard templates of the code ("PFX" rent, "TDM" farm lease) and says how
+// it went.
+void AskRestoreStandardLetters(const QString& code);
+
+} // namespace kvb
