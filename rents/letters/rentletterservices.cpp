@@ -3,6 +3,7 @@
 #include "rents/letters/farmreminder.h"
 #include "rents/letters/rentletter.h"
 #include "rents/reminders/reminderletters.h"
+#include "rents/settings/rentsettings.h"
 
 namespace kvb {
 
@@ -30,8 +31,8 @@ bool rentletterservicesLetter(qint32 lease, const QString& rtf, int kind, bool w
 
 void InstallRentLetterServices()
 {
-    // The reminder fee is the collection settings' own: kept as installed.
     ReminderLetterServices services = InstalledReminderLetterServices();
+    services.feeIncludingTaxes = [] { return GetFraisRelanceTTC(); };
     services.rentReminder = [](qint32 lease, const QString& rtf, int kind, bool withFee) {
         return rentletterservicesLetter(lease, rtf, kind, withFee);
     };
