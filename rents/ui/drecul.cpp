@@ -100,6 +100,9 @@ DRecuL::DRecuL()
                                             QStringLiteral("Ce reçu"), QStringLiteral("Appel"), QStringLiteral("Déjà reçu"),
                                             QStringLiteral("Solde")});
     MSFlexGrid2->verticalHeader()->hide();
+    // The label takes what the lease, code and amount columns leave.
+    for (const auto& [column, twips] : {std::pair{0, 700}, {1, 700}, {3, 1100}, {4, 1100}, {5, 1100}, {6, 1100}})
+        MSFlexGrid2->setColumnWidth(column, platform::ui::TwipsToPixelsX(twips));
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     connect(MSFlexGrid2, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!drawing_ && col == dreculCeRecu)
