@@ -104,14 +104,13 @@ AsciiArchiveMedium AsciiArchiveMediumOf(bool removable, const QString& drive, bo
     if (archiveTree)
         return {archiveFolder + QStringLiteral("CD2\\Archives ASCII\\"), QString(), QString(), QString(), 0, true};
     const QString letter = drive.left(2).toUpper();
-    if (removable && letter != QLatin1String("A:"))
-        return {letter + QStringLiteral("\\ARCASC\\"), letter, QStringLiteral("le disque ZIP"), QStringLiteral("ZIP ou clé USB"),
-                asciiRemovableLimit, false};
-    if (removable)
-        return {QStringLiteral("A:\\"), QStringLiteral("A:"), QStringLiteral("le disque ZIP"), QStringLiteral("ZIP ou clé USB"),
-                asciiRemovableLimit, false};
-    return {QStringLiteral("A:\\"), QStringLiteral("A:"), QStringLiteral("la disquette"), QStringLiteral("disquette(s)"),
-            asciiDisketteLimit, false};
+    if (!removable)
+        return {QStringLiteral("A:\\"), QStringLiteral("A:"), QStringLiteral("la disquette"), QStringLiteral("disquette(s)"),
+                asciiDisketteLimit, false};
+    // A removable medium on A: goes to its root, as a diskette does.
+    const bool onA = letter == QLatin1String("A:");
+    return {onA ? QStringLiteral("A:\\") : letter + QStringLiteral("\\ARCASC\\"), letter,
+            QStringLiteral("le disque ZIP"), QStringLiteral("ZIP ou clé USB"), asciiRemovableLimit, false};
 }
 
 bool ExportArchivesAscii(const QString& date, const QString& deeds, const QString& successions, bool removable)

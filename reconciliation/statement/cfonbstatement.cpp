@@ -1,7 +1,6 @@
 #include "reconciliation/statement/cfonbstatement.h"
 
 #include "core/amounts/amounts.h"
-#include "core/amounts/roundasshown.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/nativestatement.h"
@@ -122,7 +121,7 @@ double GetMtETEBAC(const QString& field)
         negative = true;
     }
     const double value = (field.left(13).toDouble() * 10 + digit) / 100;
-    return RoundAsShown(negative ? -value : value, AmountFormat());
+    return RoundMtFormat(negative ? -value : value, 0);
 }
 
 QDate CfonbDate(QStringView ddmmyy)

@@ -1,7 +1,6 @@
 #include "reconciliation/statement/statementmatching.h"
 
 #include "core/amounts/amounts.h"
-#include "core/amounts/roundasshown.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 
@@ -9,15 +8,9 @@ namespace kvb {
 
 namespace {
 
-// Amounts are compared once rounded through the amount format, as they are shown.
-double matchingRounded(double amount)
-{
-    return RoundAsShown(amount, AmountFormat());
-}
-
 qint64 matchingCents(double amount)
 {
-    return qRound64(matchingRounded(amount) * 100);
+    return qRound64(RoundMtFormat(amount, 0) * 100);
 }
 
 // The 14 characters from the label's first capital "F", trimmed; "" when it has none.
@@ -93,7 +86,7 @@ QString EdiStatementCandidate(const PieceAmounts& pieces, double amount, const Q
         return {};
     const QString compared = lettered ? ref : QStringLiteral("X") + ref;
     const bool transfer = compared.startsWith(u'E');
-    const double rounded = matchingRounded(amount);
+    const double rounded = RoundMtFormat(amount, 0);
     for (const QString& piece : found) {
         if (rounded > 0 && transfer && interest())
             return piece;
@@ -121,9 +114,9 @@ bool IsInterets(const QString& label, double amount, const QList<PointingRow>& l
     if (reference.isEmpty())
         return false;
     const auto first = std::find_if(lines.cbegin(), lines.cend(), [](const PointingRow& line) { return line.piece.startsWith(u'R'); });
-    const double rounded = matchingRounded(amount);
+    const double rounded = RoundMtFormat(amount, 0);
     const auto count = std::count_if(first, lines.cend(), [&](const PointingRow& line) {
-        return IsLibInterets(line.label) && matchingRounded(line.mt) == rounded && matchingInterestReference(line.label) == reference;
+        return IsLibInterets(line.label) && RoundMtFormat(line.mt, 0) == rounded && matchingInterestReference(line.label) == reference;
     });
     return count == 1;
 }

@@ -2,7 +2,6 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/amounts/roundasshown.h"
 #include "core/records/fieldlookup.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
@@ -26,11 +25,6 @@ struct StatementOperation {
     QString piece;
     QString label;
 };
-
-double pointingShownAmount(double amount)
-{
-    return RoundAsShown(amount, AmountFormat());
-}
 
 QList<StatementOperation> pointingOperations()
 {
@@ -82,7 +76,7 @@ bool ReadStatementBalances(StatementBalances& balances)
 bool StatementBalancesConsecutive(const StatementBalances& balances)
 {
     // The balances as the window shows them, to the cent.
-    const double gap = pointingShownAmount(balances.opening) + balances.operations - pointingShownAmount(balances.closing);
+    const double gap = RoundMtFormat(balances.opening, 0) + balances.operations - RoundMtFormat(balances.closing, 0);
     return std::abs(gap) < 0.01 - 1e-9;
 }
 
@@ -127,7 +121,7 @@ QString StatementPointing::runPass(const StatementProgress& progress)
     for (qsizetype k = 0; k < count && !stopped; ++k) {
         const StatementOperation& operation = operations.at(k);
         stopped = progress(QStringLiteral("Pointage en cours - ") + FormatNum(double(k + 1) / double(count), QStringLiteral("##0.00 %")));
-        const double amount = pointingShownAmount(operation.amount);
+        const double amount = RoundMtFormat(operation.amount, 0);
         const QString piece =
             edi_ ? EdiStatementCandidate(totals, amount, operation.piece,
                                          [&] { return IsInterets(operation.label, amount, session_.Rows()); })
