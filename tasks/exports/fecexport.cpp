@@ -172,6 +172,7 @@ FecExportResult WriteFecFile(const QDate& upTo, const QString& folder, const Fec
                                                   + fecSelection + " ORDER BY ECR.DATE, ECR.NUM")
                                                      .constData());
     rows.BindValue(1, upToValue);
+    const QString zero = FecAmount(0);
     qint64 done = 0;
     bool stopped = false;
     while (!stopped && rows.Step()) {
@@ -190,7 +191,6 @@ FecExportResult WriteFecFile(const QDate& upTo, const QString& folder, const Fec
         const QString realDate = fecDate(date);
         const double mt = rows.Number(5);
         const QString amount = FecAmount(mt < 0 ? -mt : mt);
-        const QString zero = FecAmount(0);
         const QDate pointed = ValueDate(rows.Value(6, platform::db::DaoType::Date));
         FecLine line;
         line[JournalCode] = QStringLiteral("JL%1").arg(journal, 2, 10, QLatin1Char('0'));
