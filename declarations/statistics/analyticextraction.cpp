@@ -28,30 +28,6 @@ QString analyticextractionText(const platform::Variant& value)
     return value.isNull() ? QString() : platform::CStr(value);
 }
 
-// The label as the EDI transfer of its voucher codes it: an executed transfer to the tax office is
-// "HY/" unless it carries its own code; another transfer puts its code in front once.
-QString analyticextractionEdiLabel(platform::db::Database database, const QString& voucher, const QString& label,
-                                   QHash<QString, std::optional<std::pair<bool, QString>>>& transfers)
-{
-    auto found = transfers.find(voucher);
-    if (found == transfers.end()) {
-        platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE PIECE=?"),
-                                                            platform::db::dbOpenSnapshot, {voucher});
-        std::optional<std::pair<bool, QString>> transfer;
-        if (!rs.Eof()) {
-            transfer = std::pair{IsVrtDgiOk(rs), analyticextractionText(rs.Value(u"CDANA")).trimmed()};
-        }
-        rs.Close();
-        found = transfers.insert(voucher, transfer);
-    }
-    if (!found->has_value())
-        return label;
-    const auto& [toTaxOffice, code] = found->value();
-    if (toTaxOffice)
-        return (code.isEmpty() ? QStringLiteral("HY") : code) + u'/' + label;
-    return label.startsWith(code) ? label : code + u'/' + label;
-}
-
 double analyticextractionSum(platform::db::Database database, const QString& currency)
 {
     platform::db::Recordset rs = database.OpenRecordset(
@@ -66,6 +42,57 @@ double analyticextractionSum(platform::db::Database database, const QString& cur
 
 } // namespace
 
+QString AnalyticLabels::Working(const QString& voucher, QString label)
+{
+    StripPrefixesLib(label);
+    if (!voucher.startsWith(u'E'))
+        return label;
+    auto found = transfers_.find(voucher);
+    if (found == transfers_.end()) {
+        platform::db::Recordset rs = database_.OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE PIECE=?"),
+                                                             platform::db::dbOpenSnapshot, {voucher});
+        std::optional<std::pair<bool, QString>> transfer;
+        if (!rs.Eof())
+            transfer = std::pair{IsVrtDgiOk(rs), analyticextractionText(rs.Value(u"CDANA")).trimmed()};
+        rs.Close();
+        found = transfers_.insert(voucher, transfer);
+    }
+    if (!found->has_value())
+        return label;
+    const auto& [toTaxOffice, code] = found->value();
+    if (toTaxOffice)
+        return (code.isEmpty() ? QStringLiteral("HY") : code) + u'/' + label;
+    return label.startsWith(code) ? label : code + u'/' + label;
+}
+
+AnalyticWalkProgress::AnalyticWalkProgress(const QString& caption, qint64 count) : count_(count)
+{
+    if (ProgressWindow* progress = InstalledProgressWindow()) {
+        progress->ShowCancellable(caption);
+        progress->SetText(QStringLiteral("Parcours des écritures..."));
+    }
+}
+
+AnalyticWalkProgress::~AnalyticWalkProgress()
+{
+    if (ProgressWindow* progress = InstalledProgressWindow())
+        progress->Unload();
+}
+
+bool AnalyticWalkProgress::Step()
+{
+    ProgressWindow* progress = InstalledProgressWindow();
+    const qint64 done = done_++;
+    if (!progress)
+        return true;
+    const qint64 share = count_ > 0 ? done * 10000 / count_ : 0;
+    if (share != shownShare_) {
+        shownShare_ = share;
+        progress->SetText(QStringLiteral("Parcours des écritures... ") + FormatNum(double(share) / 10000.0, QStringLiteral("##0.00 %")));
+    }
+    return !progress->StopRequested();
+}
+
 bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTotals& totals, platform::db::Database database)
 {
     totals.fill(0);
@@ -79,45 +106,27 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
     const double rate = Settings().CounterValueRate;
     const bool switched = IsSwitchedToEuro();
 
-    ProgressWindow* progress = InstalledProgressWindow();
-    const QString walking = QStringLiteral("Parcours des écritures...");
-    if (progress) {
-        progress->ShowCancellable(QStringLiteral("Extraction analytique..."));
-        progress->SetText(walking);
-    }
     platform::db::Recordset rs = database.OpenRecordset(
         QStringLiteral("SELECT PIECE, LIBELLE, MT, DEV FROM ECR WHERE NOECR>1 AND [DATE]>=? AND [DATE]<=? ORDER BY NOECR,NUM"),
         platform::db::dbOpenSnapshot, {platform::CDate(from), platform::CDate(to)});
     // Counted only for the progress shown.
     qint64 count = 0;
-    if (progress && !rs.Eof()) {
+    if (InstalledProgressWindow() && !rs.Eof()) {
         rs.MoveLast();
         count = rs.RecordCount();
         rs.MoveFirst();
     }
     std::array<double, 12> sums{};
-    QHash<QString, std::optional<std::pair<bool, QString>>> transfers;
-    qint64 done = 0, shownShare = -1;
+    AnalyticLabels labels(database);
     bool stopped = false;
+    AnalyticWalkProgress progress(QStringLiteral("Extraction analytique..."), count);
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (progress) {
-            const qint64 share = count > 0 ? done * 10000 / count : 0;
-            if (share != shownShare) {
-                shownShare = share;
-                progress->SetText(walking + u' ' + FormatNum(double(share) / 10000.0, QStringLiteral("##0.00 %")));
-            }
-            if (progress->StopRequested()) {
-                stopped = true;
-                break;
-            }
+        if (!progress.Step()) {
+            stopped = true;
+            break;
         }
-        ++done;
         // By position, as selected: PIECE, LIBELLE, MT, DEV.
-        QString label = analyticextractionText(rs.Value(1));
-        StripPrefixesLib(label);
-        const QString voucher = analyticextractionText(rs.Value(0));
-        if (voucher.startsWith(u'E'))
-            label = analyticextractionEdiLabel(database, voucher, label, transfers);
+        const QString label = labels.Working(analyticextractionText(rs.Value(0)), analyticextractionText(rs.Value(1)));
         for (const int slot : analyticextractionSummed) {
             if (!label.startsWith(codes[std::size_t(slot)]))
                 continue;
@@ -139,8 +148,6 @@ bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTo
         for (int slot = 1; slot <= 6; ++slot)
             totals[std::size_t(slot + 2)] = debit(slot);
     }
-    if (progress)
-        progress->Unload();
     return !stopped;
 }
 

@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/users/accessrights.h"
 #include "declarations/statistics/analyticextraction.h"
+#include "declarations/statistics/analyticreport.h"
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dpartar.h"
@@ -41,7 +42,7 @@ constexpr int declarationsmenuAnalytic = 4;       // of the utilities menu
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
 
 // "Extraction analytique...": the period asked (from the reopening date to the accounting date),
-// kept for the report, then its totals shown.
+// kept for the report, then its totals shown, and the report printed on "Imprimer".
 void declarationsmenuAnalyticExtraction()
 {
     UnloadDQuestDiv();
@@ -52,8 +53,15 @@ void declarationsmenuAnalyticExtraction()
     dialog.ShowModal();
     if (dialog.retVal == 1) {
         AnalyticExtractionPeriod() = {dialog.Text(QStringLiteral("Text1(12)")), dialog.Text(QStringLiteral("Text1(10)"))};
-        if (dialog.init(27, false))
+        bool print = false;
+        if (dialog.init(27, false)) {
             dialog.ShowModal();
+            print = dialog.retVal == 1;
+        }
+        UnloadDQuestDiv();
+        if (print)
+            PrintExtractionAnalytique();
+        return;
     }
     UnloadDQuestDiv();
 }

@@ -180,6 +180,16 @@ void Connection::Exec(const QByteArray& sql)
         Fail(sqlite3_extended_errcode(db_));
 }
 
+void Connection::ExecKept(const QByteArray& sql)
+{
+    sqlite3_stmt* statement = Prepare(sql);
+    const int rc = sqlite3_step(statement);
+    const int code = sqlite3_extended_errcode(db_);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        Fail(code);
+}
+
 void Connection::SetBusyTimeout(int milliseconds)
 {
     busyTimeout_ = milliseconds;
@@ -200,7 +210,7 @@ void Connection::BeginLevel()
         }
         ++writeTransactionSerial_;
     } else
-        Exec("SAVEPOINT kvb_level" + QByteArray::number(transactionLevel_ + 1));
+        ExecKept("SAVEPOINT kvb_level" + QByteArray::number(transactionLevel_ + 1));
     ++transactionLevel_;
 }
 
@@ -213,7 +223,7 @@ void Connection::CommitLevel()
         Exec(kConnectionReadingCache);
     }
     else
-        Exec("RELEASE kvb_level" + QByteArray::number(transactionLevel_));
+        ExecKept("RELEASE kvb_level" + QByteArray::number(transactionLevel_));
     --transactionLevel_;
 }
 
@@ -265,7 +275,7 @@ ReadTransaction::~ReadTransaction()
 
 Savepoint::Savepoint(Connection& connection, const char* name) : connection_(connection), name_(name)
 {
-    connection_.Exec("SAVEPOINT " + name_);
+    connection_.ExecKept("SAVEPOINT " + name_);
 }
 
 Savepoint::~Savepoint()
@@ -280,7 +290,7 @@ Savepoint::~Savepoint()
 
 void Savepoint::Commit()
 {
-    connection_.Exec("RELEASE " + name_);
+    connection_.ExecKept("RELEASE " + name_);
     done_ = true;
 }
 

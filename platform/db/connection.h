@@ -41,6 +41,9 @@ public:
     sqlite3_stmt* Prepare(const QByteArray& sql);
     // Runs a text without results (pragmas, savepoints, DDL).
     void Exec(const QByteArray& sql);
+    // Runs one savepoint statement through the statement cache: nested levels take and release
+    // one for every record a run writes, and parsing them each time showed in the postings.
+    void ExecKept(const QByteArray& sql);
     [[noreturn]] void Fail(int code) const;
 
     // Moves whenever this connection changes rows or structure, so rows kept by recordsets

@@ -345,8 +345,8 @@ bool DQuestDiv::showAnalyticTotals()
         if (auto* box = qobject_cast<QLineEdit*>(&Control(name)))
             box->setReadOnly(true);
     }
-    // Only "Fermer": the printed report is not part of this program yet.
-    Command1[dquestdivOk].hide();
+    // "Imprimer" answers 1: the caller prints the report of the period.
+    Command1[dquestdivOk].setText(QStringLiteral("Imprimer"));
     Command1[dquestdivCancel].setText(QStringLiteral("Fermer"));
     return true;
 }

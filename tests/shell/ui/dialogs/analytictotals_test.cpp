@@ -43,6 +43,8 @@ TEST_F(AnalyticTotalsMode, TheFiguresOfThePeriod)
         EXPECT_EQ(box->text(), text) << index;
         EXPECT_TRUE(box->isReadOnly()) << index;
     }
+    EXPECT_EQ(dialog.Command1[0].text(), "Imprimer");
+    EXPECT_FALSE(dialog.Command1[0].isHidden()) << "the report of the period is printed from here";
     EXPECT_EQ(dialog.Command1[1].text(), "Fermer");
 }
 
