@@ -21,6 +21,8 @@
 #include "shell/day/dailyclosingchecks.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
+#include "tasks/alerts/coveragealert.h"
+#include "tasks/ui/dalertetdbenvoimail.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -249,8 +251,11 @@ private:
         if (!printed)
             return;
         if (engine_.JobPrinted()) {
-            RecordLineC(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")), engine_.LineC());
-            if (ask(ClosingConfirmQuestion(false, CurrentUser().PROFIL), vbYesNo | platform::ui::vbDefaultButton2,
+            const double lineC = engine_.LineC();
+            RecordLineC(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")), lineC);
+            // Funds not covered: the day closes only once the alert has gone out.
+            const bool alerted = lineC >= 0 || !CoverageAlertActive() || RunCoverageAlert();
+            if (alerted && ask(ClosingConfirmQuestion(false, CurrentUser().PROFIL), vbYesNo | platform::ui::vbDefaultButton2,
                     QStringLiteral("Clôture journalière"))) {
                 recordClosing(title);
                 return;

@@ -28,6 +28,7 @@
 #include "shell/params/participationspurge.h"
 #include "shell/ui/users/duserlist.h"
 #include "shell/users/usermanager.h"
+#include "tasks/ui/dalertetdblistdest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -150,6 +151,7 @@ Param::Param()
         {&Command1, 9, "Initialisation des participations...", &participations},
         {&Command1, 15, "Paramètres de calcul...", &levies},
         {&Command1, 16, "Récupérer le N°CSN sur base du N°CRPCEN", &identity},
+        {&Command1, 17, "Adresses e-mail des destinataires des alertes...", &identity},
         {&Command3, 3, "Gestion avancée des utilisateurs...", &passwords},
         {&Command3, 4, "Copier les mots de passe dans les exercices antérieurs...", &passwords},
         {&Command3, 5, "Historique 'Gestion des utilisateurs'...", &passwords},
@@ -464,6 +466,9 @@ void Param::Command1_Click(int index)
             Text1[8].setText(after);
         break;
     }
+    case 17:
+        ShowAlertRecipients();
+        break;
     default:
         break;
     }

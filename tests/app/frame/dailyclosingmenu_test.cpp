@@ -19,12 +19,14 @@
 #include "platform/vb/conversions.h"
 #include "print/ui/dimpjl.h"
 #include "print/ui/printdialogwindow.h"
+#include "tasks/ui/dalertetdbenvoimail.h"
 #include "shell/menus/menutable.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pagelayoutwriter.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/whenshownmodal.h"
+#include "tests/tasks/alertmailsetup.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,15 +94,25 @@ TEST_F(DailyClosingMenu, TheMenuRecordsTheClosingAndFilesItsThreePrints)
         dialog.Command1[0].click();
     });
     printWhenAsked();
+    // Line C has been negative for the five closed days before: the sixth alerts the Chamber.
+    const QDate today = QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    for (int back = 5; back >= 1; --back)
+        kvb::MainDb().Execute("INSERT INTO TDBALERTE (DTCOMPTABLE, LIGNEC) VALUES (?, -10)", {today.addDays(-back)});
+    kvbtest::AlertMailSetUp alert;
+    kvbtest::WhenShownModal<kvb::DAlerteTDBEnvoiMail>([](kvb::DAlerteTDBEnvoiMail& window) { window.Command1[0].click(); });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "cliquez dans 'Accepter'");
     dialogs.AnswerMsgBox(platform::ui::vbYes, "");
     frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
 
+    const kvbtest::SmtpSession& mail = alert.server.session();
+    EXPECT_EQ(mail.rcptTo, (QStringList{"chambre@notaires.fr", "compta@cabinet.fr", "notaire@etude.fr"}));
+    EXPECT_TRUE(mail.data.contains("application/pdf")) << "page 1 of the dashboard attached";
     const QString text = kvbtest::PdfText(paper);
     EXPECT_TRUE(text.contains(QStringLiteral("MARTIN")) && text.contains(QStringLiteral("Journal centralisateur")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("COUVERTURE DES FONDS")) && text.contains(QStringLiteral("-250,00")))
         << text.toStdString();
-    EXPECT_EQ(value("SELECT LIGNEC FROM TDBALERTE"), "-250") << "line C of the dashboard the closing printed";
+    EXPECT_EQ(value("SELECT LIGNEC FROM TDBALERTE ORDER BY DTCOMPTABLE DESC"), "-250") << "line C of the dashboard the closing printed";
     EXPECT_EQ(value("SELECT VAL FROM VALENR WHERE VAR='N139'"), "-250") << "the day's dashboard values are kept";
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "1");
     EXPECT_EQ(value("SELECT NOECR FROM CLOJ"), "2");
