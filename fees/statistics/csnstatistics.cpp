@@ -3,28 +3,20 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/edi/ediexchangefolder.h"
-#include "core/edi/edigateway.h"
-#include "core/edi/ediidentity.h"
-#include "core/files/filecopy.h"
+#include "core/edi/planetesend.h"
 #include "core/files/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/globalsettings.h"
-#include "core/settings/knownfolders.h"
 #include "core/text/textclean.h"
 #include "core/workstation/doeventsguarded.h"
 #include "fees/lists/feelistselection.h"
 #include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <vector>
 
 namespace kvb {
@@ -233,37 +225,6 @@ bool csnProgress(ProgressWindow* progress, double done)
     return !progress->StopRequested();
 }
 
-void csnSend(const QString& statFile, const QString& xmlFile, const QString& requestFile, const QString& stamp)
-{
-    const QString crpcen = platform::Format(platform::Val(ReadPref(Pref::Crpcen)), QStringLiteral("00000"));
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("SOURCE"), xmlFile, requestFile);
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("FLOWID"), QStringLiteral("FICEN_ESTA_REQ"), requestFile);
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("MANUFACTURERID"), GetEdiSoftwareId(), requestFile);
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("uniqueID"), crpcen + stamp, requestFile);
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("id"), QStringLiteral("etat-stat"), requestFile);
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("From"), QStringLiteral("not_") + crpcen, requestFile);
-    WriteIniKey(QStringLiteral("DEM"), QStringLiteral("to"), QStringLiteral("ficen"), requestFile);
-    const QString protocol = QStringLiteral("+KVB-WIN/") + Settings().EdiAppId;
-    if (RunEdiCommand(QStringLiteral("STAT_TXT2XML") + protocol, statFile) == 0)
-        return;
-    if (RunEdiCommand(QStringLiteral("PLANETE_SEND") + protocol, requestFile) == 0) {
-        platform::ui::MsgBox(QStringLiteral("Le tableau de bord n'a pas pu être envoyé."), platform::ui::vbOKOnly, csnTitle);
-        return;
-    }
-    if (ReadIniKey(QStringLiteral("EXE"), QStringLiteral("EXERESULT"), QString(), requestFile) == QLatin1String("OK"))
-        platform::ui::MsgBox(QStringLiteral("L'état a été envoyé avec succès!"), platform::ui::vbOKOnly, csnTitle);
-    else
-        platform::ui::MsgBox(QStringLiteral("L'état n'a pas pu être envoyé.\r\n")
-                                 + ReadIniKey(QStringLiteral("EXE"), QStringLiteral("EXEERR"), QString(), requestFile),
-                             platform::ui::vbOKOnly, csnTitle);
-    const QString archive = GetDataFolder() + QStringLiteral("ARCH\\");
-    QDir().mkpath(platform::MapPath(archive));
-    for (const QString& file : {xmlFile, requestFile}) {
-        if (QFile::exists(platform::MapPath(file)))
-            CopyFileWhole(file, archive + file.section(u'\\', -1));
-    }
-}
-
 } // namespace
 
 QDate CsnStatisticsStart(int year)
@@ -317,7 +278,9 @@ bool ExportStatTaxes(int quarter, QString& statFile)
         progress->Unload();
     // A stopped preparation leaves an incomplete file: nothing is converted nor sent.
     if (completed)
-        csnSend(statFile, xmlFile, requestFile, stamp);
+        SendToPlanete({QStringLiteral("FICEN_ESTA_REQ"), QStringLiteral("etat-stat"), QStringLiteral("STAT_TXT2XML"), csnTitle,
+                       QStringLiteral("L'état a été envoyé avec succès!"), QStringLiteral("L'état n'a pas pu être envoyé.")},
+                      statFile, xmlFile, requestFile, stamp);
     return completed;
 }
 

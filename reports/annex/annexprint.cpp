@@ -19,6 +19,7 @@
 #include "reports/annex/annexforms.h"
 #include "reports/annex/annextables.h"
 #include "reports/annex/resultatchart.h"
+#include "reports/dashboard/csnstatfile.h"
 #include "reports/dashboard/tdbcomplement.h"
 #include "reports/dashboard/tdbtitle.h"
 #include "reports/dashboard/ventilcategories.h"
@@ -46,6 +47,7 @@ constexpr Pref annexOfficeTypePref = Pref(366);
 const QLatin1String annexTdb2011("TDB_2011");
 // The CSN form computed and checked, not printed.
 constexpr qint16 annexCheckOnly = -1;
+constexpr qint16 annexExport = 1;
 
 const QList<AnnexDocument>& annexDocuments()
 {
@@ -213,6 +215,12 @@ bool CalcAnnexe(const QString& code, const QString& date, const QString& title, 
     }
     if (code == annexTdb2011)
         annexOfficeTypeRule(database);
+    // The statistics service receives the figures the printed dashboard would show.
+    if (mode == annexExport && code.startsWith(QLatin1String("TDB"))) {
+        WriteTdbInfosComplementaires(date, TdbExchangeFile(), database);
+        WriteCsnStatFile(date, TdbExchangeFile(), database);
+        return true;
+    }
     const bool listed = annexPrintPages(*document, date, caption, database);
     if (code == QLatin1String("1144") && ReadPref(annexVentilationPref, database) == QLatin1String("1"))
         PrintVentilCategories();

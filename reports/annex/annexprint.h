@@ -19,7 +19,9 @@ QString AnnexTitle(const QString& code, const QString& date, const QString& titl
 // Computes the document at date (ComputeAnnexe) and, unless quiet or compute-only, prints its pages.
 // database Nothing: the open database. False when the formula file is missing or the work was
 // stopped; nothing is printed then. The CSN form is refused (False) when its balance sheet does
-// not balance; mode -1 only computes and checks it.
+// not balance; mode -1 only computes and checks it. Mode 1 is the dashboards' export: computed,
+// they write the exchange file TdbExchangeFile names (the complementary page's keys, then
+// WriteCsnStatFile's) and print nothing.
 bool CalcAnnexe(const QString& code, const QString& date, const QString& title, qint16 mode,
                 platform::db::Database database = {});
 

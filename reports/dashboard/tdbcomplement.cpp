@@ -329,6 +329,15 @@ int TdbSuspenseMovements(const QDate& date, Database database)
     return movements;
 }
 
+void WriteTdbInfosComplementaires(const QString& date, const QString& exchangeFile, Database database)
+{
+    if (database.isNothing())
+        database = MainDb();
+    const QDate reportDate = ArchTextDate(date);
+    tdbWriteKeys(exchangeFile, TdbClientBucketsOf(reportDate, database), TdbAccountLinesOf(QStringLiteral("488"), reportDate, database),
+                 TdbSuspenseMovements(reportDate, database));
+}
+
 void PrintTdbInfosComplementaires(const QString& date, const QString& exchangeFile, Database database)
 {
     if (database.isNothing())

@@ -53,6 +53,10 @@ TdbClientBuckets TdbClientBucketsOf(const QDate& date, platform::db::Database da
 // The posted movements of journal 95 (account 475) up to date.
 int TdbSuspenseMovements(const QDate& date, platform::db::Database database);
 
+// Writes the page's client keys into exchangeFile, printing nothing (a dashboard computed for its
+// exchange file only). database Nothing: the open database.
+void WriteTdbInfosComplementaires(const QString& date, const QString& exchangeFile, platform::db::Database database = {});
+
 // Prints the page into the current page of the open job and, when exchangeFile is not empty,
 // writes its client keys there. database Nothing: the open database.
 void PrintTdbInfosComplementaires(const QString& date, const QString& exchangeFile, platform::db::Database database = {});

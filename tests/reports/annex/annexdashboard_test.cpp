@@ -1,9 +1,11 @@
+#include "core/ini/inikeys.h"
 #include "core/records/prefs.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexprint.h"
+#include "reports/dashboard/tdbcomplement.h"
 #include "tests/print/pagelayoutwriter.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/reports/annex/annexfixture.h"
@@ -70,6 +72,24 @@ TEST_F(AnnexDashboard, ComputingWithoutPrintingLeavesTheValuesAndTheLastPrintAlo
     kvb::AnnexRun() = kvb::AnnexRunState();
     EXPECT_DOUBLE_EQ(kvb::LayoutValues().AnnexValues[530], 700);
     EXPECT_DOUBLE_EQ(kvb::TdbAlertLineC(), 12.5);
+}
+
+TEST_F(AnnexDashboard, TheExportWritesTheExchangeFileAndPrintsNothing)
+{
+    kvb::WritePref(kvb::Pref(366), QStringLiteral("SCP"));
+    const QString file = path(QStringLiteral("TDB_202404.TXT"));
+    kvb::TdbExchangeFile() = file;
+    const bool exported = kvb::CalcAnnexe("TDB_2011", "15/04/2024", QString(), 1, db);
+    kvb::TdbExchangeFile().clear();
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(kvb::TdbFirstPage(), 0) << "no page printed";
+    const auto key = [&file](const char* section, const char* name) {
+        return kvb::ReadIniKey(QString::fromLatin1(section), QString::fromLatin1(name), "?", file);
+    };
+    EXPECT_EQ(key("SYNTHESE", "COMPTERESULTATCUMULEXERCICEREMUNERATIONCHSOCIALESNOTAIRESSEL"), "-2100,00")
+        << "after the office's rule, as printed";
+    EXPECT_NE(key("INFORMATIONSCOMPLEMENTAIRES", "COMPTESCLIENTSNBMVTCOMPTE475NOMBRECOMPTE"), "?") << "the complementary page's keys";
+    EXPECT_EQ(key("ENTETE", "DATECOMPTABLE"), "15/04/2024");
 }
 
 } // namespace
