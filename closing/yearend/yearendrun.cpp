@@ -7,6 +7,7 @@
 #include "closing/daily/editioncloturej.h"
 #include "closing/yearend/storedstatements.h"
 #include "accounts/records/classtable.h"
+#include "core/dialogs/dashboardexportwindow.h"
 #include "core/records/archivenames.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -180,7 +181,11 @@ bool YearEndRun::document(int index)
             ExportArchivesAscii(accountingDate_, QString(), QString(), false);
         return true;
     default:
-        // The dashboard's export settings are not in the program yet: the box prints nothing.
+        // The dashboard goes to the profession's statistics service, where the office sends it.
+        if (Settings().LabelV9) {
+            AddPrintJobSection(label);
+            ShowDashboardExportWindow(true);
+        }
         return true;
     }
 }

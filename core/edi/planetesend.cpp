@@ -23,7 +23,7 @@ QString PlaneteUniqueId(const QString& stamp)
     return platform::Format(platform::Val(ReadPref(Pref::Crpcen)), QStringLiteral("00000")) + stamp;
 }
 
-void SendToPlanete(const PlaneteSending& how, const QString& textFile, const QString& xmlFile, const QString& requestFile,
+bool SendToPlanete(const PlaneteSending& how, const QString& textFile, const QString& xmlFile, const QString& requestFile,
                    const QString& stamp)
 {
     const QString crpcen = platform::Format(platform::Val(ReadPref(Pref::Crpcen)), QStringLiteral("00000"));
@@ -36,13 +36,17 @@ void SendToPlanete(const PlaneteSending& how, const QString& textFile, const QSt
     WriteIniKey(section, QStringLiteral("From"), QStringLiteral("not_") + crpcen, requestFile);
     WriteIniKey(section, QStringLiteral("to"), QStringLiteral("ficen"), requestFile);
     const QString protocol = QStringLiteral("+KVB-WIN/") + Settings().EdiAppId;
-    if (RunEdiCommand(how.toXmlVerb + protocol, textFile) == 0)
-        return;
+    if (RunEdiCommand(how.toXmlVerb + protocol, textFile) == 0) {
+        if (!how.notConverted.isEmpty())
+            platform::ui::MsgBox(how.notConverted, platform::ui::vbOKOnly, how.title);
+        return false;
+    }
     if (RunEdiCommand(QStringLiteral("PLANETE_SEND") + protocol, requestFile) == 0) {
         platform::ui::MsgBox(QStringLiteral("Le tableau de bord n'a pas pu être envoyé."), platform::ui::vbOKOnly, how.title);
-        return;
+        return false;
     }
-    if (ReadIniKey(QStringLiteral("EXE"), QStringLiteral("EXERESULT"), QString(), requestFile) == QLatin1String("OK"))
+    const bool sent = ReadIniKey(QStringLiteral("EXE"), QStringLiteral("EXERESULT"), QString(), requestFile) == QLatin1String("OK");
+    if (sent)
         platform::ui::MsgBox(how.sent, platform::ui::vbOKOnly, how.title);
     else
         platform::ui::MsgBox(how.refused + QStringLiteral("\r\n") + ReadIniKey(QStringLiteral("EXE"), QStringLiteral("EXEERR"), QString(), requestFile),
@@ -53,6 +57,7 @@ void SendToPlanete(const PlaneteSending& how, const QString& textFile, const QSt
         if (QFile::exists(platform::MapPath(file)))
             CopyFileWhole(file, archive + file.section(u'\\', -1));
     }
+    return sent;
 }
 
 } // namespace kvb

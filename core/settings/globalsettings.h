@@ -67,6 +67,7 @@ struct GlobalSettings {
 
     bool EdiSubscriber = false; // parameter 241 is 1
     bool TdbFicen = true;       // KVB.INI [PARAM] TDBFICEN is 1
+    bool LabelV9 = false;       // the product ini's [PARAM] LABEL_V9: the profession's electronic returns
     bool Screen640 = false;     // the screen is 640 pixels wide
 
     // Read once per run (SettingNotLoaded until then), each the whole number of its parameter.

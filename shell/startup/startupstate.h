@@ -34,7 +34,6 @@ struct StartupState {
     QString RtfLettersFolder;
     QString ProjectsFolder;
     QString RentFolder;
-    bool LabelV9 = false;    // product ini [PARAM] LABEL_V9
     bool FreeResourcesQuery = false;
     bool Complete = false;   // the last database used is open
 };

@@ -1,9 +1,11 @@
 #include "tasks/ui/taskmenucommands.h"
 
 #include "accounts/ui/cpthangingtabs.h"
+#include "core/dialogs/dashboardexportwindow.h"
 #include "platform/ui/forms.h"
 #include "tasks/ui/dtache.h"
 #include "tasks/ui/fammort.h"
+#include "tasks/ui/fparamexporttdb.h"
 #include "tasks/ui/ftaches.h"
 #include "tasks/ui/runexportfec.h"
 
@@ -41,6 +43,7 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuConsulte"), taskmenuImmobilisations, [](int) { ShowFAmmort(); });
     commands.Add(QStringLiteral("MenuExport"), taskmenuExportFiscal, [](int) { RunExportFec(); });
     InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
+    InstallDashboardExportWindow(ShowDashboardExport);
 }
 
 } // namespace kvb::tasks

@@ -40,7 +40,7 @@
 #include "shell/dialogs/questchecks.h"
 #include "shell/dialogs/questlists.h"
 #include "shell/dialogs/questmodes.h"
-#include "shell/startup/startupstate.h"
+#include "core/settings/globalsettings.h"
 #include "shell/ui/dialogs/questthirdparty.h"
 
 #include <QButtonGroup>
@@ -370,7 +370,7 @@ void DQuestDiv::prepareMode(bool bExport)
         quarters.clear();
         quarters.addItems(QuestCsnQuarters(accountingDate, ReadPref(Pref::DateBasculementEuro)));
         quarters.setCurrentIndex(quarters.count() - 1);
-        if (bExport && Startup().LabelV9)
+        if (bExport && Settings().LabelV9)
             Command1[dquestdivExport].show();
         break;
     }

@@ -204,8 +204,8 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     main.ShowBackground();
 
     state.ProductIni = RedirectSysPathAppData(QStringLiteral("TALVO.INI"));
-    state.LabelV9 = startupIniSwitch(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("LABEL_V9"), QString(), state.ProductIni));
-    if (!state.LabelV9)
+    Settings().LabelV9 = startupIniSwitch(ReadIniKey(QStringLiteral("PARAM"), QStringLiteral("LABEL_V9"), QString(), state.ProductIni));
+    if (!Settings().LabelV9)
         startupMenuProp(main, QStringLiteral("Visible"), QStringLiteral("MenuUtil"), 70, false);
     main.SetCaption(QStringLiteral("Comptabilité"));
 
