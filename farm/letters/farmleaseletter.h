@@ -39,6 +39,8 @@ struct FarmLeaseLetterRequest {
 struct FarmLeaseLetterResult {
     bool written = false;      // the work file holds the letter
     bool due = false;          // the balance of the letter is not zero
+    // The tenant's total of the group (FAC-TOT-LOC), on the letter of the tenant's last lease.
+    double tenantTotal = 0;
     // Set when no letter could be made (a template or letterhead missing or unreadable, a name
     // that would leave its folder): the French message naming the file, for the caller to show.
     QString fault;
