@@ -290,7 +290,7 @@ FarmInvoicingResult RunFarmInvoicing(const FarmInvoicingOptions& options, const 
     if (!uncomputed.IsEmpty() || result.invoices > 0)
         SetFactSansTF(-1, farmrunKey(ReadPref(Pref(112))), uncomputed);
     if (!uncomputed.IsEmpty() && hooks.showUncomputed)
-        hooks.showUncomputed();
+        hooks.showUncomputed(uncomputed.Text());
     return result;
 }
 

@@ -34,8 +34,8 @@ struct FarmInvoicingHooks {
     std::function<bool(const QString& date)> adjustments;
     // The document of the letters, for the user to read.
     std::function<void(const QString& path)> showDocument;
-    // The list of the leases invoiced without land tax.
-    std::function<void()> showUncomputed;
+    // The run's list of the leases invoiced without land tax (UncomputedCommuneList's text).
+    std::function<void(const QString& list)> showUncomputed;
 };
 
 // The lease is due in the run: not ended, and its invoicing period for the date (invoicing by

@@ -21,6 +21,8 @@ enum class MenuFermItem {
     Communes = 3,
     ComptesProprietaires = 5,
     ComptesLocataires = 6,
+    Facturation = 8,
+    FacturesSansTaxesFoncieres = 11,
     IndicesDepartementaux = 24,
     IndicesInsee = 25,
     IndexationFermages = 27,
