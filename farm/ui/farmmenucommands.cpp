@@ -12,6 +12,7 @@
 #include "farm/ui/dindexferm.h"
 #include "farm/ui/dindiceferm.h"
 #include "farm/ui/farminvoicinglaunch.h"
+#include "farm/ui/farmlistinglaunch.h"
 #include "farm/ui/fbailferm.h"
 #include "farm/ui/fdivliste2.h"
 #include "platform/uiservices/dialogservice.h"
@@ -106,6 +107,8 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
     });
     commands.Add(farmmenuArray, int(MenuFermItem::Ajustements), [](int) { ShowAdjustments(); });
     commands.Add(farmmenuArray, int(MenuFermItem::Facturation), [services](int) { LaunchFarmInvoicing(services.indexStore); });
+    commands.Add(farmmenuArray, int(MenuFermItem::ListingFacturation),
+                 [](int) { LaunchFarmInvoiceListing(QStringLiteral("Listing de facturation...")); });
     commands.Add(farmmenuArray, int(MenuFermItem::FacturesSansTaxesFoncieres), [](int) {
         ShowUncomputedLeases(1, QString(), QStringLiteral("Factures sans calcul de taxes foncières..."));
     });

@@ -22,6 +22,7 @@ enum class MenuFermItem {
     ComptesProprietaires = 5,
     ComptesLocataires = 6,
     Facturation = 8,
+    ListingFacturation = 9,
     FacturesSansTaxesFoncieres = 11,
     IndicesDepartementaux = 24,
     IndicesInsee = 25,
