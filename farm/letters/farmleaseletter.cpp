@@ -11,7 +11,6 @@
 #include "farm/letters/farmlettertext.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
@@ -191,24 +190,6 @@ FarmLandTax farmletterLandTax(qint32 lease, const QString& key, const QString& d
     return tax;
 }
 
-// The invoice and the land-tax letter in one template: the invoice's prolog and body, a page
-// break, the land-tax letter's body. "" when either cannot be cut.
-QString farmletterCombined(const QString& invoicePath, const QString& taxPath, const QString& folder)
-{
-    QString invoiceProlog;
-    QString invoiceBody;
-    QString taxProlog;
-    QString taxBody;
-    if (!SplitRtfFile(taxPath, taxProlog, taxBody) || !SplitRtfFile(invoicePath, invoiceProlog, invoiceBody))
-        return {};
-    const QString path = QDir(folder).filePath(QStringLiteral("Facture avec impôt.rtf"));
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
-    out.write(platform::EncodeWindows1252(invoiceProlog + TrimRtfTail(invoiceBody) + QStringLiteral("}\\page ") + taxBody));
-    return path;
-}
-
 // The detail of a group's letters gathered on the tenant's last letter.
 QString farmletterGroupDetail(const QString& detail, int groupIndex, bool last)
 {
@@ -229,25 +210,6 @@ QString farmletterGroupDetail(const QString& detail, int groupIndex, bool last)
         farmletterAccumulated.clear();
     }
     return shown;
-}
-
-QString farmletterMissing(const QString& name)
-{
-    return QStringLiteral("Le modèle « %1 » est introuvable.").arg(name);
-}
-
-// The file under the management folder, or the fault naming it.
-QString farmletterFile(const QString& relative, QString& fault)
-{
-    if (!fault.isEmpty())
-        return {};
-    const QString path = FindFileNoCase(platform::MapPath(RentLettersFolder()), relative);
-    if (path.isEmpty()) {
-        fault = farmletterMissing(relative.section(u'\\', -1));
-        return {};
-    }
-    fault = RtfTemplateFault(path);
-    return fault.isEmpty() ? path : QString();
 }
 
 } // namespace
@@ -301,13 +263,13 @@ FarmLeaseLetterResult LettreBailFerm(const FarmLeaseLetterRequest& request)
     const bool withTax = request.mode == FarmLetterInvoiceWithTax || request.mode == FarmLetterLandTax;
     const QString folder = FarmTemplatesSubfolder();
     QString fault;
-    QString mainPath = farmletterFile(folder + invoiceChoice.main, fault);
-    const QString detailPath = farmletterFile(folder + invoiceChoice.detail, fault);
-    const QString letterhead = farmletterFile(RentLetterheadName(), fault);
+    QString mainPath = FindFarmTemplate(folder + invoiceChoice.main, fault);
+    const QString detailPath = FindFarmTemplate(folder + invoiceChoice.detail, fault);
+    const QString letterhead = FindFarmTemplate(RentLetterheadName(), fault);
     const QString taxLetter = request.mode == FarmLetterInvoiceWithTax && !group
-                                  ? farmletterFile(folder + QStringLiteral("Taxes foncières.rtf"), fault)
+                                  ? FindFarmTemplate(folder + QStringLiteral("Taxes foncières.rtf"), fault)
                                   : QString();
-    const QString taxDetail = withTax ? farmletterFile(folder + QStringLiteral("Taxes foncières - Détail.rtf"), fault) : QString();
+    const QString taxDetail = withTax ? FindFarmTemplate(folder + QStringLiteral("Taxes foncières - Détail.rtf"), fault) : QString();
     if (!fault.isEmpty()) {
         result.fault = fault;
         QFile::remove(request.outputPath);
@@ -336,7 +298,8 @@ FarmLeaseLetterResult LettreBailFerm(const FarmLeaseLetterRequest& request)
         SetFusionVar(QStringLiteral("TAXE-DETAIL"), tax.detail);
         // The land-tax letter only joins an invoice that has land tax.
         if (!taxLetter.isEmpty() && tax.total != 0)
-            combined = farmletterCombined(mainPath, taxLetter, QFileInfo(request.outputPath).absolutePath());
+            combined = WriteCombinedFarmTemplate(mainPath, taxLetter,
+                                                 QDir(QFileInfo(request.outputPath).absolutePath()).filePath(QStringLiteral("Facture avec impôt.rtf")));
     }
     QString detail = GetRtfLetterBody(detailPath, false, figures.rows);
     if (group && figures.balance == 0)

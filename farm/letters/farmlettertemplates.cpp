@@ -2,6 +2,8 @@
 
 #include "farm/letters/farmleaseletter.h"
 #include "platform/os/paths.h"
+#include "platform/os/windows1252.h"
+#include "print/letters/rtfmerge.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/records/leasetemplates.h"
 
@@ -130,6 +132,34 @@ FarmLetterTemplateChoice ChooseFarmLetterTemplates(int mode, const QString& temp
         choice.detail = QStringLiteral("FactureRecap - Détail.rtf");
     }
     return choice;
+}
+
+QString FindFarmTemplate(const QString& relative, QString& fault)
+{
+    if (!fault.isEmpty())
+        return {};
+    const QString path = FindFileNoCase(platform::MapPath(RentLettersFolder()), relative);
+    if (path.isEmpty()) {
+        fault = QStringLiteral("Le modèle « %1 » est introuvable.").arg(relative.section(u'\\', -1));
+        return {};
+    }
+    fault = RtfTemplateFault(path);
+    return fault.isEmpty() ? path : QString();
+}
+
+QString WriteCombinedFarmTemplate(const QString& firstPath, const QString& secondPath, const QString& target)
+{
+    QString firstProlog;
+    QString firstBody;
+    QString secondProlog;
+    QString secondBody;
+    if (!SplitRtfFile(secondPath, secondProlog, secondBody) || !SplitRtfFile(firstPath, firstProlog, firstBody))
+        return {};
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    out.write(platform::EncodeWindows1252(firstProlog + TrimRtfTail(firstBody) + QStringLiteral("}\\page ") + secondBody));
+    return target;
 }
 
 } // namespace kvb

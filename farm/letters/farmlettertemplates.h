@@ -28,4 +28,13 @@ struct FarmLetterTemplateChoice {
 FarmLetterTemplateChoice ChooseFarmLetterTemplates(int mode, const QString& templateName, bool conversion, bool coupon,
                                                    bool group, bool provision);
 
+// The native path of a file under the management folder (relative, components separated by
+// "\"), after the fault of an earlier file: "" with fault set to the French message naming it when
+// it is missing or cannot be merged. An earlier fault is kept and nothing is looked for.
+QString FindFarmTemplate(const QString& relative, QString& fault);
+
+// Writes target anew: the first template's prolog and body, a page break, the second's body. ""
+// when either cannot be cut or the file cannot be written; else target.
+QString WriteCombinedFarmTemplate(const QString& firstPath, const QString& secondPath, const QString& target);
+
 } // namespace kvb
