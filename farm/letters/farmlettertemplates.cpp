@@ -48,19 +48,38 @@ const std::pair<const char*, const char*> farmtemplatesShipped[] = {
      FARM_RTF_HEAD FARM_RTF_ADDRESS "[LOC-TITRE],\\par \\par {\\b DETAIL DES TAXES FONCIERES}\\par \\par " FARM_RTF_LEASE
      "[TAXE-DETAIL]\\par {\\b Total des taxes fonci\\'e8res \\'e0 votre charge : [TAXE-TOT] [DEV1]}\\par " FARM_RTF_SIGN},
     {"Facture - Détail.rtf",
-     FARM_RTF_HEAD "\\trowd\\cellx4500\\cellx6000\\cellx7500\\cellx9000 [FAC-LIB]\\cell [FAC-QT]\\cell [FAC-PRIX]\\cell "
+     FARM_RTF_HEAD "\\trowd \\cellx4500\\cellx6000\\cellx7500\\cellx9000 [FAC-LIB]\\cell [FAC-QT]\\cell [FAC-PRIX]\\cell "
                    "[FAC-MT]\\cell \\row \\pard {\\b TOTAL : [FAC-TOT] [DEV1]}\\par {\\b SOLDE A REGLER : [FAC-SLD] [DEV1]}\\par }"},
     {"Facture - Détail - Prov.rtf",
-     FARM_RTF_HEAD "\\trowd\\cellx4500\\cellx6000\\cellx7500\\cellx9000 [FAC-LIB]\\cell [FAC-QT]\\cell [FAC-PRIX]\\cell "
+     FARM_RTF_HEAD "\\trowd \\cellx4500\\cellx6000\\cellx7500\\cellx9000 [FAC-LIB]\\cell [FAC-QT]\\cell [FAC-PRIX]\\cell "
                    "[FAC-MT]\\cell \\row \\pard {\\b TOTAL : [FAC-TOT] [DEV1]}\\par [FAC-LPROV] : [FAC-PROV] [DEV1]\\par "
                    "{\\b SOLDE A REGLER : [FAC-SLD] [DEV1]}\\par }"},
     {"FactureRecap - Détail.rtf",
-     FARM_RTF_HEAD "{\\b Bail n\\'b0 [BAIL-NO] - [BAIL-PROP]}\\par \\trowd\\cellx4500\\cellx6000\\cellx7500\\cellx9000 [FAC-LIB]\\cell "
+     FARM_RTF_HEAD "{\\b Bail n\\'b0 [BAIL-NO] - [BAIL-PROP]}\\par \\trowd \\cellx4500\\cellx6000\\cellx7500\\cellx9000 [FAC-LIB]\\cell "
                    "[FAC-QT]\\cell [FAC-PRIX]\\cell [FAC-MT]\\cell \\row \\pard Solde du bail : [FAC-SLD] [DEV1]\\par \\par }"},
     {"Taxes foncières - Détail.rtf",
      FARM_RTF_HEAD "{\\b Commune de [DET-COMMUNE]} - revenu cadastral [DET-REVCAD]\\par "
-                   "\\trowd\\cellx4500\\cellx6000\\cellx7500\\cellx9000 [DET-LIB]\\cell [DET-IMP]\\cell [DET-PROP]\\cell [DET-LOC]\\cell "
+                   "\\trowd \\cellx4500\\cellx6000\\cellx7500\\cellx9000 [DET-LIB]\\cell [DET-IMP]\\cell [DET-PROP]\\cell [DET-LOC]\\cell "
                    "\\row \\pard Total : [DET-TIMP] - propri\\'e9taire [DET-TPRO] - locataire [DET-TOT]\\par \\par }"},
+    {"Relevé prop. - Lettre.rtf",
+     FARM_RTF_HEAD "\\pard\\li5000 [ADR1]\\par [ADR2]\\par [ADR3]\\par [ADR4]\\par [ADR5]\\par [ADR6]\\par \\pard\\par "
+                   "[TITRE],\\par \\par {\\b RELEVE DE FACTURATION DES FERMAGES}\\par Compte [PROP-CPT] - \\'e9ch\\'e9ance du "
+                   "[FACT-ECH]\\par \\par [RELEVE-DETAIL]\\par {\\b Total : [REL-TOT] [DEV1]}\\par " FARM_RTF_SIGN},
+    {"Relevé loc. - Lettre.rtf",
+     FARM_RTF_HEAD "\\pard\\li5000 [ADR1]\\par [ADR2]\\par [ADR3]\\par [ADR4]\\par [ADR5]\\par [ADR6]\\par \\pard\\par "
+                   "[TITRE],\\par \\par {\\b RELEVE DE FACTURATION DES FERMAGES}\\par Compte [LOC-CPT] - \\'e9ch\\'e9ance du "
+                   "[FACT-ECH]\\par \\par [RELEVE-DETAIL]\\par {\\b Total : [REL-TOT] [DEV1]}\\par " FARM_RTF_SIGN},
+    {"Relevé Facturation.rtf",
+     FARM_RTF_HEAD "{\\b DETAIL DE LA FACTURATION}\\par Compte [CPT] - \\'e9ch\\'e9ance du [FACT-ECH]\\par \\par "
+                   "[FACTURATION-DETAIL]\\par }"},
+    {"Relevé - Détail.rtf",
+     FARM_RTF_HEAD "\\trowd \\cellx2500\\cellx3500\\cellx4500\\cellx5500\\cellx6500\\cellx7500\\cellx8500\\cellx9500\\cellx10500 "
+                   "[REL-BAIL]\\cell [REL-FERM]\\cell [REL-HAB]\\cell [REL-REM]\\cell [REL-ASS]\\cell [REL-TAXE]\\cell "
+                   "[REL-HONO]\\cell [REL-ACC]\\cell [REL-SLD]\\cell \\row \\pard\\par }"},
+    {"Relevé Facturation - Détail.rtf",
+     FARM_RTF_HEAD "{\\b Bail n\\'b0 [BAIL]}\\par \\trowd \\cellx3500\\cellx4500\\cellx5500\\cellx6500\\cellx7500\\cellx8500"
+                   "\\cellx9500 [FAC-LIB]\\cell [FAC-QT]\\cell [FAC-PRIX]\\cell [FAC-MT]\\cell [FAC-REM]\\cell [FAC-ASS]\\cell "
+                   "[FAC-TAX]\\cell \\row \\pard Total : [FAC-TOT] [DEV1]\\par \\par }"},
 };
 
 #undef FARM_RTF_HEAD

@@ -31,22 +31,25 @@ double FarmRounded(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
-QString FarmInvoiceQuantityText(const QString& code, double qt)
+QString FarmQuantityText(double qt)
 {
     const double q = ParseMt(FormatNum(qt, farm::PriceFormat));
-    const bool tax = code.startsWith(u'T');
-    if (q > 0 && q < 1 && !tax) {
+    if (q > 0 && q < 1) {
         const long n = std::lround(1 / q);
         // The fraction is written only when it gives the quantity back at its four decimals.
         if (n > 0 && ParseMt(FormatNum(1.0 / double(n), farm::PriceFormat)) == q)
             return QStringLiteral("1/%1").arg(n);
         return FormatNum(q, farm::PriceFormat);
     }
-    if (tax && ((q > 0 && q < 1) || q < 0))
+    return std::abs(q) >= 0.01 ? FormatNum(q, farm::PriceFormat) : QString();
+}
+
+QString FarmInvoiceQuantityText(const QString& code, double qt)
+{
+    const double q = ParseMt(FormatNum(qt, farm::PriceFormat));
+    if (code.startsWith(u'T') && ((q > 0 && q < 1) || q < 0))
         return FormatNum(q * 100, farm::PriceFormat) + QStringLiteral(" %");
-    if (std::abs(q) >= 0.01)
-        return FormatNum(q, farm::PriceFormat);
-    return {};
+    return FarmQuantityText(qt);
 }
 
 QString FarmInvoicePriceText(const QString& code, double prix)

@@ -7,6 +7,8 @@
 
 namespace kvb {
 
+// A quantity: "1/3" for a fraction, as is from 0.01, "" below.
+QString FarmQuantityText(double qt);
 // FAC-QT of an invoice line: "1/3" for a fraction (not a land-tax line), a land-tax share between
 // 0 and 1 (or negative) as a percentage, a quantity of 0.01 or more as is, "" otherwise.
 QString FarmInvoiceQuantityText(const QString& code, double qt);

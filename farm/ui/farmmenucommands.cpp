@@ -109,6 +109,8 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
     commands.Add(farmmenuArray, int(MenuFermItem::Facturation), [services](int) { LaunchFarmInvoicing(services.indexStore); });
     commands.Add(farmmenuArray, int(MenuFermItem::ListingFacturation),
                  [](int) { LaunchFarmInvoiceListing(QStringLiteral("Listing de facturation...")); });
+    commands.Add(farmmenuArray, int(MenuFermItem::RelevesFacturation),
+                 [](int) { LaunchFarmStatements(QStringLiteral("Relevés de facturation...")); });
     commands.Add(farmmenuArray, int(MenuFermItem::FacturesSansTaxesFoncieres), [](int) {
         ShowUncomputedLeases(1, QString(), QStringLiteral("Factures sans calcul de taxes foncières..."));
     });

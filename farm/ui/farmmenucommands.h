@@ -23,6 +23,7 @@ enum class MenuFermItem {
     ComptesLocataires = 6,
     Facturation = 8,
     ListingFacturation = 9,
+    RelevesFacturation = 10,
     FacturesSansTaxesFoncieres = 11,
     IndicesDepartementaux = 24,
     IndicesInsee = 25,
