@@ -14,6 +14,7 @@
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 
@@ -25,43 +26,84 @@ using platform::db::Recordset;
 
 const QString farmlistingTitle = QStringLiteral("Listing de facturation");
 
-QString farmlistingAccount(qint32 num)
-{
-    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NCPT, LIB FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const QString text = rs.Eof() ? QString() : RowText(rs, "NCPT") + QStringLiteral(" ") + RowText(rs, "LIB");
-    rs.Close();
-    return text;
-}
+// What the listing reads of the whole file at once: the period's invoices, the earlier calls, the
+// payments on them and the account names, rather than a few queries per lease.
+struct FarmListingData {
+    struct Invoice {
+        double rent = 0;
+        double taxes = 0;
+        double fees = 0;
+        double total = 0;
+    };
+    struct Paid {
+        double other = 0;
+        double book = 0;
+    };
+    QHash<qint32, Invoice> invoices;
+    QHash<qint32, QList<QPair<qint32, double>>> earlierCalls; // lease: (call NUM, MT) by period
+    QHash<QPair<qint32, qint32>, Paid> paid;                  // (tenant, call)
+    QHash<qint32, QString> accounts;                          // NCPT and LIB
+
+    explicit FarmListingData(const QString& key)
+    {
+        Recordset lines = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUMBAIL, CODE, SUM(MT) AS [TOT] FROM FACTFERM WHERE PERIODE=? GROUP BY NUMBAIL, CODE"),
+            platform::db::dbOpenSnapshot, {key});
+        for (; !lines.Eof(); lines.MoveNext()) {
+            Invoice& invoice = invoices[qint32(RowNumber(lines, "NUMBAIL"))];
+            const QString code = RowText(lines, "CODE");
+            const double mt = RowNumber(lines, "TOT");
+            if (code == QLatin1String("F") || code == QLatin1String("DB") || code == QLatin1String("TVA"))
+                invoice.rent += mt;
+            else if (code == QLatin1String("T"))
+                invoice.taxes += mt;
+            else if (code == QLatin1String("H"))
+                invoice.fees += mt;
+            invoice.total += mt;
+        }
+        lines.Close();
+        Recordset calls = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUMBAIL, NUM, MT FROM APPELSFERM WHERE PERIODE<? ORDER BY NUMBAIL, PERIODE, NUM"),
+            platform::db::dbOpenSnapshot, {key});
+        for (; !calls.Eof(); calls.MoveNext())
+            earlierCalls[qint32(RowNumber(calls, "NUMBAIL"))].append({qint32(RowNumber(calls, "NUM")), RowNumber(calls, "MT")});
+        calls.Close();
+        Recordset payments = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUMCPT, NUMLF, DEV, SUM(MT) AS [TOT] FROM ECR WHERE NUMLF IN (SELECT NUM FROM APPELSFERM WHERE "
+                           "PERIODE<?) GROUP BY NUMCPT, NUMLF, DEV"),
+            platform::db::dbOpenSnapshot, {key});
+        for (; !payments.Eof(); payments.MoveNext()) {
+            Paid& sums = paid[{qint32(RowNumber(payments, "NUMCPT")), qint32(RowNumber(payments, "NUMLF"))}];
+            (RowNumber(payments, "DEV") == 1 ? sums.other : sums.book) += RowNumber(payments, "TOT");
+        }
+        payments.Close();
+        Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, NCPT, LIB FROM CPT WHERE NUM IN (SELECT NUMLOC FROM BAILFERM) "
+                                                              "OR NUM IN (SELECT NUMPROP FROM BAILFERM)"),
+                                               platform::db::dbOpenSnapshot);
+        for (; !cpt.Eof(); cpt.MoveNext())
+            accounts.insert(qint32(RowNumber(cpt, "NUM")), RowText(cpt, "NCPT") + QStringLiteral(" ") + RowText(cpt, "LIB"));
+        cpt.Close();
+    }
+};
 
 // The amounts of the lease's invoice of the period, and what the tenant still owes on earlier calls.
-void farmlistingAmounts(FarmListingLine& line, qint32 lease, qint32 tenant, const QString& key)
+void farmlistingAmounts(FarmListingLine& line, qint32 lease, qint32 tenant, const FarmListingData& data)
 {
-    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CODE, MT FROM FACTFERM WHERE NUMBAIL=? AND PERIODE=? ORDER BY NUM"),
-                                          platform::db::dbOpenSnapshot, {lease, key});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = RowText(rs, "CODE");
-        const double mt = RowNumber(rs, "MT");
-        if (code == QLatin1String("F") || code == QLatin1String("DB") || code == QLatin1String("TVA"))
-            line.rent += mt;
-        else if (code == QLatin1String("T"))
-            line.taxes += mt;
-        else if (code == QLatin1String("H"))
-            line.fees += mt;
-        line.total += mt;
-    }
-    rs.Close();
+    const FarmListingData::Invoice invoice = data.invoices.value(lease);
+    line.rent = invoice.rent;
+    line.taxes = invoice.taxes;
+    line.fees = invoice.fees;
+    line.total = invoice.total;
     if (std::abs(line.total) < 0.01 || platform::Val(ReadPref(Pref(113))) != 0)
         return;
-    Recordset calls = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, MT FROM APPELSFERM WHERE NUMBAIL=? AND PERIODE<? ORDER BY PERIODE"),
-                                             platform::db::dbOpenSnapshot, {lease, key});
-    for (; !calls.Eof(); calls.MoveNext()) {
-        const double remaining = FarmRounded(RowNumber(calls, "MT") - FarmCallReceived(tenant, qint32(RowNumber(calls, "NUM"))));
+    for (const auto& [call, mt] : data.earlierCalls.value(lease)) {
+        const FarmListingData::Paid sums = data.paid.value({tenant, call});
+        const double remaining = FarmRounded(mt - FarmReceived(sums.other, sums.book));
         if (std::abs(remaining) >= 0.01) {
             line.unpaid += remaining;
             line.total += remaining;
         }
     }
-    calls.Close();
 }
 
 struct FarmListingColumn {
@@ -110,6 +152,7 @@ QList<FarmListingLine> FarmInvoiceListingLines(const QString& period, FarmListin
         total = rs.RecordCount();
         rs.MoveFirst();
     }
+    const FarmListingData data(key);
     QList<FarmListingLine> lines;
     QString previous;
     for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
@@ -122,10 +165,10 @@ QList<FarmListingLine> FarmInvoiceListingLines(const QString& period, FarmListin
         const QString identity = RowText(rs, "PARTYCLASSE") + QStringLiteral("|") + party;
         line.party = identity == previous ? QString() : party;
         previous = identity;
-        line.other = farmlistingAccount(qint32(RowNumber(rs, sort == FarmListingSort::Tenant ? "NUMPROP" : "NUMLOC")));
+        line.other = data.accounts.value(qint32(RowNumber(rs, sort == FarmListingSort::Tenant ? "NUMPROP" : "NUMLOC")));
         line.noBail = RowText(rs, "NOBAIL");
         line.collected = RowNumber(rs, "NINI") != 0;
-        farmlistingAmounts(line, qint32(RowNumber(rs, "NUM")), qint32(RowNumber(rs, "NUMLOC")), key);
+        farmlistingAmounts(line, qint32(RowNumber(rs, "NUM")), qint32(RowNumber(rs, "NUMLOC")), data);
         lines.append(line);
     }
     rs.Close();

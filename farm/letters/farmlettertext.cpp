@@ -64,10 +64,15 @@ QString FarmInvoiceAmountText(double mt)
     return std::abs(mt) >= 0.01 ? FormatNum(mt, AmountFormat()) : QString();
 }
 
+double FarmReceived(double otherCurrency, double book)
+{
+    return FarmRounded(FarmRounded(otherCurrency * Settings().CounterValueRate) + book);
+}
+
 double FarmCallReceived(qint32 tenant, qint32 call)
 {
-    const double other = FarmRounded(farmtextPaid(tenant, call, QStringLiteral("DEV=1")) * Settings().CounterValueRate);
-    return FarmRounded(other + farmtextPaid(tenant, call, QStringLiteral("(DEV=0 OR DEV IS NULL)")));
+    return FarmReceived(farmtextPaid(tenant, call, QStringLiteral("DEV=1")),
+                        farmtextPaid(tenant, call, QStringLiteral("(DEV=0 OR DEV IS NULL)")));
 }
 
 } // namespace kvb

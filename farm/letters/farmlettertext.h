@@ -20,6 +20,8 @@ QString FarmInvoiceAmountText(double mt);
 // The amount formatted and read back, as the farm letters round.
 double FarmRounded(double amount);
 
+// What was paid from the sums of a call's lines in the other currency and in the book currency.
+double FarmReceived(double otherCurrency, double book);
 // What the tenant paid on a call: its lines in the other currency at the rate, plus those in the
 // book currency, rounded.
 double FarmCallReceived(qint32 tenant, qint32 call);
