@@ -245,6 +245,24 @@ TEST_F(FarmInvoicingRunTest, GroupsFollowTheTenantInTheOrderOfTheLeases)
     EXPECT_TRUE(text.contains("500,00")) << "the recap of MARTIN's two collected leases";
 }
 
+TEST_F(FarmInvoicingRunTest, AGroupWhoseLastLeaseOwesNothingStillGetsItsRecap)
+{
+    lease("1", martin);
+    const qint32 last = lease("2", martin);
+    db.Execute("UPDATE BAILFERM SET QTDEN1=0 WHERE NUM=?", {last});
+    lease("3", durand);
+    FarmInvoicingResult r;
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, kGenerate);
+        r = run("03/2026", true);
+    }
+    EXPECT_EQ(r.letters, 2) << "MARTIN's recap, then DURAND's letter";
+    const QString text = document(r);
+    EXPECT_EQ(text.count("RECAPITULATIF DE VOS FERMAGES"), 2);
+    EXPECT_LT(text.indexOf("DURAND"), text.indexOf("MARTIN"));
+}
+
 TEST_F(FarmInvoicingRunTest, TheDepartmentFilterLeavesOutLeasesWithALineElsewhere)
 {
     const qint32 dep12 = addDepartment("12", "AVEYRON");

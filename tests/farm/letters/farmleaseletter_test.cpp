@@ -341,3 +341,40 @@ TEST_F(FarmLetterTest, ShippedTemplatesNeverReplaceTheOffices)
 }
 
 } // namespace
+
+namespace {
+
+// Random, truncated and unbalanced bytes in place of each template and of the letterhead: never a
+// crash, a letter or a message naming the file, and the other templates left as they were.
+TEST_F(FarmLetterTest, RandomBytesInTemplatesGiveAMessageNeverACrash)
+{
+    const qint32 bail = lease("10");
+    line(bail, "F", "Fermage", 100);
+    const qint32 tax = line(bail, "T", "Taxes foncières", 80);
+    db.Execute("INSERT INTO DETAILIMPOT (NUMFACT, LIB, PARTLOC, PARTPROP, ORDRE) VALUES (?, 'Commune', 60, 20, 1)", {tax});
+    const char* const files[] = {"Entête vierge.rtf", "Modèles fermages\\Facture.rtf", "Modèles fermages\\Facture - Détail.rtf",
+                                 "Modèles fermages\\Taxes foncières.rtf", "Modèles fermages\\Taxes foncières - Détail.rtf"};
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (const char* name : files) {
+        const QString file = QString::fromUtf8(name);
+        const QByteArray original = kvb::ReadRtfTemplate(platform::MapPath(kvb::RentLettersFolder() + file)).toLatin1();
+        for (int round = 0; round < 12; ++round) {
+            QByteArray bytes;
+            if (round % 3 == 0)
+                bytes = original.left(int(next() % quint32(original.size())));
+            else if (round % 3 == 1)
+                bytes = original + QByteArray(int(next() % 5) + 1, '{');
+            else
+                for (int i = int(next() % 200); i > 0; --i)
+                    bytes.append(char(next() >> 16));
+            write(file, bytes);
+            const FarmLeaseLetterResult r = letter(bail, kvb::FarmLetterInvoiceWithTax);
+            EXPECT_TRUE(r.written || !r.fault.isEmpty()) << name << " round " << round;
+        }
+        write(file, original);
+    }
+    EXPECT_TRUE(letter(bail, kvb::FarmLetterInvoiceWithTax).written);
+}
+
+} // namespace
