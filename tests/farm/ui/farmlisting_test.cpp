@@ -6,10 +6,12 @@
 #include "core/records/prefs.h"
 #include "farm/invoicing/farminvoicelisting.h"
 #include "farm/ui/farmmenucommands.h"
+#include "farm/ui/fdivliste2.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/buildinglistfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,30 @@ TEST_F(FarmListingTest, PrintedFromTheMenuOnPagesOfFortyNineLines)
     EXPECT_EQ(texts.count("IMPAYE"), 2) << "the headings on each page";
     EXPECT_TRUE(texts.contains("Echéance 03/2026 - Par locataire"));
     EXPECT_TRUE(texts.contains("(10,00)"));
+}
+
+TEST_F(FarmListingTest, SixtyOneLeasesWithoutLandTaxPrintOnTwoPages)
+{
+    db.Execute("INSERT INTO COMMUNE (NOCOM, LIB, BATI) VALUES ('012', 'SAINT-JEAN', 1)");
+    const qint32 commune = lastNum("COMMUNE");
+    for (int i = 0; i < 61; ++i)
+        db.Execute("INSERT INTO FACTSANSTF (NUMBAIL, NUMCOM, PERIODE) VALUES (?, ?, '202603')",
+                   {farmLease(QString::number(i).rightJustified(3, u'0').toLatin1().constData(), martin), commune});
+    kvbtest::DialogScript dialogs;
+    kvbtest::WhenShownModal<kvb::farm::FDivListe2>([](kvb::farm::FDivListe2& window) {
+        EXPECT_EQ(window.MSFlexGrid2->rowCount(), 61);
+        kvbtest::WhenShownModal<kvb::farm::FDivListe2>([](kvb::farm::FDivListe2& again) { again.close(); });
+        window.Command1[5].click();
+    });
+    commands.Run(QStringLiteral("MenuFerm"), int(kvb::farm::MenuFermItem::FacturesSansTaxesFoncieres));
+    EXPECT_EQ(output.pdfs, 1);
+    EXPECT_EQ(output.titles, QStringList{"Liste des baux sans calcul de taxes foncières"});
+    const QStringList texts = jobTexts();
+    EXPECT_TRUE(texts.contains("page 2"));
+    EXPECT_FALSE(texts.contains("page 3"));
+    EXPECT_TRUE(texts.contains("FACTURATION 03/2026"));
+    EXPECT_EQ(texts.count("Date m.à.j"), 2) << "the headings on each page";
+    EXPECT_EQ(texts.count("012 SAINT-JEAN"), 61);
 }
 
 } // namespace
