@@ -9,8 +9,10 @@
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
 #include "print/letters/letterprefs.h"
+#include "print/letters/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
+#include "tests/core/questionscript.h"
 #include "tests/farm/farmdbfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
@@ -181,6 +183,20 @@ TEST_F(DFactFermTest, TheMenuListShowsARecordedPeriodOrSaysThereIsNone)
         window.close();
     });
     run(MenuFermItem::FacturesSansTaxesFoncieres);
+}
+
+TEST_F(DFactFermTest, StatementsFromTheMenuGoToTheOwners)
+{
+    db.Execute("INSERT INTO FACTFERM (NUMBAIL, PERIODE, CODE, LIB, MT, ORI) VALUES (?, '202603', 'F', 'FERMAGE', 250, 1)", {lease});
+    kvbtest::QuestionScript questions;
+    questions.Answer(38, 1, {{"Text1(65)", "03/2026"}}, {{"Check4", true}});
+    run(MenuFermItem::RelevesFacturation);
+    EXPECT_EQ(questions.LastShown().caption, "Relevés de facturation...");
+    EXPECT_EQ(questions.LastShown().listIndexes.value("Combo1(5)"), 1) << "by owner";
+    const QString document = kvb::ReadRtfTemplate(path(QStringLiteral("letters/Courrier.rtf")));
+    EXPECT_TRUE(document.contains("RELEVE DE FACTURATION DES FERMAGES"));
+    EXPECT_TRUE(document.contains("000001 PROPRIETAIRE"));
+    EXPECT_TRUE(document.contains("DETAIL DE LA FACTURATION"));
 }
 
 } // namespace
