@@ -34,6 +34,8 @@ FarmPeriodAnswer farmlaunchAsk(const QString& caption, bool statements)
         question.SetListIndex(QStringLiteral("Combo1(5)"), 1);
     }
     question.SetText(QStringLiteral("Text1(65)"), byDay ? last : last.right(7));
+    if (byDay)
+        question.SetText(QStringLiteral("Label1(71)"), QStringLiteral("Jour de facturation (JJ/MM/AAAA)"));
     question.SetCaption(caption);
     question.ShowModal();
     FarmPeriodAnswer answer;
