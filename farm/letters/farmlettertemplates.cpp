@@ -104,17 +104,25 @@ QStringList FarmShippedTemplateNames()
 
 QString InstallFarmLetterTemplates()
 {
-    const QString folder = platform::MapPath(RentLettersFolder());
-    const QString target = platform::MapPath(RentLettersFolder() + FarmTemplatesSubfolder());
+    const QDir gestion(platform::MapPath(RentLettersFolder()));
+    const QString folderName = FarmTemplatesSubfolder().chopped(1);
+    QString target = platform::MapPath(RentLettersFolder() + FarmTemplatesSubfolder());
+    for (const QString& entry : gestion.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.compare(folderName, Qt::CaseInsensitive) == 0)
+            target = gestion.filePath(entry);
+    }
+    QDir().mkpath(target);
+    // One listing of the folder for every name, whatever their case.
+    QStringList present = QDir(target).entryList(QDir::Files);
+    for (QString& name : present)
+        name = name.toLower();
     for (const auto& [name, text] : farmtemplatesShipped) {
-        const QString relative = FarmTemplatesSubfolder() + QString::fromUtf8(name);
-        if (!FindFileNoCase(folder, relative).isEmpty())
+        const QString file = QString::fromUtf8(name);
+        if (present.contains(file.toLower()))
             continue;
-        const QString path = QDir(target).filePath(QString::fromUtf8(name));
-        QDir().mkpath(target);
-        QFile out(path);
+        QFile out(QDir(target).filePath(file));
         if (!out.open(QIODevice::NewOnly) || out.write(text) != qint64(qstrlen(text)))
-            return QStringLiteral("Le modèle « %1 » n'a pas pu être écrit.").arg(QString::fromUtf8(name));
+            return QStringLiteral("Le modèle « %1 » n'a pas pu être écrit.").arg(file);
     }
     return {};
 }
