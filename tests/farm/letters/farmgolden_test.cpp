@@ -49,6 +49,10 @@ protected:
                        "NUMDEP1, NUMDEN1, QTDEN1, FACTIMPOT) VALUES (?, ?, ?, 1, 0, 3, '03/06/09/12', 2, 2, 0, ?, -1, 1200, 0)",
                        {QString::fromLatin1(no), tenant, owner, dep});
         }
+        // The first lease pays the land tax of one commune: its letter carries the land-tax letter.
+        const qint32 commune = addCommune("012", "SAINT-JEAN", 1);
+        db.Execute("UPDATE COMMUNE SET TXCOMMUNE=20, TXDEPART=10, DTMAJ=? WHERE NUM=?", {QDate(2025, 10, 1), commune});
+        db.Execute("INSERT INTO IMPOT (NUMBAIL, NUMCOM, REVENU, PARTCOM, PARTDEP, ORDRE) VALUES (1, ?, 1000, 50, 50, 1)", {commune});
     }
     static void expectGolden(const QString& made, const char* name)
     {
