@@ -112,25 +112,28 @@ FarmLetterFigures farmletterFigures(const Recordset& lease, const QString& key, 
         f.total += mt;
     }
     lines.Close();
-    // Arrears of earlier periods, for the leases whose rents the office collects.
-    if (RowNumber(lease, "NINI") == 1 && ReadPref(Pref(113)).toInt() == 0) {
-        Recordset calls =
-            farmletterRows(QStringLiteral("SELECT * FROM APPELSFERM WHERE NUMBAIL=? AND PERIODE<? ORDER BY PERIODE,NUM"), {num, key});
-        for (; !calls.Eof(); calls.MoveNext()) {
-            const double remaining =
-                FarmRounded(RowNumber(calls, "MT") - FarmCallReceived(tenant, qint32(RowNumber(calls, "NUM"))));
-            if (std::abs(remaining) < 0.01)
-                continue;
-            f.rows.rows.append({RtfMergeText(RowText(calls, "LIB")), QString(), QString(), farmletterAmount(remaining)});
-            f.total += remaining;
+    // One read of the calls up to the period: the earlier ones unpaid are arrears (for the leases
+    // whose rents the office collects), what was paid on the period's own makes the provision.
+    const bool arrears = RowNumber(lease, "NINI") == 1 && ReadPref(Pref(113)).toInt() == 0;
+    Recordset calls =
+        farmletterRows(QStringLiteral("SELECT * FROM APPELSFERM WHERE NUMBAIL=? AND PERIODE<=? ORDER BY PERIODE,NUM"), {num, key});
+    for (; !calls.Eof(); calls.MoveNext()) {
+        const bool own = RowText(calls, "PERIODE") == key;
+        if (!own && !arrears)
+            continue;
+        const double received = FarmCallReceived(tenant, qint32(RowNumber(calls, "NUM")));
+        if (own) {
+            f.provision += received;
+            continue;
         }
-        calls.Close();
+        const double remaining = FarmRounded(RowNumber(calls, "MT") - received);
+        if (std::abs(remaining) < 0.01)
+            continue;
+        f.rows.rows.append({RtfMergeText(RowText(calls, "LIB")), QString(), QString(), farmletterAmount(remaining)});
+        f.total += remaining;
     }
+    calls.Close();
     f.total = FarmRounded(f.total);
-    Recordset own = farmletterRows(QStringLiteral("SELECT * FROM APPELSFERM WHERE NUMBAIL=? AND PERIODE=?"), {num, key});
-    for (; !own.Eof(); own.MoveNext())
-        f.provision += FarmCallReceived(tenant, qint32(RowNumber(own, "NUM")));
-    own.Close();
     if (addTenantBalance)
         f.provision += tenantBalance;
     f.provision = FarmRounded(f.provision);
