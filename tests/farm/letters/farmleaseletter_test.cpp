@@ -228,6 +228,24 @@ TEST_F(FarmLetterTest, TemplateByMode)
     EXPECT_FALSE(refused.fault.isEmpty());
 }
 
+TEST_F(FarmLetterTest, ALetterToAThirdParty)
+{
+    const qint32 bail = lease("10");
+    db.Execute("INSERT INTO TIERS (ADR1, ADR2, CP, LOC, MANDAT, TEL) VALUES ('SAFER', ' 3 rue Haute ', '12000', 'RODEZ', 'M-12', '0565')");
+    write("Modèles fermages\\Modèles Tiers\\Info.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard [TIERS-TITRE] [TIERS-ADR1] [TIERS-ADR4]\\par }");
+    FarmLeaseLetterRequest r;
+    r.lease = bail;
+    r.outputPath = output();
+    r.mode = kvb::FarmLetterThirdParty;
+    r.templateName = QStringLiteral("Info");
+    r.tiers = lastNum("TIERS");
+    r.dueDate = QStringLiteral("15/03/2026");
+    ASSERT_TRUE(kvb::LettreBailFerm(r).written);
+    EXPECT_TRUE(merged().contains("Madame, Monsieur SAFER 12000 RODEZ"));
+    EXPECT_EQ(var("TIERS-ADR2"), "3 rue Haute");
+    EXPECT_EQ(var("TIERS-MANDAT"), "M-12");
+}
+
 TEST_F(FarmLetterTest, LandTaxDetailByCommune)
 {
     const qint32 bail = lease("10");
