@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "farm/farmprogress.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -83,7 +84,15 @@ QList<LeaseAdjustments> LeasesWithAdjustments(const QString& invoicingDate)
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT BAILFERM.*, CPT.LIB AS LOCLIB FROM BAILFERM, CPT WHERE NUMLOC=CPT.NUM ORDER BY CPT.LIB"),
         platform::db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    FarmProgress progress(QStringLiteral("Ajustements fermages"));
+    qint64 total = 0;
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        total = rs.RecordCount();
+        rs.MoveFirst();
+    }
+    for (qint64 done = 0; !rs.Eof(); rs.MoveNext()) {
+        progress.Step(done++, total, QString(), QStringLiteral(" - Recherche en cours..."));
         if (RowNumber(rs, "TERMINE") == 1)
             continue;
         LeaseAdjustments row;

@@ -7,6 +7,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "farm/farmprogress.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -197,7 +198,10 @@ FarmIndexationList FarmLeasesToIndex(platform::db::Database indices, const QStri
     for (; !rs.Eof(); rs.MoveNext())
         nums.append(qint32(RowNumber(rs, "NUM")));
     rs.Close();
+    FarmProgress progress(QStringLiteral("Baux à indexer"));
+    qint64 done = 0;
     for (qint32 num : nums) {
+        progress.Step(done++, nums.size(), QStringLiteral("Recherche en cours - "));
         const std::optional<FarmLease> lease = ReadFarmLease(MainDb(), num);
         if (!lease)
             continue;
@@ -288,7 +292,10 @@ void MemoriseFarmIndexation(const FarmIndexationList& list, const QString& when,
 {
     platform::db::RunInTransaction([&] {
         QStringList revised;
+        FarmProgress progress(QStringLiteral("Indexation"));
+        qint64 done = 0;
         for (const FarmIndexationRow& row : list.rows) {
+            progress.Step(done++, list.rows.size(), QStringLiteral("Enregistrement en cours - "));
             std::optional<FarmLease> lease = ReadFarmLease(MainDb(), row.num);
             // A lease whose new rent is unknown keeps its rent and its revision date.
             if (!lease || (kind == FarmIndexationKind::Fermages ? row.newRent : row.newHousing) <= 0)

@@ -7,6 +7,7 @@
 #include "core/leases/leaseperiods.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/records/records.h"
 #include "core/records/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "farm/invoices/communelandtax.h"

@@ -7,6 +7,8 @@
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmlease.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
+#include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

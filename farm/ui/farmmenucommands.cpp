@@ -11,7 +11,10 @@
 #include "farm/ui/ddepart.h"
 #include "farm/ui/dindexferm.h"
 #include "farm/ui/dindiceferm.h"
+#include "farm/ui/farminvoicinglaunch.h"
+#include "farm/ui/farmlistinglaunch.h"
 #include "farm/ui/fbailferm.h"
+#include "farm/ui/fdivliste2.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/declaration/declrfprint.h"
 #include "rents/ui/dindice.h"
@@ -103,6 +106,14 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
         RunFarmIndexation(2, QStringLiteral("Indexation des loyers d'habitation..."), services.indexStore);
     });
     commands.Add(farmmenuArray, int(MenuFermItem::Ajustements), [](int) { ShowAdjustments(); });
+    commands.Add(farmmenuArray, int(MenuFermItem::Facturation), [services](int) { LaunchFarmInvoicing(services.indexStore); });
+    commands.Add(farmmenuArray, int(MenuFermItem::ListingFacturation),
+                 [](int) { LaunchFarmInvoiceListing(QStringLiteral("Listing de facturation...")); });
+    commands.Add(farmmenuArray, int(MenuFermItem::RelevesFacturation),
+                 [](int) { LaunchFarmStatements(QStringLiteral("Relevés de facturation...")); });
+    commands.Add(farmmenuArray, int(MenuFermItem::FacturesSansTaxesFoncieres), [](int) {
+        ShowUncomputedLeases(1, QString(), QStringLiteral("Factures sans calcul de taxes foncières..."));
+    });
 }
 
 } // namespace kvb::farm

@@ -60,24 +60,6 @@ double rentletterRound(double amount)
 
 
 
-void rentletterTiers(qint32 tiers)
-{
-    if (tiers == 0)
-        return;
-    Recordset rs = rentletterRow(QStringLiteral("SELECT * FROM TIERS WHERE NUM=?"), {tiers});
-    if (!rs.Eof()) {
-        SetRentLetterVar(QStringLiteral("TIERS-ADR1"), RentLetterTrimmed(rs, "ADR1"));
-        SetRentLetterVar(QStringLiteral("TIERS-ADR2"), RentLetterTrimmed(rs, "ADR2"));
-        SetRentLetterVar(QStringLiteral("TIERS-ADR3"), RentLetterTrimmed(rs, "ADR3"));
-        SetRentLetterVar(QStringLiteral("TIERS-ADR4"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
-        SetRentLetterVar(QStringLiteral("TIERS-MANDAT"), RentLetterTrimmed(rs, "MANDAT"));
-        SetRentLetterVar(QStringLiteral("TIERS-TEL"), RentLetterTrimmed(rs, "TEL"));
-        SetRentLetterVar(QStringLiteral("TIERS-FAX"), RentLetterTrimmed(rs, "FAX"));
-        SetRentLetterVar(QStringLiteral("TIERS-TITRE"), RentLetterDefaultTitle());
-    }
-    rs.Close();
-}
-
 void rentletterGuarantors(qint32 tenant)
 {
     Recordset rs = rentletterRow(QStringLiteral("SELECT * FROM INTERV,CPTINTERV WHERE CPTINTERV.NUMINTERV=INTERV.NUM "
@@ -456,7 +438,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     const QString combined = rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, QFileInfo(request.outputPath).absolutePath());
     SetRentLetterVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
     SetRentLetterVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
-    rentletterTiers(request.tiers);
+    SetRentLetterTiers(request.tiers);
 
     Recordset link = rentletterRow(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), {request.lease});
     const qint32 lotNum = link.Eof() ? 0 : qint32(RowNumber(link, "NUMLOT"));

@@ -4,8 +4,10 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/records/maindb.h"
 #include "core/settings/programini.h"
 #include "core/text/textclean.h"
+#include "platform/db/daoconstants.h"
 #include "print/letters/fusionvars.h"
 #include "rents/letters/rentlettertext.h"
 
@@ -73,6 +75,24 @@ void SetRentLetterAddress(const platform::db::Recordset& account, const QString&
     else if (dropComma && title.endsWith(u','))
         title.chop(1);
     SetRentLetterVar(prefix + QStringLiteral("TITRE"), title);
+}
+
+void SetRentLetterTiers(qint32 tiers)
+{
+    if (tiers == 0)
+        return;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM TIERS WHERE NUM=?"), platform::db::dbOpenSnapshot, {tiers});
+    if (!rs.Eof()) {
+        SetRentLetterVar(QStringLiteral("TIERS-ADR1"), RentLetterTrimmed(rs, "ADR1"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR2"), RentLetterTrimmed(rs, "ADR2"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR3"), RentLetterTrimmed(rs, "ADR3"));
+        SetRentLetterVar(QStringLiteral("TIERS-ADR4"), (RowText(rs, "CP") + QStringLiteral(" ") + RowText(rs, "LOC")).trimmed());
+        SetRentLetterVar(QStringLiteral("TIERS-MANDAT"), RentLetterTrimmed(rs, "MANDAT"));
+        SetRentLetterVar(QStringLiteral("TIERS-TEL"), RentLetterTrimmed(rs, "TEL"));
+        SetRentLetterVar(QStringLiteral("TIERS-FAX"), RentLetterTrimmed(rs, "FAX"));
+        SetRentLetterVar(QStringLiteral("TIERS-TITRE"), RentLetterDefaultTitle());
+    }
+    rs.Close();
 }
 
 void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot)

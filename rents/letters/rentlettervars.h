@@ -30,6 +30,9 @@ QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field);
 // P-ADR1 to P-ADR6 and P-TITRE of an account row (prefix "" gives ADR1 ... TITRE): an empty title
 // reads "Madame, Monsieur", and with dropComma one trailing comma goes.
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma);
+// TIERS-ADR1 to TIERS-ADR4, TIERS-MANDAT, TIERS-TEL, TIERS-FAX and TIERS-TITRE of the third party;
+// nothing for 0 or a number without a row.
+void SetRentLetterTiers(qint32 tiers);
 // BAIL-ADR1 (number, street and the lot's place) and BAIL-ADR2 (postcode and town).
 void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot);
 

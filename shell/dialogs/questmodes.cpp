@@ -230,7 +230,7 @@ const QuestField questmodesFrame37[] = {
     {K::List, "List1", 6},
 };
 const QuestField questmodesFrame38[] = {
-    {K::Text, "Text1", 65, "Période de facturation (MM/AAAA)", "PERFERM"},
+    {.kind = K::Text, .name = "Text1", .index = 65, .caption = "Période de facturation (MM/AAAA)", .tag = "PERFERM", .labelIndex = 71},
     {.kind = K::Combo, .name = "Combo1", .index = 5, .caption = "Tri", .items = "Par locataire|Par propriétaire"},
     {.kind = K::Combo, .name = "Combo1", .index = 6, .caption = "Baux",
      .items = "Tous|'Encaissés' seulement|'Sans encaissement ni relance' seulement"},

@@ -278,3 +278,21 @@ TEST_F(DQuestDivTest, TheLetterQuestionListsTheChosenLettersAndRemembersWord)
 }
 
 } // namespace
+
+namespace {
+
+// The farm listing and statements' mode: its period label can be renamed for invoicing by day,
+// its detail box shown, its frame retitled.
+TEST_F(DQuestDivTest, FarmListingModeNamesItsPeriodLabel)
+{
+    auto& dialog = static_cast<kvb::DQuestDiv&>(kvb::LoadDQuestDiv());
+    dialog.init(38, false);
+    EXPECT_EQ(dialog.Text(QStringLiteral("Label1(71)")), QStringLiteral("Période de facturation (MM/AAAA)"));
+    dialog.SetText(QStringLiteral("Label1(71)"), QStringLiteral("Jour de facturation (JJ/MM/AAAA)"));
+    dialog.SetVisible(QStringLiteral("Check4"), true);
+    dialog.SetText(QStringLiteral("Frame1(38)"), QStringLiteral("Relevés de facturation"));
+    EXPECT_EQ(dialog.Text(QStringLiteral("Label1(71)")), QStringLiteral("Jour de facturation (JJ/MM/AAAA)"));
+    EXPECT_EQ(dialog.Frame1[38].title(), QStringLiteral("Relevés de facturation"));
+}
+
+} // namespace
