@@ -74,6 +74,10 @@ struct OwnerRemittanceResult {
 // the transfer-entry right, else "V"; "" otherwise.
 QString DefaultRemittancePiece(int mode);
 
+// What a letter-cheque lacks: "L'adresse est obligatoire" + CR LF when every address line is
+// blank, "L'ordre est obligatoire" when both payee lines are; "" when it can be printed.
+QString ChequePayeeRefusal(const QString (&address)[5], const QString (&payee)[2]);
+
 // Posts the remittance as one whole: the lines, the VIREMENTS or LCR row, the marker, the
 // counter-line, the totals and the multi-line transfer repair commit together, under the posting
 // lock (taken here unless this workstation already holds it), or nothing does. serie: a batch
