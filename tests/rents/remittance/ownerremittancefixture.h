@@ -22,12 +22,13 @@ protected:
         client = addAccount("4110", "000009", "CLIENT DIVERS");
         kvb::WritePref(kvb::Pref::DateSaisieDAvance, QStringLiteral("20/06/2026"));
         kvb::Settings().EdiVersion = QStringLiteral("9.0");
+        kvb::Settings().BookCurrency = QStringLiteral("EUR");
         kvb::SetCurrentUserRef(QStringLiteral("JD"));
     }
 
     void TearDown() override
     {
-        kvb::Settings().EdiVersion.clear();
+        kvb::ResetGlobalSettings();
         kvb::SetCurrentUserRef(QString());
         RentsDbTest::TearDown();
     }
