@@ -121,6 +121,13 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services](int) {
         OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement...")});
     });
+    // The remittance to one owner, through the same gate.
+    commands.Add(menu, int(MenuLoyerItem::Reversement), [services](int) {
+        OpenOwnerRemittance(1, {services.wentToDraft, QStringLiteral("Reversement...")});
+    });
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversement, [services](int) {
+        OpenOwnerRemittance(2, {services.wentToDraft, QStringLiteral("Reversement...")});
+    });
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners); });
