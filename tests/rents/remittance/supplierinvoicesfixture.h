@@ -20,6 +20,7 @@ protected:
                    "VALUES ('PLOMBIER', 'SARL EAU', '3 RUE BASSE', '', '69003', 'LYON', 'SARL EAU', '30002')");
         supplier = lastNum("TIERS");
         lease = addLease({}, {lotA1});
+        db.Execute("UPDATE BAIL SET DTENTREE=? WHERE NUM=?", {QDate(2025, 1, 1), lease});
         db.Execute("UPDATE CPT SET CREDIT=1000, DEBIT=0 WHERE NUM=?", {owner});
     }
     void TearDown() override
