@@ -109,6 +109,37 @@ double SupplierOwnerBalance(qint32 owner)
     return RoundMtFormat(balance, 0);
 }
 
+namespace {
+
+// The balance of every owner that has an invoice in the schedule, read in two passes: the plain
+// accounts, then the co-owners of the undivided ones.
+QHash<qint32, double> supplierinvoicesBalances()
+{
+    platform::db::Database db = MainDb();
+    QHash<qint32, double> balances;
+    platform::db::Recordset owners = db.OpenRecordset(
+        QStringLiteral("SELECT NUM, CREDIT, DEBIT FROM CPT WHERE (INDIV IS NULL OR INDIV<>1) AND NUM IN (SELECT NUMPROP FROM FACTDIF)"),
+        platform::db::dbOpenSnapshot);
+    for (; !owners.Eof(); owners.MoveNext())
+        balances.insert(qint32(RentFieldNumber(owners, QStringLiteral("NUM"))),
+                        RoundMtFormat(RentFieldNumber(owners, QStringLiteral("CREDIT")) - RentFieldNumber(owners, QStringLiteral("DEBIT")), 0));
+    owners.Close();
+    platform::db::Recordset co = db.OpenRecordset(
+        QStringLiteral("SELECT INDIV.NUMPROP AS OWNER, CPT.CREDIT, CPT.DEBIT FROM CPT, INDIV, CPT AS P WHERE CPT.NUM=INDIV.NUMCPT "
+                       "AND P.NUM=INDIV.NUMPROP AND P.INDIV=1 AND INDIV.NUMPROP IN (SELECT NUMPROP FROM FACTDIF)"),
+        platform::db::dbOpenSnapshot);
+    for (; !co.Eof(); co.MoveNext()) {
+        const qint32 owner = qint32(RentFieldNumber(co, QStringLiteral("OWNER")));
+        balances[owner] = RoundMtFormat(
+            balances.value(owner) + RoundMtFormat(RentFieldNumber(co, QStringLiteral("CREDIT")) - RentFieldNumber(co, QStringLiteral("DEBIT")), 0),
+            0);
+    }
+    co.Close();
+    return balances;
+}
+
+} // namespace
+
 QString SupplierPreselectionOffice()
 {
     return ReadProgramParam(QStringLiteral("FACTDIFCRPCEN"), QString()).trimmed();
@@ -129,24 +160,30 @@ std::vector<SupplierInvoiceRow> ListSupplierInvoices(int order)
             + QString::fromLatin1(orders[std::clamp(order, 0, 3)]),
         platform::db::dbOpenSnapshot);
     std::vector<SupplierInvoiceRow> rows;
-    QHash<qint32, double> balances;
+    QHash<qint32, double> balances = supplierinvoicesBalances();
+    // Read by position: the list is the schedule's heavy path.
+    enum { FNum, FDate, FPiece, FMt, FLib, FProp, CClasse, CNcpt, CLib, CAff, TRef };
+    const auto text = [&rs](int field) {
+        const Variant value = rs.Value(field);
+        return value.isNull() ? QString() : platform::CStr(value);
+    };
+    const auto number = [&rs](int field) {
+        const Variant value = rs.Value(field);
+        return value.isNull() ? 0.0 : platform::CDbl(value);
+    };
     for (; !rs.Eof(); rs.MoveNext()) {
         SupplierInvoiceRow row;
-        row.num = qint32(RentFieldNumber(rs, QStringLiteral("FNUM")));
-        const QDate date = supplierinvoicesDate(rs.Value(u"FDATE"));
+        row.num = qint32(number(FNum));
+        const QDate date = supplierinvoicesDate(rs.Value(FDate));
         row.date = date.toString(QStringLiteral("dd/MM/yyyy"));
         row.due = date.isValid() && accounting.isValid() && date <= accounting;
-        const QString classe = RentFieldText(rs, QStringLiteral("CLASSE")).trimmed();
-        const QString ncpt = RentFieldText(rs, QStringLiteral("NCPT")).trimmed();
-        row.owner = AccountCode(classe, ncpt) + u' ' + RentFieldText(rs, QStringLiteral("CLIB")).left(15);
-        row.supplier = RentFieldText(rs, QStringLiteral("TREF")).trimmed();
-        row.piece = RentFieldText(rs, QStringLiteral("FPIECE")).trimmed().left(1);
-        row.mt = RentFieldNumber(rs, QStringLiteral("FMT"));
-        row.label = RentFieldText(rs, QStringLiteral("FLIB"));
-        row.aff = RentFieldText(rs, QStringLiteral("CAFF")).trimmed();
-        row.ownerNum = qint32(RentFieldNumber(rs, QStringLiteral("FPROP")));
-        if (!balances.contains(row.ownerNum))
-            balances.insert(row.ownerNum, SupplierOwnerBalance(row.ownerNum));
+        row.owner = AccountCode(text(CClasse).trimmed(), text(CNcpt).trimmed()) + u' ' + text(CLib).left(15);
+        row.supplier = text(TRef).trimmed();
+        row.piece = text(FPiece).trimmed().left(1);
+        row.mt = number(FMt);
+        row.label = text(FLib);
+        row.aff = text(CAff).trimmed();
+        row.ownerNum = qint32(number(FProp));
         const double available = RoundMtFormat(balances.value(row.ownerNum) + row.mt, 0);
         row.selected = available >= 0.01 && !(laterNotPreselected && date.isValid() && date > workDate);
         row.balance = RoundMtFormat(available - row.mt, 0);
