@@ -8,6 +8,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 #include "rents/remittance/remittancecancel.h"
 
 namespace kvb {
@@ -38,7 +39,14 @@ OwnerRemittance DRevDet::remittance() const
 
 int DRevDet::Comptabiliser(bool bSerie)
 {
-    const OwnerRemittanceResult result = PostOwnerRemittance(remittance(), bSerie);
+    OwnerRemittanceResult result;
+    try {
+        result = PostOwnerRemittance(remittance(), bSerie);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("Le reversement n'a pas pu être comptabilisé : rien n'a été écrit.\r\r") + error.description(),
+                             platform::ui::vbCritical, Caption());
+        return 0;
+    }
     if (!result.refusal.isEmpty())
         platform::ui::MsgBox(result.refusal, platform::ui::vbCritical, Caption());
     if (result.linesWritten == 0)
@@ -171,7 +179,14 @@ void DRevDet::AnnuleRev(const QString& sNOECR)
                              QStringLiteral("Annulation reversement"))
         != platform::ui::vbYes)
         return;
-    const RemittanceCancelResult result = CancelOwnerRemittance(owner, entry);
+    RemittanceCancelResult result;
+    try {
+        result = CancelOwnerRemittance(owner, entry);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("L'annulation n'a pas pu être comptabilisée : rien n'a été écrit.\r\r") + error.description(),
+                             platform::ui::vbCritical, QStringLiteral("Annulation reversement"));
+        return;
+    }
     if (!result.kept.isEmpty())
         platform::ui::MsgBox(result.kept.join(QStringLiteral("\r\n")), platform::ui::vbInformation,
                              QStringLiteral("Annulation reversement"));

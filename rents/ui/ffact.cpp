@@ -6,6 +6,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
+#include "platform/vb/error.h"
 #include "rents/ui/flotlayout.h"
 
 #include <QHBoxLayout>
@@ -219,7 +220,14 @@ void FFact::Command1_Click(int index)
 
 void FFact::FactDel(qint32 num)
 {
-    if (!DeleteSupplierInvoice(num))
+    bool whole = true;
+    try {
+        whole = DeleteSupplierInvoice(num);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("La facture n'a pas été supprimée : rien n'a été modifié.\r\r") + error.description(),
+                             platform::ui::vbCritical, QStringLiteral("Suppression"));
+    }
+    if (!whole)
         platform::ui::MsgBox(QStringLiteral("La part locataire n'a pas pu être supprimée de son avis d'échéance car elle a déjà fait "
                                             "l'objet d'un reçu !"),
                              platform::ui::vbInformation, QStringLiteral("Suppression"));

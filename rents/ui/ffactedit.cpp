@@ -17,6 +17,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/error.h"
 #include "rents/data/lotutilities.h"
 #include "rents/postings/rentpostinglines.h"
 #include "rents/ui/rentlaunchers.h"
@@ -554,7 +555,14 @@ bool FFact::FactSave()
     invoice.shareCode = Text1[24].text().trimmed();
     if (!Check1->isChecked())
         invoice.lease = 0;
-    const qint32 num = SaveSupplierInvoice(invoice);
+    qint32 num = 0;
+    try {
+        num = SaveSupplierInvoice(invoice);
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("La facture n'a pas été enregistrée : rien n'a été modifié.\r\r") + error.description(),
+                             platform::ui::vbCritical, QStringLiteral("Attention"));
+        return false;
+    }
     if (num == 0)
         return false;
     invoice_.num = num;

@@ -13,12 +13,25 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 #include "rents/remittance/supplierpayments.h"
 #include "rents/remittance/supplierscheduleprint.h"
 
 namespace kvb {
 
 namespace {
+
+// The payments run; a database error stops at the payment it broke, which is left unwritten.
+SupplierPaymentsResult ffactpayRun(const std::function<SupplierPaymentsResult()>& pay)
+{
+    try {
+        return pay();
+    } catch (const platform::Error& error) {
+        platform::ui::MsgBox(QStringLiteral("Le règlement en cours n'a pas pu être comptabilisé : il n'a rien écrit.\r\r") + error.description(),
+                             platform::ui::vbCritical, QStringLiteral("Attention"));
+        return {};
+    }
+}
 
 void ffactpayReport(const SupplierPaymentsResult& result)
 {
@@ -56,7 +69,7 @@ void FFact::settleSelected()
                              platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Attention"))
         != platform::ui::vbYes)
         return;
-    ffactpayReport(SettleSupplierInvoices(selected));
+    ffactpayReport(ffactpayRun([&] { return SettleSupplierInvoices(selected); }));
     InitListe();
 }
 
@@ -83,7 +96,8 @@ void FFact::payInstalment()
                              QStringLiteral("Régler un acompte"))
         != platform::ui::vbYes)
         return;
-    ffactpayReport(PaySupplierInstalment(rows_[std::size_t(row)].num, instalment));
+    const qint32 num = rows_[std::size_t(row)].num;
+    ffactpayReport(ffactpayRun([&] { return PaySupplierInstalment(num, instalment); }));
     InitListe();
 }
 
