@@ -113,6 +113,29 @@ TEST_F(OwnerRemittancePostingTest, EdiTransferIsHeldWithTheBeneficiaryInItsFirst
     EXPECT_EQ(ownerRow("DEBIT, NUMECRVERSE"), "0|" + QString::number(maxEcrNum()));
 }
 
+TEST_F(OwnerRemittancePostingTest, EdiBankCheckFollowsTheVersionAsANumber)
+{
+    const struct {
+        const char* version;
+        const char* emptied; // the field left blank
+        int written;
+    } cases[] = {
+        {"10.0", "bic", 0},  // 10.0 is later than 8.5: IBAN and BIC asked
+        {"10.0", "key", 1},
+        {"8.0", "key", 0},   // before 8.5: the RIB's four fields asked
+        {"8.0", "bic", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.emptied);
+        kvb::Settings().EdiVersion = c.version;
+        kvb::OwnerRemittance r = remittance(mode::BankTransfer, "E", {{"A", 10}});
+        (QString(c.emptied) == "bic" ? r.payee.bic : r.payee.ribKey).clear();
+        const kvb::OwnerRemittanceResult result = PostOwnerRemittance(r, false);
+        EXPECT_EQ(result.linesWritten, c.written);
+        EXPECT_EQ(result.incompleteBank, c.written == 0);
+    }
+}
+
 TEST_F(OwnerRemittancePostingTest, AdvanceEntryKeepsTheBalanceAndMovesTheMarker)
 {
     kvb::OwnerRemittance r = remittance(mode::Cash, "", {{"ESPECES", 40}});

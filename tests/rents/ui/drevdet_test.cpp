@@ -142,6 +142,29 @@ TEST_F(DRevDetTest, RemittanceLinesEditing)
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
 }
 
+TEST_F(DRevDetTest, AddressMenuRestoresTheLoadedDetails)
+{
+    db.Execute("UPDATE CPT SET PROP_MODE=2, BQ_IBAN='FR7630002005500001234567812', BQ_BIC='CRLYFRPP', BQ_PAYSBENEF='France [FR]', "
+               "JFC_ADRESSE='12 RUE HAUTE' WHERE NUM=?",
+               {owner});
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        typeOwner(window);
+        EXPECT_EQ(window.Text1[22].text(), "FR7630002005500001234567812");
+        const QStringList entries = window.AddressEntries();
+        ASSERT_EQ(entries.size(), 2); // as loaded, and the account's own address
+        EXPECT_TRUE(entries[1].startsWith("DUPONT JEAN\t12 RUE HAUTE\t"));
+        window.Text1[8].setText("AUTRE");
+        window.Text1[15].setText("99999");
+        window.ChooseAddress(entries[0]);
+        EXPECT_EQ(window.Text1[8].text(), "SCI LES PINS");
+        EXPECT_EQ(window.Text1[15].text(), "30002");
+        EXPECT_EQ(window.Text1[22].text(), "");
+        EXPECT_EQ(window.Text1[24].text(), "");
+        window.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+}
+
 TEST_F(DRevDetTest, FarmOwnersOnlyFromTheFarmMenu)
 {
     kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
