@@ -14,6 +14,7 @@
 #include "platform/uiservices/twips.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -422,6 +423,16 @@ void DRevDet::pieceChange()
 
 bool DRevDet::eventFilter(QObject* watched, QEvent* event)
 {
+    // F2 validates the box and moves on, as Enter does.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        for (int index : Text1.Indices()) {
+            if (watched == &Text1[index]) {
+                if (validateBox(Text1[index]))
+                    focusNextChild();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         for (int index : Text1.Indices()) {
             QLineEdit& box = Text1[index];
@@ -434,10 +445,10 @@ bool DRevDet::eventFilter(QObject* watched, QEvent* event)
     return Window::eventFilter(watched, event);
 }
 
-void DRevDet::validateBox(QLineEdit& box)
+bool DRevDet::validateBox(QLineEdit& box)
 {
     if (!gFocus)
-        return;
+        return true;
     gFocus = false;
     if (&box == &Text1[0] && box.text().trimmed().isEmpty())
         box.setText(QStringLiteral("__"));
@@ -449,6 +460,7 @@ void DRevDet::validateBox(QLineEdit& box)
     if (!valid)
         box.setFocus();
     gFocus = true;
+    return valid;
 }
 
 } // namespace kvb

@@ -90,7 +90,8 @@ private:
     void pieceChange();
     void drawAccountLines();
     void drawRemittanceLines();
-    void validateBox(QLineEdit& box);
+    // False when the box was refused; the focus is then back on it.
+    bool validateBox(QLineEdit& box);
     void comptabiliserClick();
     void annulationClick();
     void AnnuleRev(const QString& sNOECR);

@@ -11,6 +11,8 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,25 @@ TEST_F(DRevDetTest, AddressMenuRestoresTheLoadedDetails)
         EXPECT_EQ(window.Text1[15].text(), "30002");
         EXPECT_EQ(window.Text1[22].text(), "");
         EXPECT_EQ(window.Text1[24].text(), "");
+        window.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+}
+
+TEST_F(DRevDetTest, F2ValidatesABoxAsEnterDoes)
+{
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        typeOwner(window);
+        window.Text1[1].setText("99");
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce journal n'existe pas !");
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QApplication::sendEvent(&window.Text1[1], &f2);
+        }
+        window.Text1[1].setText("53");
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[1], &f2);
         window.close();
     });
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
