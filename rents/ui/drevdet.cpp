@@ -218,11 +218,10 @@ void DRevDet::setTopCaption()
     SetCaption(caption);
 }
 
-bool DRevDet::init(qint32 numProp, qint32 numEcrVerse, bool bEnserie, bool bLastOne)
+bool DRevDet::init(qint32 numProp, qint32 numEcrVerse, bool bEnserie, [[maybe_unused]] bool bLastOne)
 {
     platform::ui::SetHourglass(true);
     bEnserie_ = bEnserie;
-    bLastOne_ = bLastOne;
     setTopCaption();
     load_ = LoadOwnerRemittance(numProp, numEcrVerse, false);
     if (load_.proposal.owner != 0)
@@ -254,12 +253,10 @@ bool DRevDet::init(qint32 numProp, qint32 numEcrVerse, bool bEnserie, bool bLast
     lReport->setText(drevdetAmount(load_.report));
     validated_.clear();
     Text1[2].clear();
-    bInitEnCours_ = true;
     if (Combo1->currentIndex() == load_.proposal.mode)
         comboClick();
     else
         Combo1->setCurrentIndex(load_.proposal.mode);
-    bInitEnCours_ = false;
     if (numCpt_ == 0) {
         Text1[0].setFocus();
         Text1[0].selectAll();

@@ -52,7 +52,9 @@ public:
     QMenu* MenuLigne;
     QMenu* MenuAdresse;
 
-    // Loads the owner (0: an empty window) with its lines above the marker.
+    // Loads the owner (0: an empty window) with its lines above the marker. bEnserie: loaded by the
+    // batch remittance, hidden; bLastOne has no use here (it served the conversion of old bank
+    // identifiers, which the payment-detail parser no longer makes).
     bool init(qint32 numProp, qint32 numEcrVerse, bool bEnserie = false, bool bLastOne = false);
     // One-owner mode from the menus, kind 1 rents, 2 farm leases.
     void InitUnique(int iGestion);
@@ -116,8 +118,6 @@ private:
     bool bUnique_ = false;
     bool bFermages_ = false;
     bool bEnserie_ = false;
-    bool bLastOne_ = false;
-    bool bInitEnCours_ = false;
     bool drawing_ = false;
     bool gFocus = true;
     QString ownerShown_; // the owner field as loaded

@@ -84,7 +84,6 @@ private:
     SupplierInvoice invoice_;
     QStringList remarks_;
     int order_ = 0;
-    bool changed_ = false;
     bool gFocus = false;
 };
 

@@ -57,7 +57,6 @@ void FFact::buildEdit()
         box->setProperty("Tag", QString::fromLatin1(tag));
         Text1.Add(index, box);
         connect(box, &QLineEdit::returnPressed, this, [this, box] { validateBox(*box); });
-        connect(box, &QLineEdit::textEdited, this, [this] { changed_ = true; });
         box->installEventFilter(this);
     }
     connect(&Text1[1], &QLineEdit::textChanged, this, [this] { pieceChanged(); });
@@ -118,14 +117,12 @@ void FFact::FactNew()
     for (int index : Text1.Indices())
         Text1[index].clear();
     remarks_ = QStringList(5, QString());
-    Check1->setChecked(true);
+    invoice_ = {};
     Check1->setChecked(false);
     shareClick();
     InitPROP(0, QStringLiteral("00000"));
     InitTiers(0);
     InitBail(0);
-    invoice_ = {};
-    changed_ = false;
     showEdit();
     Text1[0].setFocus();
     Command1[0].setVisible(true);
@@ -134,10 +131,8 @@ void FFact::FactNew()
 bool FFact::FactLoad(qint32 num)
 {
     SupplierInvoice invoice;
-    if (!LoadSupplierInvoice(num, invoice)) {
-        changed_ = false;
+    if (!LoadSupplierInvoice(num, invoice))
         return false;
-    }
     invoice_ = invoice;
     InitPROP(invoice.owner, invoice.noLot);
     InitTiers(invoice.supplier);
@@ -147,7 +142,6 @@ bool FFact::FactLoad(qint32 num)
     Text1[3].setText(invoice.code);
     Text1[6].setText(invoice.label);
     Text1[8].setText(invoice.date.toString(QStringLiteral("dd/MM/yyyy")));
-    Check1->setChecked(invoice.lease <= 0);
     Check1->setChecked(invoice.lease > 0);
     shareClick();
     InitBail(invoice.lease);
@@ -161,7 +155,6 @@ bool FFact::FactLoad(qint32 num)
     Text1[5].setText(share ? FormatMt(invoice.share, AmountFormat()).trimmed() : QString());
     Text1[7].setText(share ? invoice.shareLabel : QString());
     Text1[24].setText(share ? invoice.shareCode : QString());
-    changed_ = false;
     return true;
 }
 
@@ -257,7 +250,6 @@ void FFact::shareClick()
     }
     if (!on)
         invoice_.lease = 0;
-    changed_ = true;
     if (on && Text1[23].text().trimmed().isEmpty() && Text1[23].isVisible()) {
         Text1[23].setText(Label2_3->text());
         QString mes;
@@ -566,7 +558,6 @@ bool FFact::FactSave()
     if (num == 0)
         return false;
     invoice_.num = num;
-    changed_ = false;
     return true;
 }
 

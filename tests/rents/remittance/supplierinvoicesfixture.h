@@ -34,7 +34,7 @@ protected:
         kvb::SupplierInvoice i;
         i.owner = owner;
         i.lot = lotA1;
-        i.noLot = QStringLiteral("1");
+        i.noLot = QStringLiteral("00001");
         i.supplier = supplier;
         i.piece = piece;
         i.mt = mt;

@@ -134,6 +134,36 @@ TEST_F(FFactTest, AddsWithATenantSharePrintsAndSettles)
     EXPECT_EQ(rows("SELECT LCR, ADR1, ORD1 FROM LCR"), QStringList({"L|SARL EAU|SARL EAU"}));
 }
 
+TEST_F(FFactTest, ModifyLoadsTheInvoiceAndSavesItAgain)
+{
+    kvb::SupplierInvoice shared = invoice(-300);
+    shared.code = kvb::ManagementCodeOf(kvb::LoadCodesCharges(1).value(0));
+    shared.lease = lease;
+    shared.share = 100;
+    shared.shareLabel = "PART FUITE";
+    shared.shareCode = "RL06";
+    kvb::SaveSupplierInvoice(shared);
+    const QStringList before = rows("SELECT * FROM APPELS");
+    ASSERT_TRUE(commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::EcheancierDesFactures)));
+    kvb::FFact* window = platform::ui::FindForm<kvb::FFact>();
+    window->MSFlexGrid2->setCurrentCell(0, 1);
+    window->Command1_Click(4);
+    EXPECT_TRUE(window->PictView[1]->isVisibleTo(window));
+    EXPECT_FALSE(window->Command1[0].isVisibleTo(window));
+    EXPECT_EQ(window->Text1[0].text(), "4112-000001 DUPONT JEAN");
+    EXPECT_EQ(window->ColNoLF0->currentText(), "00001");
+    EXPECT_EQ(window->Text1[4].text(), "PLOMBIER");
+    EXPECT_EQ(window->Text1[2].text(), "-300,00");
+    EXPECT_TRUE(window->Check1->isChecked());
+    EXPECT_EQ(window->Text1[5].text(), "100,00");
+    EXPECT_EQ(window->Text1[7].text(), "PART FUITE");
+    window->Text1[6].setText("FUITE SALLE DE BAINS");
+    window->Command1_Click(1);
+    EXPECT_TRUE(window->PictView[0]->isVisibleTo(window));
+    EXPECT_EQ(rows("SELECT LIB, MT FROM FACTDIF"), QStringList({"FUITE SALLE DE BAINS|-300"}));
+    EXPECT_EQ(rows("SELECT * FROM APPELS"), before);
+}
+
 TEST_F(FFactTest, SelectionByHandAndInstalmentOnAnEmptyList)
 {
     kvb::SaveSupplierInvoice(invoice(-600));
