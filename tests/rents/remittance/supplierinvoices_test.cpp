@@ -1,6 +1,10 @@
 #include "rents/remittance/supplierinvoices.h"
 
 #include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "core/amounts/workdate.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
 #include "core/workstation/lockfile.h"
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/faultinjection.h"
@@ -57,6 +61,26 @@ TEST_F(SupplierInvoicesStoreTest, TheListPreselectsWhatTheBalanceCovers)
     // Selecting the second by hand, the first still selected, would make the owner debtor.
     EXPECT_DOUBLE_EQ(kvb::SupplierSelectionBalance(list, 1), 0);
     EXPECT_EQ(kvb::ListSupplierInvoices(2).size(), 3u);
+}
+
+TEST_F(SupplierInvoicesStoreTest, TheConfiguredOfficeDoesNotPreselectInvoicesDueLater)
+{
+    kvb::SaveSupplierInvoice(invoice(-100, "L", QDate(2026, 6, 1)));
+    const QDate workDate = platform::DateOfSerial(platform::CDate(kvb::GetWorkDate()).dateSerial());
+    kvb::SaveSupplierInvoice(invoice(-100, "L", workDate.addDays(30))); // due after the working date
+    kvb::WritePref(kvb::Pref::Crpcen, QStringLiteral("69001"));
+    const struct {
+        const char* office;
+        bool laterSelected;
+    } cases[] = {{"", true}, {"75002", true}, {"69001", false}};
+    for (const auto& c : cases) {
+        kvb::WriteProgramParam(QStringLiteral("FACTDIFCRPCEN"), c.office);
+        const auto list = kvb::ListSupplierInvoices(0);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_TRUE(list[0].selected) << c.office;
+        EXPECT_EQ(list[1].selected, c.laterSelected) << c.office;
+    }
+    kvb::WriteProgramParam(QStringLiteral("FACTDIFCRPCEN"), QString());
 }
 
 TEST_F(SupplierInvoicesStoreTest, TenantSharesTypedAsFormulas)
