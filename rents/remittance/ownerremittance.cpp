@@ -101,6 +101,9 @@ QString ownerremittanceCompleteness(const OwnerRemittance& remittance, const QSt
         incompleteBank = ownerremittanceBlank(payee.iban) || ownerremittanceBlank(payee.bic) || ownerremittanceBlank(payee.country);
         return QString();
     }
+    // A remittance to another account needs that account: its counter-line has nowhere else to go.
+    if (remittance.mode == remittancemode::ClientTransfer && remittance.target <= 0)
+        return QStringLiteral("Le client est obligatoire !");
     if (remittance.mode != remittancemode::Cheque || piece != QLatin1String("L"))
         return QString();
     return ChequePayeeRefusal(payee.address, payee.payee);

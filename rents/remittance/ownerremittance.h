@@ -61,7 +61,8 @@ struct OwnerRemittanceResult {
     QString piece;          // the piece posted (the default one when none was given)
     qint32 pieceNumber = 0; // the number after the piece's letter, 0 when none
     // A letter-cheque without address or payee: "L'adresse est obligatoire" and/or "L'ordre est
-    // obligatoire", CR LF between, for the caller to show. Nothing was written.
+    // obligatoire", CR LF between; a remittance to another account without it: "Le client est
+    // obligatoire !". For the caller to show; nothing was written.
     QString refusal;
     // The transfer's bank details were missing (IBAN, BIC, country for "V"; every line of an "E"
     // failing its bank check). Nothing was written.

@@ -84,6 +84,7 @@ TEST_F(OwnerRemittancePostingTest, NothingToPostOrDetailsMissing)
          [](auto& r) { r.payee.address[0].clear(); r.payee.address[4].clear(); }, false, "L'adresse est obligatoire\r\n"},
         {"no payee, default piece", mode::Cheque, "", {{"A", 10}}, [](auto& r) { r.payee.payee[0].clear(); }, false,
          "L'ordre est obligatoire"},
+        {"no target account", mode::ClientTransfer, "", {{"A", 10}}, {}, false, "Le client est obligatoire !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

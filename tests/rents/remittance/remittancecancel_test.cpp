@@ -67,13 +67,28 @@ TEST_F(RemittanceCancelTest, RemittanceToAClientIsReversedOnBothAccounts)
 
 TEST_F(RemittanceCancelTest, WhatThePaymentSideTookIsKept)
 {
-    const qint32 entryNo = post(mode::BankTransfer, "V", 80);
-    db.Execute("UPDATE VIREMENTS SET ETAT=3"); // sent
-    const kvb::RemittanceCancelResult result = kvb::CancelOwnerRemittance(owner, kvb::FindRemittanceToCancel(owner, entryNo));
-    EXPECT_TRUE(result.posted);
-    EXPECT_EQ(result.kept, QStringList({"Le virement de ce reversement a déjà été transmis : il est conservé."}));
-    EXPECT_EQ(rows("SELECT * FROM VIREMENTS").size(), 1);
-    EXPECT_EQ(ownerRow("DEBIT, CREDIT"), "80|1080");
+    const struct {
+        int payMode;
+        const char* piece;
+        const char* taken; // what the payment side did to the row
+        const char* table;
+        const char* kept;
+    } cases[] = {
+        {mode::BankTransfer, "V", "UPDATE VIREMENTS SET ETAT=3", "VIREMENTS",
+         "Le virement de ce reversement a déjà été transmis : il est conservé."},
+        {mode::Cheque, "L", "UPDATE LCR SET NOCHEQUE='0001234'", "LCR",
+         "La lettre-chèque de ce reversement a déjà été imprimée : elle est conservée."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        const qint32 entryNo = post(c.payMode, c.piece, 80);
+        db.Execute(c.taken);
+        const kvb::RemittanceCancelResult result = kvb::CancelOwnerRemittance(owner, kvb::FindRemittanceToCancel(owner, entryNo));
+        EXPECT_TRUE(result.posted);
+        EXPECT_EQ(result.kept, QStringList({QString::fromUtf8(c.kept)}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1 WHERE NOECR=%2").arg(c.table).arg(entryNo)).size(), 1);
+    }
+    EXPECT_EQ(ownerRow("DEBIT, CREDIT"), "160|1160");
 }
 
 TEST_F(RemittanceCancelTest, HeldEdiTransfersAndNothingToCancel)
