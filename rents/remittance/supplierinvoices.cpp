@@ -184,9 +184,10 @@ std::vector<SupplierInvoiceRow> ListSupplierInvoices(int order)
         row.label = text(FLib);
         row.aff = text(CAff).trimmed();
         row.ownerNum = qint32(number(FProp));
-        const double available = RoundMtFormat(balances.value(row.ownerNum) + row.mt, 0);
+        // The balance left by the invoices selected above, already rounded.
+        row.balance = balances.value(row.ownerNum);
+        const double available = RoundMtFormat(row.balance + row.mt, 0);
         row.selected = available >= 0.01 && !(laterNotPreselected && date.isValid() && date > workDate);
-        row.balance = RoundMtFormat(available - row.mt, 0);
         if (row.selected)
             balances[row.ownerNum] = available;
         rows.push_back(row);

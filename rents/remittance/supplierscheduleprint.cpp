@@ -12,7 +12,6 @@
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
-#include "rents/postings/rentpostinglines.h"
 
 namespace kvb {
 
@@ -56,22 +55,30 @@ std::vector<SupplierScheduleRow> SupplierScheduleRows(int choice)
                        "LEFT JOIN APPELS ON APPELS.NUM=FACTDIF.NUMAPPELS ORDER BY ")
             + (choice == 1 ? QStringLiteral("TIERS.REF, FACTDIF.[DATE]") : QStringLiteral("CPT.LIB, FACTDIF.[DATE]")),
         platform::db::dbOpenSnapshot);
+    // Read by position, as the columns are selected.
+    enum { FDate, FLib, FMt, TRef, PNcpt, PAff, PLib, LLib, Share };
+    const auto text = [&rs](int field) {
+        const platform::Variant value = rs.Value(field);
+        return value.isNull() ? QString() : platform::CStr(value).trimmed();
+    };
     std::vector<SupplierScheduleRow> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
         SupplierScheduleRow row;
-        const platform::Variant date = rs.Value(u"FDATE");
+        const platform::Variant date = rs.Value(FDate);
         if (!date.isNull())
             row.date = platform::DateOfSerial(platform::CDate(date).dateSerial()).toString(QStringLiteral("dd.MM"));
-        const QString owner = RentFieldText(rs, QStringLiteral("PNCPT")).trimmed() + u' ' + RentFieldText(rs, QStringLiteral("PAFF")).trimmed()
-                              + u' ' + RentFieldText(rs, QStringLiteral("PLIB")).trimmed();
-        const QString supplier = RentFieldText(rs, QStringLiteral("TREF")).trimmed();
+        const QString owner = text(PNcpt) + u' ' + text(PAff) + u' ' + text(PLib);
+        const QString supplier = text(TRef);
         row.party = choice == 1 ? owner : supplier;
         row.group = choice == 1 ? supplier : owner;
-        row.label = RentFieldText(rs, QStringLiteral("FLIB"));
-        row.amount = -RentFieldNumber(rs, QStringLiteral("FMT"));
-        row.tenant = RentFieldText(rs, QStringLiteral("LLIB")).trimmed();
-        if (!rs.Value(u"SHARE").isNull())
-            row.share = FormatMt(RentFieldNumber(rs, QStringLiteral("SHARE")), AmountFormat()).trimmed();
+        const platform::Variant label = rs.Value(FLib);
+        row.label = label.isNull() ? QString() : platform::CStr(label);
+        const platform::Variant mt = rs.Value(FMt);
+        row.amount = mt.isNull() ? 0 : -platform::CDbl(mt);
+        row.tenant = text(LLib);
+        const platform::Variant share = rs.Value(Share);
+        if (!share.isNull())
+            row.share = FormatMt(platform::CDbl(share), AmountFormat()).trimmed();
         rows.push_back(row);
     }
     rs.Close();
