@@ -192,7 +192,7 @@ void DRevDet::buildButtons()
     layout->addLayout(totals);
     layout->addLayout(lower, 1);
     layout->addLayout(commands);
-    for (int i : {3, 4, 5, 7})
+    for (int i : {5, 7})
         Command1[i].setVisible(false);
     Text1[0].setReadOnly(true);
 }

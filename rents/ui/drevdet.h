@@ -18,10 +18,19 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
+
 class QGridLayout;
 class QMenu;
 
 namespace kvb {
+
+// The owners list that opened the window (list mode): its next and previous owner. next answers
+// False when there is none.
+struct DRevDetList {
+    std::function<bool()> next;
+    std::function<void()> previous;
+};
 
 class DRevDet : public platform::ui::Window {
     Q_OBJECT
@@ -58,6 +67,9 @@ public:
     bool init(qint32 numProp, qint32 numEcrVerse, bool bEnserie = false, bool bLastOne = false);
     // One-owner mode from the menus, kind 1 rents, 2 farm leases.
     void InitUnique(int iGestion);
+    // List mode: "Précédent" and "Suivant" walk the list; after a posting the next owner comes,
+    // or the window closes.
+    void SetList(DRevDetList list) { list_ = std::move(list); }
     void MaintainlTot();
     // The field's check by its tag; False with the message to show.
     bool ValidControl(QString& mes, QLineEdit& control);
@@ -106,6 +118,7 @@ private:
     void setTopCaption();
 
     QGridLayout* head_ = nullptr;
+    DRevDetList list_;
     OwnerRemittanceLoad load_;
     std::vector<RemittanceLine> lines_;
     qint32 numCpt_ = 0;

@@ -73,6 +73,14 @@ void DRevDet::Command1_Click(int index)
     case 6:
         showAddressMenu(index);
         break;
+    case 3:
+        if (list_.previous)
+            list_.previous();
+        break;
+    case 4:
+        if (list_.next && !list_.next())
+            Unload();
+        break;
     case 7:
         annulationClick();
         break;
@@ -123,7 +131,7 @@ void DRevDet::comptabiliserClick()
     if (Comptabiliser(false) > 0) {
         if (bUnique_)
             init(0, 0);
-        else
+        else if (!list_.next || !list_.next())
             Unload();
         return;
     }

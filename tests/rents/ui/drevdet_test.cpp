@@ -186,6 +186,29 @@ TEST_F(DRevDetTest, F2ValidatesABoxAsEnterDoes)
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
 }
 
+TEST_F(DRevDetTest, ListModeWalksTheOwnersAndMovesOnAfterPosting)
+{
+    kvb::DRevDet window;
+    window.Load();
+    window.init(owner, 0);
+    int nexts = 0;
+    int previous = 0;
+    window.SetList({[&] { return ++nexts < 3; }, [&] { ++previous; }});
+    EXPECT_TRUE(window.Command1[3].isVisibleTo(&window));
+    EXPECT_FALSE(window.Command1[7].isVisibleTo(&window));
+    EXPECT_TRUE(window.Text1[0].isReadOnly());
+    window.Command1_Click(3);
+    window.Command1_Click(4);
+    EXPECT_EQ(previous, 1);
+    EXPECT_EQ(nexts, 1);
+    window.Command1_Click(0);
+    EXPECT_EQ(nexts, 2);
+    EXPECT_EQ(rows("SELECT MT FROM ECR WHERE CODELF='REV'"), QStringList({"-600"}));
+    EXPECT_TRUE(window.IsLoaded());
+    window.Command1_Click(4); // the list is at its end
+    EXPECT_FALSE(window.IsLoaded());
+}
+
 TEST_F(DRevDetTest, FarmOwnersOnlyFromTheFarmMenu)
 {
     kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
