@@ -256,6 +256,7 @@ qint32 SaveSupplierInvoice(const SupplierInvoice& invoice)
             else
                 EditRec(row);
             const qint32 oldLine = fresh ? 0 : qint32(RentFieldNumber(row, QStringLiteral("NUMAPPELS")));
+            const qint32 oldLease = fresh ? 0 : qint32(RentFieldNumber(row, QStringLiteral("NUMBAIL")));
             qint32 callLine = oldLine;
             if (invoice.lease > 0 && invoice.share > 0) {
                 platform::db::Recordset line = db.OpenRecordset(QStringLiteral("SELECT * FROM APPELS WHERE NUM=? AND NUMBAIL=?"),
@@ -309,6 +310,9 @@ qint32 SaveSupplierInvoice(const SupplierInvoice& invoice)
             saved = platform::CLng(row.Value(u"NUM"));
             row.Close();
             supplierinvoicesLeaseDue(invoice.lease);
+            // The lease the share left owes its line no more.
+            if (oldLease != invoice.lease)
+                supplierinvoicesLeaseDue(oldLease);
         });
     };
     if (!RunUnderLockRec(lockrec::LeaseSave, save))

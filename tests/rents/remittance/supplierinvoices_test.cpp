@@ -136,6 +136,7 @@ TEST_F(SupplierInvoicesStoreTest, TenantShareFollowsTheInvoice)
     kvb::SaveSupplierInvoice(loaded);
     EXPECT_EQ(callLines(), QString::number(second) + "|RL06|PART FUITE|150|2");
     EXPECT_EQ(totEch(second), "150");
+    EXPECT_EQ(totEch(lease), "0");
 
     // Receipted, the line stays when the share is removed; the invoice keeps its number.
     ASSERT_TRUE(kvb::LoadSupplierInvoice(i.num, loaded));
@@ -146,6 +147,7 @@ TEST_F(SupplierInvoicesStoreTest, TenantShareFollowsTheInvoice)
     kvb::SaveSupplierInvoice(loaded);
     EXPECT_EQ(callLines(), QString::number(second) + "|RL06|PART FUITE|150|2");
     EXPECT_EQ(rows("SELECT NUMAPPELS FROM FACTDIF").value(0), QString::number(kept));
+    EXPECT_EQ(totEch(second), "100"); // what the tenant still owes on the line kept
     EXPECT_FALSE(kvb::DeleteSupplierInvoice(i.num));
     EXPECT_TRUE(rows("SELECT * FROM FACTDIF").isEmpty());
     EXPECT_EQ(callLines(), QString::number(second) + "|RL06|PART FUITE|150|2");
