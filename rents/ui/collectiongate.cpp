@@ -8,6 +8,7 @@
 #include "core/workstation/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/ui/drecul.h"
+#include "rents/ui/drevdet.h"
 
 namespace kvb::rents {
 
@@ -19,9 +20,13 @@ bool CollectionDayClosed(qint32 lastNo, const QString& lastClosedNo, const QDate
         && (switchOverDate.trimmed().isEmpty() || switchOverDate.trimmed() != accountingDate);
 }
 
-void OpenCollection(int kind, const CollectionGateHost& host)
+namespace {
+
+// The gate proper: the right, the daily closing elsewhere, the closed day, the rent program's
+// date, the switch-over and the entry draft; then the dialog with the workstation in entry.
+void collectiongatePass(int right, const QString& entryName, const CollectionGateHost& host, const std::function<void()>& dialog)
 {
-    if (!VerifDroitAcces(accessfn::EncaissementLoyers))
+    if (!VerifDroitAcces(right))
         return;
     if (IsLockRecBusy(lockrec::DateChange)) {
         platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
@@ -43,17 +48,38 @@ void OpenCollection(int kind, const CollectionGateHost& host)
                              platform::ui::vbCritical, QStringLiteral("Impossible"));
         return;
     }
-    if (host.wentToDraft && host.wentToDraft(kind == 2 ? QStringLiteral("RECUS FERMAGES") : QStringLiteral("RECUS LOYERS")))
+    if (host.wentToDraft && host.wentToDraft(entryName))
         return;
     SetUserInEntry();
-    {
-        DRecuL dialog;
-        dialog.Load();
-        if (dialog.init(kind) != 0)
-            dialog.Show(platform::ui::ShowMode::Modal);
-        dialog.Unload();
-    }
+    dialog();
     SetUserOutOfEntry();
+}
+
+} // namespace
+
+void OpenCollection(int kind, const CollectionGateHost& host)
+{
+    collectiongatePass(accessfn::EncaissementLoyers, kind == 2 ? QStringLiteral("RECUS FERMAGES") : QStringLiteral("RECUS LOYERS"), host,
+                       [kind] {
+                           DRecuL dialog;
+                           dialog.Load();
+                           if (dialog.init(kind) != 0)
+                               dialog.Show(platform::ui::ShowMode::Modal);
+                           dialog.Unload();
+                       });
+}
+
+void OpenOwnerRemittance(int kind, const CollectionGateHost& host)
+{
+    collectiongatePass(accessfn::ReversementLoyers, kind == 2 ? QStringLiteral("REVERS. FERM.") : QStringLiteral("REV. LOYER"), host,
+                       [kind] {
+                           DRevDet dialog;
+                           dialog.Load();
+                           dialog.InitUnique(kind);
+                           dialog.Show(platform::ui::ShowMode::Modal);
+                           if (dialog.IsLoaded())
+                               dialog.Unload();
+                       });
 }
 
 } // namespace kvb::rents

@@ -13,7 +13,9 @@
 #include "platform/uiservices/hourglass.h"
 #include "rents/ui/collectiongate.h"
 #include "rents/ui/dindex.h"
+#include "core/ini/rentproglink.h"
 #include "rents/ui/fappel.h"
+#include "rents/ui/ffact.h"
 #include "rents/ui/fbail.h"
 #include "rents/ui/duenoticerun.h"
 #include "rents/ui/dindice.h"
@@ -120,6 +122,22 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     });
     commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services](int) {
         OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement...")});
+    });
+    // The remittance to one owner, through the same gate.
+    commands.Add(menu, int(MenuLoyerItem::Reversement), [services](int) {
+        OpenOwnerRemittance(1, {services.wentToDraft, QStringLiteral("Reversement...")});
+    });
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversement, [services](int) {
+        OpenOwnerRemittance(2, {services.wentToDraft, QStringLiteral("Reversement...")});
+    });
+    // The supplier invoices paid for owners, when the rent program accepts the accounting date.
+    commands.Add(menu, int(MenuLoyerItem::EcheancierDesFactures), [](int) {
+        if (!CheckRentProgDate())
+            return;
+        FFact& window = platform::ui::DefaultForm<FFact>();
+        window.Show(platform::ui::ShowMode::Modeless);
+        window.raise();
+        window.activateWindow();
     });
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });

@@ -18,6 +18,8 @@ enum class MenuLoyerItem {
     ComptesLocataires = 6,
     AvisDEcheance = 8,
     Encaissements = 10,
+    Reversement = 13,
+    EcheancierDesFactures = 18,
     BauxAIndexer = 21,
     IndicesDeRevision = 23,
     AideDeclarationRevenusFonciers = 50,
@@ -26,6 +28,8 @@ enum class MenuLoyerItem {
 
 // The collection entry of the "Fermages" menu (MenuFerm).
 inline constexpr int MenuFermEncaissement = 15;
+// The one-owner remittance of the "Fermages" menu.
+inline constexpr int MenuFermReversement = 18;
 
 // What the entries need of the shell: the rent indices' store, open while rent management is on.
 struct RentMenuServices {
