@@ -11,9 +11,9 @@ namespace kvb {
 
 namespace {
 
-BatchRemittancePosting& batchremittanceInstalled()
+OwnerRemittanceHooks& batchremittanceHooks()
 {
-    static BatchRemittancePosting posting;
+    static OwnerRemittanceHooks posting;
     return posting;
 }
 
@@ -21,20 +21,31 @@ const QString batchremittanceBankTransfer = QStringLiteral("VIR. BQ");
 
 } // namespace
 
-void InstallBatchRemittancePosting(BatchRemittancePosting posting)
+void InstallOwnerRemittanceHooks(OwnerRemittanceHooks posting)
 {
-    batchremittanceInstalled() = std::move(posting);
+    batchremittanceHooks() = std::move(posting);
 }
 
-bool BatchRemittancePostingInstalled()
+bool OwnerRemittancePostingInstalled()
 {
-    return bool(batchremittanceInstalled().post);
+    return bool(batchremittanceHooks().post);
+}
+
+bool OwnerRemittanceWindowInstalled()
+{
+    return bool(batchremittanceHooks().open);
+}
+
+void OpenOwnerRemittance(qint32 owner, qint32 marker)
+{
+    if (batchremittanceHooks().open)
+        batchremittanceHooks().open(owner, marker);
 }
 
 BatchRemittanceOutcome RunBatchRemittance(int kind, const QList<BatchRemittanceRow>& rows, const QString& workFolder,
                                           const BatchRemittanceProgress& progress)
 {
-    const BatchRemittancePosting& posting = batchremittanceInstalled();
+    const OwnerRemittanceHooks& posting = batchremittanceHooks();
     BatchRemittanceOutcome outcome;
     if (!posting.post)
         return outcome;

@@ -19,8 +19,10 @@ struct BatchRemittanceRow {
     bool selected = false;
 };
 
-// What the batch needs of the one-owner remittance, installed at start-up by its window.
-struct BatchRemittancePosting {
+// What the owners list needs of the one-owner remittance window, installed at start-up by it.
+struct OwnerRemittanceHooks {
+    // "Reverser...": the window loaded with the owner and his marker, shown modally.
+    std::function<void(qint32 owner, qint32 marker)> open;
     // The owner loaded in batch mode for the bank-transfer details; lastOne is the run's last
     // bank transfer.
     std::function<void(qint32 owner, qint32 marker, bool lastOne)> prepareTransfer;
@@ -29,8 +31,11 @@ struct BatchRemittancePosting {
     std::function<int(qint32 owner, qint32 marker)> post;
 };
 
-void InstallBatchRemittancePosting(BatchRemittancePosting posting);
-bool BatchRemittancePostingInstalled();
+void InstallOwnerRemittanceHooks(OwnerRemittanceHooks posting);
+bool OwnerRemittancePostingInstalled();
+bool OwnerRemittanceWindowInstalled();
+// "Reverser..." through the installed window; nothing without it.
+void OpenOwnerRemittance(qint32 owner, qint32 marker);
 
 struct BatchRemittanceOutcome {
     int posted = 0;       // lines posted by the run

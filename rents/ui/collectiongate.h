@@ -1,4 +1,4 @@
-// The way into the collection dialog from "Loyers" and "Fermages": the access right, the daily
+// The way into the collection dialog and the owners to remit from "Loyers" and "Fermages": the access right, the daily
 // closing running elsewhere, the closed accounting day, the rent program's date, the unfinished
 // switch-over to the euro and the entry draft, then the workstation marked as in entry while
 // the dialog is open.
@@ -26,5 +26,10 @@ struct CollectionGateHost {
 
 // Kind 1 rents ("RECUS LOYERS"), 2 farm leases ("RECUS FERMAGES").
 void OpenCollection(int kind, const CollectionGateHost& host);
+
+// "Reversements en série..." (kind 1) and "Reversement en série..." (kind 2): the remittance
+// right (rents), the choice of owners, their list, then the same checks and mark while the list
+// is shown.
+void OpenSerialRemittance(int kind, const CollectionGateHost& host);
 
 } // namespace kvb::rents

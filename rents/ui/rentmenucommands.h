@@ -18,14 +18,18 @@ enum class MenuLoyerItem {
     ComptesLocataires = 6,
     AvisDEcheance = 8,
     Encaissements = 10,
+    ReversementsEnSerie = 15,
+    DecomptesDeReversements = 16,
     BauxAIndexer = 21,
     IndicesDeRevision = 23,
     AideDeclarationRevenusFonciers = 50,
     QuittancesCumulatives = 60,
 };
 
-// The collection entry of the "Fermages" menu (MenuFerm).
+// The collection and remittance entries of the "Fermages" menu (MenuFerm).
 inline constexpr int MenuFermEncaissement = 15;
+inline constexpr int MenuFermReversementEnSerie = 20;
+inline constexpr int MenuFermDecomptesDeReversement = 21;
 
 // What the entries need of the shell: the rent indices' store, open while rent management is on.
 struct RentMenuServices {
@@ -45,5 +49,8 @@ bool RentClassesReady();
 // The account window of a class (rents' or farm leases') on its record view, its first account
 // shown; nothing when the class has no window.
 void OpenClassWindow(const QString& classe);
+
+// The remittance statements of a kind (1 rents, 2 farm leases), FRevLettre.
+void OpenRemittanceStatements(int kind);
 
 } // namespace kvb::rents

@@ -17,7 +17,7 @@ protected:
     {
         RentsDbTest::SetUp();
         bank = addAccount("", "51200000", "BANQUE");
-        kvb::BatchRemittancePosting posting;
+        kvb::OwnerRemittanceHooks posting;
         posting.prepareTransfer = [this](qint32 owner, qint32, bool lastOne) { prepared << qMakePair(owner, lastOne); };
         // Three writes an owner, in one transaction: the owner's line, the bank's, the marker.
         posting.post = [this](qint32 owner, qint32) {
@@ -35,11 +35,11 @@ protected:
             platform::db::Workspace::Default().CommitTrans();
             return 2;
         };
-        kvb::InstallBatchRemittancePosting(posting);
+        kvb::InstallOwnerRemittanceHooks(posting);
     }
     void TearDown() override
     {
-        kvb::InstallBatchRemittancePosting({});
+        kvb::InstallOwnerRemittanceHooks({});
         RentsDbTest::TearDown();
     }
 
@@ -113,9 +113,9 @@ TEST_F(BatchRemittanceTest, EveryOwnerFailingPostsNothingAndTwelveAreCutAtTen)
     QList<kvb::BatchRemittanceRow> rows;
     for (int i = 0; i < 12; ++i)
         rows << row(QStringLiteral("0000%1").arg(40 + i).toLatin1().constData(), "X");
-    kvb::BatchRemittancePosting posting;
+    kvb::OwnerRemittanceHooks posting;
     posting.post = [](qint32, qint32) { return 0; };
-    kvb::InstallBatchRemittancePosting(posting);
+    kvb::InstallOwnerRemittanceHooks(posting);
     const kvb::BatchRemittanceOutcome outcome = kvb::RunBatchRemittance(2, rows, path("work"));
     EXPECT_EQ(outcome.posted, 0);
     EXPECT_FALSE(outcome.centralised) << "nothing posted, nothing centralised";
