@@ -284,7 +284,7 @@ bool DRev::letterOf(int row, RtfOutputDoc& doc)
     request.remitted = owner.toRemit;
     if (!LettreReversement(request))
         return false;
-    AppendRtfLetter(doc, request.outputPath, ++doc.letters);
+    AppendRtfLetter(doc, request.outputPath, doc.letters + 1);
     return true;
 }
 

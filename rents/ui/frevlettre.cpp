@@ -189,7 +189,7 @@ void FRevLettre::print(bool all)
         request.remittance = true;
         request.outputPath = work;
         if (LettreReversement(request))
-            AppendRtfLetter(doc, work, ++doc.letters);
+            AppendRtfLetter(doc, work, doc.letters + 1);
     }
     if (progress)
         progress->Unload();

@@ -3,27 +3,24 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "platform/os/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/letters/remittanceletter.h"
 #include "rents/letters/rentlettertext.h"
-#include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
-#include "tests/rents/rentsdbfixture.h"
+#include "tests/rents/remittancefixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 
-class RemittanceLetterTest : public kvbtest::RentsDbTest {
+class RemittanceLetterTest : public kvbtest::RemittanceTest {
 protected:
     void SetUp() override
     {
-        RentsDbTest::SetUp();
+        RemittanceTest::SetUp();
         kvb::LoadParamLoyers();
         owner = addAccount("4112", "000007", "MARTIN PAUL");
         db.Execute("UPDATE CPT SET REF='R12', PROP_MODE=2 WHERE NUM=?", {owner});
@@ -33,33 +30,13 @@ protected:
         lotLow = addLot(3, "A1", 0, platform::Variant::Null());
         db.Execute("UPDATE LOT SET GARDECH=1, GARDEDB=1, ENTREE='A', PORTE='3' WHERE NUM=?", {lotLow});
         db.Execute("UPDATE LOT SET GARDECH=0, GARDEDB=1 WHERE NUM=?", {lotHigh});
-        write("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard ETUDE\\par }");
-        write("Modèles loyers\\Reversement - Lettre.rtf",
-              "{\\rtf1\\ansi {\\fonttbl}\\pard [REV-DT]\\par [RELEVE]\\par [DETAIL-RELEVE]\\par [REV-DECHARGE]\\par }");
-        write("Modèles loyers\\Reversement - Relevé.rtf", "{\\rtf1\\ansi\\pard \\trowd S:[REV-LIB]\\cell [REV-DEP]\\cell [REV-REC]\\cell \\row \\pard\\par }");
-        write("Modèles loyers\\Reversement - Détail.rtf",
-              "{\\rtf1\\ansi\\pard <D:[DET-BAIL]>\\par \\trowd [DET-LIB]\\cell [DET-DEP]\\cell [DET-REC]\\cell [DET-GAR]\\cell \\row \\pard [DET-SLDLIB] [DET-SLDREC]\\par }");
-        write("Modèles loyers\\Reversement - DétailG.rtf",
-              "{\\rtf1\\ansi\\pard <G:[DET-BAIL]>\\par \\trowd [DET-LIB]\\cell [DET-GAR]\\cell \\row \\pard\\par }");
-        write("Modèles loyers\\Reversement - Décharge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard DECHARGE\\par }");
-    }
-
-    static void write(const QString& relative, const QByteArray& content)
-    {
-        const QString file = platform::MapPath(kvb::RentLettersFolder() + relative);
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
+        writeRemittanceTemplates();
     }
 
     qint32 line(qint32 account, qint32 lot, const QString& code, double mt, const QDate& date, const QString& label = "LIGNE",
-                const QString& piece = "", const QString& journal = "41")
+                const QString& piece = "")
     {
-        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, PIECE, NUMJRL, DEV) "
-                   "VALUES (1, ?, 0, ?, ?, ?, ?, ?, ?, ?, 0)",
-                   {date, account, mt, lot, code, label, piece, journal});
-        return lastNum("ECR");
+        return entryLine(account, lot, code, mt, date, label, piece);
     }
 
     bool letter(const QString& date, qint32 first, qint32 last, bool remittance, double remitted, const QString& mode = QString(),

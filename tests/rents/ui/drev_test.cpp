@@ -1,0 +1,159 @@
+// The owners to remit and the remittance statements offscreen: "Reversements en série..." lists
+// the owners, "Tout sélectionner" then "Reverser la sélection..." posts them; an empty list says
+// so; "Décomptes de reversements..." writes the letters of the newest date, one per owner.
+#include "accounts/records/classtable.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/programfolders.h"
+#include "platform/ui/forms.h"
+#include "print/letters/rtfmerge.h"
+#include "rents/remittance/batchremittance.h"
+#include "rents/ui/drev.h"
+#include "rents/ui/frevlettre.h"
+#include "rents/ui/rentmenucommands.h"
+#include "tests/rents/remittancefixture.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DRevWindowsTest : public kvbtest::RemittanceTest {
+protected:
+    void SetUp() override
+    {
+        RemittanceTest::SetUp();
+        kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}, {"41130000", "FERMIERS", 1},
+                            {"41140000", "BAILLEURS", 2}});
+        kvb::rents::RegisterMenuCommands(commands, {.wentToDraft = [this](const QString& name) {
+                                                        drafts << name;
+                                                        return false;
+                                                    }});
+        savedUser = kvb::CurrentUser();
+        kvb::SetAdministratorWithoutLogin();
+        platform::SetDesktopOpener("/bin/true");
+        QDir().mkpath(platform::ProgramFolders::work()); // made at start-up in the program
+    }
+    void TearDown() override
+    {
+        platform::SetDesktopOpener(QString());
+        kvb::InstallOwnerRemittanceHooks({});
+        if (kvb::FRevLettre* window = platform::ui::FindForm<kvb::FRevLettre>())
+            window->Unload();
+        kvb::CurrentUser() = savedUser;
+        kvb::SetClassesAux({});
+        RemittanceTest::TearDown();
+    }
+
+    qint32 ownerToRemit(const char* ncpt, const char* lib, double credit)
+    {
+        const qint32 num = addAccount("4112", ncpt, lib);
+        db.Execute("UPDATE CPT SET CREDIT=?, DEBIT=0, NUMECRVERSE=0, PROP_PER=0, PROP_MODE=1 WHERE NUM=?", {credit, num});
+        entryLine(num, 0, "L01", credit, QDate(2026, 6, 1));
+        return num;
+    }
+
+    int remittances(qint32 owner)
+    {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM ECR WHERE NUMCPT=? AND CODELF='REV'", 0, {owner});
+        const int n = int(rs.Value(0).number());
+        rs.Close();
+        return n;
+    }
+
+    kvb::MenuCommands commands;
+    QStringList drafts;
+    kvb::CurrentUserRecord savedUser;
+};
+
+TEST_F(DRevWindowsTest, SerialRemittanceListsSelectsAndPosts)
+{
+    const qint32 first = ownerToRemit("000061", "ALPHA", 700);
+    const qint32 second = ownerToRemit("000062", "BETA", 300);
+    QList<qint32> posted;
+    kvb::OwnerRemittanceHooks hooks;
+    hooks.post = [&](qint32 owner, qint32) {
+        entryLine(owner, 0, "REV", -100, QDate(2026, 6, 15), "REVERSEMENT", "L", "41", 40);
+        posted << owner;
+        return 1;
+    };
+    kvb::InstallOwnerRemittanceHooks(hooks);
+    kvbtest::WhenShownModal<kvb::DRevQ>([](kvb::DRevQ& question) {
+        EXPECT_EQ(question.Command1[1].text(), "Seulement ceux dont la périodicité correspond à 06/2026");
+        question.Command1_Click(0);
+    });
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DRev>([&](kvb::DRev& list) {
+        shown = true;
+        EXPECT_EQ(list.Caption(), "Reversements aux propriétaires");
+        ASSERT_EQ(list.MSFlexGrid2->rowCount(), 2);
+        EXPECT_EQ(list.MSFlexGrid2->item(0, 1)->text(), "000061 ALPHA");
+        EXPECT_EQ(list.MSFlexGrid2->item(0, 7)->text(), "700,00");
+        EXPECT_EQ(list.MSFlexGrid2->item(1, 12)->text(), "CHEQUE");
+        EXPECT_FALSE(list.Command1[3].isEnabled()) << "nothing selected yet";
+        list.Command1_Click(2);
+        EXPECT_EQ(list.SelectionCount(), 2);
+        EXPECT_EQ(list.MSFlexGrid2->item(1, 10)->text(), "Oui");
+        list.ToggleRow(1);
+        EXPECT_EQ(list.SelectionCount(), 1);
+        list.ToggleRow(1);
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Attention, le programme va comptabiliser automatiquement tous les reversements sélectionnés.");
+        list.Command1_Click(3);
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::ReversementsEnSerie));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(posted, QList<qint32>({first, second}));
+    EXPECT_EQ(remittances(first), 1);
+    EXPECT_EQ(remittances(second), 1);
+    EXPECT_EQ(drafts, QStringList({"REV. SERIE. LOYER"}));
+    EXPECT_EQ(platform::ui::FindForm<kvb::DRev>(), nullptr) << "the list closes after the run";
+}
+
+TEST_F(DRevWindowsTest, NobodyToRemitSaysSo)
+{
+    kvbtest::WhenShownModal<kvb::DRevQ>([](kvb::DRevQ& question) { question.Command1_Click(1); });
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a pas de reversement à effectuer !");
+    commands.Run("MenuFerm", kvb::rents::MenuFermReversementEnSerie);
+    EXPECT_TRUE(drafts.isEmpty());
+}
+
+TEST_F(DRevWindowsTest, StatementsOfTheNewestDateOneLetterPerOwner)
+{
+    writeRemittanceTemplates();
+    const qint32 owner = addAccount("4112", "000071", "GAMMA");
+    const qint32 other = addAccount("4112", "000072", "DELTA");
+    entryLine(owner, 0, "L01", 900, QDate(2026, 5, 2));
+    entryLine(owner, 0, "REV", -400, QDate(2026, 5, 31), "VERSEMENT", "L", "41", 30);
+    entryLine(owner, 0, "REV", -500, QDate(2026, 5, 31), "VERSEMENT", "L", "41", 31);
+    entryLine(other, 0, "L01", 100, QDate(2026, 4, 2));
+    entryLine(other, 0, "REV", -100, QDate(2026, 4, 30), "VERSEMENT", "V", "41", 20);
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::DecomptesDeReversements));
+    kvb::FRevLettre* window = platform::ui::FindForm<kvb::FRevLettre>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Décomptes de reversement");
+    ASSERT_EQ(window->Combo1->count(), 2);
+    EXPECT_EQ(window->Combo1->itemText(0), "31/05/2026");
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 2) << "one row per remittance entry";
+    EXPECT_EQ(window->SSDBGrid1->item(0, 0)->text(), "000071");
+    EXPECT_EQ(window->SSDBGrid1->item(1, 4)->text(), "31");
+    window->Command1_Click(0);
+    EXPECT_EQ(window->LettersMade(), 1) << "the second remittance of the same date adds no letter";
+    const QString document = kvb::ReadRtfTemplate(QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf"));
+    EXPECT_EQ(document.count("<000071 GAMMA>"), 1) << document.toStdString();
+    EXPECT_TRUE(document.contains("DECHARGE")) << "paid by letter-cheque";
+    window->SSDBGrid1->clearSelection();
+    EXPECT_FALSE(window->Command1[1].isEnabled());
+    window->Combo1->setCurrentIndex(1);
+    window->PontrelList();
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
+    window->Command1_Click(1);
+    EXPECT_EQ(window->LettersMade(), 1);
+    window->Command1_Click(2);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FRevLettre>(), nullptr);
+}
+
+} // namespace
