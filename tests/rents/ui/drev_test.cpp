@@ -13,6 +13,7 @@
 #include "rents/ui/frevlettre.h"
 #include "rents/ui/rentmenucommands.h"
 #include "tests/rents/remittancefixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -154,6 +155,29 @@ TEST_F(DRevWindowsTest, StatementsOfTheNewestDateOneLetterPerOwner)
     EXPECT_EQ(window->LettersMade(), 1);
     window->Command1_Click(2);
     EXPECT_EQ(platform::ui::FindForm<kvb::FRevLettre>(), nullptr);
+}
+
+TEST_F(DRevWindowsTest, CumulativeStatementsOverAPeriod)
+{
+    writeRemittanceTemplates();
+    const qint32 owner = addAccount("4112", "000081", "EPSILON");
+    entryLine(owner, 0, "L01", 250, QDate(2025, 12, 1), "ANCIEN");
+    entryLine(owner, 0, "L01", 900, QDate(2026, 2, 1), "FEVRIER");
+    const qint32 idle = addAccount("4112", "000082", "ZETA");
+    entryLine(idle, 0, "L01", 10, QDate(2025, 1, 1));
+    kvbtest::QuestionScript questions;
+    questions.Answer(5, 1, {{"Text1(12)", "01/01/2026"}, {"Text1(10)", "30/06/2026"}});
+    commands.Run("MenuLoyer", 51);
+    const QString document = kvb::ReadRtfTemplate(QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf"));
+    EXPECT_EQ(document.count("<000081 EPSILON> 01/01/2026 au 30/06/2026"), 1) << document.toStdString();
+    EXPECT_TRUE(document.contains("FEVRIER"));
+    EXPECT_TRUE(document.contains("Op\\'e9rations ant\\'e9rieures")) << "the earlier line as the previous balance";
+    EXPECT_TRUE(document.contains("<000082 ZETA>")) << "a previous balance alone makes a statement";
+
+    questions.Answer(5, 2, {});
+    QFile::remove(QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf"));
+    commands.Run("MenuLoyer", 51);
+    EXPECT_TRUE(kvb::ReadRtfTemplate(QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf")).isEmpty()) << "cancelled: no letter";
 }
 
 } // namespace
