@@ -113,6 +113,43 @@ TEST_F(DRevWindowsTest, SerialRemittanceListsSelectsAndPosts)
     EXPECT_EQ(platform::ui::FindForm<kvb::DRev>(), nullptr) << "the list closes after the run";
 }
 
+TEST_F(DRevWindowsTest, AnOwnerPaidToAMissingAccountIsNotSelectedAndNextSkipsNothing)
+{
+    const qint32 first = ownerToRemit("000091", "ALPHA", 100);
+    const qint32 missing = ownerToRemit("000092", "BETA", 200);
+    const qint32 third = ownerToRemit("000093", "GAMMA", 300);
+    db.Execute("UPDATE CPT SET PROP_MODE=3, PROP_NUMCPTREV=9999 WHERE NUM=?", {missing});
+    kvb::DRev list;
+    list.Load();
+    ASSERT_EQ(list.init(1, true), 3);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le mode de reversement est 'Virement client', mais le compte client n'est pas indiqué\r"
+                                             "dans le volet 'Gérance' de ce propriétaire !");
+    list.ToggleRow(1);
+    EXPECT_EQ(list.SelectionCount(), 0);
+    EXPECT_EQ(dialogs.Asked().back().title, "Reversement en série impossible");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "dans le volet 'Gérance' du propriétaire 4112-000092 BETA !");
+    list.ToutSelectionner();
+    EXPECT_EQ(list.SelectionCount(), 2);
+    EXPECT_EQ(list.MSFlexGrid2->item(1, 10)->text(), "");
+
+    list.MSFlexGrid2->selectRow(0);
+    qint32 owner = 0;
+    qint32 marker = -1;
+    ASSERT_TRUE(list.doNext(owner, marker));
+    EXPECT_EQ(owner, missing);
+    EXPECT_EQ(marker, 0);
+    ASSERT_TRUE(list.doNext(owner, marker));
+    EXPECT_EQ(owner, third);
+    EXPECT_FALSE(list.doNext(owner, marker)) << "the last row";
+    ASSERT_TRUE(list.doPrevious(owner, marker));
+    EXPECT_EQ(owner, missing);
+    ASSERT_TRUE(list.doPrevious(owner, marker));
+    EXPECT_EQ(owner, first);
+    EXPECT_FALSE(list.doPrevious(owner, marker));
+    list.Unload();
+}
+
 TEST_F(DRevWindowsTest, NobodyToRemitSaysSo)
 {
     kvbtest::WhenShownModal<kvb::DRevQ>([](kvb::DRevQ& question) { question.Command1_Click(1); });
