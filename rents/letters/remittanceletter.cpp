@@ -43,7 +43,7 @@ double remittanceletterRound(double amount)
     return RoundMtFormat(amount, 0);
 }
 
-// "Entrée A / Batiment B / Niveau 2 / Porte 3": the lot's place in its building, each part only
+// "Entrée A / Batiment B / Niveau 2 / Porte 3": the lot's place in its building, each detail only
 // when filled.
 QString remittanceletterPlace(const Recordset& lot)
 {
@@ -59,12 +59,12 @@ QString remittanceletterPlace(const Recordset& lot)
         const char* field;
         const char* word;
         bool slashAfter;
-    } parts[] = {{"BATIMENT", " Batiment ", true}, {"NIVEAU", " Niveau ", true}, {"PORTE", " Porte ", false}};
-    for (const auto& part : parts) {
-        const QString value = RentLetterTrimmed(lot, part.field);
+    } details[] = {{"BATIMENT", " Batiment ", true}, {"NIVEAU", " Niveau ", true}, {"PORTE", " Porte ", false}};
+    for (const auto& detail : details) {
+        const QString value = RentLetterTrimmed(lot, detail.field);
         if (!value.isEmpty())
-            text = (text + QString::fromUtf8(part.word) + value).trimmed();
-        if (part.slashAfter)
+            text = (text + QString::fromUtf8(detail.word) + value).trimmed();
+        if (detail.slashAfter)
             slash();
     }
     if (text.endsWith(u'/'))
@@ -73,7 +73,7 @@ QString remittanceletterPlace(const Recordset& lot)
 }
 
 // A rent lot's label: its number, the building's address, the lot's place, postcode and town,
-// each part once between single " - ".
+// each once between single " - ".
 void remittanceletterLotGroup(RevLotGroup& group)
 {
     Recordset lot = remittanceletterRows(QStringLiteral("SELECT * FROM LOT WHERE NUM=?"), {group.key});
@@ -81,15 +81,15 @@ void remittanceletterLotGroup(RevLotGroup& group)
         Recordset building =
             remittanceletterRows(QStringLiteral("SELECT * FROM IMMEUBLE WHERE NUM=?"), {qint32(RowNumber(lot, "NUMIMM"))});
         if (!building.Eof()) {
-            QStringList parts;
-            for (const QString& part : {RentLetterTrimmed(lot, "NOLOT"),
+            QStringList texts;
+            for (const QString& text : {RentLetterTrimmed(lot, "NOLOT"),
                                         (RowText(building, "NO").trimmed() + u' ' + RowText(building, "ADR").trimmed()).trimmed(),
                                         remittanceletterPlace(lot),
                                         (RowText(building, "CP").trimmed() + u' ' + RowText(building, "LOC").trimmed()).trimmed()}) {
-                if (!part.isEmpty())
-                    parts << part;
+                if (!text.isEmpty())
+                    texts << text;
             }
-            group.label = parts.join(QStringLiteral(" - "));
+            group.label = texts.join(QStringLiteral(" - "));
             group.building = qint32(RowNumber(building, "NUM"));
         }
         building.Close();

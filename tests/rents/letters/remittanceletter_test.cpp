@@ -98,7 +98,7 @@ TEST_F(RemittanceLetterTest, RemittanceBalancesTable)
     } cases[] = {
         {"kept charges left", 0, 1000, 150, 1000, "Nouveau solde cr\\'e9diteur conserv\\'e9 \\'e0 l'Etude (charges locatives)", "<none>"},
         {"account emptied", 500, 1000, 0, 1500, "Compte sold\\'e9", "Solde ant\\'e9rieur cr\\'e9diteur"},
-        {"part kept", 0, 1000, 150, 900, "Nouveau solde cr\\'e9diteur conserv\\'e9 \\'e0 l'Etude (charges locatives 150,00)", "<none>"},
+        {"some kept", 0, 1000, 150, 900, "Nouveau solde cr\\'e9diteur conserv\\'e9 \\'e0 l'Etude (charges locatives 150,00)", "<none>"},
         {"debtor", -100, 50, 0, 10, "Nouveau solde d\\'e9biteur", "Solde ant\\'e9rieur d\\'e9biteur"},
     };
     for (const auto& c : cases) {
