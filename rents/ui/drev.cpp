@@ -118,7 +118,12 @@ DRev::DRev() : Window(QStringLiteral("DRev")), MSFlexGrid2(new QTableWidget(this
 
 void DRev::OnLoad()
 {
-    HookWheel(*this, MSFlexGrid2);
+    HookWheel(*this, nullptr);
+}
+
+void DRev::doMouseWheel(qint32 wParam)
+{
+    ScrollGridRows(*MSFlexGrid2, wParam, 3);
 }
 
 void DRev::Unloaded()

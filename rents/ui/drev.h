@@ -46,6 +46,8 @@ public:
     void ToggleRow(int row);
     void ToutSelectionner();
     void Imprime();
+    // The wheel: 3 rows a notch, while the rows do not all fit.
+    void doMouseWheel(qint32 wParam) override;
 
     // The remittance window's "Suivant" and "Précédent": the next (previous) row whose owner the
     // user agreed to remit, made current; False at the end of the list.
