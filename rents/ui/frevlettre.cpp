@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@ FRevLettre::FRevLettre() : Window(QStringLiteral("FRevLettre")), Combo1(new QCom
     SSDBGrid1->setSelectionMode(QAbstractItemView::MultiSelection);
     SSDBGrid1->verticalHeader()->hide();
     connect(SSDBGrid1, &QTableWidget::itemSelectionChanged, this, [this] { MaintainCommand(); });
+    SSDBGrid1->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, [this](int) {
         platform::ui::SetHourglass(true);
         PontrelList();
@@ -71,6 +73,20 @@ void FRevLettre::OnLoad()
 {
     SetCaption(frevlettreCaption);
     HookWheel(*this, SSDBGrid1);
+}
+
+// Enter selects or unselects the current row, as the space bar does.
+bool FRevLettre::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SSDBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = SSDBGrid1->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            SSDBGrid1->selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void FRevLettre::Unloaded()

@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Unloaded() override;
 
 private:

@@ -17,6 +17,8 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,6 +187,12 @@ TEST_F(DRevWindowsTest, StatementsOfTheNewestDateOneLetterPerOwner)
     EXPECT_TRUE(document.contains("DECHARGE")) << "paid by letter-cheque";
     window->SSDBGrid1->clearSelection();
     EXPECT_FALSE(window->Command1[1].isEnabled());
+    window->SSDBGrid1->setCurrentCell(1, 1, QItemSelectionModel::NoUpdate);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->SSDBGrid1, &enter);
+    EXPECT_TRUE(window->Command1[1].isEnabled()) << "Enter selects the row";
+    QCoreApplication::sendEvent(window->SSDBGrid1, &enter);
+    EXPECT_FALSE(window->Command1[1].isEnabled()) << "and unselects it";
     window->Combo1->setCurrentIndex(1);
     window->PontrelList();
     ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
