@@ -8,6 +8,7 @@
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
 #include "print/letters/rtfmerge.h"
+#include "rents/letters/ownerstatementletters.h"
 #include "rents/remittance/batchremittance.h"
 #include "rents/ui/drev.h"
 #include "rents/ui/frevlettre.h"
@@ -150,6 +151,62 @@ TEST_F(DRevWindowsTest, AnOwnerPaidToAMissingAccountIsNotSelectedAndNextSkipsNot
     EXPECT_EQ(owner, first);
     EXPECT_FALSE(list.doPrevious(owner, marker));
     list.Unload();
+}
+
+TEST_F(DRevWindowsTest, StatementsOfTheSelectionAndOfTheCurrentOwner)
+{
+    writeRemittanceTemplates();
+    ownerToRemit("000095", "ALPHA", 100);
+    ownerToRemit("000096", "BETA", 200);
+    const QString document = QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf");
+    kvb::DRev list;
+    list.Load();
+    ASSERT_EQ(list.init(1, true), 2);
+    list.ToggleRow(1);
+    list.Command1_Click(4);
+    EXPECT_TRUE(list.bShowAfterHide) << "the menu shows the list again";
+    EXPECT_TRUE(list.LettersShown());
+    QString text = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(text.contains("<000096 BETA>"));
+    EXPECT_FALSE(text.contains("ALPHA"));
+    EXPECT_TRUE(text.contains("DECHARGE")) << "paid by cheque";
+
+    list.MSFlexGrid2->selectRow(0);
+    list.Command1_Click(1);
+    text = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(text.contains("<000095 ALPHA>"));
+    EXPECT_FALSE(text.contains("BETA"));
+    list.Unload();
+
+    // Without its template no letter is made, and no document shown.
+    QFile::remove(platform::MapPath(kvb::RentLettersFolder() + "Modèles loyers\\Reversement - Lettre.rtf"));
+    kvb::DRev again;
+    again.Load();
+    ASSERT_EQ(again.init(1, true), 2);
+    again.ToggleRow(0);
+    again.Command1_Click(4);
+    EXPECT_TRUE(again.bShowAfterHide);
+    EXPECT_FALSE(again.LettersShown());
+    again.Unload();
+}
+
+TEST_F(DRevWindowsTest, TheOwnerAccountWindowsStatements)
+{
+    writeRemittanceTemplates();
+    const qint32 owner = addAccount("4112", "000097", "OMEGA");
+    entryLine(owner, 0, "L01", 900, QDate(2026, 5, 2), "MAI");
+    entryLine(owner, 0, "REV", -900, QDate(2026, 5, 31), "VERSEMENT", "V", "41", 30);
+    entryLine(owner, 0, "L01", 50, QDate(2026, 6, 2), "JUIN");
+    const QString document = QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf");
+    ASSERT_TRUE(kvb::PrintOwnerRemittanceStatement(owner, QDate(2026, 5, 31)));
+    QString text = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(text.contains("MAI"));
+    EXPECT_FALSE(text.contains("JUIN")) << "after the remittance";
+    ASSERT_TRUE(kvb::PrintOwnerCumulativeStatement(owner, "30/06/2026\t01/06/2026", 0, 99999999));
+    text = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(text.contains("JUIN"));
+    EXPECT_TRUE(text.contains("01/06/2026 au 30/06/2026"));
+    EXPECT_FALSE(kvb::PrintOwnerRemittanceStatement(owner, QDate(2026, 6, 2))) << "no remittance that day";
 }
 
 TEST_F(DRevWindowsTest, NobodyToRemitSaysSo)
