@@ -2,7 +2,6 @@
 // debit, credit and kept-back amounts, the group's totals and balance.
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
@@ -71,13 +70,9 @@ QString RemittanceDetailPages(QList<RevLotGroup>& groups, const RemittanceLetter
     const QString plain = RemittanceTemplate(scope.rentFolder, QStringLiteral("Reversement - Détail.rtf"));
     const QString withKept = RemittanceTemplate(scope.rentFolder, QStringLiteral("Reversement - DétailG.rtf"));
     const bool skipRemittanceLines = scope.remittance && scope.callerRemitted == 0;
-    ProgressWindow* progress = InstalledProgressWindow();
     QString pages;
     bool keptSeen = false;
-    for (qsizetype k = 0; k < groups.size(); ++k) {
-        const RevLotGroup& group = groups.at(k);
-        if (progress)
-            progress->SetText(QStringLiteral("Lot %1/%2...").arg(k + 1).arg(groups.size()));
+    for (const RevLotGroup& group : groups) {
         const bool misc = group.key < 1;
         const bool withPrevious = misc && !scope.remittance && std::abs(scope.previousBalance) >= 0.01;
         RtfRowTable table;

@@ -2,7 +2,6 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -425,11 +424,7 @@ bool LettreReversement(RemittanceLetterRequest& request)
         SetFusionVar(QStringLiteral("REV-MT"), RemittanceAmountText(request.remitted != 0 ? request.remitted : remittanceletterRound(remittedFromLines)));
     }
 
-    if (ProgressWindow* progress = InstalledProgressWindow())
-        progress->Show(FusionVar(QStringLiteral("PROP-CPT")).value_or(QString()));
     SetFusionVar(QStringLiteral("DETAIL-RELEVE"), RemittanceDetailPages(groups, scope));
-    if (ProgressWindow* progress = InstalledProgressWindow())
-        progress->SetText(QStringLiteral("Préparation du document..."));
     QString prolog;
     QString body;
     if (scope.remittance && modeText == QStringLiteral("chèque")
@@ -439,8 +434,6 @@ bool LettreReversement(RemittanceLetterRequest& request)
     const QString mainTemplate = RemittanceTemplate(rentFolder, QStringLiteral("Reversement - Lettre.rtf"));
     const bool written = !mainTemplate.isEmpty()
                          && MergeRtfLetterhead(FindFileNoCase(rentFolder, RentLetterheadName()), mainTemplate, request.outputPath, false);
-    if (ProgressWindow* progress = InstalledProgressWindow())
-        progress->Unload();
     return written;
 }
 

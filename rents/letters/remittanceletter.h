@@ -32,7 +32,8 @@ struct RemittanceLetterRequest {
 };
 
 // True when the letter was written to the work file; false when the owner has no line in the
-// range or period, or the letter could not be written.
+// range or period, or the letter could not be written. The progress window stays the caller's,
+// who shows it over a whole run of letters.
 bool LettreReversement(RemittanceLetterRequest& request);
 
 // The letter of an owner's amount: the amount, a blank and the book currency, and when parameter
