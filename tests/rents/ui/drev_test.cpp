@@ -125,6 +125,11 @@ TEST_F(DRevWindowsTest, AnOwnerPaidToAMissingAccountIsNotSelectedAndNextSkipsNot
     kvb::DRev list;
     list.Load();
     ASSERT_EQ(list.init(1, true), 3);
+    EXPECT_TRUE(list.Command1[3].isHidden()) << "no letter-cheque printer on the rent bank journal";
+    kvb::WritePref(kvb::Pref(84), "12");
+    db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, JL, NOMIMP) VALUES ('', '51200000', 'BANQUE', '12', 'Laser')");
+    ASSERT_EQ(list.init(1, true), 3);
+    EXPECT_FALSE(list.Command1[3].isHidden());
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le mode de reversement est 'Virement client', mais le compte client n'est pas indiqué\r"
                                              "dans le volet 'Gérance' de ce propriétaire !");
