@@ -3,13 +3,18 @@
 // first), otherwise the account card. The task list's print is not in the program: the button is
 // disabled on that tab. The account's address and subject go with the print for its e-mail output.
 #include "accounts/landincome/landincomeservices.h"
+#include "accounts/ownerletters/ownerstatementservices.h"
+#include "accounts/records/rowvalues.h"
 #include "accounts/records/taxeareporter.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/statementlayout.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "platform/db/daoconstants.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "print/job/cptstatementhook.h"
@@ -19,6 +24,7 @@
 #include "print/output/printoutputrequests.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace kvb {
 
@@ -56,6 +62,32 @@ public:
     FcptcardprintMailFields(const FcptcardprintMailFields&) = delete;
     FcptcardprintMailFields& operator=(const FcptcardprintMailFields&) = delete;
 };
+
+// The owner's remittance dates, newest first, at most 100.
+QList<QDate> fcptcardprintRemittanceDates(qint32 account)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT TOP 100 DATE FROM ECR WHERE CODELF='REV' AND NUMCPT=? GROUP BY DATE ORDER BY DATE DESC"),
+        platform::db::dbOpenForwardOnly, {account});
+    QList<QDate> dates;
+    for (; !rs.Eof(); rs.MoveNext())
+        dates << ValueDate(rs.Value(0));
+    rs.Close();
+    return dates;
+}
+
+// The smallest to the largest of the selected entries ("/n/n/"); 0 to 99999999 without them.
+QPair<qint32, qint32> fcptcardprintEntryRange(const QString& selected)
+{
+    qint32 first = 0;
+    qint32 last = 0;
+    for (const QString& key : selected.split(u'/', Qt::SkipEmptyParts)) {
+        const qint32 num = key.toInt();
+        first = first == 0 ? num : std::min(first, num);
+        last = std::max(last, num);
+    }
+    return last == 0 ? QPair<qint32, qint32>{0, 99999999} : QPair<qint32, qint32>{first, last};
+}
 
 } // namespace
 
@@ -117,9 +149,9 @@ void FCpt::printStatement(bool statementMode, bool withArchive, double feeGroupi
                                    withArchive, statementMode, feeGrouping, false);
 }
 
-// Owners and tenants choose their print. Only the statement is in the program: the management
-// statement, the remittance statement and the unpaid-rent summary are shown disabled; the
-// land-income aid prints when the rent management installed it.
+// Owners and tenants choose their print. The unpaid-rent summary is shown disabled; the
+// management statement, the remittance statement and the land-income aid print when the rent
+// management installed them.
 void FCpt::printOwnerTenant()
 {
     const QString classe = Classe.trimmed().left(4);
@@ -129,6 +161,8 @@ void FCpt::printOwnerTenant()
         printStatement(false, false, 0);
         return;
     }
+    const qint32 account = qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))));
+    QList<QDate> remittanceDates;
     QuestionDialog& dialog = LoadDQuestDiv();
     dialog.init(24, false);
     dialog.SetCaption(tenant ? QStringLiteral("Impression compte Locataire") : QStringLiteral("Impression compte propriétaire"));
@@ -143,6 +177,15 @@ void FCpt::printOwnerTenant()
         for (const QString& control : ownerOnly)
             dialog.SetEnabled(control, false);
         dialog.SetEnabled(QStringLiteral("Option1(26)"), bool(LandIncomeServices().PrintAideDeclRF));
+        dialog.SetEnabled(ownerOnly[0], bool(OwnerStatementServices().cumulative));
+        remittanceDates = fcptcardprintRemittanceDates(account);
+        for (const QDate& date : remittanceDates)
+            dialog.AddItem(ownerOnly[2], date.toString(QStringLiteral("dd/MM/yyyy")));
+        const bool remittances = !remittanceDates.isEmpty() && OwnerStatementServices().remittance;
+        dialog.SetEnabled(ownerOnly[1], remittances);
+        dialog.SetEnabled(ownerOnly[2], remittances);
+        if (remittances)
+            dialog.SetListIndex(ownerOnly[2], 0);
     }
     dialog.SetEnabled(QStringLiteral("Option1(36)"), false);
     dialog.SetValue(QStringLiteral("Option1(24)"), true);
@@ -150,11 +193,28 @@ void FCpt::printOwnerTenant()
     const bool confirmed = dialog.retVal != 0;
     const bool statement = dialog.Value(QStringLiteral("Option1(24)"));
     const bool landIncome = owner && dialog.Value(QStringLiteral("Option1(26)"));
+    const bool cumulative = owner && dialog.Value(ownerOnly[0]) && OwnerStatementServices().cumulative;
+    const int dateIndex = dialog.ListIndex(ownerOnly[2]);
+    const bool remittance = owner && dialog.Value(ownerOnly[1]) && OwnerStatementServices().remittance && dateIndex >= 0
+                            && dateIndex < remittanceDates.size();
     UnloadDQuestDiv();
+    if (confirmed && (cumulative || remittance)) {
+        bool shown = false;
+        if (cumulative) {
+            const auto [first, last] = fcptcardprintEntryRange(Historique->SelectedEntries());
+            const QString period = sDateFIN.trimmed().isEmpty() ? ReadPref(Pref::DateComptable) : sDateFIN + u'\t' + sDateDEB;
+            shown = OwnerStatementServices().cumulative(account, period, first, last);
+        } else {
+            shown = OwnerStatementServices().remittance(account, remittanceDates.at(dateIndex));
+        }
+        if (shown)
+            setFocus();
+        return;
+    }
     if (confirmed && landIncome && LandIncomeServices().PrintAideDeclRF) {
         // The farm tenants' class is printed as the farm owners' one.
         const bool farm = classe == QLatin1String("4114") || classe == QLatin1String("4113");
-        LandIncomeServices().PrintAideDeclRF(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), farm);
+        LandIncomeServices().PrintAideDeclRF(account, farm);
         return;
     }
     if (!confirmed || !statement)

@@ -77,6 +77,13 @@ bool IsMtAGarder(const QString& code, qint32 lotNum)
     return keepbackKept(code, keepbackCode(code) == u"RSV" ? KeepFlags{} : keepbackLot(lotNum));
 }
 
+bool IsMtAGarderRow(const platform::Variant& code, const platform::Variant& lotNum, const platform::Variant& gardech,
+                    const platform::Variant& gardedb)
+{
+    const KeepFlags lot{!lotNum.isNull(), keepbackFlag(gardech) == 0, keepbackFlag(gardedb) == 0};
+    return keepbackKept(code.isNull() ? QString() : platform::CStr(code), lot);
+}
+
 double SumMtAGarder(qint32 ownerNum, qint32 entryNum)
 {
     // One read of the account's lines joined to their lot's keep-back flags.
@@ -86,10 +93,7 @@ double SumMtAGarder(qint32 ownerNum, qint32 entryNum)
         platform::db::dbOpenForwardOnly, {ownerNum, entryNum});
     double total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const platform::Variant code = rs.Value(u"CODELF");
-        const KeepFlags lot{!rs.Value(u"LOTNUM").isNull(), keepbackFlag(rs.Value(u"GARDECH")) == 0,
-                            keepbackFlag(rs.Value(u"GARDEDB")) == 0};
-        if (!keepbackKept(code.isNull() ? QString() : platform::CStr(code), lot))
+        if (!IsMtAGarderRow(rs.Value(u"CODELF"), rs.Value(u"LOTNUM"), rs.Value(u"GARDECH"), rs.Value(u"GARDEDB")))
             continue;
         double amount = keepbackNumber(rs.Value(u"MT"));
         if (keepbackFlag(rs.Value(u"DEV")) == 1)

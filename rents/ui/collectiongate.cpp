@@ -7,8 +7,11 @@
 #include "core/workstation/entryusers.h"
 #include "core/workstation/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/ui/forms.h"
 #include "rents/ui/drecul.h"
+#include "rents/ui/drev.h"
 #include "rents/ui/drevdet.h"
+#include "rents/ui/showafterhide.h"
 
 namespace kvb::rents {
 
@@ -22,8 +25,30 @@ bool CollectionDayClosed(qint32 lastNo, const QString& lastClosedNo, const QDate
 
 namespace {
 
-// The gate proper: the right, the daily closing elsewhere, the closed day, the rent program's
-// date, the switch-over and the entry draft; then the dialog with the workstation in entry.
+// The closed day, the rent program's date, the unfinished switch-over and the entry draft: False
+// when one of them ends the entry.
+bool collectiongateEntryChecks(const CollectionGateHost& host, const QString& entryName)
+{
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    if (CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
+                            ReadPref(Pref(156)))
+        && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
+                                    + QStringLiteral(" qui est clôturée ?"),
+                                platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
+               != platform::ui::vbYes)
+        return false;
+    if (!CheckRentProgDate())
+        return false;
+    if (ReadPref(Pref(153)).trimmed() == QLatin1String("1")) {
+        platform::ui::MsgBox(QStringLiteral("La comptabilisation d'écriture n'est pas autorisée tant que\r\nle basculement FRF -> EUR n'est pas terminé !"),
+                             platform::ui::vbCritical, QStringLiteral("Impossible"));
+        return false;
+    }
+    return !(host.wentToDraft && host.wentToDraft(entryName));
+}
+
+// The gate proper: the right, the daily closing elsewhere, then the entry checks; then the dialog
+// with the workstation in entry.
 void collectiongatePass(int right, const QString& entryName, const CollectionGateHost& host, const std::function<void()>& dialog)
 {
     if (!VerifDroitAcces(right))
@@ -33,22 +58,7 @@ void collectiongatePass(int right, const QString& entryName, const CollectionGat
                              platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
         return;
     }
-    const QString accountingDate = ReadPref(Pref::DateComptable);
-    if (CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
-                            ReadPref(Pref(156)))
-        && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
-                                    + QStringLiteral(" qui est clôturée ?"),
-                                platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
-               != platform::ui::vbYes)
-        return;
-    if (!CheckRentProgDate())
-        return;
-    if (ReadPref(Pref(153)).trimmed() == QLatin1String("1")) {
-        platform::ui::MsgBox(QStringLiteral("La comptabilisation d'écriture n'est pas autorisée tant que\r\nle basculement FRF -> EUR n'est pas terminé !"),
-                             platform::ui::vbCritical, QStringLiteral("Impossible"));
-        return;
-    }
-    if (host.wentToDraft && host.wentToDraft(entryName))
+    if (!collectiongateEntryChecks(host, entryName))
         return;
     SetUserInEntry();
     dialog();
@@ -80,6 +90,33 @@ void OpenOwnerRemittance(int kind, const CollectionGateHost& host)
                            if (dialog.IsLoaded())
                                dialog.Unload();
                        });
+}
+
+void OpenSerialRemittance(int kind, const CollectionGateHost& host)
+{
+    if (kind == 1 && !VerifDroitAcces(accessfn::ReversementLoyers))
+        return;
+    bool allOwners = false;
+    {
+        DRevQ question;
+        question.Show(platform::ui::ShowMode::Modal);
+        allOwners = question.ret == 0;
+        if (question.IsLoaded())
+            question.Unload();
+    }
+    DRev& list = platform::ui::DefaultForm<DRev>();
+    list.Load();
+    const int count = list.init(kind, allOwners);
+    if (count == 0)
+        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de reversement à effectuer !"), platform::ui::vbInformation,
+                             QStringLiteral("Reversement"));
+    if (count > 0 && collectiongateEntryChecks(host, kind == 2 ? QStringLiteral("REV. SERIE FERM.") : QStringLiteral("REV. SERIE. LOYER"))) {
+        SetUserInEntry();
+        ShowWhileAskedAgain(list);
+        SetUserOutOfEntry();
+    }
+    if (list.IsLoaded())
+        list.Unload();
 }
 
 } // namespace kvb::rents

@@ -1,4 +1,4 @@
-// The way into the collection dialog and the one-owner remittance from "Loyers" and "Fermages": the access right, the daily
+// The way into the collection dialog, the one-owner remittance and the owners to remit from "Loyers" and "Fermages": the access right, the daily
 // closing running elsewhere, the closed accounting day, the rent program's date, the unfinished
 // switch-over to the euro and the entry draft, then the workstation marked as in entry while
 // the dialog is open.
@@ -30,5 +30,10 @@ void OpenCollection(int kind, const CollectionGateHost& host);
 // The remittance to one owner through the same gate: right 15, entry "REV. LOYER" (kind 1) or
 // "REVERS. FERM." (kind 2).
 void OpenOwnerRemittance(int kind, const CollectionGateHost& host);
+
+// "Reversements en série..." (kind 1) and "Reversement en série..." (kind 2): the remittance
+// right (rents), the choice of owners, their list, then the same checks and mark while the list
+// is shown.
+void OpenSerialRemittance(int kind, const CollectionGateHost& host);
 
 } // namespace kvb::rents

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -225,10 +224,7 @@ void DRelance::SortBy(int col)
 
 void DRelance::doMouseWheel(qint32 wParam)
 {
-    const int notches = qint16(quint32(wParam) >> 16) / 120;
-    QScrollBar* bar = MSFlexGrid2->verticalScrollBar();
-    if (bar->maximum() > 0)
-        bar->setValue(std::clamp(bar->value() - 3 * notches, 0, bar->maximum()));
+    ScrollGridRows(*MSFlexGrid2, wParam, 3);
 }
 
 void DRelance::OnLoad()

@@ -2,6 +2,14 @@
 
 #include "core/amounts/workdate.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/files/progresswindow.h"
+#include "core/records/maindb.h"
+#include "core/workstation/doeventsguarded.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/programfolders.h"
+#include "platform/vb/format.h"
+#include "print/letters/rtfoutput.h"
+#include "rents/letters/remittanceletter.h"
 #include "core/records/prefs.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -12,6 +20,8 @@
 #include "rents/managementfees/managementfeerun.h"
 #include "rents/ui/fassu.h"
 #include "rents/ui/fdivliste.h"
+
+#include <QDir>
 
 namespace kvb::rents {
 
@@ -24,6 +34,7 @@ constexpr int ownermoneyExpiringLeases = 27;   // of the rent menu
 constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
 constexpr int ownermoneyAnnualRecap = 47;      // of the rent menu
 constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
+constexpr int ownermoneyCumulativeStatements = 51; // of the rent menu
 
 void ownermoneyManagementFeeRun(const MenuCommands& commands)
 {
@@ -123,6 +134,65 @@ void ownermoneyOpenExpiringLeases()
     window.raise();
 }
 
+// "Relevés cumulatifs des propriétaires...": one cumulative statement per rent owner, over the
+// period asked (the whole account up to the accounting date when none is typed).
+void ownermoneyCumulativeStatementsRun()
+{
+    const QString caption = QStringLiteral("Relevés cumulatifs des propriétaires...");
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const QString from = dialog.Text(QStringLiteral("Text1(12)")).trimmed();
+    const QString to = dialog.Text(QStringLiteral("Text1(10)")).trimmed();
+    UnloadDQuestDiv();
+    RtfOutputDoc doc;
+    if (!chosen || !OpenRtfOutput(doc))
+        return;
+    const QString period = to.isEmpty() ? ReadPref(Pref::DateComptable) : to + u'\t' + from;
+    platform::ui::SetHourglass(true);
+    QList<qint32> owners;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4112' ORDER BY LIB"),
+                                                        platform::db::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        owners << qint32(rs.Value(0).number());
+    rs.Close();
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress) {
+        progress->ShowCancellable(caption);
+        progress->SetText(QStringLiteral("Préparation des données..."));
+    }
+    const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    bool stopped = false;
+    for (qsizetype i = 0; i < owners.size(); ++i) {
+        if (progress) {
+            progress->SetText(QStringLiteral("Préparation des données...")
+                              + platform::Format(double(i) / double(owners.size()), QStringLiteral("###.00 %")));
+            DoEventsGuarded();
+            if (progress->StopRequested()) {
+                stopped = true;
+                break;
+            }
+        }
+        RemittanceLetterRequest request;
+        request.owner = owners.at(i);
+        request.dateText = period;
+        request.first = 0;
+        request.last = 999999;
+        request.remittance = false;
+        request.outputPath = work;
+        if (LettreReversement(request))
+            AppendRtfLetter(doc, work, doc.letters + 1);
+    }
+    CloseRtfDoc(doc);
+    platform::ui::SetHourglass(false);
+    if (progress)
+        progress->Unload();
+    if (doc.letters > 0 && !stopped)
+        ShowRtfDocument(doc.path);
+}
+
 } // namespace
 
 void OpenInsuranceRun(bool technical)
@@ -158,6 +228,7 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyAnnualRecap, [](int) { PrintRecapAssuAnnuel(); });
     for (int entry = 1; entry <= 3; ++entry)
         commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyCumulativeStatements, [](int) { ownermoneyCumulativeStatementsRun(); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {
         FDivListe& window = ownermoneyListWindow();
         window.init(1);

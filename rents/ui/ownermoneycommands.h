@@ -1,7 +1,8 @@
 // The menu entries of the owners' money: "Calcul des honoraires de gestion..." of the fee menu,
 // and of the rent menu "Calcul des assurances...", "Récapitulatif trimestriel des assurances...",
 // "Récapitulatif annuel des assurances...", the PASS-GRL schedule's submenu, "Reçus de chèques avec
-// délai de reversement..." and "Baux arrivant à expiration...".
+// délai de reversement...", "Baux arrivant à expiration..." and "Relevés cumulatifs des
+// propriétaires...".
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -21,6 +21,7 @@
 #include "rents/ui/dindice.h"
 #include "rents/ui/fimm.h"
 #include "rents/ui/flot.h"
+#include "rents/ui/frevlettre.h"
 #include "rents/ui/ownermoneycommands.h"
 
 namespace kvb::rents {
@@ -41,6 +42,17 @@ void rentmenuOpenRecordWindow()
 }
 
 } // namespace
+
+void OpenRemittanceStatements(int kind)
+{
+    platform::ui::SetHourglass(true);
+    FRevLettre& window = platform::ui::DefaultForm<FRevLettre>();
+    window.Load();
+    window.init(kind);
+    platform::ui::SetHourglass(false);
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
 
 void OpenClassWindow(const QString& classe)
 {
@@ -139,6 +151,15 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         window.raise();
         window.activateWindow();
     });
+    // The owners to remit and the remittance statements, of rents and of farm leases.
+    commands.Add(menu, int(MenuLoyerItem::ReversementsEnSerie), [services](int) {
+        OpenSerialRemittance(1, {services.wentToDraft, QStringLiteral("Reversements en série...")});
+    });
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversementEnSerie, [services](int) {
+        OpenSerialRemittance(2, {services.wentToDraft, QStringLiteral("Reversement en série...")});
+    });
+    commands.Add(menu, int(MenuLoyerItem::DecomptesDeReversements), [](int) { OpenRemittanceStatements(1); });
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermDecomptesDeReversement, [](int) { OpenRemittanceStatements(2); });
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners); });

@@ -20,16 +20,20 @@ enum class MenuLoyerItem {
     Encaissements = 10,
     Reversement = 13,
     EcheancierDesFactures = 18,
+    ReversementsEnSerie = 15,
+    DecomptesDeReversements = 16,
     BauxAIndexer = 21,
     IndicesDeRevision = 23,
     AideDeclarationRevenusFonciers = 50,
     QuittancesCumulatives = 60,
 };
 
-// The collection entry of the "Fermages" menu (MenuFerm).
+// The collection and remittance entries of the "Fermages" menu (MenuFerm).
 inline constexpr int MenuFermEncaissement = 15;
 // The one-owner remittance of the "Fermages" menu.
 inline constexpr int MenuFermReversement = 18;
+inline constexpr int MenuFermReversementEnSerie = 20;
+inline constexpr int MenuFermDecomptesDeReversement = 21;
 
 // What the entries need of the shell: the rent indices' store, open while rent management is on.
 struct RentMenuServices {
@@ -49,5 +53,8 @@ bool RentClassesReady();
 // The account window of a class (rents' or farm leases') on its record view, its first account
 // shown; nothing when the class has no window.
 void OpenClassWindow(const QString& classe);
+
+// The remittance statements of a kind (1 rents, 2 farm leases), FRevLettre.
+void OpenRemittanceStatements(int kind);
 
 } // namespace kvb::rents

@@ -10,6 +10,8 @@
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "rents/remittance/ownerstoremit.h"
+#include "shell/menus/menumodules.h"
 #include "shell/day/pendingchecks.h"
 #include "shell/utilities/shellroutines.h"
 
@@ -96,6 +98,20 @@ AnnualClosingGate CheckSwitchOverEntry(const QString& itemCaption, const QString
                                                "attente dans le brouillard."),
                                 impossible)
             .gate;
+    if (platform::Val(ReadPref(Pref::EtatBasculementEuro)) != 1) {
+        // Every owner must have been remitted in the old currency, whatever his periodicity.
+        QList<OwnerToRemit> owners;
+        if (Modules().rent && ListOwnersToRemit(1, true, owners) > 0)
+            return annualgateRefuse(QStringLiteral("Avant de procéder au basculement FRF -> EUR, vous devez effectuer TOUS les reversements "
+                                                   "aux propriétaires-loyers !"),
+                                    QStringLiteral("Loyers"))
+                .gate;
+        if (Modules().farm && ListOwnersToRemit(2, true, owners) > 0)
+            return annualgateRefuse(QStringLiteral("Avant de procéder au basculement FRF -> EUR, vous devez effectuer TOUS les reversements "
+                                                   "aux propriétaires-fermages !"),
+                                    QStringLiteral("Fermages"))
+                .gate;
+    }
     if (CurrentUser().COMPTA3 == 0)
         return annualgateRefuse(QStringLiteral("Vos droits d'accès n'autorisent pas le basculement FRF -> EUR !"),
                                 QStringLiteral("Interdit"))

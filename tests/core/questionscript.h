@@ -59,6 +59,8 @@ public:
     }
     // The items a list or combo box holds once init ran (a mode's own lists).
     void SetItems(const QString& control, const QStringList& items) { items_[control] = items; }
+    // The items of a list as the routines filled it.
+    QStringList Items(const QString& control) const { return items_.value(control); }
 
     const Shown& LastShown() const { return shown_; }
 

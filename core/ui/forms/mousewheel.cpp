@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
 
 namespace kvb {
@@ -185,6 +186,14 @@ bool WheelWindowProc(QWidget& window, int msg, qint32 wParam, qint32 lParam)
             form->doMouseWheel(wParam);
     }
     return true;
+}
+
+void ScrollGridRows(QTableView& grid, qint32 wParam, int rowsPerNotch)
+{
+    const int notches = qint16(quint32(wParam) >> 16) / 120;
+    QScrollBar* bar = grid.verticalScrollBar();
+    if (bar->maximum() > 0)
+        bar->setValue(std::clamp(bar->value() - rowsPerNotch * notches, 0, bar->maximum()));
 }
 
 } // namespace kvb

@@ -38,6 +38,10 @@ void SetWheelGrid(QWidget& window, QTableView* grid);
 // Frees the window's slot.
 void UnhookWheel(QWidget& window);
 
+// For a window's doMouseWheel: the grid scrolled by rowsPerNotch rows a notch of wParam (towards
+// the user down the list), while its rows do not all fit.
+void ScrollGridRows(QTableView& grid, qint32 wParam, int rowsPerNotch);
+
 // The slots in use; a window deleted without UnhookWheel keeps its slot.
 int WheelHookCount();
 

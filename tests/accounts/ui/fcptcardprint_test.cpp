@@ -1,6 +1,7 @@
 // The card view's "Imprimer": the statement of the entries tab with its layout question and fee-line
 // warning, the owners' and tenants' print choice, the account card, and the task tab's task list.
 #include "accounts/landincome/landincomeservices.h"
+#include "accounts/ownerletters/ownerstatementservices.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "print/job/cptstatementhook.h"
@@ -243,6 +244,36 @@ TEST_F(CardPrint, AnOwnerPrintsItsLandIncomeAidWhenTheRentSideInstalledIt)
     ASSERT_EQ(aids.size(), 1u);
     EXPECT_EQ(aids.front().first, owner);
     EXPECT_FALSE(aids.front().second) << "a rent owner";
+    EXPECT_TRUE(calls.empty()) << "no statement besides";
+}
+
+TEST_F(CardPrint, AnOwnerPrintsItsStatementLettersWhenTheRentSideInstalledThem)
+{
+    QStringList letters;
+    kvb::OwnerStatementServices() = {[&letters](qint32 num, const QString& period, qint32 first, qint32 last) {
+                                         letters << QStringLiteral("cumul %1 %2 %3-%4").arg(num).arg(period).arg(first).arg(last);
+                                         return true;
+                                     },
+                                     [&letters](qint32 num, const QDate& date) {
+                                         letters << QStringLiteral("rev %1 %2").arg(num).arg(date.toString("dd/MM/yyyy"));
+                                         return true;
+                                     }};
+    const auto restore = qScopeGuard([] { kvb::OwnerStatementServices() = {}; });
+    for (const auto& [day, code] : {std::pair{10, "REV"}, std::pair{20, "REV"}, std::pair{25, "L01"}})
+        db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, CODELF) VALUES (5, ?, ?, -10, ?)", {QDate(2024, 3, day), owner, QString(code)});
+    kvb::FCpt& owners = showTab("4112", 3);
+    owners.sDateDEB = "01/01/2024";
+    owners.sDateFIN = "31/03/2024";
+    kvbtest::QuestionScript questions;
+    questions.Answer(24, 1, {}, {{"Option1(23)", true}, {"Option1(24)", false}});
+    owners.Toolbar_Click(5);
+    for (const char* control : {"Option1(23)", "Option1(25)", "Combo1(4)"})
+        EXPECT_FALSE(questions.LastShown().disabled.contains(control)) << control;
+    EXPECT_EQ(questions.Items("Combo1(4)"), QStringList({"20/03/2024", "10/03/2024"})) << "newest first";
+    questions.Answer(24, 1, {}, {{"Option1(25)", true}, {"Option1(24)", false}});
+    owners.Toolbar_Click(5);
+    EXPECT_EQ(letters, QStringList({QStringLiteral("cumul %1 31/03/2024\t01/01/2024 0-99999999").arg(owner),
+                                    QStringLiteral("rev %1 20/03/2024").arg(owner)}));
     EXPECT_TRUE(calls.empty()) << "no statement besides";
 }
 

@@ -1,10 +1,12 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
 #include "closing/ui/dbascule.h"
+#include "shell/menus/menumodules.h"
 #include "shell/utilities/shellroutines.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -53,6 +55,20 @@ TEST_F(SwitchOverEntry, ItsChecksRunInOrderThenTheWizardOpens)
     db.Execute("INSERT INTO CHEQUE (AVANCE) VALUES (0)");
     kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
     kvb::WritePref(kvb::Pref::DateComptable, "15/12/2001");
+    // An owner of each kind still to remit.
+    const kvb::OptionalModules before = kvb::Modules();
+    kvb::Modules() = {true, true};
+    const auto modules = qScopeGuard([before] { kvb::Modules() = before; });
+    for (const char* classe : {"4112", "4114"}) {
+        db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, CREDIT, DEBIT, NUMECRVERSE, PROP_PER) VALUES (?, '000001', 'PROPRIO', 100, 0, 0, 0)",
+                   {QString(classe)});
+        db.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], MT, CODELF) "
+                   "SELECT 6, 0, NUM, 41, #03/10/2001#, 100, 'L01' FROM CPT WHERE CLASSE=?",
+                   {QString(classe)});
+    }
+    const auto remitted = [this](const char* classe) {
+        db.Execute("DELETE FROM ECR WHERE NUMCPT IN (SELECT NUM FROM CPT WHERE CLASSE=?)", {QString(classe)});
+    };
 
     const struct {
         const char* message;
@@ -63,6 +79,10 @@ TEST_F(SwitchOverEntry, ItsChecksRunInOrderThenTheWizardOpens)
          [] { kvb::WritePref(kvb::Pref::DateComptable, "15/03/2001"); }},
         {"Veuillez d'abord supprimer les écritures saisie d'avance qui sont en attente dans le brouillard.", "Impossible",
          [&] { QFile::resize(advanceDraft, 0); }},
+        {"Avant de procéder au basculement FRF -> EUR, vous devez effectuer TOUS les reversements aux propriétaires-loyers !", "Loyers",
+         [&] { remitted("4112"); }},
+        {"Avant de procéder au basculement FRF -> EUR, vous devez effectuer TOUS les reversements aux propriétaires-fermages !", "Fermages",
+         [&] { remitted("4114"); }},
         {"Vos droits d'accès n'autorisent pas le basculement FRF -> EUR !", "Interdit",
          [] { kvb::CurrentUser().COMPTA3 = 1; }},
         {"Vous devez les déposer avant d'effectuer le basculement à l'euro !", "Basculement impossible",
