@@ -76,7 +76,7 @@ double ownerstoremitToReceive(bool farm, qint32 owner)
 
 } // namespace
 
-QString RemittanceModeText(int mode)
+QString RemittanceModeShortText(int mode)
 {
     switch (mode) {
     case 0:

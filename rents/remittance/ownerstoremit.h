@@ -29,7 +29,7 @@ struct OwnerToRemit {
 };
 
 // "ESPECES", "CHEQUE", "VIR. BQ" or "VIR. CLI" for PROP_MODE 0 to 3.
-QString RemittanceModeText(int mode);
+QString RemittanceModeShortText(int mode);
 
 // True when an owner remitted every period (PROP_PER 1 to 4: 2, 3, 6, 12 months) from firstMonth
 // (PROP_MOIS) is due in month; PROP_PER 0 always, 5 never.

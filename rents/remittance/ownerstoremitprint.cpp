@@ -64,7 +64,7 @@ QStringList OwnerToRemitCells(const OwnerToRemit& row, bool selected)
             QString::number(row.marker),
             selected ? QStringLiteral("Oui") : QString(),
             row.toReceive > 0 ? ownerstoremitprintAmount(row.toReceive) : QString(),
-            RemittanceModeText(row.mode)};
+            RemittanceModeShortText(row.mode)};
 }
 
 void PrintOwnersToRemit(const QList<QStringList>& rows, bool farm, const QString& title)

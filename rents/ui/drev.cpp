@@ -363,7 +363,7 @@ void DRev::postSelection()
     QList<BatchRemittanceRow> rows;
     for (int row = 0; row < rows_.size(); ++row) {
         const OwnerToRemit& owner = rows_.at(row);
-        rows.append({owner.num, owner.marker, owner.label, RemittanceModeText(owner.mode), selected_.at(row)});
+        rows.append({owner.num, owner.marker, owner.label, RemittanceModeShortText(owner.mode), selected_.at(row)});
     }
     ProgressWindow* progress = InstalledProgressWindow();
     if (progress)

@@ -1,3 +1,4 @@
+#include "rents/ui/ownerremittancewindow.h"
 #include "rents/ui/rentmenucommands.h"
 
 #include "accounts/records/classtable.h"
@@ -78,6 +79,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
 {
     const QString menu = QStringLiteral("MenuLoyer");
     commands.SetGuard(menu, [](int) { return RentClassesReady(); });
+    InstallOwnerRemittanceWindow();
     // The runs started below the rent windows (the rent parameters' update of all leases) ask
     // through them.
     InstallDueNoticeHooks(RentDueNoticeHooks(services));

@@ -119,13 +119,13 @@ TEST_F(OwnersToRemitTest, WhoIsListed)
     EXPECT_DOUBLE_EQ(due.at(0).report, 100) << "the balance before the listed lines";
     EXPECT_DOUBLE_EQ(due.at(0).toRemit, 900);
     EXPECT_DOUBLE_EQ(due.at(0).balance, 100);
-    EXPECT_EQ(kvb::RemittanceModeText(due.at(0).mode), "CHEQUE");
+    EXPECT_EQ(kvb::RemittanceModeShortText(due.at(0).mode), "CHEQUE");
     const kvb::OwnerToRemit* provision = find(due, fixed);
     ASSERT_NE(provision, nullptr);
     EXPECT_DOUBLE_EQ(provision->toRemit, 400);
     EXPECT_DOUBLE_EQ(provision->balance, 600);
     ASSERT_NE(find(due, bimonthly), nullptr) << "June is an even month";
-    EXPECT_EQ(kvb::RemittanceModeText(find(due, bimonthly)->mode), "VIR. CLI");
+    EXPECT_EQ(kvb::RemittanceModeShortText(find(due, bimonthly)->mode), "VIR. CLI");
     for (const qint32 left : {noLine, never, heldOnly, quarterly})
         EXPECT_EQ(find(due, left), nullptr) << left;
 
