@@ -22,7 +22,9 @@ namespace {
 constexpr int farmleasegridCommune = 1;
 constexpr int farmleasegridNumCom = 11;
 
-void farmleasegridSetUp(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths)
+} // namespace
+
+void SetUpFarmGrid(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths)
 {
     grid.setColumnCount(int(headers.size()));
     grid.setHorizontalHeaderLabels(headers);
@@ -33,8 +35,6 @@ void farmleasegridSetUp(QTableWidget& grid, const QStringList& headers, const st
     grid.verticalHeader()->hide();
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
-
-} // namespace
 
 qint32 AjoutCommune(platform::db::Database db, const QString& name)
 {
@@ -158,7 +158,7 @@ bool FarmLeaseGrid::commitCommune(QString& text, bool offerCreation)
 LandTaxGrid::LandTaxGrid(QWidget& owner, QTableWidget& grid, std::function<void()> modified)
     : FarmLeaseGrid(owner, grid, QStringLiteral("Text2"), 10, std::move(modified))
 {
-    farmleasegridSetUp(grid,
+    SetUpFarmGrid(grid,
                        {QStringLiteral("*"), QStringLiteral("N° Commune"), QStringLiteral("Revenu cadastral"),
                         QStringLiteral("Nbre HA Remembr."), QStringLiteral("Nbre HA Assainiss."), QStringLiteral("% Répart. Commune"),
                         QStringLiteral("% Répart. Départ."), QStringLiteral("% Répart. Tx Spéc."), QStringLiteral("% Répart. Tx Addit."),
@@ -224,7 +224,7 @@ bool LandTaxGrid::CheckCell(QString& text)
 ParcelGrid::ParcelGrid(QWidget& owner, QTableWidget& grid, std::function<void()> modified)
     : FarmLeaseGrid(owner, grid, QStringLiteral("Text3"), 9, std::move(modified)), totals_(new QWidget(&owner))
 {
-    farmleasegridSetUp(grid,
+    SetUpFarmGrid(grid,
                        {QStringLiteral("*"), QStringLiteral("Commune"), QStringLiteral("Section"), QStringLiteral("N°"),
                         QStringLiteral("Nbre ares"), QStringLiteral("Revenu cadastral"), QStringLiteral("Nbre HA Remembr."),
                         QStringLiteral("Nbre HA Assainiss."), QStringLiteral("Lieudit"), QStringLiteral("Nature"), QStringLiteral("num"),

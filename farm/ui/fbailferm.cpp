@@ -4,6 +4,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
+#include "core/leases/farmperiods.h"
 #include "core/records/maindb.h"
 #include "core/records/prefnames.h"
 #include "core/records/prefs.h"
@@ -37,7 +38,8 @@ namespace kvb::farm {
 namespace {
 
 constexpr int fbailfermTabGeneral = 0;
-constexpr int fbailfermTabCount = 3;
+// "Ajustements", "Avis d'échéance" and "Facture(s)" wait for a new lease's first save.
+constexpr int fbailfermTabCount = 4;
 constexpr int fbailfermTabParcels = 7;
 constexpr int fbailfermFirstDue = 27;
 constexpr int fbailfermTenant = 2;
@@ -85,10 +87,23 @@ FBailFerm::FBailFerm()
       GridParcelle(new QTableWidget),
       landTax(new LandTaxGrid(*this, *GridImpot, [this] { SetModified(true); })),
       parcels(new ParcelGrid(*this, *GridParcelle, [this] { SetModified(true); })),
+      GridAppel(new QTableWidget),
+      LabelTotal(new QLabel),
+      LabelPeriode(new QLabel),
+      ComboFact(new QComboBox),
+      LabelEcheance(new QLabel),
+      GridFact(new QTableWidget),
+      LabelFactTotal(new QLabel),
+      LabelFactRecu(new QLabel),
+      LabelFactSolde(new QLabel),
+      CommandSupFact(new QPushButton(QStringLiteral("Supprimer cette facture"))),
       wiring_(new NavKeyWiring(*this, this))
 {
     GridImpot->setObjectName(QStringLiteral("GridImpot"));
     GridParcelle->setObjectName(QStringLiteral("GridParcelle"));
+    GridAppel->setObjectName(QStringLiteral("GridAppel"));
+    GridFact->setObjectName(QStringLiteral("GridFact"));
+    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     auto* layout = new QVBoxLayout(PictFiche);
     layout->addWidget(buildHeader());
     layout->addWidget(SSTab1, 1);
@@ -96,8 +111,9 @@ FBailFerm::FBailFerm()
     SSTab1->addTab(buildGeneral(), QStringLiteral("Généralités"));
     SSTab1->addTab(buildAdjustments(), QStringLiteral("Ajustements && Habitation"));
     SSTab1->addTab(buildNotice(), QStringLiteral("Avis d'échéance"));
-    // Positions 3 to 6 (the invoices and three never shown) keep "Parcelles" at position 7.
-    for (int tab = 3; tab < fbailfermTabParcels; ++tab) {
+    SSTab1->addTab(buildInvoices(), QStringLiteral("Facture(s)"));
+    // Positions 4 to 6 (never shown) keep "Parcelles" at position 7.
+    for (int tab = 4; tab < fbailfermTabParcels; ++tab) {
         SSTab1->addTab(new QWidget, QString());
         SSTab1->setTabVisible(tab, false);
     }
@@ -195,6 +211,7 @@ void FBailFerm::applyCombos()
     splitLabel_->setVisible(period != 0);
     Combo1[6].setItemText(0, QStringLiteral("1/%1 à chaque échéance").arg(period + 1));
     dueLabel_->setText(period == 0 ? QStringLiteral("Echéance") : QStringLiteral("Echéances"));
+    LabelEcheance->setText(QStringLiteral("Echéance '") + Combo1[0].currentText() + QLatin1Char('\''));
     for (int due = 0; due < 4; ++due)
         Text1[fbailfermFirstDue + due].setVisible(due <= period);
 }
@@ -270,6 +287,7 @@ void FBailFerm::SetLoc(qint32 num)
     const QString text = fbailfermAccountText(num);
     gNumLoc = text.isEmpty() ? 0 : num;
     Text1[fbailfermTenant].setText(text);
+    tenantCredit_ = FarmTenantCredit(gNumLoc);
 }
 
 bool FBailFerm::FicheLoadNewSave(int indic)
@@ -313,8 +331,11 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         }
         loading_ = false;
         ClearFlags();
+        fillCalls();
+        initInvoices();
         for (int tab = 1; tab < fbailfermTabCount; ++tab)
             SSTab1->setTabEnabled(tab, true);
+        showPeriod();
         return true;
     }
     case 1:
@@ -349,6 +370,9 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         loading_ = false;
         ClearFlags();
         SetNew(true);
+        fillCalls();
+        initInvoices();
+        showPeriod();
         Text1[0].setFocus();
         return true;
     case 2:
@@ -414,7 +438,14 @@ bool FBailFerm::save()
     ClearFlags();
     for (int tab = 1; tab < fbailfermTabCount; ++tab)
         SSTab1->setTabEnabled(tab, true);
+    showPeriod();
     return true;
+}
+
+// The lease's invoicing period holding the last invoicing date; none for a new lease.
+void FBailFerm::showPeriod()
+{
+    LabelPeriode->setText(IsNew() ? QString() : GetPeriodeFactFerm(periodicity(), Text1[6].text(), ReadPref(Pref(112))));
 }
 
 void FBailFerm::changeTab(int tab)

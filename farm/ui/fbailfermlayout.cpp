@@ -168,7 +168,10 @@ QWidget* FBailFerm::buildAdjustments()
 QWidget* FBailFerm::buildNotice()
 {
     auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(buildCalls(), 1);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
     splitLabel_ = new QLabel(QStringLiteral("Fractionnement du fermage"));
     auto* split = new QHBoxLayout;
     split->addWidget(addCombo(6, {QString(), QStringLiteral("Fractionnement particulier")}));
