@@ -267,9 +267,7 @@ QString FBailFerm::ListText(const ListColumn& column, const platform::db::Record
 
 bool FBailFerm::ButtonEnabled(int index) const
 {
-    // The letters wait for the farm letter engine; the sheets print with or without a lease.
-    if (index == 5)
-        return false;
+    // The sheets print with or without a lease.
     if (index == 8)
         return true;
     return RentRecordWindow::ButtonEnabled(index);
@@ -522,6 +520,10 @@ void FBailFerm::ToolbarAction(int index)
     if (index == 8) {
         // The record view prints its lease's sheet, the list every sheet.
         PrintFarmLeaseSheets(PictFiche->isHidden() ? 0 : CurrentNum());
+        return;
+    }
+    if (index == 5) {
+        Courrier();
         return;
     }
     if (index != 0) {

@@ -82,6 +82,8 @@ public:
     void EditCallLine(bool modify);
     void DeleteCallLine();
     void ChooseInvoice(int index);
+    // "Courrier": the letter choice, then its letters.
+    void Courrier();
     void DeleteInvoice();
     double TenantCredit() const { return tenantCredit_; }
     // The land-tax rows rebuilt from the parcels (while SYNCHRO1 is checked).
