@@ -283,7 +283,7 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
     EndPrintPage();
 }
 
-void PrintFarmLeaseSheets(qint32 num)
+void PrintFarmLeaseSheets(qint32 num, bool vatOnly)
 {
     const QString title = num > 0 ? QStringLiteral("Fiche de bail") : QStringLiteral("Liste des fiches de bail");
     PrintDialogAnswer answer;
@@ -295,7 +295,9 @@ void PrintFarmLeaseSheets(qint32 num)
         PrintFicheBailFerm(num, page);
     } else {
         platform::db::Recordset rs =
-            MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM BAILFERM ORDER BY NOBAIL"), platform::db::dbOpenSnapshot);
+            MainDb().OpenRecordset(vatOnly ? QStringLiteral("SELECT NUM FROM BAILFERM WHERE TAXE=1 ORDER BY NOBAIL")
+                                           : QStringLiteral("SELECT NUM FROM BAILFERM ORDER BY NOBAIL"),
+                                   platform::db::dbOpenSnapshot);
         std::vector<qint32> leases;
         for (; !rs.Eof(); rs.MoveNext())
             leases.push_back(qint32(rs.Value(0).number()));

@@ -93,6 +93,8 @@ public:
 protected:
     void ToolbarAction(int index) override;
     void OpenSearch() override;
+    // "Imprimer" in the list view: the sheets of every lease or one of the lists of leases.
+    void PrintList() override;
     bool ButtonEnabled(int index) const override;
     QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
