@@ -82,6 +82,8 @@ public:
     void EditCallLine(bool modify);
     void DeleteCallLine();
     void ChooseInvoice(int index);
+    // The automatic-label window for an adjustment's label box.
+    void PickAdjustmentLabel(QLineEdit& box);
     // "Courrier": the letter choice, then its letters.
     void Courrier();
     void DeleteInvoice();

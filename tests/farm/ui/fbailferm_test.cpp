@@ -2,6 +2,7 @@
 // saved with its due dates, a tab change that saves a modified lease and keeps its land-tax rows
 // and parcels, the refusals on save and tab change, the deletion refused while calls exist, and
 // a failed save that leaves the stored lease whole and the screen as typed.
+#include "accounts/labels/expandlibauto.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "tests/farm/ui/fbailfermfixture.h"
 #include "platform/ui/forms.h"
@@ -283,6 +284,19 @@ TEST_F(FBailFermTest, ALeaseWithCallsIsNotDeletedAndOneWithoutGoesWithItsRows)
     EXPECT_EQ(count("BAILFERM"), 0);
     EXPECT_EQ(count("IMPOT"), 0);
     EXPECT_EQ(window.Caption(), "Liste des BAUX");
+}
+
+TEST_F(FBailFermTest, AnAdjustmentLabelIsPickedAmongTheAutomaticLabels)
+{
+    addLease("00001");
+    kvb::farm::FBailFerm& window = open();
+    window.ViewChange();
+    window.Text1[17].setText("REMISE");
+    kvb::InstallLibAutoPicker([] { return QStringLiteral("EXCEPTIONNELLE"); });
+    window.findChild<QPushButton*>("CommandLib_17")->click();
+    kvb::InstallLibAutoPicker(nullptr);
+    EXPECT_EQ(window.Text1[17].text(), "REMISE EXCEPTIONNELLE ");
+    EXPECT_TRUE(window.IsModified());
 }
 
 } // namespace
