@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,6 +249,31 @@ TEST_F(DChImpBailFermTest, EveryLeaseOfTheTenantMakesOneLetter)
     EXPECT_EQ(routine.requests[1].lease, leases[1]);
     EXPECT_TRUE(routine.requests[1].lastOfGroup);
     EXPECT_EQ(routine.requests[1].groupIndex, 1);
+}
+
+TEST_F(DChImpBailFermTest, TheReminderNeedsNoFarmLetterRoutine)
+{
+    const auto write = [](const QString& relative, const QByteArray& content) {
+        const QString file = platform::MapPath(kvb::RentLettersFolder() + relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    };
+    write("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b ETUDE}\\par }");
+    write("Modèles fermages\\Relance1 - lettre.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard RELANCE [IMP-TOT]\\par }");
+    write("Modèles fermages\\Relance - Détail.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard \\trowd [DET-BAIL]\\cell \\row \\pard\\par }");
+    const qint32 lease = addLease("00001");
+    db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=?, NINI=1 WHERE NUM=?", {tenant, owner, lease});
+    db.Execute("INSERT INTO APPELSFERM (NUMBAIL, PERIODE, ORI, ORDRE, CODE, MT) VALUES (?, '202603', 1, 1, 'F03/2026', 500)", {lease});
+    QFile::remove(document());
+    kvb::farm::FBailFerm& window = open();
+    kvbtest::WhenShownModal<DChImpBailFerm>([](DChImpBailFerm& dialog) {
+        EXPECT_TRUE(dialog.Option1[3].isChecked()) << "the only one offered";
+        dialog.Ok();
+    });
+    window.SSCommand1_Click(5);
+    EXPECT_TRUE(readAll(document()).contains("RELANCE")) << "the letters document";
 }
 
 } // namespace
