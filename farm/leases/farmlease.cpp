@@ -38,13 +38,14 @@ void farmleaseRewriteRows(platform::db::Database db, const FarmLease& lease)
     insert.BindInteger(1, num);
     for (const Parcel& parcel : lease.parcels) {
         insert.BindInteger(2, parcel.numCom);
-        const QString texts[] = {parcel.section.left(10), parcel.no.left(10), parcel.lieuDit.left(50), parcel.nature.left(15)};
+        const QByteArray texts[] = {parcel.section.left(10).toUtf8(), parcel.no.left(10).toUtf8(), parcel.lieuDit.left(50).toUtf8(),
+                                    parcel.nature.left(15).toUtf8()};
         const int textIndexes[] = {3, 4, 5, 7};
         for (int k = 0; k < 4; ++k) {
             if (texts[k].isEmpty())
                 insert.BindNull(textIndexes[k]);
             else
-                insert.BindValue(textIndexes[k], texts[k]);
+                insert.BindUtf8(textIndexes[k], texts[k]);
         }
         insert.BindNumber(6, parcel.surface);
         insert.BindNumber(8, parcel.revenu);
