@@ -9,6 +9,7 @@
 #include "farm/invoices/farminvoicerecords.h"
 #include "farm/invoices/leaseinvoice.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "rents/lease/leasecalllines.h"
 
@@ -154,11 +155,16 @@ bool OffersConversion(platform::db::Database db, qint32 lease, const QString& pe
 
 void InvoiceFarmLeasePeriod(qint32 lease, const QString& period, bool convert)
 {
-    if (convert)
-        CalculLoyerDenrees(lease, period);
-    UncomputedCommuneList uncomputed;
-    FactureBailFerm(lease, period, uncomputed);
-    SetFactSansTF(lease, FarmPeriodKey(period), uncomputed);
+    if (period.trimmed().isEmpty())
+        return;
+    // A conversion is kept only with the invoice it was made for.
+    platform::db::RunInTransaction([&] {
+        if (convert)
+            CalculLoyerDenrees(lease, period);
+        UncomputedCommuneList uncomputed;
+        FactureBailFerm(lease, period, uncomputed);
+        SetFactSansTF(lease, FarmPeriodKey(period), uncomputed);
+    });
 }
 
 QStringList FarmInvoicePeriods(platform::db::Database db, qint32 lease)

@@ -56,7 +56,7 @@ void DeleteManualCallLine(platform::db::Database db, qint32 num);
 bool OffersConversion(platform::db::Database db, qint32 lease, const QString& period);
 
 // Invoices the lease for the period, its commodity rent first converted when asked, and records
-// the communes whose land tax could not be computed.
+// the communes whose land tax could not be computed; all or nothing. No period, nothing done.
 void InvoiceFarmLeasePeriod(qint32 lease, const QString& period, bool convert);
 
 // The invoiced periods of the lease, the latest first.

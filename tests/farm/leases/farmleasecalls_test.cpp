@@ -4,6 +4,7 @@
 #include "farm/leases/farmleasecalls.h"
 #include "core/settings/globalsettings.h"
 #include "tests/farm/farmdbfixture.h"
+#include "tests/support/faultinjection.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 
@@ -158,6 +159,23 @@ TEST_F(FarmLeaseCallsTest, DeletingAnOlderInvoiceWarnsItCannotBeMadeAgain)
     EXPECT_EQ(DeleteInvoiceQuestion("03/2026", true), "Voulez-vous vraiment supprimer la facture 03/2026 ?\r");
     EXPECT_EQ(DeleteInvoiceQuestion("09/2025", false),
               "Voulez-vous vraiment supprimer la facture 09/2025 ?\r(Elle ne pourra pas être regénérée).");
+}
+
+TEST_F(FarmLeaseCallsTest, AFailedInvoiceTakesItsConversionBackWithIt)
+{
+    const qint32 dep = addDepartment("33", "GIRONDE");
+    const qint32 wheat = addCommodity(dep, "BLE");
+    db.Execute("UPDATE BAILFERM SET NUMDEP1=?, NUMDEN1=?, QTDEN1=40, TAXE=2, TAXEHAB=2 WHERE NUM=?", {dep, wheat, lease});
+    const QStringList before = kvbtest::TablesRows(db, {"BAILFERM", "FACTFERM", "APPELSFERM", "FACTSANSTF"});
+    kvbtest::InjectFault(db, "BEFORE INSERT ON APPELSFERM");
+    EXPECT_THROW(InvoiceFarmLeasePeriod(lease, "03/2026", true), platform::Error);
+    kvbtest::DropFault(db);
+    EXPECT_EQ(kvbtest::TablesRows(db, {"BAILFERM", "FACTFERM", "APPELSFERM", "FACTSANSTF"}), before);
+    InvoiceFarmLeasePeriod(lease, "", true);
+    EXPECT_EQ(kvbtest::TablesRows(db, {"BAILFERM", "FACTFERM", "APPELSFERM", "FACTSANSTF"}), before) << "no period, nothing done";
+    InvoiceFarmLeasePeriod(lease, "03/2026", true);
+    EXPECT_LT(number("SELECT NUMDEN1 FROM BAILFERM WHERE NUM=?", {lease}), 0) << "converted with its invoice";
+    EXPECT_GT(count("FACTFERM"), 0);
 }
 
 } // namespace
