@@ -105,7 +105,6 @@ FBailFerm::FBailFerm()
     GridParcelle->setObjectName(QStringLiteral("GridParcelle"));
     GridAppel->setObjectName(QStringLiteral("GridAppel"));
     GridFact->setObjectName(QStringLiteral("GridFact"));
-    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     auto* layout = new QVBoxLayout(PictFiche);
     layout->addWidget(buildHeader());
     layout->addWidget(SSTab1, 1);

@@ -8,7 +8,9 @@
 #include "core/settings/amountsettings.h"
 #include "farm/invoices/farminvoicerecords.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/error.h"
 
 #include <QBrush>
@@ -20,6 +22,18 @@
 namespace kvb::farm {
 
 namespace {
+
+const std::vector<int> fbailfermcallsCallWidths = {0, 1040, 3200, 900, 900, 900, 0, 0, 0};
+const std::vector<int> fbailfermcallsInvoiceWidths = {0, 1040, 4460, 870, 870, 900};
+
+// The columns shown grown to their values, which the widths of the design may cut.
+void fbailfermcallsFit(QTableWidget& grid, const std::vector<int>& widths)
+{
+    for (int col = 0; col < int(widths.size()); ++col) {
+        if (widths[std::size_t(col)] > 0)
+            platform::ui::SetColumnWidthToFit(grid, col, platform::ui::TwipsToPixelsX(widths[std::size_t(col)]));
+    }
+}
 
 QString fbailfermcallsAmount(double amount)
 {
@@ -33,13 +47,12 @@ QTableWidgetItem* fbailfermcallsCell(const QString& text, bool right)
     return item;
 }
 
-QLabel* fbailfermcallsTotal(const QString& name)
+// A total's label: named, right-aligned, wide enough for its amount.
+void fbailfermcallsTotal(QLabel& label, const QString& name)
 {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(100);
-    return label;
+    label.setObjectName(name);
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label.setMinimumWidth(100);
 }
 
 } // namespace
@@ -51,9 +64,10 @@ QWidget* FBailFerm::buildCalls()
     layout->setContentsMargins(0, 0, 0, 0);
     SetUpFarmGrid(*GridAppel, {QStringLiteral("*"), QStringLiteral("Code"), QStringLiteral("Libellé"), QStringLiteral("Mt DU"),
                                QStringLiteral("Mt RECU"), QStringLiteral("Solde"), QStringLiteral("num"), QString(), QString()},
-                  {0, 1040, 3200, 900, 900, 900, 0, 0, 0});
+                  fbailfermcallsCallWidths);
     GridAppel->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridAppel->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridAppel->setWordWrap(false);
     layout->addWidget(GridAppel, 1);
     auto* foot = new QHBoxLayout;
     LabelPeriode->setObjectName(QStringLiteral("LabelPeriode"));
@@ -72,6 +86,7 @@ QWidget* FBailFerm::buildCalls()
     connect(&CommandAppel[3], &QPushButton::clicked, this, [this] { DeleteCallLine(); });
     foot->addStretch(1);
     foot->addWidget(new QLabel(QStringLiteral("Total :")));
+    fbailfermcallsTotal(*LabelTotal, QStringLiteral("LabelTotal"));
     foot->addWidget(LabelTotal);
     layout->addLayout(foot);
     return box;
@@ -92,12 +107,15 @@ QWidget* FBailFerm::buildInvoices()
     layout->addLayout(top);
     SetUpFarmGrid(*GridFact, {QStringLiteral("*"), QStringLiteral("Code"), QStringLiteral("Libellé"), QStringLiteral("Qté"),
                               QStringLiteral("Prix"), QStringLiteral("Montant")},
-                  {0, 1040, 4460, 870, 870, 900});
+                  fbailfermcallsInvoiceWidths);
+    GridFact->setWordWrap(false);
     layout->addWidget(GridFact, 1);
     auto* totals = new QGridLayout;
     const char* const captions[] = {"Total :", "Reçu :", "Solde :"};
     QLabel* const labels[] = {LabelFactTotal, LabelFactRecu, LabelFactSolde};
+    const char* const names[] = {"LabelFactTotal", "LabelFactRecu", "LabelFactSolde"};
     for (int row = 0; row < 3; ++row) {
+        fbailfermcallsTotal(*labels[row], QString::fromLatin1(names[row]));
         totals->addWidget(new QLabel(QString::fromUtf8(captions[row])), row, 0, Qt::AlignRight);
         totals->addWidget(labels[row], row, 1);
     }
@@ -135,6 +153,7 @@ void FBailFerm::fillCalls()
             GridAppel->setItem(row, col, item);
         }
     }
+    fbailfermcallsFit(*GridAppel, fbailfermcallsCallWidths);
     LabelTotal->setText(FormatNum(calls_.total, AmountFormat()));
 }
 
@@ -166,6 +185,7 @@ void FBailFerm::ChooseInvoice(int index)
         for (int col = 0; col < 6; ++col)
             GridFact->setItem(row, col, fbailfermcallsCell(texts[col], col >= 3));
     }
+    fbailfermcallsFit(*GridFact, fbailfermcallsInvoiceWidths);
     const double received = FarmInvoiceReceived(calls_, period, tenantCredit_, index == 0);
     LabelFactTotal->setText(FormatNum(view.total, AmountFormat()));
     LabelFactRecu->setText(FormatNum(received, AmountFormat()));
