@@ -9,6 +9,7 @@
 #include "farm/ui/dcommuz.h"
 #include "farm/ui/dfindcommu.h"
 #include "platform/db/daoconstants.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QHBoxLayout>
@@ -28,8 +29,9 @@ void SetUpFarmGrid(QTableWidget& grid, const QStringList& headers, const std::ve
 {
     grid.setColumnCount(int(headers.size()));
     grid.setHorizontalHeaderLabels(headers);
+    // Widths meant for a narrower font: a caption is never cut.
     for (int col = 0; col < int(widths.size()); ++col) {
-        grid.setColumnWidth(col, widths[std::size_t(col)] * 96 / 1440);
+        platform::ui::SetColumnWidthToFit(grid, col, widths[std::size_t(col)] * 96 / 1440);
         grid.setColumnHidden(col, widths[std::size_t(col)] == 0);
     }
     grid.verticalHeader()->hide();

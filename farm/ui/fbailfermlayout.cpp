@@ -74,6 +74,10 @@ QWidget* FBailFerm::buildHeader()
     ended->setObjectName(QStringLiteral("Check1_0"));
     Check1.Add(0, ended);
     grid->addWidget(ended, 1, 4);
+    // The accounts' texts are the longest of the header.
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
     return header;
 }
 
