@@ -2,6 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/records/maindb.h"
+#include "farm/prints/farmprintprogress.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -21,9 +22,12 @@ class FarmLeaseListPrint {
 public:
     FarmLeaseListPrint(const FarmLeaseListTitle& titles, bool byTenant) : titles_(titles), byTenant_(byTenant) {}
 
-    void print(const std::vector<FarmLeaseListRow>& rows)
+    // False when the user stopped it.
+    bool print(const std::vector<FarmLeaseListRow>& rows)
     {
-        for (const FarmLeaseListRow& row : rows) {
+        FarmPrintProgress progress(titles_.title);
+        for (std::size_t done = 0; done < rows.size() && progress.Step(int(done), int(rows.size())); ++done) {
+            const FarmLeaseListRow& row = rows[done];
             if (line_ > 60) {
                 EndPrintPage();
                 line_ = 0;
@@ -45,6 +49,7 @@ public:
         }
         if (line_ > 0)
             EndPrintPage();
+        return !progress.Stopped();
     }
 
 private:
@@ -147,13 +152,15 @@ void PrintFarmLeaseList(int list, bool vatOnly)
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(titles.title, answer))
         return;
+    bool whole = false;
     {
         platform::ui::Hourglass wait;
         OpenPrintJob(titles.title);
-        FarmLeaseListPrint(titles, list == 1).print(rows);
+        whole = FarmLeaseListPrint(titles, list == 1).print(rows);
         ClosePrintJob();
     }
-    DispatchPrintJob(answer);
+    if (whole)
+        DispatchPrintJob(answer);
 }
 
 } // namespace kvb::farm

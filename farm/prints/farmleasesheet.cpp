@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmlease.h"
+#include "farm/prints/farmprintprogress.h"
 #include "platform/db/daoconstants.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
@@ -302,8 +303,13 @@ void PrintFarmLeaseSheets(qint32 num, bool vatOnly)
         for (; !rs.Eof(); rs.MoveNext())
             leases.push_back(qint32(rs.Value(0).number()));
         rs.Close();
-        for (const qint32 lease : leases)
-            PrintFicheBailFerm(lease, page);
+        FarmPrintProgress progress(title);
+        for (std::size_t done = 0; done < leases.size() && progress.Step(int(done), int(leases.size())); ++done)
+            PrintFicheBailFerm(leases[done], page);
+        if (progress.Stopped()) {
+            ClosePrintJob();
+            return;
+        }
     }
     ClosePrintJob();
     DispatchPrintJob(answer);

@@ -1,7 +1,9 @@
 // The lists of farm leases: which leases each list holds and in what order, the VAT filter, and
 // the print from the lease window's list view (its question, one page of 59 leases at most, the
 // first party once a group).
+#include "core/files/progresswindow.h"
 #include "farm/prints/farmleaselist.h"
+#include "farm/prints/farmleasesheet.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
@@ -97,6 +99,38 @@ TEST_F(FarmLeaseListTest, TheListViewPrintsTheChosenList)
         window.SSCommand1_Click(8);
     }
     EXPECT_EQ(output.titles, (QStringList{"Liste des baux", "Liste des fiches de bail"}));
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvb::InstallOutputWindows(nullptr);
+    kvbtest::StopPrintEngine();
+}
+
+// The progress window of the print, its "Annuler" pressed after the first lease.
+class StoppedProgress : public kvb::ProgressWindow {
+public:
+    void Show(const QString& caption) override { captions << caption; }
+    void ShowCancellable(const QString& caption) override { captions << caption; }
+    void SetText(const QString& text) override { texts << text; }
+    void Unload() override {}
+    bool StopRequested() const override { return !texts.isEmpty(); }
+    QStringList captions;
+    QStringList texts;
+};
+
+TEST_F(FarmLeaseListTest, AStoppedPrintIsNotOutput)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvbtest::RentPrintOutput output;
+    kvb::InstallOutputWindows(&output);
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    StoppedProgress progress;
+    kvb::InstallProgressWindow(&progress);
+    kvb::farm::PrintFarmLeaseList(2, false);
+    kvb::farm::PrintFarmLeaseSheets(0);
+    kvb::InstallProgressWindow(nullptr);
+    EXPECT_EQ(progress.captions, (QStringList{"Liste des baux", "Liste des fiches de bail"}));
+    EXPECT_EQ(progress.texts.value(0), "Préparation des données...,00 %");
+    EXPECT_EQ(output.titles, (QStringList{"Liste des baux", "Liste des fiches de bail"})) << "both asked";
+    EXPECT_EQ(output.pdfs, 0) << "neither output";
     kvb::InstallReportLastEntryNo(nullptr);
     kvb::InstallOutputWindows(nullptr);
     kvbtest::StopPrintEngine();
