@@ -10,7 +10,6 @@
 #include "farm/invoices/leaseinvoice.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
 #include "rents/lease/leasecalllines.h"
 
 #include <QHash>
