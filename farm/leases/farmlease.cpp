@@ -6,6 +6,7 @@
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
@@ -29,21 +30,30 @@ void farmleaseRewriteRows(platform::db::Database db, const FarmLease& lease)
                     row.partCha, row.partAdd, row.partGemapi, ++ordre},
                    platform::db::dbFailOnError);
     }
-    // Through one recordset: its writes are worked out once for all the parcels. Texts are cut to
-    // their field's size, as the other writes of a lease do.
-    platform::db::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT * FROM PARCELLE WHERE NUM=0"), platform::db::dbOpenDynaset);
+    // One statement prepared for all the parcels: the lease's save stays close to the engine's own
+    // cost. Texts are cut to their field's size, as the other writes of a lease do; an empty text
+    // is written as none, which reads back the same.
+    platform::db::NativeStatement insert(db, "INSERT INTO PARCELLE (NUMBAIL, NUMCOM, SECTION, [NO], LIEUDIT, SURFACE, NATURE, REVENU, "
+                                             "ANCREVENU, REMEMB, ASSAIN) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    insert.BindInteger(1, num);
     for (const Parcel& parcel : lease.parcels) {
-        rs.AddNew();
-        const std::pair<const char*, platform::Variant> values[] = {
-            {"NUMBAIL", num}, {"NUMCOM", parcel.numCom}, {"SECTION", parcel.section.left(10)}, {"NO", parcel.no.left(10)},
-            {"LIEUDIT", parcel.lieuDit.left(50)}, {"SURFACE", parcel.surface}, {"NATURE", parcel.nature.left(15)}, {"REVENU", parcel.revenu},
-            {"ANCREVENU", parcel.ancRevenu}, {"REMEMB", parcel.rememb}, {"ASSAIN", parcel.assain}};
-        for (const auto& [name, value] : values)
-            rs.SetValue(QLatin1StringView(name), value);
-        rs.Update();
+        insert.BindInteger(2, parcel.numCom);
+        const QByteArray texts[] = {parcel.section.left(10).toUtf8(), parcel.no.left(10).toUtf8(), parcel.lieuDit.left(50).toUtf8(),
+                                    parcel.nature.left(15).toUtf8()};
+        const int textIndexes[] = {3, 4, 5, 7};
+        for (int k = 0; k < 4; ++k) {
+            if (texts[k].isEmpty())
+                insert.BindNull(textIndexes[k]);
+            else
+                insert.BindUtf8(textIndexes[k], texts[k]);
+        }
+        insert.BindNumber(6, parcel.surface);
+        insert.BindNumber(8, parcel.revenu);
+        insert.BindNumber(9, parcel.ancRevenu);
+        insert.BindNumber(10, parcel.rememb);
+        insert.BindNumber(11, parcel.assain);
+        insert.Run();
     }
-    rs.Close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmlease.h"
+#include "farm/prints/farmprintprogress.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
 #include "platform/vb/conversions.h"
@@ -285,7 +286,7 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
     EndPrintPage();
 }
 
-void PrintFarmLeaseSheets(qint32 num)
+void PrintFarmLeaseSheets(qint32 num, bool vatOnly)
 {
     const QString title = num > 0 ? QStringLiteral("Fiche de bail") : QStringLiteral("Liste des fiches de bail");
     PrintDialogAnswer answer;
@@ -297,13 +298,20 @@ void PrintFarmLeaseSheets(qint32 num)
         PrintFicheBailFerm(num, page);
     } else {
         platform::db::Recordset rs =
-            MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM BAILFERM ORDER BY NOBAIL"), platform::db::dbOpenSnapshot);
+            MainDb().OpenRecordset(vatOnly ? QStringLiteral("SELECT NUM FROM BAILFERM WHERE TAXE=1 ORDER BY NOBAIL")
+                                           : QStringLiteral("SELECT NUM FROM BAILFERM ORDER BY NOBAIL"),
+                                   platform::db::dbOpenSnapshot);
         std::vector<qint32> leases;
         for (; !rs.Eof(); rs.MoveNext())
             leases.push_back(qint32(rs.Value(0).number()));
         rs.Close();
-        for (const qint32 lease : leases)
-            PrintFicheBailFerm(lease, page);
+        FarmPrintProgress progress(title);
+        for (std::size_t done = 0; done < leases.size() && progress.Step(int(done), int(leases.size())); ++done)
+            PrintFicheBailFerm(leases[done], page);
+        if (progress.Stopped()) {
+            ClosePrintJob();
+            return;
+        }
     }
     ClosePrintJob();
     DispatchPrintJob(answer);

@@ -9,6 +9,7 @@
 #include "farm/ui/dcommuz.h"
 #include "farm/ui/dfindcommu.h"
 #include "platform/db/daoconstants.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QHBoxLayout>
@@ -22,19 +23,20 @@ namespace {
 constexpr int farmleasegridCommune = 1;
 constexpr int farmleasegridNumCom = 11;
 
-void farmleasegridSetUp(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths)
+} // namespace
+
+void SetUpFarmGrid(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths)
 {
     grid.setColumnCount(int(headers.size()));
     grid.setHorizontalHeaderLabels(headers);
+    // Widths meant for a narrower font: a caption is never cut.
     for (int col = 0; col < int(widths.size()); ++col) {
-        grid.setColumnWidth(col, widths[std::size_t(col)] * 96 / 1440);
+        platform::ui::SetColumnWidthToFit(grid, col, widths[std::size_t(col)] * 96 / 1440);
         grid.setColumnHidden(col, widths[std::size_t(col)] == 0);
     }
     grid.verticalHeader()->hide();
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
-
-} // namespace
 
 qint32 AjoutCommune(platform::db::Database db, const QString& name)
 {
@@ -158,7 +160,7 @@ bool FarmLeaseGrid::commitCommune(QString& text, bool offerCreation)
 LandTaxGrid::LandTaxGrid(QWidget& owner, QTableWidget& grid, std::function<void()> modified)
     : FarmLeaseGrid(owner, grid, QStringLiteral("Text2"), 10, std::move(modified))
 {
-    farmleasegridSetUp(grid,
+    SetUpFarmGrid(grid,
                        {QStringLiteral("*"), QStringLiteral("N° Commune"), QStringLiteral("Revenu cadastral"),
                         QStringLiteral("Nbre HA Remembr."), QStringLiteral("Nbre HA Assainiss."), QStringLiteral("% Répart. Commune"),
                         QStringLiteral("% Répart. Départ."), QStringLiteral("% Répart. Tx Spéc."), QStringLiteral("% Répart. Tx Addit."),
@@ -224,7 +226,7 @@ bool LandTaxGrid::CheckCell(QString& text)
 ParcelGrid::ParcelGrid(QWidget& owner, QTableWidget& grid, std::function<void()> modified)
     : FarmLeaseGrid(owner, grid, QStringLiteral("Text3"), 9, std::move(modified)), totals_(new QWidget(&owner))
 {
-    farmleasegridSetUp(grid,
+    SetUpFarmGrid(grid,
                        {QStringLiteral("*"), QStringLiteral("Commune"), QStringLiteral("Section"), QStringLiteral("N°"),
                         QStringLiteral("Nbre ares"), QStringLiteral("Revenu cadastral"), QStringLiteral("Nbre HA Remembr."),
                         QStringLiteral("Nbre HA Assainiss."), QStringLiteral("Lieudit"), QStringLiteral("Nature"), QStringLiteral("num"),

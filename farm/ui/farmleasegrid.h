@@ -16,6 +16,9 @@
 
 namespace kvb::farm {
 
+// A grid of the window: its headers, its widths in twips (0 hides a column), rows not edited.
+void SetUpFarmGrid(QTableWidget& grid, const QStringList& headers, const std::vector<int>& widths);
+
 // The commune record dialog in add mode, its number "*" and its name preset: the new commune's
 // NUM, 0 when cancelled.
 qint32 AjoutCommune(platform::db::Database db, const QString& name);

@@ -18,6 +18,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "rents/declaration/declrfprint.h"
 #include "rents/ui/dindice.h"
+#include "rents/ui/ownermoneycommands.h"
 #include "rents/ui/rentmenucommands.h"
 
 namespace kvb::farm {
@@ -72,6 +73,7 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
     };
     InstallAccountSaveHooks(hooks);
     commands.Add(farmmenuArray, int(MenuFermItem::Baux), [](int) { OpenFarmLeaseWindow(); });
+    commands.Add(farmmenuArray, int(MenuFermItem::BauxExpiration), [](int) { rents::OpenExpiringLeases(2, OpenFicheBailFerm); });
     commands.Add(farmmenuArray, int(MenuFermItem::AideDeclarationRevenusFonciers), [](int) { AskAideDeclRF(true); });
     commands.Add(farmmenuArray, int(MenuFermItem::Departements), [](int) {
         DDepart dialog(MainDb());

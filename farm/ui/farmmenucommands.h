@@ -1,4 +1,5 @@
-// The "Fermages" menu entries (MenuFerm) built so far: the farm-lease window, the reference dialogs (departments,
+// The "Fermages" menu entries (MenuFerm) built so far: the farm-lease window and the farm leases
+// coming to their end, the reference dialogs (departments,
 // commodities, communes, departmental indices), the owner and tenant account windows, the INSEE
 // rent indices, the farm and housing rent indexations, the cadastral income revision and the
 // adjustments, all behind the menu's guard (both farm classes
@@ -31,6 +32,7 @@ enum class MenuFermItem {
     IndexationLoyersHabitation = 28,
     RevenusCadastraux = 29,
     Ajustements = 31,
+    BauxExpiration = 34,
     AideDeclarationRevenusFonciers = 36,
 };
 

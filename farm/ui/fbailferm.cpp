@@ -4,6 +4,8 @@
 #include "accounts/ui/accountwindows.h"
 #include "accounts/ui/newaccount.h"
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/leases/farmperiods.h"
 #include "core/records/maindb.h"
 #include "core/records/prefnames.h"
 #include "core/records/prefs.h"
@@ -15,6 +17,7 @@
 #include "farm/reference/commodities.h"
 #include "farm/leases/farmleasegrids.h"
 #include "farm/leases/farmleaserules.h"
+#include "farm/prints/farmleaselist.h"
 #include "farm/prints/farmleasesheet.h"
 #include "farm/reference/departments.h"
 #include "farm/ui/keypadcomma.h"
@@ -37,7 +40,8 @@ namespace kvb::farm {
 namespace {
 
 constexpr int fbailfermTabGeneral = 0;
-constexpr int fbailfermTabCount = 3;
+// "Ajustements", "Avis d'échéance" and "Facture(s)" wait for a new lease's first save.
+constexpr int fbailfermTabCount = 4;
 constexpr int fbailfermTabParcels = 7;
 constexpr int fbailfermFirstDue = 27;
 constexpr int fbailfermTenant = 2;
@@ -85,10 +89,22 @@ FBailFerm::FBailFerm()
       GridParcelle(new QTableWidget),
       landTax(new LandTaxGrid(*this, *GridImpot, [this] { SetModified(true); })),
       parcels(new ParcelGrid(*this, *GridParcelle, [this] { SetModified(true); })),
+      GridAppel(new QTableWidget),
+      LabelTotal(new QLabel),
+      LabelPeriode(new QLabel),
+      ComboFact(new QComboBox),
+      LabelEcheance(new QLabel),
+      GridFact(new QTableWidget),
+      LabelFactTotal(new QLabel),
+      LabelFactRecu(new QLabel),
+      LabelFactSolde(new QLabel),
+      CommandSupFact(new QPushButton(QStringLiteral("Supprimer cette facture"))),
       wiring_(new NavKeyWiring(*this, this))
 {
     GridImpot->setObjectName(QStringLiteral("GridImpot"));
     GridParcelle->setObjectName(QStringLiteral("GridParcelle"));
+    GridAppel->setObjectName(QStringLiteral("GridAppel"));
+    GridFact->setObjectName(QStringLiteral("GridFact"));
     auto* layout = new QVBoxLayout(PictFiche);
     layout->addWidget(buildHeader());
     layout->addWidget(SSTab1, 1);
@@ -96,8 +112,9 @@ FBailFerm::FBailFerm()
     SSTab1->addTab(buildGeneral(), QStringLiteral("Généralités"));
     SSTab1->addTab(buildAdjustments(), QStringLiteral("Ajustements && Habitation"));
     SSTab1->addTab(buildNotice(), QStringLiteral("Avis d'échéance"));
-    // Positions 3 to 6 (the invoices and three never shown) keep "Parcelles" at position 7.
-    for (int tab = 3; tab < fbailfermTabParcels; ++tab) {
+    SSTab1->addTab(buildInvoices(), QStringLiteral("Facture(s)"));
+    // Positions 4 to 6 (never shown) keep "Parcelles" at position 7.
+    for (int tab = 4; tab < fbailfermTabParcels; ++tab) {
         SSTab1->addTab(new QWidget, QString());
         SSTab1->setTabVisible(tab, false);
     }
@@ -195,6 +212,7 @@ void FBailFerm::applyCombos()
     splitLabel_->setVisible(period != 0);
     Combo1[6].setItemText(0, QStringLiteral("1/%1 à chaque échéance").arg(period + 1));
     dueLabel_->setText(period == 0 ? QStringLiteral("Echéance") : QStringLiteral("Echéances"));
+    LabelEcheance->setText(QStringLiteral("Echéance '") + Combo1[0].currentText() + QLatin1Char('\''));
     for (int due = 0; due < 4; ++due)
         Text1[fbailfermFirstDue + due].setVisible(due <= period);
 }
@@ -250,9 +268,7 @@ QString FBailFerm::ListText(const ListColumn& column, const platform::db::Record
 
 bool FBailFerm::ButtonEnabled(int index) const
 {
-    // The letters wait for the farm letter engine; the sheets print with or without a lease.
-    if (index == 5)
-        return false;
+    // The sheets print with or without a lease.
     if (index == 8)
         return true;
     return RentRecordWindow::ButtonEnabled(index);
@@ -270,6 +286,7 @@ void FBailFerm::SetLoc(qint32 num)
     const QString text = fbailfermAccountText(num);
     gNumLoc = text.isEmpty() ? 0 : num;
     Text1[fbailfermTenant].setText(text);
+    tenantCredit_ = FarmTenantCredit(gNumLoc);
 }
 
 bool FBailFerm::FicheLoadNewSave(int indic)
@@ -313,8 +330,11 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         }
         loading_ = false;
         ClearFlags();
+        fillCalls();
+        initInvoices();
         for (int tab = 1; tab < fbailfermTabCount; ++tab)
             SSTab1->setTabEnabled(tab, true);
+        showPeriod();
         return true;
     }
     case 1:
@@ -349,6 +369,9 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         loading_ = false;
         ClearFlags();
         SetNew(true);
+        fillCalls();
+        initInvoices();
+        showPeriod();
         Text1[0].setFocus();
         return true;
     case 2:
@@ -414,7 +437,14 @@ bool FBailFerm::save()
     ClearFlags();
     for (int tab = 1; tab < fbailfermTabCount; ++tab)
         SSTab1->setTabEnabled(tab, true);
+    showPeriod();
     return true;
+}
+
+// The lease's invoicing period holding the last invoicing date; none for a new lease.
+void FBailFerm::showPeriod()
+{
+    LabelPeriode->setText(IsNew() ? QString() : GetPeriodeFactFerm(periodicity(), Text1[6].text(), ReadPref(Pref(112))));
 }
 
 void FBailFerm::changeTab(int tab)
@@ -489,8 +519,15 @@ void FBailFerm::Synchro()
 void FBailFerm::ToolbarAction(int index)
 {
     if (index == 8) {
-        // The record view prints its lease's sheet, the list every sheet.
-        PrintFarmLeaseSheets(PictFiche->isHidden() ? 0 : CurrentNum());
+        // The record view prints its lease's sheet; the list asks what to print.
+        if (PictFiche->isHidden())
+            PrintList();
+        else
+            PrintFarmLeaseSheets(CurrentNum());
+        return;
+    }
+    if (index == 5) {
+        Courrier();
         return;
     }
     if (index != 0) {
@@ -501,6 +538,38 @@ void FBailFerm::ToolbarAction(int index)
     QString prompt;
     ValidControl(prompt, Text1[0]);
     Combo1[7].setFocus();
+}
+
+void FBailFerm::PrintList()
+{
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(21, false);
+    const char* const options[] = {"Option1(15)", "Option1(16)", "Option1(17)", "Option1(27)", "Option1(28)"};
+    const char* const captions[] = {"Fiches de bail", "Liste des baux par propriétaire - Tous",
+                                    "Liste des baux par propriétaire - Avec encaissement",
+                                    "Liste des baux par propriétaire - Sans encaissement", "Liste des baux par locataire"};
+    for (int k = 0; k < 5; ++k) {
+        dialog.SetText(QString::fromLatin1(options[k]), QString::fromUtf8(captions[k]));
+        dialog.SetVisible(QString::fromLatin1(options[k]), true);
+    }
+    dialog.SetText(QStringLiteral("Check7"), QStringLiteral("Baux soumis à TVA seulement"));
+    dialog.SetVisible(QStringLiteral("Check7"), true);
+    dialog.ShowModal();
+    const bool confirmed = dialog.retVal == 1;
+    int chosen = -1;
+    for (int k = 0; k < 5; ++k) {
+        if (dialog.Value(QString::fromLatin1(options[k])))
+            chosen = k;
+    }
+    const bool vatOnly = dialog.Value(QStringLiteral("Check7"));
+    UnloadDQuestDiv();
+    if (!confirmed || chosen < 0)
+        return;
+    // The lists by owner (all, collected, not collected) are 2 to 4, by tenant 1.
+    if (chosen == 0)
+        PrintFarmLeaseSheets(0, vatOnly);
+    else
+        PrintFarmLeaseList(chosen == 4 ? 1 : chosen + 1, vatOnly);
 }
 
 void FBailFerm::OpenSearch()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "farm/leases/farmlease.h"
+#include "farm/leases/farmleasecalls.h"
 #include "farm/ui/farmleasegrid.h"
 #include "rents/ui/recordwindow.h"
 
@@ -42,6 +43,20 @@ public:
     QTableWidget* GridParcelle; // the parcels, tab "Parcelles"
     LandTaxGrid* landTax;
     ParcelGrid* parcels;
+    // Tab "Avis d'échéance": the call lines, their total and the period "Calculer" invoices.
+    QTableWidget* GridAppel;
+    QLabel* LabelTotal;
+    QLabel* LabelPeriode;
+    // 0 "Calculer", 1 "Ajouter", 2 "Modifier", 3 "Supprimer".
+    platform::ui::ControlArray<QPushButton> CommandAppel;
+    // Tab "Facture(s)": the invoiced periods, the chosen invoice's lines and totals.
+    QComboBox* ComboFact;
+    QLabel* LabelEcheance;
+    QTableWidget* GridFact;
+    QLabel* LabelFactTotal;
+    QLabel* LabelFactRecu;
+    QLabel* LabelFactSolde;
+    QPushButton* CommandSupFact;
 
     qint32 gNumProp = 0;
     qint32 gNumLoc = 0;
@@ -59,6 +74,20 @@ public:
     void NewLoc();
     void Command1_Click(int index);
     void FicheKill() override;
+    // Before an action on the stored lease: True when nothing is modified or the save asked for
+    // succeeded.
+    bool VerifSave();
+    void Calculer();
+    // The call line typed by hand: a new one, or the selected one (modify).
+    void EditCallLine(bool modify);
+    void DeleteCallLine();
+    void ChooseInvoice(int index);
+    // The automatic-label window for an adjustment's label box.
+    void PickAdjustmentLabel(QLineEdit& box);
+    // "Courrier": the letter choice, then its letters.
+    void Courrier();
+    void DeleteInvoice();
+    double TenantCredit() const { return tenantCredit_; }
     // The land-tax rows rebuilt from the parcels (while SYNCHRO1 is checked).
     void Synchro();
     int CurrentTab() const { return currentTab_; }
@@ -66,6 +95,8 @@ public:
 protected:
     void ToolbarAction(int index) override;
     void OpenSearch() override;
+    // "Imprimer" in the list view: the sheets of every lease or one of the lists of leases.
+    void PrintList() override;
     bool ButtonEnabled(int index) const override;
     QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +110,13 @@ private:
     QWidget* buildAdjustments();
     QWidget* buildNotice();
     QWidget* buildParcels();
+    QWidget* buildCalls();
+    QWidget* buildInvoices();
+    void fillCalls();
+    void initInvoices();
+    void reload();
+    void showPeriod();
+    int selectedCallRow() const;
     void fillDepartments();
     void fillCommodities(int line);
     void applyCombos();
@@ -98,6 +136,8 @@ private:
     QLabel* splitLabel_;
     QLabel* dtDebDbLabel_;
     QLabel* moisImpotLabel_;
+    FarmCallLines calls_;
+    double tenantCredit_ = 0;
     std::optional<FarmLease> lease_; // the lease loaded, its land-tax rows and parcels kept whole
     int currentTab_ = 0;
     bool loading_ = false;

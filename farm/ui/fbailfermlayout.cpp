@@ -1,5 +1,7 @@
 #include "farm/ui/fbailferm.h"
 
+#include "accounts/labels/expandlibauto.h"
+#include "accounts/ui/labels/labelboxes.h"
 #include "core/ui/forms/navkeywiring.h"
 
 #include <QFormLayout>
@@ -72,6 +74,10 @@ QWidget* FBailFerm::buildHeader()
     ended->setObjectName(QStringLiteral("Check1_0"));
     Check1.Add(0, ended);
     grid->addWidget(ended, 1, 4);
+    // The accounts' texts are the longest of the header.
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
     return header;
 }
 
@@ -143,14 +149,25 @@ QWidget* FBailFerm::buildAdjustments()
     auto* form = new QFormLayout(page);
     adjustFLabel_ = new QLabel(QStringLiteral("Montant"));
     adjustTLabel_ = new QLabel(QStringLiteral("Montant"));
+    // Each adjustment's label with its button of automatic labels.
+    auto labelRow = [this](int index, const QString& tag) {
+        auto* row = new QHBoxLayout;
+        QLineEdit* box = addBox(index, tag);
+        row->addWidget(box, 1);
+        auto* button = new QPushButton(QStringLiteral("..."));
+        button->setObjectName(QStringLiteral("CommandLib_%1").arg(index));
+        connect(button, &QPushButton::clicked, this, [this, box] { PickAdjustmentLabel(*box); });
+        row->addWidget(button);
+        return row;
+    };
     form->addRow(new QLabel(QStringLiteral("Ajustement 'FERMAGE'")));
-    form->addRow(QStringLiteral("Libellé"), addBox(17, QStringLiteral("LIBAJUSTF;UCASE")));
+    form->addRow(QStringLiteral("Libellé"), labelRow(17, QStringLiteral("LIBAJUSTF;UCASE")));
     form->addRow(adjustFLabel_, addBox(18, QStringLiteral("MTAJUSTF")));
     form->addRow(new QLabel(QStringLiteral("Ajustement 'TAXES FONCIERES'")));
-    form->addRow(QStringLiteral("Libellé"), addBox(19, QStringLiteral("LIBAJUSTT;UCASE")));
+    form->addRow(QStringLiteral("Libellé"), labelRow(19, QStringLiteral("LIBAJUSTT;UCASE")));
     form->addRow(adjustTLabel_, addBox(20, QStringLiteral("MTAJUSTT")));
     form->addRow(new QLabel(QStringLiteral("Ajustement 'HORS DECLARATION'")));
-    form->addRow(QStringLiteral("Libellé"), addBox(36, QStringLiteral("LIBAJUSTHD;UCASE")));
+    form->addRow(QStringLiteral("Libellé"), labelRow(36, QStringLiteral("LIBAJUSTHD;UCASE")));
     form->addRow(QStringLiteral("Montant"), addBox(37, QStringLiteral("MTAJUSTHD")));
     form->addRow(new QLabel(QStringLiteral("Habitation")));
     form->addRow(QStringLiteral("Loyer annuel"), addBox(21, QStringLiteral("LOYERHAB")));
@@ -168,7 +185,10 @@ QWidget* FBailFerm::buildAdjustments()
 QWidget* FBailFerm::buildNotice()
 {
     auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(buildCalls(), 1);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
     splitLabel_ = new QLabel(QStringLiteral("Fractionnement du fermage"));
     auto* split = new QHBoxLayout;
     split->addWidget(addCombo(6, {QString(), QStringLiteral("Fractionnement particulier")}));
@@ -191,6 +211,15 @@ QWidget* FBailFerm::buildParcels()
     Check1.Add(1, synchro);
     layout->addWidget(synchro);
     return page;
+}
+
+void FBailFerm::PickAdjustmentLabel(QLineEdit& box)
+{
+    const QString before = box.text();
+    LineEditLabelBox label(box);
+    PickLibAuto(label);
+    if (box.text() != before)
+        SetModified(true);
 }
 
 } // namespace kvb::farm

@@ -50,6 +50,11 @@ void NativeStatement::BindValue(int index, const Variant& value)
     platform::db::BindValue(statement_, index, value);
 }
 
+void NativeStatement::BindUtf8(int index, QByteArrayView text)
+{
+    sqlite3_bind_text(statement_, index, text.data(), int(text.size()), SQLITE_STATIC);
+}
+
 bool NativeStatement::Step()
 {
     const int rc = sqlite3_step(statement_);

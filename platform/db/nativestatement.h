@@ -33,6 +33,9 @@ public:
     void BindNull(int index);
     // A Variant as the layer binds it (dates as their storage text); it must outlive the step.
     void BindValue(int index, const Variant& value);
+    // A text already in UTF-8, the engine's own form, so that writing it converts nothing; it
+    // must outlive the step.
+    void BindUtf8(int index, QByteArrayView text);
 
     // True on a row; false at the end, the statement then reset for the next run. A failure
     // raises the Jet error.

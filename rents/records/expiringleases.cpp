@@ -91,6 +91,31 @@ QList<ExpiringLease> ExpiringLeases(int kind, const QDate& from, const QDate& to
     return rows;
 }
 
+QList<ExpiringLease> ExpiringFarmLeases(const QDate& from, const QDate& to)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT BAILFERM.NUM AS LEASE, NOBAIL, NUMLOC, DTDEB, DTFIN, L.CLASSE AS LCLASSE, L.NCPT AS LNCPT, L.LIB AS LLIB, "
+                       "P.CLASSE AS PCLASSE, P.NCPT AS PNCPT, P.LIB AS PLIB "
+                       "FROM (BAILFERM INNER JOIN CPT AS L ON L.NUM=BAILFERM.NUMLOC) LEFT JOIN CPT AS P ON P.NUM=BAILFERM.NUMPROP "
+                       "WHERE DTFIN<=? AND DTFIN>=? ORDER BY L.LIB"),
+        platform::db::dbOpenSnapshot, {to, from});
+    QList<ExpiringLease> rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ExpiringLease lease;
+        lease.lease = qint32(RentFieldNumber(rs, QStringLiteral("LEASE")));
+        lease.tenant = qint32(RentFieldNumber(rs, QStringLiteral("NUMLOC")));
+        lease.noBail = RentFieldText(rs, QStringLiteral("NOBAIL"));
+        lease.tenantName = RentFieldText(rs, QStringLiteral("LLIB"));
+        lease.tenantText = expiringAccountText(rs, QStringLiteral("L"));
+        lease.ownerText = expiringAccountText(rs, QStringLiteral("P"));
+        lease.entry = expiringDate(rs.Value(u"DTDEB"));
+        lease.expiry = expiringDate(rs.Value(u"DTFIN"));
+        rows.append(lease);
+    }
+    rs.Close();
+    return rows;
+}
+
 bool SortExpiringLeases(QList<ExpiringLease>& rows, int column)
 {
     if (column != 0 && column != 1)
@@ -107,7 +132,7 @@ namespace {
 // Lines 14 units high from 96; a lease starts a new page past 57 lines.
 class ExpiringLeasesPrint {
 public:
-    explicit ExpiringLeasesPrint(const QString& title) : title_(title) {}
+    ExpiringLeasesPrint(const QString& title, bool farm) : title_(title), farm_(farm) {}
 
     void print(const QList<ExpiringLease>& rows)
     {
@@ -141,8 +166,8 @@ private:
         PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
         text(10, 47, QStringLiteral("N° bail"), PrintJobAlign::Left);
         text(50, 350, QStringLiteral("Locataire/Propriétaire"), PrintJobAlign::Left);
-        text(343, 408, QStringLiteral("Entrée"), PrintJobAlign::Centre);
-        text(438, 493, QStringLiteral("Expiration"), PrintJobAlign::Centre);
+        text(343, 408, farm_ ? QStringLiteral("Date début") : QStringLiteral("Entrée"), PrintJobAlign::Centre);
+        text(438, 493, farm_ ? QStringLiteral("Date fin") : QStringLiteral("Expiration"), PrintJobAlign::Centre);
         PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
         PrintJobLine(10, y() - 5, 725, y() - 5);
         PrintJobLine(10, y() + 19, 725, y() + 19);
@@ -150,6 +175,7 @@ private:
     }
 
     QString title_;
+    bool farm_;
     bool pageOpen_ = false;
     int line_ = 0;
     int page_ = 0;
@@ -157,7 +183,7 @@ private:
 
 } // namespace
 
-bool PrintExpiringLeases(const QString& title, const QList<ExpiringLease>& rows)
+bool PrintExpiringLeases(const QString& title, const QList<ExpiringLease>& rows, bool farm)
 {
     if (rows.isEmpty())
         return false;
@@ -166,7 +192,7 @@ bool PrintExpiringLeases(const QString& title, const QList<ExpiringLease>& rows)
         return false;
     platform::ui::SetHourglass(true);
     OpenPrintJob(title);
-    ExpiringLeasesPrint(title).print(rows);
+    ExpiringLeasesPrint(title, farm).print(rows);
     ClosePrintJob();
     platform::ui::SetHourglass(false);
     DispatchPrintJob(answer);

@@ -30,6 +30,10 @@ void ResetTacitRenewalDates(const QDate& from);
 // from–to, by tenant name.
 QList<ExpiringLease> ExpiringLeases(int kind, const QDate& from, const QDate& to);
 
+// The farm leases whose end date (DTFIN) lies within from–to, by tenant name; entry holds DTDEB,
+// expiry DTFIN.
+QList<ExpiringLease> ExpiringFarmLeases(const QDate& from, const QDate& to);
+
 // The list re-sorted by a heading: column 0 by lease number, 1 by tenant name; the choice is kept
 // in parameter 217. Other columns leave it as it is (false).
 bool SortExpiringLeases(QList<ExpiringLease>& rows, int column);
@@ -39,7 +43,8 @@ bool SortExpiringLeases(QList<ExpiringLease>& rows, int column);
 namespace kvb {
 
 // "Imprimer" of the list: the print dialog titled like the list, then three lines a lease (its
-// number, tenant, entry and expiry; its owner). False when cancelled or the list is empty.
-bool PrintExpiringLeases(const QString& title, const QList<ExpiringLease>& rows);
+// number, tenant, entry and expiry, or for farm leases start and end; its owner). False when
+// cancelled or the list is empty.
+bool PrintExpiringLeases(const QString& title, const QList<ExpiringLease>& rows, bool farm = false);
 
 } // namespace kvb

@@ -11,7 +11,11 @@ namespace kvb {
 
 namespace {
 
-const QString leasetemplatesModels = QStringLiteral("Modèles loyers\\");
+QString leasetemplatesModels(LetterFamily family)
+{
+    return family == LetterFamily::Farm ? QStringLiteral("Modèles fermages\\") : QStringLiteral("Modèles loyers\\");
+}
+
 const QString leasetemplatesBlank = QStringLiteral("Lettre vierge");
 const QString leasetemplatesLetterhead = QStringLiteral("Entête vierge");
 
@@ -35,32 +39,32 @@ QString RentLettersFolder()
     return GetDataFolder() + QStringLiteral("Gestion\\");
 }
 
-QString LeaseTemplateFolder(LeaseTemplateKind kind)
+QString LeaseTemplateFolder(LeaseTemplateKind kind, LetterFamily family)
 {
     static const char* const kinds[] = {"Modèles propriétaires\\", "Modèles locataires\\", "Modèles tiers\\"};
-    const QString models = RentLettersFolder() + leasetemplatesModels;
+    const QString models = RentLettersFolder() + leasetemplatesModels(family);
     return kind == LeaseTemplateKind::Other ? models : models + QString::fromUtf8(kinds[int(kind)]);
 }
 
-QStringList LeaseTemplates(LeaseTemplateKind kind, bool forModels)
+QStringList LeaseTemplates(LeaseTemplateKind kind, bool forModels, LetterFamily family)
 {
     QStringList names;
     if (kind == LeaseTemplateKind::Other) {
         if (QFileInfo(leasetemplatesNative(RentLettersFolder() + leasetemplatesLetterhead + QStringLiteral(".rtf"))).isFile())
             names << leasetemplatesLetterhead;
-        for (const QString& name : leasetemplatesNames(LeaseTemplateFolder(kind)))
-            names << leasetemplatesModels + name;
+        for (const QString& name : leasetemplatesNames(LeaseTemplateFolder(kind, family)))
+            names << leasetemplatesModels(family) + name;
     } else {
-        names = leasetemplatesNames(LeaseTemplateFolder(kind));
+        names = leasetemplatesNames(LeaseTemplateFolder(kind, family));
     }
     if (forModels)
         names.removeIf([](const QString& name) { return name.endsWith(leasetemplatesBlank, Qt::CaseInsensitive); });
     return names;
 }
 
-QString LeaseTemplatePath(LeaseTemplateKind kind, const QString& name)
+QString LeaseTemplatePath(LeaseTemplateKind kind, const QString& name, LetterFamily family)
 {
-    return (kind == LeaseTemplateKind::Other ? RentLettersFolder() : LeaseTemplateFolder(kind)) + name + QStringLiteral(".rtf");
+    return (kind == LeaseTemplateKind::Other ? RentLettersFolder() : LeaseTemplateFolder(kind, family)) + name + QStringLiteral(".rtf");
 }
 
 bool LeaseTemplateNameValid(const QString& name)
@@ -75,26 +79,29 @@ bool LeaseTemplateNameValid(const QString& name)
     return true;
 }
 
-bool NewLeaseTemplate(LeaseTemplateKind kind, const QString& name)
+bool NewLeaseTemplate(LeaseTemplateKind kind, const QString& name, LetterFamily family)
 {
-    if (kind == LeaseTemplateKind::Other || !LeaseTemplateNameValid(name))
+    if (kind == LeaseTemplateKind::Other || !LeaseTemplateNameValid(name) || name.compare(leasetemplatesBlank, Qt::CaseInsensitive) == 0)
         return false;
-    const QString target = leasetemplatesNative(LeaseTemplatePath(kind, name));
-    return !QFileInfo::exists(target) && QFile::copy(leasetemplatesNative(LeaseTemplatePath(kind, leasetemplatesBlank)), target);
+    const QString target = leasetemplatesNative(LeaseTemplatePath(kind, name, family));
+    const QString blank = leasetemplatesNative(LeaseTemplatePath(kind, leasetemplatesBlank, family));
+    if (family == LetterFamily::Farm && QFileInfo::exists(blank) && QFileInfo::exists(target))
+        QFile::remove(target);
+    return !QFileInfo::exists(target) && QFile::copy(blank, target);
 }
 
-void DeleteLeaseTemplate(LeaseTemplateKind kind, const QString& name)
+void DeleteLeaseTemplate(LeaseTemplateKind kind, const QString& name, LetterFamily family)
 {
     if (kind != LeaseTemplateKind::Other && LeaseTemplateNameValid(name))
-        QFile::remove(leasetemplatesNative(LeaseTemplatePath(kind, name)));
+        QFile::remove(leasetemplatesNative(LeaseTemplatePath(kind, name, family)));
 }
 
-bool RenameLeaseTemplate(LeaseTemplateKind kind, const QString& name, const QString& newName)
+bool RenameLeaseTemplate(LeaseTemplateKind kind, const QString& name, const QString& newName, LetterFamily family)
 {
     if (kind == LeaseTemplateKind::Other || !LeaseTemplateNameValid(name) || !LeaseTemplateNameValid(newName))
         return false;
-    const QString target = leasetemplatesNative(LeaseTemplatePath(kind, newName));
-    return !QFileInfo::exists(target) && QFile::rename(leasetemplatesNative(LeaseTemplatePath(kind, name)), target);
+    const QString target = leasetemplatesNative(LeaseTemplatePath(kind, newName, family));
+    return !QFileInfo::exists(target) && QFile::rename(leasetemplatesNative(LeaseTemplatePath(kind, name, family)), target);
 }
 
 } // namespace kvb

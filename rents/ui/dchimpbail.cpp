@@ -1,10 +1,8 @@
 #include "rents/ui/dchimpbail.h"
 
 #include "accounts/ui/findtiers.h"
-#include "core/dialogs/askvalue.h"
 #include "core/records/maindb.h"
 #include "core/ui/forms/formlook.h"
-#include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
@@ -26,15 +24,6 @@ const char* const dchimpbailLetters[] = {"Avis d'échéance",          "Lettre d
                                          "Relance justificatif(s)",  "Troisième relance",
                                          "Réception préavis du locataire", "Régularisation charges",
                                          "Départ effectif du locataire"};
-
-const char* const dchimpbailModelKinds[] = {"Modèles destinés aux propriétaires", "Modèles destinés aux locataires",
-                                            "Modèles destinés aux tiers", "Autres"};
-
-QString dchimpbailRenameRefused()
-{
-    return QStringLiteral("Le modèle n'a pas pu être renommé, il est peut-être en service (quittez Word)\r"
-                          "ou le nouveau nom n'est pas accepté (les caractères / * + ne sont pas autorisés) !");
-}
 
 } // namespace
 
@@ -79,28 +68,8 @@ DChImpBail::DChImpBail()
     thirdLayout->addWidget(ListTiers);
     thirdLayout->addWidget(CommandAnnuaire);
     SSTab1->addTab(third, QStringLiteral("Tiers"));
-    auto* models = new QWidget;
-    auto* modelsLayout = new QVBoxLayout(models);
-    for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(dchimpbailModelKinds[i]), models);
-        OptionModele.Add(i, option);
-        modelsLayout->addWidget(option);
-        connect(option, &QRadioButton::clicked, this, [this, i] { ChooseModelKind(i); });
-    }
-    modelsLayout->addWidget(&List1[3]);
-    auto* modelButtons = new QHBoxLayout;
-    const char* const buttons[] = {"Nouveau", "Modifier", "Supprimer", "Renommer"};
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(buttons[i]), models);
-        CommandModele.Add(i, button);
-        modelButtons->addWidget(button);
-    }
-    modelsLayout->addLayout(modelButtons);
-    SSTab1->addTab(models, QStringLiteral("Modèles"));
-    connect(&CommandModele[0], &QPushButton::clicked, this, [this] { NewModel(); });
-    connect(&CommandModele[1], &QPushButton::clicked, this, [this] { EditModel(); });
-    connect(&CommandModele[2], &QPushButton::clicked, this, [this] { DeleteModel(); });
-    connect(&CommandModele[3], &QPushButton::clicked, this, [this] { RenameModel(); });
+    Models = new LetterTemplatesTab(LetterFamily::Rents, List1[3], [this] { InitListeCourrier(); });
+    SSTab1->addTab(Models, QStringLiteral("Modèles"));
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 4)
             ChooseModelKind(0);
@@ -195,113 +164,6 @@ void DChImpBail::Annuaire()
     auto* item = new QListWidgetItem(recipient.ref, ListTiers);
     item->setData(Qt::UserRole, recipient.num);
     ListTiers->setCurrentItem(item);
-}
-
-LeaseTemplateKind DChImpBail::modelKind() const
-{
-    return LeaseTemplateKind(modelKind_);
-}
-
-void DChImpBail::fillModels()
-{
-    List1[3].clear();
-    List1[3].addItems(LeaseTemplates(modelKind(), true));
-    if (List1[3].count() > 0)
-        List1[3].setCurrentRow(0);
-}
-
-void DChImpBail::ChooseModelKind(int kind)
-{
-    modelKind_ = kind;
-    OptionModele[kind].setChecked(true);
-    fillModels();
-    const bool own = kind != int(LeaseTemplateKind::Other);
-    CommandModele[0].setEnabled(own);
-    CommandModele[2].setEnabled(own);
-    CommandModele[3].setEnabled(own);
-    CommandModele[1].setEnabled(true);
-}
-
-// The general templates are the maker's: touching them needs the technician.
-bool DChImpBail::otherAllowed()
-{
-    return modelKind() != LeaseTemplateKind::Other || AskTechIntervention(QString(), 0);
-}
-
-void DChImpBail::NewModel()
-{
-    if (!otherAllowed())
-        return;
-    const platform::Variant answer = AskOneValue(QStringLiteral("Nom du modèle"), QStringLiteral("Nouveau modèle"), QString());
-    const QString name = answer.isEmpty() ? QString() : platform::CStr(answer).trimmed();
-    if (name.isEmpty())
-        return;
-    const bool made = NewLeaseTemplate(modelKind(), name);
-    fillModels();
-    if (!made) {
-        if (!LeaseTemplateNameValid(name))
-            platform::ui::MsgBox(dchimpbailRenameRefused(), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
-        return;
-    }
-    platform::ui::MsgBox(QStringLiteral("Vous devez à présent personnaliser ce modèle de courrier dans Word. N'oubliez pas ensuite de "
-                                        "l'enregistrer..."),
-                         platform::ui::vbInformation, QStringLiteral("Nouveau modèle"));
-    ShowRtfDocument(LeaseTemplatePath(modelKind(), name));
-    InitListeCourrier();
-}
-
-void DChImpBail::EditModel()
-{
-    if (!otherAllowed())
-        return;
-    const QListWidgetItem* item = List1[3].currentItem();
-    if (item == nullptr) {
-        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à modifier !"), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
-        return;
-    }
-    ShowRtfDocument(LeaseTemplatePath(modelKind(), item->text()));
-}
-
-void DChImpBail::DeleteModel()
-{
-    if (!otherAllowed())
-        return;
-    const QListWidgetItem* item = List1[3].currentItem();
-    if (item == nullptr) {
-        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à supprimer !"), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
-        return;
-    }
-    QString folder = LeaseTemplateFolder(modelKind());
-    folder.chop(1);
-    folder = folder.mid(folder.lastIndexOf(u'\\') + 1);
-    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment supprimer \"") + item->text() + QStringLiteral("\" des \"") + folder
-                                 + QStringLiteral("\"?"),
-                             platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2, QStringLiteral("Attention"))
-        != platform::ui::vbYes)
-        return;
-    DeleteLeaseTemplate(modelKind(), item->text());
-    fillModels();
-    InitListeCourrier();
-}
-
-void DChImpBail::RenameModel()
-{
-    if (!otherAllowed())
-        return;
-    const QListWidgetItem* item = List1[3].currentItem();
-    if (item == nullptr) {
-        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à renommer !"), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
-        return;
-    }
-    const QString name = item->text();
-    const platform::Variant answer = AskOneValue(QStringLiteral("Nom du modèle"), QStringLiteral("Renommer modèle"), name);
-    const QString newName = answer.isEmpty() ? QString() : platform::CStr(answer).trimmed();
-    if (newName.isEmpty())
-        return;
-    if (!RenameLeaseTemplate(modelKind(), name, newName))
-        platform::ui::MsgBox(dchimpbailRenameRefused(), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
-    fillModels();
-    InitListeCourrier();
 }
 
 LeaseLetterChoice ChooseLeaseLetter(qint32 building)

@@ -7,6 +7,7 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "rents/records/leasetemplates.h"
+#include "rents/ui/lettertemplatestab.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -25,8 +26,7 @@ public:
     platform::ui::ControlArray<QRadioButton> Option1;     // the nine standard letters
     platform::ui::ControlArray<QListWidget> List1;        // 0 owners, 1 tenants, 2 third parties, 3 the "Modèles" tab
     QListWidget* ListTiers;                               // recipients: REF, NUM as item data
-    platform::ui::ControlArray<QRadioButton> OptionModele; // 0 owners, 1 tenants, 2 third parties, 3 "Autres"
-    platform::ui::ControlArray<QPushButton> CommandModele; // 0 Nouveau, 1 Modifier, 2 Supprimer, 3 Renommer
+    LetterTemplatesTab* Models;                           // the tab "Modèles"
     QPushButton* CommandAnnuaire;
     QCheckBox* CheckSansEntete;
     QPushButton* OKButton;
@@ -43,11 +43,11 @@ public:
     void Ok();
     void Annuler();
     void Annuaire();
-    void ChooseModelKind(int kind);
-    void NewModel();
-    void EditModel();
-    void DeleteModel();
-    void RenameModel();
+    void ChooseModelKind(int kind) { Models->ChooseModelKind(kind); }
+    void NewModel() { Models->NewModel(); }
+    void EditModel() { Models->EditModel(); }
+    void DeleteModel() { Models->DeleteModel(); }
+    void RenameModel() { Models->RenameModel(); }
 
     // The template chosen in the list of the answer's kind ("" without one).
     QString ChosenTemplate() const;
@@ -55,12 +55,6 @@ public:
 protected:
     void OnLoad() override;
 
-private:
-    LeaseTemplateKind modelKind() const;
-    void fillModels();
-    bool otherAllowed();
-
-    int modelKind_ = 0;
 };
 
 // What the lease window gets back: the answer, the template, the recipient, "Sans Entête".

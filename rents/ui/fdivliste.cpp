@@ -51,12 +51,14 @@ FDivListe::FDivListe()
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (receipts_ && row >= 0 && row < rows_.size())
             OpenFicheCpt(rows_.at(row).tenant, 0, 2, false, false);
-        else if (!receipts_ && row >= 0 && row < leases_.size())
+        else if (!receipts_ && row >= 0 && row < leases_.size() && !farm_)
             OpenFicheBail(leases_.at(row).lease);
+        else if (!receipts_ && row >= 0 && row < leases_.size() && farmLeaseOpener)
+            farmLeaseOpener(leases_.at(row).lease);
     });
     Command2->hide();
     connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (!receipts_ && SortExpiringLeases(leases_, column))
+        if (!receipts_ && !farm_ && SortExpiringLeases(leases_, column))
             showExpiring();
     });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -103,23 +105,30 @@ void FDivListe::init(int iIndGestion)
     refresh();
 }
 
-void FDivListe::initExpiring(int indType, const QString& sDate1, const QString& sDate2)
+void FDivListe::initExpiring(int indType, const QString& sDate1, const QString& sDate2, int iIndGestion)
 {
     receipts_ = false;
+    farm_ = iIndGestion == 2;
     kind_ = indType;
     from_ = QDate::fromString(sDate1, QStringLiteral("dd/MM/yyyy"));
     to_ = QDate::fromString(sDate2, QStringLiteral("dd/MM/yyyy"));
     SetCaption(QStringLiteral("Baux arrivant à expiration entre le ") + sDate1 + QStringLiteral(" et le ") + sDate2);
     Command1->setText(QStringLiteral("Imprimer"));
     Command1->setEnabled(true);
-    setColumns({QStringLiteral("No"), QStringLiteral("Locataire"), QStringLiteral("Date"), QStringLiteral("Expiration")}, {600, 6050, 1000, 1000});
-    ResetTacitRenewalDates(from_);
+    if (farm_) {
+        setColumns({QStringLiteral("No"), QStringLiteral("Locataire"), QStringLiteral("Date début"), QStringLiteral("Date fin")},
+                   {600, 6050, 1000, 1000});
+    } else {
+        setColumns({QStringLiteral("No"), QStringLiteral("Locataire"), QStringLiteral("Date"), QStringLiteral("Expiration")},
+                   {600, 6050, 1000, 1000});
+        ResetTacitRenewalDates(from_);
+    }
     refresh();
 }
 
 void FDivListe::refreshExpiring()
 {
-    leases_ = ExpiringLeases(kind_, from_, to_);
+    leases_ = farm_ ? ExpiringFarmLeases(from_, to_) : ExpiringLeases(kind_, from_, to_);
     showExpiring();
 }
 
@@ -131,7 +140,7 @@ void FDivListe::showExpiring()
         setCell(row, 0, l.noBail, Qt::AlignCenter);
         setCell(row, 1, l.tenantText, Qt::AlignLeft | Qt::AlignVCenter);
         setCell(row, 2, fdivlisteDate(l.entry), Qt::AlignCenter);
-        setCell(row, 3, fdivlisteDate(l.expiry), Qt::AlignLeft | Qt::AlignVCenter);
+        setCell(row, 3, fdivlisteDate(l.expiry), farm_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (!leases_.isEmpty())
         SSDBGrid1->selectRow(0);
@@ -170,7 +179,7 @@ qint32 FDivListe::CurrentReceipt() const
 void FDivListe::Command1_Click()
 {
     if (!receipts_) {
-        PrintExpiringLeases(Caption(), leases_);
+        PrintExpiringLeases(Caption(), leases_, farm_);
         return;
     }
     const int row = SSDBGrid1->currentRow();

@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 
 namespace kvb {
 
@@ -28,8 +29,11 @@ public:
     // The delayed receipts of rents (iIndGestion 1) or of farm leases (2).
     void init(int iIndGestion);
     // The rent leases of a kind (1 nine-year, 2 dwellings, 3 all) expiring between the two dates
-    // ("DD/MM/YYYY"), their tacit-renewal dates brought up to date first.
-    void initExpiring(int indType, const QString& sDate1, const QString& sDate2);
+    // ("DD/MM/YYYY"), their tacit-renewal dates brought up to date first; with iIndGestion 2 the
+    // farm leases ending between them.
+    void initExpiring(int indType, const QString& sDate1, const QString& sDate2, int iIndGestion = 1);
+    // What a double click on a farm lease opens (the farm-lease window on that lease).
+    std::function<void(qint32)> farmLeaseOpener;
     void Command1_Click();
     void Command2_Click();
     // The current row's receipt, 0 on an empty list.
@@ -51,6 +55,7 @@ private:
     QString tenantClass_;
     QList<DelayedReceiptRow> rows_;
     int kind_ = 3;
+    bool farm_ = false;
     QDate from_, to_;
     QList<ExpiringLease> leases_;
 };

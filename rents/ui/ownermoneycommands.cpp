@@ -108,9 +108,11 @@ FDivListe& ownermoneyListWindow()
     return platform::ui::DefaultForm<FDivListe>();
 }
 
-// "Baux arrivant à expiration...": the period (the working month's next twelve months) and the
-// kind of leases asked, then the list.
-void ownermoneyOpenExpiringLeases()
+} // namespace
+
+// The period (the working month's next twelve months) and, for rents, the kind of leases asked,
+// then the list.
+void OpenExpiringLeases(int gestion, std::function<void(qint32)> farmLeaseOpener)
 {
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
     UnloadDQuestDiv();
@@ -118,6 +120,10 @@ void ownermoneyOpenExpiringLeases()
     dialog.init(22, false);
     dialog.SetText(QStringLiteral("Text1(36)"), work.toString(QStringLiteral("dd/MM/yyyy")));
     dialog.SetText(QStringLiteral("Text1(35)"), work.addMonths(12).toString(QStringLiteral("dd/MM/yyyy")));
+    if (gestion == 2) {
+        for (const char* control : {"Picture1(0)", "Option1(18)", "Option1(19)", "Option1(20)"})
+            dialog.SetVisible(QString::fromLatin1(control), false);
+    }
     dialog.ShowModal();
     const bool chosen = dialog.retVal == 1;
     const int kind = dialog.Value(QStringLiteral("Option1(18)")) ? 1 : (dialog.Value(QStringLiteral("Option1(19)")) ? 2 : 3);
@@ -128,7 +134,8 @@ void ownermoneyOpenExpiringLeases()
         return;
     platform::ui::SetHourglass(true);
     FDivListe& window = ownermoneyListWindow();
-    window.initExpiring(kind, from, to);
+    window.farmLeaseOpener = std::move(farmLeaseOpener);
+    window.initExpiring(gestion == 2 ? 0 : kind, from, to, gestion);
     platform::ui::SetHourglass(false);
     window.Show(platform::ui::ShowMode::Modeless);
     window.raise();
@@ -224,7 +231,7 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
                                                     QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
             PrintRecapAssu(quarter);
     });
-    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyExpiringLeases, [](int) { ownermoneyOpenExpiringLeases(); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyExpiringLeases, [](int) { OpenExpiringLeases(1); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyAnnualRecap, [](int) { PrintRecapAssuAnnuel(); });
     for (int entry = 1; entry <= 3; ++entry)
         commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });

@@ -7,9 +7,15 @@
 
 #include "core/commands/menucommands.h"
 
+#include <functional>
+
 namespace kvb::rents {
 
 void RegisterOwnerMoneyCommands(MenuCommands& commands);
+
+// "Baux arrivant à expiration..." of the rent menu (gestion 1) or of the farm menu (2, without the
+// kinds of lease; farmLeaseOpener opens a farm lease double-clicked in the list).
+void OpenExpiringLeases(int gestion, std::function<void(qint32)> farmLeaseOpener = {});
 
 // The insurance window of the rent menu (technical from the rent parameters' "Calcul..."):
 // shown when it lists something, else unloaded.

@@ -18,9 +18,9 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     start();
     platform::ui::MenuArray* menu = frame->Menu(QStringLiteral("MenuFerm"));
     ASSERT_NE(menu, nullptr);
-    for (const int built : {0, 1, 2, 3, 5, 6, 8, 9, 10, 11, 24, 25, 27, 28, 29, 31})
+    for (const int built : {0, 1, 2, 3, 5, 6, 8, 9, 10, 11, 24, 25, 27, 28, 29, 31, 34})
         EXPECT_TRUE(menu->Enabled(built)) << built;
-    for (const int later : {22, 34})
+    for (const int later : {22})
         EXPECT_FALSE(menu->Enabled(later)) << later;
 
     if (kvb::FindClassEntry(QStringLiteral("4113")) == 0 || kvb::FindClassEntry(QStringLiteral("4114")) == 0) {

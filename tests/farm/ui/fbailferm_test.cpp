@@ -2,12 +2,10 @@
 // saved with its due dates, a tab change that saves a modified lease and keeps its land-tax rows
 // and parcels, the refusals on save and tab change, the deletion refused while calls exist, and
 // a failed save that leaves the stored lease whole and the screen as typed.
-#include "accounts/records/classtable.h"
+#include "accounts/labels/expandlibauto.h"
 #include "accounts/saving/accountsavehooks.h"
-#include "farm/ui/fbailferm.h"
-#include "farm/ui/farmmenucommands.h"
+#include "tests/farm/ui/fbailfermfixture.h"
 #include "platform/ui/forms.h"
-#include "tests/farm/farmdbfixture.h"
 #include "tests/rents/buildinglistfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
@@ -19,57 +17,9 @@
 namespace {
 
 using kvb::farm::FBailFerm;
+using kvbtest::FBailFermTest;
 using platform::ui::vbOK;
 using platform::ui::vbYes;
-
-class FBailFermTest : public kvbtest::FarmDbTest {
-protected:
-    void SetUp() override
-    {
-        FarmDbTest::SetUp();
-        kvb::SetClassesAux({{"41130000", "CLIENTS LOCATAIRES FERMAGES", 1}, {"41140000", "CLIENTS PROPRIETAIRES FERMAGES", 2}});
-        kvb::farm::RegisterMenuCommands(commands, {.indexStore = [] { return platform::db::Database(); }});
-        tenant = addAccount("4113", "000042", "MARTIN PAUL");
-        owner = addAccount("4114", "000007", "DUPONT JEAN");
-    }
-    void TearDown() override
-    {
-        if (FBailFerm* window = platform::ui::FindForm<FBailFerm>())
-            window->Unload();
-        kvb::SetClassesAux({});
-        FarmDbTest::TearDown();
-    }
-    FBailFerm& open()
-    {
-        commands.Run(QStringLiteral("MenuFerm"), int(kvb::farm::MenuFermItem::Baux));
-        return platform::ui::DefaultForm<FBailFerm>();
-    }
-    // Typed and left with Enter: the box's rule runs; its refusal is answered here.
-    static bool type(FBailFerm& window, QLineEdit& box, const QString& text)
-    {
-        box.setText(text);
-        box.setModified(true);
-        emit box.textEdited(text);
-        QString prompt;
-        return window.ValidControl(prompt, box);
-    }
-    static void choose(QComboBox& combo, int index)
-    {
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
-    }
-    QString text(const QString& sql, const QList<platform::Variant>& parameters = {})
-    {
-        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
-        const QString value = rs.Eof() ? QStringLiteral("<none>") : rs.Value(0).text();
-        rs.Close();
-        return value;
-    }
-
-    kvb::MenuCommands commands;
-    qint32 tenant = 0;
-    qint32 owner = 0;
-};
 
 TEST_F(FBailFermTest, AnEmptyTableOpensOnAnEmptyList)
 {
@@ -334,6 +284,19 @@ TEST_F(FBailFermTest, ALeaseWithCallsIsNotDeletedAndOneWithoutGoesWithItsRows)
     EXPECT_EQ(count("BAILFERM"), 0);
     EXPECT_EQ(count("IMPOT"), 0);
     EXPECT_EQ(window.Caption(), "Liste des BAUX");
+}
+
+TEST_F(FBailFermTest, AnAdjustmentLabelIsPickedAmongTheAutomaticLabels)
+{
+    addLease("00001");
+    kvb::farm::FBailFerm& window = open();
+    window.ViewChange();
+    window.Text1[17].setText("REMISE");
+    kvb::InstallLibAutoPicker([] { return QStringLiteral("EXCEPTIONNELLE"); });
+    window.findChild<QPushButton*>("CommandLib_17")->click();
+    kvb::InstallLibAutoPicker(nullptr);
+    EXPECT_EQ(window.Text1[17].text(), "REMISE EXCEPTIONNELLE ");
+    EXPECT_TRUE(window.IsModified());
 }
 
 } // namespace

@@ -38,6 +38,19 @@ TEST_F(NativeStatementTest, RunsManyTimesAndItsWritesShow)
     }
 }
 
+// A text bound in UTF-8 is the text a recordset reads back, accents and all.
+TEST_F(NativeStatementTest, AUtf8TextReadsBackAsWritten)
+{
+    Database db = CreateEntries();
+    AddEntry(db, 1, QStringLiteral("411"), 10);
+    db::NativeStatement write(db, "UPDATE ECR SET LIBELLE = ?1 WHERE NUM = 1");
+    const QByteArray text = QStringLiteral("PRÉ DE L'ÉTANG — 1").toUtf8();
+    write.BindUtf8(1, text);
+    EXPECT_EQ(write.Run(), 1);
+    Recordset shown = db.OpenRecordset("SELECT LIBELLE FROM ECR WHERE NUM = 1", db::dbOpenSnapshot);
+    EXPECT_EQ(shown.Value("LIBELLE").text(), QStringLiteral("PRÉ DE L'ÉTANG — 1"));
+}
+
 // Read by a field's type, a column gives what the recordset gives: a date from its stored text, a
 // Null, a number stored in a text field as its text.
 TEST_F(NativeStatementTest, ValuesReadAsTheRecordsetReadsThem)

@@ -157,8 +157,8 @@ TEST_F(DChImpBailTest, ModelButtons)
     }
     EXPECT_FALSE(QFile::exists(file(kvb::LeaseTemplateKind::Tenants, "Congé du locataire")));
     dialog.ChooseModelKind(3);
-    EXPECT_FALSE(dialog.CommandModele[0].isEnabled());
-    EXPECT_TRUE(dialog.CommandModele[1].isEnabled());
+    EXPECT_FALSE(dialog.Models->CommandModele[0].isEnabled());
+    EXPECT_TRUE(dialog.Models->CommandModele[1].isEnabled());
     dialog.ChooseModelKind(0);
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(vbOK, "Il n'y a pas de modèle à supprimer !");
