@@ -1,3 +1,4 @@
+#include "farm/letters/farmleaseletter.h"
 #include "farm/ui/farmleaseletters.h"
 
 #include "accounts/records/rowvalues.h"
@@ -33,6 +34,27 @@ void farmleaselettersTake(RtfOutputDoc& doc, const FarmLeaseLetterRequest& reque
 }
 
 } // namespace
+
+void InstallFarmLeaseLetters()
+{
+    InstallFarmLeaseLetterRoutine([](const FarmLeaseLetterRequest& asked) {
+        // A tenant's first lease (or his only one) starts the group's totals and detail.
+        if (asked.groupIndex == 0 || (asked.groupIndex == 1 && !asked.lastOfGroup))
+            ResetFarmLetterGroup();
+        kvb::FarmLeaseLetterRequest letter;
+        letter.lease = asked.lease;
+        letter.outputPath = asked.outputPath;
+        letter.mode = asked.mode;
+        letter.templateName = asked.templateName;
+        letter.tiers = asked.tiers;
+        letter.dueDate = asked.date;
+        letter.addTenantBalance = asked.addTenantBalance;
+        letter.lastOfGroup = asked.lastOfGroup;
+        letter.groupIndex = asked.groupIndex;
+        const FarmLeaseLetterResult made = LettreBailFerm(letter);
+        return RentLetterResult{made.written, made.fault};
+    });
+}
 
 FarmLeaseLetterRoutine InstallFarmLeaseLetterRoutine(FarmLeaseLetterRoutine routine)
 {

@@ -27,6 +27,9 @@ struct FarmLeaseLetterRequest {
 
 using FarmLeaseLetterRoutine = std::function<RentLetterResult(const FarmLeaseLetterRequest&)>;
 
+// The program's routine: the farm lease letters (LettreBailFerm), each group run started afresh.
+void InstallFarmLeaseLetters();
+
 // An empty routine uninstalls it; answers the one it replaces.
 FarmLeaseLetterRoutine InstallFarmLeaseLetterRoutine(FarmLeaseLetterRoutine routine);
 bool FarmLeaseLetterRoutineInstalled();

@@ -12,6 +12,7 @@
 #include "farm/ui/dindexferm.h"
 #include "farm/ui/dindiceferm.h"
 #include "farm/ui/farminvoicinglaunch.h"
+#include "farm/ui/farmleaseletters.h"
 #include "farm/ui/farmlistinglaunch.h"
 #include "farm/ui/fbailferm.h"
 #include "farm/ui/fdivliste2.h"
@@ -66,6 +67,7 @@ bool FarmClassesReady()
 void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& services)
 {
     commands.SetGuard(farmmenuArray, [](int) { return FarmClassesReady(); });
+    InstallFarmLeaseLetters();
     // The farm-lease window takes the owner or tenant account it asked for.
     AccountSaveHooks hooks = AccountSaveHooksInstalled();
     hooks.answerRequester = [previous = hooks.answerRequester](const QString& requester, qint32 num) {

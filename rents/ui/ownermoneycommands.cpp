@@ -141,6 +141,8 @@ void OpenExpiringLeases(int gestion, std::function<void(qint32)> farmLeaseOpener
     window.raise();
 }
 
+namespace {
+
 // "Relevés cumulatifs des propriétaires...": one cumulative statement per rent owner, over the
 // period asked (the whole account up to the accounting date when none is typed).
 void ownermoneyCumulativeStatementsRun()

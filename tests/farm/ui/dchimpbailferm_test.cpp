@@ -72,6 +72,8 @@ protected:
     void SetUp() override
     {
         FBailFermTest::SetUp();
+        // Each test says which letter routine it has; the program's may be installed by now.
+        installed_ = kvb::farm::InstallFarmLeaseLetterRoutine({});
         platform::SetDesktopOpener(QStringLiteral("/bin/true"));
         QDir().mkpath(platform::ProgramFolders::work());
         for (const auto kind : {LeaseTemplateKind::Owners, LeaseTemplateKind::Tenants, LeaseTemplateKind::ThirdParties})
@@ -86,8 +88,10 @@ protected:
         if (DChImpBailFerm* dialog = platform::ui::FindForm<DChImpBailFerm>(); dialog && dialog->IsLoaded())
             dialog->Unload();
         platform::SetDesktopOpener(QString());
+        kvb::farm::InstallFarmLeaseLetterRoutine(installed_);
         FBailFermTest::TearDown();
     }
+    kvb::farm::FarmLeaseLetterRoutine installed_;
     static QString document() { return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf")); }
 };
 
