@@ -7,6 +7,8 @@
 #include "core/workstation/entryusers.h"
 #include "core/workstation/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/ui/drecul.h"
 
 namespace kvb::rents {
@@ -19,22 +21,75 @@ bool CollectionDayClosed(qint32 lastNo, const QString& lastClosedNo, const QDate
         && (switchOverDate.trimmed().isEmpty() || switchOverDate.trimmed() != accountingDate);
 }
 
+namespace {
+
+// The dialog of the operation, the workstation marked as in entry around it.
+void collectiongateRun(int kind)
+{
+    SetUserInEntry();
+    {
+        DRecuL dialog;
+        dialog.Load();
+        if (dialog.init(kind) != 0)
+            dialog.Show(platform::ui::ShowMode::Modal);
+        dialog.Unload();
+    }
+    SetUserOutOfEntry();
+}
+
+// Advance entry: the day confirmed in the date dialog becomes parameter 149.
+void collectiongateInAdvance(int kind, const CollectionGateHost& host)
+{
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    if (ReadPref(Pref::DateSaisieDAvance).trimmed().isEmpty())
+        WritePref(Pref::DateSaisieDAvance, accountingDate);
+    QString day = ProposedAdvanceDate(accountingDate, ReadPref(Pref::DateSaisieDAvance));
+    if (host.askDate && host.askDate(day, true)) {
+        WritePref(Pref::DateSaisieDAvance, day);
+        collectiongateRun(kind);
+    }
+}
+
+// At the accounting date: a closed day is kept when the user says so, else moved through the
+// date dialog; False when the entry ends there.
+bool collectiongateAccountingDay(const CollectionGateHost& host)
+{
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    if (!CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
+                             ReadPref(Pref(156))))
+        return true;
+    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
+                                 + QStringLiteral(" qui est clôturée ?"),
+                             platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
+        == platform::ui::vbYes)
+        return true;
+    QString day = accountingDate;
+    if (!host.askDate || !host.askDate(day, false))
+        return false;
+    ChangeCollectionDate(day, host.runTimer1);
+    return true;
+}
+
+} // namespace
+
 void OpenCollection(int kind, const CollectionGateHost& host)
 {
     if (!VerifDroitAcces(accessfn::EncaissementLoyers))
         return;
+    platform::ui::SetHourglass(true);
     if (IsLockRecBusy(lockrec::DateChange)) {
+        platform::ui::SetHourglass(false);
         platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
                              platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
         return;
     }
-    const QString accountingDate = ReadPref(Pref::DateComptable);
-    if (CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
-                            ReadPref(Pref(156)))
-        && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
-                                    + QStringLiteral(" qui est clôturée ?"),
-                                platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
-               != platform::ui::vbYes)
+    platform::ui::SetHourglass(false);
+    if (AdvanceEntryMode()) {
+        collectiongateInAdvance(kind, host);
+        SetAdvanceEntryMode(false);
+        return;
+    }
+    if (!collectiongateAccountingDay(host))
         return;
     if (!CheckRentProgDate())
         return;
@@ -45,15 +100,7 @@ void OpenCollection(int kind, const CollectionGateHost& host)
     }
     if (host.wentToDraft && host.wentToDraft(kind == 2 ? QStringLiteral("RECUS FERMAGES") : QStringLiteral("RECUS LOYERS")))
         return;
-    SetUserInEntry();
-    {
-        DRecuL dialog;
-        dialog.Load();
-        if (dialog.init(kind) != 0)
-            dialog.Show(platform::ui::ShowMode::Modal);
-        dialog.Unload();
-    }
-    SetUserOutOfEntry();
+    collectiongateRun(kind);
 }
 
 } // namespace kvb::rents
