@@ -44,7 +44,7 @@ QStringList PaymentModeEntries()
 
 bool IsClientMode(int mode)
 {
-    return mode == int(PaymentMode::VirementClient) || mode == int(PaymentMode::SolderExcedent);
+    return mode == int(PaymentMode::ClientTransfer) || mode == int(PaymentMode::ExcessUse);
 }
 
 PaymentFields PaymentModeFields(int mode)
@@ -55,14 +55,14 @@ PaymentFields PaymentModeFields(int mode)
         fields.chequeDetails = true;
         fields.date = true;
         break;
-    case PaymentMode::VirementBancaire:
+    case PaymentMode::BankTransfer:
         fields.date = true;
         break;
-    case PaymentMode::VirementClient:
+    case PaymentMode::ClientTransfer:
         fields.receiptNumber = false;
         fields.client = true;
         break;
-    case PaymentMode::SolderExcedent:
+    case PaymentMode::ExcessUse:
         fields.amount = false;
         fields.journal = false;
         fields.receiptNumber = false;

@@ -12,7 +12,7 @@
 namespace kvb::rents {
 
 // Combo1's entries, in this order.
-enum class PaymentMode { Especes = 0, Cheque = 1, VirementBancaire = 2, CarteBancaire = 3, VirementClient = 4, SolderExcedent = 5 };
+enum class PaymentMode { Cash = 0, Cheque = 1, BankTransfer = 2, BankCard = 3, ClientTransfer = 4, ExcessUse = 5 };
 QStringList PaymentModeEntries();
 bool IsClientMode(int mode);
 

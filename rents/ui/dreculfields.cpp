@@ -220,7 +220,7 @@ void DRecuL::Combo1_Click()
     Text1[3].setText(sJlPaiement[std::size_t(mode)]);
     Text1[3].setEnabled(!client);
     receiptNumberChanged();
-    if (mode == int(rents::PaymentMode::SolderExcedent))
+    if (mode == int(rents::PaymentMode::ExcessUse))
         Text1[1].clear();
     LFTotFlex();
 }
