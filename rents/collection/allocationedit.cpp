@@ -2,29 +2,17 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/leases/rentcalendar.h"
 #include "core/records/feeformula.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "rents/data/rentdates.h"
+#include "rents/lease/leasecalllines.h"
 
 #include <QRegularExpression>
 
 namespace kvb::rents {
 
 namespace {
-
-constexpr double allocationeditLargest = 99999.99;
-
-QString allocationeditMonth(const LeaseCalendar& lease, const platform::Variant& date)
-{
-    if (!date.isDate())
-        return {};
-    QDate start;
-    QDate end;
-    if (!GetPeriodeBail(lease, platform::DateOfSerial(date.dateSerial()), start, end))
-        return {};
-    return start.toString(QStringLiteral("MM"));
-}
 
 // The amount columns: "*", the formula of "Appel", the line's ceiling on "Ce reçu".
 CellCheck allocationeditAmount(AllocationLine& line, int col, QString text, const CellEditHost& host)
@@ -46,8 +34,8 @@ CellCheck allocationeditAmount(AllocationLine& line, int col, QString text, cons
     if (col == int(AllocationColumn::CeRecu) && appel >= 0.01 && std::abs(amount) >= 0.01 && amount + deja - appel >= 0.01) {
         check = {false, QStringLiteral("Le montant imputable dans cette ligne ne peut pas dépasser ")
                             + FormatNum(remaining, AmountFormat()) + QLatin1Char('.')};
-    } else if (std::abs(amount) <= allocationeditLargest) {
-        (col == int(AllocationColumn::CeRecu) ? line.ceRecu : line.appel) = AmountCell(amount);
+    } else if (AcceptCallAmount(text)) {
+        (col == int(AllocationColumn::CeRecu) ? line.ceRecu : line.appel) = text;
     } else {
         check = {false, {}};
     }
@@ -63,11 +51,11 @@ CellCheck allocationeditCode(const AllocationGrid& grid, AllocationLine& line, Q
     } else {
         if (text == QLatin1String("*")) {
             text = host.askNature ? host.askNature(line.leaseKey.toInt()) : QString();
-        } else if (!text.isEmpty() && !text.at(0).isDigit() && text.endsWith(QLatin1Char('*'))) {
+        } else if (text.endsWith(QLatin1Char('*'))) {
             QString current;
             QString next;
             LeasePeriodMonths(line.leaseKey.toInt(), current, next);
-            text = text.endsWith(QLatin1String("**")) ? text.chopped(2) + next : text.chopped(1) + current;
+            text = CompleteCallMonth(text, current, next);
         }
         valid = !text.isEmpty() && MatchCodeDU(text, QStringLiteral("DUALL"));
     }
@@ -132,16 +120,12 @@ bool IsFarmDueCode(const QString& code)
 
 void LeasePeriodMonths(qint32 leaseKey, QString& current, QString& next)
 {
-    current.clear();
-    next.clear();
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {leaseKey});
-    if (!rs.Eof()) {
-        const LeaseCalendar lease = LeaseCalendarOf(rs);
-        current = allocationeditMonth(lease, rs.Value("DTAPPEL"));
-        next = allocationeditMonth(lease, rs.Value("DTNEXTAPPEL"));
-    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DTAPPEL,DTNEXTAPPEL FROM BAIL WHERE NUM=?"),
+                                                        platform::db::dbOpenSnapshot, {leaseKey});
+    const QString callDate = rs.Eof() ? QString() : RentDateText(RentDateOf(rs.Value("DTAPPEL")));
+    const QString nextCallDate = rs.Eof() ? QString() : RentDateText(RentDateOf(rs.Value("DTNEXTAPPEL")));
     rs.Close();
+    CallPeriodMonths(leaseKey, callDate, nextCallDate, current, next);
 }
 
 CellCheck CheckAllocationCell(AllocationGrid& grid, std::size_t row, int col, QString text, const CellEditHost& host)
