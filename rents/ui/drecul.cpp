@@ -31,7 +31,6 @@ namespace kvb {
 namespace {
 
 constexpr int dreculColumns = 7;
-constexpr int dreculCeRecu = 3;
 
 QString dreculCell(const rents::AllocationLine& line, int col)
 {
@@ -71,7 +70,7 @@ DRecuL::DRecuL()
     : Window(QStringLiteral("DRecuL")), MSFlexGrid2(new QTableWidget(this)), Combo1(new QComboBox(this)),
       Combo2(new QComboBox(this)), Check1(new QCheckBox(QStringLiteral("Imputer la différence au locataire"), this)),
       Check2(new QCheckBox(QStringLiteral("Imprimer reçu"), this)), Frame1(new QGroupBox(QStringLiteral("RECU"), this)),
-      PictAdr(new QWidget(this)), Focus(new QWidget(this)), CancelButton(new QPushButton(QStringLiteral("Fermer"), this)),
+      PictAdr(new QWidget(this)), Focus(new QWidget(this)), Text3(new QLineEdit(MSFlexGrid2->viewport())), CancelButton(new QPushButton(QStringLiteral("Fermer"), this)),
       lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)), lTotRecu(new QLabel(this)), lTotSolde(new QLabel(this)),
       lSoldeAnt(new QLabel(this)), lSoldeImput(new QLabel(this)), lEcart(new QLabel(this)), lOwner(new QLabel(this)),
       wiring_(new NavKeyWiring(*this, this))
@@ -103,10 +102,11 @@ DRecuL::DRecuL()
     for (const auto& [column, twips] : {std::pair{0, 700}, {1, 700}, {3, 1100}, {4, 1100}, {5, 1100}, {6, 1100}})
         MSFlexGrid2->setColumnWidth(column, platform::ui::TwipsToPixelsX(twips));
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    connect(MSFlexGrid2, &QTableWidget::cellChanged, this, [this](int row, int col) {
-        if (!drawing_ && col == dreculCeRecu)
-            SetCeRecu(row, MSFlexGrid2->item(row, col)->text());
-    });
+    MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int row, int col) { MSFlexGrid2_Click(row + 1, col); });
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->hide();
+    Text3->installEventFilter(this);
 
     auto* totals = new QHBoxLayout;
     for (QLabel* label : {lTotCeRecu, lTotDu, lTotRecu, lTotSolde}) {
@@ -181,6 +181,9 @@ QString DRecuL::caption() const
 int DRecuL::init(int kind)
 {
     grid_ = {};
+    editCol = 0;
+    editRow = 0;
+    Text3->hide();
     grid_.farm = kind == 2;
     grid_.prefix = {!grid_.farm, 0, rents::PrefixEntry(0)};
     items_ = {};
@@ -218,7 +221,10 @@ int DRecuL::init(int kind)
 
 bool DRecuL::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (watched == Text3) {
+        if (editorEvent(event))
+            return true;
+    } else if (event->type() == QEvent::FocusOut) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             SetStatusHelp(QString());
             NavLostFocusText(*this, *box);
@@ -259,6 +265,9 @@ bool DRecuL::validTenant(QString& mes, QString& text)
         return false;
     }
     items_ = rents::SetLoc(grid_, num);
+    editCol = 0;
+    editRow = 0;
+    Text3->hide();
     text = items_.tenantLabel;
     lOwner->setText(items_.ownerLabel);
     drawGrid();
@@ -304,18 +313,6 @@ void DRecuL::Repartir()
     drawGrid();
 }
 
-void DRecuL::SetCeRecu(int row, const QString& text)
-{
-    if (row < 0 || row >= int(grid_.lines.size()))
-        return;
-    rents::AllocationLine& line = grid_.lines[std::size_t(row)];
-    const double amount = rents::RoundAmount(rents::CellAmount(text));
-    line.ceRecu = rents::AmountCell(amount);
-    if (!line.IsAccount())
-        line.lib = rents::LFAjoutPrefixe(line.lib, amount, rents::CellAmount(line.appel), rents::CellAmount(line.dejaRecu), grid_.prefix);
-    drawGrid();
-}
-
 void DRecuL::LFTotFlex()
 {
     rents::TotalsInput input;
@@ -342,7 +339,6 @@ void DRecuL::LFTotFlex()
 void DRecuL::drawGrid()
 {
     LFTotFlex();
-    drawing_ = true;
     MSFlexGrid2->setRowCount(int(grid_.lines.size()));
     for (int row = 0; row < int(grid_.lines.size()); ++row) {
         const rents::AllocationLine& line = grid_.lines[std::size_t(row)];
@@ -352,12 +348,9 @@ void DRecuL::drawGrid()
             item->setTextAlignment((col >= 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             if (col == 6)
                 item->setForeground(QColor(255, 0, 0));
-            if (col != dreculCeRecu)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             MSFlexGrid2->setItem(row, col, item);
         }
     }
-    drawing_ = false;
 }
 
 } // namespace kvb

@@ -9,6 +9,7 @@
 #include "core/ui/forms/navkeys.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
+#include "rents/collection/allocationedit.h"
 #include "rents/collection/allocationgrid.h"
 #include "rents/collection/collectionaccounts.h"
 #include "rents/collection/tenantitems.h"
@@ -44,6 +45,7 @@ public:
     QGroupBox* Frame1;                           // "RECU" or "VIREMENT CLIENT"
     QWidget* PictAdr;                            // the receipt address
     QWidget* Focus;                              // takes the focus when the grid is left
+    QLineEdit* Text3;                            // the grid's cell editor
     // 2 Imputer, 3 Répartir, 4 Consulter...
     platform::ui::ControlArray<QPushButton> Command3;
     QPushButton* CancelButton;
@@ -76,8 +78,12 @@ public:
     void Repartir();
     // "Consulter...": the client account's history.
     void Consulter();
-    // A "Ce reçu" cell typed by hand.
-    void SetCeRecu(int row, const QString& text);
+    // The editor opened over (editCol, editRow) when that cell is editable, else hidden.
+    void EditOpen3();
+    // The editor's value checked and written: False when it stays open on a refused value.
+    bool EditClose3();
+    // A click on the grid's cell (row counted from 1).
+    void MSFlexGrid2_Click(int row, int col);
     void LFTotFlex();
 
     const rents::AllocationGrid& Grid() const { return grid_; }
@@ -89,6 +95,9 @@ public:
     QString sNoEcrPrec;
     std::array<QString, 6> sJlPaiement;
     rents::CollectionAccounts accounts;
+    // The cell under the editor: row 1 is the first line, 0 none.
+    int editCol = 0;
+    int editRow = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,12 +112,15 @@ private:
     bool validClient(QString& mes, QString& text);
     bool requiredFilled(const QLineEdit& box, QString& mes) const;
     void drawGrid();
+    rents::CellEditHost editHost();
+    void editorForward();
+    void editorBack();
+    bool editorEvent(QEvent* event);
     QString tenantClass() const;
     QString caption() const;
 
     rents::AllocationGrid grid_;
     rents::TenantItems items_;
-    bool drawing_ = false;
     NavKeyWiring* wiring_;
     QHash<int, QLabel*> captions_; // the caption beside each box
 };

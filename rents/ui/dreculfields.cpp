@@ -285,10 +285,9 @@ void DRecuL::Imputer()
     }
     Check1->setChecked(false);
     drawGrid();
-    if (MSFlexGrid2->rowCount() > 0) {
-        MSFlexGrid2->setCurrentCell(0, 3);
-        MSFlexGrid2->editItem(MSFlexGrid2->item(0, 3));
-    }
+    editRow = 1;
+    editCol = 3;
+    EditOpen3();
 }
 
 void DRecuL::Consulter()

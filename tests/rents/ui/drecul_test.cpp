@@ -35,7 +35,10 @@ TEST_F(DRecuLTest, RentsFromTheMenuLoadSpreadAndEditByHand)
         EXPECT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "500,00");
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 3)->text(), "100,00");
         EXPECT_EQ(dialog.lTotCeRecu->text(), "600,00 ");
-        dialog.MSFlexGrid2->item(1, 3)->setText("40");
+        emit dialog.MSFlexGrid2->cellClicked(1, 3);
+        ASSERT_FALSE(dialog.Text3->isHidden());
+        enter(*dialog.Text3, "40");
+        EXPECT_TRUE(dialog.Text3->isHidden());
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 2)->text(), QString("Acompte") + QChar(0x00A0) + "s/Charges 06/2026");
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 6)->text(), "-60,00");
         dialog.close();
