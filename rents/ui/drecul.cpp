@@ -68,7 +68,7 @@ qint32 dreculLeaseTenant(qint32 lease)
 
 DRecuL::DRecuL()
     : Window(QStringLiteral("DRecuL")), MSFlexGrid2(new QTableWidget(this)), Combo1(new QComboBox(this)),
-      Combo2(new QComboBox(this)), Check1(new QCheckBox(QStringLiteral("Imputer la différence au locataire"), this)),
+      Combo2(new QComboBox(this)), Combo3(new QComboBox(this)), lLot(new QLabel(this)), Check1(new QCheckBox(QStringLiteral("Imputer la différence au locataire"), this)),
       Check2(new QCheckBox(QStringLiteral("Imprimer reçu"), this)), Frame1(new QGroupBox(QStringLiteral("RECU"), this)),
       PictAdr(new QWidget(this)), Focus(new QWidget(this)), Text3(new QLineEdit(MSFlexGrid2->viewport())), CancelButton(new QPushButton(QStringLiteral("Fermer"), this)),
       lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)), lTotRecu(new QLabel(this)), lTotSolde(new QLabel(this)),
@@ -191,6 +191,10 @@ int DRecuL::init(int kind)
     Check2->setChecked(platform::Val(ReadPref(Pref::ImpressionImmediateRecuPfxTdm)) != 0);
     Check1->setVisible(grid_.farm);
     Combo2->setVisible(!grid_.farm);
+    Combo3->clear();
+    Combo3->setVisible(!grid_.farm);
+    lLot->clear();
+    lLot->setVisible(grid_.farm);
     Check1->blockSignals(true);
     Check1->setChecked(false);
     Check1->blockSignals(false);
@@ -229,6 +233,8 @@ bool DRecuL::eventFilter(QObject* watched, QEvent* event)
             SetStatusHelp(QString());
             NavLostFocusText(*this, *box);
         }
+    } else if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QLabel*>(watched) != nullptr) {
+        ShowMemo2(true);
     } else if (event->type() == QEvent::FocusIn && watched == &Text1[0]) {
         SetStatusHelp(QStringLiteral("Recherche sur le total de l'avis d'échéance <+montant>"));
     }
@@ -264,13 +270,15 @@ bool DRecuL::validTenant(QString& mes, QString& text)
         mes = QStringLiteral("Un locataire doit obligatoirement être un compte de classe ") + tenantClass() + QStringLiteral(" !");
         return false;
     }
+    const qint32 previous = items_.tenant;
     items_ = rents::SetLoc(grid_, num);
     editCol = 0;
     editRow = 0;
     Text3->hide();
     text = items_.tenantLabel;
-    lOwner->setText(items_.ownerLabel);
-    drawGrid();
+    // Shown at once: the notes dialog names the tenant.
+    Text1[0].setText(text);
+    showTenant(previous);
     if (!items_.justifs.isEmpty()) {
         const bool focus = gFocus;
         gFocus = false;
@@ -279,11 +287,16 @@ bool DRecuL::validTenant(QString& mes, QString& text)
                              platform::ui::vbInformation, QStringLiteral("Justificatifs"));
         gFocus = focus;
     }
+    if (platform::Val(ReadPref(grid_.farm ? Pref(194) : Pref(168))) == 1)
+        ShowMemo2(false);
     return true;
 }
 
 bool DRecuL::validAmount(QString& text)
 {
+    // The housing allowance's share paid alone names its payer in the prefix box.
+    if (items_.totPartCaf > 0 && std::abs(rents::CellAmount(text) - items_.totPartCaf) < 0.01 && Combo2->currentIndex() == 0)
+        Combo2->setCurrentIndex(items_.iPartCaf);
     if (text == QLatin1String("*")) {
         double due = 0;
         for (const rents::AllocationLine& line : grid_.lines)

@@ -40,6 +40,8 @@ public:
     QTableWidget* MSFlexGrid2;
     QComboBox* Combo1;                           // the payment mode
     QComboBox* Combo2;                           // the line prefix
+    QComboBox* Combo3;                           // rents: the tenant's leases
+    QLabel* lLot;                                // farm leases: the lease of the line edited
     QCheckBox* Check1;                           // farm leases: the difference to the tenant
     QCheckBox* Check2;                           // "Imprimer reçu"
     QGroupBox* Frame1;                           // "RECU" or "VIREMENT CLIENT"
@@ -78,6 +80,9 @@ public:
     void Repartir();
     // "Consulter...": the client account's history.
     void Consulter();
+    // The due-notice notes of the first listed lease, for editing; unless bAff only when they hold
+    // something.
+    void ShowMemo2(bool bAff);
     // The editor opened over (editCol, editRow) when that cell is editable, else hidden.
     void EditOpen3();
     // The editor's value checked and written: False when it stays open on a refused value.
@@ -107,6 +112,9 @@ private:
     QLineEdit* addBox(int index, const QString& tag, const QString& caption);
     void showBox(int index, bool visible);
     void receiptNumberChanged();
+    // The tenant just loaded (SetLoc) shown: address, delay and payment mode of a new tenant,
+    // the lease box, the notes.
+    void showTenant(qint32 previous);
     bool validTenant(QString& mes, QString& text);
     bool validAmount(QString& text);
     bool validClient(QString& mes, QString& text);

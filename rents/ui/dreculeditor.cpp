@@ -78,6 +78,7 @@ void DRecuL::EditOpen3()
     Text3->setGeometry(cell.adjusted(3, 1, 0, 0));
     Text3->setAlignment(editCol >= 3 ? Qt::AlignRight : Qt::AlignLeft);
     Text3->setText(MSFlexGrid2->item(editRow - 1, editCol)->text());
+    lLot->setText(rents::SelLot(grid_.farm, grid_.lines[std::size_t(editRow - 1)].leaseKey.toInt()));
     Text3->show();
     Text3->selectAll();
     const bool focus = gFocus;
@@ -109,6 +110,7 @@ bool DRecuL::EditClose3()
         return false;
     }
     Text3->hide();
+    lLot->clear();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "accounts/ui/findtiers.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -71,8 +72,16 @@ void DRecuL::buildReceiptFields()
     auto* top = new QGridLayout;
     top->addWidget(captions_.value(0), 0, 0);
     top->addWidget(&Text1[0], 0, 1, 1, 3);
-    top->addWidget(new QLabel(QStringLiteral("Propriétaire"), this), 1, 0);
+    captions_.insert(13, new QLabel(QStringLiteral("Propriétaire"), this));
+    top->addWidget(captions_.value(13), 1, 0);
     top->addWidget(lOwner, 1, 1, 1, 3);
+    top->addWidget(Combo3, 2, 1, 1, 3);
+    top->addWidget(lLot, 2, 1, 1, 3);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    // A double-click on a caption opens the due-notice notes.
+    for (QLabel* caption : captions_)
+        caption->installEventFilter(this);
+    captions_.value(0)->setToolTip(QStringLiteral("Double-cliquez ici pour consulter ou modifier les 'Notes' de l'avis d'échéance"));
 
     auto* receipt = new QGridLayout(Frame1);
     receipt->addWidget(new QLabel(QStringLiteral("Paiement"), this), 0, 0);
@@ -288,6 +297,44 @@ void DRecuL::Imputer()
     editRow = 1;
     editCol = 3;
     EditOpen3();
+}
+
+void DRecuL::showTenant(qint32 previous)
+{
+    const bool untouched = Text1[8].text() == QString(QChar(0x00A0));
+    if (items_.tenant != previous || untouched) {
+        for (int line = 0; line < 5 && line < items_.address.size(); ++line)
+            Text1[8 + line].setText(items_.address.at(line));
+        if (!items_.delay.isEmpty())
+            Text1[15].setText(items_.delay);
+        if (items_.payMode >= 0 && items_.payMode < Combo1->count())
+            Combo1->setCurrentIndex(items_.payMode);
+    }
+    lOwner->setText(items_.ownerLabel);
+    Combo3->clear();
+    Combo3->addItems(items_.leaseEntries);
+    drawGrid();
+}
+
+void DRecuL::ShowMemo2(bool bAff)
+{
+    QString stripped = items_.memo2;
+    stripped.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char(' '));
+    if (items_.leaseKeys.empty() || (stripped.isEmpty() && !bAff))
+        return;
+    const bool focus = gFocus;
+    gFocus = false;
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(19, false);
+    dialog.SetCaption(QStringLiteral("Bail n° ") + items_.leaseNumbers.first() + QStringLiteral(" - ") + Text1[0].text());
+    dialog.SetText(QStringLiteral("Text1(34)"), items_.memo2);
+    dialog.ShowModal();
+    if (dialog.retVal == 1) {
+        items_.memo2 = dialog.Text(QStringLiteral("Text1(34)"));
+        rents::SaveMemo2(grid_.farm, items_.leaseKeys.front(), items_.memo2);
+    }
+    UnloadDQuestDiv();
+    gFocus = focus;
 }
 
 void DRecuL::Consulter()

@@ -1,6 +1,7 @@
 // The receipt fields of the collection dialog: the accounts checked at set-up, the payment
 // modes, the boxes checked by their Tag, the client account.
 #include "rents/collection/receiptfields.h"
+#include "tests/core/questionscript.h"
 #include "tests/rents/ui/collectionfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -164,6 +165,36 @@ TEST_F(DRecuLFieldsTest, TheClientOfATransferFromAClientAccount)
     EXPECT_EQ(mes, "Le client ne peut pas être un autre locataire, ni un compte général !");
     EXPECT_TRUE(dialog->Text1[14].text().isEmpty());
     EXPECT_EQ(dialog->gNumCLI, 0);
+}
+
+TEST_F(DRecuLFieldsTest, ANewTenantBringsItsAddressModeLeasesAndNotes)
+{
+    db.Execute("UPDATE CPT SET JFC_NOM='M. MARTIN', JFC_CODPOST='69001', JFC_VILLE='LYON', PROP_MODE=4, LOC_DELAI='5' WHERE NUM=?",
+               {tenant});
+    const qint32 lease = rentLease();
+    db.Execute("UPDATE BAIL SET NOBAIL='00007', PARTCAF=150, ILIBCAF=1, MEMO2='Appeler avant' WHERE NUM=?", {lease});
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    kvb::WritePref(kvb::Pref(168), "1");
+    ASSERT_EQ(dialog->init(1), 1);
+    EXPECT_EQ(dialog->Text1[8].text(), QString(QChar(0x00A0)));
+    QuestionScript questions;
+    questions.Answer(19, 1, {{"Text1(34)", "Ne pas relancer"}});
+    dialog->Text1[0].setText("4111-000002");
+    QString mes;
+    ASSERT_TRUE(dialog->ValidControl(mes, dialog->Text1[0]));
+    EXPECT_EQ(questions.LastShown().caption, "Bail n° 00007 - 4111-000002 MARTIN PAUL");
+    EXPECT_EQ(questions.LastShown().texts.value("Text1(34)"), "Appeler avant");
+    EXPECT_EQ(db.OpenRecordset("SELECT MEMO2 FROM BAIL").Value("MEMO2").text(), "Ne pas relancer");
+    EXPECT_EQ(dialog->Text1[8].text(), "M. MARTIN");
+    EXPECT_EQ(dialog->Text1[12].text(), "69001 LYON");
+    EXPECT_EQ(dialog->Text1[15].text(), "5");
+    EXPECT_EQ(dialog->Combo1->currentText(), "CARTE BANCAIRE");
+    ASSERT_EQ(dialog->Combo3->count(), 1);
+    EXPECT_TRUE(dialog->Combo3->itemText(0).startsWith("00007 - "));
+    // The housing allowance's share alone names its payer.
+    dialog->Text1[1].setText("150");
+    ASSERT_TRUE(dialog->ValidControl(mes, dialog->Text1[1]));
+    EXPECT_EQ(dialog->Combo2->currentIndex(), 2);
 }
 
 } // namespace
