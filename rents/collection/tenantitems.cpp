@@ -116,12 +116,14 @@ QString SelLot(bool farm, qint32 lease)
         return caption;
     }
     const qint32 lot = GetFirstLotBail(lease);
+    if (lot <= 0)
+        return {};
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT LOT.TYPE AS KIND, LOT.ASSU1 AS A1, LOT.ASSU2 AS A2, LOT.ASSU3 AS A3, IMMEUBLE.NO AS NO, "
                        "IMMEUBLE.ADR AS ADR, IMMEUBLE.LOC AS LOC FROM LOT, IMMEUBLE WHERE LOT.NUM=? AND IMMEUBLE.NUM=LOT.NUMIMM"),
         platform::db::dbOpenSnapshot, {lot});
     QString caption;
-    if (lot > 0 && !rs.Eof()) {
+    if (!rs.Eof()) {
         const QString place = RowText(rs, "NO").trimmed() + QLatin1Char(' ') + RowText(rs, "ADR").trimmed() + QStringLiteral(" - ")
             + RowText(rs, "LOC").trimmed();
         caption = GetLibTypeImm(qint32(RowNumber(rs, "KIND"))).trimmed().leftJustified(10, QLatin1Char(' '), true)
