@@ -250,8 +250,19 @@ bool DRecuL::validTenant(QString& mes, QString& text)
     if (text == QLatin1String("__"))
         text.clear();
     static const QRegularExpression leaseNumber(QStringLiteral("^\\d{5,}$"));
-    const qint32 num = !grid_.farm && leaseNumber.match(text).hasMatch() ? dreculLeaseTenant(FindBailDlg(text, false, 1))
-                                                                        : FindCptClasseDlg(text, tenantClass(), false);
+    static const QRegularExpression signedAmount(QStringLiteral("^[+-]|[+-]$"));
+    qint32 num = 0;
+    if (!grid_.farm && signedAmount.match(text).hasMatch()) {
+        // The lease found by its due notice's total; the amount typed becomes the receipt's.
+        num = std::max(0, dreculLeaseTenant(FindBailDlg(text, false, 1)));
+        if (num > 0) {
+            static const QRegularExpression signs(QStringLiteral("^[+-]+|[+-]+$"));
+            Text1[1].setText(FormatNum(ParseMt(QString(text).remove(signs)), AmountFormat()));
+        }
+    } else {
+        num = !grid_.farm && leaseNumber.match(text).hasMatch() ? dreculLeaseTenant(FindBailDlg(text, false, 1))
+                                                               : FindCptClasseDlg(text, tenantClass(), false);
+    }
     text.clear();
     if (num == 0) {
         mes = QStringLiteral("Le locataire est obligatoire !");

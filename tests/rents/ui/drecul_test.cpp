@@ -220,4 +220,19 @@ TEST(CollectionDayClosedTest, Cases)
             << c.lastNo << " " << c.lastClosed;
 }
 
+TEST_F(DRecuLTest, ATenantFoundByItsDueNoticeTotal)
+{
+    const qint32 lease = rentLease();
+    db.Execute("UPDATE BAIL SET TOTECH=600 WHERE NUM=?", {lease});
+    addItem(lease, "L06", "Loyer 06/2026", 600);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], "600+");
+        EXPECT_EQ(dialog.gNumLoc(), tenant);
+        EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
+        EXPECT_EQ(dialog.Text1[1].text(), "600,00");
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+}
+
 } // namespace
