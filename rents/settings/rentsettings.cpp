@@ -8,6 +8,7 @@
 #include "core/settings/programini.h"
 #include "core/records/tariffarticles.h"
 #include "platform/vb/conversions.h"
+#include "print/cheques/chequebook.h"
 #include "rents/data/rentdates.h"
 
 #include <QRegularExpression>
@@ -108,6 +109,8 @@ void LoadParamLoyers()
     s.farmFeeDuty = ReadPref(Pref(107)).trimmed();
     s.farmFeeTaxes = ReadPref(Pref(108)).trimmed();
     s.farmFeeFees = ReadPref(Pref(109)).trimmed();
+    s.rentChequePrinter = !GetChequePrinter(ReadPref(Pref(84)).trimmed()).isEmpty();
+    s.farmChequePrinter = !GetChequePrinter(ReadPref(Pref(110)).trimmed()).isEmpty();
     const platform::Variant workDate = GetWorkDate();
     if (platform::IsDate(workDate)) {
         const QString day = RentDateText(RentDateOf(workDate));
