@@ -122,13 +122,14 @@ DRecuL::DRecuL()
     balances->addWidget(Combo2);
 
     auto* commands = new QHBoxLayout;
-    const std::pair<int, const char*> buttons[] = {{2, "Imputer"}, {3, "Répartir"}, {4, "Consulter..."}};
+    const std::pair<int, const char*> buttons[] = {{0, "Ligne..."}, {2, "Imputer"}, {3, "Répartir"}, {4, "Consulter..."}};
     for (const auto& [index, caption] : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
         Command3.Add(index, button);
         button->installEventFilter(wiring_);
         commands->addWidget(button);
     }
+    connect(&Command3[0], &QPushButton::clicked, this, [this] { Ligne(); });
     connect(&Command3[2], &QPushButton::clicked, this, [this] { Imputer(); });
     connect(&Command3[3], &QPushButton::clicked, this, [this] { Repartir(); });
     connect(&Command3[4], &QPushButton::clicked, this, [this] { Consulter(); });
@@ -363,6 +364,7 @@ void DRecuL::LFTotFlex()
 void DRecuL::drawGrid()
 {
     LFTotFlex();
+    Command3[0].setEnabled(grid_.farm || !grid_.lines.empty());
     MSFlexGrid2->setRowCount(int(grid_.lines.size()));
     for (int row = 0; row < int(grid_.lines.size()); ++row) {
         const rents::AllocationLine& line = grid_.lines[std::size_t(row)];

@@ -48,7 +48,7 @@ public:
     QWidget* PictAdr;                            // the receipt address
     QWidget* Focus;                              // takes the focus when the grid is left
     QLineEdit* Text3;                            // the grid's cell editor
-    // 2 Imputer, 3 Répartir, 4 Consulter...
+    // 0 Ligne..., 2 Imputer, 3 Répartir, 4 Consulter...
     platform::ui::ControlArray<QPushButton> Command3;
     QPushButton* CancelButton;
     QLabel* lTotCeRecu;
@@ -89,6 +89,12 @@ public:
     bool EditClose3();
     // A click on the grid's cell (row counted from 1).
     void MSFlexGrid2_Click(int row, int col);
+    // "Ligne...": the line menu under the button.
+    void Ligne();
+    // MenuLigne: 2 "Ajouter une ligne", 3 "Insérer une ligne", 7 "Supprimer cette ligne".
+    void MenuLigne_Click(int index);
+    // A farm lease's advance chosen: its line added, its lease checked, the label edited next.
+    void MenuSousLigne_Click(const QString& tag);
     void LFTotFlex();
 
     const rents::AllocationGrid& Grid() const { return grid_; }
@@ -121,6 +127,7 @@ private:
     bool requiredFilled(const QLineEdit& box, QString& mes) const;
     void drawGrid();
     rents::CellEditHost editHost();
+    void deleteLine();
     void editorForward();
     void editorBack();
     bool editorEvent(QEvent* event);
