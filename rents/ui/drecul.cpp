@@ -9,6 +9,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/ui/forms/controlprops.h"
 #include "core/ui/forms/navkeywiring.h"
 #include "core/ui/forms/statushelp.h"
 #include "platform/uiservices/dialogservice.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -73,7 +75,9 @@ DRecuL::DRecuL()
       PictAdr(new QWidget(this)), Focus(new QWidget(this)), Text3(new QLineEdit(MSFlexGrid2->viewport())), CancelButton(new QPushButton(QStringLiteral("Fermer"), this)),
       lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)), lTotRecu(new QLabel(this)), lTotSolde(new QLabel(this)),
       lSoldeAnt(new QLabel(this)), lSoldeImput(new QLabel(this)), lEcart(new QLabel(this)), lOwner(new QLabel(this)),
-      wiring_(new NavKeyWiring(*this, this))
+      Label2(new QLabel(QStringLiteral("Différence"), this)), lEuro(new QLabel(QStringLiteral("Ecart d'arrondi"), this)),
+      ComboNiv(new QComboBox(this)), lNiv(new QLabel(QStringLiteral("Niveau de relance"), this)),
+      SSCommandLibAuto(new QPushButton(QStringLiteral("..."), this)), wiring_(new NavKeyWiring(*this, this))
 {
     Focus->setObjectName(QStringLiteral("Focus"));
     Focus->setFocusPolicy(Qt::StrongFocus);
@@ -104,6 +108,15 @@ DRecuL::DRecuL()
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int row, int col) { MSFlexGrid2_Click(row + 1, col); });
+    // A refused value keeps the grid where its editor is.
+    connect(MSFlexGrid2->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        if (top == iTopRow)
+            return;
+        if (EditClose3())
+            iTopRow = top;
+        else
+            MSFlexGrid2->verticalScrollBar()->setValue(iTopRow);
+    });
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->hide();
     Text3->installEventFilter(this);
@@ -115,8 +128,14 @@ DRecuL::DRecuL()
     }
     auto* balances = new QHBoxLayout;
     balances->addWidget(lSoldeAnt);
+    balances->addWidget(Label2);
     balances->addWidget(lSoldeImput);
+    balances->addWidget(lEuro);
     balances->addWidget(lEcart);
+    balances->addWidget(lNiv);
+    balances->addWidget(ComboNiv);
+    ComboNiv->setObjectName(QStringLiteral("ComboNiv"));
+    ComboNiv->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     balances->addWidget(Check1);
     balances->addStretch();
     balances->addWidget(Combo2);
@@ -192,6 +211,10 @@ int DRecuL::init(int kind)
     Check2->setChecked(platform::Val(ReadPref(Pref::ImpressionImmediateRecuPfxTdm)) != 0);
     Check1->setVisible(grid_.farm);
     Combo2->setVisible(!grid_.farm);
+    // The drawee bank and the payable place are typed in capitals when the office types so.
+    const bool capitals = platform::Val(ReadPref(Pref(52))) == 1;
+    SetControlTag(Text1[4], capitals ? QStringLiteral("TIRE;UCASE") : QStringLiteral("TIRE"));
+    SetControlTag(Text1[7], capitals ? QStringLiteral("PAYABLE;UCASE") : QStringLiteral("PAYABLE"));
     Combo3->clear();
     Combo3->setVisible(!grid_.farm);
     lLot->clear();
@@ -357,6 +380,15 @@ void DRecuL::LFTotFlex()
     lSoldeAnt->setText(totals.soldeCaption + QStringLiteral(" : ") + totals.soldeAnt);
     lSoldeImput->setText(totals.soldeImput);
     lEcart->setText(totals.ecart);
+    const double unallocated = rents::CellAmount(totals.soldeImput);
+    lSoldeImput->setVisible(std::abs(unallocated) >= 0.01);
+    Label2->setVisible(std::abs(unallocated) >= 0.01);
+    const bool gap = !rents::IsZeroAmount(std::abs(rents::CellAmount(totals.ecart)));
+    lEcart->setVisible(gap);
+    lEuro->setVisible(gap);
+    ComboNiv->setCurrentIndex(std::clamp(totals.niveau, 0, 3));
+    ComboNiv->setVisible(totals.niveau > 0);
+    lNiv->setVisible(totals.niveau > 0);
     const double difference = rents::CellAmount(totals.soldeImput);
     Check1->setEnabled(difference >= 0);
 }

@@ -59,6 +59,11 @@ public:
     QLabel* lSoldeImput;
     QLabel* lEcart;
     QLabel* lOwner;                              // Text1(13), the owner of the leases
+    QLabel* Label2;                              // "Différence", beside lSoldeImput
+    QLabel* lEuro;                               // "Ecart d'arrondi", beside lEcart
+    QComboBox* ComboNiv;                         // the reminder level, with lNiv
+    QLabel* lNiv;
+    QPushButton* SSCommandLibAuto;               // an automatic label for "Payable à"
 
     // Kind 1 rents, 2 farm leases; non-zero when the dialog may be shown (a missing account has
     // been said otherwise).
@@ -138,6 +143,7 @@ private:
     rents::TenantItems items_;
     NavKeyWiring* wiring_;
     QHash<int, QLabel*> captions_; // the caption beside each box
+    int iTopRow = 0;               // the grid's top row while the editor holds a value
 };
 
 } // namespace kvb

@@ -92,7 +92,12 @@ void DRecuL::buildReceiptFields()
         receipt->addWidget(captions_.value(index), place.first, place.second);
         receipt->addWidget(&Text1[index], place.first, place.second + 1);
     }
+    receipt->addWidget(SSCommandLibAuto, 3, 4);
     receipt->addWidget(Check2, 5, 0, 1, 2);
+    connect(SSCommandLibAuto, &QPushButton::clicked, this, [this] {
+        LineEditLabelBox box(Text1[7]);
+        PickLibAuto(box);
+    });
 
     auto* address = new QVBoxLayout(PictAdr);
     address->setContentsMargins(0, 0, 0, 0);
@@ -224,6 +229,7 @@ void DRecuL::Combo1_Click()
     showBox(2, fields.receiptNumber);
     for (int index : {4, 5, 7, 15})
         showBox(index, fields.chequeDetails);
+    SSCommandLibAuto->setVisible(fields.chequeDetails);
     showBox(6, fields.date);
     Command3[4].setVisible(fields.client);
     Text1[3].setText(sJlPaiement[std::size_t(mode)]);
@@ -246,6 +252,7 @@ void DRecuL::EnableText()
     const bool deposit = Text1[3].text().trimmed() == ReadPref(Pref::JlChequesEnPortefeuille).trimmed()
         && platform::Val(ReadPref(Pref(59))) == 1;
     const bool enabled = !PictAdr->isHidden() || deposit;
+    SSCommandLibAuto->setEnabled(enabled);
     for (int index = 4; index <= 7; ++index) {
         Text1[index].setEnabled(enabled);
         if (!enabled)

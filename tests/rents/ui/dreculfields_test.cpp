@@ -197,5 +197,25 @@ TEST_F(DRecuLFieldsTest, ANewTenantBringsItsAddressModeLeasesAndNotes)
     EXPECT_EQ(dialog->Combo2->currentIndex(), 2);
 }
 
+TEST_F(DRecuLFieldsTest, TheDifferenceAndTheReminderLevelShowWhenThereIsOne)
+{
+    const qint32 lease = rentLease();
+    db.Execute("UPDATE BAIL SET NIVEAURELANCE=2 WHERE NUM=?", {lease});
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    ASSERT_EQ(dialog->init(1), 1);
+    EXPECT_TRUE(dialog->Label2->isHidden());
+    EXPECT_TRUE(dialog->ComboNiv->isHidden());
+    EXPECT_TRUE(dialog->lEuro->isHidden());
+    QString mes;
+    dialog->Text1[0].setText("4111-000002");
+    ASSERT_TRUE(dialog->ValidControl(mes, dialog->Text1[0]));
+    EXPECT_FALSE(dialog->ComboNiv->isHidden());
+    EXPECT_EQ(dialog->ComboNiv->currentText(), "2");
+    dialog->Text1[1].setText("100");
+    ASSERT_TRUE(dialog->ValidControl(mes, dialog->Text1[1]));
+    EXPECT_FALSE(dialog->Label2->isHidden());
+    EXPECT_EQ(dialog->lSoldeImput->text(), "100,00");
+}
+
 } // namespace
 } // namespace kvbtest
