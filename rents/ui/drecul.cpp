@@ -247,6 +247,21 @@ int DRecuL::init(int kind)
     return 1;
 }
 
+void DRecuL::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    if (Text1[0].text().trimmed().isEmpty())
+        Text1[0].setFocus();
+    else
+        Combo1->setFocus();
+}
+
+void DRecuL::Unloaded()
+{
+    SetStatusHelp(QString());
+    rents::SetAdvanceEntryMode(false);
+}
+
 bool DRecuL::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text3) {
@@ -365,7 +380,7 @@ void DRecuL::LFTotFlex()
 {
     rents::TotalsInput input;
     input.soldeCompta = items_.soldeCompta;
-    input.delayVisible = Text1[15].isVisible();
+    input.delayVisible = !Text1[15].isHidden();
     input.delayText = Text1[15].text();
     input.entryDate = QDate::fromString(ReadPref(rents::AdvanceEntryMode() ? Pref::DateSaisieDAvance : Pref::DateComptable),
                                         QStringLiteral("dd/MM/yyyy"));

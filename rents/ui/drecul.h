@@ -117,6 +117,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shown: the focus on the tenant box while it is empty, else on the payment mode.
+    void showEvent(QShowEvent* event) override;
+    // The status-bar help cleared and the advance-entry mode switched off.
+    void Unloaded() override;
 
 private:
     void buildReceiptFields();
