@@ -106,6 +106,16 @@ DRecuL::DRecuL()
     for (const auto& [column, twips] : {std::pair{0, 700}, {1, 700}, {3, 1100}, {4, 1100}, {5, 1100}, {6, 1100}})
         MSFlexGrid2->setColumnWidth(column, platform::ui::TwipsToPixelsX(twips));
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The receipt's columns in dark blue and bold, the called ones in white on grey.
+    for (int column = 0; column < dreculColumns; ++column) {
+        QTableWidgetItem* header = MSFlexGrid2->horizontalHeaderItem(column);
+        QFont font = header->font();
+        font.setBold(column <= 3);
+        header->setFont(font);
+        header->setForeground(column <= 3 ? QColor(0, 0, 128) : QColor(255, 255, 255));
+        if (column > 3)
+            header->setBackground(QColor(128, 128, 128));
+    }
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int row, int col) { MSFlexGrid2_Click(row + 1, col); });
     // A refused value keeps the grid where its editor is.
@@ -215,6 +225,8 @@ int DRecuL::init(int kind)
     const bool capitals = platform::Val(ReadPref(Pref(52))) == 1;
     SetControlTag(Text1[4], capitals ? QStringLiteral("TIRE;UCASE") : QStringLiteral("TIRE"));
     SetControlTag(Text1[7], capitals ? QStringLiteral("PAYABLE;UCASE") : QStringLiteral("PAYABLE"));
+    // Farm codes carry their month and year.
+    MSFlexGrid2->setColumnWidth(1, platform::ui::TwipsToPixelsX(grid_.farm ? 1040 : 700));
     Combo3->clear();
     Combo3->setVisible(!grid_.farm);
     lLot->clear();
