@@ -160,7 +160,10 @@ DRecuL::DRecuL()
     }
     connect(&Command3[0], &QPushButton::clicked, this, [this] { Ligne(); });
     connect(&Command3[2], &QPushButton::clicked, this, [this] { Imputer(); });
-    connect(&Command3[3], &QPushButton::clicked, this, [this] { Repartir(); });
+    connect(&Command3[3], &QPushButton::clicked, this, [this] {
+        Repartir();
+        Focus->setFocus();
+    });
     connect(&Command3[4], &QPushButton::clicked, this, [this] { Consulter(); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) {
         auto account = std::find_if(grid_.lines.begin(), grid_.lines.end(),
