@@ -336,6 +336,12 @@ bool DRecuL::validTenant(QString& mes, QString& text)
         return false;
     }
     const qint32 previous = items_.tenant;
+    if (num == previous) {
+        // The same tenant again keeps its lines and what was allocated on them.
+        text = items_.tenantLabel;
+        LFTotFlex();
+        return true;
+    }
     items_ = rents::SetLoc(grid_, num);
     editCol = 0;
     editRow = 0;

@@ -220,6 +220,22 @@ TEST(CollectionDayClosedTest, Cases)
             << c.lastNo << " " << c.lastClosed;
 }
 
+TEST_F(DRecuLTest, TheSameTenantAgainKeepsTheAllocation)
+{
+    const qint32 lease = rentLease();
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], "4111-000002");
+        enter(dialog.Text1[1], "300*");
+        ASSERT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "300,00");
+        enter(dialog.Text1[0], dialog.Text1[0].text());
+        EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
+        EXPECT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "300,00");
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+}
+
 TEST_F(DRecuLTest, ATenantFoundByItsDueNoticeTotal)
 {
     const qint32 lease = rentLease();
