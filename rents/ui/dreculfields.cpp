@@ -16,6 +16,7 @@
 #include "core/ui/forms/navkeywiring.h"
 #include "entry/ui/dmatch.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 #include "rents/collection/receiptfields.h"
 
 #include <QGridLayout>
@@ -152,7 +153,8 @@ bool DRecuL::ValidControl(QString& mes, QWidget& control)
     if (box == nullptr || Text1.Find(ControlIndex(*box)) != box)
         return true;
     const QString tag = ControlTag(*box).section(QLatin1Char(';'), 0, 0);
-    QString text = box->text().trimmed();
+    // Blanks only: a lone no-break space marks an address not touched yet.
+    QString text = platform::Trim(box->text());
     bool ok = true;
     if (tag == QLatin1String("LOC")) {
         ok = validTenant(mes, text);
@@ -196,11 +198,10 @@ bool DRecuL::ValidControl(QString& mes, QWidget& control)
             mes = QStringLiteral("Le délai de reversement est un nombre de jours ne pouvant excéder 20 !");
     } else if (tag == QLatin1String("ADR1")) {
         if (Text1[2].text().trimmed() == QLatin1String("R") && rents::CellAmount(Text1[1].text()) > 0.01
-            && text.remove(QChar(0x00A0)).trimmed().isEmpty()) {
+            && QString(text).remove(QChar(0x00A0)).trimmed().isEmpty()) {
             mes = QStringLiteral("Le nom dans l'adresse est obligatoire");
             ok = false;
         }
-        text = box->text().trimmed();
     }
     if (box->text() != text)
         box->setText(text);

@@ -133,6 +133,12 @@ TEST_F(DRecuLFieldsTest, BoxesCheckedByTheirTag)
         EXPECT_EQ(dialog->Text1[c.box].text(), QString::fromUtf8(c.shown)) << c.box << " " << c.typed;
         EXPECT_EQ(mes, QString::fromUtf8(c.mes)) << c.box << " " << c.typed;
     }
+    // An unnumbered receipt of an amount needs the name of its address; the untouched mark stays.
+    dialog->Text1[8].setText(QString(QChar(0x00A0)));
+    QString name;
+    EXPECT_FALSE(dialog->ValidControl(name, dialog->Text1[8]));
+    EXPECT_EQ(name, "Le nom dans l'adresse est obligatoire");
+    EXPECT_EQ(dialog->Text1[8].text(), QString(QChar(0x00A0)));
     // A numbered receipt has no address: the cheque details are emptied and not asked for.
     dialog->Text1[2].setText("R0000043");
     EXPECT_TRUE(dialog->PictAdr->isHidden());
