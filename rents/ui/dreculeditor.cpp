@@ -8,6 +8,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "platform/uiservices/twips.h"
 #include "accounts/records/rowvalues.h"
 #include "rents/collection/allocationedit.h"
 #include "rents/data/rentdates.h"
@@ -198,6 +199,11 @@ bool DRecuL::editorEvent(QEvent* event)
         return false;
     int code = typed[0].unicode();
     UCaseKeyIfPref(code);
+    // A character that would run past the editor's right edge is refused.
+    const bool allSelected = Text3->hasSelectedText() && Text3->selectedText() == Text3->text();
+    if (!allSelected
+        && Text3->fontMetrics().horizontalAdvance(Text3->text() + QChar(code)) > Text3->width() - platform::ui::TwipsToPixelsX(30))
+        return true;
     if (code == typed[0].unicode())
         return false;
     Text3->insert(QString(QChar(code)));
