@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "rents/data/lotutilities.h"
+#include "rents/settings/rentsettings.h"
 
 #include <QHash>
 
@@ -37,13 +38,24 @@ QHash<qint32, double> tenantitemsReceived(bool farm, qint32 lease, qint32 tenant
     return received;
 }
 
-QString tenantitemsOwnerLabel(qint32 owner)
+// An owner account as the loading shows it; found false when the account is not there.
+struct TenantItemsOwner {
+    bool found = false;
+    QString label;
+    QString comment; // "PROP. : " LIB AFF, the receipt's comment line
+};
+
+TenantItemsOwner tenantitemsOwner(qint32 owner)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB FROM CPT WHERE NUM=?"),
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB, AFF FROM CPT WHERE NUM=?"),
                                                         platform::db::dbOpenSnapshot, {owner});
-    const QString label = rs.Eof() ? QString() : TenantAccountLabel(RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB"));
+    TenantItemsOwner row;
+    if (!rs.Eof()) {
+        row = {true, TenantAccountLabel(RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB")),
+               QStringLiteral("PROP. : ") + RowText(rs, "LIB") + QLatin1Char(' ') + RowText(rs, "AFF")};
+    }
     rs.Close();
-    return label;
+    return row;
 }
 
 // The lease's call lines appended with what its tenant paid on each.
@@ -194,6 +206,7 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
     const QDate workDate = ValueDate(GetWorkDate());
     qint32 previousOwner = 0;
     bool severalOwners = false;
+    QHash<qint32, TenantItemsOwner> owners;
     for (; !leases.Eof(); leases.MoveNext()) {
         const qint32 lease = qint32(RowNumber(leases, "NUM"));
         // A rent lease without call lines is not listed; every farm lease is.
@@ -220,9 +233,15 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
         const qint32 owner = qint32(RowNumber(leases, "NUMPROP"));
         if (!items.leaseKeys.empty() && owner != previousOwner)
             severalOwners = true;
+        if (!owners.contains(owner))
+            owners.insert(owner, tenantitemsOwner(owner));
+        const TenantItemsOwner& found = owners[owner];
         // Rents show the last listed lease's owner, farm leases the first one's.
-        if ((!grid.farm || items.leaseKeys.empty()) && (items.leaseKeys.empty() || owner != previousOwner))
-            items.ownerLabel = tenantitemsOwnerLabel(owner);
+        if (!grid.farm || items.leaseKeys.empty())
+            items.ownerLabel = found.label;
+        // The owners printed on the receipt, one comment line each, five at most.
+        if (!grid.farm && found.found && RentParams().ownerOnReceipt && items.comments.size() < 5)
+            items.comments << found.comment;
         previousOwner = owner;
         items.leaseKeys.push_back(lease);
         items.leaseNumbers << RowText(leases, "NOBAIL");

@@ -29,6 +29,7 @@ struct TenantItems {
     double totPartCaf = 0;    // the housing-allowance share of the listed leases
     int iPartCaf = 0;         // the prefix-box entry naming its payer
     QString memo2;            // the due-notice notes of the first listed lease
+    QStringList comments;     // rents, owners printed on receipts: "PROP. : " and each owner, five at most
 };
 
 // The certificate warnings of a rent lease: kind 2 asks for none; a date past the working date

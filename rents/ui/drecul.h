@@ -104,6 +104,8 @@ public:
 
     const rents::AllocationGrid& Grid() const { return grid_; }
     qint32 gNumLoc() const { return items_.tenant; }
+    // What the tenant's loading gave: leases, notes, the receipt's comment lines...
+    const rents::TenantItems& Items() const { return items_; }
     qint32 gNumCLI = 0;
     // The digits of the last receipt posted since the dialog was loaded; set by the posting.
     qint32 lDernierRecu = 0;

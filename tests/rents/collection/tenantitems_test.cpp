@@ -176,6 +176,37 @@ TEST_F(TenantItemsTest, AddressPaymentModeLeasesAndNotes)
     EXPECT_EQ(kvb::rents::SetLoc(grid, tenant).memo2, "Ne pas relancer");
 }
 
+TEST_F(TenantItemsTest, OwnersPrintedOnTheReceipt)
+{
+    const qint32 other = addAccount("4112", "000009", "DURAND ALICE");
+    db.Execute("UPDATE CPT SET AFF='SCI DU PARC' WHERE NUM=?", {other});
+    const QList<qint32> owners = {owner, other, owner, owner, owner, 999999, owner};
+    for (const qint32 leaseOwner : owners) {
+        const qint32 lease = addLease({}, {lotA1});
+        db.Execute("UPDATE BAIL SET NUMPROP=? WHERE NUM=?", {leaseOwner, lease});
+        addItem(lease, "L06", 100);
+    }
+    const struct {
+        bool ownerOnReceipt;
+        QStringList comments;
+    } cases[] = {
+        {false, {}},
+        {true,
+         {"PROP. : DUPONT JEAN ", "PROP. : DURAND ALICE SCI DU PARC", "PROP. : DUPONT JEAN ", "PROP. : DUPONT JEAN ",
+          "PROP. : DUPONT JEAN "}},
+    };
+    for (const auto& c : cases) {
+        kvb::RentSettings settings = kvb::RentParams();
+        settings.ownerOnReceipt = c.ownerOnReceipt;
+        kvb::SetRentParams(settings);
+        kvb::rents::AllocationGrid grid;
+        const kvb::rents::TenantItems items = kvb::rents::SetLoc(grid, tenant);
+        EXPECT_EQ(items.comments, c.comments) << c.ownerOnReceipt;
+        // The last listed lease's owner is shown, the several owners said.
+        EXPECT_EQ(items.ownerLabel, "*** PLUSIEURS PROPRIÉTAIRES ***");
+    }
+}
+
 TEST_F(TenantItemsTest, LotCaptions)
 {
     const qint32 lease = addLease({}, {lotA1});
