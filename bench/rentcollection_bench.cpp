@@ -99,8 +99,17 @@ void BM_LoadAndAllocate_Raw(benchmark::State& state)
     sqlite3_stmt* lines = nullptr;
     sqlite3_stmt* received = nullptr;
     sqlite3_stmt* delayed = nullptr;
-    sqlite3_prepare_v2(Raw(), "SELECT CLASSE, NCPT, LIB, DEBIT, CREDIT, LOC_DELAI FROM CPT WHERE NUM=?", -1, &account, nullptr);
-    sqlite3_prepare_v2(Raw(), "SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE FROM BAIL WHERE NUMLOC=? ORDER BY NOBAIL", -1, &leases, nullptr);
+    sqlite3_stmt* firstLot = nullptr;
+    sqlite3_prepare_v2(Raw(),
+                       "SELECT CLASSE, NCPT, LIB, DEBIT, CREDIT, LOC_DELAI, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, "
+                       "JFC_COMPADR2, JFC_CODPOST, JFC_VILLE FROM CPT WHERE NUM=?",
+                       -1, &account, nullptr);
+    sqlite3_prepare_v2(Raw(),
+                       "SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2, PARTCAF, ILIBCAF, "
+                       "MEMO2 FROM BAIL WHERE NUMLOC=? ORDER BY NOBAIL",
+                       -1, &leases, nullptr);
+    // The lease box's lot caption starts from the lease's first lot.
+    sqlite3_prepare_v2(Raw(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=? ORDER BY NUM LIMIT 1", -1, &firstLot, nullptr);
     sqlite3_prepare_v2(Raw(), "SELECT NUM, CODE, LIB, MT, ORIGINE FROM APPELS WHERE NUMBAIL=? ORDER BY NUM", -1, &lines, nullptr);
     sqlite3_prepare_v2(Raw(),
                        "SELECT ECR.NUMLF, ECR.DEV, SUM(ECR.MT) FROM ECR, APPELS WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? "
@@ -122,12 +131,14 @@ void BM_LoadAndAllocate_Raw(benchmark::State& state)
             sqlite3_bind_int(received, 1, key);
             sqlite3_bind_int(received, 2, kTenant);
             total += kvbbench::ReadRaw(received);
+            sqlite3_bind_int(firstLot, 1, key);
+            total += kvbbench::ReadRaw(firstLot);
         }
         sqlite3_bind_int(delayed, 1, kTenant);
         total += kvbbench::ReadRaw(delayed);
         benchmark::DoNotOptimize(total);
     }
-    for (sqlite3_stmt* statement : {account, leases, lines, received, delayed})
+    for (sqlite3_stmt* statement : {account, leases, lines, received, delayed, firstLot})
         sqlite3_finalize(statement);
 }
 

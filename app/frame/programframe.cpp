@@ -6,9 +6,11 @@
 #include "accounts/ui/fjlgen.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
+#include "closing/ui/changementdate.h"
 #include "closing/ui/closingmenucommands.h"
 #include "core/ui/corewindows.h"
 #include "declarations/ui/declarationsmenucommands.h"
+#include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
 #include "farm/ui/farmmenucommands.h"
 #include "fees/ui/feemenucommands.h"
@@ -23,16 +25,41 @@
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/day/draftalert.h"
+#include "shell/day/pendingchecks.h"
 #include "shell/day/reconciliationgate.h"
 #include "shell/menus/menumodules.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
+#include "shell/ui/menus/menutag.h"
 #include "tasks/ui/taskmenucommands.h"
 #include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {
+
+namespace {
+
+// The date dialog of an entry opened from the rent menus, on the main window's services.
+bool programframeAskEntryDate(const std::shared_ptr<MDIMain*>& frame, QString& date, bool advance)
+{
+    // The print menu's "Prélèvements sur intérêts et Déclarations IFU...".
+    constexpr int ifuHistoryItem = 28;
+    DateChangeHost host;
+    host.advanceMode = advance;
+    host.advanceDraftPath = DraftPath(true);
+    host.previousDeclarationDue = ResteDAPAnt;
+    if (*frame != nullptr) {
+        host.ifuHistoryCaption = (*frame)->Menu(QStringLiteral("MenuEtat"))->Caption(ifuHistoryItem);
+        host.quitForMonthlyBackup = [frame] {
+            if (*frame != nullptr)
+                (*frame)->QuitForMonthlyBackup();
+        };
+    }
+    return OpenChangementDate(date, host);
+}
+
+} // namespace
 
 void InstallProgramWindows()
 {
@@ -100,11 +127,22 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                                                        if (*frame != nullptr && (*frame)->doQuit(false))
                                                            (*frame)->EndProgram();
                                                    },
-                                               .wentToDraft = [frame](const QString& entryName) {
-                                                   return AlertBrouillard(entryName, [frame] {
+                                               .wentToDraft =
+                                                   [frame](const QString& entryName) {
+                                                       return AlertBrouillard(entryName, [frame] {
+                                                           if (*frame != nullptr)
+                                                               (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
+                                                       });
+                                                   },
+                                               .askDate = [frame](QString& date,
+                                                                  bool advance) { return programframeAskEntryDate(frame, date, advance); },
+                                               .runTimer1 =
+                                                   [frame] {
                                                        if (*frame != nullptr)
-                                                           (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
-                                                   });
+                                                           (*frame)->Timer1_Timer();
+                                                   },
+                                               .menuTag = [frame](const QString& array, int index) {
+                                                   return *frame != nullptr ? MenuTag(*(*frame)->Menu(array), index) : QString();
                                                }});
         rents::RegisterRentRunCommands(commands);
     };

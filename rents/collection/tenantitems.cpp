@@ -7,7 +7,10 @@
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
+#include "rents/data/lotutilities.h"
+#include "rents/settings/rentsettings.h"
 
 #include <QHash>
 
@@ -35,13 +38,24 @@ QHash<qint32, double> tenantitemsReceived(bool farm, qint32 lease, qint32 tenant
     return received;
 }
 
-QString tenantitemsOwnerLabel(qint32 owner)
+// An owner account as the loading shows it; found false when the account is not there.
+struct TenantItemsOwner {
+    bool found = false;
+    QString label;
+    QString comment; // "PROP. : " LIB AFF, the receipt's comment line
+};
+
+TenantItemsOwner tenantitemsOwner(qint32 owner)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB FROM CPT WHERE NUM=?"),
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB, AFF FROM CPT WHERE NUM=?"),
                                                         platform::db::dbOpenSnapshot, {owner});
-    const QString label = rs.Eof() ? QString() : TenantAccountLabel(RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB"));
+    TenantItemsOwner row;
+    if (!rs.Eof()) {
+        row = {true, TenantAccountLabel(RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB")),
+               QStringLiteral("PROP. : ") + RowText(rs, "LIB") + QLatin1Char(' ') + RowText(rs, "AFF")};
+    }
     rs.Close();
-    return label;
+    return row;
 }
 
 // The lease's call lines appended with what its tenant paid on each.
@@ -96,6 +110,52 @@ QStringList LeaseJustifs(const QString& noBail, int justifAssu, const QDate& dju
     return warnings;
 }
 
+QString SelLot(bool farm, qint32 lease)
+{
+    if (farm) {
+        platform::db::Recordset rs = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NOBAIL, NUMPROP FROM BAILFERM WHERE NUM=?"), platform::db::dbOpenSnapshot, {lease});
+        QString caption;
+        if (!rs.Eof()) {
+            caption = RowText(rs, "NOBAIL");
+            platform::db::Recordset owner = MainDb().OpenRecordset(QStringLiteral("SELECT LIB FROM CPT WHERE NUM=?"),
+                                                                   platform::db::dbOpenSnapshot, {qint32(RowNumber(rs, "NUMPROP"))});
+            if (!owner.Eof())
+                caption += QStringLiteral(" - ") + RowText(owner, "LIB");
+            owner.Close();
+        }
+        rs.Close();
+        return caption;
+    }
+    const qint32 lot = GetFirstLotBail(lease);
+    if (lot <= 0)
+        return {};
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT LOT.TYPE AS KIND, LOT.ASSU1 AS A1, LOT.ASSU2 AS A2, LOT.ASSU3 AS A3, IMMEUBLE.NO AS NO, "
+                       "IMMEUBLE.ADR AS ADR, IMMEUBLE.LOC AS LOC FROM LOT, IMMEUBLE WHERE LOT.NUM=? AND IMMEUBLE.NUM=LOT.NUMIMM"),
+        platform::db::dbOpenSnapshot, {lot});
+    QString caption;
+    if (!rs.Eof()) {
+        const QString place = RowText(rs, "NO").trimmed() + QLatin1Char(' ') + RowText(rs, "ADR").trimmed() + QStringLiteral(" - ")
+            + RowText(rs, "LOC").trimmed();
+        caption = GetLibTypeImm(qint32(RowNumber(rs, "KIND"))).trimmed().leftJustified(10, QLatin1Char(' '), true)
+            + QStringLiteral(" - ") + place.leftJustified(35, QLatin1Char(' '), true);
+        const double insurance = RowNumber(rs, "A1") + RowNumber(rs, "A2");
+        if (insurance > 0)
+            caption += QStringLiteral(" - SN:") + FormatNum(insurance, AmountFormat());
+        if (RowNumber(rs, "A3") > 0)
+            caption += QStringLiteral(" - GRL:") + FormatNum(RowNumber(rs, "A3"), AmountFormat());
+    }
+    rs.Close();
+    return caption;
+}
+
+void SaveMemo2(bool farm, qint32 lease, const QString& notes)
+{
+    MainDb().Execute(farm ? QStringLiteral("UPDATE BAILFERM SET MEMO2=? WHERE NUM=?") : QStringLiteral("UPDATE BAIL SET MEMO2=? WHERE NUM=?"),
+                     {notes, lease});
+}
+
 bool AppelFondsLoad(AllocationGrid& grid, qint32 lease)
 {
     const QString leases = grid.farm ? QStringLiteral("BAILFERM") : QStringLiteral("BAIL");
@@ -117,7 +177,9 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
     grid.lines.clear();
     grid.excess = 0;
     platform::db::Recordset account = MainDb().OpenRecordset(
-        QStringLiteral("SELECT CLASSE, NCPT, LIB, DEBIT, CREDIT, LOC_DELAI FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {tenant});
+        QStringLiteral("SELECT CLASSE, NCPT, LIB, DEBIT, CREDIT, LOC_DELAI, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, "
+                       "JFC_COMPADR2, JFC_CODPOST, JFC_VILLE FROM CPT WHERE NUM=?"),
+        platform::db::dbOpenSnapshot, {tenant});
     if (account.Eof()) {
         account.Close();
         return items;
@@ -129,24 +191,41 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
     bool isNumber = false;
     if (delay.toDouble(&isNumber) >= 0 && isNumber)
         items.delay = delay;
+    items.address = {RowText(account, "JFC_NOM").trimmed(), RowText(account, "JFC_ADRESSE").trimmed(),
+                     RowText(account, "JFC_COMPADR1").trimmed(), RowText(account, "JFC_COMPADR2").trimmed(),
+                     (RowText(account, "JFC_CODPOST") + QLatin1Char(' ') + RowText(account, "JFC_VILLE")).trimmed()};
+    const int mode = int(RowNumber(account, "PROP_MODE"));
+    items.payMode = mode == 3 || mode == 5 ? 2 : mode == 4 ? 3 : mode;
     account.Close();
 
     platform::db::Recordset leases = MainDb().OpenRecordset(
-        grid.farm ? QStringLiteral("SELECT NUM, NOBAIL, NUMPROP FROM BAILFERM WHERE NUMLOC=? AND NINI=1 ORDER BY NOBAIL DESC")
-                  : QStringLiteral("SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2 FROM BAIL "
-                                   "WHERE NUMLOC=? ORDER BY NOBAIL"),
+        grid.farm ? QStringLiteral("SELECT NUM, NOBAIL, NUMPROP, MEMO2 FROM BAILFERM WHERE NUMLOC=? AND NINI=1 ORDER BY NOBAIL DESC")
+                  : QStringLiteral("SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2, "
+                                   "PARTCAF, ILIBCAF, MEMO2 FROM BAIL WHERE NUMLOC=? ORDER BY NOBAIL"),
         platform::db::dbOpenSnapshot, {tenant});
     const QDate workDate = ValueDate(GetWorkDate());
     qint32 previousOwner = 0;
     bool severalOwners = false;
+    QHash<qint32, TenantItemsOwner> owners;
     for (; !leases.Eof(); leases.MoveNext()) {
         const qint32 lease = qint32(RowNumber(leases, "NUM"));
         // A rent lease without call lines is not listed; every farm lease is.
         if (!tenantitemsAppend(grid, lease, RowText(leases, "NOBAIL"), tenant) && !grid.farm)
             continue;
+        if (items.leaseKeys.empty())
+            items.memo2 = RowText(leases, "MEMO2");
         if (items.leaseKeys.empty() && !grid.farm) {
             const int level = int(RowNumber(leases, "NIVEAURELANCE"));
             items.nivRelance = level == 9 ? 0 : level;
+        }
+        if (!grid.farm) {
+            const double share = RowNumber(leases, "PARTCAF");
+            QString entry = RowText(leases, "NOBAIL") + QStringLiteral(" - ") + SelLot(false, lease);
+            if (share > 0)
+                entry += QStringLiteral(" - CAF:") + FormatNum(share, AmountFormat());
+            items.leaseEntries << entry;
+            items.totPartCaf += share;
+            items.iPartCaf = int(RowNumber(leases, "ILIBCAF")) + 1;
         }
         if (!grid.farm)
             items.justifs << LeaseJustifs(RowText(leases, "NOBAIL"), int(RowNumber(leases, "JUSTIFASSU")), RowDate(leases, "DJUST1"),
@@ -154,9 +233,15 @@ TenantItems SetLoc(AllocationGrid& grid, qint32 tenant)
         const qint32 owner = qint32(RowNumber(leases, "NUMPROP"));
         if (!items.leaseKeys.empty() && owner != previousOwner)
             severalOwners = true;
+        if (!owners.contains(owner))
+            owners.insert(owner, tenantitemsOwner(owner));
+        const TenantItemsOwner& found = owners[owner];
         // Rents show the last listed lease's owner, farm leases the first one's.
-        if ((!grid.farm || items.leaseKeys.empty()) && (items.leaseKeys.empty() || owner != previousOwner))
-            items.ownerLabel = tenantitemsOwnerLabel(owner);
+        if (!grid.farm || items.leaseKeys.empty())
+            items.ownerLabel = found.label;
+        // The owners printed on the receipt, one comment line each, five at most.
+        if (!grid.farm && found.found && RentParams().ownerOnReceipt && items.comments.size() < 5)
+            items.comments << found.comment;
         previousOwner = owner;
         items.leaseKeys.push_back(lease);
         items.leaseNumbers << RowText(leases, "NOBAIL");

@@ -8,6 +8,7 @@
 #include "core/settings/programini.h"
 #include "core/records/tariffarticles.h"
 #include "platform/vb/conversions.h"
+#include "print/cheques/chequebook.h"
 #include "rents/data/rentdates.h"
 
 #include <QRegularExpression>
@@ -108,6 +109,13 @@ void LoadParamLoyers()
     s.farmFeeDuty = ReadPref(Pref(107)).trimmed();
     s.farmFeeTaxes = ReadPref(Pref(108)).trimmed();
     s.farmFeeFees = ReadPref(Pref(109)).trimmed();
+    // A journal not set prints nothing: no journal row to read.
+    const auto printsCheques = [](int pref) {
+        const QString journal = ReadPref(Pref(pref)).trimmed();
+        return !journal.isEmpty() && !GetChequePrinter(journal).isEmpty();
+    };
+    s.rentChequePrinter = printsCheques(84);
+    s.farmChequePrinter = printsCheques(110);
     const platform::Variant workDate = GetWorkDate();
     if (platform::IsDate(workDate)) {
         const QString day = RentDateText(RentDateOf(workDate));

@@ -50,6 +50,8 @@ struct RentSettings {
     QString farmFeeDuty;
     QString farmFeeTaxes;
     QString farmFeeFees;
+    bool rentChequePrinter = false; // the rent bank journal (parameter 84) prints cheques
+    bool farmChequePrinter = false; // the farm-lease journal (parameter 110) prints cheques
 
     // The rent label at ILIBLOYER; "" past the list.
     QString RentLabel(int index) const;

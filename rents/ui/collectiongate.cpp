@@ -7,7 +7,9 @@
 #include "core/workstation/entryusers.h"
 #include "core/workstation/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/ui/forms.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/ui/drecul.h"
 #include "rents/ui/drev.h"
 #include "rents/ui/drevdet.h"
@@ -25,17 +27,52 @@ bool CollectionDayClosed(qint32 lastNo, const QString& lastClosedNo, const QDate
 
 namespace {
 
-// The closed day, the rent program's date, the unfinished switch-over and the entry draft: False
-// when one of them ends the entry.
-bool collectiongateEntryChecks(const CollectionGateHost& host, const QString& entryName)
+// The dialog of the operation, the workstation marked as in entry around it.
+void collectiongateRun(const std::function<void()>& dialog)
+{
+    SetUserInEntry();
+    dialog();
+    SetUserOutOfEntry();
+}
+
+// Advance entry: the day confirmed in the date dialog becomes parameter 149.
+void collectiongateInAdvance(const CollectionGateHost& host, const std::function<void()>& dialog)
 {
     const QString accountingDate = ReadPref(Pref::DateComptable);
-    if (CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
-                            ReadPref(Pref(156)))
-        && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
-                                    + QStringLiteral(" qui est clôturée ?"),
-                                platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
-               != platform::ui::vbYes)
+    if (ReadPref(Pref::DateSaisieDAvance).trimmed().isEmpty())
+        WritePref(Pref::DateSaisieDAvance, accountingDate);
+    QString day = ProposedAdvanceDate(accountingDate, ReadPref(Pref::DateSaisieDAvance));
+    if (host.askDate && host.askDate(day, true)) {
+        WritePref(Pref::DateSaisieDAvance, day);
+        collectiongateRun(dialog);
+    }
+}
+
+// At the accounting date: a closed day is kept when the user says so, else moved through the
+// date dialog; False when the entry ends there.
+bool collectiongateAccountingDay(const CollectionGateHost& host)
+{
+    const QString accountingDate = ReadPref(Pref::DateComptable);
+    if (!CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
+                             ReadPref(Pref(156))))
+        return true;
+    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
+                                 + QStringLiteral(" qui est clôturée ?"),
+                             platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
+        == platform::ui::vbYes)
+        return true;
+    QString day = accountingDate;
+    if (!host.askDate || !host.askDate(day, false))
+        return false;
+    ChangeCollectionDate(day, host.runTimer1);
+    return true;
+}
+
+// The accounting day, the rent program's date, the unfinished switch-over and the entry draft:
+// False when one of them ends the entry.
+bool collectiongateEntryChecks(const CollectionGateHost& host, const QString& entryName)
+{
+    if (!collectiongateAccountingDay(host))
         return false;
     if (!CheckRentProgDate())
         return false;
@@ -47,22 +84,27 @@ bool collectiongateEntryChecks(const CollectionGateHost& host, const QString& en
     return !(host.wentToDraft && host.wentToDraft(entryName));
 }
 
-// The gate proper: the right, the daily closing elsewhere, then the entry checks; then the dialog
-// with the workstation in entry.
+// The gate proper: the right, the daily closing elsewhere, the advance day or the entry checks;
+// then the dialog with the workstation in entry.
 void collectiongatePass(int right, const QString& entryName, const CollectionGateHost& host, const std::function<void()>& dialog)
 {
     if (!VerifDroitAcces(right))
         return;
+    platform::ui::SetHourglass(true);
     if (IsLockRecBusy(lockrec::DateChange)) {
+        platform::ui::SetHourglass(false);
         platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
                              platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
         return;
     }
-    if (!collectiongateEntryChecks(host, entryName))
+    platform::ui::SetHourglass(false);
+    if (AdvanceEntryMode()) {
+        collectiongateInAdvance(host, dialog);
+        SetAdvanceEntryMode(false);
         return;
-    SetUserInEntry();
-    dialog();
-    SetUserOutOfEntry();
+    }
+    if (collectiongateEntryChecks(host, entryName))
+        collectiongateRun(dialog);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// The way into the collection dialog, the one-owner remittance and the owners to remit from "Loyers" and "Fermages": the access right, the daily
-// closing running elsewhere, the closed accounting day, the rent program's date, the unfinished
-// switch-over to the euro and the entry draft, then the workstation marked as in entry while
-// the dialog is open.
+// The way into the collection dialog, the one-owner remittance and the owners to remit from
+// "Loyers" and "Fermages": the access right, the daily closing running elsewhere, the advance day
+// or the closed accounting day (kept, or moved), the rent program's date, the unfinished
+// switch-over to the euro and the entry draft, then the workstation marked as in entry while the
+// dialog is open.
 #pragma once
 
 #include <QDate>
@@ -22,9 +23,15 @@ struct CollectionGateHost {
     std::function<bool(const QString& entryName)> wentToDraft;
     // The caption of the menu item, the title of the closed-day question.
     QString itemCaption;
+    // The date dialog of the entry (advance form when advance): True when the user confirmed a
+    // date the rent program accepts, date then holding it.
+    std::function<bool(QString& date, bool advance)> askDate;
+    // The main window's timer step, run once when the accounting day moves.
+    std::function<void()> runTimer1;
 };
 
-// Kind 1 rents ("RECUS LOYERS"), 2 farm leases ("RECUS FERMAGES").
+// Kind 1 rents ("RECUS LOYERS"), 2 farm leases ("RECUS FERMAGES"). In advance-entry mode the
+// dialog works at the advance day the user confirms, and the mode is cleared at the end.
 void OpenCollection(int kind, const CollectionGateHost& host);
 
 // The remittance to one owner through the same gate: right 15, entry "REV. LOYER" (kind 1) or

@@ -7,6 +7,7 @@
 #include "accounts/ui/accountwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/declaration/declrfprint.h"
 #include "rents/indices/rentindices.h"
 #include "rents/notices/leaseupdate.h"
@@ -132,10 +133,10 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
     // The collection of rents and of farm leases (the farm menu's guard is its own).
     commands.Add(menu, int(MenuLoyerItem::Encaissements), [services](int) {
-        OpenCollection(1, {services.wentToDraft, QStringLiteral("Encaissements...")});
+        OpenCollection(1, {services.wentToDraft, QStringLiteral("Encaissements..."), services.askDate, services.runTimer1});
     });
     commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services](int) {
-        OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement...")});
+        OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement..."), services.askDate, services.runTimer1});
     });
     // The remittance to one owner, through the same gate.
     commands.Add(menu, int(MenuLoyerItem::Reversement), [services](int) {
@@ -162,6 +163,20 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     });
     commands.Add(menu, int(MenuLoyerItem::DecomptesDeReversements), [](int) { OpenRemittanceStatements(1); });
     commands.Add(QStringLiteral("MenuFerm"), MenuFermDecomptesDeReversement, [](int) { OpenRemittanceStatements(2); });
+    // The collection entries' sub-menus, at the accounting date or in advance: the entry's tag
+    // names the menu entry to run and the mode.
+    for (const auto& [subMenu, parent] : {std::pair{"MenuLoyerAvance1", "MenuLoyer"}, std::pair{"MenuFermAvance1", "MenuFerm"}}) {
+        for (const int item : {1, 2}) {
+            commands.Add(QLatin1String(subMenu), item, [&commands, services, subMenu, parent](int index) {
+                const AdvanceMenuTarget target =
+                    ReadAdvanceMenuTag(services.menuTag ? services.menuTag(QLatin1String(subMenu), index) : QString());
+                SetAdvanceEntryMode(target.advance);
+                commands.Run(QLatin1String(parent), target.entry);
+                // A menu guard that refused leaves no advance mode behind for the next entry.
+                SetAdvanceEntryMode(false);
+            });
+        }
+    }
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
     commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners); });

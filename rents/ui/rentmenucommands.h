@@ -42,6 +42,13 @@ struct RentMenuServices {
     std::function<void()> quit;
     // The entry draft offered before a collection (AlertBrouillard): True when the user went to it.
     std::function<bool(const QString& entryName)> wentToDraft;
+    // The date dialog of the entry (its advance form when advance): True when the user confirmed
+    // a date, date then holding it.
+    std::function<bool(QString& date, bool advance)> askDate;
+    // The main window's timer step, run once when a collection moves the accounting day.
+    std::function<void()> runTimer1;
+    // The tag of a menu entry: the advance sub-menus name in it the entry they stand for.
+    std::function<QString(const QString& array, int index)> menuTag;
 };
 
 void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& services);

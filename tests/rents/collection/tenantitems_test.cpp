@@ -140,3 +140,85 @@ TEST_F(TenantItemsTest, AnUnknownAccountEmptiesTheGrid)
 
 } // namespace
 } // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+TEST_F(TenantItemsTest, AddressPaymentModeLeasesAndNotes)
+{
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (LIB) VALUES ('APPARTEMENT T3 LUMINEUX')");
+    db.Execute("UPDATE LOT SET TYPE=?, ASSU1=12, ASSU2=3, ASSU3=8 WHERE NUM=?", {lastNum("CB_TYPEIMMEUBLE"), lotA1});
+    db.Execute("UPDATE CPT SET JFC_NOM=' M. MARTIN ', JFC_ADRESSE='3 RUE HAUTE', JFC_COMPADR1='', JFC_COMPADR2='BAT B', "
+               "JFC_CODPOST='69001', JFC_VILLE='LYON' WHERE NUM=?",
+               {tenant});
+    const qint32 lease = addLease({}, {lotA1});
+    db.Execute("UPDATE BAIL SET NOBAIL='00007', PARTCAF=150, ILIBCAF=1, MEMO2='Appeler avant' WHERE NUM=?", {lease});
+    addItem(lease, "L06", 500);
+    const struct {
+        int propMode;
+        int payMode;
+    } modes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 2}};
+    for (const auto& m : modes) {
+        db.Execute("UPDATE CPT SET PROP_MODE=? WHERE NUM=?", {m.propMode, tenant});
+        kvb::rents::AllocationGrid grid;
+        EXPECT_EQ(kvb::rents::SetLoc(grid, tenant).payMode, m.payMode) << m.propMode;
+    }
+    kvb::rents::AllocationGrid grid;
+    const kvb::rents::TenantItems items = kvb::rents::SetLoc(grid, tenant);
+    EXPECT_EQ(items.address, QStringList({"M. MARTIN", "3 RUE HAUTE", "", "BAT B", "69001 LYON"}));
+    // The type cut to 10 characters, the place padded to 35.
+    const QString place = QString("12 RUE DES LILAS - LYON").leftJustified(35);
+    EXPECT_EQ(items.leaseEntries, QStringList({"00007 - APPARTEMEN - " + place + " - SN:15,00 - GRL:8,00 - CAF:150,00"}));
+    EXPECT_DOUBLE_EQ(items.totPartCaf, 150);
+    EXPECT_EQ(items.iPartCaf, 2);
+    EXPECT_EQ(items.memo2, "Appeler avant");
+    kvb::rents::SaveMemo2(false, lease, "Ne pas relancer");
+    EXPECT_EQ(kvb::rents::SetLoc(grid, tenant).memo2, "Ne pas relancer");
+}
+
+TEST_F(TenantItemsTest, OwnersPrintedOnTheReceipt)
+{
+    const qint32 other = addAccount("4112", "000009", "DURAND ALICE");
+    db.Execute("UPDATE CPT SET AFF='SCI DU PARC' WHERE NUM=?", {other});
+    const QList<qint32> owners = {owner, other, owner, owner, owner, 999999, owner};
+    for (const qint32 leaseOwner : owners) {
+        const qint32 lease = addLease({}, {lotA1});
+        db.Execute("UPDATE BAIL SET NUMPROP=? WHERE NUM=?", {leaseOwner, lease});
+        addItem(lease, "L06", 100);
+    }
+    const struct {
+        bool ownerOnReceipt;
+        QStringList comments;
+    } cases[] = {
+        {false, {}},
+        {true,
+         {"PROP. : DUPONT JEAN ", "PROP. : DURAND ALICE SCI DU PARC", "PROP. : DUPONT JEAN ", "PROP. : DUPONT JEAN ",
+          "PROP. : DUPONT JEAN "}},
+    };
+    for (const auto& c : cases) {
+        kvb::RentSettings settings = kvb::RentParams();
+        settings.ownerOnReceipt = c.ownerOnReceipt;
+        kvb::SetRentParams(settings);
+        kvb::rents::AllocationGrid grid;
+        const kvb::rents::TenantItems items = kvb::rents::SetLoc(grid, tenant);
+        EXPECT_EQ(items.comments, c.comments) << c.ownerOnReceipt;
+        // The last listed lease's owner is shown, the several owners said.
+        EXPECT_EQ(items.ownerLabel, "*** PLUSIEURS PROPRIÉTAIRES ***");
+    }
+}
+
+TEST_F(TenantItemsTest, LotCaptions)
+{
+    const qint32 lease = addLease({}, {lotA1});
+    EXPECT_EQ(kvb::rents::SelLot(false, lease), QString(10, ' ') + " - " + QString("12 RUE DES LILAS - LYON").leftJustified(35));
+    db.Execute("DELETE FROM IMMEUBLE WHERE NUM=?", {buildingA});
+    EXPECT_EQ(kvb::rents::SelLot(false, lease), "");
+    EXPECT_EQ(kvb::rents::SelLot(false, 99999), "");
+    db.Execute("INSERT INTO BAILFERM (NOBAIL, NUMLOC, NUMPROP, NINI) VALUES ('00003', ?, ?, 1)", {tenant, owner});
+    EXPECT_EQ(kvb::rents::SelLot(true, lastNum("BAILFERM")), "00003 - DUPONT JEAN");
+    db.Execute("INSERT INTO BAILFERM (NOBAIL, NUMLOC, NUMPROP, NINI) VALUES ('00004', ?, 0, 1)", {tenant});
+    EXPECT_EQ(kvb::rents::SelLot(true, lastNum("BAILFERM")), "00004");
+}
+
+} // namespace
+} // namespace kvbtest

@@ -49,6 +49,25 @@ TEST_F(RentSettingsTest, ValuesReadFromTheParameters)
     EXPECT_EQ(kvb::RentParams().officeWord, "l'Agence");
 }
 
+TEST_F(RentSettingsTest, JournalsThatPrintCheques)
+{
+    db.Execute("INSERT INTO CPT (NCPT, LIB, JL, NOMIMP) VALUES ('51210000', 'BANQUE LOYERS', 'BL', 'Imprimante chèques')");
+    db.Execute("INSERT INTO CPT (NCPT, LIB, JL, NOMIMP) VALUES ('51220000', 'BANQUE FERMAGES', 'BF', '')");
+    const struct {
+        const char* rentJournal;
+        const char* farmJournal;
+        bool rent;
+        bool farm;
+    } cases[] = {{"BL", "BF", true, false}, {"BF", "BL", false, true}, {"", "ZZ", false, false}};
+    for (const auto& c : cases) {
+        kvb::WritePref(kvb::Pref(84), c.rentJournal);
+        kvb::WritePref(kvb::Pref(110), c.farmJournal);
+        kvb::LoadParamLoyers();
+        EXPECT_EQ(kvb::RentParams().rentChequePrinter, c.rent) << c.rentJournal;
+        EXPECT_EQ(kvb::RentParams().farmChequePrinter, c.farm) << c.farmJournal;
+    }
+}
+
 TEST(GrossReminderFeeTest, ContributionThenVat)
 {
     const auto percent = [](double rate) { return [rate](double x) { return std::round(x * rate) / 100; }; };

@@ -2,15 +2,10 @@
 // typed by account loads its items, "*" spreads the amount still due, a "Ce reçu" typed by hand
 // shows its prefix; the gate's refusals and the closed-day question.
 #include "accounts/entrynumbers/lastentryno.h"
-#include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
-#include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "platform/os/filelock.h"
 #include "rents/ui/collectiongate.h"
-#include "rents/ui/drecul.h"
-#include "rents/ui/rentmenucommands.h"
-#include "tests/rents/rentleasefixture.h"
+#include "tests/rents/ui/collectionfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -20,46 +15,7 @@
 
 namespace {
 
-class DRecuLTest : public kvbtest::RentLeaseTest {
-protected:
-    void SetUp() override
-    {
-        RentLeaseTest::SetUp();
-        kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}, {"41130000", "FERMIERS", 1},
-                            {"41140000", "BAILLEURS", 2}});
-        kvb::rents::RegisterMenuCommands(commands, {.wentToDraft = [this](const QString& name) {
-                                                        drafts << name;
-                                                        return false;
-                                                    }});
-        kvb::WritePref(kvb::Pref::DateComptable, "15/06/2026");
-        savedUser = kvb::CurrentUser();
-        kvb::SetAdministratorWithoutLogin();
-    }
-    void TearDown() override
-    {
-        kvb::CurrentUser() = savedUser;
-        kvb::SetClassesAux({});
-        RentLeaseTest::TearDown();
-    }
-
-    // A rent lease whose certificates are not asked for.
-    qint32 rentLease()
-    {
-        const qint32 lease = addLease({}, {lotA1});
-        db.Execute("UPDATE BAIL SET JUSTIFASSU=2, JUSTIFENTRETIEN=2 WHERE NUM=?", {lease});
-        return lease;
-    }
-
-    qint32 addItem(qint32 lease, const QString& code, const QString& lib, double mt, const char* table = "APPELS")
-    {
-        db.Execute(QStringLiteral("INSERT INTO %1 (NUMBAIL, CODE, LIB, MT) VALUES (?, ?, ?, ?)").arg(table), {lease, code, lib, mt});
-        return lastNum(table);
-    }
-
-    kvb::MenuCommands commands;
-    QStringList drafts;
-    kvb::CurrentUserRecord savedUser;
-};
+using kvbtest::DRecuLTest;
 
 TEST_F(DRecuLTest, RentsFromTheMenuLoadSpreadAndEditByHand)
 {
@@ -69,19 +25,20 @@ TEST_F(DRecuLTest, RentsFromTheMenuLoadSpreadAndEditByHand)
     bool shown = false;
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
         shown = true;
-        EXPECT_EQ(dialog.Caption(), "Encaissement des loyers");
-        dialog.Text1[0].setText("4111-000002");
-        emit dialog.Text1[0].returnPressed();
+        EXPECT_EQ(dialog.Caption(), "Encaissement des loyers - Ecriture n°1");
+        enter(dialog.Text1[0], "4111-000002");
         EXPECT_EQ(dialog.gNumLoc(), tenant);
         ASSERT_EQ(dialog.MSFlexGrid2->rowCount(), 2);
         EXPECT_EQ(dialog.MSFlexGrid2->item(0, 4)->text(), "500,00");
-        dialog.Text1[1].setText("*");
-        emit dialog.Text1[1].returnPressed();
+        enter(dialog.Text1[1], "*");
         EXPECT_EQ(dialog.Text1[1].text(), "600,00");
         EXPECT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "500,00");
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 3)->text(), "100,00");
         EXPECT_EQ(dialog.lTotCeRecu->text(), "600,00 ");
-        dialog.MSFlexGrid2->item(1, 3)->setText("40");
+        emit dialog.MSFlexGrid2->cellClicked(1, 3);
+        ASSERT_FALSE(dialog.Text3->isHidden());
+        enter(*dialog.Text3, "40");
+        EXPECT_TRUE(dialog.Text3->isHidden());
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 2)->text(), QString("Acompte") + QChar(0x00A0) + "s/Charges 06/2026");
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 6)->text(), "-60,00");
         dialog.close();
@@ -97,8 +54,7 @@ TEST_F(DRecuLTest, ATenantFoundByItsLeaseNumber)
     db.Execute("UPDATE BAIL SET NOBAIL='00042' WHERE NUM=?", {lease});
     addItem(lease, "L06", "Loyer 06/2026", 500);
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
-        dialog.Text1[0].setText("00042");
-        emit dialog.Text1[0].returnPressed();
+        enter(dialog.Text1[0], "00042");
         EXPECT_EQ(dialog.gNumLoc(), tenant);
         EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
         EXPECT_EQ(dialog.MSFlexGrid2->rowCount(), 1);
@@ -141,8 +97,7 @@ TEST_F(DRecuLTest, CertificatesToAskForAreSaid)
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Bail n°00042 : justificatif assurance manquant");
-        dialog.Text1[0].setText("4111-000002");
-        emit dialog.Text1[0].returnPressed();
+        enter(dialog.Text1[0], "4111-000002");
         EXPECT_EQ(dialogs.Asked().at(0).title, QStringLiteral("Justificatifs"));
         EXPECT_EQ(dialog.gNumLoc(), tenant);
         dialog.close();
@@ -159,13 +114,11 @@ TEST_F(DRecuLTest, FarmLeasesFromTheirMenu)
     bool shown = false;
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
         shown = true;
-        EXPECT_EQ(dialog.Caption(), "Encaissement des fermages");
+        EXPECT_EQ(dialog.Caption(), "Encaissement des fermages - Ecriture n°1");
         EXPECT_FALSE(dialog.Combo2->isVisible());
-        dialog.Text1[0].setText("4113-000007");
-        emit dialog.Text1[0].returnPressed();
+        enter(dialog.Text1[0], "4113-000007");
         EXPECT_EQ(dialog.gNumLoc(), farmer);
-        dialog.Text1[1].setText("900*");
-        emit dialog.Text1[1].returnPressed();
+        enter(dialog.Text1[1], "900*");
         ASSERT_EQ(dialog.MSFlexGrid2->rowCount(), 2);
         EXPECT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "800,00");
         EXPECT_EQ(dialog.MSFlexGrid2->item(1, 2)->text(), "Excédent s/ fermage");
@@ -181,8 +134,7 @@ TEST_F(DRecuLTest, AnAccountOfAnotherClassIsRefused)
     kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Un locataire doit obligatoirement être un compte de classe 4111 !");
-        dialog.Text1[0].setText("4112-000001");
-        emit dialog.Text1[0].returnPressed();
+        enter(dialog.Text1[0], "4112-000001");
         EXPECT_EQ(dialog.gNumLoc(), 0);
         EXPECT_TRUE(dialog.Text1[0].text().isEmpty());
         dialog.close();
@@ -266,6 +218,37 @@ TEST(CollectionDayClosedTest, Cases)
     for (const auto& c : cases)
         EXPECT_EQ(kvb::rents::CollectionDayClosed(c.lastNo, c.lastClosed, c.lastPosted, "15/06/2026", c.switchOver), c.closed)
             << c.lastNo << " " << c.lastClosed;
+}
+
+TEST_F(DRecuLTest, TheSameTenantAgainKeepsTheAllocation)
+{
+    const qint32 lease = rentLease();
+    addItem(lease, "L06", "Loyer 06/2026", 500);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], "4111-000002");
+        enter(dialog.Text1[1], "300*");
+        ASSERT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "300,00");
+        enter(dialog.Text1[0], dialog.Text1[0].text());
+        EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
+        EXPECT_EQ(dialog.MSFlexGrid2->item(0, 3)->text(), "300,00");
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+}
+
+TEST_F(DRecuLTest, ATenantFoundByItsDueNoticeTotal)
+{
+    const qint32 lease = rentLease();
+    db.Execute("UPDATE BAIL SET TOTECH=600 WHERE NUM=?", {lease});
+    addItem(lease, "L06", "Loyer 06/2026", 600);
+    kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], "600+");
+        EXPECT_EQ(dialog.gNumLoc(), tenant);
+        EXPECT_EQ(dialog.Text1[0].text(), "4111-000002 MARTIN PAUL");
+        EXPECT_EQ(dialog.Text1[1].text(), "600,00");
+        dialog.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
 }
 
 } // namespace
