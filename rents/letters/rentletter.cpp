@@ -20,6 +20,7 @@
 #include "print/letters/rtfoutput.h"
 #include "rents/data/lotutilities.h"
 #include "rents/engine/callamounts.h"
+#include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/indices/rentindices.h"
 #include "rents/letters/rentlettertemplates.h"
@@ -29,6 +30,7 @@
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -311,33 +313,59 @@ int rentletterGuarantorCount(qint32 tenant)
     return count;
 }
 
-// The letter followed by one notice per guarantor, each on its page and addressed through its own
-// CAUTIONn- variables, written in the work folder (never in the shared templates' folder); "" when
-// there is no notice to add.
-QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+// A combined template: the main template followed by each added body on its own page, written in
+// the work folder (never in the shared templates' folder) under a name of this process, so that
+// neither another workstation nor another session of the same user overwrites or deletes it.
+// "" when a template does not split or the file cannot be written.
+QString rentletterCombined(const QString& mainPath, const QStringList& added, const QString& name, const QString& workFolder)
 {
-    if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
-        return QString();
-    const int guarantors = rentletterGuarantorCount(tenant);
     QString prolog;
     QString body;
-    QString noticeProlog;
-    QString notice;
-    if (guarantors < 1 || !SplitRtfFile(mainPath, prolog, body) || !SplitRtfFile(noticePath, noticeProlog, notice))
+    if (added.isEmpty() || !SplitRtfFile(mainPath, prolog, body))
         return QString();
     QString combined = body;
-    for (int n = 1; n <= guarantors; ++n) {
-        QString addressed = notice;
-        addressed.replace(QStringLiteral("CAUTION-"), QStringLiteral("CAUTION%1-").arg(n));
-        combined = TrimRtfTail(combined) + QStringLiteral("\\page ") + addressed;
-    }
-    const QString path = QDir(workFolder).filePath(QStringLiteral("relance.rtf"));
+    for (const QString& page : added)
+        combined = TrimRtfTail(combined) + QStringLiteral("\\page ") + page;
+    const QString path =
+        QDir(workFolder).filePath(QStringLiteral("%1-%2.rtf").arg(name).arg(QCoreApplication::applicationPid()));
     QFile::remove(path);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return QString();
     out.write(CloseRtfGroups(prolog + combined).toLatin1());
     return path;
+}
+
+// The letter followed by one notice per guarantor, each addressed through its own CAUTIONn-
+// variables; "" when there is no notice to add.
+QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+{
+    if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
+        return QString();
+    const int guarantors = rentletterGuarantorCount(tenant);
+    QString noticeProlog;
+    QString notice;
+    if (guarantors < 1 || !SplitRtfFile(noticePath, noticeProlog, notice))
+        return QString();
+    QStringList notices;
+    for (int n = 1; n <= guarantors; ++n) {
+        QString addressed = notice;
+        notices << addressed.replace(QStringLiteral("CAUTION-"), QStringLiteral("CAUTION%1-").arg(n));
+    }
+    return rentletterCombined(mainPath, notices, QStringLiteral("relance"), workFolder);
+}
+
+// The indexation call followed by the notice to the owner, when the office sends one (parameter
+// 171) and the index is final; "" otherwise.
+QString rentletterOwnerTemplate(const QString& mainPath, const QString& noticePath, const QString& workFolder)
+{
+    if (noticePath.isEmpty() || ReadPref(Pref(171)).trimmed() != QLatin1String("1"))
+        return QString();
+    QString noticeProlog;
+    QString notice;
+    if (!SplitRtfFile(noticePath, noticeProlog, notice))
+        return QString();
+    return rentletterCombined(mainPath, {notice}, QStringLiteral("Indexation"), workFolder);
 }
 
 QString rentletterMissing(const QString& name)
@@ -349,7 +377,7 @@ QString rentletterMissing(const QString& name)
 
 bool RentLetterKindAvailable(int kind)
 {
-    return (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000
+    return kind == 1 || kind == 2 || kind == 11 || (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000
            || kind == 2000 || kind == 3000;
 }
 
@@ -438,9 +466,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         else if (QString fault = RtfTemplateFault(detail); !fault.isEmpty())
             result.fault = fault;
     }
-    const QString notice = templates.guarantorNotice.isEmpty()
-                               ? QString()
-                               : FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.guarantorNotice);
+    const QString& addedName = templates.guarantorNotice.isEmpty() ? templates.ownerNotice : templates.guarantorNotice;
+    const QString notice = addedName.isEmpty() ? QString() : FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + addedName);
     if (result.fault.isEmpty() && !notice.isEmpty() && QFileInfo(notice).size() > 0) {
         if (QString fault = RtfTemplateFault(notice); !fault.isEmpty())
             result.fault = fault;
@@ -453,7 +480,9 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     }
 
     QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
-    const QString combined = rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, QFileInfo(request.outputPath).absolutePath());
+    const QString workFolder = QFileInfo(request.outputPath).absolutePath();
+    const QString combined = request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
+                                                : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, workFolder);
     SetRentLetterVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
     SetRentLetterVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
     rentletterTiers(request.tiers);
@@ -490,6 +519,17 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         SetRentLetterVar(QStringLiteral("PROVCH"),
                       FormatNum(RowNumber(lease, "CH"), AmountFormat()) + QStringLiteral(" ") + Settings().BookCurrency);
         rentletterIndexation(lease);
+        CallLinesInputs calls;
+        calls.kind = request.kind;
+        calls.receipt = request.receipt;
+        calls.receiptFrom = QDate::fromString(request.receiptFrom, QStringLiteral("dd/MM/yyyy"));
+        calls.receiptTo = QDate::fromString(request.receiptTo, QStringLiteral("dd/MM/yyyy"));
+        const QString callType = inputs.callLetterType.trimmed();
+        calls.receiptLines = ((request.kind == 1 || request.kind == 2) && request.receipt)
+                             || (request.kind == 1 && (callType == QLatin1String("2") || callType == QLatin1String("3")));
+        calls.directDebit = inputs.directDebit;
+        calls.tenantBalance = RentLetterTenantBalance(tenantNum);
+        tableDue = FillCallLines(lease, tenantNum, calls);
         const QString insurance = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
         const QString upkeep = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofUpkeep);
         SetFusionVar(QStringLiteral("JUSTIFASSURANCE"),
@@ -501,7 +541,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         else if (request.kind == 41)
             FillChargeStatement(request.lease, detail);
         else if (rentletterUnpaidKind(request.kind))
-            tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, RentLetterTenantBalance(tenantNum), detail);
+            tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, calls.tenantBalance, detail);
     }
     lotOwner.Close();
     building.Close();

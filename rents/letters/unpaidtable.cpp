@@ -15,6 +15,7 @@
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/indexation/leaseindexation.h"
+#include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/notices/duenotices.h"
@@ -52,20 +53,6 @@ double unpaidtableSum(const QString& sql, qint32 tenant)
     const double total = rs.Eof() ? 0 : RowNumber(rs, "TOT");
     rs.Close();
     return total;
-}
-
-// The due date of the current call: DTAPPEL, or its month's day EXIGIBLE, a month later for a
-// rent paid in arrears due before the 15th.
-QDate unpaidtableDueDate(const platform::db::Recordset& lease)
-{
-    QDate due = RowDate(lease, "DTAPPEL");
-    const int day = RowText(lease, "EXIGIBLE").trimmed().toInt();
-    if (due.isValid() && day > 0) {
-        due = QDate(due.year(), due.month(), std::min(day, due.daysInMonth()));
-        if (RowNumber(lease, "TERME") == 0 && day < 15)
-            due = due.addMonths(1);
-    }
-    return due;
 }
 
 int unpaidtablePeriodMonths(int periodicite)
@@ -119,7 +106,7 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     }
     const QHash<qint32, double> paidOn = CallLinesPaid(MainDb(), num, tenant);
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    const QDate due = unpaidtableDueDate(lease);
+    const QDate due = RentLetterDueDate(lease);
     const QString month = unpaidtableCallMonth(lease);
     const int delay = ReadPref(Pref(188)).toInt();
     const bool withinDelay = due.isValid() && work <= due.addDays(delay);
