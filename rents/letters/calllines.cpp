@@ -323,6 +323,25 @@ QDate RentLetterDueDate(const platform::db::Recordset& lease)
     return due;
 }
 
+int RentCallLetterKind(qint32 lease)
+{
+    if (ReadPref(Pref(90)).trimmed() != QLatin1String("1"))
+        return 1;
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {lease});
+    QDate start;
+    QDate end;
+    bool within = false;
+    if (!rs.Eof()) {
+        const QDate dtIndex = RowDate(rs, "DTINDEX");
+        const QDate dtAppel = RowDate(rs, "DTAPPEL");
+        within = dtIndex.isValid() && dtAppel.isValid() && GetPeriodeBail(LeaseCalendarOf(rs), dtAppel, start, end) && dtIndex >= start
+                 && dtIndex <= end;
+    }
+    rs.Close();
+    return within ? 11 : 1;
+}
+
 bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const CallLinesInputs& in)
 {
     const qint32 num = qint32(RowNumber(lease, "NUM"));

@@ -25,6 +25,11 @@ struct CallLinesInputs {
 // for a rent paid in arrears due before the 15th.
 QDate RentLetterDueDate(const platform::db::Recordset& lease);
 
+// The letter of the rent-call window for the lease of that NUM: 11 (the call with its
+// indexation) when the office calls the indexation complements (parameter 90) and the lease's
+// last indexation falls within the period of its current call, bounds included; 1 otherwise.
+int RentCallLetterKind(qint32 lease);
+
 // Sets the call, previous-balance, total and receipt variables of the lease row for its tenant;
 // true when the total is at least 0.01 or the kind is above 29.
 bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const CallLinesInputs& in);
