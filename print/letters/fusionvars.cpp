@@ -26,7 +26,8 @@ int fusionUser()
 }
 
 // The variables of the letters merged within FusionLetterWrites scopes: kept in memory, read
-// from there, and written to the table once when the outermost scope ends.
+// from there, and written to the table once when the outermost scope ends, in the transaction
+// the scope holds.
 struct FusionScope {
     int depth = 0;
     bool cleared = false; // ClearFusionVars was asked: the table's rows no longer count
@@ -62,21 +63,14 @@ void fusionClearRows()
     MainDb().Execute(QStringLiteral("DELETE * FROM FUSION WHERE USER=? OR USER=0"), {fusionUser()});
 }
 
-// The scope's variables written to the table in one transaction, as the last letter left them.
+// The scope's variables written to the table, as the last letter left them, in the scope's
+// transaction.
 void fusionFlush(FusionScope& scope)
 {
-    platform::db::Workspace& workspace = platform::db::Workspace::Default();
-    workspace.BeginTrans();
-    try {
-        if (scope.cleared)
-            fusionClearRows();
-        for (auto it = scope.vars.cbegin(); it != scope.vars.cend(); ++it)
-            fusionSetRow(it.key(), it.value());
-        workspace.CommitTrans();
-    } catch (const platform::Error&) {
-        // The letters are merged already: variables not kept on the disk lose nothing of them.
-        workspace.Rollback();
-    }
+    if (scope.cleared)
+        fusionClearRows();
+    for (auto it = scope.vars.cbegin(); it != scope.vars.cend(); ++it)
+        fusionSetRow(it.key(), it.value());
 }
 
 } // namespace
@@ -88,6 +82,8 @@ FusionLetterWrites::FusionLetterWrites()
     if (scope.depth++ == 0) {
         scope.cleared = false;
         scope.vars.clear();
+        // The letters' reads share one lock, and the variables are written at the end.
+        platform::db::Workspace::Default().BeginTrans();
     }
 }
 
@@ -96,8 +92,21 @@ FusionLetterWrites::~FusionLetterWrites()
     FusionScope& scope = fusionScope();
     if (--scope.depth > 0)
         return;
-    if (std::uncaught_exceptions() <= exceptionsAtStart_)
-        fusionFlush(scope);
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    try {
+        if (std::uncaught_exceptions() > exceptionsAtStart_) {
+            workspace.Rollback();
+        } else {
+            fusionFlush(scope);
+            workspace.CommitTrans();
+        }
+    } catch (const platform::Error&) {
+        // The letters are merged already: variables not kept on the disk lose nothing of them.
+        try {
+            workspace.Rollback();
+        } catch (const platform::Error&) {
+        }
+    }
     scope.vars.clear();
     scope.cleared = false;
 }

@@ -11,6 +11,7 @@
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/format.h"
+#include "print/letters/fusionvars.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/letters/calllines.h"
 #include "rents/letters/rentletter.h"
@@ -62,6 +63,7 @@ void FAppel::LettresTous()
         progress->ShowCancellable(receipts_ ? QStringLiteral("Quittance de loyer") : QStringLiteral("Avis d'échéance"));
     bool stopped = false;
     int skipped = 0;
+    const FusionLetterWrites run; // the letters' variables in memory for the whole run
     for (int row = 0; row < rows; ++row) {
         if (progress) {
             progress->SetText(QStringLiteral("Préparation en cours - ") + platform::Format(double(row) / rows, QStringLiteral("##0.00 %")));
