@@ -30,6 +30,8 @@ int fusionUser()
 // the scope holds.
 struct FusionScope {
     int depth = 0;
+    quint64 run = 0;      // the run under way, 0 outside one
+    quint64 lastRun = 0;
     bool cleared = false; // ClearFusionVars was asked: the table's rows no longer count
     QHash<QString, QString> vars;
 };
@@ -80,6 +82,7 @@ FusionLetterWrites::FusionLetterWrites()
 {
     FusionScope& scope = fusionScope();
     if (scope.depth++ == 0) {
+        scope.run = ++scope.lastRun;
         scope.cleared = false;
         scope.vars.clear();
         // The letters' reads share one lock, and the variables are written at the end.
@@ -109,6 +112,12 @@ FusionLetterWrites::~FusionLetterWrites()
     }
     scope.vars.clear();
     scope.cleared = false;
+    scope.run = 0;
+}
+
+quint64 FusionRunId()
+{
+    return fusionScope().run;
 }
 
 void ClearFusionVars()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -24,6 +25,11 @@ public:
 private:
     int exceptionsAtStart_;
 };
+
+// The run of letters under way: a number of its own for each outermost FusionLetterWrites, 0
+// when none lives. What every letter of a run reads the same (the office, the templates) may be
+// kept for the run under it.
+quint64 FusionRunId();
 
 // Deletes the rows of the current workstation and those of workstation 0.
 void ClearFusionVars();

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cmath>
 
 namespace kvb {
@@ -289,13 +290,59 @@ QString rentletterProof(const QString& templatePath, bool received, const QDate&
     return TrimRtfTail(body);
 }
 
+// What the letters of one run find the same: the folder, the letterhead's name, where each
+// template is and whether it can be merged.
+struct RentLetterRunFiles {
+    quint64 run = 0;
+    QString folder;
+    QString letterheadName;
+    QHash<QString, QString> found;
+    QHash<QString, QString> faults;
+};
+
+RentLetterRunFiles& rentletterRunFiles()
+{
+    static RentLetterRunFiles files;
+    const quint64 run = FusionRunId();
+    if (run == 0 || files.run != run) {
+        files = RentLetterRunFiles{};
+        files.run = run;
+        files.folder = platform::MapPath(RentLettersFolder());
+    }
+    return files;
+}
+
+// The native path of the file relative to the rent letters' folder; "" when missing.
+QString rentletterFind(const QString& relative)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (const auto it = files.found.constFind(relative); it != files.found.cend())
+        return it.value();
+    const QString path = FindFileNoCase(files.folder, relative);
+    files.found.insert(relative, path);
+    return path;
+}
+
+QString rentletterFault(const QString& path)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (const auto it = files.faults.constFind(path); it != files.faults.cend())
+        return it.value();
+    const QString fault = RtfTemplateFault(path);
+    files.faults.insert(path, fault);
+    return fault;
+}
+
 QString rentletterLetterhead()
 {
     if (rentletterNoLetterhead) {
         rentletterNoLetterhead = false;
         return QStringLiteral("Entête vide.rtf");
     }
-    return RentLetterheadName();
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (files.letterheadName.isEmpty())
+        files.letterheadName = RentLetterheadName();
+    return files.letterheadName;
 }
 
 bool rentletterUnpaidKind(int kind)
@@ -446,30 +493,29 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         lease.Close();
         return result;
     }
-    const QString rentFolder = platform::MapPath(RentLettersFolder());
-    const QString mainTemplate = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.main);
+    const QString mainTemplate = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.main);
     const QString letterheadName = rentletterLetterhead();
-    const QString letterhead = FindFileNoCase(rentFolder, letterheadName);
+    const QString letterhead = rentletterFind(letterheadName);
     if (mainTemplate.isEmpty())
         result.fault = rentletterMissing(templates.main);
     else if (letterhead.isEmpty())
         result.fault = rentletterMissing(letterheadName);
-    else if (QString fault = RtfTemplateFault(mainTemplate); !fault.isEmpty())
+    else if (QString fault = rentletterFault(mainTemplate); !fault.isEmpty())
         result.fault = fault;
-    else if (QString fault = RtfTemplateFault(letterhead); !fault.isEmpty())
+    else if (QString fault = rentletterFault(letterhead); !fault.isEmpty())
         result.fault = fault;
     const bool needsDetail = request.kind == 40 || request.kind == 41 || rentletterUnpaidKind(request.kind);
-    const QString detail = needsDetail ? FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
+    const QString detail = needsDetail ? rentletterFind(QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
     if (result.fault.isEmpty() && needsDetail) {
         if (detail.isEmpty())
             result.fault = rentletterMissing(templates.detail);
-        else if (QString fault = RtfTemplateFault(detail); !fault.isEmpty())
+        else if (QString fault = rentletterFault(detail); !fault.isEmpty())
             result.fault = fault;
     }
     const QString& addedName = templates.guarantorNotice.isEmpty() ? templates.ownerNotice : templates.guarantorNotice;
-    const QString notice = addedName.isEmpty() ? QString() : FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + addedName);
+    const QString notice = addedName.isEmpty() ? QString() : rentletterFind(QStringLiteral("Modèles loyers\\") + addedName);
     if (result.fault.isEmpty() && !notice.isEmpty() && QFileInfo(notice).size() > 0) {
-        if (QString fault = RtfTemplateFault(notice); !fault.isEmpty())
+        if (QString fault = rentletterFault(notice); !fault.isEmpty())
             result.fault = fault;
     }
     if (!result.fault.isEmpty()) {
@@ -530,8 +576,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         calls.directDebit = inputs.directDebit;
         calls.tenantBalance = RentLetterTenantBalance(tenantNum);
         tableDue = FillCallLines(lease, tenantNum, calls);
-        const QString insurance = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
-        const QString upkeep = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofUpkeep);
+        const QString insurance = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
+        const QString upkeep = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.proofUpkeep);
         SetFusionVar(QStringLiteral("JUSTIFASSURANCE"),
                      rentletterProof(insurance, RowNumber(lease, "JUSTIFASSU") != 0, RowDate(lease, "DJUST1")));
         SetFusionVar(QStringLiteral("JUSTIFENTRETIEN"),
