@@ -72,6 +72,7 @@ void rtfoutOfficeVariables(bool signatures)
     if (run != 0 && kept.run == run && kept.signatures == signatures) {
         for (const auto& [name, value] : kept.vars)
             SetFusionVar(name, value);
+        SetFusionVar(QStringLiteral("REF"), CurrentUserRef()); // a letter may have its own
         return;
     }
     kept = Kept{run, signatures, {}};
