@@ -46,8 +46,9 @@ protected:
 private:
     void reload(qint32 select);
     void maintainButtons();
-    // The letter of the lease merged into the work file; false with the fault shown.
-    bool letterOf(qint32 lease, int kind, bool& due);
+    // The letter of the lease merged into the work file, with the receipt of the window's period
+    // or not; false with the fault shown.
+    bool letterOf(qint32 lease, int kind, bool receipt, bool& due);
 
     bool receipts_ = false;
     QDate from_, to_;

@@ -29,13 +29,13 @@ QString fappelWorkLetter()
 
 } // namespace
 
-bool FAppel::letterOf(qint32 lease, int kind, bool& due)
+bool FAppel::letterOf(qint32 lease, int kind, bool receipt, bool& due)
 {
     RentLetterRequest request;
     request.lease = lease;
     request.outputPath = fappelWorkLetter();
     request.kind = kind;
-    if (receipts_ && kind == 1) {
+    if (receipt) {
         request.receipt = true;
         request.receiptFrom = from_.toString(QStringLiteral("dd/MM/yyyy"));
         request.receiptTo = to_.toString(QStringLiteral("dd/MM/yyyy"));
@@ -76,7 +76,7 @@ void FAppel::LettresTous()
         const qint32 lease = RowLease(row);
         const int kind = receipts_ ? 1 : RentCallLetterKind(lease);
         bool due = false;
-        if (!letterOf(lease, kind, due))
+        if (!letterOf(lease, kind, receipts_, due))
             break; // the letters already appended are kept
         if (!due && !receipts_) {
             ++skipped;
@@ -112,7 +112,8 @@ void FAppel::LettreSelection()
     if (!OpenRtfOutput(doc))
         return;
     bool due = false;
-    if (letterOf(lease, 1, due)) {
+    // The selected lease's call, in either mode.
+    if (letterOf(lease, 1, false, due)) {
         lettered_.append(lease);
         AppendRtfLetter(doc, fappelWorkLetter(), ++doc.letters);
     }

@@ -161,6 +161,25 @@ TEST_F(FAppelTest, ReceiptsListTheCallsOfThePeriodAsked)
     EXPECT_EQ(listed(window), QList<qint32>{later});
     EXPECT_EQ(window.Caption(), "Quittances de loyer - 1 locataire(s)");
     EXPECT_TRUE(window.SSDBGrid1->isColumnHidden(5)) << "no total in receipt mode";
+
+    // Its letters are the receipts of the period before the one asked, kept whatever they hold.
+    platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    QDir().mkpath(platform::ProgramFolders::work()); // made at start-up in the program
+    const QString document = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf"));
+    QFile::remove(document);
+    writeTemplate("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b ETUDE}\\par }");
+    writeTemplate("Modèles loyers\\Quittance - Lettre.rtf",
+                  "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b QUITTANCE [BAIL-LOC]}\\par [QUIT-ECHDEB] [QUIT-ECHFIN]\\par }");
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)",
+               {later, addLot(addBuilding("001", "RUE DES LILAS"), "1", 0, QDate())});
+    db.Execute("UPDATE BAIL SET PERIODICITE=0, TERME=1, DTENTREE=? WHERE NUM=?", {QDate(2025, 1, 1), later});
+    window.Command1[0].click();
+    const QString letters = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(letters.contains(QStringLiteral("QUITTANCE CLAUDE"))) << letters.toStdString();
+    EXPECT_TRUE(letters.contains(QStringLiteral("01/06/2026 30/06/2026")));
+    EXPECT_TRUE(window.Unload()) << "nothing is asked in receipt mode";
+    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE DTLETTRE IS NOT NULL", {}), 0);
+    platform::SetDesktopOpener(QString());
 }
 
 } // namespace
