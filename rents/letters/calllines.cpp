@@ -121,8 +121,9 @@ bool calllinesIndexationCall(const LeaseCalendar& calendar, const QDate& dtIndex
         found = next(dtIndex);
     } else {
         // Walk the calls from a month before the indexation until a period reaches it; the lease's
-        // last call ends the walk.
-        for (QDate from = dtIndex.addMonths(-1); next(from); from = call) {
+        // last call, or a century of calls, ends the walk.
+        QDate from = dtIndex.addMonths(-1);
+        for (int calls = 0; calls < 1200 && next(from); ++calls, from = call) {
             if (nextEnd >= dtIndex) {
                 found = true;
                 break;
