@@ -17,7 +17,9 @@
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 
 namespace kvb {
@@ -59,6 +61,39 @@ QString rtfoutDate(const QString& text, const QString& format)
 }
 
 // The variables of the office every letter may carry.
+// SplitRtfFile, each file read once for a run of letters (again when it changed on the disk).
+void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
+{
+    struct Split {
+        qint64 size = -1;
+        QDateTime modified;
+        QString prolog;
+        QString body;
+    };
+    static quint64 keptRun = 0;
+    static QHash<QString, Split> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0) {
+        SplitRtfFile(nativePath, prolog, body);
+        return;
+    }
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const QFileInfo info(nativePath);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    const auto it = kept.constFind(nativePath);
+    if (it != kept.cend() && it->size == size && it->modified == modified) {
+        prolog = it->prolog;
+        body = it->body;
+        return;
+    }
+    SplitRtfFile(nativePath, prolog, body);
+    kept.insert(nativePath, Split{size, modified, prolog, body});
+}
+
 // The office's variables of every letter; read once for a run of letters.
 void rtfoutOfficeVariables(bool signatures)
 {
@@ -181,7 +216,7 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
     rtfoutOfficeVariables(signatures);
     QString prolog;
     QString letterhead;
-    SplitRtfFile(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
+    rtfoutSplit(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
     QFile::remove(outputPath);
     QFile out(outputPath);
     if (!out.open(QIODevice::WriteOnly))
@@ -192,7 +227,7 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
         rtfoutWrite(out, rtfoutClosedBody(letterhead));
     QString templateProlog;
     QString body;
-    SplitRtfFile(templatePath, templateProlog, body);
+    rtfoutSplit(templatePath, templateProlog, body);
     body = TrimRtfTail(body);
     ReplaceRtfFields(body);
     rtfoutWrite(out, CloseRtfGroups(body));

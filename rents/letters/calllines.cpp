@@ -17,6 +17,7 @@
 #include "rents/engine/normalperiod.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
 #include "rents/notices/duenotices.h"
 #include "rents/settings/rentsettings.h"
 
@@ -154,7 +155,7 @@ double calllinesIndexationLines(const platform::db::Recordset& lease, const QDat
         const std::optional<FirstLot> lot = ReadFirstLot(record.num);
         complement = BuildLibAppel(record, lot ? lot->dtAcheve : QString(), start, end);
     }
-    const bool complements = ReadPref(Pref(90)).trimmed() == QLatin1String("1");
+    const bool complements = RentLetterPref(Pref(90)).trimmed() == QLatin1String("1");
     const QString period = QStringLiteral(" - ") + calllinesDate(start) + QStringLiteral(" au ") + calllinesDate(end);
     const auto addComplement = [&](const QString& label, double amount) {
         if (!complements || label.isEmpty())
@@ -326,7 +327,7 @@ QDate RentLetterDueDate(const platform::db::Recordset& lease)
 
 int RentCallLetterKind(qint32 lease)
 {
-    if (ReadPref(Pref(90)).trimmed() != QLatin1String("1"))
+    if (RentLetterPref(Pref(90)).trimmed() != QLatin1String("1"))
         return 1;
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {lease});
@@ -385,15 +386,16 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
             total = calllinesRound(total - in.tenantBalance);
         }
     }
-    const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    const bool reminderToIndex =
-        in.kind >= 20 && in.kind <= 23 && IsBailAIndexer(ReadLeaseIndexing(MainDb(), num), work, RentParams().leadDays);
+    const bool reminderToIndex = in.kind >= 20 && in.kind <= 23
+                                 && IsBailAIndexer(ReadLeaseIndexing(MainDb(), num),
+                                                   platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial()),
+                                                   RentParams().leadDays);
     if (benefit >= 0.01 && total != 0 && !reminderToIndex) {
         lines.add(QStringLiteral("DEDUCTION DE LA PART ") + (RowNumber(lease, "ILIBCAF") == 0 ? QStringLiteral("C.A.F.") : QStringLiteral("M.S.A.")),
                   -benefit);
         total = calllinesRound(total - benefit);
     }
-    if (std::abs(previous) >= 0.01 && (ReadPref(Pref(90)).trimmed().toInt() != 0 || in.kind != 11)) {
+    if (std::abs(previous) >= 0.01 && (RentLetterPref(Pref(90)).trimmed().toInt() != 0 || in.kind != 11)) {
         calllinesVar(QStringLiteral("LIBIMPAYE"), QStringLiteral("SOLDE ANTERIEUR"));
         calllinesVar(QStringLiteral("IMPAYE"), calllinesAmount(previous));
     } else {

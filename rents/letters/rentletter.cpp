@@ -189,7 +189,7 @@ void rentletterRegularisation(const Recordset& lease, int kind)
         start = RowDate(lease, "DT-DEBCH");
         end = RowDate(lease, "DT-FINCH");
     } else {
-        const int year = ReadPref(Pref::DateComptable).right(4).toInt();
+        const int year = RentLetterPref(Pref::DateComptable).right(4).toInt();
         const QDate first(year, 1, 1);
         const QDate last(year, 12, 31);
         start = RowDate(lease, "DTENTREE");
@@ -280,8 +280,10 @@ void rentletterIndexation(const Recordset& lease)
 // The proof paragraph of a template when the proof is missing and due; "" otherwise.
 QString rentletterProof(const QString& templatePath, bool received, const QDate& dueDate)
 {
+    if (received || templatePath.isEmpty())
+        return QString();
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    if (received || (dueDate.isValid() && dueDate > work) || templatePath.isEmpty())
+    if (dueDate.isValid() && dueDate > work)
         return QString();
     QString prolog;
     QString body;
@@ -296,6 +298,7 @@ struct RentLetterRunFiles {
     quint64 run = 0;
     QString folder;
     QString letterheadName;
+    QString madeFolder;
     QHash<QString, QString> found;
     QHash<QString, QString> faults;
 };
@@ -331,6 +334,16 @@ QString rentletterFault(const QString& path)
     const QString fault = RtfTemplateFault(path);
     files.faults.insert(path, fault);
     return fault;
+}
+
+// The output's folder, made when missing (once for a run).
+void rentletterMakeFolder(const QString& folder)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (files.madeFolder == folder)
+        return;
+    QDir().mkpath(folder);
+    files.madeFolder = folder;
 }
 
 QString rentletterLetterhead()
@@ -406,7 +419,7 @@ QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noti
 // 171) and the index is final; "" otherwise.
 QString rentletterOwnerTemplate(const QString& mainPath, const QString& noticePath, const QString& workFolder)
 {
-    if (noticePath.isEmpty() || ReadPref(Pref(171)).trimmed() != QLatin1String("1"))
+    if (noticePath.isEmpty() || RentLetterPref(Pref(171)).trimmed() != QLatin1String("1"))
         return QString();
     QString noticeProlog;
     QString notice;
@@ -478,8 +491,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     RentLetterTemplateInputs inputs;
     inputs.kind = request.kind;
     inputs.receipt = request.receipt;
-    inputs.callLetterType = ReadPref(Pref(89));
-    inputs.secondWithThreat = ReadPref(Pref(88)) == QLatin1String("1");
+    inputs.callLetterType = RentLetterPref(Pref(89));
+    inputs.secondWithThreat = RentLetterPref(Pref(88)) == QLatin1String("1");
     inputs.indexQuarter = RowText(lease, "INDICE");
     inputs.freeTemplate = request.templateName;
     if (!tenant.Eof()) {
@@ -525,12 +538,12 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         return result;
     }
 
-    QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
     const QString workFolder = QFileInfo(request.outputPath).absolutePath();
+    rentletterMakeFolder(workFolder);
     const QString combined = request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
                                                 : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, workFolder);
-    SetRentLetterVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
-    SetRentLetterVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
+    SetRentLetterVar(QStringLiteral("SIGNATURE1"), RentLetterPref(Pref(185)));
+    SetRentLetterVar(QStringLiteral("SIGNATURE2"), RentLetterPref(Pref(186)));
     rentletterTiers(request.tiers);
 
     Recordset link = rentletterRow(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), {request.lease});
@@ -568,8 +581,10 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         CallLinesInputs calls;
         calls.kind = request.kind;
         calls.receipt = request.receipt;
-        calls.receiptFrom = QDate::fromString(request.receiptFrom, QStringLiteral("dd/MM/yyyy"));
-        calls.receiptTo = QDate::fromString(request.receiptTo, QStringLiteral("dd/MM/yyyy"));
+        if (request.receipt) {
+            calls.receiptFrom = QDate::fromString(request.receiptFrom, QStringLiteral("dd/MM/yyyy"));
+            calls.receiptTo = QDate::fromString(request.receiptTo, QStringLiteral("dd/MM/yyyy"));
+        }
         const QString callType = inputs.callLetterType.trimmed();
         calls.receiptLines = ((request.kind == 1 || request.kind == 2) && request.receipt)
                              || (request.kind == 1 && (callType == QLatin1String("2") || callType == QLatin1String("3")));

@@ -9,6 +9,7 @@
 #include "print/letters/fusionvars.h"
 #include "rents/letters/rentlettertext.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -17,6 +18,25 @@ namespace kvb {
 QString RentLetterDefaultTitle()
 {
     return QStringLiteral("Madame, Monsieur");
+}
+
+QString RentLetterPref(Pref pref)
+{
+    static quint64 keptRun = 0;
+    static QHash<int, QString> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return ReadPref(pref);
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const auto it = kept.constFind(int(pref));
+    if (it != kept.cend())
+        return it.value();
+    const QString value = ReadPref(pref);
+    kept.insert(int(pref), value);
+    return value;
 }
 
 QString RentLetterheadName()

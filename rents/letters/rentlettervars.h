@@ -2,6 +2,7 @@
 // amounts, dotted dates, an account's address block, the lot's address in its building.
 #pragma once
 
+#include "core/records/prefs.h"
 #include "platform/db/recordset.h"
 
 #include <QDate>
@@ -10,6 +11,9 @@
 namespace kvb {
 
 QString RentLetterDefaultTitle(); // "Madame, Monsieur"
+
+// The parameter as the letters read it: once for a run of letters (FusionRunId).
+QString RentLetterPref(Pref pref);
 
 // The office's rent letterhead: "Entête vierge" + KVB.INI [PARAM] NUMENTETEGESTION + ".rtf".
 QString RentLetterheadName();

@@ -18,6 +18,7 @@
 #include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
 #include "rents/notices/duenotices.h"
 #include "rents/reminders/reminderletters.h"
 #include "rents/settings/rentsettings.h"
@@ -108,7 +109,7 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
     const QDate due = RentLetterDueDate(lease);
     const QString month = unpaidtableCallMonth(lease);
-    const int delay = ReadPref(Pref(188)).toInt();
+    const int delay = RentLetterPref(Pref(188)).toInt();
     const bool withinDelay = due.isValid() && work <= due.addDays(delay);
     RtfRowTable table;
     table.reset({QStringLiteral("IMPAYE-LIB"), QStringLiteral("IMPAYE-MT")});
@@ -135,7 +136,7 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     const double benefit = RowNumber(lease, "PARTCAF");
     const bool reminderToIndex = kind >= 20 && kind <= 23
                                  && IsBailAIndexer(ReadLeaseIndexing(MainDb(), num), work, RentParams().leadDays);
-    if (benefit > 0 && ReadPref(Pref(95)) == QLatin1String("1") && !reminderToIndex && total != 0) {
+    if (benefit > 0 && RentLetterPref(Pref(95)) == QLatin1String("1") && !reminderToIndex && total != 0) {
         addRow(QStringLiteral("DEDUCTION DE LA PART ")
                    + (RowNumber(lease, "ILIBCAF") == 0 ? QStringLiteral("C.A.F.") : QStringLiteral("M.S.A.")),
                -benefit);
@@ -143,7 +144,7 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     }
     const double fee = (withFee && kind >= 22 && kind <= 24) || kind == 21 ? unpaidtableFee() : 0;
     if (withFee && kind >= 22 && kind <= 24 && fee > 0) {
-        addRow(ReadPref(Pref(227)).toUpper() + QStringLiteral(" - ") + work.toString(QStringLiteral("dd/MM/yyyy")), fee);
+        addRow(RentLetterPref(Pref(227)).toUpper() + QStringLiteral(" - ") + work.toString(QStringLiteral("dd/MM/yyyy")), fee);
         total = unpaidtableRound(total + fee);
     }
     if (tenantBalance >= 0.01) {
