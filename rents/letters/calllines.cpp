@@ -266,7 +266,8 @@ void calllinesReceipt(const platform::db::Recordset& lease, qint32 tenant, const
             sql += QStringLiteral(" AND DATE>=?");
             parameters << platform::Variant(start.addDays(-5));
         }
-        platform::db::Recordset rs = MainDb().OpenRecordset(sql + QStringLiteral(" GROUP BY NUMLF"), platform::db::dbOpenSnapshot, parameters);
+        platform::db::Recordset rs =
+            MainDb().OpenRecordset(sql + QStringLiteral(" GROUP BY NUMLF"), platform::db::dbOpenSnapshot, parameters);
         for (; !rs.Eof(); rs.MoveNext())
             recent.insert(qint32(RowNumber(rs, "LINE")));
         rs.Close();
@@ -391,8 +392,8 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
                                                    platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial()),
                                                    RentParams().leadDays);
     if (benefit >= 0.01 && total != 0 && !reminderToIndex) {
-        lines.add(QStringLiteral("DEDUCTION DE LA PART ") + (RowNumber(lease, "ILIBCAF") == 0 ? QStringLiteral("C.A.F.") : QStringLiteral("M.S.A.")),
-                  -benefit);
+        const QString office = RowNumber(lease, "ILIBCAF") == 0 ? QStringLiteral("C.A.F.") : QStringLiteral("M.S.A.");
+        lines.add(QStringLiteral("DEDUCTION DE LA PART ") + office, -benefit);
         total = calllinesRound(total - benefit);
     }
     if (std::abs(previous) >= 0.01 && (RentLetterPref(Pref(90)).trimmed().toInt() != 0 || in.kind != 11)) {

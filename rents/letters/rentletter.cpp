@@ -437,8 +437,8 @@ QString rentletterMissing(const QString& name)
 
 bool RentLetterKindAvailable(int kind)
 {
-    return kind == 1 || kind == 2 || kind == 11 || (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000
-           || kind == 2000 || kind == 3000;
+    return kind == 1 || kind == 2 || kind == 11 || (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41
+           || kind == 60 || kind == 70 || kind == 1000 || kind == 2000 || kind == 3000;
 }
 
 int LeaseLetterKind(int answer, bool officeOption)

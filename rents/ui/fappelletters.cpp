@@ -96,8 +96,9 @@ void FAppel::LettresTous()
         platform::ui::MsgBox(QStringLiteral("Une lettre n'a pas été générée car le montant de l'appel était égal à zéro !"),
                              platform::ui::vbInformation, windowTitle());
     else if (skipped > 1)
-        platform::ui::MsgBox(QStringLiteral(" %1 lettres n'ont pas été générées car le montant de l'appel était égal à zéro !").arg(skipped),
-                             platform::ui::vbInformation, windowTitle());
+        platform::ui::MsgBox(
+            QStringLiteral(" %1 lettres n'ont pas été générées car le montant de l'appel était égal à zéro !").arg(skipped),
+            platform::ui::vbInformation, windowTitle());
     if (doc.letters > 0)
         ShowRtfDocument(doc.path);
 }
