@@ -71,19 +71,35 @@ struct CallItem {
     double Left() const { return calllinesRound(mt - paid); }
 };
 
-QList<CallItem> calllinesItems(qint32 lease, qint32 tenant)
+void calllinesReadItems(platform::db::Recordset rs, const QHash<qint32, double>& paid, QHash<qint32, QList<CallItem>>& byLease)
 {
-    const QHash<qint32, double> paid = CallLinesPaid(MainDb(), lease, tenant);
-    QList<CallItem> items;
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, CODE, LIB, MT FROM APPELS WHERE NUMBAIL=? ORDER BY NUM"),
-                                                        platform::db::dbOpenSnapshot, {lease});
     for (; !rs.Eof(); rs.MoveNext()) {
         CallItem item{qint32(RowNumber(rs, "NUM")), RowText(rs, "CODE"), RowText(rs, "LIB"), RowNumber(rs, "MT"), 0};
         item.paid = calllinesRound(paid.value(item.num, 0));
-        items.append(item);
+        byLease[qint32(RowNumber(rs, "NUMBAIL"))].append(item);
     }
     rs.Close();
-    return items;
+}
+
+// The lease's call items in NUM order with what its tenant paid on each.
+QList<CallItem> calllinesItems(qint32 lease, qint32 tenant)
+{
+    static RentLetterRunLoad load;
+    static QHash<qint32, QList<CallItem>> run;
+    bool fill = false;
+    const QString columns = QStringLiteral("SELECT NUM, NUMBAIL, CODE, LIB, MT FROM APPELS");
+    if (load.Grouped(fill)) {
+        if (fill) {
+            run.clear();
+            calllinesReadItems(MainDb().OpenRecordset(columns + QStringLiteral(" ORDER BY NUMBAIL, NUM"), platform::db::dbOpenSnapshot),
+                               AllCallLinesPaid(MainDb()), run);
+        }
+        return run.value(lease);
+    }
+    QHash<qint32, QList<CallItem>> one;
+    calllinesReadItems(MainDb().OpenRecordset(columns + QStringLiteral(" WHERE NUMBAIL=? ORDER BY NUM"), platform::db::dbOpenSnapshot, {lease}),
+                       CallLinesPaid(MainDb(), lease, tenant), one);
+    return one.value(lease);
 }
 
 // The numbered lines of a letter, APPEL-LIBi/APPEL-MTi or QUIT-LIBi/QUIT-MTi.

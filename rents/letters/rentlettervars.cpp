@@ -39,6 +39,22 @@ QString RentLetterPref(Pref pref)
     return value;
 }
 
+bool RentLetterRunLoad::Grouped(bool& fill)
+{
+    fill = false;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return false;
+    if (run != run_) {
+        run_ = run;
+        letters_ = 0;
+    }
+    if (++letters_ < 2)
+        return false;
+    fill = letters_ == 2;
+    return true;
+}
+
 QString RentLetterheadName()
 {
     return QStringLiteral("Entête vierge") + ReadProgramParam(QStringLiteral("NUMENTETEGESTION"), QString()).trimmed()

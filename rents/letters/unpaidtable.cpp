@@ -48,14 +48,6 @@ QString unpaidtableAmount(double amount)
     return FormatNum(amount, AmountFormat());
 }
 
-double unpaidtableSum(const QString& sql, qint32 tenant)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, {tenant});
-    const double total = rs.Eof() ? 0 : RowNumber(rs, "TOT");
-    rs.Close();
-    return total;
-}
-
 int unpaidtablePeriodMonths(int periodicite)
 {
     static const int months[] = {1, 3, 12, 6};
@@ -84,15 +76,44 @@ bool unpaidtableMonthCode(const QString& code)
 
 double RentLetterTenantBalance(qint32 tenant)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {tenant});
-    double balance = rs.Eof() ? 0 : unpaidtableRound(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"));
-    rs.Close();
-    const QString held = QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR,RECUDELAI WHERE NUMLOC=? AND ECR.NUMCPT=NUMLOC "
-                                        "AND ECR.PIECE=RECUDELAI.PIECE AND ");
-    balance = unpaidtableRound(balance - unpaidtableRound(unpaidtableSum(held + QStringLiteral("DEV=1"), tenant) * Settings().CounterValueRate));
-    balance = unpaidtableRound(balance - unpaidtableSum(held + QStringLiteral("(DEV=0 OR DEV IS NULL)"), tenant));
-    return balance;
+    // CREDIT - DEBIT, then the held entries in the other currency and in the book's.
+    struct Balance {
+        double account = 0;
+        double heldOther = 0;
+        double held = 0;
+    };
+    static RentLetterRunLoad load;
+    static QHash<qint32, Balance> run;
+    QHash<qint32, Balance> one;
+    bool fill = false;
+    const bool grouped = load.Grouped(fill);
+    QHash<qint32, Balance>& balances = grouped ? run : one;
+    if (!grouped || fill) {
+        balances.clear();
+        const QList<platform::Variant> parameters = grouped ? QList<platform::Variant>{} : QList<platform::Variant>{tenant};
+        const QString where = grouped ? QString() : QStringLiteral(" WHERE NUM=?");
+        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, DEBIT, CREDIT FROM CPT") + where,
+                                                            platform::db::dbOpenSnapshot, parameters);
+        for (; !rs.Eof(); rs.MoveNext())
+            balances[qint32(RowNumber(rs, "NUM"))].account = unpaidtableRound(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"));
+        rs.Close();
+        rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUMLOC, DEV, SUM(MT) AS [TOT] FROM ECR,RECUDELAI WHERE ECR.NUMCPT=NUMLOC "
+                                                   "AND ECR.PIECE=RECUDELAI.PIECE")
+                                        + (grouped ? QString() : QStringLiteral(" AND NUMLOC=?")) + QStringLiteral(" GROUP BY NUMLOC, DEV"),
+                                    platform::db::dbOpenSnapshot, parameters);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Balance& balance = balances[qint32(RowNumber(rs, "NUMLOC"))];
+            const platform::Variant dev = rs.Value("DEV");
+            if (!dev.isNull() && RowNumber(rs, "DEV") == 1)
+                balance.heldOther += RowNumber(rs, "TOT");
+            else if (dev.isNull() || RowNumber(rs, "DEV") == 0)
+                balance.held += RowNumber(rs, "TOT");
+        }
+        rs.Close();
+    }
+    const Balance balance = balances.value(tenant);
+    const double converted = unpaidtableRound(balance.account - unpaidtableRound(balance.heldOther * Settings().CounterValueRate));
+    return unpaidtableRound(converted - balance.held);
 }
 
 bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int kind, bool withFee, double tenantBalance,

@@ -126,6 +126,32 @@ TEST_F(CallLetterTest, PaidItemsCreditAndBenefit)
     EXPECT_EQ(var("BAIL-TOTAPPEL"), "0,00");
 }
 
+TEST_F(CallLetterTest, ARunOfLettersReadsTheSameAmounts)
+{
+    // A credit of 100, of which a cheque of 30 is held until it is cashed.
+    db.Execute("UPDATE CPT SET CREDIT=100 WHERE NUM=?", {tenant});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, PIECE, DEV) VALUES (2, ?, ?, 30, 'R0000002', 0)", {QDate(2026, 6, 2), tenant});
+    db.Execute("INSERT INTO RECUDELAI (PIECE, NUMLOC, TOT) VALUES ('R0000002', ?, 30)", {tenant});
+    const qint32 rent = item(QStringLiteral("L06"), QStringLiteral("Loyer juin"), 500);
+    pay(rent, 120, QDate(2026, 6, 3));
+    item(QStringLiteral("C05"), QStringLiteral("Charges mai"), 40);
+    const char* names[] = {"APPEL-LIB1", "APPEL-MT1", "APPEL-LIB2", "APPEL-LIB3", "APPEL-MT3", "BAIL-TOTAPPEL"};
+    ASSERT_TRUE(call(1).due);
+    QStringList alone;
+    for (const char* name : names)
+        alone << var(name);
+    EXPECT_EQ(alone, (QStringList{"Solde s/Loyer juin", "380,00", "Charges mai", "EXCEDENT SUR LOYER", "-70,00", "350,00"}));
+    // The second letter of a run and the next ones read every lease's amounts at once.
+    const kvb::FusionLetterWrites run;
+    for (int letter = 1; letter <= 3; ++letter) {
+        ASSERT_TRUE(call(1).due) << letter;
+        QStringList inRun;
+        for (const char* name : names)
+            inRun << var(name);
+        EXPECT_EQ(inRun, alone) << letter;
+    }
+}
+
 TEST_F(CallLetterTest, ReceiptOfTwentyFiveItems)
 {
     for (int i = 1; i <= 25; ++i) {
