@@ -155,7 +155,7 @@ bool calllinesIndexationCall(const LeaseCalendar& calendar, const QDate& dtIndex
 }
 
 // The lines of an indexation call: the lease's amounts from its lots, with the complements of the
-// part of the period after the indexation; answers the total.
+// rest of the period after the indexation; answers the total.
 double calllinesIndexationLines(const platform::db::Recordset& lease, const QDate& start, const QDate& end, NumberedLines& lines)
 {
     const LeaseRecord record = LeaseRecordOf(lease);

@@ -58,13 +58,13 @@ protected:
 TEST_F(CallLetterTest, NineItemsOfTheCallFillEightLines)
 {
     for (int i = 1; i <= 9; ++i) {
-        item(QStringLiteral("L06"), QStringLiteral("Loyer part %1").arg(i), 100 + i);
+        item(QStringLiteral("L06"), QStringLiteral("Loyer ligne %1").arg(i), 100 + i);
     }
     const kvb::RentLetterResult result = call(1);
     ASSERT_TRUE(result.fault.isEmpty()) << result.fault.toStdString();
     EXPECT_TRUE(result.due);
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(var(QStringLiteral("APPEL-LIB%1").arg(i).toLatin1().constData()), QStringLiteral("Loyer part %1").arg(i)) << i;
+        EXPECT_EQ(var(QStringLiteral("APPEL-LIB%1").arg(i).toLatin1().constData()), QStringLiteral("Loyer ligne %1").arg(i)) << i;
         EXPECT_EQ(var(QStringLiteral("APPEL-MT%1").arg(i).toLatin1().constData()), QStringLiteral("10%1,00").arg(i)) << i;
     }
     EXPECT_TRUE(unset("APPEL-LIB9"));
@@ -157,23 +157,23 @@ TEST_F(CallLetterTest, ReceiptOfTwentyFiveItems)
     for (int i = 1; i <= 25; ++i) {
         const qint32 line = 5000 + i;
         db.Execute("INSERT INTO QUITTANCES (NUMBAIL, CODE, LIB, MT, NUMAPPELS) VALUES (?, 'L05', ?, ?, ?)",
-                   {lease, QStringLiteral("Loyer part %1").arg(i), 10 + i, line});
+                   {lease, QStringLiteral("Loyer ligne %1").arg(i), 10 + i, line});
         pay(line, 10 + i, QDate(2026, 5, 20));
     }
     ASSERT_TRUE(call(1, true, QStringLiteral("01/06/2026"), QStringLiteral("30/06/2026")).fault.isEmpty());
     EXPECT_EQ(var("QUIT-ECHDEB"), "01/05/2026") << "the period before the one given";
     EXPECT_EQ(var("QUIT-ECHFIN"), "31/05/2026");
-    EXPECT_EQ(var("QUIT-LIB22"), "Loyer part 22");
+    EXPECT_EQ(var("QUIT-LIB22"), "Loyer ligne 22");
     EXPECT_EQ(var("QUIT-LIB23"), "Autre(s) op\\'e9ration(s)");
     EXPECT_EQ(var("QUIT-MT23"), QStringLiteral("102,00"));
     EXPECT_TRUE(unset("QUIT-LIB24"));
     EXPECT_EQ(var("BAIL-TOTQUIT"), "575,00"); // 25 x 10 + (1 + ... + 25)
-    EXPECT_TRUE(merged().contains(QStringLiteral("Loyer part 1 11,00")));
+    EXPECT_TRUE(merged().contains(QStringLiteral("Loyer ligne 1 11,00")));
 
     kvb::WritePref(kvb::Pref(89), QStringLiteral("2"));
     writeFile("Modèles loyers\\Appel et quittance - Lettre.rtf", "{\\rtf1\\ansi \\pard [QUIT-LIB1]\\par }");
     call(1);
-    EXPECT_EQ(var("QUIT-LIB8"), "Loyer part 8") << "a call with its receipt holds eight lines";
+    EXPECT_EQ(var("QUIT-LIB8"), "Loyer ligne 8") << "a call with its receipt holds eight lines";
     EXPECT_EQ(var("QUIT-LIB9"), "Autre(s) op\\'e9ration(s)");
 }
 
