@@ -1,18 +1,21 @@
-// Rent letters beside the plainest way: 2,000 first reminders of 2,000 leases (each with its lot,
-// building, owner, tenant and one unpaid item) merged by the rent-letter routine into one
-// document, beside the same template filled from values held in memory and appended to a file.
-// Prints each time and the ratio.
+// Rent letters beside the plainest way: 2,000 call letters of 2,000 leases (each with its lot,
+// building, owner, tenant and one item called) merged by the rent-letter routine into one
+// document, as the rent-call window makes them, beside the same template filled from values held
+// in memory and appended to a file. Prints each time and the ratio.
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/database.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
+#include "print/letters/fusionvars.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/letters/rentletter.h"
 #include "rents/records/leasetemplates.h"
 #include "schema/catalogue/newdatabase.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,10 +35,9 @@ QTemporaryDir& Folder()
     return folder;
 }
 
-const QByteArray kLetter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\info{\\title Relance}}{\\pard\\f0\\fs20 [ADR1]\\par [ADR2]\\par "
-                           "[ADR5]\\par\\par [TITRE],\\par Lot [BAIL-NOLOT], [BAIL-ADR1].\\par [RELANCE-DETAIL]\\par Total : "
-                           "[IMPAYE-TOT]\\par }}";
-const QByteArray kDetail = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard \\trowd [IMPAYE-LIB]\\cell [IMPAYE-MT]\\cell \\row \\pard\\par }";
+const QByteArray kLetter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\info{\\title Appel}}{\\pard\\f0\\fs20 [ADR1]\\par [ADR2]\\par "
+                           "[ADR5]\\par\\par [TITRE],\\par Lot [BAIL-NOLOT], [BAIL-ADR1].\\par [BAIL-TOT][BAIL-ECH]\\par "
+                           "[APPEL-LIB1] : [APPEL-MT1]\\par Total : [BAIL-TOTAPPEL]\\par }}";
 
 void Write(const QString& relative, const QByteArray& bytes)
 {
@@ -85,18 +87,20 @@ void SetUpDatabase()
         const QString number = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
         db.Execute(QStringLiteral("INSERT INTO LOT (NOLOT, NUMIMM, NUMPROP, LOYER) VALUES (?, ?, ?, 6000)"), {number, building, owner});
         const qint32 lot = Last(db, QStringLiteral("LOT"));
-        db.Execute(QStringLiteral("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, LOYER, TERME) VALUES (?, ?, ?, 500, 1)"), {number, tenant, owner});
+        db.Execute(QStringLiteral("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, LOYER, TERME, PERIODICITE, DTENTREE, DTAPPEL) "
+                                  "VALUES (?, ?, ?, 500, 1, 0, ?, ?)"),
+                   {number, tenant, owner, QDate(2024, 1, 1), QDate(2024, 12, 1)});
         const qint32 lease = Last(db, QStringLiteral("BAIL"));
         Leases().push_back(lease);
         db.Execute(QStringLiteral("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)"), {lease, lot});
         db.Execute(QStringLiteral("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT) VALUES (?, 'L12', 'Loyer 12/2024', ?)"), {lease, 400 + n});
     }
     Write(QStringLiteral("Entête vierge.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard {\\b ETUDE}\\par }");
-    Write(QStringLiteral("Modèles loyers\\Relance1 - Lettre.rtf"), kLetter);
-    Write(QStringLiteral("Modèles loyers\\Relance - Détail.rtf"), kDetail);
+    Write(QStringLiteral("Modèles loyers\\Appel seul - Lettre.rtf"), kLetter);
+    kvb::WritePref(kvb::Pref(89), QStringLiteral("0"));
 }
 
-void BM_Reminders_Engine(benchmark::State& state)
+void BM_Calls_Engine(benchmark::State& state)
 {
     SetUpDatabase();
     const QString work = QDir(Folder().path()).filePath(QStringLiteral("tmp.rtf"));
@@ -104,11 +108,12 @@ void BM_Reminders_Engine(benchmark::State& state)
         kvb::RtfOutputDoc doc;
         QDir().mkpath(platform::ProgramFolders::work());
         kvb::OpenRtfOutput(doc);
+        const kvb::FusionLetterWrites run;
         for (const qint32 lease : Leases()) {
             kvb::RentLetterRequest request;
             request.lease = lease;
             request.outputPath = work;
-            request.kind = 20;
+            request.kind = 1;
             const kvb::RentLetterResult result = kvb::LettreLoyer(request);
             if (!result.fault.isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(result.fault));
@@ -125,13 +130,13 @@ void BM_Reminders_Engine(benchmark::State& state)
     }
 }
 
-void BM_Reminders_Plain(benchmark::State& state)
+void BM_Calls_Plain(benchmark::State& state)
 {
     for (auto _ : state) {
         QFile out(QDir(Folder().path()).filePath(QStringLiteral("plain.rtf")));
         out.open(QIODevice::WriteOnly);
         for (int n = 1; n <= kLetters; ++n) {
-            QByteArray detail = "\\trowd Loyer 12/2024\\cell " + QByteArray::number(400 + n) + ",00\\cell \\row ";
+            const QByteArray amount = QByteArray::number(400 + n) + ",00";
             QByteArray letter = kLetter;
             letter.replace("[ADR1]", QStringLiteral("M. LOCATAIRE %1").arg(n).toLatin1())
                 .replace("[ADR2]", QStringLiteral("%1 rue Haute").arg(n).toLatin1())
@@ -139,22 +144,25 @@ void BM_Reminders_Plain(benchmark::State& state)
                 .replace("[TITRE]", "Madame, Monsieur")
                 .replace("[BAIL-NOLOT]", QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')).toLatin1())
                 .replace("[BAIL-ADR1]", "12, RUE DES LILAS")
-                .replace("[RELANCE-DETAIL]", detail)
-                .replace("[IMPAYE-TOT]", QByteArray::number(400 + n) + ",00");
+                .replace("[BAIL-TOT]", "TOTAL A PAYER POUR LE ")
+                .replace("[BAIL-ECH]", "01/12/2024")
+                .replace("[APPEL-LIB1]", "Loyer 12/2024")
+                .replace("[APPEL-MT1]", amount)
+                .replace("[BAIL-TOTAPPEL]", amount);
             out.write(n > 1 ? "\\page " + letter : letter);
         }
     }
 }
 
-BENCHMARK(BM_Reminders_Engine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Reminders_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Calls_Engine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Calls_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void PrintRatios(const kvbbench::MedianReporter& reporter)
 {
-    const double ours = reporter.Time("BM_Reminders_Engine");
-    const double theirs = reporter.Time("BM_Reminders_Plain");
+    const double ours = reporter.Time("BM_Calls_Engine");
+    const double theirs = reporter.Time("BM_Calls_Plain");
     std::printf("\n%-28s %13s %13s\n", "case (wall)", "engine", "plain");
-    std::printf("%-28s %10.1f ms %10.1f ms  ratio %.2f\n", "2000 reminders merged", ours, theirs, theirs > 0 ? ours / theirs : 0.0);
+    std::printf("%-28s %10.1f ms %10.1f ms  ratio %.2f\n", "2000 call letters merged", ours, theirs, theirs > 0 ? ours / theirs : 0.0);
 }
 
 } // namespace

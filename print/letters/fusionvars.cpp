@@ -10,6 +10,8 @@
 #include "platform/vb/conversions.h"
 #include "print/letters/rtfmerge.h"
 
+#include <QHash>
+
 #include <exception>
 
 namespace kvb {
@@ -23,35 +25,25 @@ int fusionUser()
     return Workstation().WorkstationNo;
 }
 
-} // namespace
+// The variables of the letters merged within FusionLetterWrites scopes: kept in memory, read
+// from there, and written to the table once when the outermost scope ends, in the transaction
+// the scope holds.
+struct FusionScope {
+    int depth = 0;
+    quint64 run = 0;      // the run under way, 0 outside one
+    quint64 lastRun = 0;
+    bool cleared = false; // ClearFusionVars was asked: the table's rows no longer count
+    QHash<QString, QString> vars;
+};
 
-FusionLetterWrites::FusionLetterWrites()
-    : exceptionsAtStart_(std::uncaught_exceptions())
+FusionScope& fusionScope()
 {
-    platform::db::Workspace::Default().BeginTrans();
+    static FusionScope scope;
+    return scope;
 }
 
-FusionLetterWrites::~FusionLetterWrites()
+void fusionSetRow(const QString& var, const QString& text)
 {
-    platform::db::Workspace& workspace = platform::db::Workspace::Default();
-    try {
-        if (std::uncaught_exceptions() > exceptionsAtStart_)
-            workspace.Rollback();
-        else
-            workspace.CommitTrans();
-    } catch (const platform::Error&) {
-        // The letter is merged already: variables not kept on the disk lose nothing of it.
-    }
-}
-
-void ClearFusionVars()
-{
-    MainDb().Execute(QStringLiteral("DELETE * FROM FUSION WHERE USER=? OR USER=0"), {fusionUser()});
-}
-
-void SetFusionVar(const QString& name, const QString& text)
-{
-    const QString var = name.left(fusionNameLength);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM FUSION WHERE VAR=? AND USER=?"),
                                                         platform::db::dbOpenDynaset, {var, fusionUser()});
     if (rs.Eof()) {
@@ -68,11 +60,99 @@ void SetFusionVar(const QString& name, const QString& text)
     rs.Close();
 }
 
+void fusionClearRows()
+{
+    MainDb().Execute(QStringLiteral("DELETE * FROM FUSION WHERE USER=? OR USER=0"), {fusionUser()});
+}
+
+// The scope's variables written to the table, as the last letter left them, in the scope's
+// transaction.
+void fusionFlush(FusionScope& scope)
+{
+    if (scope.cleared)
+        fusionClearRows();
+    for (auto it = scope.vars.cbegin(); it != scope.vars.cend(); ++it)
+        fusionSetRow(it.key(), it.value());
+}
+
+} // namespace
+
+FusionLetterWrites::FusionLetterWrites()
+    : exceptionsAtStart_(std::uncaught_exceptions())
+{
+    FusionScope& scope = fusionScope();
+    if (scope.depth++ == 0) {
+        scope.run = ++scope.lastRun;
+        scope.cleared = false;
+        scope.vars.clear();
+        // The letters' reads share one lock, and the variables are written at the end.
+        platform::db::Workspace::Default().BeginTrans();
+    }
+}
+
+FusionLetterWrites::~FusionLetterWrites()
+{
+    FusionScope& scope = fusionScope();
+    if (--scope.depth > 0)
+        return;
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    try {
+        if (std::uncaught_exceptions() > exceptionsAtStart_) {
+            workspace.Rollback();
+        } else {
+            fusionFlush(scope);
+            workspace.CommitTrans();
+        }
+    } catch (const platform::Error&) {
+        // The letters are merged already: variables not kept on the disk lose nothing of them.
+        try {
+            workspace.Rollback();
+        } catch (const platform::Error&) {
+        }
+    }
+    scope.vars.clear();
+    scope.cleared = false;
+    scope.run = 0;
+}
+
+quint64 FusionRunId()
+{
+    return fusionScope().run;
+}
+
+void ClearFusionVars()
+{
+    FusionScope& scope = fusionScope();
+    if (scope.depth > 0) {
+        scope.vars.clear();
+        scope.cleared = true;
+        return;
+    }
+    fusionClearRows();
+}
+
+void SetFusionVar(const QString& name, const QString& text)
+{
+    const QString var = name.left(fusionNameLength);
+    FusionScope& scope = fusionScope();
+    if (scope.depth > 0)
+        scope.vars.insert(var, text);
+    else
+        fusionSetRow(var, text);
+}
+
 std::optional<QString> FusionVar(const QString& name)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT TXT FROM FUSION WHERE VAR=? AND USER=?"),
-                               platform::db::dbOpenSnapshot, {name.left(fusionNameLength), fusionUser()});
+    const QString var = name.left(fusionNameLength);
+    const FusionScope& scope = fusionScope();
+    if (scope.depth > 0) {
+        if (const auto it = scope.vars.constFind(var); it != scope.vars.cend())
+            return it.value();
+        if (scope.cleared)
+            return std::nullopt;
+    }
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT TXT FROM FUSION WHERE VAR=? AND USER=?"),
+                                                        platform::db::dbOpenSnapshot, {var, fusionUser()});
     std::optional<QString> value;
     if (!rs.Eof())
         value = platform::CStr(GetField(rs, QStringLiteral("TXT")));

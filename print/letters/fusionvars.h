@@ -4,15 +4,17 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
 namespace kvb {
 
-// One letter's variable writes in one write of the table: a letter sets some forty variables,
-// each its own write to the disk otherwise. Made before the letter's ClearFusionVars and kept
-// until its fields are replaced; the writes are kept when it ends, dropped when it ends by an
-// exception.
+// The variables of the letters merged while one lives are kept in memory and read from there: a
+// letter sets some hundred variables, each its own write to the disk otherwise. Made before the
+// letter's ClearFusionVars (or around a run of letters) and kept until its fields are replaced.
+// When the outermost one ends, the table gets the last letter's variables in one write; they are
+// dropped when it ends by an exception.
 class FusionLetterWrites {
 public:
     FusionLetterWrites();
@@ -23,6 +25,11 @@ public:
 private:
     int exceptionsAtStart_;
 };
+
+// The run of letters under way: a number of its own for each outermost FusionLetterWrites, 0
+// when none lives. What every letter of a run reads the same (the office, the templates) may be
+// kept for the run under it.
+quint64 FusionRunId();
 
 // Deletes the rows of the current workstation and those of workstation 0.
 void ClearFusionVars();

@@ -17,7 +17,9 @@
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 
 namespace kvb {
@@ -59,36 +61,88 @@ QString rtfoutDate(const QString& text, const QString& format)
 }
 
 // The variables of the office every letter may carry.
+// SplitRtfFile, each file read once for a run of letters (again when it changed on the disk).
+void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
+{
+    struct Split {
+        qint64 size = -1;
+        QDateTime modified;
+        QString prolog;
+        QString body;
+    };
+    static quint64 keptRun = 0;
+    static QHash<QString, Split> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0) {
+        SplitRtfFile(nativePath, prolog, body);
+        return;
+    }
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const QFileInfo info(nativePath);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    const auto it = kept.constFind(nativePath);
+    if (it != kept.cend() && it->size == size && it->modified == modified) {
+        prolog = it->prolog;
+        body = it->body;
+        return;
+    }
+    SplitRtfFile(nativePath, prolog, body);
+    kept.insert(nativePath, Split{size, modified, prolog, body});
+}
+
+// The office's variables of every letter; read once for a run of letters.
 void rtfoutOfficeVariables(bool signatures)
 {
-    SetFusionVar(QStringLiteral("DATEC"), rtfoutDate(ReadPref(Pref::DateComptable), QStringLiteral("d mmmm yyyy")));
-    SetFusionVar(QStringLiteral("ETUDE-ADR1"), ReadPref(Pref::IntituleEtude));
-    SetFusionVar(QStringLiteral("ETUDE-ADR2"), ReadPref(Pref::Notaire));
-    SetFusionVar(QStringLiteral("ETUDE-ADR3"), ReadPref(Pref::Adresse1));
-    SetFusionVar(QStringLiteral("ETUDE-ADR4"), ReadPref(Pref::Adresse2));
-    SetFusionVar(QStringLiteral("ETUDE-ADR5"), ReadPref(Pref::CodePostal) + u' ' + ReadPref(Pref::Localite));
-    SetFusionVar(QStringLiteral("ETUDE-LOC"), Settings().TownForLetters);
-    SetFusionVar(QStringLiteral("ETUDE-TEL"), ReadPref(Pref::Telephone));
-    SetFusionVar(QStringLiteral("ETUDE-FAX"), ReadPref(Pref::Fax));
-    SetFusionVar(QStringLiteral("REF"), CurrentUserRef());
+    struct Kept {
+        quint64 run = 0;
+        bool signatures = false;
+        QList<std::pair<QString, QString>> vars;
+    };
+    static Kept kept;
+    const quint64 run = FusionRunId();
+    if (run != 0 && kept.run == run && kept.signatures == signatures) {
+        for (const auto& [name, value] : kept.vars)
+            SetFusionVar(name, value);
+        SetFusionVar(QStringLiteral("REF"), CurrentUserRef()); // a letter may have its own
+        return;
+    }
+    kept = Kept{run, signatures, {}};
+    const auto set = [](const QString& name, const QString& value) {
+        kept.vars.append({name, value});
+        SetFusionVar(name, value);
+    };
+    set(QStringLiteral("DATEC"), rtfoutDate(ReadPref(Pref::DateComptable), QStringLiteral("d mmmm yyyy")));
+    set(QStringLiteral("ETUDE-ADR1"), ReadPref(Pref::IntituleEtude));
+    set(QStringLiteral("ETUDE-ADR2"), ReadPref(Pref::Notaire));
+    set(QStringLiteral("ETUDE-ADR3"), ReadPref(Pref::Adresse1));
+    set(QStringLiteral("ETUDE-ADR4"), ReadPref(Pref::Adresse2));
+    set(QStringLiteral("ETUDE-ADR5"), ReadPref(Pref::CodePostal) + u' ' + ReadPref(Pref::Localite));
+    set(QStringLiteral("ETUDE-LOC"), Settings().TownForLetters);
+    set(QStringLiteral("ETUDE-TEL"), ReadPref(Pref::Telephone));
+    set(QStringLiteral("ETUDE-FAX"), ReadPref(Pref::Fax));
+    set(QStringLiteral("REF"), CurrentUserRef());
     if (signatures) {
-        SetFusionVar(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
-        SetFusionVar(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
+        set(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
+        set(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
     }
     platform::db::Recordset bank = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"),
                                                           platform::db::dbOpenSnapshot, {ReadPref(Pref::JlCdcDcn)});
     if (!bank.Eof()) {
         const auto field = [&](const char* name) { return platform::CStr(GetField(bank, QString::fromLatin1(name))); };
-        SetFusionVar(QStringLiteral("RIB"), GetBankDetailsText(bank, false));
-        SetFusionVar(QStringLiteral("RIB1"), field("BQ_CDBQ"));
-        SetFusionVar(QStringLiteral("RIB2"), field("BQ_CDGUI"));
-        SetFusionVar(QStringLiteral("RIB3"), field("BQ_CPT"));
-        SetFusionVar(QStringLiteral("RIB4"), field("BQ_CLE"));
-        SetFusionVar(QStringLiteral("RIB5"), field("BQ_BANQUE"));
+        set(QStringLiteral("RIB"), GetBankDetailsText(bank, false));
+        set(QStringLiteral("RIB1"), field("BQ_CDBQ"));
+        set(QStringLiteral("RIB2"), field("BQ_CDGUI"));
+        set(QStringLiteral("RIB3"), field("BQ_CPT"));
+        set(QStringLiteral("RIB4"), field("BQ_CLE"));
+        set(QStringLiteral("RIB5"), field("BQ_BANQUE"));
         if (platform::Val(field("BQ_AGENCE")) == 0)
-            SetFusionVar(QStringLiteral("RIB6"), field("BQ_AGENCE"));
-        SetFusionVar(QStringLiteral("IBAN"), field("BQ_IBAN"));
-        SetFusionVar(QStringLiteral("BIC"), field("BQ_BIC"));
+            set(QStringLiteral("RIB6"), field("BQ_AGENCE"));
+        set(QStringLiteral("IBAN"), field("BQ_IBAN"));
+        set(QStringLiteral("BIC"), field("BQ_BIC"));
     }
     bank.Close();
 }
@@ -162,7 +216,7 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
     rtfoutOfficeVariables(signatures);
     QString prolog;
     QString letterhead;
-    SplitRtfFile(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
+    rtfoutSplit(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
     QFile::remove(outputPath);
     QFile out(outputPath);
     if (!out.open(QIODevice::WriteOnly))
@@ -173,7 +227,7 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
         rtfoutWrite(out, rtfoutClosedBody(letterhead));
     QString templateProlog;
     QString body;
-    SplitRtfFile(templatePath, templateProlog, body);
+    rtfoutSplit(templatePath, templateProlog, body);
     body = TrimRtfTail(body);
     ReplaceRtfFields(body);
     rtfoutWrite(out, CloseRtfGroups(body));

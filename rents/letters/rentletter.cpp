@@ -20,6 +20,7 @@
 #include "print/letters/rtfoutput.h"
 #include "rents/data/lotutilities.h"
 #include "rents/engine/callamounts.h"
+#include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/indices/rentindices.h"
 #include "rents/letters/rentlettertemplates.h"
@@ -29,9 +30,11 @@
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cmath>
 
 namespace kvb {
@@ -168,7 +171,7 @@ void rentletterRegularisation(const Recordset& lease, int kind)
         start = RowDate(lease, "DT-DEBCH");
         end = RowDate(lease, "DT-FINCH");
     } else {
-        const int year = ReadPref(Pref::DateComptable).right(4).toInt();
+        const int year = RentLetterPref(Pref::DateComptable).right(4).toInt();
         const QDate first(year, 1, 1);
         const QDate last(year, 12, 31);
         start = RowDate(lease, "DTENTREE");
@@ -259,8 +262,10 @@ void rentletterIndexation(const Recordset& lease)
 // The proof paragraph of a template when the proof is missing and due; "" otherwise.
 QString rentletterProof(const QString& templatePath, bool received, const QDate& dueDate)
 {
+    if (received || templatePath.isEmpty())
+        return QString();
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    if (received || (dueDate.isValid() && dueDate > work) || templatePath.isEmpty())
+    if (dueDate.isValid() && dueDate > work)
         return QString();
     QString prolog;
     QString body;
@@ -269,13 +274,70 @@ QString rentletterProof(const QString& templatePath, bool received, const QDate&
     return TrimRtfTail(body);
 }
 
+// What the letters of one run find the same: the folder, the letterhead's name, where each
+// template is and whether it can be merged.
+struct RentLetterRunFiles {
+    quint64 run = 0;
+    QString folder;
+    QString letterheadName;
+    QString madeFolder;
+    QHash<QString, QString> found;
+    QHash<QString, QString> faults;
+};
+
+RentLetterRunFiles& rentletterRunFiles()
+{
+    static RentLetterRunFiles files;
+    const quint64 run = FusionRunId();
+    if (run == 0 || files.run != run) {
+        files = RentLetterRunFiles{};
+        files.run = run;
+        files.folder = platform::MapPath(RentLettersFolder());
+    }
+    return files;
+}
+
+// The native path of the file relative to the rent letters' folder; "" when missing.
+QString rentletterFind(const QString& relative)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (const auto it = files.found.constFind(relative); it != files.found.cend())
+        return it.value();
+    const QString path = FindFileNoCase(files.folder, relative);
+    files.found.insert(relative, path);
+    return path;
+}
+
+QString rentletterFault(const QString& path)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (const auto it = files.faults.constFind(path); it != files.faults.cend())
+        return it.value();
+    const QString fault = RtfTemplateFault(path);
+    files.faults.insert(path, fault);
+    return fault;
+}
+
+// The output's folder, made when missing (once for a run).
+void rentletterMakeFolder(const QString& folder)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (files.madeFolder == folder)
+        return;
+    QDir().mkpath(folder);
+    files.madeFolder = folder;
+}
+
 QString rentletterLetterhead()
 {
     if (rentletterNoLetterhead) {
         rentletterNoLetterhead = false;
         return QStringLiteral("Entête vide.rtf");
     }
-    return RentLetterheadName();
+    RentLetterRunFiles& files = rentletterRunFiles();
+    if (files.letterheadName.isEmpty())
+        files.letterheadName = RentLetterheadName();
+    return files.letterheadName;
 }
 
 bool rentletterUnpaidKind(int kind)
@@ -293,33 +355,59 @@ int rentletterGuarantorCount(qint32 tenant)
     return count;
 }
 
-// The letter followed by one notice per guarantor, each on its page and addressed through its own
-// CAUTIONn- variables, written in the work folder (never in the shared templates' folder); "" when
-// there is no notice to add.
-QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+// A combined template: the main template followed by each added body on its own page, written in
+// the work folder (never in the shared templates' folder) under a name of this process, so that
+// neither another workstation nor another session of the same user overwrites or deletes it.
+// "" when a template does not split or the file cannot be written.
+QString rentletterCombined(const QString& mainPath, const QStringList& added, const QString& name, const QString& workFolder)
 {
-    if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
-        return QString();
-    const int guarantors = rentletterGuarantorCount(tenant);
     QString prolog;
     QString body;
-    QString noticeProlog;
-    QString notice;
-    if (guarantors < 1 || !SplitRtfFile(mainPath, prolog, body) || !SplitRtfFile(noticePath, noticeProlog, notice))
+    if (added.isEmpty() || !SplitRtfFile(mainPath, prolog, body))
         return QString();
     QString combined = body;
-    for (int n = 1; n <= guarantors; ++n) {
-        QString addressed = notice;
-        addressed.replace(QStringLiteral("CAUTION-"), QStringLiteral("CAUTION%1-").arg(n));
-        combined = TrimRtfTail(combined) + QStringLiteral("\\page ") + addressed;
-    }
-    const QString path = QDir(workFolder).filePath(QStringLiteral("relance.rtf"));
+    for (const QString& page : added)
+        combined = TrimRtfTail(combined) + QStringLiteral("\\page ") + page;
+    const QString path =
+        QDir(workFolder).filePath(QStringLiteral("%1-%2.rtf").arg(name).arg(QCoreApplication::applicationPid()));
     QFile::remove(path);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return QString();
     out.write(CloseRtfGroups(prolog + combined).toLatin1());
     return path;
+}
+
+// The letter followed by one notice per guarantor, each addressed through its own CAUTIONn-
+// variables; "" when there is no notice to add.
+QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+{
+    if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
+        return QString();
+    const int guarantors = rentletterGuarantorCount(tenant);
+    QString noticeProlog;
+    QString notice;
+    if (guarantors < 1 || !SplitRtfFile(noticePath, noticeProlog, notice))
+        return QString();
+    QStringList notices;
+    for (int n = 1; n <= guarantors; ++n) {
+        QString addressed = notice;
+        notices << addressed.replace(QStringLiteral("CAUTION-"), QStringLiteral("CAUTION%1-").arg(n));
+    }
+    return rentletterCombined(mainPath, notices, QStringLiteral("relance"), workFolder);
+}
+
+// The indexation call followed by the notice to the owner, when the office sends one (parameter
+// 171) and the index is final; "" otherwise.
+QString rentletterOwnerTemplate(const QString& mainPath, const QString& noticePath, const QString& workFolder)
+{
+    if (noticePath.isEmpty() || RentLetterPref(Pref(171)).trimmed() != QLatin1String("1"))
+        return QString();
+    QString noticeProlog;
+    QString notice;
+    if (!SplitRtfFile(noticePath, noticeProlog, notice))
+        return QString();
+    return rentletterCombined(mainPath, {notice}, QStringLiteral("Indexation"), workFolder);
 }
 
 QString rentletterMissing(const QString& name)
@@ -331,8 +419,8 @@ QString rentletterMissing(const QString& name)
 
 bool RentLetterKindAvailable(int kind)
 {
-    return (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41 || kind == 60 || kind == 70 || kind == 1000
-           || kind == 2000 || kind == 3000;
+    return kind == 1 || kind == 2 || kind == 11 || (kind >= 20 && kind <= 24) || kind == 30 || kind == 40 || kind == 41
+           || kind == 60 || kind == 70 || kind == 1000 || kind == 2000 || kind == 3000;
 }
 
 int LeaseLetterKind(int answer, bool officeOption)
@@ -385,8 +473,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     RentLetterTemplateInputs inputs;
     inputs.kind = request.kind;
     inputs.receipt = request.receipt;
-    inputs.callLetterType = ReadPref(Pref(89));
-    inputs.secondWithThreat = ReadPref(Pref(88)) == QLatin1String("1");
+    inputs.callLetterType = RentLetterPref(Pref(89));
+    inputs.secondWithThreat = RentLetterPref(Pref(88)) == QLatin1String("1");
     inputs.indexQuarter = RowText(lease, "INDICE");
     inputs.freeTemplate = request.templateName;
     if (!tenant.Eof()) {
@@ -400,31 +488,29 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         lease.Close();
         return result;
     }
-    const QString rentFolder = platform::MapPath(RentLettersFolder());
-    const QString mainTemplate = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.main);
+    const QString mainTemplate = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.main);
     const QString letterheadName = rentletterLetterhead();
-    const QString letterhead = FindFileNoCase(rentFolder, letterheadName);
+    const QString letterhead = rentletterFind(letterheadName);
     if (mainTemplate.isEmpty())
         result.fault = rentletterMissing(templates.main);
     else if (letterhead.isEmpty())
         result.fault = rentletterMissing(letterheadName);
-    else if (QString fault = RtfTemplateFault(mainTemplate); !fault.isEmpty())
+    else if (QString fault = rentletterFault(mainTemplate); !fault.isEmpty())
         result.fault = fault;
-    else if (QString fault = RtfTemplateFault(letterhead); !fault.isEmpty())
+    else if (QString fault = rentletterFault(letterhead); !fault.isEmpty())
         result.fault = fault;
     const bool needsDetail = request.kind == 40 || request.kind == 41 || rentletterUnpaidKind(request.kind);
-    const QString detail = needsDetail ? FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
+    const QString detail = needsDetail ? rentletterFind(QStringLiteral("Modèles loyers\\") + templates.detail) : QString();
     if (result.fault.isEmpty() && needsDetail) {
         if (detail.isEmpty())
             result.fault = rentletterMissing(templates.detail);
-        else if (QString fault = RtfTemplateFault(detail); !fault.isEmpty())
+        else if (QString fault = rentletterFault(detail); !fault.isEmpty())
             result.fault = fault;
     }
-    const QString notice = templates.guarantorNotice.isEmpty()
-                               ? QString()
-                               : FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.guarantorNotice);
+    const QString& addedName = templates.guarantorNotice.isEmpty() ? templates.ownerNotice : templates.guarantorNotice;
+    const QString notice = addedName.isEmpty() ? QString() : rentletterFind(QStringLiteral("Modèles loyers\\") + addedName);
     if (result.fault.isEmpty() && !notice.isEmpty() && QFileInfo(notice).size() > 0) {
-        if (QString fault = RtfTemplateFault(notice); !fault.isEmpty())
+        if (QString fault = rentletterFault(notice); !fault.isEmpty())
             result.fault = fault;
     }
     if (!result.fault.isEmpty()) {
@@ -434,10 +520,12 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         return result;
     }
 
-    QDir().mkpath(QFileInfo(request.outputPath).absolutePath());
-    const QString combined = rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, QFileInfo(request.outputPath).absolutePath());
-    SetRentLetterVar(QStringLiteral("SIGNATURE1"), ReadPref(Pref(185)));
-    SetRentLetterVar(QStringLiteral("SIGNATURE2"), ReadPref(Pref(186)));
+    const QString workFolder = QFileInfo(request.outputPath).absolutePath();
+    rentletterMakeFolder(workFolder);
+    const QString combined = request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
+                                                : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, workFolder);
+    SetRentLetterVar(QStringLiteral("SIGNATURE1"), RentLetterPref(Pref(185)));
+    SetRentLetterVar(QStringLiteral("SIGNATURE2"), RentLetterPref(Pref(186)));
     SetRentLetterTiers(request.tiers);
 
     Recordset link = rentletterRow(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), {request.lease});
@@ -472,8 +560,21 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         SetRentLetterVar(QStringLiteral("PROVCH"),
                       FormatNum(RowNumber(lease, "CH"), AmountFormat()) + QStringLiteral(" ") + Settings().BookCurrency);
         rentletterIndexation(lease);
-        const QString insurance = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
-        const QString upkeep = FindFileNoCase(rentFolder, QStringLiteral("Modèles loyers\\") + templates.proofUpkeep);
+        CallLinesInputs calls;
+        calls.kind = request.kind;
+        calls.receipt = request.receipt;
+        if (request.receipt) {
+            calls.receiptFrom = QDate::fromString(request.receiptFrom, QStringLiteral("dd/MM/yyyy"));
+            calls.receiptTo = QDate::fromString(request.receiptTo, QStringLiteral("dd/MM/yyyy"));
+        }
+        const QString callType = inputs.callLetterType.trimmed();
+        calls.receiptLines = ((request.kind == 1 || request.kind == 2) && request.receipt)
+                             || (request.kind == 1 && (callType == QLatin1String("2") || callType == QLatin1String("3")));
+        calls.directDebit = inputs.directDebit;
+        calls.tenantBalance = RentLetterTenantBalance(tenantNum);
+        tableDue = FillCallLines(lease, tenantNum, calls);
+        const QString insurance = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.proofInsurance);
+        const QString upkeep = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.proofUpkeep);
         SetFusionVar(QStringLiteral("JUSTIFASSURANCE"),
                      rentletterProof(insurance, RowNumber(lease, "JUSTIFASSU") != 0, RowDate(lease, "DJUST1")));
         SetFusionVar(QStringLiteral("JUSTIFENTRETIEN"),
@@ -483,7 +584,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         else if (request.kind == 41)
             FillChargeStatement(request.lease, detail);
         else if (rentletterUnpaidKind(request.kind))
-            tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, RentLetterTenantBalance(tenantNum), detail);
+            tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, calls.tenantBalance, detail);
     }
     lotOwner.Close();
     building.Close();

@@ -27,10 +27,9 @@ struct RentLetterResult {
     QString fault;
 };
 
-// The kinds this program merges: the proofs reminder (30), the charge regularisation and statement
-// (40, 41), the notice and departure letters (60, 70) and the free templates (1000, 2000, 3000).
-// The calls, indexation notices and reminders of arrears need the call lines and the unpaid
-// tables, not merged yet.
+// The kinds this program merges: the calls and receipts (1, 2), the indexation call (11), the
+// reminders (20 to 24), the proofs reminder (30), the charge regularisation and statement (40,
+// 41), the notice and departure letters (60, 70) and the free templates (1000, 2000, 3000).
 bool RentLetterKindAvailable(int kind);
 
 // The kind of a standard letter of the lease window's choice (its answer 1 to 9 in the dialog's

@@ -65,6 +65,13 @@ QString FindFileNoCase(const QString& base, const QString& relative)
     QString path = base;
     QStringList parts = relative.split(u'\\');
     parts.removeAll(QString());
+    if (parts.isEmpty())
+        return QString();
+    // Most names are written as they are on the disk: one look at the file instead of a listing
+    // of each folder.
+    const QString exact = QDir(base).filePath(parts.join(u'/'));
+    if (QFileInfo(exact).isFile())
+        return exact;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool last = i == parts.size() - 1;
         const QDir dir(path);
@@ -79,7 +86,7 @@ QString FindFileNoCase(const QString& base, const QString& relative)
             return QString();
         path = dir.filePath(found);
     }
-    return parts.isEmpty() ? QString() : path;
+    return path;
 }
 
 QString RtfTemplateFault(const QString& nativePath)

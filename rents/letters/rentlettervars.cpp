@@ -11,6 +11,7 @@
 #include "print/letters/fusionvars.h"
 #include "rents/letters/rentlettertext.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,6 +20,41 @@ namespace kvb {
 QString RentLetterDefaultTitle()
 {
     return QStringLiteral("Madame, Monsieur");
+}
+
+QString RentLetterPref(Pref pref)
+{
+    static quint64 keptRun = 0;
+    static QHash<int, QString> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return ReadPref(pref);
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const auto it = kept.constFind(int(pref));
+    if (it != kept.cend())
+        return it.value();
+    const QString value = ReadPref(pref);
+    kept.insert(int(pref), value);
+    return value;
+}
+
+bool RentLetterRunLoad::Grouped(bool& fill)
+{
+    fill = false;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return false;
+    if (run != run_) {
+        run_ = run;
+        letters_ = 0;
+    }
+    if (++letters_ < 2)
+        return false;
+    fill = letters_ == 2;
+    return true;
 }
 
 QString RentLetterheadName()

@@ -2,6 +2,7 @@
 // amounts, dotted dates, an account's address block, the lot's address in its building.
 #pragma once
 
+#include "core/records/prefs.h"
 #include "platform/db/recordset.h"
 
 #include <QDate>
@@ -10,6 +11,22 @@
 namespace kvb {
 
 QString RentLetterDefaultTitle(); // "Madame, Monsieur"
+
+// The parameter as the letters read it: once for a run of letters (FusionRunId).
+QString RentLetterPref(Pref pref);
+
+// What a run of letters loads for all its leases at once: its first letter reads its own rows,
+// its second loads those of every lease in grouped queries, and the later ones use them, so that
+// a single letter never reads whole tables and a run of many reads them once.
+class RentLetterRunLoad {
+public:
+    // True when the caller reads the run's data; fill is set for the letter that loads it.
+    bool Grouped(bool& fill);
+
+private:
+    quint64 run_ = 0;
+    int letters_ = 0;
+};
 
 // The office's rent letterhead: "Entête vierge" + KVB.INI [PARAM] NUMENTETEGESTION + ".rtf".
 QString RentLetterheadName();

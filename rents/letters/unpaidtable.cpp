@@ -15,8 +15,10 @@
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/indexation/leaseindexation.h"
+#include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
 #include "rents/notices/duenotices.h"
 #include "rents/reminders/reminderletters.h"
 #include "rents/settings/rentsettings.h"
@@ -44,28 +46,6 @@ double unpaidtableRound(double amount)
 QString unpaidtableAmount(double amount)
 {
     return FormatNum(amount, AmountFormat());
-}
-
-double unpaidtableSum(const QString& sql, qint32 tenant)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, {tenant});
-    const double total = rs.Eof() ? 0 : RowNumber(rs, "TOT");
-    rs.Close();
-    return total;
-}
-
-// The due date of the current call: DTAPPEL, or its month's day EXIGIBLE, a month later for a
-// rent paid in arrears due before the 15th.
-QDate unpaidtableDueDate(const platform::db::Recordset& lease)
-{
-    QDate due = RowDate(lease, "DTAPPEL");
-    const int day = RowText(lease, "EXIGIBLE").trimmed().toInt();
-    if (due.isValid() && day > 0) {
-        due = QDate(due.year(), due.month(), std::min(day, due.daysInMonth()));
-        if (RowNumber(lease, "TERME") == 0 && day < 15)
-            due = due.addMonths(1);
-    }
-    return due;
 }
 
 int unpaidtablePeriodMonths(int periodicite)
@@ -96,15 +76,44 @@ bool unpaidtableMonthCode(const QString& code)
 
 double RentLetterTenantBalance(qint32 tenant)
 {
-    platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {tenant});
-    double balance = rs.Eof() ? 0 : unpaidtableRound(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"));
-    rs.Close();
-    const QString held = QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR,RECUDELAI WHERE NUMLOC=? AND ECR.NUMCPT=NUMLOC "
-                                        "AND ECR.PIECE=RECUDELAI.PIECE AND ");
-    balance = unpaidtableRound(balance - unpaidtableRound(unpaidtableSum(held + QStringLiteral("DEV=1"), tenant) * Settings().CounterValueRate));
-    balance = unpaidtableRound(balance - unpaidtableSum(held + QStringLiteral("(DEV=0 OR DEV IS NULL)"), tenant));
-    return balance;
+    // CREDIT - DEBIT, then the held entries in the other currency and in the book's.
+    struct Balance {
+        double account = 0;
+        double heldOther = 0;
+        double held = 0;
+    };
+    static RentLetterRunLoad load;
+    static QHash<qint32, Balance> run;
+    QHash<qint32, Balance> one;
+    bool fill = false;
+    const bool grouped = load.Grouped(fill);
+    QHash<qint32, Balance>& balances = grouped ? run : one;
+    if (!grouped || fill) {
+        balances.clear();
+        const QList<platform::Variant> parameters = grouped ? QList<platform::Variant>{} : QList<platform::Variant>{tenant};
+        const QString where = grouped ? QString() : QStringLiteral(" WHERE NUM=?");
+        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, DEBIT, CREDIT FROM CPT") + where,
+                                                            platform::db::dbOpenSnapshot, parameters);
+        for (; !rs.Eof(); rs.MoveNext())
+            balances[qint32(RowNumber(rs, "NUM"))].account = unpaidtableRound(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"));
+        rs.Close();
+        rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUMLOC, DEV, SUM(MT) AS [TOT] FROM ECR,RECUDELAI WHERE ECR.NUMCPT=NUMLOC "
+                                                   "AND ECR.PIECE=RECUDELAI.PIECE")
+                                        + (grouped ? QString() : QStringLiteral(" AND NUMLOC=?")) + QStringLiteral(" GROUP BY NUMLOC, DEV"),
+                                    platform::db::dbOpenSnapshot, parameters);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Balance& balance = balances[qint32(RowNumber(rs, "NUMLOC"))];
+            const platform::Variant dev = rs.Value("DEV");
+            if (!dev.isNull() && RowNumber(rs, "DEV") == 1)
+                balance.heldOther += RowNumber(rs, "TOT");
+            else if (dev.isNull() || RowNumber(rs, "DEV") == 0)
+                balance.held += RowNumber(rs, "TOT");
+        }
+        rs.Close();
+    }
+    const Balance balance = balances.value(tenant);
+    const double converted = unpaidtableRound(balance.account - unpaidtableRound(balance.heldOther * Settings().CounterValueRate));
+    return unpaidtableRound(converted - balance.held);
 }
 
 bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int kind, bool withFee, double tenantBalance,
@@ -119,9 +128,9 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     }
     const QHash<qint32, double> paidOn = CallLinesPaid(MainDb(), num, tenant);
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    const QDate due = unpaidtableDueDate(lease);
+    const QDate due = RentLetterDueDate(lease);
     const QString month = unpaidtableCallMonth(lease);
-    const int delay = ReadPref(Pref(188)).toInt();
+    const int delay = RentLetterPref(Pref(188)).toInt();
     const bool withinDelay = due.isValid() && work <= due.addDays(delay);
     RtfRowTable table;
     table.reset({QStringLiteral("IMPAYE-LIB"), QStringLiteral("IMPAYE-MT")});
@@ -148,7 +157,7 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     const double benefit = RowNumber(lease, "PARTCAF");
     const bool reminderToIndex = kind >= 20 && kind <= 23
                                  && IsBailAIndexer(ReadLeaseIndexing(MainDb(), num), work, RentParams().leadDays);
-    if (benefit > 0 && ReadPref(Pref(95)) == QLatin1String("1") && !reminderToIndex && total != 0) {
+    if (benefit > 0 && RentLetterPref(Pref(95)) == QLatin1String("1") && !reminderToIndex && total != 0) {
         addRow(QStringLiteral("DEDUCTION DE LA PART ")
                    + (RowNumber(lease, "ILIBCAF") == 0 ? QStringLiteral("C.A.F.") : QStringLiteral("M.S.A.")),
                -benefit);
@@ -156,7 +165,7 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     }
     const double fee = (withFee && kind >= 22 && kind <= 24) || kind == 21 ? unpaidtableFee() : 0;
     if (withFee && kind >= 22 && kind <= 24 && fee > 0) {
-        addRow(ReadPref(Pref(227)).toUpper() + QStringLiteral(" - ") + work.toString(QStringLiteral("dd/MM/yyyy")), fee);
+        addRow(RentLetterPref(Pref(227)).toUpper() + QStringLiteral(" - ") + work.toString(QStringLiteral("dd/MM/yyyy")), fee);
         total = unpaidtableRound(total + fee);
     }
     if (tenantBalance >= 0.01) {

@@ -214,6 +214,14 @@ QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, 
         platform::db::dbOpenSnapshot, {leaseNum, tenant}));
 }
 
+QHash<qint32, double> ReceiptLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant)
+{
+    return duenoticesPaid(db.OpenRecordset(
+        QStringLiteral("SELECT NUMLF AS LINE, DEV, SUM(MT) AS TOT FROM ECR WHERE NUMCPT=? "
+                       "AND NUMLF IN (SELECT NUMAPPELS FROM QUITTANCES WHERE NUMBAIL=?) GROUP BY NUMLF, DEV"),
+        platform::db::dbOpenSnapshot, {tenant, leaseNum}));
+}
+
 QHash<qint32, double> AllCallLinesPaid(platform::db::Database db)
 {
     return duenoticesPaid(db.OpenRecordset(

@@ -16,6 +16,9 @@ namespace kvb {
 QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant);
 // The same for the call lines of every lease, in one grouped query.
 QHash<qint32, double> AllCallLinesPaid(platform::db::Database db);
+// The same for the call lines the lease's receipt lines (QUITTANCES.NUMAPPELS) settle, whether
+// the call still holds them or not.
+QHash<qint32, double> ReceiptLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant);
 
 // What the run asks of its caller.
 struct DueNoticeHooks {

@@ -9,14 +9,18 @@
 #include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
+#include "platform/os/programfolders.h"
 #include "platform/vb/format.h"
+#include "print/letters/rtfoutput.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/indices/rentindices.h"
+#include "rents/letters/rentletter.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/dindexprint.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/rentlaunchers.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -205,7 +209,7 @@ void DIndex::Chercher()
     MaintainCommand();
 }
 
-bool DIndex::indexRow(int row)
+bool DIndex::indexRow(int row, RtfOutputDoc& doc)
 {
     QString quarter = MSFlexGrid2->item(row, dindexQuarter)->text();
     const RentSettings& settings = RentParams();
@@ -219,7 +223,16 @@ bool DIndex::indexRow(int row)
         GenereAvisEcheance(num, false, hooks_);
         MainDb().Execute(QStringLiteral("UPDATE BAIL SET AVISEXCEP=1 WHERE NUM=?"), {num});
     }
+    RentLetterRequest letter;
+    letter.lease = num;
+    letter.outputPath = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    letter.kind = 11;
+    const RentLetterResult merged = LettreLoyer(letter);
     removeRow(row);
+    if (merged.fault.isEmpty())
+        AppendRtfLetter(doc, letter.outputPath, ++doc.letters);
+    else if (letterFault_.isEmpty())
+        letterFault_ = merged.fault;
     return true;
 }
 
@@ -242,7 +255,12 @@ void DIndex::IndexerRow(int row)
             Indices();
         return;
     }
-    afterAction(indexRow(row) ? 1 : 0);
+    RtfOutputDoc doc;
+    if (!OpenRtfOutput(doc))
+        return;
+    const bool indexed = indexRow(row, doc);
+    closeLetters(doc);
+    afterAction(indexed ? 1 : 0);
 }
 
 void DIndex::ToutSelectionner()
@@ -261,6 +279,9 @@ void DIndex::ToutSelectionner()
 void DIndex::IndexerSelection()
 {
     MSFlexGrid2->setFocus();
+    RtfOutputDoc doc;
+    if (!OpenRtfOutput(doc))
+        return;
     int indexed = 0;
     int lacking = 0;
     for (int row = 0; row < MSFlexGrid2->rowCount();) {
@@ -273,11 +294,12 @@ void DIndex::IndexerSelection()
             ++row;
             continue;
         }
-        if (indexRow(row))
+        if (indexRow(row, doc))
             ++indexed;
         else
             ++row;
     }
+    closeLetters(doc);
     if (lacking > 0
         && platform::ui::MsgBox(QStringLiteral("Les fiches sélectionnées n'ont pas pu être toutes indexées car l'indice n'est pas connu "
                                                "du programme.\rVoulez-vous mettre à jour les indices ?"),
@@ -285,6 +307,17 @@ void DIndex::IndexerSelection()
                == platform::ui::vbYes)
         Indices();
     afterAction(indexed);
+}
+
+void DIndex::closeLetters(RtfOutputDoc& doc)
+{
+    CloseRtfDoc(doc);
+    // A template that cannot be merged is named once; the leases stay indexed.
+    if (!letterFault_.isEmpty())
+        platform::ui::MsgBox(letterFault_, platform::ui::vbExclamation, QStringLiteral("Indexation"));
+    letterFault_.clear();
+    if (doc.letters > 0)
+        ShowRtfDocument(doc.path);
 }
 
 void DIndex::Indices()

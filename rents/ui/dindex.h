@@ -14,6 +14,8 @@
 
 namespace kvb {
 
+struct RtfOutputDoc;
+
 class DIndex : public platform::ui::Window {
     Q_OBJECT
 public:
@@ -50,15 +52,19 @@ protected:
 
 private:
     void addRow(const LeaseToIndex& lease);
-    bool indexRow(int row);
+    // Indexes the lease of the row and appends its indexation letter to doc.
+    bool indexRow(int row, RtfOutputDoc& doc);
     void removeRow(int row);
     void afterAction(int indexed);
+    // Ends the letters document, shows it when it holds a letter, and names a letter's fault.
+    void closeLetters(RtfOutputDoc& doc);
     double rowValue(int row) const;
 
     platform::db::Database indices_;
     DueNoticeHooks hooks_;
     int months_ = 0;
     int selected_ = 0;
+    QString letterFault_; // the first letter of an action that could not be merged
     int sortedColumn_ = -1;
     bool sortedAscending_ = true;
     bool regenerate_ = false;

@@ -59,6 +59,8 @@ FAppel::FAppel() : Window(QStringLiteral("FAppel")), SSDBGrid1(new QTableWidget(
         Command1.Add(i, button);
         buttons->addWidget(button);
     }
+    connect(&Command1[0], &QPushButton::clicked, this, [this] { LettresTous(); });
+    connect(&Command1[1], &QPushButton::clicked, this, [this] { LettreSelection(); });
     connect(&Command1[2], &QPushButton::clicked, this, [this] { Ajouter(); });
     connect(&Command1[3], &QPushButton::clicked, this, [this] { Enlever(); });
     auto* layout = new QVBoxLayout(this);
@@ -76,6 +78,7 @@ void FAppel::OnLoad()
 void FAppel::init(bool receipts)
 {
     receipts_ = receipts;
+    lettered_.clear();
     order_ = QStringLiteral("CPT.LIB");
     const QDate limit = fappelWorkDate().addDays(RentParams().leadDays);
     from_ = limit;
@@ -154,9 +157,9 @@ void FAppel::reload(qint32 select)
 
 void FAppel::maintainButtons()
 {
-    // The letters come with the rent letters; until then their buttons stay off.
-    Command1[0].setEnabled(false);
-    Command1[1].setEnabled(false);
+    const bool rows = SSDBGrid1->rowCount() > 0;
+    Command1[0].setEnabled(rows);
+    Command1[1].setEnabled(rows);
     Command1[2].setEnabled(true);
     Command1[3].setEnabled(SSDBGrid1->rowCount() > 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/window.h"
 
 #include <QDate>
+#include <QList>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -28,17 +29,31 @@ public:
     void Enlever();
     // A click on the heading "No" (0) or "Locataire" (1).
     void SortBy(int col);
+    // "Générer toutes les lettres...": one letter a listed lease, in one document.
+    void LettresTous();
+    // "Générer la lettre pour le locataire sélectionné...".
+    void LettreSelection();
+    // On closing, in due-notice mode: asks whether the letters made were printed and then stamps
+    // their leases out of the list; cancel keeps the window open.
+    void doLettreDone(bool& cancel);
+    // The leases given a letter since the window opened.
+    const QList<qint32>& LeasesWithLetters() const { return lettered_; }
 
 protected:
     void OnLoad() override;
+    void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
 
 private:
     void reload(qint32 select);
     void maintainButtons();
+    // The letter of the lease merged into the work file, with the receipt of the window's period
+    // or not; false with the fault shown.
+    bool letterOf(qint32 lease, int kind, bool receipt, bool& due);
 
     bool receipts_ = false;
     QDate from_, to_;
     QString order_ = QStringLiteral("CPT.LIB");
+    QList<qint32> lettered_;
 };
 
 } // namespace kvb

@@ -5,6 +5,7 @@
 #include "print/letters/rtfoutput.h"
 
 #include "core/records/prefs.h"
+#include "core/workstation/workstation.h"
 #include "platform/db/workspace.h"
 #include "platform/os/windows1252.h"
 #include "platform/vb/conversions.h"
@@ -76,6 +77,41 @@ TEST_F(RtfOutputTest, ALetterWritesItsVariablesAtOnceAndDropsThemWhenItFails)
     }
     EXPECT_EQ(platform::db::Workspace::Default().TransactionLevel(), 0);
     EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. DUPONT"));
+}
+
+TEST_F(RtfOutputTest, ARunOfLettersKeepsItsVariablesInMemoryAndLeavesTheLastOnes)
+{
+    db.Execute("INSERT INTO FUSION (VAR, TXT, USER) VALUES ('ANCIEN', 'AVANT', ?)", {kvb::Workstation().WorkstationNo});
+    const auto rows = [this] {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM FUSION");
+        const int n = int(rs.Value("N").number());
+        rs.Close();
+        return n;
+    };
+    EXPECT_EQ(kvb::FusionRunId(), 0u);
+    {
+        const kvb::FusionLetterWrites run;
+        const quint64 id = kvb::FusionRunId();
+        EXPECT_NE(id, 0u);
+        for (const char* name : {"M. DUPONT", "M. MARTIN"}) {
+            const kvb::FusionLetterWrites letter;
+            EXPECT_EQ(kvb::FusionRunId(), id) << "a letter of the run";
+            kvb::ClearFusionVars();
+            EXPECT_FALSE(kvb::FusionVar(QStringLiteral("ANCIEN")).has_value()) << "cleared, even before the table is";
+            kvb::SetFusionVar(QStringLiteral("ADR1"), QString::fromLatin1(name));
+            QString text = QStringLiteral("[ADR1]");
+            EXPECT_EQ(kvb::ReplaceRtfFields(text), QString::fromLatin1(name));
+        }
+        EXPECT_EQ(rows(), 1) << "nothing written during the run";
+    }
+    EXPECT_EQ(kvb::FusionRunId(), 0u);
+    EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. MARTIN")) << "the last letter's variables";
+    EXPECT_FALSE(kvb::FusionVar(QStringLiteral("ANCIEN")).has_value());
+    {
+        const kvb::FusionLetterWrites next;
+        EXPECT_NE(kvb::FusionRunId(), 0u);
+        EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. MARTIN")) << "read from the table until cleared";
+    }
 }
 
 TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBreak)

@@ -5,8 +5,13 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
 #include "core/records/prefs.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
+#include "print/letters/rtfmerge.h"
 #include "rents/indices/rentindices.h"
+#include "rents/records/leasetemplates.h"
 #include "rents/ui/dindex.h"
 #include "rents/ui/dindice.h"
 #include "rents/ui/duenoticerun.h"
@@ -17,6 +22,9 @@
 #include "tests/support/qstringprint.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,11 +40,19 @@ protected:
         kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}});
         kvb::rents::RegisterMenuCommands(commands, {.indexStore = [this] { return indices; }});
         kvb::WritePref(kvb::Pref(172), "2");
+        // Each lease indexed gets its indexation letter in the letters document.
+        platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+        QDir().mkpath(platform::ProgramFolders::work()); // made at start-up in the program
+        QFile::remove(document());
+        writeTemplate("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b ETUDE}\\par }");
+        writeTemplate("Modèles loyers\\Appel et indexation - Lettre.rtf",
+                      "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b INDEXATION [BAIL-LOC]}\\par [LOYER]\\par }");
         // The working date is today's in an office where entry is allowed: the leases are due around it.
         today = kvb::ValueDate(kvb::GetWorkDate());
     }
     void TearDown() override
     {
+        platform::SetDesktopOpener(QString());
         kvb::SetClassesAux({});
         kvb::InstallRentIndexStore({}); // the store dies with the test
         LeasesToIndexTest::TearDown();
@@ -47,8 +63,20 @@ protected:
         const qint32 num = lease({.noBail = no, .tenant = tenant, .indice = indice});
         db.Execute("UPDATE BAIL SET DTINDEX=?, DTNEXTINDEX=?, DTAPPEL=? WHERE NUM=?",
                    {today.addYears(-1), today, today.addMonths(-1), num});
+        const qint32 lot = addLot(addBuilding(QString::fromLatin1(no), QStringLiteral("RUE DES LILAS")), QString::fromLatin1(no), 0,
+                                  platform::Variant::Null());
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {num, lot});
         return num;
     }
+    static void writeTemplate(const QString& relative, const QByteArray& content)
+    {
+        const QString file = platform::MapPath(kvb::RentLettersFolder() + relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    static QString document() { return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf")); }
     double rent(qint32 num)
     {
         platform::db::Recordset rs = db.OpenRecordset("SELECT LOYER FROM BAIL WHERE NUM=?", 0, {num});
@@ -82,6 +110,27 @@ TEST_F(DIndexTest, TheMenuListsTheLeasesAndIndexesTheSelection)
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::BauxAIndexer));
     EXPECT_DOUBLE_EQ(rent(alain), 512.5) << "500 × 143.5 / 140";
     EXPECT_DOUBLE_EQ(rent(bernard), 500);
+    const QString letters = kvb::ReadRtfTemplate(document());
+    EXPECT_TRUE(letters.contains(QStringLiteral("INDEXATION ALAIN"))) << letters.toStdString();
+    EXPECT_TRUE(letters.contains(QStringLiteral("512,50"))) << "at the new rent";
+    EXPECT_FALSE(letters.contains(QStringLiteral("BERNARD"))) << "a lease left unindexed has no letter";
+}
+
+TEST_F(DIndexTest, AnIndexationLetterThatCannotBeMergedIsNamedOnce)
+{
+    const qint32 alain = due("00001", "ALAIN");
+    const qint32 bernard = due("00002", "BERNARD");
+    QFile::remove(platform::MapPath(kvb::RentLettersFolder() + QStringLiteral("Modèles loyers\\Appel et indexation - Lettre.rtf")));
+    kvbtest::WhenShownModal<kvb::DIndex>([](kvb::DIndex& dialog) {
+        dialog.Command1[2].click();
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Le modèle « Appel et indexation - Lettre.rtf » est introuvable.");
+        dialog.Command1[3].click();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::BauxAIndexer));
+    EXPECT_DOUBLE_EQ(rent(alain), 512.5) << "the leases stay indexed";
+    EXPECT_DOUBLE_EQ(rent(bernard), 512.5);
+    EXPECT_FALSE(kvb::ReadRtfTemplate(document()).contains(QStringLiteral("ALAIN"))) << "no letter in the document";
 }
 
 TEST_F(DIndexTest, NoLeaseToIndexIsSaid)

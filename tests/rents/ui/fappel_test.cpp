@@ -1,18 +1,27 @@
 // The rent-call letters window offscreen: which leases "Avis d'échéance..." lists, its caption,
-// a lease added through "Ajouter" and taken out through "Enlever", the sort by number, and the
-// receipt mode on the period asked.
+// a lease added through "Ajouter" and taken out through "Enlever", the sort by number, the letters
+// of the list with the closing question, and the receipt mode on the period asked.
 #include "accounts/records/classtable.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
+#include "print/letters/rtfmerge.h"
+#include "rents/records/leasetemplates.h"
 #include "rents/ui/dfindbail.h"
 #include "rents/ui/fappel.h"
 #include "rents/ui/rentmenucommands.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/rentsdbfixture.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +61,14 @@ protected:
         commands.Run("MenuLoyer", int(item));
         return *platform::ui::FindForm<kvb::FAppel>();
     }
+    static void writeTemplate(const QString& relative, const QByteArray& content)
+    {
+        const QString file = platform::MapPath(kvb::RentLettersFolder() + relative);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
     QList<qint32> listed(const kvb::FAppel& window)
     {
         QList<qint32> leases;
@@ -72,7 +89,8 @@ TEST_F(FAppelTest, TheDueNoticesListTheLeasesThatNeedALetter)
     EXPECT_EQ(window.Caption(), "Avis d'échéance - 2 locataire(s)");
     EXPECT_EQ(window.SSDBGrid1->item(0, 1)->text(), "4111-00002 BERNARD");
     EXPECT_EQ(window.SSDBGrid1->item(0, 2)->text(), "01/06/2026");
-    EXPECT_FALSE(window.Command1[0].isEnabled()) << "the letters wait for the rent letters";
+    EXPECT_TRUE(window.Command1[0].isEnabled());
+    EXPECT_TRUE(window.Command1[1].isEnabled());
     EXPECT_TRUE(window.Command1[3].isEnabled());
     window.SortBy(0);
     EXPECT_EQ(listed(window), (QList<qint32>{always, halfPaid})) << "by number";
@@ -96,6 +114,45 @@ TEST_F(FAppelTest, AddedAndTakenOutThroughTheLeaseSearch)
     EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE NUM=? AND DTLETTRE IS NOT NULL", {halfPaid}), 1);
 }
 
+TEST_F(FAppelTest, TheLettersOfTheListThenTheClosingQuestion)
+{
+    platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    QDir().mkpath(platform::ProgramFolders::work()); // made at start-up in the program
+    const QString document = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf"));
+    QFile::remove(document);
+    kvb::WritePref(kvb::Pref(89), QStringLiteral("0"));
+    writeTemplate("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b ETUDE}\\par }");
+    writeTemplate("Modèles loyers\\Appel seul - Lettre.rtf",
+                  "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b APPEL [BAIL-LOC]}\\par [APPEL-LIB1] [BAIL-TOTAPPEL]\\par }");
+    const qint32 building = addBuilding("001", "RUE DES LILAS");
+    for (const qint32 num : {always, halfPaid}) {
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {num, addLot(building, QString::number(num), 0, QDate())});
+        db.Execute("UPDATE BAIL SET PERIODICITE=0, TERME=1, DTENTREE=? WHERE NUM=?", {QDate(2025, 1, 1), num});
+    }
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT) VALUES (?, 'L06', 'Loyer juin 2026', 500)", {always});
+    kvb::FAppel& window = open();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Une lettre n'a pas été générée car le montant de l'appel était égal à zéro !");
+        window.Command1[0].click();
+    }
+    EXPECT_EQ(window.LeasesWithLetters(), QList<qint32>{always}) << "nothing is called of the other lease";
+    const QString letters = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(letters.contains(QStringLiteral("APPEL MARTIN"))) << letters.toStdString();
+    EXPECT_TRUE(letters.contains(QStringLiteral("Loyer juin 2026 500,00")));
+    EXPECT_FALSE(letters.contains(QStringLiteral("BERNARD")));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "Les lettres générées sont-elles toutes correctement imprimées ?");
+        EXPECT_FALSE(window.Unload()) << "Annuler keeps the window";
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Les lettres générées sont-elles toutes correctement imprimées ?");
+        EXPECT_TRUE(window.Unload());
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE DTLETTRE IS NOT NULL", {}), 1);
+    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE NUM=? AND DTLETTRE IS NOT NULL", {always}), 1) << "only the lease with a letter";
+    platform::SetDesktopOpener(QString());
+}
+
 TEST_F(FAppelTest, ReceiptsListTheCallsOfThePeriodAsked)
 {
     kvbtest::QuestionScript questions;
@@ -104,6 +161,25 @@ TEST_F(FAppelTest, ReceiptsListTheCallsOfThePeriodAsked)
     EXPECT_EQ(listed(window), QList<qint32>{later});
     EXPECT_EQ(window.Caption(), "Quittances de loyer - 1 locataire(s)");
     EXPECT_TRUE(window.SSDBGrid1->isColumnHidden(5)) << "no total in receipt mode";
+
+    // Its letters are the receipts of the period before the one asked, kept whatever they hold.
+    platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    QDir().mkpath(platform::ProgramFolders::work()); // made at start-up in the program
+    const QString document = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf"));
+    QFile::remove(document);
+    writeTemplate("Entête vierge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b ETUDE}\\par }");
+    writeTemplate("Modèles loyers\\Quittance - Lettre.rtf",
+                  "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b QUITTANCE [BAIL-LOC]}\\par [QUIT-ECHDEB] [QUIT-ECHFIN]\\par }");
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)",
+               {later, addLot(addBuilding("001", "RUE DES LILAS"), "1", 0, QDate())});
+    db.Execute("UPDATE BAIL SET PERIODICITE=0, TERME=1, DTENTREE=? WHERE NUM=?", {QDate(2025, 1, 1), later});
+    window.Command1[0].click();
+    const QString letters = kvb::ReadRtfTemplate(document);
+    EXPECT_TRUE(letters.contains(QStringLiteral("QUITTANCE CLAUDE"))) << letters.toStdString();
+    EXPECT_TRUE(letters.contains(QStringLiteral("01/06/2026 30/06/2026")));
+    EXPECT_TRUE(window.Unload()) << "nothing is asked in receipt mode";
+    EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE DTLETTRE IS NOT NULL", {}), 0);
+    platform::SetDesktopOpener(QString());
 }
 
 } // namespace

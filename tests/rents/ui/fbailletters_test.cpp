@@ -91,9 +91,8 @@ TEST_F(FBailLettersTest, TheChosenLetterMakesTheLettersDocument)
         dialog.Ok();
     });
     window.SSCommand1_Click(5);
-    const bool expected[9] = {false, false, true, true, true, true, true, true, true};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(offered[i], expected[i]) << i;
+        EXPECT_TRUE(offered[i]) << i << ": every standard letter is merged";
     const QString text = kvb::ReadRtfTemplate(document());
     EXPECT_TRUE(text.contains(QStringLiteral("RELANCE MARTIN"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Loyer 12/2024\\cell 500,00")));
