@@ -27,6 +27,8 @@ void MDIMain::SetOpeningMenuEntries()
     setMenuCaption(taxe, 8, QStringLiteral("Statistique par clercs..."));
     // Farm invoices are entered without the land-tax computation.
     setMenuVisible(QStringLiteral("MenuFerm"), 11, true);
+    // The year's settings choose the plain collection and remittance entries or their sub-menus.
+    ApplySettingsToMenus();
 }
 
 void MDIMain::showManagementFeesEntries()

@@ -29,6 +29,9 @@ TEST_F(RemittanceMenu, EntriesAreEnabledAndOpenTheirWindows)
     start();
     kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}, {"41130000", "CLIENTS LOCATAIRES FERMAGES", 1},
                         {"41140000", "CLIENTS PROPRIETAIRES FERMAGES", 2}});
+    // The opening shows the plain entries or their advance sub-menus, never both.
+    for (const auto& [menu, plain] : {std::pair{"MenuLoyer", 10}, {"MenuLoyer", 13}, {"MenuFerm", 15}, {"MenuFerm", 18}})
+        EXPECT_NE(frame->Menu(menu)->Visible(plain), frame->Menu(menu)->Visible(plain + 1)) << menu << " " << plain;
     for (const auto& [menu, row] : {std::pair{"MenuLoyer", 13}, std::pair{"MenuLoyer", 18}, std::pair{"MenuFerm", 18}}) {
         ASSERT_NE(frame->Menu(menu), nullptr) << menu;
         EXPECT_TRUE(frame->Menu(menu)->Enabled(row)) << menu << " " << row;
