@@ -17,7 +17,8 @@
 #include "platform/vb/conversions.h"
 #include "rents/data/leaserecord.h"
 #include "rents/insurance/rentinsurance.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
+#include "rents/postings/rentlines.h"
 #include "rents/receipts/feebases.h"
 #include "rents/receipts/ownerfeeinvoice.h"
 
@@ -237,6 +238,7 @@ public:
         for (std::size_t i = 0; i < leases.size(); ++i)
             for (const Recipient& recipient : recipients[i])
                 remit(leases[i], recipient, recipients[i]);
+        ecr_.WriteTotals();
         MainDb().Execute(QStringLiteral("DELETE FROM RECUDELAI WHERE NUM=?"), {receipt_.num}, platform::db::dbFailOnError);
         return true;
     }
@@ -262,8 +264,8 @@ private:
             if (line.lease != lease || !remitted(line) || std::abs(RoundMtFormat(line.mt, 0)) < 0.01)
                 continue;
             const double amount = CoOwnerAmounts(line.mt, shares).at(all.size() > 1 ? rank : 0);
-            WriteRentEntryLine({running_ + 1, recipient.account, 41, setup_.date, QString(), line.label + QStringLiteral(" de ") + tenantName_,
-                                amount, line.code, numLf});
+            ecr_.Write(RentEcrLine(running_ + 1, recipient.account, 41, setup_.date, QString(), line.label + QStringLiteral(" de ") + tenantName_,
+                                amount, line.code, numLf));
             transferred = true;
             bases.total += amount;
             const int family = rent_ ? RentFeeFamily(line.code) : FarmFeeFamily(line.code);
@@ -272,8 +274,8 @@ private:
         }
         const double total = RoundMtFormat(bases.total, 0);
         if (std::abs(total) >= 0.01)
-            WriteRentEntryLine({running_ + 1, receipt_.tenant, 41, setup_.date, QString(), QStringLiteral("Viré à ") + recipient.label, -total,
-                                QString(), 0});
+            ecr_.Write(RentEcrLine(running_ + 1, receipt_.tenant, 41, setup_.date, QString(), QStringLiteral("Viré à ") + recipient.label, -total,
+                                QString(), 0));
         fees(lease, recipient, bases, numLf);
         if (rent_ && setup_.insuranceOnCollections)
             insurance(lease, recipient, bases, numLf);
@@ -292,7 +294,7 @@ private:
         const std::array<FeeRate, FamilyCount> rates = rent_ ? RentFeeRates(lease, overall) : FarmFeeRates(recipient.account);
         const std::vector<FeeGroup> groups = GroupFeeBases(bases, rates, rent_ ? overall : FeeRate{});
         const qint32 feeEntry = running_ + 1;
-        const OwnerFeeTotals totals = PostOwnerFeeInvoice({recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
+        const OwnerFeeTotals totals = PostOwnerFeeInvoice(ecr_, {recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
                                                            feeAccount_, feeAccountNumber_, setup_.vatAccount, setup_.vatAccountNumber,
                                                            setup_.vatRate},
                                                           groups, feeEntry);
@@ -303,8 +305,8 @@ private:
             return;
         const QString label = QStringLiteral("CRPCEN ") + FormatNum(setup_.crpRate * 100, AmountFormat()) + QStringLiteral(" % sur honoraires ")
                               + recipient.label;
-        WriteRentEntryLine({running_ + 1, setup_.crpcen6, 70, setup_.date, QString(), label, -crpcen, QString(), 0});
-        WriteRentEntryLine({running_ + 1, setup_.crpcen4, 70, setup_.date, QString(), label, crpcen, QString(), 0});
+        ecr_.Write(RentEcrLine(running_ + 1, setup_.crpcen6, 70, setup_.date, QString(), label, -crpcen, QString(), 0));
+        ecr_.Write(RentEcrLine(running_ + 1, setup_.crpcen4, 70, setup_.date, QString(), label, crpcen, QString(), 0));
     }
 
     void insurance(qint32 lease, const Recipient& recipient, const FeeBases& bases, qint32 numLf)
@@ -340,11 +342,11 @@ private:
                 continue;
             }
             running_ = GetLastNoEcr(false, QString(), false);
-            WriteRentEntryLine({running_ + 1, recipient.account, 70, setup_.date, QString(),
+            ecr_.Write(RentEcrLine(running_ + 1, recipient.account, 70, setup_.date, QString(),
                                 QString::fromUtf8(labels[kind - 1]) + QStringLiteral(" : ") + FormatNum(rate, QStringLiteral("##0.00"))
                                     + QStringLiteral("% sur ") + FormatNum(base, AmountFormat()),
-                                -premium, QStringLiteral("ASS") + QString::number(kind), numLf});
-            WriteRentEntryLine({running_ + 1, insurer, 70, setup_.date, QString(), QStringLiteral("De ") + recipient.label, premium, QString(), 0});
+                                -premium, QStringLiteral("ASS") + QString::number(kind), numLf));
+            ecr_.Write(RentEcrLine(running_ + 1, insurer, 70, setup_.date, QString(), QStringLiteral("De ") + recipient.label, premium, QString(), 0));
         }
     }
 
@@ -354,6 +356,7 @@ private:
     QString tenantName_;
     bool rent_ = true;
     std::vector<ReceivedLine> lines_;
+    EcrLineWriter ecr_;
     qint32 feeAccount_ = 0;
     QString feeAccountNumber_;
     qint32 running_ = 0;

@@ -7,7 +7,7 @@
 #include "fees/saving/invoicenumbers.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentlines.h"
 
 #include <cmath>
 
@@ -40,7 +40,8 @@ void ownerfeeNoteLines(const OwnerFeeInvoice& invoice, qint32 note, const QStrin
 
 } // namespace
 
-OwnerFeeTotals PostOwnerFeeInvoice(const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups, qint32 entryNo)
+OwnerFeeTotals PostOwnerFeeInvoice(EcrLineWriter& lines, const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups,
+                                   qint32 entryNo)
 {
     OwnerFeeTotals totals;
     for (const FeeGroup& group : groups)
@@ -62,27 +63,27 @@ OwnerFeeTotals PostOwnerFeeInvoice(const OwnerFeeInvoice& invoice, const std::ve
                              platform::db::dbFailOnError);
         }
         const QString base = FormatNum(group.base, AmountFormat());
-        WriteRentEntryLine({entryNo, invoice.owner, 70, invoice.date, totals.invoice,
+        lines.Write(RentEcrLine(entryNo, invoice.owner, 70, invoice.date, totals.invoice,
                             (fee > 0 ? QStringLiteral("Honoraires de gestion : ") : QStringLiteral("Annul. Honoraires de gestion : "))
                                 + group.rate.text + QStringLiteral("% sur ") + base,
-                            -fee, QStringLiteral("HON"), invoice.numLf});
+                            -fee, QStringLiteral("HON"), invoice.numLf));
         ownerfeeNoteLines(invoice, note, totals.invoice, ++rank, invoice.feeAccountNumber, QStringLiteral("HONORAIRES DE GESTION"), base,
                           group.rate.text + u'%', fee);
     }
     if (std::abs(totals.netFees) >= 0.01)
-        WriteRentEntryLine({entryNo, invoice.feeAccount, 70, invoice.date, QString(), QStringLiteral("De ") + invoice.ownerLabel,
-                            totals.netFees, QString(), 0});
+        lines.Write(RentEcrLine(entryNo, invoice.feeAccount, 70, invoice.date, QString(), QStringLiteral("De ") + invoice.ownerLabel,
+                            totals.netFees, QString(), 0));
     if (std::abs(totals.vat) >= 0.01) {
         const QString ratePercent = FormatNum(invoice.vatRate * 100, AmountFormat());
-        WriteRentEntryLine({entryNo, invoice.owner, 70, invoice.date, totals.invoice,
+        lines.Write(RentEcrLine(entryNo, invoice.owner, 70, invoice.date, totals.invoice,
                             (totals.vat > 0 ? QStringLiteral("TVA ") : QStringLiteral("Annul. TVA ")) + ratePercent + QStringLiteral(" % SUR ")
                                 + FormatNum(totals.netFees, AmountFormat()) + u' ' + Settings().BookCurrency + QStringLiteral(" - honoraires"),
-                            -totals.vat, QStringLiteral("HON"), invoice.numLf});
+                            -totals.vat, QStringLiteral("HON"), invoice.numLf));
         if (note != 0)
             ownerfeeNoteLines(invoice, note, totals.invoice, ++rank, invoice.vatAccountNumber, QStringLiteral("TVA"), QStringLiteral("TOT7"),
                               ratePercent + u'%', totals.vat);
-        WriteRentEntryLine({entryNo, invoice.vatAccount, 70, invoice.date, QString(),
-                            QStringLiteral("De ") + invoice.ownerLabel + QStringLiteral(" - TVA S/Honoraires Gestion"), totals.vat, QString(), 0});
+        lines.Write(RentEcrLine(entryNo, invoice.vatAccount, 70, invoice.date, QString(),
+                            QStringLiteral("De ") + invoice.ownerLabel + QStringLiteral(" - TVA S/Honoraires Gestion"), totals.vat, QString(), 0));
     }
     return totals;
 }

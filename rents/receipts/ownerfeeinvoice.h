@@ -4,6 +4,7 @@
 // inside the caller's transaction; the receipts with a delay and the collection posting share it.
 #pragma once
 
+#include "entry/posting/ecrlinewriter.h"
 #include "platform/vb/variant.h"
 #include "rents/receipts/feebases.h"
 
@@ -33,7 +34,9 @@ struct OwnerFeeTotals {
 };
 
 // Net fees = the groups' rounded fees; VAT and invoice total rounded. The invoice is made at the
-// first group whose fee is at least 0.01; every line of the entry takes entryNo.
-OwnerFeeTotals PostOwnerFeeInvoice(const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups, qint32 entryNo);
+// first group whose fee is at least 0.01; every line of the entry takes entryNo and goes through
+// the caller's writer.
+OwnerFeeTotals PostOwnerFeeInvoice(EcrLineWriter& lines, const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups,
+                                   qint32 entryNo);
 
 } // namespace kvb
