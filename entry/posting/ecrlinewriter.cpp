@@ -56,6 +56,7 @@ void EcrLineWriter::Write(const EcrLine& line, bool countInTotals)
     set(RefSaisie, textOrNull(line.refSaisie));
     set(Centralise, false);
     ecr_.Update();
+    ++written_;
     if (!countInTotals)
         return;
     Totals& totals = totals_[line.numCpt];

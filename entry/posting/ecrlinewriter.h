@@ -39,6 +39,9 @@ public:
     // out of the balances (advance entry, EDI lines waiting for their transfer).
     void Write(const EcrLine& line, bool countInTotals = true);
 
+    // The rows written so far.
+    int Written() const { return written_; }
+
     // ECR.NUM of the row last written.
     qint32 LastNum();
 
@@ -64,6 +67,7 @@ private:
     platform::db::Recordset ecr_;
     std::array<int, FieldCount> fields_{};
     std::map<qint32, Totals> totals_;
+    int written_ = 0;
 };
 
 } // namespace kvb
