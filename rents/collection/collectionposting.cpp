@@ -113,7 +113,8 @@ private:
             const qint32 leaseKey = qint32(platform::Val(row.leaseKey));
             if (grid_.farm && leaseKey > 0)
                 label += QStringLiteral(" - ") + farmOwnerName(leaseKey);
-            EcrLine line = tenantLine(entry, received < 0 && r_.piece == QLatin1String("R") ? QString() : r_.piece, label, received);
+            const QString piece = received < 0 && r_.piece == QLatin1String("R") ? QString() : r_.piece;
+            EcrLine line = tenantLine(entry, piece, label, received);
             line.numLf = row.IsAccount() ? 0 : qint32(platform::Val(row.numLf));
             c_.Write(line);
             const double rounded = RoundMtFormat(received, 0);
@@ -121,17 +122,17 @@ private:
                 reminderFees_ += rounded;
             if (first) {
                 posted_.receiptEntry = entry;
-                receiptRow(entry);
+                receiptRow(entry, piece);
                 depositCheque(i);
                 first = false;
             }
         }
     }
 
-    // The LCR row of a receipt or letter-cheque still to print.
-    void receiptRow(qint32 entry)
+    // The LCR row of a receipt or letter-cheque still to print; a reversal has none.
+    void receiptRow(qint32 entry, const QString& linePiece)
     {
-        const QString piece = r_.piece.trimmed();
+        const QString piece = linePiece.trimmed();
         if (piece != QLatin1String("R") && piece != QLatin1String("L"))
             return;
         QString mode = CollectionModeText(r_.mode);
@@ -296,7 +297,7 @@ QString CollectionAmountFault(const AllocationGrid& grid, const CollectionReceip
     const ReceiptAmount amount = ReadReceiptAmount(receipt.amountText);
     const double gap = ParseMt(receipt.gap);
     const double expected = amount.converted ? RoundAmount(amount.amount - gap) : amount.amount;
-    if (std::abs(expected - collectionpostingAllocated(grid)) >= 0.01)
+    if (std::abs(RoundAmount(expected - collectionpostingAllocated(grid))) >= 0.01)
         return QStringLiteral("Le montant du reçu n'est pas ventilé en totalité !");
     if (std::abs(gap) > 0.03)
         return QStringLiteral("L'écart de conversion ne peut pas dépasser 3 centimes !");
