@@ -5,6 +5,7 @@
 #include "core/workstation/lockfile.h"
 #include "rents/collection/collectioncalls.h"
 #include "rents/collection/collectionremittance.h"
+#include "rents/collection/receiptreversal.h"
 #include "rents/collection/reminderfeeinvoice.h"
 #include "tests/rents/collection/collectionpostingfixture.h"
 #include "tests/support/faultinjection.h"
@@ -325,6 +326,63 @@ TEST_F(CollectionPostingTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
     ASSERT_EQ(grid.lines.size(), before.lines.size());
     for (std::size_t i = 0; i < grid.lines.size(); ++i)
         EXPECT_EQ(grid.lines[i].numLf, before.lines[i].numLf);
+}
+
+} // namespace
+} // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+TEST(ReceiptChoice, PieceAndEntryOfTheListEntry)
+{
+    const struct {
+        const char* entry;
+        const char* piece;
+        qint32 number;
+    } cases[] = {{"R0000012 - Ecr. 000034", "R0000012", 34}, {"R - Ecr. 000001", "R", 1}, {"R12 - Ecr. 000005", "R", 5}};
+    for (const auto& c : cases) {
+        const kvb::rents::ReceiptChoice choice = kvb::rents::ParseReceiptChoice(c.entry);
+        EXPECT_EQ(choice.piece, c.piece) << c.entry;
+        EXPECT_EQ(choice.entry, c.number) << c.entry;
+    }
+}
+
+TEST_F(CollectionPostingTest, ReceiptReversedLeavesTheTenantAsBefore)
+{
+    const QStringList calls = QueryRows(db, "SELECT NUM FROM APPELS ORDER BY NUM");
+    const QStringList accountsBefore = QueryRows(db, "SELECT NUM, Round(CREDIT-DEBIT, 2) FROM CPT WHERE NUM IN (?, ?) ORDER BY NUM", {owner, tenant});
+    pay("L06", 750);
+    pay("C06", 30);
+    receipt.amountText = "780";
+    post();
+    // The rent paid in full has left the called items for the receipts.
+    db.Execute("INSERT INTO QUITTANCES (NUMAPPELS, NUMBAIL, CODE, LIB, MT) VALUES (?, ?, 'L06', 'LOYER JUIN', 750)", {calls[0].toInt(), lease});
+    db.Execute("DELETE FROM APPELS WHERE NUM=?", {calls[0].toInt()});
+
+    load();
+    kvb::rents::RAZ(grid);
+    const kvb::rents::ReceiptChoice choice = kvb::rents::ParseReceiptChoice("R - Ecr. 000001");
+    const kvb::rents::ReceiptReversal reversal = kvb::rents::LoadReceiptReversal(grid, tenant, choice);
+    EXPECT_EQ(reversal.journal, "50");
+    EXPECT_EQ(reversal.amountText, "-780,00");
+    QStringList shown;
+    for (const kvb::rents::AllocationLine& line : grid.lines)
+        shown << QStringList{line.code, line.lib, line.ceRecu, line.appel, line.dejaRecu, line.origine, line.numLf}.join(u'|');
+    EXPECT_EQ(shown, QStringList({"C06|Annul. CHARGES JUIN|-30,00|50,00|30,00|1|" + calls[1], "FR06|FRAIS DE RELANCE||10,00||1|" + calls[2],
+                                  "L06|Annul. LOYER JUIN|-750,00|750,00|750,00|1|" + calls[0]}));
+
+    receipt.amountText = reversal.amountText;
+    receipt.journal = reversal.journal;
+    receipt.piece = choice.piece;
+    receipt.cancelledEntry = choice.entry;
+    post();
+    EXPECT_EQ(QueryRows(db, "SELECT NUM, Round(CREDIT-DEBIT, 2) FROM CPT WHERE NUM IN (?, ?) ORDER BY NUM", {owner, tenant}), accountsBefore);
+    EXPECT_EQ(QueryRows(db, "SELECT NUM, CODE, MT, ORIGINE FROM APPELS ORDER BY NUM"),
+              QStringList({calls[0] + "|L06|750|1", calls[1] + "|C06|50|1", calls[2] + "|FR06|10|1"}));
+    EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM QUITTANCES").isEmpty());
+    EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM LCR").isEmpty());
+    EXPECT_TRUE(unbalancedTotals().isEmpty());
 }
 
 } // namespace
