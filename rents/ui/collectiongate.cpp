@@ -48,6 +48,7 @@ void OpenCollection(int kind, const CollectionGateHost& host)
     SetUserInEntry();
     {
         DRecuL dialog;
+        dialog.printReceipts = host.printReceipts;
         dialog.Load();
         if (dialog.init(kind) != 0)
             dialog.Show(platform::ui::ShowMode::Modal);

@@ -22,6 +22,8 @@ struct CollectionGateHost {
     std::function<bool(const QString& entryName)> wentToDraft;
     // The caption of the menu item, the title of the closed-day question.
     QString itemCaption;
+    // The print of the receipts posted ("Imprimer reçu").
+    std::function<void()> printReceipts;
 };
 
 // Kind 1 rents ("RECUS LOYERS"), 2 farm leases ("RECUS FERMAGES").

@@ -64,7 +64,7 @@ qint32 dreculLeaseTenant(qint32 lease)
 
 DRecuL::DRecuL()
     : Window(QStringLiteral("DRecuL")), MSFlexGrid2(new QTableWidget(this)), Combo2(new QComboBox(this)),
-      CancelButton(new QPushButton(QStringLiteral("Fermer"), this)), lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)),
+      CancelButton(new QPushButton(QStringLiteral("Annuler"), this)), Check2(new QCheckBox(QStringLiteral("Imprimer reçu"), this)), lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)),
       lTotRecu(new QLabel(this)), lTotSolde(new QLabel(this)), lSoldeAnt(new QLabel(this)), lSoldeImput(new QLabel(this)),
       lEcart(new QLabel(this)), lOwner(new QLabel(this))
 {
@@ -125,10 +125,9 @@ DRecuL::DRecuL()
     auto* repartir = new QPushButton(QStringLiteral("Répartir"), this);
     Command3.Add(3, repartir);
     connect(repartir, &QPushButton::clicked, this, [this] { Repartir(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Unload(); });
     commands->addStretch();
     commands->addWidget(repartir);
-    commands->addWidget(CancelButton);
+    addPostingCommands(*commands);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -147,6 +146,12 @@ QString DRecuL::tenantClass() const
 int DRecuL::init(int kind)
 {
     grid_ = {};
+    kind_ = kind;
+    sComment = {};
+    numEcrAnnul = 0;
+    receiptAddress_ = {};
+    receiptPiece_ = QStringLiteral("R");
+    receiptJournal_ = QStringLiteral("01");
     grid_.farm = kind == 2;
     grid_.prefix = {!grid_.farm, 0, rents::PrefixEntry(0)};
     items_ = {};
