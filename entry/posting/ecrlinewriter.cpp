@@ -20,7 +20,8 @@ void EcrLineWriter::open()
         QLatin1StringView("CODELF"), QLatin1StringView("NUMLF"),  QLatin1StringView("LIBELLE"),
         QLatin1StringView("MT"),     QLatin1StringView("NUMECH"), QLatin1StringView("TYPEECR"),
         QLatin1StringView("REFSAISIE"), QLatin1StringView("CENTRALISE")};
-    ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+    // Rows are only added: the lines already there are not listed.
+    ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable, platform::db::dbAppendOnly);
     const platform::db::FieldCollection fields = ecr_.Fields();
     fields_.fill(-1);
     for (int i = 0; i < fields.Count(); ++i) {
@@ -68,8 +69,10 @@ void EcrLineWriter::Write(const EcrLine& line, bool countInTotals)
 
 qint32 EcrLineWriter::LastNum()
 {
-    ecr_.SetBookmark(ecr_.LastModified());
-    return qint32(ecr_.Value(u"NUM").number());
+    platform::db::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT MAX(NUM) AS LAST FROM ECR"), platform::db::dbOpenSnapshot);
+    const qint32 num = qint32(rs.Value(u"LAST").number());
+    rs.Close();
+    return num;
 }
 
 void EcrLineWriter::SetReminderLevel(qint32 numCpt, qint16 level)

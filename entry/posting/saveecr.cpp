@@ -203,14 +203,6 @@ private:
         return *accountingDay_;
     }
 
-    qint32 lastNum()
-    {
-        platform::db::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT MAX(NUM) AS LAST FROM ECR"));
-        const qint32 num = platform::CLng(rs.Value(u"LAST"));
-        rs.Close();
-        return num;
-    }
-
     void writeLine(size_t i, const std::vector<qint32>& numbers, SaveEcrResult& result)
     {
         const PostingLine& line = grid_.lines[i];
@@ -469,7 +461,7 @@ private:
 
     void writeCheques(const PostingLine& line, const SaveEcrRow& row)
     {
-        const qint32 ecrNum = lastNum();
+        const qint32 ecrNum = lines_.LastNum();
         for (int slot = 1; slot <= 3; ++slot) {
             if (line.sChqNo[size_t(slot)].trimmed().isEmpty())
                 continue;
