@@ -11,6 +11,7 @@
 #include "tests/rents/collection/collectionpostingfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/popupchoice.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,39 @@ TEST_F(DRecuLPostingTest, AddressMenuOfTheTenantsParties)
     EXPECT_EQ(menu.items[1].caption, "M. MARTIN");
     EXPECT_TRUE(kvb::rents::ReceiptAddressItems(owner, "\t\t\t\t\t").items.empty());
     EXPECT_FALSE(kvb::rents::ReceiptAddressItems(owner, "\t\t\t\t\t").separatorVisible);
+}
+
+} // namespace
+} // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+TEST_F(DRecuLPostingTest, CommentsAndTheAddressChosenGoOnTheReceipt)
+{
+    db.Execute("INSERT INTO INTERV (ADR1, ADR2, CP, LOC, IFONCTION, IFU_BENEF) VALUES ('DUPONT & FILS', '2 RUE HAUTE', '75002', 'PARIS', 1, 0)");
+    db.Execute("INSERT INTO CPTINTERV (NUMINTERV, NUMCPT) VALUES (?, ?)", {lastNum("INTERV"), tenant});
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        {
+            QuestionScript questions;
+            questions.Answer(29, 1, {{"Text1(48)", "Loyer de juin"}, {"Text1(49)", "Merci"}});
+            questions.Answer(29, 0, {{"Text1(48)", "abandonné"}});
+            dialog.Command1[3].click();
+            dialog.Command1[3].click(); // cancelled: the lines stay
+        }
+        EXPECT_EQ(dialog.sComment[0], "Loyer de juin");
+        EXPECT_EQ(dialog.sComment[1], "Merci");
+        QStringList offered;
+        WhenPopupShown(offered, "DUPONT && FILS (caution)");
+        dialog.Command1[2].click();
+        EXPECT_EQ(offered, QStringList({"Fermer ce menu", "Adresse tiers...", "DUPONT && FILS (caution)"}));
+        dialog.Text1[1].setText("810*");
+        emit dialog.Text1[1].returnPressed();
+        dialog.Command1[0].click();
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT REM12345, ADR1, ADR2, ADR5 FROM LCR"),
+              QStringList("Loyer de juin\r\nMerci\r\n\r\n\r\n|DUPONT & FILS|2 RUE HAUTE|75002 PARIS"));
 }
 
 } // namespace
