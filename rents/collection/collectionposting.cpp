@@ -338,10 +338,20 @@ bool PostCollectionReceipt(AllocationGrid& grid, const CollectionReceipt& receip
         grid = work;
         posted = result;
     };
-    if (HoldsLockRec(lockrec::Posting))
+    if (HoldsLockRec(lockrec::Posting)) {
         post();
-    else if (!RunUnderLockRec(lockrec::Posting, post))
-        return false;
+    } else {
+        // A consultation workstation takes the lock too (force): its numbers must not collide.
+        if (!WaitLockRec(lockrec::Posting, true))
+            return false;
+        try {
+            post();
+        } catch (...) {
+            UnlockRec(lockrec::Posting, true);
+            throw;
+        }
+        UnlockRec(lockrec::Posting, true);
+    }
     if (wrote && !receipt.advance) {
         try {
             Centraliser();
