@@ -154,7 +154,7 @@ void BM_Collection_Raw(benchmark::State& state)
     sqlite3_stmt* factmp = Prepare("INSERT INTO FACTMP (NUMFAC, NUMJTX) VALUES ('F00001', last_insert_rowid())");
     sqlite3_stmt* noteLine = Prepare("INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, UNIQUE_ID, PASREPORT) "
                                      "VALUES (1, 'F00001', '2026-06-15', '70610000', 'HONORAIRES DE GESTION', 52.5, 1, 1)");
-    sqlite3_stmt* counter = Prepare("UPDATE PREF SET VALEUR=VALEUR WHERE NUM=6");
+    sqlite3_stmt* counter = Prepare("UPDATE PREF SET PREF=PREF WHERE NUM=6");
     const auto write = [&](int noEcr, int numCpt, int journal, const char* piece, const std::string& label, double mt, const char* code,
                            int numLf) {
         sqlite3_bind_int(line, 1, noEcr);
