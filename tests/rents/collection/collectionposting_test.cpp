@@ -387,3 +387,43 @@ TEST_F(CollectionPostingTest, ReceiptReversedLeavesTheTenantAsBefore)
 
 } // namespace
 } // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+TEST_F(CollectionPostingTest, FarmLeaseRemittedWithItsOwnRates)
+{
+    const qint32 farmer = addAccount("4113", "000007", "DURAND LUC");
+    db.Execute("INSERT INTO BAILFERM (NOBAIL, NUMLOC, NUMPROP, NINI) VALUES ('00003', ?, ?, 1)", {farmer, owner});
+    const qint32 farmLease = lastNum("BAILFERM");
+    db.Execute("INSERT INTO APPELSFERM (NUMBAIL, CODE, LIB, MT, ORI) VALUES (?, 'F2026AB', 'FERMAGE 2026', 800, 1)", {farmLease});
+    db.Execute("INSERT INTO APPELSFERM (NUMBAIL, CODE, LIB, MT, ORI) VALUES (?, 'TF2026', 'TAXE FONCIERE', 100, 1)", {farmLease});
+    kvb::WritePref(kvb::Pref(105), "70610000");
+    kvb::WritePref(kvb::Pref(106), "5");
+    kvb::WritePref(kvb::Pref(108), "0");
+    kvb::WritePref(kvb::Pref(93), "1"); // no insurance on farm leases whatever it says
+    grid = {};
+    grid.farm = true;
+    items = kvb::rents::SetLoc(grid, farmer);
+    receipt.tenant = farmer;
+    receipt.leaseKeys = items.leaseKeys;
+    receipt.leaseNumbers = items.leaseNumbers;
+    for (kvb::rents::AllocationLine& line : grid.lines)
+        line.ceRecu = line.appel;
+    receipt.amountText = "900";
+    post();
+    const QString o = id(owner), f = id(farmer), l = id(farmLease);
+    EXPECT_EQ(QueryRows(db, "SELECT NOECR, NUMCPT, NUMJRL, LIBELLE, MT, CODELF, NUMLF FROM ECR WHERE NOECR<=3 ORDER BY NUM"),
+              QStringList({"1|" + f + "|50|FERMAGE 2026 - DUPONT JEAN|800||" + QueryRows(db, "SELECT MIN(NUM) FROM APPELSFERM")[0],
+                           "1|" + f + "|50|TAXE FONCIERE - DUPONT JEAN|100||" + QueryRows(db, "SELECT MAX(NUM) FROM APPELSFERM")[0],
+                           "2|" + o + "|41|FERMAGE 2026 de DURAND LUC|800|F2026AB|" + l, "2|" + o + "|41|TAXE FONCIERE de DURAND LUC|100|TF2026|" + l,
+                           "2|" + f + "|41|Viré à 4112-000001 DUPONT JEAN|-900||0",
+                           "3|" + o + "|70|Honoraires de gestion : 5% sur 800,00|-40|HON|" + l, "3|" + id(feeIncome) + "|70|De 4112-000001 DUPONT JEAN|40||0",
+                           "3|" + o + "|70|TVA 20,00 % SUR 40,00 FRF - honoraires|-8|HON|" + l,
+                           "3|" + id(vat) + "|70|De 4112-000001 DUPONT JEAN - TVA 20,00 % SUR 40,00 FRF - Honoraires Gestion|8||0"}));
+    EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR WHERE CODELF LIKE 'ASS*'").isEmpty());
+    EXPECT_TRUE(unbalancedTotals().isEmpty());
+}
+
+} // namespace
+} // namespace kvbtest
