@@ -127,7 +127,7 @@ void BM_Collection_Layer(benchmark::State& state)
             receipt.tenant = tenant;
             receipt.tenantText = items.tenantLabel;
             receipt.amountText = QString::number(total);
-            receipt.piece = "R";
+            receipt.voucher = "R";
             receipt.journal = "01";
             receipt.leaseKeys = items.leaseKeys;
             receipt.leaseNumbers = items.leaseNumbers;
@@ -155,12 +155,12 @@ void BM_Collection_Raw(benchmark::State& state)
     sqlite3_stmt* noteLine = Prepare("INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, UNIQUE_ID, PASREPORT) "
                                      "VALUES (1, 'F00001', '2026-06-15', '70610000', 'HONORAIRES DE GESTION', 52.5, 1, 1)");
     sqlite3_stmt* counter = Prepare("UPDATE PREF SET PREF=PREF WHERE NUM=6");
-    const auto write = [&](int noEcr, int numCpt, int journal, const char* piece, const std::string& label, double mt, const char* code,
+    const auto write = [&](int noEcr, int numCpt, int journal, const char* voucher, const std::string& label, double mt, const char* code,
                            int numLf) {
         sqlite3_bind_int(line, 1, noEcr);
         sqlite3_bind_int(line, 2, numCpt);
         sqlite3_bind_int(line, 3, journal);
-        sqlite3_bind_text(line, 4, piece, -1, SQLITE_STATIC);
+        sqlite3_bind_text(line, 4, voucher, -1, SQLITE_STATIC);
         sqlite3_bind_text(line, 5, label.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(line, 6, mt);
         sqlite3_bind_text(line, 7, code, -1, SQLITE_STATIC);

@@ -47,7 +47,7 @@ void EcrLineWriter::Write(const EcrLine& line, bool countInTotals)
     set(NumCpt, line.numCpt);
     set(NumJrl, line.numJrl);
     set(Date, line.date);
-    set(Piece, textOrNull(line.piece.left(8)));
+    set(Voucher, textOrNull(line.voucher.left(8)));
     set(CodeLf, textOrNull(line.codeLf.left(10)));
     set(NumLf, line.numLf < 1 ? 0 : line.numLf);
     set(Libelle, line.libelle.left(120));

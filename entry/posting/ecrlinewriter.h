@@ -21,7 +21,7 @@ struct EcrLine {
     qint32 numCpt = 0;
     qint32 numJrl = 0;
     platform::Variant date;
-    QString piece;   // "" is written as Null
+    QString voucher;   // "" is written as Null
     QString libelle;
     double mt = 0;   // negative for a debit
     QString codeLf;  // "" is written as Null
@@ -58,7 +58,7 @@ private:
         double credit = 0;
         std::optional<qint16> relance;
     };
-    enum Field { Avance, NoEcr, NumCpt, NumJrl, Date, Piece, CodeLf, NumLf, Libelle, Mt, NumEch, TypeEcr, RefSaisie, Centralise,
+    enum Field { Avance, NoEcr, NumCpt, NumJrl, Date, Voucher, CodeLf, NumLf, Libelle, Mt, NumEch, TypeEcr, RefSaisie, Centralise,
                  FieldCount };
 
     void open();

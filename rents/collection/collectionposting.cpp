@@ -60,7 +60,7 @@ public:
     {
         const qint32 entry = c_.NextEntry();
         UpdateCalledItems(grid_, r_.leaseKeys, {amount_.amount, r_.reminderLevel});
-        posted_.lastReceipt = qint32(platform::Val(r_.piece.mid(1)));
+        posted_.lastReceipt = qint32(platform::Val(r_.voucher.mid(1)));
         receiptEntry(entry);
         if (collectionpostingMoney(gap_))
             rounding(entry);
@@ -79,9 +79,9 @@ public:
     }
 
 private:
-    EcrLine tenantLine(qint32 entry, const QString& piece, const QString& label, double mt) const
+    EcrLine tenantLine(qint32 entry, const QString& voucher, const QString& label, double mt) const
     {
-        return RentEcrLine(entry, c_.tenant, journal_, c_.accounts.date, piece, label, mt);
+        return RentEcrLine(entry, c_.tenant, journal_, c_.accounts.date, voucher, label, mt);
     }
 
     void receiptEntry(qint32 entry)
@@ -91,7 +91,7 @@ private:
             const QString label = amount_.converted
                 ? letter + FormatNum(-amount_.typed, AmountFormat()).trimmed() + QStringLiteral("/ VIRE A ") + r_.tenantText
                 : QStringLiteral("VIRE A ") + r_.tenantText;
-            EcrLine line = RentEcrLine(entry, r_.client, journal_, c_.accounts.date, r_.piece, label, -amount_.amount);
+            EcrLine line = RentEcrLine(entry, r_.client, journal_, c_.accounts.date, r_.voucher, label, -amount_.amount);
             c_.Write(line);
         }
         bool first = true;
@@ -101,20 +101,20 @@ private:
             if (!collectionpostingMoney(received))
                 continue;
             if (first && amount_.converted) {
-                c_.Write(tenantLine(entry, r_.piece,
+                c_.Write(tenantLine(entry, r_.voucher,
                                     letter + FormatNum(amount_.typed, AmountFormat()).trimmed() + QStringLiteral("/ SOIT ")
                                         + FormatNum(amount_.typed * Settings().CounterValueRate, AmountFormat()) + u' '
                                         + Settings().BookCurrency,
                                     0));
                 if (collectionpostingMoney(gap_))
-                    c_.Write(tenantLine(entry, r_.piece, QStringLiteral("ECART DE CONVERSION"), gap_));
+                    c_.Write(tenantLine(entry, r_.voucher, QStringLiteral("ECART DE CONVERSION"), gap_));
             }
             QString label = row.lib;
             const qint32 leaseKey = qint32(platform::Val(row.leaseKey));
             if (grid_.farm && leaseKey > 0)
                 label += QStringLiteral(" - ") + farmOwnerName(leaseKey);
-            const QString piece = received < 0 && r_.piece == QLatin1String("R") ? QString() : r_.piece;
-            EcrLine line = tenantLine(entry, piece, label, received);
+            const QString voucher = received < 0 && r_.voucher == QLatin1String("R") ? QString() : r_.voucher;
+            EcrLine line = tenantLine(entry, voucher, label, received);
             line.numLf = row.IsAccount() ? 0 : qint32(platform::Val(row.numLf));
             c_.Write(line);
             const double rounded = RoundMtFormat(received, 0);
@@ -122,7 +122,7 @@ private:
                 reminderFees_ += rounded;
             if (first) {
                 posted_.receiptEntry = entry;
-                receiptRow(entry, piece);
+                receiptRow(entry, voucher);
                 depositCheque(i);
                 first = false;
             }
@@ -130,10 +130,10 @@ private:
     }
 
     // The LCR row of a receipt or letter-cheque still to print; a reversal has none.
-    void receiptRow(qint32 entry, const QString& linePiece)
+    void receiptRow(qint32 entry, const QString& lineVoucher)
     {
-        const QString piece = linePiece.trimmed();
-        if (piece != QLatin1String("R") && piece != QLatin1String("L"))
+        const QString voucher = lineVoucher.trimmed();
+        if (voucher != QLatin1String("R") && voucher != QLatin1String("L"))
             return;
         QString mode = CollectionModeText(r_.mode);
         if (!mode.contains(QLatin1String("CARTE")))
@@ -143,18 +143,18 @@ private:
         MainDb().Execute(QStringLiteral("INSERT INTO LCR (AVANCE, NOECR, NUMJRL, LCR, MODE, NOCHEQUE, DATETIRE, ETABTIRE, REM12345, "
                                         "ADR1, ADR2, ADR3, ADR4, ADR5, ADR6, ORD1, ORD2, NUMLCR) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', ?)"),
-                         {platform::Variant::Integer(qint16(c_.advance ? 9 : 0)), entry, journal_, piece, mode.left(20),
+                         {platform::Variant::Integer(qint16(c_.advance ? 9 : 0)), entry, journal_, voucher, mode.left(20),
                           r_.chequeNo.left(20), r_.chequeDate.left(20), r_.bank.left(20), comments.join(QStringLiteral("\r\n")),
                           r_.address[0].left(60), r_.address[1].left(40), r_.address[2].left(40), r_.address[3].left(40),
                           r_.address[4].left(40),
-                          platform::Variant::Integer(qint16(piece == QLatin1String("L") ? post.ChequeLayout : post.ReceiptLayout))},
+                          platform::Variant::Integer(qint16(voucher == QLatin1String("L") ? post.ChequeLayout : post.ReceiptLayout))},
                          platform::db::dbFailOnError);
     }
 
     // The cheque of the deposit slip, on the cheques-in-hand journal.
     void depositCheque(std::size_t row)
     {
-        if (ReadPref(Pref::UtiliseDepotCheque) != QLatin1String("1") || !r_.piece.startsWith(QLatin1Char('R'))
+        if (ReadPref(Pref::UtiliseDepotCheque) != QLatin1String("1") || !r_.voucher.startsWith(QLatin1Char('R'))
             || r_.journal.trimmed() != ReadPref(Pref(65)).trimmed() || collectionpostingAllocated(grid_) <= 0)
             return;
         const double rest = collectionpostingAllocated(grid_, row);
@@ -183,7 +183,7 @@ private:
     // for its delay), its deposit-slip cheques go, and its "R" still to print is withdrawn.
     bool cancelReceipt()
     {
-        const bool keyed = r_.piece == QLatin1String("R");
+        const bool keyed = r_.voucher == QLatin1String("R");
         const auto keyedValues = [&](QList<platform::Variant> values) {
             if (keyed)
                 values << r_.cancelledEntry;
@@ -193,7 +193,7 @@ private:
         bool deferredCancelled = false;
         platform::db::Recordset waiting = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM RECUDELAI WHERE NUMLOC=? AND PIECE=?") + key
                                                                      + QStringLiteral(" ORDER BY NUM"),
-                                                                 platform::db::dbOpenSnapshot, keyedValues({c_.tenant, r_.piece}));
+                                                                 platform::db::dbOpenSnapshot, keyedValues({c_.tenant, r_.voucher}));
         if (!waiting.Eof()) {
             const qint32 num = platform::CLng(waiting.Value(u"NUM"));
             waiting.Close();
@@ -203,7 +203,7 @@ private:
             waiting.Close();
         }
 
-        QList<platform::Variant> chequeValues{c_.tenant, r_.piece};
+        QList<platform::Variant> chequeValues{c_.tenant, r_.voucher};
         QString chequeKey;
         if (r_.cancelledEntry != 0) {
             chequeKey = QStringLiteral(" AND ECR.NOECR=?");
@@ -227,7 +227,7 @@ private:
 
         platform::db::Recordset lines = MainDb().OpenRecordset(QStringLiteral("SELECT NOECR FROM ECR WHERE NUMCPT=? AND PIECE=?") + key
                                                                    + QStringLiteral(" ORDER BY NUM"),
-                                                               platform::db::dbOpenSnapshot, keyedValues({c_.tenant, r_.piece}));
+                                                               platform::db::dbOpenSnapshot, keyedValues({c_.tenant, r_.voucher}));
         const qint32 entry = lines.Eof() ? 0 : platform::CLng(lines.Value(u"NOECR"));
         const bool any = !lines.Eof();
         lines.Close();
@@ -246,7 +246,7 @@ private:
     {
         const QDate date = QDate::fromString(c_.accounts.dateText, QStringLiteral("dd/MM/yyyy")).addDays(days);
         MainDb().Execute(QStringLiteral("INSERT INTO RECUDELAI (PIECE, NUMLOC, [DATE], DATEKVB, TOT, NOECR) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {r_.piece, c_.tenant, platform::CDate(date.toString(QStringLiteral("dd/MM/yyyy"))), c_.accounts.date,
+                         {r_.voucher, c_.tenant, platform::CDate(date.toString(QStringLiteral("dd/MM/yyyy"))), c_.accounts.date,
                           collectionpostingAllocated(grid_), posted_.receiptEntry},
                          platform::db::dbFailOnError);
         posted_.deferred = true;

@@ -23,7 +23,7 @@ struct CollectionReceipt {
     qint32 client = 0;          // gNumCLI, the client account of a "VIREMENT CLIENT"
     QString tenantText;         // Text1(0), the tenant's account label
     QString amountText;         // Text1(1)
-    QString piece;              // Text1(2)
+    QString voucher;              // Text1(2)
     QString journal;            // Text1(3)
     QString bank;               // Text1(4)
     QString chequeNo;           // Text1(5)

@@ -85,11 +85,11 @@ void receiptreversalPaidItem(AllocationGrid& grid, const ReversedLine& line, dou
 ReceiptChoice ParseReceiptChoice(const QString& entryText)
 {
     ReceiptChoice choice;
-    choice.piece = entryText.left(8);
+    choice.voucher = entryText.left(8);
     choice.entry = qint32(platform::Val(entryText.right(6)));
-    const QString numbered = choice.piece.left(1) + QString::number(qint64(platform::Val(choice.piece.mid(1)))).rightJustified(7, u'0');
-    if (numbered != choice.piece)
-        choice.piece = QStringLiteral("R");
+    const QString numbered = choice.voucher.left(1) + QString::number(qint64(platform::Val(choice.voucher.mid(1)))).rightJustified(7, u'0');
+    if (numbered != choice.voucher)
+        choice.voucher = QStringLiteral("R");
     return choice;
 }
 
@@ -100,7 +100,7 @@ ReceiptReversal LoadReceiptReversal(AllocationGrid& grid, qint32 tenant, const R
     std::vector<ReversedLine> lines;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT MT, DEV, NUMLF, LIBELLE, NUMJRL FROM ECR WHERE NUMCPT=? AND PIECE=? AND NOECR=? ORDER BY NOECR, NUM"),
-        platform::db::dbOpenSnapshot, {tenant, choice.piece, choice.entry});
+        platform::db::dbOpenSnapshot, {tenant, choice.voucher, choice.entry});
     for (; !rs.Eof(); rs.MoveNext())
         lines.push_back({RentFieldNumber(rs, QStringLiteral("MT")), qint32(RentFieldNumber(rs, QStringLiteral("NUMLF"))),
                          RentFieldText(rs, QStringLiteral("LIBELLE")), switched && RentFieldNumber(rs, QStringLiteral("DEV")) == 1,

@@ -1,5 +1,5 @@
 // "Annulation reçu...": a receipt already posted on the tenant account loaded back into the
-// collection dialog as its exact opposite, the same piece and journal, the amount negated and on
+// collection dialog as its exact opposite, the same voucher and journal, the amount negated and on
 // each grid line the negated amount the receipt had put there, labelled "Annul. ". Items the
 // receipt had paid in full come back into the grid. Nothing is written here: the reversal is
 // posted like any receipt.
@@ -10,7 +10,7 @@
 namespace kvb::rents {
 
 struct ReceiptChoice {
-    QString piece;      // "R" for a receipt posted without its number
+    QString voucher;      // "R" for a receipt posted without its number
     qint32 entry = 0;   // numEcrAnnul
 };
 

@@ -33,7 +33,7 @@ QString PostReminderFeeInvoice(CollectionContext& context, double total)
                                .arg(accounts.vatAccountNumber));
     const QString label = RentParams().reminderFeeLabel.toUpper();
     const qint32 note = AddRentFeeNote(context.tenant, accounts.date, QString(), label, total);
-    const QString number = IssueRentInvoice(total, context.advance, note);
+    const QString number = TakeRentInvoiceNumber(total, context.advance, note);
     const ReminderFeeAmounts amounts = SplitReminderFees(total, accounts.vatRate);
 
     const qint32 entry = context.NextEntry();

@@ -4,7 +4,7 @@
 
 namespace kvb {
 
-EcrLine RentEcrLine(qint32 noEcr, qint32 numCpt, int journal, const platform::Variant& date, const QString& piece, QString label,
+EcrLine RentEcrLine(qint32 noEcr, qint32 numCpt, int journal, const platform::Variant& date, const QString& voucher, QString label,
                     double mt, const QString& codeLf, qint32 numLf)
 {
     UCaseTextIfPref(label);
@@ -13,7 +13,7 @@ EcrLine RentEcrLine(qint32 noEcr, qint32 numCpt, int journal, const platform::Va
     line.numCpt = numCpt;
     line.numJrl = journal;
     line.date = date;
-    line.piece = piece;
+    line.voucher = voucher;
     line.libelle = label;
     line.mt = mt;
     line.codeLf = codeLf;

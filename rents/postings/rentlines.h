@@ -7,7 +7,7 @@
 namespace kvb {
 
 // A posted line (AVANCE 0) on the journal, its label in capitals when the office types so.
-EcrLine RentEcrLine(qint32 noEcr, qint32 numCpt, int journal, const platform::Variant& date, const QString& piece, QString label,
+EcrLine RentEcrLine(qint32 noEcr, qint32 numCpt, int journal, const platform::Variant& date, const QString& voucher, QString label,
                     double mt, const QString& codeLf = QString(), qint32 numLf = 0);
 
 } // namespace kvb

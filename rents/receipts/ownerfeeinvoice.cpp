@@ -35,7 +35,7 @@ void AddRentFeeNoteLines(qint32 note, const platform::Variant& date, const QStri
     MainDb().Execute(sql, {note, number, date, account, label, quantity, price, amount, rank}, platform::db::dbFailOnError);
 }
 
-QString IssueRentInvoice(double total, bool advance, qint32 note)
+QString TakeRentInvoiceNumber(double total, bool advance, qint32 note)
 {
     const QString number = NextNumFact(total, advance);
     if (!number.endsWith(QLatin1String("AV")))
@@ -65,7 +65,7 @@ OwnerFeeTotals PostOwnerFeeInvoice(EcrLineWriter& lines, const OwnerFeeInvoice& 
             continue;
         if (totals.invoice.isEmpty()) {
             note = AddRentFeeNote(invoice.owner, invoice.date, invoice.ownerRef, QStringLiteral("HON. GESTION ") + invoice.tenantName, total);
-            totals.invoice = IssueRentInvoice(total, invoice.advance, note);
+            totals.invoice = TakeRentInvoiceNumber(total, invoice.advance, note);
         }
         const QString base = FormatNum(group.base, AmountFormat());
         write(RentEcrLine(entryNo, invoice.owner, 70, invoice.date, totals.invoice,

@@ -43,7 +43,7 @@ qint32 AddRentFeeNote(qint32 person, const platform::Variant& date, const QStrin
 void AddRentFeeNoteLines(qint32 note, const platform::Variant& date, const QString& number, int rank, const QString& account,
                          const QString& label, const QString& quantity, const QString& price, double amount);
 // The invoice number (NextNumFact) and, outside advance entry, its FACTMP row.
-QString IssueRentInvoice(double total, bool advance, qint32 note);
+QString TakeRentInvoiceNumber(double total, bool advance, qint32 note);
 
 // Net fees = the groups' rounded fees; VAT and invoice total rounded. The invoice is made at the
 // first group whose fee is at least 0.01; every line of the entry takes entryNo and goes through

@@ -64,7 +64,8 @@ qint32 dreculLeaseTenant(qint32 lease)
 
 DRecuL::DRecuL()
     : Window(QStringLiteral("DRecuL")), MSFlexGrid2(new QTableWidget(this)), Combo2(new QComboBox(this)),
-      CancelButton(new QPushButton(QStringLiteral("Annuler"), this)), Check2(new QCheckBox(QStringLiteral("Imprimer reçu"), this)), lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)),
+      CancelButton(new QPushButton(QStringLiteral("Annuler"), this)), Check2(new QCheckBox(QStringLiteral("Imprimer reçu"), this)),
+      lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)),
       lTotRecu(new QLabel(this)), lTotSolde(new QLabel(this)), lSoldeAnt(new QLabel(this)), lSoldeImput(new QLabel(this)),
       lEcart(new QLabel(this)), lOwner(new QLabel(this))
 {
@@ -150,7 +151,7 @@ int DRecuL::init(int kind)
     sComment = {};
     numEcrAnnul = 0;
     receiptAddress_ = {};
-    receiptPiece_ = QStringLiteral("R");
+    receiptVoucher_ = QStringLiteral("R");
     receiptJournal_ = QStringLiteral("01");
     grid_.farm = kind == 2;
     grid_.prefix = {!grid_.farm, 0, rents::PrefixEntry(0)};

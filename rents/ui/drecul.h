@@ -100,10 +100,10 @@ private:
     rents::AllocationGrid grid_;
     rents::TenantItems items_;
     int kind_ = 1;
-    // What the receipt takes when the dialog has no box for it: the address chosen, the piece and
+    // What the receipt takes when the dialog has no box for it: the address chosen, the voucher and
     // the journal (a receipt to print on the cash journal, or those of a receipt cancelled).
     std::array<QString, 5> receiptAddress_;
-    QString receiptPiece_;
+    QString receiptVoucher_;
     QString receiptJournal_;
     bool drawing_ = false;
     // False while a message about a box is shown, so the focus it takes does not validate again.

@@ -53,7 +53,7 @@ rents::CollectionReceipt DRecuL::receiptFields() const
     receipt.tenant = items_.tenant;
     receipt.tenantText = fieldText(0);
     receipt.amountText = fieldText(1);
-    receipt.piece = Text1.Exists(2) ? fieldText(2).trimmed() : receiptPiece_;
+    receipt.voucher = Text1.Exists(2) ? fieldText(2).trimmed() : receiptVoucher_;
     receipt.journal = Text1.Exists(3) ? fieldText(3).trimmed() : receiptJournal_;
     receipt.bank = fieldText(4);
     receipt.chequeNo = fieldText(5);
@@ -215,11 +215,11 @@ void DRecuL::AnnulationRecu()
     numEcrAnnul = choice.entry;
     const rents::ReceiptReversal reversal = rents::LoadReceiptReversal(grid_, items_.tenant, choice);
     receiptJournal_ = reversal.journal;
-    receiptPiece_ = choice.piece;
+    receiptVoucher_ = choice.voucher;
     if (Text1.Exists(3))
         Text1[3].setText(reversal.journal);
     if (Text1.Exists(2))
-        Text1[2].setText(choice.piece);
+        Text1[2].setText(choice.voucher);
     Text1[1].setText(reversal.amountText);
     validated_[&Text1[1]] = reversal.amountText;
     drawGrid();

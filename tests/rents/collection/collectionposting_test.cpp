@@ -109,7 +109,7 @@ TEST_F(CollectionPostingTest, NegativeReceiptWithdrawsTheCancelledOne)
     receipt.amountText = "-800";
     receipt.cancelledEntry = 1;
     post();
-    // The cancelled receipt will not be printed; the reversal has no piece of its own.
+    // The cancelled receipt will not be printed; the reversal has no voucher of its own.
     EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM LCR").isEmpty());
     EXPECT_EQ(QueryRows(db, "SELECT DISTINCT IIf(PIECE Is Null, '', PIECE) FROM ECR WHERE NUMCPT=? AND NUMJRL=50", {tenant}), QStringList(""));
     EXPECT_EQ(QueryRows(db, "SELECT LIBELLE, MT FROM ECR WHERE NUMCPT=? AND CODELF='HON' AND MT>0 ORDER BY NUM", {owner}),
@@ -125,7 +125,7 @@ TEST_F(CollectionPostingTest, NegativeReceiptOfAReceiptStillWaiting)
 {
     pay("L06", 750);
     receipt.amountText = "750";
-    receipt.piece = "R000007";
+    receipt.voucher = "R000007";
     receipt.delayText = "10";
     receipt.delayVisible = true;
     kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
@@ -136,7 +136,7 @@ TEST_F(CollectionPostingTest, NegativeReceiptOfAReceiptStillWaiting)
     load();
     pay("L06", -750);
     receipt.amountText = "-750";
-    receipt.piece = "R000007";
+    receipt.voucher = "R000007";
     post();
     // The waiting row and the cheque go; nothing was remitted, nothing is taken back from the owner.
     EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM RECUDELAI").isEmpty());
@@ -334,16 +334,16 @@ TEST_F(CollectionPostingTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
 namespace kvbtest {
 namespace {
 
-TEST(ReceiptChoice, PieceAndEntryOfTheListEntry)
+TEST(ReceiptChoice, VoucherAndEntryOfTheListEntry)
 {
     const struct {
         const char* entry;
-        const char* piece;
+        const char* voucher;
         qint32 number;
     } cases[] = {{"R0000012 - Ecr. 000034", "R0000012", 34}, {"R - Ecr. 000001", "R", 1}, {"R12 - Ecr. 000005", "R", 5}};
     for (const auto& c : cases) {
         const kvb::rents::ReceiptChoice choice = kvb::rents::ParseReceiptChoice(c.entry);
-        EXPECT_EQ(choice.piece, c.piece) << c.entry;
+        EXPECT_EQ(choice.voucher, c.voucher) << c.entry;
         EXPECT_EQ(choice.entry, c.number) << c.entry;
     }
 }
@@ -374,7 +374,7 @@ TEST_F(CollectionPostingTest, ReceiptReversedLeavesTheTenantAsBefore)
 
     receipt.amountText = reversal.amountText;
     receipt.journal = reversal.journal;
-    receipt.piece = choice.piece;
+    receipt.voucher = choice.voucher;
     receipt.cancelledEntry = choice.entry;
     post();
     EXPECT_EQ(QueryRows(db, "SELECT NUM, Round(CREDIT-DEBIT, 2) FROM CPT WHERE NUM IN (?, ?) ORDER BY NUM", {owner, tenant}), accountsBefore);

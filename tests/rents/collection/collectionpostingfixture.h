@@ -37,7 +37,7 @@ protected:
         receipt.tenant = tenant;
         receipt.tenantText = items.tenantLabel;
         receipt.journal = "50";
-        receipt.piece = "R";
+        receipt.voucher = "R";
         receipt.mode = kvb::rents::ModeCheque;
         receipt.leaseKeys = items.leaseKeys;
         receipt.leaseNumbers = items.leaseNumbers;
@@ -59,7 +59,7 @@ protected:
         return posted;
     }
 
-    // "NOECR|account|journal|piece|label|MT|code|NUMLF" of the lines from entry from on.
+    // "NOECR|account|journal|voucher|label|MT|code|NUMLF" of the lines from entry from on.
     QStringList entries(int from = 1)
     {
         return QueryRows(db, "SELECT NOECR, NUMCPT, NUMJRL, PIECE, LIBELLE, MT, CODELF, NUMLF FROM ECR WHERE NOECR>=? ORDER BY NUM", {from});

@@ -129,7 +129,7 @@ TEST_F(DRecuLPostingTest, NotWhollyAllocatedOrWithoutTenant)
     EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR").isEmpty());
 }
 
-TEST_F(DRecuLPostingTest, AddressMenuOfTheTenantsParties)
+TEST_F(DRecuLPostingTest, AddressMenuOfThoseAttachedToTheTenant)
 {
     db.Execute("INSERT INTO INTERV (ADR1, ADR2, CP, LOC, IFONCTION, IFU_BENEF) VALUES ('DUPONT & FILS', '2 RUE HAUTE', '75002', 'PARIS', 12, 0)");
     const qint32 guarantor = lastNum("INTERV");
