@@ -182,3 +182,28 @@ TEST_F(DRecuLPostingTest, CommentsAndTheAddressChosenGoOnTheReceipt)
 
 } // namespace
 } // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+TEST_F(DRecuLPostingTest, AnnulerStartsAgainOrCloses)
+{
+    bool closed = false;
+    WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        dialog.Text1[1].setText("810*");
+        emit dialog.Text1[1].returnPressed();
+        dialog.CancelButton->click(); // a tenant loaded: the dialog starts again
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.gNumLoc(), 0);
+        EXPECT_EQ(dialog.MSFlexGrid2->rowCount(), 0);
+        dialog.CancelButton->click(); // none: it closes
+        closed = !dialog.isVisible();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR").isEmpty());
+}
+
+} // namespace
+} // namespace kvbtest
