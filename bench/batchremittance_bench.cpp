@@ -11,7 +11,8 @@
 #include "core/workstation/lockfile.h"
 #include "platform/db/workspace.h"
 #include "platform/os/programfolders.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/remittance/ownerremittance.h"
+#include "rents/remittance/ownerremittanceload.h"
 #include "rents/remittance/batchremittance.h"
 #include "shell/startup/programservices.h"
 
@@ -40,7 +41,7 @@ QString YearPath()
         kvbbench::FillRaw(made, {
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000) "
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, NUMECRVERSE, PROP_MODE) "
-            "SELECT i, '4112', printf('%06d', i), 'PROPRIETAIRE ' || i, 0, 0, 500, 0, 1 FROM n",
+            "SELECT i, '4112', printf('%06d', i), 'PROPRIETAIRE ' || i, 0, 0, 500, 0, 0 FROM n",
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (5000, '', '51200000', 'BANQUE', 0, 0, 0)",
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<500000) "
             "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV, NUMJRL, CENTRALISE) "
@@ -86,15 +87,11 @@ QList<kvb::BatchRemittanceRow> Rows()
 void BM_Batch_Layer(benchmark::State& state)
 {
     Year();
+    // Each owner posted as the one-owner remittance proposes it: his lines since the marker read,
+    // the remittance line, the marker and the totals.
     kvb::OwnerRemittanceHooks hooks;
-    hooks.post = [](qint32 owner, qint32) {
-        platform::db::Workspace::Default().BeginTrans();
-        const QDate day(2026, 6, 15);
-        kvb::WriteRentEntryLine({700000 + owner, owner, 41, day, QStringLiteral("L"), QStringLiteral("REVERSEMENT"), -500, QStringLiteral("REV"), 0});
-        kvb::WriteRentEntryLine({700000 + owner, kBank, 41, day, QStringLiteral("L"), QStringLiteral("REVERSEMENT"), 500, QString(), 0});
-        kvb::MainDb().Execute(QStringLiteral("UPDATE CPT SET NUMECRVERSE=(SELECT MAX(NUM) FROM ECR WHERE NUMCPT=?) WHERE NUM=?"), {owner, owner});
-        platform::db::Workspace::Default().CommitTrans();
-        return 2;
+    hooks.post = [](qint32 owner, qint32 marker) {
+        return kvb::PostOwnerRemittance(kvb::LoadOwnerRemittance(owner, marker, false).proposal, true).linesWritten;
     };
     kvb::InstallOwnerRemittanceHooks(hooks);
     const QList<kvb::BatchRemittanceRow> rows = Rows();
@@ -112,11 +109,10 @@ void BM_Batch_Raw(benchmark::State& state)
     Year();
     sqlite3* raw = Raw();
     const char* sql[] = {
+        "SELECT NUM, MT, LIBELLE, DATE FROM ECR WHERE NUMCPT=? AND NUM>? ORDER BY DATE, NUM",
         "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, PIECE, NUMJRL, DEV, CENTRALISE) "
-        "VALUES (?, '2026-06-15', 0, ?, ?, 0, ?, 'REVERSEMENT', 'L', 41, 0, 0)",
-        "UPDATE CPT SET DEBIT=DEBIT+? WHERE NUM=?",
-        "UPDATE CPT SET CREDIT=CREDIT+? WHERE NUM=?",
-        "UPDATE CPT SET NUMECRVERSE=(SELECT MAX(NUM) FROM ECR WHERE NUMCPT=?) WHERE NUM=?",
+        "VALUES (?, '2026-06-15', 0, ?, ?, 0, 'REV', 'VIRE A PROPRIETAIRE', '', 41, 0, 0)",
+        "UPDATE CPT SET DEBIT=DEBIT+?, NUMECRVERSE=? WHERE NUM=?",
     };
     std::vector<sqlite3_stmt*> st(std::size(sql));
     for (std::size_t i = 0; i < st.size(); ++i)
@@ -127,20 +123,22 @@ void BM_Batch_Raw(benchmark::State& state)
         state.ResumeTiming();
         for (int owner = 1; owner <= kOwners; ++owner) {
             sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-            for (const auto& [account, mt, code] : {std::tuple{owner, -500.0, "REV"}, std::tuple{kBank, 500.0, ""}}) {
-                sqlite3_bind_int(st[0], 1, 700000 + owner);
-                sqlite3_bind_int(st[0], 2, account);
-                sqlite3_bind_double(st[0], 3, mt);
-                sqlite3_bind_text(st[0], 4, code, -1, SQLITE_STATIC);
-                kvbbench::StepRaw(raw, st[0]);
-                sqlite3_stmt* total = mt < 0 ? st[1] : st[2];
-                sqlite3_bind_double(total, 1, mt < 0 ? -mt : mt);
-                sqlite3_bind_int(total, 2, account);
-                kvbbench::StepRaw(raw, total);
+            sqlite3_bind_int(st[0], 1, owner);
+            sqlite3_bind_int(st[0], 2, 0);
+            double total = 0;
+            while (sqlite3_step(st[0]) == SQLITE_ROW) {
+                total += sqlite3_column_double(st[0], 1);
+                benchmark::DoNotOptimize(sqlite3_column_text(st[0], 2));
             }
-            sqlite3_bind_int(st[3], 1, owner);
-            sqlite3_bind_int(st[3], 2, owner);
-            kvbbench::StepRaw(raw, st[3]);
+            sqlite3_reset(st[0]);
+            sqlite3_bind_int(st[1], 1, 700000 + owner);
+            sqlite3_bind_int(st[1], 2, owner);
+            sqlite3_bind_double(st[1], 3, -total);
+            kvbbench::StepRaw(raw, st[1]);
+            sqlite3_bind_double(st[2], 1, total);
+            sqlite3_bind_int64(st[2], 2, sqlite3_last_insert_rowid(raw));
+            sqlite3_bind_int(st[2], 3, owner);
+            kvbbench::StepRaw(raw, st[2]);
             sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         }
         sqlite3_exec(raw, "UPDATE ECR SET CENTRALISE=1 WHERE CENTRALISE=0", nullptr, nullptr, nullptr);

@@ -7,15 +7,14 @@
 #include "core/edi/transferparticulars.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/officearea.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/indivision/splitecrindiv.h"
+#include "entry/posting/ecrlinewriter.h"
 #include "entry/numbering/entrygridnumbers.h"
-#include "platform/db/field.h"
 #include "platform/db/recordset.h"
 #include "platform/db/workspace.h"
 #include "platform/uiservices/dialogservice.h"
@@ -30,7 +29,6 @@
 #include <array>
 #include <optional>
 #include <cmath>
-#include <map>
 
 namespace kvb {
 
@@ -54,12 +52,6 @@ struct SaveEcrAccount {
     QString classe;
     QString ref;
     int indiv = 0;
-};
-
-struct SaveEcrTotals {
-    double debit = 0;
-    double credit = 0;
-    qint16 relance = 0;
 };
 
 // One ECR row about to be written: a grid line, or one of the two rows of a transfer between
@@ -120,7 +112,7 @@ public:
         try {
             for (size_t i = 0; i < grid_.lines.size(); ++i)
                 writeLine(i, numbers, result);
-            writeTotals();
+            lines_.WriteTotals();
             SplitEcrIndiv(indivList_.join(QLatin1Char('/')), grid_.advanceMode, 0);
             if (alongside)
                 alongside();
@@ -211,14 +203,6 @@ private:
         return *accountingDay_;
     }
 
-    qint32 lastNum()
-    {
-        platform::db::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT MAX(NUM) AS LAST FROM ECR"));
-        const qint32 num = platform::CLng(rs.Value(u"LAST"));
-        rs.Close();
-        return num;
-    }
-
     void writeLine(size_t i, const std::vector<qint32>& numbers, SaveEcrResult& result)
     {
         const PostingLine& line = grid_.lines[i];
@@ -282,21 +266,17 @@ private:
                 writeReceipt(line, row);
                 ++result.lcrRows;
             }
-            writeEcrRow(row, codeLf(line).left(10), line.numLf < 1 ? 0 : line.numLf, schedule, typeEcr);
-            if (line.lAutoKind == autokind::ConsignationClosed && row.numCpt == line.numCpt) {
-                ecr_.SetBookmark(ecr_.LastModified());
-                result.interestLines.push_back(qint32(ecr_.Value(u"NUM").number()));
-            }
+            const bool counted = !grid_.advanceMode && row.avance != avance::HeldEdi;
+            lines_.Write({row.avance, row.noEcr, row.numCpt, row.numJrl, entryDate_, row.piece, row.libelle, row.mt,
+                          codeLf(line), line.numLf, schedule, typeEcr, userRef_},
+                         counted);
+            if (line.lAutoKind == autokind::ConsignationClosed && row.numCpt == line.numCpt)
+                result.interestLines.push_back(lines_.LastNum());
             if (firstWritten && chequesDue(line, row))
                 writeCheques(line, row);
             lastRowNoEcr_ = row.noEcr;
-            if (!grid_.advanceMode && row.avance != avance::HeldEdi) {
-                SaveEcrTotals& totals = totals_[row.numCpt];
-                if (row.mt < 0)
-                    totals.debit = RoundMtFormat(totals.debit - row.mt, 0);
-                else
-                    totals.credit = RoundMtFormat(totals.credit + row.mt, 0);
-                totals.relance = line.iRelance;
+            if (counted) {
+                lines_.SetReminderLevel(row.numCpt, line.iRelance);
                 if (account(row.numCpt).indiv == 1 && lastIndivNo_ != row.noEcr) {
                     indivList_.append(QString::number(row.noEcr));
                     lastIndivNo_ = row.noEcr;
@@ -306,54 +286,6 @@ private:
         if (line.lAutoKind > 0)
             db_.Execute(QStringLiteral("UPDATE MODELE SET DTUTIL=?, DTUTILSYS=? WHERE NUM=?"),
                         {accountingDay(), today_, line.lAutoKind});
-    }
-
-    // One ECR row, through the table opened once for the whole posting and its fields found once:
-    // the rows of a large grid are written without parsing a statement or looking up a name each.
-    void writeEcrRow(const SaveEcrRow& row, const QString& codeLf, qint32 numLf, qint32 schedule, const QString& typeEcr)
-    {
-        if (ecr_.isNothing())
-            openEcr();
-        ecr_.AddNew();
-        const auto set = [this](EcrField field, const Variant& value) { ecr_.SetValue(ecrFields_[field], value); };
-        set(EcrAvance, Variant::Integer(qint16(row.avance)));
-        set(EcrNoEcr, row.noEcr);
-        set(EcrNumCpt, row.numCpt);
-        set(EcrNumJrl, row.numJrl);
-        set(EcrDate, entryDate_);
-        set(EcrPiece, row.piece.isEmpty() ? Variant::Null() : Variant(row.piece.left(8)));
-        set(EcrCodeLf, codeLf.isEmpty() ? Variant::Null() : Variant(codeLf));
-        set(EcrNumLf, numLf);
-        set(EcrLibelle, row.libelle.left(120));
-        set(EcrMt, row.mt);
-        set(EcrNumEch, schedule ? Variant(schedule) : Variant::Null());
-        set(EcrTypeEcr, typeEcr.isEmpty() ? Variant::Null() : Variant(typeEcr));
-        set(EcrRefSaisie, userRef_.isEmpty() ? Variant::Null() : Variant(userRef_));
-        set(EcrCentralise, false);
-        ecr_.Update();
-    }
-
-    enum EcrField { EcrAvance, EcrNoEcr, EcrNumCpt, EcrNumJrl, EcrDate, EcrPiece, EcrCodeLf, EcrNumLf, EcrLibelle, EcrMt,
-                    EcrNumEch, EcrTypeEcr, EcrRefSaisie, EcrCentralise, EcrFieldCount };
-
-    void openEcr()
-    {
-        static const std::array<QLatin1StringView, EcrFieldCount> names{
-            QLatin1StringView("AVANCE"), QLatin1StringView("NOECR"),  QLatin1StringView("NUMCPT"),
-            QLatin1StringView("NUMJRL"), QLatin1StringView("DATE"),   QLatin1StringView("PIECE"),
-            QLatin1StringView("CODELF"), QLatin1StringView("NUMLF"),  QLatin1StringView("LIBELLE"),
-            QLatin1StringView("MT"),     QLatin1StringView("NUMECH"), QLatin1StringView("TYPEECR"),
-            QLatin1StringView("REFSAISIE"), QLatin1StringView("CENTRALISE")};
-        ecr_ = db_.OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
-        const platform::db::FieldCollection fields = ecr_.Fields();
-        ecrFields_.fill(-1);
-        for (int i = 0; i < fields.Count(); ++i) {
-            const QString name = fields.Item(i).Name();
-            for (size_t f = 0; f < names.size(); ++f) {
-                if (name.compare(names[f], Qt::CaseInsensitive) == 0)
-                    ecrFields_[f] = i;
-            }
-        }
     }
 
     static QString codeLf(const PostingLine& line)
@@ -529,7 +461,7 @@ private:
 
     void writeCheques(const PostingLine& line, const SaveEcrRow& row)
     {
-        const qint32 ecrNum = lastNum();
+        const qint32 ecrNum = lines_.LastNum();
         for (int slot = 1; slot <= 3; ++slot) {
             if (line.sChqNo[size_t(slot)].trimmed().isEmpty())
                 continue;
@@ -543,21 +475,9 @@ private:
         }
     }
 
-    // The account totals, one statement per account reached.
-    void writeTotals()
-    {
-        const int decimals = IsCfpArea() ? 0 : 2;
-        for (const auto& [num, totals] : totals_) {
-            db_.Execute(QStringLiteral("UPDATE CPT SET DEBIT=Round(IIf(DEBIT IS NULL, 0, DEBIT)+?, ?), "
-                                       "CREDIT=Round(IIf(CREDIT IS NULL, 0, CREDIT)+?, ?), RELANCE=? WHERE NUM=?"),
-                        {totals.debit, decimals, totals.credit, decimals, qint32(totals.relance), num});
-        }
-    }
-
     PostingGrid& grid_;
     platform::db::Database db_;
-    platform::db::Recordset ecr_;
-    std::array<int, EcrFieldCount> ecrFields_{};
+    EcrLineWriter lines_;
     Variant entryDate_;
     Variant today_;
     std::optional<Variant> accountingDay_;
@@ -573,7 +493,6 @@ private:
     QStringList indivList_;
     QHash<qint32, SaveEcrAccount> accounts_;
     QHash<QString, qint32> treasuryJournals_;
-    std::map<qint32, SaveEcrTotals> totals_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "payments/ui/paymentmenucommands.h"
 
+#include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/users/accessrights.h"
@@ -94,8 +95,10 @@ void PrintPendingPieces()
         paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu"));
         paymentmenuShowList(window, QStringLiteral("RA"), QStringLiteral("Reçu d'AVANCE"));
     }
+    // Asked from the rent collection, the pass prints the receipts only.
+    const bool receiptsOnly = PendingMenuRequests().receiptsOnly;
     for (const BankJournal& bank : BankJournals()) {
-        if (skipped.contains(bank.code))
+        if (receiptsOnly || skipped.contains(bank.code))
             continue;
         paymentmenuShowList(window, QStringLiteral("LC") + bank.code, QStringLiteral("Lettre-chèque : ") + bank.name);
         paymentmenuShowList(window, QStringLiteral("LCA") + bank.code, QStringLiteral("Lettre-chèque d'AVANCE : ") + bank.name);

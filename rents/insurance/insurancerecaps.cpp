@@ -15,7 +15,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "rents/insurance/insurancelabels.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -11,7 +11,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "rents/insurance/rentinsurance.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDate>
 

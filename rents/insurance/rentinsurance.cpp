@@ -12,7 +12,8 @@
 #include "platform/vb/conversions.h"
 #include "rents/data/leaserecord.h"
 #include "rents/engine/normalperiod.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
+#include "rents/postings/rentlines.h"
 
 #include <QDate>
 #include <algorithm>
@@ -179,10 +180,12 @@ bool ComptaAssuBail(qint32 lease, bool check)
         const auto post = [&] {
             platform::db::RunInTransaction([&] {
                 const qint32 noEcr = GetLastNoEcr(false, QString(), false) + 1;
-                WriteRentEntryLine({noEcr, cover->owner, 70, accountingDate, QString(),
+                EcrLineWriter lines;
+                lines.Write(RentEcrLine(noEcr, cover->owner, 70, accountingDate, QString(),
                                     InsurancePremiumLabel(kind, cover->rate, base, parts.rent, parts.charges, parts.duties), -premium,
-                                    QStringLiteral("ASS") + QString::number(kind), cover->lot});
-                WriteRentEntryLine({noEcr, insurer, 70, accountingDate, QString(), QStringLiteral("De ") + ownerLabel, premium, QString(), 0});
+                                    QStringLiteral("ASS") + QString::number(kind), cover->lot));
+                lines.Write(RentEcrLine(noEcr, insurer, 70, accountingDate, QString(), QStringLiteral("De ") + ownerLabel, premium, QString(), 0));
+                lines.WriteTotals();
                 if (insuranceUndivided(cover->owner))
                     SplitEcrIndiv(QString::number(noEcr), false, 1);
             });

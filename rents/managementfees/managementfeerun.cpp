@@ -11,7 +11,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDate>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 namespace kvb {
 

@@ -4,10 +4,8 @@
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
 #include "core/leases/duecodes.h"
-#include "core/records/feeformula.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/lockfile.h"
@@ -17,9 +15,12 @@
 #include "platform/vb/conversions.h"
 #include "rents/data/leaserecord.h"
 #include "rents/insurance/rentinsurance.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
+#include "rents/postings/rentlines.h"
 #include "rents/receipts/feebases.h"
+#include "rents/receipts/leaseowners.h"
 #include "rents/receipts/ownerfeeinvoice.h"
+#include "rents/receipts/remittanceaccounts.h"
 
 #include <QDate>
 #include <algorithm>
@@ -31,21 +32,9 @@ namespace kvb {
 
 namespace {
 
-constexpr int delayedAccountLength = 8;
 constexpr auto delayedRentTenantClass = u"4111";
 
-// The accounts and rates a run reads once.
-struct DelayedSetup {
-    platform::Variant date;
-    QString dateText;
-    qint32 crpcen6 = 0;
-    qint32 crpcen4 = 0;
-    double vatRate = 0;
-    double crpRate = 0;
-    qint32 vatAccount = 0;
-    QString vatAccountNumber;
-    bool insuranceOnCollections = false;
-};
+using DelayedSetup = RemittanceAccounts;
 
 struct DelayedReceipt {
     qint32 num = 0;
@@ -61,45 +50,6 @@ struct ReceivedLine {
     QString code;
     qint32 lease = 0; // 0: no call line found
 };
-
-struct Recipient {
-    qint32 account = 0;
-    double share = 1;
-    QString label;
-    QString ref;
-    bool exists = false;
-};
-
-qint32 delayedGeneralAccount(const QString& number)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)"),
-                                                        platform::db::dbOpenSnapshot, {number});
-    const qint32 num = rs.Eof() || number.isEmpty() ? 0 : platform::CLng(rs.Value(u"NUM"));
-    rs.Close();
-    return num;
-}
-
-QString delayedTodayText()
-{
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-DelayedSetup delayedSetup()
-{
-    DelayedSetup setup;
-    setup.dateText = ReadPref(Pref::DateComptable);
-    setup.date = platform::CDate(setup.dateText);
-    setup.crpcen6 = delayedGeneralAccount(ReadPref(Pref(30))); // CRPCEN account of class 6
-    setup.crpcen4 = delayedGeneralAccount(ReadPref(Pref(29))); // CRPCEN account of class 4
-    setup.vatRate = ParseMt(ResolveTariffVariable(QStringLiteral("TVA"), setup.dateText));
-    setup.crpRate = ParseMt(ResolveTariffVariable(QStringLiteral("CRP"), setup.dateText));
-    const QDate date = QDate::fromString(setup.dateText, QStringLiteral("dd/MM/yyyy"));
-    const bool even = date.month() % 2 == 0 || ReadPref(Pref::TaxeUtilisationComptesTvaTimbres) == u"2";
-    setup.vatAccountNumber = (ReadPref(Pref::CompteTvaCollectee) + (even ? u'0' : u'1')).left(delayedAccountLength);
-    setup.vatAccount = delayedGeneralAccount(setup.vatAccountNumber);
-    setup.insuranceOnCollections = ReadPref(Pref(93)) == u"1"; // "Calcul assurance sur encaissements"
-    return setup;
-}
 
 // The tenant's lines of the receipt: by piece and entry number, else by piece alone, when their
 // rounded sum is the receipt's total.
@@ -157,36 +107,6 @@ ReceivedLine delayedReceivedLine(qint32 line, bool rent)
     return received;
 }
 
-// The owner of a lease, or its co-owners with their shares.
-std::vector<Recipient> delayedRecipients(qint32 lease, bool rent)
-{
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        rent ? QStringLiteral("SELECT NUMPROP FROM BAIL WHERE NUM=?") : QStringLiteral("SELECT NUMPROP FROM BAILFERM WHERE NUM=?"),
-        platform::db::dbOpenSnapshot, {lease});
-    const qint32 owner = rs.Eof() ? 0 : qint32(RentFieldNumber(rs, QStringLiteral("NUMPROP")));
-    rs.Close();
-    std::vector<Recipient> recipients;
-    platform::db::Recordset indiv = MainDb().OpenRecordset(
-        QStringLiteral("SELECT INDIV.NUMCPT, INDIV.PART FROM INDIV, CPT WHERE INDIV.NUMPROP=CPT.NUM AND CPT.INDIV>0 AND INDIV.NUMPROP=? "
-                       "ORDER BY INDIV.NUM"),
-        platform::db::dbOpenSnapshot, {owner});
-    for (; !indiv.Eof(); indiv.MoveNext())
-        recipients.push_back({qint32(RentFieldNumber(indiv, QStringLiteral("NUMCPT"))),
-                              EvalTaxeFormula(RentFieldText(indiv, QStringLiteral("PART")), nullptr, delayedTodayText())});
-    indiv.Close();
-    if (recipients.empty())
-        recipients.push_back({owner, 1});
-    for (Recipient& recipient : recipients) {
-        platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT REF FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot,
-                                                             {recipient.account});
-        recipient.exists = !cpt.Eof();
-        recipient.ref = recipient.exists ? RentFieldText(cpt, QStringLiteral("REF")) : QString();
-        cpt.Close();
-        recipient.label = RentOwnerLabel(recipient.account);
-    }
-    return recipients;
-}
-
 QString delayedTenantName(qint32 tenant, QString& accountClass)
 {
     platform::db::Recordset rs =
@@ -221,22 +141,23 @@ public:
             if (std::find(leases.begin(), leases.end(), lines_.back().lease) == leases.end())
                 leases.push_back(lines_.back().lease);
         }
-        std::vector<std::vector<Recipient>> recipients;
+        std::vector<std::vector<LeaseOwner>> recipients;
         for (qint32 lease : leases) {
-            recipients.push_back(delayedRecipients(lease, rent_));
-            for (const Recipient& recipient : recipients.back())
+            recipients.push_back(LeaseOwners(lease, rent_));
+            for (const LeaseOwner& recipient : recipients.back())
                 if (!recipient.exists) {
                     log_ << QStringLiteral("Reçu du %1 de %2 (%3) : le compte du propriétaire n° %4 n'existe pas, le reçu est conservé.")
                                 .arg(receiptText(), tenantName_, FormatNum(receipt_.total, AmountFormat()), QString::number(recipient.account));
                     return false;
                 }
         }
-        feeAccount_ = delayedGeneralAccount(ReadPref(rent_ ? Pref(69) : Pref(105))); // fee income of rents / of farm leases
-        feeAccountNumber_ = ReadPref(rent_ ? Pref(69) : Pref(105));
+        feeAccountNumber_ = RemittanceFeeAccountNumber(rent_);
+        feeAccount_ = RemittanceGeneralAccount(feeAccountNumber_);
         running_ = GetLastNoEcrRenum(QString());
         for (std::size_t i = 0; i < leases.size(); ++i)
-            for (const Recipient& recipient : recipients[i])
+            for (const LeaseOwner& recipient : recipients[i])
                 remit(leases[i], recipient, recipients[i]);
+        ecr_.WriteTotals();
         MainDb().Execute(QStringLiteral("DELETE FROM RECUDELAI WHERE NUM=?"), {receipt_.num}, platform::db::dbFailOnError);
         return true;
     }
@@ -249,11 +170,11 @@ private:
         return !rent_ || line.code == u"HD" || IsCodeDUHorsFR(line.code);
     }
 
-    void remit(qint32 lease, const Recipient& recipient, const std::vector<Recipient>& all)
+    void remit(qint32 lease, const LeaseOwner& recipient, const std::vector<LeaseOwner>& all)
     {
         const qint32 numLf = rent_ ? (ReadFirstLot(lease) ? ReadFirstLot(lease)->num : 0) : lease;
         std::vector<double> shares;
-        for (const Recipient& r : all)
+        for (const LeaseOwner& r : all)
             shares.push_back(r.share);
         const std::size_t rank = std::size_t(&recipient - all.data());
         FeeBases bases;
@@ -262,8 +183,8 @@ private:
             if (line.lease != lease || !remitted(line) || std::abs(RoundMtFormat(line.mt, 0)) < 0.01)
                 continue;
             const double amount = CoOwnerAmounts(line.mt, shares).at(all.size() > 1 ? rank : 0);
-            WriteRentEntryLine({running_ + 1, recipient.account, 41, setup_.date, QString(), line.label + QStringLiteral(" de ") + tenantName_,
-                                amount, line.code, numLf});
+            ecr_.Write(RentEcrLine(running_ + 1, recipient.account, 41, setup_.date, QString(), line.label + QStringLiteral(" de ") + tenantName_,
+                                amount, line.code, numLf));
             transferred = true;
             bases.total += amount;
             const int family = rent_ ? RentFeeFamily(line.code) : FarmFeeFamily(line.code);
@@ -272,8 +193,8 @@ private:
         }
         const double total = RoundMtFormat(bases.total, 0);
         if (std::abs(total) >= 0.01)
-            WriteRentEntryLine({running_ + 1, receipt_.tenant, 41, setup_.date, QString(), QStringLiteral("Viré à ") + recipient.label, -total,
-                                QString(), 0});
+            ecr_.Write(RentEcrLine(running_ + 1, receipt_.tenant, 41, setup_.date, QString(), QStringLiteral("Viré à ") + recipient.label, -total,
+                                QString(), 0));
         fees(lease, recipient, bases, numLf);
         if (rent_ && setup_.insuranceOnCollections)
             insurance(lease, recipient, bases, numLf);
@@ -281,7 +202,7 @@ private:
             ++running_;
     }
 
-    void fees(qint32 lease, const Recipient& recipient, const FeeBases& bases, qint32 numLf)
+    void fees(qint32 lease, const LeaseOwner& recipient, const FeeBases& bases, qint32 numLf)
     {
         if (feeAccount_ == 0 || setup_.vatAccount == 0)
             return;
@@ -292,7 +213,7 @@ private:
         const std::array<FeeRate, FamilyCount> rates = rent_ ? RentFeeRates(lease, overall) : FarmFeeRates(recipient.account);
         const std::vector<FeeGroup> groups = GroupFeeBases(bases, rates, rent_ ? overall : FeeRate{});
         const qint32 feeEntry = running_ + 1;
-        const OwnerFeeTotals totals = PostOwnerFeeInvoice({recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
+        const OwnerFeeTotals totals = PostOwnerFeeInvoice(ecr_, {recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
                                                            feeAccount_, feeAccountNumber_, setup_.vatAccount, setup_.vatAccountNumber,
                                                            setup_.vatRate},
                                                           groups, feeEntry);
@@ -303,11 +224,11 @@ private:
             return;
         const QString label = QStringLiteral("CRPCEN ") + FormatNum(setup_.crpRate * 100, AmountFormat()) + QStringLiteral(" % sur honoraires ")
                               + recipient.label;
-        WriteRentEntryLine({running_ + 1, setup_.crpcen6, 70, setup_.date, QString(), label, -crpcen, QString(), 0});
-        WriteRentEntryLine({running_ + 1, setup_.crpcen4, 70, setup_.date, QString(), label, crpcen, QString(), 0});
+        ecr_.Write(RentEcrLine(running_ + 1, setup_.crpcen6, 70, setup_.date, QString(), label, -crpcen, QString(), 0));
+        ecr_.Write(RentEcrLine(running_ + 1, setup_.crpcen4, 70, setup_.date, QString(), label, crpcen, QString(), 0));
     }
 
-    void insurance(qint32 lease, const Recipient& recipient, const FeeBases& bases, qint32 numLf)
+    void insurance(qint32 lease, const LeaseOwner& recipient, const FeeBases& bases, qint32 numLf)
     {
         const double rent = bases.bases[FamilyRent];
         const double duties = bases.bases[FamilyDuty] + bases.bases[FamilyAdditionalTax];
@@ -340,11 +261,11 @@ private:
                 continue;
             }
             running_ = GetLastNoEcr(false, QString(), false);
-            WriteRentEntryLine({running_ + 1, recipient.account, 70, setup_.date, QString(),
+            ecr_.Write(RentEcrLine(running_ + 1, recipient.account, 70, setup_.date, QString(),
                                 QString::fromUtf8(labels[kind - 1]) + QStringLiteral(" : ") + FormatNum(rate, QStringLiteral("##0.00"))
                                     + QStringLiteral("% sur ") + FormatNum(base, AmountFormat()),
-                                -premium, QStringLiteral("ASS") + QString::number(kind), numLf});
-            WriteRentEntryLine({running_ + 1, insurer, 70, setup_.date, QString(), QStringLiteral("De ") + recipient.label, premium, QString(), 0});
+                                -premium, QStringLiteral("ASS") + QString::number(kind), numLf));
+            ecr_.Write(RentEcrLine(running_ + 1, insurer, 70, setup_.date, QString(), QStringLiteral("De ") + recipient.label, premium, QString(), 0));
         }
     }
 
@@ -354,6 +275,7 @@ private:
     QString tenantName_;
     bool rent_ = true;
     std::vector<ReceivedLine> lines_;
+    EcrLineWriter ecr_;
     qint32 feeAccount_ = 0;
     QString feeAccountNumber_;
     qint32 running_ = 0;
@@ -375,7 +297,7 @@ std::vector<DelayedReceipt> delayedReceiptsDue(const platform::Variant& date)
 
 DelayedReceiptsRun TraiteRecuDelai(bool interactive)
 {
-    const DelayedSetup setup = delayedSetup();
+    const DelayedSetup setup = ReadRemittanceAccounts(ReadPref(Pref::DateComptable));
     const std::vector<DelayedReceipt> receipts = delayedReceiptsDue(setup.date);
     DelayedReceiptsRun run;
     ProgressWindow* progress = interactive ? InstalledProgressWindow() : nullptr;

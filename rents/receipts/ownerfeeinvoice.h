@@ -4,6 +4,7 @@
 // inside the caller's transaction; the receipts with a delay and the collection posting share it.
 #pragma once
 
+#include "entry/posting/ecrlinewriter.h"
 #include "platform/vb/variant.h"
 #include "rents/receipts/feebases.h"
 
@@ -24,6 +25,10 @@ struct OwnerFeeInvoice {
     qint32 vatAccount = 0;
     QString vatAccountNumber;
     double vatRate = 0; // a fraction
+    // Advance entry: lines of AVANCE 9 touching no balance, an "AV" number and no FACTMP row.
+    bool advance = false;
+    // The collection's label of the VAT-collected line, which spells the VAT out.
+    bool detailedVatLabel = false;
 };
 
 struct OwnerFeeTotals {
@@ -32,8 +37,18 @@ struct OwnerFeeTotals {
     QString invoice; // "" when no group had a fee
 };
 
+// A fee note of the office (TAXE) for the person invoiced, settled; its NUM.
+qint32 AddRentFeeNote(qint32 person, const platform::Variant& date, const QString& ref, const QString& object, double total);
+// The pair of LIGNES_TAXE lines of an invoiced amount: the open line and the invoiced one.
+void AddRentFeeNoteLines(qint32 note, const platform::Variant& date, const QString& number, int rank, const QString& account,
+                         const QString& label, const QString& quantity, const QString& price, double amount);
+// The invoice number (NextNumFact) and, outside advance entry, its FACTMP row.
+QString TakeRentInvoiceNumber(double total, bool advance, qint32 note);
+
 // Net fees = the groups' rounded fees; VAT and invoice total rounded. The invoice is made at the
-// first group whose fee is at least 0.01; every line of the entry takes entryNo.
-OwnerFeeTotals PostOwnerFeeInvoice(const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups, qint32 entryNo);
+// first group whose fee is at least 0.01; every line of the entry takes entryNo and goes through
+// the caller's writer.
+OwnerFeeTotals PostOwnerFeeInvoice(EcrLineWriter& lines, const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups,
+                                   qint32 entryNo);
 
 } // namespace kvb

@@ -10,7 +10,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "platform/uiservices/hourglass.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <algorithm>
 

@@ -18,7 +18,8 @@
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
-#include "rents/postings/rentpostinglines.h"
+#include "entry/posting/ecrlinewriter.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDate>
 
@@ -145,8 +146,6 @@ public:
                 firstLabel_ = label;
             MainDb().Execute(QStringLiteral("UPDATE CPT SET NUMECRVERSE=? WHERE NUM=?"), {num, r_.owner},
                              platform::db::dbFailOnError);
-            if (avance_ == 0)
-                AddToAccountTotals(r_.owner, -amount);
             total += amount;
             ++result_.linesWritten;
         }
@@ -160,9 +159,9 @@ public:
         if (r_.mode == remittancemode::ClientTransfer) {
             writeLine(r_.target, QStringLiteral("DE ") + r_.ownerLabel + QStringLiteral(" - REVERSEMENT GERANCE"), total, QString(),
                       QString());
-            if (avance_ == 0)
-                AddToAccountTotals(r_.target, total);
         }
+        // Lines held out of the balances (advance entry, EDI transfers) count when they are posted.
+        writer_.WriteTotals();
         RepairVrtMultiLines();
     }
 
@@ -177,19 +176,18 @@ private:
 
     qint32 writeLine(qint32 account, const QString& label, double mt, const QString& code, const QString& piece)
     {
-        platform::db::Recordset ecr = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=0"), platform::db::dbOpenDynaset);
-        AddNewRec(ecr);
-        const std::pair<const char*, Variant> fields[] = {
-            {"NOECR", noEcr_},  {"AVANCE", Variant::Integer(qint16(avance_))}, {"NUMCPT", account}, {"NUMJRL", journal_},
-            {"DATE", date_},    {"PIECE", piece},   {"LIBELLE", label},   {"MT", mt},
-            {"CODELF", code},   {"NUMLF", 0},       {"DEV", 0},           {"CENTRALISE", 0}};
-        for (const auto& [field, value] : fields)
-            SetField(ecr, QString::fromLatin1(field), value);
-        UpdateRec(ecr, true);
-        ecr.SetBookmark(ecr.LastModified());
-        const qint32 num = platform::CLng(ecr.Value(u"NUM"));
-        ecr.Close();
-        return num;
+        EcrLine line;
+        line.avance = avance_;
+        line.noEcr = noEcr_;
+        line.numCpt = account;
+        line.numJrl = journal_;
+        line.date = date_;
+        line.voucher = piece;
+        line.libelle = label;
+        line.mt = mt;
+        line.codeLf = code;
+        writer_.Write(line, avance_ == 0);
+        return writer_.LastNum();
     }
 
     void writeTransfer(double total)
@@ -244,6 +242,7 @@ private:
     OwnerRemittanceResult& result_;
     int avance_ = 0;
     Variant date_;
+    EcrLineWriter writer_;
     qint32 journal_ = 0;
     qint32 noEcr_ = 0;
     qint32 noEdi_ = 0;

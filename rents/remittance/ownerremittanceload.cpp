@@ -12,7 +12,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "rents/codes/keepback.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <algorithm>
 #include <cmath>

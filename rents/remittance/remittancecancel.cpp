@@ -13,7 +13,8 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
-#include "rents/postings/rentpostinglines.h"
+#include "entry/posting/ecrlinewriter.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDate>
 
@@ -33,20 +34,19 @@ int remittancecancelCount(const QString& sql, qint32 owner)
     return count;
 }
 
-void remittancecancelWriteLine(qint32 noEcr, qint32 account, const RemittanceToCancel& entry, const Variant& date, const QString& piece,
-                               const QString& code, double mt)
+void remittancecancelWriteLine(EcrLineWriter& writer, qint32 noEcr, qint32 account, const RemittanceToCancel& entry, const Variant& date,
+                               const QString& piece, const QString& code, double mt)
 {
-    platform::db::Recordset ecr = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=0"), platform::db::dbOpenDynaset);
-    AddNewRec(ecr);
-    const std::pair<const char*, Variant> fields[] = {
-        {"NOECR", noEcr},     {"AVANCE", 0},  {"NUMCPT", account}, {"NUMJRL", qint32(platform::Val(entry.journal))},
-        {"DATE", date},       {"PIECE", piece}, {"CODELF", code}, {"NUMLF", 0},
-        {"LIBELLE", QStringLiteral("ANNULATION REVERSEMENT DU ") + entry.date}, {"MT", mt}, {"DEV", 0}, {"CENTRALISE", 0}};
-    for (const auto& [field, value] : fields)
-        SetField(ecr, QString::fromLatin1(field), value);
-    UpdateRec(ecr, true);
-    ecr.Close();
-    AddToAccountTotals(account, mt);
+    EcrLine line;
+    line.noEcr = noEcr;
+    line.numCpt = account;
+    line.numJrl = qint32(platform::Val(entry.journal));
+    line.date = date;
+    line.voucher = piece;
+    line.codeLf = code;
+    line.libelle = QStringLiteral("ANNULATION REVERSEMENT DU ") + entry.date;
+    line.mt = mt;
+    writer.Write(line);
 }
 
 bool remittancecancelPaymentPiece(const QString& piece)
@@ -123,7 +123,8 @@ RemittanceCancelResult CancelOwnerRemittance(qint32 owner, const RemittanceToCan
             const Variant date(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")));
             const QString piece = remittancecancelPaymentPiece(entry.piece) ? QString() : entry.piece;
             const qint32 journal = qint32(platform::Val(entry.journal));
-            remittancecancelWriteLine(noEcr, owner, entry, date, piece, QStringLiteral("HD"), -entry.total);
+            EcrLineWriter writer;
+            remittancecancelWriteLine(writer, noEcr, owner, entry, date, piece, QStringLiteral("HD"), -entry.total);
             db.Execute(QStringLiteral("UPDATE CPT SET NUMECRVERSE=? WHERE NUM=?"), {entry.newMarker, owner}, platform::db::dbFailOnError);
             if (entry.journal == QLatin1String("41")) {
                 platform::db::Recordset other = db.OpenRecordset(
@@ -132,8 +133,9 @@ RemittanceCancelResult CancelOwnerRemittance(qint32 owner, const RemittanceToCan
                 const qint32 account = other.Eof() ? 0 : qint32(RentFieldNumber(other, QStringLiteral("NUMCPT")));
                 other.Close();
                 if (account != 0)
-                    remittancecancelWriteLine(noEcr, account, entry, date, piece, QString(), entry.total);
+                    remittancecancelWriteLine(writer, noEcr, account, entry, date, piece, QString(), entry.total);
             }
+            writer.WriteTotals();
             db.Execute(QStringLiteral("UPDATE ECR SET CODELF='HD' WHERE NUMCPT=? AND CODELF='REV' AND NUM>?"), {owner, entry.newMarker},
                        platform::db::dbFailOnError);
             // Only what still waits to be paid goes: a transfer on no slip, file or send, a

@@ -11,7 +11,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "rents/engine/callamounts.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <QDate>
 

@@ -8,7 +8,7 @@
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "print/cheques/chequebook.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 #include "rents/remittance/ownerremittance.h"
 
 #include <QRegularExpression>

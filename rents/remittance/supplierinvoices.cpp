@@ -16,7 +16,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "rents/notices/duenotices.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include <cmath>
 

@@ -14,7 +14,8 @@
 #include "platform/db/daoconstants.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
-#include "rents/postings/rentpostinglines.h"
+#include "entry/posting/ecrlinewriter.h"
+#include "rents/postings/rentfields.h"
 #include "rents/remittance/ownerremittance.h"
 
 #include <QDate>
@@ -50,25 +51,19 @@ bool supplierpaymentsPost(qint32 num, double partial, QStringList& refused)
         platform::db::Database db = MainDb();
         const qint32 noEcr = GetLastNoEcrRenum(QString()) + 1;
         const qint32 journal = qint32(platform::Val(ReadPref(Pref(84))));
-        platform::db::Recordset ecr = db.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUM=0"), platform::db::dbOpenDynaset);
-        AddNewRec(ecr);
-        const std::pair<const char*, Variant> fields[] = {
-            {"NOECR", noEcr},
-            {"DATE", Variant(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")))},
-            {"NUMCPT", invoice.owner},
-            {"NUMJRL", journal},
-            {"PIECE", invoice.piece},
-            {"LIBELLE", full ? invoice.label : QStringLiteral("ACOMPTE S/") + invoice.label},
-            {"NUMLF", invoice.lot},
-            {"CODELF", invoice.code},
-            {"MT", mt},
-            {"AVANCE", 0},
-            {"DEV", 0},
-            {"CENTRALISE", 0}};
-        for (const auto& [field, value] : fields)
-            SetField(ecr, QString::fromLatin1(field), value);
-        UpdateRec(ecr, true);
-        ecr.Close();
+        EcrLineWriter writer;
+        EcrLine line;
+        line.noEcr = noEcr;
+        line.date = Variant(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")));
+        line.numCpt = invoice.owner;
+        line.numJrl = journal;
+        line.voucher = invoice.piece;
+        line.libelle = full ? invoice.label : QStringLiteral("ACOMPTE S/") + invoice.label;
+        line.numLf = invoice.lot;
+        line.codeLf = invoice.code;
+        line.mt = mt;
+        writer.Write(line);
+        writer.WriteTotals();
         if (invoice.piece == QLatin1String("L")) {
             QString remarks;
             for (const QString& remark : invoice.remarks)
@@ -99,7 +94,6 @@ bool supplierpaymentsPost(qint32 num, double partial, QStringList& refused)
             UpdateRec(vir, false);
             vir.Close();
         }
-        AddToAccountTotals(invoice.owner, mt);
         if (full)
             db.Execute(QStringLiteral("DELETE FROM FACTDIF WHERE NUM=?"), {num}, platform::db::dbFailOnError);
         else

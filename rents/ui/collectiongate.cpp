@@ -112,8 +112,9 @@ void collectiongatePass(int right, const QString& entryName, const CollectionGat
 void OpenCollection(int kind, const CollectionGateHost& host)
 {
     collectiongatePass(accessfn::EncaissementLoyers, kind == 2 ? QStringLiteral("RECUS FERMAGES") : QStringLiteral("RECUS LOYERS"), host,
-                       [kind] {
+                       [kind, &host] {
                            DRecuL dialog;
+                           dialog.printReceipts = host.printReceipts;
                            dialog.Load();
                            if (dialog.init(kind) != 0)
                                dialog.Show(platform::ui::ShowMode::Modal);

@@ -28,6 +28,8 @@ struct CollectionGateHost {
     std::function<bool(QString& date, bool advance)> askDate;
     // The main window's timer step, run once when the accounting day moves.
     std::function<void()> runTimer1;
+    // The print of the receipts posted ("Imprimer reçu").
+    std::function<void()> printReceipts;
 };
 
 // Kind 1 rents ("RECUS LOYERS"), 2 farm leases ("RECUS FERMAGES"). In advance-entry mode the

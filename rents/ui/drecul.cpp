@@ -72,7 +72,7 @@ DRecuL::DRecuL()
     : Window(QStringLiteral("DRecuL")), MSFlexGrid2(new QTableWidget(this)), Combo1(new QComboBox(this)),
       Combo2(new QComboBox(this)), Combo3(new QComboBox(this)), lLot(new QLabel(this)), Check1(new QCheckBox(QStringLiteral("Imputer la différence au locataire"), this)),
       Check2(new QCheckBox(QStringLiteral("Imprimer reçu"), this)), Frame1(new QGroupBox(QStringLiteral("RECU"), this)),
-      PictAdr(new QWidget(this)), Focus(new QWidget(this)), Text3(new QLineEdit(MSFlexGrid2->viewport())), CancelButton(new QPushButton(QStringLiteral("Fermer"), this)),
+      PictAdr(new QWidget(this)), Focus(new QWidget(this)), Text3(new QLineEdit(MSFlexGrid2->viewport())), CancelButton(new QPushButton(QStringLiteral("Annuler"), this)),
       lTotCeRecu(new QLabel(this)), lTotDu(new QLabel(this)), lTotRecu(new QLabel(this)), lTotSolde(new QLabel(this)),
       lSoldeAnt(new QLabel(this)), lSoldeImput(new QLabel(this)), lEcart(new QLabel(this)), lOwner(new QLabel(this)),
       Label2(new QLabel(QStringLiteral("Différence"), this)), lEuro(new QLabel(QStringLiteral("Ecart d'arrondi"), this)),
@@ -181,9 +181,8 @@ DRecuL::DRecuL()
         }
         drawGrid();
     });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Unload(); });
     commands->addStretch();
-    commands->addWidget(CancelButton);
+    addPostingCommands(*commands);
     commands->addWidget(Focus);
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
@@ -217,6 +216,12 @@ int DRecuL::init(int kind)
     editCol = 0;
     editRow = 0;
     Text3->hide();
+    kind_ = kind;
+    sComment = {};
+    numEcrAnnul = 0;
+    receiptAddress_ = {};
+    receiptVoucher_ = QStringLiteral("R");
+    receiptJournal_ = QStringLiteral("01");
     grid_.farm = kind == 2;
     grid_.prefix = {!grid_.farm, 0, rents::PrefixEntry(0)};
     items_ = {};

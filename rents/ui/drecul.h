@@ -12,8 +12,10 @@
 #include "rents/collection/allocationedit.h"
 #include "rents/collection/allocationgrid.h"
 #include "rents/collection/collectionaccounts.h"
+#include "rents/collection/collectionposting.h"
 #include "rents/collection/tenantitems.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 
 #include <array>
+#include <functional>
 
 namespace kvb {
 
@@ -48,9 +51,11 @@ public:
     QWidget* PictAdr;                            // the receipt address
     QWidget* Focus;                              // takes the focus when the grid is left
     QLineEdit* Text3;                            // the grid's cell editor
-    // 0 Ligne..., 2 Imputer, 3 Répartir, 4 Consulter...
+    // 0 Ligne..., 1 Annulation reçu..., 2 Imputer, 3 Répartir, 4 Consulter...
     platform::ui::ControlArray<QPushButton> Command3;
-    QPushButton* CancelButton;
+    // 0 Comptabiliser, 1 Annuler, 2 Autre adresse..., 3 Commentaires ..
+    platform::ui::ControlArray<QPushButton> Command1;
+    QPushButton* CancelButton;                   // Command1(1)
     QLabel* lTotCeRecu;
     QLabel* lTotDu;
     QLabel* lTotRecu;
@@ -102,6 +107,25 @@ public:
     void MenuSousLigne_Click(const QString& tag);
     void LFTotFlex();
 
+    // "Comptabiliser": the checks, the posting under the posting lock, the receipt print when
+    // asked, then the dialog set up for the next receipt. A failure is said and keeps the receipt.
+    void PostReceipt();
+    // "Annuler": the dialog set up again, or hidden when no tenant is loaded.
+    void CancelReceipt();
+    // "Autre adresse...": the menu of the tenant's parties and its own address.
+    void AddressMenu();
+    // The address chosen in the menu: five TAB-separated lines.
+    void ChooseAddress(const QString& tag);
+    // "Commentaires ..": the receipt's five comment lines.
+    void EditComments();
+    // "Annulation reçu...": a receipt of the tenant loaded back negated, ready to post.
+    void AnnulationRecu();
+
+    std::array<QString, 5> sComment;
+    qint32 numEcrAnnul = 0;
+    // "Edition des chèques et reçus..." limited to the receipts; none when the program has no print.
+    std::function<void()> printReceipts;
+
     const rents::AllocationGrid& Grid() const { return grid_; }
     qint32 gNumLoc() const { return items_.tenant; }
     // What the tenant's loading gave: leases, notes, the receipt's comment lines...
@@ -144,12 +168,20 @@ private:
     bool editorEvent(QEvent* event);
     QString tenantClass() const;
     QString caption() const;
+    void addPostingCommands(QBoxLayout& commands);
+    rents::CollectionReceipt receiptFields() const;
+    QString fieldText(int index) const;
 
     rents::AllocationGrid grid_;
     rents::TenantItems items_;
     NavKeyWiring* wiring_;
     QHash<int, QLabel*> captions_; // the caption beside each box
     int iTopRow = 0;               // the grid's top row while the editor holds a value
+    int kind_ = 1;
+    // The address chosen from the menu and the voucher and journal of a receipt cancelled.
+    std::array<QString, 5> receiptAddress_;
+    QString receiptVoucher_;
+    QString receiptJournal_;
 };
 
 } // namespace kvb

@@ -8,7 +8,7 @@
 #include "core/ui/forms/saisieincorrecte.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 #include "rents/remittance/remittancechecks.h"
 #include "rents/remittance/remittancefields.h"
 

@@ -19,7 +19,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/error.h"
 #include "rents/data/lotutilities.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 #include "rents/ui/rentlaunchers.h"
 
 #include <QEvent>

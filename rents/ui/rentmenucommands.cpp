@@ -5,6 +5,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/accountwindows.h"
+#include "core/commands/menurequests.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/collection/collectiondate.h"
@@ -131,12 +132,18 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     });
     InstallLotLeaseOpener([](qint32 num) { OpenFicheBail(num); });
     commands.Add(menu, int(MenuLoyerItem::Baux), [](int) { rentmenuOpenRecordWindow<FBail>(); });
-    // The collection of rents and of farm leases (the farm menu's guard is its own).
-    commands.Add(menu, int(MenuLoyerItem::Encaissements), [services](int) {
-        OpenCollection(1, {services.wentToDraft, QStringLiteral("Encaissements..."), services.askDate, services.runTimer1});
+    // The collection of rents and of farm leases (the farm menu's guard is its own); the receipts
+    // just posted print through "Edition des chèques et reçus..." limited to the receipts.
+    const auto printReceipts = [&commands] {
+        PendingMenuRequests().receiptsOnly = true;
+        commands.Run(QStringLiteral("MenuCompta"), 4);
+        PendingMenuRequests().receiptsOnly = false;
+    };
+    commands.Add(menu, int(MenuLoyerItem::Encaissements), [services, printReceipts](int) {
+        OpenCollection(1, {services.wentToDraft, QStringLiteral("Encaissements..."), services.askDate, services.runTimer1, printReceipts});
     });
-    commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services](int) {
-        OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement..."), services.askDate, services.runTimer1});
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services, printReceipts](int) {
+        OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement..."), services.askDate, services.runTimer1, printReceipts});
     });
     // The remittance to one owner, through the same gate.
     commands.Add(menu, int(MenuLoyerItem::Reversement), [services](int) {

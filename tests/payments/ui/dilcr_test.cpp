@@ -2,6 +2,7 @@
 // a posting is shown, printed into a PDF file, confirmed, stamped and logged, and its duplicate
 // shows the piece.
 #include "core/commands/menucommands.h"
+#include "core/commands/menurequests.h"
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
@@ -179,6 +180,30 @@ TEST_F(DILcRTest, SkippingAPieceEmptiesItsEntrysPiece)
     EXPECT_EQ(value("SELECT PIECE & '|' & NUMLCRI FROM ECR WHERE NOECR=123"), QStringLiteral("|0"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
     window.Unload();
+}
+
+TEST_F(DILcRTest, AskedForReceiptsOnlyThePassLeavesTheLetterChequesWaiting)
+{
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) VALUES (124, ?, 0, ?, 5, -80, 'L', 'REMBOURSEMENT', 0)",
+               {QDate(2026, 3, 16), client});
+    db.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, ADR1) VALUES (124, 5, 'L', 1, 0, 'CHEQUE', 'M. DUPONT Jean')");
+    {
+        kvb::DILcR waiting;
+        ASSERT_EQ(waiting.LoadList(QStringLiteral("LC05")), 1);
+        waiting.Unload();
+    }
+    kvb::MenuCommands commands;
+    kvb::payments::RegisterMenuCommands(commands);
+    QStringList shown;
+    kvbtest::WhenShownModal<kvb::DILcR>([&](kvb::DILcR& window) {
+        shown << window.sTitreFrame1;
+        window.close();
+    });
+    kvb::PendingMenuRequests().receiptsOnly = true;
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuCompta"), 4));
+    kvb::PendingMenuRequests().receiptsOnly = false;
+    EXPECT_EQ(shown, QStringList(QStringLiteral("Reçu")));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCR WHERE LCR='L'"), QStringLiteral("1"));
 }
 
 TEST_F(DILcRTest, OtherCommandsAndOrphanRowsSelectNothing)

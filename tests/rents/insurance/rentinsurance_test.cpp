@@ -1,6 +1,6 @@
 #include "rents/insurance/insurancerun.h"
 #include "rents/insurance/rentinsurance.h"
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
 #include "core/workstation/lockfile.h"
 #include "tests/rents/insurance/insurancefixture.h"

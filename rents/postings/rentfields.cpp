@@ -1,32 +1,10 @@
-#include "rents/postings/rentpostinglines.h"
+#include "rents/postings/rentfields.h"
 
-#include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
-#include "core/settings/uppercaseentry.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 
-#include <cmath>
-
 namespace kvb {
-
-void WriteRentEntryLine(const RentEntryLine& line)
-{
-    QString label = line.label;
-    UCaseTextIfPref(label);
-    MainDb().Execute(QStringLiteral("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], PIECE, LIBELLE, MT, CODELF, NUMLF, DEV, "
-                                    "CENTRALISE) VALUES (?, 0, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                     {line.noEcr, line.numCpt, line.journal, line.date, line.piece, label, line.mt, line.codeLf, line.numLf},
-                     platform::db::dbFailOnError);
-    AddToAccountTotals(line.numCpt, line.mt);
-}
-
-void AddToAccountTotals(qint32 numCpt, double mt)
-{
-    MainDb().Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=IIf(DEBIT Is Null,0,DEBIT)+? WHERE NUM=?")
-                            : QStringLiteral("UPDATE CPT SET CREDIT=IIf(CREDIT Is Null,0,CREDIT)+? WHERE NUM=?"),
-                     {RoundMtFormat(std::abs(mt), 0), numCpt}, platform::db::dbFailOnError);
-}
 
 QString RentOwnerLabel(qint32 numCpt)
 {
