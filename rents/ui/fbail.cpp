@@ -584,8 +584,8 @@ bool FBail::ButtonEnabled(int index) const
     case 0:
     case 9:
         return true;
-    case 8: // the lease prints wait for the rent prints
-        return false;
+    case 8: // the collections table of the record view waits for its print
+        return PictFiche->isHidden() || currentPage_ != leasepage::Collections;
     default:
         return RentRecordWindow::ButtonEnabled(index);
     }
@@ -857,6 +857,7 @@ void FBail::pageChanged(int page)
         return;
     }
     currentPage_ = page;
+    MaintainSSCommand();
     if (page == leasepage::Indexation)
         indexShown_ = true;
     if (page == leasepage::DueNotice)
@@ -948,6 +949,7 @@ void FBail::ToolbarAction(int index)
         letters();
         return;
     case 8:
+        prints();
         return;
     case 9:
         Dupliquer();

@@ -91,6 +91,8 @@ protected:
 
 private:
     void postInsurance();
+    // "Imprimer": the lists and all sheets from the list view, this lease's sheet from the record.
+    void prints();
     friend class FBailLotsEditor;
     friend class FBailCallsEditor;
     friend class FBailChargesEditor;
