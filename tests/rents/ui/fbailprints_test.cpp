@@ -1,0 +1,108 @@
+// The lease window's "Imprimer" offscreen: from the list view the deposits to refund go to PDF;
+// from the record view the sheet of the lease shown; the collections page keeps the button off.
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
+#include "print/layout/reportheaderentryno.h"
+#include "rents/lease/leasefieldcheck.h"
+#include "rents/ui/fbail.h"
+#include "tests/core/questionscript.h"
+#include "tests/print/printjobfixture.h"
+#include "tests/rents/buildinglistfixture.h"
+#include "tests/rents/ui/fimmfixture.h"
+#include "tests/support/qstringprint.h"
+
+#include <gtest/gtest.h>
+
+namespace kvbtest {
+namespace {
+
+class FBailPrintsTest : public FImmTest {
+protected:
+    void SetUp() override
+    {
+        FImmTest::SetUp();
+        StartPrintEngine(path(QStringLiteral("work")));
+        kvb::InstallOutputWindows(&output);
+        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+        const qint32 tenant = accountOf.at("4111");
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, DTFIN, LOYER, TYPEDB, "
+                   "NONINDEXABLEDG, DUREEPREAVIS, CAUTION, DGETUDE) VALUES ('00001', ?, ?, 0, 1, ?, ?, ?, 500, 2, 1, 3, '900,00', 0)",
+                   {tenant, owner, QDate(2020, 1, 1), QDate(2020, 1, 1), QDate(2025, 12, 31)});
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    }
+
+    void TearDown() override
+    {
+        if (kvb::FBail* window = platform::ui::FindForm<kvb::FBail>())
+            window->Unload();
+        kvb::InstallOutputWindows(nullptr);
+        kvb::InstallReportLastEntryNo(nullptr);
+        StopPrintEngine();
+        FImmTest::TearDown();
+    }
+
+    kvb::FBail& openLeases()
+    {
+        commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Baux));
+        kvb::FBail* window = platform::ui::FindForm<kvb::FBail>();
+        if (window == nullptr)
+            throw std::runtime_error("FBail not opened");
+        return *window;
+    }
+
+    QStringList jobTexts()
+    {
+        RecordingSink sink;
+        kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+        QStringList texts;
+        for (const QString& call : sink.calls) {
+            const qsizetype open = call.indexOf(u'[');
+            if (call.startsWith(QLatin1String("text ")) && open >= 0)
+                texts.append(call.mid(open + 1, call.lastIndexOf(u']') - open - 1));
+        }
+        return texts;
+    }
+
+    RentPrintOutput output;
+};
+
+TEST_F(FBailPrintsTest, ListViewPrintsTheDepositsToRefund)
+{
+    kvb::FBail& window = openLeases();
+    if (window.PictListe->isHidden())
+        window.SSCommand1_Click(7);
+    ASSERT_TRUE(window.SSCommand1[8].isEnabled());
+    {
+        QuestionScript questions;
+        questions.Answer(21, 0);
+        window.SSCommand1_Click(8);
+        const auto& choice = questions.LastShown();
+        EXPECT_EQ(choice.texts.value("Option1(15)"), "Fiches de bail");
+        EXPECT_EQ(choice.texts.value("Option1(28)"), "Liste des dépôts de garantie à rembourser");
+        EXPECT_EQ(choice.texts.value("Check7"), "Baux soumis à TVA seulement");
+        EXPECT_FALSE(choice.hidden.contains("Option1(27)"));
+    }
+    EXPECT_TRUE(output.titles.isEmpty());
+    QuestionScript questions;
+    questions.Answer(21, 1, {}, {{"Option1(28)", true}});
+    questions.Answer(2, 1, {{"Text1(11)", "01/05/2026"}});
+    window.SSCommand1_Click(8);
+    EXPECT_EQ(output.titles, QStringList{"Liste des dépôts de garantie à rembourser"});
+    EXPECT_EQ(output.pdfs, 1);
+    EXPECT_TRUE(jobTexts().contains("00001"));
+}
+
+TEST_F(FBailPrintsTest, RecordViewPrintsTheSheetOfTheLeaseShown)
+{
+    kvb::FBail& window = openLeases();
+    if (window.PictFiche->isHidden())
+        window.SSCommand1_Click(7);
+    window.SSCommand1_Click(8);
+    EXPECT_EQ(output.titles, QStringList{"Fiche de bail"});
+    EXPECT_TRUE(jobTexts().contains("N°00001"));
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Collections);
+    EXPECT_FALSE(window.SSCommand1[8].isEnabled());
+}
+
+} // namespace
+} // namespace kvbtest
