@@ -1,14 +1,9 @@
 // The lease window's "Imprimer" offscreen: from the list view the deposits to refund go to PDF;
 // from the record view the sheet of the lease shown; the collections page keeps the button off.
-#include "print/job/printjobplayer.h"
-#include "print/job/printjobstate.h"
-#include "print/layout/reportheaderentryno.h"
 #include "rents/lease/leasefieldcheck.h"
 #include "rents/ui/fbail.h"
 #include "tests/core/questionscript.h"
-#include "tests/print/printjobfixture.h"
-#include "tests/rents/buildinglistfixture.h"
-#include "tests/rents/ui/fimmfixture.h"
+#include "tests/rents/ui/rentwindowprintfixture.h"
 #include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +11,11 @@
 namespace kvbtest {
 namespace {
 
-class FBailPrintsTest : public FImmTest {
+class FBailPrintsTest : public RentWindowPrintTest {
 protected:
     void SetUp() override
     {
-        FImmTest::SetUp();
-        StartPrintEngine(path(QStringLiteral("work")));
-        kvb::InstallOutputWindows(&output);
-        kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+        RentWindowPrintTest::SetUp();
         const qint32 tenant = accountOf.at("4111");
         db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, DTFIN, LOYER, TYPEDB, "
                    "NONINDEXABLEDG, DUREEPREAVIS, CAUTION, DGETUDE) VALUES ('00001', ?, ?, 0, 1, ?, ?, ?, 500, 2, 1, 3, '900,00', 0)",
@@ -35,10 +27,7 @@ protected:
     {
         if (kvb::FBail* window = platform::ui::FindForm<kvb::FBail>())
             window->Unload();
-        kvb::InstallOutputWindows(nullptr);
-        kvb::InstallReportLastEntryNo(nullptr);
-        StopPrintEngine();
-        FImmTest::TearDown();
+        RentWindowPrintTest::TearDown();
     }
 
     kvb::FBail& openLeases()
@@ -49,21 +38,6 @@ protected:
             throw std::runtime_error("FBail not opened");
         return *window;
     }
-
-    QStringList jobTexts()
-    {
-        RecordingSink sink;
-        kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
-        QStringList texts;
-        for (const QString& call : sink.calls) {
-            const qsizetype open = call.indexOf(u'[');
-            if (call.startsWith(QLatin1String("text ")) && open >= 0)
-                texts.append(call.mid(open + 1, call.lastIndexOf(u']') - open - 1));
-        }
-        return texts;
-    }
-
-    RentPrintOutput output;
 };
 
 TEST_F(FBailPrintsTest, ListViewPrintsTheDepositsToRefund)
