@@ -3,6 +3,7 @@
 // first), otherwise the account card. The task list's print is not in the program: the button is
 // disabled on that tab. The account's address and subject go with the print for its e-mail output.
 #include "accounts/landincome/landincomeservices.h"
+#include "accounts/records/rentaccountprints.h"
 #include "accounts/records/taxeareporter.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
@@ -117,9 +118,9 @@ void FCpt::printStatement(bool statementMode, bool withArchive, double feeGroupi
                                    withArchive, statementMode, feeGrouping, false);
 }
 
-// Owners and tenants choose their print. Only the statement is in the program: the management
-// statement, the remittance statement and the unpaid-rent summary are shown disabled; the
-// land-income aid prints when the rent management installed it.
+// Owners and tenants choose their print: the statement; the management and remittance statements
+// are shown disabled; the land-income aid and the unpaid-items recap print when the rent
+// management installed them.
 void FCpt::printOwnerTenant()
 {
     const QString classe = Classe.trimmed().left(4);
@@ -144,17 +145,22 @@ void FCpt::printOwnerTenant()
             dialog.SetEnabled(control, false);
         dialog.SetEnabled(QStringLiteral("Option1(26)"), bool(LandIncomeServices().PrintAideDeclRF));
     }
-    dialog.SetEnabled(QStringLiteral("Option1(36)"), false);
+    dialog.SetEnabled(QStringLiteral("Option1(36)"), bool(RentAccountPrints().PrintBauxCompte));
     dialog.SetValue(QStringLiteral("Option1(24)"), true);
     dialog.ShowModal();
     const bool confirmed = dialog.retVal != 0;
     const bool statement = dialog.Value(QStringLiteral("Option1(24)"));
     const bool landIncome = owner && dialog.Value(QStringLiteral("Option1(26)"));
+    const bool unpaid = dialog.Value(QStringLiteral("Option1(36)"));
     UnloadDQuestDiv();
+    const bool farmClass = classe == QLatin1String("4114") || classe == QLatin1String("4113");
+    if (confirmed && unpaid && RentAccountPrints().PrintBauxCompte) {
+        RentAccountPrints().PrintBauxCompte(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), farmClass, classe);
+        return;
+    }
     if (confirmed && landIncome && LandIncomeServices().PrintAideDeclRF) {
         // The farm tenants' class is printed as the farm owners' one.
-        const bool farm = classe == QLatin1String("4114") || classe == QLatin1String("4113");
-        LandIncomeServices().PrintAideDeclRF(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), farm);
+        LandIncomeServices().PrintAideDeclRF(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), farmClass);
         return;
     }
     if (!confirmed || !statement)

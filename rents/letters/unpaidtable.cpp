@@ -14,6 +14,7 @@
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
+#include "rents/data/leasedue.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/letters/rentlettertext.h"
@@ -54,37 +55,6 @@ double unpaidtableSum(const QString& sql, qint32 tenant)
     return total;
 }
 
-// The due date of the current call: DTAPPEL, or its month's day EXIGIBLE, a month later for a
-// rent paid in arrears due before the 15th.
-QDate unpaidtableDueDate(const platform::db::Recordset& lease)
-{
-    QDate due = RowDate(lease, "DTAPPEL");
-    const int day = RowText(lease, "EXIGIBLE").trimmed().toInt();
-    if (due.isValid() && day > 0) {
-        due = QDate(due.year(), due.month(), std::min(day, due.daysInMonth()));
-        if (RowNumber(lease, "TERME") == 0 && day < 15)
-            due = due.addMonths(1);
-    }
-    return due;
-}
-
-int unpaidtablePeriodMonths(int periodicite)
-{
-    static const int months[] = {1, 3, 12, 6};
-    return periodicite >= 0 && periodicite < 4 ? months[periodicite] : 1;
-}
-
-// The month of the current call, "01" to "12"; "" without a call date.
-QString unpaidtableCallMonth(const platform::db::Recordset& lease)
-{
-    QDate call = RowDate(lease, "DTAPPEL");
-    if (!call.isValid())
-        return QString();
-    if (RowNumber(lease, "TERME") == 0)
-        call = call.addMonths(1 - unpaidtablePeriodMonths(int(RowNumber(lease, "PERIODICITE"))));
-    return QStringLiteral("%1").arg(call.month(), 2, 10, QLatin1Char('0'));
-}
-
 bool unpaidtableMonthCode(const QString& code)
 {
     bool number = false;
@@ -119,8 +89,8 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     }
     const QHash<qint32, double> paidOn = CallLinesPaid(MainDb(), num, tenant);
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    const QDate due = unpaidtableDueDate(lease);
-    const QString month = unpaidtableCallMonth(lease);
+    const QDate due = LeaseCallDueDate(lease);
+    const QString month = LeaseCallMonth(lease);
     const int delay = ReadPref(Pref(188)).toInt();
     const bool withinDelay = due.isValid() && work <= due.addDays(delay);
     RtfRowTable table;

@@ -23,6 +23,7 @@
 #include "print/layout/reportheaderentryno.h"
 #include "rents/data/leaserecord.h"
 #include "rents/declaration/landincomeinstall.h"
+#include "rents/prints/rentprintsinstall.h"
 #include "rents/engine/normalperiod.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
@@ -109,6 +110,7 @@ void InstallProgramServices()
     InstallDepositTransfer(MakeVirementDcnDo);
     InstallRbqRebuild([] { RebuildRbq(0); });
     InstallLandIncomeRoutines();
+    InstallRentAccountPrints();
     InstallAdvanceUpdateCheck([] { return CheckMajUnlessKvbc(1); });
     static DeliveredUpdateTool delivered(InstallerProgramPath());
     InstallMakerUpdateTool(&delivered);
