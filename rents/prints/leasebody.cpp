@@ -20,6 +20,17 @@ namespace {
 
 using platform::db::Recordset;
 
+// A field of a record that may be missing: empty then.
+QString leasebodyText(const Recordset& rs, const char* field)
+{
+    return rs.Eof() ? QString() : RowText(rs, field);
+}
+
+double leasebodyNumber(const Recordset& rs, const char* field)
+{
+    return rs.Eof() ? 0 : RowNumber(rs, field);
+}
+
 QString leasebodyAmount(const platform::Variant& value)
 {
     return FormatNum(value, AmountFormat());
@@ -124,12 +135,12 @@ public:
 
     void lotAndTerms(const Recordset& lease, const Recordset& lot) const
     {
-        pair(15, 10, 90, QStringLiteral("No LOT : "), 170, RowText(lot, "NOLOT"));
-        pair(16, 10, 90, QStringLiteral("Type : "), 170, GetLibTypeImm(qint32(RowNumber(lot, "TYPE"))));
-        pair(17, 10, 90, QStringLiteral("Entrée : "), 170, RowText(lot, "ENTREE"));
-        pair(18, 10, 90, QStringLiteral("Batiment : "), 170, RowText(lot, "BATIMENT"));
-        pair(19, 10, 90, QStringLiteral("Niveau : "), 170, RowText(lot, "NIVEAU"));
-        pair(20, 10, 90, QStringLiteral("Porte : "), 170, RowText(lot, "PORTE"));
+        pair(15, 10, 90, QStringLiteral("No LOT : "), 170, leasebodyText(lot, "NOLOT"));
+        pair(16, 10, 90, QStringLiteral("Type : "), 170, GetLibTypeImm(qint32(leasebodyNumber(lot, "TYPE"))));
+        pair(17, 10, 90, QStringLiteral("Entrée : "), 170, leasebodyText(lot, "ENTREE"));
+        pair(18, 10, 90, QStringLiteral("Batiment : "), 170, leasebodyText(lot, "BATIMENT"));
+        pair(19, 10, 90, QStringLiteral("Niveau : "), 170, leasebodyText(lot, "NIVEAU"));
+        pair(20, 10, 90, QStringLiteral("Porte : "), 170, leasebodyText(lot, "PORTE"));
 
         pair(15, 310, 390, QStringLiteral("Date du bail : "), 445, RentPrintDate(RowDate(lease, "DTBAIL")), PrintJobAlign::Right);
         pair(16, 310, 390, QStringLiteral("Date entrée : "), 445, RentPrintDate(RowDate(lease, "DTENTREE")), PrintJobAlign::Right);
@@ -153,10 +164,10 @@ public:
 
     void buildingAndRent(const Recordset& lease, const Recordset& building, qint32 num) const
     {
-        pair(23, 10, 90, QStringLiteral("No IMM. : "), 170, RowText(building, "NOIMM"));
-        pair(24, 10, 90, QStringLiteral("Adresse : "), 340, (RowText(building, "NO") + u' ' + RowText(building, "ADR")).trimmed());
-        text(90, 340, 25, RowText(building, "NOM"), PrintJobAlign::Left);
-        text(90, 340, 26, (RowText(building, "CP") + u' ' + RowText(building, "LOC")).trimmed(), PrintJobAlign::Left);
+        pair(23, 10, 90, QStringLiteral("No IMM. : "), 170, leasebodyText(building, "NOIMM"));
+        pair(24, 10, 90, QStringLiteral("Adresse : "), 340, (leasebodyText(building, "NO") + u' ' + leasebodyText(building, "ADR")).trimmed());
+        text(90, 340, 25, leasebodyText(building, "NOM"), PrintJobAlign::Left);
+        text(90, 340, 26, (leasebodyText(building, "CP") + u' ' + leasebodyText(building, "LOC")).trimmed(), PrintJobAlign::Left);
 
         const int typeDb = int(RowNumber(lease, "TYPEDB"));
         pair(23, 310, 390, QStringLiteral("Loyer : "), 470, leasebodyAmount(lease.Value(u"LOYER")), PrintJobAlign::Right);

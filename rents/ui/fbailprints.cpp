@@ -1,7 +1,9 @@
 // The lease window's "Imprimer": in the list view the question dialog's five prints, with its
-// check box "Baux soumis à TVA seulement"; in the record view the sheet of the lease shown.
+// check box "Baux soumis à TVA seulement"; in the record view the collections table on its page,
+// the sheet of the lease shown on the others.
 #include "core/dialogs/questiondialog.h"
 #include "rents/lease/leasefieldcheck.h"
+#include "rents/prints/collectiontable.h"
 #include "rents/prints/leaselists.h"
 #include "rents/prints/leasesheet.h"
 #include "rents/ui/fbail.h"
@@ -11,7 +13,9 @@ namespace kvb {
 void FBail::prints()
 {
     if (!PictFiche->isHidden()) {
-        if (currentPage_ != leasepage::Collections)
+        if (currentPage_ == leasepage::Collections)
+            PrintEncaissementsBail(collectionGrid(), CurrentNum());
+        else
             PrintFichesBail(CurrentNum(), false);
         return;
     }

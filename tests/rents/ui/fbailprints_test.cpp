@@ -1,5 +1,5 @@
 // The lease window's "Imprimer" offscreen: from the list view the deposits to refund go to PDF;
-// from the record view the sheet of the lease shown; the collections page keeps the button off.
+// from the record view the sheet of the lease shown, or on its page the collections table.
 #include "rents/lease/leasefieldcheck.h"
 #include "rents/ui/fbail.h"
 #include "tests/core/questionscript.h"
@@ -75,7 +75,13 @@ TEST_F(FBailPrintsTest, RecordViewPrintsTheSheetOfTheLeaseShown)
     EXPECT_EQ(output.titles, QStringList{"Fiche de bail"});
     EXPECT_TRUE(jobTexts().contains("N°00001"));
     window.SSTab1->setCurrentIndex(kvb::leasepage::Collections);
-    EXPECT_FALSE(window.SSCommand1[8].isEnabled());
+    ASSERT_TRUE(window.SSCommand1[8].isEnabled());
+    window.SSCommand1_Click(8);
+    EXPECT_EQ(output.titles, (QStringList{"Fiche de bail", "Encaissements"}));
+    const QStringList texts = jobTexts();
+    EXPECT_TRUE(texts.contains("Tableau des encaissements"));
+    EXPECT_TRUE(texts.contains("Ech."));
+    EXPECT_FALSE(texts.contains("num")) << "the item numbers are not printed";
 }
 
 } // namespace
