@@ -18,6 +18,8 @@
 #include "rents/engine/callamounts.h"
 #include "rents/prints/rentprintrows.h"
 
+#include <QHash>
+
 namespace kvb {
 
 namespace {
@@ -50,35 +52,59 @@ LeaseListLayout leaselistLayout(int kind, int list)
     return layout;
 }
 
-// An account as the lists show it: CLASSE-NCPT LIB, the number as stored; "- " when not found.
-QString leaselistParty(qint32 num, double* balance = nullptr)
-{
-    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB, CREDIT, DEBIT FROM CPT WHERE NUM=?"),
-                                          platform::db::dbOpenSnapshot, {num});
-    QString text = QStringLiteral("- ");
-    if (!rs.Eof()) {
-        text = RowText(rs, "CLASSE") + u'-' + RowText(rs, "NCPT") + u' ' + RowText(rs, "LIB");
-        if (balance)
-            *balance = ParseMt(FormatNum(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), AmountFormat()));
-    }
-    rs.Close();
-    return text;
-}
+// An account as the lists show it: CLASSE-NCPT LIB, the number as stored, and its balance.
+struct LeaseListParty {
+    QString text;
+    double balance = 0;
+};
 
-QString leaselistLotType(qint32 lease)
+// The accounts of every lease of the table, read once.
+QHash<qint32, LeaseListParty> leaselistParties(const QString& table)
 {
     Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT LOT.TYPE AS TYPE FROM BAIL_LOT INNER JOIN LOT ON LOT.NUM=BAIL_LOT.NUMLOT WHERE BAIL_LOT.NUMBAIL=?"),
-        platform::db::dbOpenSnapshot, {lease});
-    const QString text = rs.Eof() ? QString() : GetLibTypeImm(qint32(RowNumber(rs, "TYPE")));
+        QStringLiteral("SELECT NUM, CLASSE, NCPT, LIB, CREDIT, DEBIT FROM CPT WHERE NUM IN (SELECT NUMLOC FROM %1) OR "
+                       "NUM IN (SELECT NUMPROP FROM %1)")
+            .arg(table),
+        platform::db::dbOpenSnapshot);
+    QHash<qint32, LeaseListParty> parties;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        parties.insert(qint32(RowNumber(rs, "NUM")),
+                       {RowText(rs, "CLASSE") + u'-' + RowText(rs, "NCPT") + u' ' + RowText(rs, "LIB"),
+                        ParseMt(FormatNum(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), AmountFormat()))});
+    }
     rs.Close();
-    return text;
+    return parties;
+}
+
+// The type of each rent lease's first lot, read once.
+QHash<qint32, QString> leaselistLotTypes()
+{
+    Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT BAIL_LOT.NUMBAIL AS LEASE, LOT.TYPE AS TYPE FROM BAIL_LOT INNER JOIN LOT ON LOT.NUM=BAIL_LOT.NUMLOT "
+                       "ORDER BY BAIL_LOT.NUMBAIL"),
+        platform::db::dbOpenSnapshot);
+    QHash<qint32, QString> types;
+    QHash<qint32, QString> labels;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint32 lease = qint32(RowNumber(rs, "LEASE"));
+        if (types.contains(lease))
+            continue;
+        const qint32 type = qint32(RowNumber(rs, "TYPE"));
+        if (!labels.contains(type))
+            labels.insert(type, GetLibTypeImm(type));
+        types.insert(lease, labels.value(type));
+    }
+    rs.Close();
+    return types;
 }
 
 class LeaseListPrinter {
 public:
     LeaseListPrinter(const LeaseListQuery& query, const LeaseListLayout& layout) : query_(query), layout_(layout)
     {
+        parties_ = leaselistParties(layout.rent ? QStringLiteral("BAIL") : QStringLiteral("BAILFERM"));
+        if (layout.lotType)
+            lotTypes_ = leaselistLotTypes();
         const qint32 dates = layout.lotType ? 607 : 514;
         entry_ = {dates, dates + 60};
         departure_ = {dates + 63, dates + 123};
@@ -148,16 +174,16 @@ private:
             startPage();
         const qint32 tenant = qint32(RowNumber(rs, "NUMLOC"));
         const qint32 owner = qint32(RowNumber(rs, "NUMPROP"));
-        const QString first = leaselistParty(layout_.tenantFirst ? tenant : owner);
+        const QString first = party(layout_.tenantFirst ? tenant : owner).text;
         if (first != lastFirst_) {
             RentPrintText(10, 240, row_, first, PrintJobAlign::Left);
             lastFirst_ = first;
         }
-        double ownerBalance = 0;
-        RentPrintText(243, 473, row_, leaselistParty(layout_.tenantFirst ? owner : tenant, &ownerBalance), PrintJobAlign::Left);
+        const LeaseListParty second = party(layout_.tenantFirst ? owner : tenant);
+        RentPrintText(243, 473, row_, second.text, PrintJobAlign::Left);
         RentPrintText(476, 511, row_, RowText(rs, "NOBAIL"), PrintJobAlign::Left);
         if (layout_.lotType)
-            RentPrintText(514, 604, row_, leaselistLotType(qint32(RowNumber(rs, "BAIL.NUM"))), PrintJobAlign::Left);
+            RentPrintText(514, 604, row_, lotTypes_.value(qint32(RowNumber(rs, "BAIL.NUM"))), PrintJobAlign::Left);
         RentPrintText(entry_.left, entry_.right, row_, RentPrintDate(RowDate(rs, layout_.rent ? "DTENTREE" : "DTDEB")),
                       PrintJobAlign::Left);
         RentPrintText(departure_.left, departure_.right, row_, RentPrintDate(RowDate(rs, "DTFIN")), PrintJobAlign::Left);
@@ -166,14 +192,19 @@ private:
                           FormatNum(RowNumber(rs, "TOTECH") - (RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT")), AmountFormat()),
                           PrintJobAlign::Right);
         else if (layout_.rent && layout_.list == 4)
-            RentPrintText(last_.left, last_.right, row_, DepositText(RowText(rs, "CAUTION"), ownerBalance), PrintJobAlign::Right);
+            RentPrintText(last_.left, last_.right, row_, DepositText(RowText(rs, "CAUTION"), second.balance), PrintJobAlign::Right);
         else if (!layout_.rent && RowNumber(rs, "NINI") == 0)
             RentPrintText(last_.left, last_.right, row_, QStringLiteral("Sans encaiss./rel."), PrintJobAlign::Left);
         ++row_;
     }
 
+    // An account not found shows the separator alone.
+    LeaseListParty party(qint32 num) const { return parties_.value(num, {QStringLiteral("- "), 0}); }
+
     LeaseListQuery query_;
     LeaseListLayout layout_;
+    QHash<qint32, LeaseListParty> parties_;
+    QHash<qint32, QString> lotTypes_;
     Span entry_{}, departure_{}, last_{};
     QString lastFirst_;
     int row_ = 0;
@@ -248,6 +279,20 @@ LeaseListQuery LeaseListFor(int kind, int list, bool taxedOnly, const QDate& lim
     return query;
 }
 
+bool DrawLeaseList(int kind, int list, const LeaseListQuery& query)
+{
+    Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot);
+    int count = 0;
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        count = int(rs.RecordCount());
+        rs.MoveFirst();
+    }
+    const bool completed = LeaseListPrinter(query, leaselistLayout(kind, list)).run(rs, count);
+    rs.Close();
+    return completed;
+}
+
 void PrintListeBaux(int kind, int list, bool taxedOnly)
 {
     QDate limit;
@@ -258,22 +303,17 @@ void PrintListeBaux(int kind, int list, bool taxedOnly)
     }
     const LeaseListQuery query = LeaseListFor(kind, list, taxedOnly, limit);
     Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot);
-    if (rs.Eof()) {
-        rs.Close();
+    const bool empty = rs.Eof();
+    rs.Close();
+    if (empty) {
         platform::ui::MsgBox(QStringLiteral("Aucun bail ne correspond à ce(s) critère(s)"), platform::ui::vbInformation, query.title);
         return;
     }
-    rs.MoveLast();
-    const int count = rs.RecordCount();
-    rs.MoveFirst();
     PrintDialogAnswer answer;
-    if (!ShowPrintDialog(query.title, answer)) {
-        rs.Close();
+    if (!ShowPrintDialog(query.title, answer))
         return;
-    }
     OpenPrintJob(query.title);
-    const bool completed = LeaseListPrinter(query, leaselistLayout(kind, list)).run(rs, count);
-    rs.Close();
+    const bool completed = DrawLeaseList(kind, list, query);
     ClosePrintJob();
     if (ProgressWindow* progress = InstalledProgressWindow())
         progress->Unload();

@@ -25,6 +25,9 @@ QDate DepositLimitOffered(const QDate& workDate);
 // The deposit text, followed by " DISPO" when the owner's balance covers the deposit.
 QString DepositText(const QString& caution, double ownerBalance);
 
+// The list's pages written into the open job, with the progress window; false when stopped.
+bool DrawLeaseList(int kind, int list, const LeaseListQuery& query);
+
 // PrintListeBaux: the list after the print dialog (the deposit list asks its limit date first);
 // "Aucun bail ne correspond à ce(s) critère(s)" when nothing matches; a stopped run is not output.
 void PrintListeBaux(int kind, int list, bool taxedOnly);

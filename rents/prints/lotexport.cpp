@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
+#include "core/records/fieldcolumns.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
@@ -71,33 +72,34 @@ QString lotexportDate(const QDate& date)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// Every lot's lease in one pass over the leases in entry order.
+// Every lot's lease in one pass over the leases in entry order; columns read by position.
 QHash<qint32, LotExportLease> lotexportLeases(platform::db::Database db)
 {
+    enum { Lot, NoBail, Loyer, Periodicite, Entry, End, TenantNcpt, TenantName, TenantLib, Tenant };
     QHash<qint32, LotExportLease> leases;
     const QDate floor(1900, 1, 1);
     Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT BAIL_LOT.NUMLOT AS LOTNUM, BAIL.NOBAIL AS NOBAIL, BAIL.LOYER AS LOYER, BAIL.PERIODICITE AS PERIODICITE, "
-                       "BAIL.DTENTREE AS DTENTREE, BAIL.DTFIN AS DTFIN, L.NCPT AS LNCPT, L.JFC_NOM AS LNOM, L.LIB AS LLIB, "
-                       "L.NUM AS LNUM FROM (BAIL_LOT INNER JOIN BAIL ON BAIL.NUM=BAIL_LOT.NUMBAIL) "
+        QStringLiteral("SELECT BAIL_LOT.NUMLOT, BAIL.NOBAIL, BAIL.LOYER, BAIL.PERIODICITE, BAIL.DTENTREE, BAIL.DTFIN, L.NCPT, "
+                       "L.JFC_NOM, L.LIB, L.NUM FROM (BAIL_LOT INNER JOIN BAIL ON BAIL.NUM=BAIL_LOT.NUMBAIL) "
                        "LEFT JOIN CPT AS L ON L.NUM=BAIL.NUMLOC ORDER BY BAIL.DTENTREE, BAIL_LOT.NUMBAIL"),
         platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate entry = RowDate(rs, "DTENTREE");
+        const QDate entry = ValueDate(rs.Value(Entry));
         if (!entry.isValid() || entry <= floor)
             continue;
-        const qint32 lot = qint32(RowNumber(rs, "LOTNUM"));
+        const qint32 lot = qint32(ValueNumber(rs.Value(Lot)));
         const auto found = leases.constFind(lot);
         if (found != leases.cend() && found->entry >= entry)
             continue;
         LotExportLease lease;
         lease.entry = entry;
-        lease.noBail = RowText(rs, "NOBAIL");
-        lease.loyer = lotexportAmount(rs.Value(u"LOYER"));
-        lease.periodicite = int(RowNumber(rs, "PERIODICITE"));
-        lease.end = RowDate(rs, "DTFIN");
-        lease.tenant = RowNumber(rs, "LNUM") != 0 ? lotexportParty(RowText(rs, "LNCPT"), RowText(rs, "LNOM"), RowText(rs, "LLIB"))
-                                                  : QStringLiteral("-");
+        lease.noBail = ValueText(rs.Value(NoBail));
+        lease.loyer = lotexportAmount(rs.Value(Loyer));
+        lease.periodicite = int(ValueNumber(rs.Value(Periodicite)));
+        lease.end = ValueDate(rs.Value(End));
+        lease.tenant = ValueNumber(rs.Value(Tenant)) != 0
+                           ? lotexportParty(ValueText(rs.Value(TenantNcpt)), ValueText(rs.Value(TenantName)), ValueText(rs.Value(TenantLib)))
+                           : QStringLiteral("-");
         leases.insert(lot, lease);
     }
     rs.Close();
@@ -118,43 +120,44 @@ QStringList LotExportHeadings()
 
 QList<QStringList> LotExportLines(platform::db::Database db, const QDate& workDate)
 {
+    enum { LotNum, NoLot, Entree, Batiment, Niveau, Porte, Ninvar, Loyer, Dpe, Reloue, OwnerNcpt, OwnerName, OwnerLib, TypeLib,
+           Building, No, Adr, Cp, Loc, TaxOffice };
     const QHash<qint32, LotExportLease> leases = lotexportLeases(db);
     QList<QStringList> lines;
-    // The lots whose owner account exists, as the lot list names them.
+    // The lots whose owner account exists, as the lot list names them; columns read by position.
     Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT LOT.NUM AS LOTNUM, LOT.NOLOT AS NOLOT, LOT.ENTREE AS ENTREE, LOT.BATIMENT AS BATIMENT, "
-                       "LOT.NIVEAU AS NIVEAU, LOT.PORTE AS PORTE, LOT.NINVAR AS NINVAR, LOT.LOYER AS LOYER, LOT.DTDPE AS DTDPE, "
-                       "LOT.RELOUE AS RELOUE, P.NCPT AS PNCPT, P.JFC_NOM AS PNOM, P.LIB AS PLIB, T.LIB AS TLIB, "
-                       "I.NUM AS INUM, I.NO AS INO, I.ADR AS IADR, I.CP AS ICP, I.LOC AS ILOC, X.ADR1 AS XADR1 "
+        QStringLiteral("SELECT LOT.NUM, LOT.NOLOT, LOT.ENTREE, LOT.BATIMENT, LOT.NIVEAU, LOT.PORTE, LOT.NINVAR, LOT.LOYER, LOT.DTDPE, "
+                       "LOT.RELOUE, P.NCPT, P.JFC_NOM, P.LIB, T.LIB, I.NUM, I.NO, I.ADR, I.CP, I.LOC, X.ADR1 "
                        "FROM (((LOT INNER JOIN CPT AS P ON P.NUM=LOT.NUMPROP) LEFT JOIN CB_TYPEIMMEUBLE AS T ON T.NUM=LOT.TYPE) "
                        "LEFT JOIN IMMEUBLE AS I ON I.NUM=LOT.NUMIMM) LEFT JOIN TIERS AS X ON X.NUM=I.IMPOT2NUM "
                        "ORDER BY LOT.NOLOT, LOT.NUM"),
         platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const bool building = RowNumber(rs, "INUM") != 0;
-        QString place = LotPosition(RowText(rs, "ENTREE"), RowText(rs, "BATIMENT"), RowText(rs, "NIVEAU"), RowText(rs, "PORTE"));
+        const auto text = [&rs](int column) { return ValueText(rs.Value(column)); };
+        const bool building = ValueNumber(rs.Value(Building)) != 0;
+        QString place = LotPosition(text(Entree), text(Batiment), text(Niveau), text(Porte));
         if (!place.isEmpty())
             place = QStringLiteral(" - ") + place + QStringLiteral(" -");
-        const auto lease = leases.constFind(qint32(RowNumber(rs, "LOTNUM")));
+        const auto lease = leases.constFind(qint32(ValueNumber(rs.Value(LotNum))));
         const bool let = lease != leases.cend();
         const bool vacant = !let || (lease->end.isValid() && lease->end < workDate);
-        lines.append({RowText(rs, "NOLOT"),
-                      lotexportParty(RowText(rs, "PNCPT"), RowText(rs, "PNOM"), RowText(rs, "PLIB")),
-                      RowText(rs, "TLIB").trimmed(),
+        lines.append({text(NoLot),
+                      lotexportParty(text(OwnerNcpt), text(OwnerName), text(OwnerLib)),
+                      text(TypeLib).trimmed(),
                       building ? place : QString(),
-                      RowText(rs, "XADR1").trimmed(),
-                      RowText(rs, "NINVAR").trimmed(),
-                      building ? RowText(rs, "INO").trimmed() + u' ' + RowText(rs, "IADR").trimmed() : QString(),
-                      building ? RowText(rs, "ICP") + u' ' + RowText(rs, "ILOC") : QString(),
-                      let ? lease->loyer : lotexportAmount(rs.Value(u"LOYER")),
+                      text(TaxOffice).trimmed(),
+                      text(Ninvar).trimmed(),
+                      building ? text(No).trimmed() + u' ' + text(Adr).trimmed() : QString(),
+                      building ? text(Cp) + u' ' + text(Loc) : QString(),
+                      let ? lease->loyer : lotexportAmount(rs.Value(Loyer)),
                       let ? lotexportPeriod(lease->periodicite) : QStringLiteral("Annuelle"),
                       let ? lease->noBail : QString(),
                       let ? lease->tenant : QString(),
                       let ? lotexportDate(lease->entry) : QString(),
                       let ? lotexportDate(lease->end) : QString(),
                       vacant ? QStringLiteral("VACANT") : QString(),
-                      RowText(rs, "DTDPE").trimmed(),
-                      RowText(rs, "RELOUE").trimmed()});
+                      text(Dpe).trimmed(),
+                      text(Reloue).trimmed()});
     }
     rs.Close();
     return lines;

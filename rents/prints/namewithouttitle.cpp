@@ -1,5 +1,7 @@
 #include "rents/prints/namewithouttitle.h"
 
+#include <vector>
+
 namespace kvb {
 
 namespace {
@@ -66,14 +68,30 @@ const char* const namewithouttitleJoints[] = {"& MME ",   "ET MRS ",  "ET MR ", 
                                               "ET MLLLE ", "ET MLLE ", "ET MLE ",   "ET MELLE ", "ET M.MME ",
                                               "ET M.MLLE ", "ET M.MLE ", "ET CTS "};
 
-bool namewithouttitleApplies(const Title& title, const QString& upper, qsizetype trimmedLength, QString& prefix)
+// The titles in capitals, made once.
+struct UpperTitle {
+    QString prefix;
+    const Title* title;
+};
+
+const std::vector<UpperTitle>& namewithouttitleUpper()
 {
-    prefix = QString::fromUtf8(title.text).toUpper();
-    if (!upper.startsWith(prefix))
+    static const std::vector<UpperTitle> titles = [] {
+        std::vector<UpperTitle> made;
+        for (const Title& title : namewithouttitleTitles)
+            made.push_back({QString::fromUtf8(title.text).toUpper(), &title});
+        return made;
+    }();
+    return titles;
+}
+
+bool namewithouttitleApplies(const UpperTitle& title, const QString& upper, qsizetype trimmedLength)
+{
+    if (upper.isEmpty() || upper.front() != title.prefix.front() || !upper.startsWith(title.prefix))
         return false;
-    if (title.rule == R::LongerThan4)
+    if (title.title->rule == R::LongerThan4)
         return trimmedLength > 4;
-    if (title.rule == R::LongerThan5)
+    if (title.title->rule == R::LongerThan5)
         return trimmedLength > 5;
     return true;
 }
@@ -85,20 +103,19 @@ QString GetNomSansTitre(const QString& name)
     QString rest = name;
     const QString upper = name.toUpper();
     const qsizetype trimmedLength = name.trimmed().size();
-    for (const Title& title : namewithouttitleTitles) {
-        QString prefix;
-        if (!namewithouttitleApplies(title, upper, trimmedLength, prefix))
+    for (const UpperTitle& title : namewithouttitleUpper()) {
+        if (!namewithouttitleApplies(title, upper, trimmedLength))
             continue;
-        rest = name.mid(prefix.size());
-        if (title.rule == R::DropAndTrim)
+        rest = name.mid(title.prefix.size());
+        if (title.title->rule == R::DropAndTrim)
             rest = rest.trimmed();
-        else if (title.rule == R::Company)
-            rest += QStringLiteral(" (") + QString::fromUtf8(title.company) + u')';
+        else if (title.title->rule == R::Company)
+            rest += QStringLiteral(" (") + QString::fromUtf8(title.title->company) + u')';
         break;
     }
     const QString restUpper = rest.toUpper();
     for (const char* joint : namewithouttitleJoints) {
-        const QString prefix = QString::fromLatin1(joint);
+        const QLatin1StringView prefix(joint);
         if (restUpper.startsWith(prefix)) {
             rest = rest.mid(prefix.size()).trimmed();
             break;
