@@ -123,8 +123,9 @@ public:
                     pageOpen_ = false;
                     startPage();
                     headings();
-                    amountsLine(line_ + 2, QStringLiteral("REPORT BAIL ") + block.noBail, totals);
-                    line_ += 3;
+                    // Two lines below the headings, and the items two lines further.
+                    amountsLine(line_ + 1, QStringLiteral("REPORT BAIL ") + block.noBail, totals);
+                    line_ += 2;
                     onPage = 0;
                 }
                 ++line_;
