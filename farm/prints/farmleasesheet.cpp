@@ -8,10 +8,9 @@
 #include "farm/leases/farmlease.h"
 #include "platform/db/daoconstants.h"
 #include "print/job/printjob.h"
-#include "print/output/dispatch.h"
-#include "print/output/printdialog.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "rents/prints/leasesheet.h"
 
 #include <QDate>
 
@@ -285,26 +284,8 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
 
 void PrintFarmLeaseSheets(qint32 num)
 {
-    const QString title = num > 0 ? QStringLiteral("Fiche de bail") : QStringLiteral("Liste des fiches de bail");
-    PrintDialogAnswer answer;
-    if (!ShowPrintDialog(title, answer))
-        return;
-    OpenPrintJob(title);
-    qint16 page = 0;
-    if (num > 0) {
-        PrintFicheBailFerm(num, page);
-    } else {
-        platform::db::Recordset rs =
-            MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM BAILFERM ORDER BY NOBAIL"), platform::db::dbOpenSnapshot);
-        std::vector<qint32> leases;
-        for (; !rs.Eof(); rs.MoveNext())
-            leases.push_back(qint32(rs.Value(0).number()));
-        rs.Close();
-        for (const qint32 lease : leases)
-            PrintFicheBailFerm(lease, page);
-    }
-    ClosePrintJob();
-    DispatchPrintJob(answer);
+    // The rent leases' run, with its progress window and stop, over the farm leases.
+    PrintFichesBail(num, false, {QStringLiteral("BAILFERM"), QStringLiteral("TAXE=1"), &PrintFicheBailFerm});
 }
 
 } // namespace kvb::farm
