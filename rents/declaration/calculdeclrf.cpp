@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -39,6 +40,7 @@ struct DeclRfUnit {
 
 // An entry of the owner's year, as the classification reads it.
 struct DeclRfEntry {
+    bool counts = true; // false for a remittance or a line without code: they only name the lot
     qint32 num = 0;
     double amount = 0;
     QString code, label;
@@ -107,9 +109,13 @@ std::vector<DeclRfUnit> declrfFarmUnits(qint32 owner)
     return units;
 }
 
-std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<platform::Variant>& period)
+std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<qint32>& entryLots)
 {
     QList<qint32> lots;
+    for (const qint32 lot : entryLots) {
+        if (lot > 0 && !lots.contains(lot))
+            lots.append(lot);
+    }
     auto gather = [&lots](const QString& sql, const QList<platform::Variant>& parameters, const char16_t* field) {
         platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -119,8 +125,6 @@ std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<platform::Vari
         }
         rs.Close();
     };
-    gather(QStringLiteral("SELECT NUMLF FROM ECR WHERE ((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=? AND ") + declrfPeriod,
-           QList<platform::Variant>{owner} + period, u"NUMLF");
     gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP=?"), {owner}, u"NUM");
     gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?)"), {owner}, u"NUM");
     std::vector<DeclRfUnit> units;
@@ -227,8 +231,8 @@ public:
 
     DeclRfOwnerRun Run()
     {
-        const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, period_);
         readEntries();
+        const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, entries_.keys());
         const QSet<qint32> oldRubrics = buildingsWithOldRubrics();
         for (std::size_t i = 0; i < units.size(); ++i) {
             const DeclRfUnit& unit = units[i];
@@ -287,8 +291,10 @@ private:
         static const std::vector<DeclRfEntry> none;
         const auto found = entries_.constFind(unit.unit);
         const std::vector<DeclRfEntry>& entries = found == entries_.cend() ? none : *found;
-        const bool moved = !entries.empty();
+        const bool moved = std::any_of(entries.cbegin(), entries.cend(), [](const DeclRfEntry& entry) { return entry.counts; });
         for (const DeclRfEntry& entry : entries) {
+            if (!entry.counts)
+                continue;
             const DeclRfClass cls = ClassifyDeclRfEntry(entry.code, farm_, monthZero_, vatOwner_, entry.label);
             const double value = cls.negated ? -entry.amount : entry.amount;
             const QString mark = QString::number(entry.num) + QLatin1Char('/');
@@ -354,11 +360,12 @@ private:
         return buildings;
     }
 
-    // The owner's entries of the year on its lots (farm leases), in one read, by lot in entry order.
+    // The owner's entries of the year on its lots (farm leases), in one read, by lot in entry order;
+    // remittances and lines without code name the lot's unit but take no part in its figures.
     void readEntries()
     {
         platform::db::NativeStatement read(MainDb(), "SELECT NUMLF, NUM, MT, DEV, CODELF, LIBELLE FROM ECR WHERE "
-                                                     "((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND CODELF<>'REV' AND NUMCPT=?1 AND "
+                                                     "((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=?1 AND "
                                                      "(DATE>?2 OR (NOECR>1 AND DATE=?2)) ORDER BY NUMLF, NUM");
         read.BindInteger(1, owner_);
         read.BindValue(2, period_.front());
@@ -369,6 +376,7 @@ private:
             if (!read.IsNull(3) && read.Integer(3) == 1)
                 entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
             entry.code = read.Text(4).trimmed();
+            entry.counts = !read.IsNull(4) && read.Text(4).compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
             entry.label = read.Text(5);
             entries_[read.IsNull(0) ? 0 : qint32(read.Integer(0))].push_back(std::move(entry));
         }
