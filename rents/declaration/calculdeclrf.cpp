@@ -183,6 +183,32 @@ void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
     if (farm)
         pairs.emplace_back(8, 9);
     pairs.insert(pairs.end(), {{17, 7}, {19, 9}, {50, 14}, {12, 14}});
+    // Rows of old rubrics without adjustments are only dropped: done by number, without the merge.
+    {
+        std::vector<qint64> empty;
+        bool typed = false;
+        platform::db::NativeStatement read(MainDb(), "SELECT NUM, RUB, LISTEAJUST FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
+        read.BindInteger(1, owner);
+        read.BindInteger(2, building);
+        while (read.Step()) {
+            const QString key = read.Text(1);
+            const bool old = std::any_of(pairs.cbegin(), pairs.cend(), [&key](const auto& pair) { return DeclRfKey(pair.first) == key; });
+            if (!old)
+                continue;
+            if (read.IsNull(2) || read.Text(2).isEmpty())
+                empty.push_back(read.Integer(0));
+            else
+                typed = true;
+        }
+        if (!typed) {
+            platform::db::NativeStatement drop(MainDb(), "DELETE FROM DECLRF WHERE NUM=?1");
+            for (const qint64 num : empty) {
+                drop.BindInteger(1, num);
+                drop.Run();
+            }
+            return;
+        }
+    }
     for (const auto& [from, to] : pairs) {
         platform::db::Recordset old = declrfRow(owner, building, from);
         while (!old.Eof()) {
