@@ -282,10 +282,10 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
     EndPrintPage();
 }
 
-void PrintFarmLeaseSheets(qint32 num)
+void PrintFarmLeaseSheets(qint32 num, bool taxedOnly)
 {
     // The rent leases' run, with its progress window and stop, over the farm leases.
-    PrintFichesBail(num, false, {QStringLiteral("BAILFERM"), QStringLiteral("TAXE=1"), &PrintFicheBailFerm});
+    PrintFichesBail(num, taxedOnly, {QStringLiteral("BAILFERM"), QStringLiteral("TAXE=1"), &PrintFicheBailFerm});
 }
 
 } // namespace kvb::farm

@@ -489,8 +489,11 @@ void FBailFerm::Synchro()
 void FBailFerm::ToolbarAction(int index)
 {
     if (index == 8) {
-        // The record view prints its lease's sheet, the list every sheet.
-        PrintFarmLeaseSheets(PictFiche->isHidden() ? 0 : CurrentNum());
+        // The record view prints its lease's sheet; the list asks which print.
+        if (PictFiche->isHidden())
+            PrintList();
+        else
+            PrintFarmLeaseSheets(CurrentNum());
         return;
     }
     if (index != 0) {

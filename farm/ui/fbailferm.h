@@ -65,6 +65,8 @@ public:
 
 protected:
     void ToolbarAction(int index) override;
+    // "Imprimer" of the list view: all sheets or one of the lists by owner or tenant.
+    void PrintList() override;
     void OpenSearch() override;
     bool ButtonEnabled(int index) const override;
     QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const override;

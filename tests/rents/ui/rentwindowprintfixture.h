@@ -29,18 +29,7 @@ protected:
         FImmTest::TearDown();
     }
 
-    QStringList jobTexts()
-    {
-        RecordingSink sink;
-        kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
-        QStringList texts;
-        for (const QString& call : sink.calls) {
-            const qsizetype open = call.indexOf(u'[');
-            if (call.startsWith(QLatin1String("text ")) && open >= 0)
-                texts.append(call.mid(open + 1, call.lastIndexOf(u']') - open - 1));
-        }
-        return texts;
-    }
+    QStringList jobTexts() { return PrintedJobTexts(false); }
 
     RentPrintOutput output;
 };
