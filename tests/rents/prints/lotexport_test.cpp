@@ -10,6 +10,8 @@
 
 #include "tests/support/qstringprint.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,18 @@ TEST_F(LotExportTest, FileOnTheDesktopReadBackByteForByte)
         EXPECT_EQ(rows[i].count('\r'), 1) << i;
     }
     EXPECT_TRUE(rows[1].endsWith("\t01/02/2020\tAgence du  Parc\r")) << "separators inside a value become blanks";
+}
+
+TEST_F(LotExportTest, AFileThatCannotBeWrittenIsSaidAndTheOldOneStays)
+{
+    kvbtest::TestDesktop desktop(path("Bureau"));
+    // A folder in the file's place: the new file cannot take it.
+    ASSERT_TRUE(QDir().mkpath(path("Bureau/EXPORT-LOT.XLS")));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "tableur");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Impossible de créer le fichier d'export !");
+    kvb::ExportLotsXls();
+    EXPECT_TRUE(QFileInfo(path("Bureau/EXPORT-LOT.XLS")).isDir());
 }
 
 } // namespace
