@@ -1,6 +1,7 @@
 // The lease record sheet read back from its job: each block in its place, the coded values in
 // words, the tax rate of a VAT lease without its own, the other charges and their total in the
 // book currency, the empty page of a lease without lot, and the run over all leases.
+#include "core/files/progresswindow.h"
 #include "core/settings/globalsettings.h"
 #include "rents/prints/leasesheet.h"
 #include "rents/settings/rentsettings.h"
@@ -191,6 +192,29 @@ TEST_F(LeaseSheetTest, CancelledDialogPrintsNothing)
 {
     output.cancel = true;
     kvb::PrintFichesBail(leaseNum, false);
+    EXPECT_EQ(output.pdfs, 0);
+}
+
+// A progress window whose "Annuler" is pressed once the first sheet is drawn.
+class StoppedAfterOne : public kvb::ProgressWindow {
+public:
+    void Show(const QString& caption) override { captions << caption; }
+    void SetText(const QString& text) override { texts << text; }
+    void Unload() override { ++unloads; }
+    bool StopRequested() const override { return texts.size() > 1; }
+    QStringList captions, texts;
+    int unloads = 0;
+};
+
+TEST_F(LeaseSheetTest, AStoppedRunIsNotOutput)
+{
+    StoppedAfterOne progress;
+    kvb::InstallProgressWindow(&progress);
+    kvb::PrintFichesBail(0, false);
+    kvb::InstallProgressWindow(nullptr);
+    EXPECT_EQ(progress.captions, QStringList{"Liste des fiches de bail"});
+    EXPECT_EQ(progress.texts.mid(0, 2), (QStringList{"Préparation des données...", "Préparation des données...,00 %"})) << "the format's digits are optional";
+    EXPECT_EQ(progress.unloads, 1);
     EXPECT_EQ(output.pdfs, 0);
 }
 
