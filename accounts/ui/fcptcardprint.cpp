@@ -5,6 +5,7 @@
 #include "accounts/landincome/landincomeservices.h"
 #include "accounts/ownerletters/ownerstatementservices.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/records/rentaccountprints.h"
 #include "accounts/records/taxeareporter.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
@@ -149,8 +150,8 @@ void FCpt::printStatement(bool statementMode, bool withArchive, double feeGroupi
                                    withArchive, statementMode, feeGrouping, false);
 }
 
-// Owners and tenants choose their print. The unpaid-rent summary is shown disabled; the
-// management statement, the remittance statement and the land-income aid print when the rent
+// Owners and tenants choose their print: the statement; the management statement, the
+// remittance statement, the land-income aid and the unpaid-items recap print when the rent
 // management installed them.
 void FCpt::printOwnerTenant()
 {
@@ -187,7 +188,7 @@ void FCpt::printOwnerTenant()
         if (remittances)
             dialog.SetListIndex(ownerOnly[2], 0);
     }
-    dialog.SetEnabled(QStringLiteral("Option1(36)"), false);
+    dialog.SetEnabled(QStringLiteral("Option1(36)"), bool(RentAccountPrints().PrintBauxCompte));
     dialog.SetValue(QStringLiteral("Option1(24)"), true);
     dialog.ShowModal();
     const bool confirmed = dialog.retVal != 0;
@@ -197,7 +198,13 @@ void FCpt::printOwnerTenant()
     const int dateIndex = dialog.ListIndex(ownerOnly[2]);
     const bool remittance = owner && dialog.Value(ownerOnly[1]) && OwnerStatementServices().remittance && dateIndex >= 0
                             && dateIndex < remittanceDates.size();
+    const bool unpaid = dialog.Value(QStringLiteral("Option1(36)"));
     UnloadDQuestDiv();
+    const bool farmClass = classe == QLatin1String("4114") || classe == QLatin1String("4113");
+    if (confirmed && unpaid && RentAccountPrints().PrintBauxCompte) {
+        RentAccountPrints().PrintBauxCompte(account, farmClass, classe);
+        return;
+    }
     if (confirmed && (cumulative || remittance)) {
         bool shown = false;
         if (cumulative) {
@@ -213,8 +220,7 @@ void FCpt::printOwnerTenant()
     }
     if (confirmed && landIncome && LandIncomeServices().PrintAideDeclRF) {
         // The farm tenants' class is printed as the farm owners' one.
-        const bool farm = classe == QLatin1String("4114") || classe == QLatin1String("4113");
-        LandIncomeServices().PrintAideDeclRF(account, farm);
+        LandIncomeServices().PrintAideDeclRF(account, farmClass);
         return;
     }
     if (!confirmed || !statement)

@@ -6,15 +6,13 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmlease.h"
-#include "farm/prints/farmprintprogress.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/field.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
-#include "print/output/dispatch.h"
-#include "print/output/printdialog.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
+#include "rents/prints/leasesheet.h"
 
 #include <QDate>
 
@@ -286,35 +284,10 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
     EndPrintPage();
 }
 
-void PrintFarmLeaseSheets(qint32 num, bool vatOnly)
+void PrintFarmLeaseSheets(qint32 num, bool taxedOnly)
 {
-    const QString title = num > 0 ? QStringLiteral("Fiche de bail") : QStringLiteral("Liste des fiches de bail");
-    PrintDialogAnswer answer;
-    if (!ShowPrintDialog(title, answer))
-        return;
-    OpenPrintJob(title);
-    qint16 page = 0;
-    if (num > 0) {
-        PrintFicheBailFerm(num, page);
-    } else {
-        platform::db::Recordset rs =
-            MainDb().OpenRecordset(vatOnly ? QStringLiteral("SELECT NUM FROM BAILFERM WHERE TAXE=1 ORDER BY NOBAIL")
-                                           : QStringLiteral("SELECT NUM FROM BAILFERM ORDER BY NOBAIL"),
-                                   platform::db::dbOpenSnapshot);
-        std::vector<qint32> leases;
-        for (; !rs.Eof(); rs.MoveNext())
-            leases.push_back(qint32(rs.Value(0).number()));
-        rs.Close();
-        FarmPrintProgress progress(title);
-        for (std::size_t done = 0; done < leases.size() && progress.Step(int(done), int(leases.size())); ++done)
-            PrintFicheBailFerm(leases[done], page);
-        if (progress.Stopped()) {
-            ClosePrintJob();
-            return;
-        }
-    }
-    ClosePrintJob();
-    DispatchPrintJob(answer);
+    // The rent leases' run, with its progress window and stop, over the farm leases.
+    PrintFichesBail(num, taxedOnly, {QStringLiteral("BAILFERM"), QStringLiteral("TAXE=1"), &PrintFicheBailFerm});
 }
 
 } // namespace kvb::farm

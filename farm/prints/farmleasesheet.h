@@ -12,8 +12,8 @@ namespace kvb::farm {
 void PrintFicheBailFerm(qint32 num, qint16& page);
 
 // The print of the sheets, the print dialog asked first: "Fiche de bail" for lease num, "Liste des
-// fiches de bail" for every farm lease (num 0; only those subject to VAT with vatOnly) in
-// lease-number order.
-void PrintFarmLeaseSheets(qint32 num, bool vatOnly = false);
+// fiches de bail" for every farm lease (num 0) in lease-number order, only the taxed ones with
+// taxedOnly.
+void PrintFarmLeaseSheets(qint32 num, bool taxedOnly = false);
 
 } // namespace kvb::farm

@@ -17,7 +17,6 @@
 #include "farm/reference/commodities.h"
 #include "farm/leases/farmleasegrids.h"
 #include "farm/leases/farmleaserules.h"
-#include "farm/prints/farmleaselist.h"
 #include "farm/prints/farmleasesheet.h"
 #include "farm/reference/departments.h"
 #include "farm/ui/keypadcomma.h"
@@ -519,7 +518,7 @@ void FBailFerm::Synchro()
 void FBailFerm::ToolbarAction(int index)
 {
     if (index == 8) {
-        // The record view prints its lease's sheet; the list asks what to print.
+        // The record view prints its lease's sheet; the list asks which print.
         if (PictFiche->isHidden())
             PrintList();
         else
@@ -538,38 +537,6 @@ void FBailFerm::ToolbarAction(int index)
     QString prompt;
     ValidControl(prompt, Text1[0]);
     Combo1[7].setFocus();
-}
-
-void FBailFerm::PrintList()
-{
-    QuestionDialog& dialog = LoadDQuestDiv();
-    dialog.init(21, false);
-    const char* const options[] = {"Option1(15)", "Option1(16)", "Option1(17)", "Option1(27)", "Option1(28)"};
-    const char* const captions[] = {"Fiches de bail", "Liste des baux par propriétaire - Tous",
-                                    "Liste des baux par propriétaire - Avec encaissement",
-                                    "Liste des baux par propriétaire - Sans encaissement", "Liste des baux par locataire"};
-    for (int k = 0; k < 5; ++k) {
-        dialog.SetText(QString::fromLatin1(options[k]), QString::fromUtf8(captions[k]));
-        dialog.SetVisible(QString::fromLatin1(options[k]), true);
-    }
-    dialog.SetText(QStringLiteral("Check7"), QStringLiteral("Baux soumis à TVA seulement"));
-    dialog.SetVisible(QStringLiteral("Check7"), true);
-    dialog.ShowModal();
-    const bool confirmed = dialog.retVal == 1;
-    int chosen = -1;
-    for (int k = 0; k < 5; ++k) {
-        if (dialog.Value(QString::fromLatin1(options[k])))
-            chosen = k;
-    }
-    const bool vatOnly = dialog.Value(QStringLiteral("Check7"));
-    UnloadDQuestDiv();
-    if (!confirmed || chosen < 0)
-        return;
-    // The lists by owner (all, collected, not collected) are 2 to 4, by tenant 1.
-    if (chosen == 0)
-        PrintFarmLeaseSheets(0, vatOnly);
-    else
-        PrintFarmLeaseList(chosen == 4 ? 1 : chosen + 1, vatOnly);
 }
 
 void FBailFerm::OpenSearch()

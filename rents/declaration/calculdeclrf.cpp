@@ -10,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
@@ -17,6 +18,8 @@
 #include "rents/declaration/declrfadjustments.h"
 
 #include <QDate>
+#include <QHash>
+#include <algorithm>
 #include <QSet>
 #include <cmath>
 #include <optional>
@@ -33,6 +36,14 @@ struct DeclRfUnit {
     int typeDb = 0;
     QString completion;
     platform::Variant dedFisc;
+};
+
+// An entry of the owner's year, as the classification reads it.
+struct DeclRfEntry {
+    bool counts = true; // false for a remittance or a line without code: they only name the lot
+    qint32 num = 0;
+    double amount = 0;
+    QString code, label;
 };
 
 struct DeclRfBuilding {
@@ -98,9 +109,13 @@ std::vector<DeclRfUnit> declrfFarmUnits(qint32 owner)
     return units;
 }
 
-std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<platform::Variant>& period)
+std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<qint32>& entryLots)
 {
     QList<qint32> lots;
+    for (const qint32 lot : entryLots) {
+        if (lot > 0 && !lots.contains(lot))
+            lots.append(lot);
+    }
     auto gather = [&lots](const QString& sql, const QList<platform::Variant>& parameters, const char16_t* field) {
         platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -110,8 +125,6 @@ std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<platform::Vari
         }
         rs.Close();
     };
-    gather(QStringLiteral("SELECT NUMLF FROM ECR WHERE ((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=? AND ") + declrfPeriod,
-           QList<platform::Variant>{owner} + period, u"NUMLF");
     gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP=?"), {owner}, u"NUM");
     gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?)"), {owner}, u"NUM");
     std::vector<DeclRfUnit> units;
@@ -170,6 +183,32 @@ void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
     if (farm)
         pairs.emplace_back(8, 9);
     pairs.insert(pairs.end(), {{17, 7}, {19, 9}, {50, 14}, {12, 14}});
+    // Rows of old rubrics without adjustments are only dropped: done by number, without the merge.
+    {
+        std::vector<qint64> empty;
+        bool typed = false;
+        platform::db::NativeStatement read(MainDb(), "SELECT NUM, RUB, LISTEAJUST FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
+        read.BindInteger(1, owner);
+        read.BindInteger(2, building);
+        while (read.Step()) {
+            const QString key = read.Text(1);
+            const bool old = std::any_of(pairs.cbegin(), pairs.cend(), [&key](const auto& pair) { return DeclRfKey(pair.first) == key; });
+            if (!old)
+                continue;
+            if (read.IsNull(2) || read.Text(2).isEmpty())
+                empty.push_back(read.Integer(0));
+            else
+                typed = true;
+        }
+        if (!typed) {
+            platform::db::NativeStatement drop(MainDb(), "DELETE FROM DECLRF WHERE NUM=?1");
+            for (const qint64 num : empty) {
+                drop.BindInteger(1, num);
+                drop.Run();
+            }
+            return;
+        }
+    }
     for (const auto& [from, to] : pairs) {
         platform::db::Recordset old = declrfRow(owner, building, from);
         while (!old.Eof()) {
@@ -218,11 +257,13 @@ public:
 
     DeclRfOwnerRun Run()
     {
-        const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, period_);
+        readEntries();
+        const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, entries_.keys());
+        const QSet<qint32> oldRubrics = buildingsWithOldRubrics();
         for (std::size_t i = 0; i < units.size(); ++i) {
             const DeclRfUnit& unit = units[i];
             // A building's lots follow one another: its old rubrics are renumbered once, before its first lot.
-            if (i == 0 || units[i - 1].building != unit.building)
+            if ((i == 0 || units[i - 1].building != unit.building) && oldRubrics.contains(unit.building))
                 declrfRenumberOldRubrics(owner_, unit.building, farm_);
             if (unit.building != building_.num) {
                 if (building_.num != 0)
@@ -236,16 +277,25 @@ public:
         }
         if (building_.num != 0)
             flush();
-        platform::db::Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=?"),
-                                                              platform::db::dbOpenDynaset, {owner_});
-        for (; !rows.Eof(); rows.MoveNext()) {
-            const double total = std::floor(ParseMt(declrfString(GetField(rows, QStringLiteral("TOTAJUST")))));
-            if (EditRec(rows)) {
-                SetField(rows, QStringLiteral("TOTAJUST"), FormatNum(total, AmountFormat()));
-                UpdateRec(rows, true);
+        // Every row of the owner keeps whole units of adjustments; the rows of this run already do.
+        platform::db::NativeStatement rows(MainDb(), "SELECT NUM, TOTAJUST FROM DECLRF WHERE NUMPROP=?1");
+        rows.BindInteger(1, owner_);
+        std::vector<std::pair<qint64, QString>> floored;
+        while (rows.Step()) {
+            const QString stored = rows.IsNull(1) ? QString() : rows.Text(1);
+            const QString whole = FormatNum(std::floor(ParseMt(stored)), AmountFormat());
+            if (whole != stored)
+                floored.emplace_back(rows.Integer(0), whole);
+        }
+        if (!floored.empty()) {
+            platform::db::NativeStatement write(MainDb(), "UPDATE DECLRF SET TOTAJUST=?1 WHERE NUM=?2");
+            for (const auto& [num, whole] : floored) {
+                const platform::Variant text(whole);
+                write.BindValue(1, text);
+                write.BindInteger(2, num);
+                write.Run();
             }
         }
-        rows.Close();
         return std::move(result_);
     }
 
@@ -264,33 +314,25 @@ private:
         }
         DeclRfValues lot{};
         DeclRfLists lists;
-        QStringList lotOm;
-        platform::db::Recordset rs = MainDb().OpenRecordset(
-            QStringLiteral("SELECT NUM, MT, DEV, CODELF, LIBELLE FROM ECR WHERE ((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND "
-                           "CODELF<>'REV' AND NUMCPT=? AND ")
-                + declrfPeriod + QStringLiteral(" AND NUMLF=? ORDER BY NUM"),
-            0, QList<platform::Variant>{owner_} + period_ + QList<platform::Variant>{unit.unit});
-        bool moved = false;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            moved = true;
-            double amount = platform::CDbl(rs.Value(u"MT"));
-            if (declrfLong(rs.Value(u"DEV")) == 1)
-                amount = RoundMtFormat(amount * Settings().CounterValueRate, 0);
-            const QString code = declrfString(rs.Value(u"CODELF")).trimmed();
-            const DeclRfClass cls = ClassifyDeclRfEntry(code, farm_, monthZero_, vatOwner_, declrfString(rs.Value(u"LIBELLE")));
-            const double value = cls.negated ? -amount : amount;
-            const QString mark = QString::number(declrfLong(rs.Value(u"NUM"))) + QLatin1Char('/');
+        static const std::vector<DeclRfEntry> none;
+        const auto found = entries_.constFind(unit.unit);
+        const std::vector<DeclRfEntry>& entries = found == entries_.cend() ? none : *found;
+        const bool moved = std::any_of(entries.cbegin(), entries.cend(), [](const DeclRfEntry& entry) { return entry.counts; });
+        for (const DeclRfEntry& entry : entries) {
+            if (!entry.counts)
+                continue;
+            const DeclRfClass cls = ClassifyDeclRfEntry(entry.code, farm_, monthZero_, vatOwner_, entry.label);
+            const double value = cls.negated ? -entry.amount : entry.amount;
+            const QString mark = QString::number(entry.num) + QLatin1Char('/');
             lot[std::size_t(cls.rubric)] += value;
             lists[std::size_t(cls.rubric)] += mark;
             if ((cls.rubric == 7 || cls.rubric == 9) && taRate > 0)
                 lot[45] += value;
-            if (code == QLatin1String("OM")) {
+            if (entry.code == QLatin1String("OM")) {
                 building_.omTotal += value;
                 building_.omList.append(mark);
-                lotOm.append(mark);
             }
         }
-        rs.Close();
         if (moved)
             ++building_.lots;
         for (double& value : lot)
@@ -330,6 +372,42 @@ private:
         }
     }
 
+    // The buildings whose rows still hold rubrics the return no longer has, in one read.
+    QSet<qint32> buildingsWithOldRubrics() const
+    {
+        QSet<qint32> buildings;
+        platform::db::NativeStatement read(MainDb(), "SELECT DISTINCT NUMIMM FROM DECLRF WHERE NUMPROP=?1 AND RUB IN (?2, ?3, ?4, ?5, ?6)");
+        read.BindInteger(1, owner_);
+        const platform::Variant keys[] = {DeclRfKey(8), DeclRfKey(17), DeclRfKey(19), DeclRfKey(50), DeclRfKey(12)};
+        for (int i = 0; i < 5; ++i)
+            read.BindValue(i + 2, keys[i]);
+        while (read.Step())
+            buildings.insert(qint32(read.Integer(0)));
+        return buildings;
+    }
+
+    // The owner's entries of the year on its lots (farm leases), in one read, by lot in entry order;
+    // remittances and lines without code name the lot's unit but take no part in its figures.
+    void readEntries()
+    {
+        platform::db::NativeStatement read(MainDb(), "SELECT NUMLF, NUM, MT, DEV, CODELF, LIBELLE FROM ECR WHERE "
+                                                     "((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=?1 AND "
+                                                     "(DATE>?2 OR (NOECR>1 AND DATE=?2)) ORDER BY NUMLF, NUM");
+        read.BindInteger(1, owner_);
+        read.BindValue(2, period_.front());
+        while (read.Step()) {
+            DeclRfEntry entry;
+            entry.num = qint32(read.Integer(1));
+            entry.amount = read.Number(2);
+            if (!read.IsNull(3) && read.Integer(3) == 1)
+                entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
+            entry.code = read.Text(4).trimmed();
+            entry.counts = !read.IsNull(4) && read.Text(4).compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
+            entry.label = read.Text(5);
+            entries_[read.IsNull(0) ? 0 : qint32(read.Integer(0))].push_back(std::move(entry));
+        }
+    }
+
     static void removeMark(QString& list, const QString& mark)
     {
         QStringList marks = list.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -345,31 +423,48 @@ private:
             value = std::floor(value);
         MajAjustPartRF(building_.share, owner_, building_.num);
         std::array<QString, DeclRfRubrics> formulas;
-        // Each row is written once: its figures, and the total of its typed adjustments of the year,
-        // which then join the building's values.
+        // The building's rows as they stand, in one read: their typed adjustments.
+        struct Stored {
+            qint64 num = 0;
+            QString list;
+        };
+        QHash<QString, Stored> stored;
+        {
+            platform::db::NativeStatement read(MainDb(), "SELECT RUB, LISTEAJUST, NUM FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
+            read.BindInteger(1, owner_);
+            read.BindInteger(2, building_.num);
+            while (read.Step())
+                stored.insert(read.Text(0), {read.Integer(2), read.IsNull(1) ? QString() : read.Text(1)});
+        }
+        // A row found is rewritten by its number; the others are added.
+        platform::db::NativeStatement update(MainDb(), "UPDATE DECLRF SET VAL=?1, LISTENUM=?2, CALCUL=?3, TOTAJUST=?4 WHERE NUM=?5");
+        platform::db::NativeStatement insert(MainDb(), "INSERT INTO DECLRF (VAL, LISTENUM, CALCUL, TOTAJUST, NUMPROP, NUMIMM, RUB) "
+                                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        // Each row is written once: its figures, and the total of its typed adjustments of the year
+        // (floored, as every row of the owner is at the end), which then join the building's values.
         for (int r = 0; r < DeclRfRubrics; ++r) {
             formulas[std::size_t(r)] = DeclRfFormula(r);
-            platform::db::Recordset rs = declrfRow(owner_, building_.num, r);
-            const bool missing = rs.Eof();
+            const QString key = DeclRfKey(r);
+            const auto row = stored.constFind(key);
             // A new row has no adjustments yet; a row held elsewhere still counts its own.
-            const QString list = missing ? QString() : declrfString(GetField(rs, QStringLiteral("LISTEAJUST")));
+            const QString list = row == stored.cend() ? QString() : row->list;
             const double adjustments = DeclRfYearTotal(list, year_);
-            if (missing ? AddNewRec(rs) : EditRec(rs)) {
-                if (missing) {
-                    SetField(rs, QStringLiteral("NUMPROP"), owner_);
-                    SetField(rs, QStringLiteral("NUMIMM"), building_.num);
-                    SetField(rs, QStringLiteral("RUB"), DeclRfKey(r));
-                }
-                SetField(rs, QStringLiteral("VAL"), FormatNum(building_.values[std::size_t(r)], AmountFormat()));
-                SetField(rs, QStringLiteral("LISTENUM"), DeclRfMemo(building_.lists[std::size_t(r)]));
-                SetField(rs, QStringLiteral("CALCUL"), formulas[std::size_t(r)]);
-                SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(adjustments, AmountFormat()));
-                UpdateRec(rs, true);
+            const platform::Variant values[] = {FormatNum(building_.values[std::size_t(r)], AmountFormat()),
+                                                DeclRfMemo(building_.lists[std::size_t(r)]), formulas[std::size_t(r)],
+                                                FormatNum(std::floor(adjustments), AmountFormat()), owner_, building_.num, key};
+            if (row == stored.cend()) {
+                for (int i = 0; i < 7; ++i)
+                    insert.BindValue(i + 1, values[i]);
+                insert.Run();
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    update.BindValue(i + 1, values[i]);
+                update.BindInteger(5, row->num);
+                update.Run();
             }
-            rs.Close();
             building_.values[std::size_t(r)] += adjustments;
             if (adjustments != 0)
-                AjoutAjustReportRF(building_.num, DeclRfKey(r), list, result_.lines);
+                AjoutAjustReportRF(building_.num, key, list, result_.lines);
         }
         CalculFormulesRF(formulas, building_.values);
         if (mode_ != -1)
@@ -397,6 +492,7 @@ private:
     int year_ = 0;
     double threshold_ = 0;
     QList<platform::Variant> period_;
+    QHash<qint32, std::vector<DeclRfEntry>> entries_;
     DeclRfBuilding building_;
 };
 

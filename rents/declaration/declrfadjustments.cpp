@@ -9,6 +9,7 @@
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "rents/declaration/additionaltax.h"
@@ -60,21 +61,35 @@ void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& l
 
 void MajAjustPartRF(double share, qint32 owner, qint32 building)
 {
+    // The building's rows read once: the adjustments of rubrics 7, 9, 11 and 14 in that order, and
+    // the generated row's number.
+    const int rubrics[] = {7, 9, 11, 14};
+    QStringList lists[4];
+    qint64 generated = 0;
+    {
+        platform::db::NativeStatement read(MainDb(), "SELECT RUB, LISTEAJUST, NUM FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2 ORDER BY NUM");
+        read.BindInteger(1, owner);
+        read.BindInteger(2, building);
+        while (read.Step()) {
+            const QString key = read.Text(0);
+            if (key == QLatin1String("RFL28") && generated == 0)
+                generated = read.Integer(2);
+            for (int k = 0; k < 4; ++k) {
+                if (key == DeclRfKey(rubrics[k]) && !read.IsNull(1))
+                    lists[k].append(read.Text(1));
+            }
+        }
+    }
     QString joined;
     if (share != -1) {
-        for (const int rubric : {7, 9, 11, 14}) {
-            platform::db::Recordset rs = MainDb().OpenRecordset(
-                QStringLiteral("SELECT LISTEAJUST FROM DECLRF WHERE NUMPROP=? AND RUB=? AND NUMIMM=?"), 0,
-                {owner, DeclRfKey(rubric), building});
-            for (; !rs.Eof(); rs.MoveNext()) {
-                const QString list = declrfText(rs, QStringLiteral("LISTEAJUST"));
+        for (const QStringList& rubricLists : lists) {
+            for (const QString& list : rubricLists) {
                 if (list.isEmpty())
                     continue;
                 if (!joined.endsWith(QLatin1Char('\r')))
                     joined += QLatin1Char('\r');
                 joined += list;
             }
-            rs.Close();
         }
     }
     QString list;
@@ -85,21 +100,23 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
         const double sum = SumDetailRF(part);
         total = sum == 0 ? QString() : FormatNum(sum, AmountFormat());
     }
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL28'"), platform::db::dbOpenDynaset,
-        {owner, building});
-    const bool missing = rs.Eof();
-    if (missing ? AddNewRec(rs) : EditRec(rs)) {
-        if (missing) {
-            SetField(rs, QStringLiteral("NUMPROP"), owner);
-            SetField(rs, QStringLiteral("NUMIMM"), building);
-            SetField(rs, QStringLiteral("RUB"), QStringLiteral("RFL28"));
-        }
-        SetField(rs, QStringLiteral("TOTAJUST"), total);
-        SetField(rs, QStringLiteral("LISTEAJUST"), DeclRfMemo(list));
-        UpdateRec(rs, true);
+    const platform::Variant totalValue(total);
+    const platform::Variant listValue = DeclRfMemo(list);
+    if (generated != 0) {
+        platform::db::NativeStatement update(MainDb(), "UPDATE DECLRF SET TOTAJUST=?1, LISTEAJUST=?2 WHERE NUM=?3");
+        update.BindValue(1, totalValue);
+        update.BindValue(2, listValue);
+        update.BindInteger(3, generated);
+        update.Run();
+    } else {
+        platform::db::NativeStatement insert(MainDb(),
+                                             "INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB, TOTAJUST, LISTEAJUST) VALUES (?1, ?2, 'RFL28', ?3, ?4)");
+        insert.BindInteger(1, owner);
+        insert.BindInteger(2, building);
+        insert.BindValue(3, totalValue);
+        insert.BindValue(4, listValue);
+        insert.Run();
     }
-    rs.Close();
 }
 
 double GetAjustTALotRF(qint32 lot, qint32 owner)

@@ -1,3 +1,4 @@
+#include "rents/data/leasedue.h"
 #include "rents/letters/calllines.h"
 
 #include "accounts/records/rowvalues.h"
@@ -330,18 +331,6 @@ void calllinesReceipt(const platform::db::Recordset& lease, qint32 tenant, const
 
 } // namespace
 
-QDate RentLetterDueDate(const platform::db::Recordset& lease)
-{
-    QDate due = RowDate(lease, "DTAPPEL");
-    const int day = RowText(lease, "EXIGIBLE").trimmed().toInt();
-    if (due.isValid() && day > 0) {
-        due = QDate(due.year(), due.month(), std::min(day, due.daysInMonth()));
-        if (RowNumber(lease, "TERME") == 0 && day < 15)
-            due = due.addMonths(1);
-    }
-    return due;
-}
-
 int RentCallLetterKind(qint32 lease)
 {
     if (RentLetterPref(Pref(90)).trimmed() != QLatin1String("1"))
@@ -376,7 +365,7 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
     }
     QDate call;
     const bool indexationCall = in.kind == 11 && calllinesIndexationCall(calendar, RowDate(lease, "DTINDEX"), call, start, end);
-    calllinesVar(QStringLiteral("BAIL-ECH"), calllinesDate(indexationCall ? call : RentLetterDueDate(lease)));
+    calllinesVar(QStringLiteral("BAIL-ECH"), calllinesDate(indexationCall ? call : LeaseCallDueDate(lease)));
     calllinesVar(QStringLiteral("BAIL-ECHDEB"), calllinesDate(start));
     calllinesVar(QStringLiteral("BAIL-ECHFIN"), calllinesDate(end));
 

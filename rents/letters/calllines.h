@@ -21,10 +21,6 @@ struct CallLinesInputs {
     double tenantBalance = 0;  // RentLetterTenantBalance: a credit when positive
 };
 
-// The due date of the lease's current call: DTAPPEL, or its month's day EXIGIBLE, a month later
-// for a rent paid in arrears due before the 15th.
-QDate RentLetterDueDate(const platform::db::Recordset& lease);
-
 // The letter of the rent-call window for the lease of that NUM: 11 (the call with its
 // indexation) when the office calls the indexation complements (parameter 90) and the lease's
 // last indexation falls within the period of its current call, bounds included; 1 otherwise.

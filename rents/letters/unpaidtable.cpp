@@ -14,6 +14,7 @@
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
+#include "rents/data/leasedue.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
@@ -46,23 +47,6 @@ double unpaidtableRound(double amount)
 QString unpaidtableAmount(double amount)
 {
     return FormatNum(amount, AmountFormat());
-}
-
-int unpaidtablePeriodMonths(int periodicite)
-{
-    static const int months[] = {1, 3, 12, 6};
-    return periodicite >= 0 && periodicite < 4 ? months[periodicite] : 1;
-}
-
-// The month of the current call, "01" to "12"; "" without a call date.
-QString unpaidtableCallMonth(const platform::db::Recordset& lease)
-{
-    QDate call = RowDate(lease, "DTAPPEL");
-    if (!call.isValid())
-        return QString();
-    if (RowNumber(lease, "TERME") == 0)
-        call = call.addMonths(1 - unpaidtablePeriodMonths(int(RowNumber(lease, "PERIODICITE"))));
-    return QStringLiteral("%1").arg(call.month(), 2, 10, QLatin1Char('0'));
 }
 
 bool unpaidtableMonthCode(const QString& code)
@@ -128,8 +112,8 @@ bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int ki
     }
     const QHash<qint32, double> paidOn = CallLinesPaid(MainDb(), num, tenant);
     const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
-    const QDate due = RentLetterDueDate(lease);
-    const QString month = unpaidtableCallMonth(lease);
+    const QDate due = LeaseCallDueDate(lease);
+    const QString month = LeaseCallMonth(lease);
     const int delay = RentLetterPref(Pref(188)).toInt();
     const bool withinDelay = due.isValid() && work <= due.addDays(delay);
     RtfRowTable table;

@@ -83,6 +83,9 @@ void fbailColumns(QTableWidget& grid, const QStringList& headings, const QList<i
 
 const QList<CodeCaption> fbailAvisDecale = AvisDecaleCodes();
 
+// The collections grid's columns in twips: the item numbers narrower than a pixel.
+const QList<int> fbailCollectionWidths{0, 720, 22, 840, 840, 22, 840, 840, 22, 840, 840, 22, 840, 840, 840};
+
 } // namespace
 
 // The lots grid: a lot typed in "Lot" is looked up among the owner's lots and set on its line.
@@ -477,7 +480,7 @@ QWidget* FBail::buildCollections()
                  {QStringLiteral("*"), QStringLiteral("Ech."), QStringLiteral("num"), QStringLiteral("Dû"), QStringLiteral("Reçu"),
                   QStringLiteral("num"), QStringLiteral("Dû"), QStringLiteral("Reçu"), QStringLiteral("num"), QStringLiteral("Dû"),
                   QStringLiteral("Reçu"), QStringLiteral("num"), QStringLiteral("Dû"), QStringLiteral("Reçu"), QStringLiteral("Solde")},
-                 {0, 720, 22, 840, 840, 22, 840, 840, 22, 840, 840, 22, 840, 840, 840});
+                 fbailCollectionWidths);
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
     layout->addWidget(new QLabel(QStringLiteral("Loyer - Taxes - Charges - Totaux")));
     layout->addWidget(MSFlexGrid3, 1);
@@ -582,10 +585,9 @@ bool FBail::ButtonEnabled(int index) const
 {
     switch (index) {
     case 0:
+    case 8:
     case 9:
         return true;
-    case 8: // the lease prints wait for the rent prints
-        return false;
     default:
         return RentRecordWindow::ButtonEnabled(index);
     }
@@ -857,6 +859,7 @@ void FBail::pageChanged(int page)
         return;
     }
     currentPage_ = page;
+    MaintainSSCommand();
     if (page == leasepage::Indexation)
         indexShown_ = true;
     if (page == leasepage::DueNotice)
@@ -867,6 +870,30 @@ void FBail::pageChanged(int page)
         loadCollections();
     if (page == leasepage::Charges)
         refreshTotals();
+}
+
+CollectionGrid FBail::collectionGrid() const
+{
+    // The widths as the window sets them (the table on screen cannot be narrower than a few pixels);
+    // the item numbers, under two pixels, are left out as hidden.
+    CollectionGrid grid;
+    QStringList headings;
+    for (int col = 0; col < MSFlexGrid3->columnCount(); ++col) {
+        const int width = fbailCollectionWidths.value(col);
+        grid.widths.append(MSFlexGrid3->isColumnHidden(col) || platform::ui::TwipsToPixelsX(width) < 2 ? 0 : width);
+        const QTableWidgetItem* heading = MSFlexGrid3->horizontalHeaderItem(col);
+        headings.append(heading ? heading->text() : QString());
+    }
+    grid.rows.append(headings);
+    for (int row = 0; row < MSFlexGrid3->rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < MSFlexGrid3->columnCount(); ++col) {
+            const QTableWidgetItem* item = MSFlexGrid3->item(row, col);
+            cells.append(item ? item->text() : QString());
+        }
+        grid.rows.append(cells);
+    }
+    return grid;
 }
 
 void FBail::loadCollections()
@@ -948,6 +975,7 @@ void FBail::ToolbarAction(int index)
         letters();
         return;
     case 8:
+        prints();
         return;
     case 9:
         Dupliquer();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "rents/lease/leaseform.h"
+#include "rents/prints/collectiontable.h"
 #include "rents/ui/recordwindow.h"
 
 #include <QCheckBox>
@@ -91,6 +92,11 @@ protected:
 
 private:
     void postInsurance();
+    // "Imprimer": the lists and all sheets from the list view, this lease's sheet or collections
+    // table from the record.
+    void prints();
+    // The collections grid as shown, its headings first.
+    CollectionGrid collectionGrid() const;
     friend class FBailLotsEditor;
     friend class FBailCallsEditor;
     friend class FBailChargesEditor;

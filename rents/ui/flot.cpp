@@ -384,16 +384,17 @@ QString FLot::ListText(const ListColumn& column, const platform::db::Recordset& 
 
 bool FLot::ButtonEnabled(int index) const
 {
-    // "Imprimer" makes the lot's letters in the record view; the lists of lots wait for the rent prints.
-    if (index == 5)
-        return !PictFiche->isHidden() && RentRecordWindow::ButtonEnabled(index);
+    // "Imprimer": the lot's letters in the record view, the lists and the export in the list view.
     return RentRecordWindow::ButtonEnabled(index);
 }
 
 void FLot::ToolbarAction(int index)
 {
     if (index == 5) {
-        PrintLetter();
+        if (PictFiche->isHidden())
+            PrintList();
+        else
+            PrintLetter();
         return;
     }
     if (index != 0) {

@@ -66,6 +66,9 @@ public:
     // "Imprimer" in the record view: the letting sheet, the technical sheet or the extended one
     // of the lot and its current lease, into the letters document.
     void PrintLetter();
+    // "Imprimer" in the list view: a list of lots (all, vacant, let, with a tenant share of CRL,
+    // subject to VAT only when asked) or the export of every lot to the desktop.
+    void PrintList() override;
 
 protected:
     void ToolbarAction(int index) override;

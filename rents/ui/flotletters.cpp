@@ -1,5 +1,5 @@
-// The lot window's letters: the sheet chosen in the print question, merged for the lot and the
-// lease shown in its leases grid.
+// The lot window's prints: in the record view the sheet chosen in the print question, merged for
+// the lot and the lease shown in its leases grid; in the list view the lists of lots and the export.
 #include "rents/ui/flot.h"
 
 #include "core/dialogs/questiondialog.h"
@@ -8,6 +8,8 @@
 #include "platform/uiservices/msgbox.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/letters/lotletter.h"
+#include "rents/prints/lotexport.h"
+#include "rents/prints/lotlist.h"
 
 #include <QDir>
 #include <QTableWidget>
@@ -45,6 +47,41 @@ void FLot::PrintLetter()
     CloseRtfDoc(doc);
     if (doc.letters > 0)
         ShowRtfDocument(doc.path);
+}
+
+void FLot::PrintList()
+{
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(21, false);
+    static const struct {
+        const char* option;
+        const char* caption;
+        int selection; // 0: the export
+    } choices[] = {{"Option1(15)", "Liste de tous les lots", 1},
+                   {"Option1(16)", "Liste des lots vacants", 2},
+                   {"Option1(17)", "Liste des lots occupés", 3},
+                   {"Option1(27)", "Liste des lots ayant une part locataire de CRL", 4},
+                   {"Option1(28)", "Export tableur de tous les lots", 0}};
+    for (const auto& choice : choices) {
+        dialog.SetText(QString::fromLatin1(choice.option), QString::fromUtf8(choice.caption));
+        dialog.SetVisible(QString::fromLatin1(choice.option), true);
+    }
+    dialog.SetValue(QStringLiteral("Option1(15)"), true);
+    dialog.SetText(QStringLiteral("Check7"), QStringLiteral("Lots soumis à TVA seulement"));
+    dialog.SetVisible(QStringLiteral("Check7"), true);
+    dialog.ShowModal();
+    int selection = -1;
+    if (dialog.retVal == 1) {
+        for (const auto& choice : choices)
+            if (dialog.Value(QString::fromLatin1(choice.option)))
+                selection = choice.selection;
+    }
+    const bool taxedOnly = dialog.Value(QStringLiteral("Check7"));
+    UnloadDQuestDiv();
+    if (selection == 0)
+        ExportLotsXls();
+    else if (selection > 0)
+        PrintListeLots(LotListSelection(selection), taxedOnly);
 }
 
 } // namespace kvb

@@ -24,6 +24,7 @@
 #include "rents/data/leaserecord.h"
 #include "rents/declaration/landincomeinstall.h"
 #include "rents/letters/ownerstatementletters.h"
+#include "rents/prints/rentprintsinstall.h"
 #include "rents/engine/normalperiod.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
@@ -111,6 +112,7 @@ void InstallProgramServices()
     InstallRbqRebuild([] { RebuildRbq(0); });
     InstallLandIncomeRoutines();
     InstallOwnerStatementRoutines();
+    InstallRentAccountPrints();
     InstallAdvanceUpdateCheck([] { return CheckMajUnlessKvbc(1); });
     static DeliveredUpdateTool delivered(InstallerProgramPath());
     InstallMakerUpdateTool(&delivered);

@@ -30,6 +30,22 @@ public:
     int pdfs = 0;
 };
 
+// The texts of the job printed last, with a "page n" line before each page when asked.
+inline QStringList PrintedJobTexts(bool withPages)
+{
+    RecordingSink sink;
+    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+    QStringList texts;
+    for (const QString& call : sink.calls) {
+        if (withPages && call.startsWith(QLatin1String("page ")))
+            texts.append(call);
+        const qsizetype open = call.indexOf(u'[');
+        if (call.startsWith(QLatin1String("text ")) && open >= 0)
+            texts.append(call.mid(open + 1, call.lastIndexOf(u']') - open - 1));
+    }
+    return texts;
+}
+
 class BuildingListTest : public RentsDbTest {
 protected:
     void SetUp() override
@@ -77,20 +93,7 @@ protected:
     }
 
     // The texts of the job printed last, one "page n" line before each page.
-    QStringList jobTexts()
-    {
-        RecordingSink sink;
-        kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
-        QStringList texts;
-        for (const QString& call : sink.calls) {
-            if (call.startsWith(QLatin1String("page ")))
-                texts.append(call);
-            const qsizetype open = call.indexOf(u'[');
-            if (call.startsWith(QLatin1String("text ")) && open >= 0)
-                texts.append(call.mid(open + 1, call.lastIndexOf(u']') - open - 1));
-        }
-        return texts;
-    }
+    QStringList jobTexts() { return PrintedJobTexts(true); }
 
     RentPrintOutput output;
     qint32 tenant = 0, lyon = 0, paris = 0, emptyLyon = 0, lotTwice = 0, lotEnded = 0, lotParis = 0;

@@ -2,6 +2,7 @@
 // warning, the owners' and tenants' print choice, the account card, and the task tab's task list.
 #include "accounts/landincome/landincomeservices.h"
 #include "accounts/ownerletters/ownerstatementservices.h"
+#include "accounts/records/rentaccountprints.h"
 #include "accounts/ui/classprints.h"
 #include "accounts/ui/cptentriestab.h"
 #include "print/job/cptstatementhook.h"
@@ -274,6 +275,23 @@ TEST_F(CardPrint, AnOwnerPrintsItsStatementLettersWhenTheRentSideInstalledThem)
     owners.Toolbar_Click(5);
     EXPECT_EQ(letters, QStringList({QStringLiteral("cumul %1 31/03/2024\t01/01/2024 0-99999999").arg(owner),
                                     QStringLiteral("rev %1 20/03/2024").arg(owner)}));
+    EXPECT_TRUE(calls.empty()) << "no statement besides";
+}
+
+TEST_F(CardPrint, OwnersAndTenantsPrintTheirUnpaidRecapWhenTheRentSideInstalledIt)
+{
+    std::vector<std::tuple<qint32, bool, QString>> recaps;
+    kvb::RentAccountPrints().PrintBauxCompte = [&recaps](qint32 num, bool farm, const QString& classe) {
+        recaps.emplace_back(num, farm, classe);
+    };
+    const auto restore = qScopeGuard([] { kvb::RentAccountPrints().PrintBauxCompte = nullptr; });
+    kvb::FCpt& owners = showTab("4112", 3);
+    kvbtest::QuestionScript questions;
+    questions.Answer(24, 1, {}, {{"Option1(36)", true}, {"Option1(24)", false}});
+    owners.Toolbar_Click(5);
+    EXPECT_FALSE(questions.LastShown().disabled.contains("Option1(36)"));
+    ASSERT_EQ(recaps.size(), 1u);
+    EXPECT_EQ(recaps.front(), std::make_tuple(owner, false, QString("4112")));
     EXPECT_TRUE(calls.empty()) << "no statement besides";
 }
 

@@ -7,6 +7,7 @@
 #include "tests/farm/ui/fbailfermfixture.h"
 #include "platform/ui/forms.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/qstringprint.h"
@@ -257,6 +258,37 @@ TEST_F(FBailFermTest, TheRecordSheetOfTheLeaseShownGoesToPdf)
     window.SSCommand1_Click(8);
     EXPECT_EQ(output.titles, QStringList{"Fiche de bail"});
     EXPECT_EQ(output.pdfs, 1);
+    kvb::InstallReportLastEntryNo(nullptr);
+    kvb::InstallOutputWindows(nullptr);
+    kvbtest::StopPrintEngine();
+}
+
+TEST_F(FBailFermTest, TheListViewPrintsTheLeasesWithoutCollectionByOwner)
+{
+    const qint32 collected = addLease("00001");
+    const qint32 plain = addLease("00002");
+    db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=?, NINI=1, DTDEB=? WHERE NUM=?", {tenant, owner, QDate(2020, 11, 11), collected});
+    db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=?, NINI=0, DTDEB=? WHERE NUM=?", {tenant, owner, QDate(2021, 11, 11), plain});
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvbtest::RentPrintOutput output;
+    kvb::InstallOutputWindows(&output);
+    kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
+    FBailFerm& window = open();
+    if (window.PictListe->isHidden())
+        window.SSCommand1_Click(7);
+    {
+        kvbtest::QuestionScript questions;
+        questions.Answer(21, 1, {}, {{"Option1(27)", true}});
+        window.SSCommand1_Click(8);
+        EXPECT_EQ(questions.LastShown().texts.value("Option1(28)"), "Liste des baux par locataire");
+    }
+    EXPECT_EQ(output.titles, QStringList{"Liste des baux"});
+    const QStringList texts = output.pdfs == 1 ? kvbtest::PrintedJobTexts(false) : QStringList();
+    EXPECT_TRUE(texts.contains("Par propriétaire - Sans encaissement"));
+    EXPECT_TRUE(texts.contains("00002"));
+    EXPECT_FALSE(texts.contains("00001"));
+    EXPECT_TRUE(texts.contains("11.11.2021"));
+    EXPECT_TRUE(texts.contains("Sans encaiss./rel."));
     kvb::InstallReportLastEntryNo(nullptr);
     kvb::InstallOutputWindows(nullptr);
     kvbtest::StopPrintEngine();

@@ -15,6 +15,7 @@
 #include "tests/core/questionscript.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/rents/printgolden.h"
 #include "tests/rents/rentsdbfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -446,27 +447,13 @@ TEST_F(DeclRfPrintTest, AnotherRunBetweenComputationAndPrintChangesNothing)
 }
 
 // The whole record of a fixture owner's detailed aid: two buildings, one folio, the detail pages.
-// The edition's day and time are masked. KVBTEST_WRITE_GOLDEN=1 rewrites the record.
 TEST_F(DeclRfPrintTest, TheRecordOfTwoBuildingsMatchesItsGolden)
 {
     writeTemplate(sampleTemplate());
     addEntry(40, lotA1, "H01", 50);
     addEntry(41, lotB2, "TD", -80);
     kvb::PrintAideDeclRF(owner, true, false);
-    kvbtest::RecordingSink sink;
-    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
-    QString record = sink.calls.join('\n') + '\n';
-    for (const char* format : {"dd/MM/yyyy", "dd.MM.yyyy"})
-        record.replace(QDate::currentDate().toString(QString::fromLatin1(format)), QStringLiteral("<today>"));
-    record.replace(QRegularExpression(QStringLiteral("\\b\\d\\d[:h]\\d\\d(:\\d\\d)?\\b")), QStringLiteral("<time>"));
-    QFile file(QStringLiteral(KVBTEST_LANDINCOME_GOLDEN "/twobuildings.txt"));
-    if (qEnvironmentVariableIsSet("KVBTEST_WRITE_GOLDEN")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(record.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(record.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+    kvbtest::ExpectPrintGolden(QStringLiteral(KVBTEST_LANDINCOME_GOLDEN "/twobuildings.txt"));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(FLotTest, TheRentMenuOpensTheListOfLots)
     EXPECT_EQ(window.SSDBGrid1->item(0, 3)->text(), "4112-7 DURAND");
     EXPECT_EQ(window.Text1[0].text(), "00001") << "the first lot loaded";
     EXPECT_EQ(window.lVacant->text(), "Vacant");
-    EXPECT_FALSE(window.SSCommand1[5].isEnabled()) << "the lists of lots wait for the rent prints";
+    EXPECT_TRUE(window.SSCommand1[5].isEnabled()) << "the lists of lots and the export";
     EXPECT_EQ(window.Combo1->count(), 2);
 }
 

@@ -53,7 +53,6 @@ TEST_F(FLotLettersTest, TheTechnicalSheetOfTheLot)
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Lots));
     kvb::FLot* window = platform::ui::FindForm<kvb::FLot>();
     ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->SSCommand1[5].isEnabled()) << "the list view's prints wait";
     window->SSCommand1_Click(7); // "Fiche"
     ASSERT_TRUE(window->SSCommand1[5].isEnabled());
     const QString document = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf"));

@@ -1,0 +1,34 @@
+// The recorded operations of the job printed last, compared with a golden record: the edition's
+// day and time masked. KVBTEST_WRITE_GOLDEN=1 rewrites the record instead.
+#pragma once
+
+#include "print/job/printjobplayer.h"
+#include "print/job/printjobstate.h"
+#include "tests/print/printjobfixture.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace kvbtest {
+
+inline void ExpectPrintGolden(const QString& path)
+{
+    RecordingSink sink;
+    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+    QString record = sink.calls.join('\n') + '\n';
+    for (const char* format : {"dd/MM/yyyy", "dd.MM.yyyy"})
+        record.replace(QDate::currentDate().toString(QString::fromLatin1(format)), QStringLiteral("<today>"));
+    record.replace(QRegularExpression(QStringLiteral("\\b\\d\\d[:h]\\d\\d(:\\d\\d)?\\b")), QStringLiteral("<time>"));
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("KVBTEST_WRITE_GOLDEN")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(record.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(record.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
+}
+
+} // namespace kvbtest
