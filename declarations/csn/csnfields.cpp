@@ -74,7 +74,7 @@ std::vector<CsnField> csnfieldsBuild()
         text(b + 7, v2, QStringLiteral("Nombre de parts ou d'actions au 31/12 en capital"), CsnAlign::Right, 5, true);
     }
     for (int row = 1; row <= 2; ++row) {
-        const int e = CsnPartnerBase(row);
+        const int e = CsnHolderBase(row);
         text(e, v2, QStringLiteral("Nom et prénom"));
         text(e + 1, v2, QStringLiteral("Résidence"));
         text(e + 2, v2, QStringLiteral("Département"), CsnAlign::Left, 2);

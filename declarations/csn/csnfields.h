@@ -40,13 +40,13 @@ constexpr int csnNotaryRows = 6;
 constexpr int CsnNotaryBase(int row) { return 71 + 10 * (row - 1); }     // "Code CSN"; +1 the name
 constexpr int CsnChangesBase(int row) { return 141 + 10 * (row - 1); }   // Cadre D'
 constexpr int CsnVolet3Base(int row) { return 301 + 10 * (row - 1); }    // the name; +1 … +7 amounts
-constexpr int CsnPartnerBase(int row) { return 130 + 5 * (row - 1); }    // Cadre E
+constexpr int CsnHolderBase(int row) { return 130 + 5 * (row - 1); }    // Cadre E
 
 // Volet 3 amount columns, as offsets from the row's base.
 constexpr int csnTaxePro = 1;
 constexpr int csnCotisations = 2;
 constexpr int csnCapital = 3;
-constexpr int csnQuotePart = 4;
+constexpr int csnProfitShare = 4;
 constexpr int csnInterets = 5;
 constexpr int csnBeneficeDistribuable = 6;
 constexpr int csnRemunerations = 7;

@@ -146,7 +146,7 @@ std::vector<CsnFault> csnformVolet3(CsnForm& form, const CsnBalances& balances)
         return {*fault};
     const bool personal = IsCsnPersonalOffice(form);
     if (auto fault = csnformTotal(
-            form, personal ? csnQuotePart : csnBeneficeDistribuable, balances.result,
+            form, personal ? csnProfitShare : csnBeneficeDistribuable, balances.result,
             personal ? QStringLiteral("Le total de la colonne 'Quote part bénéfice/perte' doit être égal résultat.")
                      : QStringLiteral("Le total de la colonne 'Bénéfice distribuable' doit être égal résultat."),
             QStringLiteral(" alors que le résultat est de "), QStringLiteral("482g")))
@@ -169,7 +169,7 @@ std::vector<CsnFault> csnformVolet3(CsnForm& form, const CsnBalances& balances)
 }
 
 // The office type a new year starts with: a personal office for a notary's own name, else the
-// legal form the name begins with, else a partnership.
+// legal form the name begins with, else a civil company of notaries.
 int csnformPresetType(const QString& officeName)
 {
     QString name = officeName.trimmed().toUpper();
@@ -258,7 +258,7 @@ void ApplyCsnEnabling(CsnForm& form)
             set(CsnChangesBase(row) + offset, named);
     }
     for (int row = 1; row <= 2; ++row) {
-        const int e = CsnPartnerBase(row);
+        const int e = CsnHolderBase(row);
         const bool named = !csnformBlank(form.text(e));
         for (int offset = 1; offset <= 4; ++offset)
             set(e + offset, named);
@@ -272,7 +272,7 @@ void ApplyCsnEnabling(CsnForm& form)
             bool on = named;
             if (on && row > 1)
                 on = form.enabled(CsnVolet3Base(row - 1) + column);
-            else if (on && column == csnQuotePart)
+            else if (on && column == csnProfitShare)
                 on = personal;
             else if (on && column == csnBeneficeDistribuable)
                 on = !personal;
@@ -281,7 +281,7 @@ void ApplyCsnEnabling(CsnForm& form)
     }
 }
 
-void PrefillCsnSinglePartner(CsnForm& form, const CsnBalances& balances)
+void PrefillCsnSoleNotary(CsnForm& form, const CsnBalances& balances)
 {
     if (platform::Val(form.text(25)) != 1)
         return;
@@ -291,7 +291,7 @@ void PrefillCsnSinglePartner(CsnForm& form, const CsnBalances& balances)
         form.texts[number] = std::abs(balance) < 0.01 ? QString() : CsnAmountText(balance);
     };
     prefill(CsnVolet3Base(1) + csnCotisations, balances.social646);
-    prefill(CsnVolet3Base(1) + csnQuotePart, balances.result);
+    prefill(CsnVolet3Base(1) + csnProfitShare, balances.result);
 }
 
 bool ValidateCsnField(CsnForm& form, int number, QString& message)

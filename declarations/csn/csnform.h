@@ -42,13 +42,13 @@ int CsnOfficeType(const CsnForm& form);
 bool IsCsnPersonalOffice(const CsnForm& form);
 
 // Every enabled state from the values: the office type (L24, L25, L26, the share counts), the
-// notaries' and partners' names, then Volet 3 (copied names, columns by office type, rows after an
+// notaries' and shareholders' names, then Volet 3 (copied names, columns by office type, rows after an
 // empty one). Disabled fields are emptied; "Individuel" shows "1" in L25.
 void ApplyCsnEnabling(CsnForm& form);
 
-// Row 1 of Volet 3 for a single partner (L25 = 1): the 646 balance and the result where still
+// Row 1 of Volet 3 for a sole notary (L25 = 1): the 646 balance and the result where still
 // zero and enabled.
-void PrefillCsnSinglePartner(CsnForm& form, const CsnBalances& balances);
+void PrefillCsnSoleNotary(CsnForm& form, const CsnBalances& balances);
 
 // A field's rule: false with the message (as ErreurSaisie shows it, without the final ".") when
 // it fails; the text may be rewritten (date completed, amount formatted).

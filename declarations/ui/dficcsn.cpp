@@ -227,7 +227,7 @@ void DFicCSN::refresh(bool prefill)
     CsnForm form = collect();
     ApplyCsnEnabling(form);
     if (prefill)
-        PrefillCsnSinglePartner(form, balances_);
+        PrefillCsnSoleNotary(form, balances_);
     show(form);
 }
 
@@ -235,7 +235,7 @@ void DFicCSN::LoadData()
 {
     CsnForm form = LoadCsnForm(MainDb());
     ApplyCsnEnabling(form);
-    PrefillCsnSinglePartner(form, balances_);
+    PrefillCsnSoleNotary(form, balances_);
     show(form);
 }
 

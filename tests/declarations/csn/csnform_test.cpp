@@ -78,7 +78,7 @@ TEST_F(CsnRules, OfficeCountIsRequiredOnlyForAnSdn)
     EXPECT_EQ(form.text(24), QString());
 }
 
-TEST_F(CsnRules, IndividualOfficeShowsOnePartnerAndNoShares)
+TEST_F(CsnRules, IndividualOfficeShowsOneNotaryAndNoShares)
 {
     CsnForm form = validVolet1();
     form.texts[72] = QStringLiteral("DURAND PAUL");
@@ -118,7 +118,7 @@ TEST_F(CsnRules, NamesEnableTheirRowsAndVolet3FollowsTheRowAbove)
     // Volet 3: names copied; personal office: the share of profit, not the distributable profit.
     EXPECT_EQ(form.text(301), QStringLiteral("DURAND PAUL"));
     EXPECT_EQ(form.text(321), QStringLiteral("MARTIN JEAN"));
-    EXPECT_TRUE(form.enabled(301 + kvb::csnQuotePart));
+    EXPECT_TRUE(form.enabled(301 + kvb::csnProfitShare));
     EXPECT_FALSE(form.enabled(301 + kvb::csnBeneficeDistribuable));
     EXPECT_TRUE(form.enabled(301 + kvb::csnRemunerations));
     // Row 3 comes after an empty row: every amount disabled like the row above.
@@ -127,10 +127,10 @@ TEST_F(CsnRules, NamesEnableTheirRowsAndVolet3FollowsTheRowAbove)
     // A company office swaps the two profit columns.
     form.options[kvb::csnScpIr] = false;
     form.options[kvb::csnSelarl] = true;
-    form.texts[301 + kvb::csnQuotePart] = QStringLiteral("10,00");
+    form.texts[301 + kvb::csnProfitShare] = QStringLiteral("10,00");
     kvb::ApplyCsnEnabling(form);
-    EXPECT_FALSE(form.enabled(301 + kvb::csnQuotePart));
-    EXPECT_EQ(form.text(301 + kvb::csnQuotePart), QString());
+    EXPECT_FALSE(form.enabled(301 + kvb::csnProfitShare));
+    EXPECT_EQ(form.text(301 + kvb::csnProfitShare), QString());
     EXPECT_TRUE(form.enabled(301 + kvb::csnBeneficeDistribuable));
     // An emptied name unsets its functions.
     form.texts[72].clear();
@@ -139,7 +139,7 @@ TEST_F(CsnRules, NamesEnableTheirRowsAndVolet3FollowsTheRowAbove)
     EXPECT_FALSE(form.enabled(73));
 }
 
-TEST_F(CsnRules, SinglePartnerRowIsPrefilledFromTheAccounts)
+TEST_F(CsnRules, SoleNotaryRowIsPrefilledFromTheAccounts)
 {
     account("64600000", 5000, 200);   // 4 800 of contributions
     account("70610000", 0, 90000);
@@ -152,18 +152,18 @@ TEST_F(CsnRules, SinglePartnerRowIsPrefilledFromTheAccounts)
     form.options[kvb::csnIndividuel] = true;
     form.texts[72] = QStringLiteral("DURAND PAUL");
     kvb::ApplyCsnEnabling(form);
-    kvb::PrefillCsnSinglePartner(form, balances);
+    kvb::PrefillCsnSoleNotary(form, balances);
     EXPECT_EQ(form.text(301 + kvb::csnCotisations), QStringLiteral("4 800,00"));
-    EXPECT_EQ(form.text(301 + kvb::csnQuotePart), QStringLiteral("73 199,50"));
+    EXPECT_EQ(form.text(301 + kvb::csnProfitShare), QStringLiteral("73 199,50"));
     // A typed figure stays.
     form.texts[301 + kvb::csnCotisations] = QStringLiteral("4 000,00");
-    kvb::PrefillCsnSinglePartner(form, balances);
+    kvb::PrefillCsnSoleNotary(form, balances);
     EXPECT_EQ(form.text(301 + kvb::csnCotisations), QStringLiteral("4 000,00"));
-    // Two partners: nothing is pre-filled.
+    // Two associates: nothing is pre-filled.
     CsnForm two = validVolet1();
     two.texts[72] = QStringLiteral("DURAND PAUL");
     kvb::ApplyCsnEnabling(two);
-    kvb::PrefillCsnSinglePartner(two, balances);
+    kvb::PrefillCsnSoleNotary(two, balances);
     EXPECT_EQ(two.text(301 + kvb::csnCotisations), QString());
 }
 
@@ -196,7 +196,7 @@ TEST_F(CsnRules, Volet1PageRules)
          {{3, QStringLiteral("Cette zone est obligatoire.") + csnGuideF}}},
         {"more fixed-term than staff", [](CsnForm& f) { f.texts[29] = QStringLiteral("6"); },
          {{29, QStringLiteral("Le nombre de CDD ne peut dépasser l'effectif total")}}},
-        {"staff above full and part time", [](CsnForm& f) { f.texts[30] = QStringLiteral("1"); }, {{28, total}}},
+        {"staff above the full and reduced hours", [](CsnForm& f) { f.texts[30] = QStringLiteral("1"); }, {{28, total}}},
         {"staff rules wait for the fields",
          [](CsnForm& f) {
              f.texts[29] = QStringLiteral("6");
@@ -236,7 +236,7 @@ TEST_F(CsnRules, Volet3TotalsAgainstTheAccounts)
         made.texts[72] = QStringLiteral("DURAND PAUL");
         made.texts[82] = QStringLiteral("MARTIN JEAN");
         kvb::ApplyCsnEnabling(made);
-        const int profitColumn = kvb::IsCsnPersonalOffice(made) ? kvb::csnQuotePart : kvb::csnBeneficeDistribuable;
+        const int profitColumn = kvb::IsCsnPersonalOffice(made) ? kvb::csnProfitShare : kvb::csnBeneficeDistribuable;
         made.texts[301 + kvb::csnCotisations] = contributions;
         made.texts[311 + kvb::csnCotisations] = QStringLiteral("800,00");
         made.texts[301 + profitColumn] = profit;

@@ -76,7 +76,7 @@ TEST_F(CsnStore, EveryFieldComesBackWithItsType)
     EXPECT_EQ(rowsOf("L601"), 1);
 }
 
-TEST_F(CsnStore, IndividualPartnersAreStoredEmptyAndShownAsOne)
+TEST_F(CsnStore, AnIndividualOfficeStoresItsNotaryCountEmpty)
 {
     kvb::CsnForm form = kvb::LoadCsnForm(db);
     ASSERT_TRUE(form.option(kvb::csnIndividuel));

@@ -152,7 +152,7 @@ TEST_F(DFicCsnTest, ANewYearTypedRefusedClosedAndReopened)
     window->SSTab1->setCurrentIndex(1);
     EXPECT_EQ(window->SSTab1->currentIndex(), 1);
 
-    // A company office: the partners and the shares follow the names.
+    // A company office: the associates and the shares follow the names.
     window->Option(kvb::csnSelarl)->click();
     EXPECT_TRUE(window->Field(25)->isEnabled());
     EXPECT_FALSE(window->Option(73)->isEnabled());
@@ -164,7 +164,7 @@ TEST_F(DFicCsnTest, ANewYearTypedRefusedClosedAndReopened)
 
     ASSERT_TRUE(window->Unload());
     EXPECT_EQ(kvb::GetFicCsnText("L15"), "120");
-    EXPECT_EQ(kvb::GetFicCsnText("L25"), "") << "one partner of a personal office is stored empty";
+    EXPECT_EQ(kvb::GetFicCsnText("L25"), "") << "the one associate of a personal office is stored empty";
     EXPECT_EQ(kvb::GetFicCsnText("L72"), "DURAND PAUL");
 
     window = opened(); // nothing left to report
