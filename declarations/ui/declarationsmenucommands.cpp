@@ -7,6 +7,7 @@
 #include "declarations/statistics/analyticextraction.h"
 #include "declarations/statistics/analyticreport.h"
 #include "declarations/crpcen/crpcencontrol.h"
+#include "declarations/csn/activitygate.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dficcsn.h"
 #include "declarations/ui/dpartar.h"
@@ -68,19 +69,20 @@ void declarationsmenuAnalyticExtraction()
     UnloadDQuestDiv();
 }
 
-// "Déclaration d'activité professionnelle...": no declaration component is ready here, so the
-// CSN annual form; in January the user first confirms the year it is for.
+// "Déclaration d'activité professionnelle...": once the installed checks pass (EDI transfers,
+// fees to carry), no declaration component being ready here, the CSN annual form; in January the
+// user first confirms the year it is for.
 void declarationsmenuActivityDeclaration(QMdiArea* area)
 {
-    if (!VerifDroitAcces(accessfn::ComptesGeneraux))
+    const QString caption = QStringLiteral("Déclaration d'activité professionnelle...");
+    if (!VerifDroitAcces(accessfn::ComptesGeneraux) || !ActivityDeclarationAllowed(caption))
         return;
     const QString accounting = ReadPref(Pref::DateComptable);
     if (accounting.mid(3, 2) == QLatin1String("01")
         && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment effectuer une DAP pour l'exercice ") + accounting.right(4)
                                     + QStringLiteral(" pour la période allant du ") + ReadPref(Pref::DateReouvertureExercice)
                                     + QStringLiteral(" au ") + accounting + QStringLiteral(" ?"),
-                                platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbQuestion,
-                                QStringLiteral("Déclaration d'activité professionnelle..."))
+                                platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbQuestion, caption)
                != platform::ui::vbYes)
         return;
     OpenDFicCSN(area);

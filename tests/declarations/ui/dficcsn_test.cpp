@@ -3,6 +3,7 @@
 // to PDF over layouts reading its stored values once the chart of accounts has been checked.
 #include "core/records/ficcsntext.h"
 #include "core/users/currentuser.h"
+#include "declarations/csn/activitygate.h"
 #include "declarations/csn/csnstore.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/dficcsn.h"
@@ -41,6 +42,7 @@ protected:
     {
         if (auto* open = platform::ui::FindForm<kvb::DFicCSN>())
             open->Unload();
+        kvb::InstallActivityDeclarationGate(nullptr);
         kvb::LayoutValues() = kvb::PageLayoutValues{};
         kvb::InstallOutputWindows(nullptr);
         kvbtest::StopPrintEngine();
@@ -229,6 +231,17 @@ TEST_F(DFicCsnTest, JanuaryAsksWhichYearFirst)
     dialogs.AnswerMsgBox(platform::ui::vbNo,
                          "Voulez-vous vraiment effectuer une DAP pour l'exercice 2025 pour la période allant du 01/01/2024 au 15/01/2025 ?");
     EXPECT_EQ(opened(), nullptr);
+}
+
+TEST_F(DFicCsnTest, TheInstalledChecksComeBeforeTheForm)
+{
+    QString asked;
+    kvb::InstallActivityDeclarationGate([&asked](const QString& caption) {
+        asked = caption;
+        return false;
+    });
+    EXPECT_EQ(opened(), nullptr);
+    EXPECT_EQ(asked, "Déclaration d'activité professionnelle...");
 }
 
 } // namespace
