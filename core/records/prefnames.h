@@ -21,6 +21,7 @@ enum class Pref : qint32 {
     Telephone = 14, // "TEL"
     Fax = 15, // "FAX"
     Crpcen = 16, // "CRPCEN"
+    NumeroCsn = 17, // "CSN"
     Siren = 18, // "SIREN"
     Bas2 = 20, // "BAS 2"
     Bas3 = 21, // "BAS 3"

@@ -69,8 +69,10 @@ QHash<qint32, CrpcenPostedLevy> crpcencontrolPosted(platform::db::Database datab
 {
     QHash<qint32, CrpcenPostedLevy> posted;
     platform::db::Recordset rs = database.OpenRecordset(
-        QStringLiteral("SELECT ECR.NOECR, ECR.[DATE], ECR.MT FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CPT.NCPT=? "
-                       "AND (CPT.CLASSE='' OR CPT.CLASSE IS NULL)"),
+        // The account first, so that its lines are read through the NUMCPT index rather than the
+        // account number compared on every line of the year.
+        QStringLiteral("SELECT NOECR, [DATE], MT FROM ECR WHERE NUMCPT IN (SELECT NUM FROM CPT WHERE NCPT=? "
+                       "AND (CLASSE='' OR CLASSE IS NULL))"),
         platform::db::dbOpenSnapshot, {ReadPref(Pref(29), database).trimmed()});
     for (; !rs.Eof(); rs.MoveNext())
         posted.insert(platform::CLng(rs.Value(u"NOECR")),

@@ -7,7 +7,9 @@
 #include "declarations/statistics/analyticextraction.h"
 #include "declarations/statistics/analyticreport.h"
 #include "declarations/crpcen/crpcencontrol.h"
+#include "declarations/csn/activitygate.h"
 #include "declarations/ui/declcrp.h"
+#include "declarations/ui/dficcsn.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/fperval.h"
 #include "declarations/ui/dpartchoix.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr int declarationsmenuIfuHistory = 28; // of the prints menu
 constexpr int declarationsmenuCrpcen = 25;
 constexpr int declarationsmenuConjuncture = 26;
+constexpr int declarationsmenuActivity = 41;
 constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
 constexpr int declarationsmenuPerval = 16; // of the fee menu
@@ -66,6 +69,25 @@ void declarationsmenuAnalyticExtraction()
     UnloadDQuestDiv();
 }
 
+// "Déclaration d'activité professionnelle...": once the installed checks pass (EDI transfers,
+// fees to carry), no declaration component being ready here, the CSN annual form; in January the
+// user first confirms the year it is for.
+void declarationsmenuActivityDeclaration(QMdiArea* area)
+{
+    const QString caption = QStringLiteral("Déclaration d'activité professionnelle...");
+    if (!VerifDroitAcces(accessfn::ComptesGeneraux) || !ActivityDeclarationAllowed(caption))
+        return;
+    const QString accounting = ReadPref(Pref::DateComptable);
+    if (accounting.mid(3, 2) == QLatin1String("01")
+        && platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment effectuer une DAP pour l'exercice ") + accounting.right(4)
+                                    + QStringLiteral(" pour la période allant du ") + ReadPref(Pref::DateReouvertureExercice)
+                                    + QStringLiteral(" au ") + accounting + QStringLiteral(" ?"),
+                                platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbQuestion, caption)
+               != platform::ui::vbYes)
+        return;
+    OpenDFicCSN(area);
+}
+
 } // namespace
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
@@ -81,6 +103,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             platform::ui::MsgBox(QStringLiteral("A la demande du CSN, l'envoi du formulaire n'est plus nécessaire."),
                                  platform::ui::vbInformation, platform::ui::MainWindowCaption());
     });
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuActivity,
+                 [area](int) { declarationsmenuActivityDeclaration(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuPerval, [](int) { OpenFPerval(); });

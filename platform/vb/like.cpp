@@ -113,6 +113,20 @@ std::vector<LikeToken> likeParse(const QString& pattern, int compare)
     return tokens;
 }
 
+// A query's LIKE runs on every row with the same pattern: its tokens are kept from the last call.
+const std::vector<LikeToken>& likeTokens(const QString& pattern, int compare)
+{
+    thread_local QString lastPattern;
+    thread_local int lastCompare = -2;
+    thread_local std::vector<LikeToken> last;
+    if (compare != lastCompare || pattern != lastPattern) {
+        last = likeParse(pattern, compare);
+        lastPattern = pattern;
+        lastCompare = compare;
+    }
+    return last;
+}
+
 bool likeMatchesOne(const LikeToken& token, char16_t unit)
 {
     switch (token.kind) {
@@ -149,7 +163,7 @@ bool Like(const QString& text, const QString& pattern, int compare)
 {
     if (compare < -1 || compare > vbDatabaseCompare)
         RaiseVb(err::InvalidProcedureCall);
-    const std::vector<LikeToken> tokens = likeParse(pattern, compare);
+    const std::vector<LikeToken>& tokens = likeTokens(pattern, compare);
     const QString subject = likeSubject(text, compare);
     // Every token but "*" takes exactly one character, so backtracking to the last "*" is enough.
     const std::size_t count = tokens.size();

@@ -144,4 +144,17 @@ AnnualClosingGate CheckSwitchOverEntry(const QString& itemCaption, const QString
     return AnnualClosingGate::Wizard;
 }
 
+bool CheckActivityDeclarationEntry(const QString& itemCaption)
+{
+    if (ResteEDI(0)) {
+        annualgateRefuse(annualgateEdiMessage, itemCaption);
+        return false;
+    }
+    if (annualgateFeesToCarry()) {
+        annualgateRefuse(QStringLiteral("Veuillez d'abord procéder au report des taxes !"), itemCaption);
+        return false;
+    }
+    return true;
+}
+
 } // namespace kvb

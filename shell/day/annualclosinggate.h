@@ -29,4 +29,8 @@ AnnualClosingGateResult CheckAnnualClosingEntry(const QString& itemCaption, cons
 // under way). Advance cheques are deleted when the office does not use the cheque deposit.
 AnnualClosingGate CheckSwitchOverEntry(const QString& itemCaption, const QString& draftPath);
 
+// The checks of "Impressions" ▸ "Déclaration d'activité professionnelle...": no EDI transfer held
+// for validation, no invoiced fee left to carry. False (said, titled itemCaption) when one fails.
+bool CheckActivityDeclarationEntry(const QString& itemCaption);
+
 } // namespace kvb

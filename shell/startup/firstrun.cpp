@@ -3,6 +3,7 @@
 #include "core/users/passwordhash.h"
 #include "core/records/prefnames.h"
 #include "core/settings/programini.h"
+#include "declarations/csn/conjuncture.h"
 #include "declarations/ifu/ifulayoutfiles.h"
 #include "declarations/teletd/das2tdlayout.h"
 #include "demo/demofile.h"
@@ -75,6 +76,7 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     // The teledeclaration layouts go with the data, where the declarations read them.
     InstallIfuLayoutFiles(dataFolder);
     InstallDas2LayoutFile(dataFolder);
+    InstallConjunctureTemplate(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

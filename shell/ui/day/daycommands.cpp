@@ -2,11 +2,13 @@
 
 #include "accounts/ui/cptinsaisie.h"
 #include "accounts/ui/flistecpt.h"
+#include "declarations/csn/activitygate.h"
 #include "shell/day/cptinsaisie.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/ui/forms.h"
+#include "shell/day/annualclosinggate.h"
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/day/annualclosingentry.h"
@@ -42,6 +44,7 @@ EntryDayHost daycommandsHost(MDIMain& main, const MenuCommands& commands)
 
 void RegisterDayCommands(MenuCommands& commands, MDIMain& main)
 {
+    InstallActivityDeclarationGate(CheckActivityDeclarationEntry);
     // The account card locks an account's reminder level while it is on a line being typed.
     InstallCptInSaisie([](const QString& code) {
         FSaisie* window = entry::OpenFSaisie();

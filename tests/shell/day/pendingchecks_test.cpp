@@ -1,6 +1,7 @@
 #include "shell/day/pendingchecks.h"
 
 #include "core/records/prefs.h"
+#include "shell/day/annualclosinggate.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
@@ -105,6 +106,52 @@ TEST(DapAnt, PreviousPeriodStillDue)
             EXPECT_EQ(result.end, "31/12/2024");
         }
     }
+}
+
+// The checks before the professional-activity declaration: EDI transfers held for validation,
+// then invoiced fee lines not yet carried, each refused with its message under the item's caption.
+class ActivityDeclarationGate : public kvbtest::SchemaDbTest {
+protected:
+    void heldEdiTransfer()
+    {
+        db.Execute("INSERT INTO ECR (NOECR, NUMJRL, PIECE, AVANCE, MT) VALUES (7, 12, 'V', 0, 10)");
+        db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT) VALUES (7, 2, 0)");
+    }
+
+    // An invoiced fee line numbered after the last one carried.
+    void feeLineToCarry()
+    {
+        db.Execute("INSERT INTO TAXE (NUM, NTAXE) VALUES (1, '1')");
+        db.Execute("INSERT INTO LIGNES_TAXE (NUM, NUMJTX, NUMFAC, CPT, MT) VALUES (5, 1, 'F00001', '70610000', 10)");
+    }
+
+    kvbtest::DialogScript dialogs;
+    const QString caption = QStringLiteral("Déclaration d'activité professionnelle...");
+};
+
+TEST_F(ActivityDeclarationGate, NothingPendingLetsTheDeclarationGoOn)
+{
+    EXPECT_TRUE(kvb::CheckActivityDeclarationEntry(caption));
+    EXPECT_TRUE(dialogs.Asked().isEmpty());
+}
+
+TEST_F(ActivityDeclarationGate, HeldEdiTransfersComeFirst)
+{
+    heldEdiTransfer();
+    feeLineToCarry();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il reste des virements CDCNet-EDI à valider, vous devez les valider ou les supprimer avant la "
+                                             "clôture de l'exercice !");
+    EXPECT_FALSE(kvb::CheckActivityDeclarationEntry(caption));
+    EXPECT_EQ(dialogs.Asked().front().title, caption);
+}
+
+TEST_F(ActivityDeclarationGate, FeesToCarryUntilTheyAreCarried)
+{
+    feeLineToCarry();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez d'abord procéder au report des taxes !");
+    EXPECT_FALSE(kvb::CheckActivityDeclarationEntry(caption));
+    kvb::WritePref(kvb::Pref::DernierNumLignesTaxeReporte, "5");
+    EXPECT_TRUE(kvb::CheckActivityDeclarationEntry(caption));
 }
 
 } // namespace
