@@ -130,7 +130,7 @@ TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)
         EXPECT_FALSE(dialog.Check1[0].isEnabled());
         EXPECT_TRUE(dialog.Check1[0].isChecked());
         EXPECT_TRUE(dialog.Check1[5].isChecked());
-        EXPECT_FALSE(dialog.Check1[7].isEnabled());
+        EXPECT_TRUE(dialog.Check1[7].isEnabled());
         EXPECT_TRUE(dialog.Check2->isChecked());
         EXPECT_TRUE(dialog.Check1[3].isHidden());
         ++checked;
