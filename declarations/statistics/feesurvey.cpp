@@ -17,7 +17,6 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 
-#include <QSet>
 #include <memory>
 
 namespace kvb {
@@ -289,7 +288,7 @@ private:
                 value(310, 410, feesurveyFormat(cell.capital, feesurveyAmount));
                 value(410, 510, feesurveyFormat(cell.emoluments, feesurveyAmount));
                 value(510, 560, feesurveyFormat(cell.taxations, QStringLiteral("#####")));
-                value(560, 610, cell.capital != 0 ? share(cell.emoluments, cell.capital) : QString());
+                value(560, 610, share(cell.emoluments, cell.capital));
                 value(610, 660, share(cell.emoluments, denominators_.emoluments));
                 value(660, 710, category.row == 15 && denominators_.lines != 0 ? QStringLiteral("100")
                                                                              : share(cell.taxations, denominators_.lines));
