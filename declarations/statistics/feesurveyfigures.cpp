@@ -43,7 +43,7 @@ const QString feesurveyProportional = QStringLiteral(" AND LIGNES_TAXE.CPT LIKE 
 
 FeeSurveyPeriod FeeSurveyPeriodOf(const QString& accountingDate, int quarters)
 {
-    const QDate from(accountingDate.right(4).toInt(), 1, 1);
+    const QDate from(accountingDate.trimmed().right(4).toInt(), 1, 1);
     return {from, from.addMonths(3 * quarters).addDays(-1)};
 }
 

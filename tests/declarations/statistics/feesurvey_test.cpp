@@ -154,6 +154,20 @@ TEST_F(FeeSurvey, TablesPrintEmptyCellsForZeroAndSkipRowsTwoAndTen)
     const int average = int(texts.indexOf(QStringLiteral("   E & H moyen par acte")));
     ASSERT_GE(average, 0);
     EXPECT_EQ(texts[average + 1].trimmed(), QString());
+    const int deeds = int(texts.indexOf(QStringLiteral("   Actes répertoire (ss décl. ssion)")));
+    ASSERT_GE(deeds, 0);
+    EXPECT_EQ(texts[deeds + 1].trimmed(), QString());
+    // A category without line: capital, emoluments, count and the three shares all empty.
+    const int loans = int(texts.indexOf(QStringLiteral("Prêts n° 137 (ex n° 68)   ")));
+    ASSERT_GE(loans, 0);
+    for (int cell = 1; cell <= 6; ++cell)
+        EXPECT_EQ(texts[loans + cell].trimmed(), QString()) << cell;
+    // The sales row: its capital and emoluments, its count and its shares.
+    const int sales = int(texts.indexOf(QStringLiteral("Ventes tarif n° 54 à n° 68 (ex n° 92)   ")));
+    ASSERT_GE(sales, 0);
+    EXPECT_EQ(texts[sales + 3].trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(texts[sales + 4].trimmed(), QStringLiteral("1")) << "E/C: 1000 of 200000 is 0.5 %";
+    EXPECT_EQ(texts[sales + 5].trimmed(), QStringLiteral("100"));
     EXPECT_TRUE(texts.contains(QStringLiteral("   Emoluments fixes actes & formalités (nets des écrêtements de formalités)")));
     // The 13 labelled rows of table C (not rows 2 and 10), and no control list.
     int categories = 0;
