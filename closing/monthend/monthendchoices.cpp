@@ -43,7 +43,7 @@ QString MonthEndDocumentLabel(int index)
 
 bool MonthEndDocumentOffered(int index)
 {
-    return index != monthenddoc::FeeSurvey;
+    return index >= 0 && index < MonthEndDocumentCount;
 }
 
 MonthEndChoices MonthEndChoicesAtOpening(const QString& saved)

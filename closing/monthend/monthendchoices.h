@@ -37,8 +37,7 @@ struct MonthEndChoices {
 // The box's caption.
 QString MonthEndDocumentLabel(int index);
 
-// The boxes whose documents the program cannot print yet (the fee statistics survey): offered
-// disabled and unchecked.
+// Whether the dialog offers the box: every one of its twelve boxes prints its document.
 bool MonthEndDocumentOffered(int index);
 
 // The boxes at opening: the three mandatory documents and the dashboard checked, then boxes 4 to

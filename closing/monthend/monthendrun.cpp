@@ -2,6 +2,7 @@
 
 #include "accounts/records/classtable.h"
 #include "core/records/prefs.h"
+#include "declarations/statistics/feesurveycallers.h"
 #include "declarations/vat/registrationstats.h"
 #include "declarations/vat/vatreturnaid.h"
 #include "fees/print/stampstatistics.h"
@@ -62,9 +63,12 @@ public:
         case monthenddoc::VatAid:
             AddPrintJobSection(label);
             return declarations::PrintDeclTVAAide(month, false);
+        case monthenddoc::FeeSurvey:
+            AddPrintJobSection(label);
+            return RunFeeSurveyInBatch(FeeSurveyQuarterOfMonth(month));
         default:
-            // The conjuncture form and the fee statistics survey are not in the program yet (their
-            // boxes are never checked); the dashboard's box prints nothing.
+            // The conjuncture form is not in the program yet (its box is never checked); the
+            // dashboard's box prints nothing.
             return true;
         }
     }

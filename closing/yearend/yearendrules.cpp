@@ -1,6 +1,5 @@
 #include "closing/yearend/yearendrules.h"
 
-#include "print/job/printjobstate.h"
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ QString YearEndDocumentLabel(int index, bool archivePrintMode)
 
 bool YearEndDocumentOffered(int index)
 {
-    return index != yearenddoc::FeeSurvey || ArchiveCapture().ArchiveCaptureMode;
+    return index >= 0 && index < YearEndDocumentCount;
 }
 
 bool YearEndPdfComplete(const YearEndChoices& choices, bool propertyEdition)

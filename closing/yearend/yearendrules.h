@@ -35,8 +35,8 @@ struct YearEndChoices {
 // The box's caption; box 8 names the ASCII archives in the closing-archive print mode.
 QString YearEndDocumentLabel(int index, bool archivePrintMode);
 
-// Box 8 is the ASCII archives in the closing-archive print mode; outside it, it waits for the fee
-// statistics survey, which the program has not yet, and is offered disabled and unchecked.
+// Whether the dialog offers the box: every one of its twelve boxes (box 8 is the fee statistics
+// survey, or the ASCII archives in the closing-archive print mode).
 bool YearEndDocumentOffered(int index);
 
 // The boxes a PDF must hold: 0 to 3 in the property-management edition, else every offered box.

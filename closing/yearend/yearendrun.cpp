@@ -13,6 +13,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
+#include "declarations/statistics/feesurveycallers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/vb/conversions.h"
@@ -176,10 +177,13 @@ bool YearEndRun::document(int index)
     }
     case FeeSurvey:
         // In the closing-archive mode the box is the ASCII archives, whose outcome the run does not
-        // wait on; the fee statistics survey is not in the program yet.
-        if (ArchiveCapture().ArchiveCaptureMode || ArchiveIndexEnabled())
+        // wait on.
+        if (ArchiveCapture().ArchiveCaptureMode || ArchiveIndexEnabled()) {
             ExportArchivesAscii(accountingDate_, QString(), QString(), false);
-        return true;
+            return true;
+        }
+        AddPrintJobSection(label);
+        return counted(label, RunFeeSurveyInBatch(YearEndDefaultQuarter(QDate::fromString(accountingDate_, yearendDateFormat))));
     default:
         // The dashboard goes to the profession's statistics service, where the office sends it.
         if (Settings().LabelV9) {

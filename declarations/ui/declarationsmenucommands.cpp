@@ -6,6 +6,7 @@
 #include "core/users/accessrights.h"
 #include "declarations/statistics/analyticextraction.h"
 #include "declarations/statistics/analyticreport.h"
+#include "declarations/statistics/feesurveycallers.h"
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/csn/activitygate.h"
 #include "declarations/ui/declcrp.h"
@@ -37,6 +38,7 @@ constexpr int declarationsmenuDas2Listing = 43;
 constexpr int declarationsmenuDas2 = 44;
 constexpr int declarationsmenuPerval = 16; // of the fee menu
 constexpr int declarationsmenuCrpcenControl = 17;
+constexpr int declarationsmenuFeeSurvey = 7;
 constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
@@ -112,6 +114,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintControleCrpcen();
     });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuFeeSurvey, [](int) { RunFeeSurveyFromMenu(); });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });

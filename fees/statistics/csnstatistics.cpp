@@ -237,6 +237,21 @@ QDate CsnStatisticsEnd(int year, int quarter)
     return QDate(year, 1, 1).addMonths(3 * quarter).addDays(-1);
 }
 
+QString CsnCrpcenCode(const QString& crpcen)
+{
+    return platform::Format(platform::Val(crpcen), QStringLiteral("0#####"));
+}
+
+QString CsnSirenCode(const QString& siren)
+{
+    return KeepDigits(siren).trimmed().rightJustified(9, u'0').right(9);
+}
+
+QString CsnOfficeCode(const QString& csn)
+{
+    return csn.trimmed().rightJustified(6, u'0').right(6);
+}
+
 bool ExportStatTaxes(int quarter, QString& statFile)
 {
     const platform::ui::Hourglass busy;
@@ -250,10 +265,10 @@ bool ExportStatTaxes(int quarter, QString& statFile)
     const QDate to = CsnStatisticsEnd(year, quarter);
     const CsnFile file(statFile);
     const QString header = QStringLiteral("ENTETE");
-    file.write(header, QStringLiteral("CODECRPCEN"), platform::Format(platform::Val(ReadPref(Pref::Crpcen)), QStringLiteral("0#####")));
-    file.write(header, QStringLiteral("NUMEROSIREN"), KeepDigits(ReadPref(Pref(18))).rightJustified(9, u'0').right(9));
+    file.write(header, QStringLiteral("CODECRPCEN"), CsnCrpcenCode(ReadPref(Pref::Crpcen)));
+    file.write(header, QStringLiteral("NUMEROSIREN"), CsnSirenCode(ReadPref(Pref(18))));
     file.write(header, QStringLiteral("DATEGENERATION"), QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    file.write(header, QStringLiteral("CODECSN"), ReadPref(Pref(17)).trimmed().rightJustified(6, u'0').right(6));
+    file.write(header, QStringLiteral("CODECSN"), CsnOfficeCode(ReadPref(Pref(17))));
     file.write(header, QStringLiteral("DATEDEBUT"), from.toString(QStringLiteral("dd/MM/yyyy")));
     file.write(header, QStringLiteral("DATEFIN"), to.toString(QStringLiteral("dd/MM/yyyy")));
 

@@ -13,6 +13,13 @@ namespace kvb {
 QDate CsnStatisticsStart(int year);
 QDate CsnStatisticsEnd(int year, int quarter);
 
+// The office's codes as the statistics body reads them: the CRPCEN code on six digits (mask
+// "0#####"), the SIREN reduced to its digits on nine, the CSN code's last six characters
+// left-padded with zeros.
+QString CsnCrpcenCode(const QString& crpcen);
+QString CsnSirenCode(const QString& siren);
+QString CsnOfficeCode(const QString& csn);
+
 // Writes the statistics of quarter into statFile's path and sends them. False when the user
 // stopped the preparation: nothing is converted nor sent then.
 bool ExportStatTaxes(int quarter, QString& statFile);

@@ -31,7 +31,7 @@ TEST(MonthEndChoices, BoxesAtOpeningFromTheSavedText)
         {"optional boxes and the ledger's option", "/0=1//1=1//2=1//3=0//4=1//5=0//6=1//8=1//CHECK2=1/",
          {0, 1, 2, 4, 6, 8, 11}, true},
         {"mandatory boxes keep their state", "/0=0//1=0//2=0//3=1//11=0//CHECK2=0/", {0, 1, 2, 11}, false},
-        {"the fee survey, not printable, stays off", "/7=1//9=1//10=1/", {0, 1, 2, 9, 10, 11}, false},
+        {"the fee survey is kept as saved", "/7=1//9=1//10=1/", {0, 1, 2, 7, 9, 10, 11}, false},
         {"box 1 is not box 10", "/1=1//10=0//5=1/", {0, 1, 2, 5, 11}, false},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "platform/os/inifile.h"
 #include "print/job/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
+#include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QCheckBox>
@@ -117,6 +118,22 @@ TEST_F(MonthEndRunTest, TheVatAidAndTheStampStatisticsOfTheMonth)
     EXPECT_TRUE(bookmarks().contains(QStringLiteral("Aide à la déclaration TVA@1")));
 }
 
+TEST_F(MonthEndRunTest, TheFeeSurveyOfTheMonthsQuarterJoinsTheBatch)
+{
+    kvbtest::QuestionScript questions;
+    questions.SetItems("Combo1(1)", {"Trimestre n°1", "Trimestre n°2", "Trimestre n°3", "Trimestre n°4"});
+    questions.Answer(6, 1, {{"Combo1(1)", "Trimestre n°2"}, {"Text1(13)", "4"}, {"Text1(14)", "1"}}, {{"Option1(1)", true}});
+    kvb::MonthEndChoices choices;
+    choices.month = 5;
+    choices.documents[kvb::monthenddoc::FeeSurvey] = true;
+    ASSERT_TRUE(kvb::RunMonthEndPrints(choices, "Editions de fin de mois...", reports));
+    EXPECT_EQ(questions.LastShown().listIndexes.value("Combo1(1)"), 1) << "June proposes the second quarter";
+    EXPECT_EQ(windows.titles, QStringList{"Editions de fin de mois..."}) << "one print dialog for the batch";
+    EXPECT_TRUE(printed().contains(QStringLiteral("1:Période du : 01.01.2026 au 30.06.2026")));
+    EXPECT_TRUE(printed().contains(QStringLiteral("2:Les ventes immobilières")));
+    EXPECT_EQ(bookmarks(), QStringList{"Statistique des émoluments (CSN)@1"});
+}
+
 TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)
 {
     kvb::MenuCommands commands;
@@ -130,7 +147,7 @@ TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)
         EXPECT_FALSE(dialog.Check1[0].isEnabled());
         EXPECT_TRUE(dialog.Check1[0].isChecked());
         EXPECT_TRUE(dialog.Check1[5].isChecked());
-        EXPECT_FALSE(dialog.Check1[7].isEnabled());
+        EXPECT_TRUE(dialog.Check1[7].isEnabled());
         EXPECT_TRUE(dialog.Check2->isChecked());
         EXPECT_TRUE(dialog.Check1[3].isHidden());
         ++checked;

@@ -18,9 +18,8 @@ TEST_F(DClotAIWindow, OpensWithEveryOfferedDocumentCheckedAndTheCloseBoxCancels)
     kvb::DClotAI dialog;
     dialog.Load();
     for (int index = 0; index < kvb::YearEndDocumentCount; ++index) {
-        const bool feeSurvey = index == 8;
-        EXPECT_EQ(dialog.Check1[index].isChecked(), !feeSurvey) << index;
-        EXPECT_EQ(dialog.Check1[index].isEnabled(), !feeSurvey && index != 11) << index;
+        EXPECT_TRUE(dialog.Check1[index].isChecked()) << index;
+        EXPECT_EQ(dialog.Check1[index].isEnabled(), index != 11) << index;
     }
     EXPECT_EQ(dialog.Label1[10].text(), QStringLiteral("Etats de rapprochements bancaires"));
     EXPECT_FALSE(dialog.Check2[0].isChecked());

@@ -26,7 +26,7 @@ TEST(YearEndRules, APdfHoldsEveryOfferedDocumentOrTheFirstFourInThePropertyEditi
         {"the general ledger missing", 0, false, false},
         {"the dashboard missing", 11, false, false},
         {"the reconciliations missing", 10, false, false},
-        {"the fee survey, not offered, left out", 8, false, true},
+        {"the fee survey missing", 8, false, false},
         {"property edition: the class balances missing", 3, true, false},
         {"property edition: the journals are not required", 9, true, true},
         {"property edition: the audit is not required", 4, true, true},

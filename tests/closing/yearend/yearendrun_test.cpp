@@ -8,6 +8,7 @@
 #include "print/job/printjobwriters.h"
 #include "print/output/printoutputrequests.h"
 #include "tests/closing/daily/closingfixture.h"
+#include "tests/core/questionscript.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,21 @@ TEST_F(YearEndRun, TheArchivePrintModeEndsWithFiveDeliverySheetsOutsideItsStamp)
         EXPECT_FALSE(stamped) << sheet;
     }
     EXPECT_TRUE(kvb::ArchiveCapture().ArchiveCaptureMode) << "the mode comes back after the sheets";
+}
+
+TEST_F(YearEndRun, TheFeeSurveyBoxPrintsTheSurveyOfTheAccountingQuarter)
+{
+    kvbtest::QuestionScript questions;
+    questions.SetItems("Combo1(1)", {"Trimestre n°1", "Trimestre n°2", "Trimestre n°3", "Trimestre n°4"});
+    questions.Answer(6, 1, {{"Combo1(1)", "Trimestre n°1"}, {"Text1(13)", "4"}, {"Text1(14)", "1"}}, {{"Option1(1)", true}});
+    const kvb::DeliverySummary summary = run(only({8}));
+    EXPECT_EQ(questions.LastShown().listIndexes.value("Combo1(1)"), 0) << "March proposes the first quarter";
+    EXPECT_EQ(lines(summary), QStringList{"Statistique des émoluments (CSN) : 2"});
+    EXPECT_TRUE(bookmarks().contains("Statistique des émoluments (CSN)@1")) << bookmarks().join(" | ").toStdString();
+    QStringList shown;
+    for (const JobText& t : job())
+        shown << t.text;
+    EXPECT_TRUE(shown.contains("Période du : 01.01.2026 au 31.03.2026"));
 }
 
 } // namespace
