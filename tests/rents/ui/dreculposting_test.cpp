@@ -4,6 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "core/commands/menurequests.h"
 #include "core/users/currentuser.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/collection/receiptaddress.h"
 #include "rents/collection/receiptfields.h"
 #include "rents/ui/drecul.h"
@@ -291,6 +292,40 @@ TEST_F(DRecuLPostingTest, AddressOfAThirdPartyFromTheMenu)
         EXPECT_EQ(address, QStringList({"ETUDE DURAND", "3 PLACE DU MARCHE", "BP 12", "", "69001 LYON"}));
         EXPECT_EQ(QApplication::focusWidget(), &dialog.Text1[8]);
     });
+}
+
+} // namespace
+} // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+// A "VIREMENT CLIENT" debits the client account typed in its box; in advance entry the receipt
+// is posted as an advance entry.
+TEST_F(DRecuLPostingTest, ClientTransferAndAdvanceEntry)
+{
+    const qint32 client = addAccount("", "41417000", "VIREMENTS CLIENTS");
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::ClientTransfer));
+        enter(dialog.Text1[14], "41417000");
+        EXPECT_EQ(dialog.gNumCLI, client);
+        enter(dialog.Text1[1], "810*");
+        dialog.Command1[0].click();
+        EXPECT_EQ(dialog.gNumLoc(), 0);
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT NUMJRL, Round(MT, 2), AVANCE FROM ECR WHERE NUMCPT=?", {client}), QStringList("41|-810|0"));
+
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, "01/07/2026");
+    openCollection([&](kvb::DRecuL& dialog) {
+        kvb::rents::SetAdvanceEntryMode(true);
+        typeTenant(dialog);
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::ClientTransfer));
+        enter(dialog.Text1[14], "41417000");
+        enter(dialog.Text1[1], "10*");
+        dialog.Command1[0].click();
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM ECR WHERE AVANCE=9 AND NUMCPT=?", {client}), QStringList("1"));
 }
 
 } // namespace
