@@ -167,7 +167,7 @@ void DRecuL::AddressMenu()
     QMenu menu(this);
     menu.addAction(QStringLiteral("Fermer ce menu"));
     menu.addSeparator();
-    connect(menu.addAction(QStringLiteral("Adresse tiers...")), &QAction::triggered, this, [this] { AdresseTiers(); });
+    QAction* party = menu.addAction(QStringLiteral("Adresse tiers..."));
     QAction* separator = menu.addSeparator();
     separator->setVisible(items.separatorVisible);
     for (const rents::ReceiptAddressItem& item : items.items) {
@@ -175,7 +175,9 @@ void DRecuL::AddressMenu()
         connect(action, &QAction::triggered, this, [this, tag = item.tag] { ChooseAddress(tag); });
     }
     PictAdr->setFocus();
-    menu.exec(Command1[2].mapToGlobal(QPoint(0, 0)));
+    // Run once the menu is closed, so that the name line keeps the focus given to it.
+    if (menu.exec(Command1[2].mapToGlobal(QPoint(0, 0))) == party)
+        AdresseTiers();
 }
 
 void DRecuL::ChooseAddress(const QString& tag)

@@ -290,7 +290,7 @@ TEST_F(DRecuLPostingTest, AddressOfAThirdPartyFromTheMenu)
         for (int index = 8; index <= 12; ++index)
             address << dialog.Text1[index].text();
         EXPECT_EQ(address, QStringList({"ETUDE DURAND", "3 PLACE DU MARCHE", "BP 12", "", "69001 LYON"}));
-        EXPECT_EQ(QApplication::focusWidget(), &dialog.Text1[8]);
+        EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[8]); // the name line, once the dialog is active again
     });
 }
 
