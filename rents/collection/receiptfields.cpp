@@ -84,6 +84,15 @@ std::array<QString, 6> PaymentJournals(bool farm)
             clientJournal};
 }
 
+int PaymentModeOfJournal(const std::array<QString, 6>& journals, const QString& journal, int current)
+{
+    const QString code = journal.trimmed();
+    for (PaymentMode mode : {PaymentMode::Cheque, PaymentMode::Cash, PaymentMode::BankTransfer, PaymentMode::BankCard})
+        if (!code.isEmpty() && journals[std::size_t(mode)].trimmed() == code)
+            return int(mode);
+    return current;
+}
+
 QString VatAccountNumber(const QString& vatAccount, const QString& accountingDate, const QString& vatPeriodicity)
 {
     QString number = vatAccount.trimmed();

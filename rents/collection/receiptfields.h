@@ -29,6 +29,9 @@ PaymentFields PaymentModeFields(int mode);
 
 // sJlPaiement: the journal of each mode, from parameters 65, 84 (110 for farm leases) and 312.
 std::array<QString, 6> PaymentJournals(bool farm);
+// The payment mode of a receipt cancelled, from its journal: the cheque, cash, bank-transfer and
+// card journals tried in this order; another journal keeps the current mode.
+int PaymentModeOfJournal(const std::array<QString, 6>& journals, const QString& journal, int current);
 
 // The collected-VAT account of the accounting month: parameter 35 padded with "0" to 7
 // characters when shorter than 8, then "1" in an odd month unless parameter 51 is 2, else "0";

@@ -219,9 +219,6 @@ int DRecuL::init(int kind)
     kind_ = kind;
     sComment = {};
     numEcrAnnul = 0;
-    receiptAddress_ = {};
-    receiptVoucher_ = QStringLiteral("R");
-    receiptJournal_ = QStringLiteral("01");
     grid_.farm = kind == 2;
     grid_.prefix = {!grid_.farm, 0, rents::PrefixEntry(0)};
     items_ = {};

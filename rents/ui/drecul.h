@@ -169,8 +169,9 @@ private:
     QString tenantClass() const;
     QString caption() const;
     void addPostingCommands(QBoxLayout& commands);
+    // Every visible, enabled box checked in index order; the first refusal said, its box focused.
+    bool receiptBoxesValid();
     rents::CollectionReceipt receiptFields() const;
-    QString fieldText(int index) const;
 
     rents::AllocationGrid grid_;
     rents::TenantItems items_;
@@ -178,10 +179,6 @@ private:
     QHash<int, QLabel*> captions_; // the caption beside each box
     int iTopRow = 0;               // the grid's top row while the editor holds a value
     int kind_ = 1;
-    // The address chosen from the menu and the voucher and journal of a receipt cancelled.
-    std::array<QString, 5> receiptAddress_;
-    QString receiptVoucher_;
-    QString receiptJournal_;
 };
 
 } // namespace kvb

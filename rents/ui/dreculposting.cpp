@@ -8,6 +8,7 @@
 #include "entry/posting/saveecr.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/collection/receiptaddress.h"
 #include "rents/collection/receiptreversal.h"
 
@@ -40,44 +41,58 @@ void DRecuL::addPostingCommands(QBoxLayout& commands)
         commands.addWidget(&Command1[index]);
 }
 
-QString DRecuL::fieldText(int index) const
+bool DRecuL::receiptBoxesValid()
 {
-    return Text1.Exists(index) ? Text1[index].text() : QString();
+    for (int index : Text1.Indices()) {
+        QLineEdit& box = Text1[index];
+        if (!box.isEnabled() || !box.isVisibleTo(this))
+            continue;
+        QString mes;
+        if (!ValidControl(mes, box)) {
+            MsgSaisieIncorrecteEcr(mes);
+            box.selectAll();
+            box.setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 rents::CollectionReceipt DRecuL::receiptFields() const
 {
     rents::CollectionReceipt receipt;
     receipt.tenant = items_.tenant;
-    receipt.tenantText = fieldText(0);
-    receipt.amountText = fieldText(1);
-    receipt.voucher = Text1.Exists(2) ? fieldText(2).trimmed() : receiptVoucher_;
-    receipt.journal = Text1.Exists(3) ? fieldText(3).trimmed() : receiptJournal_;
-    receipt.bank = fieldText(4);
-    receipt.chequeNo = fieldText(5);
-    receipt.chequeDate = fieldText(6);
-    receipt.payable = fieldText(7);
-    for (int line = 0; line < 5; ++line)
-        receipt.address[std::size_t(line)] =
-            Text1.Exists(dreculAddressBox + line) ? fieldText(dreculAddressBox + line) : receiptAddress_[std::size_t(line)];
-    receipt.delayVisible = Text1.Exists(15) && Text1[15].isVisible();
-    receipt.delayText = fieldText(15);
-    if (const QComboBox* modes = Combo1)
-        receipt.mode = std::max(0, modes->currentIndex());
+    receipt.client = gNumCLI;
+    receipt.tenantText = Text1[0].text();
+    receipt.amountText = Text1[1].text();
+    receipt.voucher = Text1[2].text().trimmed();
+    receipt.journal = Text1[3].text().trimmed();
+    receipt.bank = Text1[4].text();
+    receipt.chequeNo = Text1[5].text();
+    receipt.chequeDate = Text1[6].text();
+    receipt.payable = Text1[7].text();
+    for (int line = 0; line < 5; ++line) {
+        // A lone no-break space marks an address never filled: nothing to print.
+        const QString text = Text1[dreculAddressBox + line].text();
+        receipt.address[std::size_t(line)] = text == QString(QChar(0x00A0)) ? QString() : text;
+    }
+    receipt.delayVisible = Text1[15].isVisibleTo(this);
+    receipt.delayText = Text1[15].text();
+    receipt.mode = std::max(0, Combo1->currentIndex());
     receipt.comments = sComment;
     receipt.leaseKeys = items_.leaseKeys;
     receipt.leaseNumbers = items_.leaseNumbers;
     receipt.reminderLevel = items_.nivRelance;
     receipt.gap = lEcart->text();
     receipt.cancelledEntry = numEcrAnnul;
+    receipt.advance = rents::AdvanceEntryMode();
     return receipt;
 }
 
 void DRecuL::PostReceipt()
 {
     WritePref(Pref(254), Check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    const rents::CollectionReceipt receipt = receiptFields();
-    const QString fault = rents::CollectionAmountFault(grid_, receipt);
+    const QString fault = rents::CollectionAmountFault(grid_, receiptFields());
     if (!fault.isEmpty()) {
         gFocus = false;
         platform::ui::MsgBox(fault, platform::ui::vbExclamation, QStringLiteral("Comptabiliser"));
@@ -86,14 +101,9 @@ void DRecuL::PostReceipt()
         Text1[1].setFocus();
         return;
     }
-    bool valid = true;
     gFocus = false;
-    if (items_.tenant == 0) {
-        MsgSaisieIncorrecteEcr(QStringLiteral("Le locataire est obligatoire !"));
-        Text1[0].selectAll();
-        Text1[0].setFocus();
-        valid = false;
-    }
+    bool valid = receiptBoxesValid();
+    // Said even after a refused box, so both messages may follow one another.
     if (lOwner->text().trimmed().isEmpty()) {
         MsgSaisieIncorrecteEcr(QStringLiteral("Le compte propriétaire n'est pas défini dans ce bail !"));
         valid = false;
@@ -102,6 +112,8 @@ void DRecuL::PostReceipt()
     if (!valid)
         return;
 
+    // Read after the checks: they normalise the boxes ("R*" becomes the next receipt number...).
+    const rents::CollectionReceipt receipt = receiptFields();
     rents::CollectionPosted posted;
     QString failure;
     try {
@@ -147,32 +159,32 @@ void DRecuL::CancelReceipt()
 
 void DRecuL::AddressMenu()
 {
+    // The tenant's own address as loaded, each line followed by a TAB.
     QString loaded;
     for (int line = 0; line < 5; ++line)
-        loaded += receiptAddress_[std::size_t(line)] + u'\t';
+        loaded += items_.address.value(line) + u'\t';
     const rents::ReceiptAddressMenu items = rents::ReceiptAddressItems(items_.tenant, loaded);
     QMenu menu(this);
     menu.addAction(QStringLiteral("Fermer ce menu"));
     menu.addSeparator();
-    // The choice of a third party's account waits for the dialog's third-party lookup.
-    menu.addAction(QStringLiteral("Adresse tiers..."))->setEnabled(false);
+    QAction* party = menu.addAction(QStringLiteral("Adresse tiers..."));
     QAction* separator = menu.addSeparator();
     separator->setVisible(items.separatorVisible);
     for (const rents::ReceiptAddressItem& item : items.items) {
         QAction* action = menu.addAction(item.caption);
         connect(action, &QAction::triggered, this, [this, tag = item.tag] { ChooseAddress(tag); });
     }
-    menu.exec(Command1[2].mapToGlobal(QPoint(0, 0)));
+    PictAdr->setFocus();
+    // Run once the menu is closed, so that the name line keeps the focus given to it.
+    if (menu.exec(Command1[2].mapToGlobal(QPoint(0, 0))) == party)
+        AdresseTiers();
 }
 
 void DRecuL::ChooseAddress(const QString& tag)
 {
     const QStringList lines = tag.split(u'\t');
-    for (int line = 0; line < 5; ++line) {
-        receiptAddress_[std::size_t(line)] = lines.value(line);
-        if (Text1.Exists(dreculAddressBox + line))
-            Text1[dreculAddressBox + line].setText(lines.value(line));
-    }
+    for (int line = 0; line < 5; ++line)
+        Text1[dreculAddressBox + line].setText(lines.value(line));
 }
 
 void DRecuL::EditComments()
@@ -212,12 +224,10 @@ void DRecuL::AnnulationRecu()
     const rents::ReceiptChoice choice = rents::ParseReceiptChoice(entry);
     numEcrAnnul = choice.entry;
     const rents::ReceiptReversal reversal = rents::LoadReceiptReversal(grid_, items_.tenant, choice);
-    receiptJournal_ = reversal.journal;
-    receiptVoucher_ = choice.voucher;
-    if (Text1.Exists(3))
-        Text1[3].setText(reversal.journal);
-    if (Text1.Exists(2))
-        Text1[2].setText(choice.voucher);
+    // The mode first: choosing it sets the journal box, which then takes the receipt's own.
+    Combo1->setCurrentIndex(rents::PaymentModeOfJournal(sJlPaiement, reversal.journal, Combo1->currentIndex()));
+    Text1[3].setText(reversal.journal);
+    Text1[2].setText(choice.voucher);
     Text1[1].setText(reversal.amountText);
     drawGrid();
 }

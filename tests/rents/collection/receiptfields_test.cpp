@@ -145,5 +145,23 @@ TEST_F(ReceiptAccountsTest, JournalsOfThePaymentModes)
     EXPECT_EQ(kvb::rents::PaymentJournals(true), farm);
 }
 
+TEST(ReceiptCancelledMode, FollowsItsJournal)
+{
+    using kvb::rents::PaymentMode;
+    // Cash shares the cheque journal here: the cheque is tried first.
+    const std::array<QString, 6> journals{"CP", "CP", "BL", "CB", "41", "41"};
+    const struct {
+        const char* journal;
+        PaymentMode current;
+        PaymentMode expected;
+    } cases[] = {{"CP", PaymentMode::Cash, PaymentMode::Cheque},     {"BL", PaymentMode::Cheque, PaymentMode::BankTransfer},
+                 {"CB ", PaymentMode::Cheque, PaymentMode::BankCard}, {"41", PaymentMode::BankCard, PaymentMode::BankCard},
+                 {"", PaymentMode::Cheque, PaymentMode::Cheque},      {"ZZ", PaymentMode::ExcessUse, PaymentMode::ExcessUse}};
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::rents::PaymentModeOfJournal(journals, c.journal, int(c.current)), int(c.expected)) << c.journal;
+    const std::array<QString, 6> separate{"01", "CP", "BL", "CB", "41", "41"};
+    EXPECT_EQ(kvb::rents::PaymentModeOfJournal(separate, "01", int(PaymentMode::Cheque)), int(PaymentMode::Cash));
+}
+
 } // namespace
 } // namespace kvbtest

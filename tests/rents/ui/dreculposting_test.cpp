@@ -4,7 +4,9 @@
 #include "accounts/records/classtable.h"
 #include "core/commands/menurequests.h"
 #include "core/users/currentuser.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/collection/receiptaddress.h"
+#include "rents/collection/receiptfields.h"
 #include "rents/ui/drecul.h"
 #include "rents/ui/rentmenucommands.h"
 #include "tests/core/questionscript.h"
@@ -29,6 +31,9 @@ protected:
         kvb::rents::RegisterMenuCommands(commands, {.wentToDraft = [](const QString&) { return false; }});
         commands.Add(QStringLiteral("MenuCompta"), 4, [this](int) { prints << kvb::PendingMenuRequests().receiptsOnly; });
         db.Execute("UPDATE BAIL SET JUSTIFASSU=2, JUSTIFENTRETIEN=2");
+        // The office's cheque journal, on a cash account.
+        db.Execute("UPDATE CPT SET JL='50' WHERE NUM=?", {addAccount("", "53100000", "CHEQUES A ENCAISSER")});
+        kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, "50");
         savedUser = kvb::CurrentUser();
         kvb::SetAdministratorWithoutLogin();
     }
@@ -64,6 +69,22 @@ protected:
         enter(dialog.Text1[0], "4111-000002");
     }
 
+    // A cheque received without receipt number ("R"): its details typed, Enter after each box.
+    static void typeCheque(kvb::DRecuL& dialog)
+    {
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::Cheque));
+        enter(dialog.Text1[2], "r");
+        enter(dialog.Text1[4], "CREDIT AGRICOLE");
+        enter(dialog.Text1[5], "1234567");
+        enter(dialog.Text1[6], "10/06/2026");
+        enter(dialog.Text1[7], "PARIS");
+    }
+
+    static void typeAddressName(kvb::DRecuL& dialog)
+    {
+        enter(dialog.Text1[8], "M. MARTIN PAUL");
+    }
+
     QStringList balances() { return QueryRows(db, "SELECT NUM, Round(CREDIT-DEBIT, 2) FROM CPT ORDER BY NUM"); }
 
     kvb::MenuCommands commands;
@@ -78,6 +99,8 @@ TEST_F(DRecuLPostingTest, PostedPrintedThenCancelled)
         typeTenant(dialog);
         enter(dialog.Text1[1], "*");
         ASSERT_EQ(dialog.Text1[1].text(), "810,00");
+        typeCheque(dialog);
+        typeAddressName(dialog);
         dialog.Check2->setChecked(true);
         dialog.Command1[0].click();
         EXPECT_EQ(dialog.sNoEcrPrec, "1");
@@ -85,11 +108,15 @@ TEST_F(DRecuLPostingTest, PostedPrintedThenCancelled)
         EXPECT_EQ(QueryRows(db, "SELECT LCR, NOECR FROM LCR"), QStringList("R|1"));
 
         typeTenant(dialog);
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::Cash));
         QuestionScript questions;
         questions.SetItems("Combo1(3)", {"R - Ecr. 000001"});
         questions.Answer(15, 1, {{"Combo1(3)", "R - Ecr. 000001"}});
         dialog.Command3[1].click();
         EXPECT_EQ(dialog.numEcrAnnul, 1);
+        EXPECT_EQ(dialog.Combo1->currentText(), "CHEQUE"); // the mode of the cheque journal
+        EXPECT_EQ(dialog.Text1[3].text(), "50");
+        EXPECT_EQ(dialog.Text1[2].text(), "R");
         EXPECT_EQ(dialog.Text1[1].text(), "-810,00");
         EXPECT_EQ(dialog.lTotCeRecu->text(), "-810,00 ");
         dialog.Check2->setChecked(false);
@@ -107,6 +134,8 @@ TEST_F(DRecuLPostingTest, AFailedPostingKeepsTheReceipt)
     openCollection([&](kvb::DRecuL& dialog) {
         typeTenant(dialog);
         enter(dialog.Text1[1], "810*");
+        typeCheque(dialog);
+        typeAddressName(dialog);
         DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Le reçu n'a pas été comptabilisé, rien n'a été enregistré");
         dialog.Command1[0].click();
@@ -177,6 +206,7 @@ TEST_F(DRecuLPostingTest, CommentsAndTheAddressChosenGoOnTheReceipt)
         dialog.Command1[2].click();
         EXPECT_EQ(offered, QStringList({"Fermer ce menu", "Adresse tiers...", "DUPONT && FILS (caution)"}));
         enter(dialog.Text1[1], "810*");
+        typeCheque(dialog);
         dialog.Command1[0].click();
     });
     EXPECT_EQ(QueryRows(db, "SELECT REM12345, ADR1, ADR2, ADR5 FROM LCR"),
@@ -205,6 +235,97 @@ TEST_F(DRecuLPostingTest, AnnulerStartsAgainOrCloses)
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Encaissements));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR").isEmpty());
+}
+
+} // namespace
+} // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+// "Comptabiliser" checks the boxes shown as Enter would, in their order: the first refused one
+// is said and focused, and nothing is posted; boxes the payment mode hides are not asked for.
+TEST_F(DRecuLPostingTest, PostingChecksTheBoxesShownFirst)
+{
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        enter(dialog.Text1[1], "810*");
+        typeCheque(dialog);
+        typeAddressName(dialog);
+        dialog.Text1[5].clear();
+        dialog.Text1[15].setText("25");
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette zone est obligatoire");
+        dialog.Command1[0].click();
+        EXPECT_EQ(dialog.gNumLoc(), tenant);
+        EXPECT_EQ(QApplication::focusWidget(), &dialog.Text1[5]);
+
+        dialog.Text1[5].setText("1234567");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le délai de reversement est un nombre de jours ne pouvant excéder 20 !");
+        dialog.Command1[0].click();
+        EXPECT_EQ(QApplication::focusWidget(), &dialog.Text1[15]);
+        EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR").isEmpty());
+
+        // Cash shows neither the cheque boxes nor the delay: an empty cheque number does not matter.
+        dialog.Text1[15].clear();
+        dialog.Text1[5].clear();
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::Cash));
+        dialog.Text1[3].setText("50");
+        dialog.Command1[0].click();
+        EXPECT_EQ(dialog.gNumLoc(), 0);
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT LCR, NOECR FROM LCR"), QStringList("R|1"));
+}
+
+TEST_F(DRecuLPostingTest, AddressOfAThirdPartyFromTheMenu)
+{
+    db.Execute("INSERT INTO TIERS (REF, ADR1, ADR2, ADR3, CP, LOC) VALUES ('NOT', 'ETUDE DURAND', '3 PLACE DU MARCHE', 'BP 12', '69001', 'LYON')");
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        dialog.Text1[11].setText("COMPLEMENT");
+        QStringList offered;
+        WhenPopupShown(offered, "Adresse tiers...");
+        dialog.Command1[2].click();
+        QStringList address;
+        for (int index = 8; index <= 12; ++index)
+            address << dialog.Text1[index].text();
+        EXPECT_EQ(address, QStringList({"ETUDE DURAND", "3 PLACE DU MARCHE", "BP 12", "", "69001 LYON"}));
+        EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[8]); // the name line, once the dialog is active again
+    });
+}
+
+} // namespace
+} // namespace kvbtest
+
+namespace kvbtest {
+namespace {
+
+// A "VIREMENT CLIENT" debits the client account typed in its box; in advance entry the receipt
+// is posted as an advance entry.
+TEST_F(DRecuLPostingTest, ClientTransferAndAdvanceEntry)
+{
+    const qint32 client = addAccount("", "41417000", "VIREMENTS CLIENTS");
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::ClientTransfer));
+        enter(dialog.Text1[14], "41417000");
+        EXPECT_EQ(dialog.gNumCLI, client);
+        enter(dialog.Text1[1], "810*");
+        dialog.Command1[0].click();
+        EXPECT_EQ(dialog.gNumLoc(), 0);
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT NUMJRL, Round(MT, 2), AVANCE FROM ECR WHERE NUMCPT=?", {client}), QStringList("41|-810|0"));
+
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, "01/07/2026");
+    openCollection([&](kvb::DRecuL& dialog) {
+        kvb::rents::SetAdvanceEntryMode(true);
+        typeTenant(dialog);
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::ClientTransfer));
+        enter(dialog.Text1[14], "41417000");
+        enter(dialog.Text1[1], "10*");
+        dialog.Command1[0].click();
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM ECR WHERE AVANCE=9 AND NUMCPT=?", {client}), QStringList("1"));
 }
 
 } // namespace
