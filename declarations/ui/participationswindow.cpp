@@ -27,6 +27,8 @@ namespace kvb {
 
 namespace {
 
+constexpr int fpartImprimer = 0;
+constexpr int fpartCourrier = 1;
 constexpr int fpartAcceptation = 2;
 constexpr int fpartGenerer = 3;
 constexpr int fpartRegle = 4;
@@ -42,11 +44,10 @@ int fpartSupprimer(ParticipationKind kind)
     return ParticipationButtonCount(kind) - 1;
 }
 
-// The buttons whose actions the program has: the others stay disabled (the note's print and
-// letter, and the drawing up of the ACCNOT2 note).
+// The buttons whose actions the program has: the drawing up of the ACCNOT2 note stays disabled.
 bool fpartWired(ParticipationKind kind, int index)
 {
-    return index >= fpartGenerer || (index == fpartAcceptation && kind == ParticipationKind::Due);
+    return index != fpartAcceptation || kind == ParticipationKind::Due;
 }
 
 QStringList fpartButtons(ParticipationKind kind)
@@ -388,7 +389,11 @@ void FPartWindow::Command1_Click(int index)
         return;
     // The row is copied: the list is read again under it.
     const ParticipationRow row = *current;
-    if (index == fpartAcceptation && !receive)
+    if (index == fpartImprimer)
+        printNote(row);
+    else if (index == fpartCourrier)
+        letter(row);
+    else if (index == fpartAcceptation && !receive)
         acceptDue(row);
     else if (index == fpartGenerer)
         generateEntry(row);

@@ -68,6 +68,8 @@ private:
     void openRecord(qint32 num);
     void selectNum(qint32 num);
     // The buttons' actions (participationswindowcommands.cpp).
+    void printNote(const ParticipationRow& row);
+    void letter(const ParticipationRow& row);
     void acceptDue(const ParticipationRow& row);
     void generateEntry(const ParticipationRow& row);
     void settleDate(const ParticipationRow& row);

@@ -5,8 +5,11 @@
 #include "core/records/prefs.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "declarations/participations/participationcommands.h"
+#include "declarations/participations/participationnoteprint.h"
 #include "declarations/ui/participationswindow.h"
 #include "entry/ui/fsaisie.h"
+#include "letters/ui/startletterforcpt.h"
+#include "print/letters/lettermerge.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 
@@ -70,6 +73,20 @@ std::optional<ParticipationReceipt> participationReceiptChoice(const QString& ca
 void InstallParticipationEntryOpener(std::function<FSaisie*()> opener)
 {
     participationEntryOpener() = std::move(opener);
+}
+
+void FPartWindow::printNote(const ParticipationRow& row)
+{
+    PrintParticipationNote(row.numJtx);
+}
+
+void FPartWindow::letter(const ParticipationRow& row)
+{
+    const platform::ui::Hourglass busy;
+    // The letter merges the row's note, and the participation itself when it is one to receive.
+    LetterInputs().taxeNum = row.numJtx;
+    LetterInputs().partNum = kind_ == ParticipationKind::ToReceive ? row.num : 0;
+    StartLetterForCpt(row.numCpt, QString(), kind_ == ParticipationKind::ToReceive ? QStringLiteral("AR") : QStringLiteral("AP"));
 }
 
 void FPartWindow::acceptDue(const ParticipationRow& row)

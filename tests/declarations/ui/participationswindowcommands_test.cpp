@@ -7,8 +7,11 @@
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/participationswindow.h"
 #include "platform/ui/forms.h"
+#include "print/output/outputwindows.h"
 #include "tests/core/questionscript.h"
+#include "tests/declarations/pdfoutput.h"
 #include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/print/printjobfixture.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -166,6 +169,24 @@ TEST_F(ParticipationsWindowCommandsTest, ReceiptWithoutJournalWarns)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal 'Compte office' n'est pas défini dans vos paramètres !");
     fpart->Command1_Click(3);
     EXPECT_EQ(window->Model().Line(window->Model().LastLine()).colJl, "");
+}
+
+TEST_F(ParticipationsWindowCommandsTest, NotePrintedToPdfOrCancelled)
+{
+    kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+    kvbtest::PdfOutput output;
+    kvb::InstallOutputWindows(&output);
+    kvb::FPartWindow* fpart = openDue();
+    ASSERT_NE(fpart, nullptr);
+    ASSERT_TRUE(fpart->Command1[0].isEnabled());
+    fpart->Command1_Click(0);
+    EXPECT_EQ(output.titles, QStringList{QStringLiteral("Impression d'une taxe")});
+    EXPECT_EQ(output.pdfs, 1);
+    output.cancel = true;
+    fpart->Command1_Click(0);
+    EXPECT_EQ(output.pdfs, 1);
+    kvb::InstallOutputWindows(nullptr);
+    kvbtest::StopPrintEngine();
 }
 
 TEST_F(ParticipationsWindowCommandsTest, NewParticipationCancelledLeavesTheList)
