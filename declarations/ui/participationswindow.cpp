@@ -44,12 +44,6 @@ int fpartSupprimer(ParticipationKind kind)
     return ParticipationButtonCount(kind) - 1;
 }
 
-// The buttons whose actions the program has: the drawing up of the ACCNOT2 note stays disabled.
-bool fpartWired(ParticipationKind kind, int index)
-{
-    return index != fpartAcceptation || kind == ParticipationKind::Due;
-}
-
 QStringList fpartButtons(ParticipationKind kind)
 {
     if (kind == ParticipationKind::ToReceive)
@@ -258,7 +252,7 @@ void FPartWindow::MaintainCommand()
     const std::array<bool, 11> enabled =
         ParticipationButtons(kind_, CurrentRow(), {.entryAllowed = EntryAllowed(), .profile = CurrentUser().PROFIL});
     for (int i = 0; i < ParticipationButtonCount(kind_); ++i)
-        Command1[i].setEnabled(enabled[std::size_t(i)] && fpartWired(kind_, i));
+        Command1[i].setEnabled(enabled[std::size_t(i)]);
 }
 
 void FPartWindow::selectNum(qint32 num)
@@ -395,6 +389,8 @@ void FPartWindow::Command1_Click(int index)
         letter(row);
     else if (index == fpartAcceptation && !receive)
         acceptDue(row);
+    else if (index == fpartAcceptation)
+        acceptReceive(row);
     else if (index == fpartGenerer)
         generateEntry(row);
     else if (index == fpartRegle)

@@ -71,6 +71,8 @@ private:
     void printNote(const ParticipationRow& row);
     void letter(const ParticipationRow& row);
     void acceptDue(const ParticipationRow& row);
+    // The office's ACCNOT2 note drawn up in the fee window.
+    void acceptReceive(const ParticipationRow& row);
     void generateEntry(const ParticipationRow& row);
     void settleDate(const ParticipationRow& row);
     void deleteRow(const ParticipationRow& row);

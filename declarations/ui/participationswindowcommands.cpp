@@ -4,14 +4,24 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "core/workstation/lockfile.h"
+#include "declarations/participations/participationacceptance.h"
 #include "declarations/participations/participationcommands.h"
 #include "declarations/participations/participationnoteprint.h"
 #include "declarations/ui/participationswindow.h"
 #include "entry/ui/fsaisie.h"
+#include "fees/notecommands/feederivednotes.h"
+#include "fees/saving/currentparticipation.h"
+#include "fees/ui/ftaxe.h"
 #include "letters/ui/startletterforcpt.h"
 #include "print/letters/lettermerge.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <optional>
 
@@ -116,6 +126,64 @@ void FPartWindow::acceptDue(const ParticipationRow& row)
         Activate();
     }
     UnloadDQuestDiv();
+}
+
+void FPartWindow::acceptReceive(const ParticipationRow& row)
+{
+    {
+        const platform::ui::Hourglass busy;
+        // The daily closing holds the date-change record while it runs on another workstation.
+        if (IsLockRecBusy(lockrec::DateChange)) {
+            platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la "
+                                                "saisie pour le moment."),
+                                 platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
+            return;
+        }
+    }
+    const std::optional<ParticipationAcceptance> read = ReadParticipationAcceptance(row.num);
+    if (!read || !UnloadFTaxe())
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    FTaxe& fee = LoadFTaxe(sub != nullptr ? sub->mdiArea() : nullptr);
+    {
+        const platform::ui::Hourglass busy;
+        fee.command(QStringLiteral("NEW=") + QString::number(read->account));
+        // The fee menu's participations to receive come back when the note's window goes.
+        fee.iFrom = 31;
+        SetCurrentParticipation(row.num);
+        fee.Text2[0].setText(QStringLiteral("*"));
+        fee.Text2[1].setText(read->ref);
+        fee.Text2[2].setText(read->date);
+        fee.Text2[3].setText(read->affaire);
+        fee.TextCan->setText(QStringLiteral("ACCNOT2"));
+        fee.Check1->setChecked(false);
+        QString message;
+        fee.ValidText2(0, message);
+        fee.ValidText2(2, message);
+        fee.Combo4->setCurrentIndex(std::max(0, fee.Combo4->findData(read->decree)));
+        fee.Combo4->setEnabled(false);
+        fee.GenereACCNOT2(read->shares);
+        if (read->vatKind == 1 || read->vatKind == 2)
+            fee.Combo2[3].setCurrentIndex(read->vatKind);
+        fee.Combo2[4].setCurrentIndex(2);
+    }
+    fee.Show(platform::ui::ShowMode::Modeless);
+    fee.activateWindow();
+    bool consulted = false;
+    AskAfterParticipation(
+        fee.numKVB, fee.Text1C[0].text(),
+        [&fee, &consulted] {
+            consulted = true;
+            fee.Command3_Click(3);
+        },
+        [&fee, &consulted] {
+            consulted = true;
+            fee.Command3_Click(4);
+        });
+    if (!consulted) {
+        fee.Text2[0].setFocus();
+        fee.Text2[0].selectAll();
+    }
 }
 
 void FPartWindow::settleDate(const ParticipationRow& row)
