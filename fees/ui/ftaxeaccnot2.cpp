@@ -13,6 +13,10 @@ bool FTaxe::GenereACCNOT2(const std::array<FeeParticipationShare, 7>& shares)
 {
     note_.header.decreeOption = Combo4->currentData().toInt();
     note_.SetMillesimeTarif();
+    // The templates offered follow the decree.
+    const QString templateName = TextCan->text();
+    fillTemplateList();
+    TextCan->setText(templateName);
     Command6_Click();
     if (SSTab1->currentIndex() != 1)
         return false; // the template was refused: the focus is on its field

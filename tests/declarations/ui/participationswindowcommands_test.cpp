@@ -3,9 +3,15 @@
 // through the record dialog, and the settlement and receipt lines typed into the open entry
 // window's last line.
 #include "core/records/yearflags.h"
+#include "core/workstation/lockfile.h"
+#include "platform/os/filelock.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/participationswindow.h"
+#include "fees/template/feetemplateload.h"
+#include "fees/ui/ftaxe.h"
+#include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
 #include "print/output/outputwindows.h"
 #include "tests/core/questionscript.h"
@@ -14,6 +20,9 @@
 #include "tests/print/printjobfixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -187,6 +196,53 @@ TEST_F(ParticipationsWindowCommandsTest, NotePrintedToPdfOrCancelled)
     EXPECT_EQ(output.pdfs, 1);
     kvb::InstallOutputWindows(nullptr);
     kvbtest::StopPrintEngine();
+}
+
+TEST_F(ParticipationsWindowCommandsTest, AcceptanceRefusedDuringTheDailyClosing)
+{
+    ASSERT_TRUE(commands.Run("MenuTaxe", 31));
+    kvb::FPartAR* fpart = platform::ui::FindForm<kvb::FPartAR>();
+    ASSERT_NE(fpart, nullptr);
+    ASSERT_TRUE(fpart->Command1[2].isEnabled());
+    platform::SharedFile other(path(QStringLiteral("data/KVB.OCC")));
+    ASSERT_TRUE(other.tryLock(platform::ByteRange::record(kvb::lockrec::DateChange, 1)));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La clôture journalière en cours sur un autre poste");
+    fpart->Command1_Click(2);
+    EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Saisie pas autorisée"));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FTaxe>(), nullptr);
+    other.unlock(platform::ByteRange::record(kvb::lockrec::DateChange, 1));
+}
+
+TEST_F(ParticipationsWindowCommandsTest, AcceptanceDrawsUpTheAccnot2Note)
+{
+    platform::ProgramFolders::setData(path(QStringLiteral("data")));
+    const QString native = platform::MapPath(kvb::FeeTemplateFolder(0) + QStringLiteral("ACCNOT2.CAN"));
+    QDir().mkpath(QFileInfo(native).absolutePath());
+    QFile file(native);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("70680000.Part 1;;;;;\r\n70680000.Part 2;;;;;\r\n70690000.Frais;;;;;\r\n");
+    file.close();
+    db.Execute("UPDATE PARTAR SET [DATE]=#03/01/2024#, IDECRET=2, ITARIF=0, LIBHON1='VENTE A', ASS1=1000, COEFF1='0,5', "
+               "REF='AB/CD' WHERE NUM=?",
+               {toReceive});
+    ASSERT_TRUE(commands.Run("MenuTaxe", 31));
+    kvb::FPartAR* fpart = platform::ui::FindForm<kvb::FPartAR>();
+    ASSERT_NE(fpart, nullptr);
+    fpart->Command1_Click(2);
+    kvb::FTaxe* fee = platform::ui::FindForm<kvb::FTaxe>();
+    ASSERT_NE(fee, nullptr);
+    EXPECT_EQ(fee->iFrom, 31);
+    EXPECT_EQ(fee->numKVB, notary);
+    EXPECT_EQ(fee->TextCan->text(), "ACCNOT2");
+    EXPECT_EQ(fee->Text2[1].text(), "AB/CD");
+    EXPECT_EQ(fee->Text2[3].text(), "VENTE");
+    EXPECT_FALSE(fee->Combo4->isEnabled());
+    ASSERT_GE(fee->Note().RowCount(), 1);
+    EXPECT_EQ(fee->Note().Cell(1, kvb::FeeCol::Nature), "VENTE A");
+    EXPECT_EQ(fee->Note().Cell(1, kvb::FeeCol::Qte), "1000");
+    fee->Note().header.modif = false;
+    fee->Unload();
+    platform::ProgramFolders::setData(QString());
 }
 
 TEST_F(ParticipationsWindowCommandsTest, NewParticipationCancelledLeavesTheList)
