@@ -52,8 +52,8 @@ QString participationcommandsAmount(const ParticipationRow& row, bool due)
 // The payee the label names: the letter cheque's order, else the transfer's beneficiary.
 QString participationcommandsPayee(const PostingLine& line)
 {
-    const QString piece = line.colPiece.trimmed();
-    if (piece.startsWith(QLatin1Char('L')) || piece.startsWith(QLatin1Char('R')))
+    const QString voucher = line.colPiece.trimmed();
+    if (voucher.startsWith(QLatin1Char('L')) || voucher.startsWith(QLatin1Char('R')))
         return line.sOrd1;
     const QString beneficiary = GetNthItem(line.sBQ, QStringLiteral("\t"), 8);
     return beneficiary.isEmpty() ? line.sOrd1 : beneficiary;
@@ -109,9 +109,9 @@ ParticipationEntryLine ParticipationSettlementLine(const ParticipationRow& row, 
     line.account = row.accountCode;
     line.amount = participationcommandsAmount(row, true);
     // Without complete bank details the transfer stays an EDI one; with them, EDI only for its subscribers.
-    line.piece = transfer ? QStringLiteral("E") : QStringLiteral("L");
+    line.voucher = transfer ? QStringLiteral("E") : QStringLiteral("L");
     if (transfer && ParticipationBankComplete(row.numCpt) && ReadPref(Pref::AbonneCdcnetEdi).trimmed() != QLatin1String("1"))
-        line.piece = QStringLiteral("V");
+        line.voucher = QStringLiteral("V");
     line.label = QStringLiteral("PP*") + row.ntaxe + QStringLiteral(" - RGLT H2 ?BENEF - ") + row.text;
     return line;
 }
@@ -140,7 +140,7 @@ ParticipationEntryLine ParticipationReceiptLine(const ParticipationRow& row, Par
                                                                platform::db::dbOpenSnapshot,
                                                                {ReadPref(Pref::JlChequesEnPortefeuille)});
     if (!portfolio.Eof() && !portfolio.Value(0).isNull() && portfolio.Value(0).number() == 1)
-        line.piece = QStringLiteral("R");
+        line.voucher = QStringLiteral("R");
     portfolio.Close();
     line.label = QStringLiteral("PR*");
     if (row.numJtx != 0) {
@@ -181,8 +181,8 @@ ParticipationTyping TypeParticipationLine(EntryGrid& grid, const ParticipationEn
     }
     if (grid.FocusCell() != EntryCell::Piece)
         return ParticipationTyping::Stopped;
-    // Without a kind the piece is passed as well, so that the label still gets its text.
-    grid.CellEnter(i, EntryCell::Piece, line.piece);
+    // Without a kind the voucher cell is passed as well, so that the label still gets its text.
+    grid.CellEnter(i, EntryCell::Piece, line.voucher);
     if (grid.FocusCell() != EntryCell::Label)
         return ParticipationTyping::Stopped;
     QString label = line.label;

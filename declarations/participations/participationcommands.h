@@ -22,13 +22,13 @@ void SetParticipationSettled(ParticipationKind kind, qint32 num, const QString& 
 void DeleteParticipation(ParticipationKind kind, qint32 num);
 
 // The line a settlement or receipt types: journal (with the warning when it is missing or
-// refused), account code, amount as plain text, piece kind and label.
+// refused), account code, amount as plain text, voucher kind and label.
 struct ParticipationEntryLine {
     QString journal;
     QString journalWarning;
     QString account;
     QString amount;
-    QString piece;
+    QString voucher;
     QString label;
 };
 

@@ -134,7 +134,7 @@ TEST_F(ParticipationCommandsTest, SettlementKindByBankDetailsAndEdi)
         const char* edi;
         bool preselected;
         bool transfer;
-        const char* piece;
+        const char* voucher;
     };
     const Case cases[] = {
         {"no bank details: letter cheque proposed", false, "1", false, false, "L"},
@@ -148,7 +148,7 @@ TEST_F(ParticipationCommandsTest, SettlementKindByBankDetailsAndEdi)
         kvb::WritePref(kvb::Pref::AbonneCdcnetEdi, QString::fromLatin1(c.edi));
         EXPECT_EQ(kvb::ParticipationTransferPreselected(notary), c.preselected);
         const kvb::ParticipationEntryLine line = kvb::ParticipationSettlementLine(dueRow(), c.transfer);
-        EXPECT_EQ(line.piece, c.piece);
+        EXPECT_EQ(line.voucher, c.voucher);
         EXPECT_EQ(line.journal, "12");
         EXPECT_EQ(line.account, "4150-000001");
         EXPECT_EQ(line.amount, "-1200");
@@ -175,12 +175,12 @@ TEST_F(ParticipationCommandsTest, ReceiptJournalsAndLabel)
         EXPECT_EQ(line.journalWarning, QString::fromUtf8(c.warning));
         EXPECT_EQ(line.label, "PR*126 - RECU H2 - VENTE");
         EXPECT_EQ(line.amount, "1200");
-        EXPECT_EQ(line.piece, "");
+        EXPECT_EQ(line.voucher, "");
     }
-    // The portfolio journal's account prints receipts: the piece is "R".
+    // The portfolio journal's account prints receipts: the voucher is "R".
     db.Execute("UPDATE CPT SET IMPRLC=1 WHERE NUM=?", {otherBank});
     kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("13"));
-    EXPECT_EQ(kvb::ParticipationReceiptLine(receiveRow(), kvb::ParticipationReceipt::Cash).piece, "R");
+    EXPECT_EQ(kvb::ParticipationReceiptLine(receiveRow(), kvb::ParticipationReceipt::Cash).voucher, "R");
     // Without a note the label has no note number.
     db.Execute("UPDATE PARTAR SET NUMJTX=0 WHERE NUM=?", {toReceive});
     EXPECT_EQ(kvb::ParticipationReceiptLine(receiveRow(), kvb::ParticipationReceipt::Cash).label, "PR*RECU H2 - VENTE");

@@ -220,7 +220,7 @@ TEST_F(ParticipationsWindowCommandsTest, AcceptanceDrawsUpTheAccnot2Note)
     QDir().mkpath(QFileInfo(native).absolutePath());
     QFile file(native);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("70680000.Part 1;;;;;\r\n70680000.Part 2;;;;;\r\n70690000.Frais;;;;;\r\n");
+    file.write("70680000.Quote 1;;;;;\r\n70680000.Quote 2;;;;;\r\n70690000.Frais;;;;;\r\n");
     file.close();
     db.Execute("UPDATE PARTAR SET [DATE]=#03/01/2024#, IDECRET=2, ITARIF=0, LIBHON1='VENTE A', ASS1=1000, COEFF1='0,5', "
                "REF='AB/CD' WHERE NUM=?",
