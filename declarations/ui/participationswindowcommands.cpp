@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -247,9 +248,15 @@ void FPartWindow::generateEntry(const ParticipationRow& row)
     if (window == nullptr || window->Model().LastLine() >= EntryGrid::LineLimit)
         return;
     window->activateWindow();
-    if (TypeParticipationLine(window->Model(), line, receipt) == ParticipationTyping::Warned)
+    const size_t last = window->Model().LastLine();
+    const ParticipationTyping typed = TypeParticipationLine(window->Model(), line, receipt);
+    if (typed == ParticipationTyping::Warned)
         MsgSaisieIncorrecteEcr(line.journalWarning);
     window->Sync();
+    // The label typed, its end selected for the user to go on.
+    if (typed == ParticipationTyping::Typed)
+        if (QLineEdit* label = window->Cell(last, EntryCell::Label))
+            label->setSelection(80, 80);
 }
 
 } // namespace kvb
