@@ -21,6 +21,7 @@
 #include "declarations/ui/vat/vatmenucommands.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
+#include "entry/ui/entrymenucommands.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/dialogservice.h"
@@ -118,6 +119,12 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
+    // The settlement and receipt lines go into the entry window, opened by its own menu entry.
+    InstallParticipationEntryOpener([&commands] {
+        if (entry::OpenFSaisie() == nullptr)
+            commands.Run(QStringLiteral("MenuCompta"), 1);
+        return entry::OpenFSaisie();
+    });
     declarations::RegisterVatMenuCommands(commands, area);
     InstallParticipationChooser(ChooseParticipation);
     // A notary created from the participation record becomes its account at once.

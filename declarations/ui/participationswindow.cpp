@@ -27,14 +27,21 @@ namespace kvb {
 
 namespace {
 
+constexpr int fpartImprimer = 0;
+constexpr int fpartCourrier = 1;
+constexpr int fpartAcceptation = 2;
+constexpr int fpartGenerer = 3;
+constexpr int fpartRegle = 4;
 constexpr int fpartTaxe = 5;
+constexpr int fpartCompte = 6;
 constexpr int fpartListe = 7;
+constexpr int fpartNouveau = 8;
 constexpr int fpartModifier = 9;
 
-// The buttons whose actions the program has: the others stay disabled.
-bool fpartWired(int index)
+// The index of "Supprimer": the last button.
+int fpartSupprimer(ParticipationKind kind)
 {
-    return index == fpartTaxe || index == fpartListe || index == fpartModifier;
+    return ParticipationButtonCount(kind) - 1;
 }
 
 QStringList fpartButtons(ParticipationKind kind)
@@ -245,7 +252,7 @@ void FPartWindow::MaintainCommand()
     const std::array<bool, 11> enabled =
         ParticipationButtons(kind_, CurrentRow(), {.entryAllowed = EntryAllowed(), .profile = CurrentUser().PROFIL});
     for (int i = 0; i < ParticipationButtonCount(kind_); ++i)
-        Command1[i].setEnabled(enabled[std::size_t(i)] && fpartWired(i));
+        Command1[i].setEnabled(enabled[std::size_t(i)]);
 }
 
 void FPartWindow::selectNum(qint32 num)
@@ -309,11 +316,18 @@ void FPartWindow::openRecord(qint32 num)
             if (guarded.isNull() || guarded->isVisible())
                 return;
             disconnect(guarded.data(), nullptr, this, nullptr);
+            const qint32 saved = guarded->numPartAR;
             if (guarded->IsLoaded())
                 guarded->Unload();
             guarded->deleteLater();
             setEnabled(true);
-            Activate();
+            if (saved > 0) {
+                SetData1();
+                selectNum(saved);
+                MaintainCommand();
+            } else {
+                Activate();
+            }
         },
         Qt::QueuedConnection);
     dialog->Show();
@@ -351,10 +365,40 @@ void FPartWindow::ImprListe()
 
 void FPartWindow::Command1_Click(int index)
 {
-    if (index == fpartTaxe || index == fpartModifier)
+    const bool receive = kind_ == ParticipationKind::ToReceive;
+    if (index == fpartTaxe || (receive && index == fpartModifier)) {
         DoubleClick();
-    else if (index == fpartListe)
+        return;
+    }
+    if (index == fpartListe) {
         ImprListe();
+        return;
+    }
+    if (receive && index == fpartNouveau) {
+        openRecord(0);
+        return;
+    }
+    const ParticipationRow* current = CurrentRow();
+    if (current == nullptr)
+        return;
+    // The row is copied: the list is read again under it.
+    const ParticipationRow row = *current;
+    if (index == fpartImprimer)
+        printNote(row);
+    else if (index == fpartCourrier)
+        letter(row);
+    else if (index == fpartAcceptation && !receive)
+        acceptDue(row);
+    else if (index == fpartAcceptation)
+        acceptReceive(row);
+    else if (index == fpartGenerer)
+        generateEntry(row);
+    else if (index == fpartRegle)
+        settleDate(row);
+    else if (index == fpartCompte)
+        openAccount(row);
+    else if (index == fpartSupprimer(kind_))
+        deleteRow(row);
 }
 
 FPartAR::FPartAR(QWidget* parent) : FPartWindow(QStringLiteral("FPartAR"), ParticipationKind::ToReceive, parent) {}

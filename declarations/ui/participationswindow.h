@@ -13,9 +13,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
+
 class QMdiArea;
 
 namespace kvb {
+
+class FSaisie;
+
+// The entry window opened through the accounting menu when it is not open; nullptr when it did
+// not open. Installed with the menu commands.
+void InstallParticipationEntryOpener(std::function<FSaisie*()> opener);
 
 class FPartWindow : public platform::ui::Window {
     Q_OBJECT
@@ -55,9 +63,20 @@ protected:
 
 private:
     void fillGrid();
-    // The record dialog of a hand-entered participation, this window waiting meanwhile.
+    // The record dialog of a hand-entered participation, this window waiting meanwhile; a new
+    // one saved becomes the current row.
     void openRecord(qint32 num);
     void selectNum(qint32 num);
+    // The buttons' actions (participationswindowcommands.cpp).
+    void printNote(const ParticipationRow& row);
+    void letter(const ParticipationRow& row);
+    void acceptDue(const ParticipationRow& row);
+    // The office's ACCNOT2 note drawn up in the fee window.
+    void acceptReceive(const ParticipationRow& row);
+    void generateEntry(const ParticipationRow& row);
+    void settleDate(const ParticipationRow& row);
+    void deleteRow(const ParticipationRow& row);
+    void openAccount(const ParticipationRow& row);
 
     ParticipationKind kind_;
     ParticipationListing listing_;

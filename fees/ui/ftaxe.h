@@ -11,6 +11,7 @@
 #include "fees/notecommands/feelinecommands.h"
 #include "fees/notecommands/feenoteprint.h"
 #include "fees/notedialogs/notequestions.h"
+#include "fees/noteside/feeparticipationlines.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
@@ -111,6 +112,10 @@ public:
     int iColEdit = 0;
     // The balances under the grid and the debtor warning (alert: the warning may be given).
     void VerifSolde(bool alert);
+    // The ACCNOT2 note of a participation to receive (ftaxeaccnot2.cpp): the decree of Combo4
+    // applied, "Calculs" opened on the template, then the shares written; false, the note left as
+    // it was, when the template was refused or could not be read (its message given).
+    bool GenereACCNOT2(const std::array<FeeParticipationShare, 7>& shares);
 
 protected:
     void OnLoad() override;

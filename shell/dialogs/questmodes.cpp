@@ -25,7 +25,7 @@ const QuestField questmodesFrame1[] = {
     {K::Text, "Text1", 9, "Localité"},
 };
 const QuestField questmodesFrame2[] = {
-    {K::Text, "Text1", 11, "Date de départ", "DATE"},
+    {.kind = K::Text, .name = "Text1", .index = 11, .caption = "Date de départ", .tag = "DATE", .labelIndex = 11},
 };
 const QuestField questmodesFrame3[] = {
     {K::List, "List1", 0},
