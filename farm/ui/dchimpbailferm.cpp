@@ -1,11 +1,10 @@
 #include "farm/ui/dchimpbailferm.h"
 
-#include "accounts/ui/findtiers.h"
 #include "core/records/maindb.h"
 #include "core/ui/forms/formlook.h"
 #include "farm/ui/farmleaseletters.h"
 #include "platform/uiservices/twips.h"
-#include "rents/records/buildingrecipients.h"
+#include "rents/ui/leaseletterchoice.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -142,24 +141,7 @@ void DChImpBailFerm::Ok()
 {
     const QListWidgetItem* recipient = List2->currentItem();
     numTIERS = recipient ? recipient->data(Qt::UserRole).toInt() : 0;
-    switch (SSTab1->currentIndex()) {
-    case 0:
-        retVal = 0;
-        for (int index = 0; index < 4; ++index) {
-            if (Option1[index].isChecked())
-                retVal = index + 1;
-        }
-        break;
-    case 1:
-        retVal = 1000;
-        break;
-    case 2:
-        retVal = 2000;
-        break;
-    default:
-        retVal = 3000;
-        break;
-    }
+    retVal = LeaseLetterAnswer(SSTab1->currentIndex(), Option1, 4, 0);
     Hide();
 }
 
@@ -171,20 +153,12 @@ void DChImpBailFerm::Annuler()
 
 QString DChImpBailFerm::ChosenTemplate() const
 {
-    const int list = retVal == 1000 ? 0 : retVal == 2000 ? 1 : retVal == 3000 ? 2 : -1;
-    const QListWidgetItem* item = list >= 0 ? List1[list].currentItem() : nullptr;
-    return item ? item->text() : QString();
+    return LeaseLetterTemplate(retVal, List1);
 }
 
 void DChImpBailFerm::Annuaire()
 {
-    QString text;
-    const LetterRecipient recipient = FindLetterRecipient(MainDb(), FindTiersDas2(text));
-    if (recipient.num <= 0)
-        return;
-    auto* item = new QListWidgetItem(recipient.ref, List2);
-    item->setData(Qt::UserRole, recipient.num);
-    List2->setCurrentItem(item);
+    AddLetterRecipientFromDirectory(*List2);
 }
 
 } // namespace kvb::farm

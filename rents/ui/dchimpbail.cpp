@@ -1,6 +1,5 @@
 #include "rents/ui/dchimpbail.h"
 
-#include "accounts/ui/findtiers.h"
 #include "core/records/maindb.h"
 #include "core/ui/forms/formlook.h"
 #include "platform/uiservices/dialogservice.h"
@@ -9,6 +8,7 @@
 #include "print/letters/rtfoutput.h"
 #include "rents/letters/rentletter.h"
 #include "rents/records/buildingrecipients.h"
+#include "rents/ui/leaseletterchoice.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -121,24 +121,7 @@ void DChImpBail::Ok()
 {
     const QListWidgetItem* recipient = ListTiers->currentItem();
     numTIERS = recipient ? recipient->data(Qt::UserRole).toInt() : 0;
-    switch (SSTab1->currentIndex()) {
-    case 0:
-        retVal = 1;
-        for (int i = 0; i < 9; ++i) {
-            if (Option1[i].isChecked())
-                retVal = i + 1;
-        }
-        break;
-    case 1:
-        retVal = 1000;
-        break;
-    case 2:
-        retVal = 2000;
-        break;
-    default:
-        retVal = 3000;
-        break;
-    }
+    retVal = LeaseLetterAnswer(SSTab1->currentIndex(), Option1, 9, 1);
     Hide();
 }
 
@@ -150,20 +133,12 @@ void DChImpBail::Annuler()
 
 QString DChImpBail::ChosenTemplate() const
 {
-    const int list = retVal == 1000 ? 0 : retVal == 2000 ? 1 : retVal == 3000 ? 2 : -1;
-    const QListWidgetItem* item = list >= 0 ? List1[list].currentItem() : nullptr;
-    return item ? item->text() : QString();
+    return LeaseLetterTemplate(retVal, List1);
 }
 
 void DChImpBail::Annuaire()
 {
-    QString text;
-    const LetterRecipient recipient = FindLetterRecipient(MainDb(), FindTiersDas2(text));
-    if (recipient.num <= 0)
-        return;
-    auto* item = new QListWidgetItem(recipient.ref, ListTiers);
-    item->setData(Qt::UserRole, recipient.num);
-    ListTiers->setCurrentItem(item);
+    AddLetterRecipientFromDirectory(*ListTiers);
 }
 
 LeaseLetterChoice ChooseLeaseLetter(qint32 building)
