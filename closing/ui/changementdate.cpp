@@ -1,6 +1,6 @@
 #include "closing/ui/changementdate.h"
 
-#include "closing/datechange/colisrealpurge.h"
+#include "declarations/real/colisrealpurge.h"
 #include "closing/datechange/declarationreminder.h"
 #include "closing/datechange/ifuannualreminder.h"
 #include "accounts/entrynumbers/lastentryno.h"
