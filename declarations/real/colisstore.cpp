@@ -24,29 +24,23 @@ QDate colisDate(const platform::Variant& value)
     return value.isNull() ? QDate() : platform::DateOfSerial(platform::CDate(value).dateSerial());
 }
 
-// The latest daily closing on or before date in the books that cover it: the first year whose
-// reopening date is on or before date and whose accounting date is on or after it.
+// The latest daily closing on or before date in the books that cover it; nullopt when no books
+// cover it or they hold no such closing.
 std::optional<QDate> colisLastClosing(const QDate& date)
 {
-    const QList<ArchExercice> years = ListArchivesExercice();
-    for (int i = 0; i < years.size(); ++i) {
-        const QDate reopening = ArchTextDate(years.at(i).reopeningDate);
-        const QDate accounting = ArchTextDate(years.at(i).accountingDate);
-        if (!reopening.isValid() || !accounting.isValid() || reopening > date || accounting < date)
-            continue;
-        platform::db::Database books = i == 0 ? MainDb() : platform::db::Database::Open(years.at(i).path, false, true);
-        platform::db::Recordset rs = books.OpenRecordset(
-            QStringLiteral("SELECT [DATE] FROM CLOJ WHERE [DATE]<=? ORDER BY [DATE] DESC, NUM DESC"), platform::db::dbOpenSnapshot,
-            {date});
-        std::optional<QDate> last;
-        if (!rs.Eof())
-            last = colisDate(rs.Value("DATE"));
-        rs.Close();
-        if (i > 0)
-            books.Close();
-        return last;
-    }
-    return std::nullopt;
+    const std::optional<ColisBooks> covering = ColisCoveringBooks(date);
+    if (!covering)
+        return std::nullopt;
+    platform::db::Database books = covering->current ? MainDb() : platform::db::Database::Open(covering->path, false, true);
+    platform::db::Recordset rs = books.OpenRecordset(
+        QStringLiteral("SELECT [DATE] FROM CLOJ WHERE [DATE]<=? ORDER BY [DATE] DESC, NUM DESC"), platform::db::dbOpenSnapshot, {date});
+    std::optional<QDate> last;
+    if (!rs.Eof())
+        last = colisDate(rs.Value("DATE"));
+    rs.Close();
+    if (!covering->current)
+        books.Close();
+    return last;
 }
 
 bool colisMonthFolderHasFiles(const QDate& monthEnd)
@@ -103,6 +97,18 @@ void colisRemoveDuplicates()
 }
 
 } // namespace
+
+std::optional<ColisBooks> ColisCoveringBooks(const QDate& date)
+{
+    const QList<ArchExercice> years = ListArchivesExercice();
+    for (int i = 0; i < years.size(); ++i) {
+        const QDate reopening = ArchTextDate(years.at(i).reopeningDate);
+        const QDate accounting = ArchTextDate(years.at(i).accountingDate);
+        if (reopening.isValid() && accounting.isValid() && reopening <= date && accounting >= date)
+            return ColisBooks{years.at(i).path, i == 0};
+    }
+    return std::nullopt;
+}
 
 QDate ColisMonthEnd(const QDate& date)
 {

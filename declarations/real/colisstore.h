@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace kvb {
 
 // The parcel calendar (InitDB): on the first run the start is set (parameter 370, the later of
@@ -30,6 +32,14 @@ bool ExistsNotSent();
 // MajEtatColis: the items' states rolled up into parcel num: all sent makes it 100 with their
 // latest sending date (and clears BAD unless stayBad); otherwise 0, but a parcel at 100 stays.
 void MajEtatColis(qint32 num, bool stayBad);
+
+// The books that cover date: the first of the open year and the year copies of ANT\ whose
+// reopening date is on or before it and whose accounting date is on or after it.
+struct ColisBooks {
+    QString path;
+    bool current = false; // the open year, used through its connection
+};
+std::optional<ColisBooks> ColisCoveringBooks(const QDate& date);
 
 // The last day of the month of date.
 QDate ColisMonthEnd(const QDate& date);
