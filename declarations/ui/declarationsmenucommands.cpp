@@ -10,6 +10,7 @@
 #include "declarations/radar/radardata.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dradar.h"
+#include "declarations/ui/fcolisreal.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/fperval.h"
 #include "declarations/ui/dpartchoix.h"
@@ -40,6 +41,7 @@ constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
 constexpr int declarationsmenuAnalytic = 4;       // of the utilities menu
+constexpr int declarationsmenuColisReal = 29;      // of the utilities menu
 constexpr int declarationsmenuRadarLastMonth = 10; // of "Données RADAR"
 constexpr int declarationsmenuRadarAll = 20;
 constexpr int declarationsmenuRadarExport = 30;
@@ -115,6 +117,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     declarationsmenuRadar(commands);
+    commands.Add(QStringLiteral("MenuUtil"), declarationsmenuColisReal, [](int) { OpenFColisREAL(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     declarations::RegisterVatMenuCommands(commands, area);
