@@ -2,6 +2,7 @@
 
 #include "declarations/real/colisrealpurge.h"
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ protected:
     void SetUp() override
     {
         SchemaDbTest::SetUp();
+        // The parcels' folders are this tree's.
+        kvb::InitOfficeFolders();
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2013"));
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("03/01/2013"));
     }

@@ -1,6 +1,7 @@
 // The REAL sending check as the entry opens: nothing where the office owes nothing here; the month
 // just closed offered alone in closed-month mode; faulty months reported with the office's codes.
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
@@ -26,6 +27,8 @@ protected:
     void SetUp() override
     {
         SchemaDbTest::SetUp();
+        // The parcels' folders are this tree's.
+        kvb::InitOfficeFolders();
         kvb::Workstation().MainPost = true;
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2013"));
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("01/02/2013"));

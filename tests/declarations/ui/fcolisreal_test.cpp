@@ -3,6 +3,7 @@
 // the month's sending is due.
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fcolisreal.h"
 #include "platform/ui/forms.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override
     {
         SchemaDbTest::SetUp();
+        // The parcels' folders are this tree's.
+        kvb::InitOfficeFolders();
         kvbtest::InstallFakeEdi(path(QString()));
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2013"));
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/02/2013"));
