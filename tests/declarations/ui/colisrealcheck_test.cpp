@@ -11,6 +11,9 @@
 #include "platform/os/inifile.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
+#include "declarations/real/colisstore.h"
+#include "print/job/printjobstate.h"
+#include "tests/core/fakeedifixture.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -142,6 +145,41 @@ TEST_F(ColisRealCheck, FaultyMonthsAreReportedAsTheEntryOpens)
     EXPECT_FALSE(closedMonth);
     ASSERT_EQ(dialogs.Asked().size(), 1);
     EXPECT_EQ(dialogs.Asked().at(0).title, "Envois dématérialisés mensuels à réenvoyer");
+}
+
+TEST_F(ColisRealCheck, EarlierMonthsAreAllSentInReminderModeWithOneMessage)
+{
+    kvbtest::InstallFakeEdi(path(QString()));
+    kvb::PrintJobEngine().JobPath = path(QStringLiteral("work/prJob.tmp"));
+    QDir().mkpath(path(QStringLiteral("work")));
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/04/2013"));
+    kvb::WritePref(kvb::Pref(371), QStringLiteral("15/04/2013")); // the calendar's first run was in April
+    for (const QDate& day : {QDate(2013, 2, 28), QDate(2013, 3, 29)})
+        db.Execute("INSERT INTO CLOJ ([DATE], NOECR) VALUES (?, 1)", {day});
+    kvb::InitColisCalendar();
+    // Each month's documents as an earlier run left them.
+    for (const char* month : {"201301", "201302", "201303"}) {
+        const QString folder = QStringLiteral("data/FICEN/") + QString::fromLatin1(month) + QStringLiteral("/TDB_");
+        makeFile(folder + QString::fromLatin1(month) + QStringLiteral(".PRJ"), "job");
+        makeFile(folder + QString::fromLatin1(month) + QStringLiteral(".TXT"),
+                 "[SYNTHESE]\r\nCOMPTEBILANTOTALACTIF=10\r\nCOMPTEBILANTOTALPASSIF=10\r\n");
+    }
+    makeFile(QStringLiteral("data/FICEN/201303/ETATSTAT_201303.PRJ"), "job");
+    makeFile(QStringLiteral("data/FICEN/201303/ETATSTAT_201303.TXT"), "[ENTETE]\r\nDATEFIN=31/03/2013\r\n");
+
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("Voulez-vous envoyer les 3 mois antérieurs non envoyés ?"))
+        .AnswerMsgBox(vbOK, QStringLiteral("L'envoi des données dématérialisées a été réalisé avec succès !"));
+    kvb::CheckColisRealToSend(false, true);
+    EXPECT_EQ(dialogs.Asked().at(0).style, vbYesNo + vbQuestion + vbDefaultButton1) << "Yes by default here";
+    EXPECT_EQ(dialogs.Asked().at(0).title, "Envoyer tout...");
+    EXPECT_EQ(FindForm<kvb::FColisREAL>(), nullptr) << "closed once all was sent";
+    platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM COLISREAL WHERE ETATCOLIS=100", 4);
+    EXPECT_EQ(platform::CLng(rs.Value(0)), 3);
+    rs.Close();
+    platform::db::Recordset items = db.OpenRecordset("SELECT COUNT(*) FROM COLISREAL_ITEM WHERE ETATITEM=2", 4);
+    EXPECT_EQ(platform::CLng(items.Value(0)), 4) << "three dashboards and March's statistics";
+    items.Close();
 }
 
 } // namespace
