@@ -136,7 +136,7 @@ std::optional<QStringList> ZipEntryNames(const QString& nativeArchive)
     return names;
 }
 
-QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files)
+QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files, bool fast)
 {
     QString reason;
     ZiparchiveHandle archive = ziparchiveOpen(nativeArchive, ZIP_CREATE, reason);
@@ -158,13 +158,15 @@ QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySou
         zip_error_fini(&error);
         const QByteArray name = file.entryName.toUtf8();
         const zip_int64_t existing = zip_name_locate(archive.get(), name.constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
-        const bool added = existing >= 0
-            ? zip_file_replace(archive.get(), zip_uint64_t(existing), source, 0) == 0
-            : zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) >= 0;
+        zip_int64_t index = existing;
+        const bool added = existing >= 0 ? zip_file_replace(archive.get(), zip_uint64_t(existing), source, 0) == 0
+                                         : (index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8)) >= 0;
         if (!added) {
             zip_source_free(source);
             return ziparchiveReason(nativeArchive, zip_get_error(archive.get()));
         }
+        if (fast)
+            zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
     }
     // The library writes a temporary file beside the archive and renames it over the old one.
     if (zip_close(archive.get()) != 0)

@@ -25,12 +25,13 @@ QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFil
 
 // Adds each file under the entry name given with it ("Canevas/TARIF2016/ACTE.CAN"), replacing an
 // entry of that name whatever its case; creates the archive when missing. "" when done; otherwise
-// the reason, and the archive is as before.
+// the reason, and the archive is as before. fast compresses at the quickest level, for archives
+// taken before a change, where the wait matters more than the size.
 struct ZipEntrySource {
     QString nativeFile;
     QString entryName;
 };
-QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files);
+QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files, bool fast = false);
 
 // Writes into nativeFolder every entry, or with fileName only the entries of that file name
 // (case ignored, whatever folder they were stored under, written under their stored file name),

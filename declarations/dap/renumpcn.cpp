@@ -139,7 +139,7 @@ QString ZipAvantValidPCN(const QString& path)
     progress.SetText(QStringLiteral("Projets..."));
     renumListTree(QStringLiteral("Projets"), files);
     progress.SetText(QStringLiteral("Compactage en cours..."));
-    const QString reason = AddNamedFilesToZip(archive, files);
+    const QString reason = AddNamedFilesToZip(archive, files, true);
     if (!reason.isEmpty())
         return reason;
     const std::optional<qint64> entries = ZipEntryCount(archive);
