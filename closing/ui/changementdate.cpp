@@ -1,9 +1,11 @@
 #include "closing/ui/changementdate.h"
 
-#include "closing/datechange/colisrealpurge.h"
+#include "declarations/real/colisrealpurge.h"
 #include "closing/datechange/declarationreminder.h"
 #include "closing/datechange/ifuannualreminder.h"
+#include "accounts/entrynumbers/lastentryno.h"
 #include "core/ini/rentproglink.h"
+#include "declarations/radar/radardata.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDate>
@@ -50,6 +52,9 @@ bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* mon
         changementdateRemindDeclaration(host);
         RemindIfuAnnualDecl(dateText, host.ifuHistoryCaption);
     }
+    // A new month closes the last one: its RADAR record is due, as every month's of new books.
+    if (result && (dialog.bChgtMois || GetLastNoEcr(false, QString(), false) <= 1))
+        CalcRadarData(dateText, false);
     if (monthChanged != nullptr)
         *monthChanged = dialog.bChgtMois;
     dialog.Unload();

@@ -12,7 +12,8 @@ namespace kvb {
 // the date dialog on dateText ("DD/MM/YYYY"); True when the user confirmed a date that may be
 // used, dateText then holding it. A date before the rent-management program's accounting date is
 // refused with a message; a new date reminds the previous year's activity declaration while it
-// is due, and the yearly interest-levy declarations.
+// is due, and the yearly interest-levy declarations. A confirmed change of month (or any date
+// while nothing is posted beyond entry 1) computes the RADAR records at the new date.
 // The caller writes the new date.
 // monthChanged receives whether the dialog ran a change of month.
 bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* monthChanged = nullptr);

@@ -6,13 +6,18 @@
 
 namespace kvb {
 
-QString MakeColisMonthDir(const QString& date)
+QString ColisMonthDir(const QString& date)
 {
     // Before an office's folders are set (an upgrade at the opening), the data folder's own.
     QString root = OfficeFolders().CsnFiles;
     if (root.isEmpty())
         root = GetDataFolder() + QStringLiteral("FICEN\\");
-    const QString folder = root + date.mid(6, 4) + date.mid(3, 2) + u'\\';
+    return root + date.mid(6, 4) + date.mid(3, 2) + u'\\';
+}
+
+QString MakeColisMonthDir(const QString& date)
+{
+    const QString folder = ColisMonthDir(date);
     MakeDirPath(folder);
     return folder;
 }

@@ -6,6 +6,9 @@
 
 namespace kvb {
 
+// The month folder of date ("DD/MM/YYYY"), not made.
+QString ColisMonthDir(const QString& date);
+
 // The month folder of date ("DD/MM/YYYY"), made with its parents when missing.
 QString MakeColisMonthDir(const QString& date);
 

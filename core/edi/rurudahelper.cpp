@@ -53,20 +53,22 @@ void rurudaPause(std::chrono::milliseconds length)
 
 } // namespace
 
-QString RunRurUdaAlerteTdb(const QString& textPath)
+void CopyRurUda(const QString& folder)
 {
-    const QString folder = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("TempKVB"));
     QDir().mkpath(folder);
-    const QString helper = QDir(folder).filePath(QStringLiteral("RurUda.exe"));
-    rurudaCopy(platform::MapPath(QStringLiteral("Anx\\RurUda.exe")), helper);
+    rurudaCopy(platform::MapPath(QStringLiteral("Anx\\RurUda.exe")), QDir(folder).filePath(QStringLiteral("RurUda.exe")));
     // Only a Windows build of the helper comes with its debugging symbols.
     const QString symbols = platform::MapPath(QStringLiteral("Anx\\RurUda.pdb"));
     if (QFile::exists(symbols))
         rurudaCopy(symbols, QDir(folder).filePath(QStringLiteral("RurUda.pdb")));
+}
 
+RurUdaAnswer RunRurUda(const QString& folder, const QString& command, const QString& textPath)
+{
+    const QString helper = QDir(folder).filePath(QStringLiteral("RurUda.exe"));
     const ExeExchangeFile exchange(QDir(folder).filePath(QStringLiteral("RURUDA.TXT")));
     exchange.Delete();
-    exchange.Write(rurudaSection, QStringLiteral("CMD"), QStringLiteral("ALERTE_TDB_TXT2XML"));
+    exchange.Write(rurudaSection, QStringLiteral("CMD"), command);
     exchange.Write(rurudaSection, QStringLiteral("PARAM1"), textPath);
     exchange.Write(rurudaSection, QStringLiteral("EXERESULT"), QString());
     exchange.Write(rurudaSection, QStringLiteral("EXEERR"), QString());
@@ -75,16 +77,20 @@ QString RunRurUdaAlerteTdb(const QString& textPath)
     rurudaPause(std::chrono::seconds(1));
     const std::chrono::seconds timeout = rurudaTimeout();
     const QDeadlineTimer deadline(timeout);
+    bool answered = true;
     while (!rurudaAnswered(exchange) && !deadline.hasExpired()) {
         if (!process.isRunning()) {
             // Ended without answering: one last look at what it may have written as it ended.
-            if (!rurudaAnswered(exchange))
+            if (!rurudaAnswered(exchange)) {
+                answered = false;
                 exchange.WriteFailure(QStringLiteral("Le convertisseur RurUda s'est arrêté sans répondre."));
+            }
             break;
         }
         rurudaPause(std::chrono::milliseconds(100));
     }
     if (!rurudaAnswered(exchange)) {
+        answered = false;
         process.kill();
         exchange.WriteFailure(
             QStringLiteral("Le convertisseur RurUda n'a pas répondu dans le délai de %1 secondes : il a été arrêté.")
@@ -92,7 +98,14 @@ QString RunRurUdaAlerteTdb(const QString& textPath)
     }
     // The helper ends by itself once it has answered; give it the rest of its time to do so.
     process.waitForEnd(std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)), DoEventsGuarded);
-    return exchange.ExeResult();
+    return {exchange.ExeResult(), exchange.Read(rurudaSection, QStringLiteral("EXEERR")), answered};
+}
+
+QString RunRurUdaAlerteTdb(const QString& textPath)
+{
+    const QString folder = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("TempKVB"));
+    CopyRurUda(folder);
+    return RunRurUda(folder, QStringLiteral("ALERTE_TDB_TXT2XML"), textPath).result;
 }
 
 } // namespace kvb

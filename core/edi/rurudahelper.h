@@ -15,4 +15,19 @@ namespace kvb {
 // reason. A copy that fails raises the platform's file error, one that cannot start its error.
 QString RunRurUdaAlerteTdb(const QString& textPath);
 
+// Copies Anx\RurUda.exe of the data folder (and RurUda.pdb when there is one) into folder; a copy
+// that fails raises the platform's file error.
+void CopyRurUda(const QString& folder);
+
+// One conversion by the helper copied into folder: RURUDA.TXT of that folder written with command
+// and textPath, the helper run on it and waited for as RunRurUdaAlerteTdb does. answered tells
+// whether the helper wrote its answer in time (one ended or crashed without answering is not);
+// EXERESULT and EXEERR are as it left them, or the failure's reason.
+struct RurUdaAnswer {
+    QString result;
+    QString error;
+    bool answered = false;
+};
+RurUdaAnswer RunRurUda(const QString& folder, const QString& command, const QString& textPath);
+
 } // namespace kvb

@@ -136,42 +136,51 @@ std::optional<QStringList> ZipEntryNames(const QString& nativeArchive)
     return names;
 }
 
-QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFiles)
+QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files, bool fast)
 {
     QString reason;
     ZiparchiveHandle archive = ziparchiveOpen(nativeArchive, ZIP_CREATE, reason);
     if (!archive)
         return reason;
     QSet<QString> names;
-    for (const QString& file : nativeFiles) {
+    for (const ZipEntrySource& file : files) {
         // Two files whose names differ only by case would end as one entry, the other lost.
-        const QString fileName = QFileInfo(file).fileName();
-        if (names.contains(fileName.toUpper()))
-            return QStringLiteral("Deux fichiers à archiver portent le nom %1.").arg(fileName);
-        names.insert(fileName.toUpper());
+        if (names.contains(file.entryName.toUpper()))
+            return QStringLiteral("Deux fichiers à archiver portent le nom %1.").arg(file.entryName);
+        names.insert(file.entryName.toUpper());
         zip_error_t error;
         zip_error_init(&error);
-        zip_source_t* source = zip_source_file_create(QFile::encodeName(file).constData(), 0, -1, &error);
+        zip_source_t* source = zip_source_file_create(QFile::encodeName(file.nativeFile).constData(), 0, -1, &error);
         if (!source) {
             zip_error_fini(&error);
-            return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(platform::ToWindowsPath(file));
+            return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(platform::ToWindowsPath(file.nativeFile));
         }
         zip_error_fini(&error);
-        const QByteArray name = fileName.toUtf8();
+        const QByteArray name = file.entryName.toUtf8();
         const zip_int64_t existing = zip_name_locate(archive.get(), name.constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
-        const bool added = existing >= 0
-            ? zip_file_replace(archive.get(), zip_uint64_t(existing), source, 0) == 0
-            : zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8) >= 0;
+        zip_int64_t index = existing;
+        const bool added = existing >= 0 ? zip_file_replace(archive.get(), zip_uint64_t(existing), source, 0) == 0
+                                         : (index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8)) >= 0;
         if (!added) {
             zip_source_free(source);
             return ziparchiveReason(nativeArchive, zip_get_error(archive.get()));
         }
+        if (fast)
+            zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
     }
     // The library writes a temporary file beside the archive and renames it over the old one.
     if (zip_close(archive.get()) != 0)
         return ziparchiveReason(nativeArchive, zip_get_error(archive.get()));
     archive.release();
     return QString();
+}
+
+QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFiles)
+{
+    QList<ZipEntrySource> files;
+    for (const QString& file : nativeFiles)
+        files.append({file, QFileInfo(file).fileName()});
+    return AddNamedFilesToZip(nativeArchive, files);
 }
 
 QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder, const QString& fileName)

@@ -5,6 +5,7 @@
 // Paths here are native; failures come back as a French reason, never as an exception.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,16 @@ std::optional<QStringList> ZipEntryNames(const QString& nativeArchive);
 // creates the archive when missing. Two files whose names differ only by case are refused. "" when done; otherwise the reason, and the archive is as
 // before.
 QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFiles);
+
+// Adds each file under the entry name given with it ("Canevas/TARIF2016/ACTE.CAN"), replacing an
+// entry of that name whatever its case; creates the archive when missing. "" when done; otherwise
+// the reason, and the archive is as before. fast compresses at the quickest level, for archives
+// taken before a change, where the wait matters more than the size.
+struct ZipEntrySource {
+    QString nativeFile;
+    QString entryName;
+};
+QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files, bool fast = false);
 
 // Writes into nativeFolder every entry, or with fileName only the entries of that file name
 // (case ignored, whatever folder they were stored under, written under their stored file name),

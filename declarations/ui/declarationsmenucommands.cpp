@@ -9,8 +9,11 @@
 #include "declarations/statistics/feesurveycallers.h"
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/csn/activitygate.h"
+#include "declarations/radar/radardata.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dficcsn.h"
+#include "declarations/ui/dradar.h"
+#include "declarations/ui/fcolisreal.h"
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/fperval.h"
 #include "declarations/ui/dpartchoix.h"
@@ -44,6 +47,10 @@ constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
 constexpr int declarationsmenuAnalytic = 4;       // of the utilities menu
+constexpr int declarationsmenuColisReal = 29;      // of the utilities menu
+constexpr int declarationsmenuRadarLastMonth = 10; // of "Données RADAR"
+constexpr int declarationsmenuRadarAll = 20;
+constexpr int declarationsmenuRadarExport = 30;
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
 
@@ -91,6 +98,26 @@ void declarationsmenuActivityDeclaration(QMdiArea* area)
     OpenDFicCSN(area);
 }
 
+void declarationsmenuRadar(MenuCommands& commands)
+{
+    const QString radar = QStringLiteral("MenuRadar");
+    SetRadarTransferValidationCheck([] { return platform::ui::FindForm(QStringLiteral("DValidVirt")) != nullptr; });
+    commands.Add(radar, declarationsmenuRadarLastMonth, [](int) { CalcRadarData(ReadPref(Pref::DateComptable), false); });
+    commands.Add(radar, declarationsmenuRadarAll, [](int) {
+        if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment calculer les valeurs antérieures des données RADAR ?"),
+                                 platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2,
+                                 platform::ui::MainWindowCaption())
+            == platform::ui::vbYes)
+            CalcRadarData(ReadPref(Pref::DateComptable), true);
+    });
+    commands.Add(radar, declarationsmenuRadarExport, [](int) {
+        if (!VerifDroitAcces(accessfn::ModulesRestreints))
+            return;
+        CalcRadarData(ReadPref(Pref::DateComptable), false);
+        ShowDRadar();
+    });
+}
+
 } // namespace
 
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
@@ -117,6 +144,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuFeeSurvey, [](int) { RunFeeSurveyFromMenu(); });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
+    declarationsmenuRadar(commands);
+    commands.Add(QStringLiteral("MenuUtil"), declarationsmenuColisReal, [](int) { OpenFColisREAL(); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     // The settlement and receipt lines go into the entry window, opened by its own menu entry.

@@ -6,6 +6,7 @@
 #include "core/records/tariffvintage.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 
@@ -75,8 +76,14 @@ void RenameTaxeLinesCpt(const QString& oldAccount, const QString& newAccount, in
             lines.append(rs.Value(u"LIGNE"));
     }
     rs.Close();
-    for (const platform::Variant& line : lines)
-        MainDb().Execute(QStringLiteral("UPDATE LIGNES_TAXE SET CPT=? WHERE NUM=?"), {newAccount, line});
+    // One statement prepared for the lines, which may be hundreds of thousands.
+    platform::db::NativeStatement update(MainDb(), "UPDATE LIGNES_TAXE SET CPT=?1 WHERE NUM=?2");
+    const platform::Variant account(newAccount);
+    update.BindValue(1, account);
+    for (const platform::Variant& line : lines) {
+        update.BindInteger(2, platform::CLng(line));
+        update.Run();
+    }
 }
 
 void ReadProjetDateDecret(const QString& path, QString& deedDate, QString& decree)

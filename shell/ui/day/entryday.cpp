@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/ui/changementdate.h"
+#include "declarations/ui/colisrealcheck.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
@@ -176,6 +177,8 @@ private:
         QString date = proposed;
         if (!askDate(date))
             return abandon();
+        // Faulty months already sent are reported as the entry opens.
+        CheckColisRealToSend(true, false);
         if (date != proposed) {
             if (!dateChangeAllowed(date))
                 return false;
@@ -249,6 +252,8 @@ private:
         platform::ui::SetHourglass(true);
         runTimer1();
         DispatchVrt41430000(date, false);
+        // The month just closed, or the earlier months still due, are offered for sending.
+        CheckColisRealToSend(false, true);
         // The tenants' cheques whose cashing delay ended go to their owners on the new day.
         TraiteRecuDelai(false);
         platform::ui::SetHourglass(false);

@@ -341,6 +341,37 @@ TEST_F(DateDialog, TheParcelsOfTheMonthAreDroppedBeforeTheDialogShows)
     EXPECT_EQ(count("SELECT NUM FROM COLISREAL WHERE DATECOLIS>?", {QDate(2024, 2, 29)}), 0);
 }
 
+TEST_F(DateDialog, AConfirmedNewMonthComputesTheRadarRecordOfTheMonthClosed)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "31/01/2024");
+    kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2024");
+    kvb::WritePref(kvb::Pref(17), "012345");
+    db.Execute("INSERT INTO CLOJ ([DATE], NOECR) VALUES (?, 1)", {QDate(2024, 1, 10)});
+    for (const char* code : {"N291", "N296", "N301"})
+        db.Execute("INSERT INTO VALENR ([DATE], VAR, VAL) VALUES (?, ?, 100)", {QDate(2024, 1, 31), QString::fromLatin1(code)});
+    QDir().mkpath(path("data/Radar"));
+    makeFile("data/Anx/RurUda.exe");
+    const auto stored = [this] { return count("SELECT NUM FROM RADAR WHERE FILE=?", {QStringLiteral("012345_202401_Données-radar.txt")}); };
+
+    QString date = QStringLiteral("31/01/2024");
+    whenShown([](kvb::dDate& opened) { opened.Command1_Click(1); });
+    EXPECT_FALSE(kvb::OpenChangementDate(date, kvb::DateChangeHost()));
+    EXPECT_EQ(stored(), 0) << "cancelled";
+
+    kvb::DateChangeHost host;
+    host.monthEndPrintsOffered = [] { return true; };
+    whenShown([](kvb::dDate& opened) {
+        opened.Command1_Click(2);
+        opened.Command1_Click(0);
+    });
+    dialogs.AnswerMsgBox(vbNo, "vous devez faire une sauvegarde mensuelle")
+        .AnswerMsgBox(vbYes, "Avez-vous effectué les éditions de fin de mois")
+        .AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 01/02/2024 ?");
+    EXPECT_TRUE(kvb::OpenChangementDate(date, host));
+    EXPECT_EQ(date, "01/02/2024");
+    EXPECT_EQ(stored(), 1);
+}
+
 TEST_F(DateDialog, ANewDateRemindsThePreviousDeclarationStillDue)
 {
     kvb::DateChangeHost host;

@@ -133,10 +133,12 @@ TEST_F(CsnStatistics, TheFileHoldsTheTablesAndTheStateIsSent)
     for (const auto& k : keys)
         EXPECT_EQ(key(file, k.section, k.name), QString::fromLatin1(k.value)) << k.section << ' ' << k.name;
 
+    // The XML the component made and the request are both kept.
     QStringList files = archived();
-    ASSERT_EQ(files.size(), 1) << files.join(u',').toStdString();
-    const QString request = kvb::GetDataFolder() + QStringLiteral("ARCH\\") + files.first();
-    EXPECT_TRUE(files.first().startsWith(QLatin1String("STAT_PLANETE")));
+    ASSERT_EQ(files.size(), 2) << files.join(u',').toStdString();
+    EXPECT_TRUE(files.first().startsWith(QLatin1String("STAT_")) && files.first().endsWith(QLatin1String(".XML")));
+    const QString request = kvb::GetDataFolder() + QStringLiteral("ARCH\\") + files.last();
+    EXPECT_TRUE(files.last().startsWith(QLatin1String("STAT_PLANETE")));
     EXPECT_EQ(key(request, "DEM", "FLOWID"), QStringLiteral("FICEN_ESTA_REQ"));
     EXPECT_EQ(key(request, "DEM", "id"), QStringLiteral("etat-stat"));
     EXPECT_EQ(key(request, "DEM", "From"), QStringLiteral("not_01234"));
@@ -154,7 +156,7 @@ TEST_F(CsnStatistics, ARefusalGivesItsReasonAndStillFilesTheCopies)
     EXPECT_TRUE(kvb::ExportStatTaxes(4, file));
     EXPECT_EQ(key(file, "ENTETE", "DATEFIN"), QStringLiteral("31/12/2024"));
     EXPECT_EQ(key(file, "TABLEAUC", "TOTALPROPORTIONNELEMOLUMENTS"), QStringLiteral("0"));
-    EXPECT_EQ(archived().size(), 1);
+    EXPECT_EQ(archived().size(), 2) << "the XML and the request";
 }
 
 TEST_F(CsnStatistics, AFailedSendingSaysSo)

@@ -16,6 +16,10 @@
 // file to convert (PARAM1) instead. It records what it received in the exchange file:
 // [FAKEEDI] RECEIVED (the command) and ARGUMENTS (their count), then merges the scripted answer's
 // sections and writes its side files.
+// As the helper, a conversion ("…_TXT2XML") that succeeds writes the XML beside the text file: its
+// name with ".xml", one element per "KEY=VALUE" line of the text.
+// As the component, "TDB_TXT2XML" and "STAT_TXT2XML" write the XML beside the data file (its name
+// with ".XML"), the office named by the scripted CODECSN (default "012345").
 // "MYKILL" deletes the file whose path is the whole content of the request, as the component does
 // with the rights it holds on the interop share.
 // The IBAN request ("RMNIBAN+…") answers with the offices and accounts of FAKERMN.INI beside the
@@ -128,6 +132,34 @@ void fakeDamage(const QString& file, const fakeedi::FakeRun& run, const QString&
     exchange.write(bytes);
 }
 
+void fakeWriteXml(const QString& textPath)
+{
+    QFile text(textPath);
+    if (!text.open(QIODevice::ReadOnly))
+        return;
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<donnees>\r\n";
+    for (const QByteArray& line : text.readAll().split('\n')) {
+        const int equal = line.indexOf('=');
+        if (equal > 0)
+            xml += "  <" + line.left(equal).trimmed() + ">" + line.mid(equal + 1).trimmed() + "</" + line.left(equal).trimmed() + ">\r\n";
+    }
+    xml += "</donnees>\r\n";
+    QFile out(QFileInfo(textPath).dir().filePath(QFileInfo(textPath).completeBaseName() + QStringLiteral(".xml")));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(xml);
+}
+
+void fakeWriteComponentXml(const QString& dataFile, const fakeedi::FakeRun& run)
+{
+    const QString date = platform::GetPrivateProfileString(QStringLiteral("ENTETE"), QStringLiteral("DATECOMPTABLE"), QString(), dataFile);
+    QFile out(QFileInfo(dataFile).dir().filePath(QFileInfo(dataFile).completeBaseName() + QStringLiteral(".XML")));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    out.write("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<" + run.verb().section(u'_', 0, 0).toLatin1()
+              + ">\r\n  <entete code-csn=\"" + run.scripted(QStringLiteral("CODECSN"), QStringLiteral("012345")).toLatin1()
+              + "\" date-comptable=\"" + date.toLatin1() + "\" />\r\n</" + run.verb().section(u'_', 0, 0).toLatin1() + ">\r\n");
+}
+
 void fakeKill(const fakeedi::FakeRun& run)
 {
     const QString path = QString::fromLatin1(run.received()).trimmed();
@@ -178,6 +210,11 @@ int main(int argc, char* argv[])
     if (run.verb() == QLatin1String("MYKILL"))
         fakeKill(run);
     fakeAnswer(file, run, command, action);
+    if (asHelper && action == QLatin1String("OK") && command.endsWith(QLatin1String("_TXT2XML")))
+        fakeWriteXml(platform::MapPath(script));
+    if (!asHelper && action == QLatin1String("OK")
+        && (run.verb() == QLatin1String("TDB_TXT2XML") || run.verb() == QLatin1String("STAT_TXT2XML")))
+        fakeWriteComponentXml(file, run);
     run.writeScriptedAnswer();
     fakeDamage(file, run, action);
     return run.scripted(QStringLiteral("EXITCODE"), QStringLiteral("0")).toInt();

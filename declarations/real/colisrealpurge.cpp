@@ -1,4 +1,4 @@
-#include "closing/datechange/colisrealpurge.h"
+#include "declarations/real/colisrealpurge.h"
 
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

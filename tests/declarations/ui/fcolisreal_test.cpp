@@ -1,0 +1,162 @@
+// "Envois dématérialisés mensuels...": the parcels listed with their statuses, a closed month sent
+// through our stand-in for the EDI component, a failed sending told, and the close refused while
+// the month's sending is due.
+#include "core/commands/menucommands.h"
+#include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
+#include "declarations/ui/declarationsmenucommands.h"
+#include "declarations/ui/fcolisreal.h"
+#include "platform/ui/forms.h"
+#include "platform/vb/conversions.h"
+#include "print/job/printjobstate.h"
+#include "tests/core/fakeedifixture.h"
+#include "tests/schema/schemadbfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+class FColisRealTest : public kvbtest::SchemaDbTest {
+protected:
+    void SetUp() override
+    {
+        SchemaDbTest::SetUp();
+        // The parcels' folders are this tree's.
+        kvb::InitOfficeFolders();
+        kvbtest::InstallFakeEdi(path(QString()));
+        kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2013"));
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/02/2013"));
+        kvb::WritePref(kvb::Pref::Crpcen, QStringLiteral("4242"));
+        kvb::WritePref(kvb::Pref(370), QStringLiteral("01/01/2013"));
+        db.Execute("INSERT INTO CLOJ ([DATE], NOECR) VALUES (?, 1)", {QDate(2013, 1, 15)});
+        kvb::PrintJobEngine().JobPath = path(QStringLiteral("work/prJob.tmp"));
+        QDir().mkpath(path(QStringLiteral("work")));
+        kvb::declarations::RegisterMenuCommands(commands, {});
+    }
+
+    void TearDown() override
+    {
+        if (auto* open = FindForm<kvb::FColisREAL>())
+            open->Unload();
+        SchemaDbTest::TearDown();
+    }
+
+    // The window from its menu entry, January's dashboard then left by an earlier run (a parcel made
+    // anew clears its month folder).
+    kvb::FColisREAL* opened()
+    {
+        EXPECT_TRUE(commands.Run(QStringLiteral("MenuUtil"), 29));
+        makeFile(QStringLiteral("data/FICEN/201301/TDB_201301.PRJ"), "job");
+        makeFile(QStringLiteral("data/FICEN/201301/TDB_201301.TXT"), "[SYNTHESE]\r\nCOMPTEBILANTOTALACTIF=10\r\nCOMPTEBILANTOTALPASSIF=10\r\n");
+        return FindForm<kvb::FColisREAL>();
+    }
+
+    QStringList rows(const kvb::FColisREAL& window) const
+    {
+        QStringList list;
+        for (int row = 0; row < window.SSDBGrid2->rowCount(); ++row)
+            list.append(window.SSDBGrid2->item(row, 1)->text() + " " + window.SSDBGrid2->item(row, 2)->text());
+        return list;
+    }
+
+    int parcelState(const QDate& month)
+    {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT ETATCOLIS FROM COLISREAL WHERE DATECOLIS=?", 4, {month});
+        const int state = rs.Eof() ? -1 : platform::CLng(rs.Value(0));
+        rs.Close();
+        return state;
+    }
+
+    kvb::MenuCommands commands;
+};
+
+TEST_F(FColisRealTest, TheMenuListsTheMonthsAndSendsAClosedOneThroughTheComponent)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Label5->text(), "A partir de 01/2013");
+    ASSERT_EQ(rows(*window), QStringList{"01/2013 A envoyer"});
+    EXPECT_EQ(window->Text2[3].text(), "15/01/2013") << "the last closed day of January";
+    EXPECT_EQ(window->Frame2->title(), "Tableau de bord au 15/01/2013");
+
+    window->Text2[0].setText(QStringLiteral("7"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, QStringLiteral("L'envoi des données dématérialisées du mois a été réalisé avec succès !\r\n\r\n"
+                                                  "Identifiants des flux transmis : \r\n- Tableau de bord mensuel : 04242_201301_"));
+        window->Command1_Click(6);
+    }
+    EXPECT_EQ(parcelState(QDate(2013, 1, 31)), 100);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/FICEN/201301/TDB_201301.XML"))));
+    window->Combo1->setCurrentIndex(0);
+    window->Combo1_Click();
+    EXPECT_TRUE(rows(*window).last().startsWith("01/2013 Envoyé le ")) << rows(*window).join('|').toStdString();
+}
+
+TEST_F(FColisRealTest, AMonthWithoutADailyClosingIsListedOnlyAsWithoutData)
+{
+    db.Execute("UPDATE CLOJ SET [DATE]=?", {QDate(2013, 2, 5)});
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(rows(*window), QStringList{"01/2013 Données introuvables"});
+    EXPECT_TRUE(window->EnvoiVide());
+    window->Command1_Click(6); // nothing, not even a question
+    EXPECT_FALSE(window->Command1[7].isVisibleTo(window)) << "nothing to send";
+    window->Combo1->setCurrentIndex(1);
+    window->Combo1_Click();
+    EXPECT_EQ(rows(*window), QStringList());
+}
+
+TEST_F(FColisRealTest, AFailedSendingIsToldAndLeavesTheMonthToSend)
+{
+    kvb::FColisREAL* window = opened();
+    makeFile(QStringLiteral("data/FICEN/201301/FAKE-PLANETE_SEND.INI"), "[FAKEEDI]\r\nACTION=ERR\r\nEXEERR=Cle absente\r\n");
+    ASSERT_NE(window, nullptr);
+    window->Text2[0].setText(QStringLiteral("7"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, QStringLiteral("L'envoi du Tableau de bord au 15/01/2013 a échoué !\r\nCle absente"));
+        window->Command1_Click(6);
+    }
+    EXPECT_EQ(parcelState(QDate(2013, 1, 31)), 0);
+    EXPECT_EQ(rows(*window), QStringList{"01/2013 A envoyer"});
+}
+
+TEST_F(FColisRealTest, BlankCountsOnTheLatestMonthAreQuestionedAndNoKeepsThemToType)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(rows(*window), QStringList{"01/2013 A envoyer"});
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbNo, QStringLiteral("Voulez-vous laisser à blanc les champs"));
+        window->Command1_Click(6);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("data/FICEN/201301/FAKEEDI-1-TDB_TXT2XML.TXT")))) << "nothing generated";
+    EXPECT_EQ(window->Text2[0].text(), "0");
+}
+
+TEST_F(FColisRealTest, TheCloseIsRefusedInClosedMonthModeAndTheDeadlineKept)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    window->SetModeMoisClos();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, QStringLiteral("L'envoi dématérialisé mensuel des données est obligatoire !\r\n\r\n"
+                                                  "Veuillez cliquer dans le bouton 'Envoyer les données du mois...' avant de fermer."));
+        EXPECT_FALSE(window->Unload(UnloadMode::ControlMenu));
+    }
+    EXPECT_TRUE(kvb::ColisModalWait());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(368)), "19/02/2013");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(369)), "31/01/2013");
+
+    kvb::WritePref(kvb::Pref(367), QStringLiteral("20/02/2013")); // a suspension in force
+    EXPECT_TRUE(window->Unload(UnloadMode::ControlMenu));
+    EXPECT_FALSE(kvb::ColisModalWait());
+}
+
+} // namespace
