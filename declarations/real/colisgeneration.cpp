@@ -11,6 +11,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "declarations/real/colisstore.h"
+#include "declarations/statistics/feesurvey.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
@@ -74,24 +75,35 @@ bool colisgenComputeDashboard(const ColisDocument& document, platform::db::Datab
     return ready;
 }
 
+// The fee statistics of the report date's quarter computed into a new print job and the data
+// file, with the deeds and succession declarations typed in the window.
+bool colisgenComputeStatistics(const ColisDocument& document, const ColisCounts& counts, platform::db::Database database)
+{
+    QueryCodesCSN(database, true);
+    OpenPrintJob(document.title());
+    int quarter = (document.reportDate.month() + 2) / 3;
+    int scope = 0;
+    const bool ready = PrintEnqueteTaxation(quarter, counts.nrep, counts.nsucc, scope, false, database, document.dataFile());
+    ClosePrintJob();
+    return ready;
+}
+
 // The document's print job and data file: the copies an earlier run left, or computed now.
-bool colisgenPrepare(const ColisDocument& document)
+bool colisgenPrepare(const ColisDocument& document, const ColisCounts& counts)
 {
     const QString job = PrintJobEngine().JobPath;
     if (ExistsFile(document.jobCopy()) && ExistsFile(document.dataFile())) {
         CopyFileWhole(document.jobCopy(), job);
         return true;
     }
-    // The quarterly statistics' computation is not available: only what an earlier run left.
-    if (document.type != ColisItemType::Dashboard)
-        return false;
     const std::optional<ColisBooks> covering = ColisCoveringBooks(document.reportDate);
     if (!covering)
         return false;
     bool ready = false;
     {
         const ColisgenOpenBooks books(*covering);
-        ready = colisgenComputeDashboard(document, books.database());
+        ready = document.type == ColisItemType::Dashboard ? colisgenComputeDashboard(document, books.database())
+                                                          : colisgenComputeStatistics(document, counts, books.database());
     }
     if (ready)
         CopyFileWhole(job, document.jobCopy());
@@ -153,7 +165,7 @@ void WriteColisCounts(const QString& dataFile, const ColisCounts& counts, const 
 ColisGeneration GenereEtat(const ColisDocument& document, const ColisCounts& counts, qint32 itemNum, qint32 parcelNum, bool stayBad)
 {
     ColisGeneration outcome;
-    if (!colisgenPrepare(document))
+    if (!colisgenPrepare(document, counts))
         return outcome;
     const bool dashboard = document.type == ColisItemType::Dashboard;
     if (dashboard) {

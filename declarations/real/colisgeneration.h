@@ -28,8 +28,9 @@ int ColisFeeLineCount(const QDate& date);
 // Writes the counts and the two fee-line numbers into the dashboard's data file.
 void WriteColisCounts(const QString& dataFile, const ColisCounts& counts, const QDate& reportDate);
 
-// GenereEtat for the document of item itemNum (0: none) of parcel parcelNum. The quarterly
-// statistics are made only from files an earlier run left: their computation is not available.
+// GenereEtat for the document of item itemNum (0: none) of parcel parcelNum: the dashboard, or the
+// fee statistics of the report date's quarter with the deeds and succession declarations counted
+// in counts.
 ColisGeneration GenereEtat(const ColisDocument& document, const ColisCounts& counts, qint32 itemNum, qint32 parcelNum,
                            bool stayBad);
 
