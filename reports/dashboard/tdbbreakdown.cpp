@@ -1,0 +1,47 @@
+#include "reports/dashboard/tdbbreakdown.h"
+
+#include "core/files/progresswindow.h"
+#include "core/records/maindb.h"
+#include "core/records/tdbversion.h"
+#include "print/job/printjob.h"
+#include "print/output/dispatch.h"
+#include "print/output/printdialog.h"
+#include "print/pagelayout/pagelayoutvalues.h"
+#include "reports/annex/annexcalc.h"
+#include "reports/annex/annexprint.h"
+
+#include <QStringList>
+
+namespace kvb {
+
+bool PrintTdbBreakdown(const QString& date, bool dashboard, bool fundsAnalysis, const QString& caption)
+{
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(QStringLiteral("Inspection"), answer))
+        return false;
+    if (ProgressWindow* window = InstalledProgressWindow(); window != nullptr)
+        window->ShowCancellable(caption);
+    QStringList documents;
+    const int version = GetTdbVersion(date);
+    if (dashboard)
+        documents << (version == 2 ? QStringLiteral("TDB_2011") : version == 1 ? QStringLiteral("TDB") : QStringLiteral("1144"));
+    if (version == 0 && fundsAnalysis)
+        documents << QStringLiteral("2233");
+    LayoutValues().AnnexDate = date;
+    OpenPrintJob(QStringLiteral("INSPECTION"));
+    AnnexRunState& run = AnnexRun();
+    run.DetailMode = true;
+    bool status = true;
+    for (const QString& document : documents) {
+        status = CalcAnnexe(document, date, QString(), 0, MainDb());
+        if (!status)
+            break;
+    }
+    run.DetailMode = false;
+    ClosePrintJob();
+    if (ProgressWindow* window = InstalledProgressWindow(); window != nullptr)
+        window->Unload();
+    return status && DispatchPrintJob(answer);
+}
+
+} // namespace kvb
