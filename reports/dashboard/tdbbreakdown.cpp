@@ -16,28 +16,35 @@ namespace kvb {
 
 bool PrintTdbBreakdown(const QString& date, bool dashboard, bool fundsAnalysis, const QString& caption)
 {
-    PrintDialogAnswer answer;
-    if (!ShowPrintDialog(QStringLiteral("Inspection"), answer))
-        return false;
-    if (ProgressWindow* window = InstalledProgressWindow(); window != nullptr)
-        window->ShowCancellable(caption);
     QStringList documents;
     const int version = GetTdbVersion(date);
     if (dashboard)
         documents << (version == 2 ? QStringLiteral("TDB_2011") : version == 1 ? QStringLiteral("TDB") : QStringLiteral("1144"));
     if (version == 0 && fundsAnalysis)
         documents << QStringLiteral("2233");
+    if (documents.isEmpty())
+        return false;
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(QStringLiteral("Inspection"), answer))
+        return false;
+    if (ProgressWindow* window = InstalledProgressWindow(); window != nullptr)
+        window->ShowCancellable(caption);
     LayoutValues().AnnexDate = date;
     OpenPrintJob(QStringLiteral("INSPECTION"));
-    AnnexRunState& run = AnnexRun();
-    run.DetailMode = true;
+    // The detail mode must not outlive this print, whatever ends it.
+    struct DetailScope {
+        DetailScope() { AnnexRun().DetailMode = true; }
+        ~DetailScope() { AnnexRun().DetailMode = false; }
+    };
     bool status = true;
-    for (const QString& document : documents) {
-        status = CalcAnnexe(document, date, QString(), 0, MainDb());
-        if (!status)
-            break;
+    {
+        const DetailScope detail;
+        for (const QString& document : documents) {
+            status = CalcAnnexe(document, date, QString(), 0, MainDb());
+            if (!status)
+                break;
+        }
     }
-    run.DetailMode = false;
     ClosePrintJob();
     if (ProgressWindow* window = InstalledProgressWindow(); window != nullptr)
         window->Unload();
