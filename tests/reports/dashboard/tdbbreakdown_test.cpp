@@ -21,11 +21,12 @@ protected:
         AnnexOfficeTest::SetUp();
         kvb::WritePref(kvb::Pref::DateMaj01072006, QString());
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        previous = &kvb::InstalledOutputWindows();
         kvb::InstallOutputWindows(&output);
     }
     void TearDown() override
     {
-        kvb::InstallOutputWindows(nullptr);
+        kvb::InstallOutputWindows(previous); // the print windows the whole run installed
         kvbtest::StopPrintEngine();
         kvb::LayoutValues() = kvb::PageLayoutValues{};
         kvb::AnnexRun() = kvb::AnnexRunState();
@@ -33,6 +34,7 @@ protected:
     }
 
     kvbtest::PdfOutput output;
+    kvb::OutputWindows* previous = nullptr;
 };
 
 // A document without its formula file says so: the messages show which documents were asked.

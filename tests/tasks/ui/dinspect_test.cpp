@@ -26,18 +26,20 @@ protected:
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, "02/01/2024");
         kvb::WritePref(kvb::Pref(199), "10/05/2024");
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        previous = &kvb::InstalledOutputWindows();
         kvb::InstallOutputWindows(&output);
         kvb::InstallSeriesChartDrawer([](kvb::ChartKind, const QString&, QSize size, int) { return size; });
     }
     void TearDown() override
     {
         kvb::InstallSeriesChartDrawer(nullptr);
-        kvb::InstallOutputWindows(nullptr);
+        kvb::InstallOutputWindows(previous); // the print windows the whole run installed
         kvbtest::StopPrintEngine();
         TaskDbTest::TearDown();
     }
 
     kvbtest::PdfOutput output;
+    kvb::OutputWindows* previous = nullptr;
 };
 
 TEST_F(DInspectTest, OpensWithTheStartDateTheLastLoadedDateAndItsDefaults)
