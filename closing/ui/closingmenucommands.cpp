@@ -4,7 +4,7 @@
 #include "closing/daily/chequesportfolio.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotm.h"
-#include "closing/ui/dinspect1.h"
+#include "closing/ui/firsttimedialog.h"
 #include "closing/ui/runarchivesascii.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/users/accessrights.h"
@@ -102,7 +102,7 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuExport"), closingmenuArchivesAscii, [](int) { RunArchivesAscii(); });
     commands.Add(QStringLiteral("MenuInspect"), closingmenuFirstTime, [](int) {
         if (VerifDroitAcces(accessfn::ComptesGeneraux))
-            ShowDInspect1(QStringLiteral("\"Premier temps\" de l'inspection..."));
+            OpenFirstTime(QStringLiteral("\"Premier temps\" de l'inspection..."));
     });
 }
 

@@ -1,5 +1,5 @@
 // The dashboard of a date printed with the breakdown of its headings ("Ventilation des
-// rubriques"), for the inspection and from the prints menu.
+// rubriques"), for the accounting control and from the prints menu.
 #pragma once
 
 #include <QString>

@@ -89,7 +89,7 @@ void RunAnnexEntry(int index, const QString& caption)
     if (!date || !ArchTextDate(*date).isValid())
         return;
     if (breakdown) {
-        // The inspection's print, its boxes as the inspection window opens them.
+        // The second-time window's print, its boxes as that window opens them.
         if (annexBreakdownAllowed())
             PrintTdbBreakdown(*date, true, true, QStringLiteral("Inspection comptable"));
         return;

@@ -4,7 +4,7 @@
 #include "core/dialogs/dashboardexportwindow.h"
 #include "core/users/accessrights.h"
 #include "platform/ui/forms.h"
-#include "tasks/ui/dinspect.h"
+#include "tasks/ui/secondtimewindow.h"
 #include "tasks/ui/dtache.h"
 #include "tasks/ui/fammort.h"
 #include "tasks/ui/fparamexporttdb.h"
@@ -47,7 +47,7 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuExport"), taskmenuExportFiscal, [](int) { RunExportFec(); });
     commands.Add(QStringLiteral("MenuInspect"), taskmenuSecondTemps, [&commands](int) {
         if (VerifDroitAcces(accessfn::ComptesGeneraux))
-            ShowDInspect([&commands](const QString& array, int index) { commands.Run(array, index); });
+            OpenSecondTime([&commands](const QString& array, int index) { commands.Run(array, index); });
     });
     InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
     InstallDashboardExportWindow(ShowDashboardExport);

@@ -39,7 +39,7 @@ private:
     bool checkMailFields();
 };
 
-// "Premier temps" of the inspection from its menu entry (caption: the entry's).
-void ShowDInspect1(const QString& caption);
+// "Premier temps" of the accounting control from its menu entry (caption: the entry's).
+void OpenFirstTime(const QString& caption);
 
 } // namespace kvb

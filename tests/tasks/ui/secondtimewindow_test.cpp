@@ -1,4 +1,4 @@
-#include "tasks/ui/dinspect.h"
+#include "tasks/ui/secondtimewindow.h"
 
 #include "core/records/prefs.h"
 #include "platform/uiservices/msgbox.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class DInspectTest : public kvbtest::TaskDbTest {
+class SecondTimeWindow : public kvbtest::TaskDbTest {
 protected:
     void SetUp() override
     {
@@ -42,7 +42,7 @@ protected:
     kvb::OutputWindows* previous = nullptr;
 };
 
-TEST_F(DInspectTest, OpensWithTheStartDateTheLastLoadedDateAndItsDefaults)
+TEST_F(SecondTimeWindow, OpensWithTheStartDateTheLastLoadedDateAndItsDefaults)
 {
     kvb::DInspect window;
     window.Load();
@@ -59,7 +59,7 @@ TEST_F(DInspectTest, OpensWithTheStartDateTheLastLoadedDateAndItsDefaults)
     window.Unload();
 }
 
-TEST_F(DInspectTest, TheGraphIsPrintedThroughItsDialogAndARefusedDateKeepsTheWindow)
+TEST_F(SecondTimeWindow, TheGraphIsPrintedThroughItsDialogAndARefusedDateKeepsTheWindow)
 {
     db.Execute("INSERT INTO VALENR ([DATE], VAR, VAL) VALUES (?, 'N139', 12)", {QDate(2024, 4, 3)});
     kvb::DInspect window;
@@ -79,7 +79,7 @@ TEST_F(DInspectTest, TheGraphIsPrintedThroughItsDialogAndARefusedDateKeepsTheWin
     window.Unload();
 }
 
-TEST_F(DInspectTest, QuitEndsTheShowLoop)
+TEST_F(SecondTimeWindow, QuitEndsTheShowLoop)
 {
     kvb::DInspect window;
     window.Load();

@@ -1,6 +1,6 @@
-#include "closing/ui/dinspect1.h"
+#include "closing/ui/firsttimedialog.h"
 
-#include "closing/inspection/firsttime.h"
+#include "closing/firsttime/firsttime.h"
 #include "closing/ui/firsttimejob.h"
 #include "core/mail/mailsend.h"
 #include "core/records/prefs.h"
@@ -28,10 +28,10 @@ namespace kvb {
 
 namespace {
 
-constexpr Pref inspect1ChequeDeposits = Pref::UtiliseDepotCheque;
+constexpr Pref firstTimeChequeDeposits = Pref::UtiliseDepotCheque;
 
 // An e-mail address with "@" after its first character and a "." after the first character of its domain.
-bool inspect1ValidAddress(const QString& address)
+bool firstTimeValidAddress(const QString& address)
 {
     QString text = address, message;
     return CheckFirstTimeMailField(QStringLiteral("EMAIL"), text, message);
@@ -130,7 +130,7 @@ bool DInspect1::init()
     Text1[0].setText(accountingDate);
     Text1[3].setText(ReadPref(Pref::Crpcen) + QStringLiteral(" - Arrêté de caisse au ") + accountingDate);
     Message->setPlainText(QStringLiteral("Ci-joints les documents demandés."));
-    if (ReadPref(inspect1ChequeDeposits).trimmed().toDouble() == 0) {
+    if (ReadPref(firstTimeChequeDeposits).trimmed().toDouble() == 0) {
         for (int index : {4, 3}) {
             Check1[index].setChecked(false);
             Check1[index].setEnabled(false);
@@ -240,9 +240,9 @@ void DInspect1::doTrait()
         SendMailMapi(pdf, Text1[2].text(), Text1[3].text(), Message->toPlainText(), true);
 }
 
-void ShowDInspect1(const QString& caption)
+void OpenFirstTime(const QString& caption)
 {
-    if (!inspect1ValidAddress(ReadPref(Pref(247))))
+    if (!firstTimeValidAddress(ReadPref(Pref(247))))
         platform::ui::MsgBox(QStringLiteral("Votre adresse e-mail n'est pas indiquée dans vos paramètres généraux ou elle est invalide, "
                                             "vous ne pourrez pas envoyer les documents pas e-mail !"),
                              platform::ui::vbOKOnly, caption);

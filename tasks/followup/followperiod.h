@@ -1,4 +1,4 @@
-// The period of the inspection window's follow-up charts: "Du" from the year's reopening date,
+// The period of the second-time window's follow-up charts: "Du" from the year's reopening date,
 // "Au" up to the accounting date, and never across the dashboard's start, whose two dashboards
 // store different lines.
 #pragma once
@@ -8,9 +8,9 @@
 namespace kvb {
 
 // Completes "Du" in place; false with the message when refused.
-bool CheckInspectFrom(QString& text, QString& message);
+bool CheckFollowUpFrom(QString& text, QString& message);
 
 // Completes "Au" in place; from is "Du" as typed. False with the message when refused.
-bool CheckInspectTo(QString& text, const QString& from, QString& message);
+bool CheckFollowUpTo(QString& text, const QString& from, QString& message);
 
 } // namespace kvb

@@ -50,7 +50,7 @@ private:
     std::function<void(const QString&, int)> runMenuEntry_;
 };
 
-// "Second temps" of the inspection: the window shown again as long as it asks to be.
-void ShowDInspect(const std::function<void(const QString&, int)>& runMenuEntry);
+// "Second temps" of the accounting control: the window shown again as long as it asks to be.
+void OpenSecondTime(const std::function<void(const QString&, int)>& runMenuEntry);
 
 } // namespace kvb

@@ -1,4 +1,4 @@
-#include "closing/inspection/firsttime.h"
+#include "closing/firsttime/firsttime.h"
 
 #include "core/records/maindb.h"
 #include "platform/vb/conversions.h"

@@ -1,4 +1,4 @@
-// The first time of an accounting inspection: the last closed day, the mail fields' checks and the
+// The first time of the accounting control: the last closed day, the mail fields' checks and the
 // PDF's name on the desktop.
 #pragma once
 

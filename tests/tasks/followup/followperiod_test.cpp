@@ -1,4 +1,4 @@
-#include "tasks/inspection/inspectdates.h"
+#include "tasks/followup/followperiod.h"
 
 #include "core/records/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class InspectDates : public kvbtest::AccountsDbTest {
+class FollowPeriod : public kvbtest::AccountsDbTest {
 protected:
     void SetUp() override
     {
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(InspectDates, TheStartIsADateOfTheYearFromTheReopeningToTheAccountingDate)
+TEST_F(FollowPeriod, TheStartIsADateOfTheYearFromTheReopeningToTheAccountingDate)
 {
     const struct {
         const char* typed;
@@ -34,16 +34,16 @@ TEST_F(InspectDates, TheStartIsADateOfTheYearFromTheReopeningToTheAccountingDate
                  {"02/01/2006", true, "02/01/2006", ""}};
     for (const auto& c : cases) {
         QString text = QString::fromUtf8(c.typed), message;
-        EXPECT_EQ(kvb::CheckInspectFrom(text, message), c.valid) << c.typed;
+        EXPECT_EQ(kvb::CheckFollowUpFrom(text, message), c.valid) << c.typed;
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.typed;
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.typed;
     }
     kvb::WritePref(kvb::Pref::DateReouvertureExercice, QString());
     QString text = "01/01/2006", message;
-    EXPECT_TRUE(kvb::CheckInspectFrom(text, message)) << "no reopening date, no lower bound";
+    EXPECT_TRUE(kvb::CheckFollowUpFrom(text, message)) << "no reopening date, no lower bound";
 }
 
-TEST_F(InspectDates, TheEndStaysOnOneSideOfTheDashboardStartAndUpToTheAccountingDate)
+TEST_F(FollowPeriod, TheEndStaysOnOneSideOfTheDashboardStartAndUpToTheAccountingDate)
 {
     const struct {
         const char* from;
@@ -60,7 +60,7 @@ TEST_F(InspectDates, TheEndStaysOnOneSideOfTheDashboardStartAndUpToTheAccounting
                  {"", "15/09/2006", true, ""}};
     for (const auto& c : cases) {
         QString text = QString::fromUtf8(c.typed), message;
-        EXPECT_EQ(kvb::CheckInspectTo(text, QString::fromUtf8(c.from), message), c.valid) << c.from << " " << c.typed;
+        EXPECT_EQ(kvb::CheckFollowUpTo(text, QString::fromUtf8(c.from), message), c.valid) << c.from << " " << c.typed;
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.from << " " << c.typed;
     }
 }

@@ -1,4 +1,4 @@
-#include "closing/ui/dinspect1.h"
+#include "closing/ui/firsttimedialog.h"
 
 #include "closing/daily/closingrecord.h"
 #include "core/files/folderarchives.h"
@@ -112,16 +112,16 @@ TEST_F(FirstTime, AnInvalidRecipientKeepsTheDialogAndNoToTheQuestionShowsItAgain
     ASSERT_TRUE(dialog.init());
     dialog.Option1[1].setEnabled(true);
     dialog.Option1[1].click();
-    dialog.Text1[2].setText("@inspecteur.fr");
+    dialog.Text1[2].setText("@chambre.fr");
     {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "L'adresse e-mail est invalide !");
         dialog.Command1_Click(0);
     }
-    dialog.Text1[2].setText("inspecteur@chambre.fr");
+    dialog.Text1[2].setText("controleur@chambre.fr");
     {
         kvbtest::DialogScript dialogs;
-        dialogs.AnswerMsgBox(platform::ui::vbNo, "inspecteur@chambre.fr");
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "controleur@chambre.fr");
         dialog.Command1_Click(0);
     }
     EXPECT_TRUE(dialog.bShowAfterHide);

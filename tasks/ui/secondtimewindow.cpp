@@ -1,4 +1,4 @@
-#include "tasks/ui/dinspect.h"
+#include "tasks/ui/secondtimewindow.h"
 
 #include "core/records/prefs.h"
 #include "core/ui/forms/formlook.h"
@@ -13,7 +13,7 @@
 #include "reports/dashboard/tdbbreakdown.h"
 #include "reports/dashboard/tdbfollowupprint.h"
 #include "reports/dashboard/tdbvalues.h"
-#include "tasks/inspection/inspectdates.h"
+#include "tasks/followup/followperiod.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,10 +28,10 @@ namespace kvb {
 
 namespace {
 
-constexpr Pref inspectValuesStartPref = Pref(204); // "Démarrage VALENR"
-constexpr Pref inspectLastLoadedPref = Pref(199);
+constexpr Pref secondTimeValuesStartPref = Pref(204); // "Démarrage VALENR"
+constexpr Pref secondTimeLastLoadedPref = Pref(199);
 
-QGroupBox* inspectFrame(QWidget* parent, const char* caption, QGridLayout*& grid)
+QGroupBox* secondTimeFrame(QWidget* parent, const char* caption, QGridLayout*& grid)
 {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
     grid = new QGridLayout(frame);
@@ -51,13 +51,13 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
     auto* layout = new QGridLayout(this);
     QGridLayout* grid = nullptr;
 
-    QGroupBox* follow = inspectFrame(this, "Suivi du tableau de bord", grid);
+    QGroupBox* follow = secondTimeFrame(this, "Suivi du tableau de bord", grid);
     QGridLayout* inner = nullptr;
-    QGroupBox* monthEnd = inspectFrame(follow, "Fin de mois", inner);
+    QGroupBox* monthEnd = secondTimeFrame(follow, "Fin de mois", inner);
     Check1->setObjectName(QStringLiteral("Check1"));
     inner->addWidget(Check1, 0, 0);
     grid->addWidget(monthEnd, 0, 0);
-    QGroupBox* lines = inspectFrame(follow, "Lignes à imprimer", inner);
+    QGroupBox* lines = secondTimeFrame(follow, "Lignes à imprimer", inner);
     const char* const lineCaptions[10] = {"Ligne B - Fonds détenus",
                                           "Ligne C - Couvertures des fonds détenus",
                                           "Ligne D - Disponibilités",
@@ -76,7 +76,7 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
         inner->addWidget(box, i % 5, i / 5);
     }
     grid->addWidget(lines, 1, 0);
-    QGroupBox* values = inspectFrame(follow, "Valeurs à imprimer", inner);
+    QGroupBox* values = secondTimeFrame(follow, "Valeurs à imprimer", inner);
     const char* const valueCaptions[3] = {"Toutes", "Positives", "Négatives"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(valueCaptions[i]), values);
@@ -86,7 +86,7 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
     }
     Option2[0].setChecked(true);
     grid->addWidget(values, 2, 0);
-    QGroupBox* dates = inspectFrame(follow, "Fouchette de dates", inner);
+    QGroupBox* dates = secondTimeFrame(follow, "Fouchette de dates", inner);
     const char* const dateLabels[2] = {"Du", "Au"};
     for (int i = 0; i < 2; ++i) {
         auto* box = new QLineEdit(dates);
@@ -119,14 +119,14 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
     }
     follow->layout()->addWidget(&Command1[0]);
 
-    QGroupBox* cumuls = inspectFrame(this, "Cumuls Journaux / Grands livres / Balances", grid);
+    QGroupBox* cumuls = secondTimeFrame(this, "Cumuls Journaux / Grands livres / Balances", grid);
     grid->addWidget(&Command1[1], 0, 0);
     layout->addWidget(cumuls, 0, 1);
-    QGroupBox* balances = inspectFrame(this, "Balances comptables", grid);
+    QGroupBox* balances = secondTimeFrame(this, "Balances comptables", grid);
     grid->addWidget(&Command1[2], 0, 0);
     grid->addWidget(&Command1[4], 1, 0);
     layout->addWidget(balances, 1, 1);
-    QGroupBox* breakdown = inspectFrame(this, "Tableau de bord avec ventilation des rubriques", grid);
+    QGroupBox* breakdown = secondTimeFrame(this, "Tableau de bord avec ventilation des rubriques", grid);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check3->setObjectName(QStringLiteral("Check3"));
     Check2->setChecked(true);
@@ -137,10 +137,10 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
     grid->addWidget(Check3, 1, 0);
     grid->addWidget(&Command1[6], 2, 0);
     layout->addWidget(breakdown, 2, 1);
-    QGroupBox* search = inspectFrame(this, "Recherche d'écritures", grid);
+    QGroupBox* search = secondTimeFrame(this, "Recherche d'écritures", grid);
     grid->addWidget(&Command1[8], 0, 0);
     layout->addWidget(search, 3, 0);
-    QGroupBox* calendar = inspectFrame(this, "Calendrier des clôtures journalières", grid);
+    QGroupBox* calendar = secondTimeFrame(this, "Calendrier des clôtures journalières", grid);
     grid->addWidget(&Command1[9], 0, 0);
     layout->addWidget(calendar, 3, 1);
     layout->addWidget(&Command1[5], 4, 0);
@@ -165,7 +165,7 @@ void DInspect::OnLoad()
 void DInspect::refreshDates()
 {
     Text1[0].setText(GetTdbValuesStartDate());
-    Text1[1].setText(ReadPref(inspectLastLoadedPref));
+    Text1[1].setText(ReadPref(secondTimeLastLoadedPref));
 }
 
 void DInspect::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
@@ -180,7 +180,7 @@ void DInspect::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
 bool DInspect::ValidControl(int index, QString& message)
 {
     QString text = Text1[index].text();
-    const bool valid = index == 0 ? CheckInspectFrom(text, message) : CheckInspectTo(text, Text1[0].text(), message);
+    const bool valid = index == 0 ? CheckFollowUpFrom(text, message) : CheckFollowUpTo(text, Text1[0].text(), message);
     if (text != Text1[index].text())
         Text1[index].setText(text);
     if (!valid)
@@ -269,8 +269,8 @@ void DInspect::generateValues()
     if (dialog.res == QLatin1String("0")) {
         const QString date = dialog.Text1->text();
         LayoutValues().AnnexDate = date;
-        WritePref(inspectValuesStartPref, date);
-        WritePref(inspectLastLoadedPref, date);
+        WritePref(secondTimeValuesStartPref, date);
+        WritePref(secondTimeLastLoadedPref, date);
         InitTdbValues();
     }
     refreshDates();
@@ -293,7 +293,7 @@ void DInspect::ImprVentil()
     PrintTdbBreakdown(date, Check2->isChecked(), Check3->isChecked(), windowTitle());
 }
 
-void ShowDInspect(const std::function<void(const QString&, int)>& runMenuEntry)
+void OpenSecondTime(const std::function<void(const QString&, int)>& runMenuEntry)
 {
     DInspect window(runMenuEntry);
     window.Load();
