@@ -15,6 +15,7 @@
 #include "print/ui/ddateannexe.h"
 #include "reports/annex/annexprint.h"
 #include "reports/dashboard/tdbbreakdown.h"
+#include "reports/dashboard/tdbvalues.h"
 #include "reports/situation/situationprint.h"
 
 #include <optional>
@@ -109,8 +110,12 @@ void RunAnnexEntry(int index, const QString& caption)
     if (code == QLatin1String("1144") && GetTdbVersion(ReadPref(Pref::DateComptable)) != 0)
         status = CalcAnnexe(QStringLiteral("2233"), *date, QString(), 0, MainDb());
     ClosePrintJob();
-    if (status)
-        DispatchPrintJob(answer);
+    if (!status)
+        return;
+    DispatchPrintJob(answer);
+    // A dashboard printed for an earlier day keeps that day's values in the history.
+    if (code.startsWith(QLatin1String("TDB")) && ArchTextDate(*date) < ArchTextDate(ReadPref(Pref::DateComptable)))
+        StoreTdbValues(*date);
 }
 
 } // namespace kvb

@@ -87,6 +87,29 @@ TEST_F(AnnexMenu, TheDashboardComputesItsFormulasIntoItsPages)
     EXPECT_TRUE(text.contains("5. Comptes clients")) << "the complementary page follows the layouts";
 }
 
+TEST_F(AnnexMenu, ADashboardPrintedForAnEarlierDayKeepsItsValues)
+{
+    QDir().mkpath(path("data/Anx"));
+    QFile formulas(path("data/Anx/TDB_2011.ANX"));
+    ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+    formulas.write("N139=NUM512SD\r\n");
+    formulas.close();
+    writeLayout("TDB1_2011.for", "PRODUITS DU MOIS", "[5");
+    writeLayout("TDB3_2011.for", "TRESORERIE", "[6");
+    writeLayout("TDB4_2011.for", "EMOLUMENTS FIXES", "[804");
+    writeLayout("TDB2_2011.for", "FIN DU TABLEAU", "");
+    const auto kept = [this](const QDate& day) {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM VALENR WHERE [DATE]=?", 4, {day});
+        const int n = int(rs.Value("N").number());
+        rs.Close();
+        return n;
+    };
+    printedFromMenu(17, "15/04/2024");
+    EXPECT_EQ(kept(QDate(2024, 4, 15)), 0) << "the accounting day's values are kept by its closing";
+    printedFromMenu(17, "31/03/2024");
+    EXPECT_EQ(kept(QDate(2024, 3, 31)), 20);
+}
+
 TEST_F(AnnexMenu, TheBreakdownBoxPrintsTheDashboardWithItsHeadingsBrokenDownForAllowedUsers)
 {
     QDir().mkpath(path("data/Anx"));
