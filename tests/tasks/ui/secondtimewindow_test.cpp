@@ -1,13 +1,19 @@
 #include "tasks/ui/secondtimewindow.h"
 
 #include "core/records/prefs.h"
+#include "core/users/techintervention.h"
+#include "print/ui/ddateannexe.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/charts/serieschart.h"
 #include "print/output/outputwindows.h"
 #include "tests/declarations/pdfoutput.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 #include "tests/tasks/taskdbfixture.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -76,6 +82,39 @@ TEST_F(SecondTimeWindow, TheGraphIsPrintedThroughItsDialogAndARefusedDateKeepsTh
     EXPECT_EQ(window.Text1[1].text(), "15/05/2024");
     EXPECT_EQ(output.titles, QStringList{"Analyse pour inspection"});
     EXPECT_EQ(output.pdfs, 1);
+    window.Unload();
+}
+
+TEST_F(SecondTimeWindow, TheGenerationKeepsTheValuesFromTheDateAnsweredAndShowsTheLastDateKept)
+{
+    QDir().mkpath(path("data/Anx"));
+    QFile formulas(path("data/Anx/TDB_2011.ANX"));
+    ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+    formulas.write("N172=NUM4110\r\n");
+    formulas.close();
+    for (const QDate& day : {QDate(2024, 5, 10), QDate(2024, 5, 12)})
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (1, ?, 0, ?, -10, 1, 'X')", {day, dupont});
+    kvb::SetTechSessionOn(true);
+    kvb::DInspect window;
+    window.Load();
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Label1->text(), "Générer les valeurs à partir du ");
+        EXPECT_EQ(dialog.Text1->text(), "02/01/2024");
+        dialog.Text1->setText("11/05/2024");
+        dialog.Command1_Click(0);
+    });
+    window.Command1_Click(5);
+    kvb::SetTechSessionOn(false);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(204)), "11/05/2024");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(199)), "12/05/2024");
+    EXPECT_EQ(window.Text1[0].text(), "02/01/2024");
+    EXPECT_EQ(window.Text1[1].text(), "12/05/2024");
+    platform::db::Recordset rs = db.OpenRecordset("SELECT [DATE] FROM VALENR WHERE VAR='N172'", 4);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(platform::DateOfSerial(platform::CDate(rs.Value("DATE")).dateSerial()), QDate(2024, 5, 12)) << "only from the date answered";
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    rs.Close();
     window.Unload();
 }
 
