@@ -98,10 +98,15 @@ int AddClojPrintFiles(const QString& title)
 
 bool RestoreClojPrint(int number)
 {
+    return RestoreClojPrintFile(number, QStringLiteral("-COMPLET.IMP"));
+}
+
+bool RestoreClojPrintFile(int number, const QString& ending)
+{
     const QString job = PrintJobEngine().JobPath;
     QFile::remove(job);
-    if (closingrecordFiled(ClojPrintBaseName(number) + QStringLiteral("-COMPLET.IMP")))
-        ZipAndMoveFile(closingrecordPath(number, QStringLiteral("-COMPLET.IMP")), job);
+    if (closingrecordFiled(ClojPrintBaseName(number) + ending))
+        ZipAndMoveFile(closingrecordPath(number, ending), job);
     closingrecordRemoveLoose();
     return QFileInfo::exists(job);
 }

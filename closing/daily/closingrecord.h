@@ -23,4 +23,7 @@ int AddClojPrintFiles(const QString& title);
 // it (the closing folder is left without loose print files).
 bool RestoreClojPrint(int number);
 
+// The same for the closing's print of that ending ("-OBLI.IMP", "-CHQ.IMP").
+bool RestoreClojPrintFile(int number, const QString& ending);
+
 } // namespace kvb

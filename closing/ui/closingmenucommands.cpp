@@ -4,6 +4,7 @@
 #include "closing/daily/chequesportfolio.h"
 #include "closing/daily/editioncloturej.h"
 #include "closing/ui/dclotm.h"
+#include "closing/ui/firsttimedialog.h"
 #include "closing/ui/runarchivesascii.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/users/accessrights.h"
@@ -25,6 +26,7 @@ constexpr int closingmenuExtractItem = 31;
 constexpr int closingmenuChequesItem = 34;
 constexpr int closingmenuCalendar = 36;
 constexpr int closingmenuArchivesAscii = 5;
+constexpr int closingmenuFirstTime = 1;
 
 QDate closingmenuDate(const QString& text)
 {
@@ -98,6 +100,10 @@ void RegisterMenuCommands(MenuCommands& commands)
                  [](int) { closingmenuCheques(QStringLiteral("Chèques en portefeuille...")); });
     commands.Add(QStringLiteral("MenuEtat"), closingmenuCalendar, [](int) { AskClosingCalendar(QStringLiteral("Calendrier des clôtures journalières")); });
     commands.Add(QStringLiteral("MenuExport"), closingmenuArchivesAscii, [](int) { RunArchivesAscii(); });
+    commands.Add(QStringLiteral("MenuInspect"), closingmenuFirstTime, [](int) {
+        if (VerifDroitAcces(accessfn::ComptesGeneraux))
+            OpenFirstTime(QStringLiteral("\"Premier temps\" de l'inspection..."));
+    });
 }
 
 } // namespace kvb::closing

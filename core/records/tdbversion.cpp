@@ -22,6 +22,11 @@ double tdbversionStart()
 
 } // namespace
 
+QDate GetTdbStartDate()
+{
+    return platform::DateOfSerial(tdbversionStart());
+}
+
 int GetTdbVersion(const QString& date)
 {
     const std::optional<double> serial = platform::ParseDateText(date.trimmed());

@@ -2,6 +2,7 @@
 // then, which chooses its formula file and its pages.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace kvb {
@@ -10,5 +11,8 @@ namespace kvb {
 // it is set and not later than 01/07/2006, else 01/07/2006); 1 up to 31/12/2010; 2 from
 // 01/01/2011 on.
 int GetTdbVersion(const QString& date);
+
+// The dashboard's start: the first date of version 1.
+QDate GetTdbStartDate();
 
 } // namespace kvb

@@ -53,9 +53,11 @@ double tdbLookup(platform::db::Database database, const QString& code, const QDa
 }
 
 // One row per date and code, edited when it is there.
-void tdbStore(platform::db::Database database, const QString& text, const QDate& day)
+void tdbStore(platform::db::Database database, const QString& text, const QDate& day, bool withComparison)
 {
     for (const QString& code : TdbValueCodes(tdbListIndex(text))) {
+        if (!withComparison && code.endsWith(QLatin1String("-1")))
+            continue;
         const double value = RoundMtFormat(tdbComputedValue(code), 0);
         platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT NUM FROM VALENR WHERE [DATE]=? AND VAR=?"),
                                                             platform::db::dbOpenSnapshot, {day, code});
@@ -67,6 +69,29 @@ void tdbStore(platform::db::Database database, const QString& text, const QDate&
         else
             database.Execute(QStringLiteral("INSERT INTO VALENR ([DATE], VAR, VAL) VALUES (?, ?, ?)"), {day, code, value});
     }
+}
+
+void tdbMoveLastLoaded(const QDate& day, bool onlyForward)
+{
+    const QDate last = tdbDate(ReadPref(tdbLastLoadedPref));
+    if (!onlyForward || !last.isValid() || day > last)
+        WritePref(tdbLastLoadedPref, day.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// Computes the dashboard of the date's own version without printing and keeps its list. The
+// version-0 document is "1144", the later ones "TDB" and "TDB_2011".
+bool tdbComputeAndStore(platform::db::Database database, const QString& text, const QDate& day, bool withComparison)
+{
+    const int version = GetTdbVersion(text);
+    const QString document = version == 0 ? QStringLiteral("1144") : version == 1 ? QStringLiteral("TDB") : QStringLiteral("TDB_2011");
+    AnnexRunState& run = AnnexRun();
+    const bool computeOnly = run.ComputeOnly;
+    run.ComputeOnly = true;
+    const bool computed = CalcAnnexe(document, text, QStringLiteral("Initialisation des valeurs - ") + text, 0, database);
+    run.ComputeOnly = computeOnly;
+    if (computed)
+        tdbStore(database, text, day, withComparison);
+    return computed;
 }
 
 } // namespace
@@ -92,16 +117,49 @@ int TdbValueSlot(const QString& code)
     return ok ? slot : -1;
 }
 
-void LoadTdbValues(const QString& date)
+void StoreTdbValues(const QString& date)
 {
     const QString text = date.isEmpty() ? ReadPref(Pref::DateComptable) : date;
     const QDate day = tdbDate(text);
     if (!day.isValid())
         return;
-    tdbStore(MainDb(), text, day);
-    const QDate last = tdbDate(ReadPref(tdbLastLoadedPref));
-    if (!last.isValid() || day > last)
-        WritePref(tdbLastLoadedPref, day.toString(QStringLiteral("dd/MM/yyyy")));
+    tdbStore(MainDb(), text, day, true);
+    tdbMoveLastLoaded(day, true);
+}
+
+bool InitTdbValues()
+{
+    QString from = ReadPref(tdbLastLoadedPref);
+    if (from.isEmpty())
+        from = ReadPref(Pref::DateReouvertureExercice);
+    const QDate start = tdbDate(from);
+    // The distinct dates in order are the dates the walk over the ordered lines would meet.
+    QString sql = QStringLiteral("SELECT DISTINCT [DATE] FROM ECR WHERE (LIBELLE IS NULL OR LIBELLE NOT LIKE '*CENTRALISATION*')");
+    QList<platform::Variant> params;
+    if (start.isValid()) {
+        sql += QStringLiteral(" AND [DATE]>=?");
+        params << platform::Variant(start);
+    }
+    platform::db::Database database = MainDb();
+    QList<QDate> days;
+    platform::db::Recordset rs = database.OpenRecordset(sql + QStringLiteral(" ORDER BY [DATE]"), platform::db::dbOpenSnapshot, params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const platform::Variant value = rs.Value("DATE");
+        if (platform::IsDate(value))
+            days << platform::DateOfSerial(platform::CDate(value).dateSerial());
+    }
+    rs.Close();
+    for (const QDate& day : days) {
+        if (!tdbComputeAndStore(database, day.toString(QStringLiteral("dd/MM/yyyy")), day, false))
+            return false;
+        tdbMoveLastLoaded(day, false);
+    }
+    return true;
+}
+
+QString GetTdbValuesStartDate()
+{
+    return ReadPref(Pref::DateReouvertureExercice);
 }
 
 double GetTdbValue(platform::db::Database database, const QString& code, QString& date, bool computeIfMissing)
@@ -117,16 +175,7 @@ double GetTdbValue(platform::db::Database database, const QString& code, QString
     double value = tdbLookup(database, code, day, date);
     if (value != 0 || !computeIfMissing)
         return value;
-    // The document of the date's own version, kept under the date's own list.
-    const int version = GetTdbVersion(asked);
-    const QString document = version == 0 ? QStringLiteral("1144") : version == 1 ? QStringLiteral("TDB") : QStringLiteral("TDB_2011");
-    AnnexRunState& run = AnnexRun();
-    const bool computeOnly = run.ComputeOnly;
-    run.ComputeOnly = true;
-    const bool computed = CalcAnnexe(document, asked, QStringLiteral("Initialisation des valeurs - ") + asked, 0, database);
-    run.ComputeOnly = computeOnly;
-    if (computed)
-        tdbStore(database, asked, day);
+    tdbComputeAndStore(database, asked, day, true);
     return tdbLookup(database, code, day, date);
 }
 

@@ -2,7 +2,9 @@
 
 #include "accounts/ui/cpthangingtabs.h"
 #include "core/dialogs/dashboardexportwindow.h"
+#include "core/users/accessrights.h"
 #include "platform/ui/forms.h"
+#include "tasks/ui/secondtimewindow.h"
 #include "tasks/ui/dtache.h"
 #include "tasks/ui/fammort.h"
 #include "tasks/ui/fparamexporttdb.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int taskmenuListeDesTaches = 0;
 constexpr int taskmenuImmobilisations = 40;
 constexpr int taskmenuExportFiscal = 10;
+constexpr int taskmenuSecondTemps = 2;
 
 } // namespace
 
@@ -42,6 +45,10 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuUtil"), taskmenuListeDesTaches, [](int) { ShowTaskList(); });
     commands.Add(QStringLiteral("MenuConsulte"), taskmenuImmobilisations, [](int) { ShowFAmmort(); });
     commands.Add(QStringLiteral("MenuExport"), taskmenuExportFiscal, [](int) { RunExportFec(); });
+    commands.Add(QStringLiteral("MenuInspect"), taskmenuSecondTemps, [&commands](int) {
+        if (VerifDroitAcces(accessfn::ComptesGeneraux))
+            OpenSecondTime([&commands](const QString& array, int index) { commands.Run(array, index); });
+    });
     InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
     InstallDashboardExportWindow(ShowDashboardExport);
 }

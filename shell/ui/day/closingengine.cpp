@@ -117,7 +117,7 @@ public:
     void LoadTdbValues() override
     {
         if (dashboardPrinted_)
-            kvb::LoadTdbValues(QString());
+            kvb::StoreTdbValues(QString());
         dashboardPrinted_ = false;
     }
 

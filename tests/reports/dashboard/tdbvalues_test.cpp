@@ -3,7 +3,9 @@
 #include "core/records/prefs.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
+#include "platform/uiservices/msgbox.h"
 #include "tests/reports/annex/annexfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +63,7 @@ TEST_F(TdbValues, TheAccountingDateKeepsTheListOfItsVersionOnceWithTheComparison
     v.AnnexValues[129] = 1234.567;
     v.AnnexValues[109] = 10;
     v.AnnexColumns[2][109] = 7;
-    kvb::LoadTdbValues(QString());
+    kvb::StoreTdbValues(QString());
     const QDate day(2024, 4, 15);
     EXPECT_EQ(rows(day), 20) << "twenty distinct codes of twenty-two items";
     EXPECT_DOUBLE_EQ(kept(day, "N129"), 1234.57);
@@ -70,21 +72,21 @@ TEST_F(TdbValues, TheAccountingDateKeepsTheListOfItsVersionOnceWithTheComparison
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(199)), "15/04/2024");
 
     v.AnnexValues[129] = 5;
-    kvb::LoadTdbValues(QStringLiteral("15/04/2024"));
+    kvb::StoreTdbValues(QStringLiteral("15/04/2024"));
     EXPECT_EQ(rows(day), 20) << "the rows of the date are edited";
     EXPECT_DOUBLE_EQ(kept(day, "N129"), 5);
 
-    kvb::LoadTdbValues(QStringLiteral("10/04/2024"));
+    kvb::StoreTdbValues(QStringLiteral("10/04/2024"));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(199)), "15/04/2024") << "an earlier date leaves the last date loaded";
 }
 
 TEST_F(TdbValues, ADateBeforeTheDashboardStartKeepsTheFiveOldCodes)
 {
     kvb::LayoutValues().AnnexValues[23] = 3;
-    kvb::LoadTdbValues(QStringLiteral("30/06/2006"));
+    kvb::StoreTdbValues(QStringLiteral("30/06/2006"));
     EXPECT_EQ(rows(QDate(2006, 6, 30)), 5);
     EXPECT_DOUBLE_EQ(kept(QDate(2006, 6, 30), "N023"), 3);
-    kvb::LoadTdbValues(QStringLiteral("pas une date"));
+    kvb::StoreTdbValues(QStringLiteral("pas une date"));
     EXPECT_EQ(rows(QDate(2024, 4, 15)), 0);
 }
 
@@ -114,6 +116,72 @@ TEST_F(TdbValues, NothingKeptComputesTheDashboardOfTheDateAndKeepsIt)
     EXPECT_EQ(date, "15/04/2024");
     EXPECT_EQ(rows(QDate(2024, 4, 15)), 20);
     EXPECT_FALSE(kvb::AnnexRun().ComputeOnly) << "the caller's mode comes back";
+}
+
+TEST_F(TdbValues, TheStartDateIsTheReopeningDate)
+{
+    EXPECT_EQ(kvb::GetTdbValuesStartDate(), "");
+    kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("02/01/2024"));
+    EXPECT_EQ(kvb::GetTdbValuesStartDate(), "02/01/2024");
+}
+
+// Every date holding a line is computed at that date and kept; a centralisation line opens no date;
+// the six comparison codes are not written from a computation that has none.
+TEST_F(TdbValues, TheInitialisationKeepsEachEntryDateFromTheStart)
+{
+    writeFormulas("TDB_2011", "N139=NUM512\r\nN129=NUM411\r\n");
+    post(db, 6, "20/03/2024", bank, -50, "CENTRALISATION JOURNAL 01");
+    kvb::LayoutValues().AnnexColumns[2][109] = 7;
+    EXPECT_TRUE(kvb::InitTdbValues());
+    const struct {
+        QDate day;
+        int rows;
+        double n139;
+    } cases[] = {{QDate(2024, 1, 2), 14, -1000},   {QDate(2024, 2, 10), 14, -1500}, {QDate(2024, 3, 10), 14, -1400},
+                 {QDate(2024, 3, 20), 0, -999},    {QDate(2024, 4, 5), 14, -1450},  {QDate(2024, 4, 12), 14, -1450}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rows(c.day), c.rows) << c.day.toString().toStdString();
+        EXPECT_DOUBLE_EQ(kept(c.day, "N139"), c.n139) << c.day.toString().toStdString();
+        EXPECT_DOUBLE_EQ(kept(c.day, "N109-1"), -999) << c.day.toString().toStdString();
+    }
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(199)), "12/04/2024");
+    EXPECT_FALSE(kvb::AnnexRun().ComputeOnly);
+}
+
+TEST_F(TdbValues, TheInitialisationStartsAtTheLastDateLoadedElseAtTheReopening)
+{
+    writeFormulas("TDB_2011", "N139=NUM512\r\n");
+    const struct {
+        const char* lastLoaded;
+        const char* reopening;
+        int firstKept; // index in the fixture's entry dates
+    } cases[] = {{"10/03/2024", "02/01/2024", 2}, {"", "10/02/2024", 1}, {"", "", 0}};
+    const QDate dates[] = {QDate(2024, 1, 2), QDate(2024, 2, 10), QDate(2024, 3, 10), QDate(2024, 4, 5), QDate(2024, 4, 12)};
+    for (const auto& c : cases) {
+        db.Execute("DELETE FROM VALENR");
+        kvb::WritePref(kvb::Pref(199), QString::fromLatin1(c.lastLoaded));
+        kvb::WritePref(kvb::Pref::DateReouvertureExercice, QString::fromLatin1(c.reopening));
+        EXPECT_TRUE(kvb::InitTdbValues());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(rows(dates[i]) > 0, i >= c.firstKept) << c.lastLoaded << "/" << c.reopening << " " << i;
+        EXPECT_EQ(kvb::ReadPref(kvb::Pref(199)), "12/04/2024");
+    }
+}
+
+TEST_F(TdbValues, TheInitialisationStopsAtTheFirstFailedComputation)
+{
+    writeFormulas("1144", "N023=NUM512\r\n");
+    writeFormulas("TDB_2011", "N139=NUM512\r\n");
+    post(db, 7, "30/06/2006", bank, -10);
+    post(db, 8, "15/12/2010", bank, -20);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier de formules TDB.ANX est introuvable !");
+    EXPECT_FALSE(kvb::InitTdbValues());
+    EXPECT_EQ(rows(QDate(2006, 6, 30)), 5) << "the version-0 list, kept before the failure";
+    EXPECT_DOUBLE_EQ(kept(QDate(2006, 6, 30), "N023"), -10);
+    EXPECT_EQ(rows(QDate(2010, 12, 15)), 0);
+    EXPECT_EQ(rows(QDate(2024, 1, 2)), 0) << "no date after the failure";
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(199)), "30/06/2006");
 }
 
 } // namespace

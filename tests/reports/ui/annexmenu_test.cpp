@@ -39,7 +39,7 @@ protected:
             const kvbtest::ScopedPdfPrinter printer(paper);
             kvbtest::WhenShownModal<kvb::DdateAnnexe>([date, entry](kvb::DdateAnnexe& dialog) {
                 EXPECT_EQ(dialog.Text1->text(), "15/04/2024") << entry;
-                EXPECT_TRUE(dialog.Check1->isHidden());
+                EXPECT_EQ(dialog.Check1->isHidden(), entry != 17 && entry != 18) << "the breakdown box of the dashboards";
                 dialog.Text1->setText(date);
                 kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
                 dialog.Command1_Click(0);
@@ -85,6 +85,65 @@ TEST_F(AnnexMenu, TheDashboardComputesItsFormulasIntoItsPages)
     EXPECT_EQ(pages.count("250,00"), 3) << "the fees, the bank and the added fee statement";
     EXPECT_TRUE(pages.contains("FIN DU TABLEAU"));
     EXPECT_TRUE(text.contains("5. Comptes clients")) << "the complementary page follows the layouts";
+}
+
+TEST_F(AnnexMenu, ADashboardPrintedForAnEarlierDayKeepsItsValues)
+{
+    QDir().mkpath(path("data/Anx"));
+    QFile formulas(path("data/Anx/TDB_2011.ANX"));
+    ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+    formulas.write("N139=NUM512SD\r\n");
+    formulas.close();
+    writeLayout("TDB1_2011.for", "PRODUITS DU MOIS", "[5");
+    writeLayout("TDB3_2011.for", "TRESORERIE", "[6");
+    writeLayout("TDB4_2011.for", "EMOLUMENTS FIXES", "[804");
+    writeLayout("TDB2_2011.for", "FIN DU TABLEAU", "");
+    const auto kept = [this](const QDate& day) {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM VALENR WHERE [DATE]=?", 4, {day});
+        const int n = int(rs.Value("N").number());
+        rs.Close();
+        return n;
+    };
+    printedFromMenu(17, "15/04/2024");
+    EXPECT_EQ(kept(QDate(2024, 4, 15)), 0) << "the accounting day's values are kept by its closing";
+    printedFromMenu(17, "31/03/2024");
+    EXPECT_EQ(kept(QDate(2024, 3, 31)), 20);
+}
+
+TEST_F(AnnexMenu, TheBreakdownBoxPrintsTheDashboardWithItsHeadingsBrokenDownForAllowedUsers)
+{
+    QDir().mkpath(path("data/Anx"));
+    QFile formulas(path("data/Anx/TDB_2011.ANX"));
+    ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+    formulas.write("N005=NUM7061CC 'fees\r\nN006=NUM512SD\r\n");
+    formulas.close();
+    writeLayout("TDB1_2011.for", "PRODUITS DU MOIS", "[5");
+    writeLayout("TDB3_2011.for", "TRESORERIE", "[6");
+    writeLayout("TDB4_2011.for", "EMOLUMENTS FIXES", "[804");
+    writeLayout("TDB2_2011.for", "FIN DU TABLEAU", "");
+    const QString paper = path("breakdown.pdf");
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+            dialog.Check1->setChecked(true);
+            kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+            dialog.Command1_Click(0);
+        });
+        EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), 17));
+    }
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains("PRODUITS DU MOIS")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ventilation des rubriques"));
+
+    kvb::CurrentUser().PROFIL = 2; // a collaborator let into the dashboard
+    kvb::CurrentUser().COMPTA2 = 1;
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès à l'édition du Tableau de bord avec ventilation");
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        dialog.Check1->setChecked(true);
+        dialog.Command1_Click(0);
+    });
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuEtat"), 17));
 }
 
 TEST_F(AnnexMenu, ADateAfterTheAccountingDateOrAMissingFileIsRefused)

@@ -1,0 +1,111 @@
+// The dashboard values history rebuilt from the entries (InitTdbValues) over 252 days of a year
+// of 1,000,000 lines and 20,000 client accounts, each day's three client terms computed at its
+// date and kept; beside raw SQLite running, for each of those days, the same grouped sums of the
+// movements after the date and the accounts' totals. The figure per day is the run's over 252.
+#include "bench/benchlinesyear.h"
+#include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
+#include "bench/reportyear.h"
+#include "core/records/prefs.h"
+#include "platform/os/programfolders.h"
+#include "print/pagelayout/pagelayoutvalues.h"
+#include "reports/dashboard/tdbvalues.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kYearLines = 1000000;
+constexpr int kClients = 20000;
+constexpr int kTerms = 3;
+const QDate kFirstDay(2024, 4, 24); // 252 days to the end of the year
+
+const QString& YearPath()
+{
+    static const QString path = [] {
+        const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(kYearLines, kYearLines / 50, kClients);
+        const QString anx = QFileInfo(year.path).absolutePath() + QStringLiteral("/Anx");
+        QDir().mkpath(anx);
+        QFile formulas(anx + QStringLiteral("/TDB_2011.ANX"));
+        formulas.open(QIODevice::WriteOnly);
+        formulas.write("N129=CCL4110SD 'clients in debit\r\nN139=CCL4110SC\r\nN149=CCL4110\r\n");
+        return year.path;
+    }();
+    return path;
+}
+
+void BM_TdbHistory_Layer(benchmark::State& state)
+{
+    const kvbbench::ReportYear year(YearPath());
+    platform::ProgramFolders::setData(QFileInfo(YearPath()).absolutePath());
+    for (auto _ : state) {
+        kvb::WritePref(kvb::Pref(199), kFirstDay.toString(QStringLiteral("dd/MM/yyyy")));
+        benchmark::DoNotOptimize(kvb::InitTdbValues());
+    }
+    state.counters["last"] = kvb::LayoutValues().AnnexValues[149];
+}
+
+void BM_TdbHistory_Raw(benchmark::State& state)
+{
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    sqlite3_stmt* days = nullptr;
+    sqlite3_stmt* accounts = nullptr;
+    sqlite3_stmt* after = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT DISTINCT DATE FROM ECR WHERE DATE>=? AND LIBELLE NOT LIKE '%CENTRALISATION%' ORDER BY DATE", -1,
+                       &days, nullptr);
+    sqlite3_bind_text(days, 1, "2024-04-24", -1, SQLITE_STATIC);
+    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE substr(CLASSE,1,4)='4110' AND TYPE<>1 ORDER BY CLASSE, NCPT",
+                       -1, &accounts, nullptr);
+    sqlite3_prepare_v2(raw,
+                       "SELECT ECR.NUMCPT, SUM(CASE WHEN ECR.MT<0 THEN -ECR.MT ELSE 0 END), SUM(CASE WHEN ECR.MT>0 THEN ECR.MT ELSE 0 END) "
+                       "FROM CPT INNER JOIN ECR ON CPT.NUM=ECR.NUMCPT WHERE ECR.DATE>? AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL) "
+                       "AND substr(CPT.CLASSE,1,4)='4110' AND CPT.TYPE<>1 GROUP BY ECR.NUMCPT",
+                       -1, &after, nullptr);
+    for (auto _ : state) {
+        double total = 0;
+        QList<QByteArray> dates;
+        while (sqlite3_step(days) == SQLITE_ROW)
+            dates << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(days, 0)));
+        sqlite3_reset(days);
+        for (const QByteArray& date : dates) {
+            sqlite3_bind_text(after, 1, date.constData(), -1, SQLITE_TRANSIENT);
+            for (int term = 0; term < kTerms; ++term) {
+                QHash<qint64, std::pair<double, double>> later;
+                while (sqlite3_step(after) == SQLITE_ROW)
+                    later.insert(sqlite3_column_int64(after, 0), {sqlite3_column_double(after, 1), sqlite3_column_double(after, 2)});
+                sqlite3_reset(after);
+                while (sqlite3_step(accounts) == SQLITE_ROW) {
+                    const auto [debits, credits] = later.value(sqlite3_column_int64(accounts, 0));
+                    total += std::fabs(sqlite3_column_double(accounts, 2) - credits - sqlite3_column_double(accounts, 1) + debits);
+                }
+                sqlite3_reset(accounts);
+            }
+        }
+        benchmark::DoNotOptimize(total);
+        state.counters["days"] = double(dates.size());
+    }
+    sqlite3_finalize(days);
+    sqlite3_finalize(accounts);
+    sqlite3_finalize(after);
+    sqlite3_close(raw);
+}
+
+BENCHMARK(BM_TdbHistory_Layer)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+BENCHMARK(BM_TdbHistory_Raw)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return kvbbench::RunComparisons(argc, argv, {{"dashboard values history, 252 days", "BM_TdbHistory_Layer", "BM_TdbHistory_Raw"}});
+}

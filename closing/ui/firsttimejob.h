@@ -1,0 +1,27 @@
+// The first time of the accounting control: the documents of the cash closing gathered into one
+// job (the prints the daily closings of the last closed day archived, that day's dashboard
+// recomputed with its headings broken down, the balances, the current day's dashboard and the
+// cheques in portfolio).
+#pragma once
+
+#include <QString>
+
+namespace kvb {
+
+struct FirstTimeChoices {
+    bool closingPrints = true;     // "Etats de la clôture journalière"
+    bool closedDayCheques = true;  // the cheques archived by the last closed day
+    bool closedDayDashboard = true; // recomputed with its headings broken down
+    bool closedDayBalance = true;
+    bool currentBalance = true;
+    bool currentDashboard = true;
+    bool currentBreakdown = true;
+    bool currentCheques = true;
+};
+
+// Builds the whole output into the job file (JobPath); the archived prints that are gone are said
+// one by one. False when a computation or a report failed or was stopped: the later documents are
+// then left out.
+bool BuildFirstTimeJob(const FirstTimeChoices& choices, const QString& lastClosedDay, const QString& caption);
+
+} // namespace kvb
