@@ -159,8 +159,7 @@ void DRevDet::buildButtons()
     static_cast<QFormLayout*>(PictADR[1]->layout())->addRow(QString(), &Command1[6]);
     for (int i : {2, 6})
         Command1[i].setProperty("Tag", QStringLiteral("MENU"));
-    // The statement letter comes with the remittance letters.
-    Command1[5].setEnabled(false);
+    connect(&Command1[5], &QPushButton::clicked, this, [this] { Decompte(); });
     auto* ligne = new QPushButton(QStringLiteral("Ligne..."), this);
     Command3.Add(0, ligne);
     connect(ligne, &QPushButton::clicked, this, [this] { MenuLigne->popup(Command3[0].mapToGlobal(QPoint(0, Command3[0].height()))); });
@@ -308,6 +307,7 @@ void DRevDet::MaintainlTot()
     lTot->setText(drevdetAmount(total));
     Command1[0].setEnabled(!lines_.empty());
     Command3[0].setEnabled(!lines_.empty());
+    Command1[5].setEnabled(numCpt_ != 0);
     const double balance = load_.balance;
     const double newBalance = RoundMtFormat(balance - total, 0);
     lNewSolde->setText(drevdetAmount(newBalance));

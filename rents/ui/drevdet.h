@@ -75,6 +75,9 @@ public:
     bool ValidControl(QString& mes, QLineEdit& control);
     // Posts what the window holds; the lines written on the owner account (0: nothing posted).
     int Comptabiliser(bool bSerie);
+    // "Décompte...": the owner's statement letter of the lines since his last remittance, with the
+    // remittance the window proposes.
+    void Decompte();
     void SetCLI(qint32 account);
 
     void Command1_Click(int index);

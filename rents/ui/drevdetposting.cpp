@@ -1,15 +1,23 @@
 // The remittance window's buttons: the posting with its checks, the cancellation of the owner's
-// last remittance, "Annuler".
+// last remittance, the statement letter, "Annuler".
 #include "rents/ui/drevdet.h"
 
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/prefs.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
+#include "print/letters/rtfoutput.h"
+#include "rents/letters/remittanceletter.h"
 #include "rents/remittance/remittancecancel.h"
+
+#include <QDir>
+
+#include <algorithm>
 
 namespace kvb {
 
@@ -35,6 +43,38 @@ OwnerRemittance DRevDet::remittance() const
     for (int i = 0; i < 10; ++i)
         *bank[i] = Text1[15 + i].text().trimmed();
     return r;
+}
+
+void DRevDet::Decompte()
+{
+    const OwnerRemittance r = remittance();
+    if (r.owner == 0)
+        return;
+    const platform::ui::Hourglass busy;
+    RtfOutputDoc doc;
+    if (!OpenRtfOutput(doc))
+        return;
+    RemittanceLetterRequest request;
+    request.owner = r.owner;
+    request.dateText = ReadPref(Pref::DateComptable);
+    request.first = numEcrVerse_ + 1;
+    request.last = 99999999;
+    request.remittance = true;
+    request.outputPath = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    double total = 0;
+    for (const RemittanceLine& line : r.lines) {
+        request.payments.append({line.label, line.amount});
+        total += line.amount;
+    }
+    request.remitted = RoundMtFormat(total, 0);
+    static const char* const modeWords[] = {"espèces", "chèque", "virement"};
+    request.paymentMode = r.mode == remittancemode::ClientTransfer ? QStringLiteral("au cpte ") + Text1[3].text().left(11)
+                                                                   : QString::fromUtf8(modeWords[std::clamp(r.mode, 0, 2)]);
+    if (LettreReversement(request))
+        AppendRtfLetter(doc, request.outputPath, doc.letters + 1);
+    CloseRtfDoc(doc);
+    if (doc.letters > 0)
+        ShowRtfDocument(doc.path);
 }
 
 int DRevDet::Comptabiliser(bool bSerie)

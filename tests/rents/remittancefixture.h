@@ -14,7 +14,7 @@
 namespace kvbtest {
 
 class RemittanceTest : public RentsDbTest {
-protected:
+public:
     static void writeTemplate(const QString& relative, const QByteArray& content)
     {
         const QString file = platform::MapPath(kvb::RentLettersFolder() + relative);
@@ -39,6 +39,8 @@ protected:
                       "{\\rtf1\\ansi\\pard <G:[DET-BAIL]>\\par \\trowd [DET-LIB]\\cell [DET-GAR]\\cell \\row \\pard\\par }");
         writeTemplate("Modèles loyers\\Reversement - Décharge.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard DECHARGE\\par }");
     }
+
+protected:
 
     qint32 entryLine(qint32 account, qint32 lot, const QString& code, double mt, const QDate& date, const QString& label = "LIGNE",
                      const QString& piece = "", const QString& journal = "41", int noEcr = 1)

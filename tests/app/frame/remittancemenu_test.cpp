@@ -1,6 +1,6 @@
 // The owners' remittance and supplier invoices from the program's own main window: "Loyers" and
 // "Fermages" "Reversement..." and "Loyers" "Echéancier des factures..." are enabled, "Décompte..."
-// of the remittance window waits for the remittance letters, and the schedule opens.
+// of the remittance window waits for an owner, and the schedule opens.
 #include "accounts/records/classtable.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"

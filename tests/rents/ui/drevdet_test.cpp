@@ -7,7 +7,10 @@
 #include "rents/ui/drevdet.h"
 #include "rents/ui/rentmenucommands.h"
 #include "tests/core/questionscript.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/programfolders.h"
 #include "tests/rents/remittance/ownerremittancefixture.h"
+#include "tests/rents/remittancefixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -220,6 +223,28 @@ TEST_F(DRevDetTest, FarmOwnersOnlyFromTheFarmMenu)
     });
     commands.Run("MenuFerm", kvb::rents::MenuFermReversement);
     EXPECT_EQ(drafts, QStringList({"REVERS. FERM."}));
+}
+
+TEST_F(DRevDetTest, DecompteWritesTheOwnersStatementLetter)
+{
+    kvbtest::RemittanceTest::writeRemittanceTemplates();
+    platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    const auto restore = qScopeGuard([] { platform::SetDesktopOpener(QString()); });
+    QDir().mkpath(platform::ProgramFolders::work());
+    kvb::DRevDet window;
+    window.Load();
+    window.InitUnique(1);
+    EXPECT_FALSE(window.Command1[5].isEnabled()) << "no owner yet";
+    window.init(owner, 0);
+    ASSERT_TRUE(window.Command1[5].isEnabled());
+    window.Decompte();
+    QFile document(QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf")));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QByteArray text = document.readAll();
+    EXPECT_TRUE(text.contains("LOYER JUIN")) << "the owner's line since his last remittance";
+    EXPECT_TRUE(text.contains("000001 DUPONT JEAN")) << text.toStdString();
+    EXPECT_TRUE(text.contains("DECHARGE")) << "a cheque remittance brings its discharge page";
+    window.Unload();
 }
 
 } // namespace
