@@ -103,7 +103,10 @@ AsciiArchiveMedium AsciiArchiveMediumOf(bool removable, const QString& drive, bo
 {
     if (archiveTree)
         return {archiveFolder + QStringLiteral("CD2\\Archives ASCII\\"), QString(), QString(), QString(), 0, true};
-    const QString letter = drive.left(2).toUpper();
+    // A damaged Qzt.ini names no drive: the medium stays on A:, never a path of its own.
+    QString letter = drive.left(2).toUpper();
+    if (letter.size() != 2 || letter[0] < u'A' || letter[0] > u'Z' || letter[1] != u':')
+        letter = QStringLiteral("A:");
     if (!removable)
         return {QStringLiteral("A:\\"), QStringLiteral("A:"), QStringLiteral("la disquette"), QStringLiteral("disquette(s)"),
                 asciiDisketteLimit, false};

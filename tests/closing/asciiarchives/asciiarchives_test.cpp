@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,19 @@ TEST(AsciiArchiveMedia, TargetsWordsAndLimits)
     const kvb::AsciiArchiveMedium tree = kvb::AsciiArchiveMediumOf(false, "A:\\", true, "C:\\ARCH\\00123\\");
     EXPECT_EQ(tree.target, "C:\\ARCH\\00123\\CD2\\Archives ASCII\\");
     EXPECT_EQ(tree.limit, 0);
+}
+
+TEST(AsciiArchiveMedia, ADamagedDriveSettingStaysOnADrive)
+{
+    EXPECT_EQ(kvb::AsciiArchiveMediumOf(true, "..\\..\\etc", false, QString()).target, "A:\\");
+    QRandomGenerator random(7);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes(int(random.bounded(12)), '\0');
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+        const QString target = kvb::AsciiArchiveMediumOf(true, QString::fromLatin1(bytes), false, QString()).target;
+        EXPECT_TRUE(QRegularExpression("^[A-Z]:\\\\").match(target).hasMatch()) << target.toStdString();
+    }
 }
 
 class AsciiArchivesTest : public kvbtest::PostingDbTest {

@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
+#include "platform/os/inifile.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/layout/reportheaderentryno.h"
@@ -17,6 +18,7 @@
 #include "tests/support/dialogscript.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,22 @@ TEST_F(DashboardExport, AMonthComputedAndSent)
     EXPECT_EQ(key(request, "DEM", "FLOWID"), "FICEN_TB_REQ");
     EXPECT_EQ(key(request, "DEM", "id"), "tableau-bord");
     EXPECT_EQ(key(request, "DEM", "uniqueID"), "01234202404151405");
+}
+
+TEST_F(DashboardExport, ARefusalWithAGarbledAnswerIsSaid)
+{
+    writeFormulas("TDB_2011", "N139=NUM512\r\n");
+    QByteArray garbled(64, '\0');
+    QRandomGenerator random(11);
+    for (char& c : garbled)
+        c = char(32 + random.bounded(200));
+    const QString answer = platform::MapPath(kvb::EdiExchangeFolder() + QStringLiteral("FAKE-PLANETE_SEND.INI"));
+    platform::WritePrivateProfileString(QStringLiteral("FAKEEDI"), QStringLiteral("ACTION"), QStringLiteral("ERR"), answer);
+    platform::WritePrivateProfileString(QStringLiteral("FAKEEDI"), QStringLiteral("EXEERR"), QString::fromLatin1(garbled), answer);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le tableau de bord n'a pas pu être envoyé.");
+    EXPECT_FALSE(kvb::ExportMonthlyDashboard({"Mars 2024", 3, 2024, false}, QDate(2024, 4, 15), {"12", "3", "2"}, {"10", "3", "1"},
+                                             QDateTime(QDate(2024, 4, 15), QTime(14, 6))));
 }
 
 } // namespace
