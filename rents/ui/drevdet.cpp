@@ -1,3 +1,4 @@
+#include "rents/collection/collectiondate.h"
 #include "rents/ui/drevdet.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
@@ -211,6 +212,10 @@ void DRevDet::InitUnique(int iGestion)
 
 void DRevDet::setTopCaption()
 {
+    if (rents::AdvanceEntryMode()) {
+        SetCaption(QStringLiteral("Reversement - Saisie d'avance au ") + ReadPref(Pref::DateSaisieDAvance));
+        return;
+    }
     QString caption = QStringLiteral("Reversement - Ecriture n°") + QString::number(GetLastNoEcr(false, QString(), false) + 1);
     if (!sNoEcrPrec_.isEmpty())
         caption += QStringLiteral(" - Précédent : ") + sNoEcrPrec_;
@@ -222,7 +227,7 @@ bool DRevDet::init(qint32 numProp, qint32 numEcrVerse, bool bEnserie, [[maybe_un
     platform::ui::SetHourglass(true);
     bEnserie_ = bEnserie;
     setTopCaption();
-    load_ = LoadOwnerRemittance(numProp, numEcrVerse, false);
+    load_ = LoadOwnerRemittance(numProp, numEcrVerse, rents::AdvanceEntryMode());
     if (load_.proposal.owner != 0)
         bFermages_ = load_.farm;
     sJlPaiement_ = RemittanceJournals(bFermages_);

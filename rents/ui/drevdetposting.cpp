@@ -12,6 +12,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "print/letters/rtfoutput.h"
+#include "rents/collection/collectiondate.h"
 #include "rents/letters/remittanceletter.h"
 #include "rents/remittance/remittancecancel.h"
 
@@ -33,6 +34,7 @@ OwnerRemittance DRevDet::remittance() const
         r.piece.clear();
     r.target = numCLI_;
     r.lines = lines_;
+    r.advance = rents::AdvanceEntryMode();
     RemittancePayee& p = r.payee;
     for (int i = 0; i < 5; ++i)
         p.address[i] = Text1[8 + i].text().trimmed();

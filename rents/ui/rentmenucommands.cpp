@@ -170,9 +170,10 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     });
     commands.Add(menu, int(MenuLoyerItem::DecomptesDeReversements), [](int) { OpenRemittanceStatements(1); });
     commands.Add(QStringLiteral("MenuFerm"), MenuFermDecomptesDeReversement, [](int) { OpenRemittanceStatements(2); });
-    // The collection entries' sub-menus, at the accounting date or in advance: the entry's tag
+    // The collection and remittance entries' sub-menus, at the accounting date or in advance: the entry's tag
     // names the menu entry to run and the mode.
-    for (const auto& [subMenu, parent] : {std::pair{"MenuLoyerAvance1", "MenuLoyer"}, std::pair{"MenuFermAvance1", "MenuFerm"}}) {
+    for (const auto& [subMenu, parent] : {std::pair{"MenuLoyerAvance1", "MenuLoyer"}, std::pair{"MenuFermAvance1", "MenuFerm"},
+                                          std::pair{"MenuLoyerAvance2", "MenuLoyer"}, std::pair{"MenuFermAvance2", "MenuFerm"}}) {
         for (const int item : {1, 2}) {
             commands.Add(QLatin1String(subMenu), item, [&commands, services, subMenu, parent](int index) {
                 const AdvanceMenuTarget target =

@@ -4,6 +4,8 @@
 #include "accounts/records/classtable.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"
+#include "rents/collection/collectiondate.h"
+#include "rents/ui/collectiongate.h"
 #include "rents/ui/drevdet.h"
 #include "rents/ui/rentmenucommands.h"
 #include "tests/core/questionscript.h"
@@ -245,6 +247,30 @@ TEST_F(DRevDetTest, DecompteWritesTheOwnersStatementLetter)
     EXPECT_TRUE(text.contains("000001 DUPONT JEAN")) << text.toStdString();
     EXPECT_TRUE(text.contains("DECHARGE")) << "a cheque remittance brings its discharge page";
     window.Unload();
+}
+
+TEST_F(DRevDetTest, InAdvanceEntryTheRemittanceIsTypedInAdvance)
+{
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, QStringLiteral("20/06/2026"));
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        shown = true;
+        EXPECT_EQ(window.Caption(), "Reversement - Saisie d'avance au 20/06/2026");
+        typeOwner(window);
+        window.Command1_Click(0);
+        window.Unload();
+    });
+    // The date dialog of advance entry confirms the day proposed.
+    kvb::rents::SetAdvanceEntryMode(true);
+    kvb::rents::OpenOwnerRemittance(1, {.wentToDraft = [](const QString&) { return false; },
+                                        .itemCaption = QStringLiteral("Reversement..."),
+                                        .askDate = [](QString& day, bool inAdvance) {
+                                            EXPECT_EQ(day, "20/06/2026");
+                                            return inAdvance;
+                                        }});
+    EXPECT_FALSE(kvb::rents::AdvanceEntryMode()) << "the mode ends with the remittance";
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(rows("SELECT AVANCE, MT FROM ECR WHERE CODELF='REV'"), QStringList({"9|-600"}));
 }
 
 } // namespace
