@@ -6,6 +6,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/ledgerfixture.h"
+#include "platform/db/tabledef.h"
 #include "platform/os/desktopopen.h"
 #include "shell/utilities/feenotenumbers.h"
 #include "tests/support/dialogscript.h"

@@ -1,6 +1,7 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
 #include "shell/day/closingprints.h"
+#include "platform/vb/conversions.h"
 
 namespace {
 
