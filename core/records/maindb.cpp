@@ -9,9 +9,7 @@
 
 namespace kvb {
 
-namespace {
-
-struct MaindbState {
+struct MainDbSlot {
     platform::db::Database db;
     platform::db::Recordset pref;
     platform::db::Recordset ecr;
@@ -22,9 +20,11 @@ struct MaindbState {
     std::map<QString, platform::db::Recordset> others;
 };
 
-MaindbState& maindb()
+namespace {
+
+MainDbSlot& maindb()
 {
-    static MaindbState state;
+    static MainDbSlot state;
     return state;
 }
 
@@ -42,7 +42,7 @@ platform::db::Recordset maindbOpenTable(platform::db::Database& db, const QStrin
 // The recordsets only some features use, opened with the others so that they stay open with the
 // database. One whose table or index the database lacks (a small database a test builds, an
 // RBQ_DT without its index) stays Nothing; the opening goes on.
-void maindbOpenOther(MaindbState& state, const QString& table, const QString& index)
+void maindbOpenOther(MainDbSlot& state, const QString& table, const QString& index)
 {
     try {
         state.others[table] = maindbOpenTable(state.db, table, index);
@@ -51,14 +51,14 @@ void maindbOpenOther(MaindbState& state, const QString& table, const QString& in
     }
 }
 
-void maindbOpenCptNum(MaindbState& state)
+void maindbOpenCptNum(MainDbSlot& state)
 {
     if (TableExists(QStringLiteral("CPTNUM")))
         state.others[QStringLiteral("CPTNUM")] = state.db.OpenRecordset(
             QStringLiteral("SELECT * FROM CPTNUM ORDER BY ALPHA,NUMINDEX"), platform::db::dbOpenDynaset);
 }
 
-void maindbOpenPrefEcrCptLot(MaindbState& state)
+void maindbOpenPrefEcrCptLot(MainDbSlot& state)
 {
     state.pref = state.db.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"),
                                         platform::db::dbOpenDynaset);
@@ -67,7 +67,7 @@ void maindbOpenPrefEcrCptLot(MaindbState& state)
     state.lot = maindbOpenTable(state.db, QStringLiteral("LOT"));
 }
 
-void maindbOpenOthers(MaindbState& state)
+void maindbOpenOthers(MainDbSlot& state)
 {
     maindbOpenCptNum(state);
     for (const char* table : {"TAXE", "TIERS", "IMMEUBLE", "QUITTANCES", "BAILFERM"})
@@ -119,7 +119,7 @@ void InstallMainDb(const platform::db::Database& db)
     ForgetMainDb();
     // The article lists answer for the database they were read from.
     DropArticleLists();
-    MaindbState& state = maindb();
+    MainDbSlot& state = maindb();
     state.db = db;
     maindbOpenPrefEcrCptLot(state);
     state.bail = maindbOpenTable(state.db, QStringLiteral("BAIL"));
@@ -128,7 +128,7 @@ void InstallMainDb(const platform::db::Database& db)
 
 void ReopenMainDbRecordsets()
 {
-    MaindbState& state = maindb();
+    MainDbSlot& state = maindb();
     for (platform::db::Recordset* rs : {&state.pref, &state.ecr, &state.cpt, &state.lot})
         maindbClose(*rs);
     maindbOpenPrefEcrCptLot(state);
@@ -143,13 +143,28 @@ void ReopenMainDbRecordsets()
 
 void ForgetMainDb()
 {
-    MaindbState& state = maindb();
+    MainDbSlot& state = maindb();
     for (platform::db::Recordset* rs : {&state.pref, &state.ecr, &state.cpt, &state.lot, &state.bail, &state.varTaxe})
         maindbClose(*rs);
     for (auto& [table, rs] : state.others)
         maindbClose(rs);
     state.others.clear();
     state.db = {};
+}
+
+std::shared_ptr<MainDbSlot> TakeMainDb()
+{
+    auto taken = std::make_shared<MainDbSlot>(std::move(maindb()));
+    maindb() = MainDbSlot();
+    return taken;
+}
+
+void PutBackMainDb(const std::shared_ptr<MainDbSlot>& slot)
+{
+    ForgetMainDb();
+    // The article lists answer for the database they were read from.
+    DropArticleLists();
+    maindb() = std::move(*slot);
 }
 
 } // namespace kvb

@@ -8,6 +8,8 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <memory>
+
 namespace kvb {
 
 // The open accounting-year database; Nothing before the first opening.
@@ -53,5 +55,13 @@ void ReopenMainDbRecordsets();
 // Closes every program-wide recordset and forgets the database (the database itself is left as
 // it is: its owner closes it).
 void ForgetMainDb();
+
+// The open database with its program-wide recordsets, taken out whole (no database is open
+// afterwards) and put back whole, none of its handles closed meanwhile: for another database that
+// stands in for the open one for a while (maindbstandin.h). Putting back closes the program-wide
+// recordsets opened meanwhile; their database is left to its owner.
+struct MainDbSlot;
+std::shared_ptr<MainDbSlot> TakeMainDb();
+void PutBackMainDb(const std::shared_ptr<MainDbSlot>& slot);
 
 } // namespace kvb

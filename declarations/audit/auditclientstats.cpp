@@ -9,7 +9,9 @@
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 
@@ -114,6 +116,17 @@ void auditclientWrite(const QString& path, const AuditClientSections& year, cons
 
 } // namespace
 
+QString AuditClosedYearPath(int year)
+{
+    return platform::MapPath(GetDataFolder() + QStringLiteral("ANT\\Kvb31-12-") + QString::number(year) + QStringLiteral(".mdb"));
+}
+
+void RaiseClosedYearUnreadable(const QString& archive, const platform::Error& error)
+{
+    platform::Raise(error.number(), QStringLiteral("L'exercice clos ") + QDir::toNativeSeparators(archive)
+                                        + QStringLiteral(" n'a pas pu être lu : ") + error.description());
+}
+
 AuditClientFigures ComputeAuditClientFigures(platform::db::Database db, const QDate& date)
 {
     AuditClientFigures f;
@@ -181,14 +194,23 @@ void WriteAuditClientStats(const QString& exportPath, const QString& auditDate)
     auditclientWrite(exportPath, auditclientYears[0], ComputeAuditClientFigures(MainDb(), date));
     const int year = ReadPref(Pref::DateComptable).right(4).toInt();
     for (int back = 1; back <= 2; ++back) {
-        const QString archive =
-            platform::MapPath(GetDataFolder() + QStringLiteral("ANT\\Kvb31-12-") + QString::number(year - back) + QStringLiteral(".mdb"));
+        const QString archive = AuditClosedYearPath(year - back);
         if (!QFile::exists(archive))
             continue;
         // The closing database is read on its own: the current one stays the program's.
-        platform::db::Database closed = platform::db::Database::Open(archive, false, true);
-        const AuditClientFigures figures = ComputeAuditClientFigures(closed, QDate(year - back, 12, 31));
-        closed.Close();
+        AuditClientFigures figures;
+        try {
+            platform::db::Database closed = platform::db::Database::Open(archive, false, true);
+            try {
+                figures = ComputeAuditClientFigures(closed, QDate(year - back, 12, 31));
+            } catch (const platform::Error&) {
+                closed.Close();
+                throw;
+            }
+            closed.Close();
+        } catch (const platform::Error& error) {
+            RaiseClosedYearUnreadable(archive, error);
+        }
         auditclientWrite(exportPath, auditclientYears[back], figures);
     }
 }

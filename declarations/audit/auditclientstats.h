@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/vb/error.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,12 @@ struct AuditClientFigures {
     int nDeposit = 0, nOld = 0, nMid = 0, nNew = 0, nLoc = 0, nDeb = 0;
     double sDeposit = 0, sOld = 0, sMid = 0, sNew = 0, sLoc = 0, sDeb = 0;
 };
+
+// The closing database of a year: "ANT\Kvb31-12-<year>.mdb" of the data folder (native path).
+QString AuditClosedYearPath(int year);
+
+// A closing database that could not be opened or read, raised again naming it.
+[[noreturn]] void RaiseClosedYearUnreadable(const QString& archive, const platform::Error& error);
 
 // One pass on a database at a date. Advance entries and held EDI lines stay out of the balances
 // but may be an account's last movement; a line carried forward ("R*DD/MM/YYYY...") counts as

@@ -5,6 +5,7 @@
 #include "core/records/prefs.h"
 #include "core/users/accessrights.h"
 #include "declarations/statistics/analyticextraction.h"
+#include "declarations/ui/auditexportentry.h"
 #include "declarations/statistics/analyticreport.h"
 #include "declarations/statistics/feesurveycallers.h"
 #include "declarations/crpcen/crpcencontrol.h"
@@ -51,6 +52,7 @@ constexpr int declarationsmenuColisReal = 29;      // of the utilities menu
 constexpr int declarationsmenuRadarLastMonth = 10; // of "Données RADAR"
 constexpr int declarationsmenuRadarAll = 20;
 constexpr int declarationsmenuRadarExport = 30;
+constexpr int declarationsmenuAuditExport = 3; // of the audit menu
 
 const QString declarationsmenuIfuCaption = QStringLiteral("Prélèvements sur intérêts et Déclarations IFU...");
 
@@ -143,6 +145,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             PrintControleCrpcen();
     });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuFeeSurvey, [](int) { RunFeeSurveyFromMenu(); });
+    commands.Add(QStringLiteral("MenuInspect"), declarationsmenuAuditExport, [](int) { RunAuditExportEntry(); });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     declarationsmenuRadar(commands);
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuColisReal, [](int) { OpenFColisREAL(); });

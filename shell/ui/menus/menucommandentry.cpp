@@ -4,6 +4,7 @@
 
 #include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
+#include "core/records/maindbstandin.h"
 #include "core/records/prefs.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/error.h"
@@ -121,7 +122,8 @@ void MDIMain::WriteToMaker()
 void MDIMain::Timer2_Timer()
 {
     const MenucommandentryTimer2Keys& keys = menucommandentryTimer2Keys();
-    if (!keys.suspended) {
+    // No function key opens a window on a closed year standing in for the open database.
+    if (!keys.suspended && !MainDbStandInActive()) {
         const QString database = MainDbOpen() ? QFileInfo(MainDb().Name()).fileName().toUpper() : QString();
         // Set only on a change: each setting is mirrored to the maker's menu bar.
         const bool autoCopy = keys.autosave > 0 && database.endsWith(QLatin1String("KVB.MDB"));

@@ -8,6 +8,7 @@
 #include "core/edi/edirequestnumber.h"
 #include "core/edi/interopfolders.h"
 #include "core/records/maindb.h"
+#include "core/records/maindbstandin.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
@@ -108,7 +109,8 @@ int timer1PrefNumber(Pref pref)
 
 void MDIMain::Timer1_Timer()
 {
-    if (timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1")) || timer1Running_)
+    // A closed year standing in for the open database is no day to work on.
+    if (timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1")) || timer1Running_ || MainDbStandInActive())
         return;
     timer1Running_ = true;
     TimerLogBegin(QStringLiteral("Timer1"));

@@ -18,8 +18,8 @@
 // sections and writes its side files.
 // As the helper, a conversion ("…_TXT2XML") that succeeds writes the XML beside the text file: its
 // name with ".xml", one element per "KEY=VALUE" line of the text.
-// As the component, "TDB_TXT2XML" and "STAT_TXT2XML" write the XML beside the data file (its name
-// with ".XML"), the office named by the scripted CODECSN (default "012345").
+// As the component, "TDB_TXT2XML", "STAT_TXT2XML" and "INSPEC_TXT2XML" write the XML beside the
+// data file (its name with ".XML"), the office named by the scripted CODECSN (default "012345").
 // "MYKILL" deletes the file whose path is the whole content of the request, as the component does
 // with the rights it holds on the interop share.
 // The IBAN request ("RMNIBAN+…") answers with the offices and accounts of FAKERMN.INI beside the
@@ -213,7 +213,8 @@ int main(int argc, char* argv[])
     if (asHelper && action == QLatin1String("OK") && command.endsWith(QLatin1String("_TXT2XML")))
         fakeWriteXml(platform::MapPath(script));
     if (!asHelper && action == QLatin1String("OK")
-        && (run.verb() == QLatin1String("TDB_TXT2XML") || run.verb() == QLatin1String("STAT_TXT2XML")))
+        && (run.verb() == QLatin1String("TDB_TXT2XML") || run.verb() == QLatin1String("STAT_TXT2XML")
+            || run.verb() == QLatin1String("INSPEC_TXT2XML")))
         fakeWriteComponentXml(file, run);
     run.writeScriptedAnswer();
     fakeDamage(file, run, action);
