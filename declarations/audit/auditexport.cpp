@@ -276,6 +276,8 @@ void WriteAuditExport(const QString& auditDate, const QDateTime& now)
     }
     if (!written) {
         QFile::remove(text);
+        platform::ui::MsgBox(QStringLiteral("Le formulaire CSN d'un exercice clos n'a pas pu être calculé.\r\nLe fichier inspection n'a pas été généré."),
+                             platform::ui::vbExclamation, auditexportTitle);
         return;
     }
 

@@ -36,8 +36,8 @@ bool WriteAuditExportFile(const QString& path, const QString& auditDate, const Q
 
 // The whole export from the audit menu: the file in the work folder, its conversion, the XML
 // copied into "ARCH\" and the text file deleted; a conversion that fails is told and the text
-// file is kept in "ARCH\" instead; a closing database that cannot be read is told and leaves no
-// file.
+// file is kept in "ARCH\" instead; a closing database that cannot be read, or whose CSN form
+// cannot be computed, is told and leaves no file.
 void WriteAuditExport(const QString& auditDate, const QDateTime& now = QDateTime::currentDateTime());
 
 } // namespace kvb

@@ -1,6 +1,7 @@
 // The audit export: the whole file against its golden copy (and again after a second run), an
 // office in its first year, the rank of the last daily closing, the conversion archived or, when
-// it fails, the text file kept, and a closing database that cannot be read.
+// it fails, the text file kept, and a closing database that cannot be read or whose CSN form
+// cannot be computed.
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
 #include "core/records/maindbstandin.h"
@@ -177,6 +178,18 @@ TEST_F(AuditExport, AClosingDatabaseThatCannotBeReadStopsTheExportLeavingNoFile)
         EXPECT_FALSE(QFile::exists(archFile(stem + ".TXT")));
         expectCurrentOpen();
     }
+}
+
+TEST_F(AuditExport, AClosedYearWhoseFormCannotBeComputedStopsTheExportLeavingNoFile)
+{
+    closedYear(2025, {{"L402", "100"}}).Close();
+    QFile::remove(path("data/Anx/CSN.ANX"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier de formules CSN.ANX est introuvable !");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier inspection n'a pas été généré.");
+    kvb::WriteAuditExport(QStringLiteral("16/03/2026"), now);
+    EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT", "*.XML"}, QDir::Files).filter("INSPECTION").isEmpty());
+    EXPECT_TRUE(QDir(path("data/ARCH")).entryList(QDir::Files).isEmpty());
+    expectCurrentOpen();
 }
 
 } // namespace
