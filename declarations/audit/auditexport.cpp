@@ -73,7 +73,7 @@ constexpr AuditFigure auditexportFigures[] = {
 };
 
 enum AuditFigureId {
-    Baux, DroitsSpecifiques, ChiffreDaffaires, VenteDeFonds, AutresConseils, Associations, Consultations,
+    Baux, DroitsDesSocietes, ChiffreDaffaires, VenteDeFonds, AutresConseils, Associations, Consultations,
     Preconisation, DroitsDeRecettes, Expertises, Negociation, Dotations, Emoluments, FraisFinanciers,
     ChargesSociales, Salaires, ProduitsFinanciers, TotalCharges, TotalProduits, Effectifs, Actes,
     Successions, Notaires
@@ -88,7 +88,7 @@ struct AuditVariable {
 
 // The variables of each closed year, in the order they are written.
 constexpr AuditVariable auditexportYear1[] = {
-    {13, 71, Baux}, {15, 73, DroitsSpecifiques}, {19, 76, ChiffreDaffaires}, {20, 69, VenteDeFonds},
+    {13, 71, Baux}, {15, 73, DroitsDesSocietes}, {19, 76, ChiffreDaffaires}, {20, 69, VenteDeFonds},
     {22, 67, AutresConseils}, {24, 65, Associations}, {26, 61, Consultations}, {28, 63, Preconisation},
     {30, 57, DroitsDeRecettes}, {32, 59, Expertises}, {34, 55, Negociation}, {38, 30, Dotations},
     {42, 21, Emoluments}, {44, 28, FraisFinanciers}, {46, 26, ChargesSociales}, {48, 25, Salaires},
@@ -96,7 +96,7 @@ constexpr AuditVariable auditexportYear1[] = {
     {50, 5, Actes}, {53, 9, Successions}, {56, 12, Notaires},
 };
 constexpr AuditVariable auditexportYear2[] = {
-    {14, 70, Baux}, {16, 72, DroitsSpecifiques}, {18, 75, ChiffreDaffaires}, {21, 68, VenteDeFonds},
+    {14, 70, Baux}, {16, 72, DroitsDesSocietes}, {18, 75, ChiffreDaffaires}, {21, 68, VenteDeFonds},
     {23, 66, AutresConseils}, {25, 64, Associations}, {27, 60, Consultations}, {29, 62, Preconisation},
     {31, 56, DroitsDeRecettes}, {33, 58, Expertises}, {35, 54, Negociation}, {39, 31, Dotations},
     {43, 20, Emoluments}, {45, 29, FraisFinanciers}, {47, 27, ChargesSociales}, {49, 24, Salaires},

@@ -1,4 +1,4 @@
-// The accounting audit's export file for the inspector's report: the office's header, then 75
+// The accounting audit's export file for the audit report: the office's header, then 75
 // numbered variables over the current year and the three closed years before it (the activity
 // declaration's breakdown, charges and products from the CSN annual form computed on each year's
 // closing database, headcount and deed counts from its FICCSN rows, the last daily closing and

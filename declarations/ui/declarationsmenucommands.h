@@ -3,7 +3,7 @@
 // and the road by which the entry window's levy reminder and the levy payment reach it; the
 // participations windows, "Gestion Perval..." and "Vérification CRPCEN..." of the fee menu, the
 // participation chooser of the entry window, and the new notary handed back to the participation
-// record; "Extraction analytique..." of the utilities; the audit menu's export for the inspector's
+// record; "Extraction analytique..." of the utilities; the audit menu's export for the audit
 // report.
 #pragma once
 

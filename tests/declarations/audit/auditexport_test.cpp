@@ -174,7 +174,7 @@ TEST_F(AuditExport, AClosingDatabaseThatCannotBeReadStopsTheExportLeavingNoFile)
         }
         dialogs.AnswerMsgBox(platform::ui::vbOK, "n'a pas pu être lu");
         kvb::WriteAuditExport(QStringLiteral("16/03/2026"), now);
-        EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT", "*.XML"}, QDir::Files).filter("INSPECTION").isEmpty());
+        EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT", "*.XML"}, QDir::Files).filter("12345_").isEmpty());
         EXPECT_FALSE(QFile::exists(archFile(stem + ".TXT")));
         expectCurrentOpen();
     }
@@ -187,7 +187,7 @@ TEST_F(AuditExport, AClosedYearWhoseFormCannotBeComputedStopsTheExportLeavingNoF
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier de formules CSN.ANX est introuvable !");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier inspection n'a pas été généré.");
     kvb::WriteAuditExport(QStringLiteral("16/03/2026"), now);
-    EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT", "*.XML"}, QDir::Files).filter("INSPECTION").isEmpty());
+    EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT", "*.XML"}, QDir::Files).filter("12345_").isEmpty());
     EXPECT_TRUE(QDir(path("data/ARCH")).entryList(QDir::Files).isEmpty());
     expectCurrentOpen();
 }

@@ -49,7 +49,7 @@ TEST_F(AuditExportEntry, TheMenuEntryArchivesTheXmlThroughTheEdiComponent)
     ASSERT_EQ(archived().size(), 1);
     EXPECT_TRUE(archived().first().startsWith("12345_INSPECTION_")) << archived().first().toStdString();
     EXPECT_TRUE(archived().first().endsWith(".XML"));
-    EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT"}, QDir::Files).filter("INSPECTION").isEmpty());
+    EXPECT_TRUE(QDir(path("work")).entryList({"*.TXT"}, QDir::Files).filter("12345_").isEmpty());
 }
 
 TEST_F(AuditExportEntry, ADateOutsideTheYearUpToTheAccountingDateIsRefused)
