@@ -3,7 +3,8 @@
 // and the road by which the entry window's levy reminder and the levy payment reach it; the
 // participations windows, "Gestion Perval..." and "Vérification CRPCEN..." of the fee menu, the
 // participation chooser of the entry window, and the new notary handed back to the participation
-// record; "Extraction analytique..." of the utilities.
+// record; "Extraction analytique..." of the utilities; the REAL sending check run by the dispatch of
+// the 41430000 transfers.
 #pragma once
 
 #include "core/commands/menucommands.h"
