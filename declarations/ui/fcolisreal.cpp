@@ -9,6 +9,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
+#include "core/users/techintervention.h"
 #include "core/workstation/doeventsguarded.h"
 #include "declarations/real/colisrealpurge.h"
 #include "declarations/real/colissending.h"
@@ -18,14 +19,18 @@
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/keystate.h"
 #include "platform/vb/conversions.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
+#include "print/ui/ddateannexe.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -60,6 +65,21 @@ QString fcolisText(const platform::Variant& value)
 int fcolisInt(const platform::Variant& value)
 {
     return value.isNull() ? 0 : platform::CLng(value);
+}
+
+// The one-date dialog of the technician's changes: false when cancelled.
+bool fcolisAskDate(const QString& title, const QString& prompt, const QString& date, QString& typed)
+{
+    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
+    dialog.SetCaption(title);
+    dialog.Label1->setText(prompt);
+    dialog.Text1->setText(date);
+    dialog.init(0);
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const bool ok = dialog.res == QLatin1String("0");
+    typed = dialog.Text1->text();
+    dialog.Unload();
+    return ok;
 }
 
 // A parcel's month is closed: its covering books hold a daily closing up to its end.
@@ -102,6 +122,7 @@ FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL"))
     });
     left->addWidget(SSDBGrid2);
     Label5 = new QLabel(this);
+    Label5->installEventFilter(this);
     left->addWidget(Label5);
     layout->addLayout(left);
 
@@ -406,6 +427,43 @@ void FColisREAL::Combo1_Click()
     SSDBGrid2->setFocus();
 }
 
+void FColisREAL::Label5_Click()
+{
+    if (!platform::ui::IsControlDown() || !AskTechIntervention(QString(), 0))
+        return;
+    // The annex date dialog refuses a date before the year's start: that limit is lifted meanwhile.
+    const QString reopening = ReadPref(Pref::DateReouvertureExercice);
+    WritePref(Pref::DateReouvertureExercice, QString());
+    const QDate start = QDate::fromString(ReadPref(Pref(370)), fcolisDateFormat);
+    QString typed;
+    const bool ok = fcolisAskDate(Label5->text(), QStringLiteral("Antériorité à compter du"), start.toString(fcolisDateFormat), typed);
+    WritePref(Pref::DateReouvertureExercice, reopening);
+    if (!ok)
+        return;
+    WritePref(Pref(370), typed);
+    platform::ui::Hourglass hourglass;
+    init();
+}
+
+bool FColisREAL::suspendObligation()
+{
+    if (!platform::ui::IsControlDown() || !AskTechIntervention(QString(), 0))
+        return false;
+    QString typed;
+    if (!fcolisAskDate(QStringLiteral("Suspendre l'envoi obligatoire"), QStringLiteral("Suspendre jusqu'au"), ReadPref(Pref::DateComptable), typed))
+        return false;
+    WritePref(Pref(367), typed);
+    maintainLblOblig();
+    return true;
+}
+
+bool FColisREAL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label5 && event->type() == QEvent::MouseButtonPress)
+        Label5_Click();
+    return Window::eventFilter(watched, event);
+}
+
 void FColisREAL::selectParcel(qint32 num)
 {
     for (int row = 0; row < SSDBGrid2->rowCount(); ++row) {
@@ -618,6 +676,11 @@ void FColisREAL::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
     if (!isVisible())
         return;
     DetailSave();
+    if (suspendObligation()) {
+        cancel = true;
+        ColisModalWait() = true;
+        return;
+    }
     if (mode != platform::ui::UnloadMode::ControlMenu || (!bModeMoisClos_ && !bModeRappelAnt && !bColisBad_))
         return;
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), fcolisDateFormat);

@@ -56,6 +56,8 @@ public:
     void maintainLblOblig();
     void Command1_Click(int index);
     void Combo1_Click();
+    // With Ctrl held and a technician admitted: the parcels' start date (parameter 370) changed.
+    void Label5_Click();
 
     bool ModeMoisClos() const { return bModeMoisClos_; }
 
@@ -63,8 +65,12 @@ protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // With Ctrl held and a technician admitted, closing asks until when the sending obligation is
+    // suspended (parameter 367): true when a date was given, the close then refused.
+    bool suspendObligation();
     QString selectedStatus() const;
     void selectParcel(qint32 num);
     ColisCounts counts() const;

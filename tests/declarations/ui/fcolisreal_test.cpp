@@ -9,10 +9,16 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"
+#include "print/ui/ddateannexe.h"
+#include "core/users/techintervention.h"
+#include "platform/uiservices/keystate.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 
+#include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +161,54 @@ TEST_F(FColisRealTest, TheCloseIsRefusedInClosedMonthModeAndTheDeadlineKept)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(369)), "31/01/2013");
 
     kvb::WritePref(kvb::Pref(367), QStringLiteral("20/02/2013")); // a suspension in force
+    EXPECT_TRUE(window->Unload(UnloadMode::ControlMenu));
+    EXPECT_FALSE(kvb::ColisModalWait());
+}
+
+// The technician's Ctrl actions: the parcels' start moved back before the year (the year's start
+// lifted meanwhile), and the sending obligation suspended from the close, which it then lets go.
+TEST_F(FColisRealTest, ATechnicianMovesTheStartAndSuspendsTheObligationWithCtrl)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    window->Label5_Click(); // without Ctrl: nothing asked
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(370)), "01/01/2013");
+
+    kvb::SetTechSessionOn(true);
+    const auto endSession = qScopeGuard([] { kvb::SetTechSessionOn(false); });
+    const HeldKeys ctrl(Qt::ControlModifier);
+    QString yearStartMeanwhile = QStringLiteral("?");
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([&yearStartMeanwhile](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Caption(), "A partir de 01/2013");
+        EXPECT_EQ(dialog.Label1->text(), "Antériorité à compter du");
+        EXPECT_EQ(dialog.Text1->text(), "01/01/2013");
+        yearStartMeanwhile = kvb::ReadPref(kvb::Pref::DateReouvertureExercice);
+        dialog.Text1->setText(QStringLiteral("15/12/2012"));
+        dialog.Command1_Click(0);
+    });
+    QTest::mouseClick(window->Label5, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(yearStartMeanwhile, "");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateReouvertureExercice), "01/01/2013");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(370)), "15/12/2012");
+    EXPECT_EQ(window->Label5->text(), "A partir de 12/2012");
+    EXPECT_EQ(rows(*window).size(), 2) << rows(*window).join('|').toStdString();
+
+    window->SetModeMoisClos();
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Suspendre l'envoi obligatoire");
+        EXPECT_EQ(dialog.Label1->text(), "Suspendre jusqu'au");
+        EXPECT_EQ(dialog.Text1->text(), "15/02/2013");
+        dialog.Text1->setText(QStringLiteral("28/02/2013"));
+        dialog.Command1_Click(0);
+    });
+    EXPECT_FALSE(window->Unload(UnloadMode::ControlMenu)) << "the suspension typed, the window stays";
+    EXPECT_TRUE(kvb::ColisModalWait());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(367)), "28/02/2013");
+    EXPECT_TRUE(window->lblOblig->isVisibleTo(window));
+    EXPECT_EQ(window->lblOblig->text(), "Obligation d'envoi suspendue jusqu'au 28/02/2013");
+
+    // Cancelled, the close goes on; the suspension in force lets it go without a message.
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) { dialog.Command1_Click(1); });
     EXPECT_TRUE(window->Unload(UnloadMode::ControlMenu));
     EXPECT_FALSE(kvb::ColisModalWait());
 }
