@@ -11,12 +11,14 @@
 #include "print/job/printjobstate.h"
 #include "print/ui/ddateannexe.h"
 #include "core/users/techintervention.h"
+#include "core/ini/inikeys.h"
 #include "platform/uiservices/keystate.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,6 +99,12 @@ TEST_F(FColisRealTest, TheMenuListsTheMonthsAndSendsAClosedOneThroughTheComponen
     }
     EXPECT_EQ(parcelState(QDate(2013, 1, 31)), 100);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/FICEN/201301/TDB_201301.XML"))));
+    // The component was shown where the progress panel was, the panel gone once sent.
+    EXPECT_EQ(kvb::ReadIniKey(QStringLiteral("DEM"), QStringLiteral("PARENT_WIDTH"), QString(),
+                              path(QStringLiteral("data/FICEN/201301/TDB_PLANETE.TXT"))),
+              QString::number(window->Picture2->width() - 80));
+    EXPECT_EQ(window->Label4->text(), "TABLEAU DE BORD AU 15/01/2013");
+    EXPECT_FALSE(window->Picture2->isVisible());
     window->Combo1->setCurrentIndex(0);
     window->Combo1_Click();
     EXPECT_TRUE(rows(*window).last().startsWith("01/2013 Envoyé le ")) << rows(*window).join('|').toStdString();
@@ -211,6 +219,35 @@ TEST_F(FColisRealTest, ATechnicianMovesTheStartAndSuspendsTheObligationWithCtrl)
     kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) { dialog.Command1_Click(1); });
     EXPECT_TRUE(window->Unload(UnloadMode::ControlMenu));
     EXPECT_FALSE(kvb::ColisModalWait());
+}
+
+// The counts take numbers as the keyboard layer validates them, and are saved as they are left;
+// the window's activation gives the focus to a count still to type, and to no field otherwise.
+TEST_F(FColisRealTest, TheCountsAreTypedAsNumbersAndSavedAsTheyAreLeft)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), &window->Text2[0]) << "the deeds of year N to type";
+
+    QTest::keyClicks(&window->Text2[0], "0012");
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    EXPECT_EQ(window->Text2[0].text(), "12");
+    EXPECT_NE(window->focusWidget(), &window->Text2[0]) << "Enter moves on";
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NREP FROM COLISREAL WHERE DATECOLIS=?", 4, {QDate(2013, 1, 31)});
+    EXPECT_EQ(platform::CStr(rs.Value(0)), "12");
+    rs.Close();
+
+    other.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), window->BtNofocus);
 }
 
 } // namespace
