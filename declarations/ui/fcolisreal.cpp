@@ -1,6 +1,7 @@
 #include "declarations/ui/fcolisreal.h"
 
 #include "core/edi/colismonthdir.h"
+#include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
@@ -209,6 +210,8 @@ FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL")), wiring_(new Nav
 
 void FColisREAL::OnLoad()
 {
+    // The component that makes and sends the documents is refreshed from the data folder first.
+    CopyEdiCompFiles();
     ApplyFormLook(*this);
     bModeMoisClos_ = false;
     bEnvoiMois_ = false;
