@@ -11,6 +11,7 @@
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/csn/activitygate.h"
 #include "declarations/radar/radardata.h"
+#include "declarations/ui/colisrealcheck.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dficcsn.h"
 #include "declarations/ui/dradar.h"
@@ -23,6 +24,7 @@
 #include "declarations/ui/ifuofficeparams.h"
 #include "declarations/ui/participationswindow.h"
 #include "declarations/ui/vat/vatmenucommands.h"
+#include "entry/edidispatch/dispatch41430000.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
 #include "entry/ui/entrymenucommands.h"
@@ -149,6 +151,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     declarationsmenuRadar(commands);
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuColisReal, [](int) { OpenFColisREAL(); });
+    // Each dispatch of the 41430000 transfers after a new accounting date (entry, rents, farm leases,
+    // reopening) first offers the REAL months due.
+    InstallDispatchColisCheck([] { CheckColisRealToSend(false, true); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuToReceive, [area](int) { OpenFPartAR(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuDue, [area](int) { OpenFPartAP(area ? area() : nullptr); });
     // The settlement and receipt lines go into the entry window, opened by its own menu entry.

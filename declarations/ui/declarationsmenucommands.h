@@ -4,7 +4,7 @@
 // participations windows, "Gestion Perval..." and "Vérification CRPCEN..." of the fee menu, the
 // participation chooser of the entry window, and the new notary handed back to the participation
 // record; "Extraction analytique..." of the utilities; the audit menu's export for the audit
-// report.
+// report; the REAL sending check run by the dispatch of the 41430000 transfers.
 #pragma once
 
 #include "core/commands/menucommands.h"

@@ -2,6 +2,8 @@
 
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/ui/forms/controlprops.h"
 #include "core/ui/forms/formplace.h"
 #include "declarations/csn/annexaccountcheck.h"
@@ -17,6 +19,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -175,13 +178,17 @@ void DFicCSN::OnLoad()
     PlaceForm(*this);
     Setgp();
     LoadData();
+}
+
+void DFicCSN::CheckPagesAtOpening()
+{
     for (int page = 0; page < csnPageCount; ++page)
         ValidVolet(page);
     validatingPages_ = true;
     SSTab1->setCurrentIndex(int(CsnPage::Volet1));
-    validatingPages_ = false;
     currentPage_ = int(CsnPage::Volet1);
     InitVolet(currentPage_);
+    validatingPages_ = false;
 }
 
 void DFicCSN::Setgp()
@@ -432,6 +439,8 @@ bool DFicCSN::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && box != nullptr && typingRefused(*box, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && control != nullptr) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
@@ -446,9 +455,33 @@ bool DFicCSN::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn && control != nullptr) {
         ShowSelect(*control);
     } else if (event->type() == QEvent::FocusOut && box != nullptr && isVisible() && !validatingPages_) {
-        ValidText(texts_.key(box));
+        // A message box or another window taking the focus leaves the field as it is: only a move
+        // within the form checks it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ValidText(texts_.key(box));
     }
     return Window::eventFilter(watched, event);
+}
+
+bool DFicCSN::typingRefused(QLineEdit& box, const QKeyEvent& key)
+{
+    const int number = texts_.key(&box);
+    const CsnField* field = FindCsnField(number);
+    const QString typed = key.text();
+    if (field == nullptr || (field->page != CsnPage::Volet1 && number != 601) || typed.size() != 1 || !typed[0].isPrint())
+        return false;
+    int code = typed[0].unicode();
+    if (number == 2 || number == 601)
+        UCaseKeyIfPref(code);
+    const QString kept{QChar(code)};
+    if (!FitsBox(box, TextAfterTyping(box, kept)))
+        return true;
+    if (kept == typed)
+        return false;
+    // The capital goes in the place of the letter typed.
+    box.insert(kept);
+    return true;
 }
 
 void DFicCSN::changeEvent(QEvent* event)
@@ -460,18 +493,24 @@ void DFicCSN::changeEvent(QEvent* event)
 
 DFicCSN* OpenDFicCSN(QMdiArea* area)
 {
-    platform::ui::Hourglass hourglass;
     DFicCSN* window = platform::ui::FindForm<DFicCSN>();
-    if (window == nullptr) {
-        window = new DFicCSN;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        if (area != nullptr)
-            area->addSubWindow(window);
-        window->Load();
+    const bool opening = window == nullptr;
+    {
+        platform::ui::Hourglass hourglass;
+        if (opening) {
+            window = new DFicCSN;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            if (area != nullptr)
+                area->addSubWindow(window);
+            window->Load();
+        }
+        window->Show();
+        window->raise();
+        window->activateWindow();
     }
-    window->Show();
-    window->raise();
-    window->activateWindow();
+    // Shown first, so that each page's anomaly is told over its page and its field.
+    if (opening)
+        window->CheckPagesAtOpening();
     return window;
 }
 

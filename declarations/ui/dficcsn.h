@@ -16,6 +16,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QMdiArea;
 
 namespace kvb {
@@ -25,6 +26,9 @@ class DFicCSN : public platform::ui::Window {
 public:
     explicit DFicCSN(QWidget* parent = nullptr);
 
+    // The opening's checks, once the form is shown: each page's rules in turn (its first anomaly
+    // told on its page), then Volet 1.
+    void CheckPagesAtOpening();
     // The five balances, then the current page's scrolling and focus.
     void Setgp();
     void LoadData();
@@ -62,6 +66,9 @@ private:
     void pageChanged(int index);
     // The next (or previous) enabled field of the page; past the last, the next page's first.
     void moveFrom(QWidget& control, bool forward);
+    // In Volet 1 and L601 a key that would run the text past the box is refused; the office name
+    // and L601 take capitals when the office types in capitals.
+    bool typingRefused(QLineEdit& box, const QKeyEvent& key);
 
     std::array<QScrollArea*, csnPageCount> volets_{};
     QHash<int, QLineEdit*> texts_;
@@ -74,7 +81,7 @@ private:
 };
 
 // "Déclaration d'activité professionnelle..." while no declaration component is ready: the CSN
-// annual form, one window, shown modeless under the hourglass.
+// annual form, one window, shown modeless under the hourglass, then its pages checked.
 DFicCSN* OpenDFicCSN(QMdiArea* area);
 
 } // namespace kvb

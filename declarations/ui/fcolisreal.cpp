@@ -1,6 +1,7 @@
 #include "declarations/ui/fcolisreal.h"
 
 #include "core/edi/colismonthdir.h"
+#include "core/edi/componentsets.h"
 #include "core/files/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/records/maindb.h"
@@ -9,6 +10,8 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/navkeywiring.h"
+#include "core/users/techintervention.h"
 #include "core/workstation/doeventsguarded.h"
 #include "declarations/real/colisrealpurge.h"
 #include "declarations/real/colissending.h"
@@ -18,14 +21,18 @@
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/keystate.h"
 #include "platform/vb/conversions.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
+#include "print/ui/ddateannexe.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -62,6 +69,21 @@ int fcolisInt(const platform::Variant& value)
     return value.isNull() ? 0 : platform::CLng(value);
 }
 
+// The one-date dialog of the technician's changes: false when cancelled.
+bool fcolisAskDate(const QString& title, const QString& prompt, const QString& date, QString& typed)
+{
+    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
+    dialog.SetCaption(title);
+    dialog.Label1->setText(prompt);
+    dialog.Text1->setText(date);
+    dialog.init(0);
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const bool ok = dialog.res == QLatin1String("0");
+    typed = dialog.Text1->text();
+    dialog.Unload();
+    return ok;
+}
+
 // A parcel's month is closed: its covering books hold a daily closing up to its end.
 bool fcolisClosed(const QDate& monthEnd)
 {
@@ -76,7 +98,7 @@ bool& ColisModalWait()
     return waiting;
 }
 
-FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL"))
+FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL")), wiring_(new NavKeyWiring(*this, this))
 {
     SetCaption(QStringLiteral("Envois dématérialisés mensuels"));
     auto* layout = new QHBoxLayout(this);
@@ -102,6 +124,7 @@ FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL"))
     });
     left->addWidget(SSDBGrid2);
     Label5 = new QLabel(this);
+    Label5->installEventFilter(this);
     left->addWidget(Label5);
     layout->addLayout(left);
 
@@ -119,6 +142,8 @@ FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL"))
             box->setAlignment(Qt::AlignRight);
             array->Add(row, box);
             detail->addWidget(box, row + 1, array == &Text2 ? 1 : 2);
+            box->installEventFilter(wiring_);
+            box->installEventFilter(this);
             connect(box, &QLineEdit::editingFinished, this, [this] { DetailSave(); });
         }
     }
@@ -170,11 +195,23 @@ FColisREAL::FColisREAL() : Window(QStringLiteral("FColisREAL"))
     right->addWidget(new QLabel(QStringLiteral("L'envoi des données requiert l'insertion de votre clé REAL (comptable ou notaire)."), this));
     right->addWidget(new QLabel(QStringLiteral("Avant d'envoyer les données, vous pouvez les consulter grâce aux boutons ci-dessus."), this));
     layout->addLayout(right);
+    BtNofocus = new QPushButton(this);
+    BtNofocus->setGeometry(-BtNofocus->sizeHint().width(), 0, BtNofocus->sizeHint().width(), BtNofocus->sizeHint().height());
+    Picture2 = new QFrame(this);
+    Picture2->setFrameShape(QFrame::Box);
+    Picture2->setAutoFillBackground(true);
+    auto* progress = new QVBoxLayout(Picture2);
+    progress->addWidget(new QLabel(QStringLiteral("Envoi en cours - Veuillez patientez..."), Picture2));
+    Label4 = new QLabel(Picture2);
+    progress->addWidget(Label4);
+    Picture2->hide();
     resize(900, 520);
 }
 
 void FColisREAL::OnLoad()
 {
+    // The component that makes and sends the documents is refreshed from the data folder first.
+    CopyEdiCompFiles();
     ApplyFormLook(*this);
     bModeMoisClos_ = false;
     bEnvoiMois_ = false;
@@ -323,9 +360,9 @@ bool FColisREAL::Valid(int cmdIndex)
         double sum = 0;
         for (auto* array : {&Text2, &Text3}) {
             for (int row = 0; row < 3; ++row) {
-                const double value = platform::Val((*array)[row].text());
-                (*array)[row].setText(platform::CStr(platform::Variant(value)));
-                sum += value;
+                QString unused;
+                ValidControl(unused, (*array)[row]);
+                sum += platform::Val((*array)[row].text());
             }
         }
         if (sum == 0 && cmdIndex != 5 && !bModeRappelAnt
@@ -339,6 +376,13 @@ bool FColisREAL::Valid(int cmdIndex)
     }
     DetailSave();
     return valid;
+}
+
+bool FColisREAL::ValidControl(QString& /*prompt*/, QWidget& control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(&control))
+        box->setText(platform::CStr(platform::Variant(platform::Val(box->text()))));
+    return true;
 }
 
 void FColisREAL::maintainLblOblig()
@@ -406,6 +450,58 @@ void FColisREAL::Combo1_Click()
     SSDBGrid2->setFocus();
 }
 
+void FColisREAL::Label5_Click()
+{
+    if (!platform::ui::IsControlDown() || !AskTechIntervention(QString(), 0))
+        return;
+    // The annex date dialog refuses a date before the year's start: that limit is lifted meanwhile.
+    const QString reopening = ReadPref(Pref::DateReouvertureExercice);
+    WritePref(Pref::DateReouvertureExercice, QString());
+    const QDate start = QDate::fromString(ReadPref(Pref(370)), fcolisDateFormat);
+    QString typed;
+    const bool ok = fcolisAskDate(Label5->text(), QStringLiteral("Antériorité à compter du"), start.toString(fcolisDateFormat), typed);
+    WritePref(Pref::DateReouvertureExercice, reopening);
+    if (!ok)
+        return;
+    WritePref(Pref(370), typed);
+    platform::ui::Hourglass hourglass;
+    init();
+}
+
+bool FColisREAL::suspendObligation()
+{
+    if (!platform::ui::IsControlDown() || !AskTechIntervention(QString(), 0))
+        return false;
+    QString typed;
+    if (!fcolisAskDate(QStringLiteral("Suspendre l'envoi obligatoire"), QStringLiteral("Suspendre jusqu'au"), ReadPref(Pref::DateComptable), typed))
+        return false;
+    WritePref(Pref(367), typed);
+    maintainLblOblig();
+    return true;
+}
+
+bool FColisREAL::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label5 && event->type() == QEvent::MouseButtonPress)
+        Label5_Click();
+    else if (event->type() == QEvent::FocusOut && isVisible())
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            NavLostFocusText(*this, *box);
+    return Window::eventFilter(watched, event);
+}
+
+void FColisREAL::changeEvent(QEvent* event)
+{
+    // The counts wait to be typed; otherwise no control keeps the focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (Text2[0].text().isEmpty())
+            Text2[0].setFocus();
+        else
+            BtNofocus->setFocus();
+    }
+    Window::changeEvent(event);
+}
+
 void FColisREAL::selectParcel(qint32 num)
 {
     for (int row = 0; row < SSDBGrid2->rowCount(); ++row) {
@@ -450,6 +546,8 @@ bool FColisREAL::generate(int index, ColisGeneration& made)
 
 void FColisREAL::Command1_Click(int index)
 {
+    // The count being typed is left, and so saved.
+    BtNofocus->setFocus();
     if ((index == 2 || index == 5 || index == 6 || index == 7) && !EntryAllowed()) {
         platform::ui::MsgBox(QStringLiteral("Cette fonction n'est permise que depuis l'exercice comptable en cours !"), platform::ui::vbCritical, Caption());
         return;
@@ -509,11 +607,18 @@ void FColisREAL::sendDocument(int index)
         sIdsFlux_.clear();
     const QString request = shown.requestFile();
     WriteIniKey(QStringLiteral("DEM"), QStringLiteral("uniqueID"), ColisSendingId(shown.periode(), QDateTime::currentDateTime()), request);
+    // The progress panel, centred a little above the middle, where the component shows its own window.
+    Label4->setText((type == ColisItemType::Dashboard ? Frame2 : Frame3)->title().toUpper());
+    Picture2->adjustSize();
+    Picture2->move((width() - Picture2->width()) / 2, (height() - Picture2->height()) / 2 - 690 / 15);
+    Picture2->raise();
+    Picture2->show();
+    SSDBGrid2->setUpdatesEnabled(false);
     QElapsedTimer started;
     started.start();
-    const QPoint corner = mapToGlobal(Frame1->geometry().topLeft());
+    const QPoint corner = Picture2->mapToGlobal(QPoint(0, 0));
     const ColisSendOutcome outcome = Envoi(request, aNumItem_[std::size_t(type)], service_,
-                                           {corner.x() + 50, corner.y() + 150, std::max(0, Frame1->width() - 80), Frame1->height()});
+                                           {corner.x() + 50, corner.y() + 150, std::max(0, Picture2->width() - 80), Picture2->height()});
     // The component's own window is given time to be seen.
     while (started.elapsed() < 3000) {
         DoEventsGuarded();
@@ -524,6 +629,8 @@ void FColisREAL::sendDocument(int index)
         if (outcome.parcel != 0)
             selectParcel(outcome.parcel);
     }
+    SSDBGrid2->setUpdatesEnabled(true);
+    Picture2->hide();
     if (outcome.sent) {
         if (!sIdsFlux_.isEmpty())
             sIdsFlux_ += QStringLiteral("\r\n");
@@ -618,6 +725,11 @@ void FColisREAL::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
     if (!isVisible())
         return;
     DetailSave();
+    if (suspendObligation()) {
+        cancel = true;
+        ColisModalWait() = true;
+        return;
+    }
     if (mode != platform::ui::UnloadMode::ControlMenu || (!bModeMoisClos_ && !bModeRappelAnt && !bColisBad_))
         return;
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), fcolisDateFormat);

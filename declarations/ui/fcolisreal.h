@@ -4,12 +4,14 @@
 // is refused while a sending is due (closed-month mode, reminder mode, faulty parcels).
 #pragma once
 
+#include "core/ui/forms/navkeys.h"
 #include "declarations/real/colisgeneration.h"
 #include "declarations/real/servicerealconfig.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,9 @@
 
 namespace kvb {
 
-class FColisREAL : public platform::ui::Window {
+class NavKeyWiring;
+
+class FColisREAL : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     FColisREAL();
@@ -40,6 +44,9 @@ public:
     QLabel* Label2_5 = nullptr;                  // "TDB non valide : " + BAD_TXT
     QLabel* lblOblig = nullptr;
     platform::ui::ControlArray<QPushButton> Command1;
+    QPushButton* BtNofocus = nullptr; // off the window's left edge: takes the focus from the counts
+    QFrame* Picture2 = nullptr;       // "Envoi en cours - Veuillez patientez..." while a document is sent
+    QLabel* Label4 = nullptr;         // the document sent
 
     bool bDefaultYes = false;
     bool bModeRappelAnt = false;
@@ -54,8 +61,12 @@ public:
     bool EnvoiVide() const;
     int EnvoiAntInvite();
     void maintainLblOblig();
+    // A count box left: its text becomes its numeric value ("0" when empty).
+    bool ValidControl(QString& prompt, QWidget& control) override;
     void Command1_Click(int index);
     void Combo1_Click();
+    // With Ctrl held and a technician admitted: the parcels' start date (parameter 370) changed.
+    void Label5_Click();
 
     bool ModeMoisClos() const { return bModeMoisClos_; }
 
@@ -63,8 +74,13 @@ protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // With Ctrl held and a technician admitted, closing asks until when the sending obligation is
+    // suspended (parameter 367): true when a date was given, the close then refused.
+    bool suspendObligation();
     QString selectedStatus() const;
     void selectParcel(qint32 num);
     ColisCounts counts() const;
@@ -78,6 +94,7 @@ private:
     qint32 numColisCourant_ = 0;
     qint32 numDernierColis_ = 0;
     std::array<qint32, 3> aNumItem_{};
+    NavKeyWiring* wiring_ = nullptr;
     bool bColisBad_ = false;
     std::optional<ServiceReal> service_;
     bool bEnvoiMois_ = false;

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSet>
 #include <cmath>
+#include <functional>
 
 namespace kvb {
 
@@ -153,12 +154,25 @@ double dispatchBalance(platform::db::Database& db, qint32 account)
     return RoundMtFormat(balance, 0);
 }
 
+std::function<void()>& dispatchColisCheck()
+{
+    static std::function<void()> check;
+    return check;
+}
+
 } // namespace
+
+void InstallDispatchColisCheck(std::function<void()> check)
+{
+    dispatchColisCheck() = std::move(check);
+}
 
 bool DispatchVrt41430000(const QString& date, bool test)
 {
-    // The monthly check of the dematerialised parcels that precedes the dispatch belongs to the
-    // land-registry sendings, which this program does not make yet.
+    // The month just closed, or the earlier months still due, are offered for sending whatever
+    // the dispatch then finds to post.
+    if (!test && dispatchColisCheck())
+        dispatchColisCheck()();
     if (!Settings().EdiSubscriber || !platform::IsDate(date))
         return false;
     const QString accountingDate = ReadPref(Pref::DateComptable);

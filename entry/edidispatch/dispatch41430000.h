@@ -5,10 +5,16 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kvb {
 
+// The monthly REAL sending check that every dispatch outside the test runs first: the
+// declarations, which own it, install it here.
+void InstallDispatchColisCheck(std::function<void()> check);
+
 // test: true when lines validated on that date (a date text) wait to be dispatched; nothing is
-// written. Otherwise, on the accounting date only and for a CDCNet-EDI subscriber, posts the
+// written. Otherwise, after the installed REAL sending check, on the accounting date only and for a CDCNet-EDI subscriber, posts the
 // dispatch entries of that date in one transaction under the posting lock (the entry numbers
 // taken under it), tells the user with the account's new balance, and answers true when any
 // were posted. A second run finds nothing left: the source lines no longer name a client.

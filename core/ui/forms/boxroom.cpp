@@ -23,6 +23,14 @@ QString CutToBox(const QWidget& box, QString text)
     return text;
 }
 
+QString TextAfterTyping(const QLineEdit& box, const QString& typed)
+{
+    QString text = box.text();
+    if (box.hasSelectedText())
+        return text.replace(box.selectionStart(), box.selectedText().size(), typed);
+    return text.insert(box.cursorPosition(), typed);
+}
+
 void KeepTextWithinBox(QLineEdit& box)
 {
     const QString kept = CutToBox(box, box.text());

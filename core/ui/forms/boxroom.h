@@ -15,6 +15,9 @@ bool FitsBox(const QWidget& box, const QString& text);
 // The text with its last characters dropped until it fits the box.
 QString CutToBox(const QWidget& box, QString text);
 
+// The box's text once the typed text replaces its selection, or goes in at the caret.
+QString TextAfterTyping(const QLineEdit& box, const QString& typed);
+
 // A box's text cut to its room, the caret put at its end when something was dropped.
 void KeepTextWithinBox(QLineEdit& box);
 

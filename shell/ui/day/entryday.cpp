@@ -251,9 +251,8 @@ private:
         WritePref(Pref::DateComptable, date);
         platform::ui::SetHourglass(true);
         runTimer1();
+        // The dispatch first offers the month just closed, or the earlier months still due, for sending.
         DispatchVrt41430000(date, false);
-        // The month just closed, or the earlier months still due, are offered for sending.
-        CheckColisRealToSend(false, true);
         // The tenants' cheques whose cashing delay ended go to their owners on the new day.
         TraiteRecuDelai(false);
         platform::ui::SetHourglass(false);

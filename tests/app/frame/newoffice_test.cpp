@@ -7,12 +7,14 @@
 #include "closing/ui/ddate.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "declarations/ui/dficcsn.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "tests/app/programframefixture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,30 @@ TEST_F(NewOffice, TheFeeReportIsReachableFromTheAccountingMenu)
     ASSERT_FALSE(dialogs.Asked().isEmpty());
     const QString said = dialogs.Asked().last().prompt;
     EXPECT_TRUE(said.contains(QStringLiteral("taxe")) || said.contains(QStringLiteral("CRP"))) << said.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Déclaration d'activité professionnelle..." on a new office, which has no address yet: the CSN
+// form opens from the prints menu and its opening tells once, over Volet 1, that the address is to
+// be typed; the program's own focus moves add nothing.
+TEST_F(NewOffice, TheCsnFormOpensFromThePrintsMenuAskingOnceForTheAddress)
+{
+    start();
+    ASSERT_TRUE(kvb::ReadPref(kvb::Pref::Adresse1).isEmpty());
+    kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026")); // no January question
+    ASSERT_TRUE(frame->OffersCommand(QStringLiteral("MenuEtat"), 41));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Cette zone est obligatoire."));
+    frame->MenuClick(QStringLiteral("MenuEtat"), 41);
+    kvb::DFicCSN* form = platform::ui::FindForm<kvb::DFicCSN>();
+    ASSERT_NE(form, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form->focusWidget(), form->Field(3));
+    EXPECT_EQ(dialogs.Asked().size(), 1);
 }
 
 } // namespace

@@ -7,16 +7,19 @@
 #include "core/settings/programini.h"
 #include "core/workstation/workstation.h"
 #include "declarations/ui/colisrealcheck.h"
+#include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fcolisreal.h"
 #include "platform/os/inifile.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "declarations/real/colisstore.h"
+#include "entry/edidispatch/dispatch41430000.h"
 #include "print/job/printjobstate.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -121,6 +124,20 @@ TEST_F(ColisRealCheck, TheMonthJustClosedIsOfferedAloneAndWaitedFor)
     EXPECT_TRUE(closedMonth);
     EXPECT_EQ(month, "31/01/2013");
     EXPECT_EQ(FindForm<kvb::FColisREAL>(), nullptr);
+}
+
+// The new accounting date of the rents, the farm leases and the reopening reaches the check
+// through the dispatch of the 41430000 transfers, as the entry's does.
+TEST_F(ColisRealCheck, TheDispatchAfterANewDateOffersTheMonthJustClosed)
+{
+    kvb::MenuCommands commands;
+    kvb::declarations::RegisterMenuCommands(commands, [] { return nullptr; });
+    const auto uninstall = qScopeGuard([] { kvb::InstallDispatchColisCheck(nullptr); });
+    whenShown([](kvb::FColisREAL& window) { suspendAndClose(window); });
+    kvb::DispatchVrt41430000(QStringLiteral("01/02/2013"), false);
+    EXPECT_EQ(caption, "Envoi dématérialisé mensuel");
+    EXPECT_TRUE(closedMonth);
+    EXPECT_EQ(month, "31/01/2013");
 }
 
 TEST_F(ColisRealCheck, AMonthWithoutClosingIsNotShown)

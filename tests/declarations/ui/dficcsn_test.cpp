@@ -2,6 +2,9 @@
 // parameters, fields and page rules refused with their messages, closed and reopened, and printed
 // to PDF over layouts reading its stored values once the chart of accounts has been checked.
 #include "core/records/ficcsntext.h"
+#include "core/records/maindb.h"
+#include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/boxroom.h"
 #include "core/users/currentuser.h"
 #include "declarations/csn/activitygate.h"
 #include "declarations/csn/csnstore.h"
@@ -18,9 +21,11 @@
 #include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -176,6 +181,46 @@ TEST_F(DFicCsnTest, ANewYearTypedRefusedClosedAndReopened)
     EXPECT_TRUE(window->Option(kvb::csnIndividuel)->isChecked());
 }
 
+// What the form shows while a message of its own is up.
+class SeenAtMessage : public kvbtest::DialogScript {
+public:
+    int MsgBox(const QString& prompt, int style, const QString& title) override
+    {
+        if (const auto* window = platform::ui::FindForm<kvb::DFicCSN>())
+            seen.append(QStringLiteral("%1 page %2 %3")
+                            .arg(window->isVisible() ? "shown" : "hidden")
+                            .arg(window->SSTab1->currentIndex())
+                            .arg(window->focusWidget() ? window->focusWidget()->objectName() : QString()));
+        return DialogScript::MsgBox(prompt, style, title);
+    }
+    QStringList seen;
+};
+
+// An office that has no address yet, as on a first start: Volet 1's first anomaly is told once, as
+// the opening's page rules want, over the form with the address to type; moving to another
+// window and back tells nothing more.
+TEST_F(DFicCsnTest, AnOfficeWithoutAddressIsToldOnceOverItsPage)
+{
+    storeValidYear();
+    kvb::WritePref(kvb::Pref::Adresse1, "");
+    kvb::MainDb().Execute("DELETE FROM FICCSN WHERE LCODE='L3'");
+    SeenAtMessage messages;
+    messages.AnswerMsgBox(platform::ui::vbOK, "Cette zone est obligatoire.");
+    kvb::DFicCSN* window = opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(messages.seen, QStringList{"shown page 0 Text1(3)"});
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(window->focusWidget(), window->Field(3));
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.Asked().size(), 1);
+}
+
 TEST_F(DFicCsnTest, AVolet3TotalAgainstTheAccountsIsReportedOnItsPage)
 {
     account("64600000", 1200, 0);
@@ -186,6 +231,46 @@ TEST_F(DFicCsnTest, AVolet3TotalAgainstTheAccountsIsReportedOnItsPage)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->SSTab1->currentIndex(), 0) << "Volet 1 shown after the checks";
     EXPECT_DOUBLE_EQ(window->Balances().social646, 1200);
+}
+
+// Volet 1 and L601 take no more than their box shows; the other pages' texts are not limited. With
+// typing in capitals, L601 takes capitals, the address does not.
+TEST_F(DFicCsnTest, Volet1AndL601TakeNoMoreThanTheirBoxShows)
+{
+    storeValidYear();
+    kvb::SetUpperCaseEntry(true);
+    const auto lower = qScopeGuard([] { kvb::SetUpperCaseEntry(false); });
+    kvb::DFicCSN* window = opened();
+    ASSERT_NE(window, nullptr);
+    QLineEdit* address = window->Field(4);
+    address->clear();
+    QTest::keyClicks(address, QString(300, u'w'));
+    EXPECT_LT(address->text().size(), 300);
+    EXPECT_EQ(address->text(), QString(address->text().size(), u'w'));
+    EXPECT_TRUE(kvb::FitsBox(*address, address->text()));
+    EXPECT_FALSE(kvb::FitsBox(*address, address->text() + u'w'));
+    address->selectAll();
+    QTest::keyClicks(address, "ab");
+    EXPECT_EQ(address->text(), "ab") << "a selection typed over makes room";
+
+    window->SSTab1->setCurrentIndex(int(kvb::CsnPage::Volet2));
+    QLineEdit* diplomas = window->Field(kvb::CsnChangesBase(1));
+    diplomas->setEnabled(true);
+    QTest::keyClicks(diplomas, QString(300, u'w'));
+    EXPECT_EQ(diplomas->text().size(), 300);
+
+    window->SSTab1->setCurrentIndex(int(kvb::CsnPage::Volets67));
+    ASSERT_EQ(window->SSTab1->currentIndex(), int(kvb::CsnPage::Volets67));
+    QLineEdit* gain = window->Field(601);
+    gain->clear();
+    QTest::keyClicks(gain, "12e");
+    EXPECT_EQ(gain->text(), "12E");
+    gain->clear();
+    gain->setFixedWidth(gain->fontMetrics().horizontalAdvance(QStringLiteral("88888")) + 40);
+    QTest::keyClicks(gain, QString(13, u'8'));
+    EXPECT_LT(gain->text().size(), 13) << "narrowed, the box holds less than its 13 characters";
+    EXPECT_TRUE(kvb::FitsBox(*gain, gain->text()));
+    EXPECT_FALSE(kvb::FitsBox(*gain, gain->text() + u'8'));
 }
 
 TEST_F(DFicCsnTest, PrintedAfterTheAccountCheck)

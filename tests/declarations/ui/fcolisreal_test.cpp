@@ -9,10 +9,18 @@
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"
+#include "print/ui/ddateannexe.h"
+#include "core/users/techintervention.h"
+#include "core/ini/inikeys.h"
+#include "platform/uiservices/keystate.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +99,12 @@ TEST_F(FColisRealTest, TheMenuListsTheMonthsAndSendsAClosedOneThroughTheComponen
     }
     EXPECT_EQ(parcelState(QDate(2013, 1, 31)), 100);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/FICEN/201301/TDB_201301.XML"))));
+    // The component was shown where the progress panel was, the panel gone once sent.
+    EXPECT_EQ(kvb::ReadIniKey(QStringLiteral("DEM"), QStringLiteral("PARENT_WIDTH"), QString(),
+                              path(QStringLiteral("data/FICEN/201301/TDB_PLANETE.TXT"))),
+              QString::number(window->Picture2->width() - 80));
+    EXPECT_EQ(window->Label4->text(), "TABLEAU DE BORD AU 15/01/2013");
+    EXPECT_FALSE(window->Picture2->isVisible());
     window->Combo1->setCurrentIndex(0);
     window->Combo1_Click();
     EXPECT_TRUE(rows(*window).last().startsWith("01/2013 Envoyé le ")) << rows(*window).join('|').toStdString();
@@ -157,6 +171,83 @@ TEST_F(FColisRealTest, TheCloseIsRefusedInClosedMonthModeAndTheDeadlineKept)
     kvb::WritePref(kvb::Pref(367), QStringLiteral("20/02/2013")); // a suspension in force
     EXPECT_TRUE(window->Unload(UnloadMode::ControlMenu));
     EXPECT_FALSE(kvb::ColisModalWait());
+}
+
+// The technician's Ctrl actions: the parcels' start moved back before the year (the year's start
+// lifted meanwhile), and the sending obligation suspended from the close, which it then lets go.
+TEST_F(FColisRealTest, ATechnicianMovesTheStartAndSuspendsTheObligationWithCtrl)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    window->Label5_Click(); // without Ctrl: nothing asked
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(370)), "01/01/2013");
+
+    kvb::SetTechSessionOn(true);
+    const auto endSession = qScopeGuard([] { kvb::SetTechSessionOn(false); });
+    const HeldKeys ctrl(Qt::ControlModifier);
+    QString yearStartMeanwhile = QStringLiteral("?");
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([&yearStartMeanwhile](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Caption(), "A partir de 01/2013");
+        EXPECT_EQ(dialog.Label1->text(), "Antériorité à compter du");
+        EXPECT_EQ(dialog.Text1->text(), "01/01/2013");
+        yearStartMeanwhile = kvb::ReadPref(kvb::Pref::DateReouvertureExercice);
+        dialog.Text1->setText(QStringLiteral("15/12/2012"));
+        dialog.Command1_Click(0);
+    });
+    QTest::mouseClick(window->Label5, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(yearStartMeanwhile, "");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateReouvertureExercice), "01/01/2013");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(370)), "15/12/2012");
+    EXPECT_EQ(window->Label5->text(), "A partir de 12/2012");
+    EXPECT_EQ(rows(*window).size(), 2) << rows(*window).join('|').toStdString();
+
+    window->SetModeMoisClos();
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Suspendre l'envoi obligatoire");
+        EXPECT_EQ(dialog.Label1->text(), "Suspendre jusqu'au");
+        EXPECT_EQ(dialog.Text1->text(), "15/02/2013");
+        dialog.Text1->setText(QStringLiteral("28/02/2013"));
+        dialog.Command1_Click(0);
+    });
+    EXPECT_FALSE(window->Unload(UnloadMode::ControlMenu)) << "the suspension typed, the window stays";
+    EXPECT_TRUE(kvb::ColisModalWait());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref(367)), "28/02/2013");
+    EXPECT_TRUE(window->lblOblig->isVisibleTo(window));
+    EXPECT_EQ(window->lblOblig->text(), "Obligation d'envoi suspendue jusqu'au 28/02/2013");
+
+    // Cancelled, the close goes on; the suspension in force lets it go without a message.
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) { dialog.Command1_Click(1); });
+    EXPECT_TRUE(window->Unload(UnloadMode::ControlMenu));
+    EXPECT_FALSE(kvb::ColisModalWait());
+}
+
+// The counts take numbers as the keyboard layer validates them, and are saved as they are left;
+// the window's activation gives the focus to a count still to type, and to no field otherwise.
+TEST_F(FColisRealTest, TheCountsAreTypedAsNumbersAndSavedAsTheyAreLeft)
+{
+    kvb::FColisREAL* window = opened();
+    ASSERT_NE(window, nullptr);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), &window->Text2[0]) << "the deeds of year N to type";
+
+    QTest::keyClicks(&window->Text2[0], "0012");
+    QTest::keyClick(&window->Text2[0], Qt::Key_Return);
+    EXPECT_EQ(window->Text2[0].text(), "12");
+    EXPECT_NE(window->focusWidget(), &window->Text2[0]) << "Enter moves on";
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NREP FROM COLISREAL WHERE DATECOLIS=?", 4, {QDate(2013, 1, 31)});
+    EXPECT_EQ(platform::CStr(rs.Value(0)), "12");
+    rs.Close();
+
+    other.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(window->focusWidget(), window->BtNofocus);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "entry/edidispatch/dispatch41430000.h"
 #include "core/settings/globalsettings.h"
 
+#include <QScopeGuard>
+
 #include "tests/entry/postingdbfixture.h"
 
 namespace {
@@ -81,6 +83,23 @@ TEST_F(Dispatch41430000Test, NothingWithoutSubscriptionOutsideTheAccountingDateO
     EXPECT_FALSE(kvb::DispatchVrt41430000(QStringLiteral("16/03/2026"), true));
     EXPECT_FALSE(kvb::DispatchVrt41430000(QStringLiteral("16/03/2026"), false));
     EXPECT_TRUE(dispatchLines().isEmpty());
+}
+
+// The REAL sending check comes first on every dispatch that may post, whatever it then finds, and
+// never on a test.
+TEST_F(Dispatch41430000Test, TheInstalledSendingCheckRunsFirstOutsideTheTest)
+{
+    QStringList order;
+    kvb::InstallDispatchColisCheck([&] { order << QStringLiteral("check:") + QString::number(dispatchLines().size()); });
+    const auto uninstall = qScopeGuard([] { kvb::InstallDispatchColisCheck(nullptr); });
+    EXPECT_TRUE(kvb::DispatchVrt41430000(QStringLiteral("16/03/2026"), true));
+    EXPECT_TRUE(order.isEmpty());
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "des virements d'apurement du compte 41430000 viennent d'être comptabilisés");
+    EXPECT_TRUE(kvb::DispatchVrt41430000(QStringLiteral("16/03/2026"), false));
+    EXPECT_FALSE(kvb::DispatchVrt41430000(QStringLiteral("15/03/2026"), false));
+    kvb::Settings().EdiSubscriber = false;
+    EXPECT_FALSE(kvb::DispatchVrt41430000(QStringLiteral("16/03/2026"), false));
+    EXPECT_EQ(order, (QStringList{"check:0", "check:4", "check:4"}));
 }
 
 } // namespace

@@ -43,6 +43,12 @@ TEST(BoxRoom, ATextFitsTheInnerWidthLessTheRightEndInTheBoxsFont)
     EXPECT_EQ(box.text(), fitting);
     EXPECT_EQ(box.cursorPosition(), fitting.size());
 
+    box.setText(QStringLiteral("ABCD"));
+    box.setCursorPosition(1);
+    EXPECT_EQ(kvb::TextAfterTyping(box, QStringLiteral("x")), "AxBCD");
+    box.setSelection(1, 2);
+    EXPECT_EQ(kvb::TextAfterTyping(box, QStringLiteral("x")), "AxD") << "the selection is replaced";
+
     box.hide();
     EXPECT_TRUE(kvb::FitsBox(box, fitting + QStringLiteral("WWWW"))) << "a box not shown takes any text";
 }
