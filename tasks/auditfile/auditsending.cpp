@@ -4,7 +4,6 @@
 #include "core/files/foldertree.h"
 #include "core/files/ziparchive.h"
 #include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
 #include "platform/vb/error.h"
 
 #include <QStringList>
@@ -81,7 +80,10 @@ AuditZip ZipAuditSending(const QString& sendingFolder)
         files << platform::MapPath(line);
     if (files.isEmpty())
         return zip;
-    const QString archive = platform::WithoutTrailingBackslash(sendingFolder) + QStringLiteral(".zip");
+    QString archive = sendingFolder;
+    while (archive.endsWith(u'\\') || archive.endsWith(u'/'))
+        archive.chop(1);
+    archive += QStringLiteral(".zip");
     try {
         KillFile(archive);
     } catch (const platform::Error&) {

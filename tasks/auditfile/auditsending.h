@@ -38,7 +38,7 @@ struct AuditFolderSize {
 AuditFolderSize MeasureAuditFolder(const QString& sendingFolder);
 
 // Zips every file of the sending folder and its sub-folders, without their folders, into
-// closing folder & "Envoi n.zip" (sendingFolder without its final "\" & ".zip"), replacing an
+// closing folder & "Envoi n.zip" (sendingFolder without its final separator & ".zip"), replacing an
 // older archive. archive is that path, or "" when the folder holds no file (the documents then
 // go one by one); error is the zip component's French reason when it failed.
 struct AuditZip {

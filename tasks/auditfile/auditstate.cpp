@@ -75,11 +75,6 @@ QString AuditClosingFolder(const QString& closedDay)
     return AuditFolder() + QStringLiteral("ARRETE DU ") + day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\\');
 }
 
-QString AuditSendingFolder(const QString& closingFolder, int sending)
-{
-    return closingFolder + QStringLiteral("Envoi ") + QString::number(sending) + QLatin1Char('\\');
-}
-
 QString AuditListFile(const QString& closingFolder)
 {
     return closingFolder + QStringLiteral("liste PJ.txt");

@@ -17,8 +17,6 @@ QString AuditFolder();
 QString AuditStateFile();
 // "ARRETE DU YYYYMMDD\" under the inspection folder; "" when the closed day is not a date.
 QString AuditClosingFolder(const QString& closedDay);
-// closing folder & "Envoi n\".
-QString AuditSendingFolder(const QString& closingFolder, int sending);
 QString AuditListFile(const QString& closingFolder);
 
 // A "DD/MM/YYYY" text as a date; invalid for anything else.
