@@ -6,6 +6,7 @@
 #include "platform/vb/error.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace kvb {
 
@@ -14,7 +15,7 @@ namespace {
 // A name of the folder's own, possibly in a sub-folder, never above it nor elsewhere.
 bool auditattestationInside(const QString& name, const QString& folder)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; }))
         return false;
     try {
         platform::MapPathInside(name, folder);
