@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 
 namespace kvb {
 
@@ -138,6 +139,7 @@ FInspection::ExtractRow& FInspection::addExtractRow(const QString& caption, cons
         box->setEnabled(false);
         connect(box, &QLineEdit::editingFinished, this, [this, box] {
             if (!busy_ && box->isModified()) {
+                const QScopedValueRollback<bool> busy(busy_, true);
                 box->setModified(false);
                 validDateBox(*box);
             }
@@ -297,7 +299,11 @@ bool FInspection::eventFilter(QObject* watched, QEvent* event)
 void FInspection::periodLeft(int index)
 {
     QLineEdit& box = TextPeriode[index];
-    if (busy_ || !validDateBox(box))
+    if (busy_)
+        return;
+    // The messages below take the focus away, which would leave the box a second time.
+    const QScopedValueRollback<bool> busy(busy_, true);
+    if (!validDateBox(box))
         return;
     QString& remembered = periodRemembered_[std::size_t(index)];
     const QString typed = box.text();
