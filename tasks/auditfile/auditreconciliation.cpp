@@ -11,7 +11,6 @@
 #include "reconciliation/archive/reconciliationarchive.h"
 
 #include <QFile>
-#include <cmath>
 
 namespace kvb {
 
@@ -49,9 +48,9 @@ QStringList GetListeJlRBQ()
         const QString ncpt = RowText(rs, "NCPT");
         const double debit = RowNumber(rs, "DEBIT");
         const double credit = RowNumber(rs, "CREDIT");
-        // The balance is compared in cents, so that 0.01 held as a binary fraction still counts.
+        // 0.01 held as a binary fraction still counts.
         if ((ncpt.startsWith(QLatin1String("542")) || ncpt.startsWith(QLatin1String("512"))) && (debit != 0 || credit != 0)
-            && std::llround((debit - credit) * 100) >= 1)
+            && debit - credit >= 0.01 - 1e-9)
             journals << RowText(rs, "JL");
     }
     rs.Close();
