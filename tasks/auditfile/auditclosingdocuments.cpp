@@ -12,7 +12,7 @@
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "tasks/auditfile/auditperiod.h"
-#include "tasks/auditfile/auditreconciliation.h"
+#include "tasks/auditfile/auditlastprints.h"
 #include "tasks/auditfile/auditreports.h"
 
 #include <QFile>

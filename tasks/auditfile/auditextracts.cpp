@@ -16,7 +16,7 @@
 #include "tasks/auditfile/auditaccounts.h"
 #include "tasks/auditfile/auditnotice.h"
 #include "tasks/auditfile/auditperiod.h"
-#include "tasks/auditfile/auditreconciliation.h"
+#include "tasks/auditfile/auditlastprints.h"
 #include "tasks/auditfile/audityears.h"
 #include "tasks/auditfile/pointedentrieslist.h"
 

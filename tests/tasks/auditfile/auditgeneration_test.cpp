@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "closing/daily/closingrecord.h"
 #include "tasks/auditfile/auditclosingdocuments.h"
-#include "tasks/auditfile/auditreconciliation.h"
+#include "tasks/auditfile/auditlastprints.h"
 #include "tasks/auditfile/auditreports.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"

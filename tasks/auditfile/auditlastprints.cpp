@@ -1,4 +1,4 @@
-#include "tasks/auditfile/auditreconciliation.h"
+#include "tasks/auditfile/auditlastprints.h"
 
 #include "accounts/records/rowvalues.h"
 #include "core/files/folderarchives.h"
