@@ -5,14 +5,8 @@
 #include "platform/vb/error.h"
 
 #include <QFile>
-#include <QImageReader>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <chrono>
 
 namespace kvb {
@@ -20,7 +14,6 @@ namespace kvb {
 namespace {
 
 constexpr std::chrono::minutes pdffilesMergeTimeout(5);
-constexpr int pdffilesResolution = 300;
 
 } // namespace
 
@@ -58,52 +51,6 @@ bool MergePdfFiles(const QStringList& sources, const QString& target)
         return false;
     }
     return QFile::exists(output);
-}
-
-bool ConvertImageToPdf(const QString& picture, const QString& target)
-{
-    const QString output = platform::MapPath(target);
-    QFile::remove(output);
-    QImageReader reader(platform::MapPath(picture));
-    reader.setAutoTransform(true);
-    // A TIFF file holds the scanned pages; another picture's frames (an animated GIF) are not.
-    const int pages = reader.format() == "tiff" ? std::max(1, reader.imageCount()) : 1;
-    QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    {
-        QPdfWriter writer(output);
-        writer.setResolution(pdffilesResolution);
-        QPainter painter;
-        bool first = true;
-        int page = 1;
-        do {
-            const QPageLayout::Orientation orientation =
-                image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF()));
-            if (first) {
-                if (!painter.begin(&writer))
-                    return false;
-                first = false;
-            } else {
-                writer.newPage();
-            }
-            const QRect area = painter.viewport();
-            painter.drawImage(QRect(area.topLeft(), image.size().scaled(area.size(), Qt::KeepAspectRatio)), image);
-            image = page < pages && reader.jumpToImage(page) ? reader.read() : QImage();
-            ++page;
-        } while (!image.isNull());
-        painter.end();
-    }
-    return QFile::exists(output);
-}
-
-bool IsPdfConvertiblePicture(const QString& fileName)
-{
-    for (const char* extension : {".jpg", ".jpeg", ".png", ".gif", ".tif", ".tiff"})
-        if (fileName.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
-            return true;
-    return false;
 }
 
 } // namespace kvb

@@ -4,6 +4,7 @@
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/output/pdffiles.h"
+#include "tasks/auditfile/auditstate.h"
 
 #include <QFile>
 
@@ -27,11 +28,6 @@ void auditattachmentsCopy(const QString& source, const QString& target)
 }
 
 } // namespace
-
-QString AuditListFile(const QString& closingFolder)
-{
-    return closingFolder + QStringLiteral("liste PJ.txt");
-}
 
 QStringList AuditAttachedFiles(const QString& closingFolder, const QString& tag)
 {

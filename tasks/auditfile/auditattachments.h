@@ -9,9 +9,6 @@
 
 namespace kvb {
 
-// "liste PJ.txt" of the closing folder.
-QString AuditListFile(const QString& closingFolder);
-
 // The closing-folder paths of the files attached to tag, in order; nothing when one is missing
 // (or the count is not a positive number), the row being then incomplete.
 QStringList AuditAttachedFiles(const QString& closingFolder, const QString& tag);

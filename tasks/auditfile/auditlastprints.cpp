@@ -9,6 +9,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "reconciliation/archive/reconciliationarchive.h"
+#include "tasks/auditfile/auditreconciliation.h"
 
 #include <QFile>
 
@@ -17,7 +18,7 @@ namespace kvb {
 namespace {
 
 // The NUM of the journal's last reconciliation up to date; 0 when none.
-qint64 auditreconciliationLast(const QString& journal, const QDate& date, bool byStatementDate)
+qint64 auditlastprintsLast(const QString& journal, const QDate& date, bool byStatementDate)
 {
     const QString sql = byStatementDate
                             ? QStringLiteral("SELECT NUM FROM RBQIMP WHERE JL=? AND DTRELEVE<=? ORDER BY DTRELEVE, NOECR, NUM")
@@ -30,7 +31,7 @@ qint64 auditreconciliationLast(const QString& journal, const QDate& date, bool b
     return num;
 }
 
-void auditreconciliationReplace(const QString& source, const QString& target)
+void auditlastprintsReplace(const QString& source, const QString& target)
 {
     const QString to = platform::MapPath(target);
     QFile::remove(to);
@@ -39,35 +40,17 @@ void auditreconciliationReplace(const QString& source, const QString& target)
 
 } // namespace
 
-QStringList GetListeJlRBQ()
-{
-    QStringList journals;
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL<>'' ORDER BY JL"),
-                                                        platform::db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString ncpt = RowText(rs, "NCPT");
-        const double debit = RowNumber(rs, "DEBIT");
-        const double credit = RowNumber(rs, "CREDIT");
-        // 0.01 held as a binary fraction still counts.
-        if ((ncpt.startsWith(QLatin1String("542")) || ncpt.startsWith(QLatin1String("512"))) && (debit != 0 || credit != 0)
-            && debit - credit >= 0.01 - 1e-9)
-            journals << RowText(rs, "JL");
-    }
-    rs.Close();
-    return journals;
-}
-
 void DoAddLastRBQ(const QDate& date, bool byStatementDate)
 {
     PrintJobEngineState& engine = PrintJobEngine();
     const QString job = engine.JobPath;
-    auditreconciliationReplace(job, engine.CopyJobFile);
+    auditlastprintsReplace(job, engine.CopyJobFile);
     ReopenPrintJobCopy();
     try {
-        for (const QString& journal : GetListeJlRBQ()) {
+        for (const QString& journal : AuditBankJournals()) {
             if (journal.isEmpty())
                 continue;
-            const qint64 num = auditreconciliationLast(journal, date, byStatementDate);
+            const qint64 num = auditlastprintsLast(journal, date, byStatementDate);
             if (num == 0)
                 continue;
             QFile::remove(platform::MapPath(job));
@@ -83,7 +66,7 @@ void DoAddLastRBQ(const QDate& date, bool byStatementDate)
         throw;
     }
     ClosePrintJobCopy();
-    auditreconciliationReplace(engine.CopyJobFile, job);
+    auditlastprintsReplace(engine.CopyJobFile, job);
 }
 
 } // namespace kvb

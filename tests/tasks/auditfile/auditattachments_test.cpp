@@ -1,5 +1,6 @@
 // The attached documents of the second and third sendings: files named in "liste PJ.txt" copied or
 // merged under their row's label, the register's last page, and a damaged list file.
+#include "print/output/imagepdf.h"
 #include "print/output/pdffiles.h"
 #include "tasks/auditfile/auditattachments.h"
 #include "tests/support/qstringprint.h"
@@ -150,14 +151,11 @@ TEST_F(AuditAttachmentsTest, APictureBecomesAPdfPage)
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(Qt::white);
     ASSERT_TRUE(picture.save(closingFolder + QStringLiteral("releve.png")));
-    EXPECT_TRUE(kvb::ConvertImageToPdf(closingFolder + QStringLiteral("releve.png"), closingFolder + QStringLiteral("releve.png.pdf")));
+    EXPECT_TRUE(kvb::WriteImagePdf(closingFolder + QStringLiteral("releve.png"), closingFolder + QStringLiteral("releve.png.pdf")));
     EXPECT_EQ(pdfPages(closingFolder + QStringLiteral("releve.png.pdf")), 1);
     QFile(closingFolder + QStringLiteral("faux.jpg")).open(QIODevice::WriteOnly);
-    EXPECT_FALSE(kvb::ConvertImageToPdf(closingFolder + QStringLiteral("faux.jpg"), closingFolder + QStringLiteral("faux.jpg.pdf")));
+    EXPECT_FALSE(kvb::WriteImagePdf(closingFolder + QStringLiteral("faux.jpg"), closingFolder + QStringLiteral("faux.jpg.pdf")));
     EXPECT_FALSE(QFile::exists(closingFolder + QStringLiteral("faux.jpg.pdf")));
-    for (const auto& [name, picturesTaken] : {std::pair{"a.JPEG", true}, std::pair{"b.tif", true}, std::pair{"c.pdf", false},
-                                              std::pair{"d.gif.txt", false}})
-        EXPECT_EQ(kvb::IsPdfConvertiblePicture(QString::fromLatin1(name)), picturesTaken) << name;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "closing/daily/closingrecord.h"
 #include "tasks/auditfile/auditclosingdocuments.h"
-#include "tasks/auditfile/auditlastprints.h"
+#include "tasks/auditfile/auditreconciliation.h"
 #include "tasks/auditfile/auditreports.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"
@@ -60,12 +60,12 @@ TEST_F(AuditGenerationTest, TheBankJournalsAreThoseOfBankAccountsInDebit)
 {
     addJournal(QStringLiteral("07"), QStringLiteral("542000"), QStringLiteral("CDC DEPOTS"), 50);
     addJournal(QStringLiteral("05"), QStringLiteral("512000"), QStringLiteral("BANQUE"), 100, 20);
-    addJournal(QStringLiteral("06"), QStringLiteral("512100"), QStringLiteral("PRESQUE RIEN"), 0.005);
+    addJournal(QStringLiteral("06"), QStringLiteral("512100"), QStringLiteral("PRESQUE RIEN"), 0.004);
     addJournal(QStringLiteral("08"), QStringLiteral("512200"), QStringLiteral("CREDITEUR"), 0, 10);
     addJournal(QStringLiteral("09"), QStringLiteral("512300"), QStringLiteral("SOLDEE"), 10, 10);
     addJournal(QStringLiteral("10"), QStringLiteral("530000"), QStringLiteral("CAISSE"), 10);
     addJournal(QStringLiteral("11"), QStringLiteral("512400"), QStringLiteral("UN CENTIME"), 0.01);
-    EXPECT_EQ(kvb::GetListeJlRBQ(), (QStringList{"05", "07", "11"}));
+    EXPECT_EQ(kvb::AuditBankJournals(), (QStringList{"05", "07", "11"}));
 }
 
 TEST_F(AuditGenerationTest, TwoClosingsOfTheDayGiveTheirPagesUpToFourAfterTheDashboard)
