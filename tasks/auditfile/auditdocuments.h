@@ -30,7 +30,7 @@ struct AuditAttachmentRow {
 
 struct AuditDocumentsRequest {
     int sending = 1;       // 1 to 3
-    QString closingFolder; // "…\Inspections\ARRETE DU YYYYMMDD\" (native separators, trailing one)
+    QString closingFolder; // "…\Inspections\ARRETE DU YYYYMMDD\" (a path text ending with its separator)
     QDate closedDay;       // the cycle's closed day
     QString title;         // the window caption, the print jobs' title
     std::vector<AuditAttachmentRow> attachments; // third sending, in row order
