@@ -109,7 +109,13 @@ void FInspection::send()
     }
     if (!sent)
         return;
-    RecordAuditSending(currentSending_, cycle_.closedDay);
+    try {
+        RecordAuditSending(currentSending_, cycle_.closedDay);
+    } catch (const platform::Error& error) {
+        // The mail is gone: the window stays open so that the user sees what was not recorded.
+        platform::ui::MsgBox(error.description(), platform::ui::vbExclamation, windowTitle());
+        return;
+    }
     Unload();
 }
 
