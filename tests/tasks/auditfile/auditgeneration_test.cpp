@@ -151,6 +151,23 @@ TEST_F(AuditGenerationTest, APeriodWithoutStatementGivesTheNoticeOfThePointedLis
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << " in " << texts.join(u'|').toStdString();
 }
 
+TEST_F(AuditGenerationTest, ADamagedYearCopyLeavesItsDocumentMissingAndTheOthersMade)
+{
+    QDir().mkpath(path(QStringLiteral("data/ANT")));
+    QFile copy(path(QStringLiteral("data/ANT/KVB31-12-2025.mdb")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("pas une base");
+    copy.close();
+    years.append({QStringLiteral("ANT"), copy.fileName(), QStringLiteral("ETUDE DUPONT du 01/01/2025 au 31/12/2025")});
+    kvb::AuditDocumentsRequest made = request(3);
+    made.extracts = {{"CPT455", "Comptes 455", true, "01/12/2025", ""}, {"CPT488", "Comptes 488", true, "", ""}};
+    const kvb::AuditDocumentsResult result = kvb::GenerateAuditDocuments(made);
+    EXPECT_EQ(result.documents, (QStringList{"MANQUANT : Comptes 455 du 01-12-2025 au 31-03-2026.PDF",
+                                             "Comptes 488 du 01-01-2026 au 31-03-2026.PDF"}));
+    EXPECT_EQ(result.missing, 1);
+    EXPECT_EQ(kvb::PrintJobEngine().JobHandle, 0);
+}
+
 TEST_F(AuditGenerationTest, TheReportRowsPrintOverTheClosedYearsAndTheCurrentOne)
 {
     addYear(QStringLiteral("01/01/2025"), QStringLiteral("31/12/2025"));
