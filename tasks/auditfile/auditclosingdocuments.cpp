@@ -120,7 +120,8 @@ void GenerateFirstSending(const AuditDocumentsRequest& request, const QString& s
     const QStringList names = AuditFirstSendingNames(day);
     for (int step = 1; step <= 4; ++step) {
         const QString destination = sendingFolder + names.at(step - 1);
-        DoTrait1(destination, step, request.closedDay, request.title);
+        QFile::remove(platform::MapPath(destination));
+        RunAuditPrint([&] { DoTrait1(destination, step, request.closedDay, request.title); });
         list.Take(destination);
     }
 }

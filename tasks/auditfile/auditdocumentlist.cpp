@@ -3,6 +3,8 @@
 #include "core/files/progresswindow.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"
+#include "print/job/copyjob.h"
+#include "print/job/printjob.h"
 #include "print/output/pdfoutput.h"
 
 #include <QFileInfo>
@@ -27,6 +29,20 @@ void AuditDocumentList::Missing(const QString& name)
 {
     result_.documents << QStringLiteral("MANQUANT : ") + name;
     ++result_.missing;
+}
+
+bool RunAuditPrint(const std::function<void()>& print)
+{
+    try {
+        print();
+        return true;
+    } catch (const platform::Error&) {
+        ClosePrintJob();
+        ClosePrintJobCopy();
+        if (ProgressWindow* progress = InstalledProgressWindow())
+            progress->Unload();
+        return false;
+    }
 }
 
 bool ConvertAuditJob(const QString& destination)

@@ -3,6 +3,8 @@
 
 #include "tasks/auditfile/auditdocuments.h"
 
+#include <functional>
+
 namespace kvb {
 
 class AuditDocumentList {
@@ -17,6 +19,10 @@ public:
 private:
     AuditDocumentsResult& result_;
 };
+
+// Runs the printing of one document; a failure of its files or databases (a closed year's copy
+// gone or damaged) closes the jobs left open and answers false, the document being then missing.
+bool RunAuditPrint(const std::function<void()>& print);
 
 // The current job's pages (the job closed) converted into destination, with the conversion's
 // progress window; true when the file was made.

@@ -138,13 +138,15 @@ void GenerateExtractRows(const AuditDocumentsRequest& request, const QString& se
         if (!row.ticked)
             continue;
         const AuditExtractPeriod period = AuditExtractPeriodOf(row, request.closedDay);
-        OpenPrintJob(request.title);
-        auditextractsPrint(row, period, request.title);
-        ClosePrintJob();
-        if (ReadPrintJobFileHeader(engine.JobPath).PageCount < 1)
-            continue;
         const QString destination = sendingFolder + AuditExtractFileName(row, period);
-        if (ConvertAuditJob(destination))
+        const bool printed = RunAuditPrint([&] {
+            OpenPrintJob(request.title);
+            auditextractsPrint(row, period, request.title);
+            ClosePrintJob();
+        });
+        if (printed && ReadPrintJobFileHeader(engine.JobPath).PageCount < 1)
+            continue;
+        if (printed && ConvertAuditJob(destination))
             list.Produced(destination);
         else
             list.Missing(QFileInfo(platform::MapPath(destination)).fileName());

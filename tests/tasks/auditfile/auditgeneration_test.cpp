@@ -151,4 +151,38 @@ TEST_F(AuditGenerationTest, APeriodWithoutStatementGivesTheNoticeOfThePointedLis
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << " in " << texts.join(u'|').toStdString();
 }
 
+TEST_F(AuditGenerationTest, ADamagedYearCopyLeavesItsDocumentMissingAndTheOthersMade)
+{
+    QDir().mkpath(path(QStringLiteral("data/ANT")));
+    QFile copy(path(QStringLiteral("data/ANT/KVB31-12-2025.mdb")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("pas une base");
+    copy.close();
+    years.append({QStringLiteral("ANT"), copy.fileName(), QStringLiteral("ETUDE DUPONT du 01/01/2025 au 31/12/2025")});
+    kvb::AuditDocumentsRequest made = request(3);
+    made.extracts = {{"CPT455", "Comptes 455", true, "01/12/2025", ""}, {"CPT488", "Comptes 488", true, "", ""}};
+    const kvb::AuditDocumentsResult result = kvb::GenerateAuditDocuments(made);
+    EXPECT_EQ(result.documents, (QStringList{"MANQUANT : Comptes 455 du 01-12-2025 au 31-03-2026.PDF",
+                                             "Comptes 488 du 01-01-2026 au 31-03-2026.PDF"}));
+    EXPECT_EQ(result.missing, 1);
+    EXPECT_EQ(kvb::PrintJobEngine().JobHandle, 0);
+}
+
+TEST_F(AuditGenerationTest, TheReportRowsPrintOverTheClosedYearsAndTheCurrentOne)
+{
+    addYear(QStringLiteral("01/01/2025"), QStringLiteral("31/12/2025"));
+    db.Execute("INSERT INTO CLOJ (NUM, [DATE], NOECR, TYPEJOURNEE) VALUES (1, ?, 10, 1)", {QDate(2026, 2, 2)});
+    kvb::AuditDocumentsRequest made = request(3);
+    made.extracts = {{"JOUR_SIMPLIFIEES", "Journal des journées comptables simplifiées", true, "01/01/2026", ""},
+                     {"SUIVI_C_K_O_F", "Suivi des lignes C, K, O et F", true, "01/12/2025", ""},
+                     {"JL70", "Journal de la taxe", true, "01/12/2025", ""}};
+    kvbtest::DialogScript dialogs;
+    const kvb::AuditDocumentsResult result = kvb::GenerateAuditDocuments(made);
+    // The tax journal has no line: its ticked row adds nothing, and nothing is missing.
+    EXPECT_EQ(result.documents, (QStringList{"Journal des journées comptables simplifiées du 01-01-2026 au 31-03-2026.PDF",
+                                             "Suivi des lignes C, K, O et F du 01-12-2025 au 31-03-2026.PDF"}))
+        << result.documents.join(u'|').toStdString();
+    EXPECT_EQ(result.missing, 0);
+}
+
 } // namespace
