@@ -8,6 +8,7 @@
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
+#include "core/files/progresswindow.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/saisieincorrecte.h"
 #include "platform/os/desktopopen.h"
@@ -376,7 +377,15 @@ QString FInspection::addFile(const QString& tag)
     try {
         if (auditrowsIsImage(name)) {
             stored = name + QStringLiteral(".pdf");
-            if (!WriteImagePdf(chosen, cycle_.closingFolder + stored)) {
+            ProgressWindow* progress = InstalledProgressWindow();
+            if (progress != nullptr) {
+                progress->Show(QStringLiteral("Conversion PDF"));
+                progress->SetText(QStringLiteral("Conversion PDF de ") + name);
+            }
+            const bool converted = WriteImagePdf(chosen, cycle_.closingFolder + stored);
+            if (progress != nullptr)
+                progress->Unload();
+            if (!converted) {
                 platform::ui::MsgBox(QStringLiteral("Le fichier '") + name + QStringLiteral("' ne peut être converti en PDF !"),
                                      platform::ui::vbExclamation, windowTitle());
                 return QString();
