@@ -3,8 +3,11 @@
 #include "core/files/dirpath.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/formlook.h"
+#include "core/ui/forms/formplace.h"
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/mainwindow.h"
+#include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "reconciliation/choice/journalchoice.h"
@@ -208,6 +211,10 @@ QWidget* FInspection::buildThirdTab()
 void FInspection::OnLoad()
 {
     ApplyFormLook(*this);
+    if (QWidget* main = platform::ui::MainWindow()) {
+        CentreForm(*main, *this);
+        move(x(), y() + platform::ui::TwipsToPixelsY(300));
+    }
     init();
     SSTab1->setCurrentIndex(0);
     MaintainTab();
