@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,7 @@ FInspection::ExtractRow& FInspection::addExtractRow(const QString& caption, cons
     extractGrid_->addWidget(new QLabel(QStringLiteral("au"), parent), line, 3);
     extractGrid_->addWidget(row.end, line, 4);
     for (QLineEdit* box : {row.start, row.end}) {
+        box->installEventFilter(this);
         box->setMaxLength(10);
         box->setFixedWidth(90);
         box->setEnabled(false);
@@ -288,6 +290,14 @@ bool FInspection::validDateBox(QLineEdit& box)
 
 bool FInspection::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        // Enter moves on as Tab does; leaving the box checks it.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int index = 0; index < 2; ++index) {
             if (watched == &TextPeriode[index])

@@ -103,6 +103,8 @@ QWidget* FInspection::buildMailTab()
     auto* form = new QFormLayout;
     TextInspecteur->setObjectName(QStringLiteral("TextInspecteur"));
     TextComptable->setObjectName(QStringLiteral("TextComptable"));
+    for (QLineEdit* box : {TextInspecteur, TextComptable, TextObjet})
+        box->installEventFilter(this);
     form->addRow(QStringLiteral("E-mail de l'inspecteur"), TextInspecteur);
     form->addRow(QStringLiteral("E-mail du comptable et/ou du notaire"), TextComptable);
     form->addRow(QStringLiteral("Objet :"), TextObjet);
