@@ -374,41 +374,53 @@ void FInspection::attachmentTicked(AttachmentRow& row)
 
 QString FInspection::addFile(const QString& tag)
 {
+    const bool lastPage = tag == QLatin1String(auditLastPageTag);
     platform::ui::FileDialogOptions options;
     options.title = QStringLiteral("Sélection un fichier :");
     options.filter = QStringLiteral("Fichier PDF ou Image|*.pdf;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff");
+    // The register's last page is one file; the other rows take several at once.
+    options.multiSelect = !lastPage;
     const QString chosen = platform::ui::Dialogs().OpenFileName(options);
     if (chosen.isEmpty() || !cycle_.known())
         return QString();
     platform::ui::Hourglass hourglass;
     MakeDirPath(cycle_.closingFolder);
-    const QString name = auditrowsFileName(chosen);
-    QString stored = name;
+    QStringList stored;
+    for (const QString& path : chosen.split(u'\t', Qt::SkipEmptyParts)) {
+        const QString name = storeAttachment(path);
+        if (name.isEmpty())
+            break;
+        AuditList(cycle_.closingFolder).addFile(tag, name);
+        stored << name;
+    }
+    return stored.join(u'\t');
+}
+
+QString FInspection::storeAttachment(const QString& path)
+{
+    const QString name = auditrowsFileName(path);
     try {
-        if (auditrowsIsImage(name)) {
-            stored = name + QStringLiteral(".pdf");
-            ProgressWindow* progress = InstalledProgressWindow();
-            if (progress != nullptr) {
-                progress->Show(QStringLiteral("Conversion PDF"));
-                progress->SetText(QStringLiteral("Conversion PDF de ") + name);
-            }
-            const bool converted = WriteImagePdf(chosen, cycle_.closingFolder + stored);
-            if (progress != nullptr)
-                progress->Unload();
-            if (!converted) {
-                platform::ui::MsgBox(QStringLiteral("Le fichier '") + name + QStringLiteral("' ne peut être converti en PDF !"),
-                                     platform::ui::vbExclamation, windowTitle());
-                return QString();
-            }
-        } else {
-            CopyFileWhole(chosen, cycle_.closingFolder + stored);
+        if (!auditrowsIsImage(name)) {
+            CopyFileWhole(path, cycle_.closingFolder + name);
+            return name;
         }
-        AuditList(cycle_.closingFolder).addFile(tag, stored);
+        const QString stored = name + QStringLiteral(".pdf");
+        ProgressWindow* progress = InstalledProgressWindow();
+        if (progress != nullptr) {
+            progress->Show(QStringLiteral("Conversion PDF"));
+            progress->SetText(QStringLiteral("Conversion PDF de ") + name);
+        }
+        const bool converted = WriteImagePdf(path, cycle_.closingFolder + stored);
+        if (progress != nullptr)
+            progress->Unload();
+        if (converted)
+            return stored;
+        platform::ui::MsgBox(QStringLiteral("Le fichier '") + name + QStringLiteral("' ne peut être converti en PDF !"),
+                             platform::ui::vbExclamation, windowTitle());
     } catch (const platform::Error& error) {
         platform::ui::MsgBox(error.description(), platform::ui::vbExclamation, windowTitle());
-        return QString();
     }
-    return stored;
+    return QString();
 }
 
 void FInspection::plusClicked(AttachmentRow& row)

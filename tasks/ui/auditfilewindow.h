@@ -112,6 +112,9 @@ private:
     void attachmentTicked(AttachmentRow& row);
     void plusClicked(AttachmentRow& row);
     void minusClicked(AttachmentRow& row);
+    // One chosen file copied into the closing folder, a picture as a PDF; its stored name, or ""
+    // once its failure was said.
+    QString storeAttachment(const QString& path);
     void openClosingFile(const QString& name);
     void openGeneratedFile(const QString& name);
     bool validDateBox(QLineEdit& box);

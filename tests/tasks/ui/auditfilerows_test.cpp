@@ -74,9 +74,7 @@ TEST_F(AuditFileRows, PicturesAreStoredAsPdfFiles)
     ASSERT_TRUE(statements.plus->isEnabled());
     {
         kvbtest::DialogScript dialogs;
-        dialogs.AnswerOpenFile(picture("releve1.png"), "Sélection un fichier :");
-        dialogs.AnswerOpenFile(picture("releve2.png"), "Sélection un fichier :");
-        statements.plus->click();
+        dialogs.AnswerOpenFile(picture("releve1.png") + '\t' + picture("releve2.png"), "Sélection un fichier :");
         statements.plus->click();
     }
     ASSERT_EQ(statements.list->count(), 2);
