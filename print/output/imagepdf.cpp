@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace kvb {
 
@@ -31,8 +32,9 @@ bool WriteImagePdf(const QString& image, const QString& pdf)
                 if (!first)
                     writer.newPage();
                 const QRect page = painter.viewport();
-                const QSize fitted = frame.size().scaled(page.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRect(page.topLeft(), fitted), frame);
+                // Fitted into the page, its proportions kept.
+                const double scale = std::min(double(page.width()) / frame.width(), double(page.height()) / frame.height());
+                painter.drawImage(QRect(page.topLeft(), QSize(int(frame.width() * scale), int(frame.height() * scale))), frame);
                 frame = reader.jumpToNextImage() ? reader.read() : QImage();
             }
             written = painter.end();

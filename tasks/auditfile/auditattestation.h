@@ -1,4 +1,4 @@
-// The software's attestation of conformity that the inspection file attaches: the copy shipped in
+// The software's attestation of conformity that the audit file attaches: the copy shipped in
 // the data folder's "Anx\#DocPdf\", whose current name "index.txt" there may give.
 #pragma once
 

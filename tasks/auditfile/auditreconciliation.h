@@ -1,4 +1,4 @@
-// Which bank reconciliations the inspection file sends: the office's bank journals whose account
+// Which bank reconciliations the audit file sends: the office's bank journals whose account
 // holds a debit balance, and for each the last reconciliation validated up to a statement date.
 #pragma once
 

@@ -21,7 +21,7 @@ bool AuditPackMustZip(qint64 folderBytes)
     return folderBytes > auditZipLimit;
 }
 
-bool AuditInspectorAddressGiven(const QString& address)
+bool AuditControllerAddressGiven(const QString& address)
 {
     return address.contains(u'@');
 }
@@ -33,9 +33,9 @@ QString AuditCopyAddresses(const QString& typed)
     return addresses;
 }
 
-QString AuditRecipients(const QString& inspector, const QString& others)
+QString AuditRecipients(const QString& controller, const QString& others)
 {
-    return inspector + u';' + others;
+    return controller + u';' + others;
 }
 
 QString AuditSendingTabCaption(int sending)

@@ -1,4 +1,4 @@
-// The sending of an inspection pack: the checks before the mail, the size rule that forces the
+// The sending of an audit pack: the checks before the mail, the size rule that forces the
 // pack into one zip archive, and the archive itself. The mail goes through the office's SMTP
 // service; a sending the service reports sent is recorded by RecordAuditSending (auditstate.h).
 #pragma once
@@ -13,14 +13,14 @@ inline constexpr qint64 auditZipLimit = 10LL * 1024 * 1024;
 
 bool AuditPackMustZip(qint64 folderBytes);
 
-// An address the inspector's box may hold: one with an at sign.
-bool AuditInspectorAddressGiven(const QString& address);
+// An address the controller's box may hold: one with an at sign.
+bool AuditControllerAddressGiven(const QString& address);
 
 // The accountant's and notary's box as it is left: trimmed, every blank turned into ";".
 QString AuditCopyAddresses(const QString& typed);
 
-// Recipients: the inspector's address, then the accountant's and notary's.
-QString AuditRecipients(const QString& inspector, const QString& others);
+// Recipients: the controller's address, then the accountant's and notary's.
+QString AuditRecipients(const QString& controller, const QString& others);
 
 // The tab of sending n as the refusal names it: "Documents de l'envoi n°1", "Document de
 // l'envoi n°2", "Documents de l'envoi n°3".

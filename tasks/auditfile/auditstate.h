@@ -1,4 +1,4 @@
-// The state the inspection-file window keeps from one use to the next: the inspection folder
+// The state the audit-file window FInspection keeps from one use to the next: the audit folder
 // ("Inspections\" of the data folder) with "ARRETE.TXT", one closing folder per closed day holding
 // "liste PJ.txt" and one folder per sending, and parameters 408 to 411. A cycle of three sendings
 // belongs to one closed day; ENVOI tells how far it went.

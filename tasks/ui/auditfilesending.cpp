@@ -57,7 +57,7 @@ void FInspection::generate()
 
 void FInspection::send()
 {
-    if (!AuditInspectorAddressGiven(TextInspecteur->text())) {
+    if (!AuditControllerAddressGiven(TextInspecteur->text())) {
         MsgSaisieIncorrecteOn(QStringLiteral("Veuillez compléter l'adresse e-mail de l'inspecteur !"), *this);
         TextInspecteur->setFocus();
         return;

@@ -33,7 +33,7 @@ namespace kvb {
 
 namespace {
 
-constexpr Pref auditfileInspector = Pref(408);
+constexpr Pref auditfileController = Pref(408);
 constexpr Pref auditfileCopies = Pref(409);
 const char* const auditfileSendingOneDocuments[] = {
     "Etats de la clôture journalière (jounal général et/ou journaux auxiliaires et  tableau de bord)",
@@ -221,7 +221,7 @@ void FInspection::OnLoad()
     SSTab1->setCurrentIndex(0);
     MaintainTab();
     MaintainPict();
-    TextInspecteur->setText(ReadPref(auditfileInspector));
+    TextInspecteur->setText(ReadPref(auditfileController));
     TextComptable->setText(ReadPref(auditfileCopies));
 }
 
@@ -284,7 +284,7 @@ void FInspection::restoreChoices()
 
 void FInspection::saveChoices()
 {
-    WritePref(auditfileInspector, TextInspecteur->text());
+    WritePref(auditfileController, TextInspecteur->text());
     WritePref(auditfileCopies, TextComptable->text());
     if (!cycle_.known())
         return;

@@ -1,5 +1,5 @@
 // FInspection "Transmission des documents préparatoires à l'inspection": the documents of one
-// accounting closing sent to the inspector in three sendings. The e-mail tab sends, the three
+// accounting closing sent to the controller in three sendings. The e-mail tab sends, the three
 // other tabs show what each sending holds; the third one lets the user choose account extracts
 // with their periods and attach scanned or PDF documents. Its state between two openings is kept
 // by tasks/auditfile/ (auditstate.h, auditlist.h).
@@ -63,7 +63,7 @@ public:
     QCheckBox* CheckZip;
     platform::ui::ControlArray<QRadioButton> OptionEnvoi; // 0 to 2: sendings 1 to 3
     QListWidget* ListPJ;                                  // the generated documents
-    // 0 generation, 1 sending, 2 apply the period, 3 last register page, 4 new inspection,
+    // 0 generation, 1 sending, 2 apply the period, 3 last register page, 4 a new cycle,
     // 5 "Générer les documents...", 6 "Autre(s) compte(s)...".
     platform::ui::ControlArray<QPushButton> Command1;
     QLabel* LabelDateCloj;

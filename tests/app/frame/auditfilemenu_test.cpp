@@ -1,5 +1,5 @@
 // "Arrêté de comptabilité à distance - Transmission des documents pour inspection..." from the
-// program's own main window: the inspection-file window opens modeless on the last closed day.
+// program's own main window: the audit-file window opens modeless on the last closed day.
 #include "core/records/maindb.h"
 #include "platform/ui/forms.h"
 #include "tasks/ui/auditfilewindow.h"

@@ -75,8 +75,8 @@ TEST_F(AuditSending, AnEmptyFolderSendsTheDocumentsOneByOne)
 
 TEST_F(AuditSending, AddressesAndWording)
 {
-    EXPECT_FALSE(kvb::AuditInspectorAddressGiven("inspecteur.chambre.fr"));
-    EXPECT_TRUE(kvb::AuditInspectorAddressGiven("inspecteur@chambre.fr"));
+    EXPECT_FALSE(kvb::AuditControllerAddressGiven("inspecteur.chambre.fr"));
+    EXPECT_TRUE(kvb::AuditControllerAddressGiven("inspecteur@chambre.fr"));
     EXPECT_EQ(kvb::AuditCopyAddresses("  a@etude.fr b@cabinet.fr "), "a@etude.fr;b@cabinet.fr");
     EXPECT_EQ(kvb::AuditRecipients("i@chambre.fr", "a@etude.fr;b@cabinet.fr"), "i@chambre.fr;a@etude.fr;b@cabinet.fr");
     EXPECT_EQ(kvb::AuditMissingMessage(2), "L'envoi ne peut avoir lieu tant qu'un (des) document(s) demandé(s) est (sont) absent(s) du "

@@ -1,4 +1,4 @@
-// The inspection file's state between two openings: the cycle told by ENVOI, the closing folder
+// The audit file's state between two openings: the cycle told by ENVOI, the closing folder
 // emptied until the first sending, the sending's records, and the choices of "liste PJ.txt",
 // whatever bytes the two files hold.
 #include "core/records/prefs.h"

@@ -1,4 +1,4 @@
-// The inspection-file window generating its first sending itself before mailing it: the four
+// The audit-file window generating its first sending itself before mailing it: the four
 // documents made from the archived closing edition, the balances and the reconciliation print,
 // sent through a loopback SMTP server, and the sending recorded.
 #include "accounts/records/classtable.h"

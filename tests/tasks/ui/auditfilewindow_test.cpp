@@ -1,6 +1,6 @@
-// The inspection-file window offscreen: its opening on the cycle's state, the sending mailed
+// The audit-file window offscreen: its opening on the cycle's state, the sending mailed
 // through a loopback SMTP server and recorded, the refusals before any mail, the choices kept
-// from one opening to the next, and a new inspection.
+// from one opening to the next, and a new cycle.
 #include "core/records/prefs.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
@@ -222,7 +222,7 @@ TEST_F(AuditFileWindow, ChoicesComeBackOnceTheFirstSendingIsMade)
     EXPECT_EQ(window.extractRows[4].start->text(), "05/01/2025");
     EXPECT_EQ(window.extractRows[18].start->text(), "15/01/2025");
 
-    // A new inspection starts again from sending 1 with nothing chosen.
+    // A new cycle starts again from sending 1 with nothing chosen.
     {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment démarrer à l'envoi n°1 des fichiers PDF d'inspection ?");
