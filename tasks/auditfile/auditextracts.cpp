@@ -89,7 +89,7 @@ void auditextractsPointed(const AuditExtractPeriod& period, const QString& perio
 }
 
 // Prints the row's documents into the open job.
-void auditextractsPrint(const AuditExtractRow& row, const AuditExtractPeriod& period, const QString& title)
+void auditextractsPrint(const AuditExtractRow& row, const AuditExtractPeriod& period)
 {
     const QString periodText = AuditPeriodText(period.start, period.end);
     if (row.tag == QLatin1String("RBQ")) {
@@ -97,8 +97,9 @@ void auditextractsPrint(const AuditExtractRow& row, const AuditExtractPeriod& pe
         ClosePrintJobCopy();
         DoAddLastRBQ(period.end, true);
     } else if (row.tag == QLatin1String("SUIVI_C_K_O_F")) {
-        auditextractsOverYears(period, [&title](platform::db::Database db, const QDate& start, const QDate& end) {
-            auditextractsFollowUp(title, db, start, end);
+        // The follow-up's progress and question bear the row's caption.
+        auditextractsOverYears(period, [&row](platform::db::Database db, const QDate& start, const QDate& end) {
+            auditextractsFollowUp(row.fileLabel, db, start, end);
         });
     } else if (row.tag == QLatin1String("JOUR_SIMPLIFIEES")) {
         PrintCalendrierClotures(period.start, period.end, true, false);
@@ -141,7 +142,7 @@ void GenerateExtractRows(const AuditDocumentsRequest& request, const QString& se
         const QString destination = sendingFolder + AuditExtractFileName(row, period);
         const bool printed = RunAuditPrint([&] {
             OpenPrintJob(request.title);
-            auditextractsPrint(row, period, request.title);
+            auditextractsPrint(row, period);
             ClosePrintJob();
         });
         if (printed && ReadPrintJobFileHeader(engine.JobPath).PageCount < 1)
