@@ -9,7 +9,7 @@
 
 namespace kvb {
 
-// One statement's part of the list: "RELEVE DU " & the statement date as "DD.MM.YYYY" and the
+// One statement's share of the list: "RELEVE DU " & the statement date as "DD.MM.YYYY" and the
 // extracted lines, the first extracted line (the table's titles) and the titles each later page
 // repeats left out; empty when no line remains.
 QString PointedStatementText(const QString& extracted, const QDate& statementDate);
