@@ -1,10 +1,9 @@
 #include "tasks/auditfile/auditextracts.h"
 
+#include "accounts/entrynumbers/lastentryno.h"
 #include "closing/calendar/closingcalendar.h"
 #include "closing/daily/editioncloturej.h"
-#include "accounts/entrynumbers/lastentryno.h"
 #include "core/records/archivenames.h"
-#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/os/paths.h"
 #include "print/job/copyjob.h"
@@ -15,8 +14,8 @@
 #include "reports/dashboard/tdbfollowupprint.h"
 #include "tasks/auditfile/auditaccounts.h"
 #include "tasks/auditfile/auditnotice.h"
-#include "tasks/auditfile/auditperiod.h"
 #include "tasks/auditfile/auditlastprints.h"
+#include "tasks/auditfile/auditperiod.h"
 #include "tasks/auditfile/audityears.h"
 #include "tasks/auditfile/pointedentrieslist.h"
 
