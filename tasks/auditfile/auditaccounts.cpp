@@ -87,15 +87,15 @@ void auditaccountsCurrentYear(const QString& code, const QDate& start, const QDa
 
 } // namespace
 
-QStringList AuditAccountParts(const QString& tag)
+QStringList AuditAccountItems(const QString& tag)
 {
-    QStringList parts;
-    for (const QString& part : tag.split(u'+'))
-        parts << part.mid(3);
-    return parts;
+    QStringList items;
+    for (const QString& item : tag.split(u'+'))
+        items << item.mid(3);
+    return items;
 }
 
-QStringList AuditAccountCodes(const QString& part, bool closedYear, platform::db::Database db)
+QStringList AuditAccountCodes(const QString& item, bool closedYear, platform::db::Database db)
 {
     if (db.isNothing())
         db = MainDb();
@@ -103,13 +103,13 @@ QStringList AuditAccountCodes(const QString& part, bool closedYear, platform::db
                                      : QStringLiteral(" AND (DEBIT<>0 OR CREDIT<>0)");
     QString sql = QStringLiteral("SELECT * FROM CPT WHERE CLASSE=''");
     QList<platform::Variant> values;
-    const qsizetype dash = part.indexOf(u'-');
+    const qsizetype dash = item.indexOf(u'-');
     if (dash >= 0) {
         sql += QStringLiteral(" AND NCPT>=? AND NCPT<=?");
-        values << part.left(dash) << part.mid(dash + 1);
+        values << item.left(dash) << item.mid(dash + 1);
     } else {
         sql += QStringLiteral(" AND NCPT LIKE ?");
-        values << platform::LikeLiteral(part) + u'*';
+        values << platform::LikeLiteral(item) + u'*';
     }
     QStringList codes;
     platform::db::Recordset rs = db.OpenRecordset(sql + moved + QStringLiteral(" ORDER BY NCPT"), platform::db::dbOpenSnapshot, values);
@@ -123,11 +123,11 @@ void PrintAuditAccountDocuments(const QString& tag, const QDate& start, const QD
 {
     const QList<AuditYear> years = GetDBToDo(start, end);
     const QDate currentStart = AuditCurrentYearStart(start);
-    for (const QString& part : AuditAccountParts(tag)) {
-        QStringList codes = currentStart <= end ? AuditAccountCodes(part, false) : QStringList();
+    for (const QString& item : AuditAccountItems(tag)) {
+        QStringList codes = currentStart <= end ? AuditAccountCodes(item, false) : QStringList();
         for (const AuditYear& year : years) {
             platform::db::Database db = platform::db::Database::Open(platform::MapPath(year.path), false, true);
-            for (const QString& code : AuditAccountCodes(part, true, db)) {
+            for (const QString& code : AuditAccountCodes(item, true, db)) {
                 if (!codes.contains(code))
                     codes << code;
             }
@@ -137,7 +137,7 @@ void PrintAuditAccountDocuments(const QString& tag, const QDate& start, const QD
         if (codes.isEmpty()) {
             AuditNotice notice;
             notice.period = period;
-            notice.account = QStringLiteral("Comptes ") + part;
+            notice.account = QStringLiteral("Comptes ") + item;
             notice.message = QStringLiteral("Aucun compte dans la classe demandée.");
             SetAuditNoticeHeader(notice, GetLastNoEcr(false, QString(), false));
             PageAucunCompte(notice);

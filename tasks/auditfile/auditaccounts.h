@@ -11,12 +11,12 @@
 
 namespace kvb {
 
-// The parts of a tag, each without its "CPT": "CPT107+CPT108" gives "107" and "108".
-QStringList AuditAccountParts(const QString& tag);
+// The roots and ranges of a tag, each without its "CPT": "CPT107+CPT108" gives "107" and "108".
+QStringList AuditAccountItems(const QString& tag);
 
-// The display codes of the general accounts a part ("6461-6464" or a root) takes in db, in
+// The display codes of the general accounts an item ("6461-6464" or a root) takes in db, in
 // number order: accounts with a balance, and in a closed year those moved in it as well.
-QStringList AuditAccountCodes(const QString& part, bool closedYear, platform::db::Database db = {});
+QStringList AuditAccountCodes(const QString& item, bool closedYear, platform::db::Database db = {});
 
 // Prints the editions of the tag's accounts from start to end into the current job; period is
 // the documents' period text (" du DD-MM-YYYY au DD-MM-YYYY").

@@ -1,10 +1,9 @@
 #include "tasks/auditfile/auditextracts.h"
 
+#include "accounts/entrynumbers/lastentryno.h"
 #include "closing/calendar/closingcalendar.h"
 #include "closing/daily/editioncloturej.h"
-#include "accounts/entrynumbers/lastentryno.h"
 #include "core/records/archivenames.h"
-#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/os/paths.h"
 #include "print/job/copyjob.h"
@@ -15,8 +14,8 @@
 #include "reports/dashboard/tdbfollowupprint.h"
 #include "tasks/auditfile/auditaccounts.h"
 #include "tasks/auditfile/auditnotice.h"
-#include "tasks/auditfile/auditperiod.h"
 #include "tasks/auditfile/auditlastprints.h"
+#include "tasks/auditfile/auditperiod.h"
 #include "tasks/auditfile/audityears.h"
 #include "tasks/auditfile/pointedentrieslist.h"
 
@@ -89,7 +88,7 @@ void auditextractsPointed(const AuditExtractPeriod& period, const QString& perio
 }
 
 // Prints the row's documents into the open job.
-void auditextractsPrint(const AuditExtractRow& row, const AuditExtractPeriod& period, const QString& title)
+void auditextractsPrint(const AuditExtractRow& row, const AuditExtractPeriod& period)
 {
     const QString periodText = AuditPeriodText(period.start, period.end);
     if (row.tag == QLatin1String("RBQ")) {
@@ -97,8 +96,9 @@ void auditextractsPrint(const AuditExtractRow& row, const AuditExtractPeriod& pe
         ClosePrintJobCopy();
         DoAddLastRBQ(period.end, true);
     } else if (row.tag == QLatin1String("SUIVI_C_K_O_F")) {
-        auditextractsOverYears(period, [&title](platform::db::Database db, const QDate& start, const QDate& end) {
-            auditextractsFollowUp(title, db, start, end);
+        // The follow-up's progress and question bear the row's caption.
+        auditextractsOverYears(period, [&row](platform::db::Database db, const QDate& start, const QDate& end) {
+            auditextractsFollowUp(row.fileLabel, db, start, end);
         });
     } else if (row.tag == QLatin1String("JOUR_SIMPLIFIEES")) {
         PrintCalendrierClotures(period.start, period.end, true, false);
@@ -141,7 +141,7 @@ void GenerateExtractRows(const AuditDocumentsRequest& request, const QString& se
         const QString destination = sendingFolder + AuditExtractFileName(row, period);
         const bool printed = RunAuditPrint([&] {
             OpenPrintJob(request.title);
-            auditextractsPrint(row, period, request.title);
+            auditextractsPrint(row, period);
             ClosePrintJob();
         });
         if (printed && ReadPrintJobFileHeader(engine.JobPath).PageCount < 1)

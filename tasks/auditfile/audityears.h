@@ -1,5 +1,5 @@
 // The closed accounting years a period of the audit documents reaches: each year copy of the open
-// database's office whose year overlaps the period, in the order of their starts, with its part
+// database's office whose year overlaps the period, in the order of their starts, with its share
 // of the period (its start or the period's, its accounting date or the period's end).
 #pragma once
 

@@ -15,6 +15,7 @@
 #include "reconciliation/archive/reconciliationarchive.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace kvb {
 
@@ -143,7 +144,11 @@ QString pointedJournalText(const QString& journal, const QDate& start, const QDa
 QString PointedStatementText(const QString& extracted, const QDate& statementDate)
 {
     const qsizetype firstBreak = extracted.indexOf(u'\n');
-    const QString lines = firstBreak < 0 ? QString() : extracted.mid(firstBreak + 1);
+    QString lines = firstBreak < 0 ? QString() : extracted.mid(firstBreak + 1);
+    // Each later page of the print repeats the table's titles: they are no entries either.
+    static const QRegularExpression pageTitles(QStringLiteral("^PIECE\tDATE\t[^\n]*\n"),
+                                               QRegularExpression::MultilineOption);
+    lines.remove(pageTitles);
     if (lines.isEmpty())
         return QString();
     return pointedHeading + statementDate.toString(QStringLiteral("dd.MM.yyyy")) + pointedBreak + lines;

@@ -9,9 +9,9 @@
 
 namespace kvb {
 
-// One statement's part of the list: "RELEVE DU " & the statement date as "DD.MM.YYYY" and the
-// extracted lines, the first extracted line (the table's titles) left out; empty when no line
-// remains.
+// One statement's share of the list: "RELEVE DU " & the statement date as "DD.MM.YYYY" and the
+// extracted lines, the first extracted line (the table's titles) and the titles each later page
+// repeats left out; empty when no line remains.
 QString PointedStatementText(const QString& extracted, const QDate& statementDate);
 
 // The lines of a journal's list text, every doubled line break taken as one.

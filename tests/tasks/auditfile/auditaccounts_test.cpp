@@ -26,7 +26,7 @@ TEST_F(AuditAccountsTest, ARangeComparesAccountNumbersAsText)
     general("646200", 0); // no balance
     db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4110', '6462', 'CLIENT', 0, 5, 0)");
     const struct {
-        const char* part;
+        const char* item;
         QStringList codes;
     } cases[] = {
         {"6461-6464", {"6461", "646100", "6463", "6464"}}, // "646410" and "64641" lie after "6464"
@@ -36,9 +36,9 @@ TEST_F(AuditAccountsTest, ARangeComparesAccountNumbersAsText)
         {"7", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kvb::AuditAccountCodes(QString::fromLatin1(c.part), false), c.codes) << c.part;
-    EXPECT_EQ(kvb::AuditAccountParts(QStringLiteral("CPT120+CPT106+CPT110")), (QStringList{"120", "106", "110"}));
-    EXPECT_EQ(kvb::AuditAccountParts(QStringLiteral("CPT6461-6464")), QStringList{"6461-6464"});
+        EXPECT_EQ(kvb::AuditAccountCodes(QString::fromLatin1(c.item), false), c.codes) << c.item;
+    EXPECT_EQ(kvb::AuditAccountItems(QStringLiteral("CPT120+CPT106+CPT110")), (QStringList{"120", "106", "110"}));
+    EXPECT_EQ(kvb::AuditAccountItems(QStringLiteral("CPT6461-6464")), QStringList{"6461-6464"});
 }
 
 TEST_F(AuditAccountsTest, AClosedYearAlsoGivesTheAccountsMovedInIt)

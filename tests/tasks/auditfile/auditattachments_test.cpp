@@ -69,7 +69,7 @@ TEST_F(AuditAttachmentsTest, OneFileIsCopiedUnderTheRowsLabelAndAMissingOneIsSai
 {
     pdf(QStringLiteral("scan 12.pdf"));
     list("[PJ]\r\nRELEVEBQ_COUNT=1\r\nRELEVEBQ_1=scan 12.pdf\r\nCHQNONDEP_COUNT=2\r\nCHQNONDEP_1=scan 12.pdf\r\n"
-         "CHQNONDEP_2=parti.pdf\r\nAGN-1_COUNT=1\r\nAGN-1_1=scan 12.pdf\r\n");
+         "CHQNONDEP_2=absent.pdf\r\nAGN-1_COUNT=1\r\nAGN-1_1=scan 12.pdf\r\n");
     // A file left by an earlier generation goes.
     QDir().mkpath(closingFolder + QStringLiteral("Envoi 3"));
     QFile(sent(3, QStringLiteral("ancien.PDF"))).open(QIODevice::WriteOnly);

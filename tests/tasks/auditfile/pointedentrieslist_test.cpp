@@ -46,6 +46,8 @@ TEST_F(PointedEntriesListTest, AStatementsTextDropsTheTableTitles)
     } cases[] = {
         {"PIECE\tDATE\r\nL1\tx\r\nL2\ty\r\n", "RELEVE DU 15.03.2026\r\nL1\tx\r\nL2\ty\r\n"},
         {"PIECE\tDATE\r\n", ""},
+        // A print of two pages: the second page's titles are left out too.
+        {"PIECE\tDATE\tTOTAL PIECE\r\nL1\tx\r\nPIECE\tDATE\tTOTAL PIECE\r\nL2\ty\r\n", "RELEVE DU 15.03.2026\r\nL1\tx\r\nL2\ty\r\n"},
         {"", ""},
         {"pas de fin de ligne", ""},
     };
