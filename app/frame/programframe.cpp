@@ -22,6 +22,7 @@
 #include "reconciliation/ui/reconciliationmenucommands.h"
 #include "rents/ui/rentmenucommands.h"
 #include "rents/ui/rentrunscommands.h"
+#include "reports/ledger/balanceprint.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/day/draftalert.h"
@@ -33,6 +34,7 @@
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/menus/menutag.h"
+#include "tasks/auditfile/auditreports.h"
 #include "tasks/ui/taskmenucommands.h"
 #include "transfers/ui/transfermenucommands.h"
 
@@ -72,6 +74,11 @@ void InstallProgramWindows()
     InstallPaymentDetailsWindow();
     InstallProgramClosingEngine();
     InstallJournalExtractPrint(closing::AskJournalExtract);
+    // The audit documents' balances go through the silent account selection of the reports.
+    AuditReports().printBalance = [](int accountType, const QString& date) {
+        int type = accountType;
+        return PrintBalance(balancekind::Balance, type, false, accountType, 0, QString(), date);
+    };
 }
 
 std::unique_ptr<MDIMain> MakeProgramFrame()

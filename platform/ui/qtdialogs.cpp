@@ -72,6 +72,8 @@ QString chosenPath(QFileDialog& dialog)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QStringList chosen = dialog.selectedFiles();
+    if (dialog.fileMode() == QFileDialog::ExistingFiles)
+        return chosen.join(u'\t');
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 } // namespace
@@ -126,7 +128,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(FileDialogKind kind, const FileDialo
     switch (kind) {
     case FileDialogKind::Open:
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setFileMode(options.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         break;
     case FileDialogKind::Save:
         dialog->setAcceptMode(QFileDialog::AcceptSave);

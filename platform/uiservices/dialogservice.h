@@ -17,6 +17,7 @@ struct FileDialogOptions {
     QString defaultExtension; // without the dot, added to a name typed without one
     QString fileName;         // proposed name
     bool overwritePrompt = false; // the save dialog asks before replacing a file
+    bool multiSelect = false;     // the open dialog takes several files: their paths come back separated by TAB
 };
 
 class DialogService {

@@ -4,6 +4,7 @@
 #include "core/dialogs/dashboardexportwindow.h"
 #include "core/users/accessrights.h"
 #include "platform/ui/forms.h"
+#include "tasks/ui/auditfilewindow.h"
 #include "tasks/ui/secondtimewindow.h"
 #include "tasks/ui/dtache.h"
 #include "tasks/ui/fammort.h"
@@ -19,6 +20,7 @@ constexpr int taskmenuListeDesTaches = 0;
 constexpr int taskmenuImmobilisations = 40;
 constexpr int taskmenuExportFiscal = 10;
 constexpr int taskmenuSecondTemps = 2;
+constexpr int taskmenuRemoteClosing = 4;
 
 } // namespace
 
@@ -49,6 +51,7 @@ void RegisterMenuCommands(MenuCommands& commands)
         if (VerifDroitAcces(accessfn::ComptesGeneraux))
             OpenSecondTime([&commands](const QString& array, int index) { commands.Run(array, index); });
     });
+    commands.Add(QStringLiteral("MenuInspect"), taskmenuRemoteClosing, [](int) { ShowFInspection(); });
     InstallCptTaskDialogs({.add = AddTaskFor, .change = ChangeTask, .duplicate = DuplicateTaskOf});
     InstallDashboardExportWindow(ShowDashboardExport);
 }

@@ -15,6 +15,7 @@
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/places/sidedatabasesbuild.h"
+#include "core/records/programyears.h"
 #include "core/ui/forms/statushelp.h"
 #include "platform/os/paths.h"
 #include "platform/os/pathtext.h"
@@ -88,6 +89,12 @@ void startupInstallServices(MDIMain& main)
     SetStatusHelpTarget([&main](const QString& text) { main.SetMesHelp(text); });
     CalcFrameWidth();
     SetReleaseText(ProgramReleaseText);
+    InstallProgramYears([&main] {
+        QList<ArchYearEntry> years;
+        for (const ExerciceEntry& entry : main.Years().Entries())
+            years.append({entry.Kind, entry.Path, entry.Label});
+        return years;
+    });
 }
 
 // The whole work area but 600 twips of its width, frame and title bar included.

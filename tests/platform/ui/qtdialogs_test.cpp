@@ -146,6 +146,9 @@ TEST(QtFileDialogs, OpenAndSaveFollowTheCommonDialogSettings)
     EXPECT_EQ(open->nameFilters(), (QStringList{"Relevés (*.txt)", "Tous les fichiers (*.*)"}));
     EXPECT_EQ(open->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
     EXPECT_EQ(open->defaultSuffix(), QStringLiteral("txt"));
+    options.multiSelect = true;
+    EXPECT_EQ(ui::MakeFileDialog(ui::FileDialogKind::Open, options)->fileMode(), QFileDialog::ExistingFiles);
+    options.multiSelect = false;
 
     const auto save = ui::MakeFileDialog(ui::FileDialogKind::Save, options);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);

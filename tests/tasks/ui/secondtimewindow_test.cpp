@@ -4,6 +4,7 @@
 #include "core/users/techintervention.h"
 #include "print/ui/ddateannexe.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
 #include "print/charts/serieschart.h"
 #include "print/output/outputwindows.h"
 #include "tests/declarations/pdfoutput.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
