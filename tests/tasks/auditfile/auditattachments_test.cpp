@@ -153,6 +153,10 @@ TEST_F(AuditAttachmentsTest, APictureBecomesAPdfPage)
     ASSERT_TRUE(picture.save(closingFolder + QStringLiteral("releve.png")));
     EXPECT_TRUE(kvb::WriteImagePdf(closingFolder + QStringLiteral("releve.png"), closingFolder + QStringLiteral("releve.png.pdf")));
     EXPECT_EQ(pdfPages(closingFolder + QStringLiteral("releve.png.pdf")), 1);
+    // Scanners file TIFF: its plug-in comes with the set-up.
+    ASSERT_TRUE(picture.save(closingFolder + QStringLiteral("scan.tif")));
+    EXPECT_TRUE(kvb::WriteImagePdf(closingFolder + QStringLiteral("scan.tif"), closingFolder + QStringLiteral("scan.tif.pdf")));
+    EXPECT_EQ(pdfPages(closingFolder + QStringLiteral("scan.tif.pdf")), 1);
     QFile(closingFolder + QStringLiteral("faux.jpg")).open(QIODevice::WriteOnly);
     EXPECT_FALSE(kvb::WriteImagePdf(closingFolder + QStringLiteral("faux.jpg"), closingFolder + QStringLiteral("faux.jpg.pdf")));
     EXPECT_FALSE(QFile::exists(closingFolder + QStringLiteral("faux.jpg.pdf")));
