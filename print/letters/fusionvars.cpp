@@ -9,6 +9,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/rtfmerge.h"
+#include "print/letters/rtfworkfiles.h"
 
 #include <QHash>
 
@@ -113,6 +114,7 @@ FusionLetterWrites::~FusionLetterWrites()
     scope.vars.clear();
     scope.cleared = false;
     scope.run = 0;
+    WriteKeptRtfWorkFiles();
 }
 
 quint64 FusionRunId()

@@ -16,6 +16,7 @@
 #include "print/layout/bankdetailstext.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
+#include "print/letters/rtfworkfiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -49,10 +50,18 @@ QString rtfoutNumbered(const QString& path, int number)
     return path.left(path.size() - 4) + u' ' + QString::number(number) + path.right(4);
 }
 
+// The text as one line of the file.
+void rtfoutAppend(QByteArray& bytes, const QString& text)
+{
+    bytes += platform::EncodeWindows1252(text);
+    bytes += "\r\n";
+}
+
 void rtfoutWrite(QFile& file, const QString& text)
 {
-    file.write(platform::EncodeWindows1252(text));
-    file.write("\r\n");
+    QByteArray line;
+    rtfoutAppend(line, text);
+    file.write(line);
 }
 
 QString rtfoutDate(const QString& text, const QString& format)
@@ -73,7 +82,7 @@ void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
     static quint64 keptRun = 0;
     static QHash<QString, Split> kept;
     const quint64 run = FusionRunId();
-    if (run == 0) {
+    if (run == 0 || KeptRtfWorkFile(nativePath)) {
         SplitRtfFile(nativePath, prolog, body);
         return;
     }
@@ -217,22 +226,18 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
     QString prolog;
     QString letterhead;
     rtfoutSplit(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
-    QFile::remove(outputPath);
-    QFile out(outputPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    rtfoutWrite(out, prolog);
+    QByteArray letter;
+    rtfoutAppend(letter, prolog);
     // Without a letterhead, the template's prolog stands alone: its body comes next.
     if (!letterheadPath.isEmpty() && !letterhead.isEmpty())
-        rtfoutWrite(out, rtfoutClosedBody(letterhead));
+        rtfoutAppend(letter, rtfoutClosedBody(letterhead));
     QString templateProlog;
     QString body;
     rtfoutSplit(templatePath, templateProlog, body);
     body = TrimRtfTail(body);
     ReplaceRtfFields(body);
-    rtfoutWrite(out, CloseRtfGroups(body));
-    out.close();
-    return true;
+    rtfoutAppend(letter, CloseRtfGroups(body));
+    return WriteRtfWorkFile(outputPath, letter);
 }
 
 } // namespace kvb

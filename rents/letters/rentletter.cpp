@@ -18,6 +18,7 @@
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
+#include "print/letters/rtfworkfiles.h"
 #include "rents/data/lotutilities.h"
 #include "rents/engine/callamounts.h"
 #include "rents/letters/calllines.h"
@@ -516,7 +517,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     if (!result.fault.isEmpty()) {
         tenant.Close();
         lease.Close();
-        QFile::remove(request.outputPath);
+        RemoveRtfWorkFile(request.outputPath);
         return result;
     }
 
