@@ -8,6 +8,7 @@
 #include "core/users/currentuser.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/desktopopen.h"
+#include "platform/os/filestamp.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "platform/os/windows1252.h"
@@ -18,10 +19,8 @@
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfworkfiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QHash>
-#include <QFileInfo>
 
 namespace kvb {
 
@@ -74,8 +73,7 @@ QString rtfoutDate(const QString& text, const QString& format)
 void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
 {
     struct Split {
-        qint64 size = -1;
-        QDateTime modified;
+        platform::FileStamp stamp;
         QString prolog;
         QString body;
     };
@@ -90,17 +88,15 @@ void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
         keptRun = run;
         kept.clear();
     }
-    const QFileInfo info(nativePath);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.lastModified();
+    const platform::FileStamp stamp = platform::StampOfFile(nativePath);
     const auto it = kept.constFind(nativePath);
-    if (it != kept.cend() && it->size == size && it->modified == modified) {
+    if (it != kept.cend() && it->stamp == stamp) {
         prolog = it->prolog;
         body = it->body;
         return;
     }
     SplitRtfFile(nativePath, prolog, body);
-    kept.insert(nativePath, Split{size, modified, prolog, body});
+    kept.insert(nativePath, Split{stamp, prolog, body});
 }
 
 // The office's variables of every letter; read once for a run of letters.
