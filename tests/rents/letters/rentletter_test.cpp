@@ -236,6 +236,47 @@ TEST_F(RentLetterTest, FreeTemplatesFoundWhateverTheCase)
     EXPECT_TRUE(merged().contains(QStringLiteral("CABINET \\'7bSYNDIC\\'7d Madame, Monsieur")));
 }
 
+TEST_F(RentLetterTest, ARunOfLettersMergesWhatEachLetterAloneMerges)
+{
+    // A second lease in another building, with its own tenant, owner and type of lot; a third one
+    // made while the run goes on.
+    const qint32 otherOwner = addAccount("4112", "000003", "LEROY ANNE");
+    const qint32 otherTenant = addAccount("4111", "000004", "BLANC LUC");
+    const qint32 otherLot = addLot(addBuilding("002", "AVENUE FOCH"), "00002", 0, QDate(2001, 1, 1));
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (NUM, LIB) VALUES (3, 'Appartement')");
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (NUM, LIB) VALUES (4, 'Commerce')");
+    db.Execute("UPDATE LOT SET TYPE=3 WHERE NUM=?", {lotA1});
+    db.Execute("UPDATE LOT SET TYPE=4, LOYER=6000, NUMPROP=? WHERE NUM=?", {otherOwner, otherLot});
+    kvbtest::LeaseFixtureRow row;
+    row.loyer = 500;
+    const qint32 other = addLease(row, {otherLot});
+    db.Execute("UPDATE BAIL SET NUMLOC=?, NUMPROP=? WHERE NUM=?", {otherTenant, otherOwner, other});
+    writeFile("Modèles loyers\\Modèles locataires\\Fiche.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard [ADR1] [LOC-ADR1] [TITRE] [BAIL-NO] [BAIL-NOLOT] [BAIL-ADR1] [BAIL-ADR2] "
+              "[IMMEUBLE-NOM] [BAIL-PROP] [PROP-ADR1] [PROP-AFFAIRE] [LOT-TYPELIB] [LOT-LO-MOIS] [DT-ENTREE]\\par }");
+    const auto sheet = [this](qint32 of) {
+        lease = of;
+        const kvb::RentLetterResult result = letter(2000, QStringLiteral("Fiche"));
+        EXPECT_TRUE(result.fault.isEmpty()) << result.fault.toStdString();
+        return merged();
+    };
+    const qint32 first = lease;
+    QStringList inRun;
+    qint32 late = 0;
+    {
+        const kvb::FusionLetterWrites run;
+        for (const qint32 of : {first, other, first, other})
+            inRun << sheet(of);
+        late = addLease(row, {lotA1});
+        inRun << sheet(late);
+    }
+    const QStringList alone{sheet(first), sheet(other), sheet(first), sheet(other), sheet(late)};
+    EXPECT_EQ(inRun, alone);
+    EXPECT_TRUE(alone.at(0).contains(QStringLiteral("Appartement"))) << alone.at(0).toStdString();
+    EXPECT_TRUE(alone.at(1).contains(QStringLiteral("AVENUE FOCH LYON  LEROY ANNE   Commerce"))) << alone.at(1).toStdString();
+    EXPECT_TRUE(alone.at(4).contains(QStringLiteral("RUE DES LILAS"))) << alone.at(4).toStdString();
+}
+
 // Reminders: the call of the working date's month, its items and the tenant's payments.
 class RentReminderTest : public RentLetterTest {
 protected:
