@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -39,11 +41,17 @@ bool rentlettertextBalanced(const QString& text)
 
 QString RtfMergeText(const QString& text)
 {
+    // Most values hold nothing to escape: they go in as they are.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']') {
+        if (plain(c)) {
             out += c;
             continue;
         }
