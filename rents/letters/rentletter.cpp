@@ -381,11 +381,12 @@ QString rentletterCombined(const QString& mainPath, const QStringList& added, co
 
 // The letter followed by one notice per guarantor, each addressed through its own CAUTIONn-
 // variables; "" when there is no notice to add.
-QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, bool hasGuarantors,
+                                    const QString& workFolder)
 {
     if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
         return QString();
-    const int guarantors = rentletterGuarantorCount(tenant);
+    const int guarantors = hasGuarantors ? rentletterGuarantorCount(tenant) : 0;
     QString noticeProlog;
     QString notice;
     if (guarantors < 1 || !SplitRtfFile(noticePath, noticeProlog, notice))
@@ -518,8 +519,9 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
 
     const QString workFolder = QFileInfo(request.outputPath).absolutePath();
     rentletterMakeFolder(workFolder);
-    const QString combined = request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
-                                                : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, workFolder);
+    const QString combined =
+        request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
+                           : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, rows.guarantors, workFolder);
     SetRentLetterVar(QStringLiteral("SIGNATURE1"), RentLetterPref(Pref(185)));
     SetRentLetterVar(QStringLiteral("SIGNATURE2"), RentLetterPref(Pref(186)));
     SetRentLetterTiers(request.tiers);
@@ -544,7 +546,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
             SetRentLetterAddress(tenant, QStringLiteral("LOC-"), true);
             SetRentLetterAddress(tenant, QString(), true);
             SetRentLetterVar(QStringLiteral("REF-CLIENT"), RentLetterTrimmed(tenant, "REF"));
-            rentletterGuarantors(tenantNum);
+            if (rows.guarantors)
+                rentletterGuarantors(tenantNum);
         }
         rentletterRegularisation(lease, request.kind);
         SetRentLetterVar(QStringLiteral("PROVCH"),

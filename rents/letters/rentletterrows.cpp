@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 namespace kvb {
 
@@ -52,6 +53,7 @@ struct RentRowsOfRun {
     RentRowsGrouped tenants;
     RentRowsGrouped lots;
     QHash<qint32, qint32> firstLots; // lease -> its first lot
+    QSet<qint32> guaranteed;         // tenants with a guarantor
     QHash<qint32, Recordset> buildings;
     QHash<qint32, Recordset> owners;
     QHash<qint32, QString> typeLabels;
@@ -94,18 +96,26 @@ void rentrowsLoad(RentRowsOfRun& run)
     run.tenants.read(QStringLiteral("SELECT * FROM CPT WHERE NUM IN (SELECT NUMLOC FROM BAIL)"));
     run.lots.read(QStringLiteral("SELECT * FROM LOT WHERE NUM IN (SELECT NUMLOT FROM BAIL_LOT)"));
     // A lease's first lot is its first BAIL_LOT row in the table's order.
-    Recordset links = MainDb().OpenRecordset(QStringLiteral("SELECT NUMBAIL, NUMLOT FROM BAIL_LOT"), platform::db::dbOpenSnapshot);
+    Recordset links =
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUMBAIL, NUMLOT FROM BAIL_LOT"), platform::db::dbOpenSnapshot);
     for (; !links.Eof(); links.MoveNext()) {
         const qint32 lease = qint32(RowNumber(links, "NUMBAIL"));
         if (!run.firstLots.contains(lease))
             run.firstLots.insert(lease, qint32(RowNumber(links, "NUMLOT")));
     }
     links.Close();
+    Recordset guaranteed = MainDb().OpenRecordset(QStringLiteral("SELECT DISTINCT NUMCPT FROM INTERV,CPTINTERV WHERE "
+                                                                 "CPTINTERV.NUMINTERV=INTERV.NUM AND (IFONCTION=1 OR IFONCTION=12)"),
+                                                  platform::db::dbOpenSnapshot);
+    for (; !guaranteed.Eof(); guaranteed.MoveNext())
+        run.guaranteed.insert(qint32(RowNumber(guaranteed, "NUMCPT")));
+    guaranteed.Close();
 }
 
 qint32 rentrowsFirstLot(qint32 lease)
 {
-    Recordset link = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), platform::db::dbOpenSnapshot, {lease});
+    Recordset link =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), platform::db::dbOpenSnapshot, {lease});
     const qint32 lot = link.Eof() ? 0 : qint32(RowNumber(link, "NUMLOT"));
     link.Close();
     return lot;
@@ -122,16 +132,19 @@ RentLetterRows ReadRentLetterRows(qint32 lease)
         rentrowsLoad(*run);
     // A lease made since the run loaded its leases reads its own rows.
     const bool loaded = grouped && run->leases.holds(lease);
+    const auto number = [](const Recordset& rs, const char* field) { return rs.Eof() ? 0 : qint32(RowNumber(rs, field)); };
     RentLetterRows rows;
     rows.lease = loaded ? run->leases.at("BAIL", lease) : rentrowsOne("BAIL", lease);
-    const qint32 tenant = rows.lease.Eof() ? 0 : qint32(RowNumber(rows.lease, "NUMLOC"));
+    const qint32 tenant = number(rows.lease, "NUMLOC");
     rows.tenant = loaded ? run->tenants.at("CPT", tenant) : rentrowsOne("CPT", tenant);
+    rows.guarantors = !loaded || run->guaranteed.contains(tenant);
     const qint32 lot = loaded ? run->firstLots.value(lease, 0) : rentrowsFirstLot(lease);
     rows.lot = loaded ? run->lots.at("LOT", lot) : rentrowsOne("LOT", lot);
-    const bool noLot = rows.lot.Eof();
-    rows.building = rentrowsShared(run ? &run->buildings : nullptr, "IMMEUBLE", noLot ? 0 : qint32(RowNumber(rows.lot, "NUMIMM")));
-    rows.lotOwner = rentrowsShared(run ? &run->owners : nullptr, "CPT", noLot ? 0 : qint32(RowNumber(rows.lot, "NUMPROP")));
-    rows.owner = rentrowsShared(run ? &run->owners : nullptr, "CPT", rows.lease.Eof() ? 0 : qint32(RowNumber(rows.lease, "NUMPROP")));
+    QHash<qint32, Recordset>* buildings = run ? &run->buildings : nullptr;
+    QHash<qint32, Recordset>* owners = run ? &run->owners : nullptr;
+    rows.building = rentrowsShared(buildings, "IMMEUBLE", number(rows.lot, "NUMIMM"));
+    rows.lotOwner = rentrowsShared(owners, "CPT", number(rows.lot, "NUMPROP"));
+    rows.owner = rentrowsShared(owners, "CPT", number(rows.lease, "NUMPROP"));
     return rows;
 }
 

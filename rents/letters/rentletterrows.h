@@ -1,8 +1,9 @@
 // The rows a rent letter reads by number: its lease, the lease's first lot, the lot's building,
-// the accounts of the tenant and of the owners, and the label of the lot's type. A letter alone
-// reads its own; a run of letters (FusionRunId) reads the leases, their lots and their tenants
-// for every lease at once from its second letter (as RentLetterRunLoad), and keeps the buildings,
-// owners and type labels it met, which many leases share, until it ends.
+// the accounts of the tenant and of the owners, whether the tenant has guarantors, and the label
+// of the lot's type. A letter alone reads its own; a run of letters (FusionRunId) reads the
+// leases, their lots, their tenants and the tenants with guarantors for every lease at once from
+// its second letter (as RentLetterRunLoad), and keeps the buildings, owners and type labels it
+// met, which many leases share, until it ends.
 #pragma once
 
 #include "platform/db/recordset.h"
@@ -21,6 +22,7 @@ struct RentLetterRows {
     platform::db::Recordset building; // IMMEUBLE of the lot's NUMIMM
     platform::db::Recordset lotOwner; // CPT of the lot's NUMPROP
     platform::db::Recordset owner;    // CPT of the lease's NUMPROP
+    bool guarantors = true;           // false when the tenant has no guarantor (INTERV of function 1 or 12)
 };
 
 // Once for each letter: the run counts its letters by these calls.

@@ -239,7 +239,7 @@ TEST_F(RentLetterTest, FreeTemplatesFoundWhateverTheCase)
 TEST_F(RentLetterTest, ARunOfLettersMergesWhatEachLetterAloneMerges)
 {
     // A second lease in another building, with its own tenant, owner and type of lot; a third one
-    // made while the run goes on.
+    // made while the run goes on. The first tenant has two guarantors, the second none.
     const qint32 otherOwner = addAccount("4112", "000003", "LEROY ANNE");
     const qint32 otherTenant = addAccount("4111", "000004", "BLANC LUC");
     const qint32 otherLot = addLot(addBuilding("002", "AVENUE FOCH"), "00002", 0, QDate(2001, 1, 1));
@@ -251,9 +251,14 @@ TEST_F(RentLetterTest, ARunOfLettersMergesWhatEachLetterAloneMerges)
     row.loyer = 500;
     const qint32 other = addLease(row, {otherLot});
     db.Execute("UPDATE BAIL SET NUMLOC=?, NUMPROP=? WHERE NUM=?", {otherTenant, otherOwner, other});
+    for (const char* name : {"GARANT UN", "GARANT DEUX"}) {
+        db.Execute("INSERT INTO INTERV (ADR1, IFONCTION) VALUES (?, 12)", {QString::fromLatin1(name)});
+        db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {tenant, lastNum("INTERV")});
+    }
     writeFile("Modèles loyers\\Modèles locataires\\Fiche.rtf",
               "{\\rtf1\\ansi {\\fonttbl}\\pard [ADR1] [LOC-ADR1] [TITRE] [BAIL-NO] [BAIL-NOLOT] [BAIL-ADR1] [BAIL-ADR2] "
-              "[IMMEUBLE-NOM] [BAIL-PROP] [PROP-ADR1] [PROP-AFFAIRE] [LOT-TYPELIB] [LOT-LO-MOIS] [DT-ENTREE]\\par }");
+              "[IMMEUBLE-NOM] [BAIL-PROP] [PROP-ADR1] [PROP-AFFAIRE] [LOT-TYPELIB] [LOT-LO-MOIS] [DT-ENTREE] "
+              "[CAUTION1-ADR1] [CAUTION2-ADR1]\\par }");
     const auto sheet = [this](qint32 of) {
         lease = of;
         const kvb::RentLetterResult result = letter(2000, QStringLiteral("Fiche"));
@@ -272,7 +277,8 @@ TEST_F(RentLetterTest, ARunOfLettersMergesWhatEachLetterAloneMerges)
     }
     const QStringList alone{sheet(first), sheet(other), sheet(first), sheet(other), sheet(late)};
     EXPECT_EQ(inRun, alone);
-    EXPECT_TRUE(alone.at(0).contains(QStringLiteral("Appartement"))) << alone.at(0).toStdString();
+    EXPECT_TRUE(alone.at(0).contains(QStringLiteral("Appartement 1\\'a0000,00\\'a0FRF 01.03.2025 GARANT UN GARANT DEUX")))
+        << alone.at(0).toStdString();
     EXPECT_TRUE(alone.at(1).contains(QStringLiteral("AVENUE FOCH LYON  LEROY ANNE   Commerce"))) << alone.at(1).toStdString();
     EXPECT_TRUE(alone.at(4).contains(QStringLiteral("RUE DES LILAS"))) << alone.at(4).toStdString();
 }
