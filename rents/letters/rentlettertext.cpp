@@ -13,9 +13,13 @@ namespace kvb {
 
 namespace {
 
-QString rentlettertextHex(unsigned char byte)
+void rentlettertextHex(QString& out, unsigned char byte)
 {
-    return QStringLiteral("\\'") + QStringLiteral("%1").arg(int(byte), 2, 16, QLatin1Char('0'));
+    static const char digits[] = "0123456789abcdef";
+    out += u'\\';
+    out += u'\'';
+    out += QLatin1Char(digits[byte >> 4]);
+    out += QLatin1Char(digits[byte & 0xf]);
 }
 
 // True when every "{" of the text is closed and no "}" closes more than was opened; escaped
@@ -55,8 +59,14 @@ QString RtfMergeText(const QString& text)
             out += c;
             continue;
         }
+        // The code page's upper half is Latin-1's: only the other characters need the table.
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xa0 && u <= 0xff)) {
+            rentlettertextHex(out, static_cast<unsigned char>(u));
+            continue;
+        }
         for (const char byte : platform::EncodeWindows1252(QStringView(&c, 1)))
-            out += rentlettertextHex(static_cast<unsigned char>(byte));
+            rentlettertextHex(out, static_cast<unsigned char>(byte));
     }
     return out;
 }

@@ -114,6 +114,8 @@ TEST(RentLetterText, ValuesPrintAsTyped)
                  {"Hélène", "H\\'e9l\\'e8ne"},
                  {"10 €", "10 \\'80"},
                  {"Ω", "\\'3f"},
+                 {"1\u00a0000,00", "1\\'a0000,00"},
+                 {"\U0001F600", "\\'3f\\'3f"},
                  {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(kvb::RtfMergeText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.merged)) << c.typed;
