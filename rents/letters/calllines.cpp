@@ -8,7 +8,6 @@
 #include "core/leases/rentcalendar.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/daoconstants.h"
@@ -34,11 +33,6 @@ namespace {
 double calllinesRound(double amount)
 {
     return std::round(amount * 100.0) / 100.0;
-}
-
-QString calllinesAmount(double amount)
-{
-    return FormatNum(amount, AmountFormat());
 }
 
 QString calllinesDate(const QDate& date)
@@ -111,7 +105,7 @@ public:
     {
         ++count_;
         calllinesVar(prefix_ + QStringLiteral("LIB%1").arg(count_), label);
-        calllinesVar(prefix_ + QStringLiteral("MT%1").arg(count_), calllinesAmount(amount));
+        calllinesVar(prefix_ + QStringLiteral("MT%1").arg(count_), RentLetterAmount(amount));
     }
     int count() const { return count_; }
 
@@ -323,10 +317,10 @@ void calllinesReceipt(const platform::db::Recordset& lease, qint32 tenant, const
     if (count > limit) {
         ++count;
         calllinesVar(QStringLiteral("QUIT-LIB%1").arg(limit + 1), QStringLiteral("Autre(s) opération(s)"));
-        calllinesVar(QStringLiteral("QUIT-MT%1").arg(limit + 1), calllinesAmount(overflow));
+        calllinesVar(QStringLiteral("QUIT-MT%1").arg(limit + 1), RentLetterAmount(overflow));
     }
-    calllinesVar(QStringLiteral("BAIL-TOTQUIT"), calllinesAmount(total));
-    calllinesVar(QStringLiteral("BAIL-TOTQUIT2"), calllinesAmount(total / Settings().CounterValueRate));
+    calllinesVar(QStringLiteral("BAIL-TOTQUIT"), RentLetterAmount(total));
+    calllinesVar(QStringLiteral("BAIL-TOTQUIT2"), RentLetterAmount(total / Settings().CounterValueRate));
 }
 
 } // namespace
@@ -403,12 +397,12 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
     }
     if (std::abs(previous) >= 0.01 && (RentLetterPref(Pref(90)).trimmed().toInt() != 0 || in.kind != 11)) {
         calllinesVar(QStringLiteral("LIBIMPAYE"), QStringLiteral("SOLDE ANTERIEUR"));
-        calllinesVar(QStringLiteral("IMPAYE"), calllinesAmount(previous));
+        calllinesVar(QStringLiteral("IMPAYE"), RentLetterAmount(previous));
     } else {
         total = calllinesRound(total - previous);
     }
-    calllinesVar(QStringLiteral("BAIL-TOTAPPEL"), calllinesAmount(total));
-    calllinesVar(QStringLiteral("BAIL-TOTAPPEL2"), calllinesAmount(total / Settings().CounterValueRate));
+    calllinesVar(QStringLiteral("BAIL-TOTAPPEL"), RentLetterAmount(total));
+    calllinesVar(QStringLiteral("BAIL-TOTAPPEL2"), RentLetterAmount(total / Settings().CounterValueRate));
     calllinesVar(QStringLiteral("BAIL-TOT"), in.directDebit ? QStringLiteral("PRELEVEMENT LE ") : QStringLiteral("TOTAL A PAYER POUR LE "));
     if (in.receiptLines)
         calllinesReceipt(lease, tenant, items, start, end, in.receipt);

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <bit>
+
 namespace kvb {
 
 QString RentLetterDefaultTitle()
@@ -78,7 +80,22 @@ QString RentLetterParagraphs(const QString& text)
 
 QString RentLetterAmount(double amount)
 {
-    return FormatNum(amount, AmountFormat());
+    // A run's letters write the same amounts over and over (nothing due, the rents, the
+    // charges): each is formatted once for the run.
+    static quint64 keptRun = 0;
+    static QHash<quint64, QString> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return FormatNum(amount, AmountFormat());
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const quint64 bits = std::bit_cast<quint64>(amount);
+    auto it = kept.constFind(bits);
+    if (it == kept.cend())
+        it = kept.insert(bits, FormatNum(amount, AmountFormat()));
+    return it.value();
 }
 
 QString RentLetterMoney(double amount)
