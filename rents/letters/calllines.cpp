@@ -104,8 +104,9 @@ public:
     void add(const QString& label, double amount)
     {
         ++count_;
-        calllinesVar(prefix_ + QStringLiteral("LIB%1").arg(count_), label);
-        calllinesVar(prefix_ + QStringLiteral("MT%1").arg(count_), RentLetterAmount(amount));
+        const QString number = QString::number(count_);
+        calllinesVar(prefix_ + QStringLiteral("LIB") + number, label);
+        calllinesVar(prefix_ + QStringLiteral("MT") + number, RentLetterAmount(amount));
     }
     int count() const { return count_; }
 

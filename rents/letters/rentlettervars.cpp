@@ -121,7 +121,7 @@ void SetRentLetterAddress(const platform::db::Recordset& account, const QString&
                              (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
                              RentLetterTrimmed(account, "JFC_PAYS")};
     for (int i = 0; i < 6; ++i)
-        SetRentLetterVar(prefix + QStringLiteral("ADR%1").arg(i + 1), lines[i]);
+        SetRentLetterVar(prefix + QStringLiteral("ADR") + QChar(u'1' + i), lines[i]);
     QString title = RentLetterTrimmed(account, "TITRE");
     if (title.isEmpty())
         title = RentLetterDefaultTitle();
