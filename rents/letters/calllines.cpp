@@ -35,11 +35,6 @@ double calllinesRound(double amount)
     return std::round(amount * 100.0) / 100.0;
 }
 
-QString calllinesDate(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 void calllinesVar(const QString& name, const QString& text)
 {
     SetFusionVar(name, RtfMergeText(text));
@@ -125,7 +120,7 @@ bool calllinesIndexationCall(const LeaseCalendar& calendar, const QDate& dtIndex
     QDate nextStart;
     QDate nextEnd;
     const auto next = [&](const QDate& from) {
-        QString text = calllinesDate(from);
+        QString text = RentLetterDate(from);
         call = QDate::fromString(GetDateAppelSuivante(text, calendar, leadDays), QStringLiteral("dd/MM/yyyy"));
         return call.isValid() && call > from && GetPeriodeBail(calendar, call, nextStart, nextEnd);
     };
@@ -168,7 +163,7 @@ double calllinesIndexationLines(const platform::db::Recordset& lease, const QDat
         complement = BuildLibAppel(record, lot ? lot->dtAcheve : QString(), start, end);
     }
     const bool complements = RentLetterPref(Pref(90)).trimmed() == QLatin1String("1");
-    const QString period = QStringLiteral(" - ") + calllinesDate(start) + QStringLiteral(" au ") + calllinesDate(end);
+    const QString period = QStringLiteral(" - ") + RentLetterDate(start) + QStringLiteral(" au ") + RentLetterDate(end);
     const auto addComplement = [&](const QString& label, double amount) {
         if (!complements || label.isEmpty())
             return;
@@ -248,8 +243,8 @@ void calllinesReceipt(const platform::db::Recordset& lease, qint32 tenant, const
         start = entry;
     if (end.isValid())
         end = QDate(end.year(), end.month(), end.daysInMonth());
-    calllinesVar(QStringLiteral("QUIT-ECHDEB"), calllinesDate(start));
-    calllinesVar(QStringLiteral("QUIT-ECHFIN"), calllinesDate(end));
+    calllinesVar(QStringLiteral("QUIT-ECHDEB"), RentLetterDate(start));
+    calllinesVar(QStringLiteral("QUIT-ECHFIN"), RentLetterDate(end));
 
     const int limit = receipt ? 22 : 8;
     NumberedLines lines(QStringLiteral("QUIT-"));
@@ -360,9 +355,9 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
     }
     QDate call;
     const bool indexationCall = in.kind == 11 && calllinesIndexationCall(calendar, RowDate(lease, "DTINDEX"), call, start, end);
-    calllinesVar(QStringLiteral("BAIL-ECH"), calllinesDate(indexationCall ? call : LeaseCallDueDate(lease)));
-    calllinesVar(QStringLiteral("BAIL-ECHDEB"), calllinesDate(start));
-    calllinesVar(QStringLiteral("BAIL-ECHFIN"), calllinesDate(end));
+    calllinesVar(QStringLiteral("BAIL-ECH"), RentLetterDate(indexationCall ? call : LeaseCallDueDate(lease)));
+    calllinesVar(QStringLiteral("BAIL-ECHDEB"), RentLetterDate(start));
+    calllinesVar(QStringLiteral("BAIL-ECHFIN"), RentLetterDate(end));
 
     const double benefit = RowNumber(lease, "PARTCAF");
     const bool credit = in.tenantBalance >= 0.01;

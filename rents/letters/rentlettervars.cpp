@@ -104,9 +104,42 @@ QString RentLetterMoney(double amount)
     return SpacesToNbsp(text);
 }
 
+namespace {
+
+// The date as "dd<separator>MM<separator>yyyy" would write it, without reading the format for
+// each of the letters' many dates.
+QString rentlettervarsDate(const QDate& date, char16_t separator)
+{
+    if (!date.isValid())
+        return QString();
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return date.toString(QStringLiteral("dd") + QChar(separator) + QStringLiteral("MM") + QChar(separator) + QStringLiteral("yyyy"));
+    QString text;
+    text.reserve(10);
+    const auto twoDigits = [&text](int value) {
+        text += QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+    };
+    twoDigits(date.day());
+    text += QChar(separator);
+    twoDigits(date.month());
+    text += QChar(separator);
+    twoDigits(year / 100);
+    twoDigits(year % 100);
+    return text;
+}
+
+} // namespace
+
 QString RentLetterDotted(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return rentlettervarsDate(date, u'.');
+}
+
+QString RentLetterDate(const QDate& date)
+{
+    return rentlettervarsDate(date, u'/');
 }
 
 QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field)

@@ -9,6 +9,7 @@
 #include "rents/letters/rentletter.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/reminders/reminderletters.h"
 #include "tests/rents/letters/rentletterfixture.h"
@@ -119,6 +120,16 @@ TEST(RentLetterText, ValuesPrintAsTyped)
                  {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(kvb::RtfMergeText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.merged)) << c.typed;
+}
+
+TEST(RentLetterText, DatesAsQtWritesThem)
+{
+    for (const QDate& date : {QDate(2026, 3, 5), QDate(1999, 12, 31), QDate(2000, 1, 1), QDate(999, 7, 14), QDate(12026, 1, 2)}) {
+        EXPECT_EQ(kvb::RentLetterDotted(date), date.toString(QStringLiteral("dd.MM.yyyy"))) << date.toJulianDay();
+        EXPECT_EQ(kvb::RentLetterDate(date), date.toString(QStringLiteral("dd/MM/yyyy"))) << date.toJulianDay();
+    }
+    EXPECT_EQ(kvb::RentLetterDotted(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(kvb::RentLetterDate(QDate()), QString());
 }
 
 TEST(RentLetterText, LeaseKindsOfTheChoice)
