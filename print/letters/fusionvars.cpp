@@ -9,10 +9,12 @@
 #include "platform/vb/error.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/rtfmerge.h"
+#include "print/letters/rtfworkfiles.h"
 
 #include <QHash>
 
 #include <exception>
+#include <vector>
 
 namespace kvb {
 
@@ -34,6 +36,7 @@ struct FusionScope {
     quint64 lastRun = 0;
     bool cleared = false; // ClearFusionVars was asked: the table's rows no longer count
     QHash<QString, QString> vars;
+    std::vector<std::function<void()>> atEnd;
 };
 
 FusionScope& fusionScope()
@@ -113,11 +116,25 @@ FusionLetterWrites::~FusionLetterWrites()
     scope.vars.clear();
     scope.cleared = false;
     scope.run = 0;
+    WriteKeptRtfWorkFiles();
+    const std::vector<std::function<void()>> releases = std::move(scope.atEnd);
+    scope.atEnd.clear();
+    for (const std::function<void()>& release : releases)
+        release();
 }
 
 quint64 FusionRunId()
 {
     return fusionScope().run;
+}
+
+void AtFusionRunEnd(std::function<void()> release)
+{
+    FusionScope& scope = fusionScope();
+    if (scope.depth > 0)
+        scope.atEnd.push_back(std::move(release));
+    else
+        release();
 }
 
 void ClearFusionVars()

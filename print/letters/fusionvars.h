@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 namespace kvb {
@@ -30,6 +31,8 @@ private:
 // when none lives. What every letter of a run reads the same (the office, the templates) may be
 // kept for the run under it.
 quint64 FusionRunId();
+// Calls release when the run under way ends, for what was kept for it alone; at once outside a run.
+void AtFusionRunEnd(std::function<void()> release);
 
 // Deletes the rows of the current workstation and those of workstation 0.
 void ClearFusionVars();

@@ -1,6 +1,7 @@
 #include "print/letters/rtfmerge.h"
 
 #include "platform/os/windows1252.h"
+#include "print/letters/rtfworkfiles.h"
 
 #include <QFile>
 
@@ -184,6 +185,8 @@ QString ExpandRtfTableRow(const QString& row, const RtfRowTable& table)
 
 QString ReadRtfTemplate(const QString& nativePath)
 {
+    if (const std::optional<QByteArray> kept = KeptRtfWorkFile(nativePath))
+        return platform::DecodeWindows1252(*kept);
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -241,10 +244,16 @@ bool SplitRtfFile(const QString& nativePath, QString& prolog, QString& body)
 {
     prolog.clear();
     body.clear();
-    QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = platform::DecodeWindows1252(file.readAll());
+    QByteArray bytes;
+    if (const std::optional<QByteArray> kept = KeptRtfWorkFile(nativePath)) {
+        bytes = *kept;
+    } else {
+        QFile file(nativePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    }
+    const QString text = platform::DecodeWindows1252(bytes);
     const bool keepRightHeader = nativePath.contains(QStringLiteral("/Entête"), Qt::CaseInsensitive) ||
                                  nativePath.contains(QStringLiteral("\\Entête"), Qt::CaseInsensitive) ||
                                  nativePath.endsWith(QStringLiteral("/tmp.rtf"), Qt::CaseInsensitive);

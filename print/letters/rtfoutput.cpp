@@ -8,6 +8,7 @@
 #include "core/users/currentuser.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/desktopopen.h"
+#include "platform/os/filestamp.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "platform/os/windows1252.h"
@@ -16,11 +17,10 @@
 #include "print/layout/bankdetailstext.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
+#include "print/letters/rtfworkfiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QHash>
-#include <QFileInfo>
 
 namespace kvb {
 
@@ -49,10 +49,18 @@ QString rtfoutNumbered(const QString& path, int number)
     return path.left(path.size() - 4) + u' ' + QString::number(number) + path.right(4);
 }
 
+// The text as one line of the file.
+void rtfoutAppend(QByteArray& bytes, const QString& text)
+{
+    bytes += platform::EncodeWindows1252(text);
+    bytes += "\r\n";
+}
+
 void rtfoutWrite(QFile& file, const QString& text)
 {
-    file.write(platform::EncodeWindows1252(text));
-    file.write("\r\n");
+    QByteArray line;
+    rtfoutAppend(line, text);
+    file.write(line);
 }
 
 QString rtfoutDate(const QString& text, const QString& format)
@@ -65,15 +73,14 @@ QString rtfoutDate(const QString& text, const QString& format)
 void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
 {
     struct Split {
-        qint64 size = -1;
-        QDateTime modified;
+        platform::FileStamp stamp;
         QString prolog;
         QString body;
     };
     static quint64 keptRun = 0;
     static QHash<QString, Split> kept;
     const quint64 run = FusionRunId();
-    if (run == 0) {
+    if (run == 0 || KeptRtfWorkFile(nativePath)) {
         SplitRtfFile(nativePath, prolog, body);
         return;
     }
@@ -81,17 +88,15 @@ void rtfoutSplit(const QString& nativePath, QString& prolog, QString& body)
         keptRun = run;
         kept.clear();
     }
-    const QFileInfo info(nativePath);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime modified = info.lastModified();
+    const platform::FileStamp stamp = platform::StampOfFile(nativePath);
     const auto it = kept.constFind(nativePath);
-    if (it != kept.cend() && it->size == size && it->modified == modified) {
+    if (it != kept.cend() && it->stamp == stamp) {
         prolog = it->prolog;
         body = it->body;
         return;
     }
     SplitRtfFile(nativePath, prolog, body);
-    kept.insert(nativePath, Split{size, modified, prolog, body});
+    kept.insert(nativePath, Split{stamp, prolog, body});
 }
 
 // The office's variables of every letter; read once for a run of letters.
@@ -217,22 +222,18 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
     QString prolog;
     QString letterhead;
     rtfoutSplit(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
-    QFile::remove(outputPath);
-    QFile out(outputPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    rtfoutWrite(out, prolog);
+    QByteArray letter;
+    rtfoutAppend(letter, prolog);
     // Without a letterhead, the template's prolog stands alone: its body comes next.
     if (!letterheadPath.isEmpty() && !letterhead.isEmpty())
-        rtfoutWrite(out, rtfoutClosedBody(letterhead));
+        rtfoutAppend(letter, rtfoutClosedBody(letterhead));
     QString templateProlog;
     QString body;
     rtfoutSplit(templatePath, templateProlog, body);
     body = TrimRtfTail(body);
     ReplaceRtfFields(body);
-    rtfoutWrite(out, CloseRtfGroups(body));
-    out.close();
-    return true;
+    rtfoutAppend(letter, CloseRtfGroups(body));
+    return WriteRtfWorkFile(outputPath, letter);
 }
 
 } // namespace kvb

@@ -28,9 +28,10 @@ void CloseRtfDoc(RtfOutputDoc& doc);
 // Opens the document with the desktop's default application; errors are ignored.
 void ShowRtfDocument(const QString& path);
 
-// Writes one letter to outputPath: the variables of the office (and its signatures with the
-// flag), then the letterhead's prolog and body and the template's merged body, each closed, the
-// outer group left open for AppendRtfLetter. Without a letterhead the template gives the prolog.
+// Writes one letter to the work file outputPath (kept in memory from a run's second letter, see
+// rtfworkfiles.h): the variables of the office (and its signatures with the flag), then the
+// letterhead's prolog and body and the template's merged body, each closed, the outer group left
+// open for AppendRtfLetter. Without a letterhead the template gives the prolog.
 bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePath, const QString& outputPath,
                         bool signatures);
 

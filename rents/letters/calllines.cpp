@@ -8,7 +8,6 @@
 #include "core/leases/rentcalendar.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/daoconstants.h"
@@ -34,16 +33,6 @@ namespace {
 double calllinesRound(double amount)
 {
     return std::round(amount * 100.0) / 100.0;
-}
-
-QString calllinesAmount(double amount)
-{
-    return FormatNum(amount, AmountFormat());
-}
-
-QString calllinesDate(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 void calllinesVar(const QString& name, const QString& text)
@@ -110,8 +99,9 @@ public:
     void add(const QString& label, double amount)
     {
         ++count_;
-        calllinesVar(prefix_ + QStringLiteral("LIB%1").arg(count_), label);
-        calllinesVar(prefix_ + QStringLiteral("MT%1").arg(count_), calllinesAmount(amount));
+        const QString number = QString::number(count_);
+        calllinesVar(prefix_ + QStringLiteral("LIB") + number, label);
+        calllinesVar(prefix_ + QStringLiteral("MT") + number, RentLetterAmount(amount));
     }
     int count() const { return count_; }
 
@@ -130,7 +120,7 @@ bool calllinesIndexationCall(const LeaseCalendar& calendar, const QDate& dtIndex
     QDate nextStart;
     QDate nextEnd;
     const auto next = [&](const QDate& from) {
-        QString text = calllinesDate(from);
+        QString text = RentLetterDate(from);
         call = QDate::fromString(GetDateAppelSuivante(text, calendar, leadDays), QStringLiteral("dd/MM/yyyy"));
         return call.isValid() && call > from && GetPeriodeBail(calendar, call, nextStart, nextEnd);
     };
@@ -173,7 +163,7 @@ double calllinesIndexationLines(const platform::db::Recordset& lease, const QDat
         complement = BuildLibAppel(record, lot ? lot->dtAcheve : QString(), start, end);
     }
     const bool complements = RentLetterPref(Pref(90)).trimmed() == QLatin1String("1");
-    const QString period = QStringLiteral(" - ") + calllinesDate(start) + QStringLiteral(" au ") + calllinesDate(end);
+    const QString period = QStringLiteral(" - ") + RentLetterDate(start) + QStringLiteral(" au ") + RentLetterDate(end);
     const auto addComplement = [&](const QString& label, double amount) {
         if (!complements || label.isEmpty())
             return;
@@ -253,8 +243,8 @@ void calllinesReceipt(const platform::db::Recordset& lease, qint32 tenant, const
         start = entry;
     if (end.isValid())
         end = QDate(end.year(), end.month(), end.daysInMonth());
-    calllinesVar(QStringLiteral("QUIT-ECHDEB"), calllinesDate(start));
-    calllinesVar(QStringLiteral("QUIT-ECHFIN"), calllinesDate(end));
+    calllinesVar(QStringLiteral("QUIT-ECHDEB"), RentLetterDate(start));
+    calllinesVar(QStringLiteral("QUIT-ECHFIN"), RentLetterDate(end));
 
     const int limit = receipt ? 22 : 8;
     NumberedLines lines(QStringLiteral("QUIT-"));
@@ -323,10 +313,10 @@ void calllinesReceipt(const platform::db::Recordset& lease, qint32 tenant, const
     if (count > limit) {
         ++count;
         calllinesVar(QStringLiteral("QUIT-LIB%1").arg(limit + 1), QStringLiteral("Autre(s) opération(s)"));
-        calllinesVar(QStringLiteral("QUIT-MT%1").arg(limit + 1), calllinesAmount(overflow));
+        calllinesVar(QStringLiteral("QUIT-MT%1").arg(limit + 1), RentLetterAmount(overflow));
     }
-    calllinesVar(QStringLiteral("BAIL-TOTQUIT"), calllinesAmount(total));
-    calllinesVar(QStringLiteral("BAIL-TOTQUIT2"), calllinesAmount(total / Settings().CounterValueRate));
+    calllinesVar(QStringLiteral("BAIL-TOTQUIT"), RentLetterAmount(total));
+    calllinesVar(QStringLiteral("BAIL-TOTQUIT2"), RentLetterAmount(total / Settings().CounterValueRate));
 }
 
 } // namespace
@@ -365,9 +355,9 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
     }
     QDate call;
     const bool indexationCall = in.kind == 11 && calllinesIndexationCall(calendar, RowDate(lease, "DTINDEX"), call, start, end);
-    calllinesVar(QStringLiteral("BAIL-ECH"), calllinesDate(indexationCall ? call : LeaseCallDueDate(lease)));
-    calllinesVar(QStringLiteral("BAIL-ECHDEB"), calllinesDate(start));
-    calllinesVar(QStringLiteral("BAIL-ECHFIN"), calllinesDate(end));
+    calllinesVar(QStringLiteral("BAIL-ECH"), RentLetterDate(indexationCall ? call : LeaseCallDueDate(lease)));
+    calllinesVar(QStringLiteral("BAIL-ECHDEB"), RentLetterDate(start));
+    calllinesVar(QStringLiteral("BAIL-ECHFIN"), RentLetterDate(end));
 
     const double benefit = RowNumber(lease, "PARTCAF");
     const bool credit = in.tenantBalance >= 0.01;
@@ -403,12 +393,12 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
     }
     if (std::abs(previous) >= 0.01 && (RentLetterPref(Pref(90)).trimmed().toInt() != 0 || in.kind != 11)) {
         calllinesVar(QStringLiteral("LIBIMPAYE"), QStringLiteral("SOLDE ANTERIEUR"));
-        calllinesVar(QStringLiteral("IMPAYE"), calllinesAmount(previous));
+        calllinesVar(QStringLiteral("IMPAYE"), RentLetterAmount(previous));
     } else {
         total = calllinesRound(total - previous);
     }
-    calllinesVar(QStringLiteral("BAIL-TOTAPPEL"), calllinesAmount(total));
-    calllinesVar(QStringLiteral("BAIL-TOTAPPEL2"), calllinesAmount(total / Settings().CounterValueRate));
+    calllinesVar(QStringLiteral("BAIL-TOTAPPEL"), RentLetterAmount(total));
+    calllinesVar(QStringLiteral("BAIL-TOTAPPEL2"), RentLetterAmount(total / Settings().CounterValueRate));
     calllinesVar(QStringLiteral("BAIL-TOT"), in.directDebit ? QStringLiteral("PRELEVEMENT LE ") : QStringLiteral("TOTAL A PAYER POUR LE "));
     if (in.receiptLines)
         calllinesReceipt(lease, tenant, items, start, end, in.receipt);

@@ -18,11 +18,12 @@
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
-#include "rents/data/lotutilities.h"
+#include "print/letters/rtfworkfiles.h"
 #include "rents/engine/callamounts.h"
 #include "rents/letters/calllines.h"
 #include "rents/letters/chargestatement.h"
 #include "rents/indices/rentindices.h"
+#include "rents/letters/rentletterrows.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/letters/rentlettervars.h"
@@ -95,7 +96,7 @@ void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Reco
     SetRentLetterVar(QStringLiteral("LOT-LO-MOIS"), RentLetterMoney(yearly / 12));
     SetRentLetterVar(QStringLiteral("LOT-CH-MOIS"), RentLetterMoney(RowNumber(lot, "CH") / 12));
     SetRentLetterVar(QStringLiteral("LOT-TXLIB"), RentParams().TaxLabel(int(RowNumber(lot, "TYPEDB"))));
-    SetRentLetterVar(QStringLiteral("LOT-TYPELIB"), GetLibTypeImm(qint32(RowNumber(lot, "TYPE"))));
+    SetRentLetterVar(QStringLiteral("LOT-TYPELIB"), RentLetterLotTypeLabel(qint32(RowNumber(lot, "TYPE"))));
     SetRentLetterVar(QStringLiteral("LOT-TERME"), RowNumber(lease, "TERME") == 1 ? QStringLiteral("Avance") : QStringLiteral("Echu"));
     SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
 }
@@ -380,11 +381,12 @@ QString rentletterCombined(const QString& mainPath, const QStringList& added, co
 
 // The letter followed by one notice per guarantor, each addressed through its own CAUTIONn-
 // variables; "" when there is no notice to add.
-QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, const QString& workFolder)
+QString rentletterGuarantorTemplate(const QString& mainPath, const QString& noticePath, qint32 tenant, bool hasGuarantors,
+                                    const QString& workFolder)
 {
     if (noticePath.isEmpty() || QFileInfo(noticePath).size() == 0)
         return QString();
-    const int guarantors = rentletterGuarantorCount(tenant);
+    const int guarantors = hasGuarantors ? rentletterGuarantorCount(tenant) : 0;
     QString noticeProlog;
     QString notice;
     if (guarantors < 1 || !SplitRtfFile(noticePath, noticeProlog, notice))
@@ -462,13 +464,12 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     }
     FusionLetterWrites writes;
     ClearFusionVars();
-    Recordset lease = rentletterRow(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), {request.lease});
-    if (lease.Eof()) {
-        lease.Close();
+    const RentLetterRows rows = ReadRentLetterRows(request.lease);
+    const Recordset& lease = rows.lease;
+    if (lease.Eof())
         return result;
-    }
     const qint32 tenantNum = qint32(RowNumber(lease, "NUMLOC"));
-    Recordset tenant = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), {tenantNum});
+    const Recordset& tenant = rows.tenant;
 
     RentLetterTemplateInputs inputs;
     inputs.kind = request.kind;
@@ -484,8 +485,6 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     const RentLetterTemplates templates = ChooseRentLetterTemplates(inputs);
     if (!templates.fault.isEmpty() || templates.main.isEmpty()) {
         result.fault = templates.fault;
-        tenant.Close();
-        lease.Close();
         return result;
     }
     const QString mainTemplate = rentletterFind(QStringLiteral("Modèles loyers\\") + templates.main);
@@ -514,47 +513,41 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
             result.fault = fault;
     }
     if (!result.fault.isEmpty()) {
-        tenant.Close();
-        lease.Close();
-        QFile::remove(request.outputPath);
+        RemoveRtfWorkFile(request.outputPath);
         return result;
     }
 
     const QString workFolder = QFileInfo(request.outputPath).absolutePath();
     rentletterMakeFolder(workFolder);
-    const QString combined = request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
-                                                : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, workFolder);
+    const QString combined =
+        request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
+                           : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, rows.guarantors, workFolder);
     SetRentLetterVar(QStringLiteral("SIGNATURE1"), RentLetterPref(Pref(185)));
     SetRentLetterVar(QStringLiteral("SIGNATURE2"), RentLetterPref(Pref(186)));
     SetRentLetterTiers(request.tiers);
 
-    Recordset link = rentletterRow(QStringLiteral("SELECT * FROM BAIL_LOT WHERE NUMBAIL=?"), {request.lease});
-    const qint32 lotNum = link.Eof() ? 0 : qint32(RowNumber(link, "NUMLOT"));
-    link.Close();
-    Recordset lot = rentletterRow(QStringLiteral("SELECT * FROM LOT WHERE NUM=?"), {lotNum});
-    Recordset building = rentletterRow(QStringLiteral("SELECT * FROM IMMEUBLE WHERE NUM=?"),
-                                       {lot.Eof() ? 0 : qint32(RowNumber(lot, "NUMIMM"))});
-    Recordset lotOwner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
-                                       {lot.Eof() ? 0 : qint32(RowNumber(lot, "NUMPROP"))});
+    const Recordset& lot = rows.lot;
+    const Recordset& building = rows.building;
+    const Recordset& lotOwner = rows.lotOwner;
     const bool complete = !lot.Eof() && !building.Eof() && !lotOwner.Eof();
     bool tableDue = true;
     if (complete) {
         rentletterLeaseLot(lease, lot, building);
         if (request.kind != 1)
             rentletterMandate(lease, lot);
-        Recordset owner = rentletterRow(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), {qint32(RowNumber(lease, "NUMPROP"))});
+        const Recordset& owner = rows.owner;
         const Recordset& ownerRow = owner.Eof() ? lotOwner : owner;
         SetRentLetterVar(QStringLiteral("BAIL-PROP"), RowText(ownerRow, "LIB"));
         SetRentLetterVar(QStringLiteral("PROP-AFFAIRE"), RowText(lotOwner, "AFF"));
         if (!owner.Eof())
             SetRentLetterAddress(owner, QStringLiteral("PROP-"), true);
-        owner.Close();
         if (!tenant.Eof()) {
             SetRentLetterVar(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
             SetRentLetterAddress(tenant, QStringLiteral("LOC-"), true);
             SetRentLetterAddress(tenant, QString(), true);
             SetRentLetterVar(QStringLiteral("REF-CLIENT"), RentLetterTrimmed(tenant, "REF"));
-            rentletterGuarantors(tenantNum);
+            if (rows.guarantors)
+                rentletterGuarantors(tenantNum);
         }
         rentletterRegularisation(lease, request.kind);
         SetRentLetterVar(QStringLiteral("PROVCH"),
@@ -586,11 +579,6 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         else if (rentletterUnpaidKind(request.kind))
             tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, calls.tenantBalance, detail);
     }
-    lotOwner.Close();
-    building.Close();
-    lot.Close();
-    tenant.Close();
-    lease.Close();
 
     const bool merged = MergeRtfLetterhead(letterhead, combined.isEmpty() ? mainTemplate : combined, request.outputPath, false);
     if (!combined.isEmpty())

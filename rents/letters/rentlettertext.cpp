@@ -7,13 +7,19 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
 
-QString rentlettertextHex(unsigned char byte)
+void rentlettertextHex(QString& out, unsigned char byte)
 {
-    return QStringLiteral("\\'") + QStringLiteral("%1").arg(int(byte), 2, 16, QLatin1Char('0'));
+    static const char digits[] = "0123456789abcdef";
+    out += u'\\';
+    out += u'\'';
+    out += QLatin1Char(digits[byte >> 4]);
+    out += QLatin1Char(digits[byte & 0xf]);
 }
 
 // True when every "{" of the text is closed and no "}" closes more than was opened; escaped
@@ -39,16 +45,28 @@ bool rentlettertextBalanced(const QString& text)
 
 QString RtfMergeText(const QString& text)
 {
+    // Most values hold nothing to escape: they go in as they are.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']') {
+        if (plain(c)) {
             out += c;
             continue;
         }
+        // The code page's upper half is Latin-1's: only the other characters need the table.
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xa0 && u <= 0xff)) {
+            rentlettertextHex(out, static_cast<unsigned char>(u));
+            continue;
+        }
         for (const char byte : platform::EncodeWindows1252(QStringView(&c, 1)))
-            out += rentlettertextHex(static_cast<unsigned char>(byte));
+            rentlettertextHex(out, static_cast<unsigned char>(byte));
     }
     return out;
 }

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <bit>
+
 namespace kvb {
 
 QString RentLetterDefaultTitle()
@@ -78,7 +80,22 @@ QString RentLetterParagraphs(const QString& text)
 
 QString RentLetterAmount(double amount)
 {
-    return FormatNum(amount, AmountFormat());
+    // A run's letters write the same amounts over and over (nothing due, the rents, the
+    // charges): each is formatted once for the run.
+    static quint64 keptRun = 0;
+    static QHash<quint64, QString> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return FormatNum(amount, AmountFormat());
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const quint64 bits = std::bit_cast<quint64>(amount);
+    auto it = kept.constFind(bits);
+    if (it == kept.cend())
+        it = kept.insert(bits, FormatNum(amount, AmountFormat()));
+    return it.value();
 }
 
 QString RentLetterMoney(double amount)
@@ -87,9 +104,42 @@ QString RentLetterMoney(double amount)
     return SpacesToNbsp(text);
 }
 
+namespace {
+
+// The date as "dd<separator>MM<separator>yyyy" would write it, without reading the format for
+// each of the letters' many dates.
+QString rentlettervarsDate(const QDate& date, char16_t separator)
+{
+    if (!date.isValid())
+        return QString();
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return date.toString(QStringLiteral("dd") + QChar(separator) + QStringLiteral("MM") + QChar(separator) + QStringLiteral("yyyy"));
+    QString text;
+    text.reserve(10);
+    const auto twoDigits = [&text](int value) {
+        text += QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+    };
+    twoDigits(date.day());
+    text += QChar(separator);
+    twoDigits(date.month());
+    text += QChar(separator);
+    twoDigits(year / 100);
+    twoDigits(year % 100);
+    return text;
+}
+
+} // namespace
+
 QString RentLetterDotted(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    return rentlettervarsDate(date, u'.');
+}
+
+QString RentLetterDate(const QDate& date)
+{
+    return rentlettervarsDate(date, u'/');
 }
 
 QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field)
@@ -104,7 +154,7 @@ void SetRentLetterAddress(const platform::db::Recordset& account, const QString&
                              (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
                              RentLetterTrimmed(account, "JFC_PAYS")};
     for (int i = 0; i < 6; ++i)
-        SetRentLetterVar(prefix + QStringLiteral("ADR%1").arg(i + 1), lines[i]);
+        SetRentLetterVar(prefix + QStringLiteral("ADR") + QChar(u'1' + i), lines[i]);
     QString title = RentLetterTrimmed(account, "TITRE");
     if (title.isEmpty())
         title = RentLetterDefaultTitle();

@@ -42,6 +42,8 @@ QString RentLetterAmount(double amount);
 QString RentLetterMoney(double amount);
 // "DD.MM.YYYY"; "" for an invalid date.
 QString RentLetterDotted(const QDate& date);
+// "DD/MM/YYYY"; "" for an invalid date.
+QString RentLetterDate(const QDate& date);
 QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field);
 
 // P-ADR1 to P-ADR6 and P-TITRE of an account row (prefix "" gives ADR1 ... TITRE): an empty title

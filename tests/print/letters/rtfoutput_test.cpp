@@ -3,6 +3,7 @@
 #include "print/letters/historesume.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
+#include "print/letters/rtfworkfiles.h"
 
 #include "core/records/prefs.h"
 #include "core/workstation/workstation.h"
@@ -145,6 +146,43 @@ TEST_F(RtfOutputTest, TheLetterheadKeepsItsRightHeaderAndTheTemplateIsMerged)
     ASSERT_TRUE(kvb::MergeRtfLetterhead(letterhead, model, out, false));
     EXPECT_EQ(read(out).toStdString(), (rtfoHead + QStringLiteral("\r\n{\\pard {\\headerr \\pard [ETUDE-ADR1]\\par }}Tête\\par \r\n"
                                                    "{\\pard Cher Maître {\\b DUPONT}\\par }\r\n")).toStdString());
+}
+
+TEST_F(RtfOutputTest, ARunAppendsEachLetterOfItsWorkFileAndLeavesTheLastOneThere)
+{
+    const QString model = write(QStringLiteral("Modele.rtf"), rtfoHead + QStringLiteral("{\\pard [ADR1]\\par }}"));
+    const QString work = path(QStringLiteral("work/tmp.rtf"));
+    QDir().mkpath(QFileInfo(work).path());
+    setPref(kvb::letterpref::DossierCourriers, path(QStringLiteral("letters")));
+    kvb::RtfOutputDoc doc;
+    ASSERT_TRUE(kvb::OpenRtfOutput(doc));
+    {
+        const kvb::FusionLetterWrites run;
+        for (const char* name : {"DUPONT", "MARTIN", "DURAND"}) {
+            const kvb::FusionLetterWrites letter;
+            kvb::ClearFusionVars();
+            kvb::SetFusionVar(QStringLiteral("ADR1"), QString::fromLatin1(name));
+            ASSERT_TRUE(kvb::MergeRtfLetterhead(QString(), model, work, false));
+            EXPECT_TRUE(kvb::ReadRtfTemplate(work).contains(QString::fromLatin1(name))) << "the file as the letter left it";
+            kvb::AppendRtfLetter(doc, work, ++doc.letters);
+        }
+        kvb::CloseRtfDoc(doc);
+        {
+            const kvb::FusionLetterWrites letter;
+            kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("MOREAU"));
+            ASSERT_TRUE(kvb::MergeRtfLetterhead(QString(), model, work, false));
+        }
+        kvb::RemoveRtfWorkFile(work); // a letter that could not be made leaves no work file
+        EXPECT_FALSE(kvb::ReadRtfTemplate(work).contains(QStringLiteral("MOREAU")));
+        const kvb::FusionLetterWrites letter;
+        kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("PETIT"));
+        ASSERT_TRUE(kvb::MergeRtfLetterhead(QString(), model, work, false));
+        kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("ROUX"));
+        ASSERT_TRUE(kvb::MergeRtfLetterhead(QString(), model, work, false));
+    }
+    EXPECT_EQ(read(doc.path), rtfoHead + QStringLiteral("\r\n{\\pard DUPONT\\par }\r\n\\page {\\pard MARTIN\\par }\r\n"
+                                                        "\\page {\\pard DURAND\\par }\r\n}\r\n"));
+    EXPECT_EQ(read(work), rtfoHead + QStringLiteral("\r\n{\\pard ROUX\\par }\r\n")) << "written when the run ends";
 }
 
 TEST_F(RtfOutputTest, ALetterBodyRepeatsItsFieldRowOverTheTable)

@@ -9,6 +9,7 @@
 #include "rents/letters/rentletter.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "rents/letters/rentlettertext.h"
+#include "rents/letters/rentlettervars.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/reminders/reminderletters.h"
 #include "tests/rents/letters/rentletterfixture.h"
@@ -114,9 +115,21 @@ TEST(RentLetterText, ValuesPrintAsTyped)
                  {"Hélène", "H\\'e9l\\'e8ne"},
                  {"10 €", "10 \\'80"},
                  {"Ω", "\\'3f"},
+                 {"1\u00a0000,00", "1\\'a0000,00"},
+                 {"\U0001F600", "\\'3f\\'3f"},
                  {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(kvb::RtfMergeText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.merged)) << c.typed;
+}
+
+TEST(RentLetterText, DatesAsQtWritesThem)
+{
+    for (const QDate& date : {QDate(2026, 3, 5), QDate(1999, 12, 31), QDate(2000, 1, 1), QDate(999, 7, 14), QDate(12026, 1, 2)}) {
+        EXPECT_EQ(kvb::RentLetterDotted(date), date.toString(QStringLiteral("dd.MM.yyyy"))) << date.toJulianDay();
+        EXPECT_EQ(kvb::RentLetterDate(date), date.toString(QStringLiteral("dd/MM/yyyy"))) << date.toJulianDay();
+    }
+    EXPECT_EQ(kvb::RentLetterDotted(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(kvb::RentLetterDate(QDate()), QString());
 }
 
 TEST(RentLetterText, LeaseKindsOfTheChoice)
@@ -234,6 +247,53 @@ TEST_F(RentLetterTest, FreeTemplatesFoundWhateverTheCase)
     const kvb::RentLetterResult result = kvb::LettreLoyer(request);
     EXPECT_TRUE(result.due) << result.fault.toStdString();
     EXPECT_TRUE(merged().contains(QStringLiteral("CABINET \\'7bSYNDIC\\'7d Madame, Monsieur")));
+}
+
+TEST_F(RentLetterTest, ARunOfLettersMergesWhatEachLetterAloneMerges)
+{
+    // A second lease in another building, with its own tenant, owner and type of lot; a third one
+    // made while the run goes on. The first tenant has two guarantors, the second none.
+    const qint32 otherOwner = addAccount("4112", "000003", "LEROY ANNE");
+    const qint32 otherTenant = addAccount("4111", "000004", "BLANC LUC");
+    const qint32 otherLot = addLot(addBuilding("002", "AVENUE FOCH"), "00002", 0, QDate(2001, 1, 1));
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (NUM, LIB) VALUES (3, 'Appartement')");
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (NUM, LIB) VALUES (4, 'Commerce')");
+    db.Execute("UPDATE LOT SET TYPE=3 WHERE NUM=?", {lotA1});
+    db.Execute("UPDATE LOT SET TYPE=4, LOYER=6000, NUMPROP=? WHERE NUM=?", {otherOwner, otherLot});
+    kvbtest::LeaseFixtureRow row;
+    row.loyer = 500;
+    const qint32 other = addLease(row, {otherLot});
+    db.Execute("UPDATE BAIL SET NUMLOC=?, NUMPROP=? WHERE NUM=?", {otherTenant, otherOwner, other});
+    for (const char* name : {"GARANT UN", "GARANT DEUX"}) {
+        db.Execute("INSERT INTO INTERV (ADR1, IFONCTION) VALUES (?, 12)", {QString::fromLatin1(name)});
+        db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {tenant, lastNum("INTERV")});
+    }
+    writeFile("Modèles loyers\\Modèles locataires\\Fiche.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard [ADR1] [LOC-ADR1] [TITRE] [BAIL-NO] [BAIL-NOLOT] [BAIL-ADR1] [BAIL-ADR2] "
+              "[IMMEUBLE-NOM] [BAIL-PROP] [PROP-ADR1] [PROP-AFFAIRE] [LOT-TYPELIB] [LOT-LO-MOIS] [DT-ENTREE] "
+              "[CAUTION1-ADR1] [CAUTION2-ADR1]\\par }");
+    const auto sheet = [this](qint32 of) {
+        lease = of;
+        const kvb::RentLetterResult result = letter(2000, QStringLiteral("Fiche"));
+        EXPECT_TRUE(result.fault.isEmpty()) << result.fault.toStdString();
+        return merged();
+    };
+    const qint32 first = lease;
+    QStringList inRun;
+    qint32 late = 0;
+    {
+        const kvb::FusionLetterWrites run;
+        for (const qint32 of : {first, other, first, other})
+            inRun << sheet(of);
+        late = addLease(row, {lotA1});
+        inRun << sheet(late);
+    }
+    const QStringList alone{sheet(first), sheet(other), sheet(first), sheet(other), sheet(late)};
+    EXPECT_EQ(inRun, alone);
+    EXPECT_TRUE(alone.at(0).contains(QStringLiteral("Appartement 1\\'a0000,00\\'a0FRF 01.03.2025 GARANT UN GARANT DEUX")))
+        << alone.at(0).toStdString();
+    EXPECT_TRUE(alone.at(1).contains(QStringLiteral("AVENUE FOCH LYON  LEROY ANNE   Commerce"))) << alone.at(1).toStdString();
+    EXPECT_TRUE(alone.at(4).contains(QStringLiteral("RUE DES LILAS"))) << alone.at(4).toStdString();
 }
 
 // Reminders: the call of the working date's month, its items and the tenant's payments.
