@@ -6,6 +6,7 @@
 #include "core/files/filetext.h"
 #include "core/users/currentuser.h"
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
 #include "declarations/dap/dapload.h"
 #include "declarations/dap/dapsession.h"
 #include "print/layout/reportheaderentryno.h"
@@ -49,6 +50,7 @@ protected:
         kvb::SetCurrentUserRef(QStringLiteral("JD"));
         for (const auto& [pref, value] : office)
             kvb::WritePref(pref, QString::fromUtf8(value));
+        kvb::InitOfficeFolders();
         makeFile(QStringLiteral("data/ANX/#DLL/WEXDAP.DLL"), "MZ");
         makeFile(QStringLiteral("data/Anx/6677.ANX"), "N001=NUM512\r\n");
     }
