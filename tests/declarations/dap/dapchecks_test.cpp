@@ -7,6 +7,7 @@
 #include "platform/os/inifile.h"
 #include "tests/declarations/dap/dapfixture.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +229,30 @@ TEST(DapDeclarationYear, ByTheAccountingYear)
     for (const auto& [date, year] : {std::pair{"31/12/2013", 2014}, std::pair{"31/12/2015", 2015}, std::pair{"31/12/2016", 2016},
                                      std::pair{"31/12/2021", 2017}, std::pair{"31/12/2010", 2014}})
         EXPECT_EQ(kvb::DapDeclarationYear(QString::fromLatin1(date)), year) << date;
+}
+
+} // namespace
+
+namespace {
+
+// A version file cut or of random bytes never makes a declaration due, nor fails.
+TEST_F(DapChecks, RandomVersionFilesAreNeverProvisional)
+{
+    QRandomGenerator random(444);
+    QList<QByteArray> files{provisional.toUtf8().left(40), QByteArray()};
+    for (int round = 0; round < 10; ++round) {
+        QByteArray bytes;
+        for (int i = 0; i < 500; ++i)
+            bytes += char(random.bounded(256));
+        files << bytes;
+    }
+    for (const QByteArray& bytes : files) {
+        QDir(path("data/DAP")).removeRecursively();
+        previousYear({});
+        makeFile(QStringLiteral("data/DAP/DAP-20240101-20241231-V01/DAP-FORM.XML"), bytes);
+        kvb::DapDeclDue due;
+        EXPECT_FALSE(kvb::CheckDapDeclDue(due));
+    }
 }
 
 } // namespace

@@ -66,14 +66,6 @@ protected:
         AccountsDbTest::TearDown();
     }
 
-    void makeFile(const QString& relative, const QByteArray& bytes)
-    {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     // A window's loading as the opener runs it; the session keeps the component.
     kvb::DapLoadView load(kvb::DapSession& session, bool* paramsOpened = nullptr)
     {

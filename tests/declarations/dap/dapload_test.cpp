@@ -11,6 +11,7 @@
 #include "tests/declarations/dap/dapfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,6 +223,40 @@ TEST_F(DapLoad, BalanceOfEveryGeneralAccount)
     load(session);
     EXPECT_EQ(component.script->balanceRows, 2);
     EXPECT_EQ(logged("BalanceAddCpt").join(""), "BalanceAddCpt closed 70610000");
+}
+
+} // namespace
+
+namespace {
+
+class DapLoadFuzz : public DapLoad {};
+
+// Random or cut texts where the declaration is kept: never a crash; a text without "<numDAP>" is
+// said once and a new declaration starts, one with it goes to the component as it is.
+TEST_F(DapLoadFuzz, RandomOrCutDeclarationsKept)
+{
+    kvb::TransXXXYYY();
+    QRandomGenerator random(131);
+    QStringList texts{QStringLiteral("<dap><numDAP>1</num"), QStringLiteral("<dap><num")};
+    for (int round = 0; round < 12; ++round) {
+        QString text;
+        for (int i = 0; i < 300; ++i)
+            text += QChar(ushort(1 + random.bounded(255)));
+        texts << text;
+    }
+    for (const QString& text : texts) {
+        kvb::SetDapData("DAP-FORM.XML", text);
+        component.script->log.clear();
+        kvbtest::DialogScript dialogs;
+        const bool kept = text.contains("<numDAP>", Qt::CaseInsensitive);
+        if (!kept)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Une nouvelle déclaration va s'afficher");
+        kvb::DapSession session;
+        load(session);
+        EXPECT_FALSE(session.bLoadErr);
+        EXPECT_EQ(logged("FormLoadXml ").size(), kept ? 1 : 0);
+        EXPECT_EQ(component.script->log.last(), "Show");
+    }
 }
 
 } // namespace
