@@ -61,7 +61,7 @@ int dapprintNewPage(const QString& caption, const QString& subtitle, int& page, 
     return 2;
 }
 
-// The scaled size of a page image 740 units wide, its aspect kept.
+// The scaled size of a page image 740 units wide, its proportions kept.
 PrintJobRect dapprintImageRect(const QString& path)
 {
     const QSize size = QImageReader(platform::MapPath(path)).size();
