@@ -83,7 +83,11 @@ public:
         kvb::WriteFileText(s_->xml, path);
         s_->log << QStringLiteral("FormSaveToXml ") + path;
     }
-    void SaveToXmlCSN(const QString& path) override { s_->log << QStringLiteral("SaveToXmlCSN ") + path; }
+    void SaveToXmlCSN(const QString& path) override
+    {
+        kvb::WriteFileText(s_->xml, path);
+        s_->log << QStringLiteral("SaveToXmlCSN ") + path;
+    }
     void BalanceAddCpt(const QString& ncpt, const QString&, double, double, bool closed) override
     {
         ++s_->balanceRows;

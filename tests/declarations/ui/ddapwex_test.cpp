@@ -4,12 +4,15 @@
 // keeps opening the CSN form (dficcsn_test).
 #include "core/edi/componentsets.h"
 #include "core/records/dapdata.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "declarations/csn/activitygate.h"
 #include "declarations/ui/ddapwex.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/dficcsn.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "tests/declarations/dap/dapfixture.h"
 #include "tests/support/dialogscript.h"
@@ -116,6 +119,16 @@ TEST_F(DDapWexTest, ValidatedRenumberingShowsPrintAndExport)
     EXPECT_TRUE(window->Command2->isVisible());
     EXPECT_FALSE(QFile::exists(path("data/Kvb-RenumDAPEnCours")));
     EXPECT_FALSE(QFile::exists(path("data/Kvb-RenumDAP")));
+
+    // "XML..." writes where the setting says, then opens the file.
+    const QString exported = platform::ToWindowsPath(path("work/DAP-KVB.XML"));
+    kvb::WriteProgramParam("DAP_EXPORT_XML", exported);
+    platform::SetDesktopOpener(QStringLiteral("true"));
+    window->Command1_Click();
+    platform::SetDesktopOpener(QString());
+    EXPECT_EQ(logged("SaveToXmlCSN"), 1);
+    EXPECT_EQ(component.script->log.filter("SaveToXmlCSN").join(""), "SaveToXmlCSN " + exported);
+    EXPECT_EQ(kvb::ReadFileText(exported), component.script->xml);
 }
 
 TEST_F(DDapWexTest, DeletionUnloadsThenEmptiesTheDeclaration)
