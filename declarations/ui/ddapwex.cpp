@@ -4,6 +4,7 @@
 #include "core/files/filetext.h"
 #include "core/mail/openurl.h"
 #include "core/settings/programini.h"
+#include "core/ui/forms/formplace.h"
 #include "core/workstation/lockfile.h"
 #include "declarations/dap/dapprint.h"
 #include "declarations/dap/renumpcn.h"
@@ -92,6 +93,8 @@ void DDapWEX::OnLoad()
     DapLoadView view;
     LoadDap(session_, view, qintptr(PictDAP->winId()), openGeneralParams_);
     SetCaption(view.caption);
+    if (!session_.bLoadErr)
+        PlaceFormScreenWide(*this, 930, 15300, 1180);
     Command3->setVisible(view.deleteVisible);
     Command5->setEnabled(view.noticeCsnEnabled);
     Command6->setEnabled(view.noticeMakerEnabled);

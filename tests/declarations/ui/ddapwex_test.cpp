@@ -65,6 +65,7 @@ TEST_F(DDapWexTest, OpenedOnceUnderRecord26AndFreedAtItsUnload)
     kvb::DDapWEX* window = opened();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget()->pos(), QPoint(0, 0)) << "placed at the top left of the area";
     EXPECT_EQ(window->windowTitle(), "Déclaration d'activité professionnelle");
     EXPECT_TRUE(kvb::HoldsLockRec(26));
     EXPECT_EQ(platform::ui::FindForm<kvb::DFicCSN>(), nullptr);
