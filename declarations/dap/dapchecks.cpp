@@ -55,10 +55,6 @@ void dapchecksIgnoring(const QString& sql)
     }
 }
 
-const QString dapchecksLastSentence = QStringLiteral("Le délai de %1 jours, après la date de clôture de l'exercice précédent, est "
-                                                     "écoulé. La clôture de cette journée n'est plus autorisée. Vous devez "
-                                                     "retourner dans l'exercice antérieur pour signer et envoyer votre DAP.");
-
 QString dapchecksHead(const DapDeclDue& due)
 {
     return QStringLiteral("Une déclaration d'activité professionnelle DEFINITIVE du ") + due.start + QStringLiteral(" au ") + due.end
@@ -72,6 +68,12 @@ QString DapFolder()
 {
     const QString folder = OfficeFolders().AnnualDeclaration;
     return folder.isEmpty() ? GetDataFolder() + QStringLiteral("DAP\\") : folder;
+}
+
+QString DapDateKey(const QString& date)
+{
+    const QDate read = dapchecksDate(date);
+    return read.isValid() ? dapchecksKey(read) : QString();
 }
 
 bool IsDapComponentReady()
@@ -114,9 +116,17 @@ bool DapDeclDueOverdue(const DapDeclDue& due, const QDate& today)
     return deadline.isValid() && dapchecksKey(today) > dapchecksKey(deadline);
 }
 
+QString DapClosingRefusedSentence(int days)
+{
+    return QStringLiteral("Le délai de %1 jours, après la date de clôture de l'exercice précédent, est écoulé. La clôture de "
+                          "cette journée n'est plus autorisée. Vous devez retourner dans l'exercice antérieur pour signer et "
+                          "envoyer votre DAP.")
+        .arg(days);
+}
+
 QString DapDeclDueClosingMessage(const DapDeclDue& due)
 {
-    return dapchecksHead(due) + QStringLiteral(" au plus tard (date calendaire).\r\n") + dapchecksLastSentence.arg(due.days);
+    return dapchecksHead(due) + QStringLiteral(" au plus tard (date calendaire).\r\n") + DapClosingRefusedSentence(due.days);
 }
 
 QString DapDeclDueDateChangeMessage(const DapDeclDue& due, bool passed)

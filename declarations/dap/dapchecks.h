@@ -12,6 +12,10 @@ namespace kvb {
 // The office's "DAP\" folder (in its own folder in multi-office mode).
 QString DapFolder();
 
+// A date text as "YYYYMMDD", as the declaration's folders name their periods; "" when it is not a
+// date.
+QString DapDateKey(const QString& date);
+
 // True when the accounting date is 01/12/2012 or later, the office is not in the CFP area, the
 // component's library "ANX\#DLL\WEXDAP.DLL" lies under the data folder and a component is
 // installed in this program.
@@ -32,6 +36,9 @@ bool CheckDapDeclDue(DapDeclDue& due);
 
 // The deadline has passed on today (compared as YYYYMMDD; its own day is not past it).
 bool DapDeclDueOverdue(const DapDeclDue& due, const QDate& today);
+
+// The last sentence of the daily closing's refusals once a declaration's delay of days is over.
+QString DapClosingRefusedSentence(int days);
 
 // The daily closing's refusal once the deadline has passed.
 QString DapDeclDueClosingMessage(const DapDeclDue& due);

@@ -38,14 +38,6 @@ std::function<bool()>& daploadUpdateCheck()
 
 const QString daploadFormRow = QStringLiteral("DAP-FORM.XML");
 
-QString daploadKey(const QString& date)
-{
-    const platform::Variant value(date);
-    if (!platform::IsDate(value))
-        return QString();
-    return platform::DateOfSerial(platform::CDate(value).dateSerial()).toString(QStringLiteral("yyyyMMdd"));
-}
-
 // The analytic totals: kept ones while no entry changed since, else extracted again and kept.
 // False when the user stopped the extraction.
 bool daploadAnalyticTotals(AnalyticTotals& totals)
@@ -126,8 +118,8 @@ bool daploadReload(DapSession& session, const QString& caption)
     DapComponent& component = *session.component;
     component.FormLoadXml(session.workXml);
     if (component.Status() == 2 && component.GetFieldValue(QStringLiteral("office_siret")).isEmpty()) {
-        const QString sent = DapFolder() + QStringLiteral("DAP-") + daploadKey(ReadPref(Pref::DateReouvertureExercice)) + u'-'
-                             + daploadKey(ReadPref(Pref::DateComptable)) + QStringLiteral("-V")
+        const QString sent = DapFolder() + QStringLiteral("DAP-") + DapDateKey(ReadPref(Pref::DateReouvertureExercice)) + u'-'
+                             + DapDateKey(ReadPref(Pref::DateComptable)) + QStringLiteral("-V")
                              + QStringLiteral("%1").arg(component.numDAP(), 2, 10, QLatin1Char('0')) + QStringLiteral("\\DAP-FORM.XML");
         if (ExistsFile(sent) && ReadFileText(sent) != ReadFileText(session.workXml)) {
             QFile::remove(platform::MapPath(session.workXml));
