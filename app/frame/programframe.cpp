@@ -9,6 +9,9 @@
 #include "closing/ui/changementdate.h"
 #include "closing/ui/closingmenucommands.h"
 #include "core/ui/corewindows.h"
+#include "core/records/maindb.h"
+#include "core/records/yearflags.h"
+#include "declarations/dap/dapsession.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
@@ -126,6 +129,14 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     };
     const MenuCommandRegistrar declarationCommands = [frame](MenuCommands& commands) {
         declarations::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+        // A declaration saved as sent closes the entry while its component is usable.
+        InstallDapSavedRefresh([frame] {
+            SetEntryAllowed(!IsArchiveDatabase(MainDb().Name()) && !DapSentBlocksEntry());
+            if (*frame != nullptr) {
+                (*frame)->MenuEnable1();
+                (*frame)->MenuEnable2();
+            }
+        });
     };
     const MenuCommandRegistrar rentCommands = [frame](MenuCommands& commands) {
         rents::RegisterMenuCommands(commands, {.indexStore = RentIndexDb,

@@ -5,8 +5,10 @@
 #include "closing/datechange/ifuannualreminder.h"
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/ini/rentproglink.h"
+#include "declarations/dap/dapchecks.h"
 #include "declarations/radar/radardata.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
 
 #include <QDate>
 #include <QLabel>
@@ -23,6 +25,17 @@ void changementdateRemindDeclaration(const DateChangeHost& host)
         return;
     const DeclarationReminder reminder = PreviousDeclarationReminder(due, QDate::currentDate());
     platform::ui::MsgBox(reminder.text, reminder.icon, QStringLiteral("Attention !"));
+}
+
+// A new month reminds the definitive declaration of the previous year while it is still due.
+void changementdateRemindDefinitiveDeclaration()
+{
+    DapDeclDue due;
+    if (!CheckDapDeclDue(due))
+        return;
+    const bool passed = DapDeclDueOverdue(due, QDate::currentDate());
+    platform::ui::MsgBox(DapDeclDueDateChangeMessage(due, passed), passed ? platform::ui::vbExclamation : platform::ui::vbInformation,
+                         QStringLiteral("Attention !"));
 }
 
 } // namespace
@@ -51,6 +64,8 @@ bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* mon
     if (result && dateText != dialog.DateOri) {
         changementdateRemindDeclaration(host);
         RemindIfuAnnualDecl(dateText, host.ifuHistoryCaption);
+        if (dialog.bChgtMois)
+            changementdateRemindDefinitiveDeclaration();
     }
     // A new month closes the last one: its RADAR record is due, as every month's of new books.
     if (result && (dialog.bChgtMois || GetLastNoEcr(false, QString(), false) <= 1))

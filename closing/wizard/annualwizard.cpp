@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
+#include "declarations/dap/dapchecks.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
@@ -46,6 +47,7 @@ DeclarationFacts ReadDeclarationFacts(bool forClosing)
     facts.propertyEdition = Settings().RentEdition;
     facts.postcode = ReadPref(Pref::CodePostal).trimmed();
     facts.restricted = wizardPrefInt(Pref::ChambreOuCrn) == 1 || wizardPrefInt(Pref::LienLogicielGerance) == 1;
+    facts.componentReady = IsDapComponentReady();
     facts.started = wizardPrefInt(Pref(354));
     facts.lastChecked = wizardPrefInt(Pref(355));
     facts.anomalies = wizardPrefInt(Pref(353));

@@ -28,8 +28,8 @@ struct DeclarationFacts {
     int anomalies = 0;        // parameter 353
 };
 
-// The facts of the open database. The declaration component is not part of this program yet,
-// so componentReady stays false and the checks do not apply.
+// The facts of the open database. Without a ready declaration component (IsDapComponentReady)
+// the checks do not apply.
 DeclarationFacts ReadDeclarationFacts(bool forClosing);
 
 // The declaration checks: each blocking one shows its error titled "Clôture d'exercice" and asks

@@ -10,6 +10,9 @@ namespace kvb {
 // The program's version as its windows, report headers and archives print it.
 inline const QString ProgramVersionText = QStringLiteral("Version 6.0");
 
+// The number of the receipt the administration gave for this version of the program.
+inline const QString SoftwareReceiptId = QStringLiteral("18-2/6.0");
+
 // The maker, as the help menu, the messages window and the incident messages name it.
 inline const QString MakerTitle = QStringLiteral("WEX Talvo - Groupe Bremodin");
 

@@ -11,6 +11,8 @@
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/csn/activitygate.h"
 #include "declarations/radar/radardata.h"
+#include "declarations/dap/dapchecks.h"
+#include "declarations/ui/ddapwex.h"
 #include "declarations/ui/colisrealcheck.h"
 #include "declarations/ui/declcrp.h"
 #include "declarations/ui/dficcsn.h"
@@ -32,6 +34,8 @@
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
+
+#include <QGuiApplication>
 
 namespace kvb::declarations {
 
@@ -84,9 +88,10 @@ void declarationsmenuAnalyticExtraction()
 }
 
 // "Déclaration d'activité professionnelle...": once the installed checks pass (EDI transfers,
-// fees to carry), no declaration component being ready here, the CSN annual form; in January the
-// user first confirms the year it is for.
-void declarationsmenuActivityDeclaration(QMdiArea* area)
+// fees to carry) and, in January, the user confirmed the year it is for, the declaration window
+// when its component is ready (or Ctrl is held and a component is installed), else the CSN annual
+// form.
+void declarationsmenuActivityDeclaration(QMdiArea* area, const std::function<void()>& openGeneralParams)
 {
     const QString caption = QStringLiteral("Déclaration d'activité professionnelle...");
     if (!VerifDroitAcces(accessfn::ComptesGeneraux) || !ActivityDeclarationAllowed(caption))
@@ -99,7 +104,11 @@ void declarationsmenuActivityDeclaration(QMdiArea* area)
                                 platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbQuestion, caption)
                != platform::ui::vbYes)
         return;
-    OpenDFicCSN(area);
+    const bool ctrl = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    if (IsDapComponentReady() || (ctrl && DapComponentInstalled()))
+        OpenDDapWEX(area, openGeneralParams);
+    else
+        OpenDFicCSN(area);
 }
 
 void declarationsmenuRadar(MenuCommands& commands)
@@ -137,8 +146,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             platform::ui::MsgBox(QStringLiteral("A la demande du CSN, l'envoi du formulaire n'est plus nécessaire."),
                                  platform::ui::vbInformation, platform::ui::MainWindowCaption());
     });
-    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuActivity,
-                 [area](int) { declarationsmenuActivityDeclaration(area ? area() : nullptr); });
+    commands.Add(QStringLiteral("MenuEtat"), declarationsmenuActivity, [area, &commands](int) {
+        declarationsmenuActivityDeclaration(area ? area() : nullptr,
+                                            [&commands] { commands.Run(QStringLiteral("MenuCompta"), declarationsmenuGeneralParams); });
+    });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2Listing, [](int) { ListingDAS2FromMenu(); });
     commands.Add(QStringLiteral("MenuEtat"), declarationsmenuDas2, [area](int) { OpenFDas2(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuPerval, [](int) { OpenFPerval(); });

@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "declarations/dap/dapchecks.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 
@@ -22,11 +23,6 @@ bool dailyclosingHasRow(const QString& sql, const QList<platform::Variant>& para
 {
     return !MainDb().OpenRecordset(sql, 4, parameters).Eof();
 }
-
-const QString dailyclosingLastSentence =
-    QStringLiteral("Le délai de %1 jours, après la date de clôture de l'exercice précédent, est écoulé. La clôture de "
-                   "cette journée n'est plus autorisée. Vous devez retourner dans l'exercice antérieur pour signer et "
-                   "envoyer votre DAP.");
 
 } // namespace
 
@@ -57,7 +53,7 @@ QString DapAntOverdueMessage(const DapAntDue& due)
            + QStringLiteral(" de l'exercice antérieur n'a pas été signée et envoyée.\r\n\r\nElle doit être envoyée dans un "
                             "délai de ")
            + days + QStringLiteral(" jours(s) après la clôture d'exercice, soit le ") + due.deadline
-           + QStringLiteral("  au plus tard (date calendaire).\r\n") + dailyclosingLastSentence.arg(days);
+           + QStringLiteral("  au plus tard (date calendaire).\r\n") + DapClosingRefusedSentence(due.days);
 }
 
 bool PostedSinceLastClosing()

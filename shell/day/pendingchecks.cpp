@@ -3,6 +3,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "declarations/dap/dapchecks.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
@@ -96,7 +97,7 @@ bool ResteDAPAnt(QString& deadline, int& days, QString& start, QString& end)
     const DapAntFacts facts{
         .printCarryForward = ReadPref(Pref::ImprimerEcritureAReporter),
         .postcode = ReadPref(Pref::CodePostal),
-        .componentReady = false,
+        .componentReady = IsDapComponentReady(),
         .chamberOrCrn = Settings().ChambreOrCrn,
         .rentEdition = Settings().RentEdition,
         .periodStart = ReadPref(Pref::DapDebutPeriode),

@@ -46,8 +46,8 @@ struct DapAntDue {
 // The previous period's declaration is still due: its bounds, delay and deadline fill due.
 bool DapAntStillDue(const DapAntFacts& facts, DapAntDue& due);
 
-// The same over the open database, the settings and the declarations folder "DAP\". The
-// declaration component is not part of this program: without it nothing is due.
+// The same over the open database, the settings and the declarations folder "DAP\". Nothing is
+// due while the declaration component is not ready (IsDapComponentReady).
 bool ResteDAPAnt(QString& deadline, int& days, QString& start, QString& end);
 
 } // namespace kvb

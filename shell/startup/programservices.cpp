@@ -4,6 +4,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "archives/store/archivedb.h"
 #include "closing/advance/advanceposting.h"
+#include "declarations/dap/dapload.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/deposittransfer.h"
 #include "fees/checks/taxesreporthypo.h"
@@ -114,6 +115,7 @@ void InstallProgramServices()
     InstallOwnerStatementRoutines();
     InstallRentAccountPrints();
     InstallAdvanceUpdateCheck([] { return CheckMajUnlessKvbc(1); });
+    InstallDapUpdateCheck([] { return CheckMajUnlessKvbc(0); });
     static DeliveredUpdateTool delivered(InstallerProgramPath());
     InstallMakerUpdateTool(&delivered);
 }

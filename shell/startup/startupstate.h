@@ -43,7 +43,6 @@ StartupState& Startup();
 inline const QString ProgramReleaseText = QStringLiteral("Release 6.0.01-T du 31/08/2021");
 // "Release " + the release text from its 13th character.
 QString ShortReleaseText();
-inline const QString SoftwareReceiptId = QStringLiteral("18-2/6.0");
 inline const QString LevyFormNumber = QStringLiteral("2777");
 inline const QString EdiLabel = QStringLiteral("CDCNet-EDI");
 // The dashboard's item codes: 0 for the dashboard version 0, 1 for versions 1 and 2.

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 namespace kvb {
 
@@ -170,6 +171,15 @@ void PlaceFormTopLeft(QWidget& form)
     const int width = ownWidth.contains(form.objectName()) ? current.width() : 8800;
     const int height = formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - 150;
     formplaceSetGeometryTwips(form, 0, 0, width, height);
+}
+
+void PlaceFormScreenWide(QWidget& form, int widthMargin, int widthMax, int heightMargin)
+{
+    const int width = std::min(platform::ui::PixelsToTwipsX(formplaceScreenPixels().width()) - widthMargin, widthMax);
+    formplaceSetGeometryTwips(form, 0, 0, width, formplaceMainTwips().height() - heightMargin);
+    QWidget* main = platform::ui::MainWindow();
+    if (main != nullptr && width > formplaceMainTwips().width())
+        main->showMaximized();
 }
 
 void CalcFrameWidth()

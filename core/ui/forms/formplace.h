@@ -33,6 +33,11 @@ void CentreForm(QWidget& main, QWidget& form);
 // keep their width), as high as the main window leaves room for.
 void PlaceFormTopLeft(QWidget& form);
 
+// From the activity declaration's load: top-left, as wide as the screen less widthMargin (at most
+// widthMax) and as high as the main window less heightMargin, all twips; the main window is
+// maximised when the form ends up wider than it.
+void PlaceFormScreenWide(QWidget& form, int widthMargin, int widthMax, int heightMargin);
+
 // The width of a window's sizing border beyond the usual 4 pixels, in twips, taken from the
 // style's frame of MDI children; FrameWidth is 0 until CalcFrameWidth runs.
 void CalcFrameWidth();

@@ -10,6 +10,7 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/entryusers.h"
 #include "core/workstation/lockfile.h"
+#include "declarations/dap/dapchecks.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
 #include "entry/ui/fsaisie.h"
@@ -132,6 +133,10 @@ private:
         DapAntDue due;
         if (ResteDAPAnt(due.deadline, due.days, due.start, due.end) && DapAntOverdue(due, QDate::currentDate())) {
             MsgBox(DapAntOverdueMessage(due), vbCritical, itemCaption());
+            goAhead = false;
+        }
+        if (DapDeclDue definitive; CheckDapDeclDue(definitive) && DapDeclDueOverdue(definitive, QDate::currentDate())) {
+            MsgBox(DapDeclDueClosingMessage(definitive), vbCritical, itemCaption());
             goAhead = false;
         }
         // Said, never a stop: the accountant closes knowing the deposit journal is out of line.

@@ -4,6 +4,7 @@
 #include "core/workstation/lockfile.h"
 #include "core/records/maindb.h"
 #include "core/ui/forms/menubar.h"
+#include "declarations/dap/dapsession.h"
 #include "core/settings/officefolders.h"
 #include "core/records/prefs.h"
 #include "core/workstation/workstation.h"
@@ -125,7 +126,8 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
     InitWorkstation();
     openerDraftFilePath() = DraftFilePathFor(path, Workstation().WorkstationNo);
     WriteCrpcenToPlanete(ReadPref(Pref::Crpcen));
-    SetEntryAllowed(EntryAllowedIn(path));
+    // No entry in a closed year's copy, nor once the declaration was sent while its component is usable.
+    SetEntryAllowed(EntryAllowedIn(path) && !DapSentBlocksEntry());
 
     if (RefusedWithoutWorkstationNo(Workstation().WorkstationNo) || RefusedAfterFailedRenumbering())
         return openerQuitAndEnd(host);

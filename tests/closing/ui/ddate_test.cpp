@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include "tests/declarations/dap/dapcomponentdouble.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -405,6 +407,35 @@ TEST_F(DateDialog, ANewDateRemindsThePreviousDeclarationStillDue)
     EXPECT_EQ(dialogs.Asked().last().style, vbExclamation);
     EXPECT_TRUE(dialogs.Asked().last().prompt.endsWith("Cette date étant dépassée, la clôture journalière ne sera pas "
                                                        "autorisée."));
+}
+
+TEST_F(DateDialog, ANewMonthRemindsTheDefinitiveDeclarationStillDue)
+{
+    kvbtest::ScopedDapComponent component;
+    makeFile("data/ANX/#DLL/WEXDAP.DLL", "MZ");
+    kvb::WritePref(kvb::Pref::DateComptable, "31/01/2024");
+    kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2024");
+    kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, "0");
+    kvb::WritePref(kvb::Pref::DapDebutPeriode, "01/01/2023");
+    kvb::WritePref(kvb::Pref::DapFinPeriode, "31/12/2023");
+    kvb::WritePref(kvb::Pref::DapDelaiEnvoiDefinitif, "90");
+    makeFile("data/DAP/DAP-20230101-20231231-V01/DAP-FORM.XML", "<name>office_statutdap</name><value>PROVISOIRE</value>");
+    QString date = QStringLiteral("31/01/2024");
+    kvb::DateChangeHost host;
+    host.monthEndPrintsOffered = [] { return true; };
+    whenShown([](kvb::dDate& opened) {
+        opened.Command1_Click(2);
+        opened.Command1_Click(0);
+    });
+    dialogs.AnswerMsgBox(vbNo, "vous devez faire une sauvegarde mensuelle")
+        .AnswerMsgBox(vbYes, "Avez-vous effectué les éditions de fin de mois")
+        .AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 01/02/2024 ?")
+        .AnswerMsgBox(vbOK, "Une déclaration d'activité professionnelle DEFINITIVE du 01/01/2023 au 31/12/2023");
+    EXPECT_TRUE(kvb::OpenChangementDate(date, host));
+    const platform::ui::DialogQuestion reminder = dialogs.Asked().last();
+    EXPECT_EQ(reminder.title, "Attention !");
+    EXPECT_EQ(reminder.style, vbExclamation);
+    EXPECT_TRUE(reminder.prompt.contains("soit le 30/03/2024 au plus tard (date calendaire). Cette date étant dépassée"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "shell/day/closingprints.h"
 #include "platform/vb/conversions.h"
+#include "tests/declarations/dap/dapcomponentdouble.h"
 
 namespace {
 
@@ -216,6 +217,26 @@ TEST_F(DailyClosing, InvoicesWhosePrintingWasPutOffAreOfferedFirstAndNoStopsTheC
     closeFromTheMenu();
     EXPECT_TRUE(prints.calls.isEmpty());
     EXPECT_EQ(Count(db, "FACTMP"), 1) << "the waiting list is kept";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DailyClosing, AnOverdueDefinitiveDeclarationRefusesTheClosing)
+{
+    kvbtest::ScopedDapComponent component;
+    makeFile("data/ANX/#DLL/WEXDAP.DLL", "MZ");
+    kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2026");
+    kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, "0");
+    kvb::WritePref(kvb::Pref::DapDebutPeriode, "01/01/2025");
+    kvb::WritePref(kvb::Pref::DapFinPeriode, "31/12/2025");
+    kvb::WritePref(kvb::Pref::DapDelaiEnvoiDefinitif, "0");
+    makeFile("data/DAP/DAP-20250101-20251231-V01/DAP-FORM.XML", "<name>office_statutdap</name><value>PROVISOIRE</value>");
+    dialogs.AnswerMsgBox(vbOK, "Une déclaration d'activité professionnelle DEFINITIVE du 01/01/2025 au 31/12/2025");
+    closeFromTheMenu();
+    EXPECT_EQ(prints.optionsShown, 0);
+    EXPECT_EQ(dialogs.Asked().back().style, platform::ui::vbCritical);
 }
 
 } // namespace
