@@ -5,6 +5,7 @@
 #include "platform/db/jet/jetsql.h"
 
 #include <QFileInfo>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -251,6 +252,9 @@ bool IsStructuralSql(const char* sql)
         return false;
     while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n')
         ++sql;
+    // Every statement run goes by here: the common verbs leave at their first letter.
+    if (*sql == '\0' || !std::strchr("CADPVRcadpvr", *sql))
+        return false;
     for (const char* verb : {"CREATE", "ALTER", "DROP", "PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX"}) {
         if (qstrnicmp(sql, verb, qstrlen(verb)) == 0)
             return true;
