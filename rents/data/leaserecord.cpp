@@ -13,7 +13,7 @@ using platform::Variant;
 
 Variant leaserecordValue(const platform::db::Recordset& rs, const QString& field)
 {
-    return rs.Fields().Contains(field) ? rs.Value(field) : Variant::Null();
+    return rs.ValueOrNull(field);
 }
 
 double leaserecordNumber(const platform::db::Recordset& rs, const QString& field)
