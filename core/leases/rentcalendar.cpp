@@ -56,15 +56,13 @@ bool rentcalendarSameMonth(const QDate& a, const QDate& b)
 
 int rentcalendarCode(const platform::db::Recordset& lease, const QString& field)
 {
-    if (!lease.Fields().Contains(field))
-        return 0;
-    const Variant value = lease.Value(field);
+    const Variant value = lease.ValueOrNull(field);
     return value.isNull() || value.isEmpty() ? 0 : int(platform::CLng(value));
 }
 
 Variant rentcalendarDate(const platform::db::Recordset& lease, const QString& field)
 {
-    return lease.Fields().Contains(field) ? lease.Value(field) : Variant::Null();
+    return lease.ValueOrNull(field);
 }
 
 // The bounds; depth bounds the look back at earlier periods that the last period makes.

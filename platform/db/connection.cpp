@@ -5,6 +5,7 @@
 #include "platform/db/jet/jetsql.h"
 
 #include <QFileInfo>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -12,6 +13,7 @@ namespace platform::db {
 namespace {
 
 constexpr int kConnectionStatementCacheSize = 160;
+constexpr qsizetype kConnectionIdleNativeStatements = 64;
 // Pages kept in memory: a little for reading; much more while a transaction writes, so that a
 // large posting or rebuild does not spill its pages into the file mid-way, each spill syncing the
 // journal first. The memory goes back when the transaction ends.
@@ -111,6 +113,8 @@ Connection::~Connection()
 {
     for (const CachedStatement& cached : std::as_const(statements_))
         sqlite3_finalize(cached.statement);
+    for (sqlite3_stmt* idle : std::as_const(idleNative_))
+        sqlite3_finalize(idle);
     // Statements still held elsewhere keep the handle alive until they are finalized.
     sqlite3_close_v2(db_);
 }
@@ -140,8 +144,41 @@ sqlite3_stmt* Connection::Prepare(const QByteArray& sql)
     return statement;
 }
 
+sqlite3_stmt* Connection::TakeNative(const char* sql)
+{
+    const auto idle = idleNative_.find(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
+    if (idle != idleNative_.end()) {
+        sqlite3_stmt* statement = *idle;
+        idleNative_.erase(idle);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_finalize(statement);
+        Fail(code);
+    }
+    return statement;
+}
+
+void Connection::GiveBackNative(sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    const char* sql = sqlite3_sql(statement);
+    // A definition is not run twice alike; the kept ones are few.
+    if (IsStructuralSql(sql) || idleNative_.size() >= kConnectionIdleNativeStatements) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_clear_bindings(statement);
+    idleNative_.insert(QByteArray(sql), statement);
+}
+
 void Connection::ForgetStatements()
 {
+    for (sqlite3_stmt* idle : std::as_const(idleNative_))
+        sqlite3_finalize(idle);
+    idleNative_.clear();
     for (auto it = statements_.begin(); it != statements_.end();) {
         // One still stepping belongs to an open recordset, which read its columns already.
         if (sqlite3_stmt_busy(it->statement)) {
@@ -251,6 +288,9 @@ bool IsStructuralSql(const char* sql)
         return false;
     while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n')
         ++sql;
+    // Every statement run goes by here: the common verbs leave at their first letter.
+    if (*sql == '\0' || !std::strchr("CADPVRcadpvr", *sql))
+        return false;
     for (const char* verb : {"CREATE", "ALTER", "DROP", "PRAGMA", "ATTACH", "DETACH", "VACUUM", "REINDEX"}) {
         if (qstrnicmp(sql, verb, qstrlen(verb)) == 0)
             return true;

@@ -39,6 +39,11 @@ public:
     // they were made with: the catalogue drops them when it sees the structure move.
     void ForgetStatements();
     sqlite3_stmt* Prepare(const QByteArray& sql);
+    // The statements of NativeStatement: one taken is its taker's alone until given back (reset,
+    // its bindings cleared), and kept for the next taker of the same text, so a routine run once
+    // per owner or per account does not parse its statements each time.
+    sqlite3_stmt* TakeNative(const char* sql);
+    void GiveBackNative(sqlite3_stmt* statement);
     // Runs a text without results (pragmas, savepoints, DDL).
     void Exec(const QByteArray& sql);
     // Runs one savepoint statement through the statement cache: nested levels take and release
@@ -97,6 +102,7 @@ private:
     ConnectionOptions options_;
     sqlite3* db_ = nullptr;
     QHash<QByteArray, CachedStatement> statements_;
+    QMultiHash<QByteArray, sqlite3_stmt*> idleNative_;
     quint64 useClock_ = 0;
     quint64 generation_ = 0;
     quint64 rowsetGeneration_ = 0;

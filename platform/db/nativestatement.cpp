@@ -9,16 +9,12 @@
 
 namespace platform::db {
 
-NativeStatement::NativeStatement(const Database& database, const char* sql) : connection_(database.state().Live())
+NativeStatement::NativeStatement(const Database& database, const char* sql)
+    : connection_(database.state().Live()), statement_(connection_.TakeNative(sql))
 {
-    if (sqlite3_prepare_v3(connection_.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK) {
-        const int code = sqlite3_extended_errcode(connection_.handle());
-        sqlite3_finalize(statement_);
-        connection_.Fail(code);
-    }
     writes_ = !sqlite3_stmt_readonly(statement_);
     if (writes_ && connection_.readOnly()) {
-        sqlite3_finalize(statement_);
+        connection_.GiveBackNative(statement_);
         RaiseJet(jeterr::ReadOnly);
     }
 }
@@ -27,7 +23,7 @@ NativeStatement::~NativeStatement()
 {
     if (IsStructuralSql(sqlite3_sql(statement_)))
         connection_.NoteStructureChange();
-    sqlite3_finalize(statement_);
+    connection_.GiveBackNative(statement_);
 }
 
 void NativeStatement::BindNumber(int index, double value)
@@ -85,6 +81,11 @@ bool NativeStatement::IsNull(int column) const
 bool NativeStatement::IsInteger(int column) const
 {
     return sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
+bool NativeStatement::IsText(int column) const
+{
+    return sqlite3_column_type(statement_, column) == SQLITE_TEXT;
 }
 
 double NativeStatement::Number(int column) const

@@ -5,7 +5,8 @@
 // no Jet check is made of the values written: the caller answers for them.
 //
 // The database must stay open while the statement lives. The statement is reset when it reaches
-// its end and finalized when it goes, so it keeps no read lock beyond its use.
+// its end and given back to the connection, reset, when it goes, so it keeps no read lock beyond
+// its use; the next statement of the same text takes it without parsing it again.
 #pragma once
 
 #include "platform/db/database.h"
@@ -47,6 +48,7 @@ public:
     bool IsNull(int column) const;
     // Whether the column holds an integer (not a real, a text or Null).
     bool IsInteger(int column) const;
+    bool IsText(int column) const;
     double Number(int column) const;
     qint64 Integer(int column) const;
     QString Text(int column) const;

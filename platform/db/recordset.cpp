@@ -220,6 +220,13 @@ Variant Recordset::Value(QAnyStringView field) const
     return s.FieldValue(s.Column(field));
 }
 
+Variant Recordset::ValueOrNull(QAnyStringView field) const
+{
+    RecordsetState& s = state();
+    const int at = s.ColumnIndex(field);
+    return at < 0 ? Variant::Null() : s.FieldValue(at);
+}
+
 Variant Recordset::Value(int field) const
 {
     RecordsetState& s = state();

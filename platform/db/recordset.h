@@ -75,6 +75,9 @@ public:
     // are looked up without building a string ("MT", u"MT" or a QString).
     Variant Value(QAnyStringView field) const;
     Variant Value(int field) const;
+    // The field's value, Null when the recordset has no field of that name: code meeting an older
+    // structure reads a field it may lack, with one look-up.
+    Variant ValueOrNull(QAnyStringView field) const;
     void SetValue(QAnyStringView field, const Variant& value);
     void SetValue(int field, const Variant& value);
 

@@ -209,17 +209,15 @@ qint64 RecordsetState::ReserveCounter(qint64 atLeast)
         return atLeast;
     const Connection& connection = Live();
     const bool held = connection.transactionLevel() > 0 || connection.exclusive();
-    const QByteArray name = table->name.toUtf8();
     // The counter read again from the file follows every row written, whatever the file says.
-    if (held && !lock->HoldsCounter(name))
+    if (held && !lock->HoldsCounter(counterTable))
         atLeast = std::max(atLeast, NextCounterStored());
-    return lock->ReserveCounter(name, atLeast, held);
+    return lock->ReserveCounter(counterTable, atLeast, held);
 }
 
 qint64 RecordsetState::NextCounterStored()
 {
-    const QString& field = table->fields[columns[size_t(counterColumn)].tableField].name;
-    StatementScope next(Live(), "SELECT max(" + QuoteName(field) + ") FROM " + QuoteName(table->name));
+    StatementScope next(Live(), counterMaxSql);
     return next.Step() ? sqlite3_column_int64(next.get(), 0) + 1 : 1;
 }
 

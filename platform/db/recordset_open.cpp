@@ -9,6 +9,7 @@
 #include "platform/db/statement.h"
 
 #include <QSet>
+#include <optional>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -84,56 +85,71 @@ uint recordsetOpenFold(char16_t unit)
     return QChar::toCaseFolded(char32_t(unit));
 }
 
-// Whether a name holds only ASCII, which folds byte by byte whatever its encoding.
-bool recordsetOpenAscii(QAnyStringView name)
+// The name's code units as one type, whatever its encoding: the fast paths below only read ASCII.
+template <typename Work>
+auto recordsetOpenUnits(QAnyStringView name, Work work)
 {
-    return name.visit([](auto view) {
-        if constexpr (std::is_same_v<decltype(view), QStringView>) {
-            return std::all_of(view.begin(), view.end(), [](QChar c) { return c.unicode() < 0x80; });
-        } else {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(view.data());
-            return std::all_of(bytes, bytes + view.size(), [](unsigned char c) { return c < 0x80; });
-        }
-    });
-}
-
-char16_t recordsetOpenUnitAt(QAnyStringView name, qsizetype i)
-{
-    return name.visit([i](auto view) -> char16_t {
+    return name.visit([&work](auto view) {
         if constexpr (std::is_same_v<decltype(view), QStringView>)
-            return view[i].unicode();
+            return work(reinterpret_cast<const char16_t*>(view.data()), view.size());
         else
-            return reinterpret_cast<const unsigned char*>(view.data())[i];
+            return work(reinterpret_cast<const unsigned char*>(view.data()), view.size());
     });
 }
 
 // Jet's comparison of names, case ignored, without building strings for ASCII names.
 bool recordsetOpenSameName(const QString& stored, QAnyStringView asked)
 {
-    if (!recordsetOpenAscii(asked))
-        return QAnyStringView::compare(stored, asked, Qt::CaseInsensitive) == 0;
+    // Only a UTF-8 name beyond ASCII can match a stored name of another length.
     if (stored.size() != asked.size())
-        return false;
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (recordsetOpenFold(stored[i].unicode()) != recordsetOpenFold(recordsetOpenUnitAt(asked, i)))
-            return false;
-    }
-    return true;
+        return asked.visit([](auto view) { return std::is_same_v<decltype(view), QUtf8StringView>; })
+               && QAnyStringView::compare(stored, asked, Qt::CaseInsensitive) == 0;
+    const char16_t* mine = reinterpret_cast<const char16_t*>(stored.constData());
+    // -1: a unit beyond ASCII met, the full comparison decides.
+    const int same = recordsetOpenUnits(asked, [mine](const auto* units, qsizetype size) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const uint unit = units[i];
+            if (unit >= 0x80)
+                return -1;
+            if (recordsetOpenFold(mine[i]) != recordsetOpenFold(char16_t(unit)))
+                return 0;
+        }
+        return 1;
+    });
+    return same < 0 ? QAnyStringView::compare(stored, asked, Qt::CaseInsensitive) == 0 : same == 1;
 }
 
 } // namespace
 
 uint RecordsetNameKey(QAnyStringView name)
 {
+    // ASCII names fold unit by unit in one pass; others are folded as a string.
+    const std::optional<uint> ascii = recordsetOpenUnits(name, [](const auto* units, qsizetype size) {
+        uint key = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const uint unit = units[i];
+            if (unit >= 0x80)
+                return std::optional<uint>();
+            key = key * 31 + recordsetOpenFold(char16_t(unit));
+        }
+        return std::optional<uint>(key);
+    });
+    if (ascii)
+        return *ascii;
     uint key = 0;
-    if (!recordsetOpenAscii(name)) {
-        for (const QChar c : name.toString())
-            key = key * 31 + recordsetOpenFold(c.unicode());
-        return key;
-    }
-    for (qsizetype i = 0; i < name.size(); ++i)
-        key = key * 31 + recordsetOpenFold(recordsetOpenUnitAt(name, i));
+    for (const QChar c : name.toString())
+        key = key * 31 + recordsetOpenFold(c.unicode());
     return key;
+}
+
+QHash<uint, int> RecordsetColumnKeys(const std::vector<RecordsetColumn>& columns)
+{
+    QHash<uint, int> first;
+    first.reserve(qsizetype(columns.size()));
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!first.contains(columns[i].nameKey))
+            first.insert(columns[i].nameKey, int(i));
+    return first;
 }
 
 QByteArray RecordsetOrderBy(const QList<IndexColumn>& order, bool reverse)
@@ -229,6 +245,7 @@ std::shared_ptr<const QueryShape> recordsetOpenShape(Connection& connection, Cat
         column.tableField = fromTable ? single->FieldIndex(result.field) : -1;
         shape->columns.push_back(column);
     }
+    shape->columnKeys = RecordsetColumnKeys(shape->columns);
     shape->single = single;
     shape->ordered = ordered;
     shape->namesDistinct = recordsetOpenNamesDistinct(shape->columns);
@@ -265,6 +282,7 @@ std::shared_ptr<RecordsetState> RecordsetState::OpenQuery(const std::shared_ptr<
     state->sql = state->withKeys ? shape->query : shape->ordered;
     state->writable = state->withKeys && !(options & dbReadOnly) && !connection.readOnly();
     state->columns = shape->columns;
+    state->columnKeys = shape->columnKeys;
     state->keyed = state->withKeys && std::all_of(state->columns.begin(), state->columns.end(),
                                                   [](const RecordsetColumn& column) { return column.tableField >= 0; });
     if (state->writable) {
@@ -305,6 +323,8 @@ void RecordsetState::SetColumnsFromTable()
         column.nameKey = RecordsetNameKey(column.def.name);
         columns.push_back(column);
     }
+    columnKeys = RecordsetColumnKeys(columns);
+    nameHits.fill({});
     wanted.assign(columns.size(), 0);
     SetReadStatements();
     sql = "SELECT rowid FROM " + QuoteName(table->name) + " ORDER BY " + RecordsetOrderBy(order, false);
@@ -424,14 +444,31 @@ void RecordsetState::PrepareWrites()
             requiredElsewhere.push_back(f);
     }
     counterGeneration = UINT64_MAX;
+    counterTable = table->name.toUtf8().toUpper();
+    counterMaxSql = counterColumn < 0 ? QByteArray()
+                                      : "SELECT max(" + QuoteName(table->fields[columns[size_t(counterColumn)].tableField].name)
+                                            + ") FROM " + QuoteName(table->name);
 }
 
 int RecordsetState::ColumnIndex(QAnyStringView field) const
 {
+    // A name asked again from the same text (a literal, most often) is found without hashing it:
+    // a column whose name is exactly that text is the first of its name, since the earlier asking
+    // found no column before it.
+    const quintptr address = quintptr(field.data());
+    NameHit& hit = nameHits[((address >> 1) ^ (address >> 7)) % nameHits.size()];
+    if (hit.data == field.data() && hit.column >= 0 && QAnyStringView::equal(columns[size_t(hit.column)].def.name, field))
+        return hit.column;
     const uint key = RecordsetNameKey(field);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].nameKey == key && recordsetOpenSameName(columns[i].def.name, field))
+    const auto first = columnKeys.constFind(key);
+    if (first == columnKeys.cend())
+        return -1;
+    // Two names of one key are rare: the columns after the first of that key are looked at then.
+    for (size_t i = size_t(*first); i < columns.size(); ++i) {
+        if (columns[i].nameKey == key && recordsetOpenSameName(columns[i].def.name, field)) {
+            hit = {field.data(), int(i)};
             return int(i);
+        }
     }
     return -1;
 }

@@ -25,6 +25,7 @@
 
 #include <QAnyStringView>
 #include <QHash>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -53,6 +54,7 @@ struct QueryShape {
     bool plainScan = false;     // every row of the table, in rowid order
     bool namesDistinct = false; // every column can be named in a query around it
     std::vector<RecordsetColumn> columns;
+    QHash<uint, int> columnKeys; // each name key's first column
 };
 
 enum class FindKind { First, Last, Next, Previous };
@@ -67,6 +69,13 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     bool closed = false;
 
     std::vector<RecordsetColumn> columns;
+    QHash<uint, int> columnKeys; // each name key's first column, for ColumnIndex
+    // ColumnIndex's last answers by the address of the name asked (a literal, most often).
+    struct NameHit {
+        const void* data = nullptr;
+        int column = -1;
+    };
+    mutable std::array<NameHit, 64> nameHits{};
     TableSchemaPtr table; // the table Update writes to; null for a read-only recordset
     bool writable = false;
 
@@ -131,6 +140,8 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     int counterColumn = -1;
     qint64 counterNext = 0; // the next counter while this connection holds the file
     quint64 counterGeneration = UINT64_MAX;
+    QByteArray counterTable;  // the table's name as the open lock keeps its counters
+    QByteArray counterMaxSql; // the highest counter stored
     std::vector<Variant> buffer;
     std::vector<char> dirty;
     qint64 editKey = 0;
@@ -242,5 +253,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
 QByteArray RecordsetOrderBy(const QList<IndexColumn>& order, bool reverse);
 // The hash of a name folded for case-insensitive lookup.
 uint RecordsetNameKey(QAnyStringView name);
+// Each name key's first column.
+QHash<uint, int> RecordsetColumnKeys(const std::vector<RecordsetColumn>& columns);
 
 } // namespace platform::db

@@ -4,7 +4,8 @@ namespace platform::db {
 
 bool SameName(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Case folding keeps the length: names of other lengths differ, without the comparison's cost.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 int TableSchema::FieldIndex(QStringView field) const

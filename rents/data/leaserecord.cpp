@@ -1,7 +1,7 @@
 #include "rents/data/leaserecord.h"
 
 #include "core/records/maindb.h"
-#include "platform/db/field.h"
+#include "platform/db/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "rents/data/rentdates.h"
 
@@ -13,7 +13,7 @@ using platform::Variant;
 
 Variant leaserecordValue(const platform::db::Recordset& rs, const QString& field)
 {
-    return rs.Fields().Contains(field) ? rs.Value(field) : Variant::Null();
+    return rs.ValueOrNull(field);
 }
 
 double leaserecordNumber(const platform::db::Recordset& rs, const QString& field)
@@ -98,13 +98,12 @@ std::optional<LeaseRecord> ReadLease(qint32 num)
 
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum)
 {
-    platform::db::Recordset first = MainDb().OpenRecordset(
-        QStringLiteral("SELECT TOP 1 NUMLOT FROM BAIL_LOT WHERE NUMBAIL=? ORDER BY NUM"), platform::db::dbOpenSnapshot,
-        {leaseNum});
-    if (first.Eof())
+    // Every call of every lease reads it: one kept statement, not a recordset opened each time.
+    platform::db::NativeStatement first(MainDb(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=?1 ORDER BY NUM LIMIT 1");
+    first.BindInteger(1, leaseNum);
+    if (!first.Step())
         return std::nullopt;
-    const qint32 lotNum = qint32(leaserecordNumber(first, QStringLiteral("NUMLOT")));
-    first.Close();
+    const qint32 lotNum = first.IsNull(0) ? 0 : qint32(first.Number(0));
     return ReadLot(lotNum);
 }
 

@@ -13,7 +13,17 @@ QDate RentDateOf(const platform::Variant& value)
 
 QString RentDateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!date.isValid())
+        return QString();
+    // Every lot and call date goes by here: the digits written out, without the locale's formatting.
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto digit = [](int value) { return char16_t(u'0' + value % 10); };
+    const char16_t text[10] = {digit(date.day() / 10), digit(date.day()),     u'/',
+                               digit(date.month() / 10), digit(date.month()), u'/',
+                               digit(year / 1000),     digit(year / 100),     digit(year / 10), digit(year)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 } // namespace kvb

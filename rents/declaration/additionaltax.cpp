@@ -24,12 +24,20 @@ QString GetTauxTA(int typeDb, const QString& completion, int mode)
 
 QString TauxTAOfYear(int typeDb, const QString& completion, int year, double rate)
 {
-    if ((typeDb != 0 && typeDb != 2) || !platform::IsDate(completion))
-        return QStringLiteral("0");
-    const QDate completed = platform::DateOfSerial(platform::CDate(completion).dateSerial());
-    if (completed > QDate(year, 1, 1).addMonths(-180))
-        return QStringLiteral("0");
+    return OwesTauxTA(typeDb, completion, year) ? TauxTAText(rate) : QStringLiteral("0");
+}
+
+QString TauxTAText(double rate)
+{
     return FormatNum(rate, QStringLiteral("##0.00"));
+}
+
+bool OwesTauxTA(int typeDb, const QString& completion, int year)
+{
+    if ((typeDb != 0 && typeDb != 2) || !platform::IsDate(completion))
+        return false;
+    const QDate completed = platform::DateOfSerial(platform::CDate(completion).dateSerial());
+    return completed <= QDate(year, 1, 1).addMonths(-180);
 }
 
 } // namespace kvb

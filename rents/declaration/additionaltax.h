@@ -14,4 +14,10 @@ QString GetTauxTA(int typeDb, const QString& completion, int mode);
 // The same rule for a reference year and a CRL rate already read.
 QString TauxTAOfYear(int typeDb, const QString& completion, int year, double rate);
 
+// Whether the lot owes the tax in that reference year (the rate then applies, else "0").
+bool OwesTauxTA(int typeDb, const QString& completion, int year);
+
+// The rate as a lot owing the tax gets it: "##0.00".
+QString TauxTAText(double rate);
+
 } // namespace kvb

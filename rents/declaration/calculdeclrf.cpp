@@ -21,6 +21,7 @@
 #include <QHash>
 #include <algorithm>
 #include <QSet>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -61,9 +62,21 @@ struct DeclRfBuilding {
 // The period of the year: every entry after 1 January, and those of 1 January but the opening entry.
 const QString declrfPeriod = QStringLiteral("(DATE>? OR (NOECR>1 AND DATE=?))");
 
-bool declrfCodeBetween(const QString& code, const QString& prefix, const QString& firstMonth)
+// How code compares with the text prefix + suffix, without making that text: every entry of the
+// year goes by here.
+int declrfCompareJoined(QStringView code, QStringView prefix, QStringView suffix)
 {
-    return code >= prefix + firstMonth && code <= prefix + QStringLiteral("12");
+    if (code.size() < prefix.size()) {
+        const int head = code.compare(prefix.left(code.size()));
+        return head != 0 ? head : -1;
+    }
+    const int head = code.left(prefix.size()).compare(prefix);
+    return head != 0 ? head : code.mid(prefix.size()).compare(suffix);
+}
+
+bool declrfCodeBetween(const QString& code, QStringView prefix, QStringView firstMonth)
+{
+    return declrfCompareJoined(code, prefix, firstMonth) >= 0 && declrfCompareJoined(code, prefix, u"12") <= 0;
 }
 
 // A farm code of the twelve months of a letter ("F01" to "F12"). An entry without code is none.
@@ -401,15 +414,35 @@ private:
             entry.amount = read.Number(2);
             if (!read.IsNull(3) && read.Integer(3) == 1)
                 entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
-            entry.code = read.Text(4).trimmed();
-            entry.counts = !read.IsNull(4) && read.Text(4).compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
-            entry.label = read.Text(5);
+            const QString code = read.Text(4);
+            entry.code = code.trimmed();
+            entry.counts = !read.IsNull(4) && code.compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
+            // Only fees are told apart by their label.
+            if (entry.code == QLatin1String("HON") || entry.code == QLatin1String("FB") || entry.code == QLatin1String("FP"))
+                entry.label = read.Text(5);
             entries_[read.IsNull(0) ? 0 : qint32(read.Integer(0))].push_back(std::move(entry));
         }
     }
 
     static void removeMark(QString& list, const QString& mark)
     {
+        // Lists made here are marks "n/" end to end: the first equal to mark goes, in place, without
+        // splitting a list as long as a building's year.
+        const bool plainMark = mark.size() > 1 && mark.indexOf(QLatin1Char('/')) == mark.size() - 1;
+        const bool plainList = list.isEmpty()
+                               || (list.endsWith(QLatin1Char('/')) && !list.startsWith(QLatin1Char('/'))
+                                   && !list.contains(QLatin1String("//")));
+        if (plainMark && plainList) {
+            for (qsizetype at = list.indexOf(mark); at >= 0; at = list.indexOf(mark, at + 1)) {
+                if (at == 0 || list[at - 1] == QLatin1Char('/')) {
+                    list.remove(at, mark.size());
+                    break;
+                }
+            }
+            if (list.isEmpty())
+                list = QString();
+            return;
+        }
         QStringList marks = list.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         marks.removeOne(mark.chopped(1));
         list = marks.isEmpty() ? QString() : marks.join(QLatin1Char('/')) + QLatin1Char('/');
@@ -427,15 +460,42 @@ private:
         struct Stored {
             qint64 num = 0;
             QString list;
+            // VAL, LISTENUM, CALCUL and TOTAJUST as written, in UTF-8; none for a Null, a number or a
+            // blob, which a rewrite always replaces.
+            std::array<std::optional<QByteArray>, 4> written;
+            bool textual = true;
         };
         QHash<QString, Stored> stored;
         {
-            platform::db::NativeStatement read(MainDb(), "SELECT RUB, LISTEAJUST, NUM FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
+            platform::db::NativeStatement read(
+                MainDb(), "SELECT RUB, LISTEAJUST, NUM, VAL, LISTENUM, CALCUL, TOTAJUST FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
             read.BindInteger(1, owner_);
             read.BindInteger(2, building_.num);
-            while (read.Step())
-                stored.insert(read.Text(0), {read.Integer(2), read.IsNull(1) ? QString() : read.Text(1)});
+            while (read.Step()) {
+                Stored row{read.Integer(2), read.IsNull(1) ? QString() : read.Text(1), {}, true};
+                for (int i = 0; i < 4; ++i) {
+                    if (read.IsNull(i + 3))
+                        continue;
+                    row.textual = row.textual && read.IsText(i + 3);
+                    row.written[std::size_t(i)] = read.Utf8(i + 3).toByteArray();
+                }
+                stored.insert(read.Text(0), row);
+            }
         }
+        // A row whose four values stand as they are written is left alone: a run again over an
+        // unchanged year writes nothing.
+        const auto unchanged = [](const Stored& row, const platform::Variant* values) {
+            if (!row.textual)
+                return false;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const bool null = values[i].isNull();
+                if (null != !row.written[i].has_value())
+                    return false;
+                if (!null && (!values[i].isString() || !QAnyStringView::equal(QUtf8StringView(*row.written[i]), values[i].text())))
+                    return false;
+            }
+            return true;
+        };
         // A row found is rewritten by its number; the others are added.
         platform::db::NativeStatement update(MainDb(), "UPDATE DECLRF SET VAL=?1, LISTENUM=?2, CALCUL=?3, TOTAJUST=?4 WHERE NUM=?5");
         platform::db::NativeStatement insert(MainDb(), "INSERT INTO DECLRF (VAL, LISTENUM, CALCUL, TOTAJUST, NUMPROP, NUMIMM, RUB) "
@@ -456,7 +516,7 @@ private:
                 for (int i = 0; i < 7; ++i)
                     insert.BindValue(i + 1, values[i]);
                 insert.Run();
-            } else {
+            } else if (!unchanged(*row, values)) {
                 for (int i = 0; i < 4; ++i)
                     update.BindValue(i + 1, values[i]);
                 update.BindInteger(5, row->num);
@@ -500,13 +560,13 @@ private:
 
 DeclRfClass ClassifyDeclRfEntry(const QString& code, bool farm, bool monthZero, bool vatOwner, const QString& label)
 {
-    const QString m0 = monthZero ? QStringLiteral("00") : QStringLiteral("01");
-    if (farm ? declrfFarmMonth(code, QLatin1Char('F')) : declrfCodeBetween(code, QStringLiteral("L"), m0))
+    const QStringView m0 = monthZero ? u"00" : u"01";
+    if (farm ? declrfFarmMonth(code, QLatin1Char('F')) : declrfCodeBetween(code, u"L", m0))
         return {7, false};
-    if (farm ? declrfFarmMonth(code, QLatin1Char('H')) : declrfCodeBetween(code, QStringLiteral("H"), m0))
+    if (farm ? declrfFarmMonth(code, QLatin1Char('H')) : declrfCodeBetween(code, u"H", m0))
         return {9, false};
     if (farm ? declrfFarmMonth(code, QLatin1Char('T'))
-             : declrfCodeBetween(code, QStringLiteral("CL"), m0) || code == QLatin1String("TFL"))
+             : declrfCodeBetween(code, u"CL", m0) || code == QLatin1String("TFL"))
         return {9, false};
     if (code == QLatin1String("HON") || code == QLatin1String("FB") || code == QLatin1String("FP"))
         return vatOwner && label.contains(QLatin1String("TVA")) ? DeclRfClass{0, false} : DeclRfClass{29, true};

@@ -66,14 +66,26 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
     const int rubrics[] = {7, 9, 11, 14};
     QStringList lists[4];
     qint64 generated = 0;
+    // The generated row's TOTAJUST and LISTEAJUST as stored (none: Null); not comparable when
+    // either holds other than a text.
+    std::optional<QString> storedTotal;
+    std::optional<QString> storedList;
+    bool storedTexts = false;
     {
-        platform::db::NativeStatement read(MainDb(), "SELECT RUB, LISTEAJUST, NUM FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2 ORDER BY NUM");
+        platform::db::NativeStatement read(MainDb(),
+                                           "SELECT RUB, LISTEAJUST, NUM, TOTAJUST FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2 ORDER BY NUM");
         read.BindInteger(1, owner);
         read.BindInteger(2, building);
         while (read.Step()) {
             const QString key = read.Text(0);
-            if (key == QLatin1String("RFL28") && generated == 0)
+            if (key == QLatin1String("RFL28") && generated == 0) {
                 generated = read.Integer(2);
+                storedTexts = (read.IsNull(1) || read.IsText(1)) && (read.IsNull(3) || read.IsText(3));
+                if (!read.IsNull(1))
+                    storedList = read.Text(1);
+                if (!read.IsNull(3))
+                    storedTotal = read.Text(3);
+            }
             for (int k = 0; k < 4; ++k) {
                 if (key == DeclRfKey(rubrics[k]) && !read.IsNull(1))
                     lists[k].append(read.Text(1));
@@ -102,6 +114,10 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
     }
     const platform::Variant totalValue(total);
     const platform::Variant listValue = DeclRfMemo(list);
+    // A generated row that stands as it would be written is left alone.
+    const bool unchanged = storedTexts && storedTotal == total && (list.isEmpty() ? !storedList : storedList == list);
+    if (generated != 0 && unchanged)
+        return;
     if (generated != 0) {
         platform::db::NativeStatement update(MainDb(), "UPDATE DECLRF SET TOTAJUST=?1, LISTEAJUST=?2 WHERE NUM=?3");
         update.BindValue(1, totalValue);

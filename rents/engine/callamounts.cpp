@@ -61,9 +61,11 @@ double CrlOnAmount(const LeaseRecord& lease, double base, const QString& complet
     if (AnnualRent(lease) < s.crlMinimum)
         return 0;
     // The settings hold the working date's year once loaded; the CRL rate is then theirs.
-    const QString taux = s.workYear != 0 ? TauxTAOfYear(lease.typeDb, completion, s.workYear, s.crlRate)
-                                         : GetTauxTA(lease.typeDb, completion, 0);
-    const double rate = ParseMt(taux);
+    double rate = 0;
+    if (s.workYear == 0)
+        rate = ParseMt(GetTauxTA(lease.typeDb, completion, 0));
+    else if (OwesTauxTA(lease.typeDb, completion, s.workYear))
+        rate = s.crlRateShown;
     return RoundMtFormat(lease.taloc * (base * rate / 100) / 100, s.roundCrl);
 }
 

@@ -120,7 +120,7 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     const ProvisionalIndexMadeFinal madeFinal = MakeProvisionalIndexFinal(lease, start);
     const bool provisional = lease.ProvisionalIndex();
     const QDate due = cal.terme == 0 ? end : start;
-    const QString mm = due.toString(QStringLiteral("MM"));
+    const QString mm = due.isValid() ? QString::number(due.month()).rightJustified(2, u'0') : QString();
     const QString rentLabel = s.RentLabel(lease.iLibLoyer);
     const QString taxLabel = s.TaxLabel(lease.typeDb);
     const QString taxCode = lease.typeDb == 0 ? QStringLiteral("DB") : lease.typeDb == 1 ? QStringLiteral("TVA") : QStringLiteral("T");

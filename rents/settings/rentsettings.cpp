@@ -10,6 +10,7 @@
 #include "platform/vb/conversions.h"
 #include "print/cheques/chequebook.h"
 #include "rents/data/rentdates.h"
+#include "rents/declaration/additionaltax.h"
 
 #include <QRegularExpression>
 
@@ -77,6 +78,7 @@ void LoadParamLoyers()
     s.crlLabel = ReadPref(Pref(103));
     s.dutyRate = rentsettingsNumber(74);
     s.crlRate = rentsettingsNumber(75);
+    s.crlRateShown = ParseMt(TauxTAText(s.crlRate));
     s.dutyMinimum = rentsettingsNumber(76);
     s.crlMinimum = rentsettingsNumber(101);
     s.roundRent = rentsettingsCode(79);

@@ -18,6 +18,7 @@ struct RentSettings {
     QString crlLabel;          // parameter 103
     double dutyRate = 0;       // parameter 74
     double crlRate = 0;        // parameter 75
+    double crlRateShown = 0;   // parameter 75 as GetTauxTA gives it ("##0.00"), read back
     double dutyMinimum = 0;    // parameter 76, on the annual rent
     double crlMinimum = 0;     // parameter 101, on the annual rent
     double vatRate = 0;        // percent, at the working date

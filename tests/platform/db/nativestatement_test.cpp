@@ -38,6 +38,36 @@ TEST_F(NativeStatementTest, RunsManyTimesAndItsWritesShow)
     }
 }
 
+// Statements of one text are kept between uses, yet each is its user's alone: two alive at once
+// step apart, and one taken again starts without the bindings of its last user.
+TEST_F(NativeStatementTest, AKeptStatementIsItsUsersAlone)
+{
+    Database db = CreateEntries();
+    for (int i = 1; i <= 3; ++i)
+        AddEntry(db, i, QStringLiteral("411"), i * 10);
+    const char* text = "SELECT NOECR FROM ECR WHERE NOECR >= ?1 ORDER BY NOECR";
+    {
+        db::NativeStatement outer(db, text);
+        outer.BindInteger(1, 1);
+        ASSERT_TRUE(outer.Step());
+        {
+            db::NativeStatement inner(db, text);
+            inner.BindInteger(1, 3);
+            ASSERT_TRUE(inner.Step());
+            EXPECT_EQ(inner.Integer(0), 3);
+        }
+        ASSERT_TRUE(outer.Step());
+        EXPECT_EQ(outer.Integer(0), 2);
+    }
+    db::NativeStatement again(db, text);
+    EXPECT_FALSE(again.Step()); // ?1 unbound is Null: no row
+    again.BindInteger(1, 2);
+    int rows = 0;
+    while (again.Step())
+        ++rows;
+    EXPECT_EQ(rows, 2);
+}
+
 // A text bound in UTF-8 is the text a recordset reads back, accents and all.
 TEST_F(NativeStatementTest, AUtf8TextReadsBackAsWritten)
 {

@@ -148,6 +148,29 @@ TEST_F(RecordsetTest, ValuesReadByFieldType)
     EXPECT_EQ(rs.Value("cpt"), rs.Value("CPT")); // names are case-insensitive
 }
 
+// Fields are found by name whatever its case or encoding, also when the text asked at one address
+// changes between two look-ups; a field the recordset lacks reads as Null through ValueOrNull.
+TEST_F(RecordsetTest, FieldsFoundByNameAsAskedEachTime)
+{
+    Recordset rs = db_.OpenRecordset("SELECT NOECR, CPT, MT FROM ECR ORDER BY NOECR", db::dbOpenDynaset);
+    QString name = QStringLiteral("MT");
+    EXPECT_EQ(rs.Value(name).number(), 1.5);
+    name[0] = u'm'; // same buffer, other case
+    EXPECT_EQ(rs.Value(name).number(), 1.5);
+    name = QStringLiteral("CPT");
+    EXPECT_EQ(rs.Value(name).text(), QStringLiteral("41101"));
+    QString reused = QStringLiteral("NOECR");
+    EXPECT_EQ(rs.Value(reused).number(), 10);
+    reused.replace(0, 5, QStringLiteral("CPT")); // the asked text changes in place
+    EXPECT_EQ(rs.Value(reused).text(), QStringLiteral("41101"));
+    EXPECT_EQ(rs.Value(QUtf8StringView("noecr")).number(), 10);
+    EXPECT_EQ(rs.Value(QLatin1StringView("Cpt")).text(), QStringLiteral("41101"));
+    EXPECT_EQ(ErrorOf([&] { rs.Value(u"LIBELLE"); }), 3265);
+    EXPECT_TRUE(rs.ValueOrNull(u"LIBELLE").isNull());
+    EXPECT_TRUE(rs.ValueOrNull(u"MTX").isNull());
+    EXPECT_EQ(rs.ValueOrNull(u"mt").number(), 1.5);
+}
+
 TEST_F(RecordsetTest, EditAddNewDeleteAndCancel)
 {
     Recordset rs = db_.OpenRecordset("SELECT * FROM ECR WHERE MT > 2 ORDER BY NOECR");

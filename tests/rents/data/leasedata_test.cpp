@@ -2,6 +2,7 @@
 #include "rents/data/leasecodes.h"
 #include "rents/data/leaseconditions.h"
 #include "rents/data/lotcodes.h"
+#include "rents/data/rentdates.h"
 
 #include "tests/rents/rentleasefixture.h"
 
@@ -9,6 +10,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(RentDateTextTest, WritesDayMonthAndYearInFull)
+{
+    const std::pair<QDate, const char*> cases[] = {
+        {QDate(2024, 1, 5), "05/01/2024"},  {QDate(1999, 12, 31), "31/12/1999"}, {QDate(1000, 10, 10), "10/10/1000"},
+        {QDate(9999, 2, 28), "28/02/9999"}, {QDate(999, 3, 4), "04/03/0999"},    {QDate(), ""},
+    };
+    for (const auto& [date, text] : cases)
+        EXPECT_EQ(kvb::RentDateText(date), QString::fromLatin1(text)) << text;
+}
 
 TEST(ChargeDetailTest, ReadsWholeLinesAndSkipsShortOnes)
 {

@@ -38,6 +38,11 @@ TEST(ClassifyDeclRfEntryTest, EachCodeFallsInItsRubric)
         {"OM", false, false, false, "", 0, false},     {"F03", true, false, false, "", 7, false},
         {"H11", true, false, false, "", 9, false},     {"T12", true, false, false, "", 9, false},
         {"L01", true, false, false, "", 0, false},     {"", true, false, false, "", 0, false},
+        // Codes compared as texts with the month bounds: shorter and longer ones too.
+        {"L", false, false, false, "", 0, false},      {"L1", false, false, false, "", 7, false},
+        {"L120", false, false, false, "", 0, false},   {"C", false, false, false, "", 0, false},
+        {"CL", false, false, false, "", 0, false},     {"CL12", false, false, false, "", 9, false},
+        {"H011", false, false, false, "", 9, false},   {"", false, false, false, "", 0, false},
     };
     for (const ClassCase& c : cases) {
         const kvb::DeclRfClass found = kvb::ClassifyDeclRfEntry(c.code, c.farm, c.monthZero, c.vatOwner, c.label);
@@ -247,6 +252,39 @@ TEST_F(CalculDeclRfTest, HouseholdWasteMovesToLandTaxOnlyWhenCovered)
     EXPECT_EQ(field(buildingB, "RFL33", "VAL"), "50,00");
     EXPECT_EQ(field(buildingB, "RFL33", "LISTENUM").count('/'), 2);
     EXPECT_EQ(field(buildingB, "RFL00", "LISTENUM").count('/'), 1);
+}
+
+// A run again over an unchanged year leaves the rows as they stand; a changed entry still gets its
+// rows rewritten.
+TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
+{
+    buildTwoBuildings();
+    addEntry(30, lotB2, "OM", 100);
+    const auto rows = [this] {
+        QStringList all;
+        platform::db::Recordset rs = db.OpenRecordset(
+            "SELECT NUMIMM, RUB, VAL, LISTENUM, CALCUL, TOTAJUST, LISTEAJUST FROM DECLRF WHERE NUMPROP=? ORDER BY NUMIMM, RUB", 0,
+            {owner});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < 7; ++i)
+                row << (rs.Value(i).isNull() ? QStringLiteral("<null>") : platform::CStr(rs.Value(i)));
+            all << row.join(u'|');
+        }
+        return all;
+    };
+    kvb::CalculDeclRF(owner, false);
+    const QStringList first = rows();
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(rows(), first);
+    EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 200,00");
+    const qsizetype marks = field(buildingB, "RFL07", "LISTENUM").count('/');
+
+    addEntry(32, lotB1, "L03", 100);
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 300,00");
+    EXPECT_EQ(field(buildingB, "RFL07", "LISTENUM").count('/'), marks + 1);
+    EXPECT_NE(rows(), first);
 }
 
 TEST_F(CalculDeclRfTest, ARubricIsStoredRoundedDown)
