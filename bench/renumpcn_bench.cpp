@@ -60,6 +60,10 @@ const QString& Books()
     return path;
 }
 
+// Whether the lines are on the 20000 numbers: each run of either side moves them from where the
+// run before left them, so that every run, whichever side and repetition, moves them all.
+bool renumbenchMoved = false;
+
 // Forth to the 20000 numbers, then back to the 10000 ones.
 QList<kvb::RenumAccount> renumbenchList(bool back)
 {
@@ -77,12 +81,11 @@ void BM_RenumPCN_Layer(benchmark::State& state)
     platform::db::Database books = platform::db::Database::Open(Books());
     platform::ProgramFolders::setData(QFileInfo(Books()).absolutePath());
     kvb::InstallMainDb(books);
-    static bool back = false;
     int run = 0;
     for (auto _ : state) {
         const kvb::RenumOutcome outcome =
-            kvb::RenumPCN(renumbenchList(back), QDateTime(QDate(2016, 6, 15), QTime(10, 0, run++)));
-        back = !back;
+            kvb::RenumPCN(renumbenchList(renumbenchMoved), QDateTime(QDate(2016, 6, 15), QTime(10, 0, run++)));
+        renumbenchMoved = !renumbenchMoved;
         benchmark::DoNotOptimize(outcome.done);
     }
     kvb::ForgetMainDb();
@@ -98,8 +101,8 @@ void BM_RenumPCN_Raw(benchmark::State& state)
     sqlite3_prepare_v2(raw, "INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?1, 'EMOLUMENTS', 0, 0, 0)", -1,
                        &account, nullptr);
     const QString copy = QFileInfo(Books()).absolutePath() + QStringLiteral("/RAWCOPY.MDB");
-    bool back = false;
     for (auto _ : state) {
+        const bool back = renumbenchMoved;
         QFile::remove(copy);
         const QByteArray vacuum = "VACUUM INTO '" + copy.toUtf8() + "'";
         sqlite3_exec(raw, vacuum.constData(), nullptr, nullptr, nullptr);
@@ -124,7 +127,7 @@ void BM_RenumPCN_Raw(benchmark::State& state)
             }
             sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         }
-        back = !back;
+        renumbenchMoved = !renumbenchMoved;
     }
     sqlite3_finalize(move);
     sqlite3_finalize(account);

@@ -1,7 +1,8 @@
 // The dashboard values history rebuilt from the entries (InitTdbValues) over 252 days of a year
 // of 1,000,000 lines and 20,000 client accounts, each day's three client terms computed at its
-// date and kept; beside raw SQLite running, for each of those days, the same grouped sums of the
-// movements after the date and the accounts' totals. The figure per day is the run's over 252.
+// date and kept; beside raw SQLite running the same sums: the client accounts read once, the
+// movements after the first day grouped by account, each later day's lines taken off them, and
+// each day the three terms over the accounts' totals. The figure per day is the run's over 252.
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -19,7 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cmath>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -53,40 +55,61 @@ void BM_TdbHistory_Layer(benchmark::State& state)
     state.counters["last"] = kvb::LayoutValues().AnnexValues[149];
 }
 
+// The posted movements after a date by account: read whole for the first day, then each day's
+// lines taken off.
+constexpr const char* kRawSums = "SELECT NUMCPT, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) "
+                                 "FROM ECR WHERE (+AVANCE=0 OR +AVANCE IS NULL) AND DATE>?1";
+
+struct RawAccount {
+    qint64 num;
+    double debit, credit;
+};
+
 void BM_TdbHistory_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     sqlite3_stmt* days = nullptr;
     sqlite3_stmt* accounts = nullptr;
     sqlite3_stmt* after = nullptr;
+    sqlite3_stmt* between = nullptr;
     sqlite3_prepare_v2(raw, "SELECT DISTINCT DATE FROM ECR WHERE DATE>=? AND LIBELLE NOT LIKE '%CENTRALISATION%' ORDER BY DATE", -1,
                        &days, nullptr);
     sqlite3_bind_text(days, 1, "2024-04-24", -1, SQLITE_STATIC);
     sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE substr(CLASSE,1,4)='4110' AND TYPE<>1 ORDER BY CLASSE, NCPT",
                        -1, &accounts, nullptr);
-    sqlite3_prepare_v2(raw,
-                       "SELECT ECR.NUMCPT, SUM(CASE WHEN ECR.MT<0 THEN -ECR.MT ELSE 0 END), SUM(CASE WHEN ECR.MT>0 THEN ECR.MT ELSE 0 END) "
-                       "FROM CPT INNER JOIN ECR ON CPT.NUM=ECR.NUMCPT WHERE ECR.DATE>? AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL) "
-                       "AND substr(CPT.CLASSE,1,4)='4110' AND CPT.TYPE<>1 GROUP BY ECR.NUMCPT",
-                       -1, &after, nullptr);
+    sqlite3_prepare_v2(raw, (std::string(kRawSums) + " GROUP BY NUMCPT").c_str(), -1, &after, nullptr);
+    sqlite3_prepare_v2(raw, (std::string(kRawSums) + " AND DATE<=?2 GROUP BY NUMCPT").c_str(), -1, &between, nullptr);
     for (auto _ : state) {
         double total = 0;
         QList<QByteArray> dates;
         while (sqlite3_step(days) == SQLITE_ROW)
             dates << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(days, 0)));
         sqlite3_reset(days);
-        for (const QByteArray& date : dates) {
-            sqlite3_bind_text(after, 1, date.constData(), -1, SQLITE_TRANSIENT);
+        // The accounts are read once, as the layer's walk reads them.
+        QList<RawAccount> clients;
+        while (sqlite3_step(accounts) == SQLITE_ROW)
+            clients.append({sqlite3_column_int64(accounts, 0), sqlite3_column_double(accounts, 1), sqlite3_column_double(accounts, 2)});
+        sqlite3_reset(accounts);
+        QHash<qint64, std::pair<double, double>> later;
+        for (qsizetype day = 0; day < dates.size(); ++day) {
+            sqlite3_stmt* read = day == 0 ? after : between;
+            sqlite3_bind_text(read, 1, dates[day == 0 ? 0 : day - 1].constData(), -1, SQLITE_TRANSIENT);
+            if (day > 0)
+                sqlite3_bind_text(read, 2, dates[day].constData(), -1, SQLITE_TRANSIENT);
+            const double sign = day == 0 ? 1 : -1;
+            while (sqlite3_step(read) == SQLITE_ROW) {
+                auto& [debits, credits] = later[sqlite3_column_int64(read, 0)];
+                debits += sign * sqlite3_column_double(read, 1);
+                credits += sign * sqlite3_column_double(read, 2);
+            }
+            sqlite3_reset(read);
+            // Debit balances, credit balances, the balance.
             for (int term = 0; term < kTerms; ++term) {
-                QHash<qint64, std::pair<double, double>> later;
-                while (sqlite3_step(after) == SQLITE_ROW)
-                    later.insert(sqlite3_column_int64(after, 0), {sqlite3_column_double(after, 1), sqlite3_column_double(after, 2)});
-                sqlite3_reset(after);
-                while (sqlite3_step(accounts) == SQLITE_ROW) {
-                    const auto [debits, credits] = later.value(sqlite3_column_int64(accounts, 0));
-                    total += std::fabs(sqlite3_column_double(accounts, 2) - credits - sqlite3_column_double(accounts, 1) + debits);
+                for (const RawAccount& account : clients) {
+                    const auto [debits, credits] = later.value(account.num);
+                    const double balance = account.credit - credits - account.debit + debits;
+                    total += term == 0 ? std::max(-balance, 0.0) : term == 1 ? std::max(balance, 0.0) : balance;
                 }
-                sqlite3_reset(accounts);
             }
         }
         benchmark::DoNotOptimize(total);
@@ -95,6 +118,7 @@ void BM_TdbHistory_Raw(benchmark::State& state)
     sqlite3_finalize(days);
     sqlite3_finalize(accounts);
     sqlite3_finalize(after);
+    sqlite3_finalize(between);
     sqlite3_close(raw);
 }
 

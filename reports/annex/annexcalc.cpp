@@ -136,7 +136,7 @@ public:
     }
 
     // False when the stop was asked.
-    bool read(const AnnexPass& pass, int index, Database db)
+    bool read(const AnnexPass& pass, int index, Database db, AnnexPastTotals& totals)
     {
         qsizetype read = 0;
         for (const QString& raw : lines_) {
@@ -150,7 +150,7 @@ public:
             if (!statement)
                 continue;
             if (statement->account)
-                store(pass, statement->variable, account(pass, db, *statement));
+                store(pass, statement->variable, account(pass, db, *statement, totals));
             else if (index == 0)
                 derived_.append(*statement);
             if (AnnexRun().QuietMode && statement->variable == 149)
@@ -198,9 +198,9 @@ private:
         return date;
     }
 
-    double account(const AnnexPass& pass, Database db, const AnnexStatement& statement)
+    double account(const AnnexPass& pass, Database db, const AnnexStatement& statement, AnnexPastTotals& totals)
     {
-        const AnnexTermPlace place{db, queryDate(pass.date), accounting_, statement.variable};
+        const AnnexTermPlace place{db, queryDate(pass.date), accounting_, statement.variable, &totals};
         QList<AnnexDetailRow>* detail = pass.target == AnnexTarget::Main && AnnexRun().DetailMode ? &AnnexRun().DetailRows : nullptr;
         double total = 0;
         for (const AnnexTerm& term : AnnexTermsOf(statement.expression))
@@ -334,7 +334,8 @@ bool ComputeAnnexe(const QString& code, const QString& date, const QString& capt
         const AnnexPass& pass = passes[index];
         header.ReportDate = pass.date.toString(annexDateFormat);
         Database db = pass.databasePath.isEmpty() ? database : Database::Open(pass.databasePath, false, true);
-        finished = computation.read(pass, index, db);
+        AnnexPastTotals own(db);
+        finished = computation.read(pass, index, db, run.PastTotals && run.PastTotals->Serves(db) ? *run.PastTotals : own);
         if (!pass.databasePath.isEmpty())
             db.Close();
         header.ReportDate = date;

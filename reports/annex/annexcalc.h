@@ -19,6 +19,9 @@ struct AnnexRunState {
     bool DetailMode = false;  // keep each account's share of every variable
     bool QuietMode = false;   // no progress window; the reading ends after variable 149
     bool ComputeOnly = false; // no comparison pass of the dashboard and of the balance sheet
+    // A walk's readings kept over its days, for the computations on their database; none: each pass
+    // reads its own.
+    AnnexPastTotals* PastTotals = nullptr;
     QList<AnnexDetailRow> DetailRows;
 };
 

@@ -148,59 +148,33 @@ double annexAggregateValue(const AnnexTermPlace& place, const AnnexTerm& term, Q
     return RoundMtFormat(total, 0);
 }
 
-struct AnnexAfter {
-    double debits = 0, credits = 0;
-};
-
-// The posted movements after the date, by account (NUMCPT) or by journal (NUMJRL): a journal's
-// credits are its lines' debits.
-QHash<qint64, AnnexAfter> annexMovementsAfter(const AnnexTermPlace& place, const AnnexTerm& term, bool journals)
+// One account's value at the date: its totals less its movements after the date, a type-2
+// account taking its journal's.
+double annexPastAccount(const AnnexTerm& term, AnnexPastTotals& totals, const QDate& date, const AnnexTotalsAccount& account)
 {
-    const QString head = QStringLiteral("SELECT %1 AS K, SUM(IIF(ECR.MT<0,-ECR.MT,0)) AS NEG, SUM(IIF(ECR.MT>0,ECR.MT,0)) AS POS ");
-    const QString sql = journals ? head.arg(QStringLiteral("ECR.NUMJRL"))
-                                       + QStringLiteral("FROM ECR WHERE ECR.NOECR>0 AND ECR.DATE>? AND ") + QLatin1String(annexPosted)
-                                       + QStringLiteral(" GROUP BY ECR.NUMJRL")
-                                 : head.arg(QStringLiteral("ECR.NUMCPT"))
-                                       + QStringLiteral("FROM CPT INNER JOIN ECR ON CPT.NUM=ECR.NUMCPT WHERE ECR.DATE>? AND ")
-                                       + QLatin1String(annexPosted) + QStringLiteral(" AND ") + annexSelection(term)
-                                       + QStringLiteral(" GROUP BY ECR.NUMCPT");
-    QList<Variant> values{place.date};
-    if (!journals)
-        values << term.root;
-    QHash<qint64, AnnexAfter> after;
-    Recordset rs = annexOpen(place, sql, values);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        AnnexAfter& a = after[qint64(RowNumber(rs, "K"))];
-        a.debits = journals ? RowNumber(rs, "POS") : RowNumber(rs, "NEG");
-        a.credits = journals ? RowNumber(rs, "NEG") : RowNumber(rs, "POS");
-    }
-    rs.Close();
-    return after;
+    const AnnexAfterSums after = account.type == 2 ? totals.Journals(date).value(account.journal)
+                                                   : totals.Accounts(date).value(account.num);
+    return RoundMtFormat(annexAccountValue(term.function, account.debit - after.debits, account.credit - after.credits), 0);
 }
 
 // Before the accounting date: each account's totals less its movements after the date.
 double annexPastValue(const AnnexTermPlace& place, const AnnexTerm& term, QList<AnnexDetailRow>* detail)
 {
-    const QHash<qint64, AnnexAfter> own = annexMovementsAfter(place, term, false);
-    QHash<qint64, AnnexAfter> journals;
-    bool journalsRead = false;
+    AnnexPastTotals own(place.db);
+    AnnexPastTotals& totals = place.totals ? *place.totals : own;
     double total = 0;
+    if (!detail) {
+        for (const AnnexTotalsAccount& account : totals.Selection(annexSelection(term), term.root))
+            total += annexPastAccount(term, totals, place.date, account);
+        return RoundMtFormat(total, 0);
+    }
     Recordset rs = annexOpen(place, QStringLiteral("SELECT * FROM CPT WHERE ") + annexSelection(term)
-                                              + QStringLiteral(" ORDER BY CPT.CLASSE, CPT.NCPT"),
-                                          {term.root});
+                                        + QStringLiteral(" ORDER BY CPT.CLASSE, CPT.NCPT"),
+                             {term.root});
     for (; !rs.Eof(); rs.MoveNext()) {
-        AnnexAfter after;
-        if (int(RowNumber(rs, "TYPE")) == 2) {
-            if (!journalsRead) {
-                journals = annexMovementsAfter(place, term, true);
-                journalsRead = true;
-            }
-            after = journals.value(RowText(rs, "JL").toLongLong());
-        } else {
-            after = own.value(qint64(RowNumber(rs, "NUM")));
-        }
-        const double value = RoundMtFormat(
-            annexAccountValue(term.function, RowNumber(rs, "DEBIT") - after.debits, RowNumber(rs, "CREDIT") - after.credits), 0);
+        const AnnexTotalsAccount account{qint64(RowNumber(rs, "NUM")), int(RowNumber(rs, "TYPE")), RowText(rs, "JL").toLongLong(),
+                                         RowNumber(rs, "DEBIT"), RowNumber(rs, "CREDIT")};
+        const double value = annexPastAccount(term, totals, place.date, account);
         total += value;
         annexAddDetail(detail, place, term, rs, value);
     }

@@ -1,11 +1,12 @@
 // The value of one account term of an annex formula on an accounting-year database at a date.
 // At or after the accounting date the account totals are summed by one query; before it each
 // selected account's totals are taken back by its posted movements after the date, read for all
-// the accounts of the term at once.
+// the accounts at once.
 #pragma once
 
 #include "platform/db/database.h"
 #include "reports/annex/annexformula.h"
+#include "reports/annex/annexpasttotals.h"
 
 #include <QDate>
 #include <QList>
@@ -26,6 +27,8 @@ struct AnnexTermPlace {
     QDate date;           // the date of the pass's queries
     QDate accountingDate; // parameter 2 of the database computed
     int variable = 0;     // the statement's variable, for the detail rows
+    // Shared by the terms of a computation (and the days of a walk); none: the term reads its own.
+    AnnexPastTotals* totals = nullptr;
 };
 
 // The term's value (its operator not applied), rounded to the amount precision. With detail, the

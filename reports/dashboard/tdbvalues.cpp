@@ -5,10 +5,13 @@
 #include "core/records/prefs.h"
 #include "core/records/tdbversion.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexprint.h"
+
+#include <QScopeGuard>
 
 namespace kvb {
 
@@ -52,23 +55,25 @@ double tdbLookup(platform::db::Database database, const QString& code, const QDa
     return value;
 }
 
-// One row per date and code, edited when it is there.
+// One row per date and code, edited when it is there; a date's rows are written as one whole.
 void tdbStore(platform::db::Database database, const QString& text, const QDate& day, bool withComparison)
 {
-    for (const QString& code : TdbValueCodes(tdbListIndex(text))) {
-        if (!withComparison && code.endsWith(QLatin1String("-1")))
-            continue;
-        const double value = RoundMtFormat(tdbComputedValue(code), 0);
-        platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT NUM FROM VALENR WHERE [DATE]=? AND VAR=?"),
-                                                            platform::db::dbOpenSnapshot, {day, code});
-        const bool exists = !rs.Eof();
-        const platform::Variant num = exists ? rs.Value("NUM") : platform::Variant();
-        rs.Close();
-        if (exists)
-            database.Execute(QStringLiteral("UPDATE VALENR SET VAL=? WHERE NUM=?"), {value, num});
-        else
-            database.Execute(QStringLiteral("INSERT INTO VALENR ([DATE], VAR, VAL) VALUES (?, ?, ?)"), {day, code, value});
-    }
+    platform::db::RunInTransaction([&] {
+        for (const QString& code : TdbValueCodes(tdbListIndex(text))) {
+            if (!withComparison && code.endsWith(QLatin1String("-1")))
+                continue;
+            const double value = RoundMtFormat(tdbComputedValue(code), 0);
+            platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT NUM FROM VALENR WHERE [DATE]=? AND VAR=?"),
+                                                                platform::db::dbOpenSnapshot, {day, code});
+            const bool exists = !rs.Eof();
+            const platform::Variant num = exists ? rs.Value("NUM") : platform::Variant();
+            rs.Close();
+            if (exists)
+                database.Execute(QStringLiteral("UPDATE VALENR SET VAL=? WHERE NUM=?"), {value, num});
+            else
+                database.Execute(QStringLiteral("INSERT INTO VALENR ([DATE], VAR, VAL) VALUES (?, ?, ?)"), {day, code, value});
+        }
+    });
 }
 
 void tdbMoveLastLoaded(const QDate& day, bool onlyForward)
@@ -149,6 +154,13 @@ bool InitTdbValues()
             days << platform::DateOfSerial(platform::CDate(value).dateSerial());
     }
     rs.Close();
+    // The days share one reading of the accounts and of the movements after them, moved on by
+    // each day's lines.
+    AnnexPastTotals totals(database);
+    AnnexRunState& run = AnnexRun();
+    AnnexPastTotals* const outer = run.PastTotals;
+    run.PastTotals = &totals;
+    const auto restore = qScopeGuard([&run, outer] { run.PastTotals = outer; });
     for (const QDate& day : days) {
         if (!tdbComputeAndStore(database, day.toString(QStringLiteral("dd/MM/yyyy")), day, false))
             return false;

@@ -5,6 +5,7 @@
 #include "core/ui/forms/saisieincorrecte.h"
 #include "core/users/techintervention.h"
 #include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
@@ -13,7 +14,9 @@
 #include "reports/dashboard/tdbbreakdown.h"
 #include "reports/dashboard/tdbfollowupprint.h"
 #include "reports/dashboard/tdbvalues.h"
+#include "reports/ui/reportentries.h"
 #include "tasks/followup/followperiod.h"
+#include "tasks/followup/secondtimecumuls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace kvb {
 
@@ -36,6 +41,24 @@ QGroupBox* secondTimeFrame(QWidget* parent, const char* caption, QGridLayout*& g
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
     grid = new QGridLayout(frame);
     return frame;
+}
+
+// The annex date dialog under the caption, showing the accounting date: the date confirmed, left
+// in AnnexDate; nothing when cancelled.
+std::optional<QString> secondTimeAskDate(const QString& caption)
+{
+    LayoutValues().AnnexDate = ReadPref(Pref::DateComptable);
+    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
+    dialog.SetCaption(caption);
+    dialog.Text1->setText(LayoutValues().AnnexDate);
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const bool ok = dialog.res == QLatin1String("0");
+    const QString date = dialog.Text1->text();
+    dialog.Unload();
+    if (!ok)
+        return std::nullopt;
+    LayoutValues().AnnexDate = date;
+    return date;
 }
 
 } // namespace
@@ -145,8 +168,6 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
     layout->addWidget(calendar, 3, 1);
     layout->addWidget(&Command1[5], 4, 0);
     layout->addWidget(&Command1[3], 4, 1);
-    // The cumuls wait for the ledgers' and balances' totals to be handed back by their prints.
-    Command1[1].setEnabled(false);
     const auto enablePrint = [this] { Command1[6].setEnabled(Check2->isChecked() || Check3->isChecked()); };
     connect(Check2, &QCheckBox::toggled, this, enablePrint);
     connect(Check3, &QCheckBox::toggled, this, enablePrint);
@@ -195,6 +216,9 @@ void DInspect::Command1_Click(int index)
     switch (index) {
     case 0:
         printGraph();
+        break;
+    case 1:
+        ImprCumuls();
         break;
     case 2:
         runMenuEntry_(QStringLiteral("MenuEtat"), 5);
@@ -279,18 +303,47 @@ void DInspect::generateValues()
 
 void DInspect::ImprVentil()
 {
-    LayoutValues().AnnexDate = ReadPref(Pref::DateComptable);
-    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
-    dialog.SetCaption(QStringLiteral("Limite chronologique"));
-    dialog.Text1->setText(LayoutValues().AnnexDate);
-    dialog.Show(platform::ui::ShowMode::Modal);
-    const bool ok = dialog.res == QLatin1String("0");
-    const QString date = dialog.Text1->text();
-    dialog.Unload();
-    if (!ok)
+    const std::optional<QString> date = secondTimeAskDate(QStringLiteral("Limite chronologique"));
+    if (date)
+        PrintTdbBreakdown(*date, Check2->isChecked(), Check3->isChecked(), windowTitle());
+}
+
+void DInspect::ImprCumuls()
+{
+    const QString caption = QStringLiteral("Module 'Inspection comptable'");
+    const std::optional<QString> date = secondTimeAskDate(caption);
+    if (!date)
         return;
-    LayoutValues().AnnexDate = date;
-    PrintTdbBreakdown(date, Check2->isChecked(), Check3->isChecked(), windowTitle());
+    const QString title = QStringLiteral("Cumuls pour inspection");
+    PrintDialogAnswer answer;
+    if (!ShowPrintDialog(title, answer))
+        return;
+    const QString question = QStringLiteral(
+        "Le programme va maintenant générer en mémoire tous les grands-livres et toutes les balances (comptes généraux et "
+        "comptes clients), afin d'en récolter les totaux et imprimer un récapitulatif. Cette opération peut durer assez "
+        "longtemps.\rAu terme de celle-ci, une ou deux pages seront imprimées.\r\rVoulez-vous continuer ?");
+    if (platform::ui::MsgBox(question, platform::ui::vbQuestion + platform::ui::vbYesNo, caption) != platform::ui::vbYes)
+        return;
+    // The reports run into a job of their own that is never output: only their totals are kept.
+    const SecondTimeCumulsReports reports{
+        [&date](int accountType) {
+            int type = 1;
+            return PrintGrandLivre(type, false, accountType, 0, false, QString(), *date);
+        },
+        [&date](int accountType) {
+            int type = 1;
+            return PrintBalance(2, type, false, accountType, 0, QString(), *date);
+        }};
+    QList<SecondTimeCumulsGroup> groups;
+    OpenPrintJob(title);
+    const bool gathered = GatherSecondTimeCumuls(reports, groups);
+    ClosePrintJob();
+    if (!gathered)
+        return;
+    OpenPrintJob(title);
+    PrintSecondTimeCumuls(*date, groups);
+    ClosePrintJob();
+    DispatchPrintJob(answer);
 }
 
 void OpenSecondTime(const std::function<void(const QString&, int)>& runMenuEntry)

@@ -1,7 +1,7 @@
 // DInspect "Inspection comptable": the second time of an accounting inspection. The follow-up
-// charts of the dashboard lines over a period, the dashboard with the breakdown of its headings,
-// the generation of the kept dashboard values, and the balances, calendar and entry search of
-// the main menus. The window hides itself for each action and its opener shows it again while
+// charts of the dashboard lines over a period, the cumuls of the ledgers and balances, the
+// dashboard with the breakdown of its headings, the generation of the kept dashboard values, and
+// the balances, calendar and entry search of the main menus. The window hides itself for each action and its opener shows it again while
 // bShowAfterHide stays set.
 #pragma once
 
@@ -37,6 +37,9 @@ public:
     bool ValidControl(int index, QString& message);
     // The dashboard with breakdown at a date asked in the annex date dialog.
     void ImprVentil();
+    // The totals of the ledgers and balances of the general accounts and of each class at a date
+    // asked in the annex date dialog, printed on one or two pages.
+    void ImprCumuls();
 
 protected:
     void OnLoad() override;

@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,26 @@ TEST_F(AnnexCalc, BeforeTheAccountingDateTheLinesAfterAreTakenOff)
     EXPECT_DOUBLE_EQ(v[5], 500);
     EXPECT_DOUBLE_EQ(v[6], 0) << "no fees in March";
     EXPECT_DOUBLE_EQ(v[9], 900) << "the journal less its April lines, which balance";
+}
+
+// A walk keeps one reading over its dates, moved on and back by the lines between them: each date,
+// whatever its order, has the values of a computation of its own.
+TEST_F(AnnexCalc, AWalksSharedReadingGivesEachDateItsOwnValues)
+{
+    writeFormulas("2233", annexStatements);
+    const char* dates[] = {"01/01/2024", "02/01/2024", "15/02/2024", "10/03/2024", "05/02/2024", "04/04/2024", "14/04/2024", "01/01/2024"};
+    std::vector<std::array<double, 15>> own;
+    for (const char* date : dates)
+        own.push_back(compute(QString::fromLatin1(date)));
+    kvb::AnnexPastTotals walk(db);
+    kvb::AnnexRun().PastTotals = &walk;
+    for (size_t i = 0; i < own.size(); ++i) {
+        const std::array<double, 15> shared = compute(QString::fromLatin1(dates[i]));
+        for (int n = 1; n < 15; ++n)
+            EXPECT_DOUBLE_EQ(shared[n], own[i][n]) << dates[i] << " N" << n;
+    }
+    EXPECT_DOUBLE_EQ(own[0][1], 0) << "before the first line";
+    EXPECT_DOUBLE_EQ(own[2][1], -1500) << "the banks by mid-February";
 }
 
 TEST_F(AnnexCalc, AnotherYearIsComputedAtTheEndOfItsMonth)

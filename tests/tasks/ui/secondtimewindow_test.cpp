@@ -120,6 +120,32 @@ TEST_F(SecondTimeWindow, TheGenerationKeepsTheValuesFromTheDateAnsweredAndShowsT
     window.Unload();
 }
 
+// The date, the print dialog, then the question: No prints nothing, Yes runs the ledgers and
+// balances and prints their cumuls.
+TEST_F(SecondTimeWindow, TheCumulsArePrintedAfterTheDateThePrintDialogAndTheQuestion)
+{
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMJRL, LIBELLE) VALUES (1, ?, 0, ?, -10, 1, 'X')",
+               {QDate(2024, 5, 2), dupont});
+    const kvb::CurrentUserRecord before = kvb::CurrentUser();
+    kvb::CurrentUser().PROFIL = 1; // the accountant, let into the general accounts
+    kvb::DInspect window;
+    window.Load();
+    for (const int answer : {platform::ui::vbNo, platform::ui::vbYes}) {
+        kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Module 'Inspection comptable'");
+            EXPECT_EQ(dialog.Text1->text(), "15/05/2024");
+            dialog.Command1_Click(0);
+        });
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(answer, "Voulez-vous continuer ?");
+        window.Command1_Click(1);
+    }
+    EXPECT_EQ(output.titles, (QStringList{"Cumuls pour inspection", "Cumuls pour inspection"}));
+    EXPECT_EQ(output.pdfs, 1) << "after Yes only";
+    window.Unload();
+    kvb::CurrentUser() = before;
+}
+
 TEST_F(SecondTimeWindow, QuitEndsTheShowLoop)
 {
     kvb::DInspect window;
