@@ -9,6 +9,7 @@
 #include "tests/print/printjobfixture.h"
 #include "tests/tasks/taskdbfixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
