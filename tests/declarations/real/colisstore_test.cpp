@@ -4,6 +4,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/officefolders.h"
 #include "tests/schema/schemadbfixture.h"
+#include "platform/vb/conversions.h"
 
 #include <QDir>
 #include <QFile>
