@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKVB_BENCHMARKS="${KVB_BENCHMARKS:-ON}" >/dev/null
 [ "${1:-}" = configure ] && exit 0
 cmake --build build -j "$(nproc)"

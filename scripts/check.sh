@@ -6,8 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/phasetimes.sh"
 # CI builds a clean clone, where ccache can hit nothing and only adds its own work (a quarter more per
-# compile): CI goes without it, developers keep it.
-[ "${CI:-}" = true ] && export CCACHE_DISABLE=1
+# compile): CI goes without it, developers keep it. CI builds no benchmark either: they are run by hand,
+# and the developers' builds keep compiling them.
+[ "${CI:-}" = true ] && export CCACHE_DISABLE=1 KVB_BENCHMARKS=OFF
 run_tests() { cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300; }
 phase installation bash "$root/scripts/setup.sh"
 phase configuration bash "$root/scripts/build.sh" configure
