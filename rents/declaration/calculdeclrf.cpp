@@ -197,10 +197,15 @@ void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
         pairs.emplace_back(8, 9);
     pairs.insert(pairs.end(), {{17, 7}, {19, 9}, {50, 14}, {12, 14}});
     // Rows of old rubrics without adjustments are only dropped: done by number, without the merge.
+    // Those rubrics are still among the ones the run writes for the building, so a bare row (no
+    // adjustments, no dates) is left for it to rewrite in place: dropped and added again it would
+    // stand the same but for its number, and a run again over an unchanged year would write rows.
     {
         std::vector<qint64> empty;
+        QSet<QString> kept;
         bool typed = false;
-        platform::db::NativeStatement read(MainDb(), "SELECT NUM, RUB, LISTEAJUST FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
+        platform::db::NativeStatement read(
+            MainDb(), "SELECT NUM, RUB, LISTEAJUST, DATECREA IS NULL AND DATEMODIF IS NULL FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
         read.BindInteger(1, owner);
         read.BindInteger(2, building);
         while (read.Step()) {
@@ -208,10 +213,12 @@ void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
             const bool old = std::any_of(pairs.cbegin(), pairs.cend(), [&key](const auto& pair) { return DeclRfKey(pair.first) == key; });
             if (!old)
                 continue;
-            if (read.IsNull(2) || read.Text(2).isEmpty())
+            if (!read.IsNull(2) && !read.Text(2).isEmpty())
+                typed = true;
+            else if (!read.IsNull(2) || read.Integer(3) == 0 || kept.contains(key))
                 empty.push_back(read.Integer(0));
             else
-                typed = true;
+                kept.insert(key);
         }
         if (!typed) {
             platform::db::NativeStatement drop(MainDb(), "DELETE FROM DECLRF WHERE NUM=?1");
@@ -454,7 +461,8 @@ private:
             building_.share = -1;
         for (double& value : building_.values)
             value = std::floor(value);
-        MajAjustPartRF(building_.share, owner_, building_.num);
+        // The rows written below give rubric 28 its total of the year.
+        MajAjustPartRF(building_.share, owner_, building_.num, true);
         std::array<QString, DeclRfRubrics> formulas;
         // The building's rows as they stand, in one read: their typed adjustments.
         struct Stored {

@@ -59,7 +59,7 @@ void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& l
     }
 }
 
-void MajAjustPartRF(double share, qint32 owner, qint32 building)
+void MajAjustPartRF(double share, qint32 owner, qint32 building, bool totalFollows)
 {
     // The building's rows read once: the adjustments of rubrics 7, 9, 11 and 14 in that order, and
     // the generated row's number.
@@ -115,7 +115,8 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
     const platform::Variant totalValue(total);
     const platform::Variant listValue = DeclRfMemo(list);
     // A generated row that stands as it would be written is left alone.
-    const bool unchanged = storedTexts && storedTotal == total && (list.isEmpty() ? !storedList : storedList == list);
+    const bool unchanged =
+        storedTexts && (totalFollows || storedTotal == total) && (list.isEmpty() ? !storedList : storedList == list);
     if (generated != 0 && unchanged)
         return;
     if (generated != 0) {

@@ -275,7 +275,15 @@ TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
     };
     kvb::CalculDeclRF(owner, false);
     const QStringList first = rows();
-    kvb::CalculDeclRF(owner, false);
+    // Not a row is written again, the generated rubric-28 row and the old rubrics' rows included:
+    // any write to DECLRF now fails the run.
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"}) {
+        kvbtest::ExecuteOnFile(db, QStringLiteral("CREATE TRIGGER kvbnowrite%1 BEFORE %1 ON DECLRF BEGIN SELECT RAISE(ABORT, 'écriture'); END;")
+                                       .arg(QLatin1String(write)));
+    }
+    EXPECT_NO_THROW(kvb::CalculDeclRF(owner, false));
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+        kvbtest::ExecuteOnFile(db, QStringLiteral("DROP TRIGGER kvbnowrite%1").arg(QLatin1String(write)));
     EXPECT_EQ(rows(), first);
     EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 200,00");
     const qsizetype marks = field(buildingB, "RFL07", "LISTENUM").count('/');
@@ -285,6 +293,22 @@ TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
     EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 300,00");
     EXPECT_EQ(field(buildingB, "RFL07", "LISTENUM").count('/'), marks + 1);
     EXPECT_NE(rows(), first);
+}
+
+// Rows of old rubrics without adjustments leave one row per rubric, as written by the run: a
+// second bare row, or one with dates of its own, goes.
+TEST_F(CalculDeclRfTest, OldRubricsWithoutAdjustmentsLeaveOneRowEach)
+{
+    buildTwoBuildings();
+    for (const char* key : {"RFL50", "RFL50", "RFL12"})
+        db.Execute("INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB) VALUES (?, ?, ?)", {owner, buildingA, QString::fromLatin1(key)});
+    db.Execute("UPDATE DECLRF SET DATECREA=? WHERE RUB='RFL12'", {QDate(2025, 3, 1)});
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {owner}), 102);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMIMM=? AND RUB='RFL50'", {buildingA}), 1);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE DATECREA IS NOT NULL", {}), 0);
+    EXPECT_EQ(field(buildingA, "RFL50", "VAL"), "0,00");
+    EXPECT_EQ(field(buildingA, "RFL12", "TOTAJUST"), "0,00");
 }
 
 TEST_F(CalculDeclRfTest, ARubricIsStoredRoundedDown)
