@@ -22,6 +22,10 @@
 #include <algorithm>
 #include <QSet>
 #include <array>
+#include <charconv>
+#include <map>
+#include <string>
+#include <string_view>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -39,12 +43,21 @@ struct DeclRfUnit {
     platform::Variant dedFisc;
 };
 
+// A code of the entries, as the run reads it: the same few codes come back on every line, so each
+// is trimmed and, but for fees (told apart by their label), classified once.
+struct DeclRfCode {
+    QString code;       // trimmed
+    bool counts = true; // false for a remittance or a line without code: they only name the lot
+    bool fee = false;
+    DeclRfClass cls;
+};
+
 // An entry of the owner's year, as the classification reads it.
 struct DeclRfEntry {
-    bool counts = true; // false for a remittance or a line without code: they only name the lot
     qint32 num = 0;
     double amount = 0;
-    QString code, label;
+    const DeclRfCode* code = nullptr;
+    QString label; // fees only
 };
 
 struct DeclRfBuilding {
@@ -337,20 +350,25 @@ private:
         static const std::vector<DeclRfEntry> none;
         const auto found = entries_.constFind(unit.unit);
         const std::vector<DeclRfEntry>& entries = found == entries_.cend() ? none : *found;
-        const bool moved = std::any_of(entries.cbegin(), entries.cend(), [](const DeclRfEntry& entry) { return entry.counts; });
+        const bool moved = std::any_of(entries.cbegin(), entries.cend(), [](const DeclRfEntry& entry) { return entry.code->counts; });
         for (const DeclRfEntry& entry : entries) {
-            if (!entry.counts)
+            const DeclRfCode& code = *entry.code;
+            if (!code.counts)
                 continue;
-            const DeclRfClass cls = ClassifyDeclRfEntry(entry.code, farm_, monthZero_, vatOwner_, entry.label);
+            const DeclRfClass cls = code.fee ? ClassifyDeclRfEntry(code.code, farm_, monthZero_, vatOwner_, entry.label) : code.cls;
             const double value = cls.negated ? -entry.amount : entry.amount;
-            const QString mark = QString::number(entry.num) + QLatin1Char('/');
+            // The mark "n/" made without a text of its own: a year's entries go by here.
+            char digits[16];
+            char* end = std::to_chars(digits, digits + sizeof digits - 1, entry.num).ptr;
+            *end++ = '/';
+            const QLatin1StringView mark(digits, end - digits);
             lot[std::size_t(cls.rubric)] += value;
             lists[std::size_t(cls.rubric)] += mark;
             if ((cls.rubric == 7 || cls.rubric == 9) && taRate > 0)
                 lot[45] += value;
-            if (entry.code == QLatin1String("OM")) {
+            if (code.code == QLatin1String("OM")) {
                 building_.omTotal += value;
-                building_.omList.append(mark);
+                building_.omList.append(QString(mark));
             }
         }
         if (moved)
@@ -421,14 +439,27 @@ private:
             entry.amount = read.Number(2);
             if (!read.IsNull(3) && read.Integer(3) == 1)
                 entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
-            const QString code = read.Text(4);
-            entry.code = code.trimmed();
-            entry.counts = !read.IsNull(4) && code.compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
-            // Only fees are told apart by their label.
-            if (entry.code == QLatin1String("HON") || entry.code == QLatin1String("FB") || entry.code == QLatin1String("FP"))
+            entry.code = read.IsNull(4) ? &noCode_ : &codeOf(read.Utf8(4));
+            if (entry.code->fee)
                 entry.label = read.Text(5);
             entries_[read.IsNull(0) ? 0 : qint32(read.Integer(0))].push_back(std::move(entry));
         }
+    }
+
+    // The code read as text, trimmed and classified on its first line.
+    const DeclRfCode& codeOf(QByteArrayView text)
+    {
+        const auto found = codes_.find(std::string_view(text.data(), std::size_t(text.size())));
+        if (found != codes_.end())
+            return found->second;
+        DeclRfCode code;
+        const QString read = QString::fromUtf8(text);
+        code.code = read.trimmed();
+        code.counts = read.compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
+        code.fee = code.code == QLatin1String("HON") || code.code == QLatin1String("FB") || code.code == QLatin1String("FP");
+        if (!code.fee)
+            code.cls = ClassifyDeclRfEntry(code.code, farm_, monthZero_, vatOwner_, QString());
+        return codes_.emplace(std::string(text.data(), std::size_t(text.size())), std::move(code)).first->second;
     }
 
     static void removeMark(QString& list, const QString& mark)
@@ -561,6 +592,9 @@ private:
     double threshold_ = 0;
     QList<platform::Variant> period_;
     QHash<qint32, std::vector<DeclRfEntry>> entries_;
+    // The codes met, by their text as stored; their entries point at them (a map's elements stay put).
+    std::map<std::string, DeclRfCode, std::less<>> codes_;
+    const DeclRfCode noCode_{QString(), false, false, {}};
     DeclRfBuilding building_;
 };
 

@@ -254,6 +254,29 @@ TEST_F(CalculDeclRfTest, HouseholdWasteMovesToLandTaxOnlyWhenCovered)
     EXPECT_EQ(field(buildingB, "RFL00", "LISTENUM").count('/'), 1);
 }
 
+// Lines of one code are each read as their own: a fee by its label, a remittance in any case and
+// a line without code left out, a code with blanks around it as without.
+TEST_F(CalculDeclRfTest, EachLineOfACodeIsReadOnItsOwn)
+{
+    buildTwoBuildings();
+    db.Execute("UPDATE CPT SET JFC_TVA='FR12345678901' WHERE NUM=?", {owner});
+    const auto line = [this](int noEcr, const platform::Variant& code, double mt, const QString& label) {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, DEV) VALUES (?, ?, 0, ?, ?, ?, ?, ?, 0)",
+                   {noEcr, QDate(2026, 2, 15), owner, mt, lotB2, code, label});
+    };
+    line(40, QStringLiteral("HON"), -50, QStringLiteral("HONORAIRES TVA"));
+    line(41, QStringLiteral("HON"), -70, QStringLiteral("HONORAIRES"));
+    line(42, QStringLiteral("rev"), -1000, QStringLiteral("REVERSEMENT"));
+    line(43, QStringLiteral(" L05 "), 25, QStringLiteral("LOYER"));
+    line(44, platform::Variant::Null(), 500, QStringLiteral("SANS CODE"));
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL00", "VAL"), "50,00") << "the fee charged with VAT counts nowhere";
+    EXPECT_EQ(field(buildingB, "RFL29", "VAL"), "70,00");
+    EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 225,00");
+    EXPECT_EQ(field(buildingB, "RFL07", "LISTENUM").count('/'), 3);
+    EXPECT_EQ(field(buildingA, "RFL29", "VAL"), "200,00") << "a fee whose label names no VAT";
+}
+
 // A run again over an unchanged year leaves the rows as they stand; a changed entry still gets its
 // rows rewritten.
 TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
