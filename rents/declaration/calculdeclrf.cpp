@@ -203,12 +203,19 @@ platform::db::Recordset declrfRow(qint32 owner, qint32 building, int rubric)
 }
 
 // The adjustments typed under rubrics the return no longer has move to the rubric that took them over.
-void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
+// The rubrics the return no longer has, each with the one that took it over.
+std::vector<std::pair<int, int>> declrfOldRubrics(bool farm)
 {
     std::vector<std::pair<int, int>> pairs;
     if (farm)
         pairs.emplace_back(8, 9);
     pairs.insert(pairs.end(), {{17, 7}, {19, 9}, {50, 14}, {12, 14}});
+    return pairs;
+}
+
+void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
+{
+    const std::vector<std::pair<int, int>> pairs = declrfOldRubrics(farm);
     // Rows of old rubrics without adjustments are only dropped: done by number, without the merge.
     // Those rubrics are still among the ones the run writes for the building, so a bare row (no
     // adjustments, no dates) is left for it to rewrite in place: dropped and added again it would
@@ -410,15 +417,23 @@ private:
         }
     }
 
-    // The buildings whose rows still hold rubrics the return no longer has, in one read.
+    // The buildings whose rows of rubrics the return no longer has want renumbering, in one read:
+    // rows with a list of adjustments (empty or not), with dates, or twice the same rubric. Bare
+    // rows, as the run writes them, are left for it to rewrite.
     QSet<qint32> buildingsWithOldRubrics() const
     {
         QSet<qint32> buildings;
-        platform::db::NativeStatement read(MainDb(), "SELECT DISTINCT NUMIMM FROM DECLRF WHERE NUMPROP=?1 AND RUB IN (?2, ?3, ?4, ?5, ?6)");
+        platform::db::NativeStatement read(
+            MainDb(), "SELECT NUMIMM FROM DECLRF WHERE NUMPROP=?1 AND RUB IN (?2, ?3, ?4, ?5, ?6) GROUP BY NUMIMM, RUB "
+                      "HAVING COUNT(*)>1 OR MAX(LISTEAJUST IS NOT NULL OR DATECREA IS NOT NULL OR DATEMODIF IS NOT NULL)");
         read.BindInteger(1, owner_);
-        const platform::Variant keys[] = {DeclRfKey(8), DeclRfKey(17), DeclRfKey(19), DeclRfKey(50), DeclRfKey(12)};
+        // Four rubrics, five in farm mode: a Null matches no row.
+        std::vector<platform::Variant> keys;
+        for (const auto& [from, to] : declrfOldRubrics(farm_))
+            keys.emplace_back(DeclRfKey(from));
+        keys.resize(5, platform::Variant::Null());
         for (int i = 0; i < 5; ++i)
-            read.BindValue(i + 2, keys[i]);
+            read.BindValue(i + 2, keys[std::size_t(i)]);
         while (read.Step())
             buildings.insert(qint32(read.Integer(0)));
         return buildings;
@@ -543,7 +558,13 @@ private:
         // (floored, as every row of the owner is at the end), which then join the building's values.
         for (int r = 0; r < DeclRfRubrics; ++r) {
             formulas[std::size_t(r)] = DeclRfFormula(r);
-            const QString key = DeclRfKey(r);
+            static const std::array<QString, DeclRfRubrics> keys = [] {
+                std::array<QString, DeclRfRubrics> all;
+                for (int k = 0; k < DeclRfRubrics; ++k)
+                    all[std::size_t(k)] = DeclRfKey(k);
+                return all;
+            }();
+            const QString& key = keys[std::size_t(r)];
             const auto row = stored.constFind(key);
             // A new row has no adjustments yet; a row held elsewhere still counts its own.
             const QString list = row == stored.cend() ? QString() : row->list;

@@ -323,15 +323,16 @@ TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
 TEST_F(CalculDeclRfTest, OldRubricsWithoutAdjustmentsLeaveOneRowEach)
 {
     buildTwoBuildings();
-    for (const char* key : {"RFL50", "RFL50", "RFL12"})
+    // Two bare rows of one rubric in building A, a dated one in building B.
+    for (const char* key : {"RFL50", "RFL50"})
         db.Execute("INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB) VALUES (?, ?, ?)", {owner, buildingA, QString::fromLatin1(key)});
-    db.Execute("UPDATE DECLRF SET DATECREA=? WHERE RUB='RFL12'", {QDate(2025, 3, 1)});
+    db.Execute("INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB, DATECREA) VALUES (?, ?, 'RFL12', ?)", {owner, buildingB, QDate(2025, 3, 1)});
     kvb::CalculDeclRF(owner, false);
     EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {owner}), 102);
     EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMIMM=? AND RUB='RFL50'", {buildingA}), 1);
     EXPECT_EQ(count("SELECT * FROM DECLRF WHERE DATECREA IS NOT NULL", {}), 0);
     EXPECT_EQ(field(buildingA, "RFL50", "VAL"), "0,00");
-    EXPECT_EQ(field(buildingA, "RFL12", "TOTAJUST"), "0,00");
+    EXPECT_EQ(field(buildingB, "RFL12", "TOTAJUST"), "0,00");
 }
 
 TEST_F(CalculDeclRfTest, ARubricIsStoredRoundedDown)
