@@ -445,7 +445,7 @@ private:
     {
         platform::db::NativeStatement read(MainDb(), "SELECT NUMLF, NUM, MT, DEV, CODELF, LIBELLE FROM ECR WHERE "
                                                      "((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=?1 AND "
-                                                     "(DATE>?2 OR (NOECR>1 AND DATE=?2)) ORDER BY NUMLF, NUM");
+                                                     "(DATE>?2 OR (NOECR>1 AND DATE=?2))");
         read.BindInteger(1, owner_);
         read.BindValue(2, period_.front());
         while (read.Step()) {
@@ -459,6 +459,10 @@ private:
                 entry.label = read.Text(5);
             entries_[read.IsNull(0) ? 0 : qint32(read.Integer(0))].push_back(std::move(entry));
         }
+        // Put in entry order here rather than by the engine, which would sort the whole year's
+        // lines of the owner, their texts with them.
+        for (std::vector<DeclRfEntry>& entries : entries_)
+            std::sort(entries.begin(), entries.end(), [](const DeclRfEntry& a, const DeclRfEntry& b) { return a.num < b.num; });
     }
 
     // The code read as text, trimmed and classified on its first line.

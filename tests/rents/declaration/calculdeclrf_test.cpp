@@ -277,6 +277,23 @@ TEST_F(CalculDeclRfTest, EachLineOfACodeIsReadOnItsOwn)
     EXPECT_EQ(field(buildingA, "RFL29", "VAL"), "200,00") << "a fee whose label names no VAT";
 }
 
+// A rubric's marks follow the entries' order, not their dates.
+TEST_F(CalculDeclRfTest, MarksFollowTheEntriesNotTheirDates)
+{
+    buildTwoBuildings();
+    addEntry(20, lotB2, "L04", 10, QDate(2026, 3, 1));
+    addEntry(21, lotB2, "L05", 10, QDate(2026, 2, 1));
+    kvb::CalculDeclRF(owner, false);
+    QString marks;
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NUM FROM ECR WHERE NUMLF=? AND CODELF<>'L00' ORDER BY NUM", 0, {lotB2});
+    for (; !rs.Eof(); rs.MoveNext())
+        marks += platform::CStr(rs.Value(0)) + '/';
+    rs.Close();
+    EXPECT_EQ(marks.count('/'), 3);
+    const QString listed = field(buildingB, "RFL07", "LISTENUM");
+    EXPECT_EQ(listed.right(marks.size()), marks);
+}
+
 // A run again over an unchanged year leaves the rows as they stand; a changed entry still gets its
 // rows rewritten.
 TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
