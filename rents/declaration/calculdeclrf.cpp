@@ -142,17 +142,15 @@ std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<qint32>& entry
         if (lot > 0 && !lots.contains(lot))
             lots.append(lot);
     }
-    auto gather = [&lots](const QString& sql, const QList<platform::Variant>& parameters, const char16_t* field) {
-        platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const qint32 lot = declrfLong(rs.Value(field));
-            if (lot > 0 && !lots.contains(lot))
-                lots.append(lot);
-        }
-        rs.Close();
-    };
-    gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP=?"), {owner}, u"NUM");
-    gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?)"), {owner}, u"NUM");
+    // The owner's own lots and those of the joint ownerships it has a share in.
+    platform::db::NativeStatement owned(MainDb(), "SELECT NUM FROM LOT WHERE NUMPROP=?1 UNION ALL "
+                                                  "SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?1)");
+    owned.BindInteger(1, owner);
+    while (owned.Step()) {
+        const qint32 lot = owned.IsNull(0) ? 0 : qint32(owned.Integer(0));
+        if (lot > 0 && !lots.contains(lot))
+            lots.append(lot);
+    }
     std::vector<DeclRfUnit> units;
     if (lots.isEmpty())
         return units;

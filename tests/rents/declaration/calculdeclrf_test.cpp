@@ -84,6 +84,18 @@ TEST_F(CalculDeclRfTest, AnOwnerWithoutLotGetsNoRow)
     EXPECT_EQ(count("SELECT * FROM DECLRF", {}), 0);
 }
 
+// A co-owner's return takes the lots of the joint ownership it has a share in.
+TEST_F(CalculDeclRfTest, ACoOwnerTakesTheLotsOfItsJointOwnership)
+{
+    buildTwoBuildings();
+    const qint32 coOwner = addAccount("4112", "000002", "DURAND PAUL");
+    db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (?, ?, '1/3')", {owner, coOwner});
+    kvb::CalculDeclRF(coOwner, false);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {coOwner}), 102);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL07' AND VAL='0,00'", {coOwner, buildingB}), 1)
+        << "its own entries only";
+}
+
 TEST_F(CalculDeclRfTest, TwoBuildingsGetTheirRubrics)
 {
     buildTwoBuildings();
