@@ -75,7 +75,7 @@ const QString& YearPath()
         sqlite3_close(raw);
         // The owners' rows written once, as the year's first computation does: every repetition then
         // measures the aid run again, the office's usual case, instead of the first one alone also
-        // creating 51,000 rows in 1,000 commits, a cost the raw side has no part of.
+        // creating 51,000 rows in 1,000 commits, a cost the raw side never pays.
         platform::db::Database year = platform::db::Database::Open(made);
         kvb::InstallMainDb(year);
         for (const int owner : Owners())

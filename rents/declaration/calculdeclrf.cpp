@@ -44,7 +44,7 @@ struct DeclRfUnit {
 };
 
 // A code of the entries, as the run reads it: the same few codes come back on every line, so each
-// is trimmed and, but for fees (told apart by their label), classified once.
+// is trimmed and, but for fees (told from one another by their label), classified once.
 struct DeclRfCode {
     QString code;       // trimmed
     bool counts = true; // false for a remittance or a line without code: they only name the lot
