@@ -1,6 +1,7 @@
 // The land-income aid of 1,000 rent owners (one building of five lots each, 5,000 lots) over a
 // year of 1,000,000 lines on those lots (the computation with its columns kept, as a print run
-// does); beside raw SQLite summing the same entries by lot and code.
+// does, over rows a first computation wrote); beside raw SQLite summing the same entries by lot
+// and code.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -72,6 +73,15 @@ const QString& YearPath()
         sqlite3_finalize(insert);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
+        // The owners' rows written once, as the year's first computation does: every repetition then
+        // measures the aid run again, the office's usual case, instead of the first one alone also
+        // creating 51,000 rows in 1,000 commits, a cost the raw side never pays.
+        platform::db::Database year = platform::db::Database::Open(made);
+        kvb::InstallMainDb(year);
+        for (const int owner : Owners())
+            kvb::CalculDeclRF(owner, false, 0);
+        kvb::ForgetMainDb();
+        year.Close();
         return made;
     }();
     return path;

@@ -22,6 +22,10 @@
 #include <algorithm>
 #include <QSet>
 #include <array>
+#include <charconv>
+#include <map>
+#include <string>
+#include <string_view>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -39,12 +43,21 @@ struct DeclRfUnit {
     platform::Variant dedFisc;
 };
 
+// A code of the entries, as the run reads it: the same few codes come back on every line, so each
+// is trimmed and, but for fees (told from one another by their label), classified once.
+struct DeclRfCode {
+    QString code;       // trimmed
+    bool counts = true; // false for a remittance or a line without code: they only name the lot
+    bool fee = false;
+    DeclRfClass cls;
+};
+
 // An entry of the owner's year, as the classification reads it.
 struct DeclRfEntry {
-    bool counts = true; // false for a remittance or a line without code: they only name the lot
     qint32 num = 0;
     double amount = 0;
-    QString code, label;
+    const DeclRfCode* code = nullptr;
+    QString label; // fees only
 };
 
 struct DeclRfBuilding {
@@ -129,17 +142,15 @@ std::vector<DeclRfUnit> declrfRentUnits(qint32 owner, const QList<qint32>& entry
         if (lot > 0 && !lots.contains(lot))
             lots.append(lot);
     }
-    auto gather = [&lots](const QString& sql, const QList<platform::Variant>& parameters, const char16_t* field) {
-        platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const qint32 lot = declrfLong(rs.Value(field));
-            if (lot > 0 && !lots.contains(lot))
-                lots.append(lot);
-        }
-        rs.Close();
-    };
-    gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP=?"), {owner}, u"NUM");
-    gather(QStringLiteral("SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?)"), {owner}, u"NUM");
+    // The owner's own lots and those of the joint ownerships it has a share in.
+    platform::db::NativeStatement owned(MainDb(), "SELECT NUM FROM LOT WHERE NUMPROP=?1 UNION ALL "
+                                                  "SELECT NUM FROM LOT WHERE NUMPROP IN (SELECT NUMPROP FROM INDIV WHERE NUMCPT=?1)");
+    owned.BindInteger(1, owner);
+    while (owned.Step()) {
+        const qint32 lot = owned.IsNull(0) ? 0 : qint32(owned.Integer(0));
+        if (lot > 0 && !lots.contains(lot))
+            lots.append(lot);
+    }
     std::vector<DeclRfUnit> units;
     if (lots.isEmpty())
         return units;
@@ -190,17 +201,29 @@ platform::db::Recordset declrfRow(qint32 owner, qint32 building, int rubric)
 }
 
 // The adjustments typed under rubrics the return no longer has move to the rubric that took them over.
-void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
+// The rubrics the return no longer has, each with the one that took it over.
+std::vector<std::pair<int, int>> declrfOldRubrics(bool farm)
 {
     std::vector<std::pair<int, int>> pairs;
     if (farm)
         pairs.emplace_back(8, 9);
     pairs.insert(pairs.end(), {{17, 7}, {19, 9}, {50, 14}, {12, 14}});
+    return pairs;
+}
+
+void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
+{
+    const std::vector<std::pair<int, int>> pairs = declrfOldRubrics(farm);
     // Rows of old rubrics without adjustments are only dropped: done by number, without the merge.
+    // Those rubrics are still among the ones the run writes for the building, so a bare row (no
+    // adjustments, no dates) is left for it to rewrite in place: dropped and added again it would
+    // stand the same but for its number, and a run again over an unchanged year would write rows.
     {
         std::vector<qint64> empty;
+        QSet<QString> kept;
         bool typed = false;
-        platform::db::NativeStatement read(MainDb(), "SELECT NUM, RUB, LISTEAJUST FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
+        platform::db::NativeStatement read(
+            MainDb(), "SELECT NUM, RUB, LISTEAJUST, DATECREA IS NULL AND DATEMODIF IS NULL FROM DECLRF WHERE NUMPROP=?1 AND NUMIMM=?2");
         read.BindInteger(1, owner);
         read.BindInteger(2, building);
         while (read.Step()) {
@@ -208,10 +231,12 @@ void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
             const bool old = std::any_of(pairs.cbegin(), pairs.cend(), [&key](const auto& pair) { return DeclRfKey(pair.first) == key; });
             if (!old)
                 continue;
-            if (read.IsNull(2) || read.Text(2).isEmpty())
+            if (!read.IsNull(2) && !read.Text(2).isEmpty())
+                typed = true;
+            else if (!read.IsNull(2) || read.Integer(3) == 0 || kept.contains(key))
                 empty.push_back(read.Integer(0));
             else
-                typed = true;
+                kept.insert(key);
         }
         if (!typed) {
             platform::db::NativeStatement drop(MainDb(), "DELETE FROM DECLRF WHERE NUM=?1");
@@ -330,20 +355,25 @@ private:
         static const std::vector<DeclRfEntry> none;
         const auto found = entries_.constFind(unit.unit);
         const std::vector<DeclRfEntry>& entries = found == entries_.cend() ? none : *found;
-        const bool moved = std::any_of(entries.cbegin(), entries.cend(), [](const DeclRfEntry& entry) { return entry.counts; });
+        const bool moved = std::any_of(entries.cbegin(), entries.cend(), [](const DeclRfEntry& entry) { return entry.code->counts; });
         for (const DeclRfEntry& entry : entries) {
-            if (!entry.counts)
+            const DeclRfCode& code = *entry.code;
+            if (!code.counts)
                 continue;
-            const DeclRfClass cls = ClassifyDeclRfEntry(entry.code, farm_, monthZero_, vatOwner_, entry.label);
+            const DeclRfClass cls = code.fee ? ClassifyDeclRfEntry(code.code, farm_, monthZero_, vatOwner_, entry.label) : code.cls;
             const double value = cls.negated ? -entry.amount : entry.amount;
-            const QString mark = QString::number(entry.num) + QLatin1Char('/');
+            // The mark "n/" made without a text of its own: a year's entries go by here.
+            char digits[16];
+            char* end = std::to_chars(digits, digits + sizeof digits - 1, entry.num).ptr;
+            *end++ = '/';
+            const QLatin1StringView mark(digits, end - digits);
             lot[std::size_t(cls.rubric)] += value;
             lists[std::size_t(cls.rubric)] += mark;
             if ((cls.rubric == 7 || cls.rubric == 9) && taRate > 0)
                 lot[45] += value;
-            if (entry.code == QLatin1String("OM")) {
+            if (code.code == QLatin1String("OM")) {
                 building_.omTotal += value;
-                building_.omList.append(mark);
+                building_.omList.append(QString(mark));
             }
         }
         if (moved)
@@ -385,15 +415,23 @@ private:
         }
     }
 
-    // The buildings whose rows still hold rubrics the return no longer has, in one read.
+    // The buildings whose rows of rubrics the return no longer has want renumbering, in one read:
+    // rows with a list of adjustments (empty or not), with dates, or twice the same rubric. Bare
+    // rows, as the run writes them, are left for it to rewrite.
     QSet<qint32> buildingsWithOldRubrics() const
     {
         QSet<qint32> buildings;
-        platform::db::NativeStatement read(MainDb(), "SELECT DISTINCT NUMIMM FROM DECLRF WHERE NUMPROP=?1 AND RUB IN (?2, ?3, ?4, ?5, ?6)");
+        platform::db::NativeStatement read(
+            MainDb(), "SELECT NUMIMM FROM DECLRF WHERE NUMPROP=?1 AND RUB IN (?2, ?3, ?4, ?5, ?6) GROUP BY NUMIMM, RUB "
+                      "HAVING COUNT(*)>1 OR MAX(LISTEAJUST IS NOT NULL OR DATECREA IS NOT NULL OR DATEMODIF IS NOT NULL)");
         read.BindInteger(1, owner_);
-        const platform::Variant keys[] = {DeclRfKey(8), DeclRfKey(17), DeclRfKey(19), DeclRfKey(50), DeclRfKey(12)};
+        // Four rubrics, five in farm mode: a Null matches no row.
+        std::vector<platform::Variant> keys;
+        for (const auto& [from, to] : declrfOldRubrics(farm_))
+            keys.emplace_back(DeclRfKey(from));
+        keys.resize(5, platform::Variant::Null());
         for (int i = 0; i < 5; ++i)
-            read.BindValue(i + 2, keys[i]);
+            read.BindValue(i + 2, keys[std::size_t(i)]);
         while (read.Step())
             buildings.insert(qint32(read.Integer(0)));
         return buildings;
@@ -405,7 +443,7 @@ private:
     {
         platform::db::NativeStatement read(MainDb(), "SELECT NUMLF, NUM, MT, DEV, CODELF, LIBELLE FROM ECR WHERE "
                                                      "((DEV<>2 AND DEV<>3) OR DEV IS NULL) AND NUMCPT=?1 AND "
-                                                     "(DATE>?2 OR (NOECR>1 AND DATE=?2)) ORDER BY NUMLF, NUM");
+                                                     "(DATE>?2 OR (NOECR>1 AND DATE=?2))");
         read.BindInteger(1, owner_);
         read.BindValue(2, period_.front());
         while (read.Step()) {
@@ -414,14 +452,31 @@ private:
             entry.amount = read.Number(2);
             if (!read.IsNull(3) && read.Integer(3) == 1)
                 entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
-            const QString code = read.Text(4);
-            entry.code = code.trimmed();
-            entry.counts = !read.IsNull(4) && code.compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
-            // Only fees are told apart by their label.
-            if (entry.code == QLatin1String("HON") || entry.code == QLatin1String("FB") || entry.code == QLatin1String("FP"))
+            entry.code = read.IsNull(4) ? &noCode_ : &codeOf(read.Utf8(4));
+            if (entry.code->fee)
                 entry.label = read.Text(5);
             entries_[read.IsNull(0) ? 0 : qint32(read.Integer(0))].push_back(std::move(entry));
         }
+        // Put in entry order here rather than by the engine, which would sort the whole year's
+        // lines of the owner, their texts with them.
+        for (std::vector<DeclRfEntry>& entries : entries_)
+            std::sort(entries.begin(), entries.end(), [](const DeclRfEntry& a, const DeclRfEntry& b) { return a.num < b.num; });
+    }
+
+    // The code read as text, trimmed and classified on its first line.
+    const DeclRfCode& codeOf(QByteArrayView text)
+    {
+        const auto found = codes_.find(std::string_view(text.data(), std::size_t(text.size())));
+        if (found != codes_.end())
+            return found->second;
+        DeclRfCode code;
+        const QString read = QString::fromUtf8(text);
+        code.code = read.trimmed();
+        code.counts = read.compare(QLatin1String("REV"), Qt::CaseInsensitive) != 0;
+        code.fee = code.code == QLatin1String("HON") || code.code == QLatin1String("FB") || code.code == QLatin1String("FP");
+        if (!code.fee)
+            code.cls = ClassifyDeclRfEntry(code.code, farm_, monthZero_, vatOwner_, QString());
+        return codes_.emplace(std::string(text.data(), std::size_t(text.size())), std::move(code)).first->second;
     }
 
     static void removeMark(QString& list, const QString& mark)
@@ -454,7 +509,8 @@ private:
             building_.share = -1;
         for (double& value : building_.values)
             value = std::floor(value);
-        MajAjustPartRF(building_.share, owner_, building_.num);
+        // The rows written below give rubric 28 its total of the year.
+        MajAjustPartRF(building_.share, owner_, building_.num, true);
         std::array<QString, DeclRfRubrics> formulas;
         // The building's rows as they stand, in one read: their typed adjustments.
         struct Stored {
@@ -504,7 +560,13 @@ private:
         // (floored, as every row of the owner is at the end), which then join the building's values.
         for (int r = 0; r < DeclRfRubrics; ++r) {
             formulas[std::size_t(r)] = DeclRfFormula(r);
-            const QString key = DeclRfKey(r);
+            static const std::array<QString, DeclRfRubrics> keys = [] {
+                std::array<QString, DeclRfRubrics> all;
+                for (int k = 0; k < DeclRfRubrics; ++k)
+                    all[std::size_t(k)] = DeclRfKey(k);
+                return all;
+            }();
+            const QString& key = keys[std::size_t(r)];
             const auto row = stored.constFind(key);
             // A new row has no adjustments yet; a row held elsewhere still counts its own.
             const QString list = row == stored.cend() ? QString() : row->list;
@@ -553,6 +615,9 @@ private:
     double threshold_ = 0;
     QList<platform::Variant> period_;
     QHash<qint32, std::vector<DeclRfEntry>> entries_;
+    // The codes met, by their text as stored; their entries point at them (a map's elements stay put).
+    std::map<std::string, DeclRfCode, std::less<>> codes_;
+    const DeclRfCode noCode_{QString(), false, false, {}};
     DeclRfBuilding building_;
 };
 

@@ -59,11 +59,12 @@ void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& l
     }
 }
 
-void MajAjustPartRF(double share, qint32 owner, qint32 building)
+void MajAjustPartRF(double share, qint32 owner, qint32 building, bool totalFollows)
 {
     // The building's rows read once: the adjustments of rubrics 7, 9, 11 and 14 in that order, and
     // the generated row's number.
-    const int rubrics[] = {7, 9, 11, 14};
+    static const QString keys[] = {DeclRfKey(7), DeclRfKey(9), DeclRfKey(11), DeclRfKey(14)};
+    static const QString generatedKey = DeclRfKey(28);
     QStringList lists[4];
     qint64 generated = 0;
     // The generated row's TOTAJUST and LISTEAJUST as stored (none: Null); not comparable when
@@ -78,7 +79,7 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
         read.BindInteger(2, building);
         while (read.Step()) {
             const QString key = read.Text(0);
-            if (key == QLatin1String("RFL28") && generated == 0) {
+            if (key == generatedKey && generated == 0) {
                 generated = read.Integer(2);
                 storedTexts = (read.IsNull(1) || read.IsText(1)) && (read.IsNull(3) || read.IsText(3));
                 if (!read.IsNull(1))
@@ -87,7 +88,7 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
                     storedTotal = read.Text(3);
             }
             for (int k = 0; k < 4; ++k) {
-                if (key == DeclRfKey(rubrics[k]) && !read.IsNull(1))
+                if (key == keys[k] && !read.IsNull(1))
                     lists[k].append(read.Text(1));
             }
         }
@@ -115,7 +116,8 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building)
     const platform::Variant totalValue(total);
     const platform::Variant listValue = DeclRfMemo(list);
     // A generated row that stands as it would be written is left alone.
-    const bool unchanged = storedTexts && storedTotal == total && (list.isEmpty() ? !storedList : storedList == list);
+    const bool unchanged =
+        storedTexts && (totalFollows || storedTotal == total) && (list.isEmpty() ? !storedList : storedList == list);
     if (generated != 0 && unchanged)
         return;
     if (generated != 0) {

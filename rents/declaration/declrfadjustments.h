@@ -29,8 +29,10 @@ struct DeclRfReportLine {
 void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& list, std::vector<DeclRfReportLine>& lines);
 
 // MajAjustPartRF: the list of rubric 28 becomes the share of the items of rubrics 7, 9, 11 and 14
-// (emptied for a share of -1); the row is created when missing.
-void MajAjustPartRF(double share, qint32 owner, qint32 building);
+// (emptied for a share of -1); the row is created when missing. A caller that writes the row's
+// TOTAJUST itself right after says so with totalFollows: a row whose list already stands as it
+// would be written is then left alone, whatever its total.
+void MajAjustPartRF(double share, qint32 owner, qint32 building, bool totalFollows = false);
 
 // GetAjustTALotRF: the adjustments of the year of rubrics 7, 9 and 14 naming the lot, when the lot
 // owes the additional tax.

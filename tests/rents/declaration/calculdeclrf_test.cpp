@@ -84,6 +84,18 @@ TEST_F(CalculDeclRfTest, AnOwnerWithoutLotGetsNoRow)
     EXPECT_EQ(count("SELECT * FROM DECLRF", {}), 0);
 }
 
+// A co-owner's return takes the lots of the joint ownership it has a share in.
+TEST_F(CalculDeclRfTest, ACoOwnerTakesTheLotsOfItsJointOwnership)
+{
+    buildTwoBuildings();
+    const qint32 coOwner = addAccount("4112", "000002", "DURAND PAUL");
+    db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (?, ?, '1/3')", {owner, coOwner});
+    kvb::CalculDeclRF(coOwner, false);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {coOwner}), 102);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=? AND NUMIMM=? AND RUB='RFL07' AND VAL='0,00'", {coOwner, buildingB}), 1)
+        << "its own entries only";
+}
+
 TEST_F(CalculDeclRfTest, TwoBuildingsGetTheirRubrics)
 {
     buildTwoBuildings();
@@ -254,6 +266,46 @@ TEST_F(CalculDeclRfTest, HouseholdWasteMovesToLandTaxOnlyWhenCovered)
     EXPECT_EQ(field(buildingB, "RFL00", "LISTENUM").count('/'), 1);
 }
 
+// Lines of one code are each read as their own: a fee by its label, a remittance in any case and
+// a line without code left out, a code with blanks around it as without.
+TEST_F(CalculDeclRfTest, EachLineOfACodeIsReadOnItsOwn)
+{
+    buildTwoBuildings();
+    db.Execute("UPDATE CPT SET JFC_TVA='FR12345678901' WHERE NUM=?", {owner});
+    const auto line = [this](int noEcr, const platform::Variant& code, double mt, const QString& label) {
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, DEV) VALUES (?, ?, 0, ?, ?, ?, ?, ?, 0)",
+                   {noEcr, QDate(2026, 2, 15), owner, mt, lotB2, code, label});
+    };
+    line(40, QStringLiteral("HON"), -50, QStringLiteral("HONORAIRES TVA"));
+    line(41, QStringLiteral("HON"), -70, QStringLiteral("HONORAIRES"));
+    line(42, QStringLiteral("rev"), -1000, QStringLiteral("REVERSEMENT"));
+    line(43, QStringLiteral(" L05 "), 25, QStringLiteral("LOYER"));
+    line(44, platform::Variant::Null(), 500, QStringLiteral("SANS CODE"));
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingB, "RFL00", "VAL"), "50,00") << "the fee charged with VAT counts nowhere";
+    EXPECT_EQ(field(buildingB, "RFL29", "VAL"), "70,00");
+    EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 225,00");
+    EXPECT_EQ(field(buildingB, "RFL07", "LISTENUM").count('/'), 3);
+    EXPECT_EQ(field(buildingA, "RFL29", "VAL"), "200,00") << "a fee whose label names no VAT";
+}
+
+// A rubric's marks follow the entries' order, not their dates.
+TEST_F(CalculDeclRfTest, MarksFollowTheEntriesNotTheirDates)
+{
+    buildTwoBuildings();
+    addEntry(20, lotB2, "L04", 10, QDate(2026, 3, 1));
+    addEntry(21, lotB2, "L05", 10, QDate(2026, 2, 1));
+    kvb::CalculDeclRF(owner, false);
+    QString marks;
+    platform::db::Recordset rs = db.OpenRecordset("SELECT NUM FROM ECR WHERE NUMLF=? AND CODELF<>'L00' ORDER BY NUM", 0, {lotB2});
+    for (; !rs.Eof(); rs.MoveNext())
+        marks += platform::CStr(rs.Value(0)) + '/';
+    rs.Close();
+    EXPECT_EQ(marks.count('/'), 3);
+    const QString listed = field(buildingB, "RFL07", "LISTENUM");
+    EXPECT_EQ(listed.right(marks.size()), marks);
+}
+
 // A run again over an unchanged year leaves the rows as they stand; a changed entry still gets its
 // rows rewritten.
 TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
@@ -275,7 +327,15 @@ TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
     };
     kvb::CalculDeclRF(owner, false);
     const QStringList first = rows();
-    kvb::CalculDeclRF(owner, false);
+    // Not a row is written again, the generated rubric-28 row and the old rubrics' rows included:
+    // any write to DECLRF now fails the run.
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"}) {
+        kvbtest::ExecuteOnFile(db, QStringLiteral("CREATE TRIGGER kvbnowrite%1 BEFORE %1 ON DECLRF BEGIN SELECT RAISE(ABORT, 'écriture'); END;")
+                                       .arg(QLatin1String(write)));
+    }
+    EXPECT_NO_THROW(kvb::CalculDeclRF(owner, false));
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+        kvbtest::ExecuteOnFile(db, QStringLiteral("DROP TRIGGER kvbnowrite%1").arg(QLatin1String(write)));
     EXPECT_EQ(rows(), first);
     EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 200,00");
     const qsizetype marks = field(buildingB, "RFL07", "LISTENUM").count('/');
@@ -285,6 +345,23 @@ TEST_F(CalculDeclRfTest, ARunAgainKeepsTheRowsAndFollowsAChange)
     EXPECT_EQ(field(buildingB, "RFL07", "VAL"), "1 300,00");
     EXPECT_EQ(field(buildingB, "RFL07", "LISTENUM").count('/'), marks + 1);
     EXPECT_NE(rows(), first);
+}
+
+// Rows of old rubrics without adjustments leave one row per rubric, as written by the run: a
+// second bare row, or one with dates of its own, goes.
+TEST_F(CalculDeclRfTest, OldRubricsWithoutAdjustmentsLeaveOneRowEach)
+{
+    buildTwoBuildings();
+    // Two bare rows of one rubric in building A, a dated one in building B.
+    for (const char* key : {"RFL50", "RFL50"})
+        db.Execute("INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB) VALUES (?, ?, ?)", {owner, buildingA, QString::fromLatin1(key)});
+    db.Execute("INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB, DATECREA) VALUES (?, ?, 'RFL12', ?)", {owner, buildingB, QDate(2025, 3, 1)});
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {owner}), 102);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMIMM=? AND RUB='RFL50'", {buildingA}), 1);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE DATECREA IS NOT NULL", {}), 0);
+    EXPECT_EQ(field(buildingA, "RFL50", "VAL"), "0,00");
+    EXPECT_EQ(field(buildingB, "RFL12", "TOTAJUST"), "0,00");
 }
 
 TEST_F(CalculDeclRfTest, ARubricIsStoredRoundedDown)
