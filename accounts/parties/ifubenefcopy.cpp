@@ -7,6 +7,7 @@
 #include "core/records/yearflags.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

@@ -6,6 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"

@@ -4,6 +4,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/database.h"
+#include "platform/db/tabledef.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

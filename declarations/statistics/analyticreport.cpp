@@ -2,6 +2,7 @@
 
 #include "accounts/labels/labelcodes.h"
 #include "core/amounts/amounts.h"
+#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"

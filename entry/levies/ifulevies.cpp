@@ -14,6 +14,7 @@
 #include "core/text/intervtext.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/field.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

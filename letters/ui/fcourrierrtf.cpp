@@ -24,6 +24,7 @@
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "print/job/printjob.h"

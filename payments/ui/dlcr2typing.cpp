@@ -13,6 +13,7 @@
 #include "payments/details/paymentfieldhints.h"
 #include "platform/vb/strings.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>

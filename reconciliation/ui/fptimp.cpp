@@ -6,6 +6,8 @@
 #include "core/users/accessrights.h"
 #include "platform/ui/forms.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace kvb {

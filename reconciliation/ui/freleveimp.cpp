@@ -5,7 +5,10 @@
 #include "core/records/prefs.h"
 #include "core/users/accessrights.h"
 #include "platform/ui/forms.h"
+#include "reconciliation/archive/archivelist.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace kvb {

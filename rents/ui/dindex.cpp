@@ -5,6 +5,7 @@
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
+#include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"

@@ -10,6 +10,7 @@
 #include "platform/vb/error.h"
 #include "rents/collection/collectiondate.h"
 #include "rents/collection/receiptaddress.h"
+#include "rents/collection/receiptfields.h"
 #include "rents/collection/receiptreversal.h"
 
 #include <QMenu>

@@ -9,6 +9,7 @@
 #include "core/workstation/doeventsguarded.h"
 #include "accounts/records/rowvalues.h"
 #include "platform/os/programfolders.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/format.h"
 #include "print/letters/fusionvars.h"

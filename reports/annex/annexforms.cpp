@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/daoconstants.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 

@@ -18,6 +18,8 @@
 #include "reports/dashboard/tdbvalues.h"
 #include "reports/situation/situationprint.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <optional>
 
 namespace kvb {

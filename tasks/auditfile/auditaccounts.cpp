@@ -7,6 +7,7 @@
 #include "core/records/prefs.h"
 #include "core/text/cptcode.h"
 #include "platform/os/paths.h"
+#include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "reports/statement/cptstatement.h"
 #include "reports/statement/statementselection.h"

@@ -1,3 +1,4 @@
+#include "platform/vb/dates.h"
 #include "transfers/entries/validationreversal.h"
 #include "transfers/rowfields.h"
 

@@ -5,6 +5,7 @@
 #include "closing/asciiarchives/asciiarchiverecords.h"
 #include "closing/asciiarchives/asciiarchivewriter.h"
 #include "closing/ui/closingmenucommands.h"
+#include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "platform/os/windows1252.h"
 #include "tests/core/questionscript.h"

@@ -3,6 +3,7 @@
 // the list of the projects with its totals.
 #include "core/files/progresswindow.h"
 #include "fees/templateedit/canevasdocument.h"
+#include "fees/ui/dcan.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/fees/ui/dcanfixture.h"
@@ -39,7 +40,7 @@ protected:
                            .toLatin1());
         }
         ASSERT_TRUE(commands.Run("MenuTaxe", 3));
-        window = platform::ui::FindForm<DCan>();
+        window = platform::ui::FindForm<kvb::DCan>();
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(window->SSDBGrid1->rowCount(), 2);
     }
@@ -74,7 +75,7 @@ protected:
     }
     void SelectAll() { window->SSDBGrid1->selectAll(); }
 
-    DCan* window = nullptr;
+    kvb::DCan* window = nullptr;
     int papers = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "letters/ui/startletterforcpt.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
+#include "platform/vb/conversions.h"
 #include "tests/core/questionscript.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"

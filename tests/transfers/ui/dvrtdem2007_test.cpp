@@ -10,6 +10,7 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "platform/os/inifile.h"
+#include "platform/vb/conversions.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "tests/transfers/requests/requestsfixture.h"
