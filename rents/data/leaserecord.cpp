@@ -77,14 +77,15 @@ QHash<QByteArray, int> leaserecordSlots(const RecordField (&fields)[N])
     return byName;
 }
 
-// The statement that reads the fields, in slot order, of the table's row of NUM ?1.
+// The statement that reads the fields, in slot order, of the row that the rest of it (from FROM
+// on) finds, each name after the prefix.
 template <size_t N>
-QByteArray leaserecordSelect(const char* table, const RecordField (&fields)[N])
+QByteArray leaserecordSelect(const RecordField (&fields)[N], const char* prefix, const char* rest)
 {
     QByteArray sql = "SELECT ";
     for (size_t i = 0; i < N; ++i)
-        sql += (i ? ", " : "") + QByteArray(fields[i].name);
-    return sql + " FROM " + table + " WHERE NUM=?1";
+        sql += (i ? ", " : "") + QByteArray(prefix) + fields[i].name;
+    return sql + " " + rest;
 }
 
 // The whole row, its columns matched by name: a field an older structure lacks reads Null as
@@ -108,20 +109,21 @@ std::optional<RecordValues<N>> leaserecordWholeRow(const char* table, qint32 num
     return values;
 }
 
-// The fields of the table's row of that NUM, read by one kept statement, the select of them.
-template <size_t N>
-std::optional<RecordValues<N>> leaserecordRow(const char* table, const QByteArray& sql, qint32 num,
-                                              const RecordField (&fields)[N])
+// The fields of the row the select finds for the key, read by one kept statement; none when no
+// row or a Null first field (the key of the row) comes. A structure from before one of the fields
+// was added reads through the fallback.
+template <size_t N, typename Fallback>
+std::optional<RecordValues<N>> leaserecordRow(const QByteArray& sql, qint32 key, const RecordField (&fields)[N],
+                                              Fallback fallback)
 {
     std::optional<platform::db::NativeStatement> row;
     try {
         row.emplace(MainDb(), sql.constData());
     } catch (const platform::Error&) {
-        // A structure from before one of the fields was added.
-        return leaserecordWholeRow(table, num, fields);
+        return fallback();
     }
-    row->BindInteger(1, num);
-    if (!row->Step())
+    row->BindInteger(1, key);
+    if (!row->Step() || row->IsNull(0))
         return std::nullopt;
     RecordValues<N> values;
     for (size_t i = 0; i < N; ++i)
@@ -209,28 +211,39 @@ std::optional<LeaseRecord> ReadLease(qint32 num)
     // Every call of every lease reads one: a kept statement, not a Seek of the lease recordset.
     if (BailRs().isNothing())
         return std::nullopt;
-    static const QByteArray select = leaserecordSelect("BAIL", kLeaseFields);
-    const auto values = leaserecordRow("BAIL", select, num, kLeaseFields);
+    static const QByteArray select = leaserecordSelect(kLeaseFields, "", "FROM BAIL WHERE NUM=?1");
+    const auto values =
+        leaserecordRow(select, num, kLeaseFields, [num] { return leaserecordWholeRow("BAIL", num, kLeaseFields); });
     return values ? std::optional<LeaseRecord>(leaserecordLease(*values)) : std::nullopt;
 }
 
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum)
 {
-    // Every call of every lease reads it: one kept statement, not a recordset opened each time.
-    platform::db::NativeStatement first(MainDb(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=?1 ORDER BY NUM LIMIT 1");
-    first.BindInteger(1, leaseNum);
-    if (!first.Step())
+    // Every call of every lease reads it: the link of lowest NUM and its lot by one kept statement.
+    // The lot's number is taken as a whole number, as it was read to look the lot up.
+    if (LotRs().isNothing())
         return std::nullopt;
-    const qint32 lotNum = first.IsNull(0) ? 0 : qint32(first.Number(0));
-    return ReadLot(lotNum);
+    static const QByteArray select =
+        leaserecordSelect(kLotFields, "L.",
+                          "FROM BAIL_LOT B LEFT JOIN LOT L ON L.NUM=CAST(B.NUMLOT AS INTEGER) WHERE B.NUMBAIL=?1 "
+                          "ORDER BY B.NUM LIMIT 1");
+    const auto values = leaserecordRow(select, leaseNum, kLotFields, [leaseNum]() -> std::optional<RecordValues<kLotSlots>> {
+        platform::db::NativeStatement first(MainDb(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=?1 ORDER BY NUM LIMIT 1");
+        first.BindInteger(1, leaseNum);
+        if (!first.Step())
+            return std::nullopt;
+        return leaserecordWholeRow("LOT", first.IsNull(0) ? 0 : qint32(first.Number(0)), kLotFields);
+    });
+    return values ? std::optional<FirstLot>(leaserecordLot(*values)) : std::nullopt;
 }
 
 std::optional<FirstLot> ReadLot(qint32 lotNum)
 {
     if (LotRs().isNothing())
         return std::nullopt;
-    static const QByteArray select = leaserecordSelect("LOT", kLotFields);
-    const auto values = leaserecordRow("LOT", select, lotNum, kLotFields);
+    static const QByteArray select = leaserecordSelect(kLotFields, "", "FROM LOT WHERE NUM=?1");
+    const auto values =
+        leaserecordRow(select, lotNum, kLotFields, [lotNum] { return leaserecordWholeRow("LOT", lotNum, kLotFields); });
     return values ? std::optional<FirstLot>(leaserecordLot(*values)) : std::nullopt;
 }
 
