@@ -131,6 +131,36 @@ Variant valuesCoerceNumber(const Variant& value, DaoType type)
     }
 }
 
+// A text handed to the engine in its own encoding, UTF-8, from the stack: bound in UTF-16 it is
+// converted into a new allocation each time. A long text, or one holding a surrogate or a
+// byte-order mark (which SQLite's own conversion treats in its own way), is left to that
+// conversion: false.
+bool valuesBindUtf8(sqlite3_stmt* statement, int index, QStringView text)
+{
+    constexpr qsizetype kLongest = 256;
+    if (text.size() > kLongest)
+        return false;
+    char buffer[kLongest * 3];
+    char* out = buffer;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *out++ = char(u);
+        } else if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if ((u >= 0xD800 && u <= 0xDFFF) || u == 0xFEFF || u == 0xFFFE) {
+            return false;
+        } else {
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    sqlite3_bind_text(statement, index, buffer, int(out - buffer), SQLITE_TRANSIENT);
+    return true;
+}
+
 } // namespace
 
 RawValue ReadColumn(sqlite3_stmt* statement, int column)
@@ -277,7 +307,8 @@ void BindValue(sqlite3_stmt* statement, int index, const Variant& value)
         sqlite3_bind_null(statement, index);
         return;
     case VbType::String:
-        sqlite3_bind_text16(statement, index, value.text().utf16(), int(value.text().size() * 2), SQLITE_STATIC);
+        if (!valuesBindUtf8(statement, index, value.text()))
+            sqlite3_bind_text16(statement, index, value.text().utf16(), int(value.text().size() * 2), SQLITE_STATIC);
         return;
     case VbType::ByteArray:
         sqlite3_bind_blob(statement, index, value.bytes().constData(), int(value.bytes().size()), SQLITE_STATIC);
