@@ -103,11 +103,14 @@ TEST(DbValues, TextsBindAsTheirUtf16Binding)
         QString(256, QChar(u'é')),
         QString(257, QChar(u'x')),
     };
+    QByteArray kept; // one for every text, as an insert keeps it from one row to the next
     for (const QString& text : texts) {
-        platform::db::BindValue(stored, 1, Variant(text));
-        const QString ours = storedText();
         sqlite3_bind_text16(stored, 1, text.utf16(), int(text.size() * 2), SQLITE_STATIC);
-        EXPECT_EQ(ours, storedText()) << text.toStdString();
+        const QString expected = storedText();
+        platform::db::BindValue(stored, 1, Variant(text));
+        EXPECT_EQ(storedText(), expected) << text.toStdString();
+        platform::db::BindValue(stored, 1, Variant(text), kept);
+        EXPECT_EQ(storedText(), expected) << text.toStdString();
     }
     sqlite3_finalize(stored);
     sqlite3_close(engine);
