@@ -220,13 +220,13 @@ std::optional<LeaseRecord> ReadLease(qint32 num)
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum)
 {
     // Every call of every lease reads it: the link of lowest NUM and its lot by one kept statement.
-    // The lot's number is taken as a whole number, as it was read to look the lot up.
+    // The lot's number is taken as a whole number, a Null one as 0, as it was read to look the lot up.
     if (LotRs().isNothing())
         return std::nullopt;
     static const QByteArray select =
         leaserecordSelect(kLotFields, "L.",
-                          "FROM BAIL_LOT B LEFT JOIN LOT L ON L.NUM=CAST(B.NUMLOT AS INTEGER) WHERE B.NUMBAIL=?1 "
-                          "ORDER BY B.NUM LIMIT 1");
+                          "FROM BAIL_LOT B LEFT JOIN LOT L ON L.NUM=IFNULL(CAST(B.NUMLOT AS INTEGER), 0) "
+                          "WHERE B.NUMBAIL=?1 ORDER BY B.NUM LIMIT 1");
     const auto values = leaserecordRow(select, leaseNum, kLotFields, [leaseNum]() -> std::optional<RecordValues<kLotSlots>> {
         platform::db::NativeStatement first(MainDb(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=?1 ORDER BY NUM LIMIT 1");
         first.BindInteger(1, leaseNum);

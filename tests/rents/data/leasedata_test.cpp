@@ -245,6 +245,13 @@ TEST_F(LeaseRecordTest, ReadLeaseAndFirstLotAsTheRecordsetsDo)
     EXPECT_FALSE(kvb::ReadLease(lease + 1000));
     EXPECT_FALSE(kvb::ReadLot(lotA1 + 1000));
     EXPECT_FALSE(kvb::ReadFirstLot(addLease({}, {})));
+    // The link of lowest NUM decides, even when it names no lot.
+    const qint32 broken = addLease({}, {lotA1 + 1000, lotA1});
+    EXPECT_FALSE(kvb::ReadFirstLot(broken));
+    const qint32 unnamed = addLease({}, {});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, NULL)", {unnamed});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {unnamed, lotA1});
+    EXPECT_FALSE(kvb::ReadFirstLot(unnamed));
 }
 
 TEST_F(LeaseRecordTest, AnOlderStructureReadsTheFieldsItLacksAsNull)
