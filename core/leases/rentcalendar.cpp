@@ -54,15 +54,9 @@ bool rentcalendarSameMonth(const QDate& a, const QDate& b)
     return a.year() == b.year() && a.month() == b.month();
 }
 
-int rentcalendarCode(const platform::db::Recordset& lease, const QString& field)
+int rentcalendarCode(const Variant& value)
 {
-    const Variant value = lease.ValueOrNull(field);
     return value.isNull() || value.isEmpty() ? 0 : int(platform::CLng(value));
-}
-
-Variant rentcalendarDate(const platform::db::Recordset& lease, const QString& field)
-{
-    return lease.ValueOrNull(field);
 }
 
 // The bounds; depth bounds the look back at earlier periods that the last period makes.
@@ -131,14 +125,27 @@ bool rentcalendarPeriod(const LeaseCalendar& lease, const QDate& date, QDate& st
 
 LeaseCalendar LeaseCalendarOf(const platform::db::Recordset& lease)
 {
+    LeaseCalendarValues values;
+    values.dtEntree = lease.ValueOrNull(u"DTENTREE");
+    values.dtFin = lease.ValueOrNull(u"DTFIN");
+    values.dtAppel = lease.ValueOrNull(u"DTAPPEL");
+    values.periodicite = lease.ValueOrNull(u"PERIODICITE");
+    values.terme = lease.ValueOrNull(u"TERME");
+    values.aligneCivil = lease.ValueOrNull(u"ALIGNECIVIL");
+    values.avisDecale = lease.ValueOrNull(u"AVISDECALE");
+    return LeaseCalendarOf(values);
+}
+
+LeaseCalendar LeaseCalendarOf(const LeaseCalendarValues& values)
+{
     LeaseCalendar calendar;
-    calendar.dtEntree = rentcalendarDate(lease, QStringLiteral("DTENTREE"));
-    calendar.dtFin = rentcalendarDate(lease, QStringLiteral("DTFIN"));
-    calendar.dtAppel = rentcalendarDate(lease, QStringLiteral("DTAPPEL"));
-    calendar.periodicite = rentcalendarCode(lease, QStringLiteral("PERIODICITE"));
-    calendar.terme = rentcalendarCode(lease, QStringLiteral("TERME"));
-    calendar.aligneCivil = rentcalendarCode(lease, QStringLiteral("ALIGNECIVIL"));
-    calendar.avisDecale = rentcalendarCode(lease, QStringLiteral("AVISDECALE"));
+    calendar.dtEntree = values.dtEntree;
+    calendar.dtFin = values.dtFin;
+    calendar.dtAppel = values.dtAppel;
+    calendar.periodicite = rentcalendarCode(values.periodicite);
+    calendar.terme = rentcalendarCode(values.terme);
+    calendar.aligneCivil = rentcalendarCode(values.aligneCivil);
+    calendar.avisDecale = rentcalendarCode(values.avisDecale);
     return calendar;
 }
 

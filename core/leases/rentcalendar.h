@@ -26,6 +26,12 @@ struct LeaseCalendar {
 // 0 (codes) or Null (dates).
 LeaseCalendar LeaseCalendarOf(const platform::db::Recordset& lease);
 
+// The calendar from the fields' values however read (Null for a field the table lacks).
+struct LeaseCalendarValues {
+    platform::Variant dtEntree, dtFin, dtAppel, periodicite, terme, aligneCivil, avisDecale;
+};
+LeaseCalendar LeaseCalendarOf(const LeaseCalendarValues& values);
+
 // The days of the date's month.
 int GetJoursMois(const QDate& date);
 

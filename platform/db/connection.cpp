@@ -171,7 +171,8 @@ void Connection::GiveBackNative(sqlite3_stmt* statement)
         return;
     }
     sqlite3_clear_bindings(statement);
-    idleNative_.insert(QByteArray(sql), statement);
+    // Keyed by the statement's own text, which lives as long as the statement: no copy made.
+    idleNative_.insert(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))), statement);
 }
 
 void Connection::ForgetStatements()

@@ -73,6 +73,16 @@ qint64 NativeStatement::Run()
     return sqlite3_changes64(connection_.handle());
 }
 
+int NativeStatement::ColumnCount() const
+{
+    return sqlite3_column_count(statement_);
+}
+
+const char* NativeStatement::ColumnName(int column) const
+{
+    return sqlite3_column_name(statement_, column);
+}
+
 bool NativeStatement::IsNull(int column) const
 {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;

@@ -45,6 +45,9 @@ public:
     qint64 Run();
 
     // The columns of the row the last Step reached, numbered from 0.
+    int ColumnCount() const;
+    // The column's name as the engine gives it (a table's own spelling for SELECT *).
+    const char* ColumnName(int column) const;
     bool IsNull(int column) const;
     // Whether the column holds an integer (not a real, a text or Null).
     bool IsInteger(int column) const;

@@ -61,6 +61,12 @@ off_t openLockRowByte(const QByteArray& table, qint64 rowid)
     return kFirstRowByte + off_t(hash % quint64(kRowByteSpan));
 }
 
+// The counters' key of a table: its name in capitals, which callers most often give already.
+QByteArray openLockCounterKey(const QByteArray& table)
+{
+    return table.isUpper() ? table : table.toUpper();
+}
+
 // Counters left by earlier opens are forgotten by the first open; failing to forget them only
 // leaves gaps in the numbers.
 void openLockClearCounters(int descriptor)
@@ -177,14 +183,14 @@ qint64 OpenLock::TakeCounter(QByteArray& text, const QByteArray& key)
 
 bool OpenLock::HoldsCounter(const QByteArray& table) const
 {
-    return held_.contains(table.toUpper());
+    return held_.contains(openLockCounterKey(table));
 }
 
 qint64 OpenLock::ReserveCounter(const QByteArray& table, qint64 atLeast, bool held)
 {
     if (!writable_)
         return atLeast;
-    const QByteArray key = table.toUpper();
+    const QByteArray key = openLockCounterKey(table);
     const auto kept = held ? held_.find(key) : held_.end();
     if (kept != held_.end() && std::max(kept->next, atLeast) < kept->bound) {
         const qint64 next = std::max(kept->next, atLeast);

@@ -154,10 +154,11 @@ qint64 RecordsetState::InsertRow()
     for (int attempt = 0;; ++attempt) {
         try {
             StatementScope insert(connection, insertSql);
+            boundTexts.resize(columns.size());
             int parameter = 0;
             for (size_t i = 0; i < columns.size(); ++i) {
                 if (columns[i].tableField >= 0)
-                    BindValue(insert.get(), ++parameter, buffer[i]);
+                    BindValue(insert.get(), ++parameter, buffer[i], boundTexts[i]);
             }
             insert.Run();
             break;

@@ -143,6 +143,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     QByteArray counterTable;  // the table's name as the open lock keeps its counters
     QByteArray counterMaxSql; // the highest counter stored
     std::vector<Variant> buffer;
+    std::vector<QByteArray> boundTexts; // the texts of an insert in UTF-8, kept for the next one
     std::vector<char> dirty;
     qint64 editKey = 0;
     EditedRow editedRow; // Edit's lock and the row as Edit found it

@@ -4,6 +4,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -129,6 +130,39 @@ Variant valuesCoerceNumber(const Variant& value, DaoType type)
     default:
         return value;
     }
+}
+
+constexpr qsizetype kValuesLongestUtf8 = 256;
+
+// The text in UTF-8, the engine's own encoding, written at out (room for three bytes a character):
+// its length, or -1 for a text longer than kValuesLongestUtf8 or holding a surrogate, which
+// SQLite's own conversion from UTF-16 treats in its own way.
+int valuesUtf8(QStringView text, char* out)
+{
+    if (text.size() > kValuesLongestUtf8)
+        return -1;
+    char* const start = out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *out++ = char(u);
+        } else if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            return -1;
+        } else {
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    return int(out - start);
+}
+
+void valuesBindUtf16(sqlite3_stmt* statement, int index, const QString& text)
+{
+    sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * 2), SQLITE_STATIC);
 }
 
 } // namespace
@@ -276,9 +310,16 @@ void BindValue(sqlite3_stmt* statement, int index, const Variant& value)
     case VbType::Null:
         sqlite3_bind_null(statement, index);
         return;
-    case VbType::String:
-        sqlite3_bind_text16(statement, index, value.text().utf16(), int(value.text().size() * 2), SQLITE_STATIC);
+    case VbType::String: {
+        // Bound in UTF-16 a text is converted into a new allocation; from the stack it is copied.
+        char utf8[kValuesLongestUtf8 * 3];
+        const int size = valuesUtf8(value.text(), utf8);
+        if (size >= 0)
+            sqlite3_bind_text(statement, index, utf8, size, SQLITE_TRANSIENT);
+        else
+            valuesBindUtf16(statement, index, value.text());
         return;
+    }
     case VbType::ByteArray:
         sqlite3_bind_blob(statement, index, value.bytes().constData(), int(value.bytes().size()), SQLITE_STATIC);
         return;
@@ -298,6 +339,21 @@ void BindValue(sqlite3_stmt* statement, int index, const Variant& value)
         sqlite3_bind_double(statement, index, value.number());
         return;
     }
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const Variant& value, QByteArray& kept)
+{
+    if (value.type() != VbType::String) {
+        BindValue(statement, index, value);
+        return;
+    }
+    // Written where the caller keeps it, the text is bound without SQLite allocating a copy.
+    kept.resize(std::min(value.text().size(), kValuesLongestUtf8) * 3);
+    const int size = valuesUtf8(value.text(), kept.data());
+    if (size >= 0)
+        sqlite3_bind_text(statement, index, kept.constData(), size, SQLITE_STATIC);
+    else
+        valuesBindUtf16(statement, index, value.text());
 }
 
 void BindRaw(sqlite3_stmt* statement, int index, const RawValue& value)

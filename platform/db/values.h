@@ -30,6 +30,9 @@ Variant ReadValue(const RawValue& value, DaoType type, bool typed = true);
 // Empty and Null bind NULL, Booleans -1/0, dates their storage text. Texts and bytes are bound
 // without a copy: the Variant must outlive the step.
 void BindValue(sqlite3_stmt* statement, int index, const Variant& value);
+// The same, a text written into `kept` and bound from there without a copy: kept must outlive
+// the step, and may be the same for the next one.
+void BindValue(sqlite3_stmt* statement, int index, const Variant& value, QByteArray& kept);
 
 // Binds a stored value as it was read (texts and bytes without a copy).
 void BindRaw(sqlite3_stmt* statement, int index, const RawValue& value);

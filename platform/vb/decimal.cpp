@@ -26,8 +26,11 @@ Digits FromDouble(double value, int significant)
     number.negative = std::signbit(value) && value != 0;
     if (value == 0 || !std::isfinite(value))
         return number;
+    // to_chars rounds exactly as printf's %e does, without parsing a format each time.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*e", significant - 1, std::fabs(value));
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, significant - 1);
+    *written.ptr = '\0';
     const char* p = text;
     for (; *p && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9')

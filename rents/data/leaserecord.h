@@ -41,8 +41,7 @@ struct LeaseRecord {
 // The lease the recordset stands on.
 LeaseRecord LeaseRecordOf(const platform::db::Recordset& lease);
 
-// The lease of that NUM, read from the program-wide lease recordset, which is left on it; none
-// when it does not exist.
+// The lease of that NUM; none when it does not exist or the program has no lease recordset open.
 std::optional<LeaseRecord> ReadLease(qint32 num);
 
 // What the rent computations read of a lease's first lot (its BAIL_LOT row of lowest NUM).
@@ -60,8 +59,7 @@ struct FirstLot {
 // The first lot of the lease; none when the lease has no lot or its first lot is not in LOT.
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum);
 
-// The lot of that NUM, read from the program-wide lot recordset, which is left on it; none when
-// it does not exist.
+// The lot of that NUM; none when it does not exist or the program has no lot recordset open.
 std::optional<FirstLot> ReadLot(qint32 lotNum);
 
 // Seeks a table-type recordset on its NUM index; false when the row is not there or the

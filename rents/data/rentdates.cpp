@@ -1,11 +1,19 @@
 #include "rents/data/rentdates.h"
 
 #include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
+
+#include <optional>
 
 namespace kvb {
 
 QDate RentDateOf(const platform::Variant& value)
 {
+    // A text is read once, not asked whether it is a date and then read again.
+    if (value.isString()) {
+        const std::optional<double> serial = platform::ParseDateText(value.text());
+        return serial ? platform::DateOfSerial(*serial) : QDate();
+    }
     if (!platform::IsDate(value))
         return {};
     return platform::DateOfSerial(platform::CDate(value).dateSerial());

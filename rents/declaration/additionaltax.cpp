@@ -6,6 +6,7 @@
 #include "core/records/prefs.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "rents/data/rentdates.h"
 
 #include <QDate>
 
@@ -34,10 +35,10 @@ QString TauxTAText(double rate)
 
 bool OwesTauxTA(int typeDb, const QString& completion, int year)
 {
-    if ((typeDb != 0 && typeDb != 2) || !platform::IsDate(completion))
+    if (typeDb != 0 && typeDb != 2)
         return false;
-    const QDate completed = platform::DateOfSerial(platform::CDate(completion).dateSerial());
-    return completed <= QDate(year, 1, 1).addMonths(-180);
+    const QDate completed = RentDateOf(completion);
+    return completed.isValid() && completed <= QDate(year, 1, 1).addMonths(-180);
 }
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include "core/records/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "rents/codes/feerates.h"
@@ -19,6 +20,7 @@
 
 #include <QDebug>
 #include <cmath>
+#include <optional>
 
 namespace kvb {
 
@@ -101,6 +103,26 @@ bool rentcallFromAhead(const ChargeDetailLine& line, const QDate& due)
 {
     const QDate from = line.fields >= 4 ? RentDateOf(line.from) : QDate();
     return from.isValid() && rentcallMonthKey(due) < rentcallMonthKey(from);
+}
+
+// The lease fields a call leaves: the rebuilt other-charges detail and its total when given, the
+// call date when asked. Every call of every lease writes them: a kept statement for each shape.
+void rentcallWriteLease(qint32 lease, const std::optional<platform::Variant>& detail, double otherTotal,
+                        bool callDate, const QDate& callDay)
+{
+    const char* sql = !detail ? "UPDATE BAIL SET DTAPPEL=?3 WHERE NUM=?4"
+                      : callDate ? "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2, DTAPPEL=?3 WHERE NUM=?4"
+                                 : "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2 WHERE NUM=?4";
+    platform::db::NativeStatement update(MainDb(), sql);
+    if (detail) {
+        update.BindValue(1, *detail);
+        update.BindNumber(2, otherTotal);
+    }
+    const platform::Variant day(callDay);
+    if (callDate)
+        update.BindValue(3, day);
+    update.BindInteger(4, lease);
+    update.Run();
 }
 
 void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate& callDay, int mode)
@@ -239,23 +261,14 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
             writer.Write(QStringLiteral("H") + mm, head + dash + periodText, RoundMtFormat(share * (1 + vat), 0), false);
         }
     }
-    QStringList sets;
-    QList<platform::Variant> values;
     if (writeDetail) {
         // The detail's column takes no empty text: an empty detail is Null.
         const QString detail = WriteChargeDetail(kept);
-        sets << QStringLiteral("CHAUTREDET=?") << QStringLiteral("CHAUTRE=?");
-        values << (detail.isEmpty() ? platform::Variant::Null() : platform::Variant(detail)) << RoundMtFormat(otherTotal, 0);
+        rentcallWriteLease(lease.num, detail.isEmpty() ? platform::Variant::Null() : platform::Variant(detail),
+                           RoundMtFormat(otherTotal, 0), mode != CallAppend, callDay);
+    } else if (mode != CallAppend) {
+        rentcallWriteLease(lease.num, std::nullopt, 0, true, callDay);
     }
-    if (mode != CallAppend) {
-        sets << QStringLiteral("DTAPPEL=?");
-        values << platform::Variant(callDay);
-    }
-    if (sets.isEmpty())
-        return;
-    values << lease.num;
-    MainDb().Execute(QStringLiteral("UPDATE BAIL SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE NUM=?"),
-                     values);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/vb/error.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using platform::Variant;
 using platform::VbType;
@@ -71,6 +72,48 @@ TEST(DbValues, AssignmentConvertsAsDao)
             EXPECT_EQ(error.number(), r.error) << int(r.type);
         }
     }
+}
+
+// Texts are bound in UTF-8 where they can be: what the engine stores must be what binding the
+// same text in UTF-16 stores, accents, other scripts, byte-order marks and stray surrogates alike.
+TEST(DbValues, TextsBindAsTheirUtf16Binding)
+{
+    sqlite3* engine = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &engine), SQLITE_OK);
+    sqlite3_stmt* stored = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(engine, "SELECT typeof(?1) || ':' || hex(?1)", -1, &stored, nullptr), SQLITE_OK);
+    const auto storedText = [stored] {
+        EXPECT_EQ(sqlite3_step(stored), SQLITE_ROW);
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stored, 0)));
+        sqlite3_reset(stored);
+        return text;
+    };
+    const QString texts[] = {
+        QString(),
+        QStringLiteral(""),
+        QStringLiteral("Loyer - MAI 2024"),
+        QStringLiteral("Ordures ménagères – été « ça » €"),
+        QString::fromUtf16(u"\u4e2d\u6587 \u0416 \u07ff\u0800\uffff"),
+        QString::fromUtf16(u"\ufeffavec marque"),
+        QString::fromUtf16(u"marque\ufeff au milieu, \ufffe aussi"),
+        QString::fromUtf16(u"\U0001F600 hors du plan de base"),
+        QString(QChar(0xD800)) + QStringLiteral(" seule"),
+        QStringLiteral("fin seule ") + QChar(0xDC00),
+        QString(QChar(0)) + QStringLiteral("nul"),
+        QString(256, QChar(u'é')),
+        QString(257, QChar(u'x')),
+    };
+    QByteArray kept; // one for every text, as an insert keeps it from one row to the next
+    for (const QString& text : texts) {
+        sqlite3_bind_text16(stored, 1, text.utf16(), int(text.size() * 2), SQLITE_STATIC);
+        const QString expected = storedText();
+        platform::db::BindValue(stored, 1, Variant(text));
+        EXPECT_EQ(storedText(), expected) << text.toStdString();
+        platform::db::BindValue(stored, 1, Variant(text), kept);
+        EXPECT_EQ(storedText(), expected) << text.toStdString();
+    }
+    sqlite3_finalize(stored);
+    sqlite3_close(engine);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "core/records/maindb.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/leaseconditions.h"
+#include "rents/data/leaserecord.h"
 #include "rents/data/lotcodes.h"
 #include "rents/data/rentdates.h"
 
@@ -163,6 +165,111 @@ TEST_F(LeaseConditionsTest, FirstLineMissingAndNoPeriodicity)
     kvb::ConditionPut(12, {0, lotA1}, lease, 0);
     EXPECT_EQ(lotField(lotA1, "NUMBAIL"), "12");
     EXPECT_EQ(lotField(lotA1, "LOYER"), "3000");
+}
+
+
+// The computations read a lease and its first lot by kept statements; the windows and prints read
+// them through the program's recordsets. Both must give the same record.
+class LeaseRecordTest : public kvbtest::RentLeaseTest {
+protected:
+    static QStringList described(const kvb::LeaseRecord& l)
+    {
+        const kvb::LeaseCalendar& c = l.calendar;
+        return {QString::number(l.num), QString::number(l.numProp), l.noBail, QString::number(l.typeBail),
+                QString::number(l.iLibLoyer), QString::number(l.typeIndice), l.indice, QString::number(l.loyer),
+                QString::number(l.loyerAnt), QString::number(l.ch), QString::number(l.db), QString::number(l.taloc),
+                QString::number(l.honoLoc), QString::number(l.typeDb), QString::number(l.taxTout), QString::number(l.nini),
+                QString::number(l.nonIndexableDg), l.caution, l.chAutreDet, kvb::RentDateText(kvb::RentDateOf(l.dtIndex)),
+                kvb::RentDateText(kvb::RentDateOf(c.dtEntree)), kvb::RentDateText(kvb::RentDateOf(c.dtFin)),
+                kvb::RentDateText(kvb::RentDateOf(c.dtAppel)), c.dtFin.isNull() ? "null" : "set",
+                QString::number(c.periodicite), QString::number(c.terme), QString::number(c.aligneCivil),
+                QString::number(c.avisDecale)};
+    }
+
+    static QStringList described(const kvb::FirstLot& l)
+    {
+        return {QString::number(l.num), QString::number(l.numProp), l.dtAcheve, QString::number(l.hono),
+                QString::number(l.gardeCh), QString::number(l.gardeDb), l.honoTout, l.honoLoyer, l.honoDb,
+                l.honoCh, l.honoTa, l.honoTfl, l.honoOm};
+    }
+
+    kvb::LeaseRecord throughRecordset(qint32 lease)
+    {
+        platform::db::Recordset bail = kvb::BailRs();
+        EXPECT_TRUE(kvb::SeekByNum(bail, lease));
+        return kvb::LeaseRecordOf(bail);
+    }
+
+    qint32 describedLease()
+    {
+        kvbtest::LeaseFixtureRow l;
+        l.periodicite = 1;
+        l.terme = 0;
+        l.aligneCivil = 1;
+        l.avisDecale = 2;
+        l.entree = "15/02/2023";
+        l.loyer = 612.35;
+        l.loyerAnt = 600;
+        l.ch = 40;
+        l.typeDb = 1;
+        l.db = 5.5;
+        l.taloc = 100;
+        l.taxTout = 1;
+        l.caution = "1.200.00";
+        l.chAutreDet = "OM\tOrdures\t12,00\t\t\t";
+        l.indice = "124,5P";
+        l.dtIndex = "01/04/2024";
+        l.honoLoc = 50;
+        const qint32 lease = addLease(l, {lotA1});
+        db.Execute("UPDATE BAIL SET TYPEBAIL=2, TYPEINDICE=3, DTAPPEL=? WHERE NUM=?", {QDate(2024, 5, 1), lease});
+        db.Execute("UPDATE LOT SET HONO=1, GARDECH=1, HONOLOYER=7.5, HONOOM=0 WHERE NUM=?", {lotA1});
+        return lease;
+    }
+};
+
+TEST_F(LeaseRecordTest, ReadLeaseAndFirstLotAsTheRecordsetsDo)
+{
+    const qint32 lease = describedLease();
+    const std::optional<kvb::LeaseRecord> read = kvb::ReadLease(lease);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(described(*read), described(throughRecordset(lease)));
+    EXPECT_EQ(read->calendar.periodicite, 1);
+    EXPECT_EQ(read->caution, "1.200.00");
+    EXPECT_TRUE(read->ProvisionalIndex());
+
+    const std::optional<kvb::FirstLot> lot = kvb::ReadFirstLot(lease);
+    ASSERT_TRUE(lot);
+    EXPECT_EQ(described(*lot), QStringList({QString::number(lotA1), QString::number(owner), "01/05/1990", "1", "1", "0",
+                                            "", "7,5", "", "", "", "", "0"}));
+
+    EXPECT_FALSE(kvb::ReadLease(lease + 1000));
+    EXPECT_FALSE(kvb::ReadLot(lotA1 + 1000));
+    EXPECT_FALSE(kvb::ReadFirstLot(addLease({}, {})));
+    // The link of lowest NUM decides, even when it names no lot.
+    const qint32 broken = addLease({}, {lotA1 + 1000, lotA1});
+    EXPECT_FALSE(kvb::ReadFirstLot(broken));
+    const qint32 unnamed = addLease({}, {});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, NULL)", {unnamed});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {unnamed, lotA1});
+    EXPECT_FALSE(kvb::ReadFirstLot(unnamed));
+}
+
+TEST_F(LeaseRecordTest, AnOlderStructureReadsTheFieldsItLacksAsNull)
+{
+    const qint32 lease = describedLease();
+    QStringList expected = described(*kvb::ReadLease(lease));
+    db.Execute("ALTER TABLE BAIL DROP COLUMN TAXTOUT");
+    db.Execute("ALTER TABLE BAIL DROP COLUMN ALIGNECIVIL");
+    db.Execute("ALTER TABLE LOT DROP COLUMN HONOLOYER");
+    expected[14] = "0";
+    expected[26] = "0";
+    const std::optional<kvb::LeaseRecord> read = kvb::ReadLease(lease);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(described(*read), expected);
+    EXPECT_EQ(described(*kvb::ReadFirstLot(lease)), QStringList({QString::number(lotA1), QString::number(owner),
+                                                                 "01/05/1990", "1", "1", "0", "", "", "", "", "", "",
+                                                                 "0"}));
+    EXPECT_FALSE(kvb::ReadLease(lease + 1000));
 }
 
 } // namespace
