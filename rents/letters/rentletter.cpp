@@ -284,6 +284,7 @@ struct RentLetterRunFiles {
     QString madeFolder;
     QHash<QString, QString> found;
     QHash<QString, QString> faults;
+    QHash<QString, RtfLetterParts> parts; // by letterhead and template
 };
 
 RentLetterRunFiles& rentletterRunFiles()
@@ -317,6 +318,17 @@ QString rentletterFault(const QString& path)
     const QString fault = RtfTemplateFault(path);
     files.faults.insert(path, fault);
     return fault;
+}
+
+// The letterhead and the template as a letter merges them, split once for a run.
+RtfLetterParts rentletterParts(const QString& letterhead, const QString& templatePath)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    const QString key = letterhead + u'\n' + templatePath;
+    auto it = files.parts.find(key);
+    if (it == files.parts.end())
+        it = files.parts.insert(key, SplitRtfLetterParts(letterhead, templatePath));
+    return it.value();
 }
 
 // The output's folder, made when missing (once for a run).
@@ -580,7 +592,9 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
             tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, calls.tenantBalance, detail);
     }
 
-    const bool merged = MergeRtfLetterhead(letterhead, combined.isEmpty() ? mainTemplate : combined, request.outputPath, false);
+    // A combined template is made again for each letter.
+    const bool merged = combined.isEmpty() ? MergeRtfLetterParts(rentletterParts(letterhead, mainTemplate), request.outputPath, false)
+                                           : MergeRtfLetterhead(letterhead, combined, request.outputPath, false);
     if (!combined.isEmpty())
         QFile::remove(combined);
     if (!merged) {
