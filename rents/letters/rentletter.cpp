@@ -204,12 +204,11 @@ void rentletterIndexation(const Recordset& lease)
     const QString currency = Settings().BookCurrency;
     const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
     if (RowNumber(lease, "NONINDEXABLEDG") == 0) {
+        // The sentence is escaped once: escaping goes character by character.
+        static const QString sentence = RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a "
+                                                                    "également été révisé et s'élève désormais "));
         QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
-        SetFusionVar(QStringLiteral("BAIL-DGINDEX"),
-                     RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a également été révisé "
-                                                 "et s'élève désormais ")
-                                  + SpacesToNbsp(amount))
-                         + QStringLiteral("\\par "));
+        SetFusionVar(QStringLiteral("BAIL-DGINDEX"), sentence + RtfMergeText(SpacesToNbsp(amount)) + QStringLiteral("\\par "));
     }
     const double percent = RowNumber(lease, "PRCINDEX");
     const double increase = RowNumber(lease, "AUGMENTATION");

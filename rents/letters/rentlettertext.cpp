@@ -16,10 +16,8 @@ namespace {
 void rentlettertextHex(QString& out, unsigned char byte)
 {
     static const char digits[] = "0123456789abcdef";
-    out += u'\\';
-    out += u'\'';
-    out += QLatin1Char(digits[byte >> 4]);
-    out += QLatin1Char(digits[byte & 0xf]);
+    const char escaped[] = {'\\', '\'', digits[byte >> 4], digits[byte & 0xf]};
+    out += QLatin1StringView(escaped, sizeof escaped);
 }
 
 // True when every "{" of the text is closed and no "}" closes more than was opened; escaped
@@ -53,7 +51,7 @@ QString RtfMergeText(const QString& text)
     if (std::all_of(text.cbegin(), text.cend(), plain))
         return text;
     QString out;
-    out.reserve(text.size());
+    out.reserve(text.size() * 2); // room for a few escapes without growing
     for (const QChar c : text) {
         if (plain(c)) {
             out += c;
