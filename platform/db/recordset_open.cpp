@@ -472,7 +472,7 @@ int RecordsetState::ColumnIndex(QAnyStringView field) const
     // a column whose name is exactly that text is the first of its name, since the earlier asking
     // found no column before it.
     const quintptr address = quintptr(field.data());
-    NameHit& hit = nameHits[((address >> 1) ^ (address >> 7)) % nameHits.size()];
+    NameHit& hit = nameHits[(quint64(address) * 0x9e3779b97f4a7c15ull >> 56) % nameHits.size()];
     if (hit.data == field.data() && hit.column >= 0) {
         const qsizetype bytes = field.size_bytes();
         if (hit.bytes >= 0 ? hit.bytes == bytes && hit.encoding == recordsetOpenEncoding(field)

@@ -79,7 +79,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
         int encoding = 0;
         std::array<char, 32> text{};
     };
-    mutable std::array<NameHit, 64> nameHits{};
+    mutable std::array<NameHit, 256> nameHits{}; // room for the many names a wide row is read by
     TableSchemaPtr table; // the table Update writes to; null for a read-only recordset
     bool writable = false;
 
