@@ -7,14 +7,12 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffarticles.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/textclean.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
@@ -240,7 +238,8 @@ void rentletterIndexation(const Recordset& lease)
     const int noticeMonths = int(RowNumber(lease, "DUREEPREAVIS"));
     SetRentLetterVar(QStringLiteral("DTDEPART"), RentLetterDotted(departure));
     SetRentLetterVar(QStringLiteral("DTPREAVIS"), RentLetterDotted(departure.isValid() ? departure.addMonths(-noticeMonths) : QDate()));
-    SetRentLetterVar(QStringLiteral("DUREEPREAVIS"), platform::Format(noticeMonths, QStringLiteral("#")));
+    // As Format(months, "#") writes them: no digit for none.
+    SetRentLetterVar(QStringLiteral("DUREEPREAVIS"), noticeMonths == 0 ? QString() : QString::number(noticeMonths));
     const int indexKind = int(RowNumber(lease, "TYPEINDICE"));
     const QString quarter = RowText(lease, "INDICE").trimmed();
     if (percent != 0) {
@@ -561,8 +560,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
                 rentletterGuarantors(tenantNum);
         }
         rentletterRegularisation(lease, request.kind);
-        SetRentLetterVar(QStringLiteral("PROVCH"),
-                      FormatNum(RowNumber(lease, "CH"), AmountFormat()) + QStringLiteral(" ") + Settings().BookCurrency);
+        SetRentLetterVar(QStringLiteral("PROVCH"), RentLetterAmount(RowNumber(lease, "CH")) + QStringLiteral(" ") + Settings().BookCurrency);
         rentletterIndexation(lease);
         CallLinesInputs calls;
         calls.kind = request.kind;

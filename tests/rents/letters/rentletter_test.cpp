@@ -197,6 +197,15 @@ TEST_F(RentLetterTest, TheRevisedDepositSentenceIsTextThenAParagraph)
     EXPECT_TRUE(deposit.endsWith(QStringLiteral("\\'a0FRF.\\par "))) << "escaped as text, then the paragraph";
 }
 
+TEST_F(RentLetterTest, NoNoticeMonthsWriteNoDigit)
+{
+    for (const auto& [months, written] : {std::pair{0, ""}, std::pair{12, "12"}}) {
+        db.Execute("UPDATE BAIL SET DUREEPREAVIS=? WHERE NUM=?", {months, lease});
+        ASSERT_TRUE(letter(60).due);
+        EXPECT_EQ(var("DUREEPREAVIS"), QString::fromLatin1(written)) << months;
+    }
+}
+
 TEST_F(RentLetterTest, FeeSharingAndRegularisationDates)
 {
     kvb::SetMandatFeeSplit(1);
