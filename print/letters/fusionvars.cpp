@@ -193,12 +193,29 @@ std::optional<QString> FusionVar(const QString& name)
     return value;
 }
 
-QString ReplaceRtfFields(QString& text)
+namespace {
+
+void fusionSetCurrencies()
 {
     SetFusionVar(QStringLiteral("DEV1"), Settings().BookCurrency);
     SetFusionVar(QStringLiteral("DEV2"), Settings().OtherCurrency);
+}
+
+} // namespace
+
+QString ReplaceRtfFields(QString& text)
+{
+    fusionSetCurrencies();
     text = ReplaceRtfFieldsWith(text, true, FusionVar);
     return text;
+}
+
+QString ReplaceRtfFields(const QString& text, const RtfFieldPlan& plan)
+{
+    fusionSetCurrencies();
+    if (std::optional<QString> merged = MergeRtfFieldPlan(plan, FusionVar))
+        return *merged;
+    return ReplaceRtfFieldsWith(text, true, FusionVar);
 }
 
 } // namespace kvb

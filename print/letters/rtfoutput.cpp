@@ -234,16 +234,15 @@ RtfLetterParts SplitRtfLetterParts(const QString& letterheadPath, const QString&
     QString templateProlog;
     rtfoutSplit(templatePath, templateProlog, parts.body);
     parts.body = TrimRtfTail(parts.body);
+    parts.fields = PlanRtfFields(parts.body, true);
     return parts;
 }
 
 bool MergeRtfLetterParts(const RtfLetterParts& parts, const QString& outputPath, bool signatures)
 {
     rtfoutOfficeVariables(signatures);
-    QString body = parts.body;
-    ReplaceRtfFields(body);
     QByteArray letter = parts.head;
-    rtfoutAppend(letter, CloseRtfGroups(body));
+    rtfoutAppend(letter, CloseRtfGroups(ReplaceRtfFields(parts.body, parts.fields)));
     return WriteRtfWorkFile(outputPath, letter);
 }
 

@@ -3,6 +3,8 @@
 // "}". It opens in the word processor the desktop associates with RTF files.
 #pragma once
 
+#include "print/letters/rtfmerge.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -42,6 +44,7 @@ bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePa
 struct RtfLetterParts {
     QByteArray head;
     QString body;
+    RtfFieldPlan fields; // of the body
 };
 RtfLetterParts SplitRtfLetterParts(const QString& letterheadPath, const QString& templatePath);
 bool MergeRtfLetterParts(const RtfLetterParts& parts, const QString& outputPath, bool signatures);
