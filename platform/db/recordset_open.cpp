@@ -9,6 +9,8 @@
 #include "platform/db/statement.h"
 
 #include <QSet>
+#include <cstring>
+#include <type_traits>
 #include <optional>
 #include <sqlite3.h>
 
@@ -117,6 +119,20 @@ bool recordsetOpenSameName(const QString& stored, QAnyStringView asked)
         return 1;
     });
     return same < 0 ? QAnyStringView::compare(stored, asked, Qt::CaseInsensitive) == 0 : same == 1;
+}
+
+// Which of its encodings the view holds: the same bytes mean the same text only in the same one.
+int recordsetOpenEncoding(QAnyStringView name)
+{
+    return name.visit([](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>)
+            return 2;
+        else if constexpr (std::is_same_v<View, QLatin1StringView>)
+            return 1;
+        else
+            return 0;
+    });
 }
 
 } // namespace
@@ -456,9 +472,14 @@ int RecordsetState::ColumnIndex(QAnyStringView field) const
     // a column whose name is exactly that text is the first of its name, since the earlier asking
     // found no column before it.
     const quintptr address = quintptr(field.data());
-    NameHit& hit = nameHits[((address >> 1) ^ (address >> 7)) % nameHits.size()];
-    if (hit.data == field.data() && hit.column >= 0 && QAnyStringView::equal(columns[size_t(hit.column)].def.name, field))
-        return hit.column;
+    NameHit& hit = nameHits[(quint64(address) * 0x9e3779b97f4a7c15ull >> 56) % nameHits.size()];
+    if (hit.data == field.data() && hit.column >= 0) {
+        const qsizetype bytes = field.size_bytes();
+        if (hit.bytes >= 0 ? hit.bytes == bytes && hit.encoding == recordsetOpenEncoding(field)
+                                 && std::memcmp(hit.text.data(), field.data(), size_t(bytes)) == 0
+                           : QAnyStringView::equal(columns[size_t(hit.column)].def.name, field))
+            return hit.column;
+    }
     const uint key = RecordsetNameKey(field);
     const auto first = columnKeys.constFind(key);
     if (first == columnKeys.cend())
@@ -467,6 +488,12 @@ int RecordsetState::ColumnIndex(QAnyStringView field) const
     for (size_t i = size_t(*first); i < columns.size(); ++i) {
         if (columns[i].nameKey == key && recordsetOpenSameName(columns[i].def.name, field)) {
             hit = {field.data(), int(i)};
+            const qsizetype bytes = field.size_bytes();
+            if (bytes <= qsizetype(hit.text.size())) {
+                hit.bytes = int(bytes);
+                hit.encoding = recordsetOpenEncoding(field);
+                std::memcpy(hit.text.data(), field.data(), size_t(bytes));
+            }
             return int(i);
         }
     }

@@ -70,12 +70,16 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
 
     std::vector<RecordsetColumn> columns;
     QHash<uint, int> columnKeys; // each name key's first column, for ColumnIndex
-    // ColumnIndex's last answers by the address of the name asked (a literal, most often).
+    // ColumnIndex's last answers by the address of the name asked (a literal, most often), with
+    // a copy of a short name's bytes: the text at that address is checked without decoding it.
     struct NameHit {
         const void* data = nullptr;
         int column = -1;
+        int bytes = -1; // how many of text are the name's; -1 when it is too long to be kept
+        int encoding = 0;
+        std::array<char, 32> text{};
     };
-    mutable std::array<NameHit, 64> nameHits{};
+    mutable std::array<NameHit, 256> nameHits{}; // room for the many names a wide row is read by
     TableSchemaPtr table; // the table Update writes to; null for a read-only recordset
     bool writable = false;
 

@@ -27,16 +27,30 @@ int fusionUser()
     return Workstation().WorkstationNo;
 }
 
+// A variable kept in memory, with the clearing it was set after.
+struct FusionValue {
+    quint64 clearing = 0;
+    QString text;
+};
+
 // The variables of the letters merged within FusionLetterWrites scopes: kept in memory, read
 // from there, and written to the table once when the outermost scope ends, in the transaction
-// the scope holds.
+// the scope holds. A clearing leaves the names in place, values of an earlier clearing no longer
+// counting: the next letter sets the same names again without making them anew.
 struct FusionScope {
     int depth = 0;
     quint64 run = 0;      // the run under way, 0 outside one
     quint64 lastRun = 0;
     bool cleared = false; // ClearFusionVars was asked: the table's rows no longer count
-    QHash<QString, QString> vars;
+    quint64 clearing = 0;
+    QHash<QString, FusionValue> vars;
     std::vector<std::function<void()>> atEnd;
+
+    const QString* value(const QString& var) const
+    {
+        const auto it = vars.constFind(var);
+        return it != vars.cend() && it->clearing == clearing ? &it->text : nullptr;
+    }
 };
 
 FusionScope& fusionScope()
@@ -74,8 +88,10 @@ void fusionFlush(FusionScope& scope)
 {
     if (scope.cleared)
         fusionClearRows();
-    for (auto it = scope.vars.cbegin(); it != scope.vars.cend(); ++it)
-        fusionSetRow(it.key(), it.value());
+    for (auto it = scope.vars.cbegin(); it != scope.vars.cend(); ++it) {
+        if (it->clearing == scope.clearing)
+            fusionSetRow(it.key(), it->text);
+    }
 }
 
 } // namespace
@@ -141,7 +157,7 @@ void ClearFusionVars()
 {
     FusionScope& scope = fusionScope();
     if (scope.depth > 0) {
-        scope.vars.clear();
+        ++scope.clearing;
         scope.cleared = true;
         return;
     }
@@ -153,7 +169,7 @@ void SetFusionVar(const QString& name, const QString& text)
     const QString var = name.left(fusionNameLength);
     FusionScope& scope = fusionScope();
     if (scope.depth > 0)
-        scope.vars.insert(var, text);
+        scope.vars[var] = FusionValue{scope.clearing, text};
     else
         fusionSetRow(var, text);
 }
@@ -163,8 +179,8 @@ std::optional<QString> FusionVar(const QString& name)
     const QString var = name.left(fusionNameLength);
     const FusionScope& scope = fusionScope();
     if (scope.depth > 0) {
-        if (const auto it = scope.vars.constFind(var); it != scope.vars.cend())
-            return it.value();
+        if (const QString* value = scope.value(var))
+            return *value;
         if (scope.cleared)
             return std::nullopt;
     }
@@ -177,12 +193,29 @@ std::optional<QString> FusionVar(const QString& name)
     return value;
 }
 
-QString ReplaceRtfFields(QString& text)
+namespace {
+
+void fusionSetCurrencies()
 {
     SetFusionVar(QStringLiteral("DEV1"), Settings().BookCurrency);
     SetFusionVar(QStringLiteral("DEV2"), Settings().OtherCurrency);
+}
+
+} // namespace
+
+QString ReplaceRtfFields(QString& text)
+{
+    fusionSetCurrencies();
     text = ReplaceRtfFieldsWith(text, true, FusionVar);
     return text;
+}
+
+QString ReplaceRtfFields(const QString& text, const RtfFieldPlan& plan)
+{
+    fusionSetCurrencies();
+    if (std::optional<QString> merged = MergeRtfFieldPlan(plan, FusionVar))
+        return *merged;
+    return ReplaceRtfFieldsWith(text, true, FusionVar);
 }
 
 } // namespace kvb

@@ -11,6 +11,8 @@
 
 namespace kvb {
 
+struct RtfFieldPlan;
+
 // The variables of the letters merged while one lives are kept in memory and read from there: a
 // letter sets some hundred variables, each its own write to the disk otherwise. Made before the
 // letter's ClearFusionVars (or around a run of letters) and kept until its fields are replaced.
@@ -45,5 +47,7 @@ std::optional<QString> FusionVar(const QString& name);
 // "DEV1" and "DEV2" are set to the book and the other currency. The argument holds the merged
 // text too.
 QString ReplaceRtfFields(QString& text);
+// The same for a text whose fields were planned once (PlanRtfFields, split form).
+QString ReplaceRtfFields(const QString& text, const RtfFieldPlan& plan);
 
 } // namespace kvb

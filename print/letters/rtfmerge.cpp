@@ -172,6 +172,42 @@ QString ReplaceRtfFieldsWith(const QString& source, bool splitForm,
     return text;
 }
 
+RtfFieldPlan PlanRtfFields(const QString& text, bool splitForm)
+{
+    // The fields ReplaceRtfFieldsWith finds when no value holds a "[": it goes on after each.
+    RtfFieldPlan plan;
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype open = text.indexOf(u'[', at);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u']', open + 1);
+        if (close < 0)
+            break;
+        plan.texts << text.mid(at, open - at);
+        plan.names << RtfFieldName(text.mid(open + 1, close - open - 1), splitForm);
+        at = close + 1;
+    }
+    plan.texts << text.mid(at);
+    return plan;
+}
+
+std::optional<QString> MergeRtfFieldPlan(const RtfFieldPlan& plan,
+                                         const std::function<std::optional<QString>(const QString&)>& value)
+{
+    QString merged = plan.texts.first();
+    for (qsizetype i = 0; i < plan.names.size(); ++i) {
+        QString inserted = value(plan.names.at(i)).value_or(QString());
+        if (inserted.contains(u'['))
+            return std::nullopt;
+        if (inserted.endsWith(u'}'))
+            inserted = CloseRtfGroups(TrimRtfTail(inserted));
+        merged += inserted;
+        merged += plan.texts.at(i + 1);
+    }
+    return merged;
+}
+
 QString ExpandRtfTableRow(const QString& row, const RtfRowTable& table)
 {
     QString rows;

@@ -46,6 +46,18 @@ QString RtfFieldName(const QString& inside, bool splitForm);
 QString ReplaceRtfFieldsWith(const QString& text, bool splitForm,
                              const std::function<std::optional<QString>(const QString&)>& value);
 
+// A text's fields found once, for a body merged again and again (a run of letters of one
+// template): the texts around the fields (one more than the fields) and their names.
+struct RtfFieldPlan {
+    QStringList texts;
+    QStringList names;
+};
+RtfFieldPlan PlanRtfFields(const QString& text, bool splitForm);
+// What ReplaceRtfFieldsWith gives for the planned text; nothing when a value holds a "[", whose
+// fields only ReplaceRtfFieldsWith merges.
+std::optional<QString> MergeRtfFieldPlan(const RtfFieldPlan& plan,
+                                         const std::function<std::optional<QString>(const QString&)>& value);
+
 // The template's row repeated once per row of the table, each copy with its fields taken from the
 // column of that name (empty when there is none); no rows: the row disappears.
 QString ExpandRtfTableRow(const QString& row, const RtfRowTable& table);

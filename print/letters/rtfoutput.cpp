@@ -218,21 +218,31 @@ void ShowRtfDocument(const QString& path)
 bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePath, const QString& outputPath,
                         bool signatures)
 {
-    rtfoutOfficeVariables(signatures);
+    return MergeRtfLetterParts(SplitRtfLetterParts(letterheadPath, templatePath), outputPath, signatures);
+}
+
+RtfLetterParts SplitRtfLetterParts(const QString& letterheadPath, const QString& templatePath)
+{
+    RtfLetterParts parts;
     QString prolog;
     QString letterhead;
     rtfoutSplit(letterheadPath.isEmpty() ? templatePath : letterheadPath, prolog, letterhead);
-    QByteArray letter;
-    rtfoutAppend(letter, prolog);
+    rtfoutAppend(parts.head, prolog);
     // Without a letterhead, the template's prolog stands alone: its body comes next.
     if (!letterheadPath.isEmpty() && !letterhead.isEmpty())
-        rtfoutAppend(letter, rtfoutClosedBody(letterhead));
+        rtfoutAppend(parts.head, rtfoutClosedBody(letterhead));
     QString templateProlog;
-    QString body;
-    rtfoutSplit(templatePath, templateProlog, body);
-    body = TrimRtfTail(body);
-    ReplaceRtfFields(body);
-    rtfoutAppend(letter, CloseRtfGroups(body));
+    rtfoutSplit(templatePath, templateProlog, parts.body);
+    parts.body = TrimRtfTail(parts.body);
+    parts.fields = PlanRtfFields(parts.body, true);
+    return parts;
+}
+
+bool MergeRtfLetterParts(const RtfLetterParts& parts, const QString& outputPath, bool signatures)
+{
+    rtfoutOfficeVariables(signatures);
+    QByteArray letter = parts.head;
+    rtfoutAppend(letter, CloseRtfGroups(ReplaceRtfFields(parts.body, parts.fields)));
     return WriteRtfWorkFile(outputPath, letter);
 }
 

@@ -3,6 +3,9 @@
 // "}". It opens in the word processor the desktop associates with RTF files.
 #pragma once
 
+#include "print/letters/rtfmerge.h"
+
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -34,5 +37,16 @@ void ShowRtfDocument(const QString& path);
 // open for AppendRtfLetter. Without a letterhead the template gives the prolog.
 bool MergeRtfLetterhead(const QString& letterheadPath, const QString& templatePath, const QString& outputPath,
                         bool signatures);
+
+// What MergeRtfLetterhead takes of the letterhead and the template: the lines before the merged
+// body, as written, and the template's body to merge. A run of letters of one template may split
+// them once and merge each letter from them.
+struct RtfLetterParts {
+    QByteArray head;
+    QString body;
+    RtfFieldPlan fields; // of the body
+};
+RtfLetterParts SplitRtfLetterParts(const QString& letterheadPath, const QString& templatePath);
+bool MergeRtfLetterParts(const RtfLetterParts& parts, const QString& outputPath, bool signatures);
 
 } // namespace kvb

@@ -7,14 +7,12 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffarticles.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/textclean.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"
@@ -204,12 +202,11 @@ void rentletterIndexation(const Recordset& lease)
     const QString currency = Settings().BookCurrency;
     const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
     if (RowNumber(lease, "NONINDEXABLEDG") == 0) {
+        // The sentence is escaped once: escaping goes character by character.
+        static const QString sentence = RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a "
+                                                                    "également été révisé et s'élève désormais "));
         QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
-        SetFusionVar(QStringLiteral("BAIL-DGINDEX"),
-                     RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a également été révisé "
-                                                 "et s'élève désormais ")
-                                  + SpacesToNbsp(amount))
-                         + QStringLiteral("\\par "));
+        SetFusionVar(QStringLiteral("BAIL-DGINDEX"), sentence + RtfMergeText(SpacesToNbsp(amount)) + QStringLiteral("\\par "));
     }
     const double percent = RowNumber(lease, "PRCINDEX");
     const double increase = RowNumber(lease, "AUGMENTATION");
@@ -241,7 +238,8 @@ void rentletterIndexation(const Recordset& lease)
     const int noticeMonths = int(RowNumber(lease, "DUREEPREAVIS"));
     SetRentLetterVar(QStringLiteral("DTDEPART"), RentLetterDotted(departure));
     SetRentLetterVar(QStringLiteral("DTPREAVIS"), RentLetterDotted(departure.isValid() ? departure.addMonths(-noticeMonths) : QDate()));
-    SetRentLetterVar(QStringLiteral("DUREEPREAVIS"), platform::Format(noticeMonths, QStringLiteral("#")));
+    // As Format(months, "#") writes them: no digit for none.
+    SetRentLetterVar(QStringLiteral("DUREEPREAVIS"), noticeMonths == 0 ? QString() : QString::number(noticeMonths));
     const int indexKind = int(RowNumber(lease, "TYPEINDICE"));
     const QString quarter = RowText(lease, "INDICE").trimmed();
     if (percent != 0) {
@@ -284,6 +282,7 @@ struct RentLetterRunFiles {
     QString madeFolder;
     QHash<QString, QString> found;
     QHash<QString, QString> faults;
+    QHash<QString, RtfLetterParts> parts; // by letterhead and template
 };
 
 RentLetterRunFiles& rentletterRunFiles()
@@ -317,6 +316,17 @@ QString rentletterFault(const QString& path)
     const QString fault = RtfTemplateFault(path);
     files.faults.insert(path, fault);
     return fault;
+}
+
+// The letterhead and the template as a letter merges them, split once for a run.
+RtfLetterParts rentletterParts(const QString& letterhead, const QString& templatePath)
+{
+    RentLetterRunFiles& files = rentletterRunFiles();
+    const QString key = letterhead + u'\n' + templatePath;
+    auto it = files.parts.find(key);
+    if (it == files.parts.end())
+        it = files.parts.insert(key, SplitRtfLetterParts(letterhead, templatePath));
+    return it.value();
 }
 
 // The output's folder, made when missing (once for a run).
@@ -550,8 +560,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
                 rentletterGuarantors(tenantNum);
         }
         rentletterRegularisation(lease, request.kind);
-        SetRentLetterVar(QStringLiteral("PROVCH"),
-                      FormatNum(RowNumber(lease, "CH"), AmountFormat()) + QStringLiteral(" ") + Settings().BookCurrency);
+        SetRentLetterVar(QStringLiteral("PROVCH"), RentLetterAmount(RowNumber(lease, "CH")) + QStringLiteral(" ") + Settings().BookCurrency);
         rentletterIndexation(lease);
         CallLinesInputs calls;
         calls.kind = request.kind;
@@ -580,7 +589,9 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
             tableDue = FillUnpaidTable(lease, tenantNum, request.kind, request.withFee, calls.tenantBalance, detail);
     }
 
-    const bool merged = MergeRtfLetterhead(letterhead, combined.isEmpty() ? mainTemplate : combined, request.outputPath, false);
+    // A combined template is made again for each letter.
+    const bool merged = combined.isEmpty() ? MergeRtfLetterParts(rentletterParts(letterhead, mainTemplate), request.outputPath, false)
+                                           : MergeRtfLetterhead(letterhead, combined, request.outputPath, false);
     if (!combined.isEmpty())
         QFile::remove(combined);
     if (!merged) {

@@ -92,9 +92,13 @@ Recordset rentrowsShared(QHash<qint32, Recordset>* kept, const char* table, qint
 
 void rentrowsLoad(RentRowsOfRun& run)
 {
+    // Every column of the leases: the call lines and the tables read them through routines of
+    // their own. The tenants and lots are read by the letter alone, which takes only these.
     run.leases.read(QStringLiteral("SELECT * FROM BAIL"));
-    run.tenants.read(QStringLiteral("SELECT * FROM CPT WHERE NUM IN (SELECT NUMLOC FROM BAIL)"));
-    run.lots.read(QStringLiteral("SELECT * FROM LOT WHERE NUM IN (SELECT NUMLOT FROM BAIL_LOT)"));
+    run.tenants.read(QStringLiteral("SELECT NUM, LIB, REF, TITRE, NOMAPPEL, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, "
+                                    "JFC_COMPADR2, JFC_CODPOST, JFC_VILLE, JFC_PAYS FROM CPT WHERE NUM IN (SELECT NUMLOC FROM BAIL)"));
+    run.lots.read(QStringLiteral("SELECT NUM, NOLOT, NUMIMM, NUMPROP, TYPE, TYPEDB, DB, LOYER, CH, ENTREE, BATIMENT, NIVEAU, PORTE "
+                                 "FROM LOT WHERE NUM IN (SELECT NUMLOT FROM BAIL_LOT)"));
     // A lease's first lot is its first BAIL_LOT row in the table's order.
     Recordset links =
         MainDb().OpenRecordset(QStringLiteral("SELECT NUMBAIL, NUMLOT FROM BAIL_LOT"), platform::db::dbOpenSnapshot);

@@ -14,7 +14,8 @@
 namespace kvb {
 
 // Recordsets of the letter's rows, each empty when its row is missing. They may be shared with
-// the run: read them, never move or close them.
+// the run: read them, never move or close them. A run's tenant and lot hold only the columns
+// the rent letter reads of them (listed in rentrowsLoad): a new one is added there.
 struct RentLetterRows {
     platform::db::Recordset lease;    // BAIL
     platform::db::Recordset tenant;   // CPT of its NUMLOC

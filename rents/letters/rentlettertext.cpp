@@ -16,10 +16,8 @@ namespace {
 void rentlettertextHex(QString& out, unsigned char byte)
 {
     static const char digits[] = "0123456789abcdef";
-    out += u'\\';
-    out += u'\'';
-    out += QLatin1Char(digits[byte >> 4]);
-    out += QLatin1Char(digits[byte & 0xf]);
+    const char escaped[] = {'\\', '\'', digits[byte >> 4], digits[byte & 0xf]};
+    out += QLatin1StringView(escaped, sizeof escaped);
 }
 
 // True when every "{" of the text is closed and no "}" closes more than was opened; escaped
@@ -50,23 +48,26 @@ QString RtfMergeText(const QString& text)
         const char16_t u = c.unicode();
         return u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']';
     };
-    if (std::all_of(text.cbegin(), text.cend(), plain))
+    const QChar* const end = text.cend();
+    const QChar* at = std::find_if_not(text.cbegin(), end, plain);
+    if (at == end)
         return text;
     QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (plain(c)) {
-            out += c;
-            continue;
-        }
+    out.reserve(text.size() * 2); // room for a few escapes without growing
+    out += QStringView(text.cbegin(), at);
+    while (at != end) {
+        const char16_t u = at->unicode();
         // The code page's upper half is Latin-1's: only the other characters need the table.
-        const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xa0 && u <= 0xff)) {
             rentlettertextHex(out, static_cast<unsigned char>(u));
-            continue;
+        } else {
+            for (const char byte : platform::EncodeWindows1252(QStringView(at, 1)))
+                rentlettertextHex(out, static_cast<unsigned char>(byte));
         }
-        for (const char byte : platform::EncodeWindows1252(QStringView(&c, 1)))
-            rentlettertextHex(out, static_cast<unsigned char>(byte));
+        // The plain run up to the next character to escape goes in at once.
+        const QChar* const next = std::find_if_not(at + 1, end, plain);
+        out += QStringView(at + 1, next);
+        at = next;
     }
     return out;
 }

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
 #include <bit>
 
 namespace kvb {
@@ -147,20 +148,40 @@ QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field)
     return RowText(rs, field).trimmed();
 }
 
+namespace {
+
+// The names of an address's variables under the prefix: ADR1 to ADR6, then TITRE; made once.
+const std::array<QString, 7>& rentlettervarsAddressNames(const QString& prefix)
+{
+    static QHash<QString, std::array<QString, 7>> kept;
+    auto it = kept.find(prefix);
+    if (it == kept.end()) {
+        std::array<QString, 7> names;
+        for (int i = 0; i < 6; ++i)
+            names[size_t(i)] = prefix + QStringLiteral("ADR") + QChar(u'1' + i);
+        names[6] = prefix + QStringLiteral("TITRE");
+        it = kept.insert(prefix, names);
+    }
+    return it.value();
+}
+
+} // namespace
+
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma)
 {
+    const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
     const QString lines[] = {RentLetterTrimmed(account, "JFC_NOM"), RentLetterTrimmed(account, "JFC_ADRESSE"),
                              RentLetterTrimmed(account, "JFC_COMPADR1"), RentLetterTrimmed(account, "JFC_COMPADR2"),
                              (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
                              RentLetterTrimmed(account, "JFC_PAYS")};
     for (int i = 0; i < 6; ++i)
-        SetRentLetterVar(prefix + QStringLiteral("ADR") + QChar(u'1' + i), lines[i]);
+        SetRentLetterVar(names[size_t(i)], lines[i]);
     QString title = RentLetterTrimmed(account, "TITRE");
     if (title.isEmpty())
         title = RentLetterDefaultTitle();
     else if (dropComma && title.endsWith(u','))
         title.chop(1);
-    SetRentLetterVar(prefix + QStringLiteral("TITRE"), title);
+    SetRentLetterVar(names[6], title);
 }
 
 void SetRentLetterTiers(qint32 tiers)

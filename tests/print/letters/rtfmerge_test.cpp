@@ -90,6 +90,36 @@ TEST(ReplaceRtfFields, FieldsValuesAndTheirEnds)
         EXPECT_EQ(rtfmgMerge(QString::fromLatin1(c.text)), QString::fromLatin1(c.merged)) << c.text;
 }
 
+// A body planned once merges as the general merge would, unless a value holds a "[" (merged in
+// turn by the general merge only).
+TEST(ReplaceRtfFields, APlannedTextMergesAsTheTextItself)
+{
+    struct Case {
+        const char* text;
+        bool planned;
+    };
+    const Case cases[] = {
+        {"A: [ADR1].", true},
+        {"[}{\\rtlch ADR1}{\\ltrch ]", true},
+        {"[AD\r\nR1][ADR1]", true},
+        {"[INCONNU]x", true},
+        {"x[GROUP]y[ADR1]", true},
+        {"[ADR1] [ADR1", true},
+        {"a]b[[ADR1]]c", true},
+        {"", true},
+        {"sans champ", true},
+        {"[ADR1] puis [NEST]", false},
+        {"[SELF]!", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<QString> merged = kvb::MergeRtfFieldPlan(kvb::PlanRtfFields(text, true), rtfmgValues);
+        EXPECT_EQ(merged.has_value(), c.planned) << c.text;
+        if (merged)
+            EXPECT_EQ(*merged, rtfmgMerge(text)) << c.text;
+    }
+}
+
 const QString rtfmgRow = QStringLiteral("\\trowd \\cellx2000\\cellx4000\\pard\\intbl [ECR-DATE]\\cell [ECR-LIB]\\cell\\row ");
 
 TEST(ExpandRtfTableRow, OneCopyPerRowAndNoneForAnEmptyTable)

@@ -99,15 +99,19 @@ TEST_F(RtfOutputTest, ARunOfLettersKeepsItsVariablesInMemoryAndLeavesTheLastOnes
             EXPECT_EQ(kvb::FusionRunId(), id) << "a letter of the run";
             kvb::ClearFusionVars();
             EXPECT_FALSE(kvb::FusionVar(QStringLiteral("ANCIEN")).has_value()) << "cleared, even before the table is";
+            EXPECT_FALSE(kvb::FusionVar(QStringLiteral("DUPONT-SEUL")).has_value()) << "the letter before's own variable";
             kvb::SetFusionVar(QStringLiteral("ADR1"), QString::fromLatin1(name));
-            QString text = QStringLiteral("[ADR1]");
-            EXPECT_EQ(kvb::ReplaceRtfFields(text), QString::fromLatin1(name));
+            if (QByteArray(name) == "M. DUPONT")
+                kvb::SetFusionVar(QStringLiteral("DUPONT-SEUL"), QStringLiteral("x"));
+            QString text = QStringLiteral("[ADR1][DUPONT-SEUL]");
+            EXPECT_EQ(kvb::ReplaceRtfFields(text), QString::fromLatin1(name) + (QByteArray(name) == "M. DUPONT" ? "x" : ""));
         }
         EXPECT_EQ(rows(), 1) << "nothing written during the run";
     }
     EXPECT_EQ(kvb::FusionRunId(), 0u);
     EXPECT_EQ(kvb::FusionVar(QStringLiteral("ADR1")), QStringLiteral("M. MARTIN")) << "the last letter's variables";
     EXPECT_FALSE(kvb::FusionVar(QStringLiteral("ANCIEN")).has_value());
+    EXPECT_FALSE(kvb::FusionVar(QStringLiteral("DUPONT-SEUL")).has_value()) << "only the last letter's variables are written";
     {
         const kvb::FusionLetterWrites next;
         EXPECT_NE(kvb::FusionRunId(), 0u);

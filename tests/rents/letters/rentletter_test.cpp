@@ -186,6 +186,26 @@ TEST_F(RentLetterTest, NoticeLetterVariables)
     EXPECT_TRUE(text.contains(QStringLiteral("M. \\'7bMARTIN\\'7d C:\\'5cpar \\'5bX\\'5d"))) << "the name prints as typed";
 }
 
+TEST_F(RentLetterTest, TheRevisedDepositSentenceIsTextThenAParagraph)
+{
+    db.Execute("UPDATE BAIL SET NONINDEXABLEDG=0 WHERE NUM=?", {lease});
+    ASSERT_TRUE(letter(60).due);
+    const QString deposit = var("BAIL-DGINDEX");
+    EXPECT_TRUE(deposit.startsWith(QStringLiteral("Sur les m\\'eames bases, le montant du d\\'e9p\\'f4t de garantie a \\'e9galement "
+                                                  "\\'e9t\\'e9 r\\'e9vis\\'e9 et s'\\'e9l\\'e8ve d\\'e9sormais \\'e0\\'a0\\'a0\\'a0")))
+        << deposit.toStdString();
+    EXPECT_TRUE(deposit.endsWith(QStringLiteral("\\'a0FRF.\\par "))) << "escaped as text, then the paragraph";
+}
+
+TEST_F(RentLetterTest, NoNoticeMonthsWriteNoDigit)
+{
+    for (const auto& [months, written] : {std::pair{0, ""}, std::pair{12, "12"}}) {
+        db.Execute("UPDATE BAIL SET DUREEPREAVIS=? WHERE NUM=?", {months, lease});
+        ASSERT_TRUE(letter(60).due);
+        EXPECT_EQ(var("DUREEPREAVIS"), QString::fromLatin1(written)) << months;
+    }
+}
+
 TEST_F(RentLetterTest, FeeSharingAndRegularisationDates)
 {
     kvb::SetMandatFeeSplit(1);
