@@ -175,11 +175,22 @@ void Connection::GiveBackNative(sqlite3_stmt* statement)
     idleNative_.insert(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))), statement);
 }
 
-void Connection::ForgetStatements()
+void Connection::DropIdleNative()
 {
     for (sqlite3_stmt* idle : std::as_const(idleNative_))
         sqlite3_finalize(idle);
     idleNative_.clear();
+}
+
+void Connection::NoteStructureChange()
+{
+    ++structureSerial_;
+    DropIdleNative();
+}
+
+void Connection::ForgetStatements()
+{
+    DropIdleNative();
     for (auto it = statements_.begin(); it != statements_.end();) {
         // One still stepping belongs to an open recordset, which read its columns already.
         if (sqlite3_stmt_busy(it->statement)) {

@@ -69,7 +69,9 @@ public:
     // catalogue, a savepoint undone), and at each new write transaction: within one write
     // transaction nothing else can change it, so what was read of it holds while these stay.
     quint64 structureSerial() const { return structureSerial_; }
-    void NoteStructureChange() { ++structureSerial_; }
+    // Also lets the idle native statements go: one kept past a change the engine cannot see yet
+    // (a rollback taking a column back) would fail at its first step instead of where it is made.
+    void NoteStructureChange();
     quint64 writeTransactionSerial() const { return writeTransactionSerial_; }
 
     void SetBusyTimeout(int milliseconds);
@@ -97,6 +99,7 @@ private:
         quint64 lastUse = 0;
     };
     void EvictOne();
+    void DropIdleNative();
 
     QString path_;
     ConnectionOptions options_;

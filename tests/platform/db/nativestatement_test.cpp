@@ -1,6 +1,7 @@
 #include "tests/platform/db/dbtestsupport.h"
 
 #include "platform/db/nativestatement.h"
+#include "platform/db/workspace.h"
 
 namespace {
 
@@ -66,6 +67,23 @@ TEST_F(NativeStatementTest, AKeptStatementIsItsUsersAlone)
     while (again.Step())
         ++rows;
     EXPECT_EQ(rows, 2);
+}
+
+// A column added and taken back by a rollback: a statement of it kept meanwhile is not handed out
+// again, so the next one fails where it is made, as code reading an older structure expects.
+TEST_F(NativeStatementTest, AStructureTakenBackDropsTheKeptStatements)
+{
+    Database db = CreateEntries();
+    AddEntry(db, 1, QStringLiteral("411"), 10);
+    db::Workspace& workspace = db::Workspace::Default();
+    workspace.BeginTrans();
+    db.Execute("ALTER TABLE ECR ADD COLUMN EXTRA TEXT(10)");
+    {
+        db::NativeStatement read(db, "SELECT EXTRA FROM ECR");
+        EXPECT_TRUE(read.Step());
+    }
+    workspace.Rollback();
+    EXPECT_EQ(ErrorOf([&] { db::NativeStatement read(db, "SELECT EXTRA FROM ECR"); }), 3061);
 }
 
 // A text bound in UTF-8 is the text a recordset reads back, accents and all.
