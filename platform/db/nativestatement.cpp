@@ -10,7 +10,7 @@
 namespace platform::db {
 
 NativeStatement::NativeStatement(const Database& database, const char* sql)
-    : connection_(database.state().Live()), statement_(connection_.TakeNative(sql))
+    : file_(database.state().file), connection_(database.state().Live()), statement_(connection_.TakeNative(sql))
 {
     writes_ = !sqlite3_stmt_readonly(statement_);
     if (writes_ && connection_.readOnly()) {

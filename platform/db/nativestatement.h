@@ -4,7 +4,8 @@
 // cost more than the engine's own work. As with Execute's pass-through, nothing is translated and
 // no Jet check is made of the values written: the caller answers for them.
 //
-// The database must stay open while the statement lives. The statement is reset when it reaches
+// A statement keeps its database's file open while it lives, even past the handle's Close, so that
+// it is always given back to a live connection. The statement is reset when it reaches
 // its end and given back to the connection, reset, when it goes, so it keeps no read lock beyond
 // its use; the next statement of the same text takes it without parsing it again.
 #pragma once
@@ -14,12 +15,14 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 
 struct sqlite3_stmt;
 
 namespace platform::db {
 
 class Connection;
+struct DatabaseFile;
 
 class NativeStatement {
 public:
@@ -62,6 +65,7 @@ public:
     Variant Value(int column, DaoType type) const;
 
 private:
+    std::shared_ptr<DatabaseFile> file_;
     Connection& connection_;
     sqlite3_stmt* statement_ = nullptr;
     bool writes_ = false;

@@ -86,6 +86,26 @@ TEST_F(NativeStatementTest, AStructureTakenBackDropsTheKeptStatements)
     EXPECT_EQ(ErrorOf([&] { db::NativeStatement read(db, "SELECT EXTRA FROM ECR"); }), 3061);
 }
 
+// A statement that outlives its database's handle keeps the file open: it reads on, goes back to a
+// live connection as it ends, and the file opens again afterwards with its rows.
+TEST_F(NativeStatementTest, AStatementOutlivingItsHandleStaysSound)
+{
+    Database db = CreateEntries();
+    AddEntry(db, 1, QStringLiteral("411"), 10);
+    AddEntry(db, 2, QStringLiteral("411"), 20);
+    {
+        db::NativeStatement read(db, "SELECT NUM FROM ECR ORDER BY NUM");
+        ASSERT_TRUE(read.Step());
+        db.Close();
+        ASSERT_TRUE(read.Step());
+        EXPECT_EQ(read.Integer(0), 2);
+    }
+    Database again = Database::Open(Path(QStringLiteral("KVB.MDB")));
+    db::NativeStatement count(again, "SELECT COUNT(*) FROM ECR");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Integer(0), 2);
+}
+
 // A text bound in UTF-8 is the text a recordset reads back, accents and all.
 TEST_F(NativeStatementTest, AUtf8TextReadsBackAsWritten)
 {
