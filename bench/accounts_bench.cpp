@@ -5,6 +5,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/classtable.h"
 #include "accounts/ui/fcpt.h"
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -30,16 +30,10 @@ constexpr int kLines = 500000;
 constexpr int kAccounts = 4999; // with the class row: 5,000
 int gShownAccount = 0;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("KVB.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
         db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2024"));

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <tuple>
@@ -27,19 +26,13 @@ namespace {
 
 constexpr int kLines = 10000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // The year, made once: a client with kLines lines already centralised, each entry balanced by
 // a fee line, and the client's links.
 const QString& TemplatePath(int& client)
 {
     static int made = 0;
     static const QString path = [] {
-        const QString file = Folder().filePath("TEMPLATE.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("TEMPLATE.MDB");
         db::Database year = kvb::CreateAccountingYearDb(file);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
@@ -71,7 +64,7 @@ const QString& TemplatePath(int& client)
 
 QString FreshCopy(int& client, const char* name)
 {
-    const QString copy = Folder().filePath(name);
+    const QString copy = kvbbench::BenchFolder().filePath(name);
     kvb::CopyFileWhole(TemplatePath(client), copy);
     return copy;
 }

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,16 +24,10 @@ namespace {
 constexpr int kClients = 2000;
 constexpr int kLines = 10000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 const QString& TemplatePath()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("TEMPLATE.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("TEMPLATE.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(file);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("01/07/2025"));
@@ -74,7 +67,7 @@ const QString& TemplatePath()
 
 QString FreshCopy(const char* name)
 {
-    const QString copy = Folder().filePath(name);
+    const QString copy = kvbbench::BenchFolder().filePath(name);
     QFile::remove(copy);
     QFile::copy(TemplatePath(), copy);
     return copy;
@@ -171,7 +164,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"advance posting, 10,000 lines", "BM_Advance_Layer", "BM_Advance_Raw"}});

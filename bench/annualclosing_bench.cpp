@@ -6,6 +6,7 @@
 // copy of the year, its lines into the account archive, the compaction).
 #include "archives/store/archivedb.h"
 #include "archives/store/archivetables.h"
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/closeddialogs.h"
 #include "bench/linesargument.h"
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <string>
@@ -41,12 +41,6 @@ constexpr int kBank = 2;
 constexpr int kSales = 3;
 constexpr int kFirstGeneral = 4;
 constexpr int kFirstClient = kFirstGeneral + kGeneral;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 void RawRun(sqlite3* raw, const char* sql)
 {
@@ -107,7 +101,7 @@ void FillLines(sqlite3* raw)
 const QString& TemplatePath()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("TEMPLATE.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("TEMPLATE.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(file);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2025"));
@@ -126,7 +120,7 @@ const QString& TemplatePath()
 
 QString YearPath()
 {
-    return Folder().filePath("data/KVB.MDB");
+    return kvbbench::BenchFolder().filePath("data/KVB.MDB");
 }
 
 // The account archive's path follows the open year's name.
@@ -149,7 +143,7 @@ const QString& ArchivePath()
 QString FreshYear()
 {
     for (const char* folder : {"data/ANT", "-SAV", "data/-SAV"})
-        QDir(Folder().filePath(folder)).removeRecursively();
+        QDir(kvbbench::BenchFolder().filePath(folder)).removeRecursively();
     const QString file = YearPath();
     QFile::remove(file);
     QFile::copy(TemplatePath(), file);
@@ -223,8 +217,8 @@ void BM_AnnualClosing_RawWhole(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString year = FreshYear();
-        QDir().mkpath(Folder().filePath("data/ANT"));
-        const std::string copy = QFile::encodeName(Folder().filePath("data/ANT/KVB31-12-2025.mdb")).toStdString();
+        QDir().mkpath(kvbbench::BenchFolder().filePath("data/ANT"));
+        const std::string copy = QFile::encodeName(kvbbench::BenchFolder().filePath("data/ANT/KVB31-12-2025.mdb")).toStdString();
         const std::string archive = QFile::encodeName(ArchivePath()).toStdString();
         sqlite3* raw = kvbbench::OpenRaw(year);
         state.ResumeTiming();
@@ -256,9 +250,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    QDir().mkpath(Folder().filePath("data"));
-    platform::ProgramFolders::setData(Folder().filePath("data"));
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    QDir().mkpath(kvbbench::BenchFolder().filePath("data"));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath("data"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"annual closing beside the raw carry-forward", "BM_AnnualClosing_Layer",

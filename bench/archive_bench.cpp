@@ -7,6 +7,7 @@
 #include "archives/store/archivedb.h"
 #include "archives/store/archivetables.h"
 #include "archives/store/archiveverify.h"
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/archivenames.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -34,15 +34,9 @@ constexpr int kAccounts = 1000;
 constexpr int kShownLines = 20000;
 constexpr int kShown = 1; // the NUM of the account of 20,000 lines
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearCopyPath(int year)
 {
-    return Folder().filePath(QStringLiteral("ANT/KVB31-12-%1.mdb").arg(2010 + year));
+    return kvbbench::BenchFolder().filePath(QStringLiteral("ANT/KVB31-12-%1.mdb").arg(2010 + year));
 }
 
 void SetYearPref(db::Database year, int num, const QString& value)
@@ -99,7 +93,7 @@ void FillYear(const QString& file, int year)
 const QString& CurrentPath()
 {
     static const QString path = [] {
-        QDir().mkpath(Folder().filePath("ANT"));
+        QDir().mkpath(kvbbench::BenchFolder().filePath("ANT"));
         const QString first = YearCopyPath(1);
         FillYear(first, 2011);
         for (int year = 2; year <= kYears; ++year) {
@@ -109,7 +103,7 @@ const QString& CurrentPath()
             SetYearPref(copy, 58, QStringLiteral("01/01/%1").arg(2010 + year));
             copy.Close();
         }
-        const QString file = Folder().filePath("KVB.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("KVB.MDB");
         FillYear(file, 2021);
         return file;
     }();
@@ -119,8 +113,8 @@ const QString& CurrentPath()
 // The safety copies go to the data folder's "-SAV" sibling: both stay in the temporary folder.
 void OpenCurrent(db::Database& year)
 {
-    QDir().mkpath(Folder().filePath("data"));
-    platform::ProgramFolders::setData(Folder().filePath("data"));
+    QDir().mkpath(kvbbench::BenchFolder().filePath("data"));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath("data"));
     year = db::Database::Open(CurrentPath());
     kvb::InstallMainDb(year);
     if (!QFile::exists(kvb::ArchDbPath())) {

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -19,31 +18,15 @@ namespace db = platform::db;
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-const QString& YearPath()
-{
-    static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
-        kvbbench::FillLedgerYear(file);
-        return file;
-    }();
-    return path;
-}
-
 void BM_Ascii_Ours(benchmark::State& state)
 {
-    (void)YearPath();
-    const QString out = Folder().filePath("ours");
+    (void)kvbbench::LedgerYearPath();
+    const QString out = kvbbench::BenchFolder().filePath("ours");
     QDir().mkpath(out);
     for (auto _ : state) {
         // Opening the year is the program's, not the archives': left out of the time.
         state.PauseTiming();
-        db::Database year = db::Database::Open(YearPath());
+        db::Database year = db::Database::Open(kvbbench::LedgerYearPath());
         kvb::InstallMainDb(year);
         state.ResumeTiming();
         const kvb::AsciiArchiveFiles files = kvb::WriteAsciiArchiveFiles(out, {QDate(2026, 12, 31), "120", "15", 0, QDate(2027, 1, 5)}, {});
@@ -63,11 +46,11 @@ const char* Text(sqlite3_stmt* statement, int column)
 
 void BM_Ascii_Raw(benchmark::State& state)
 {
-    (void)YearPath();
-    const QByteArray plan = Folder().filePath("rawplan.txt").toLocal8Bit();
-    const QByteArray ecri = Folder().filePath("rawecri.txt").toLocal8Bit();
+    (void)kvbbench::LedgerYearPath();
+    const QByteArray plan = kvbbench::BenchFolder().filePath("rawplan.txt").toLocal8Bit();
+    const QByteArray ecri = kvbbench::BenchFolder().filePath("rawecri.txt").toLocal8Bit();
     for (auto _ : state) {
-        sqlite3* raw = kvbbench::OpenRaw(YearPath());
+        sqlite3* raw = kvbbench::OpenRaw(kvbbench::LedgerYearPath());
         sqlite3_stmt* accounts = nullptr;
         sqlite3_prepare_v2(raw, "SELECT NUM, CLASSE, NCPT, LIB, TYPE FROM CPT WHERE TYPE<>1 ORDER BY COALESCE(CLASSE,'') || COALESCE(NCPT,'')",
                            -1, &accounts, nullptr);

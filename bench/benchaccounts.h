@@ -27,12 +27,18 @@ inline int AddAccount(platform::db::Database year, const QString& classe, const 
     return num;
 }
 
-// A new year "KVB.MDB" in a folder kept for the program's run, its accounting date written, filled
-// in one transaction while it is the main database, then closed; its path.
-inline QString MakeBenchYear(const QString& accountingDate, const std::function<void(platform::db::Database&)>& fill)
+// The benchmark program's temporary folder, kept for its run: its years and what its runs write.
+inline QTemporaryDir& BenchFolder()
 {
     static QTemporaryDir folder;
-    const QString made = folder.filePath(QStringLiteral("KVB.MDB"));
+    return folder;
+}
+
+// A new year "KVB.MDB" in the benchmark's folder, its accounting date written, filled in one
+// transaction while it is the main database, then closed; its path.
+inline QString MakeBenchYear(const QString& accountingDate, const std::function<void(platform::db::Database&)>& fill)
+{
+    const QString made = BenchFolder().filePath(QStringLiteral("KVB.MDB"));
     platform::db::Database year = kvb::CreateAccountingYearDb(made);
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, accountingDate);

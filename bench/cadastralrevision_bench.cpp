@@ -13,22 +13,15 @@
 #include "shell/startup/programservices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}});
         kvbbench::FillRaw(made, {
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<500) "
@@ -110,9 +103,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Cadastral revision, 20,000 land-tax rows and 100,000 parcels", "BM_Revision_Layer",

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -31,12 +30,6 @@ namespace {
 
 constexpr int kAccountLines = 10000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 int& Client()
 {
     static int num = 0;
@@ -47,7 +40,7 @@ int& Client()
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("YEAR.MDB");
         db::Database year = kvb::CreateAccountingYearDb(file);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2026"));
@@ -170,8 +163,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    QDir().mkpath(Folder().filePath("work"));
-    platform::ProgramFolders::setWork(Folder().filePath("work"));
+    QDir().mkpath(kvbbench::BenchFolder().filePath("work"));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath("work"));
     kvb::InitPrintJobPaths();
     kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
     return kvbbench::RunComparisons(argc, argv, {{"edition of a 10,000-line account, raw read", "BM_Statement_Edition", "BM_Statement_RawQuery"},

@@ -1,6 +1,7 @@
 // The checks of work left before a closing (transfer entries whose slip is not printed, held EDI
 // transfers) over 100 000 entry lines and 10 000 transfers, beside the same queries on a raw
 // SQLite connection; and one pass of the main window's one-second timer on that database.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -13,21 +14,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
-    return Folder().filePath(QStringLiteral("data/KVB.MDB"));
+    return kvbbench::BenchFolder().filePath(QStringLiteral("data/KVB.MDB"));
 }
 
 // 100 000 lines of 12 500 entries, one transfer in ten of them a transfer entry whose VIREMENTS
@@ -38,9 +32,9 @@ void OpenYear()
     if (made)
         return;
     made = true;
-    platform::ProgramFolders::setData(Folder().filePath(QStringLiteral("data")));
-    platform::ProgramFolders::setWork(Folder().filePath(QStringLiteral("work")));
-    QDir().mkpath(Folder().filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
+    QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
     platform::db::Database year = kvb::CreateAccountingYearDb(YearPath());
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2024"));

@@ -2,13 +2,13 @@
 // schema (the JET collation registered on both): 100,000 entry rows added in one transaction,
 // a full scan summing an amount, 100,000 Seeks on an index, and FindFirst on an indexed field.
 // Prints each pair and its ratio; the goal is a ratio within 2.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "platform/db/database.h"
 #include "platform/db/workspace.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
@@ -68,16 +68,10 @@ std::vector<int> RandomKeys(int count)
     return keys;
 }
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // A new file with the ENTRIES table, made through the layer so both sides share the schema.
 QString NewDatabase(const QString& name)
 {
-    const QString path = Folder().filePath(name);
+    const QString path = kvbbench::BenchFolder().filePath(name);
     QFile::remove(path);
     db::Database created = db::Database::Create(path);
     created.Execute("CREATE TABLE ENTRIES (NUM COUNTER, NOECR LONG, DATECR DATETIME, CPT TEXT(8), "

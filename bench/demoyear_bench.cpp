@@ -1,6 +1,7 @@
 // The generator's large year: 1,000,000 entry lines posted day by day through SaveEcr over a
 // whole year (bench_demoyear_bench --lines=N for another size), beside raw SQLite inserting the
 // same ECR rows in one transaction into the same year before its entries.
+#include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -23,12 +23,6 @@ namespace db = platform::db;
 namespace {
 
 int demoyearLines = 1000000;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 kvb::DemoOptions Options()
 {
@@ -66,7 +60,7 @@ void BM_DemoYear_Generator(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const QString file = Folder().filePath("GEN.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("GEN.MDB");
         QFile::remove(file);
         QFile::remove(file + ".OCC");
         state.ResumeTiming();
@@ -76,10 +70,10 @@ void BM_DemoYear_Generator(benchmark::State& state)
 
 void BM_DemoYear_Raw(benchmark::State& state)
 {
-    const std::vector<EcrRow> rows = PostedRows(Folder().filePath("GEN.MDB"));
+    const std::vector<EcrRow> rows = PostedRows(kvbbench::BenchFolder().filePath("GEN.MDB"));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString file = Folder().filePath("RAW.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("RAW.MDB");
         QFile::remove(file);
         kvb::CreateNewYearDb(file, {kvb::DemoOfficeName, Options().until, QDate(2026, 1, 1)}).Close();
         state.ResumeTiming();

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -33,12 +32,6 @@ constexpr int kYearLines = 500000;
 constexpr int kEntryLines = 55;
 constexpr int kClients = 2000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 using kvbbench::AddAccount;
 
 // The year: a bank journal, a sales journal, the client class and its clients, the fee accounts,
@@ -46,7 +39,7 @@ using kvbbench::AddAccount;
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("YEAR.MDB");
         db::Database year = kvb::CreateAccountingYearDb(file);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
@@ -166,7 +159,7 @@ void BM_Entry_RawLookups(benchmark::State& state)
 void BM_Entry_OpenWindow(benchmark::State& state)
 {
     db::Database year = OpenYear();
-    kvb::SetDraftFolder(Folder().filePath("TempKVB/"));
+    kvb::SetDraftFolder(kvbbench::BenchFolder().filePath("TempKVB/"));
     for (auto _ : state) {
         kvb::FSaisie window(false, false);
         window.Load();
@@ -205,7 +198,7 @@ int main(int argc, char** argv)
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
     // The entry window marks the workstation as in entry under the shared lock file.
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintRatio);
 }

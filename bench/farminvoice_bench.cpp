@@ -1,6 +1,7 @@
 // The invoicing of 2,000 quarterly farm leases of 4 communes for one period, in a year of 100,000
 // payment lines, beside raw SQLite reading the same rows and writing the same invoice, land-tax
 // breakdown and call rows in one transaction.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -14,7 +15,6 @@
 #include "shell/startup/programservices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -22,16 +22,10 @@ namespace {
 
 constexpr int benchLeases = 2000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
@@ -172,9 +166,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Farm invoicing, 2,000 quarterly leases of 4 communes, 100,000 payment lines",

@@ -1,6 +1,7 @@
 // The farm-lease window on a year of 5,000 farm leases, each with its owner and tenant: its
 // opening (the list of every lease with both accounts, the first lease loaded), beside raw SQLite
 // reading the same rows; and the save of a lease of 300 parcels, beside raw SQLite rewriting them.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <vector>
@@ -21,16 +21,10 @@ namespace {
 
 constexpr int kParcels = 300;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2024"));
@@ -161,7 +155,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Farm-lease window opened on 5,000 leases", "BM_OpenFarmLeases_Layer", "BM_OpenFarmLeases_Raw"},
                                      {"Lease of 300 parcels saved", "BM_SaveParcels_Layer", "BM_SaveParcels_Raw"}});

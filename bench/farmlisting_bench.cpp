@@ -1,6 +1,7 @@
 // The farm invoicing listing over 5,000 quarterly leases with two years of calls and 200,000
 // payment lines, beside raw SQLite reading the same leases and the grouped sums of the same
 // amounts; and a duplicates run of 2,000 invoice letters into one document, time per letter.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -32,16 +32,10 @@ namespace {
 constexpr int benchLeases = 5000;
 constexpr int benchLetters = 2000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
@@ -50,7 +44,7 @@ QString YearPath()
         kvb::WritePref(kvb::Pref(112), QStringLiteral("15/06/2026"));
         for (int month = 1; month <= 12; ++month)
             kvb::WritePref(kvb::Pref(120 + month), QStringLiteral("15"));
-        kvb::WritePref(kvb::letterpref::DossierCourriers, Folder().path());
+        kvb::WritePref(kvb::letterpref::DossierCourriers, kvbbench::BenchFolder().path());
         kvb::ForgetMainDb();
         year.Close();
         sqlite3* raw = kvbbench::OpenRaw(made);
@@ -187,13 +181,13 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
-    platform::ProgramFolders::setData(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
-    QDir().mkpath(Folder().filePath("Gestion"));
-    QFile letterhead(Folder().filePath(QStringLiteral("Gestion/Entête vierge.rtf")));
+    QDir().mkpath(kvbbench::BenchFolder().filePath("Gestion"));
+    QFile letterhead(kvbbench::BenchFolder().filePath(QStringLiteral("Gestion/Entête vierge.rtf")));
     if (letterhead.open(QIODevice::WriteOnly))
         letterhead.write("{\\rtf1\\ansi {\\fonttbl}\\pard ETUDE\\par }");
     letterhead.close();

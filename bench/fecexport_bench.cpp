@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -21,31 +20,15 @@ namespace db = platform::db;
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
-const QString& YearPath()
-{
-    static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
-        kvbbench::FillLedgerYear(file);
-        return file;
-    }();
-    return path;
-}
-
 void BM_Fec_Ours(benchmark::State& state)
 {
-    (void)YearPath();
-    const QString out = Folder().filePath("ours");
+    (void)kvbbench::LedgerYearPath();
+    const QString out = kvbbench::BenchFolder().filePath("ours");
     QDir().mkpath(out);
     for (auto _ : state) {
         // Opening the year is the program's, not the export's: left out of the time.
         state.PauseTiming();
-        db::Database year = db::Database::Open(YearPath());
+        db::Database year = db::Database::Open(kvbbench::LedgerYearPath());
         kvb::InstallMainDb(year);
         state.ResumeTiming();
         const kvb::FecExportResult result = kvb::WriteFecFile(QDate(2026, 12, 31), out, {});
@@ -66,10 +49,10 @@ const char* Text(sqlite3_stmt* statement, int column)
 
 void BM_Fec_Raw(benchmark::State& state)
 {
-    (void)YearPath();
-    const QByteArray out = Folder().filePath("raw.txt").toLocal8Bit();
+    (void)kvbbench::LedgerYearPath();
+    const QByteArray out = kvbbench::BenchFolder().filePath("raw.txt").toLocal8Bit();
     for (auto _ : state) {
-        sqlite3* raw = kvbbench::OpenRaw(YearPath());
+        sqlite3* raw = kvbbench::OpenRaw(kvbbench::LedgerYearPath());
         sqlite3_stmt* rows = nullptr;
         sqlite3_prepare_v2(raw,
                            "SELECT ECR.NOECR, ECR.NUMJRL, ECR.DATE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.DTPT1, CPT.NCPT, CPT.LIB, "

@@ -3,6 +3,7 @@
 // 2020 scale, thirty fixed emoluments, thirty fee lines based on the sum of the sales at a tariff variable's
 // rate and nine VAT lines on the sum of the 706 lines. Beside it, the same note with every name
 // replaced by its value already resolved: the evaluator and the sums alone (no tariff, so no capping).
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace db = platform::db;
@@ -24,12 +24,6 @@ namespace db = platform::db;
 namespace {
 
 constexpr int kVariableRows = 5000;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 void AddVariable(db::Database& year, const QString& name, const QString& value, const QDate& date)
 {
@@ -39,7 +33,7 @@ void AddVariable(db::Database& year, const QString& name, const QString& value, 
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("KVB.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
         db::Database year = kvb::CreateAccountingYearDb(made, [](db::Database& fill) {
             kvb::WriteDbPref(fill, 2, QStringLiteral("31/12/2022"));
             for (int i = 0; i < kVariableRows - 2; ++i)

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -38,12 +37,6 @@ constexpr int kClients = 200;
 constexpr int kYearNotes = 20000;
 constexpr int kYearLinesPerNote = 10;
 constexpr int kSavedLines = 50;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 QString FeeAccount(int line)
 {
@@ -94,7 +87,7 @@ void WriteNotes(const QString& file, int notes, int lines, int first)
 // accounts and the CRPCEN rate.
 QString MakeYear(const char* name)
 {
-    const QString file = Folder().filePath(name);
+    const QString file = kvbbench::BenchFolder().filePath(name);
     db::Database year = kvb::CreateAccountingYearDb(file);
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
@@ -143,7 +136,7 @@ const QString& FullYear()
 
 QString FreshCopy(const QString& from, const char* name)
 {
-    const QString copy = Folder().filePath(name);
+    const QString copy = kvbbench::BenchFolder().filePath(name);
     QFile::remove(copy);
     // A lock file left by the run before holds its entry counter, which the posting lock would
     // wait for on the fresh copy.

@@ -2,6 +2,7 @@
 // notes: the list as the window builds it (the grouped query read whole) and the "Compte" and
 // "Taxe" columns of its first screen of 25 rows. Beside it, raw SQLite running the same query
 // and the same 25 lookups on the same file.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace db = platform::db;
@@ -22,12 +22,6 @@ constexpr int kInvoices = 50000;
 constexpr int kNotes = 5000;
 constexpr int kAccounts = 1000;
 constexpr int kScreenRows = 25;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 void Exec(sqlite3* raw, const char* sql)
 {
@@ -88,7 +82,7 @@ void Fill(const QString& path)
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("KVB.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
         kvb::CreateAccountingYearDb(made).Close();
         Fill(made);
         return made;

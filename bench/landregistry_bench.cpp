@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,16 +21,10 @@ namespace {
 constexpr int kInvoices = 2000;
 constexpr int kLines = 50000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString InvoiceFolder()
 {
     static const QString folder = [] {
-        const QString path = Folder().filePath("fac");
+        const QString path = kvbbench::BenchFolder().filePath("fac");
         QDir().mkpath(path);
         for (int i = 0; i < kInvoices; ++i) {
             QFile file(path + QStringLiteral("/TELEACTES_FACTURE_V4_%1.xml").arg(i));
@@ -77,7 +70,7 @@ BENCHMARK(BM_InvoiceRawRead)->Unit(benchmark::kMillisecond);
 const QString& PointingYear()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("YEAR.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(file);
         kvbbench::AddAccount(year, "", "44210000", 0, "");
         year.Close();

@@ -2,6 +2,7 @@
 // values) played into a job by the engine, beside the same 200 records written straight with the
 // job writers. Prints pages per second for each and the ratio; reading the file and resolving the
 // codes should keep the engine within a small factor of the plain writes.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "platform/os/programfolders.h"
 #include "print/job/printjob.h"
@@ -13,7 +14,6 @@
 #include "tests/print/pagelayoutwriter.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kPagesPerRun = 100;
 constexpr int kRows = 50;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 kvb::PageLayoutFile BenchLayout()
 {
@@ -46,16 +40,16 @@ kvb::PageLayoutFile BenchLayout()
 void SetUpEngine()
 {
     static const bool ready = [] {
-        platform::ProgramFolders::setTemp(Folder().path());
-        platform::ProgramFolders::setData(Folder().filePath(QStringLiteral("data")));
-        platform::ProgramFolders::setWork(Folder().filePath(QStringLiteral("KVB")));
-        QDir().mkpath(Folder().filePath(QStringLiteral("KVB")));
-        QDir().mkpath(Folder().filePath(QStringLiteral("data/Anx")));
+        platform::ProgramFolders::setTemp(kvbbench::BenchFolder().path());
+        platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
+        platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("KVB")));
+        QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("KVB")));
+        QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("data/Anx")));
         kvb::InitPrintJobPaths();
         kvb::InstallPrintFonts();
         for (int code = 1; code <= kRows; ++code)
             kvb::LayoutValues().AnnexValues[code] = code * 1234.5;
-        kvbtest::WritePageLayout(Folder().filePath(QStringLiteral("data/Anx/CSNP1.for")),
+        kvbtest::WritePageLayout(kvbbench::BenchFolder().filePath(QStringLiteral("data/Anx/CSNP1.for")),
                                  kvbtest::EncodePageLayout(BenchLayout()));
         return true;
     }();

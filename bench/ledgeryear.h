@@ -70,4 +70,15 @@ inline void FillLedgerYear(const QString& file)
     sqlite3_close(raw);
 }
 
+// The year, filled once per benchmark program.
+inline const QString& LedgerYearPath()
+{
+    static const QString path = [] {
+        const QString file = BenchFolder().filePath("YEAR.MDB");
+        FillLedgerYear(file);
+        return file;
+    }();
+    return path;
+}
+
 } // namespace kvbbench

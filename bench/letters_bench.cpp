@@ -2,6 +2,7 @@
 // merge-variable table and appended to one document, beside the same fields replaced by plain
 // string replacement and appended to a file; and a 40-page letter measured page by page, beside
 // a plain QTextDocument laid out to the same page size. Prints each time and the ratio.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/workstation/workstation.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -27,19 +27,13 @@ constexpr int kPages = 40;
 constexpr int kWidthTwips = 9000;
 constexpr int kHeightTwips = 10875;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 const QByteArray kTemplate = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\info{\\title Lettre}}{\\pard\\f0\\fs20 [ETUDE-LOC], le [DATEC]"
                              "\\par [ADR1]\\par [ADR2]\\par [ADR5]\\par\\par [TITRE],\\par Le solde de votre compte est de "
                              "[SLD].\\par Veuillez agr\\'e9er, [TITRE], nos salutations.\\par }}";
 
 QString WriteFile(const QString& name, const QByteArray& bytes)
 {
-    const QString path = QDir(Folder().path()).filePath(name);
+    const QString path = QDir(kvbbench::BenchFolder().path()).filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
@@ -52,7 +46,7 @@ void SetUpDatabase()
     if (done)
         return;
     done = true;
-    const QString path = QDir(Folder().path()).filePath(QStringLiteral("KVB.MDB"));
+    const QString path = QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("KVB.MDB"));
     kvb::CreateAccountingYearDb(path).Close();
     kvb::InstallMainDb(platform::db::Database::Open(path));
     kvb::Workstation().WorkstationNo = 1;
@@ -63,7 +57,7 @@ void BM_Merge500_Engine(benchmark::State& state)
     SetUpDatabase();
     const QString letterhead = WriteFile(QStringLiteral("Entête vierge.rtf"), kTemplate);
     const QString model = WriteFile(QStringLiteral("Lettre.rtf"), kTemplate);
-    const QString work = QDir(Folder().path()).filePath(QStringLiteral("tmp.rtf"));
+    const QString work = QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("tmp.rtf"));
     for (auto _ : state) {
         kvb::RtfOutputDoc doc;
         kvb::OpenRtfOutput(doc);
@@ -85,7 +79,7 @@ void BM_Merge500_Engine(benchmark::State& state)
 void BM_Merge500_Plain(benchmark::State& state)
 {
     for (auto _ : state) {
-        QFile out(QDir(Folder().path()).filePath(QStringLiteral("plain.rtf")));
+        QFile out(QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("plain.rtf")));
         out.open(QIODevice::WriteOnly);
         for (int n = 1; n <= kLetters; ++n) {
             QByteArray letter = kTemplate;

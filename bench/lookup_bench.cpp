@@ -8,6 +8,7 @@
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/ui/entrylinesmodel.h"
 #include "accounts/ui/findcptmodel.h"
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -30,16 +30,10 @@ namespace {
 constexpr int kLines = 500000;
 constexpr int kAccounts = 50000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("KVB.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
         db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2024"));

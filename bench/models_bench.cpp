@@ -1,5 +1,6 @@
 // The list of model entries in alert over 2,000 models of every periodicity (the list the entry
 // window shows when it opens), beside raw SQLite reading the same rows in the same order.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -20,17 +20,11 @@ namespace {
 
 constexpr int kModels = 2000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // 2,000 models, a third never used, their alert days spread over the month and the year.
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString file = Folder().filePath("YEAR.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("YEAR.MDB");
         db::Database year = kvb::CreateAccountingYearDb(file);
         platform::db::Workspace::Default().BeginTrans();
         for (int i = 0; i < kModels; ++i) {

@@ -18,7 +18,6 @@
 #include "shell/startup/programservices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -31,16 +30,10 @@ namespace {
 constexpr int kLeases = 5000;
 constexpr int kReceipts = 2000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}, {69, "70610000"}, {35, "4457100"}, {30, "64500000"}, {29, "43100000"},
                                          {86, "46710000"}, {92, "46730000"}, {93, "0"}, {97, "70610000"}, {98, "H*5"}, {99, "0"}});
         kvbbench::FillRaw(made, {
@@ -304,9 +297,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Receipts with a delay, 2,000", "BM_Receipts_Layer", "BM_Receipts_Raw"},

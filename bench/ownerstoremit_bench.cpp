@@ -14,23 +14,16 @@
 #include "shell/startup/programservices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <vector>
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}});
         kvbbench::FillRaw(made, {
             // Owners 1 to 2,000, tenants 10,001 to 20,000.
@@ -153,9 +146,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv, {{"Owners to remit, 2,000 owners", "BM_OwnersToRemit_Layer", "BM_OwnersToRemit_Raw"}});
 }

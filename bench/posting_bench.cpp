@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -25,12 +24,6 @@ namespace {
 
 constexpr int kEntries = 10000;
 constexpr int kLinesPerEntry = 10;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 struct Books {
     int journal = 0;
@@ -45,7 +38,7 @@ const QString& TemplatePath(Books& books)
 {
     static Books made;
     static const QString path = [] {
-        const QString file = Folder().filePath("TEMPLATE.MDB");
+        const QString file = kvbbench::BenchFolder().filePath("TEMPLATE.MDB");
         db::Database year = kvb::CreateAccountingYearDb(file);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("16/03/2026"));
@@ -65,7 +58,7 @@ const QString& TemplatePath(Books& books)
 
 QString FreshCopy(Books& books, const char* name)
 {
-    const QString copy = Folder().filePath(name);
+    const QString copy = kvbbench::BenchFolder().filePath(name);
     QFile::remove(copy);
     QFile::copy(TemplatePath(books), copy);
     return copy;

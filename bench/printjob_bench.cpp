@@ -2,6 +2,7 @@
 // three columns and a rule under each) written as a job file, then rendered to a vector PDF by
 // the engine; the same pages drawn straight with QPainter into QPdfWriter. Prints pages per
 // second for each and the ratio; the goal is a ratio within 2.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "platform/os/programfolders.h"
 #include "print/output/pdfoutput.h"
@@ -16,7 +17,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <string>
@@ -27,12 +27,6 @@ constexpr int kPages = 2000;
 constexpr int kLines = 50;
 constexpr int kLineHeight = 18;
 constexpr int kTop = 60;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 QString LineDate(int page, int line)
 {
@@ -74,9 +68,9 @@ void WriteLedgerJob()
 void SetUpEngine()
 {
     static const bool ready = [] {
-        platform::ProgramFolders::setTemp(Folder().path());
-        platform::ProgramFolders::setWork(Folder().filePath(QStringLiteral("KVB")));
-        QDir().mkpath(Folder().filePath(QStringLiteral("KVB")));
+        platform::ProgramFolders::setTemp(kvbbench::BenchFolder().path());
+        platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("KVB")));
+        QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("KVB")));
         kvb::InitPrintJobPaths();
         kvb::InstallPrintFonts();
         WriteLedgerJob();
@@ -96,7 +90,7 @@ void BM_WriteJob_Engine(benchmark::State& state)
 void BM_Pdf_Engine(benchmark::State& state)
 {
     SetUpEngine();
-    const QString pdf = Folder().filePath(QStringLiteral("engine.pdf"));
+    const QString pdf = kvbbench::BenchFolder().filePath(QStringLiteral("engine.pdf"));
     for (auto _ : state)
         kvb::WritePrintJobPdf(pdf, true, 0, 0);
     state.counters["pages/s"] = benchmark::Counter(double(kPages) * state.iterations(), benchmark::Counter::kIsRate);
@@ -106,7 +100,7 @@ void BM_Pdf_Engine(benchmark::State& state)
 void BM_Pdf_QPainter(benchmark::State& state)
 {
     SetUpEngine();
-    const QString pdf = Folder().filePath(QStringLiteral("qpainter.pdf"));
+    const QString pdf = kvbbench::BenchFolder().filePath(QStringLiteral("qpainter.pdf"));
     for (auto _ : state) {
         QPdfWriter writer(pdf);
         writer.setResolution(600);

@@ -3,6 +3,7 @@
 // plain folder listing and the same listing with each file's header read up to "***"; and the
 // project list print ("Imprimer la liste...") that reads every file whole, beside a raw read of
 // the files.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/reportyear.h"
 #include "core/records/maindb.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace db = platform::db;
@@ -27,22 +27,16 @@ namespace {
 
 constexpr int kProjects = 5000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // The year and its projects folder, each project with a full header and a few lines.
 const QString& YearPath()
 {
     static const QString path = [] {
-        platform::ProgramFolders::setData(Folder().path());
-        const QString made = Folder().filePath("KVB.MDB");
+        platform::ProgramFolders::setData(kvbbench::BenchFolder().path());
+        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
         kvb::CreateAccountingYearDb(made).Close();
-        QDir(Folder().path()).mkpath("Projets");
+        QDir(kvbbench::BenchFolder().path()).mkpath("Projets");
         for (int i = 0; i < kProjects; ++i) {
-            QFile file(Folder().filePath(QStringLiteral("Projets/PROJET%1.pro").arg(i, 5, 10, QLatin1Char('0'))));
+            QFile file(kvbbench::BenchFolder().filePath(QStringLiteral("Projets/PROJET%1.pro").arg(i, 5, 10, QLatin1Char('0'))));
             file.open(QIODevice::WriteOnly);
             file.write(QStringLiteral("REF=R%1\r\nDATE=15/03/2024\r\nDECRET=0\r\nCANEVAS=VENTE\r\nHYPO=0001\r\nTVA=0\r\nTXTVA=0\r\n"
                                       "OBJET=Vente %1\r\nDESC=\r\nADR1=M. DUPONT\r\nADR2=\r\nADR3=\r\nADR4=\r\nCP=75001\r\nLOC=PARIS\r\n"
@@ -86,7 +80,7 @@ void BM_Projets_Rebuild(benchmark::State& state)
 
 QStringList PlainListing()
 {
-    return QDir(Folder().filePath("Projets")).entryList({QStringLiteral("*.pro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return QDir(kvbbench::BenchFolder().filePath("Projets")).entryList({QStringLiteral("*.pro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 void BM_Projets_PlainListing(benchmark::State& state)
@@ -102,7 +96,7 @@ void BM_Projets_PlainHeaders(benchmark::State& state)
     for (auto _ : state) {
         qsizetype keys = 0;
         for (const QString& name : PlainListing()) {
-            QFile file(Folder().filePath(QStringLiteral("Projets/") + name));
+            QFile file(kvbbench::BenchFolder().filePath(QStringLiteral("Projets/") + name));
             file.open(QIODevice::ReadOnly);
             while (!file.atEnd()) {
                 const QByteArray line = file.readLine().trimmed();
@@ -148,7 +142,7 @@ void BM_Projets_PlainFiles(benchmark::State& state)
     for (auto _ : state) {
         qsizetype lines = 0;
         for (const QString& name : PlainListing()) {
-            QFile file(Folder().filePath(QStringLiteral("Projets/") + name));
+            QFile file(kvbbench::BenchFolder().filePath(QStringLiteral("Projets/") + name));
             file.open(QIODevice::ReadOnly);
             lines += QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")).size();
         }

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -26,17 +25,11 @@ namespace db = platform::db;
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // A year written through raw SQLite: bank journal 12 and a client; one line in five on the bank,
 // receipts and letter-cheques of one or two lines each.
 QString MakeYear(const QString& name, int lines)
 {
-    const QString file = Folder().filePath(name);
+    const QString file = kvbbench::BenchFolder().filePath(name);
     db::Database year = kvb::CreateAccountingYearDb(file);
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2026"));
@@ -99,7 +92,7 @@ const QString& WindowYear()
 QString FreshCopy(benchmark::State& state, const QString& source)
 {
     state.PauseTiming();
-    const QString copy = Folder().filePath(QStringLiteral("WORK.MDB"));
+    const QString copy = kvbbench::BenchFolder().filePath(QStringLiteral("WORK.MDB"));
     QFile::remove(copy);
     QFile::copy(source, copy);
     state.ResumeTiming();

@@ -1,6 +1,7 @@
 // The collection dialog's loading of a tenant of three leases and forty call lines, then the
 // automatic allocation of a receipt, in a year of 500,000 entry lines of 5,000 tenants (15,000
 // leases, 200,000 call lines). Beside it, raw SQLite reading the same leases, call lines and sums.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -11,7 +12,6 @@
 #include "schema/catalogue/newdatabase.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -19,16 +19,10 @@ namespace {
 
 constexpr qint32 kTenant = 2500 + 1; // tenants are accounts 2 to 5001
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         platform::db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/05/2024"));

@@ -16,7 +16,6 @@
 #include "shell/startup/programservices.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -26,16 +25,10 @@ namespace {
 
 constexpr int kTenants = 5000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}, {69, "70610000"}, {35, "4457100"}, {30, "64500000"}, {29, "43100000"},
                                          {86, "46710000"}, {92, "46730000"}, {93, "1"}, {70, "7"}, {73, "4"}});
         kvbbench::FillRaw(made, {
@@ -242,9 +235,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv, {{"Collection posting, 5,000 tenants", "BM_Collection_Layer", "BM_Collection_Raw"}});
 }

@@ -2,6 +2,7 @@
 // building, owner, tenant and one item called) merged by the rent-letter routine into one
 // document, as the rent-call window makes them, beside the same template filled from values held
 // in memory and appended to a file. Prints each time and the ratio.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
@@ -28,12 +28,6 @@
 namespace {
 
 constexpr int kLetters = 2000;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 const QByteArray kLetter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\info{\\title Appel}}{\\pard\\f0\\fs20 [ADR1]\\par [ADR2]\\par "
                            "[ADR5]\\par\\par [TITRE],\\par Lot [BAIL-NOLOT], [BAIL-ADR1].\\par [BAIL-TOT][BAIL-ECH]\\par "
@@ -68,8 +62,8 @@ void SetUpDatabase()
     if (done)
         return;
     done = true;
-    platform::ProgramFolders::setData(Folder().path());
-    const QString path = QDir(Folder().path()).filePath(QStringLiteral("KVB.MDB"));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().path());
+    const QString path = QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("KVB.MDB"));
     kvb::CreateAccountingYearDb(path).Close();
     kvb::InstallMainDb(platform::db::Database::Open(path));
     kvb::Workstation().WorkstationNo = 1;
@@ -103,7 +97,7 @@ void SetUpDatabase()
 void BM_Calls_Engine(benchmark::State& state)
 {
     SetUpDatabase();
-    const QString work = QDir(Folder().path()).filePath(QStringLiteral("tmp.rtf"));
+    const QString work = QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("tmp.rtf"));
     for (auto _ : state) {
         kvb::RtfOutputDoc doc;
         QDir().mkpath(platform::ProgramFolders::work());
@@ -133,7 +127,7 @@ void BM_Calls_Engine(benchmark::State& state)
 void BM_Calls_Plain(benchmark::State& state)
 {
     for (auto _ : state) {
-        QFile out(QDir(Folder().path()).filePath(QStringLiteral("plain.rtf")));
+        QFile out(QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("plain.rtf")));
         out.open(QIODevice::WriteOnly);
         for (int n = 1; n <= kLetters; ++n) {
             const QByteArray amount = QByteArray::number(400 + n) + ",00";

@@ -2,6 +2,7 @@
 // it, and one tick of the main window's millisecond timer, beside the plainest work of the same
 // kind: a bare QDialog with one line edit made and deleted, and one QWidget's enabled state read.
 // The dialog's figure is the time of one mode (the modes taken in turn).
+#include "bench/benchaccounts.h"
 #include "bench/closeddialogs.h"
 #include "bench/benchrunner.h"
 #include "core/dialogs/questiondialog.h"
@@ -18,18 +19,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 void OpenYear()
 {
@@ -37,10 +31,10 @@ void OpenYear()
     if (made)
         return;
     made = true;
-    platform::ProgramFolders::setData(Folder().filePath("data"));
-    platform::ProgramFolders::setWork(Folder().filePath("work"));
-    QDir().mkpath(Folder().filePath("data"));
-    platform::db::Database year = kvb::CreateAccountingYearDb(Folder().filePath("data/KVB.MDB"));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath("data"));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath("work"));
+    QDir().mkpath(kvbbench::BenchFolder().filePath("data"));
+    platform::db::Database year = kvb::CreateAccountingYearDb(kvbbench::BenchFolder().filePath("data/KVB.MDB"));
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2024"));
 }

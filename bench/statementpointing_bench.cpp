@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -27,12 +26,6 @@ namespace {
 
 constexpr int benchPieces = 20000;
 constexpr int benchOperations = 10000;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 // The amount of piece i, in cents: many pieces share an amount, so the reference decides.
 qint64 PieceCents(int i)
@@ -70,7 +63,7 @@ struct BenchFiles {
 const BenchFiles& Files()
 {
     static const BenchFiles files = [] {
-        BenchFiles made{Folder().filePath(QStringLiteral("STATEMENT.MDB")), Folder().filePath(QStringLiteral("RELEVE.TXT"))};
+        BenchFiles made{kvbbench::BenchFolder().filePath(QStringLiteral("STATEMENT.MDB")), kvbbench::BenchFolder().filePath(QStringLiteral("RELEVE.TXT"))};
         db::Database year = kvb::CreateAccountingYearDb(made.year);
         kvb::InstallMainDb(year);
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2026"));
@@ -118,7 +111,7 @@ const BenchFiles& Files()
 QString FreshCopy(benchmark::State& state)
 {
     state.PauseTiming();
-    const QString copy = Folder().filePath(QStringLiteral("WORK.MDB"));
+    const QString copy = kvbbench::BenchFolder().filePath(QStringLiteral("WORK.MDB"));
     QFile::remove(copy);
     QFile::copy(Files().year, copy);
     state.ResumeTiming();

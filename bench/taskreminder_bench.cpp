@@ -1,6 +1,7 @@
 // The main window's task reminder, one tick: the current user's open tasks and those in alert
 // counted among 20 000 tasks, beside the same count made the plainest way on a raw SQLite
 // connection. The tick's time is what the main window spends each second.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -14,22 +15,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const QDate benchToday(2025, 6, 11);
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
-    return Folder().filePath(QStringLiteral("data/KVB.MDB"));
+    return kvbbench::BenchFolder().filePath(QStringLiteral("data/KVB.MDB"));
 }
 
 // 20 000 tasks of five recipients, one in four closed, alert dates spread over two months.
@@ -39,9 +33,9 @@ void OpenYear()
     if (made)
         return;
     made = true;
-    platform::ProgramFolders::setData(Folder().filePath(QStringLiteral("data")));
-    platform::ProgramFolders::setWork(Folder().filePath(QStringLiteral("work")));
-    QDir().mkpath(Folder().filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
+    QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
     platform::db::Database year = kvb::CreateAccountingYearDb(YearPath());
     kvb::InstallMainDb(year);
     const QStringList users{QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("EF"), QStringLiteral("GH"), QStringLiteral("IJ")};

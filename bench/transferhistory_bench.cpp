@@ -2,6 +2,7 @@
 // state, the window's lower date bound: the count then every row of the grid), and the notice of
 // a transfer of 200 beneficiaries drawn into a print job; beside raw SQLite running the same
 // queries.
+#include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -17,7 +18,6 @@
 #include "transfers/notices/noticeprint.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -26,12 +26,6 @@ namespace {
 constexpr int kTransfers = 100000;
 constexpr int kBeneficiaries = 200;
 constexpr int kListEdi = 999999;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 QString NoticeText()
 {
@@ -204,8 +198,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
     kvb::InstallProgramServices();
-    platform::ProgramFolders::setWork(Folder().filePath(QStringLiteral("work")));
-    QDir().mkpath(Folder().filePath(QStringLiteral("work")));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
+    QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
     kvb::InitPrintJobPaths();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"history search, 100,000 transfers", "BM_HistorySearch_Layer", "BM_HistorySearch_Raw"},

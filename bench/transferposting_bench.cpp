@@ -3,6 +3,7 @@
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
 // adding the account totals and archiving the rows in one transaction. The BIC given back for each
 // beneficiary is spread over the accounts and parties with that IBAN on both sides.
+#include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,12 +25,6 @@ namespace {
 constexpr int kYearLines = 1000000;
 constexpr int kAccounts = 20000;
 constexpr int kBeneficiaries = 200;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 QByteArray Iban(int i)
 {
@@ -78,7 +72,7 @@ const QString& TemplatePath()
 
 QString FreshCopy(const char* name)
 {
-    const QString copy = Folder().filePath(name);
+    const QString copy = kvbbench::BenchFolder().filePath(name);
     QFile::remove(copy);
     QFile::copy(TemplatePath(), copy);
     return copy;
@@ -166,7 +160,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
     kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(Folder().filePath("KVB.OCC"));
+    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
     kvb::OpenOccLockFile();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"answered list transfer, 200 beneficiaries", "BM_TransferPosting_Layer", "BM_TransferPosting_Raw"}});

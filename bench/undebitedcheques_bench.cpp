@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -30,18 +29,12 @@ namespace {
 constexpr int kYearLines = 1000000;
 constexpr int kLogRows = 100000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 // A year written through raw SQLite: a bank journal 12, a client, and lines two per entry; one
 // line in four on the bank journal, its cheques and receipts, one in three of them pointed.
 // With log, the first kLogRows entries each have a log row, receipts and cheques in turn.
 QString MakeYear(const QString& name, int lines, bool log)
 {
-    const QString file = Folder().filePath(name);
+    const QString file = kvbbench::BenchFolder().filePath(name);
     db::Database year = kvb::CreateAccountingYearDb(file);
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/12/2026"));
@@ -135,7 +128,7 @@ int ReadAll(sqlite3* raw, std::initializer_list<const char*> reads)
 QString FreshCopy(benchmark::State& state)
 {
     state.PauseTiming();
-    const QString copy = Folder().filePath(QStringLiteral("WORK.MDB"));
+    const QString copy = kvbbench::BenchFolder().filePath(QStringLiteral("WORK.MDB"));
     QFile::remove(copy);
     QFile::copy(ChequesYear(), copy);
     state.ResumeTiming();

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -29,16 +28,10 @@ namespace {
 
 constexpr int kLeases = 5000;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("YEAR.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("YEAR.MDB");
         kvbbench::CreateBenchYear(made, {{2, "15/06/2026"}, {188, "10"}});
         kvbbench::FillRaw(made, {
             "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (1, '4112', '000001', 'PROPRIETAIRE', 0, 0, 0)",
@@ -126,7 +119,7 @@ void BM_Unpaid_Raw(benchmark::State& state)
 QString RequestPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("PAIN_KVB.txt");
+        const QString made = kvbbench::BenchFolder().filePath("PAIN_KVB.txt");
         QString text = QStringLiteral("[GRPHDR]\r\nGRPMAX=10\r\nNTRANSACTION=%1\r\nMSGID=123456/20260601-101010\r\n"
                                       "INITIATING_NAME=ETUDE\r\nINITIATING_IBAN=FR7630006000011234567890189\r\nINITIATING_BIC=CDCGFRPPXXX\r\n"
                                       "INITIATING_ICS=FR72ZZZ123456\r\n")
@@ -149,7 +142,7 @@ QString RequestPath()
 
 void BM_Pain_Layer(benchmark::State& state)
 {
-    const QString exchange = Folder().filePath("RURUDA.TXT");
+    const QString exchange = kvbbench::BenchFolder().filePath("RURUDA.TXT");
     for (auto _ : state) {
         QFile::remove(exchange);
         kvb::ExeExchangeFile file(exchange);
@@ -165,7 +158,7 @@ void BM_Pain_Layer(benchmark::State& state)
 void BM_PainXml_Layer(benchmark::State& state)
 {
     const kvb::PainRequestRead read = kvb::ReadPainRequest(RequestPath());
-    const QString path = Folder().filePath("MESSAGE.XML");
+    const QString path = kvbbench::BenchFolder().filePath("MESSAGE.XML");
     for (auto _ : state) {
         const std::vector<kvb::PainXmlFile> files = kvb::PainXmlFiles(read.request, QDateTime::currentDateTime());
         QFile out(path);
@@ -178,7 +171,7 @@ void BM_PainXml_Layer(benchmark::State& state)
 // The same debits written as plain text: one formatted line each, the file written once.
 void BM_Pain_Plain(benchmark::State& state)
 {
-    const QByteArray path = QFile::encodeName(Folder().filePath("PLAIN.TXT"));
+    const QByteArray path = QFile::encodeName(kvbbench::BenchFolder().filePath("PLAIN.TXT"));
     for (auto _ : state) {
         std::string text;
         char line[512];
@@ -208,7 +201,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    platform::ProgramFolders::setWork(Folder().path());
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
     kvb::InstallProgramServices();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Unpaid-rent list, 5,000 leases", "BM_Unpaid_Layer", "BM_Unpaid_Raw"},

@@ -4,6 +4,7 @@
 // across the stop after step 210, then the stop at 252. Beside it, raw SQLite copying the same
 // tables once (the entry lines, fee notes and lines, accounts, and the pointed lines of the closed
 // years), the least any rewrite of them costs. The steps that took the most are listed after.
+#include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
 #include "bench/upgradebench.h"
@@ -31,7 +32,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -53,15 +53,9 @@ constexpr int kLinesPerNote = 5;
 constexpr int kClosedYearLines = 20000;
 constexpr int kProjects = 50;
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString SeedData()
 {
-    return Folder().filePath("seed/data");
+    return kvbbench::BenchFolder().filePath("seed/data");
 }
 
 // An empty year at version 131 of that accounting date, as the schema data made it then.
@@ -268,7 +262,7 @@ qint32 reachedVersion = 0;
 
 void BM_Upgrade132To251_Layer(benchmark::State& state)
 {
-    const QString run = Folder().filePath("run/data");
+    const QString run = kvbbench::BenchFolder().filePath("run/data");
     const kvb::UpgradeStepTable steps = TimedSteps132To251();
     for (auto _ : state) {
         state.PauseTiming();
@@ -295,7 +289,7 @@ void BM_Upgrade132To251_Layer(benchmark::State& state)
 // gathered into one table.
 void BM_CopyTables_Raw(benchmark::State& state)
 {
-    const QString run = Folder().filePath("raw/data");
+    const QString run = kvbbench::BenchFolder().filePath("raw/data");
     for (auto _ : state) {
         state.PauseTiming();
         CopyTree(SeedData(), run);
@@ -352,12 +346,12 @@ int main(int argc, char** argv)
     kvbbench::TakeLinesArgument(argc, argv, yearLines, 1000);
     QApplication application(argc, argv);
     for (const char* folder : {"windows", "temp", "work"})
-        QDir().mkpath(Folder().filePath(QLatin1String(folder)));
-    platform::ProgramFolders::setWindows(Folder().filePath("windows"));
-    platform::ProgramFolders::setTemp(Folder().filePath("temp"));
-    platform::ProgramFolders::setWork(Folder().filePath("work"));
+        QDir().mkpath(kvbbench::BenchFolder().filePath(QLatin1String(folder)));
+    platform::ProgramFolders::setWindows(kvbbench::BenchFolder().filePath("windows"));
+    platform::ProgramFolders::setTemp(kvbbench::BenchFolder().filePath("temp"));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath("work"));
     kvb::SetProgramExeName(QStringLiteral("Kvb"));
-    kvb::SetProgramIniPath(Folder().filePath("windows/KVB.INI"));
+    kvb::SetProgramIniPath(kvbbench::BenchFolder().filePath("windows/KVB.INI"));
     // The steps' messages and lists for the office get what Enter gives; nothing is printed.
     platform::ui::ScriptedDialogs dialogs;
     dialogs.SetFailureHook([](const QString&) {});

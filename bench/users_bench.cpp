@@ -1,6 +1,7 @@
 // The activity journal searched with its ditto display, and the audit of changes counted per kind
 // without print, each over about 50 000 rows, beside the same reads made the plainest way: the
 // rows stepped through on a raw SQLite connection, and one COUNT per kind.
+#include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
@@ -14,21 +15,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
 QString YearPath()
 {
-    return Folder().filePath(QStringLiteral("data/KVB.MDB"));
+    return kvbbench::BenchFolder().filePath(QStringLiteral("data/KVB.MDB"));
 }
 
 // 25 rows doubled eleven times: 51 200 rows of each table.
@@ -38,9 +32,9 @@ void OpenYear()
     if (made)
         return;
     made = true;
-    platform::ProgramFolders::setData(Folder().filePath(QStringLiteral("data")));
-    platform::ProgramFolders::setWork(Folder().filePath(QStringLiteral("work")));
-    QDir().mkpath(Folder().filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setData(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
+    platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
+    QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("data")));
     platform::db::Database year = kvb::CreateAccountingYearDb(YearPath());
     kvb::InstallMainDb(year);
     kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2024"));

@@ -12,6 +12,7 @@
 // - the file diagnostic's checks on a rebuilt year (every line walked, the accounts' and
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
+#include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -50,12 +50,6 @@ constexpr int kJournals = 5;
 constexpr int kGenerals = 40; // with the class and journal rows: 5,000 accounts
 constexpr int kAccountLines = 10000;
 constexpr int kPostings = 1000;
-
-QTemporaryDir& Folder()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
 
 int AddAccount(db::Recordset& cpt, const QString& ncpt, const QString& classe, int type, const QString& jl)
 {
@@ -99,7 +93,7 @@ Variant AddLine(db::Recordset& ecr, int entry, int account, double amount)
 const QString& YearPath()
 {
     static const QString path = [] {
-        const QString made = Folder().filePath("KVB.MDB");
+        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
         db::Database year = kvb::CreateAccountingYearDb(made);
         kvb::InstallMainDb(year);
         kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2024"));
@@ -147,7 +141,7 @@ const QString& YearPath()
 // A copy of the year for a case that writes, so every case starts from the same file.
 QString YearCopy(const QString& name)
 {
-    const QString copy = Folder().filePath(name);
+    const QString copy = kvbbench::BenchFolder().filePath(name);
     QFile::remove(copy);
     QFile::copy(YearPath(), copy);
     return copy;
@@ -416,8 +410,8 @@ void BM_SideDatabases_Layer(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const QString postcodes = Folder().filePath("CP.MDB");
-        const QString communes = Folder().filePath("COMMUNAISS.MDB");
+        const QString postcodes = kvbbench::BenchFolder().filePath("CP.MDB");
+        const QString communes = kvbbench::BenchFolder().filePath("COMMUNAISS.MDB");
         QFile::remove(postcodes);
         QFile::remove(communes);
         state.ResumeTiming();
@@ -463,9 +457,9 @@ void BM_SideDatabases_Raw(benchmark::State& state)
         QString resource;
     };
     const Side sides[] = {
-        {Folder().filePath("RAWCP.MDB"), &postcodeDdl,
+        {kvbbench::BenchFolder().filePath("RAWCP.MDB"), &postcodeDdl,
          "INSERT INTO INSEE (CP, COMMUNE, INSEE, BUREAUDISTR) VALUES (?, ?, ?, ?)", QStringLiteral(":/refdata/postcodes.tsv")},
-        {Folder().filePath("RAWCOMMUNAISS.MDB"), &communeDdl, "INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES (?, ?)",
+        {kvbbench::BenchFolder().filePath("RAWCOMMUNAISS.MDB"), &communeDdl, "INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES (?, ?)",
          QStringLiteral(":/refdata/birthcommunes.tsv")},
     };
     for (auto _ : state) {
