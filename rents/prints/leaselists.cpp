@@ -7,7 +7,6 @@
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
@@ -114,19 +113,11 @@ public:
     // False when stopped.
     bool run(Recordset& rs, int count)
     {
-        ProgressWindow* progress = InstalledProgressWindow();
-        if (progress) {
-            progress->ShowCancellable(query_.title);
-            progress->SetText(QStringLiteral("Préparation des données..."));
-        }
+        ProgressWindow* progress = ShowRentPrintProgress(query_.title);
         int done = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (progress) {
-                if (progress->StopRequested())
-                    return false;
-                progress->SetText(RentPrintProgressText(done, count));
-                DoEventsGuarded();
-            }
+            if (!RentPrintProgressGoesOn(progress, done, count))
+                return false;
             printRow(rs);
             ++done;
         }

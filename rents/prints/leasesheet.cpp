@@ -7,7 +7,6 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/textclean.h"
-#include "core/workstation/doeventsguarded.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
@@ -141,22 +140,14 @@ void PrintFichesBail(qint32 num, bool taxedOnly, const LeaseSheetSource& source)
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(title, answer))
         return;
-    ProgressWindow* progress = InstalledProgressWindow();
-    if (progress) {
-        progress->ShowCancellable(title);
-        progress->SetText(QStringLiteral("Préparation des données..."));
-    }
+    ProgressWindow* progress = ShowRentPrintProgress(title);
     OpenPrintJob(title);
     qint16 page = 0;
     bool stopped = false;
     for (std::size_t i = 0; i < leases.size(); ++i) {
-        if (progress) {
-            if (progress->StopRequested()) {
-                stopped = true;
-                break;
-            }
-            progress->SetText(RentPrintProgressText(int(i), int(leases.size())));
-            DoEventsGuarded();
+        if (!RentPrintProgressGoesOn(progress, int(i), int(leases.size()))) {
+            stopped = true;
+            break;
         }
         source.sheet(leases[i], page);
     }

@@ -4,7 +4,6 @@
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
-#include "core/workstation/doeventsguarded.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
@@ -40,19 +39,11 @@ public:
     // False when stopped.
     bool run(Recordset& rs, int count)
     {
-        ProgressWindow* progress = InstalledProgressWindow();
-        if (progress) {
-            progress->ShowCancellable(title());
-            progress->SetText(QStringLiteral("Préparation des données..."));
-        }
+        ProgressWindow* progress = ShowRentPrintProgress(title());
         int done = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (progress) {
-                if (progress->StopRequested())
-                    return false;
-                progress->SetText(RentPrintProgressText(done, count));
-                DoEventsGuarded();
-            }
+            if (!RentPrintProgressGoesOn(progress, done, count))
+                return false;
             ++done;
             QString lease;
             const bool vacant = IsLotVacant(qint32(RowNumber(rs, "NUM")), lease);

@@ -1,5 +1,7 @@
 #include "rents/prints/rentprintrows.h"
 
+#include "core/files/progresswindow.h"
+#include "core/workstation/doeventsguarded.h"
 #include "platform/vb/format.h"
 #include "print/job/printjobwriters.h"
 
@@ -19,6 +21,27 @@ QString RentPrintProgressText(int done, int total)
 {
     const double share = total > 0 ? double(done) / double(total) : 0.0;
     return QStringLiteral("Préparation des données...") + platform::Format(share, QStringLiteral("###.00 %"));
+}
+
+ProgressWindow* ShowRentPrintProgress(const QString& title)
+{
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress) {
+        progress->ShowCancellable(title);
+        progress->SetText(QStringLiteral("Préparation des données..."));
+    }
+    return progress;
+}
+
+bool RentPrintProgressGoesOn(ProgressWindow* progress, int done, int total)
+{
+    if (!progress)
+        return true;
+    if (progress->StopRequested())
+        return false;
+    progress->SetText(RentPrintProgressText(done, total));
+    DoEventsGuarded();
+    return true;
 }
 
 QString RentPrintDate(const QDate& date)
