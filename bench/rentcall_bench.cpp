@@ -1,6 +1,7 @@
 // The rent calls of 5,000 monthly leases of three lots each (rent, CRL, charges, one other charge
 // and the lease duty: five lines a lease), computed and written in one transaction; beside raw
-// SQLite inserting the same 25,000 call lines in one transaction.
+// SQLite inserting the same 25,000 call lines in one transaction. A second line shows what part of
+// the ratio the engine's own work takes: raw SQLite running every statement a call needs.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -145,8 +146,76 @@ void BM_RentCalls_Raw(benchmark::State& state)
     }
 }
 
+// The statements a call cannot do without, run straight on the engine with nothing computed: per
+// lease a savepoint, the lease and first-lot reads, the five lines and the lease's update.
+void BM_RentCalls_RawSameStatements(benchmark::State& state)
+{
+    const QString path = YearPath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearCalls(path);
+        state.ResumeTiming();
+        sqlite3* raw = kvbbench::OpenRaw(path);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* begin = nullptr;
+        sqlite3_prepare_v2(raw, "SAVEPOINT lease", -1, &begin, nullptr);
+        sqlite3_stmt* release = nullptr;
+        sqlite3_prepare_v2(raw, "RELEASE lease", -1, &release, nullptr);
+        sqlite3_stmt* lease = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "SELECT NUM, NUMPROP, NOBAIL, TYPEBAIL, ILIBLOYER, TYPEINDICE, INDICE, LOYER, LOYERANT, CH, DB, "
+                           "TALOC, HONOLOC, TYPEDB, TAXTOUT, NINI, NONINDEXABLEDG, CAUTION, CHAUTREDET, DTINDEX, DTENTREE, "
+                           "DTFIN, DTAPPEL, PERIODICITE, TERME, ALIGNECIVIL, AVISDECALE FROM BAIL WHERE NUM=?1",
+                           -1, &lease, nullptr);
+        sqlite3_stmt* lot = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "SELECT L.NUM, L.NUMPROP, L.DTACHEVE, L.HONO, L.GARDECH, L.GARDEDB, L.HONOTOUT, L.HONOLOYER, "
+                           "L.HONODB, L.HONOCH, L.HONOTA, L.HONOTFL, L.HONOOM FROM BAIL_LOT B LEFT JOIN LOT L ON "
+                           "L.NUM=IFNULL(CAST(B.NUMLOT AS INTEGER), 0) WHERE B.NUMBAIL=?1 ORDER BY B.NUM LIMIT 1",
+                           -1, &lot, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(raw, "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)", -1,
+                           &insert, nullptr);
+        sqlite3_stmt* update = nullptr;
+        sqlite3_prepare_v2(raw, "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2, DTAPPEL=?3 WHERE NUM=?4", -1, &update, nullptr);
+        const char* codes[] = {"L05", "TA05", "C05", "OM05", "DB05"};
+        const char* labels[] = {"Loyer - MAI 2024", "CRL - MAI 2024", "Prov. ch. - MAI 2024",
+                                "Ordures ménagères - MAI 2024", "Droit de bail - MAI 2024"};
+        const double amounts[] = {600, 7.5, 50, 12, 15};
+        const char* detail = "OM\tOrdures ménagères\t12,00\t\t\t";
+        double read = 0;
+        for (int l = 1; l <= kLeases; ++l) {
+            kvbbench::StepRaw(raw, begin);
+            sqlite3_bind_int(lease, 1, l);
+            read += kvbbench::ReadRaw(lease);
+            sqlite3_bind_int(lot, 1, l);
+            read += kvbbench::ReadRaw(lot);
+            for (int i = 0; i < 5; ++i) {
+                sqlite3_bind_int(insert, 1, l);
+                sqlite3_bind_text(insert, 2, codes[i], -1, SQLITE_STATIC);
+                sqlite3_bind_text(insert, 3, labels[i], -1, SQLITE_STATIC);
+                sqlite3_bind_double(insert, 4, amounts[i]);
+                sqlite3_bind_int(insert, 5, i + 1);
+                kvbbench::StepRaw(raw, insert);
+            }
+            sqlite3_bind_text(update, 1, detail, -1, SQLITE_STATIC);
+            sqlite3_bind_double(update, 2, 12);
+            sqlite3_bind_text(update, 3, "2024-05-01 00:00:00", -1, SQLITE_STATIC);
+            sqlite3_bind_int(update, 4, l);
+            kvbbench::StepRaw(raw, update);
+            kvbbench::StepRaw(raw, release);
+        }
+        benchmark::DoNotOptimize(read);
+        for (sqlite3_stmt* statement : {begin, release, lease, lot, insert, update})
+            sqlite3_finalize(statement);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+}
+
 BENCHMARK(BM_RentCalls_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 BENCHMARK(BM_RentCalls_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+BENCHMARK(BM_RentCalls_RawSameStatements)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 } // namespace
 
@@ -156,5 +225,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     return kvbbench::RunComparisons(argc, argv,
                                     {{"Rent calls of 5,000 leases of three lots (mode -1)", "BM_RentCalls_Layer",
+                                      "BM_RentCalls_Raw"},
+                                     {"Raw, with the reads, savepoint and update a call needs", "BM_RentCalls_RawSameStatements",
                                       "BM_RentCalls_Raw"}});
 }

@@ -36,43 +36,33 @@ int rentcallMonthKey(const QDate& date)
     return date.year() * 100 + date.month();
 }
 
-// The lines of one call, added through one table-type recordset on APPELS.
+// The lines of one call, written by one statement: a run of calls writes thousands of lines, and
+// a recordset's AddNew per line would cost more than the engine's own work. NUM is left to the
+// engine, as every other insert of call lines does.
 class CallWriter {
 public:
-    // The program keeps APPELS open; a database without it at the opening gets its own.
-    CallWriter(qint32 lease, int order) : lines_(ProgramRecordset(QStringLiteral("APPELS"))), lease_(lease), order_(order)
+    CallWriter(qint32 lease, int order)
+        : insert_(MainDb(), "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?1, ?2, ?3, ?4, 1, ?5)"),
+          order_(order)
     {
-        if (lines_.isNothing()) {
-            lines_ = MainDb().OpenRecordset(QStringLiteral("APPELS"), platform::db::dbOpenTable);
-            own_ = true;
-        }
+        insert_.BindInteger(1, lease);
     }
-    ~CallWriter()
-    {
-        if (own_)
-            lines_.Close();
-    }
-    CallWriter(const CallWriter&) = delete;
-    CallWriter& operator=(const CallWriter&) = delete;
 
     void Write(const QString& code, QString label, double amount, bool upperLabel = true)
     {
         if (upperLabel)
             UCaseTextIfPref(label);
-        lines_.AddNew();
-        lines_.SetValue(u"NUMBAIL", lease_);
-        lines_.SetValue(u"CODE", code.left(10));
-        lines_.SetValue(u"LIB", label.left(40));
-        lines_.SetValue(u"MT", amount);
-        lines_.SetValue(u"ORIGINE", 1);
-        lines_.SetValue(u"ORDRE", ++order_);
-        lines_.Update();
+        const QByteArray codeText = QStringView(code).left(10).toUtf8();
+        const QByteArray labelText = QStringView(label).left(40).toUtf8();
+        insert_.BindUtf8(2, codeText);
+        insert_.BindUtf8(3, labelText);
+        insert_.BindNumber(4, amount);
+        insert_.BindInteger(5, ++order_);
+        insert_.Run();
     }
 
 private:
-    platform::db::Recordset lines_;
-    bool own_ = false;
-    qint32 lease_;
+    platform::db::NativeStatement insert_;
     int order_;
 };
 
