@@ -183,10 +183,33 @@ QDate dateparseWithMonthWord(int month, const std::vector<DateparseToken>& befor
     return QDate();
 }
 
+// "DD/MM/YYYY", the form the program writes its dates in, read without tokens: most dates read
+// are in it. A day or month out of range goes the general way, which may read it month first.
+QDate dateparseWritten(QStringView text)
+{
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+        return QDate();
+    int value[3] = {0, 0, 0};
+    const qsizetype starts[3] = {0, 3, 6};
+    const qsizetype lengths[3] = {2, 2, 4};
+    for (int part = 0; part < 3; ++part) {
+        for (qsizetype i = starts[part]; i < starts[part] + lengths[part]; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return QDate();
+            value[part] = value[part] * 10 + (c - u'0');
+        }
+    }
+    return value[2] >= 1000 ? QDate(value[2], value[1], value[0]) : QDate();
+}
+
 } // namespace
 
 std::optional<double> ParseDateText(QStringView text)
 {
+    const QDate written = dateparseWritten(text);
+    if (written.isValid())
+        return dateparts::SerialOf(written, 0, 0, 0);
     auto tokens = dateparseTokens(text);
     if (!tokens || tokens->empty())
         return std::nullopt;

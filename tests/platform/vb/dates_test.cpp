@@ -23,6 +23,7 @@ TEST(DateParse, FrenchWorkstationForms)
         QDateTime expected;
     } cases[] = {
         {"31/12/2020", {QDate(2020, 12, 31), QTime(0, 0)}},
+        {"29/02/2024", {QDate(2024, 2, 29), QTime(0, 0)}},
         {"1/2/2020", {QDate(2020, 2, 1), QTime(0, 0)}},
         {"31-12-20", {QDate(2020, 12, 31), QTime(0, 0)}},
         {"31.12.2020", {QDate(2020, 12, 31), QTime(0, 0)}},
@@ -46,7 +47,7 @@ TEST(DateParse, FrenchWorkstationForms)
         ASSERT_TRUE(serial.has_value()) << c.text;
         EXPECT_EQ(DateTimeOfSerial(*serial), c.expected) << c.text;
     }
-    for (const char* bad : {"", "31/02/2024", "32/12/2020", "31/12/2020 25:00", "5", "20201231", "abc 2020",
+    for (const char* bad : {"", "31/02/2024", "29/02/2023", "32/12/2020", "31/12/2020 25:00", "5", "20201231", "abc 2020",
                             "31/12/2020 x", "1/1/99999", "10:61", "31/12/2020 10:", "1,5", "12,50"})
         EXPECT_FALSE(ParseDateText(QString::fromUtf8(bad)).has_value()) << bad;
 }
