@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -82,15 +84,28 @@ bool ValidCollectifCpt(const QString& number, int typeIndex, QString& message)
 
 bool IsCptInAnxPcn(const QString& number)
 {
+    return IsCptInPcnPrefixes(number, AnxPcnPrefixes());
+}
+
+std::optional<QStringList> AnxPcnPrefixes()
+{
     const QString path = platform::MapPath(GetDataFolder() + QStringLiteral("ANX\\PCN.ANX"));
     if (!QFileInfo::exists(path))
-        return true;
+        return std::nullopt;
+    QStringList prefixes;
     for (const QString& line : platform::ReadTextLines(path)) {
         const QString prefix = line.trimmed();
-        if (platform::Val(prefix) > 0 && number.startsWith(prefix))
-            return true;
+        if (platform::Val(prefix) > 0)
+            prefixes << prefix;
     }
-    return false;
+    return prefixes;
+}
+
+bool IsCptInPcnPrefixes(const QString& number, const std::optional<QStringList>& prefixes)
+{
+    if (!prefixes)
+        return true;
+    return std::any_of(prefixes->cbegin(), prefixes->cend(), [&number](const QString& prefix) { return number.startsWith(prefix); });
 }
 
 QString GetJlReservesList()

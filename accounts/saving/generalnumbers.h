@@ -6,6 +6,9 @@
 #include "core/records/generalaccount.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace kvb {
 
@@ -20,6 +23,11 @@ bool ValidCollectifCpt(const QString& number, int typeIndex, QString& message);
 
 // IsCptInAnxPcn: the number begins with one of the chart's prefixes; True without the file.
 bool IsCptInAnxPcn(const QString& number);
+// The chart's prefixes (its lines, trimmed, whose value is above 0), none without the file: for
+// a check of many numbers, which reads the file once.
+std::optional<QStringList> AnxPcnPrefixes();
+// IsCptInAnxPcn against prefixes already read.
+bool IsCptInPcnPrefixes(const QString& number, const std::optional<QStringList>& prefixes);
 
 // GetJlReservesList: "/"-framed codes of the journals the parameters require ("/00/41/03/").
 QString GetJlReservesList();

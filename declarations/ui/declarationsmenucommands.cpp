@@ -2,6 +2,7 @@
 
 #include "accounts/saving/accountsavehooks.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/users/accessrights.h"
 #include "declarations/statistics/analyticextraction.h"
@@ -10,6 +11,7 @@
 #include "declarations/statistics/feesurveycallers.h"
 #include "declarations/crpcen/crpcencontrol.h"
 #include "declarations/csn/activitygate.h"
+#include "declarations/csn/chartcheck.h"
 #include "declarations/radar/radardata.h"
 #include "declarations/dap/dapchecks.h"
 #include "declarations/ui/ddapwex.h"
@@ -54,6 +56,7 @@ constexpr int declarationsmenuToReceive = 31;
 constexpr int declarationsmenuDue = 32;
 constexpr int declarationsmenuGeneralParams = 31; // of the accounting menu
 constexpr int declarationsmenuAnalytic = 4;       // of the utilities menu
+constexpr int declarationsmenuChart = 6;          // of the utilities menu
 constexpr int declarationsmenuColisReal = 29;      // of the utilities menu
 constexpr int declarationsmenuRadarLastMonth = 10; // of "Données RADAR"
 constexpr int declarationsmenuRadarAll = 20;
@@ -84,6 +87,19 @@ void declarationsmenuAnalyticExtraction()
             PrintExtractionAnalytique();
         return;
     }
+    UnloadDQuestDiv();
+}
+
+// "Vérification du plan comptable...": the accounts of the balance sheet or of the income statement
+// against the A.D.S.N. reference chart, as the user chooses.
+void declarationsmenuChartCheck()
+{
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(52, false);
+    dialog.ShowModal();
+    if (dialog.retVal == 1)
+        RunChartCheck(dialog.Value(QStringLiteral("Option1(38)")), MainDb());
     UnloadDQuestDiv();
 }
 
@@ -160,6 +176,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
     commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuFeeSurvey, [](int) { RunFeeSurveyFromMenu(); });
     commands.Add(QStringLiteral("MenuInspect"), declarationsmenuAuditExport, [](int) { RunAuditExportEntry(); });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
+    commands.Add(QStringLiteral("MenuUtil"), declarationsmenuChart, [](int) { declarationsmenuChartCheck(); });
     declarationsmenuRadar(commands);
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuColisReal, [](int) { OpenFColisREAL(); });
     // Each dispatch of the 41430000 transfers after a new accounting date (entry, rents, farm leases,
