@@ -30,6 +30,7 @@ namespace {
 constexpr int ownermoneyManagementFees = 14;   // of the fee menu
 constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
 constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
+constexpr int ownermoneyFarmDelayedReceipts = 22; // of the farm-lease menu
 constexpr int ownermoneyExpiringLeases = 27;   // of the rent menu
 constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
 constexpr int ownermoneyAnnualRecap = 47;      // of the rent menu
@@ -106,6 +107,15 @@ FDivListe& ownermoneyListWindow()
     if (FDivListe* shown = platform::ui::FindForm<FDivListe>())
         shown->Unload();
     return platform::ui::DefaultForm<FDivListe>();
+}
+
+// The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2).
+void ownermoneyShowDelayedReceipts(int management)
+{
+    FDivListe& window = ownermoneyListWindow();
+    window.init(management);
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
 }
 
 } // namespace
@@ -238,12 +248,8 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
     for (int entry = 1; entry <= 3; ++entry)
         commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyCumulativeStatements, [](int) { ownermoneyCumulativeStatementsRun(); });
-    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) {
-        FDivListe& window = ownermoneyListWindow();
-        window.init(1);
-        window.Show(platform::ui::ShowMode::Modeless);
-        window.raise();
-    });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) { ownermoneyShowDelayedReceipts(1); });
+    commands.Add(QStringLiteral("MenuFerm"), ownermoneyFarmDelayedReceipts, [](int) { ownermoneyShowDelayedReceipts(2); });
 }
 
 } // namespace kvb::rents

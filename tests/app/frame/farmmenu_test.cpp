@@ -1,5 +1,5 @@
-// The "Fermages" menu of the program's own main window: the entries built are offered, the later
-// ones stay disabled, and an entry goes through the guard before it opens its window.
+// The "Fermages" menu of the program's own main window: the entries built are offered, and an entry
+// goes through the guard before it opens its window.
 #include "accounts/records/classtable.h"
 #include "farm/ui/ddepart.h"
 #include "farm/ui/fbailferm.h"
@@ -18,10 +18,8 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     start();
     platform::ui::MenuArray* menu = frame->Menu(QStringLiteral("MenuFerm"));
     ASSERT_NE(menu, nullptr);
-    for (const int built : {0, 1, 2, 3, 5, 6, 8, 9, 10, 11, 24, 25, 27, 28, 29, 31, 34})
+    for (const int built : {0, 1, 2, 3, 5, 6, 8, 9, 10, 11, 22, 24, 25, 27, 28, 29, 31, 34})
         EXPECT_TRUE(menu->Enabled(built)) << built;
-    for (const int later : {22})
-        EXPECT_FALSE(menu->Enabled(later)) << later;
 
     if (kvb::FindClassEntry(QStringLiteral("4113")) == 0 || kvb::FindClassEntry(QStringLiteral("4114")) == 0) {
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez créer les collectifs suivant :");

@@ -41,4 +41,22 @@ TEST_F(DelayedReceiptsWindowTest, ListOpensFromTheMenuAndRemitsOnClose)
     EXPECT_EQ(written(), before);
 }
 
+// The farm-lease menu's entry lists the farm tenants' cheques alone.
+TEST_F(DelayedReceiptsWindowTest, TheFarmEntryListsTheFarmTenantsCheques)
+{
+    const qint32 farmTenant = addAccount("4113", "000001", "DUPONT JEAN");
+    db.Execute("INSERT INTO RECUDELAI (PIECE, NUMLOC, DATEKVB, [DATE], TOT, NOECR) VALUES ('R000009', ?, #06/01/2026#, #06/30/2026#, 1200, 6)",
+               {farmTenant});
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuFerm", 22));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Reçus de chèques avec délai de reversement");
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
+    EXPECT_EQ(window->SSDBGrid1->item(0, 1)->text(), "4113-000001 DUPONT JEAN");
+    EXPECT_EQ(window->SSDBGrid1->item(0, 2)->text(), "R000009");
+    window->Unload();
+}
+
 } // namespace
