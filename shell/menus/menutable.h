@@ -82,6 +82,7 @@ enum class MenuUtilItem {
     SuiviModifications = 18, // "Suivi des modifications des paramètres et des données comptables..."
     DiagnosticFichiers = 21, // "Diagnostic des fichiers..."
     UtilitairesTechniques = 23, // "Utilitaires techniques..."
+    MiseAZeroEssai = 41,     // "Mise à zéro de la comptabilité 'Essai'"
 };
 
 // menuHelp: "?".

@@ -88,7 +88,15 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
         || !firstrunCreateYear(platform::MapPath(CptNumModelPath), DemoOfficeName, today)
         || !firstrunCreateYear(demo, DemoOfficeName, today))
         return false;
-    return !demoMissing || firstrunFillDemo(demo, today);
+    if (!demoMissing)
+        return true;
+    if (!firstrunFillDemo(demo, today))
+        return false;
+    // The trial's reset puts this copy back ("Mise à zéro de la comptabilité 'Essai'"); without it
+    // the reset says the copy failed.
+    QDir().mkpath(folder.filePath(QStringLiteral("Dem")));
+    QFile::copy(demo, folder.filePath(QStringLiteral("Dem/ZIVUVU.MDB")));
+    return true;
 }
 
 } // namespace kvb

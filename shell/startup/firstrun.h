@@ -2,7 +2,8 @@
 // "KVB.MDB" and the demonstration database "ZIVUVU.MDB", each a new office's year (accounts,
 // journals and parameters included) opened on 1 January and dated today, with the administrator's
 // default password, the demonstration filled with its office, clients and two months of entries
-// up to today, the opener's model database made as a new year, and the workstation number 1
+// up to today and a copy of it kept in "Dem\" for the trial's reset, the opener's model database
+// made as a new year, and the workstation number 1
 // when none is set, so that the program opens the office's year as it will in use.
 #pragma once
 

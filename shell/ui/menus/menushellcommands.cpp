@@ -7,6 +7,7 @@
 #include "shell/menus/menutable.h"
 #include "shell/ui/params/paramcommands.h"
 #include "shell/ui/users/userwindowcommands.h"
+#include "shell/ui/years/trialreset.h"
 
 namespace kvb::shell {
 
@@ -23,6 +24,7 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::JournalDeBord), [](int) { ShowActivityJournal(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::SuiviModifications), [](int) { ShowAuditTrail(); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::MiseAZeroEssai), [&main](int) { ResetTrialLedger(main); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::UtilitairesTechniques), [&main](int) {
         OpenTechUtilities({.doQuit = [&main] { return main.doQuit(false); }, .endProgram = [&main] { main.EndProgram(); }});
     });

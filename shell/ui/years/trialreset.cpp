@@ -1,0 +1,99 @@
+#include "shell/ui/years/trialreset.h"
+
+#include "core/files/filecopy.h"
+#include "core/files/filedelete.h"
+#include "core/records/closemaindb.h"
+#include "core/records/maindb.h"
+#include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/error.h"
+#include "shell/ui/mdimain.h"
+#include "shell/ui/opener/openercontinue.h"
+#include "shell/ui/years/yearlist.h"
+
+#include <QFileInfo>
+#include <optional>
+
+namespace kvb {
+
+namespace {
+
+constexpr int trialresetInUse = 70; // "Permission refusée"
+
+bool trialresetConfirmed()
+{
+    const QString edition = Settings().EditionWord.trimmed().toLower();
+    return platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment remettre la ") + edition + QStringLiteral(" 'Essai' à zéro ?"),
+                                platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbExclamation,
+                                QStringLiteral("Attention !"))
+           == platform::ui::vbYes;
+}
+
+// The trial database is always the year list's last entry.
+bool trialresetIsOpen(const YearList& years)
+{
+    const platform::db::Database open = MainDb();
+    return years.RowCount() > 0 && !open.isNothing()
+           && platform::MapPath(years.Path(years.RowCount() - 1)).compare(open.Name(), Qt::CaseInsensitive) == 0;
+}
+
+void trialresetCopy()
+{
+    const QString data = GetDataFolder();
+    try {
+        KillFile(data + QStringLiteral("ZIVUVU1.tmp"));
+    } catch (const platform::Error&) {
+        // Left over or not, the copy below goes on.
+    }
+    platform::ui::SetHourglass(true);
+    const QString trial = platform::MapPath(data + QStringLiteral("ZivUvu.mdb"));
+    int failure = 0;
+    // Held exclusive while it is replaced: a post working in it keeps it, as a file in use
+    // refuses to be copied over.
+    std::optional<platform::db::Database> held;
+    if (QFileInfo::exists(trial)) {
+        try {
+            held = platform::db::Database::Open(trial, true);
+        } catch (const platform::Error&) {
+            failure = trialresetInUse;
+        }
+    }
+    if (failure == 0) {
+        try {
+            CopyFileWhole(data + QStringLiteral("Dem\\ZivUvu.mdb"), trial);
+        } catch (const platform::Error& error) {
+            failure = error.number();
+        }
+    }
+    if (held)
+        held->Close();
+    platform::ui::SetHourglass(false);
+    if (failure != 0)
+        platform::ui::MsgBox(QStringLiteral("L'erreur ") + QString::number(failure) + QStringLiteral(" s'est produite pendant la copie."),
+                             platform::ui::vbCritical, QStringLiteral("Erreur"));
+}
+
+} // namespace
+
+void ResetTrialLedger(MDIMain& main)
+{
+    if (!trialresetConfirmed())
+        return;
+    const bool wasOpen = trialresetIsOpen(main.Years());
+    if (wasOpen) {
+        // The file is replaced under nobody: every window on it closes first.
+        if (!main.CloseOtherWindows())
+            return;
+        CloseMainDb();
+    }
+    trialresetCopy();
+    LoadExerciceList(main.Years(), main.YearMenu(), main);
+    if (wasOpen)
+        MenuExercice_Click(main, main.Years().RowCount() - 1);
+}
+
+} // namespace kvb
