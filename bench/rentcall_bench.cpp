@@ -114,6 +114,23 @@ void BM_RentCalls_Layer(benchmark::State& state)
     }
 }
 
+// The five lines a lease's call writes, by the prepared insert of APPELS.
+void InsertCallLines(sqlite3* raw, sqlite3_stmt* insert, int lease)
+{
+    const char* codes[] = {"L05", "TA05", "C05", "OM05", "DB05"};
+    const char* labels[] = {"Loyer - MAI 2024", "CRL - MAI 2024", "Prov. ch. - MAI 2024", "Ordures ménagères - MAI 2024",
+                            "Droit de bail - MAI 2024"};
+    const double amounts[] = {600, 7.5, 50, 12, 15};
+    for (int i = 0; i < 5; ++i) {
+        sqlite3_bind_int(insert, 1, lease);
+        sqlite3_bind_text(insert, 2, codes[i], -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, labels[i], -1, SQLITE_STATIC);
+        sqlite3_bind_double(insert, 4, amounts[i]);
+        sqlite3_bind_int(insert, 5, i + 1);
+        kvbbench::StepRaw(raw, insert);
+    }
+}
+
 void BM_RentCalls_Raw(benchmark::State& state)
 {
     const QString path = YearPath();
@@ -126,20 +143,8 @@ void BM_RentCalls_Raw(benchmark::State& state)
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(raw, "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)", -1,
                            &insert, nullptr);
-        const char* codes[] = {"L05", "TA05", "C05", "OM05", "DB05"};
-        const char* labels[] = {"Loyer - MAI 2024", "CRL - MAI 2024", "Prov. ch. - MAI 2024",
-                                "Ordures ménagères - MAI 2024", "Droit de bail - MAI 2024"};
-        const double amounts[] = {600, 7.5, 50, 12, 15};
-        for (int l = 1; l <= kLeases; ++l) {
-            for (int i = 0; i < 5; ++i) {
-                sqlite3_bind_int(insert, 1, l);
-                sqlite3_bind_text(insert, 2, codes[i], -1, SQLITE_STATIC);
-                sqlite3_bind_text(insert, 3, labels[i], -1, SQLITE_STATIC);
-                sqlite3_bind_double(insert, 4, amounts[i]);
-                sqlite3_bind_int(insert, 5, i + 1);
-                kvbbench::StepRaw(raw, insert);
-            }
-        }
+        for (int l = 1; l <= kLeases; ++l)
+            InsertCallLines(raw, insert, l);
         sqlite3_finalize(insert);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
@@ -178,10 +183,6 @@ void BM_RentCalls_RawSameStatements(benchmark::State& state)
                            &insert, nullptr);
         sqlite3_stmt* update = nullptr;
         sqlite3_prepare_v2(raw, "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2, DTAPPEL=?3 WHERE NUM=?4", -1, &update, nullptr);
-        const char* codes[] = {"L05", "TA05", "C05", "OM05", "DB05"};
-        const char* labels[] = {"Loyer - MAI 2024", "CRL - MAI 2024", "Prov. ch. - MAI 2024",
-                                "Ordures ménagères - MAI 2024", "Droit de bail - MAI 2024"};
-        const double amounts[] = {600, 7.5, 50, 12, 15};
         const char* detail = "OM\tOrdures ménagères\t12,00\t\t\t";
         double read = 0;
         for (int l = 1; l <= kLeases; ++l) {
@@ -190,14 +191,7 @@ void BM_RentCalls_RawSameStatements(benchmark::State& state)
             read += kvbbench::ReadRaw(lease);
             sqlite3_bind_int(lot, 1, l);
             read += kvbbench::ReadRaw(lot);
-            for (int i = 0; i < 5; ++i) {
-                sqlite3_bind_int(insert, 1, l);
-                sqlite3_bind_text(insert, 2, codes[i], -1, SQLITE_STATIC);
-                sqlite3_bind_text(insert, 3, labels[i], -1, SQLITE_STATIC);
-                sqlite3_bind_double(insert, 4, amounts[i]);
-                sqlite3_bind_int(insert, 5, i + 1);
-                kvbbench::StepRaw(raw, insert);
-            }
+            InsertCallLines(raw, insert, l);
             sqlite3_bind_text(update, 1, detail, -1, SQLITE_STATIC);
             sqlite3_bind_double(update, 2, 12);
             sqlite3_bind_text(update, 3, "2024-05-01 00:00:00", -1, SQLITE_STATIC);
