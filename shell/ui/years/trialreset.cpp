@@ -33,12 +33,19 @@ bool trialresetConfirmed()
            == platform::ui::vbYes;
 }
 
-// The trial database is always the year list's last entry.
+// The trial database is the year list's last entry; -1 when the list ends otherwise (a trial
+// that could not be read is not listed).
+int trialresetRow(const YearList& years)
+{
+    const int last = years.RowCount() - 1;
+    return last >= 0 && years.Path(last).endsWith(QLatin1String("ZIVUVU.MDB"), Qt::CaseInsensitive) ? last : -1;
+}
+
 bool trialresetIsOpen(const YearList& years)
 {
     const platform::db::Database open = MainDb();
-    return years.RowCount() > 0 && !open.isNothing()
-           && platform::MapPath(years.Path(years.RowCount() - 1)).compare(open.Name(), Qt::CaseInsensitive) == 0;
+    const int row = trialresetRow(years);
+    return row >= 0 && !open.isNothing() && platform::MapPath(years.Path(row)).compare(open.Name(), Qt::CaseInsensitive) == 0;
 }
 
 void trialresetCopy()
@@ -92,8 +99,8 @@ void ResetTrialLedger(MDIMain& main)
     }
     trialresetCopy();
     LoadExerciceList(main.Years(), main.YearMenu(), main);
-    if (wasOpen)
-        MenuExercice_Click(main, main.Years().RowCount() - 1);
+    if (const int row = trialresetRow(main.Years()); wasOpen && row >= 0)
+        MenuExercice_Click(main, row);
 }
 
 } // namespace kvb
