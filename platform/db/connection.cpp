@@ -5,6 +5,7 @@
 #include "platform/db/jet/jetsql.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -113,8 +114,8 @@ Connection::~Connection()
 {
     for (const CachedStatement& cached : std::as_const(statements_))
         sqlite3_finalize(cached.statement);
-    for (sqlite3_stmt* idle : std::as_const(idleNative_))
-        sqlite3_finalize(idle);
+    for (const NativeSlot& idle : idleNative_)
+        sqlite3_finalize(idle.statement);
     // Statements still held elsewhere keep the handle alive until they are finalized.
     sqlite3_close_v2(db_);
 }
@@ -146,39 +147,62 @@ sqlite3_stmt* Connection::Prepare(const QByteArray& sql)
 
 sqlite3_stmt* Connection::TakeNative(const char* sql)
 {
-    const auto idle = idleNative_.find(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))));
-    if (idle != idleNative_.end()) {
-        sqlite3_stmt* statement = *idle;
-        idleNative_.erase(idle);
-        return statement;
+    // The taker's own text first, by its address, confirmed by the text (a buffer may hold
+    // another text by now); else by the text's hash.
+    auto found = std::find_if(idleNative_.begin(), idleNative_.end(), [sql](const NativeSlot& slot) {
+        return slot.taker == sql && std::strcmp(sqlite3_sql(slot.statement), sql) == 0;
+    });
+    NativeSlot taken;
+    if (found == idleNative_.end()) {
+        taken.length = qsizetype(std::strlen(sql));
+        taken.hash = qHashBits(sql, size_t(taken.length));
+        found = std::find_if(idleNative_.begin(), idleNative_.end(), [&taken, sql](const NativeSlot& slot) {
+            return slot.hash == taken.hash && slot.length == taken.length && std::strcmp(sqlite3_sql(slot.statement), sql) == 0;
+        });
     }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    if (found != idleNative_.end()) {
+        taken = *found;
+        *found = idleNative_.back();
+        idleNative_.pop_back();
+    } else if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &taken.statement, nullptr) != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(db_);
-        sqlite3_finalize(statement);
+        sqlite3_finalize(taken.statement);
         Fail(code);
     }
-    return statement;
+    taken.taker = sql;
+    takenNative_.push_back(taken);
+    return taken.statement;
 }
 
 void Connection::GiveBackNative(sqlite3_stmt* statement)
 {
     sqlite3_reset(statement);
+    NativeSlot slot{statement};
+    const auto taken = std::find_if(takenNative_.begin(), takenNative_.end(),
+                                    [statement](const NativeSlot& out) { return out.statement == statement; });
+    if (taken != takenNative_.end()) {
+        slot = *taken;
+        *taken = takenNative_.back();
+        takenNative_.pop_back();
+    }
     const char* sql = sqlite3_sql(statement);
     // A definition is not run twice alike; the kept ones are few.
-    if (IsStructuralSql(sql) || idleNative_.size() >= kConnectionIdleNativeStatements) {
+    if (IsStructuralSql(sql) || qsizetype(idleNative_.size()) >= kConnectionIdleNativeStatements) {
         sqlite3_finalize(statement);
         return;
     }
     sqlite3_clear_bindings(statement);
-    // Keyed by the statement's own text, which lives as long as the statement: no copy made.
-    idleNative_.insert(QByteArray::fromRawData(sql, qsizetype(qstrlen(sql))), statement);
+    if (slot.taker == nullptr) {
+        slot.length = qsizetype(std::strlen(sql));
+        slot.hash = qHashBits(sql, size_t(slot.length));
+    }
+    idleNative_.push_back(slot);
 }
 
 void Connection::DropIdleNative()
 {
-    for (sqlite3_stmt* idle : std::as_const(idleNative_))
-        sqlite3_finalize(idle);
+    for (const NativeSlot& idle : idleNative_)
+        sqlite3_finalize(idle.statement);
     idleNative_.clear();
 }
 

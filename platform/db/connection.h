@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -105,7 +106,16 @@ private:
     ConnectionOptions options_;
     sqlite3* db_ = nullptr;
     QHash<QByteArray, CachedStatement> statements_;
-    QMultiHash<QByteArray, sqlite3_stmt*> idleNative_;
+    // A statement of NativeStatement with what finds it again without hashing its text: the
+    // taker's text (most takers pass the same literal each time), its hash and length.
+    struct NativeSlot {
+        sqlite3_stmt* statement = nullptr;
+        const char* taker = nullptr;
+        size_t hash = 0;
+        qsizetype length = 0;
+    };
+    std::vector<NativeSlot> idleNative_;
+    std::vector<NativeSlot> takenNative_;
     quint64 useClock_ = 0;
     quint64 generation_ = 0;
     quint64 rowsetGeneration_ = 0;
