@@ -9,12 +9,21 @@
 
 namespace kvb {
 
-double ProrataPeriode(double amount, const LeaseCalendar& lease, const QDate& callDate, const QDate& start,
-                      const QDate& end)
+double PeriodProrata::Apply(double amount) const
+{
+    return cut ? RoundMtFormat(days * (amount / divisor), 0) : amount;
+}
+
+double ProrataPeriode(double amount, const LeaseCalendar& lease, const QDate& callDate, const QDate& start, const QDate& end)
+{
+    return ProrataOfPeriod(lease, callDate, start, end).Apply(amount);
+}
+
+PeriodProrata ProrataOfPeriod(const LeaseCalendar& lease, const QDate& callDate, const QDate& start, const QDate& end)
 {
     const int months = GetMoisPeriode(lease.periodicite);
     if (months == 0 || !callDate.isValid())
-        return amount;
+        return {};
     const QDate entree = RentDateOf(lease.dtEntree);
     const bool first = IsMoisPremierAppel(callDate, lease.dtEntree, lease.periodicite, lease.terme, lease.aligneCivil)
                        || (entree.isValid() && entree == callDate);
@@ -22,7 +31,7 @@ double ProrataPeriode(double amount, const LeaseCalendar& lease, const QDate& ca
     const bool last = IsDernierePeriode(callDate, lease.dtFin, lease.periodicite, lease.terme, lease.aligneCivil);
     const bool secondCut = lease.avisDecale == 2 && second;
     if (!first && !last && !secondCut)
-        return amount;
+        return {};
 
     const bool inAdvance = lease.terme != 0;
     QDate theoryStart = QDate(callDate.year(), callDate.month(), 1);
@@ -54,7 +63,7 @@ double ProrataPeriode(double amount, const LeaseCalendar& lease, const QDate& ca
     double days = actualEnd < actualStart ? 0 : double(actualStart.daysTo(actualEnd) + 1);
     if (thirtyDays)
         days = std::min(days, divisor);
-    return RoundMtFormat(days * (amount / divisor), 0);
+    return {true, days, divisor};
 }
 
 } // namespace kvb

@@ -15,4 +15,14 @@ namespace kvb {
 double ProrataPeriode(double amount, const LeaseCalendar& lease, const QDate& callDate, const QDate& start = {},
                       const QDate& end = {});
 
+// The days of the period a call covers, worked out once for every amount of the call:
+// Apply(amount) is ProrataPeriode(amount, …) with the same lease, date and period.
+struct PeriodProrata {
+    bool cut = false;
+    double days = 0;
+    double divisor = 1;
+    double Apply(double amount) const;
+};
+PeriodProrata ProrataOfPeriod(const LeaseCalendar& lease, const QDate& callDate, const QDate& start = {}, const QDate& end = {});
+
 } // namespace kvb

@@ -182,9 +182,10 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     const bool imposed = mode != CallAppend;
     const QDate imposedStart = imposed ? start : QDate();
     const QDate imposedEnd = imposed ? end : QDate();
-    const double rent = RoundMtFormat(previousRent ? ProrataPeriode(lease.loyerAnt, cal, callDay)
-                                                   : ProrataPeriode(lease.loyer, cal, callDay, imposedStart, imposedEnd),
-                                      s.roundRent);
+    // Every amount of the period is cut alike: the days worked out once.
+    const PeriodProrata period = ProrataOfPeriod(cal, callDay, imposedStart, imposedEnd);
+    const double rent =
+        RoundMtFormat(previousRent ? ProrataPeriode(lease.loyerAnt, cal, callDay) : period.Apply(lease.loyer), s.roundRent);
     double writtenBase = 0;
     if (!nini && start != end) {
         if (rentcallDue(rent)) {
@@ -197,7 +198,7 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
             writer.Write(QStringLiteral("TA") + mm, rentcallPrefixed(provisional, s.crlLabel) + dash + periodText, crl);
             writtenBase += crl;
         }
-        const double charges = RoundMtFormat(ProrataPeriode(lease.ch, cal, callDay, imposedStart, imposedEnd), s.roundCharges);
+        const double charges = RoundMtFormat(period.Apply(lease.ch), s.roundCharges);
         if (rentcallDue(charges)) {
             writer.Write(QStringLiteral("C") + mm, ChargesLabel() + dash + periodText, charges);
             chargeLines += charges;
@@ -212,7 +213,7 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     if (!nini) {
         for (ChargeDetailLine line : ReadChargeDetail(lease.chAutreDet, 3)) {
             const double periodic = ParseMt(line.amount);
-            const double amount = RoundMtFormat(ProrataPeriode(periodic, cal, callDay, imposedStart, imposedEnd), 0);
+            const double amount = RoundMtFormat(period.Apply(periodic), 0);
             const bool isDeposit = line.code == u"DG";
             const bool called = rentcallDue(amount) && rentcallInDates(line, due);
             if (!isDeposit || (!called && rentcallFromAhead(line, due))) {
