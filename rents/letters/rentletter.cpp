@@ -474,7 +474,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     }
     FusionLetterWrites writes;
     ClearFusionVars();
-    const RentLetterRows rows = ReadRentLetterRows(request.lease);
+    const RentLetterRows rows = ReadRentLetterRows(request.lease, request.kind);
     const Recordset& lease = rows.lease;
     if (lease.Eof())
         return result;
