@@ -166,7 +166,8 @@ void ClearFusionVars()
 
 void SetFusionVar(const QString& name, const QString& text)
 {
-    const QString var = name.left(fusionNameLength);
+    QString cut;
+    const QString& var = name.size() <= fusionNameLength ? name : (cut = name.left(fusionNameLength));
     FusionScope& scope = fusionScope();
     if (scope.depth > 0)
         scope.vars[var] = FusionValue{scope.clearing, text};
