@@ -372,7 +372,9 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
         QDate monthOf = dtAppel;
         if (RowNumber(lease, "TERME") == 0 && start.isValid())
             monthOf = start;
-        const QString month = monthOf.isValid() ? monthOf.toString(QStringLiteral("MM")) : QString();
+        const int m = monthOf.isValid() ? monthOf.month() : 0;
+        const QChar digits[] = {QChar(u'0' + m / 10), QChar(u'0' + m % 10)};
+        const QString month = m == 0 ? QString() : QString(digits, 2);
         total = calllinesItemLines(items, in.kind, limit, month, start.isValid() ? start.year() : 0, lines, previous);
         if (credit) {
             if (in.kind == 11)

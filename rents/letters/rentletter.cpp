@@ -279,7 +279,8 @@ struct RentLetterRunFiles {
     quint64 run = 0;
     QString folder;
     QString letterheadName;
-    QString madeFolder;
+    QString outputPath;
+    QString madeFolder; // of outputPath
     QHash<QString, QString> found;
     QHash<QString, QString> faults;
     QHash<QString, RtfLetterParts> parts; // by letterhead and template
@@ -330,13 +331,15 @@ RtfLetterParts rentletterParts(const QString& letterhead, const QString& templat
 }
 
 // The output's folder, made when missing (once for a run).
-void rentletterMakeFolder(const QString& folder)
+QString rentletterWorkFolder(const QString& outputPath)
 {
     RentLetterRunFiles& files = rentletterRunFiles();
-    if (files.madeFolder == folder)
-        return;
-    QDir().mkpath(folder);
-    files.madeFolder = folder;
+    if (files.madeFolder.isEmpty() || files.outputPath != outputPath) {
+        files.outputPath = outputPath;
+        files.madeFolder = QFileInfo(outputPath).absolutePath();
+        QDir().mkpath(files.madeFolder);
+    }
+    return files.madeFolder;
 }
 
 QString rentletterLetterhead()
@@ -527,8 +530,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         return result;
     }
 
-    const QString workFolder = QFileInfo(request.outputPath).absolutePath();
-    rentletterMakeFolder(workFolder);
+    const QString workFolder = rentletterWorkFolder(request.outputPath);
     const QString combined =
         request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
                            : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, rows.guarantors, workFolder);
@@ -553,8 +555,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
             SetRentLetterAddress(owner, QStringLiteral("PROP-"), true);
         if (!tenant.Eof()) {
             SetRentLetterVar(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
-            SetRentLetterAddress(tenant, QStringLiteral("LOC-"), true);
-            SetRentLetterAddress(tenant, QString(), true);
+            SetRentLetterAddress(tenant, {QStringLiteral("LOC-"), QString()}, true);
             SetRentLetterVar(QStringLiteral("REF-CLIENT"), RentLetterTrimmed(tenant, "REF"));
             if (rows.guarantors)
                 rentletterGuarantors(tenantNum);

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <bit>
+#include <initializer_list>
+#include <iterator>
 
 namespace kvb {
 
@@ -101,8 +103,25 @@ QString RentLetterAmount(double amount)
 
 QString RentLetterMoney(double amount)
 {
-    QString text = RentLetterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
-    return SpacesToNbsp(text);
+    // Formatted once for a run, as the amounts.
+    static quint64 keptRun = 0;
+    static QHash<quint64, QString> kept;
+    const auto money = [amount] {
+        QString text = RentLetterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
+        return SpacesToNbsp(text);
+    };
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return money();
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const quint64 bits = std::bit_cast<quint64>(amount);
+    auto it = kept.constFind(bits);
+    if (it == kept.cend())
+        it = kept.insert(bits, money());
+    return it.value();
 }
 
 namespace {
@@ -113,22 +132,18 @@ QString rentlettervarsDate(const QDate& date, char16_t separator)
 {
     if (!date.isValid())
         return QString();
-    const int year = date.year();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day); // one conversion of the day number
     if (year < 1000 || year > 9999)
         return date.toString(QStringLiteral("dd") + QChar(separator) + QStringLiteral("MM") + QChar(separator) + QStringLiteral("yyyy"));
-    QString text;
-    text.reserve(10);
-    const auto twoDigits = [&text](int value) {
-        text += QChar(u'0' + value / 10);
-        text += QChar(u'0' + value % 10);
-    };
-    twoDigits(date.day());
-    text += QChar(separator);
-    twoDigits(date.month());
-    text += QChar(separator);
-    twoDigits(year / 100);
-    twoDigits(year % 100);
-    return text;
+    const auto digit = [](int value) { return char16_t(u'0' + value); };
+    const char16_t text[] = {digit(day / 10),    digit(day % 10),         separator,
+                             digit(month / 10),  digit(month % 10),       separator,
+                             digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10),
+                             digit(year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
 }
 
 } // namespace
@@ -169,19 +184,29 @@ const std::array<QString, 7>& rentlettervarsAddressNames(const QString& prefix)
 
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma)
 {
-    const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
-    const QString lines[] = {RentLetterTrimmed(account, "JFC_NOM"), RentLetterTrimmed(account, "JFC_ADRESSE"),
-                             RentLetterTrimmed(account, "JFC_COMPADR1"), RentLetterTrimmed(account, "JFC_COMPADR2"),
-                             (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
-                             RentLetterTrimmed(account, "JFC_PAYS")};
-    for (int i = 0; i < 6; ++i)
-        SetRentLetterVar(names[size_t(i)], lines[i]);
+    SetRentLetterAddress(account, {prefix}, dropComma);
+}
+
+void SetRentLetterAddress(const platform::db::Recordset& account, std::initializer_list<QString> prefixes, bool dropComma)
+{
     QString title = RentLetterTrimmed(account, "TITRE");
     if (title.isEmpty())
         title = RentLetterDefaultTitle();
     else if (dropComma && title.endsWith(u','))
         title.chop(1);
-    SetRentLetterVar(names[6], title);
+    // Read and escaped once, whatever the number of prefixes.
+    const QString merged[] = {RtfMergeText(RentLetterTrimmed(account, "JFC_NOM")),
+                              RtfMergeText(RentLetterTrimmed(account, "JFC_ADRESSE")),
+                              RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR1")),
+                              RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR2")),
+                              RtfMergeText((RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed()),
+                              RtfMergeText(RentLetterTrimmed(account, "JFC_PAYS")),
+                              RtfMergeText(title)};
+    for (const QString& prefix : prefixes) {
+        const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
+        for (size_t i = 0; i < names.size(); ++i)
+            SetFusionVar(names[i], merged[i]);
+    }
 }
 
 void SetRentLetterTiers(qint32 tiers)

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
+
 namespace kvb {
 
 QString RentLetterDefaultTitle(); // "Madame, Monsieur"
@@ -49,6 +51,8 @@ QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field);
 // P-ADR1 to P-ADR6 and P-TITRE of an account row (prefix "" gives ADR1 ... TITRE): an empty title
 // reads "Madame, Monsieur", and with dropComma one trailing comma goes.
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma);
+// The same address under each prefix in turn.
+void SetRentLetterAddress(const platform::db::Recordset& account, std::initializer_list<QString> prefixes, bool dropComma);
 // TIERS-ADR1 to TIERS-ADR4, TIERS-MANDAT, TIERS-TEL, TIERS-FAX and TIERS-TITRE of the third party;
 // nothing for 0 or a number without a row.
 void SetRentLetterTiers(qint32 tiers);
