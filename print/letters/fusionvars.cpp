@@ -217,7 +217,8 @@ void SetFusionVar(const QString& name, const QString& text)
 
 std::optional<QString> FusionVar(const QString& name)
 {
-    const QString var = name.left(fusionNameLength);
+    QString cut;
+    const QString& var = name.size() <= fusionNameLength ? name : (cut = name.left(fusionNameLength));
     FusionScope& scope = fusionScope();
     if (scope.depth > 0) {
         if (const QString* value = scope.value(var))

@@ -212,7 +212,13 @@ RtfFieldPlan PlanRtfFields(const QString& text, bool splitForm)
 std::optional<QString> MergeRtfFieldPlan(const RtfFieldPlan& plan,
                                          const std::function<std::optional<QString>(const QString&)>& value)
 {
-    QString merged = plan.texts.first();
+    // Room for the texts and values of a usual length, so that the letter grows once or twice.
+    qsizetype room = 0;
+    for (const QString& text : plan.texts)
+        room += text.size() + 32;
+    QString merged;
+    merged.reserve(room);
+    merged += plan.texts.first();
     for (qsizetype i = 0; i < plan.names.size(); ++i) {
         QString inserted = value(plan.names.at(i)).value_or(QString());
         if (inserted.contains(u'['))
