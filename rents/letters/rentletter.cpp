@@ -99,6 +99,43 @@ void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Reco
     SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
 }
 
+// The owners' variables: the lease's owner, or the lot's, and the lot owner's business.
+QList<std::pair<QString, QString>> rentletterOwnerVars(const RentLetterRows& rows)
+{
+    const Recordset& ownerRow = rows.owner.Eof() ? rows.lotOwner : rows.owner;
+    QList<std::pair<QString, QString>> vars{{QStringLiteral("BAIL-PROP"), RtfMergeText(RowText(ownerRow, "LIB"))},
+                                            {QStringLiteral("PROP-AFFAIRE"), RtfMergeText(RowText(rows.lotOwner, "AFF"))}};
+    if (!rows.owner.Eof())
+        vars += RentLetterAddressVars(rows.owner, QStringLiteral("PROP-"), true);
+    return vars;
+}
+
+// The same for every lease of the same owners: merged once for a run, whose owners' rows stay
+// as they were read (RentLetterRows).
+void rentletterOwner(const RentLetterRows& rows)
+{
+    static quint64 keptRun = 0;
+    static QHash<quint64, QList<std::pair<QString, QString>>> kept;
+    const quint64 run = FusionRunId();
+    QList<std::pair<QString, QString>> vars;
+    if (run == 0) {
+        vars = rentletterOwnerVars(rows);
+    } else {
+        if (keptRun != run) {
+            keptRun = run;
+            kept.clear();
+        }
+        const auto number = [](const Recordset& rs, const char* field) { return quint32(qint32(RowNumber(rs, field))); };
+        const quint64 key = quint64(number(rows.lease, "NUMPROP")) << 32 | number(rows.lot, "NUMPROP");
+        auto it = kept.constFind(key);
+        if (it == kept.cend())
+            it = kept.insert(key, rentletterOwnerVars(rows));
+        vars = it.value();
+    }
+    for (const auto& [name, text] : vars)
+        SetFusionVar(name, text);
+}
+
 QString rentletterWorkDateText()
 {
     return platform::CStr(GetWorkDate());
@@ -547,12 +584,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         rentletterLeaseLot(lease, lot, building);
         if (request.kind != 1)
             rentletterMandate(lease, lot);
-        const Recordset& owner = rows.owner;
-        const Recordset& ownerRow = owner.Eof() ? lotOwner : owner;
-        SetRentLetterVar(QStringLiteral("BAIL-PROP"), RowText(ownerRow, "LIB"));
-        SetRentLetterVar(QStringLiteral("PROP-AFFAIRE"), RowText(lotOwner, "AFF"));
-        if (!owner.Eof())
-            SetRentLetterAddress(owner, QStringLiteral("PROP-"), true);
+        rentletterOwner(rows);
         if (!tenant.Eof()) {
             SetRentLetterVar(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
             SetRentLetterAddress(tenant, {QStringLiteral("LOC-"), QString()}, true);

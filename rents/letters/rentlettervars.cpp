@@ -182,6 +182,27 @@ const std::array<QString, 7>& rentlettervarsAddressNames(const QString& prefix)
 
 } // namespace
 
+namespace {
+
+// An address's seven values merged, in the order of rentlettervarsAddressNames.
+std::array<QString, 7> rentlettervarsAddress(const platform::db::Recordset& account, bool dropComma)
+{
+    QString title = RentLetterTrimmed(account, "TITRE");
+    if (title.isEmpty())
+        title = RentLetterDefaultTitle();
+    else if (dropComma && title.endsWith(u','))
+        title.chop(1);
+    return {RtfMergeText(RentLetterTrimmed(account, "JFC_NOM")),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_ADRESSE")),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR1")),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR2")),
+            RtfMergeText((RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed()),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_PAYS")),
+            RtfMergeText(title)};
+}
+
+} // namespace
+
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma)
 {
     SetRentLetterAddress(account, {prefix}, dropComma);
@@ -189,24 +210,24 @@ void SetRentLetterAddress(const platform::db::Recordset& account, const QString&
 
 void SetRentLetterAddress(const platform::db::Recordset& account, std::initializer_list<QString> prefixes, bool dropComma)
 {
-    QString title = RentLetterTrimmed(account, "TITRE");
-    if (title.isEmpty())
-        title = RentLetterDefaultTitle();
-    else if (dropComma && title.endsWith(u','))
-        title.chop(1);
     // Read and escaped once, whatever the number of prefixes.
-    const QString merged[] = {RtfMergeText(RentLetterTrimmed(account, "JFC_NOM")),
-                              RtfMergeText(RentLetterTrimmed(account, "JFC_ADRESSE")),
-                              RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR1")),
-                              RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR2")),
-                              RtfMergeText((RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed()),
-                              RtfMergeText(RentLetterTrimmed(account, "JFC_PAYS")),
-                              RtfMergeText(title)};
+    const std::array<QString, 7> merged = rentlettervarsAddress(account, dropComma);
     for (const QString& prefix : prefixes) {
         const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
         for (size_t i = 0; i < names.size(); ++i)
             SetFusionVar(names[i], merged[i]);
     }
+}
+
+QList<std::pair<QString, QString>> RentLetterAddressVars(const platform::db::Recordset& account, const QString& prefix,
+                                                         bool dropComma)
+{
+    const std::array<QString, 7> merged = rentlettervarsAddress(account, dropComma);
+    const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
+    QList<std::pair<QString, QString>> vars;
+    for (size_t i = 0; i < names.size(); ++i)
+        vars.append({names[i], merged[i]});
+    return vars;
 }
 
 void SetRentLetterTiers(qint32 tiers)

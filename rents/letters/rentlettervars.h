@@ -6,9 +6,11 @@
 #include "platform/db/recordset.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 namespace kvb {
 
@@ -53,6 +55,9 @@ QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field);
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma);
 // The same address under each prefix in turn.
 void SetRentLetterAddress(const platform::db::Recordset& account, std::initializer_list<QString> prefixes, bool dropComma);
+// The names and merged values SetRentLetterAddress sets, in its order.
+QList<std::pair<QString, QString>> RentLetterAddressVars(const platform::db::Recordset& account, const QString& prefix,
+                                                         bool dropComma);
 // TIERS-ADR1 to TIERS-ADR4, TIERS-MANDAT, TIERS-TEL, TIERS-FAX and TIERS-TITRE of the third party;
 // nothing for 0 or a number without a row.
 void SetRentLetterTiers(qint32 tiers);
