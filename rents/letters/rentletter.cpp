@@ -80,15 +80,46 @@ void rentletterGuarantors(qint32 tenant)
 }
 
 
+// The building's street and name, the same for every lot of the building.
+struct RentLetterBuilding {
+    RentLetterStreet street;
+    QString name;
+};
+
+RentLetterBuilding rentletterBuildingOf(const Recordset& building)
+{
+    return {RentLetterStreetOf(building), RowText(building, "NOM")};
+}
+
+// Read once for a run, whose buildings' rows stay as they were read (RentLetterRows).
+RentLetterBuilding rentletterBuilding(const Recordset& lot, const Recordset& building)
+{
+    static quint64 keptRun = 0;
+    static QHash<qint32, RentLetterBuilding> kept;
+    const quint64 run = FusionRunId();
+    if (run == 0)
+        return rentletterBuildingOf(building);
+    if (keptRun != run) {
+        keptRun = run;
+        kept.clear();
+    }
+    const qint32 num = qint32(RowNumber(lot, "NUMIMM"));
+    auto it = kept.constFind(num);
+    if (it == kept.cend())
+        it = kept.insert(num, rentletterBuildingOf(building));
+    return it.value();
+}
+
 void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building)
 {
-    SetRentLetterLotAddress(building, lot);
+    const RentLetterBuilding place = rentletterBuilding(lot, building);
+    SetRentLetterLotAddress(place.street, lot);
     SetRentLetterVar(QStringLiteral("BAIL-NOLOT"), RowText(lot, "NOLOT"));
     SetRentLetterVar(QStringLiteral("BAIL-NO"), RowText(lease, "NOBAIL"));
     SetRentLetterVar(QStringLiteral("BAIL-REF"), RowText(lease, "REF"));
     SetRentLetterVar(QStringLiteral("DT-ENTREE"), RentLetterDotted(RowDate(lease, "DTENTREE")));
     SetRentLetterVar(QStringLiteral("BAIL-DTSIGNATURE"), RentLetterDotted(RowDate(lease, "DTBAIL")));
-    SetRentLetterVar(QStringLiteral("IMMEUBLE-NOM"), RowText(building, "NOM"));
+    SetRentLetterVar(QStringLiteral("IMMEUBLE-NOM"), place.name);
     const double yearly = RowNumber(lot, "LOYER");
     SetRentLetterVar(QStringLiteral("LOT-DG"), RentLetterMoney(yearly / 12 * 2));
     SetRentLetterVar(QStringLiteral("LOT-LO-MOIS"), RentLetterMoney(yearly / 12));

@@ -248,7 +248,20 @@ void SetRentLetterTiers(qint32 tiers)
     rs.Close();
 }
 
+RentLetterStreet RentLetterStreetOf(const platform::db::Recordset& building)
+{
+    const QString no = RentLetterTrimmed(building, "NO");
+    const QString cp = RentLetterTrimmed(building, "CP");
+    return {(no.isEmpty() ? QString() : no + QStringLiteral(", ")) + RentLetterTrimmed(building, "ADR"),
+            (cp.isEmpty() ? QString() : cp + QStringLiteral(" ")) + RentLetterTrimmed(building, "LOC")};
+}
+
 void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot)
+{
+    SetRentLetterLotAddress(RentLetterStreetOf(building), lot);
+}
+
+void SetRentLetterLotAddress(const RentLetterStreet& street, const platform::db::Recordset& lot)
 {
     QStringList place;
     for (const char* field : {"ENTREE", "BATIMENT", "NIVEAU", "PORTE"}) {
@@ -256,13 +269,11 @@ void SetRentLetterLotAddress(const platform::db::Recordset& building, const plat
         if (!part.isEmpty())
             place << part;
     }
-    const QString no = RentLetterTrimmed(building, "NO");
-    QString adr1 = (no.isEmpty() ? QString() : no + QStringLiteral(", ")) + RentLetterTrimmed(building, "ADR");
+    QString adr1 = street.street;
     if (!place.isEmpty())
         adr1 += QStringLiteral(" - ") + place.join(u' ');
     SetRentLetterVar(QStringLiteral("BAIL-ADR1"), adr1);
-    const QString cp = RentLetterTrimmed(building, "CP");
-    SetRentLetterVar(QStringLiteral("BAIL-ADR2"), (cp.isEmpty() ? QString() : cp + QStringLiteral(" ")) + RentLetterTrimmed(building, "LOC"));
+    SetRentLetterVar(QStringLiteral("BAIL-ADR2"), street.town);
 }
 
 } // namespace kvb

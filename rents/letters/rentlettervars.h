@@ -63,5 +63,12 @@ QList<std::pair<QString, QString>> RentLetterAddressVars(const platform::db::Rec
 void SetRentLetterTiers(qint32 tiers);
 // BAIL-ADR1 (number, street and the lot's place) and BAIL-ADR2 (postcode and town).
 void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot);
+// The building's side of them: "number, street" and "postcode town".
+struct RentLetterStreet {
+    QString street;
+    QString town;
+};
+RentLetterStreet RentLetterStreetOf(const platform::db::Recordset& building);
+void SetRentLetterLotAddress(const RentLetterStreet& street, const platform::db::Recordset& lot);
 
 } // namespace kvb
