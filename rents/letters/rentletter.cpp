@@ -94,23 +94,11 @@ RentLetterBuilding rentletterBuildingOf(const Recordset& building)
 // Read once for a run, whose buildings' rows stay as they were read (RentLetterRows).
 RentLetterBuilding rentletterBuilding(const Recordset& lot, const Recordset& building)
 {
-    static quint64 keptRun = 0;
-    static QHash<qint32, RentLetterBuilding> kept;
-    const quint64 run = FusionRunId();
-    if (run == 0)
-        return rentletterBuildingOf(building);
-    if (keptRun != run) {
-        keptRun = run;
-        kept.clear();
-    }
-    const qint32 num = qint32(RowNumber(lot, "NUMIMM"));
-    auto it = kept.constFind(num);
-    if (it == kept.cend())
-        it = kept.insert(num, rentletterBuildingOf(building));
-    return it.value();
+    static RentLetterRunMemo<qint32, RentLetterBuilding> kept;
+    return kept.Get(qint32(RowNumber(lot, "NUMIMM")), [&building] { return rentletterBuildingOf(building); });
 }
 
-void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building)
+void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building, double deposit)
 {
     const RentLetterBuilding place = rentletterBuilding(lot, building);
     SetRentLetterLotAddress(place.street, lot);
@@ -127,7 +115,7 @@ void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Reco
     SetRentLetterVar(QStringLiteral("LOT-TXLIB"), RentParams().TaxLabel(int(RowNumber(lot, "TYPEDB"))));
     SetRentLetterVar(QStringLiteral("LOT-TYPELIB"), RentLetterLotTypeLabel(qint32(RowNumber(lot, "TYPE"))));
     SetRentLetterVar(QStringLiteral("LOT-TERME"), RowNumber(lease, "TERME") == 1 ? QStringLiteral("Avance") : QStringLiteral("Echu"));
-    SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
+    SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(deposit));
 }
 
 // The owners' variables: the lease's owner, or the lot's, and the lot owner's business.
@@ -145,25 +133,10 @@ QList<std::pair<QString, QString>> rentletterOwnerVars(const RentLetterRows& row
 // as they were read (RentLetterRows).
 void rentletterOwner(const RentLetterRows& rows)
 {
-    static quint64 keptRun = 0;
-    static QHash<quint64, QList<std::pair<QString, QString>>> kept;
-    const quint64 run = FusionRunId();
-    QList<std::pair<QString, QString>> vars;
-    if (run == 0) {
-        vars = rentletterOwnerVars(rows);
-    } else {
-        if (keptRun != run) {
-            keptRun = run;
-            kept.clear();
-        }
-        const auto number = [](const Recordset& rs, const char* field) { return quint32(qint32(RowNumber(rs, field))); };
-        const quint64 key = quint64(number(rows.lease, "NUMPROP")) << 32 | number(rows.lot, "NUMPROP");
-        auto it = kept.constFind(key);
-        if (it == kept.cend())
-            it = kept.insert(key, rentletterOwnerVars(rows));
-        vars = it.value();
-    }
-    for (const auto& [name, text] : vars)
+    static RentLetterRunMemo<quint64, QList<std::pair<QString, QString>>> kept;
+    const auto number = [](const Recordset& rs, const char* field) { return quint32(qint32(RowNumber(rs, field))); };
+    const quint64 owners = quint64(number(rows.lease, "NUMPROP")) << 32 | number(rows.lot, "NUMPROP");
+    for (const auto& [name, text] : kept.Get(owners, [&rows] { return rentletterOwnerVars(rows); }))
         SetFusionVar(name, text);
 }
 
@@ -264,18 +237,25 @@ double rentletterIndexOf(QString quarter, int indexKind)
     return GetIndiceTrimestre(indices, quarter, indexKind);
 }
 
-void rentletterIndexation(const Recordset& lease)
+// The revised deposit's sentence, made once for a run for each amount.
+QString rentletterDepositSentence(double deposit)
 {
-    SetRentLetterVar(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
-    const QString currency = Settings().BookCurrency;
-    const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
-    if (RowNumber(lease, "NONINDEXABLEDG") == 0) {
+    static RentLetterRunMemo<quint64, QString> kept;
+    return kept.Get(RentLetterAmountKey(deposit), [deposit] {
         // The sentence is escaped once: escaping goes character by character.
         static const QString sentence = RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a "
                                                                     "également été révisé et s'élève désormais "));
-        QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
-        SetFusionVar(QStringLiteral("BAIL-DGINDEX"), sentence + RtfMergeText(SpacesToNbsp(amount)) + QStringLiteral("\\par "));
-    }
+        QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + Settings().BookCurrency
+                         + QStringLiteral(".");
+        return sentence + RtfMergeText(SpacesToNbsp(amount)) + QStringLiteral("\\par ");
+    });
+}
+
+void rentletterIndexation(const Recordset& lease, double deposit)
+{
+    SetRentLetterVar(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
+    if (RowNumber(lease, "NONINDEXABLEDG") == 0)
+        SetFusionVar(QStringLiteral("BAIL-DGINDEX"), rentletterDepositSentence(deposit));
     const double percent = RowNumber(lease, "PRCINDEX");
     const double increase = RowNumber(lease, "AUGMENTATION");
     const QDate increaseEnd = RowDate(lease, "DTFINAUGMENTATION");
@@ -612,7 +592,8 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     const bool complete = !lot.Eof() && !building.Eof() && !lotOwner.Eof();
     bool tableDue = true;
     if (complete) {
-        rentletterLeaseLot(lease, lot, building);
+        const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
+        rentletterLeaseLot(lease, lot, building, deposit);
         if (request.kind != 1)
             rentletterMandate(lease, lot);
         rentletterOwner(rows);
@@ -625,7 +606,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         }
         rentletterRegularisation(lease, request.kind);
         SetRentLetterVar(QStringLiteral("PROVCH"), RentLetterAmount(RowNumber(lease, "CH")) + QStringLiteral(" ") + Settings().BookCurrency);
-        rentletterIndexation(lease);
+        rentletterIndexation(lease, deposit);
         CallLinesInputs calls;
         calls.kind = request.kind;
         calls.receipt = request.receipt;

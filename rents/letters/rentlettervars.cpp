@@ -16,7 +16,6 @@
 #include <QStringList>
 
 #include <array>
-#include <bit>
 #include <initializer_list>
 #include <iterator>
 
@@ -29,21 +28,8 @@ QString RentLetterDefaultTitle()
 
 QString RentLetterPref(Pref pref)
 {
-    static quint64 keptRun = 0;
-    static QHash<int, QString> kept;
-    const quint64 run = FusionRunId();
-    if (run == 0)
-        return ReadPref(pref);
-    if (keptRun != run) {
-        keptRun = run;
-        kept.clear();
-    }
-    const auto it = kept.constFind(int(pref));
-    if (it != kept.cend())
-        return it.value();
-    const QString value = ReadPref(pref);
-    kept.insert(int(pref), value);
-    return value;
+    static RentLetterRunMemo<int, QString> kept;
+    return kept.Get(int(pref), [pref] { return ReadPref(pref); });
 }
 
 bool RentLetterRunLoad::Grouped(bool& fill)
@@ -85,43 +71,17 @@ QString RentLetterAmount(double amount)
 {
     // A run's letters write the same amounts over and over (nothing due, the rents, the
     // charges): each is formatted once for the run.
-    static quint64 keptRun = 0;
-    static QHash<quint64, QString> kept;
-    const quint64 run = FusionRunId();
-    if (run == 0)
-        return FormatNum(amount, AmountFormat());
-    if (keptRun != run) {
-        keptRun = run;
-        kept.clear();
-    }
-    const quint64 bits = std::bit_cast<quint64>(amount);
-    auto it = kept.constFind(bits);
-    if (it == kept.cend())
-        it = kept.insert(bits, FormatNum(amount, AmountFormat()));
-    return it.value();
+    static RentLetterRunMemo<quint64, QString> kept;
+    return kept.Get(RentLetterAmountKey(amount), [amount] { return FormatNum(amount, AmountFormat()); });
 }
 
 QString RentLetterMoney(double amount)
 {
-    // Formatted once for a run, as the amounts.
-    static quint64 keptRun = 0;
-    static QHash<quint64, QString> kept;
-    const auto money = [amount] {
+    static RentLetterRunMemo<quint64, QString> kept;
+    return kept.Get(RentLetterAmountKey(amount), [amount] {
         QString text = RentLetterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
         return SpacesToNbsp(text);
-    };
-    const quint64 run = FusionRunId();
-    if (run == 0)
-        return money();
-    if (keptRun != run) {
-        keptRun = run;
-        kept.clear();
-    }
-    const quint64 bits = std::bit_cast<quint64>(amount);
-    auto it = kept.constFind(bits);
-    if (it == kept.cend())
-        it = kept.insert(bits, money());
-    return it.value();
+    });
 }
 
 namespace {

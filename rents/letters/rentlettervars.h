@@ -4,11 +4,14 @@
 
 #include "core/records/prefs.h"
 #include "platform/db/recordset.h"
+#include "print/letters/fusionvars.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <bit>
 #include <initializer_list>
 #include <utility>
 
@@ -31,6 +34,38 @@ private:
     quint64 run_ = 0;
     int letters_ = 0;
 };
+
+// What the letters of a run (FusionRunId) work out the same: each value made once for the run
+// under way, by key, and forgotten when another run begins; outside a run, made each time.
+template <typename Key, typename Value>
+class RentLetterRunMemo {
+public:
+    template <typename Make>
+    Value Get(const Key& key, Make make)
+    {
+        const quint64 run = FusionRunId();
+        if (run == 0)
+            return make();
+        if (run != run_) {
+            run_ = run;
+            kept_.clear();
+        }
+        auto it = kept_.constFind(key);
+        if (it == kept_.cend())
+            it = kept_.insert(key, make());
+        return it.value();
+    }
+
+private:
+    quint64 run_ = 0;
+    QHash<Key, Value> kept_;
+};
+
+// An amount as a key of a run's memo.
+inline quint64 RentLetterAmountKey(double amount)
+{
+    return std::bit_cast<quint64>(amount);
+}
 
 // The office's rent letterhead: "Entête vierge" + KVB.INI [PARAM] NUMENTETEGESTION + ".rtf".
 QString RentLetterheadName();
