@@ -1,9 +1,11 @@
 // Rent letters beside the plainest way: 2,000 call letters of 2,000 leases (each with its lot,
 // building, owner, tenant and one item called) merged by the rent-letter routine into one
 // document, as the rent-call window makes them, beside the same template filled from values held
-// in memory and appended to a file. Prints each time and the ratio.
+// in memory and appended to a file, and beside the reads alone: the rows each letter cannot do
+// without, read straight from SQLite. Prints each time and the ratios to the plain merge.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/workstation/workstation.h"
@@ -22,7 +24,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -148,15 +152,107 @@ void BM_Calls_Plain(benchmark::State& state)
     }
 }
 
+// Binds the values in order, reads every row whole and resets the statement; the first row's
+// leading numbers (the keys the next reads take, 0 without a row) go to keys.
+double ReadRawKeyed(sqlite3_stmt* statement, std::initializer_list<qint64> values, qint64* keys = nullptr, int count = 0)
+{
+    int at = 0;
+    for (const qint64 value : values)
+        sqlite3_bind_int64(statement, ++at, value);
+    double read = 0;
+    if (keys) {
+        std::fill(keys, keys + count, 0);
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            sqlite3_reset(statement);
+            return 0;
+        }
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            if (column < count)
+                keys[column] = sqlite3_column_int64(statement, column);
+            read += sqlite3_column_type(statement, column) == SQLITE_TEXT ? sqlite3_column_bytes(statement, column)
+                                                                          : sqlite3_column_double(statement, column);
+        }
+    }
+    return read + kvbbench::ReadRaw(statement);
+}
+
+// The floor: for each lease the rows a call letter reads (the lease, its tenant's account with the
+// entries held back and whether it has guarantors, its first lot with the building, the owner, its
+// calls and what was paid on them), with only the columns the letter takes, by statements
+// prepared once, each bound to the keys the reads before it found.
+void BM_Calls_RawReads(benchmark::State& state)
+{
+    SetUpDatabase();
+    sqlite3* raw = kvbbench::OpenRaw(QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("KVB.MDB")));
+    enum { Lease, Tenant, Held, Guarantors, Lot, Building, Owner, Calls, Paid };
+    static const char* const sql[] = {
+        "SELECT NUMLOC, NUMPROP, NOBAIL, REF, INDICE, DTENTREE, DTBAIL, DTFIN, DTAPPEL, TERME, PERIODICITE, ALIGNECIVIL, "
+        "AVISDECALE, EXIGIBLE, CAUTION, CH, LOYER, LOYERANT, DTINDEX, NONINDEXABLEDG, PRCINDEX, AUGMENTATION, "
+        "DTFINAUGMENTATION, DUREEPREAVIS, TYPEINDICE, TYPEBAIL, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2, PARTCAF, ILIBCAF "
+        "FROM BAIL WHERE NUM=?",
+        "SELECT LIB, REF, TITRE, NOMAPPEL, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, JFC_COMPADR2, JFC_CODPOST, "
+        "JFC_VILLE, JFC_PAYS, DEBIT, CREDIT FROM CPT WHERE NUM=?",
+        "SELECT DEV, SUM(MT) FROM ECR, RECUDELAI WHERE ECR.NUMCPT=? AND ECR.PIECE=RECUDELAI.PIECE GROUP BY DEV",
+        "SELECT COUNT(*) FROM INTERV, CPTINTERV WHERE CPTINTERV.NUMINTERV=INTERV.NUM AND (IFONCTION=1 OR IFONCTION=12) "
+        "AND NUMCPT=?",
+        "SELECT LOT.NUMIMM, NOLOT, LOT.NUMPROP, TYPE, TYPEDB, DB, LOYER, CH, ENTREE, BATIMENT, NIVEAU, PORTE FROM BAIL_LOT, LOT "
+        "WHERE BAIL_LOT.NUMBAIL=? AND LOT.NUM=BAIL_LOT.NUMLOT ORDER BY BAIL_LOT.NUM LIMIT 1",
+        "SELECT NO, ADR, CP, LOC, NOM FROM IMMEUBLE WHERE NUM=?",
+        "SELECT LIB, AFF, TITRE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, JFC_COMPADR2, JFC_CODPOST, JFC_VILLE, JFC_PAYS "
+        "FROM CPT WHERE NUM=?",
+        "SELECT NUM, CODE, LIB, MT FROM APPELS WHERE NUMBAIL=? ORDER BY NUM",
+        "SELECT ECR.NUMLF, ECR.DEV, SUM(ECR.MT) FROM ECR, APPELS WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? "
+        "AND ECR.NUMCPT=? GROUP BY ECR.NUMLF, ECR.DEV",
+    };
+    std::vector<sqlite3_stmt*> st;
+    for (const char* text : sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw, text, -1, &statement, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(raw));
+            break;
+        }
+        st.push_back(statement);
+    }
+    double read = 0;
+    for (auto _ : state) {
+        if (st.size() != std::size(sql))
+            break;
+        // One read transaction over the run, as the engine's.
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (const qint32 lease : Leases()) {
+            qint64 lessee[2] = {}; // tenant, owner
+            read += ReadRawKeyed(st[Lease], {lease}, lessee, 2);
+            read += ReadRawKeyed(st[Tenant], {lessee[0]});
+            read += ReadRawKeyed(st[Held], {lessee[0]});
+            read += ReadRawKeyed(st[Guarantors], {lessee[0]});
+            qint64 lot[1] = {}; // building
+            read += ReadRawKeyed(st[Lot], {lease}, lot, 1);
+            read += ReadRawKeyed(st[Building], {lot[0]});
+            read += ReadRawKeyed(st[Owner], {lessee[1]});
+            read += ReadRawKeyed(st[Calls], {lease});
+            read += ReadRawKeyed(st[Paid], {lease, lessee[0]});
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    benchmark::DoNotOptimize(read);
+    for (sqlite3_stmt* statement : st)
+        sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
 BENCHMARK(BM_Calls_Engine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Calls_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Calls_RawReads)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void PrintRatios(const kvbbench::MedianReporter& reporter)
 {
-    const double ours = reporter.Time("BM_Calls_Engine");
-    const double theirs = reporter.Time("BM_Calls_Plain");
-    std::printf("\n%-28s %13s %13s\n", "case (wall)", "engine", "plain");
-    std::printf("%-28s %10.1f ms %10.1f ms  ratio %.2f\n", "2000 call letters merged", ours, theirs, theirs > 0 ? ours / theirs : 0.0);
+    const double plain = reporter.Time("BM_Calls_Plain");
+    const auto row = [plain](const char* label, double time) {
+        std::printf("%-32s %10.1f ms %10.1f ms  ratio %.2f\n", label, time, plain, plain > 0 ? time / plain : 0.0);
+    };
+    std::printf("\n%-32s %13s %13s\n", "case (wall)", "measured", "plain");
+    row("2000 call letters merged", reporter.Time("BM_Calls_Engine"));
+    row("their reads alone, raw SQLite", reporter.Time("BM_Calls_RawReads"));
 }
 
 } // namespace

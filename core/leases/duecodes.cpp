@@ -28,44 +28,55 @@ bool duecodesBareOrMonth(const QString& code, QStringView prefix, const QString&
     return (code == prefix && month.isEmpty()) || duecodesPrefixMonth(code, prefix, month);
 }
 
+constexpr uint duecodesGroupKey(char16_t first, char16_t second)
+{
+    return uint(first) << 16 | second;
+}
+
 bool duecodesInGroup(const QString& code, const QString& group, const QString& month)
 {
-    if (group == u"DUFR")
+    // A group is "DU" and two letters: told apart by these two, without comparing every name.
+    if (group.size() != 4 || !group.startsWith(u"DU"))
+        return false;
+    switch (duecodesGroupKey(group.at(2).unicode(), group.at(3).unicode())) {
+    case duecodesGroupKey(u'F', u'R'):
         return duecodesPrefixMonth(code, u"FR", QString());
-    if (group == u"DUDG")
+    case duecodesGroupKey(u'D', u'G'):
         return code == u"DG";
-    if (group == u"DUTF")
+    case duecodesGroupKey(u'T', u'F'):
         return duecodesBareOrMonth(code, u"TFL", month);
-    if (group == u"DUOM")
+    case duecodesGroupKey(u'O', u'M'):
         return duecodesBareOrMonth(code, u"OM", month);
-    if (group == u"DUFB")
+    case duecodesGroupKey(u'F', u'B'):
         return code == u"FB" || code == u"TL";
-    if (group == u"DUHO")
+    case duecodesGroupKey(u'H', u'O'):
         return duecodesPrefixMonth(code, u"H", month);
-    if (group == u"DULO")
+    case duecodesGroupKey(u'L', u'O'):
         return duecodesPrefixMonth(code, u"L", month);
-    if (group == u"DUDB")
+    case duecodesGroupKey(u'D', u'B'):
         return duecodesPrefixMonth(code, u"DB", month) || duecodesPrefixMonth(code, u"T", month)
             || duecodesPrefixMonth(code, u"TVA", month);
-    if (group == u"DUTA")
+    case duecodesGroupKey(u'T', u'A'):
         return duecodesPrefixMonth(code, u"TA", month);
-    if (group == u"DUCH")
+    case duecodesGroupKey(u'C', u'H'):
         return duecodesPrefixMonth(code, u"C", month) || duecodesPrefixMonth(code, u"CL", month)
             || duecodesPrefixMonth(code, u"RL", month)
             || (code.startsWith(u"RC") && (month.isEmpty() || QStringView(code).mid(2).startsWith(month)));
-    return false;
+    default:
+        return false;
+    }
 }
 
 QStringList duecodesExpand(const QString& groups)
 {
     static const QStringList all = {u"DUFR"_qs, u"DUDG"_qs, u"DUTF"_qs, u"DUOM"_qs, u"DUFB"_qs,
                                     u"DUHO"_qs, u"DULO"_qs, u"DUDB"_qs, u"DUTA"_qs, u"DUCH"_qs};
-    if (groups.size() > 8 && groups.left(9) == u"DUALL_IMP") {
+    if (groups.startsWith(u"DUALL_IMP")) {
         QStringList withoutOm = all;
         withoutOm.removeAll(u"DUOM"_qs);
         return withoutOm;
     }
-    if (groups.left(5) == u"DUALL")
+    if (groups.startsWith(u"DUALL"))
         return all;
     return groups.split(QLatin1Char('/'));
 }

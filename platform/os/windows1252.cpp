@@ -29,6 +29,9 @@ char windows1252Byte(char16_t c)
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {
+    // ASCII through, as RTF files mostly are: converted at once.
+    if (!bytes.isEmpty() && QtPrivate::isAscii(QLatin1StringView(bytes.data(), bytes.size())))
+        return QString::fromLatin1(bytes.data(), bytes.size());
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -40,6 +43,8 @@ QString DecodeWindows1252(QByteArrayView bytes)
 
 QByteArray EncodeWindows1252(QStringView text)
 {
+    if (!text.isEmpty() && QtPrivate::isAscii(text))
+        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     qsizetype n = 0;

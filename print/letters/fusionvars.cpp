@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <exception>
 #include <vector>
 
@@ -46,10 +47,49 @@ struct FusionScope {
     QHash<QString, FusionValue> vars;
     std::vector<std::function<void()>> atEnd;
 
-    const QString* value(const QString& var) const
+    // The variable of each name met lately, by where the name's characters are: a letter sets
+    // its hundred variables by names that are literals or kept, the same text each time, which
+    // are found so without hashing them. Kept until a name is added, which may move every one.
+    struct NameHit {
+        const QString* name = nullptr; // the table's own key, holding those characters
+        FusionValue* value = nullptr;
+    };
+    std::array<NameHit, 256> hits{};
+
+    FusionValue* hit(const QString& var)
     {
+        const NameHit& at = hits[hitSlot(var)];
+        return at.name && at.name->constData() == var.constData() && at.name->size() == var.size() ? at.value : nullptr;
+    }
+    static size_t hitSlot(const QString& var) { return (quintptr(var.constData()) * 0x9e3779b97f4a7c15ull) >> 56; }
+
+    FusionValue& slot(const QString& var)
+    {
+        if (FusionValue* value = hit(var))
+            return *value;
+        const qsizetype size = vars.size();
+        auto it = vars.find(var);
+        if (it == vars.end()) {
+            it = vars.insert(var, FusionValue{});
+            if (vars.size() != size)
+                hits.fill(NameHit{});
+        }
+        hits[hitSlot(var)] = NameHit{&it.key(), &it.value()};
+        return it.value();
+    }
+
+    const QString* value(const QString& var)
+    {
+        if (const FusionValue* kept = hit(var))
+            return kept->clearing == clearing ? &kept->text : nullptr;
         const auto it = vars.constFind(var);
         return it != vars.cend() && it->clearing == clearing ? &it->text : nullptr;
+    }
+
+    void clear()
+    {
+        vars.clear();
+        hits.fill(NameHit{});
     }
 };
 
@@ -103,7 +143,7 @@ FusionLetterWrites::FusionLetterWrites()
     if (scope.depth++ == 0) {
         scope.run = ++scope.lastRun;
         scope.cleared = false;
-        scope.vars.clear();
+        scope.clear();
         // The letters' reads share one lock, and the variables are written at the end.
         platform::db::Workspace::Default().BeginTrans();
     }
@@ -129,7 +169,7 @@ FusionLetterWrites::~FusionLetterWrites()
         } catch (const platform::Error&) {
         }
     }
-    scope.vars.clear();
+    scope.clear();
     scope.cleared = false;
     scope.run = 0;
     WriteKeptRtfWorkFiles();
@@ -166,18 +206,20 @@ void ClearFusionVars()
 
 void SetFusionVar(const QString& name, const QString& text)
 {
-    const QString var = name.left(fusionNameLength);
+    QString cut;
+    const QString& var = name.size() <= fusionNameLength ? name : (cut = name.left(fusionNameLength));
     FusionScope& scope = fusionScope();
     if (scope.depth > 0)
-        scope.vars[var] = FusionValue{scope.clearing, text};
+        scope.slot(var) = FusionValue{scope.clearing, text};
     else
         fusionSetRow(var, text);
 }
 
 std::optional<QString> FusionVar(const QString& name)
 {
-    const QString var = name.left(fusionNameLength);
-    const FusionScope& scope = fusionScope();
+    QString cut;
+    const QString& var = name.size() <= fusionNameLength ? name : (cut = name.left(fusionNameLength));
+    FusionScope& scope = fusionScope();
     if (scope.depth > 0) {
         if (const QString* value = scope.value(var))
             return *value;

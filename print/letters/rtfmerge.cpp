@@ -17,6 +17,17 @@ int rtfmSkipLineEnds(const QString& text, int at)
     return at;
 }
 
+// The first place from `from` where text holds needle, which begins with "{": RTF text holds far
+// fewer braces than characters, so each "{" is looked at instead of every character.
+qsizetype rtfmFindGroup(QStringView text, QStringView needle, qsizetype from = 0)
+{
+    for (qsizetype at = text.indexOf(u'{', from); at >= 0; at = text.indexOf(u'{', at + 1)) {
+        if (text.mid(at).startsWith(needle))
+            return at;
+    }
+    return -1;
+}
+
 // Without an "{\info" group the prolog ends after the header groups that follow "{\rtf1" (font,
 // colour and style tables, destinations); control words between them stay in the prolog.
 int rtfmHeaderEnd(const QString& text)
@@ -79,10 +90,16 @@ RtfRowTable& HistoResumeTable()
 
 int CountRtfBraces(const QString& text)
 {
-    const qsizetype first = text.indexOf(u'{');
-    if (first < 0)
-        return 0;
-    return int(text.count(u'{') - 1 - QStringView(text).mid(first).count(u'}'));
+    // One pass over the text: the "{" and the "}" from the first "{" on.
+    qsizetype open = 0;
+    qsizetype close = 0;
+    for (const QChar c : text) {
+        if (c == u'{')
+            ++open;
+        else if (c == u'}' && open > 0)
+            ++close;
+    }
+    return open == 0 ? 0 : int(open - 1 - close);
 }
 
 QString TrimRtfTail(const QString& text)
@@ -195,7 +212,13 @@ RtfFieldPlan PlanRtfFields(const QString& text, bool splitForm)
 std::optional<QString> MergeRtfFieldPlan(const RtfFieldPlan& plan,
                                          const std::function<std::optional<QString>(const QString&)>& value)
 {
-    QString merged = plan.texts.first();
+    // Room for the texts and values of a usual length, so that the letter grows once or twice.
+    qsizetype room = 0;
+    for (const QString& text : plan.texts)
+        room += text.size() + 32;
+    QString merged;
+    merged.reserve(room);
+    merged += plan.texts.first();
     for (qsizetype i = 0; i < plan.names.size(); ++i) {
         QString inserted = value(plan.names.at(i)).value_or(QString());
         if (inserted.contains(u'['))
@@ -232,7 +255,7 @@ QString ReadRtfTemplate(const QString& nativePath)
 void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QString& body)
 {
     int s = 0;
-    const qsizetype info = text.indexOf(QStringLiteral("{\\info"));
+    const qsizetype info = rtfmFindGroup(text, u"{\\info");
     if (info >= 0) {
         const int end = FindRtfGroupEnd(text, int(info));
         s = end < 0 ? int(text.size()) : end;
@@ -256,11 +279,11 @@ void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QS
     prolog = text.left(s);
     body = text.mid(s);
 
-    const qsizetype theme = body.indexOf(QStringLiteral("{\\*\\themedata"));
+    const qsizetype theme = rtfmFindGroup(body, u"{\\*\\themedata");
     if (theme >= 0)
         body = body.left(theme) + u'}';
     if (!keepRightHeader) {
-        const qsizetype header = body.indexOf(QStringLiteral("{\\headerr"));
+        const qsizetype header = rtfmFindGroup(body, u"{\\headerr");
         if (header >= 0) {
             const QString closing = QStringLiteral("\\par }}");
             const qsizetype parEnd = body.indexOf(closing, header);
@@ -268,7 +291,7 @@ void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QS
             body.remove(header, (end < 0 ? body.size() : end) - header);
         }
     }
-    const qsizetype prologTheme = prolog.indexOf(QStringLiteral("{\\*\\themedata"));
+    const qsizetype prologTheme = rtfmFindGroup(prolog, u"{\\*\\themedata");
     if (prologTheme >= 0) {
         const qsizetype brace = prolog.indexOf(u'}', prologTheme);
         const qsizetype end = brace < 0 ? prolog.size() : std::min(prolog.size(), brace + 2);
@@ -290,9 +313,10 @@ bool SplitRtfFile(const QString& nativePath, QString& prolog, QString& body)
         bytes = file.readAll();
     }
     const QString text = platform::DecodeWindows1252(bytes);
-    const bool keepRightHeader = nativePath.contains(QStringLiteral("/Entête"), Qt::CaseInsensitive) ||
-                                 nativePath.contains(QStringLiteral("\\Entête"), Qt::CaseInsensitive) ||
-                                 nativePath.endsWith(QStringLiteral("/tmp.rtf"), Qt::CaseInsensitive);
+    // The work file first: a letter's is split again when it is appended.
+    const bool keepRightHeader = nativePath.endsWith(QStringLiteral("/tmp.rtf"), Qt::CaseInsensitive) ||
+                                 nativePath.contains(QStringLiteral("/Entête"), Qt::CaseInsensitive) ||
+                                 nativePath.contains(QStringLiteral("\\Entête"), Qt::CaseInsensitive);
     SplitRtfText(text, keepRightHeader, prolog, body);
     return true;
 }

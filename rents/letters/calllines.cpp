@@ -25,6 +25,7 @@
 #include <QList>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 namespace kvb {
 
@@ -99,13 +100,25 @@ public:
     void add(const QString& label, double amount)
     {
         ++count_;
-        const QString number = QString::number(count_);
-        calllinesVar(prefix_ + QStringLiteral("LIB") + number, label);
-        calllinesVar(prefix_ + QStringLiteral("MT") + number, RentLetterAmount(amount));
+        const std::pair<QString, QString>& line = names();
+        calllinesVar(line.first, label);
+        calllinesVar(line.second, RentLetterAmount(amount));
     }
     int count() const { return count_; }
 
 private:
+    // The names of the line counted last, made once for the prefix: every letter sets the same.
+    const std::pair<QString, QString>& names() const
+    {
+        static QHash<QString, QList<std::pair<QString, QString>>> kept;
+        QList<std::pair<QString, QString>>& lines = kept[prefix_];
+        while (lines.size() < count_) {
+            const QString number = QString::number(lines.size() + 1);
+            lines.append({prefix_ + QStringLiteral("LIB") + number, prefix_ + QStringLiteral("MT") + number});
+        }
+        return lines.at(count_ - 1);
+    }
+
     QString prefix_;
     int count_ = 0;
 };
@@ -372,7 +385,9 @@ bool FillCallLines(const platform::db::Recordset& lease, qint32 tenant, const Ca
         QDate monthOf = dtAppel;
         if (RowNumber(lease, "TERME") == 0 && start.isValid())
             monthOf = start;
-        const QString month = monthOf.isValid() ? monthOf.toString(QStringLiteral("MM")) : QString();
+        const int m = monthOf.isValid() ? monthOf.month() : 0;
+        const QChar digits[] = {QChar(u'0' + m / 10), QChar(u'0' + m % 10)};
+        const QString month = m == 0 ? QString() : QString(digits, 2);
         total = calllinesItemLines(items, in.kind, limit, month, start.isValid() ? start.year() : 0, lines, previous);
         if (credit) {
             if (in.kind == 11)

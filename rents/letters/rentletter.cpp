@@ -80,15 +80,34 @@ void rentletterGuarantors(qint32 tenant)
 }
 
 
-void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building)
+// The building's street and name, the same for every lot of the building.
+struct RentLetterBuilding {
+    RentLetterStreet street;
+    QString name;
+};
+
+RentLetterBuilding rentletterBuildingOf(const Recordset& building)
 {
-    SetRentLetterLotAddress(building, lot);
+    return {RentLetterStreetOf(building), RowText(building, "NOM")};
+}
+
+// Read once for a run, whose buildings' rows stay as they were read (RentLetterRows).
+RentLetterBuilding rentletterBuilding(const Recordset& lot, const Recordset& building)
+{
+    static RentLetterRunMemo<qint32, RentLetterBuilding> kept;
+    return kept.Get(qint32(RowNumber(lot, "NUMIMM")), [&building] { return rentletterBuildingOf(building); });
+}
+
+void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Recordset& building, double deposit)
+{
+    const RentLetterBuilding place = rentletterBuilding(lot, building);
+    SetRentLetterLotAddress(place.street, lot);
     SetRentLetterVar(QStringLiteral("BAIL-NOLOT"), RowText(lot, "NOLOT"));
     SetRentLetterVar(QStringLiteral("BAIL-NO"), RowText(lease, "NOBAIL"));
     SetRentLetterVar(QStringLiteral("BAIL-REF"), RowText(lease, "REF"));
     SetRentLetterVar(QStringLiteral("DT-ENTREE"), RentLetterDotted(RowDate(lease, "DTENTREE")));
     SetRentLetterVar(QStringLiteral("BAIL-DTSIGNATURE"), RentLetterDotted(RowDate(lease, "DTBAIL")));
-    SetRentLetterVar(QStringLiteral("IMMEUBLE-NOM"), RowText(building, "NOM"));
+    SetRentLetterVar(QStringLiteral("IMMEUBLE-NOM"), place.name);
     const double yearly = RowNumber(lot, "LOYER");
     SetRentLetterVar(QStringLiteral("LOT-DG"), RentLetterMoney(yearly / 12 * 2));
     SetRentLetterVar(QStringLiteral("LOT-LO-MOIS"), RentLetterMoney(yearly / 12));
@@ -96,7 +115,29 @@ void rentletterLeaseLot(const Recordset& lease, const Recordset& lot, const Reco
     SetRentLetterVar(QStringLiteral("LOT-TXLIB"), RentParams().TaxLabel(int(RowNumber(lot, "TYPEDB"))));
     SetRentLetterVar(QStringLiteral("LOT-TYPELIB"), RentLetterLotTypeLabel(qint32(RowNumber(lot, "TYPE"))));
     SetRentLetterVar(QStringLiteral("LOT-TERME"), RowNumber(lease, "TERME") == 1 ? QStringLiteral("Avance") : QStringLiteral("Echu"));
-    SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(GetCautionBail(RowText(lease, "CAUTION"))));
+    SetRentLetterVar(QStringLiteral("MT-DG"), RentLetterAmount(deposit));
+}
+
+// The owners' variables: the lease's owner, or the lot's, and the lot owner's business.
+QList<std::pair<QString, QString>> rentletterOwnerVars(const RentLetterRows& rows)
+{
+    const Recordset& ownerRow = rows.owner.Eof() ? rows.lotOwner : rows.owner;
+    QList<std::pair<QString, QString>> vars{{QStringLiteral("BAIL-PROP"), RtfMergeText(RowText(ownerRow, "LIB"))},
+                                            {QStringLiteral("PROP-AFFAIRE"), RtfMergeText(RowText(rows.lotOwner, "AFF"))}};
+    if (!rows.owner.Eof())
+        vars += RentLetterAddressVars(rows.owner, QStringLiteral("PROP-"), true);
+    return vars;
+}
+
+// The same for every lease of the same owners: merged once for a run, whose owners' rows stay
+// as they were read (RentLetterRows).
+void rentletterOwner(const RentLetterRows& rows)
+{
+    static RentLetterRunMemo<quint64, QList<std::pair<QString, QString>>> kept;
+    const auto number = [](const Recordset& rs, const char* field) { return quint32(qint32(RowNumber(rs, field))); };
+    const quint64 owners = quint64(number(rows.lease, "NUMPROP")) << 32 | number(rows.lot, "NUMPROP");
+    for (const auto& [name, text] : kept.Get(owners, [&rows] { return rentletterOwnerVars(rows); }))
+        SetFusionVar(name, text);
 }
 
 QString rentletterWorkDateText()
@@ -196,18 +237,25 @@ double rentletterIndexOf(QString quarter, int indexKind)
     return GetIndiceTrimestre(indices, quarter, indexKind);
 }
 
-void rentletterIndexation(const Recordset& lease)
+// The revised deposit's sentence, made once for a run for each amount.
+QString rentletterDepositSentence(double deposit)
 {
-    SetRentLetterVar(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
-    const QString currency = Settings().BookCurrency;
-    const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
-    if (RowNumber(lease, "NONINDEXABLEDG") == 0) {
+    static RentLetterRunMemo<quint64, QString> kept;
+    return kept.Get(RentLetterAmountKey(deposit), [deposit] {
         // The sentence is escaped once: escaping goes character by character.
         static const QString sentence = RtfMergeText(QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a "
                                                                     "également été révisé et s'élève désormais "));
-        QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + currency + QStringLiteral(".");
-        SetFusionVar(QStringLiteral("BAIL-DGINDEX"), sentence + RtfMergeText(SpacesToNbsp(amount)) + QStringLiteral("\\par "));
-    }
+        QString amount = QStringLiteral("à   ") + RentLetterAmount(deposit) + QStringLiteral(" ") + Settings().BookCurrency
+                         + QStringLiteral(".");
+        return sentence + RtfMergeText(SpacesToNbsp(amount)) + QStringLiteral("\\par ");
+    });
+}
+
+void rentletterIndexation(const Recordset& lease, double deposit)
+{
+    SetRentLetterVar(QStringLiteral("BAIL-DTINDEX"), RowText(lease, "DTINDEX"));
+    if (RowNumber(lease, "NONINDEXABLEDG") == 0)
+        SetFusionVar(QStringLiteral("BAIL-DGINDEX"), rentletterDepositSentence(deposit));
     const double percent = RowNumber(lease, "PRCINDEX");
     const double increase = RowNumber(lease, "AUGMENTATION");
     const QDate increaseEnd = RowDate(lease, "DTFINAUGMENTATION");
@@ -279,7 +327,8 @@ struct RentLetterRunFiles {
     quint64 run = 0;
     QString folder;
     QString letterheadName;
-    QString madeFolder;
+    QString outputPath;
+    QString madeFolder; // of outputPath
     QHash<QString, QString> found;
     QHash<QString, QString> faults;
     QHash<QString, RtfLetterParts> parts; // by letterhead and template
@@ -330,13 +379,15 @@ RtfLetterParts rentletterParts(const QString& letterhead, const QString& templat
 }
 
 // The output's folder, made when missing (once for a run).
-void rentletterMakeFolder(const QString& folder)
+QString rentletterWorkFolder(const QString& outputPath)
 {
     RentLetterRunFiles& files = rentletterRunFiles();
-    if (files.madeFolder == folder)
-        return;
-    QDir().mkpath(folder);
-    files.madeFolder = folder;
+    if (files.madeFolder.isEmpty() || files.outputPath != outputPath) {
+        files.outputPath = outputPath;
+        files.madeFolder = QFileInfo(outputPath).absolutePath();
+        QDir().mkpath(files.madeFolder);
+    }
+    return files.madeFolder;
 }
 
 QString rentletterLetterhead()
@@ -474,7 +525,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     }
     FusionLetterWrites writes;
     ClearFusionVars();
-    const RentLetterRows rows = ReadRentLetterRows(request.lease);
+    const RentLetterRows rows = ReadRentLetterRows(request.lease, request.kind);
     const Recordset& lease = rows.lease;
     if (lease.Eof())
         return result;
@@ -527,8 +578,7 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
         return result;
     }
 
-    const QString workFolder = QFileInfo(request.outputPath).absolutePath();
-    rentletterMakeFolder(workFolder);
+    const QString workFolder = rentletterWorkFolder(request.outputPath);
     const QString combined =
         request.kind == 11 ? rentletterOwnerTemplate(mainTemplate, notice, workFolder)
                            : rentletterGuarantorTemplate(mainTemplate, notice, tenantNum, rows.guarantors, workFolder);
@@ -542,26 +592,21 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request)
     const bool complete = !lot.Eof() && !building.Eof() && !lotOwner.Eof();
     bool tableDue = true;
     if (complete) {
-        rentletterLeaseLot(lease, lot, building);
+        const double deposit = GetCautionBail(RowText(lease, "CAUTION"));
+        rentletterLeaseLot(lease, lot, building, deposit);
         if (request.kind != 1)
             rentletterMandate(lease, lot);
-        const Recordset& owner = rows.owner;
-        const Recordset& ownerRow = owner.Eof() ? lotOwner : owner;
-        SetRentLetterVar(QStringLiteral("BAIL-PROP"), RowText(ownerRow, "LIB"));
-        SetRentLetterVar(QStringLiteral("PROP-AFFAIRE"), RowText(lotOwner, "AFF"));
-        if (!owner.Eof())
-            SetRentLetterAddress(owner, QStringLiteral("PROP-"), true);
+        rentletterOwner(rows);
         if (!tenant.Eof()) {
             SetRentLetterVar(QStringLiteral("BAIL-LOC"), RowText(tenant, "LIB"));
-            SetRentLetterAddress(tenant, QStringLiteral("LOC-"), true);
-            SetRentLetterAddress(tenant, QString(), true);
+            SetRentLetterAddress(tenant, {QStringLiteral("LOC-"), QString()}, true);
             SetRentLetterVar(QStringLiteral("REF-CLIENT"), RentLetterTrimmed(tenant, "REF"));
             if (rows.guarantors)
                 rentletterGuarantors(tenantNum);
         }
         rentletterRegularisation(lease, request.kind);
         SetRentLetterVar(QStringLiteral("PROVCH"), RentLetterAmount(RowNumber(lease, "CH")) + QStringLiteral(" ") + Settings().BookCurrency);
-        rentletterIndexation(lease);
+        rentletterIndexation(lease, deposit);
         CallLinesInputs calls;
         calls.kind = request.kind;
         calls.receipt = request.receipt;

@@ -50,6 +50,7 @@ struct RentRowsOfRun {
     quint64 run = 0;
     RentLetterRunLoad load;
     RentRowsGrouped leases;
+    bool callColumns = false; // the leases hold only the columns a call letter reads
     RentRowsGrouped tenants;
     RentRowsGrouped lots;
     QHash<qint32, qint32> firstLots; // lease -> its first lot
@@ -90,11 +91,25 @@ Recordset rentrowsShared(QHash<qint32, Recordset>* kept, const char* table, qint
     return it.value();
 }
 
-void rentrowsLoad(RentRowsOfRun& run)
+// A call or receipt letter (kinds 1 and 2), which reads only the lease columns listed in
+// rentrowsLoad.
+bool rentrowsCallKind(int kind)
 {
-    // Every column of the leases: the call lines and the tables read them through routines of
-    // their own. The tenants and lots are read by the letter alone, which takes only these.
-    run.leases.read(QStringLiteral("SELECT * FROM BAIL"));
+    return kind == 1 || kind == 2;
+}
+
+void rentrowsLoad(RentRowsOfRun& run, int kind)
+{
+    // A run of calls reads the lease columns the call letter and its lines take; any other run
+    // every column, since its tables read the lease through routines of their own. The tenants
+    // and lots are read by the letter alone, which takes only these.
+    run.callColumns = rentrowsCallKind(kind);
+    run.leases.read(run.callColumns ? QStringLiteral("SELECT NUM, NUMLOC, NUMPROP, NOBAIL, REF, INDICE, CAUTION, DTENTREE, DTBAIL, "
+                                                     "DTFIN, DTAPPEL, DTINDEX, DTFINAUGMENTATION, TERME, PERIODICITE, ALIGNECIVIL, "
+                                                     "AVISDECALE, EXIGIBLE, CH, LOYER, LOYERANT, NONINDEXABLEDG, PRCINDEX, "
+                                                     "AUGMENTATION, DUREEPREAVIS, TYPEINDICE, TYPEBAIL, JUSTIFASSU, DJUST1, "
+                                                     "JUSTIFENTRETIEN, DJUST2, PARTCAF, ILIBCAF FROM BAIL")
+                                    : QStringLiteral("SELECT * FROM BAIL"));
     run.tenants.read(QStringLiteral("SELECT NUM, LIB, REF, TITRE, NOMAPPEL, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, "
                                     "JFC_COMPADR2, JFC_CODPOST, JFC_VILLE, JFC_PAYS FROM CPT WHERE NUM IN (SELECT NUMLOC FROM BAIL)"));
     run.lots.read(QStringLiteral("SELECT NUM, NOLOT, NUMIMM, NUMPROP, TYPE, TYPEDB, DB, LOYER, CH, ENTREE, BATIMENT, NIVEAU, PORTE "
@@ -127,18 +142,20 @@ qint32 rentrowsFirstLot(qint32 lease)
 
 } // namespace
 
-RentLetterRows ReadRentLetterRows(qint32 lease)
+RentLetterRows ReadRentLetterRows(qint32 lease, int kind)
 {
     RentRowsOfRun* run = rentrowsOfRun();
     bool fill = false;
     const bool grouped = run && run->load.Grouped(fill);
     if (fill)
-        rentrowsLoad(*run);
-    // A lease made since the run loaded its leases reads its own rows.
+        rentrowsLoad(*run, kind);
+    // A lease made since the run loaded its leases reads its own rows; a letter other than a call
+    // in a run of calls reads its own lease row, whole.
     const bool loaded = grouped && run->leases.holds(lease);
+    const bool leaseLoaded = loaded && (!run->callColumns || rentrowsCallKind(kind));
     const auto number = [](const Recordset& rs, const char* field) { return rs.Eof() ? 0 : qint32(RowNumber(rs, field)); };
     RentLetterRows rows;
-    rows.lease = loaded ? run->leases.at("BAIL", lease) : rentrowsOne("BAIL", lease);
+    rows.lease = leaseLoaded ? run->leases.at("BAIL", lease) : rentrowsOne("BAIL", lease);
     const qint32 tenant = number(rows.lease, "NUMLOC");
     rows.tenant = loaded ? run->tenants.at("CPT", tenant) : rentrowsOne("CPT", tenant);
     rows.guarantors = !loaded || run->guaranteed.contains(tenant);

@@ -15,7 +15,8 @@ namespace kvb {
 
 // Recordsets of the letter's rows, each empty when its row is missing. They may be shared with
 // the run: read them, never move or close them. A run's tenant and lot hold only the columns
-// the rent letter reads of them (listed in rentrowsLoad): a new one is added there.
+// the rent letter reads of them, and a run of calls' lease only those its call and receipt
+// letters read (listed in rentrowsLoad): a new one is added there.
 struct RentLetterRows {
     platform::db::Recordset lease;    // BAIL
     platform::db::Recordset tenant;   // CPT of its NUMLOC
@@ -26,8 +27,9 @@ struct RentLetterRows {
     bool guarantors = true;           // false when the tenant has no guarantor (INTERV of function 1 or 12)
 };
 
-// Once for each letter: the run counts its letters by these calls.
-RentLetterRows ReadRentLetterRows(qint32 lease);
+// Once for each letter, of the kind of letter (LettreLoyer's): the run counts its letters by
+// these calls.
+RentLetterRows ReadRentLetterRows(qint32 lease, int kind);
 
 // CB_TYPEIMMEUBLE's label of the type (GetLibTypeImm), once for a run.
 QString RentLetterLotTypeLabel(qint32 type);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace kvb {
 
@@ -39,6 +40,14 @@ bool rentlettertextBalanced(const QString& text)
     return depth == 0;
 }
 
+// The ASCII characters that go in as they are: all but the RTF's own and the fields' brackets.
+constexpr std::array<bool, 0x80> rentlettertextPlain = [] {
+    std::array<bool, 0x80> plain{};
+    for (char16_t c = 0; c < 0x80; ++c)
+        plain[c] = c != u'\\' && c != u'{' && c != u'}' && c != u'[' && c != u']';
+    return plain;
+}();
+
 } // namespace
 
 QString RtfMergeText(const QString& text)
@@ -46,7 +55,7 @@ QString RtfMergeText(const QString& text)
     // Most values hold nothing to escape: they go in as they are.
     const auto plain = [](QChar c) {
         const char16_t u = c.unicode();
-        return u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']';
+        return u < 0x80 && rentlettertextPlain[u];
     };
     const QChar* const end = text.cend();
     const QChar* at = std::find_if_not(text.cbegin(), end, plain);

@@ -16,7 +16,8 @@
 #include <QStringList>
 
 #include <array>
-#include <bit>
+#include <initializer_list>
+#include <iterator>
 
 namespace kvb {
 
@@ -27,21 +28,8 @@ QString RentLetterDefaultTitle()
 
 QString RentLetterPref(Pref pref)
 {
-    static quint64 keptRun = 0;
-    static QHash<int, QString> kept;
-    const quint64 run = FusionRunId();
-    if (run == 0)
-        return ReadPref(pref);
-    if (keptRun != run) {
-        keptRun = run;
-        kept.clear();
-    }
-    const auto it = kept.constFind(int(pref));
-    if (it != kept.cend())
-        return it.value();
-    const QString value = ReadPref(pref);
-    kept.insert(int(pref), value);
-    return value;
+    static RentLetterRunMemo<int, QString> kept;
+    return kept.Get(int(pref), [pref] { return ReadPref(pref); });
 }
 
 bool RentLetterRunLoad::Grouped(bool& fill)
@@ -83,26 +71,17 @@ QString RentLetterAmount(double amount)
 {
     // A run's letters write the same amounts over and over (nothing due, the rents, the
     // charges): each is formatted once for the run.
-    static quint64 keptRun = 0;
-    static QHash<quint64, QString> kept;
-    const quint64 run = FusionRunId();
-    if (run == 0)
-        return FormatNum(amount, AmountFormat());
-    if (keptRun != run) {
-        keptRun = run;
-        kept.clear();
-    }
-    const quint64 bits = std::bit_cast<quint64>(amount);
-    auto it = kept.constFind(bits);
-    if (it == kept.cend())
-        it = kept.insert(bits, FormatNum(amount, AmountFormat()));
-    return it.value();
+    static RentLetterRunMemo<quint64, QString> kept;
+    return kept.Get(RentLetterAmountKey(amount), [amount] { return FormatNum(amount, AmountFormat()); });
 }
 
 QString RentLetterMoney(double amount)
 {
-    QString text = RentLetterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
-    return SpacesToNbsp(text);
+    static RentLetterRunMemo<quint64, QString> kept;
+    return kept.Get(RentLetterAmountKey(amount), [amount] {
+        QString text = RentLetterAmount(amount) + QStringLiteral(" ") + Settings().BookCurrency;
+        return SpacesToNbsp(text);
+    });
 }
 
 namespace {
@@ -113,22 +92,18 @@ QString rentlettervarsDate(const QDate& date, char16_t separator)
 {
     if (!date.isValid())
         return QString();
-    const int year = date.year();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day); // one conversion of the day number
     if (year < 1000 || year > 9999)
         return date.toString(QStringLiteral("dd") + QChar(separator) + QStringLiteral("MM") + QChar(separator) + QStringLiteral("yyyy"));
-    QString text;
-    text.reserve(10);
-    const auto twoDigits = [&text](int value) {
-        text += QChar(u'0' + value / 10);
-        text += QChar(u'0' + value % 10);
-    };
-    twoDigits(date.day());
-    text += QChar(separator);
-    twoDigits(date.month());
-    text += QChar(separator);
-    twoDigits(year / 100);
-    twoDigits(year % 100);
-    return text;
+    const auto digit = [](int value) { return char16_t(u'0' + value); };
+    const char16_t text[] = {digit(day / 10),    digit(day % 10),         separator,
+                             digit(month / 10),  digit(month % 10),       separator,
+                             digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10),
+                             digit(year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
 }
 
 } // namespace
@@ -167,21 +142,52 @@ const std::array<QString, 7>& rentlettervarsAddressNames(const QString& prefix)
 
 } // namespace
 
-void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma)
+namespace {
+
+// An address's seven values merged, in the order of rentlettervarsAddressNames.
+std::array<QString, 7> rentlettervarsAddress(const platform::db::Recordset& account, bool dropComma)
 {
-    const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
-    const QString lines[] = {RentLetterTrimmed(account, "JFC_NOM"), RentLetterTrimmed(account, "JFC_ADRESSE"),
-                             RentLetterTrimmed(account, "JFC_COMPADR1"), RentLetterTrimmed(account, "JFC_COMPADR2"),
-                             (RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed(),
-                             RentLetterTrimmed(account, "JFC_PAYS")};
-    for (int i = 0; i < 6; ++i)
-        SetRentLetterVar(names[size_t(i)], lines[i]);
     QString title = RentLetterTrimmed(account, "TITRE");
     if (title.isEmpty())
         title = RentLetterDefaultTitle();
     else if (dropComma && title.endsWith(u','))
         title.chop(1);
-    SetRentLetterVar(names[6], title);
+    return {RtfMergeText(RentLetterTrimmed(account, "JFC_NOM")),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_ADRESSE")),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR1")),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_COMPADR2")),
+            RtfMergeText((RowText(account, "JFC_CODPOST") + QStringLiteral(" ") + RowText(account, "JFC_VILLE")).trimmed()),
+            RtfMergeText(RentLetterTrimmed(account, "JFC_PAYS")),
+            RtfMergeText(title)};
+}
+
+} // namespace
+
+void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma)
+{
+    SetRentLetterAddress(account, {prefix}, dropComma);
+}
+
+void SetRentLetterAddress(const platform::db::Recordset& account, std::initializer_list<QString> prefixes, bool dropComma)
+{
+    // Read and escaped once, whatever the number of prefixes.
+    const std::array<QString, 7> merged = rentlettervarsAddress(account, dropComma);
+    for (const QString& prefix : prefixes) {
+        const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
+        for (size_t i = 0; i < names.size(); ++i)
+            SetFusionVar(names[i], merged[i]);
+    }
+}
+
+QList<std::pair<QString, QString>> RentLetterAddressVars(const platform::db::Recordset& account, const QString& prefix,
+                                                         bool dropComma)
+{
+    const std::array<QString, 7> merged = rentlettervarsAddress(account, dropComma);
+    const std::array<QString, 7>& names = rentlettervarsAddressNames(prefix);
+    QList<std::pair<QString, QString>> vars;
+    for (size_t i = 0; i < names.size(); ++i)
+        vars.append({names[i], merged[i]});
+    return vars;
 }
 
 void SetRentLetterTiers(qint32 tiers)
@@ -202,7 +208,20 @@ void SetRentLetterTiers(qint32 tiers)
     rs.Close();
 }
 
+RentLetterStreet RentLetterStreetOf(const platform::db::Recordset& building)
+{
+    const QString no = RentLetterTrimmed(building, "NO");
+    const QString cp = RentLetterTrimmed(building, "CP");
+    return {(no.isEmpty() ? QString() : no + QStringLiteral(", ")) + RentLetterTrimmed(building, "ADR"),
+            (cp.isEmpty() ? QString() : cp + QStringLiteral(" ")) + RentLetterTrimmed(building, "LOC")};
+}
+
 void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot)
+{
+    SetRentLetterLotAddress(RentLetterStreetOf(building), lot);
+}
+
+void SetRentLetterLotAddress(const RentLetterStreet& street, const platform::db::Recordset& lot)
 {
     QStringList place;
     for (const char* field : {"ENTREE", "BATIMENT", "NIVEAU", "PORTE"}) {
@@ -210,13 +229,11 @@ void SetRentLetterLotAddress(const platform::db::Recordset& building, const plat
         if (!part.isEmpty())
             place << part;
     }
-    const QString no = RentLetterTrimmed(building, "NO");
-    QString adr1 = (no.isEmpty() ? QString() : no + QStringLiteral(", ")) + RentLetterTrimmed(building, "ADR");
+    QString adr1 = street.street;
     if (!place.isEmpty())
         adr1 += QStringLiteral(" - ") + place.join(u' ');
     SetRentLetterVar(QStringLiteral("BAIL-ADR1"), adr1);
-    const QString cp = RentLetterTrimmed(building, "CP");
-    SetRentLetterVar(QStringLiteral("BAIL-ADR2"), (cp.isEmpty() ? QString() : cp + QStringLiteral(" ")) + RentLetterTrimmed(building, "LOC"));
+    SetRentLetterVar(QStringLiteral("BAIL-ADR2"), street.town);
 }
 
 } // namespace kvb

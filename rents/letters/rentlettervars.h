@@ -4,9 +4,16 @@
 
 #include "core/records/prefs.h"
 #include "platform/db/recordset.h"
+#include "print/letters/fusionvars.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <bit>
+#include <initializer_list>
+#include <utility>
 
 namespace kvb {
 
@@ -27,6 +34,38 @@ private:
     quint64 run_ = 0;
     int letters_ = 0;
 };
+
+// What the letters of a run (FusionRunId) work out the same: each value made once for the run
+// under way, by key, and forgotten when another run begins; outside a run, made each time.
+template <typename Key, typename Value>
+class RentLetterRunMemo {
+public:
+    template <typename Make>
+    Value Get(const Key& key, Make make)
+    {
+        const quint64 run = FusionRunId();
+        if (run == 0)
+            return make();
+        if (run != run_) {
+            run_ = run;
+            kept_.clear();
+        }
+        auto it = kept_.constFind(key);
+        if (it == kept_.cend())
+            it = kept_.insert(key, make());
+        return it.value();
+    }
+
+private:
+    quint64 run_ = 0;
+    QHash<Key, Value> kept_;
+};
+
+// An amount as a key of a run's memo.
+inline quint64 RentLetterAmountKey(double amount)
+{
+    return std::bit_cast<quint64>(amount);
+}
 
 // The office's rent letterhead: "Entête vierge" + KVB.INI [PARAM] NUMENTETEGESTION + ".rtf".
 QString RentLetterheadName();
@@ -49,10 +88,22 @@ QString RentLetterTrimmed(const platform::db::Recordset& rs, const char* field);
 // P-ADR1 to P-ADR6 and P-TITRE of an account row (prefix "" gives ADR1 ... TITRE): an empty title
 // reads "Madame, Monsieur", and with dropComma one trailing comma goes.
 void SetRentLetterAddress(const platform::db::Recordset& account, const QString& prefix, bool dropComma);
+// The same address under each prefix in turn.
+void SetRentLetterAddress(const platform::db::Recordset& account, std::initializer_list<QString> prefixes, bool dropComma);
+// The names and merged values SetRentLetterAddress sets, in its order.
+QList<std::pair<QString, QString>> RentLetterAddressVars(const platform::db::Recordset& account, const QString& prefix,
+                                                         bool dropComma);
 // TIERS-ADR1 to TIERS-ADR4, TIERS-MANDAT, TIERS-TEL, TIERS-FAX and TIERS-TITRE of the third party;
 // nothing for 0 or a number without a row.
 void SetRentLetterTiers(qint32 tiers);
 // BAIL-ADR1 (number, street and the lot's place) and BAIL-ADR2 (postcode and town).
 void SetRentLetterLotAddress(const platform::db::Recordset& building, const platform::db::Recordset& lot);
+// The building's side of them: "number, street" and "postcode town".
+struct RentLetterStreet {
+    QString street;
+    QString town;
+};
+RentLetterStreet RentLetterStreetOf(const platform::db::Recordset& building);
+void SetRentLetterLotAddress(const RentLetterStreet& street, const platform::db::Recordset& lot);
 
 } // namespace kvb

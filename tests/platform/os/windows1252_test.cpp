@@ -18,6 +18,7 @@ TEST(Windows1252, EncodesAndDecodesTheOfficesCharacters)
         {u"l’acte « ici » — fin…", "l\x92" "acte \xAB ici \xBB \x97 fin\x85"},
         {u"Š ž Ÿ ™ ‰ ƒ", "\x8A \x9E \x9F \x99 \x89 \x83"},
         {u"", ""},
+        {u"{\\rtf1\\ansi ASCII de bout en bout}", "{\\rtf1\\ansi ASCII de bout en bout}"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);

@@ -119,6 +119,40 @@ TEST_F(RtfOutputTest, ARunOfLettersKeepsItsVariablesInMemoryAndLeavesTheLastOnes
     }
 }
 
+TEST_F(RtfOutputTest, ARunFindsEachVariableWhateverItsNameIsMadeOf)
+{
+    // Names kept from letter to letter, and names made again for each use, whose characters may
+    // stand where another name's stood just before; more names than are found without hashing.
+    QStringList kept;
+    for (int i = 0; i < 300; ++i)
+        kept << QStringLiteral("VAR%1").arg(i);
+    const kvb::FusionLetterWrites run;
+    for (int letter = 1; letter <= 3; ++letter) {
+        const kvb::FusionLetterWrites writes;
+        kvb::ClearFusionVars();
+        for (int i = 0; i < 300; ++i) {
+            const QString value = QStringLiteral("%1-%2").arg(letter).arg(i);
+            if (i % 2 == 0)
+                kvb::SetFusionVar(kept.at(i), value);
+            else
+                kvb::SetFusionVar(QStringLiteral("VAR%1").arg(i), value);
+            if (i % 3 == 0 && letter == 2)
+                continue; // left unset in the second letter
+            kvb::SetFusionVar(QStringLiteral("AUTRE%1").arg(i), value);
+        }
+        for (int i = 0; i < 300; ++i) {
+            const QString value = QStringLiteral("%1-%2").arg(letter).arg(i);
+            EXPECT_EQ(kvb::FusionVar(kept.at(i)), value) << letter << " " << i;
+            EXPECT_EQ(kvb::FusionVar(QStringLiteral("VAR%1").arg(i)), value) << letter << " " << i;
+            const std::optional<QString> other = kvb::FusionVar(QStringLiteral("AUTRE%1").arg(i));
+            if (i % 3 == 0 && letter == 2)
+                EXPECT_FALSE(other.has_value()) << i;
+            else
+                EXPECT_EQ(other, value) << letter << " " << i;
+        }
+    }
+}
+
 TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBreak)
 {
     setPref(kvb::letterpref::DossierCourriers, path(QStringLiteral("letters")));

@@ -256,6 +256,27 @@ TEST_F(CallLetterTest, IndexationCallPeriod)
     }
 }
 
+TEST_F(CallLetterTest, ARunOfCallsReadsTheWholeLeaseOfAnIndexationCall)
+{
+    writeFile("Modèles loyers\\Appel et indexation - Lettre.rtf",
+              "{\\rtf1\\ansi {\\fonttbl}\\pard [BAIL-ECH] [APPEL-LIB1] [APPEL-MT1] [BAIL-TOTAPPEL]\\par }");
+    item(QStringLiteral("L06"), QStringLiteral("Loyer juin 2026"), 900);
+    db.Execute("UPDATE BAIL SET DTFIN=NULL, DTINDEX=? WHERE NUM=?", {QDate(2026, 9, 1), lease});
+    const auto letterOf = [this](int kind) {
+        EXPECT_TRUE(call(kind).fault.isEmpty()) << kind;
+        return merged();
+    };
+    const QStringList alone{letterOf(1), letterOf(11)};
+    EXPECT_TRUE(alone.at(1).contains(QStringLiteral("01/09/2026 Loyer - 01/09/2026 au 30/09/2026"))) << alone.at(1).toStdString();
+    for (const int first : {1, 11}) {
+        // The run's second letter loads the leases: a call's columns only, or every column.
+        const kvb::FusionLetterWrites run;
+        letterOf(first);
+        letterOf(first);
+        EXPECT_EQ((QStringList{letterOf(1), letterOf(11)}), alone) << first;
+    }
+}
+
 TEST_F(CallLetterTest, OwnerNoticeAfterAFinalIndex)
 {
     writeFile("Modèles loyers\\Appel et indexation - Lettre.rtf", "{\\rtf1\\ansi {\\fonttbl}\\pard {\\b LOCATAIRE [ADR1]}\\par }");
