@@ -2,12 +2,12 @@
 // amounts, dotted dates, an account's address block, the lot's address in its building.
 #pragma once
 
+#include "core/records/generationmemo.h"
 #include "core/records/prefs.h"
 #include "platform/db/recordset.h"
 #include "print/letters/fusionvars.h"
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -38,28 +38,7 @@ private:
 // What the letters of a run (FusionRunId) work out the same: each value made once for the run
 // under way, by key, and forgotten when another run begins; outside a run, made each time.
 template <typename Key, typename Value>
-class RentLetterRunMemo {
-public:
-    template <typename Make>
-    Value Get(const Key& key, Make make)
-    {
-        const quint64 run = FusionRunId();
-        if (run == 0)
-            return make();
-        if (run != run_) {
-            run_ = run;
-            kept_.clear();
-        }
-        auto it = kept_.constFind(key);
-        if (it == kept_.cend())
-            it = kept_.insert(key, make());
-        return it.value();
-    }
-
-private:
-    quint64 run_ = 0;
-    QHash<Key, Value> kept_;
-};
+using RentLetterRunMemo = GenerationMemo<Key, Value, FusionRunId>;
 
 // An amount as a key of a run's memo.
 inline quint64 RentLetterAmountKey(double amount)
