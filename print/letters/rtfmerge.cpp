@@ -151,6 +151,27 @@ QString RtfFieldName(const QString& inside, bool splitForm)
     return name;
 }
 
+namespace {
+
+// The next field "[…]" from at: where its brackets are; false when there is none.
+bool rtfmNextField(const QString& text, qsizetype at, qsizetype& open, qsizetype& close)
+{
+    open = text.indexOf(u'[', at);
+    if (open < 0)
+        return false;
+    close = text.indexOf(u']', open + 1);
+    return close >= 0;
+}
+
+// A field's value as it goes into the text: one ending a group has its groups closed.
+QString rtfmFieldValue(const std::function<std::optional<QString>(const QString&)>& value, const QString& name)
+{
+    const QString inserted = value(name).value_or(QString());
+    return inserted.endsWith(u'}') ? CloseRtfGroups(TrimRtfTail(inserted)) : inserted;
+}
+
+} // namespace
+
 QString ReplaceRtfFieldsWith(const QString& source, bool splitForm,
                              const std::function<std::optional<QString>(const QString&)>& value)
 {
@@ -162,13 +183,9 @@ QString ReplaceRtfFieldsWith(const QString& source, bool splitForm,
     QList<Expansion> expanding;
     QString text = source;
     qsizetype at = 0;
-    while (true) {
-        const qsizetype open = text.indexOf(u'[', at);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(u']', open + 1);
-        if (close < 0)
-            break;
+    qsizetype open = 0;
+    qsizetype close = 0;
+    while (rtfmNextField(text, at, open, close)) {
         while (!expanding.isEmpty() && expanding.last().end <= open)
             expanding.removeLast();
         const QString name = RtfFieldName(text.mid(open + 1, close - open - 1), splitForm);
@@ -176,9 +193,7 @@ QString ReplaceRtfFieldsWith(const QString& source, bool splitForm,
             at = close + 1;
             continue;
         }
-        QString inserted = value(name).value_or(QString());
-        if (inserted.endsWith(u'}'))
-            inserted = CloseRtfGroups(TrimRtfTail(inserted));
+        const QString inserted = rtfmFieldValue(value, name);
         const qsizetype delta = inserted.size() - (close - open + 1);
         text.replace(open, close - open + 1, inserted);
         for (Expansion& e : expanding)
@@ -194,13 +209,9 @@ RtfFieldPlan PlanRtfFields(const QString& text, bool splitForm)
     // The fields ReplaceRtfFieldsWith finds when no value holds a "[": it goes on after each.
     RtfFieldPlan plan;
     qsizetype at = 0;
-    while (true) {
-        const qsizetype open = text.indexOf(u'[', at);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(u']', open + 1);
-        if (close < 0)
-            break;
+    qsizetype open = 0;
+    qsizetype close = 0;
+    while (rtfmNextField(text, at, open, close)) {
         plan.texts << text.mid(at, open - at);
         plan.names << RtfFieldName(text.mid(open + 1, close - open - 1), splitForm);
         at = close + 1;
@@ -220,11 +231,9 @@ std::optional<QString> MergeRtfFieldPlan(const RtfFieldPlan& plan,
     merged.reserve(room);
     merged += plan.texts.first();
     for (qsizetype i = 0; i < plan.names.size(); ++i) {
-        QString inserted = value(plan.names.at(i)).value_or(QString());
+        const QString inserted = rtfmFieldValue(value, plan.names.at(i));
         if (inserted.contains(u'['))
             return std::nullopt;
-        if (inserted.endsWith(u'}'))
-            inserted = CloseRtfGroups(TrimRtfTail(inserted));
         merged += inserted;
         merged += plan.texts.at(i + 1);
     }
