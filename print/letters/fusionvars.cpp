@@ -124,6 +124,15 @@ void fusionClearRows()
 
 // The scope's variables written to the table, as the last letter left them, in the scope's
 // transaction.
+// The name a variable is kept under: cut to the table's length, in cut when longer (most are not).
+const QString& fusionVarName(const QString& name, QString& cut)
+{
+    if (name.size() <= fusionNameLength)
+        return name;
+    cut = name.left(fusionNameLength);
+    return cut;
+}
+
 void fusionFlush(FusionScope& scope)
 {
     if (scope.cleared)
@@ -207,7 +216,7 @@ void ClearFusionVars()
 void SetFusionVar(const QString& name, const QString& text)
 {
     QString cut;
-    const QString& var = name.size() <= fusionNameLength ? name : (cut = name.left(fusionNameLength));
+    const QString& var = fusionVarName(name, cut);
     FusionScope& scope = fusionScope();
     if (scope.depth > 0)
         scope.slot(var) = FusionValue{scope.clearing, text};
@@ -218,7 +227,7 @@ void SetFusionVar(const QString& name, const QString& text)
 std::optional<QString> FusionVar(const QString& name)
 {
     QString cut;
-    const QString& var = name.size() <= fusionNameLength ? name : (cut = name.left(fusionNameLength));
+    const QString& var = fusionVarName(name, cut);
     FusionScope& scope = fusionScope();
     if (scope.depth > 0) {
         if (const QString* value = scope.value(var))
