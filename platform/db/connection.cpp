@@ -177,25 +177,22 @@ sqlite3_stmt* Connection::TakeNative(const char* sql)
 void Connection::GiveBackNative(sqlite3_stmt* statement)
 {
     sqlite3_reset(statement);
-    NativeSlot slot{statement};
+    // A statement taken here comes back with what finds it again; one that was not is let go.
     const auto taken = std::find_if(takenNative_.begin(), takenNative_.end(),
                                     [statement](const NativeSlot& out) { return out.statement == statement; });
-    if (taken != takenNative_.end()) {
-        slot = *taken;
-        *taken = takenNative_.back();
-        takenNative_.pop_back();
+    if (taken == takenNative_.end()) {
+        sqlite3_finalize(statement);
+        return;
     }
-    const char* sql = sqlite3_sql(statement);
+    const NativeSlot slot = *taken;
+    *taken = takenNative_.back();
+    takenNative_.pop_back();
     // A definition is not run twice alike; the kept ones are few.
-    if (IsStructuralSql(sql) || qsizetype(idleNative_.size()) >= kConnectionIdleNativeStatements) {
+    if (IsStructuralSql(sqlite3_sql(statement)) || qsizetype(idleNative_.size()) >= kConnectionIdleNativeStatements) {
         sqlite3_finalize(statement);
         return;
     }
     sqlite3_clear_bindings(statement);
-    if (slot.taker == nullptr) {
-        slot.length = qsizetype(std::strlen(sql));
-        slot.hash = qHashBits(sql, size_t(slot.length));
-    }
     idleNative_.push_back(slot);
 }
 
