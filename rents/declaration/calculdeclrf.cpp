@@ -200,7 +200,6 @@ platform::db::Recordset declrfRow(qint32 owner, qint32 building, int rubric)
                                   platform::db::dbOpenDynaset, {owner, DeclRfKey(rubric), building});
 }
 
-// The adjustments typed under rubrics the return no longer has move to the rubric that took them over.
 // The rubrics the return no longer has, each with the one that took it over.
 std::vector<std::pair<int, int>> declrfOldRubrics(bool farm)
 {
@@ -211,6 +210,7 @@ std::vector<std::pair<int, int>> declrfOldRubrics(bool farm)
     return pairs;
 }
 
+// The adjustments typed under rubrics the return no longer has move to the rubric that took them over.
 void declrfRenumberOldRubrics(qint32 owner, qint32 building, bool farm)
 {
     const std::vector<std::pair<int, int>> pairs = declrfOldRubrics(farm);

@@ -140,10 +140,6 @@ const std::array<QString, 7>& rentlettervarsAddressNames(const QString& prefix)
     return it.value();
 }
 
-} // namespace
-
-namespace {
-
 // An address's seven values merged, in the order of rentlettervarsAddressNames.
 std::array<QString, 7> rentlettervarsAddress(const platform::db::Recordset& account, bool dropComma)
 {
