@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -131,7 +132,9 @@ void InsertCallLines(sqlite3* raw, sqlite3_stmt* insert, int lease)
     }
 }
 
-void BM_RentCalls_Raw(benchmark::State& state)
+// One timed run on raw SQLite, in one transaction with the insert of APPELS prepared: the calls
+// are left to `calls`, the lines written by the run before cleared out of the time.
+void RunRaw(benchmark::State& state, const std::function<void(sqlite3*, sqlite3_stmt* insert)>& calls)
 {
     const QString path = YearPath();
     for (auto _ : state) {
@@ -143,25 +146,26 @@ void BM_RentCalls_Raw(benchmark::State& state)
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(raw, "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)", -1,
                            &insert, nullptr);
-        for (int l = 1; l <= kLeases; ++l)
-            InsertCallLines(raw, insert, l);
+        calls(raw, insert);
         sqlite3_finalize(insert);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
     }
 }
 
+void BM_RentCalls_Raw(benchmark::State& state)
+{
+    RunRaw(state, [](sqlite3* raw, sqlite3_stmt* insert) {
+        for (int l = 1; l <= kLeases; ++l)
+            InsertCallLines(raw, insert, l);
+    });
+}
+
 // The statements a call cannot do without, run straight on the engine with nothing computed: per
 // lease a savepoint, the lease and first-lot reads, the five lines and the lease's update.
 void BM_RentCalls_RawSameStatements(benchmark::State& state)
 {
-    const QString path = YearPath();
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearCalls(path);
-        state.ResumeTiming();
-        sqlite3* raw = kvbbench::OpenRaw(path);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    RunRaw(state, [](sqlite3* raw, sqlite3_stmt* insert) {
         sqlite3_stmt* begin = nullptr;
         sqlite3_prepare_v2(raw, "SAVEPOINT lease", -1, &begin, nullptr);
         sqlite3_stmt* release = nullptr;
@@ -178,9 +182,6 @@ void BM_RentCalls_RawSameStatements(benchmark::State& state)
                            "L.HONODB, L.HONOCH, L.HONOTA, L.HONOTFL, L.HONOOM FROM BAIL_LOT B LEFT JOIN LOT L ON "
                            "L.NUM=IFNULL(CAST(B.NUMLOT AS INTEGER), 0) WHERE B.NUMBAIL=?1 ORDER BY B.NUM LIMIT 1",
                            -1, &lot, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)", -1,
-                           &insert, nullptr);
         sqlite3_stmt* update = nullptr;
         sqlite3_prepare_v2(raw, "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2, DTAPPEL=?3 WHERE NUM=?4", -1, &update, nullptr);
         const char* detail = "OM\tOrdures ménagères\t12,00\t\t\t";
@@ -200,11 +201,9 @@ void BM_RentCalls_RawSameStatements(benchmark::State& state)
             kvbbench::StepRaw(raw, release);
         }
         benchmark::DoNotOptimize(read);
-        for (sqlite3_stmt* statement : {begin, release, lease, lot, insert, update})
+        for (sqlite3_stmt* statement : {begin, release, lease, lot, update})
             sqlite3_finalize(statement);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-    }
+    });
 }
 
 BENCHMARK(BM_RentCalls_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
