@@ -1,7 +1,8 @@
 // The rent calls of 5,000 monthly leases of three lots each (rent, CRL, charges, one other charge
 // and the lease duty: five lines a lease), computed and written in one transaction; beside raw
 // SQLite inserting the same 25,000 call lines in one transaction. A second line shows what part of
-// the ratio the engine's own work takes: raw SQLite running every statement a call needs.
+// the ratio the database itself takes: raw SQLite running every statement a call needs; the third
+// what the call's own work adds to those statements.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -220,5 +221,7 @@ int main(int argc, char** argv)
                                     {{"Rent calls of 5,000 leases of three lots (mode -1)", "BM_RentCalls_Layer",
                                       "BM_RentCalls_Raw"},
                                      {"Raw, with the reads, savepoint and update a call needs", "BM_RentCalls_RawSameStatements",
-                                      "BM_RentCalls_Raw"}});
+                                      "BM_RentCalls_Raw"},
+                                     {"Rent calls beside raw with those statements", "BM_RentCalls_Layer",
+                                      "BM_RentCalls_RawSameStatements"}});
 }
