@@ -122,8 +122,6 @@ void fusionClearRows()
     MainDb().Execute(QStringLiteral("DELETE * FROM FUSION WHERE USER=? OR USER=0"), {fusionUser()});
 }
 
-// The scope's variables written to the table, as the last letter left them, in the scope's
-// transaction.
 // The name a variable is kept under: cut to the table's length, in cut when longer (most are not).
 const QString& fusionVarName(const QString& name, QString& cut)
 {
@@ -133,6 +131,8 @@ const QString& fusionVarName(const QString& name, QString& cut)
     return cut;
 }
 
+// The scope's variables written to the table, as the last letter left them, in the scope's
+// transaction.
 void fusionFlush(FusionScope& scope)
 {
     if (scope.cleared)
