@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "closing/asciiarchives/asciiarchivewriter.h"
+#include "core/files/folderlisting.h"
 #include "core/files/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/componentfolder.h"
@@ -48,14 +49,12 @@ bool asciiCopy(const QStringList& files, const QString& folder)
     return true;
 }
 
-// The medium emptied and made again, as a new volume needs it.
+// The medium emptied as a new volume needs it. The drive stands for a folder of this computer,
+// made the first time, so that a medium never used yet is not taken for an invalid one.
 bool asciiEmpty(const QString& folder)
 {
-    const QString native = platform::MapPath(folder);
-    QDir dir(native);
-    if (dir.exists() && !dir.removeRecursively())
-        return false;
-    return QDir().mkpath(native);
+    QDir().mkpath(platform::MapPath(folder));
+    return DeleteListedTree(folder) == 0;
 }
 
 // Volume after volume: the prompt, the medium emptied, the copy. False when cancelled or failed.

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace kvb {
@@ -52,6 +53,11 @@ void rurudaPause(std::chrono::milliseconds length)
 }
 
 } // namespace
+
+bool RurUdaInstalled()
+{
+    return QFileInfo::exists(platform::MapPath(QStringLiteral("Anx\\RurUda.exe")));
+}
 
 void CopyRurUda(const QString& folder)
 {

@@ -15,6 +15,9 @@ namespace kvb {
 // reason. A copy that fails raises the platform's file error, one that cannot start its error.
 QString RunRurUdaAlerteTdb(const QString& textPath);
 
+// The helper is in the data folder's Anx\ (an office receives it with the maker's EDI component).
+bool RurUdaInstalled();
+
 // Copies Anx\RurUda.exe of the data folder (and RurUda.pdb when there is one) into folder; a copy
 // that fails raises the platform's file error.
 void CopyRurUda(const QString& folder);

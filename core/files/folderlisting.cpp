@@ -3,9 +3,12 @@
 #include "core/files/folderentries.h"
 #include "platform/os/paths.h"
 #include "platform/os/pathtext.h"
+#include "platform/os/programfolders.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace kvb {
@@ -58,5 +61,36 @@ int WriteFolderListing(const QString& folder, QStringList& lines)
     return 0;
 }
 
-} // namespace kvb
+int DeleteListedTree(const QString& path)
+{
+    QString folder = path;
+    if (!folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('\\');
+    const QString listingPath = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Disk.txt"));
+    QDir().mkpath(platform::ProgramFolders::work());
+    QStringList lines;
+    const int result = WriteFolderListing(folder, lines);
+    QFile listing(listingPath);
+    if (listing.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        listing.write(lines.join(QLatin1Char('\n')).toUtf8());
+        listing.close();
+    }
+    if (result == 0 && listing.open(QIODevice::ReadOnly)) {
+        const QStringList listed = QString::fromUtf8(listing.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        listing.close();
+        for (const QString& line : listed) {
+            const QString entry = platform::MapPath(line);
+            if (line.endsWith(QLatin1Char('\\'))) {
+                QDir().rmdir(entry);
+            } else {
+                QFile::setPermissions(entry, QFile::permissions(entry) | QFileDevice::WriteOwner);
+                QFile::remove(entry);
+            }
+        }
+    }
+    QFile::remove(listingPath);
+    QDir().mkpath(platform::MapPath(folder));
+    return result;
+}
 
+} // namespace kvb

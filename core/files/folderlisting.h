@@ -24,4 +24,9 @@ void ListFolderFiles(const QString& folder, bool filesOnly, const QString& patte
 // the lines written before it stay.
 int WriteFolderListing(const QString& folder, QStringList& lines);
 
+// Empties the folder tree (read-only files too) and makes the folder again (with its parents).
+// The listing of the tree is kept meanwhile in "Disk.txt" of the work folder. 0, or the number of
+// the listing's error, in which case nothing is deleted.
+int DeleteListedTree(const QString& path);
+
 } // namespace kvb

@@ -6,6 +6,7 @@
 #include "core/users/currentuser.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
 
 namespace kvb {
 
@@ -14,8 +15,10 @@ void AddModifParamRow(const QString& label, const QString& oldValue, const QStri
 {
     if (db.isNothing())
         db = MainDb();
-    // The accounting date, not the clock.
-    const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable, db));
+    // The accounting date, not the clock; a year whose date is not yet set (the first start, a new
+    // year, a repair before the date is written) dates the change of the day it is made.
+    const QString accountingDate = ReadPref(Pref::DateComptable, db);
+    const platform::Variant date = accountingDate.trimmed().isEmpty() ? platform::Date() : platform::CDate(accountingDate);
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("MODIFPARAM"), platform::db::dbOpenDynaset,
                                                         platform::db::dbAppendOnly);
     AddNewRec(rs);

@@ -15,7 +15,9 @@ public:
     virtual void Pause() = 0;
 };
 
-// nullptr puts back the real clock; the object stays the caller's.
+// For tests alone: the program always waits on the real clock, and a test would otherwise wait
+// whole minutes for the other workstations. nullptr puts back the real clock; the object stays
+// the caller's.
 void InstallQuitClock(QuitClock* clock);
 QuitClock& InstalledQuitClock();
 

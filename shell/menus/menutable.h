@@ -81,8 +81,10 @@ enum class MenuUtilItem {
     JournalDeBord = 15,      // "Journal de bord..."
     SuiviModifications = 18, // "Suivi des modifications des paramètres et des données comptables..."
     DiagnosticFichiers = 21, // "Diagnostic des fichiers..."
+    CorrectionDiagnostic = 22, // "Correction des erreurs du diagnostic..."
     UtilitairesTechniques = 23, // "Utilitaires techniques..."
     MiseAZeroEssai = 41,     // "Mise à zéro de la comptabilité 'Essai'"
+    CopieSav = 80,           // "Copie en C:\\TALVO-SAV..."
 };
 
 // menuHelp: "?".

@@ -10,6 +10,18 @@
 
 namespace kvb {
 
+StatCell NextStatCell(StatCell from, bool back)
+{
+    if (back) {
+        if (from.column == 2)
+            return {from.line, 1};
+        return from.line > 1 ? StatCell {from.line - 1, 2} : from;
+    }
+    if (from.column == 1)
+        return {from.line, 2};
+    return {from.line < StatHeadingLines ? from.line + 1 : 1, 1};
+}
+
 QString StatGridCaption(int type)
 {
     return type == 1 ? QStringLiteral("Grille des charges") : QStringLiteral("Grille des produits");

@@ -14,6 +14,18 @@ struct StatHeading {
     QString roots;
 };
 
+// A cell of the grid's two editable columns: line 1 to 30, column 1 (nature) or 2 (roots).
+struct StatCell {
+    int line = 1;
+    int column = 1;
+    bool operator==(const StatCell&) const = default;
+};
+
+// Where Enter or Tab (back: Shift+Tab) leads from a cell: forward column 2 after column 1, then
+// column 1 of the next line, line 1 after line 30; back column 1 after column 2, then column 2 of
+// the line above, staying on the first cell.
+StatCell NextStatCell(StatCell from, bool back);
+
 // The caption of the grid of the type.
 QString StatGridCaption(int type);
 

@@ -1,5 +1,5 @@
 // Small routines of the shell used by the users window, the alert recipients, the opening of an
-// accounting year, the Utilities menu and the CSN archives export.
+// accounting year and the Utilities menu.
 #pragma once
 
 #include "platform/db/database.h"
@@ -24,10 +24,5 @@ QString AdvanceDraftPath(const QString& draftPath);
 
 // The advance draft holds anything. A missing one is created empty, as the entry window expects.
 bool HasAdvanceDraft(const QString& draftPath);
-
-// Empties the folder tree (read-only files too) and makes the folder again (with its parents).
-// The listing of the tree is kept meanwhile in "Disk.txt" of the work folder. 0, or the number of
-// the listing's error, in which case nothing is deleted.
-int DeleteListedTree(const QString& path);
 
 } // namespace kvb

@@ -5,6 +5,8 @@
 
 #include "core/records/generalaccount.h"
 #include "core/records/maindb.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths.h"
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
 #include "platform/os/textfile.h"
@@ -89,7 +91,8 @@ void upgradesteps170FixedAssets()
 // The program that posted the notes was older than 05/07/2006.
 bool upgradesteps170OldProgram()
 {
-    const QString file = OpenDbFolder() + QStringLiteral("LOG/KVB_EXE.VER");
+    // The note the update installer leaves in the program's folder, which is the office's data folder.
+    const QString file = platform::MapPath(GetDataFolder() + QStringLiteral("LOG\\KVB_EXE.VER"));
     if (!QFile::exists(file))
         return false;
     try {

@@ -1,5 +1,9 @@
 #include "shell/ui/menus/menushellcommands.h"
 
+#include "core/users/techintervention.h"
+#include "platform/uiservices/dialogservice.h"
+#include "schema/repair/savcopy.h"
+#include "shell/backup/autosave.h"
 #include "shell/ui/dialogs/fmsg.h"
 #include "shell/ui/dsav.h"
 #include "schema/diagnostic/filediagnostic.h"
@@ -22,6 +26,19 @@ void RegisterMenuCommands(MenuCommands& commands, MDIMain& main)
                  [&main](int) { main.ShowDeferredPrints(); });
     commands.Add(QStringLiteral("menuHelp"), int(MenuHelpItem::APropos), [&main](int) { main.ShowAbout(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::DiagnosticFichiers), [](int) { DiagnosticFichiers(false); });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::CorrectionDiagnostic), [&main](int) {
+        if (!AskTechIntervention(QStringLiteral("Correction des anomalies du diagnostic"), 0))
+            return;
+        // The timer's housekeeping first, so that the copy and the correction see the day as it stands.
+        main.RunTimer1Once();
+        if (ReportCopiesAuto(true))
+            DiagnosticFichiers(true);
+    });
+    commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::CopieSav), [](int) {
+        if (MakeAutoSaveCopy())
+            platform::ui::MsgBox(QStringLiteral("La copie SAV est terminée !"), platform::ui::vbInformation,
+                                 QStringLiteral("Copie SAV"));
+    });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::JournalDeBord), [](int) { ShowActivityJournal(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::SuiviModifications), [](int) { ShowAuditTrail(); });
     commands.Add(QStringLiteral("MenuUtil"), int(MenuUtilItem::MiseAZeroEssai), [&main](int) { ResetTrialLedger(main); });

@@ -13,7 +13,35 @@
 
 namespace kvb {
 
-DParamStat::DParamStat() : Window(QStringLiteral("DParamStat")), MSFlexGrid1(new QTableWidget(StatHeadingLines, 3, this))
+namespace {
+
+// The grid's cursor keeps to the natures and roots: Tab, Shift+Tab and Enter go from cell to cell
+// of those two columns, the editor following.
+class StatHeadingsGrid : public QTableWidget {
+public:
+    StatHeadingsGrid(QWidget* parent) : QTableWidget(StatHeadingLines, 3, parent) {}
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveNext && action != MovePrevious)
+            return QTableWidget::moveCursor(action, modifiers);
+        const QModelIndex current = currentIndex();
+        const StatCell from {current.isValid() ? current.row() + 1 : 1, current.isValid() ? std::max(1, current.column()) : 1};
+        const StatCell to = NextStatCell(from, action == MovePrevious);
+        return model()->index(to.line - 1, to.column);
+    }
+
+    // Enter stores the text as Tab does, and goes on to the next cell.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        QTableWidget::closeEditor(editor, hint == QAbstractItemDelegate::SubmitModelCache ? QAbstractItemDelegate::EditNextItem : hint);
+    }
+};
+
+} // namespace
+
+DParamStat::DParamStat() : Window(QStringLiteral("DParamStat")), MSFlexGrid1(new StatHeadingsGrid(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MSFlexGrid1);

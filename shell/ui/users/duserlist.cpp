@@ -131,6 +131,8 @@ DUserList::DUserList()
         commands->addWidget(&Command5[i]);
     commands->addStretch();
     commands->addWidget(&Command5[6]);
+    // The card is checked by the maker's converter and component: without them the check could never succeed.
+    Command5[6].setVisible(RurUdaInstalled());
 
     List1->setMinimumWidth(platform::ui::TwipsToPixelsX(3000));
     auto* layout = new QGridLayout(this);

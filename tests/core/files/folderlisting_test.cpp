@@ -1,7 +1,9 @@
 #include "core/files/folderlisting.h"
+#include "platform/os/programfolders.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -73,6 +75,26 @@ TEST_F(FolderListingTest, AnErrorStopsTheWalkWithItsNumber)
         GTEST_SKIP() << "permissions are not enforced for this user";
     EXPECT_EQ(error, 70);
     EXPECT_EQ(lines.last(), QStringLiteral("Cloj\\Old\\c.IMP"));
+}
+
+TEST_F(FolderListingTest, DeleteListedTreeEmptiesReadOnlyFilesTooAndKeepsTheFolder)
+{
+    makeFile(QStringLiteral("disk/a.txt"), "a");
+    makeFile(QStringLiteral("disk/sous/b.txt"), "b");
+    makeFile(QStringLiteral("disk/.cache"), "c");
+    QFile::setPermissions(path(QStringLiteral("disk/sous/b.txt")), QFileDevice::ReadOwner);
+
+    EXPECT_EQ(kvb::DeleteListedTree(path(QStringLiteral("disk"))), 0);
+    QDir disk(path(QStringLiteral("disk")));
+    EXPECT_TRUE(disk.exists());
+    EXPECT_TRUE(disk.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Disk.txt"))));
+}
+
+TEST_F(FolderListingTest, DeleteListedTreeOfAMissingFolderAnswersTheListingErrorAndMakesIt)
+{
+    EXPECT_EQ(kvb::DeleteListedTree(path(QStringLiteral("absent/sous"))), 76);
+    EXPECT_TRUE(QDir(path(QStringLiteral("absent/sous"))).exists());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/records/yearprefs.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/errornumber.h"
 
@@ -126,6 +127,17 @@ TEST_F(PrefsTest, AnAuditedParameterLeavesOneRowPerRealChange)
     EXPECT_EQ(rows[0].typeModif, 4);
     EXPECT_EQ(rows[1].oldVal, "  ETUDE DURAND ");
     EXPECT_EQ(rows[1].newVal, "ETUDE MARTIN");
+}
+
+// The first start, a new year and the repairs write parameters before the accounting date exists.
+TEST_F(PrefsTest, AChangeBeforeTheAccountingDateIsSetIsDatedOfTheDay)
+{
+    kvb::WritePref(Pref::DateComptable, QString());
+    kvb::WritePref(Pref::IntituleEtude, QStringLiteral("ETUDE DURAND"));
+    const std::vector<AuditRow> rows = AuditRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].newVal, "ETUDE DURAND");
+    EXPECT_EQ(platform::CDate(rows[0].date), platform::Date());
 }
 
 TEST_F(PrefsTest, AnOlderAuditTableIsNotWrittenButTheAccountantAlertAlwaysIs)

@@ -84,9 +84,14 @@ TEST_F(MenuTest, HelpMenuHasItsDocumentSlots)
 
 TEST_F(MenuTest, EntriesWithoutACommandAreDisabled)
 {
-    for (const kvb::MenuEntry& entry : kvb::MenuEntries())
-        EXPECT_EQ(enabled(entry.array, entry.index), main->OffersCommand(QString::fromLatin1(entry.array), entry.index))
-            << entry.array << "(" << entry.index << ")";
+    // A hidden entry reads as disabled whatever it offers.
+    for (const kvb::MenuEntry& entry : kvb::MenuEntries()) {
+        if (entry.visible)
+            EXPECT_EQ(enabled(entry.array, entry.index), main->OffersCommand(QString::fromLatin1(entry.array), entry.index))
+                << entry.array << "(" << entry.index << ")";
+    }
+    EXPECT_TRUE(main->OffersCommand(QStringLiteral("MenuUtil"), 80));
+    EXPECT_TRUE(enabled("MenuUtil", 22));
     EXPECT_FALSE(enabled("MenuCompta", 13));
     EXPECT_TRUE(enabled("MenuCompta", 38));
     EXPECT_FALSE(enabled("MenuTaxe", 1));

@@ -23,26 +23,6 @@ TEST_F(ShellRoutinesTest, AdvanceDraftIsTheDraftWithAvBeforeItsExtension)
     EXPECT_TRUE(kvb::HasAdvanceDraft(draft));
 }
 
-TEST_F(ShellRoutinesTest, DeleteListedTreeEmptiesReadOnlyFilesTooAndKeepsTheFolder)
-{
-    makeFile(QStringLiteral("disk/a.txt"), "a");
-    makeFile(QStringLiteral("disk/sous/b.txt"), "b");
-    makeFile(QStringLiteral("disk/.cache"), "c");
-    QFile::setPermissions(path(QStringLiteral("disk/sous/b.txt")), QFileDevice::ReadOwner);
-
-    EXPECT_EQ(kvb::DeleteListedTree(path(QStringLiteral("disk"))), 0);
-    QDir disk(path(QStringLiteral("disk")));
-    EXPECT_TRUE(disk.exists());
-    EXPECT_TRUE(disk.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
-    EXPECT_FALSE(QFile::exists(QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Disk.txt"))));
-}
-
-TEST_F(ShellRoutinesTest, DeleteListedTreeOfAMissingFolderAnswersTheListingErrorAndMakesIt)
-{
-    EXPECT_EQ(kvb::DeleteListedTree(path(QStringLiteral("absent/sous"))), 76);
-    EXPECT_TRUE(QDir(path(QStringLiteral("absent/sous"))).exists());
-}
-
 TEST_F(ShellRoutinesTest, QmrNeitherRunningNorInstalledDoesNothingAndTheCardCheckAnswersNothing)
 {
     kvb::LaunchQmr(true);

@@ -4,12 +4,15 @@
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "platform/db/tabledef.h"
+#include "platform/os/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "schema/upgrade/upgradeversion.h"
+
+#include <QDir>
 
 namespace {
 
@@ -257,6 +260,25 @@ TEST_F(Block132CasesTest, Step188ListsANoteOnceWhateverItsLines)
     Run(188);
     kvb::InstallTaxesReportHypoPrinter(nullptr);
     EXPECT_EQ(printed, QStringList {QStringLiteral("\t1\t\t2\t0")});
+}
+
+// The installer leaves its note in the data folder, whichever folder holds the year being upgraded.
+TEST_F(Block132CasesTest, Step188ReadsTheInstallersNoteOfTheDataFolder)
+{
+    OpenStepDb(187, QStringLiteral("31/12/2006"), QStringLiteral("data/ANT/KVB.MDB"));
+    Sql("INSERT INTO TAXE (NUM, NTAXE, HYPO) VALUES (1, '0001', '13')");
+    for (const char* account : {"4422000Y", "44220013"})
+        kvb::MainDb().Execute("INSERT INTO LIGNES_TAXE (NUMJTX, CPT, NUMFAC, DATEKVB) VALUES (1, ?, 'F1', #07/01/2006#)",
+                              {QString::fromLatin1(account)});
+    kvb::MainDb().Execute("INSERT INTO LIGNES_TAXE (NUMJTX, CPT, NUMFAC, DATEKVB) VALUES (1, '44220000', 'F1', #07/01/2006#)");
+    QDir().mkpath(path(QStringLiteral("data/LOG")));
+    platform::WriteTextLines(path(QStringLiteral("data/LOG/KVB_EXE.VER")), {QStringLiteral("01/07/2006")});
+    QStringList printed;
+    kvb::InstallTaxesReportHypoPrinter([&](const QString& list, int mode) { printed << list + QString::number(mode); });
+    Run(188);
+    kvb::InstallTaxesReportHypoPrinter(nullptr);
+    // Printed with the comment of a note carried over by the old program.
+    EXPECT_EQ(printed, QStringList {QStringLiteral("\t1\t1")});
 }
 
 } // namespace

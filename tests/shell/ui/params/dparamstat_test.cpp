@@ -3,7 +3,9 @@
 #include "shell/ui/params/dparamstat.h"
 #include "tests/core/maindbfixture.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 namespace dparamstattest {
 
@@ -35,6 +37,37 @@ TEST_F(DParamStatTest, ThreeLinesAreSavedAsThirtyRowsAndReadBackInPlace)
     EXPECT_EQ(read[0].nature, QStringLiteral("Loyers"));
     EXPECT_TRUE(read[1].nature.isEmpty());
     EXPECT_EQ(read[2].roots, QStringLiteral("63"));
+}
+
+TEST(StatCellTest, TabKeepsToTheNaturesAndRoots)
+{
+    const struct {
+        kvb::StatCell from;
+        bool back;
+        kvb::StatCell to;
+    } cases[] = {
+        {{1, 1}, false, {1, 2}},  {{1, 2}, false, {2, 1}}, {{30, 2}, false, {1, 1}},
+        {{5, 2}, true, {5, 1}},   {{5, 1}, true, {4, 2}},  {{1, 1}, true, {1, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::NextStatCell(c.from, c.back), c.to) << c.from.line << "/" << c.from.column << " " << c.back;
+}
+
+TEST_F(DParamStatTest, TabInTheEditorGoesToTheNextEditableCellWithTheTextStored)
+{
+    kvb::DParamStat& window = platform::ui::DefaultForm<kvb::DParamStat>();
+    window.init(2);
+    window.show();
+    QTableWidget& grid = *window.MSFlexGrid1;
+    grid.setCurrentCell(0, 2);
+    grid.editItem(grid.item(0, 2));
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("7064"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(grid.item(0, 2)->text(), QStringLiteral("7064"));
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 1);
 }
 
 TEST_F(DParamStatTest, LinesMoveWithinTheGridAndOkWritesThem)
