@@ -28,7 +28,7 @@ EcrDocument EcrDocOf(qint32 num)
     EcrDocument document;
     document.num = num;
     platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT NOECR, PIECE, DATE FROM ECR WHERE NUM=?"), 0, {num});
+        MainDb().OpenRecordset(QStringLiteral("SELECT NOECR, PIECE, DATE, NUMLCRI FROM ECR WHERE NUM=?"), 0, {num});
     if (rs.Eof()) {
         rs.Close();
         return document;
@@ -36,6 +36,7 @@ EcrDocument EcrDocOf(qint32 num)
     document.noEcr = qint32(RowNumber(rs, "NOECR"));
     document.piece = RowText(rs, "PIECE").trimmed();
     document.date = RowDate(rs, "DATE");
+    document.lcri = qint32(RowNumber(rs, "NUMLCRI"));
     rs.Close();
     const QString& p = document.piece;
     const QChar head = p.isEmpty() ? QChar() : p.at(0).toUpper();

@@ -21,6 +21,7 @@ struct EcrDocument {
     QString piece;
     QDate date;
     qint32 feeNote = 0; // the fee note (NUMJTX) of an invoice
+    qint32 lcri = 0;    // the letter-cheque or receipt logged (ECR.NUMLCRI) of a duplicate
 };
 
 // The document of line num of the open year; kind None when it has none.

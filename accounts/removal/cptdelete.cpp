@@ -108,12 +108,14 @@ void DeleteCpt(qint32 num, bool rentWindow)
     const QString shown = GetCptCode(cpt) + u' ' + RowText(cpt, "LIB");
     cpt.Close();
     platform::db::Database db = MainDb();
-    // The account goes whole with its links and its audit row, or stays whole.
+    // The account goes whole with its links and its audit row, or stays whole. The rent window's
+    // deletions are not audited: they remove owners and tenants, not the office's chart.
     platform::db::RunInTransaction([&] {
         db.Execute(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT=?"), {num});
         if (rentWindow)
             db.Execute(QStringLiteral("DELETE * FROM INDIV WHERE NUMCPT=?"), {num});
-        AddModifParamRow(QStringLiteral("COMPTE"), shown, QStringLiteral("Compte supprimée"), auditkind::Suppression);
+        else
+            AddModifParamRow(QStringLiteral("COMPTE"), shown, QStringLiteral("Compte supprimée"), auditkind::Suppression);
         db.Execute(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {num});
     });
 }

@@ -113,7 +113,8 @@ void IntervTab::LoadIntervCpt()
     const qint32 numCpt = accountNum();
     const IntervTarget target = IntervTargetOf(numCpt, window_.Classe, IfuMenuFlag());
     numCPTpourINTERV = target.numCpt;
-    setTitle(target.caption);
+    // The frame's title is text, not a mnemonic: its "&" shows.
+    setTitle(QString(target.caption).replace(QLatin1Char('&'), QLatin1String("&&")));
     ShowPartsIfuCpt();
     {
         const platform::ui::Hourglass hourglass;

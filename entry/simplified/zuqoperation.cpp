@@ -1,6 +1,9 @@
 #include "entry/simplified/zuqoperation.h"
 
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqfees.h"
 #include "entry/simplified/zuqrows.h"
@@ -11,13 +14,38 @@
 
 namespace kvb {
 
-bool ValidZuqAmount(const QString& text, double& amount)
+ZuqAmount ReadZuqAmount(const QString& text)
+{
+    QString typed = text.trimmed();
+    const QString letter = Settings().OtherCurrencyLetter;
+    ZuqAmount amount;
+    if (!letter.isEmpty() && typed.startsWith(letter, Qt::CaseInsensitive)) {
+        typed.remove(0, letter.size());
+        amount.otherCurrency = true;
+    } else if (!letter.isEmpty() && typed.endsWith(letter, Qt::CaseInsensitive)) {
+        typed.chop(letter.size());
+        amount.otherCurrency = true;
+    }
+    amount.typed = ParseMt(typed.trimmed());
+    amount.amount = amount.otherCurrency ? RoundMtFormat(amount.typed * Settings().CounterValueRate, 0) : amount.typed;
+    return amount;
+}
+
+bool ValidZuqAmount(const QString& text, ZuqAmount& amount)
 {
     const QString typed = text.trimmed();
-    amount = ParseMt(typed);
-    if (amount == 0 && typed != QLatin1String("0") && typed != QLatin1String("0,00"))
+    amount = ReadZuqAmount(typed);
+    if (amount.amount == 0 && typed != QLatin1String("0") && typed != QLatin1String("0,00"))
         return false;
-    return std::abs(amount) <= MaxMtAllowed(1);
+    return std::abs(amount.amount) <= MaxMtAllowed(1);
+}
+
+QString ZuqLabelWithHead(const QString& label, const ZuqAmount& amount)
+{
+    const QString bare = label.mid(GetPrefixeMtLib(label).size());
+    if (!amount.otherCurrency)
+        return bare;
+    return Settings().OtherCurrencyLetter + FormatNum(amount.typed, AmountFormat()) + QLatin1Char('/') + bare;
 }
 
 namespace {

@@ -29,9 +29,22 @@ struct ZuqOperation {
     double feeVatRate = 0;
 };
 
+// An amount as typed: the other currency's letter at its start or end (either case) makes it an
+// amount of the other currency, converted into the books' currency by the switch-over rate.
+struct ZuqAmount {
+    double amount = 0; // in the books' currency
+    double typed = 0;  // as typed, without the letter
+    bool otherCurrency = false;
+};
+ZuqAmount ReadZuqAmount(const QString& text);
+
 // A typed amount: false (the box emptied) for a text that reads 0 without being "0" or "0,00",
-// or beyond the largest amount.
-bool ValidZuqAmount(const QString& text, double& amount);
+// or whose converted amount is beyond the largest amount.
+bool ValidZuqAmount(const QString& text, ZuqAmount& amount);
+
+// The label with its other-currency head put in step with its amount: none for an amount of the
+// books' currency, the letter, the amount in the other currency and "/" for one of the other.
+QString ZuqLabelWithHead(const QString& label, const ZuqAmount& amount);
 
 // Writes the operations under one entry number taken once, each with its VAT row and collection
 // fees, in one transaction, then centralises; true with the entry number, false with the French

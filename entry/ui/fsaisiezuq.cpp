@@ -348,12 +348,15 @@ bool FSaisieZUQ::ValidControl(int index, QString& message)
             message = QStringLiteral("Le libellé est obligatoire !");
         break;
     case 4: {
-        double amount = 0;
+        ZuqAmount amount;
         valid = ValidZuqAmount(Text1[4]->text(), amount);
-        operation_.amount = valid ? amount : 0;
-        Text1[4]->setText(valid ? FormatNum(amount, AmountFormat()) : QString());
-        if (valid)
+        operation_.amount = valid ? amount.amount : 0;
+        Text1[4]->setText(valid ? FormatNum(amount.amount, AmountFormat()) : QString());
+        if (valid) {
+            // The label keeps the amount typed in the other currency, in front of its text.
+            Text1[3]->setText(ZuqLabelWithHead(Text1[3]->text(), amount));
             autoMtTva();
+        }
         break;
     }
     default:

@@ -98,6 +98,7 @@ private:
     void drawGrid();
     void gridOptionsFill();
     bool gridCellEnter(QString& text, QString& message);
+    void gridFollowFirstCurrency(bool otherCurrency);
     void gridMoveNext();
     QString nextNumberCaption(const QString& head) const;
 

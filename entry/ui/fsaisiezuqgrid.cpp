@@ -2,11 +2,14 @@
 // editor Text2, each cell checked as it is left, the current line's balances shown under the grid.
 #include "entry/ui/fsaisiezuq.h"
 
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
 #include "core/ui/forms/saisieincorrecte.h"
+#include "entry/simplified/zuqoperation.h"
 #include "entry/simplified/zuqvoucher.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
@@ -243,16 +246,41 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
     case zuqcol::Amount: {
         if (text.trimmed() == QLatin1String("*"))
             text = FormatNum(grid_.Total(row - 1), AmountFormat());
-        const double amount = ParseMt(text);
-        if (!(amount > 0) || amount > MaxMtAllowed(1)) {
+        // An entry begun in the other currency is typed in it on its first line alone.
+        if (row > 1 && !GetPrefixeMtLib(grid_.Text(1, zuqcol::Label)).isEmpty()) {
+            message = QStringLiteral("Toute l'écriture doit être saisie dans la même devise !");
+            const QString head = GetPrefixeMtLib(grid_.Text(row, zuqcol::Label));
+            text = head.isEmpty() ? grid_.Text(row, zuqcol::Amount) : head.chopped(1);
+            return false;
+        }
+        const ZuqAmount amount = ReadZuqAmount(text);
+        if (!(amount.amount > 0) || amount.amount > MaxMtAllowed(1)) {
             text.clear();
             return false;
         }
-        text = FormatNum(amount, AmountFormat());
+        text = FormatNum(amount.amount, AmountFormat());
+        grid_.SetText(row, zuqcol::Label, ZuqLabelWithHead(grid_.Text(row, zuqcol::Label), amount));
+        if (row == 1)
+            gridFollowFirstCurrency(amount.otherCurrency);
         return true;
     }
     default:
         return true;
+    }
+}
+
+// The later lines' labels follow the first line's currency: their heads go, or say their own
+// amounts in the other currency.
+void FSaisieZUQ::gridFollowFirstCurrency(bool otherCurrency)
+{
+    for (int row = 2; row < grid_.Rows(); ++row) {
+        const QString label = grid_.Text(row, zuqcol::Label);
+        if (label.trimmed().isEmpty())
+            continue;
+        ZuqAmount amount;
+        amount.otherCurrency = otherCurrency;
+        amount.typed = ParseMt(grid_.Text(row, zuqcol::Amount)) / Settings().CounterValueRate;
+        grid_.SetText(row, zuqcol::Label, ZuqLabelWithHead(label, amount));
     }
 }
 

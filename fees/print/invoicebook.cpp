@@ -11,12 +11,25 @@
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
+#include "print/output/dispatch.h"
 
 namespace kvb {
 
 namespace {
 
 const QString invoicebookAllTitle = QStringLiteral("Duplicata des factures");
+
+// One invoice's duplicate drawn on its page; false when the progress window was stopped.
+bool invoicebookDrawDuplicate(const InvoiceBookRow& row)
+{
+    NewPrintPage();
+    PrintDecompteTaxe(row.note,
+                      row.date.isValid() ? FeeInvoiceSelector::InvoiceOn(row.number, row.date)
+                                         : FeeInvoiceSelector::Invoice(row.number),
+                      true, false);
+    EndPrintPage();
+    return !(InstalledProgressWindow() && InstalledProgressWindow()->StopRequested());
+}
 
 } // namespace
 
@@ -68,17 +81,19 @@ QString InvoiceBookCaption(qsizetype rows)
     return rows == 0 ? QString() : u' ' + QString::number(rows) + QStringLiteral(" facture(s) et/ou note(s) de crédit");
 }
 
+
 bool PrintInvoiceBookDuplicate(const InvoiceBookRow& row)
 {
-    return RunDialogPrint(QStringLiteral("Duplicata ") + row.number, [&row] {
-        NewPrintPage();
-        PrintDecompteTaxe(row.note,
-                          row.date.isValid() ? FeeInvoiceSelector::InvoiceOn(row.number, row.date)
-                                             : FeeInvoiceSelector::Invoice(row.number),
-                          true, false);
-        EndPrintPage();
-        return !(InstalledProgressWindow() && InstalledProgressWindow()->StopRequested());
-    });
+    return RunDialogPrint(QStringLiteral("Duplicata ") + row.number, [&row] { return invoicebookDrawDuplicate(row); });
+}
+
+void PreviewInvoiceBookDuplicate(const InvoiceBookRow& row)
+{
+    OpenPrintJob(QStringLiteral("Duplicata ") + row.number);
+    const bool completed = invoicebookDrawDuplicate(row);
+    ClosePrintJob();
+    if (completed)
+        DispatchPrintJob(true, 1, true, 0, 0);
 }
 
 bool PrintInvoiceBookDuplicates(const QList<InvoiceBookRow>& rows)

@@ -42,6 +42,10 @@ QString InvoiceBookCaption(qsizetype rows);
 // dialog was cancelled.
 bool PrintInvoiceBookDuplicate(const InvoiceBookRow& row);
 
+// The duplicate of one row, its rows of that date only, shown at once in the preview (the document
+// a posted entry line offers). Nothing goes out when the progress window was stopped.
+void PreviewInvoiceBookDuplicate(const InvoiceBookRow& row);
+
 // The duplicates of every row, each with all the rows of its number, one document per page,
 // after the print dialog; the progress window may stop them, and nothing goes out then. False
 // when the list is empty, the dialog was cancelled or the run stopped.

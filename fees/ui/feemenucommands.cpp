@@ -1,5 +1,6 @@
 #include "fees/ui/feemenucommands.h"
 
+#include "accounts/entries/ecrdocument.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "core/users/accessrights.h"
@@ -7,6 +8,7 @@
 #include "core/workstation/workstation.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/posting/waitinginvoices.h"
+#include "fees/print/invoicebook.h"
 #include "fees/print/notarystatisticsprint.h"
 #include "fees/print/participationsrecap.h"
 #include "fees/ui/dcan.h"
@@ -85,6 +87,10 @@ void feemenuStatNotaire()
 void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     const QString menu = QStringLiteral("MenuTaxe");
+    // The popup of posted entry lines shows the duplicate of a line's invoice.
+    EcrDocumentProducers().feeInvoice = [](const EcrDocument& line) {
+        PreviewInvoiceBookDuplicate({line.piece, line.date, line.feeNote});
+    };
     commands.Add(menu, feemenuListeTaxes, [area](int) { OpenFTaxeL(area ? area() : nullptr, false); });
     commands.Add(menu, feemenuEmolumentsRemis, [area](int) { OpenFEmolRem(area ? area() : nullptr); });
     commands.Add(menu, feemenuStatEcretement, [area](int) { OpenFTaxeL(area ? area() : nullptr, true); });

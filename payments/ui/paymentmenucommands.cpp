@@ -1,5 +1,6 @@
 #include "payments/ui/paymentmenucommands.h"
 
+#include "accounts/entries/ecrdocument.h"
 #include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
@@ -9,6 +10,7 @@
 #include "entry/posting/printoffer.h"
 #include "entry/ui/entrymenucommands.h"
 #include "payments/printing/pieceprinter.h"
+#include "payments/printlog/lcriduplicate.h"
 #include "payments/printing/rawvoucheroutput.h"
 #include "payments/printing/remainingpieces.h"
 #include "payments/transferslip/transferslip.h"
@@ -124,6 +126,13 @@ void RegisterMenuCommands(MenuCommands& commands)
     static QtPiecePrinter printer;
     if (InstalledPiecePrinter() == nullptr)
         InstallPiecePrinter(&printer);
+    // The popup of posted entry lines shows the duplicate of a line's letter-cheque or receipt.
+    EcrDocumentProducers().chequeDuplicate = [](const EcrDocument& line) {
+        if (!PrintLcriDuplicata(line.lcri))
+            platform::ui::MsgBox(QStringLiteral("Ce duplicata n'est pas disponible car il s'agit d'une édition antérieure à la "
+                                                "fonctionnalité 'Duplicata' ou d'un chèque ou reçu manuel !"),
+                                 platform::ui::vbInformation, QStringLiteral("Duplicata"));
+    };
     if (!InstalledRawJobSender())
         InstallRawJobSender(LpRawJob);
     commands.Add(QStringLiteral("MenuCompta"), paymentmenuPrintPieces, [](int) { PrintPendingPieces(); });

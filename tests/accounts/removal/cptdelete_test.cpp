@@ -59,19 +59,21 @@ TEST_F(CptDeleteTest, EachLinkRefusesTheDelete)
     EXPECT_EQ(kvb::CptDeleteRefused(opposed, false).message, QString()) << "a settled opposition no longer refuses";
 }
 
-TEST_F(CptDeleteTest, TheDeleteTakesThePartiesAndWritesTheAuditRow)
+// The general window audits the account it deletes; the rent window takes the owner's shares and
+// writes no audit row.
+TEST_F(CptDeleteTest, TheDeleteTakesThePartiesAndOnlyTheGeneralWindowAudits)
 {
-    const qint32 owner = addAccount("4112", "000005", "PROPRIETAIRE");
-    db.Execute("INSERT INTO CPTINTERV (NUMCPT) VALUES (?)", {owner});
-    db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (1, ?, '1/2')", {owner});
-    kvb::DeleteCpt(owner, true);
-    EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {owner}), 0);
-    EXPECT_EQ(count("SELECT * FROM CPTINTERV WHERE NUMCPT=?", {owner}), 0);
-    EXPECT_EQ(count("SELECT * FROM INDIV WHERE NUMCPT=?", {owner}), 0);
-    EXPECT_EQ(count("SELECT * FROM MODIFPARAM WHERE OLDVAL='4112-000005 PROPRIETAIRE' AND NEWVAL='Compte supprimée' "
-                    "AND TYPEMODIF=3",
-                    {}),
-              1);
+    for (const bool rent : {true, false}) {
+        const qint32 owner = addAccount("4112", rent ? "000005" : "000006", "PROPRIETAIRE");
+        db.Execute("INSERT INTO CPTINTERV (NUMCPT) VALUES (?)", {owner});
+        db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (1, ?, '1/2')", {owner});
+        kvb::DeleteCpt(owner, rent);
+        EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {owner}), 0);
+        EXPECT_EQ(count("SELECT * FROM CPTINTERV WHERE NUMCPT=?", {owner}), 0);
+        EXPECT_EQ(count("SELECT * FROM INDIV WHERE NUMCPT=?", {owner}), rent ? 0 : 1);
+    }
+    EXPECT_EQ(count("SELECT * FROM MODIFPARAM WHERE NEWVAL='Compte supprimée' AND TYPEMODIF=3", {}), 1);
+    EXPECT_EQ(count("SELECT * FROM MODIFPARAM WHERE OLDVAL='4112-000006 PROPRIETAIRE'", {}), 1);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The invoice book from the program's own main window: "Facturier..." of the fee menu opens it on
 // the year's invoices and a double-click prints the duplicate of one; the fee print is installed
 // for the print engine's attachments.
+#include "accounts/entries/ecrdocument.h"
 #include "core/records/maindb.h"
 #include "fees/ui/ffactu.h"
 #include "print/job/printjobattachments.h"
 #include "print/ui/printdialogwindow.h"
 #include "platform/uiservices/twips.h"
+#include "platform/vb/conversions.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -59,6 +61,17 @@ TEST_F(InvoiceBookMenu, FacturierOpensOnTheInvoicesAndPrintsADuplicate)
     EXPECT_TRUE(text.contains(QStringLiteral("321,00")));
     // The print engine's attachments and the batch prints reach the same print.
     EXPECT_TRUE(bool(kvb::PrintJobAttachments().PrintDecompteTaxe));
+
+    // The entry line of the invoice offers its duplicate in the popup of the entry grids, as do
+    // the lines of letter-cheques and transfers: the program installs every producer.
+    year.Execute("INSERT INTO ECR (NOECR, [DATE], PIECE, LIBELLE, MT, NUMCPT, NUMJRL) VALUES (7, #03/20/2024#, 'F00012', "
+                 "'HONORAIRES', 321, 1, 1)");
+    const kvb::EcrDocument line = kvb::EcrDocOf(platform::CLng(year.OpenRecordset("SELECT MAX(NUM) FROM ECR").Value(0)));
+    EXPECT_EQ(line.kind, kvb::EcrDocKind::FeeInvoice);
+    EXPECT_EQ(line.caption, QStringLiteral("Aperçu F00012..."));
+    for (const kvb::EcrDocKind kind : {kvb::EcrDocKind::FeeInvoice, kvb::EcrDocKind::ChequeDuplicate,
+                                       kvb::EcrDocKind::TransferNotice, kvb::EcrDocKind::TransferPreparation})
+        EXPECT_TRUE(bool(kvb::EcrDocumentProducers().Of(kind))) << int(kind);
 }
 
 } // namespace

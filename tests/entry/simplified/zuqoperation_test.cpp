@@ -1,6 +1,8 @@
 #include "entry/simplified/zuqoperation.h"
 #include "entry/simplified/zuqvoucher.h"
 
+#include "core/settings/globalsettings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,13 +40,39 @@ TEST(ZuqOperationTest, PiecesByKindAndAccounts)
 
 TEST(ZuqOperationTest, AmountsReadingZero)
 {
-    double amount = -1;
+    kvb::ZuqAmount amount;
     EXPECT_TRUE(kvb::ValidZuqAmount("0", amount));
     EXPECT_TRUE(kvb::ValidZuqAmount("0,00", amount));
     EXPECT_FALSE(kvb::ValidZuqAmount("abc", amount));
     EXPECT_TRUE(kvb::ValidZuqAmount("1 234,50", amount));
-    EXPECT_EQ(amount, 1234.5);
+    EXPECT_EQ(amount.amount, 1234.5);
     EXPECT_FALSE(kvb::ValidZuqAmount("100000000000", amount));
+}
+
+// The other currency's letter at either end converts the amount and heads the label with it.
+TEST(ZuqOperationTest, AnAmountOfTheOtherCurrencyIsConvertedAndHeadsItsLabel)
+{
+    kvb::GlobalSettings& settings = kvb::Settings();
+    const kvb::GlobalSettings kept = settings;
+    settings.OtherCurrencyLetter = QStringLiteral("E");
+    settings.CounterValueRate = 6.55957;
+    const struct {
+        const char* typed;
+        bool other;
+        double amount;
+    } cases[] = {{"100E", true, 655.96}, {"e100", true, 655.96}, {"100", false, 100}, {"100,50 E", true, 659.24}};
+    for (const auto& c : cases) {
+        kvb::ZuqAmount amount;
+        ASSERT_TRUE(kvb::ValidZuqAmount(QString::fromLatin1(c.typed), amount)) << c.typed;
+        EXPECT_EQ(amount.otherCurrency, c.other) << c.typed;
+        EXPECT_DOUBLE_EQ(amount.amount, c.amount) << c.typed;
+    }
+    kvb::ZuqAmount other = kvb::ReadZuqAmount(QStringLiteral("100E"));
+    EXPECT_EQ(kvb::ZuqLabelWithHead(QStringLiteral("LOYER"), other), QStringLiteral("E100,00/LOYER"));
+    EXPECT_EQ(kvb::ZuqLabelWithHead(QStringLiteral("E50,00/LOYER"), other), QStringLiteral("E100,00/LOYER"));
+    EXPECT_EQ(kvb::ZuqLabelWithHead(QStringLiteral("E50,00/LOYER"), kvb::ReadZuqAmount(QStringLiteral("100"))),
+              QStringLiteral("LOYER"));
+    settings = kept;
 }
 
 } // namespace

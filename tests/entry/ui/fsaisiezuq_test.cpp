@@ -8,6 +8,7 @@
 #include "entry/ui/fsaisiezuq.h"
 #include "platform/ui/forms.h"
 #include "tests/entry/grid/entrygridfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,34 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     EXPECT_EQ(balance(client2), 50);
     EXPECT_EQ(window->Label2_4->text(), QString("Ecriture multiple - Ecr. n° 2 - Précédente : 1"));
     EXPECT_EQ(window->Grid().Rows(), 2);
+}
+
+// An entry begun in the other currency: its first amount converted, its label headed with the
+// amount typed, and a later line's amount refused in the books' currency.
+TEST_F(FSaisieZuqTest, AGridEntryBegunInTheOtherCurrencyStaysInIt)
+{
+    kvb::Settings().OtherCurrencyLetter = QStringLiteral("E");
+    kvb::Settings().CounterValueRate = 6.55957;
+    kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    ASSERT_TRUE(commands.Run("MenuCompta", 1));
+    auto* window = platform::ui::FindForm<kvb::FSaisieZUQ>();
+    ASSERT_NE(window, nullptr);
+    window->Command1[2]->click();
+    const auto cell = [window](const QString& text) {
+        window->Text2->setText(text);
+        QTest::keyClick(window->Text2, Qt::Key_Return);
+    };
+    kvbtest::DialogScript dialogs;
+    for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "100E"})
+        cell(text);
+    EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Amount), QString("655,96"));
+    EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Label), QString("E100,00/ENCAISSEMENTS"));
+    cell("");
+    cell("4110-124");
+    cell("ENCAISSEMENT DURAND");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Toute l'écriture doit être saisie dans la même devise !"));
+    cell("50");
+    EXPECT_TRUE(window->Grid().Text(2, kvb::zuqcol::Amount).isEmpty());
 }
 
 // The cheques portfolio prints receipts: its journal row with its printer and chequebook, and the
