@@ -66,17 +66,4 @@ const QStringList& MoisTvaItems()
     return items;
 }
 
-int MoisTvaIndex(const QString& deedDate, int current)
-{
-    const int rule = int(platform::Val(ReadPref(Pref::TaxeUtilisationComptesTvaTimbres)));
-    QString date;
-    if (rule == 1)
-        date = ReadPref(Pref::DateComptable);
-    else if (rule == 0 && platform::IsDate(deedDate))
-        date = deedDate;
-    if (!platform::IsDate(date))
-        return current;
-    return platform::Month(platform::CDate(date)) % 2 == 1 ? 1 : 0;
-}
-
 } // namespace kvb

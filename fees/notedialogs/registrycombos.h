@@ -17,8 +17,4 @@ RegistryChoice HypoRegistryItems();
 
 const QStringList& MoisTvaItems(); // "0 - Pair", "1 - Impair"
 
-// The VAT month's index from parameter 51: 0 the deed date's month, 1 the accounting date's; any
-// other value, or a deed date that is not a date under 0, keeps current.
-int MoisTvaIndex(const QString& deedDate, int current);
-
 } // namespace kvb

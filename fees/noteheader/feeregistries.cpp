@@ -6,6 +6,7 @@
 #include "core/records/records.h"
 #include "core/records/tariffvariables.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/dates.h"
 
 #include <QDate>
 
@@ -68,15 +69,15 @@ QStringList FeeVatRates()
 
 int FeeVatMonth(const QString& deedDate)
 {
-    const auto monthOf = [](const QString& text) {
-        return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy")).month();
-    };
-    int month = 0;
-    if (platform::Val(ReadPref(Pref::TaxeUtilisationComptesTvaTimbres)) == 1)
-        month = monthOf(ReadPref(Pref::DateComptable));
-    else
-        month = monthOf(deedDate);
-    return month <= 0 ? -1 : month % 2;
+    const int rule = int(platform::Val(ReadPref(Pref::TaxeUtilisationComptesTvaTimbres)));
+    QString date;
+    if (rule == 1)
+        date = ReadPref(Pref::DateComptable);
+    else if (rule == 0)
+        date = deedDate;
+    if (!platform::IsDate(date))
+        return -1;
+    return platform::Month(platform::CDate(date)) % 2;
 }
 
 } // namespace kvb

@@ -22,8 +22,8 @@ QString FeeUnknownRegistry(const QString& code);
 // The VAT rate list: normal, reduced (TVAR at the accounting date, in percent), zero.
 QStringList FeeVatRates();
 
-// The VAT month: 1 odd, 0 even, from the accounting date when parameter 51 is 1, else from the
-// deed date when it is one; -1 when it is not to change.
+// The VAT month: 1 odd, 0 even, from the deed date when parameter 51 is 0, from the accounting
+// date when it is 1; -1 when it is not to change (any other rule, or no date to read).
 int FeeVatMonth(const QString& deedDate);
 
 } // namespace kvb

@@ -38,27 +38,8 @@ TEST_F(NoteDialogsDataTest, RegistriesWithoutTheCapitalGainsAccountAndTheDefault
     EXPECT_EQ(kvb::HypoRegistryItems().selected, 1);
 }
 
-TEST_F(NoteDialogsDataTest, VatMonthByParameter51)
+TEST_F(NoteDialogsDataTest, VatMonthItems)
 {
-    const struct {
-        const char* rule;
-        const char* accountingDate;
-        const char* deedDate;
-        int current;
-        int expected;
-    } cases[] = {
-        {"0", "15/06/2024", "15/03/2014", 0, 1},
-        {"0", "15/03/2024", "15/04/2014", 1, 0},
-        {"0", "15/06/2024", "", 1, 1},
-        {"1", "15/06/2024", "15/03/2014", 1, 0},
-        {"1", "15/07/2024", "", 0, 1},
-        {"2", "15/07/2024", "15/03/2014", 0, 0},
-    };
-    for (const auto& c : cases) {
-        kvb::WritePref(kvb::Pref::TaxeUtilisationComptesTvaTimbres, QString::fromLatin1(c.rule));
-        kvb::WritePref(kvb::Pref::DateComptable, QString::fromLatin1(c.accountingDate));
-        EXPECT_EQ(kvb::MoisTvaIndex(QString::fromLatin1(c.deedDate), c.current), c.expected) << c.rule << " " << c.deedDate;
-    }
     EXPECT_EQ(kvb::MoisTvaItems(), (QStringList{"0 - Pair", "1 - Impair"}));
 }
 

@@ -34,14 +34,23 @@ TEST_F(FeeRegistriesTest, TheRegistriesAreListedByAccountWithoutTheirHypWord)
     EXPECT_EQ(kvb::FeeUnknownRegistry(QStringLiteral("0077")), QStringLiteral("0077 COMPTE INTROUVABLE"));
 }
 
-TEST_F(FeeRegistriesTest, TheVatMonthFollowsTheDeedDateOrTheAccountingDate)
+// Parameter 51: 0 the deed date's month, 1 the accounting date's, any other rule leaves the month.
+TEST_F(FeeRegistriesTest, TheVatMonthFollowsParameter51)
 {
-    PutPref(db, kvb::Pref(51), QStringLiteral("0"));
-    EXPECT_EQ(kvb::FeeVatMonth(QStringLiteral("15/03/2022")), 1);
-    EXPECT_EQ(kvb::FeeVatMonth(QStringLiteral("15/04/2022")), 0);
-    EXPECT_EQ(kvb::FeeVatMonth(QString()), -1);
-    kvb::WritePref(kvb::Pref(51), QStringLiteral("1")); // the accounting date, 31/12/2022
-    EXPECT_EQ(kvb::FeeVatMonth(QStringLiteral("15/04/2022")), 0);
+    const struct {
+        const char* rule;
+        const char* accountingDate;
+        const char* deedDate;
+        int expected;
+    } cases[] = {
+        {"0", "15/06/2024", "15/03/2014", 1}, {"0", "15/03/2024", "15/04/2014", 0}, {"0", "15/06/2024", "", -1},
+        {"1", "15/06/2024", "15/03/2014", 0}, {"1", "15/07/2024", "", 1},          {"2", "15/07/2024", "15/03/2014", -1},
+    };
+    for (const auto& c : cases) {
+        kvb::WritePref(kvb::Pref::TaxeUtilisationComptesTvaTimbres, QString::fromLatin1(c.rule));
+        kvb::WritePref(kvb::Pref::DateComptable, QString::fromLatin1(c.accountingDate));
+        EXPECT_EQ(kvb::FeeVatMonth(QString::fromLatin1(c.deedDate)), c.expected) << c.rule << " " << c.deedDate;
+    }
 }
 
 TEST_F(FeeRegistriesTest, TheAmountBeforeVatTakesTheRateOfTheNoteDate)
