@@ -16,6 +16,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/ui/entrymenucommands.h"
 #include "farm/ui/farmmenucommands.h"
+#include "fees/posting/reporttaxes.h"
 #include "fees/ui/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
@@ -101,6 +102,10 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     };
     const MenuCommandRegistrar feeCommands = [frame](MenuCommands& commands) {
         fees::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+        InstallReportTaxesHousekeeping([frame] {
+            if (*frame != nullptr)
+                (*frame)->Timer1_Timer();
+        });
         InstallProgramFeeEntryGate([frame] {
             if (*frame != nullptr)
                 (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);

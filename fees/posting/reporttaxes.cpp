@@ -14,11 +14,19 @@
 #include "print/output/dispatch.h"
 #include "print/output/printoutput.h"
 
+#include <QDate>
+
 namespace kvb {
 
 namespace {
 
 const QString reporttaxesTitle = QStringLiteral("Report des taxes");
+
+std::function<void()>& reporttaxesHousekeeping()
+{
+    static std::function<void()> runTimer1;
+    return runTimer1;
+}
 
 // The progress window of an interactive run: its text moves when the share shown changes, and
 // its "Annuler" stops the run.
@@ -91,10 +99,16 @@ bool reporttaxesAccepted(const FeeReportRun& run, const std::vector<FeeReportRow
 
 } // namespace
 
+void InstallReportTaxesHousekeeping(std::function<void()> runTimer1)
+{
+    reporttaxesHousekeeping() = std::move(runTimer1);
+}
+
 bool ReportTaxes(bool interactive)
 {
     FeeReportRun run;
-    if (CrpRate(ReadPref(Pref::DateComptable).trimmed()) == 0) {
+    // The rate must be in force today, whatever the day being posted.
+    if (CrpRate(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))) == 0) {
         reporttaxesAsk(QStringLiteral("La variable 'CRP' n'est pas définie !"), platform::ui::vbCritical,
                        QStringLiteral("Report des taxes impossible"));
         return false;
@@ -158,6 +172,8 @@ bool ReportTaxes(bool interactive)
     if (!posting.message.isEmpty())
         reporttaxesAsk(posting.message, posting.posted ? platform::ui::vbInformation : platform::ui::vbCritical,
                        reporttaxesTitle);
+    if (posting.dayMadeNormal && reporttaxesHousekeeping())
+        reporttaxesHousekeeping()();
     if (posting.dayMadeNormal)
         reporttaxesAsk(QStringLiteral("Suite à cette saisie comptabilisant une taxe, la journée 'simplifiée' en cours devient une "
                                       "journée comptable 'normale'."),

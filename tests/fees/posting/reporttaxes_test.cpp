@@ -25,8 +25,13 @@ TEST_F(ReportTaxesTest, ACentralisedRunPostsTheInvoicesInJournal70)
     feeLine(durand, "F00014", "70620190", "Emolument", 50);
     const qint32 last = feeLine(dupont, "A00047", "70620190", "Emolument", -10);
     dialogs.AnswerMsgBox(platform::ui::vbOK, "la journée 'simplifiée' en cours devient une journée comptable 'normale'.");
+    // The main window's housekeeping follows the day made normal, once.
+    int housekeeping = 0;
+    kvb::InstallReportTaxesHousekeeping([&housekeeping] { ++housekeeping; });
 
     EXPECT_TRUE(kvb::ReportTaxes(false));
+    kvb::InstallReportTaxesHousekeeping(nullptr);
+    EXPECT_EQ(housekeeping, 1);
 
     const QString report = QStringLiteral("REPORT N° 13 DU 16/03/2026");
     EXPECT_EQ(journal70(), QStringList({
