@@ -50,10 +50,8 @@ QString GetRacinesCRPCEN()
     QString merged = included;
     if (!merged.isEmpty())
         merged += QLatin1Char('+');
-    merged += discount;
-    if (!excluded.isEmpty())
-        merged += QLatin1Char('-') + excluded;
-    return merged;
+    // The discount roots are always closed by "-", an empty exclusion when parameter 31 has none.
+    return merged + discount + QLatin1Char('-') + excluded;
 }
 
 QString DescribeRootList(const QString& roots)
