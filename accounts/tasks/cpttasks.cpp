@@ -83,10 +83,11 @@ QStringList CptTaskSortCaptions()
             QStringLiteral("Par 'Destinataire'")};
 }
 
-QStringList CptTaskSelectionCaptions()
+QStringList CptTaskSelectionCaptions(bool accountTab)
 {
     return {QStringLiteral("A faire"), QStringLiteral("En alerte à ce jour"), QStringLiteral("En alerte cette semaine"),
-            QStringLiteral("En alerte la semaine prochaine "), QStringLiteral("Cloturées")};
+            QStringLiteral("En alerte la semaine prochaine") + (accountTab ? QStringLiteral(" ") : QString()),
+            QStringLiteral("Cloturées")};
 }
 
 QList<CptTask> LoadTaskList(const TaskListFilter& filter, const QDate& today)

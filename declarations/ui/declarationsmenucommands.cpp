@@ -173,7 +173,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             PrintControleCrpcen();
     });
-    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuFeeSurvey, [](int) { RunFeeSurveyFromMenu(); });
+    commands.Add(QStringLiteral("MenuTaxe"), declarationsmenuFeeSurvey, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            RunFeeSurveyFromMenu();
+    });
     commands.Add(QStringLiteral("MenuInspect"), declarationsmenuAuditExport, [](int) { RunAuditExportEntry(); });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuAnalytic, [](int) { declarationsmenuAnalyticExtraction(); });
     commands.Add(QStringLiteral("MenuUtil"), declarationsmenuChart, [](int) { declarationsmenuChartCheck(); });

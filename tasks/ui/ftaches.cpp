@@ -91,7 +91,7 @@ FTaches::FTaches()
     filters->addWidget(ComboSel);
     filters->addWidget(new QLabel(QStringLiteral("Tri"), this));
     filters->addWidget(ComboTri);
-    ComboSel->addItems(CptTaskSelectionCaptions());
+    ComboSel->addItems(CptTaskSelectionCaptions(false));
     ComboTri->addItems(CptTaskSortCaptions());
     for (QListWidget* list : {ListAuteur, ListResp}) {
         list->hide();

@@ -1,5 +1,6 @@
 #include "declarations/ui/vat/vatmenucommands.h"
 
+#include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "core/users/accessrights.h"
 #include "declarations/ui/vat/fdecltim.h"
@@ -31,19 +32,51 @@ int vatmenuAccountingMonth()
     return int(platform::Val(ReadPref(Pref::DateComptable).mid(3, 2)));
 }
 
-void vatmenuVatAid()
+const QString vatmenuImpossible = QStringLiteral("Impression impossible !");
+
+// "Aide à la déclaration TVA...": a month, or through the dialog's button a range of dates within
+// one month. The month of the accounting date waits for the fees to be carried into the books.
+void vatmenuVatAid(const QString& caption)
 {
-    const int month = AskPrintMonth(QStringLiteral("Aide à la déclaration TVA"));
-    if (month == 0)
+    if (!VerifDroitAcces(accessfn::ModulesRestreints))
         return;
-    if (month == vatmenuAccountingMonth() && FeesAwaitingCarryOver()
-        && platform::ui::MsgBox(QStringLiteral("Les taxes en attente de report en comptabilité ne sont pas prises en compte !\r\n\r\n"
-                                               "Voulez-vous imprimer malgré tout ?"),
-                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                QStringLiteral("Attention"))
-               != platform::ui::vbYes)
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(13, false);
+    dialog.SetCaption(caption);
+    dialog.SetVisible(QStringLiteral("Command2"), true);
+    dialog.ShowModal();
+    const int answer = dialog.retVal;
+    const double month = platform::Val(dialog.Text(QStringLiteral("Text1(25)")));
+    UnloadDQuestDiv();
+    if (answer == 1) {
+        if (month < 1 || month > 12 || month != std::floor(month))
+            platform::ui::MsgBox(QStringLiteral("Le numéro de mois doit être compris entre 1 et 12."), platform::ui::vbExclamation,
+                                 vatmenuImpossible);
+        else if (int(month) == vatmenuAccountingMonth() && FeesAwaitingCarryOver())
+            platform::ui::MsgBox(QStringLiteral("Veuillez d'abord reporter les taxes en comptabilité !"), platform::ui::vbInformation,
+                                 caption);
+        else
+            PrintDeclTVAAide(int(month), true);
         return;
-    PrintDeclTVAAide(month, true);
+    }
+    if (answer != -1)
+        return;
+    QuestionDialog& range = LoadDQuestDiv();
+    range.init(5, false);
+    range.SetCaption(caption);
+    range.ShowModal();
+    const bool accepted = range.retVal == 1;
+    const QString from = range.Text(QStringLiteral("Text1(12)"));
+    const QString to = range.Text(QStringLiteral("Text1(10)"));
+    UnloadDQuestDiv();
+    if (!accepted)
+        return;
+    if (from.mid(3) != to.mid(3))
+        platform::ui::MsgBox(QStringLiteral("La fourchette de date ne peut pas être à cheval sur 2 mois."), platform::ui::vbExclamation,
+                             vatmenuImpossible);
+    else
+        PrintDeclTVAAide(0, true, from, to);
 }
 
 // With stamps in the month, their statistics and the registration's share one job.
@@ -78,7 +111,7 @@ int AskPrintMonth(const QString& title)
     const double month = platform::Val(typed);
     if (month < 1 || month > 12 || month != std::floor(month)) {
         platform::ui::MsgBox(QStringLiteral("Le numéro de mois doit être compris entre 1 et 12."), platform::ui::vbExclamation,
-                             QStringLiteral("Impression impossible !"));
+                             vatmenuImpossible);
         return 0;
     }
     return int(month);
@@ -86,7 +119,8 @@ int AskPrintMonth(const QString& title)
 
 void RegisterVatMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
-    commands.Add(QStringLiteral("MenuEtat"), vatmenuAid, [](int) { vatmenuVatAid(); });
+    commands.Add(QStringLiteral("MenuEtat"), vatmenuAid,
+                 [](int) { vatmenuVatAid(QStringLiteral("Aide à la déclaration TVA...")); });
     commands.Add(QStringLiteral("MenuEtat"), vatmenuCa3, [area](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))
             OpenFDeclTVA(area ? area() : nullptr);

@@ -10,6 +10,7 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/output/outputwindows.h"
+#include "tests/core/questionscript.h"
 #include "tests/declarations/pdfoutput.h"
 #include "tests/declarations/vat/taxformpages.h"
 #include "tests/declarations/vat/vatfixture.h"
@@ -208,19 +209,34 @@ TEST_F(VatForms, Form2646CountsFromTheStatistics)
     EXPECT_TRUE(playedTexts().contains(QStringLiteral("650,486,680,499 [3]")));
 }
 
-TEST_F(VatForms, TheAidPrintsAMonthFromTheMenu)
+// A month, or a range of dates within one month through the dialog's button; the month must be
+// a month and the range stay within one.
+TEST_F(VatForms, TheAidPrintsAMonthOrARangeFromTheMenu)
 {
     postMarch();
     kvbtest::DialogScript dialogs;
-    dialogs.AnswerInputBox(QStringLiteral("3"), QStringLiteral("Numéro du mois"));
+    kvbtest::QuestionScript questions;
+    questions.Answer(13, 1, {{"Text1(25)", "3"}});
     ASSERT_TRUE(commands.Run("MenuEtat", 23));
+    EXPECT_EQ(questions.LastShown().caption, QStringLiteral("Aide à la déclaration TVA..."));
     EXPECT_EQ(output.titles, QStringList({"Aide à la déclaration TVA"}));
     EXPECT_EQ(output.pdfs, 1);
     EXPECT_TRUE(bare(playedTexts()).contains(QStringLiteral("TVA Déductible : MARS")));
-    dialogs.AnswerInputBox(QStringLiteral("13"), QStringLiteral("Numéro du mois"));
+
+    questions.Answer(13, 1, {{"Text1(25)", "13"}});
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le numéro de mois doit être compris entre 1 et 12."));
     commands.Run("MenuEtat", 23);
     EXPECT_EQ(output.pdfs, 1);
+
+    questions.Answer(13, -1).Answer(5, 1, {{"Text1(12)", "25/02/2026"}, {"Text1(10)", "10/03/2026"}});
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La fourchette de date ne peut pas être à cheval sur 2 mois."));
+    commands.Run("MenuEtat", 23);
+    EXPECT_EQ(output.pdfs, 1);
+
+    questions.Answer(13, -1).Answer(5, 1, {{"Text1(12)", "01/03/2026"}, {"Text1(10)", "15/03/2026"}});
+    commands.Run("MenuEtat", 23);
+    EXPECT_EQ(output.pdfs, 2);
+    EXPECT_TRUE(bare(playedTexts()).contains(QStringLiteral("TVA Déductible : 01/03/2026 - 15/03/2026")));
 }
 
 } // namespace
