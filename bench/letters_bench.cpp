@@ -1,6 +1,7 @@
 // Letters beside the plainest way: 500 letters merged from a word-processor template through the
-// merge-variable table and appended to one document, beside raw SQLite writing the same rows of
-// the variable table (each letter's clearing and its seven variables) in one transaction, and
+// merge-variable table and appended to one document, in one run as a mailing merges them (the
+// variables kept in memory, the table written once at the end), beside raw SQLite writing every
+// letter's rows of the variable table (its clearing and its seven variables) in one transaction, and
 // beside the same fields replaced by plain string replacement and appended to a file; and a
 // 40-page letter measured page by page, beside a plain QTextDocument laid out to the same page
 // size. Prints each time and the ratio.
