@@ -1,7 +1,7 @@
 // The account statement of a client account of 10,000 posted lines, printed as the edition into a
 // job (the dry run and the print, every line measured and wrapped), beside raw SQLite reading the
 // same lines in the same order with a prepared statement, and beside that same read writing the
-// line's text records once into a job, 60 lines a page.
+// line's text records once into a job, 60 lines a page; and the edition played to a PDF file.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -13,6 +13,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjobwriters.h"
+#include "print/output/pdfoutput.h"
 #include "print/layout/reportheaderentryno.h"
 #include "reports/statement/cptstatement.h"
 #include "schema/catalogue/newdatabase.h"
@@ -101,6 +102,23 @@ void BM_Statement_Edition(benchmark::State& state)
     year.Close();
 }
 
+// The same edition played to a vector PDF, as the office prints it to a file.
+void BM_Statement_Pdf(benchmark::State& state)
+{
+    db::Database year = db::Database::Open(YearPath());
+    kvb::InstallMainDb(year);
+    const QString pdf = kvbbench::BenchFolder().filePath(QStringLiteral("statement.pdf"));
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Banc"));
+        kvb::ClosePrintJob();
+        kvb::PrintCptStatement(Client(), 0, QString(), false, QString(), QString(), false, false, 0, false);
+        kvb::ClosePrintJob();
+        kvb::WritePrintJobPdf(pdf, true, 0, 0);
+    }
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
 void BM_Statement_RawQuery(benchmark::State& state)
 {
     (void)YearPath();
@@ -153,6 +171,7 @@ void BM_Statement_RawReadWrite(benchmark::State& state)
 }
 
 BENCHMARK(BM_Statement_Edition)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Statement_Pdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Statement_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Statement_RawReadWrite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
@@ -169,5 +188,7 @@ int main(int argc, char** argv)
     kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
     return kvbbench::RunComparisons(argc, argv, {{"edition of a 10,000-line account, raw read", "BM_Statement_Edition", "BM_Statement_RawQuery"},
                                       {"edition of a 10,000-line account, raw read and write", "BM_Statement_Edition",
-                                       "BM_Statement_RawReadWrite"}}, kvbbench::MedianReporter::Clock::Wall, "print");
+                                       "BM_Statement_RawReadWrite"},
+                                      {"the same to PDF, raw read", "BM_Statement_Pdf", "BM_Statement_RawQuery"}},
+                                     kvbbench::MedianReporter::Clock::Wall, "print");
 }

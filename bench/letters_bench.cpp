@@ -1,9 +1,13 @@
 // Letters beside the plainest way: 500 letters merged from a word-processor template through the
-// merge-variable table and appended to one document, beside the same fields replaced by plain
-// string replacement and appended to a file; and a 40-page letter measured page by page, beside
-// a plain QTextDocument laid out to the same page size. Prints each time and the ratio.
+// merge-variable table and appended to one document, in one run as a mailing merges them (the
+// variables kept in memory, the table written once at the end), beside raw SQLite writing every
+// letter's rows of the variable table (its clearing and its seven variables) in one transaction, and
+// beside the same fields replaced by plain string replacement and appended to a file; and a
+// 40-page letter measured page by page, beside a plain QTextDocument laid out to the same page
+// size. Prints each time and the ratio.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/database.h"
@@ -61,19 +65,60 @@ void BM_Merge500_Engine(benchmark::State& state)
     for (auto _ : state) {
         kvb::RtfOutputDoc doc;
         kvb::OpenRtfOutput(doc);
-        for (int n = 1; n <= kLetters; ++n) {
-            const kvb::FusionLetterWrites writes;
-            kvb::ClearFusionVars();
-            kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("M. CLIENT %1").arg(n));
-            kvb::SetFusionVar(QStringLiteral("ADR2"), QStringLiteral("%1 rue Haute").arg(n));
-            kvb::SetFusionVar(QStringLiteral("ADR5"), QStringLiteral("69003 LYON"));
-            kvb::SetFusionVar(QStringLiteral("TITRE"), QStringLiteral("Monsieur"));
-            kvb::SetFusionVar(QStringLiteral("SLD"), QStringLiteral("%1,00 EUR").arg(n * 7));
-            kvb::MergeRtfLetterhead(letterhead, model, work, false);
-            kvb::AppendRtfLetter(doc, work, n);
+        {
+            // A mailing holds one run for its letters, as the letters' windows do.
+            const kvb::FusionLetterWrites run;
+            for (int n = 1; n <= kLetters; ++n) {
+                const kvb::FusionLetterWrites writes;
+                kvb::ClearFusionVars();
+                kvb::SetFusionVar(QStringLiteral("ADR1"), QStringLiteral("M. CLIENT %1").arg(n));
+                kvb::SetFusionVar(QStringLiteral("ADR2"), QStringLiteral("%1 rue Haute").arg(n));
+                kvb::SetFusionVar(QStringLiteral("ADR5"), QStringLiteral("69003 LYON"));
+                kvb::SetFusionVar(QStringLiteral("TITRE"), QStringLiteral("Monsieur"));
+                kvb::SetFusionVar(QStringLiteral("SLD"), QStringLiteral("%1,00 EUR").arg(n * 7));
+                kvb::MergeRtfLetterhead(letterhead, model, work, false);
+                kvb::AppendRtfLetter(doc, work, n);
+            }
         }
         kvb::CloseRtfDoc(doc);
     }
+}
+
+// The rows the merge leaves in the variable table, written straight: per letter, the workstation's
+// rows cleared and its seven variables added.
+void BM_Merge500_RawFusion(benchmark::State& state)
+{
+    const QString path = QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("RAW.MDB"));
+    if (!QFile::exists(path))
+        kvb::CreateAccountingYearDb(path).Close();
+    sqlite3* raw = kvbbench::OpenRaw(path);
+    sqlite3_stmt* clear = nullptr;
+    sqlite3_prepare_v2(raw, "DELETE FROM FUSION WHERE USER=1 OR USER=0", -1, &clear, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(raw, "INSERT INTO FUSION (VAR, TXT, USER) VALUES (?, ?, 1)", -1, &insert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (int n = 1; n <= kLetters; ++n) {
+            kvbbench::StepRaw(raw, clear);
+            const QByteArray vars[][2] = {{"ADR1", "M. CLIENT " + QByteArray::number(n)},
+                                          {"ADR2", QByteArray::number(n) + " rue Haute"},
+                                          {"ADR5", "69003 LYON"},
+                                          {"TITRE", "Monsieur"},
+                                          {"SLD", QByteArray::number(n * 7) + ",00 EUR"},
+                                          {"DEV1", "EUR"},
+                                          {"DEV2", "FRF"}};
+            for (const auto& [name, text] : vars) {
+                sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+                sqlite3_bind_text(insert, 2, text.constData(), int(text.size()), SQLITE_STATIC);
+                if (const char* refused = kvbbench::StepRaw(raw, insert))
+                    qFatal("%s", refused);
+            }
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(clear);
+    sqlite3_finalize(insert);
+    sqlite3_close(raw);
 }
 
 void BM_Merge500_Plain(benchmark::State& state)
@@ -121,20 +166,24 @@ void BM_Measure40_Plain(benchmark::State& state)
 }
 
 BENCHMARK(BM_Merge500_Engine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Merge500_RawFusion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Merge500_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Measure40_Engine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Measure40_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void PrintRatios(const kvbbench::MedianReporter& reporter)
 {
-    const auto line = [&](const char* label, const char* engine, const char* plain) {
-        const double ours = reporter.Time(engine);
-        const double theirs = reporter.Time(plain);
+    const auto line = [](const char* label, double ours, double theirs) {
         std::printf("%-28s %10.1f ms %10.1f ms  ratio %.2f\n", label, ours, theirs, theirs > 0 ? ours / theirs : 0.0);
     };
-    std::printf("\n%-28s %13s %13s\n", "case (wall)", "engine", "plain");
-    line("500 letters merged", "BM_Merge500_Engine", "BM_Merge500_Plain");
-    line("40 pages measured", "BM_Measure40_Engine", "BM_Measure40_Plain");
+    const double merged = reporter.Time("BM_Merge500_Engine");
+    const double rawRows = reporter.Time("BM_Merge500_RawFusion");
+    const double plain = reporter.Time("BM_Merge500_Plain");
+    std::printf("\n%-28s %13s %13s\n", "case (wall)", "engine", "raw side");
+    line("500 letters merged", merged, plain);
+    line("  beside raw variable rows", merged, rawRows);
+    line("  beside raw rows + plain", merged, rawRows + plain);
+    line("40 pages measured", reporter.Time("BM_Measure40_Engine"), reporter.Time("BM_Measure40_Plain"));
 }
 
 } // namespace

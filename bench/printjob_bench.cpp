@@ -1,7 +1,7 @@
 // The print engine beside plain QPainter: a 2,000-page ledger-like job (a header, 50 lines of
 // three columns and a rule under each) written as a job file, then rendered to a vector PDF by
 // the engine; the same pages drawn straight with QPainter into QPdfWriter. Prints pages per
-// second for each and the ratio; the goal is a ratio within 2.
+// second for each and the ratio of their times; the goal is a ratio within 1.5.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "platform/os/programfolders.h"
@@ -160,7 +160,7 @@ void PrintPages(const kvbbench::MedianReporter& reporter)
     std::printf("%-22s %12.0f\n", "PDF by the engine", engine);
     std::printf("%-22s %12.0f\n", "PDF by QPainter", plain);
     if (engine > 0)
-        std::printf("%-22s %12.2f\n", "ratio QPainter/engine", plain / engine);
+        std::printf("%-22s %12.2f\n", "ratio engine/QPainter", plain / engine);
 }
 
 } // namespace

@@ -1,20 +1,34 @@
 #include "demo/demofile.h"
 
 #include "core/records/maindb.h"
+#include "core/records/prefnames.h"
+#include "core/users/loginentries.h"
 #include "core/workstation/lockfile.h"
 #include "platform/db/database.h"
+#include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 
 #include <QFileInfo>
 
 namespace kvb {
 
+namespace {
+
+// A new office's year, with the administrator's password the first start gives, so that it opens
+// as any office's year does.
+platform::db::Database demofileNewYear(const QString& path, const QDate& until)
+{
+    platform::db::Database year = CreateNewYearDb(path, {DemoOfficeName, until, QDate(until.year(), 1, 1)});
+    WriteDbPref(year, static_cast<qint32>(Pref::MotDePasseAdministrateur), DefaultAdministratorPasswordHash());
+    return year;
+}
+
+} // namespace
+
 DemoSummary FillDemoFile(const QString& path, const DemoOptions& options)
 {
     const QDate until = options.until.isValid() ? options.until : QDate::currentDate();
-    platform::db::Database year = QFileInfo::exists(path)
-        ? platform::db::Database::Open(path)
-        : CreateNewYearDb(path, {DemoOfficeName, until, QDate(until.year(), 1, 1)});
+    platform::db::Database year = QFileInfo::exists(path) ? platform::db::Database::Open(path) : demofileNewYear(path, until);
     InstallMainDb(year);
     SetOccLockFilePath(path + QStringLiteral(".OCC"));
     OpenOccLockFile();

@@ -1,6 +1,7 @@
 #include "core/settings/programini.h"
 
 #include "core/ini/inikeys.h"
+#include "platform/os/filestamp.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
@@ -27,15 +28,38 @@ bool programiniSwitchOn(const QString& key)
     return ReadProgramParam(key, QStringLiteral("0")) == QLatin1String("1");
 }
 
-} // namespace
+// Where the ini was last looked for, and the program folder's time then: a file added to the
+// folder, removed or renamed there changes that time.
+struct ProgramIniFound {
+    QString program;
+    QString windows;
+    platform::FileStamp folder;
+    QString path;
+};
 
-QString FindProgramIni()
+QString programiniLookFor(const QString& program, const QString& windows)
 {
-    const QString inProgramFolder = QDir(platform::ProgramFolders::program()).filePath(programiniFileName);
+    const QString inProgramFolder = QDir(program).filePath(programiniFileName);
     // The office's files come from Windows in any case: "Kvb.ini" counts.
     if (QFileInfo::exists(platform::MapPath(inProgramFolder)))
         return inProgramFolder;
-    return QDir(platform::ProgramFolders::windows()).filePath(programiniFileName);
+    return QDir(windows).filePath(programiniFileName);
+}
+
+} // namespace
+
+// Looking through the folder for the name in any case costs a listing of it; the answer is kept
+// until the folders are set elsewhere or the program folder changes.
+QString FindProgramIni()
+{
+    static ProgramIniFound found;
+    const QString program = platform::ProgramFolders::program();
+    const QString windows = platform::ProgramFolders::windows();
+    const platform::FileStamp folder = platform::StampOfFile(platform::MapPath(program));
+    if (found.path.isEmpty() || found.program != program || found.windows != windows || found.folder != folder
+        || folder.size < 0)
+        found = {program, windows, folder, programiniLookFor(program, windows)};
+    return found.path;
 }
 
 QString ProgramIniPath()

@@ -214,10 +214,14 @@ void LogInEntry(const LoginEntry& entry)
     }
 }
 
+QString DefaultAdministratorPasswordHash()
+{
+    return HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319")));
+}
+
 void ResetBuiltinPasswords(std::vector<LoginEntry>& entries)
 {
-    WritePref(Pref::MotDePasseAdministrateur,
-              HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319"))));
+    WritePref(Pref::MotDePasseAdministrateur, DefaultAdministratorPasswordHash());
     WritePref(Pref::MotDePasseConsultation,
               HashPassword(ReadProgramParam(QStringLiteral("MDPCONSULT"), QStringLiteral("8462"))));
     platform::ui::MsgBox(QStringLiteral("Les mots de passe 'Administrateur' et 'Poste de consultation' ont été initialisés."),

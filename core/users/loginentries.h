@@ -42,6 +42,10 @@ bool CheckLoginPassword(LoginEntry& entry, const QString& typed);
 // workstation number draws one from 101 to 159.
 void LogInEntry(const LoginEntry& entry);
 
+// A new hash of the administrator's default password (KVB.INI [PARAM] MDPADMIN, "7319" unless
+// set): what every new office's year holds and the technician's reset puts back.
+QString DefaultAdministratorPasswordHash();
+
 // The technician's reset: parameters 39 and 40 get the hashes of the passwords KVB.INI [PARAM]
 // MDPADMIN and MDPCONSULT give ("7319" and "8462" unless set), the built-in entries take them,
 // and a warning says the passwords were reset, without showing them. Nobody is logged in.

@@ -10,6 +10,7 @@
 #include "core/settings/officearea.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 
 #include <QHash>
@@ -96,6 +97,13 @@ bool AnalyticWalkProgress::Step()
 bool CalcExtractionAnalytique(const QString& from, const QString& to, AnalyticTotals& totals, platform::db::Database database)
 {
     totals.fill(0);
+    // The period comes from typed texts or parameters that may be empty: no extraction without it.
+    if (!platform::IsDate(from) || !platform::IsDate(to)) {
+        platform::ui::MsgBox(QStringLiteral("La période de l'extraction analytique n'est pas valide : indiquez une date "
+                                            "de début et une date de fin."),
+                             platform::ui::vbExclamation, QStringLiteral("Extraction analytique"));
+        return false;
+    }
     if (!database.IsOpen())
         database = MainDb();
     if (LabelCodeSlot(1).isEmpty())

@@ -15,6 +15,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "print/letters/mailing.h"
 #include "print/letters/rtfoutput.h"
+#include "print/letters/fusionvars.h"
 #include "print/letters/wordletter.h"
 
 #include <QDir>
@@ -59,6 +60,8 @@ void startletterWord(qint32 account, const QString& accounts, const QString& par
     const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
     int letters = 0;
     if (account < 1 && !cheque) {
+        // One run for the mailing: the letters' variables written once, in one transaction.
+        const FusionLetterWrites run;
         for (int num : MailingAccountList(accounts)) {
             if (MergeCptWordLetter(num, work, templatePath, QString()))
                 AppendRtfLetter(document, work, ++letters);

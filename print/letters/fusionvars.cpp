@@ -5,6 +5,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/daoconstants.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/error.h"
 #include "platform/vb/conversions.h"
@@ -132,14 +133,33 @@ const QString& fusionVarName(const QString& name, QString& cut)
 }
 
 // The scope's variables written to the table, as the last letter left them, in the scope's
-// transaction.
+// transaction: each row updated in place, or added when its name has none (every one after a
+// clearing), through two statements prepared once.
 void fusionFlush(FusionScope& scope)
 {
     if (scope.cleared)
         fusionClearRows();
+    const platform::db::Database db = MainDb();
+    platform::db::NativeStatement update(db, "UPDATE FUSION SET TXT=?2 WHERE VAR=?1 AND USER=?3");
+    platform::db::NativeStatement insert(db, "INSERT INTO FUSION (VAR, TXT, USER) VALUES (?1, ?2, ?3)");
+    const qint64 user = fusionUser();
+    update.BindInteger(3, user);
+    insert.BindInteger(3, user);
     for (auto it = scope.vars.cbegin(); it != scope.vars.cend(); ++it) {
-        if (it->clearing == scope.clearing)
-            fusionSetRow(it.key(), it->text);
+        if (it->clearing != scope.clearing)
+            continue;
+        const QByteArray name = it.key().toUtf8();
+        const QByteArray text = it->text.toUtf8();
+        for (platform::db::NativeStatement* statement : {&update, &insert}) {
+            statement->BindUtf8(1, name);
+            // The table of some years refuses empty texts: an empty value is kept as Null.
+            if (text.isEmpty())
+                statement->BindNull(2);
+            else
+                statement->BindUtf8(2, text);
+        }
+        if (scope.cleared || update.Run() == 0)
+            insert.Run();
     }
 }
 

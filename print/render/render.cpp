@@ -179,15 +179,18 @@ void renderRtf(RenderTarget& target, const QRect& r, const PrintJobRecord& recor
 }
 
 // A font name the workstation lacks (and has no twin for) leaves the font as it was.
-bool renderFontKnown(const QString& name)
+bool renderFontKnown(RenderTarget& target, const QString& name)
 {
-    return QFontDatabase::hasFamily(name) || !QFont::substitutes(name).isEmpty();
+    auto known = target.knownFonts.constFind(name);
+    if (known == target.knownFonts.cend())
+        known = target.knownFonts.insert(name, QFontDatabase::hasFamily(name) || !QFont::substitutes(name).isEmpty());
+    return *known;
 }
 
 void renderFont(RenderTarget& target, const PrintJobRecord& record, int zoom)
 {
     const QString name = record.text().trimmed();
-    QFont font(renderFontKnown(name) ? name : target.font.family());
+    QFont font(renderFontKnown(target, name) ? name : target.font.family());
     font.setPointSize(std::clamp(record.Left * zoom, 1, 1638));
     font.setBold(record.Top != 0);
     font.setItalic(record.Right != 0);

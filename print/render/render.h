@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 
 class QPainter;
 
@@ -28,6 +29,9 @@ struct RenderTarget {
     double scale = 1.0; // device pixels per page unit: the device's dots per inch / 96
     QFont font;
     QColor color = Qt::black;
+    // The font names of the job already looked up: the font database answers through the system's
+    // font configuration, far slower than drawing a line of text.
+    QHash<QString, bool> knownFonts;
 };
 
 // A target on the painter's device, scale from its resolution, default font Arial 10, black.

@@ -53,7 +53,8 @@ struct DiagMovements {
     }
 };
 
-// Two totals differ when their difference, rounded, reaches a cent.
+// Two totals differ when their difference, rounded, reaches a cent: totals kept as sums of
+// binary amounts carry dust below the cent that is no fault.
 bool diagTotalsDiffer(double a, double b)
 {
     return std::abs(RoundMtFormat(a - b, 0)) >= 0.01;
@@ -194,7 +195,7 @@ private:
             groupTotal.credit += m.credit;
             const double debit = RoundMtFormat(m.debit, 0);
             const double credit = RoundMtFormat(m.credit, 0);
-            if (rs.Value(u"DEBIT").number() == debit && rs.Value(u"CREDIT").number() == credit)
+            if (!diagTotalsDiffer(rs.Value(u"DEBIT").number(), debit) && !diagTotalsDiffer(rs.Value(u"CREDIT").number(), credit))
                 continue;
             DiagFaultyAccount account;
             account.num = num;
@@ -248,7 +249,7 @@ private:
             const QString jl = diagText(rs.Value(u"JL"));
             const DiagMovements m = journalMovements_.value(qint32(platform::Val(jl)));
             // The journal's own account is the counterpart of its lines.
-            if (rs.Value(u"DEBIT").number() != RoundMtFormat(m.credit, 0) || rs.Value(u"CREDIT").number() != RoundMtFormat(m.debit, 0))
+            if (diagTotalsDiffer(rs.Value(u"DEBIT").number(), m.credit) || diagTotalsDiffer(rs.Value(u"CREDIT").number(), m.debit))
                 findings_.journalFaults.append(QStringLiteral("Total mvts du journal ") + jl
                                                + QStringLiteral(" <> du centralisateur ")
                                                + diagText(rs.Value(u"NCPT")) + QStringLiteral(" !"));

@@ -1,6 +1,6 @@
 #include "shell/startup/firstrun.h"
 
-#include "core/users/passwordhash.h"
+#include "core/users/loginentries.h"
 #include "core/records/prefnames.h"
 #include "core/settings/programini.h"
 #include "declarations/csn/conjuncture.h"
@@ -43,8 +43,7 @@ bool firstrunCreateYear(const QString& path, const QString& officeName, const QD
         return false;
     platform::db::Database db = CreateNewYearDb(path, {officeName, today, QDate(today.year(), 1, 1)});
     // The administrator's password is the default the login resets to.
-    WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur),
-                HashPassword(ReadProgramParam(QStringLiteral("MDPADMIN"), QStringLiteral("7319"))));
+    WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur), DefaultAdministratorPasswordHash());
     firstrunPayrollFolder(db);
     db.Close();
     return QFileInfo::exists(path);

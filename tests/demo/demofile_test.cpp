@@ -1,6 +1,7 @@
 #include "demo/demofile.h"
 
 #include "core/settings/amountsettings.h"
+#include "core/users/passwordhash.h"
 #include "shell/startup/programservices.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/demo/demobooks.h"
@@ -56,6 +57,16 @@ TEST_F(DemoFileTest, TheOfficeIsPostedOverTwoMonthsAndItsBooksBalance)
     kvbtest::ExpectBooksBalance(year);
     EXPECT_NE(kvbtest::QueryRows(year, "SELECT Round(SUM(CREDIT-DEBIT), 2) FROM CPT WHERE TYPE=2"), QStringList{"0"});
     year.Close();
+}
+
+// A year the generator makes opens as an office's year: its administrator has the first start's
+// password.
+TEST_F(DemoFileTest, ANewYearHasTheAdministratorsPassword)
+{
+    make(QStringLiteral("KVB.MDB"), 3, 40);
+    const QStringList stored = rows(QStringLiteral("KVB.MDB"), "SELECT PREF FROM PREF WHERE NUM=39");
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(kvb::CheckPassword(stored.first(), QStringLiteral("7319")), kvb::PasswordCheck::Right);
 }
 
 TEST_F(DemoFileTest, TheOfficeHasItsNotariesClerksConsignationsAndIndivisions)

@@ -1,7 +1,7 @@
 #include "platform/db/jet/jetvalues.h"
 
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/storage.h"
+#include "platform/db/values.h"
 
 #include <QRegularExpression>
 
@@ -30,11 +30,12 @@ Variant JetValueToVariant(sqlite3_value* value)
     }
     default: {
         const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        const QString text = QString::fromUtf8(utf8, sqlite3_value_bytes(value));
+        const int size = sqlite3_value_bytes(value);
+        // Read from the engine's bytes: most texts are no date, which their first characters tell.
         double serial = 0;
-        if (DateFromStorage(text, &serial))
+        if (ParseStorageDate(utf8, size, &serial))
             return Variant::Date(serial);
-        return Variant(text);
+        return Variant(QString::fromUtf8(utf8, size));
     }
     }
 }

@@ -3,6 +3,7 @@
 #include "declarations/statistics/analyticextraction.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,23 @@ TEST_F(AnalyticExtraction, StoppedGivesNothing)
     values.fill(9);
     EXPECT_FALSE(kvb::CalcExtractionAnalytique("01/03/2026", "31/03/2026", values, db));
     EXPECT_EQ(values, kvb::AnalyticTotals{});
+}
+
+// The period is typed or read from parameters that may be empty: the user is told, nothing is
+// read, and no error escapes to end the program.
+TEST_F(AnalyticExtraction, APeriodThatIsNoDateIsRefused)
+{
+    line(2, "05/03/2026", -100, "HY/VENTE");
+    const std::pair<const char*, const char*> periods[] = {{"", ""}, {"01/03/2026", ""}, {"", "31/03/2026"}, {"premier mars", "31/03/2026"}};
+    for (const auto& [from, to] : periods) {
+        SCOPED_TRACE(std::string(from) + " - " + to);
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La période de l'extraction analytique n'est pas valide");
+        kvb::AnalyticTotals values{};
+        values.fill(9);
+        EXPECT_FALSE(kvb::CalcExtractionAnalytique(QString::fromLatin1(from), QString::fromLatin1(to), values, db));
+        EXPECT_EQ(values, kvb::AnalyticTotals{});
+    }
 }
 
 } // namespace

@@ -75,6 +75,17 @@ TEST_F(FileDiagnosticChecksTest, EachFaultIsFoundWhereItIs)
     }
 }
 
+// Stored totals are sums of binary amounts: what lies below the cent is no fault.
+TEST_F(FileDiagnosticChecksTest, StoredTotalsCountToTheCent)
+{
+    SetTotals(client1, 0, 125.5 + 1e-9);
+    SetTotals(income, 125.5 - 1e-9, 0.1 + 0.2 + 39.7);
+    SetTotals(bank, 165.5 + 1e-9, 165.5 - 1e-9);
+    EXPECT_FALSE(check().anyFault());
+    SetTotals(client1, 0, 125.51);
+    EXPECT_TRUE(check().anyFault()) << "a cent is a fault";
+}
+
 TEST_F(FileDiagnosticChecksTest, AnAmountNoPostingWritesIsOutOfBounds)
 {
     for (const double amount : {1e308, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),

@@ -5,6 +5,7 @@
 #include "platform/vb/conversions.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,15 @@ TEST_F(AnalyticTotalsMode, TheFiguresOfThePeriod)
     EXPECT_EQ(dialog.Command1[0].text(), "Imprimer");
     EXPECT_FALSE(dialog.Command1[0].isHidden()) << "the report of the period is printed from here";
     EXPECT_EQ(dialog.Command1[1].text(), "Fermer");
+}
+
+// Before any period was asked (or with one that is no date) the mode says so and is not shown.
+TEST_F(AnalyticTotalsMode, NoPeriodNoTotals)
+{
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La période de l'extraction analytique n'est pas valide");
+    auto& dialog = static_cast<kvb::DQuestDiv&>(kvb::LoadDQuestDiv());
+    EXPECT_FALSE(dialog.init(27, false));
 }
 
 } // namespace
