@@ -1,0 +1,51 @@
+#include "core/amounts/importamounts.h"
+
+#include "core/amounts/amounts.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace kvb {
+
+ImportAmountFormat FrenchFileAmounts(bool negative)
+{
+    ImportAmountFormat format{u' ', QStringLiteral(","), 2, negative, 0};
+    return format;
+}
+
+std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFormat& format)
+{
+    const QString thousands = format.thousands.isNull()  ? QString()
+                              : format.thousands == u' ' ? QStringLiteral("[ \u00A0\u202F]")
+                                                         : QRegularExpression::escape(QString(format.thousands));
+    const QString whole = thousands.isEmpty() ? QStringLiteral("[0-9]+") : QStringLiteral("([0-9]+|[0-9]{1,3}(%1[0-9]{3})+)").arg(thousands);
+    const QString fraction = format.decimals > 0 && !format.decimalMarks.isEmpty()
+                                 ? QStringLiteral("([%1][0-9]{1,%2})?").arg(QRegularExpression::escape(format.decimalMarks)).arg(format.decimals)
+                                 : QString();
+    const QRegularExpression written(u'^' + QString(format.negative ? QStringLiteral("-?") : QString()) + whole + fraction + u'$');
+    const QString trimmed = text.trimmed();
+    if (!written.match(trimmed).hasMatch())
+        return std::nullopt;
+    QString plain = trimmed;
+    if (!thousands.isEmpty())
+        plain.remove(QRegularExpression(thousands));
+    for (const QChar mark : format.decimalMarks)
+        plain.replace(mark, u'.');
+    bool read = false;
+    const double amount = plain.toDouble(&read);
+    const double largest = format.largest > 0 ? format.largest : MaxMtAllowed(1);
+    if (!read || !std::isfinite(amount) || std::abs(amount) > largest)
+        return std::nullopt;
+    return amount;
+}
+
+QString RefusedAmountText(const QString& fileName, qint64 lineNumber, const QString& text)
+{
+    return QStringLiteral("Le montant « %1 » de la ligne %2 du fichier %3 n'est pas un montant valide.")
+        .arg(text.trimmed().left(40))
+        .arg(lineNumber)
+        .arg(fileName);
+}
+
+} // namespace kvb
