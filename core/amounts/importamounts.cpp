@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -14,7 +15,15 @@ ImportAmountFormat FrenchFileAmounts(bool negative)
     return format;
 }
 
-std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFormat& format)
+namespace {
+
+bool importamountsSeparator(QChar c, QChar thousands)
+{
+    return thousands == u' ' ? c == u' ' || c == u'\u00A0' || c == u'\u202F' : c == thousands;
+}
+
+// The form of the format's amounts; a file's lines all ask for the same one, so it is kept.
+const QRegularExpression& importamountsForm(const ImportAmountFormat& format)
 {
     const QString thousands = format.thousands.isNull()  ? QString()
                               : format.thousands == u' ' ? QStringLiteral("[ \u00A0\u202F]")
@@ -23,15 +32,29 @@ std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFo
     const QString fraction = format.decimals > 0 && !format.decimalMarks.isEmpty()
                                  ? QStringLiteral("([%1][0-9]{1,%2})?").arg(QRegularExpression::escape(format.decimalMarks)).arg(format.decimals)
                                  : QString();
-    const QRegularExpression written(u'^' + QString(format.negative ? QStringLiteral("-?") : QString()) + whole + fraction + u'$');
+    const QString pattern = u'^' + QString(format.negative ? QStringLiteral("-?") : QString()) + whole + fraction + u'$';
+    thread_local QHash<QString, QRegularExpression> forms;
+    auto found = forms.find(pattern);
+    if (found == forms.end())
+        found = forms.insert(pattern, QRegularExpression(pattern));
+    return *found;
+}
+
+} // namespace
+
+std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFormat& format)
+{
     const QString trimmed = text.trimmed();
-    if (!written.match(trimmed).hasMatch())
+    if (!importamountsForm(format).match(trimmed).hasMatch())
         return std::nullopt;
-    QString plain = trimmed;
-    if (!thousands.isEmpty())
-        plain.remove(QRegularExpression(thousands));
-    for (const QChar mark : format.decimalMarks)
-        plain.replace(mark, u'.');
+    QString plain;
+    plain.reserve(trimmed.size());
+    for (const QChar c : trimmed) {
+        if (format.decimalMarks.contains(c))
+            plain += u'.';
+        else if (format.thousands.isNull() || !importamountsSeparator(c, format.thousands))
+            plain += c;
+    }
     bool read = false;
     const double amount = plain.toDouble(&read);
     const double largest = format.largest > 0 ? format.largest : MaxMtAllowed(1);

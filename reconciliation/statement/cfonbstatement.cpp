@@ -206,9 +206,9 @@ CfonbReading ReadCfonbStatement(QByteArrayView bytes)
         ++line;
         if (raw.endsWith('\r'))
             raw.chop(1);
-        if (raw.trimmed().isEmpty())
+        if (raw.toByteArray().trimmed().isEmpty())
             continue;
-        const QByteArrayView code = raw.first(std::min<qsizetype>(2, raw.size()));
+        const QByteArray code = raw.first(std::min<qsizetype>(2, raw.size())).toByteArray();
         if (code != "01" && code != "04" && code != "05" && code != "07")
             return refuse(line, QStringLiteral("porte un code d'enregistrement inconnu (« %1 »)").arg(platform::DecodeWindows1252(code)));
         opened = opened || code == "01";

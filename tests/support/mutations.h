@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QString>
@@ -59,10 +60,14 @@ inline std::optional<double> OracleAmount(const QString& text, const QString& ma
     if (negative && plain.startsWith(u'-'))
         plain.remove(0, 1);
     const QString grouped = blanks ? QStringLiteral("|[0-9]{1,3}([ \u00A0\u202F][0-9]{3})+") : QString();
-    const QRegularExpression form(QStringLiteral("^([0-9]+%1)([%2][0-9]{1,%3})?$").arg(grouped, QRegularExpression::escape(marks)).arg(decimals));
-    if (!form.match(plain).hasMatch())
+    static QHash<QString, QRegularExpression> forms;
+    const QString pattern = QStringLiteral("^([0-9]+%1)([%2][0-9]{1,%3})?$").arg(grouped, QRegularExpression::escape(marks)).arg(decimals);
+    if (!forms.contains(pattern))
+        forms.insert(pattern, QRegularExpression(pattern));
+    if (!forms.value(pattern).match(plain).hasMatch())
         return std::nullopt;
-    plain.remove(QRegularExpression(QStringLiteral("[ \u00A0\u202F]")));
+    static const QRegularExpression blank(QStringLiteral("[ \u00A0\u202F]"));
+    plain.remove(blank);
     for (const QChar mark : marks)
         plain.replace(mark, u'.');
     const double value = plain.toDouble() * (text.trimmed().startsWith(u'-') ? -1 : 1);
