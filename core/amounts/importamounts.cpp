@@ -65,8 +65,13 @@ std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFo
 
 QString RefusedAmountText(const QString& fileName, qint64 lineNumber, const QString& text)
 {
+    // The text is shown as it is written, its control characters as codes: the message goes into
+    // one-line fields and files.
+    QString shown;
+    for (const QChar c : text.trimmed().left(40))
+        shown += c.category() == QChar::Other_Control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
     return QStringLiteral("Le montant « %1 » de la ligne %2 du fichier %3 n'est pas un montant valide.")
-        .arg(text.trimmed().left(40))
+        .arg(shown)
         .arg(lineNumber)
         .arg(fileName);
 }

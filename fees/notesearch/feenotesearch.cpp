@@ -6,6 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/likesearch.h"
 
 namespace kvb {
 namespace {
@@ -61,7 +62,7 @@ FeeNoteSearchQuery FeeNoteSearchFor(const QString& text, int kind)
     query.searched = kind == 1 ? u'*' + text : text;
     const QString field = kind == 1 ? QStringLiteral("OBJET") : QStringLiteral("LIB");
     query.sql = kSelect + QStringLiteral("CLASSE<>'' AND ") + field + QStringLiteral(" LIKE ? ORDER BY LIB,NTAXE");
-    query.parameters = {(kind == 1 ? QStringLiteral("*") : QString()) + platform::LikeLiteral(text) + u'*'};
+    query.parameters = {(kind == 1 ? QStringLiteral("*") : QString()) + platform::LikeSearchText(text) + u'*'};
     return query;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/text/textclean.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/likesearch.h"
 
 #include <QStringList>
 
@@ -11,11 +11,11 @@ namespace kvb {
 namespace {
 
 // The pattern of a LIKE that finds the text anywhere, compared without accents or case; every
-// typed character stands for itself.
+// typed character stands for itself but a leading "*" ("*" alone lists every article).
 QString articlesearchPattern(const QString& text)
 {
     QString plain = text;
-    return QLatin1Char('*') + platform::LikeLiteral(RemoveAccents(plain)) + QLatin1Char('*');
+    return QLatin1Char('*') + platform::LikeSearchText(RemoveAccents(plain)) + QLatin1Char('*');
 }
 
 QString articlesearchWord(int category)

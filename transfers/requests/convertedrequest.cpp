@@ -48,7 +48,7 @@ ImportAmountFormat RequestAmountFormat()
 
 QString RequestAmountText(const QString& text)
 {
-    const std::optional<double> amount = ReadImportAmount(text, RequestAmountFormat());
+    const std::optional<double> amount = text.trimmed().isEmpty() ? 0.0 : ReadImportAmount(text, RequestAmountFormat());
     return amount ? FormatNum(*amount, AmountFormat()) : QString();
 }
 

@@ -34,7 +34,7 @@ ConvertedRequest ReadConvertedRequest(const QString& path);
 
 // How the deed software writes a request's amounts: "1200.00", "1 000,00", "1250,5".
 ImportAmountFormat RequestAmountFormat();
-// A request's amount as the lists show it; "" when the text is not an amount.
+// A request's amount as the lists show it, 0 when none is written; "" when the text is not an amount.
 QString RequestAmountText(const QString& text);
 
 // The converted file of a request: folder + the request's name in upper case, ".XML" turned ".TXT".

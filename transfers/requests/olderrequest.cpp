@@ -37,7 +37,7 @@ OlderRequest ReadOlderRequest(const QString& path, const QDateTime& fileTime)
     request.label = tag("libelle").toUpper();
     const QString amount = tag("montant");
     request.amount = RequestAmountText(amount);
-    if (!amount.isEmpty() && request.amount.isEmpty())
+    if (request.amount.isEmpty())
         request.amountFault = RefusedAmountText(path, XmlTagLine(ReadFileText(path), QStringLiteral("montant")), amount);
     request.account = ListedClientAccount(tag("numero_compte"));
     return request;

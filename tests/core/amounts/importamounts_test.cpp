@@ -76,4 +76,6 @@ TEST(RefusedAmountText, NamesTheFileTheLineAndTheText)
 {
     EXPECT_EQ(kvb::RefusedAmountText(QStringLiteral("EXTRAIT.TXT"), 7, QStringLiteral(" 12O,50 ")),
               QStringLiteral("Le montant « 12O,50 » de la ligne 7 du fichier EXTRAIT.TXT n'est pas un montant valide."));
+    EXPECT_EQ(kvb::RefusedAmountText(QStringLiteral("VRT-AO.XML"), 3, QStringLiteral("10\n,0\x01")),
+              QStringLiteral("Le montant « 10\\x0a,0\\x01 » de la ligne 3 du fichier VRT-AO.XML n'est pas un montant valide."));
 }

@@ -64,12 +64,14 @@ TEST_F(ArticleSearchTest, SearchesFindByColumnCategoryAndLabelWithoutAccents)
     EXPECT_EQ(found("T194", 0), QList<int>({6}));
     EXPECT_EQ(found("ÉPOUX", 0), QList<int>({6})) << "accents and case ignored";
     EXPECT_EQ(found("prêt", 0), QList<int>({7}));
+    EXPECT_EQ(found("*", 0), QList<int>({5, 6, 7, 8, 9})) << "the whole list";
     EXPECT_EQ(found("", 2), QList<int>({6, 8, 9}));
     EXPECT_EQ(found("d'o'brien", 0), QList<int>({8})) << "quotes are bound, not pasted";
     EXPECT_EQ(found("' OR 1=1 OR LIB LIKE '", 0), QList<int>());
 }
 
-// The typed text matches itself: "[" is no broken pattern, "?", "#", "*" and "%" no wildcards.
+// The typed text matches itself: "[" is no broken pattern, "?", "#", "%" and a "*" past the first
+// character no wildcards.
 TEST_F(ArticleSearchTest, TypedTextMatchesItself)
 {
     const struct {
@@ -77,7 +79,7 @@ TEST_F(ArticleSearchTest, TypedTextMatchesItself)
         QList<int> found;
     } cases[] = {
         {"[page]", {9}}, {"[", {9}}, {"]", {9}}, {"[!a]", {}}, {"?", {9}}, {"#1", {9}}, {"n#", {9}}, {"#", {9}},
-        {"*", {9}},      {"%", {9}}, {"_", {}},  {"a?", {}},   {"A444-?", {}}, {"T#", {}},
+        {"1 *", {9}},    {"e*", {}}, {"*page", {9}}, {"%", {9}}, {"_", {}}, {"a?", {}}, {"A444-?", {}}, {"T#", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(found(QString::fromUtf8(c.typed), 0), c.found) << c.typed;

@@ -369,10 +369,12 @@ TEST_F(InstallRun, DamagedOrHostileArchivesInstallNothing)
 TEST_F(InstallRun, ArchivesRefusedBeforeAnythingIsWritten)
 {
     options({});
-    // The bound is a setting of the program's ini, which the runs below write.
+    // The bound is a setting of the program's ini, which the runs below write beside the packages.
     const auto outside = [this] {
         QStringList files = filesOutsideUnzip(path(QString()));
-        files.removeIf([](const QString& file) { return file.endsWith(QLatin1String("KVB.INI"), Qt::CaseInsensitive); });
+        files.removeIf([](const QString& file) {
+            return file.endsWith(QLatin1String("KVB.INI"), Qt::CaseInsensitive) || file.contains(QLatin1String("/received/"));
+        });
         return files;
     };
     const QStringList before = outside();

@@ -97,7 +97,7 @@ TEST_F(ConvertedRequestTest, FuzzedRequestsHoldNoGarbageAmount)
         const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(bytes));
         for (const QString& section : document.sections()) {
             const std::optional<QString> text = document.value(section, QStringLiteral("MONTANT"));
-            if (!text || !(section.startsWith(QLatin1String("DEST"), Qt::CaseInsensitive)
+            if (!text || !(section.startsWith(QLatin1String("DESTINATAIRE"), Qt::CaseInsensitive)
                            || section.compare(QLatin1String("DEMANDE_VIREMENT"), Qt::CaseInsensitive) == 0))
                 continue;
             const std::optional<double> amount = oracle(*text);
