@@ -6,6 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/likesearch.h"
 
 #include <cmath>
 
@@ -73,7 +74,7 @@ AccountListPlan PlanAccountList(const AccountListCriteria& criteria, const QStri
         // Anywhere in the reference: a star on each side.
         const QString moved = CriteriaMovedStar(criteria.ref);
         condition.add(QStringLiteral(" AND REF LIKE '*") + moved + QStringLiteral("*'"), QStringLiteral(" AND REF LIKE ?"),
-                      {u'*' + CriteriaStarPattern(moved) + u'*'});
+                      {u'*' + platform::LikeSearchText(moved) + u'*'});
         CriteriaAddPart(title, QStringLiteral("REF. = ") + CriteriaQuoted(criteria.ref.trimmed()));
     } else if (refList && !criteria.refItems.isEmpty()) {
         QString part = QStringLiteral("REF. = ");

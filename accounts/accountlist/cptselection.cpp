@@ -5,6 +5,7 @@
 #include "accounts/records/rowvalues.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
+#include "platform/vb/likesearch.h"
 
 namespace kvb {
 
@@ -78,7 +79,7 @@ CptSelectionClause SetCptSelectionClause(const CptSelectionChoices& choices)
     if (choices.particularRef && !choices.ref.trimmed().isEmpty()) {
         const QString moved = CriteriaMovedStar(choices.ref);
         condition.add(QStringLiteral(" AND REF LIKE ") + CriteriaSqlText(moved), QStringLiteral(" AND REF LIKE ?"),
-                      {CriteriaStarPattern(moved)});
+                      {platform::LikeSearchText(moved)});
         CriteriaAddPart(description, QStringLiteral("REF. = ") + CriteriaQuoted(choices.ref.trimmed()));
     }
     if (choices.category >= 0) {

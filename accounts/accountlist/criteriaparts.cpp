@@ -4,7 +4,6 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
 
 #include <QStringList>
 
@@ -48,13 +47,6 @@ QString CriteriaMovedStar(const QString& typed)
 {
     const QString ref = typed.trimmed();
     return ref.endsWith(u'*') ? u'*' + ref.chopped(1) : ref;
-}
-
-QString CriteriaStarPattern(const QString& moved)
-{
-    if (moved.startsWith(u'*'))
-        return u'*' + platform::LikeLiteral(moved.mid(1));
-    return platform::LikeLiteral(moved);
 }
 
 QString CriteriaAmountText(const QString& typed)

@@ -36,8 +36,6 @@ QString CriteriaSqlText(const QString& text);
 void CriteriaAddPart(QString& description, const QString& part);
 // A typed reference trimmed, a trailing "*" moved to its front.
 QString CriteriaMovedStar(const QString& typed);
-// That reference as a LIKE pattern: a leading "*" stays a wildcard, the rest matches itself.
-QString CriteriaStarPattern(const QString& moved);
 // A typed amount read as a plain number ("." decimal mark, up to the first other character) and
 // written in the amount format.
 QString CriteriaAmountText(const QString& typed);

@@ -216,7 +216,12 @@ bool RequestReleveEdi(const QString& journalCode, platform::db::Recordset operat
         statementFail(QStringLiteral("Le relevé reçu n'a pas pu être archivé : ") + error.description());
         return false;
     }
-    const QString lastDate = RecordEdiStatement(target, ReadEdiStatement(request.path()));
+    const EdiStatement statement = ReadEdiStatement(request.path());
+    if (!statement.error.isEmpty()) {
+        statementFail(statement.error + QStringLiteral("\r\n\r\nLe relevé reçu n'a pas été enregistré."));
+        return false;
+    }
+    const QString lastDate = RecordEdiStatement(target, statement);
     if (!lastDate.isEmpty())
         statementSetLastReceived(journal, lastDate);
     return true;

@@ -1,5 +1,6 @@
 #include "accounts/bank/edistatementanswer.h"
 
+#include "core/amounts/importamounts.h"
 #include "platform/os/inidocument.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
@@ -71,13 +72,25 @@ EdiStatement ReadEdiStatement(const QString& file)
     EdiStatement statement;
     if (!QFileInfo(platform::MapPath(file)).isFile())
         return statement;
-    const QHash<QString, IniSection> sections =
-        platform::IniDocument::parse(platform::ReadTextFile(platform::MapPath(file))).allValues();
+    const platform::IniDocument document = platform::IniDocument::parse(platform::ReadTextFile(platform::MapPath(file)));
+    const QHash<QString, IniSection> sections = document.allValues();
+    // A balance or an amount that is not one refuses the whole statement: its lines make a running
+    // balance, so none of them is kept.
+    const auto read = [&](const QString& section, const char* key, const QString& text, bool optional, bool negative) {
+        if (!statement.error.isEmpty() || (optional && text.isEmpty()))
+            return 0.0;
+        const std::optional<double> amount = ReadImportAmount(text, FrenchFileAmounts(negative));
+        if (!amount)
+            statement.error = RefusedAmountText(file, document.lineOf(section, QLatin1String(key)), text);
+        return amount.value_or(0);
+    };
     const IniSection extract = sections.value(QStringLiteral("EXTRAIT"));
     statement.firstDate = extract.value(QStringLiteral("DTDEB"));
     statement.lastDate = extract.value(QStringLiteral("DTFIN"));
     statement.openingBalance = extract.value(QStringLiteral("SOLDEDEB"));
     statement.closingBalance = extract.value(QStringLiteral("SOLDEFIN"));
+    statement.opening = read(QStringLiteral("EXTRAIT"), "SOLDEDEB", statement.openingBalance, true, true);
+    statement.closing = read(QStringLiteral("EXTRAIT"), "SOLDEFIN", statement.closingBalance, true, true);
     const IniSection request = sections.value(QStringLiteral("DEM"));
     for (const char* key : {"CBQ", "CGU", "CPT", "CLERIB"})
         statement.requestedAccount += request.value(QLatin1String(key));
@@ -97,9 +110,14 @@ EdiStatement ReadEdiStatement(const QString& file)
             continue;
         EdiStatementLine line = edistatementLine(*section);
         line.rank = n;
-        if (platform::IsDate(line.operationDate))
-            statement.lines.push_back(std::move(line));
+        if (!platform::IsDate(line.operationDate))
+            continue;
+        const double amount = read(QStringLiteral("LIGNE%1").arg(n), "MNT", line.amount, false, false);
+        line.value = line.debit ? -amount : amount;
+        statement.lines.push_back(std::move(line));
     }
+    if (!statement.error.isEmpty())
+        statement.lines.clear();
     return statement;
 }
 

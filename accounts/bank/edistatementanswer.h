@@ -16,6 +16,7 @@ struct EdiStatementLine {
     QString twoLabels;     // TXTLIB1, a blank and TXTLIB2, as written
     QString label;         // TXTLIB1 to TXTLIB6 joined by single blanks, trimmed
     QString amount;        // MNT, without sign
+    double value = 0;      // MNT read, negative for a debit
     bool debit = false;    // SENS "D"
     QString bankCode;      // COPIBQ
     // From EDI version 9.0: counterpart, initial ordering party, ultimate beneficiary, nature and
@@ -31,10 +32,15 @@ struct EdiStatement {
     QString lastDate;       // [EXTRAIT] DTFIN
     QString openingBalance; // SOLDEDEB
     QString closingBalance; // SOLDEFIN
+    double opening = 0;     // SOLDEDEB read, 0 when the file gives none
+    double closing = 0;     // SOLDEFIN read, 0 when the file gives none
     QString requestedAccount; // [DEM] CBQ, CGU, CPT and CLERIB run together
     QString accountKey;       // [EXTRAIT] CDBQ, CDGU and CPT run together (RELEVE.COMPTE)
     // LIGNE1 to LIGNE<NBOPE> in order, those whose DTECR is not a date left out.
     std::vector<EdiStatementLine> lines;
+    // Why the statement is refused, in French: a balance or an operation's amount that is not an
+    // amount; the statement then has no line.
+    QString error;
 };
 
 // The statement written in the exchange file; a missing or unreadable file gives an empty one.

@@ -1,7 +1,6 @@
 #include "accounts/bank/edistatementrecord.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/amounts/amounts.h"
 #include "core/amounts/numbers.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -106,8 +105,8 @@ void statementHeader(const EdiStatementTarget& target, const EdiStatement& state
     SetField(rs, QStringLiteral("NOECR"), GetLastNoEcrRenum(QString()));
     SetField(rs, QStringLiteral("DATE"), ReadPref(Pref::DateComptable));
     SetField(rs, QStringLiteral("DTRELEVE"), platform::IsDate(statement.lastDate) ? Variant(statement.lastDate) : Variant::Null());
-    SetField(rs, QStringLiteral("SLDOLD"), ParseMt(statement.openingBalance));
-    SetField(rs, QStringLiteral("SLDNEW"), ParseMt(statement.closingBalance));
+    SetField(rs, QStringLiteral("SLDOLD"), statement.opening);
+    SetField(rs, QStringLiteral("SLDNEW"), statement.closing);
     SetField(rs, QStringLiteral("FILENAME"), target.archiveName);
     UpdateRec(rs, false);
     rs.Close();
@@ -124,7 +123,7 @@ QString RecordEdiStatement(const EdiStatementTarget& target, const EdiStatement&
         QHash<QString, qint64> existing = statementExistingRows(target.account);
         platform::db::NativeStatement insert(MainDb(), statementInsert);
         platform::db::NativeStatement update(MainDb(), statementUpdate);
-        double balance = ParseMt(statement.openingBalance);
+        double balance = statement.opening;
         qint64 rank = 0;
         QString previousDate;
         for (const EdiStatementLine& line : statement.lines) {
@@ -132,7 +131,7 @@ QString RecordEdiStatement(const EdiStatementTarget& target, const EdiStatement&
                 rank = 0;
             previousDate = line.operationDate;
             ++rank;
-            const double amount = line.debit ? -ParseMt(line.amount) : ParseMt(line.amount);
+            const double amount = line.value;
             balance = RoundTo(balance + amount, 2);
             const std::array<Variant, statementColumns> values = statementValues(target, line, now, amount, balance, rank);
             const QString key = statementKey(values[2], rank);

@@ -13,6 +13,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -355,11 +356,11 @@ QString DuplicateBeneficiaryWarning(const PartyForm& form)
     QString identity;
     if (form.statut == StatutMorale) {
         sql += QStringLiteral("IFU_RAISON LIKE ?");
-        values = {form.value(QStringLiteral("IFU_RAISON"))};
+        values = {platform::LikeLiteral(form.value(QStringLiteral("IFU_RAISON")))};
         identity = QStringLiteral("Un ou plusieurs bénéficiaire(s) portant ce nom sont déjà enregistré(s) !");
     } else {
         sql += QStringLiteral("IFU_NOM LIKE ? AND IFU_PREN LIKE ?");
-        values = {form.value(QStringLiteral("IFU_NOM")), form.value(QStringLiteral("IFU_PREN"))};
+        values = {platform::LikeLiteral(form.value(QStringLiteral("IFU_NOM"))), platform::LikeLiteral(form.value(QStringLiteral("IFU_PREN")))};
         QString date = form.value(QStringLiteral("IFU_NAISS_DT"));
         const bool dated = CompleteDate(date, ReadPref(Pref::DateComptable));
         if (dated) {

@@ -91,17 +91,28 @@ QString ziparchiveWriteEntry(zip_t* archive, zip_uint64_t index, const QString& 
     QSaveFile out(nativeTarget);
     if (!out.open(QIODevice::WriteOnly))
         return QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(platform::ToWindowsPath(nativeTarget));
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return ziparchiveReason(nativeArchive, ZIP_ER_INCONS);
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry)
         return ziparchiveReason(nativeArchive, zip_get_error(archive));
     char buffer[65536];
     zip_int64_t read = 0;
+    zip_uint64_t total = 0;
     bool written = true;
-    while ((read = zip_fread(entry, buffer, sizeof buffer)) > 0 && written)
-        written = out.write(buffer, read) == read;
+    // An entry never writes more than the size it declares, which the checks before extracting
+    // have weighed.
+    while (written && total <= stat.size && (read = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+        total += zip_uint64_t(read);
+        written = total <= stat.size && out.write(buffer, read) == read;
+    }
     QString reason;
     if (read < 0)
         reason = ziparchiveReason(nativeArchive, zip_file_get_error(entry));
+    else if (total > stat.size)
+        reason = ziparchiveReason(nativeArchive, ZIP_ER_INCONS);
     zip_fclose(entry);
     if (reason.isEmpty() && (!written || !out.commit()))
         reason = QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(platform::ToWindowsPath(nativeTarget));

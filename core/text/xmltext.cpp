@@ -130,6 +130,12 @@ QString GetXmlTagText(const QString& xml, const QString& tag)
     return DecodeXmlText(xml.mid(from, end - from));
 }
 
+qsizetype XmlTagLine(const QString& xml, const QString& tag)
+{
+    const qsizetype begin = xmltextUpper(xml).indexOf(u'<' + xmltextUpper(tag.trimmed()) + u'>');
+    return begin < 0 ? 0 : QStringView(xml).left(begin).count(u'\n') + 1;
+}
+
 QString GetXmlFileTagText(const QString& path, const QString& tag)
 {
     return GetXmlTagText(ReadFileText(path), tag);

@@ -23,6 +23,8 @@ qint32 Utf8ToCodePoint(const QString& bytes);
 // that a "&lt;" of the content never ends the element.
 QString GetXmlTagText(const QString& xml, const QString& tag);
 
+// The line (from 1) where GetXmlTagText finds the tag's text; 0 when it finds none.
+qsizetype XmlTagLine(const QString& xml, const QString& tag);
 // GetXmlTagText on the whole file (ReadFileText); "" when the file does not exist.
 QString GetXmlFileTagText(const QString& path, const QString& tag);
 

@@ -9,6 +9,7 @@
 #include "core/records/maindb.h"
 #include "entry/grid/gridrows.h"
 #include "platform/db/recordset.h"
+#include "platform/vb/strings.h"
 
 #include <algorithm>
 
@@ -176,7 +177,7 @@ bool EntryGrid::deductibleWorksLabel(QString& label, QString& message)
     if (dash < 0)
         return false;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM TIERS WHERE REF LIKE ?"),
-                                                        platform::db::dbOpenSnapshot, {rest.left(dash)});
+                                                        platform::db::dbOpenSnapshot, {platform::LikeLiteral(rest.left(dash))});
     const bool found = !rs.Eof();
     rs.Close();
     if (found)

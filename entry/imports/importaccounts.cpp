@@ -48,4 +48,10 @@ QString ImportAccountRefusal(const QString& fileName, qint64 lineNumber, const Q
                              lineText);
 }
 
+QString ImportAmountRefusal(const QString& fileName, qint64 lineNumber, const QString& lineText)
+{
+    return ImportLineRefusal(fileName, QStringLiteral("le montant de la ligne %1 n'est pas un montant valide").arg(lineNumber),
+                             lineText);
+}
+
 } // namespace kvb

@@ -25,5 +25,7 @@ QString ImportLineRefusal(const QString& fileName, const QString& problem, const
 // The French refusal of a file for the account of one of its lines: not an account number, or
 // (unknown) the number of no account of the chart.
 QString ImportAccountRefusal(const QString& fileName, qint64 lineNumber, const QString& lineText, bool unknown = false);
+// The French refusal of a file for the amount of one of its lines.
+QString ImportAmountRefusal(const QString& fileName, qint64 lineNumber, const QString& lineText);
 
 } // namespace kvb

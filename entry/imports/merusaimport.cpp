@@ -9,7 +9,7 @@
 #include "core/text/cptcode.h"
 #include "core/workstation/lockfile.h"
 #include "entry/imports/importaccounts.h"
-#include "entry/imports/importamounts.h"
+#include "core/amounts/importamounts.h"
 #include "entry/imports/importfile.h"
 #include "entry/imports/importposting.h"
 #include "entry/numbering/entrygridnumbers.h"

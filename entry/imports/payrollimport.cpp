@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/imports/importaccounts.h"
-#include "entry/imports/importamounts.h"
+#include "core/amounts/importamounts.h"
 #include "entry/imports/importfile.h"
 #include "platform/db/field.h"
 #include "platform/db/recordset.h"

@@ -6,7 +6,7 @@
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"
 #include "platform/db/daoconstants.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/likesearch.h"
 
 namespace kvb {
 
@@ -59,9 +59,7 @@ QStringList scheduleSplit(const QString& text, QChar separator, int count)
 
 QString ScheduleFilterPattern(const QString& filter)
 {
-    if (filter.startsWith(QLatin1Char('*')))
-        return QLatin1Char('*') + platform::LikeLiteral(filter.mid(1)) + QLatin1Char('*');
-    return platform::LikeLiteral(filter) + QLatin1Char('*');
+    return platform::LikeSearchText(filter) + QLatin1Char('*');
 }
 
 QList<ScheduleLine> LoadScheduleLines(const QString& filter, ScheduleSort sort)

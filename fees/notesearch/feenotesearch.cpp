@@ -5,6 +5,8 @@
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/strings.h"
+#include "platform/vb/likesearch.h"
 
 namespace kvb {
 namespace {
@@ -31,7 +33,7 @@ FeeNoteSearchQuery feenotesearchClass(const QString& text)
         query.parameters = {cls, QString::number(number, 'g', 15)};
     } else {
         query.sql = kSelect + QStringLiteral("CLASSE=? AND LIB LIKE ? ORDER BY LIB,NTAXE");
-        query.parameters = {cls, query.searched + u'*'};
+        query.parameters = {cls, platform::LikeLiteral(query.searched) + u'*'};
     }
     return query;
 }
@@ -53,14 +55,14 @@ FeeNoteSearchQuery FeeNoteSearchFor(const QString& text, int kind)
             return feenotesearchClass(text);
         query.searched = text;
         query.sql = kSelect + QStringLiteral("(NTAXE LIKE ? OR NTAXE LIKE ?) ORDER BY NCPT,NTAXE");
-        query.parameters = {text + u'*', ReadPref(Pref::DateComptable).right(2) + u'/' + text + u'*'};
+        query.parameters = {platform::LikeLiteral(text) + u'*', ReadPref(Pref::DateComptable).right(2) + u'/' + platform::LikeLiteral(text) + u'*'};
         return query;
     }
     query.kind = kind;
     query.searched = kind == 1 ? u'*' + text : text;
     const QString field = kind == 1 ? QStringLiteral("OBJET") : QStringLiteral("LIB");
     query.sql = kSelect + QStringLiteral("CLASSE<>'' AND ") + field + QStringLiteral(" LIKE ? ORDER BY LIB,NTAXE");
-    query.parameters = {query.searched + u'*'};
+    query.parameters = {(kind == 1 ? QStringLiteral("*") : QString()) + platform::LikeSearchText(text) + u'*'};
     return query;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -11,7 +12,7 @@ platform::db::Recordset OpenOtherFeeNotes(int client, int noteNum, const QString
     return MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM CPT,TAXE WHERE TAXE.NUMKVB=CPT.NUM AND ((NUMKVB=? AND TAXE.NUM<>?) OR "
                        "(NTAXE LIKE ? AND CLASSE=? AND TAXE.NUM<>?)) ORDER BY LIB,NTAXE"),
-        platform::db::dbOpenDynaset, {client, noteNum, number + u'*', ReadPref(Pref::CollectifNotaires), noteNum});
+        platform::db::dbOpenDynaset, {client, noteNum, platform::LikeLiteral(number) + u'*', ReadPref(Pref::CollectifNotaires), noteNum});
 }
 
 bool OtherNotesGenerationAllowed(const QString& clientClass, bool consultation, bool entryAllowed, bool collaborator)

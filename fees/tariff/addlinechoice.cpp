@@ -6,6 +6,7 @@
 #include "fees/lineaccounts/treasurytemplate.h"
 #include "fees/tariff/articlerows.h"
 #include "platform/db/daoconstants.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -57,7 +58,7 @@ std::vector<AddLineAccount> SearchAddLineAccounts(AddLineKind kind, int articleC
                   filter.sql;
     if (kind != AddLineKind::Article) {
         sql += QStringLiteral(" AND LIB LIKE ?");
-        params << QLatin1Char('*') + text + QLatin1Char('*');
+        params << QLatin1Char('*') + platform::LikeLiteral(text) + QLatin1Char('*');
     }
     platform::db::Recordset rs = MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY NCPT"), platform::db::dbOpenSnapshot, params);
     std::vector<AddLineAccount> accounts;

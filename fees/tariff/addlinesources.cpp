@@ -8,6 +8,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/format.h"
+#include "platform/vb/strings.h"
 
 #include <QSet>
 
@@ -109,7 +110,7 @@ std::vector<AddLineRow> SearchAddLineHistory(AddLineKind kind, const QString& te
     const AccountFilter filter = AddLineAccountFilter(kind, 0, QStringLiteral("CPT"));
     const platform::Variant from = platform::DateAdd(QStringLiteral("m"), -12, platform::CDate(ReadPref(Pref::DateComptable)));
     QList<platform::Variant> params = filter.params;
-    params << QLatin1Char('*') + text + QLatin1Char('*') << from;
+    params << QLatin1Char('*') + platform::LikeLiteral(text) + QLatin1Char('*') << from;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT CPT,STAT,LIB,SERIE,PRIX,DATEKVB FROM LIGNES_TAXE WHERE NUMFAC<>'' ") + filter.sql +
             QStringLiteral(" AND NUMFAC<>'F00000' AND (PRIX<>'' OR SERIE<>'') AND LIB LIKE ? AND DATEKVB>=? "

@@ -2,6 +2,7 @@
 
 #include "core/text/textclean.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/likesearch.h"
 
 #include <QStringList>
 
@@ -9,11 +10,12 @@ namespace kvb {
 
 namespace {
 
-// The pattern of a LIKE that finds the text anywhere, compared without accents or case.
+// The pattern of a LIKE that finds the text anywhere, compared without accents or case; every
+// typed character stands for itself but a leading "*" ("*" alone lists every article).
 QString articlesearchPattern(const QString& text)
 {
-    QString pattern = text + QLatin1Char('*');
-    return QLatin1Char('*') + RemoveAccents(pattern);
+    QString plain = text;
+    return QLatin1Char('*') + platform::LikeSearchText(RemoveAccents(plain)) + QLatin1Char('*');
 }
 
 QString articlesearchWord(int category)

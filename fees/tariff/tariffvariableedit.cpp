@@ -13,6 +13,7 @@
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -162,7 +163,7 @@ void DeleteFormalityLine(qint32 num)
 bool FormalityTariffInUse(const QString& name)
 {
     platform::db::Recordset rs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM VARFORM WHERE TARIF LIKE ?"), platform::db::dbOpenSnapshot, {name});
+        MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM VARFORM WHERE TARIF LIKE ?"), platform::db::dbOpenSnapshot, {platform::LikeLiteral(name)});
     return !rs.Eof();
 }
 

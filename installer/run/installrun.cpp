@@ -141,17 +141,19 @@ InstallEnd RunInstallation(const InstallerOptions& options, const InstallHost& h
         host.setDialogEnabled(false);
     InstallPaths paths{.tree = options.unzipFolder, .program = options.programFolder};
     int code = 0;
+    QString reason;
     if (options.multiDisk) {
-        code = ReloadDiskettes(options, host.processEvents);
+        code = ReloadDiskettes(options, host.processEvents, reason);
     } else {
         platform::ui::SetHourglass(true);
-        code = UnzipWhole(options.archive, options.unzipFolder);
+        code = UnzipWhole(options.archive, options.unzipFolder, reason);
         paths.tree += QStringLiteral("\\Maj");
     }
     if (code != 0) {
         platform::ui::SetHourglass(false);
         platform::ui::MsgBox(QStringLiteral("Le fichier 'Maj.zip' n'a pas pu être copié ou est endommagé. (") + QString::number(code)
-                                 + QStringLiteral(")\rLa mise à jour n'est PAS FAITE."),
+                                 + QStringLiteral(")\rLa mise à jour n'est PAS FAITE.")
+                                 + (reason.isEmpty() ? QString() : QStringLiteral("\r\r") + reason),
                              platform::ui::vbInformation, options.title);
         QuitInstaller();
         return InstallEnd::Ended;

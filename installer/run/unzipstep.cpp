@@ -4,6 +4,8 @@
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/files/ziparchive.h"
+#include "core/files/zipentrycheck.h"
+#include "core/settings/programini.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/uiservices/dialogservice.h"
@@ -19,8 +21,11 @@ namespace {
 
 const QString unzipstepTitle = QStringLiteral("Disquette suivante...");
 
+// An update's files, uncompressed, in Mo: the program and its databases weigh far less.
+constexpr qint64 defaultLargestUpdate = 1024;
+
 // Copies one diskette archive into the unzip folder, unzips it there and deletes the copy.
-int unzipstepDiskette(const QString& name, const QString& unzipFolder)
+int unzipstepDiskette(const QString& name, const QString& unzipFolder, QString& reason)
 {
     const platform::ui::Hourglass hourglass;
     const QString copy = unzipFolder + QLatin1Char('\\') + name;
@@ -29,7 +34,7 @@ int unzipstepDiskette(const QString& name, const QString& unzipFolder)
     } catch (const platform::Error& error) {
         return error.number();
     }
-    const int code = UnzipWhole(copy, unzipFolder);
+    const int code = UnzipWhole(copy, unzipFolder, reason);
     try {
         KillFile(copy);
     } catch (const platform::Error&) {
@@ -67,21 +72,32 @@ bool unzipstepAskFor(int number, int count, const std::function<void()>& process
 
 } // namespace
 
-int UnzipWhole(const QString& archive, const QString& folder)
+qint64 LargestUpdateSize()
 {
-    const QString target = platform::MapPath(folder);
-    QDir().mkpath(target);
-    return ExtractFromZip(platform::MapPath(archive), target).isEmpty() ? 0 : UnzipFailed;
+    const qint64 megabytes = qint64(platform::Val(ReadProgramParam(QStringLiteral("MAJ_TAILLE_MAX"), QString())));
+    return (megabytes > 0 ? megabytes : defaultLargestUpdate) * 1024 * 1024;
 }
 
-int ReloadDiskettes(const InstallerOptions& options, const std::function<void()>& processEvents)
+int UnzipWhole(const QString& archive, const QString& folder, QString& reason)
+{
+    const QString nativeArchive = platform::MapPath(archive);
+    reason = CheckZipEntries(nativeArchive, LargestUpdateSize());
+    if (!reason.isEmpty())
+        return UnzipFailed;
+    const QString target = platform::MapPath(folder);
+    QDir().mkpath(target);
+    reason = ExtractFromZip(nativeArchive, target);
+    return reason.isEmpty() ? 0 : UnzipFailed;
+}
+
+int ReloadDiskettes(const InstallerOptions& options, const std::function<void()>& processEvents, QString& reason)
 {
     MakeDirPath(options.unzipFolder);
-    int code = unzipstepDiskette(QStringLiteral("Maj.zi1"), options.unzipFolder);
+    int code = unzipstepDiskette(QStringLiteral("Maj.zi1"), options.unzipFolder, reason);
     for (int number = 2; code == 0 && number <= options.disketteCount; ++number) {
         if (!unzipstepAskFor(number, options.disketteCount, processEvents))
             return UnzipFailed;
-        code = unzipstepDiskette(QStringLiteral("Maj.zi") + QString::number(number), options.unzipFolder);
+        code = unzipstepDiskette(QStringLiteral("Maj.zi") + QString::number(number), options.unzipFolder, reason);
     }
     return code;
 }

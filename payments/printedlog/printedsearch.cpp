@@ -6,6 +6,7 @@
 #include "core/text/cptcode.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
+#include "platform/vb/strings.h"
 
 #include <QHash>
 #include <cmath>
@@ -68,7 +69,7 @@ PrintedResult SearchPrintedLog(const PrintedCriteria& criteria, const QString& s
     QList<platform::Variant> parameters;
     if (criteria.byAddress && !criteria.address.trimmed().isEmpty()) {
         conditions += QStringLiteral(" AND ADR1 LIKE ?");
-        parameters << QStringLiteral("*") + criteria.address.trimmed() + QStringLiteral("*");
+        parameters << QStringLiteral("*") + platform::LikeLiteral(criteria.address.trimmed()) + QStringLiteral("*");
         result.criteria << QStringLiteral("Adressé à : ").toUpper() + criteria.address;
     }
     if (criteria.account != 0) {

@@ -100,19 +100,31 @@ qsizetype IniDocument::sectionEnd(qsizetype header) const
     return i;
 }
 
-std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+qsizetype IniDocument::findKey(const QString& section, const QString& key) const
 {
     const qsizetype header = findSection(section);
     if (header < 0)
-        return std::nullopt;
+        return -1;
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        const QStringView trimmed = QStringView(lines_[i]).trimmed();
-        const QStringView name = iniKeyName(trimmed);
+        const QStringView name = iniKeyName(QStringView(lines_[i]).trimmed());
         if (!name.isEmpty() && iniSameName(name, key))
-            return iniRawValue(trimmed);
+            return i;
     }
-    return std::nullopt;
+    return -1;
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
+    const qsizetype line = findKey(section, key);
+    if (line < 0)
+        return std::nullopt;
+    return iniRawValue(QStringView(lines_[line]).trimmed());
+}
+
+qsizetype IniDocument::lineOf(const QString& section, const QString& key) const
+{
+    return findKey(section, key) + 1;
 }
 
 QHash<QString, QHash<QString, QString>> IniDocument::allValues() const

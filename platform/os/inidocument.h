@@ -22,6 +22,8 @@ public:
 
     // The value of the key, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString& section, const QString& key) const;
+    // The line of the file (from 1) value() reads the key from; 0 when it reads none.
+    qsizetype lineOf(const QString& section, const QString& key) const;
     QStringList sections() const;
     // Every value in one pass, for readers of many keys: section, then key, names upper-cased,
     // under the rules of value() (the first section of a name, the first of duplicate keys).
@@ -42,6 +44,7 @@ private:
 
     qsizetype findSection(const QString& section) const; // header line, or -1
     qsizetype sectionEnd(qsizetype header) const;         // first line after the section
+    qsizetype findKey(const QString& section, const QString& key) const; // index of the key's line, or -1
 
     QStringList lines_;
 };

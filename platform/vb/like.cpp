@@ -1,5 +1,6 @@
 // VB's (and Jet's) Like operator.
 #include "platform/vb/error.h"
+#include "platform/vb/likesearch.h"
 #include "platform/vb/strings.h"
 #include "platform/vb/textfold.h"
 
@@ -157,6 +158,11 @@ QString LikeLiteral(const QString& text)
             pattern += c;
     }
     return pattern;
+}
+
+QString LikeSearchText(const QString& typed)
+{
+    return typed.startsWith(u'*') ? u'*' + LikeLiteral(typed.mid(1)) : LikeLiteral(typed);
 }
 
 bool Like(const QString& text, const QString& pattern, int compare)

@@ -52,14 +52,14 @@ void ediarchiveWrite(const EdiStatement& statement)
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     // Texts are cut to their fields: a damaged copy must not fail halfway.
     const QString account = statement.accountKey.left(21);
-    double balance = ParseMt(statement.openingBalance);
+    double balance = statement.opening;
     const EdiStatementLine& first = statement.lines.front();
     MainDb().Execute(insert,
                      {QStringLiteral("01"), dateOf(first.operationDate), dateOf(first.valueDate), balance, account, end,
                       QString(), QString(), QString(), platform::Variant::Null()},
                      platform::db::dbFailOnError);
     for (const EdiStatementLine& line : statement.lines) {
-        const double amount = ParseMt(line.amount) * (line.debit ? -1 : 1);
+        const double amount = line.value;
         MainDb().Execute(insert,
                          {QStringLiteral("04"), dateOf(line.operationDate), dateOf(line.valueDate), amount, account, end,
                           line.bankCode.left(2), line.twoLabels.left(255), ArchivedEdiStatementPiece(line), double(line.rank)},
@@ -154,6 +154,11 @@ bool ReprintReceivedEdiStatement(const ReceivedEdiStatement& row)
         return false;
     }
     const EdiStatement statement = ReadEdiStatement(file);
+    if (!statement.error.isEmpty()) {
+        done();
+        platform::ui::MsgBox(statement.error, platform::ui::vbExclamation, QStringLiteral("Imprimer l'état sélectionné"));
+        return false;
+    }
     // RELEVE is the open reconciliation's statement too: not while a reconciliation is open.
     if (!LockRec(lockrec::BankReconciliation)) {
         done();

@@ -76,6 +76,60 @@ QString cfonbRecordFault(QStringView record)
     return {};
 }
 
+// The signed cents of a readable amount field (cfonbRecordFault found nothing wrong with it).
+qint64 cfonbCents(QStringView field)
+{
+    const QChar last = field.at(13);
+    const bool negative = last == u'}' || (last >= u'J' && last <= u'R');
+    const int digit = last == u'{' || last == u'}' ? 0 : negative ? last.unicode() - u'J' + 1 : last.unicode() - u'A' + 1;
+    const qint64 cents = field.left(13).toLongLong() * 10 + digit;
+    return negative ? -cents : cents;
+}
+
+QString cfonbCentsText(qint64 cents)
+{
+    return FormatNum(double(cents) / 100, AmountFormat());
+}
+
+// The statement being read: from its "01" to its "07", the account it is of and its running sum.
+struct CfonbOpenStatement {
+    bool open = false;
+    int line = 0; // of its "01"
+    QString account;
+    qint64 cents = 0; // the old balance, then each operation added
+};
+
+// "" when the record may stand where it is in the file, otherwise what is wrong; the statement's
+// sum is brought up to date. Records before the first "01" are not asked about (reading skips them).
+QString cfonbOrderFault(CfonbOpenStatement& statement, QStringView code, QStringView record, int line)
+{
+    const QString account = cfonbColumns(record, 3, 7).toString() + cfonbColumns(record, 12, 16).toString()
+                            + cfonbColumns(record, 22, 32).toString();
+    if (code == u"01") {
+        if (statement.open)
+            return QStringLiteral("ouvre un relevé alors que celui de la ligne %1 n'a pas de nouveau solde").arg(statement.line);
+        statement = {true, line, account, cfonbCents(cfonbColumns(record, 91, 104))};
+        return {};
+    }
+    if (!statement.open)
+        return code == u"07" ? QStringLiteral("porte un nouveau solde sans ancien solde")
+                             : QStringLiteral("porte une opération en dehors de tout relevé");
+    if (code == u"05")
+        return {};
+    if (account != statement.account)
+        return QStringLiteral("porte un autre compte que l'ancien solde de la ligne %1").arg(statement.line);
+    const qint64 cents = cfonbCents(cfonbColumns(record, 91, 104));
+    if (code == u"04") {
+        statement.cents += cents;
+        return {};
+    }
+    statement.open = false;
+    if (cents != statement.cents)
+        return QStringLiteral("porte un nouveau solde de %1 alors que l'ancien solde et les opérations du relevé donnent %2")
+            .arg(cfonbCentsText(cents), cfonbCentsText(statement.cents));
+    return {};
+}
+
 void cfonbWriteRows(const QList<CfonbRecord>& rows)
 {
     MainDb().Execute(QStringLiteral("DELETE * FROM RELEVE"), platform::db::dbFailOnError);
@@ -135,7 +189,13 @@ QDate CfonbDate(QStringView ddmmyy)
 CfonbReading ReadCfonbStatement(QByteArrayView bytes)
 {
     CfonbReading reading;
+    const auto refuse = [&reading](int line, const QString& fault) {
+        reading.records.clear();
+        reading.error = cfonbLineError(line, fault);
+        return reading;
+    };
     bool opened = false;
+    CfonbOpenStatement statement;
     int line = 0;
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -146,25 +206,33 @@ CfonbReading ReadCfonbStatement(QByteArrayView bytes)
         ++line;
         if (raw.endsWith('\r'))
             raw.chop(1);
-        if (raw.startsWith("01"))
-            opened = true;
-        else if (!raw.startsWith("04") && !raw.startsWith("07"))
+        if (raw.toByteArray().trimmed().isEmpty())
             continue;
+        const QByteArray code = raw.first(std::min<qsizetype>(2, raw.size())).toByteArray();
+        if (code != "01" && code != "04" && code != "05" && code != "07")
+            return refuse(line, QStringLiteral("porte un code d'enregistrement inconnu (« %1 »)").arg(platform::DecodeWindows1252(code)));
+        opened = opened || code == "01";
         const QString record = platform::DecodeWindows1252(raw);
-        const QString fault = cfonbRecordFault(record);
-        if (!fault.isEmpty()) {
-            reading.records.clear();
-            reading.error = cfonbLineError(line, fault);
-            return reading;
-        }
+        // A complement ("05") adds to its operation nothing this program keeps.
+        const QString fault = code == "05" ? (record.size() < cfonbRecordLength ? QStringLiteral("a moins de 120 caractères") : QString())
+                                           : cfonbRecordFault(record);
+        if (!fault.isEmpty())
+            return refuse(line, fault);
         if (!opened) {
             ++reading.skippedBeforeFirst;
             continue;
         }
+        const QString order = cfonbOrderFault(statement, QString::fromLatin1(code), record, line);
+        if (!order.isEmpty())
+            return refuse(line, order);
+        if (code == "05")
+            continue;
         CfonbRecord row = cfonbRecord(record, line);
         row.statementDate = row.code == QLatin1String("01") ? row.date : reading.records.constLast().statementDate;
         reading.records.append(row);
     }
+    if (statement.open)
+        return refuse(statement.line, QStringLiteral("ouvre un relevé qui n'a pas de nouveau solde"));
     return reading;
 }
 

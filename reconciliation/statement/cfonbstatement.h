@@ -1,6 +1,6 @@
 // The bank's statement files in the CFONB 120 form of the French banks, as the bank-transmission
-// program leaves them: one 120-character record a line, "01" old balance, "04" operation, "07"
-// new balance, other records skipped. The whole file is checked before RELEVE is touched, so a
+// program leaves them: one 120-character record a line, "01" old balance, "04" operation, "05" its
+// complement (not kept), "07" new balance. The whole file is checked before RELEVE is touched, so a
 // damaged file leaves the previous statement in place.
 #pragma once
 
@@ -42,9 +42,12 @@ struct CfonbReading {
     QString error;              // empty when the file can be imported
 };
 
-// Reads and checks a whole file: a kept record shorter than 120 characters, with a date or an
-// amount that is not digits, or whose amount ends with a character outside the 20 sign
-// characters refuses the file (error names the line). Lines end with CR LF or LF.
+// Reads and checks a whole file: a record of another code than the four, a record shorter than 120
+// characters, with a date or an amount that is not digits, or whose amount ends with a character
+// outside the 20 sign characters refuses the file (error names the line); so does a statement
+// out of order (an operation or a new balance outside an "01" ... "07", an "01" before the previous
+// statement's "07", a record of another account inside it) or one whose old balance and operations
+// do not make its new balance. Blank lines are passed over. Lines end with CR LF or LF.
 CfonbReading ReadCfonbStatement(QByteArrayView bytes);
 
 // The rows RELEVE keeps for the account number: the other accounts' records dropped, and a

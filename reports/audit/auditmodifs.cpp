@@ -6,6 +6,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "reports/audit/auditprint.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -97,7 +98,7 @@ AuditQuery BuildAuditQuery(int kind, const AuditFilter& filter)
         query.parameters << filter.to;
     }
     if (!filter.text.trimmed().isEmpty()) {
-        const Variant pattern(QLatin1Char('*') + filter.text + QLatin1Char('*'));
+        const Variant pattern(QLatin1Char('*') + platform::LikeLiteral(filter.text) + QLatin1Char('*'));
         query.sql += QStringLiteral(" AND (OLDVAL LIKE ? OR NEWVAL LIKE ?)");
         query.parameters << pattern << pattern;
     }
@@ -122,7 +123,7 @@ AuditQuery BuildAuditRibQuery(const QString& table, const AuditFilter& filter)
     }
     if (!filter.text.trimmed().isEmpty()) {
         query.sql += table == QLatin1String("CPT") ? QStringLiteral(" AND LIB LIKE ?") : QStringLiteral(" AND ADR1 LIKE ?");
-        query.parameters << Variant(QLatin1Char('*') + filter.text + QLatin1Char('*'));
+        query.parameters << Variant(QLatin1Char('*') + platform::LikeLiteral(filter.text) + QLatin1Char('*'));
     }
     query.sql += QStringLiteral(" ORDER BY RIB_DATE");
     return query;

@@ -1,4 +1,5 @@
 #include "reports/selection/reportcriteria.h"
+#include "platform/vb/strings.h"
 
 namespace kvb {
 
@@ -17,10 +18,10 @@ QString ReportReferenceCondition(const QString& reference, bool ledger, const QS
     if (!notaryRefs.isEmpty() && !clerkRefs.isEmpty()) {
         // Notary references lead the stored pair "notary/clerk", clerk references end it.
         const bool notary = (u'/' + notaryRefs + u'/').contains(u'/' + reference + u'/');
-        values.append(notary ? reference + QStringLiteral("/*") : QStringLiteral("*/") + reference);
+        values.append(notary ? platform::LikeLiteral(reference) + QStringLiteral("/*") : QStringLiteral("*/") + platform::LikeLiteral(reference));
         return QStringLiteral(" AND REF LIKE ?");
     }
-    values.append(reference);
+    values.append(ledger ? platform::LikeLiteral(reference) : reference);
     return ledger ? QStringLiteral(" AND REF LIKE ?") : QStringLiteral(" AND REF= ?");
 }
 

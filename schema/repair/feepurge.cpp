@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "platform/vb/strings.h"
 
 #include <QList>
 
@@ -88,7 +89,7 @@ bool feepurgeStays(const platform::db::Recordset& note, bool notTwoOnly)
     const QString base = feepurgeBase(ntaxe);
     return !base.isEmpty() && !feepurgeSuffixFree(ntaxe)
            && feepurgeAny(QStringLiteral("SELECT TOP 1 NUM FROM TAXE WHERE NUM<>? AND NTAXE LIKE ? AND TERMINE=0"),
-                          {num, base + QLatin1Char('*')});
+                          {num, platform::LikeLiteral(base) + QLatin1Char('*')});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "schema/tariffbuild/tariffbuild.h"
 
+#include "core/amounts/importamounts.h"
 #include "core/records/maindb.h"
 #include "core/records/tariffarticles.h"
 #include "core/text/textclean.h"
@@ -20,6 +21,9 @@ namespace kvb {
 namespace {
 
 using platform::Variant;
+
+// The values file opens with its heading and the tariff's title.
+constexpr size_t kFirstValueLine = 2;
 
 // A reference like one of the parts, as the Jet "*part*" patterns match them.
 bool HoldsAny(const QString& text, std::initializer_list<const char*> parts)
@@ -241,7 +245,7 @@ ValuePass ReadValues(const std::vector<TariffCsvLine>& lines, const Renames& ren
     ValuePass pass;
     std::vector<Extension> extensions;
     QString keptThreshold;
-    for (size_t i = 2; i < lines.size(); ++i)
+    for (size_t i = kFirstValueLine; i < lines.size(); ++i)
         AddValuesOfLine(lines[i], renames, millesime == 2, keptThreshold, pass, extensions);
     AddFixedValues(pass.rows);
     // Copies are made once every line is read, so that they carry the whole value.
@@ -310,6 +314,14 @@ TariffBuildResult BuildTarifTables(platform::db::Database db, int millesime, con
     const std::vector<TariffCsvLine> valueLines = ReadTariffCsv(sources.values, result.error);
     if (!result.error.isEmpty())
         return result;
+    // A figure that is not one refuses the whole tariff: no table is built with part of its values.
+    for (size_t i = kFirstValueLine; i < valueLines.size(); ++i) {
+        const QString fault = TariffNumberFault(valueLines[i].text);
+        if (!fault.isEmpty()) {
+            result.error = RefusedAmountText(sources.values, qint64(i) + 1, fault) + QStringLiteral(" Le tarif n'a pas été construit.");
+            return result;
+        }
+    }
     ArticlePass articles = ReadArticles(articleLines, millesime == 2);
     const ValuePass values = ReadValues(valueLines, articles.renames, millesime);
     for (TariffArticle& row : articles.rows) {

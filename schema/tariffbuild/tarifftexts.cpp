@@ -1,6 +1,6 @@
 #include "schema/tariffbuild/tarifftexts.h"
 
-#include "core/amounts/amounts.h"
+#include "core/amounts/importamounts.h"
 #include "schema/tariffbuild/tariffcsv.h"
 
 namespace kvb {
@@ -17,13 +17,49 @@ QString FromFirstSignificantDigit(const QString& text)
     return {};
 }
 
-// A rate as typed ("3,945") written with "." as decimal mark.
-QString RateText(const QString& typed)
+// A rate of the tariff: a percentage with at most three decimals.
+const ImportAmountFormat rateFormat{QChar(), QStringLiteral(","), 3, false, 100};
+
+constexpr int kLimitColumns[] = {3, 5, 7, 9, 18};
+constexpr int kRateColumns[] = {4, 6, 8, 10, 19};
+constexpr int kFixedColumn = 11;
+
+// A number of a checked line (TariffNumberFault), written with "." as decimal mark; a blank
+// field reads 0.
+QString NumberText(const QString& typed, const ImportAmountFormat& format)
 {
-    return QString::number(ParseMt(typed), 'g', 15);
+    return QString::number(typed.isEmpty() ? 0 : ReadImportAmount(typed, format).value_or(0), 'g', 15);
+}
+
+// The number an "ASSIETTE" remark begins with, up to its first blank; "" when it has no blank.
+QString AssietteNumber(const QString& from)
+{
+    const qsizetype blank = from.indexOf(u' ');
+    return blank < 0 ? QString() : from.left(blank);
 }
 
 } // namespace
+
+QString TariffNumberFault(const QString& line)
+{
+    const auto fault = [&line](int column, const ImportAmountFormat& format) {
+        const QString text = CsvColumn(line, column).trimmed();
+        return !text.isEmpty() && !ReadImportAmount(text, format) ? text : QString();
+    };
+    QString found;
+    for (const int column : kRateColumns)
+        found = found.isEmpty() ? fault(column, rateFormat) : found;
+    for (const int column : kLimitColumns)
+        found = found.isEmpty() ? fault(column, FrenchFileAmounts()) : found;
+    found = found.isEmpty() ? fault(kFixedColumn, FrenchFileAmounts()) : found;
+    const QString remark = CsvColumn(line, 12).trimmed();
+    if (found.isEmpty() && remark.contains(QStringLiteral("ASSIETTE"), Qt::CaseInsensitive)) {
+        const QString number = AssietteNumber(FromFirstSignificantDigit(remark));
+        if (!number.isEmpty() && !ReadImportAmount(number, FrenchFileAmounts()))
+            found = number;
+    }
+    return found;
+}
 
 QString TariffOrdre(const QString& reference)
 {
@@ -51,13 +87,12 @@ QString TariffOrdre(const QString& reference)
 
 QString TariffScale(const QString& line, bool rateOfOpenThird)
 {
-    static constexpr int kLimitColumn[] = {3, 5, 7, 9, 18};
     QString scale = QStringLiteral("S");
     for (int bracket = 0; bracket < 5; ++bracket) {
-        const int limitColumn = kLimitColumn[bracket];
+        const int limitColumn = kLimitColumns[bracket];
         const QString limit = CsvColumn(line, limitColumn).trimmed();
-        const int rateColumn = rateOfOpenThird && bracket == 2 && limit.isEmpty() ? 10 : limitColumn + 1;
-        scale += u';' + RateText(CsvColumn(line, rateColumn).trimmed()) + u';';
+        const int rateColumn = rateOfOpenThird && bracket == 2 && limit.isEmpty() ? 10 : kRateColumns[bracket];
+        scale += u';' + NumberText(CsvColumn(line, rateColumn).trimmed(), rateFormat) + u';';
         if (limit.isEmpty())
             break;
         scale += limit;
@@ -68,11 +103,11 @@ QString TariffScale(const QString& line, bool rateOfOpenThird)
 QString AssietteThreshold(const QString& remark, QString& kept)
 {
     const QString from = FromFirstSignificantDigit(remark);
-    const qsizetype blank = from.indexOf(u' ');
-    if (blank < 0)
+    const QString number = AssietteNumber(from);
+    if (number.isEmpty())
         return from == kept ? QString() : from;
-    const QString noted = QString::number(ParseMt(from.left(blank)), 'g', 15);
-    const QString upper = FromFirstSignificantDigit(from.mid(blank));
+    const QString noted = NumberText(number, FrenchFileAmounts());
+    const QString upper = FromFirstSignificantDigit(from.mid(number.size()));
     kept = upper.isEmpty() ? noted : upper;
     return kept;
 }

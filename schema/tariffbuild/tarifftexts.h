@@ -22,6 +22,10 @@ QString TariffScale(const QString& line, bool rateOfOpenThird);
 // remark naming that bound alone ("supérieure à 17000") gives "", the open last segment.
 QString AssietteThreshold(const QString& remark, QString& kept);
 
+// The first number of a values line (a rate, a limit, the fixed amount or the base an "ASSIETTE"
+// remark begins with) that is not written as one; "" when they all are.
+QString TariffNumberFault(const QString& line);
+
 // The table-5 numbers of a ","-separated text, trimmed.
 QStringList Tab5Numbers(const QString& text);
 

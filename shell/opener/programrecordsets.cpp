@@ -30,9 +30,8 @@ bool programrecordsetsCptNumEmpty()
 int programrecordsetsLastNum(const QString& prefix)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM CPT WHERE NCPT LIKE '") + prefix
-            + QStringLiteral("*' AND CLASSE<>'' ORDER BY NCPT DESC"),
-        platform::db::dbOpenSnapshot);
+        QStringLiteral("SELECT * FROM CPT WHERE NCPT LIKE ? AND CLASSE<>'' ORDER BY NCPT DESC"), platform::db::dbOpenSnapshot,
+        {platform::LikeLiteral(prefix) + u'*'});
     const int last = rs.Eof() ? 0 : static_cast<int>(platform::Val(platform::Right(platform::CStr(GetField(rs, QStringLiteral("NCPT"))), 3)));
     rs.Close();
     return last;

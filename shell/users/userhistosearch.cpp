@@ -6,6 +6,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/format.h"
+#include "platform/vb/strings.h"
 
 #include <map>
 
@@ -72,7 +73,7 @@ UserHistoQuery BuildUserHistoQuery(const UserHistoCriteria& criteria)
     }
     if (!criteria.user.trimmed().isEmpty()) {
         query.sql += QStringLiteral(" AND USERDEST LIKE ?");
-        query.parameters << Variant(QLatin1Char('*') + criteria.user.trimmed() + QLatin1Char('*'));
+        query.parameters << Variant(QLatin1Char('*') + platform::LikeLiteral(criteria.user.trimmed()) + QLatin1Char('*'));
     }
     Variant from = userhistosearchDate(criteria.from);
     Variant to = userhistosearchDate(criteria.to);

@@ -4,8 +4,10 @@
 #include "reconciliation/statement/cfonbstatement.h"
 #include "tests/reconciliation/statementfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/mutations.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -171,6 +173,62 @@ TEST_F(CfonbFileTest, ADamagedRecordRefusesTheWholeFileNamingItsLine)
     }
 }
 
+TEST_F(CfonbFileTest, EveryRecordIsAccountedForAndEveryStatementBalances)
+{
+    const QString other = QStringLiteral("00099999999");
+    CfonbLine complement;
+    complement.code = QStringLiteral("05");
+    QString unknown = operation("020326", 2500, "1");
+    unknown.replace(0, 2, QStringLiteral("0$"));
+    const struct {
+        const char* name;
+        QStringList records;
+        const char* message;
+    } cases[] = {
+        {"a dropped operation",
+         {record("01", "010326", 10000), operation("020326", 2500, "1"), record("07", "030326", 10000)},
+         "La ligne 3 du relevé porte un nouveau solde de 100,00 alors que l'ancien solde et les opérations du relevé donnent 125,00."},
+        {"an unbalanced total",
+         {record("01", "010326", -10000), operation("020326", -2500, "1"), operation("020326", 700, "2"), record("07", "030326", -11900)},
+         "La ligne 4 du relevé porte un nouveau solde de -119,00 alors que l'ancien solde et les opérations du relevé donnent -118,00."},
+        {"an unknown code", {record("01", "010326", 0), unknown, record("07", "030326", 0)},
+         "La ligne 2 du relevé porte un code d'enregistrement inconnu (« 0$ »)."},
+        {"a flipped operation code", {record("01", "010326", 0), QString(operation("020326", 2500, "1")).replace(0, 2, "O4"), record("07", "030326", 2500)},
+         "La ligne 2 du relevé porte un code d'enregistrement inconnu (« O4 »)."},
+        {"no new balance", {record("01", "010326", 0), operation("020326", 2500, "1")},
+         "La ligne 1 du relevé ouvre un relevé qui n'a pas de nouveau solde."},
+        {"a second old balance", {record("01", "010326", 0), record("01", "020326", 0, other), record("07", "030326", 0, other)},
+         "La ligne 2 du relevé ouvre un relevé alors que celui de la ligne 1 n'a pas de nouveau solde."},
+        {"an operation between statements",
+         {record("01", "010326", 0), record("07", "010326", 0), operation("020326", 2500, "1"), record("01", "030326", 2500),
+          record("07", "030326", 2500)},
+         "La ligne 3 du relevé porte une opération en dehors de tout relevé."},
+        {"a new balance without old", {record("01", "010326", 0), record("07", "010326", 0), record("07", "020326", 0)},
+         "La ligne 3 du relevé porte un nouveau solde sans ancien solde."},
+        {"another account inside", {record("01", "010326", 0), record("04", "020326", 2500, other), record("07", "030326", 2500)},
+         "La ligne 2 du relevé porte un autre compte que l'ancien solde de la ligne 1."},
+        {"a cut complement", {record("01", "010326", 0), operation("020326", 2500, "1"), complement.text().left(80), record("07", "030326", 2500)},
+         "La ligne 3 du relevé a moins de 120 caractères."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeStatement(QStringLiteral("RELEVE.TXT"), c.records);
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(c.message));
+            EXPECT_EQ(kvb::AjoutReleve(file, QStringLiteral("00012345678")), kvb::CfonbImport::Refused);
+        }
+        EXPECT_EQ(releveRows(), QStringList{"04 OLD 1.00"});
+    }
+    // Complements and blank lines are accounted for and pass; an account without movement has its
+    // two balances only.
+    const QString file = writeStatement(QStringLiteral("RELEVE.TXT"), {record("01", "010326", 0), operation("020326", 2500, "1"),
+                                                                       complement.text(), complement.text(), QString(), record("07", "030326", 2500),
+                                                                       record("01", "010326", 500, other), record("07", "030326", 500, other)});
+    ASSERT_EQ(kvb::AjoutReleve(file, QStringLiteral("00012345678")), kvb::CfonbImport::Imported);
+    EXPECT_EQ(releveRows(), (QStringList{"01  0.00", "04 1 25.00", "07  25.00"}));
+}
+
 TEST_F(CfonbFileTest, LineEndsMayBeMixedAndAFinalLineNeedsNone)
 {
     const QByteArray bytes = record("01", "010326", 0).toLatin1() + "\n" + operation("020326", 2500, "0000001").toLatin1() + "\r\n"
@@ -209,6 +267,46 @@ TEST_F(CfonbFileTest, DamagedFilesNeverCrashAndARefusalWritesNothing)
             EXPECT_TRUE(reading.error.startsWith(QStringLiteral("La ligne "))) << reading.error.toStdString();
         }
     }
+}
+
+// Thousands of damaged copies of a good file: a file the reader takes has every amount written in
+// the record's own form, and each of its statements balances.
+TEST_F(CfonbFileTest, FuzzedStatementsAreTakenOnlyWhenEveryFigureIsRightAndTheyBalance)
+{
+    CfonbLine complement;
+    complement.code = QStringLiteral("05");
+    QByteArray good;
+    for (const QString& record : {record("01", "010326", 123456), operation("020326", -2500, "1"), complement.text(),
+                                  operation("030326", 99, "2"), record("07", "030326", 121055), record("01", "010326", -500, "00099999999"),
+                                  record("07", "030326", -500, "00099999999")})
+        good += record.toLatin1() + "\r\n";
+    ASSERT_TRUE(kvb::ReadCfonbStatement(good).error.isEmpty());
+    QRandomGenerator random(2026);
+    int taken = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const QByteArray bytes = kvbtest::Mutate(good, random);
+        const kvb::CfonbReading reading = kvb::ReadCfonbStatement(bytes);
+        if (!reading.error.isEmpty()) {
+            EXPECT_TRUE(reading.records.isEmpty());
+            continue;
+        }
+        ++taken;
+        const QList<QByteArray> lines = bytes.split('\n');
+        qint64 sum = 0;
+        for (const kvb::CfonbRecord& row : reading.records) {
+            const QByteArray field = lines.at(row.line - 1).mid(90, 14);
+            ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{13}[{}A-R]$")).match(QString::fromLatin1(field)).hasMatch())
+                << bytes.toStdString();
+            const qint64 cents = qRound64(row.amount * 100);
+            if (row.code == QLatin1String("01"))
+                sum = cents;
+            else if (row.code == QLatin1String("04"))
+                sum += cents;
+            else
+                EXPECT_EQ(cents, sum) << bytes.toStdString();
+        }
+    }
+    EXPECT_GT(taken, 0);
 }
 
 TEST_F(CfonbFileTest, AHugeFileEndingWithACutRecordIsRefusedWhole)

@@ -2,7 +2,7 @@
 #include "transfers/exchange/requestfile.h"
 #include "transfers/rowfields.h"
 
-#include "core/amounts/amounts.h"
+#include "core/amounts/importamounts.h"
 #include "core/bank/iban.h"
 #include "core/files/filetext.h"
 #include "core/records/depositaccountmode.h"
@@ -13,6 +13,7 @@
 #include "core/text/xmltext.h"
 #include "platform/db/recordset.h"
 #include "platform/os/inifile.h"
+#include "platform/os/inistorage.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 
@@ -40,8 +41,38 @@ QString subject(bool closing)
     return closing ? QStringLiteral("La demande de clôture d'affaire") : QStringLiteral("La demande de virement");
 }
 
+// The amount of [DEST] MNTDEST of the answer's INI file and of MNTDEST of its XML; fault names the
+// first one written that is not an amount (its file, line and text), so that nothing is stored
+// from such an answer.
+struct AnswerAmounts {
+    std::optional<double> ini;
+    std::optional<double> xml;
+    QString fault;
+};
+
+AnswerAmounts answerAmounts(const QString& iniFile, const QString& xmlFile)
+{
+    AnswerAmounts amounts;
+    const platform::IniDocument document = platform::LoadIniDocument(platform::MapPath(iniFile), platform::TextEncoding::Windows1252);
+    const std::optional<QString> iniText = document.value(QStringLiteral("DEST"), QStringLiteral("MNTDEST"));
+    if (iniText) {
+        amounts.ini = ReadImportAmount(*iniText, FrenchFileAmounts());
+        if (!amounts.ini)
+            amounts.fault = RefusedAmountText(iniFile, document.lineOf(QStringLiteral("DEST"), QStringLiteral("MNTDEST")), *iniText);
+    }
+    const QString xml = ReadFileText(xmlFile);
+    const qsizetype line = XmlTagLine(xml, QStringLiteral("MNTDEST"));
+    if (line > 0) {
+        const QString xmlText = GetXmlTagText(xml, QStringLiteral("MNTDEST"));
+        amounts.xml = ReadImportAmount(xmlText, FrenchFileAmounts());
+        if (!amounts.xml && amounts.fault.isEmpty())
+            amounts.fault = RefusedAmountText(xmlFile, line, xmlText);
+    }
+    return amounts;
+}
+
 // The destination and amount the CDC says it executed are those sent.
-bool coherent(const QString& iniFile, const QString& xmlFile, bool closing)
+bool coherent(const QString& iniFile, const QString& xmlFile, const AnswerAmounts& amounts, bool closing)
 {
     if (ini(iniFile, "DEST", "CBQ").isEmpty())
         return true;
@@ -53,7 +84,7 @@ bool coherent(const QString& iniFile, const QString& xmlFile, bool closing)
     if (closing)
         return GetXmlTagText(GetXmlFileTagText(xmlFile, QStringLiteral("REFCLOT")), QStringLiteral("IDAFF")) ==
                ini(iniFile, "CLOTURE", "IDAFF");
-    return ParseMt(GetXmlFileTagText(xmlFile, QStringLiteral("MNTDEST"))) == ParseMt(ini(iniFile, "DEST", "MNTDEST"));
+    return amounts.xml.value_or(0) == amounts.ini.value_or(0);
 }
 
 // The bank's text, else the default, then its complement.
@@ -286,15 +317,18 @@ AnswerDecision DecideAnswer(const QString& iniFile, const QString& xmlFile, cons
     QString idMsg = ini(iniFile, "MSG", "IDMSG");
     const QString libMsg = ini(iniFile, "MSG", "LIBMSG");
     const QString cplMsg = ini(iniFile, "MSG", "CPLMSG");
+    const AnswerAmounts amounts = answerAmounts(iniFile, xmlFile);
     if (ini(iniFile, "MSG", "TYPEMSG", QStringLiteral("ERR")) == u"ERR") {
         decideError(d, idMsg, libMsg, cplMsg, typeKvb);
-    } else if (!coherent(iniFile, xmlFile, closing)) {
+    } else if (!amounts.fault.isEmpty() || !coherent(iniFile, xmlFile, amounts, closing)) {
         d.state = QStringLiteral("ERR_FONCT");
         d.title = QStringLiteral("Echec de VALIDATION !");
-        const QString text = closing ? QStringLiteral("Incohérence entre la demande de clôture d'affaire validée et l'avis d'opéré reçu : "
-                                                      "destinataire différent !")
-                                     : QStringLiteral("Incohérence entre la demande de virement validée et l'avis d'opéré reçu : "
-                                                      "montant et/ou destinataire différent !");
+        const QString text = !amounts.fault.isEmpty()
+                                 ? QStringLiteral("Avis d'opéré illisible : ") + amounts.fault
+                             : closing ? QStringLiteral("Incohérence entre la demande de clôture d'affaire validée et l'avis d'opéré reçu : "
+                                                        "destinataire différent !")
+                                       : QStringLiteral("Incohérence entre la demande de virement validée et l'avis d'opéré reçu : "
+                                                        "montant et/ou destinataire différent !");
         platform::WritePrivateProfileString(QStringLiteral("MSG"), QStringLiteral("LIBMSG"), text, iniFile);
         d.errorText = text + QStringLiteral(" - ") + cplMsg;
         d.message = text + QStringLiteral("\n\n") + QStringLiteral("!!! Attention !!!").toUpper() +
@@ -361,7 +395,7 @@ AnswerOutcome TraiteAO(const AnswerContext& context, NoticeExport& exports, Erro
     } else if (d.code == 1) {
         storeNotice();
         if (context.closing) {
-            outcome.closingAmount = ParseMt(ini(iniFile, "DEST", "MNTDEST", QStringLiteral("0")));
+            outcome.closingAmount = answerAmounts(iniFile, xmlFile).ini.value_or(0);
             head.SetValue(QStringLiteral("MT"), outcome.closingAmount);
             // An answer without the closing's labels keeps the request's own.
             const QString labels = joinedLabels(iniFile, context.upperCaseLabels);

@@ -24,12 +24,33 @@ struct RequestKeys {
     }
 };
 
-QString requestAmountText(const QString& text)
+// The first amount of the request that is not one: the request's own or a beneficiary's, whatever
+// count the request declares.
+QString requestAmountFault(const QString& path, const platform::IniDocument& document)
 {
-    return FormatNum(ParseMt(text), AmountFormat());
+    for (const QString& section : document.sections()) {
+        if (section.compare(QLatin1String("DEMANDE_VIREMENT"), Qt::CaseInsensitive) != 0
+            && !section.startsWith(QLatin1String("DESTINATAIRE"), Qt::CaseInsensitive))
+            continue;
+        const std::optional<QString> text = document.value(section, QStringLiteral("MONTANT"));
+        if (text && !ReadImportAmount(*text, RequestAmountFormat()))
+            return RefusedAmountText(path, document.lineOf(section, QStringLiteral("MONTANT")), *text);
+    }
+    return {};
 }
 
 } // namespace
+
+ImportAmountFormat RequestAmountFormat()
+{
+    return ImportAmountFormat{u' ', QStringLiteral(",.")};
+}
+
+QString RequestAmountText(const QString& text)
+{
+    const std::optional<double> amount = text.trimmed().isEmpty() ? 0.0 : ReadImportAmount(text, RequestAmountFormat());
+    return amount ? FormatNum(*amount, AmountFormat()) : QString();
+}
 
 ConvertedRequest ReadConvertedRequest(const QString& path)
 {
@@ -52,6 +73,7 @@ ConvertedRequest ReadConvertedRequest(const QString& path)
     request.transaction = key("DESTINATAIRE1", "TYPE_TRANSACTION");
     request.structure = key("DESTINATAIRE1", "STRUCTURE_DESTINATAIRE");
     request.identifier = key("DESTINATAIRE1", "IDENTIFIANT_DESTINATAIRE");
+    request.amountFault = requestAmountFault(path, document);
     return request;
 }
 
@@ -84,7 +106,7 @@ RequestBeneficiary ReadBeneficiaryRow(const QString& path, int i, const QString&
     const PayeeBankDetails payee = PayeeForParty(path, i, ibanMode);
     RequestBeneficiary row;
     row.name = payee.holder;
-    row.amount = requestAmountText(keys("MONTANT"));
+    row.amount = RequestAmountText(keys("MONTANT"));
     row.country = payee.country;
     row.rank = i - 1;
     if (ibanMode) {

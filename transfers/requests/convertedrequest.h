@@ -3,6 +3,8 @@
 // request window lists them, the client account it names and the label code it proposes.
 #pragma once
 
+#include "core/amounts/importamounts.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -24,9 +26,16 @@ struct ConvertedRequest {
     QString transaction;
     QString structure;
     QString identifier;
+    // The refusal of the request, in French, when its amount or a beneficiary's is not an amount.
+    QString amountFault;
 };
 
 ConvertedRequest ReadConvertedRequest(const QString& path);
+
+// How the deed software writes a request's amounts: "1200.00", "1 000,00", "1250,5".
+ImportAmountFormat RequestAmountFormat();
+// A request's amount as the lists show it, 0 when none is written; "" when the text is not an amount.
+QString RequestAmountText(const QString& text);
 
 // The converted file of a request: folder + the request's name in upper case, ".XML" turned ".TXT".
 QString ConvertedRequestPath(const QString& folder, const QString& requestName);

@@ -1,8 +1,7 @@
 #include "transfers/requests/olderrequest.h"
 
-#include "core/amounts/amounts.h"
+#include "core/files/filetext.h"
 #include "core/edi/refusedrequest.h"
-#include "core/settings/amountsettings.h"
 #include "core/text/xmltext.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
@@ -36,7 +35,10 @@ OlderRequest ReadOlderRequest(const QString& path, const QDateTime& fileTime)
     request.landOffice = tag("cd_sages");
     request.caseName = tag("nom_affaire");
     request.label = tag("libelle").toUpper();
-    request.amount = FormatNum(ParseMt(tag("montant")), AmountFormat());
+    const QString amount = tag("montant");
+    request.amount = RequestAmountText(amount);
+    if (request.amount.isEmpty())
+        request.amountFault = RefusedAmountText(path, XmlTagLine(ReadFileText(path), QStringLiteral("montant")), amount);
     request.account = ListedClientAccount(tag("numero_compte"));
     return request;
 }
@@ -50,17 +52,23 @@ bool IsOlderRequestName(const QString& fileName)
     return false;
 }
 
-bool ListOlderRequests(const QString& folder, std::vector<OlderRequest>& requests)
+bool ListOlderRequests(const QString& folder, std::vector<OlderRequest>& requests, QStringList& refusals)
 {
     requests.clear();
+    refusals.clear();
     const QDir dir(platform::MapPath(folder));
     if (!dir.exists() || !dir.isReadable())
         return false;
     const QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
-        if (IsOlderRequestName(file.fileName()))
-            requests.push_back(ReadOlderRequest(folder + file.fileName(), file.lastModified()));
+        if (!IsOlderRequestName(file.fileName()))
+            continue;
+        OlderRequest request = ReadOlderRequest(folder + file.fileName(), file.lastModified());
+        if (request.amountFault.isEmpty())
+            requests.push_back(std::move(request));
+        else
+            refusals << request.amountFault;
     }
     return true;
 }

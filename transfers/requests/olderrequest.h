@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kvb {
@@ -20,6 +21,7 @@ struct OlderRequest {
     QString label;      // 6 tag "libelle" in upper case
     QString amount;     // 7 tag "montant", formatted
     QString account;    // 8 "4110-" and six digits, "" for none
+    QString amountFault; // the refusal, in French, of a tag "montant" that is not an amount
 };
 
 // The request of one file, read tag by tag (a tag that is missing reads as "").
@@ -29,6 +31,8 @@ OlderRequest ReadOlderRequest(const QString& path, const QDateTime& fileTime);
 bool IsOlderRequestName(const QString& fileName);
 
 // The requests of the folder, in the order of their names; false when the folder cannot be listed.
-bool ListOlderRequests(const QString& folder, std::vector<OlderRequest>& requests);
+// A request whose amount is not one is left out of the list (and in the folder), its refusal added
+// to refusals.
+bool ListOlderRequests(const QString& folder, std::vector<OlderRequest>& requests, QStringList& refusals);
 
 } // namespace kvb

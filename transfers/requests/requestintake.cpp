@@ -1,13 +1,11 @@
 #include "transfers/requests/requestintake.h"
 
-#include "core/amounts/amounts.h"
 #include "core/edi/ediexchange.h"
 #include "core/edi/refusedrequest.h"
 #include "core/files/dirpath.h"
 #include "core/files/filedelete.h"
 #include "core/files/foldertree.h"
 #include "core/ini/inikeys.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
@@ -16,6 +14,7 @@
 #include "transfers/requests/requestrecording.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <QFile>
 #include <QSet>
@@ -173,6 +172,23 @@ QStringList WalkRequestFiles(const QString& folder, const QString& pattern, cons
     return kept;
 }
 
+QStringList RefuseUnreadableAmounts(const QString& folder, const QString& conversionFolder, QStringList& names)
+{
+    QStringList refusals;
+    names.removeIf([&](const QString& name) {
+        const QString converted = ConvertedRequestPath(conversionFolder, name);
+        if (!QFileInfo::exists(platform::MapPath(converted)))
+            return false;
+        const QString fault = ReadConvertedRequest(converted).amountFault;
+        if (fault.isEmpty())
+            return false;
+        AnswerAndRemoveRequest(folder, name, QStringLiteral("101"));
+        refusals << name + QStringLiteral(" : ") + fault;
+        return true;
+    });
+    return refusals;
+}
+
 QString AnsweredRequestsSummary(const QString& kind, const QStringList& names, bool lastPlural)
 {
     return QStringLiteral("La (les) demande(s) de virement ci-dessous est (sont) ") + kind + QStringLiteral(" : \r\n\r\n")
@@ -192,7 +208,7 @@ QStringList RequestListRow(const QString& convertedFile, const QString& name, co
     QStringList row;
     row << request.responsable << fileTime.toString(QStringLiteral("dd/MM/yyyy - hh:mm:ss")) << name << requestDateCell(request.date)
         << office << request.caseName << label << request.caseName + QStringLiteral("\r\n") + label
-        << FormatNum(ParseMt(request.amount), AmountFormat()) << ListedClientAccount(request.accountNumber)
+        << RequestAmountText(request.amount) << ListedClientAccount(request.accountNumber)
         << QString::number(request.beneficiaries) << request.transaction << request.structure << request.identifier << request.memo
         << QStringLiteral("0");
     return row;

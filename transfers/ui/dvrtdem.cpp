@@ -144,9 +144,14 @@ int DVrtDem::init(bool bPasQuestion)
         requestFolder_ = GetDdvDir();
         MakeDirPath(requestFolder_);
     }
-    if (!ListOlderRequests(requestFolder_, requests_))
+    QStringList refusals;
+    if (!ListOlderRequests(requestFolder_, requests_, refusals))
         platform::ui::MsgBox(QStringLiteral("Le chemin ") + requestFolder_ + QStringLiteral(" n'existe pas ou n'est pas accessible !"),
                              platform::ui::vbCritical, Caption());
+    if (!refusals.isEmpty())
+        platform::ui::MsgBox(QStringLiteral("Les demandes de virement ci-dessous sont illisibles et ne sont pas proposées :\r\n\r\n")
+                                 + refusals.join(QStringLiteral("\r\n")),
+                             platform::ui::vbExclamation, Caption());
     SSDBGrid2->blockSignals(true);
     SSDBGrid2->setRowCount(0);
     SSDBGrid2->blockSignals(false);

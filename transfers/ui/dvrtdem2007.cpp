@@ -262,7 +262,7 @@ int DVrtDem2007::init(bool noQuestion, const QString& salaryFolder)
 
     bool listed = true;
     QStringList unknown;
-    const QStringList kept = WalkRequestFiles(
+    QStringList kept = WalkRequestFiles(
         exchangeFolder_, pattern, AcceptedRequestPrefixes(ReadPref(transactionTypesPref)), ReadPref(Pref::VersionInteropActes), unknown,
         [this](const QString& name) { AnswerAndRemoveRequest(exchangeFolder_, name, QStringLiteral("103")); }, listed);
     if (!listed)
@@ -273,6 +273,10 @@ int DVrtDem2007::init(bool noQuestion, const QString& salaryFolder)
     if (!unknown.isEmpty())
         platform::ui::MsgBox(AnsweredRequestsSummary(QStringLiteral("de type inconnu"), unknown, true), platform::ui::vbInformation,
                              QStringLiteral("Demande(s) de virement de type inconnu"));
+    const QStringList unreadable = RefuseUnreadableAmounts(exchangeFolder_, conversionFolder_, kept);
+    if (!unreadable.isEmpty())
+        platform::ui::MsgBox(AnsweredRequestsSummary(QStringLiteral("illisible(s)"), unreadable, false),
+                             platform::ui::vbInformation, QStringLiteral("Demande(s) de virement illisible(s)"));
     listRequests(kept);
     Command2[1].setEnabled(false);
     if (SSDBGrid2->rowCount() > 0) {

@@ -1,7 +1,9 @@
 #include "transfers/validation/habilitation.h"
 
-#include "core/amounts/amounts.h"
+#include "core/amounts/importamounts.h"
+#include "platform/os/inidocument.h"
 #include "platform/os/inifile.h"
+#include "platform/os/inistorage.h"
 
 #include <QDate>
 #include <QFile>
@@ -18,10 +20,25 @@ QString habKey(const QString& file, const QString& key, const QString& defaultVa
     return platform::GetPrivateProfileString(habSection, key, defaultValue, file);
 }
 
-// A limit of 0 or less means none: the component's own "no limit".
-double readLimit(const QString& file, const QString& key)
+// An amount of the answer, read strictly: one that is not an amount reads as the default and
+// names itself in fault (the first one met), so that the answer is not taken.
+double habAmount(const QString& file, const QString& key, const QString& defaultValue, QString& fault)
 {
-    const double limit = ParseMt(habKey(file, key, noLimit));
+    const QString text = habKey(file, key, defaultValue);
+    const std::optional<double> amount = ReadImportAmount(text, ImportAmountFormat{u' ', QStringLiteral(","), 2, true, 1e12});
+    if (amount)
+        return *amount;
+    if (fault.isEmpty()) {
+        const platform::IniDocument document = platform::LoadIniDocument(file, platform::TextEncoding::Windows1252);
+        fault = RefusedAmountText(file, document.lineOf(habSection, key), text);
+    }
+    return ReadImportAmount(defaultValue, FrenchFileAmounts()).value_or(0);
+}
+
+// A limit of 0 or less means none: the component's own "no limit".
+double readLimit(const QString& file, const QString& key, QString& fault)
+{
+    const double limit = habAmount(file, key, noLimit, fault);
     return limit <= 0 ? 999999999.0 : limit;
 }
 
@@ -47,15 +64,17 @@ Habilitation ReadHabilitation(const QString& file)
     read.surname = habKey(file, QStringLiteral("NOMVAL"), QString());
     read.firstName = habKey(file, QStringLiteral("PREVAL"), QString());
     read.role = NormaliseRole(habKey(file, QStringLiteral("ROLE"), QString()));
-    read.amountLimit = readLimit(file, QStringLiteral("limiteMontant"));
+    read.amountLimit = readLimit(file, QStringLiteral("limiteMontant"), read.fault);
     read.forceReauthentication = habKey(file, QStringLiteral("forceReauthentification"), QStringLiteral("0")).toInt();
     read.operationCodes = habKey(file, QStringLiteral("limiteCodeOperation"), QString());
     read.dcnOpening = yesAsOne(habKey(file, QStringLiteral("ouvertureCptDCN"), QStringLiteral("Oui")));
     const QString closing = yesAsOne(habKey(file, QStringLiteral("clotureAff"), QStringLiteral("Oui")));
     read.matterClosing = closing == QLatin1String("1") ? closing : QStringLiteral("0");
-    read.derogationThreshold = ParseMt(habKey(file, QStringLiteral("seuilDerogatoireValidation"), QStringLiteral("0")));
-    read.maxInternal = ParseMt(habKey(file, QStringLiteral("limiteMontantMaxInt"), noLimit));
-    read.maxExternal = ParseMt(habKey(file, QStringLiteral("limiteMontantMaxExt"), noLimit));
+    read.derogationThreshold = habAmount(file, QStringLiteral("seuilDerogatoireValidation"), QStringLiteral("0"), read.fault);
+    read.maxInternal = habAmount(file, QStringLiteral("limiteMontantMaxInt"), noLimit, read.fault);
+    read.maxExternal = habAmount(file, QStringLiteral("limiteMontantMaxExt"), noLimit, read.fault);
+    for (const char* windowWide : {"limiteVGM", "limiteSEPA"})
+        readLimit(file, QLatin1String(windowWide), read.fault);
     read.answerText = wholeFile(file);
     return read;
 }
@@ -63,8 +82,9 @@ Habilitation ReadHabilitation(const QString& file)
 HabilitationLimits ReadHabilitationLimits(const QString& file)
 {
     HabilitationLimits read;
-    read.vgm = readLimit(file, QStringLiteral("limiteVGM"));
-    read.sepa = readLimit(file, QStringLiteral("limiteSEPA"));
+    QString fault; // ReadHabilitation of the same answer tells it
+    read.vgm = readLimit(file, QStringLiteral("limiteVGM"), fault);
+    read.sepa = readLimit(file, QStringLiteral("limiteSEPA"), fault);
     read.maxCountInternal = habKey(file, QStringLiteral("nbVirtMaxInt"), QStringLiteral("999")).toInt();
     read.maxCountExternal = habKey(file, QStringLiteral("nbVirtMaxExt"), QStringLiteral("999")).toInt();
     return read;

@@ -20,6 +20,7 @@ struct Habilitation {
     double maxInternal = 0; // 0 disables the check
     double maxExternal = 0;
     QString answerText; // the whole answer, kept as a first signature
+    QString fault;      // an amount of the answer (its window-wide limits included) that is not one
 
     bool IsSemi() const { return role.contains(QLatin1String("SEMI")); }
     bool IsFull() const { return role == QLatin1String("VALIDEUR"); }

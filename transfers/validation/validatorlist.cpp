@@ -80,6 +80,11 @@ bool ValidatorList::Authenticate(const QString& fileFrom)
     if (!fetchAnswer(fileFrom, answer))
         return false;
     const Habilitation read = ReadHabilitation(answer);
+    if (!read.fault.isEmpty()) {
+        platform::ui::MsgBox(read.fault + QStringLiteral("\r\nL'habilitation reçue n'est pas prise en compte."), platform::ui::vbCritical,
+                             QStringLiteral("Habilitation illisible !"));
+        return false;
+    }
     if (!read.MayValidate()) {
         platform::ui::MsgBox(QStringLiteral("Votre habilitation CDCNet-EDI (") + read.role
                                  + QStringLiteral(") n'autorise pas la validation des virements !"),

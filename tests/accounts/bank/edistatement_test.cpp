@@ -13,6 +13,7 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/mutations.h"
 
 #include <QRandomGenerator>
 
@@ -325,6 +326,85 @@ TEST(EdiStatementVoucher, FromTheOperationsReferenceAndLabel)
     EXPECT_EQ(kvb::EdiStatementHolder(QStringLiteral("A&B#C@D%E°F/G<H>I!J?K\tL")), QStringLiteral("A B C D E F G H I J K L"));
 }
 
+// An amount that is not one refuses the whole statement, naming the file, the line and the text;
+// nothing of it is recorded.
+TEST_F(EdiStatementTest, AStatementWithAnAmountThatIsNotOneIsRefusedWhole)
+{
+    const char* const amounts[] = {"12O,50", "1.000.000,00", "1,5A8", "1,5E300", "12345678901234567890123", "", "-5,00", "NaN"};
+    for (const char* amount : amounts) {
+        SCOPED_TRACE(amount);
+        std::vector<Operation> operations = threeOperations;
+        operations[1].amount = amount;
+        answer(operations);
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(vbOK, QStringLiteral("Le montant « %1 » de la ligne").arg(QLatin1String(amount)));
+            EXPECT_FALSE(request());
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT NUM FROM RELEVE_EDI"), {}), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT NUM FROM RELEVESEDI"), {}), 0);
+        EXPECT_EQ(aff(), QStringLiteral("14/03/2024"));
+    }
+    // The balances too; a negative one is a balance.
+    answer(threeOperations, QStringLiteral("-1 000,00"));
+    ASSERT_TRUE(request());
+    EXPECT_EQ(rows().constLast().section(u'|', 4, 4), QStringLiteral("-1820,5"));
+    db.Execute("UPDATE CPT SET AFF='14/03/2024' WHERE NUM=?", {journal});
+    answer(threeOperations, QStringLiteral("1 000,OO"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, QStringLiteral("Le montant « 1 000,OO » de la ligne"));
+        EXPECT_FALSE(request());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT NUM FROM RELEVESEDI"), {}), 1);
+}
+
+TEST_F(EdiStatementTest, TheRefusalNamesTheLineOfTheAmount)
+{
+    const QString file = path(QStringLiteral("EXTRAIT.TXT"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[EXTRAIT]\r\nNBOPE=2\r\nSOLDEDEB=10,00\r\n[LIGNE1]\r\nDTECR=01/03/2024\r\nMNT=1,00\r\n"
+              "[LIGNE2]\r\nDTECR=02/03/2024\r\nSENS=D\r\nMNT=1,5E300\r\n");
+    out.close();
+    const kvb::EdiStatement statement = kvb::ReadEdiStatement(file);
+    EXPECT_TRUE(statement.lines.empty());
+    EXPECT_EQ(statement.error, QStringLiteral("Le montant « 1,5E300 » de la ligne 10 du fichier %1 n'est pas un montant valide.").arg(file));
+}
+
+// Thousands of damaged copies of a good answer: a statement the reader takes holds only amounts
+// written as amounts, each read for what it writes.
+TEST_F(EdiStatementTest, FuzzedStatementsHoldNoGarbageAmount)
+{
+    const QByteArray good = "[EXTRAIT]\r\nDTDEB=01/03/2024\r\nNBOPE=3\r\nSOLDEDEB=-1 234,56\r\nSOLDEFIN=1 000,00\r\n"
+                            "[LIGNE1]\r\nDTECR=01/03/2024\r\nMNT=120,50\r\nSENS=D\r\n"
+                            "[LIGNE2]\r\nDTECR=02/03/2024\r\nMNT=2 355,06\r\nSENS=C\r\n"
+                            "[LIGNE3]\r\nDTECR=03/03/2024\r\nMNT=0,5\r\nSENS=D\r\n";
+    const QString file = path(QStringLiteral("EXTRAIT.TXT"));
+    const auto oracle = [](const QString& text, bool negative) {
+        return kvbtest::OracleAmount(text, QStringLiteral(","), 2, negative, true);
+    };
+    QRandomGenerator random(2027);
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(kvbtest::Mutate(good, random));
+        out.close();
+        const kvb::EdiStatement statement = kvb::ReadEdiStatement(file);
+        if (!statement.error.isEmpty()) {
+            EXPECT_TRUE(statement.lines.empty());
+            continue;
+        }
+        taken += statement.lines.empty() ? 0 : 1;
+        for (const auto& [text, value] : {std::pair(statement.openingBalance, statement.opening), std::pair(statement.closingBalance, statement.closing)})
+            EXPECT_TRUE(text.isEmpty() ? value == 0 : oracle(text, true) == value) << text.toStdString();
+        for (const kvb::EdiStatementLine& line : statement.lines)
+            EXPECT_EQ(oracle(line.amount, false), line.debit ? -line.value : line.value) << line.amount.toStdString();
+    }
+    EXPECT_GT(taken, 0);
+}
+
 // Damaged answers: cut anywhere, lines of wrong lengths, random bytes. The reader never fails and
 // keeps only the operations that carry a date.
 TEST_F(EdiStatementTest, DamagedAnswersReadWithoutFailing)
@@ -350,7 +430,7 @@ TEST_F(EdiStatementTest, DamagedAnswersReadWithoutFailing)
         for (const kvb::EdiStatementLine& line : statement.lines)
             EXPECT_TRUE(platform::IsDate(line.operationDate)) << cut;
     }
-    EXPECT_EQ(readBytes("[EXTRAIT]\r\nNBOPE=999999999999\r\n[LIGNE2]\r\nDTECR=02/03/2024\r\n").lines.size(), 1U);
+    EXPECT_EQ(readBytes("[EXTRAIT]\r\nNBOPE=999999999999\r\n[LIGNE2]\r\nDTECR=02/03/2024\r\nMNT=1,00\r\n").lines.size(), 1U);
     EXPECT_EQ(readBytes("[EXTRAIT]\r\nNBOPE=-5\r\n[LIGNE1]\r\nDTECR=02/03/2024\r\n").lines.size(), 0U);
     QRandomGenerator random(64);
     for (int round = 0; round < 200; ++round) {

@@ -1,3 +1,4 @@
+#include "fees/tariff/addlinechoice.h"
 #include "fees/tariff/addlinesources.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
@@ -78,6 +79,28 @@ TEST_F(AddLineSources, ParameterFourHundredTwentyTwoRefusesItsPrefixesUpToAnEmpt
     EXPECT_TRUE(kvb::IsAccountIncompatible2016("70620190"));
     EXPECT_FALSE(kvb::IsAccountIncompatible2016("70640000")) << "read up to the first empty item";
     EXPECT_FALSE(kvb::IsAccountIncompatible2016("70612000"));
+}
+
+// The typed text matches itself: "[" is no broken pattern, "?", "#", "*" and "%" no wildcards.
+TEST_F(AddLineSources, TypedTextMatchesItselfInBothSearches)
+{
+    const char* const labels[] = {"HONORAIRE [A]", "HONORAIRE 50%", "HONORAIRE ? #1 *", "HONORAIRE B2"};
+    int number = 1;
+    for (const char* label : labels) {
+        db.Execute("INSERT INTO CPT (NCPT, LIB, CLASSE, TYPE, CLOSAISIE) VALUES (?, ?, '', 0, 0)",
+                   {QStringLiteral("7064000%1").arg(number++), QString::fromLatin1(label)});
+        Line("70640000", label, "10", QDate(2024, 1, 1));
+    }
+    const struct {
+        const char* typed;
+        int found;
+    } cases[] = {{"[A]", 1}, {"[", 1}, {"]", 1}, {"[!A]", 0}, {"?", 1}, {"#", 1}, {"#1", 1}, {"B#", 0}, {"*", 1}, {"%", 1},
+                 {"_", 0},   {"honoraire", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(int(kvb::SearchAddLineAccounts(AddLineKind::Honoraire, 0, QString::fromLatin1(c.typed)).size()), c.found);
+        EXPECT_EQ(history(AddLineKind::Honoraire, QString::fromLatin1(c.typed)).size(), c.found);
+    }
 }
 
 TEST_F(AddLineSources, KindsFilterTheirAccounts)

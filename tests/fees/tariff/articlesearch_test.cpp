@@ -15,6 +15,7 @@ protected:
         Article({.number = 6, .reference = "A. 444-59", .lib = "donation entre époux", .kind = 2, .tab5 = "194"});
         Article({.number = 7, .reference = "A. 444-X", .lib = "prêt", .kind = 3});
         Article({.number = 8, .reference = "A. 444-8", .lib = "l'acte d'o'brien", .kind = 2});
+        Article({.number = 9, .reference = "A. 444-9", .lib = "copie [page] à 50% ? n#1 *", .kind = 2});
     }
 
     QList<int> found(const QString& text, int category)
@@ -63,10 +64,25 @@ TEST_F(ArticleSearchTest, SearchesFindByColumnCategoryAndLabelWithoutAccents)
     EXPECT_EQ(found("T194", 0), QList<int>({6}));
     EXPECT_EQ(found("ÉPOUX", 0), QList<int>({6})) << "accents and case ignored";
     EXPECT_EQ(found("prêt", 0), QList<int>({7}));
-    EXPECT_EQ(found("*", 0), QList<int>({5, 6, 7, 8}));
-    EXPECT_EQ(found("", 2), QList<int>({6, 8}));
+    EXPECT_EQ(found("*", 0), QList<int>({5, 6, 7, 8, 9})) << "the whole list";
+    EXPECT_EQ(found("", 2), QList<int>({6, 8, 9}));
     EXPECT_EQ(found("d'o'brien", 0), QList<int>({8})) << "quotes are bound, not pasted";
     EXPECT_EQ(found("' OR 1=1 OR LIB LIKE '", 0), QList<int>());
+}
+
+// The typed text matches itself: "[" is no broken pattern, "?", "#", "%" and a "*" past the first
+// character no wildcards.
+TEST_F(ArticleSearchTest, TypedTextMatchesItself)
+{
+    const struct {
+        const char* typed;
+        QList<int> found;
+    } cases[] = {
+        {"[page]", {9}}, {"[", {9}}, {"]", {9}}, {"[!a]", {}}, {"?", {9}}, {"#1", {9}}, {"n#", {9}}, {"#", {9}},
+        {"1 *", {9}},    {"e*", {}}, {"*page", {9}}, {"%", {9}}, {"_", {}}, {"a?", {}}, {"A444-?", {}}, {"T#", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(QString::fromUtf8(c.typed), 0), c.found) << c.typed;
 }
 
 } // namespace

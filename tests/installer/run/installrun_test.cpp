@@ -364,6 +364,58 @@ TEST_F(InstallRun, DamagedOrHostileArchivesInstallNothing)
     EXPECT_EQ(filesOutsideUnzip(path(QString())), before);
 }
 
+// A package whose names hold a control character or differ only by case, or which would be too
+// large once uncompressed, is refused before anything of it is written, even in the unzip folder.
+TEST_F(InstallRun, ArchivesRefusedBeforeAnythingIsWritten)
+{
+    options({});
+    // The bound is a setting of the program's ini, which the runs below write beside the packages.
+    const auto outside = [this] {
+        QStringList files = filesOutsideUnzip(path(QString()));
+        files.removeIf([](const QString& file) {
+            return file.endsWith(QLatin1String("KVB.INI"), Qt::CaseInsensitive) || file.contains(QLatin1String("/received/"));
+        });
+        return files;
+    };
+    const QStringList before = outside();
+    const struct {
+        const char* name;
+        std::vector<ZipFile> entries;
+        char patch;
+        const char* bound;
+        const char* reason;
+    } cases[] = {
+        {"case", {{"Maj/KVB.EXE", "new program", receivedDay}, {"Maj/kvb.exe", "other", receivedDay}}, '_', "",
+         "ne diffèrent que par la casse : Maj/KVB.EXE et Maj/kvb.exe"},
+        {"NUL", {{"Maj/KVB.EXE", "new program", receivedDay}, {"Maj/KVB_.EXE", "other", receivedDay}}, '\0', "",
+         "nom de fichier refusé (caractère de contrôle) : Maj/KVB\\x00.EXE"},
+        {"size", {{"Maj/KVB.EXE", "new program", receivedDay}, {"Maj/BIG.DAT", QByteArray(3 * 1024 * 1024, '\0'), receivedDay}}, '_', "2",
+         "occuperait plus de 2 Mo une fois décompressée"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = path(QStringLiteral("received/Maj.zip"));
+        ASSERT_TRUE(kvbtest::WriteDatedZip(archive, c.entries));
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll().replace("KVB_.EXE", QByteArray("KVB_.EXE").replace('_', c.patch));
+        file.seek(0);
+        file.write(bytes);
+        file.close();
+        kvb::InstallerOptions loaded;
+        ASSERT_EQ(kvb::LoadInstaller(installerFolder(), loaded), kvb::InstallerLoaded::ShowDialog);
+        kvb::WriteProgramParam(QStringLiteral("MAJ_TAILLE_MAX"), QString::fromLatin1(c.bound));
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(c.reason));
+            EXPECT_EQ(kvb::RunInstallation(loaded, {}), kvb::InstallEnd::Ended);
+        }
+        EXPECT_EQ(fileBytes(QStringLiteral("office/KVB.EXE")), "old program");
+        EXPECT_TRUE(QDir(path(QStringLiteral("c/Maj TALVO"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+    EXPECT_EQ(outside(), before);
+}
+
 TEST_F(InstallRun, HostileOptionAndMarkerFilesAreReadSafely)
 {
     makeFile(QStringLiteral("received/Maj.zip"), "x");

@@ -93,6 +93,7 @@ TEST(ReportReferenceCondition, NotaryClerkAndPlainReferences)
         {"AB", true, "AB/CD", "AB/EF", " AND REF LIKE ?", "AB/*"}, // both a notary and a clerk reference
         {"EF", false, "AB/CD", "AB/EF", " AND REF LIKE ?", "*/EF"},
         {"AB", true, "", "AB", " AND REF LIKE ?", "AB"},
+        {"A*[#", true, "", "A*[#", " AND REF LIKE ?", "A[*][[][#]"}, // a reference matches itself only
         {"AB", false, "AB", "", " AND REF= ?", "AB"},
         {" ", true, "AB", "CD", "", nullptr},
     };

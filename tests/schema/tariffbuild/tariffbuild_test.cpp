@@ -99,6 +99,22 @@ TEST_F(TariffBuildTest, RejectsAreCopiedVerbatimAndCountedAndArticlesWithoutValu
     EXPECT_EQ(Count("D2016_ARTICLES", "ARTICLE='A. 444-70'"), 1);
 }
 
+TEST_F(TariffBuildTest, AFigureThatIsNotOneRefusesTheWholeTariff)
+{
+    ASSERT_TRUE(kvb::BuildTarifTables(1, Sources2016()).built);
+    const int articles = Count("D2016_ARTICLES", "NUM>0");
+    kvb::TariffBuildSources sources = Sources2016();
+    sources.values = WriteCsv("D2016_TARIF.csv", {"ARTICLE;TAB5", "titres", Value({{1, "A. 444-60"}, {2, "54,55"}, {11, "230,77"}}),
+                                                  Value({{1, "A. 444-91"}, {3, "6500"}, {4, "3,9E45"}})});
+    const kvb::TariffBuildResult result = kvb::BuildTarifTables(1, sources);
+    EXPECT_FALSE(result.built);
+    EXPECT_EQ(result.error, QStringLiteral("Le montant « 3,9E45 » de la ligne 4 du fichier %1 n'est pas un montant valide. "
+                                           "Le tarif n'a pas été construit.")
+                                .arg(sources.values));
+    EXPECT_EQ(Count("D2016_ARTICLES", "NUM>0"), articles);
+    EXPECT_EQ(ValueOf("A. 444-91"), QStringLiteral("S;3.945;6500;1.627;17000;1.085;60000;0.814;"));
+}
+
 TEST_F(TariffBuildTest, TheBuildReplacesTheTablesWholeWithTheirIndexes)
 {
     db.Execute("INSERT INTO D2016_ARTICLES (NUMTAXENOT, ARTICLE) VALUES (999, 'A. 444-999')");

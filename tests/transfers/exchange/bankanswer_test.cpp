@@ -3,6 +3,10 @@
 #include "transfers/exchange/requestfile.h"
 #include "transfers/rowfields.h"
 #include "core/settings/knownfolders.h"
+#include "core/text/xmltext.h"
+#include "platform/os/inidocument.h"
+#include "platform/os/textfile.h"
+#include "tests/support/mutations.h"
 #include "tests/transfers/transfersdbfixture.h"
 
 #include <QRandomGenerator>
@@ -165,6 +169,72 @@ TEST_F(BankAnswerTest, AnIncoherentNoticeIsAFunctionalError)
     answer({{"EXE", "EXERESULT", "OK"}, {"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}});
     xml("");
     EXPECT_EQ(kvb::DecideAnswer(iniFile(), xmlFile(), "VRT", false, 0).state, "OK");
+}
+
+// An amount of the answer that is not one: the answer is a functional error naming the file, the
+// line and the text, and nothing of it is stored as an amount.
+TEST_F(BankAnswerTest, AnAnswerWhoseAmountIsNotOneIsRefused)
+{
+    const char* const amounts[] = {"12O,50", "1.000.000,00", "1,5A8", "1,5E300", "12345678901234567890123", ""};
+    for (const char* amount : amounts) {
+        SCOPED_TRACE(amount);
+        for (const bool inXml : {false, true}) {
+            QFile::remove(iniFile());
+            coherentAnswer(inXml ? "100,00" : amount);
+            if (inXml)
+                xml(QByteArray("<AVOPERE>\n<CPTDEST><CBQ>30002</CBQ><CGU>00550</CGU><CPT>0000157841Z</CPT><CLERIB>25</CLERIB></CPTDEST>\n"
+                               "<MNTDEST>") + amount + "</MNTDEST></AVOPERE>");
+            answer({{"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}});
+            for (const bool closing : {false, true}) {
+                const kvb::AnswerDecision d =
+                    kvb::DecideAnswer(iniFile(), xmlFile(), closing ? "CLOTURE" : "VRT", closing, closing ? 3 : 0);
+                EXPECT_EQ(d.state, "ERR_FONCT");
+                const QString where = inXml ? QStringLiteral("de la ligne 3 du fichier ") + xmlFile()
+                                            : QStringLiteral("de la ligne 6 du fichier ") + iniFile();
+                EXPECT_TRUE(d.message.startsWith(QStringLiteral("Avis d'opéré illisible : Le montant « %1 » ").arg(QLatin1String(amount)) + where))
+                    << d.message.toStdString();
+            }
+        }
+    }
+}
+
+// Thousands of damaged copies of a good answer: an answer taken as executed holds amounts written
+// as amounts, the same in both files.
+TEST_F(BankAnswerTest, FuzzedAnswersAreTakenOnlyWithAmountsWrittenAsAmounts)
+{
+    coherentAnswer();
+    answer({{"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}});
+    const auto bytesOf = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    const QByteArray goodIni = bytesOf(iniFile());
+    const QByteArray goodXml = bytesOf(xmlFile());
+    const auto oracle = [](const QString& text) { return kvbtest::OracleAmount(text, QStringLiteral(","), 2, false, true); };
+    QRandomGenerator random(2028);
+    int taken = 0;
+    for (int round = 0; round < 2000; ++round) {
+        write(iniFile(), round % 2 == 0 ? kvbtest::Mutate(goodIni, random) : goodIni);
+        write(xmlFile(), round % 2 == 1 ? kvbtest::Mutate(goodXml, random) : goodXml);
+        const QByteArray ini = bytesOf(iniFile());
+        const QByteArray xml = bytesOf(xmlFile());
+        if (kvb::DecideAnswer(iniFile(), xmlFile(), "VRT", false, 0).code != 1)
+            continue;
+        ++taken;
+        const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(ini));
+        const std::optional<QString> iniText = document.value(QStringLiteral("DEST"), QStringLiteral("MNTDEST"));
+        if (iniText)
+            EXPECT_TRUE(oracle(*iniText).has_value()) << ini.toStdString();
+        const QString xmlText = QString::fromLatin1(xml);
+        if (kvb::XmlTagLine(xmlText, QStringLiteral("MNTDEST")) > 0)
+            EXPECT_TRUE(oracle(kvb::GetXmlTagText(xmlText, QStringLiteral("MNTDEST"))).has_value()) << xml.toStdString();
+    }
+    EXPECT_GT(taken, 0);
 }
 
 TEST_F(BankAnswerTest, AnOkAnswerIsStoredWithItsReferenceAndBic)

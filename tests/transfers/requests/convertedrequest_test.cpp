@@ -2,6 +2,8 @@
 
 #include "accounts/labels/labelcodes.h"
 #include "core/settings/amountsettings.h"
+#include "platform/os/inidocument.h"
+#include "tests/support/mutations.h"
 #include "tests/support/temptree.h"
 
 #include <QRandomGenerator>
@@ -43,6 +45,67 @@ TEST_F(ConvertedRequestTest, KeysOfTheRequestAndTheirDefaults)
     EXPECT_EQ(missing.beneficiaries, 1) << "NDESTINATAIRE defaults to 1";
     EXPECT_TRUE(missing.responsable.isEmpty() && missing.amount.isEmpty() && missing.transaction.isEmpty());
     EXPECT_FALSE(kvb::IsSalaryTransaction(missing.transaction));
+}
+
+// The request's amount and each beneficiary's are read as amounts or refuse the request, naming
+// the file, the line and the text.
+TEST_F(ConvertedRequestTest, AnAmountThatIsNotOneRefusesTheRequest)
+{
+    const auto fault = [this](const char* own, const char* second) {
+        return kvb::ReadConvertedRequest(request(QByteArray("[DEMANDE_VIREMENT]\r\nNDESTINATAIRE=2\r\nMONTANT=") + own
+                                                 + "\r\n[DESTINATAIRE1]\r\nMONTANT=1 000,00\r\n[DESTINATAIRE2]\r\nMONTANT=" + second
+                                                 + "\r\n"))
+            .amountFault;
+    };
+    const QString file = path(QStringLiteral("data/DDV_TXT/DEMANDE_DDV.TXT"));
+    EXPECT_EQ(fault("2 000.00", "1000,5"), QString());
+    const struct {
+        const char* own;
+        const char* second;
+        int line;
+        const char* text;
+    } cases[] = {
+        {"12O,50", "1000", 3, "12O,50"},         {"1.000.000,00", "1000", 3, "1.000.000,00"},
+        {"2000", "1,5A8", 7, "1,5A8"},           {"2000", "1,5E300", 7, "1,5E300"},
+        {"12345678901234567890123", "1", 3, "12345678901234567890123"}, {"2000", "-12,00", 7, "-12,00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fault(c.own, c.second), QStringLiteral("Le montant « %1 » de la ligne %2 du fichier %3 n'est pas un montant valide.")
+                                              .arg(QLatin1String(c.text))
+                                              .arg(c.line)
+                                              .arg(file));
+    EXPECT_FALSE(kvb::RequestAmountText(QStringLiteral("1250,5")).isEmpty());
+    EXPECT_EQ(kvb::RequestAmountText(QStringLiteral("1250,5")), kvb::RequestAmountText(QStringLiteral("1 250.50")));
+    EXPECT_TRUE(kvb::RequestAmountText(QStringLiteral("1,5E300")).isEmpty());
+}
+
+// Thousands of damaged copies of a good request: a request taken holds only amounts written as
+// amounts, and each is shown for what it writes.
+TEST_F(ConvertedRequestTest, FuzzedRequestsHoldNoGarbageAmount)
+{
+    const QByteArray good = "[DEMANDE_VIREMENT]\r\nNDESTINATAIRE=2\r\nLIBELLE=frais\r\nMONTANT=1 250.50\r\n"
+                            "[DESTINATAIRE1]\r\nTITULAIRE=A\r\nMONTANT=1000\r\n[DESTINATAIRE2]\r\nTITULAIRE=B\r\nMONTANT=250,5\r\n";
+    const auto oracle = [](const QString& text) { return kvbtest::OracleAmount(text, QStringLiteral(",."), 2, false, true); };
+    QRandomGenerator random(2029);
+    int taken = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const QByteArray bytes = kvbtest::Mutate(good, random);
+        const kvb::ConvertedRequest read = kvb::ReadConvertedRequest(request(bytes));
+        if (!read.amountFault.isEmpty())
+            continue;
+        ++taken;
+        const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(bytes));
+        for (const QString& section : document.sections()) {
+            const std::optional<QString> text = document.value(section, QStringLiteral("MONTANT"));
+            if (!text || !(section.startsWith(QLatin1String("DESTINATAIRE"), Qt::CaseInsensitive)
+                           || section.compare(QLatin1String("DEMANDE_VIREMENT"), Qt::CaseInsensitive) == 0))
+                continue;
+            const std::optional<double> amount = oracle(*text);
+            ASSERT_TRUE(amount.has_value()) << bytes.toStdString();
+            EXPECT_EQ(kvb::RequestAmountText(*text), kvb::RequestAmountText(QString::number(*amount, 'f', 2)));
+        }
+    }
+    EXPECT_GT(taken, 0);
 }
 
 TEST(ConvertedRequestPath, UpperCaseNameWithTxtExtension)

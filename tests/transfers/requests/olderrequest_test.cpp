@@ -14,11 +14,11 @@ protected:
         kvb::WritePref(static_cast<kvb::Pref>(251), QStringLiteral("HYP=AOH\r\n PUB_ \r\n\r\n"));
     }
 
-    static QByteArray xml(const char* date, const char* account)
+    static QByteArray xml(const char* date, const char* account, const char* amount = "1234.5")
     {
         return QByteArray("<?xml version=\"1.0\"?><demande><responsable>AB/CD</responsable><date>") + date
                + "</date><cd_sages>7504P01</cd_sages><nom_affaire>VENTE DUPONT</nom_affaire><libelle>frais de publication"
-                 "</libelle><montant>1234.5</montant><numero_compte>"
+                 "</libelle><montant>" + QByteArray(amount) + "</montant><numero_compte>"
                + account + "</numero_compte></demande>";
     }
 };
@@ -29,8 +29,10 @@ TEST_F(OlderRequestTest, FilesWithATypePrefixAreListedOthersStay)
     addRequest(QStringLiteral("pub_2.XML"), xml("15/03/2007", "0"));
     const QString other = addRequest(QStringLiteral("DEM_3.xml"), xml("2007-03-15", "1"));
     std::vector<kvb::OlderRequest> listed;
-    ASSERT_TRUE(kvb::ListOlderRequests(requests, listed));
+    QStringList refusals;
+    ASSERT_TRUE(kvb::ListOlderRequests(requests, listed, refusals));
     ASSERT_EQ(listed.size(), 2u);
+    EXPECT_TRUE(refusals.isEmpty());
     const kvb::OlderRequest& first = listed[0];
     EXPECT_EQ(first.name, QStringLiteral("HYP_1.XML"));
     EXPECT_EQ(first.reference, QStringLiteral("AB/CD"));
@@ -46,8 +48,24 @@ TEST_F(OlderRequestTest, FilesWithATypePrefixAreListedOthersStay)
     EXPECT_TRUE(listed[1].account.isEmpty()) << "account 0";
     EXPECT_TRUE(QFile::exists(other));
 
-    EXPECT_FALSE(kvb::ListOlderRequests(QStringLiteral("X:\\ABSENT\\"), listed));
+    EXPECT_FALSE(kvb::ListOlderRequests(QStringLiteral("X:\\ABSENT\\"), listed, refusals));
     EXPECT_TRUE(listed.empty());
+}
+
+// A request whose amount is not one is not offered: it stays in the folder and its refusal names
+// the file, the line and the text.
+TEST_F(OlderRequestTest, ARequestWhoseAmountIsNotOneIsLeftOut)
+{
+    addRequest(QStringLiteral("HYP_1.xml"), xml("2007-03-15", "ABC-2468", "1 234,5"));
+    const QString damaged = addRequest(QStringLiteral("HYP_2.xml"), xml("2007-03-15", "ABC-2468", "12O,50"));
+    std::vector<kvb::OlderRequest> listed;
+    QStringList refusals;
+    ASSERT_TRUE(kvb::ListOlderRequests(requests, listed, refusals));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].amount, QStringLiteral("1 234,50"));
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("Le montant « 12O,50 » de la ligne 1 du fichier %1 n'est pas un montant valide.")
+                                        .arg(requests + QStringLiteral("HYP_2.xml"))});
+    EXPECT_TRUE(QFile::exists(damaged));
 }
 
 // Cut or random request files: read without a crash; what is missing reads as empty.

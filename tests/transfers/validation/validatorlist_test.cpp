@@ -144,6 +144,26 @@ TEST_F(ValidatorListTest, RefusalsAddNobody)
     EXPECT_EQ(validators.Count(), 1);
 }
 
+// A limit of the answer that is not an amount would be read as none, or as a huge one: the answer
+// is refused, naming the file, the line and the text.
+TEST_F(ValidatorListTest, AnAnswerWhoseLimitIsNotAnAmountAddsNobody)
+{
+    kvb::Settings().EdiAppId = "KVB-WIN/EDI-V1.40";
+    int run = 0;
+    for (const char* limit : {"limiteMontant", "limiteMontantMaxInt", "seuilDerogatoireValidation", "limiteVGM", "limiteSEPA"}) {
+        for (const char* text : {"1,5E300", "12O,50", "1.000.000,00"}) {
+            SCOPED_TRACE(std::string(limit) + " " + text);
+            key(++run, "C12345 MARTIN", "VALIDEUR", {{limit, text}});
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le montant « %1 » de la ligne ").arg(QLatin1String(text)));
+            EXPECT_FALSE(validators.Authenticate());
+            EXPECT_EQ(validators.Count(), 0);
+        }
+    }
+    const kvb::Habilitation read = kvb::ReadHabilitation(answer({{"ROLE", "VALIDEUR"}, {"limiteMontant", "1 500,50"}, {"limiteVGM", "-5"}}));
+    EXPECT_TRUE(read.fault.isEmpty()) << read.fault.toStdString();
+    EXPECT_DOUBLE_EQ(read.amountLimit, 1500.5);
+}
+
 TEST_F(ValidatorListTest, DamagedAnswersAreToldAndAddNobody)
 {
     for (const char* action : {"GARBLE", "TRUNCATE", "NOANSWER", "CRASH"}) {
