@@ -50,6 +50,14 @@ Database Database::Open(const QString& path, bool exclusive, bool readOnly)
     return Database(databaseOpenState(path, options));
 }
 
+Database Database::OpenForRepair(const QString& path)
+{
+    ConnectionOptions options;
+    options.exclusive = true;
+    options.wholeCheck = false;
+    return Database(databaseOpenState(path, options));
+}
+
 DatabaseState& Database::state() const
 {
     if (!d_)
