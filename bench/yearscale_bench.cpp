@@ -269,33 +269,16 @@ void OpenYearOnce(const QString& path, bool checked)
     year.Close();
 }
 
-void BM_OpenYear_Large(benchmark::State& state)
+void OpenYearCase(benchmark::State& state, const QString& path, bool checked)
 {
-    const QString& path = YearPath();
     for (auto _ : state)
-        OpenYearOnce(path, false);
+        OpenYearOnce(path, checked);
 }
 
-void BM_OpenYear_Small(benchmark::State& state)
-{
-    const QString& path = SmallYearPath();
-    for (auto _ : state)
-        OpenYearOnce(path, false);
-}
-
-void BM_OpenYearChecked_Large(benchmark::State& state)
-{
-    const QString& path = YearPath();
-    for (auto _ : state)
-        OpenYearOnce(path, true);
-}
-
-void BM_OpenYearChecked_Small(benchmark::State& state)
-{
-    const QString& path = SmallYearPath();
-    for (auto _ : state)
-        OpenYearOnce(path, true);
-}
+void BM_OpenYear_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), false); }
+void BM_OpenYear_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), false); }
+void BM_OpenYearChecked_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), true); }
+void BM_OpenYearChecked_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), true); }
 
 void BM_FirstSeek_Layer(benchmark::State& state)
 {

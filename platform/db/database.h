@@ -78,8 +78,6 @@ private:
     friend class KeyedNumbersFunction;
     friend IntegrityReport RepairDatabase(const QString& path);
     explicit Database(std::shared_ptr<DatabaseState> state) : d_(std::move(state)) {}
-    // The repair's exclusive open, which a damaged file must not stop.
-    static Database OpenForRepair(const QString& path);
     DatabaseState& state() const;
 
     std::shared_ptr<DatabaseState> d_;

@@ -91,7 +91,11 @@ IntegrityReport CheckDatabase(const QString& path)
 IntegrityReport RepairDatabase(const QString& path)
 {
     try {
-        Database database = Database::OpenForRepair(path);
+        // The repair is the road offered for a damaged file: its open does not refuse one.
+        ConnectionOptions options;
+        options.exclusive = true;
+        options.wholeCheck = false;
+        Database database(OpenDatabaseState(path, options));
         DatabaseState& state = *database.d_;
         Connection& connection = state.Live();
         connection.Exec("REINDEX");
