@@ -10,6 +10,7 @@
 #include "core/workstation/workstation.h"
 #include "core/records/yearflags.h"
 #include "platform/db/daoerrors.h"
+#include "platform/os/otherpostwait.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
@@ -47,16 +48,18 @@ YearOpening openerQuitAndEnd(YearOpenHost& host)
 // in, and the one open before is already closed: the program ends after saying why.
 YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int error)
 {
-    platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'a pas pu être ouvert.\r")
-                             + QStringLiteral("Erreur ") + QString::number(error),
+    // A file other posts kept busy past the wait is said as a lock record held too long is.
+    const QString why = error == platform::db::jeterr::RecordLocked ? platform::OtherPostWaitExpired()
+                                                                    : QStringLiteral("Erreur ") + QString::number(error);
+    platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'a pas pu être ouvert.\r") + why,
                          platform::ui::vbCritical, QStringLiteral("Accès impossible"));
     host.CloseReferenceDb();
     return openerEnd(host);
 }
 
 // A file found with a damaged page before anything wrote to it (the database layer reads it whole
-// after a session that ended without closing it, and once a day) is said so with the road to
-// its repair.
+// after a session that ended without closing it or a write by another program, and once a day)
+// is said so with the road to its repair.
 YearOpening openerDamaged(YearOpenHost& host, const QString& caption)
 {
     CloseMainDb();
