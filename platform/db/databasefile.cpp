@@ -44,7 +44,8 @@ QString databaseFileDamage(Connection& connection)
 }
 
 // A file opened for writing is checked whole before anything writes it when its side file says
-// so (a session ended without closing it, the first open of the day); a damaged one is refused.
+// so (a session ended without closing it, a write by another program, the first open of the day);
+// a damaged one is refused.
 void databaseFileCheckWhole(DatabaseFile& file, const QString& path, const ConnectionOptions& options)
 {
     OpenLock* lock = file.lock.get();
