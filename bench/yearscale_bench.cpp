@@ -11,7 +11,9 @@
 //   SQLite writing totals and the mark on every posted line (the least a rewrite costs);
 // - the file diagnostic's checks on a rebuilt year (every line walked, the accounts' and
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
-// - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert.
+// - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert;
+// - opening the year as the opener does (open for writing, its parameters read), beside opening a
+//   year of 20,000 lines, as usual and when the open reads the file whole.
 #include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
@@ -20,6 +22,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "platform/db/database.h"
+#include "platform/db/openlock.h"
 #include "platform/db/workspace.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
@@ -88,53 +91,57 @@ Variant AddLine(db::Recordset& ecr, int entry, int account, double amount)
     return num;
 }
 
-// The year, made once per run: entries of two lines, a client account against a general account,
+// A year of the given size: entries of two lines, a client account against a general account,
 // spread over the months and journals; every (lines / 10,000)th line on the big account.
+QString MakeYear(const QString& name, int lines)
+{
+    const QString made = kvbbench::BenchFolder().filePath(name);
+    db::Database year = kvb::CreateAccountingYearDb(made);
+    kvb::InstallMainDb(year);
+    kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2024"));
+    kvb::WritePref(Pref::DateReouvertureExercice, QStringLiteral("01/02/2024"));
+    db::Workspace::Default().BeginTrans();
+    db::Recordset cpt = year.OpenRecordset("CPT", db::dbOpenTable);
+    std::vector<int> clients;
+    std::vector<int> generals;
+    for (int c = 0; c < kClasses; ++c) {
+        const QString code = QStringLiteral("411%1").arg(c);
+        AddAccount(cpt, code + QStringLiteral("0000"), QString(), 1, QString());
+        for (int i = 1; i <= kClientsPerClass; ++i)
+            clients.push_back(AddAccount(cpt, QStringLiteral("%1%2").arg(c).arg(i, 7, 10, QLatin1Char('0')), code, 0, QString()));
+    }
+    for (int j = 1; j <= kJournals; ++j)
+        AddAccount(cpt, QStringLiteral("512%10000").arg(j), QString(), 2, QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
+    for (int g = 1; g <= kGenerals; ++g)
+        generals.push_back(AddAccount(cpt, QStringLiteral("706%1").arg(g, 5, 10, QLatin1Char('0')), QString(), 0, QString()));
+    bigAccount = clients.front();
+    postingAccount = clients.back();
+    const int stride = std::max(1, lines / kAccountLines);
+    db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
+    for (int i = 0; i < lines; ++i) {
+        const int entry = i / 2 + 1;
+        const double amount = ((entry % 997) + 1) * 1.25;
+        const int account = i % stride == 0 ? bigAccount
+                            : i % 2 == 0   ? clients[size_t(entry) % clients.size()]
+                                           : generals[size_t(entry) % generals.size()];
+        AddLine(ecr, entry, account, i % 2 == 0 ? amount : -amount);
+    }
+    // The accounts' totals are their lines', as posting keeps them (the collectives' and the
+    // journals' are the rebuild's to write).
+    year.Execute(QStringLiteral("UPDATE CPT SET DEBIT = IFNULL((SELECT -SUM(MT) FROM ECR WHERE NUMCPT = CPT.NUM AND MT < 0), 0), "
+                                "CREDIT = IFNULL((SELECT SUM(MT) FROM ECR WHERE NUMCPT = CPT.NUM AND MT > 0), 0) "
+                                "WHERE TYPE = 0"),
+                 {}, db::dbSQLPassThrough);
+    db::Workspace::Default().CommitTrans();
+    kvb::ForgetMainDb();
+    year.Close();
+    return made;
+}
+
+// The year, made once per run.
 const QString& YearPath()
 {
-    static const QString path = [] {
-        const QString made = kvbbench::BenchFolder().filePath("KVB.MDB");
-        db::Database year = kvb::CreateAccountingYearDb(made);
-        kvb::InstallMainDb(year);
-        kvb::WritePref(Pref::DateComptable, QStringLiteral("31/12/2024"));
-        kvb::WritePref(Pref::DateReouvertureExercice, QStringLiteral("01/02/2024"));
-        db::Workspace::Default().BeginTrans();
-        db::Recordset cpt = year.OpenRecordset("CPT", db::dbOpenTable);
-        std::vector<int> clients;
-        std::vector<int> generals;
-        for (int c = 0; c < kClasses; ++c) {
-            const QString code = QStringLiteral("411%1").arg(c);
-            AddAccount(cpt, code + QStringLiteral("0000"), QString(), 1, QString());
-            for (int i = 1; i <= kClientsPerClass; ++i)
-                clients.push_back(AddAccount(cpt, QStringLiteral("%1%2").arg(c).arg(i, 7, 10, QLatin1Char('0')), code, 0, QString()));
-        }
-        for (int j = 1; j <= kJournals; ++j)
-            AddAccount(cpt, QStringLiteral("512%10000").arg(j), QString(), 2, QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')));
-        for (int g = 1; g <= kGenerals; ++g)
-            generals.push_back(AddAccount(cpt, QStringLiteral("706%1").arg(g, 5, 10, QLatin1Char('0')), QString(), 0, QString()));
-        bigAccount = clients.front();
-        postingAccount = clients.back();
-        const int stride = std::max(1, yearLines / kAccountLines);
-        db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
-        for (int i = 0; i < yearLines; ++i) {
-            const int entry = i / 2 + 1;
-            const double amount = ((entry % 997) + 1) * 1.25;
-            const int account = i % stride == 0 ? bigAccount
-                                : i % 2 == 0   ? clients[size_t(entry) % clients.size()]
-                                               : generals[size_t(entry) % generals.size()];
-            AddLine(ecr, entry, account, i % 2 == 0 ? amount : -amount);
-        }
-        // The accounts' totals are their lines', as posting keeps them (the collectives' and the
-        // journals' are the rebuild's to write).
-        year.Execute(QStringLiteral("UPDATE CPT SET DEBIT = IFNULL((SELECT -SUM(MT) FROM ECR WHERE NUMCPT = CPT.NUM AND MT < 0), 0), "
-                                    "CREDIT = IFNULL((SELECT SUM(MT) FROM ECR WHERE NUMCPT = CPT.NUM AND MT > 0), 0) "
-                                    "WHERE TYPE = 0"),
-                     {}, db::dbSQLPassThrough);
-        db::Workspace::Default().CommitTrans();
-        kvb::ForgetMainDb();
-        year.Close();
-        return made;
-    }();
+    static const QString path = MakeYear(QStringLiteral("KVB.MDB"), yearLines);
     return path;
 }
 
@@ -237,6 +244,41 @@ void BM_PostFind_Raw(benchmark::State& state)
     sqlite3_finalize(read);
     sqlite3_close(raw);
 }
+
+// A small year beside the large one: the same accounts, a few entries.
+const QString& SmallYearPath()
+{
+    static const QString path = MakeYear(QStringLiteral("SMALL.MDB"), 2 * kAccountLines);
+    return path;
+}
+
+// What the opener does with the database before the year's routines take over: open it for
+// writing, install it and read its parameters. With checked, the year is opened as after a post
+// that did not close it (its side file gone), so the open reads it whole, as every opening did
+// before the check came to depend on how the last session ended and on the day.
+void OpenYearOnce(const QString& path, bool checked)
+{
+    if (checked)
+        QFile::remove(db::OpenLock::SideFilePath(path));
+    db::Database year = db::Database::Open(path);
+    kvb::InstallMainDb(year);
+    db::Recordset pref = year.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"), db::dbOpenDynaset);
+    benchmark::DoNotOptimize(pref.Value("PREF"));
+    pref.Close();
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+void OpenYearCase(benchmark::State& state, const QString& path, bool checked)
+{
+    for (auto _ : state)
+        OpenYearOnce(path, checked);
+}
+
+void BM_OpenYear_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), false); }
+void BM_OpenYear_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), false); }
+void BM_OpenYearChecked_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), true); }
+void BM_OpenYearChecked_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), true); }
 
 void BM_FirstSeek_Layer(benchmark::State& state)
 {
@@ -492,6 +534,10 @@ void BM_SideDatabases_Raw(benchmark::State& state)
 BENCHMARK(BM_PostLastModified_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_PostSeek_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_PostFind_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenYear_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenYear_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenYearChecked_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenYearChecked_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FirstSeek_Layer)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_FirstSeek_Raw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_Account_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
@@ -520,6 +566,13 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
         {"Diagnostic", "BM_Diagnostic_Layer", "BM_Diagnostic_Raw"},
         {"SideDatabases", "BM_SideDatabases_Layer", "BM_SideDatabases_Raw"},
     });
+    // Opening the large year beside opening a small one: as every day's openings after the first,
+    // and as the first of the day or after a post that did not close the year (read whole).
+    kvbbench::PrintRatioTable(reporter,
+                              {{"OpenYear", "BM_OpenYear_Large", "BM_OpenYear_Small"},
+                               {"OpenYear read whole", "BM_OpenYearChecked_Large", "BM_OpenYearChecked_Small"},
+                               {"large: read whole/not", "BM_OpenYearChecked_Large", "BM_OpenYear_Large"}},
+                              "large");
 }
 
 } // namespace

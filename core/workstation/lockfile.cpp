@@ -3,6 +3,7 @@
 #include "core/settings/programidentity.h"
 #include "core/workstation/workstationservices.h"
 #include "platform/os/filelock.h"
+#include "platform/os/otherpostwait.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 
@@ -23,8 +24,6 @@ constexpr qint64 lockfileCounterSize = 4;
 constexpr std::chrono::milliseconds lockfileCounterWait(5000);
 // Between two looks at the file: the workstation waits without spinning the processor.
 constexpr std::chrono::milliseconds lockfilePollPause(20);
-// How long WaitLockRec waits for another workstation before giving up.
-constexpr std::chrono::milliseconds lockfileHoldWait(30000);
 
 struct LockFileState {
     QString path;
@@ -180,10 +179,8 @@ bool WaitLockRec(int record, bool force)
                                  platform::ui::vbExclamation);
             return false;
         }
-        if (std::chrono::milliseconds(elapsed.elapsed()) >= lockfileHoldWait) {
-            platform::ui::MsgBox(QStringLiteral("Un autre poste utilise cette opération depuis plus de 30 secondes : "
-                                                "l'opération est abandonnée. Réessayez dans un instant."),
-                                 platform::ui::vbExclamation);
+        if (std::chrono::milliseconds(elapsed.elapsed()) >= platform::kOtherPostWait) {
+            platform::ui::MsgBox(platform::OtherPostWaitExpired(), platform::ui::vbExclamation);
             return false;
         }
         std::this_thread::sleep_for(lockfilePollPause);

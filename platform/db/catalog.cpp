@@ -106,7 +106,10 @@ void Catalog::Forget()
     names_.reset();
     ++epoch_;
     version_ = Version();
-    catalogue_ = HasCatalogue(); // a rollback may have taken the catalogue tables away
+    // A rollback may have taken the catalogue tables away: the next look at the version asks the
+    // file again (not now, so a rollback after a failure reads nothing of a file the engine may
+    // still have to put back).
+    catalogue_ = false;
 }
 
 TableSchemaPtr Catalog::Find(const QString& table)

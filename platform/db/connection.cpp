@@ -4,10 +4,15 @@
 #include "platform/db/database.h"
 #include "platform/db/jet/jetsql.h"
 
+#include "platform/os/otherpostwait.h"
+#include "platform/vb/error.h"
+
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <sqlite3.h>
+#include <thread>
 
 namespace platform::db {
 
@@ -21,6 +26,23 @@ constexpr qsizetype kConnectionIdleNativeStatements = 64;
 constexpr char kConnectionReadingCache[] = "PRAGMA cache_size=-16000";
 constexpr char kConnectionWritingCache[] = "PRAGMA cache_size=-262144";
 int connectionDefaultBusyTimeout = 5000;
+// Between two tries of an open that met another post's lock.
+constexpr auto kConnectionOpenRetryPause = std::chrono::milliseconds(20);
+
+// What another post writing the file makes an open meet: its lock, or a lock call refused while
+// it takes or gives up its own. None of these says anything of the disk.
+bool connectionOtherPostHolds(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return true;
+    default:
+        break;
+    }
+    return code == SQLITE_IOERR_LOCK || code == SQLITE_IOERR_RDLOCK || code == SQLITE_IOERR_UNLOCK
+           || code == SQLITE_IOERR_CHECKRESERVEDLOCK;
+}
 
 } // namespace
 
@@ -73,9 +95,9 @@ Connection::Connection(const QString& path, const ConnectionOptions& options) : 
         if (options.readOnly)
             RecoverForReading();
         // Reading the schema is what tells a file that is not a database (or a damaged one).
-        Exec("SELECT count(*) FROM sqlite_schema");
+        ExecWaiting("SELECT count(*) FROM sqlite_schema");
         if (!options.readOnly)
-            Exec("PRAGMA journal_mode=DELETE");
+            ExecWaiting("PRAGMA journal_mode=DELETE");
         if (options.exclusive)
             Exec("PRAGMA locking_mode=EXCLUSIVE");
         Exec(kConnectionReadingCache);
@@ -110,6 +132,31 @@ void Connection::RecoverForReading()
                      .arg(path_));
 }
 
+QString Connection::ExecWaiting(const char* sql)
+{
+    const auto limit = std::chrono::steady_clock::now() + platform::kOtherPostWait;
+    for (;;) {
+        sqlite3_stmt* statement = nullptr;
+        QString first;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                if (first.isNull())
+                    first = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            }
+        }
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_finalize(statement);
+        if (rc == SQLITE_DONE)
+            return first;
+        if (!connectionOtherPostHolds(code))
+            Fail(code);
+        if (std::chrono::steady_clock::now() >= limit)
+            throw Error(jeterr::RecordLocked, platform::OtherPostWaitExpired());
+        std::this_thread::sleep_for(kConnectionOpenRetryPause);
+    }
+}
+
 Connection::~Connection()
 {
     for (const CachedStatement& cached : std::as_const(statements_))
@@ -122,6 +169,9 @@ Connection::~Connection()
 
 void Connection::Fail(int code) const
 {
+    // Kept for the commit the caller may still try: the engine ended the transaction here.
+    if (transactionLevel_ > 0 && lostTransactionCode_ == 0 && sqlite3_get_autocommit(db_))
+        lostTransactionCode_ = code;
     RaiseSqlite(db_, code, path_);
 }
 
@@ -286,6 +336,12 @@ void Connection::BeginLevel()
 
 void Connection::CommitLevel()
 {
+    if (sqlite3_get_autocommit(db_)) {
+        // The engine rolled the transaction back at a failure the caller went past: nothing of it
+        // can be kept, and the commit fails as that failure did. The levels stay for the
+        // caller's rollback.
+        RaiseSqlite(db_, lostTransactionCode_ != 0 ? lostTransactionCode_ : SQLITE_ABORT, path_);
+    }
     if (transactionLevel_ == 1) {
         if (transactionEnding_)
             transactionEnding_();
@@ -299,20 +355,38 @@ void Connection::CommitLevel()
 
 void Connection::RollbackLevel()
 {
-    if (transactionLevel_ == 1) {
-        // A failed statement may already have ended the transaction.
-        if (!sqlite3_get_autocommit(db_))
-            Exec("ROLLBACK");
-        if (!options_.readOnly)
-            Exec(kConnectionReadingCache);
-        if (transactionEnding_)
-            transactionEnding_();
-    } else {
-        const QByteArray name = "kvb_level" + QByteArray::number(transactionLevel_);
-        Exec("ROLLBACK TO " + name + "; RELEASE " + name);
-    }
+    const QByteArray name = "kvb_level" + QByteArray::number(transactionLevel_);
+    const bool outermost = transactionLevel_ == 1;
+    // The count follows the engine whatever the rollback meets.
     --transactionLevel_;
     NoteRowsetChange();
+    // A failed statement may already have ended the transaction (a full disk, an I/O error):
+    // every level went with it, and only the count comes down.
+    if (!sqlite3_get_autocommit(db_)) {
+        try {
+            if (outermost)
+                Exec("ROLLBACK");
+            else
+                Exec("ROLLBACK TO " + name + "; RELEASE " + name);
+        } catch (...) {
+            if (outermost)
+                EndTransaction();
+            throw;
+        }
+    }
+    if (outermost)
+        EndTransaction();
+}
+
+void Connection::EndTransaction()
+{
+    lostTransactionCode_ = 0;
+    // Only memory given back: a rollback must not fail on it (after a failure that left the file
+    // to be put back, the engine tells that at the next statement).
+    if (!options_.readOnly)
+        sqlite3_exec(db_, kConnectionReadingCache, nullptr, nullptr, nullptr);
+    if (transactionEnding_)
+        transactionEnding_();
 }
 
 bool IsStructuralSql(const char* sql)

@@ -19,6 +19,9 @@ struct ConnectionOptions {
     bool create = false;
     bool readOnly = false;
     bool exclusive = false; // the open lock already keeps other processes out
+    // An open for writing checks the file whole when its side file says a check is due; only the
+    // repair, which must open a damaged file, goes without.
+    bool wholeCheck = true;
 };
 
 class Connection {
@@ -47,6 +50,10 @@ public:
     void GiveBackNative(sqlite3_stmt* statement);
     // Runs a text without results (pragmas, savepoints, DDL).
     void Exec(const QByteArray& sql);
+    // Runs one statement of an open, its first row's first column given back as text. Another
+    // post holding the file is waited for as a lock record held elsewhere is (3260 with the same
+    // message once the wait is over), never told as a disk's failure.
+    QString ExecWaiting(const char* sql);
     // Runs one savepoint statement through the statement cache: nested levels take and release
     // one for every record a run writes, and parsing them each time showed in the postings.
     void ExecKept(const QByteArray& sql);
@@ -101,6 +108,8 @@ private:
     };
     void EvictOne();
     void DropIdleNative();
+    // The end of a level-1 transaction, committed or rolled back.
+    void EndTransaction();
 
     QString path_;
     ConnectionOptions options_;
@@ -123,6 +132,8 @@ private:
     quint64 writeTransactionSerial_ = 0;
     int busyTimeout_ = 0;
     int transactionLevel_ = 0;
+    // The failure at which the engine rolled the open transaction back itself, 0 while it is open.
+    mutable int lostTransactionCode_ = 0;
     std::function<void()> transactionEnding_;
 };
 

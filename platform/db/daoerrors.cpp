@@ -35,6 +35,10 @@ constexpr DaoErrorEntry kDaoErrorTexts[] = {
     {jeterr::DiskError, "Erreur de disque ou de réseau."},
     {jeterr::InvalidPath, "'|1' n'est pas un chemin d'accès valide."},
     {jeterr::FileInUse, "Impossible d'utiliser '|1' ; fichier déjà utilisé."},
+    {jeterr::DamagedFile,
+     "Le fichier '|1' est endommagé : une partie ne peut plus en être lue (|2). Rien n'y a été écrit. "
+     "Réparez-le par les utilitaires de démarrage (touche Ctrl tenue au lancement du programme) ou "
+     "restaurez sa dernière sauvegarde."},
     {jeterr::CannotOpenFile,
      "Le moteur de base de données Microsoft Jet ne peut pas ouvrir le fichier '|1'. Il est déjà ouvert en "
      "mode exclusif par un autre utilisateur, ou vous devez avoir l'autorisation de visualiser ses données."},

@@ -26,6 +26,7 @@ constexpr int CommitWithoutBegin = 3034;
 constexpr int DiskError = 3043;
 constexpr int InvalidPath = 3044;
 constexpr int FileInUse = 3045;
+constexpr int DamagedFile = 3049;
 constexpr int CannotOpenFile = 3051;
 constexpr int NullInIndex = 3058;
 constexpr int TooFewParameters = 3061;

@@ -12,18 +12,6 @@ namespace platform::db {
 
 namespace {
 
-std::shared_ptr<DatabaseState> databaseOpenState(const QString& path, const ConnectionOptions& options)
-{
-    auto state = std::make_shared<DatabaseState>();
-    state->name = path;
-    state->file = DatabaseFile::Open(path, options);
-    state->connection = state->file->connection.get();
-    state->catalog = state->file->catalog.get();
-    state->editor = state->file->editor.get();
-    Workspace::Default().Attach(state);
-    return state;
-}
-
 // A plain table name, as opposed to an SQL text.
 bool databaseIsTableName(const QString& source)
 {
@@ -35,11 +23,23 @@ bool databaseIsTableName(const QString& source)
 
 } // namespace
 
+std::shared_ptr<DatabaseState> OpenDatabaseState(const QString& path, const ConnectionOptions& options)
+{
+    auto state = std::make_shared<DatabaseState>();
+    state->name = path;
+    state->file = DatabaseFile::Open(path, options);
+    state->connection = state->file->connection.get();
+    state->catalog = state->file->catalog.get();
+    state->editor = state->file->editor.get();
+    Workspace::Default().Attach(state);
+    return state;
+}
+
 Database Database::Create(const QString& path)
 {
     ConnectionOptions options;
     options.create = true;
-    return Database(databaseOpenState(path, options));
+    return Database(OpenDatabaseState(path, options));
 }
 
 Database Database::Open(const QString& path, bool exclusive, bool readOnly)
@@ -47,7 +47,7 @@ Database Database::Open(const QString& path, bool exclusive, bool readOnly)
     ConnectionOptions options;
     options.exclusive = exclusive;
     options.readOnly = readOnly;
-    return Database(databaseOpenState(path, options));
+    return Database(OpenDatabaseState(path, options));
 }
 
 DatabaseState& Database::state() const

@@ -1,7 +1,9 @@
 #include "platform/db/databasefile.h"
 
 #include "platform/db/daoerrors.h"
+#include "platform/vb/error.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <map>
 
@@ -24,6 +26,40 @@ std::map<QString, DatabaseFileEntry>& databaseFilesOpen()
 QString databaseFileKey(const QString& path, bool readOnly)
 {
     return (readOnly ? QStringLiteral("R:") : QStringLiteral("W:")) + QFileInfo(path).canonicalFilePath();
+}
+
+// Empty when every page of the file reads as a page of its tree; else what the engine found,
+// as it says it. The quick check reads each page once and compares no index with its table.
+QString databaseFileDamage(Connection& connection)
+{
+    QString found;
+    try {
+        found = connection.ExecWaiting("PRAGMA quick_check(1)");
+    } catch (const Error& error) {
+        if (error.number() == jeterr::RecordLocked)
+            throw;
+        found = error.description();
+    }
+    return found == QLatin1String("ok") ? QString() : found;
+}
+
+// A file opened for writing is checked whole before anything writes it when its side file says
+// so (a session ended without closing it, a write by another program, the first open of the day);
+// a damaged one is refused.
+void databaseFileCheckWhole(DatabaseFile& file, const QString& path, const ConnectionOptions& options)
+{
+    OpenLock* lock = file.lock.get();
+    if (!lock || options.readOnly)
+        return;
+    if (options.create) {
+        lock->NoteWholeCheck();
+        return;
+    }
+    if (!options.wholeCheck || !lock->WholeCheckDue())
+        return;
+    if (const QString damage = databaseFileDamage(*file.connection); !damage.isEmpty())
+        RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path), damage);
+    lock->NoteWholeCheck();
 }
 
 } // namespace
@@ -56,6 +92,7 @@ std::shared_ptr<DatabaseFile> DatabaseFile::Open(const QString& path, const Conn
     file->editor = std::make_unique<SchemaEditor>(*file->connection, *file->catalog);
     if (options.create)
         file->catalog->EnsureTables();
+    databaseFileCheckWhole(*file, path, options);
     file->key_ = databaseFileKey(path, options.readOnly); // the file exists now, also when just made
     open[file->key_] = DatabaseFileEntry{file, options.exclusive};
     return file;

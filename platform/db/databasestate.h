@@ -41,4 +41,7 @@ struct DatabaseState {
     void Close();
 };
 
+// A database opened as asked and attached to the workspace: what every Database handle holds.
+std::shared_ptr<DatabaseState> OpenDatabaseState(const QString& path, const ConnectionOptions& options);
+
 } // namespace platform::db

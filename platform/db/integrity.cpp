@@ -91,7 +91,11 @@ IntegrityReport CheckDatabase(const QString& path)
 IntegrityReport RepairDatabase(const QString& path)
 {
     try {
-        Database database = Database::Open(path, true, false);
+        // The repair is the road offered for a damaged file: its open does not refuse one.
+        ConnectionOptions options;
+        options.exclusive = true;
+        options.wholeCheck = false;
+        Database database(OpenDatabaseState(path, options));
         DatabaseState& state = *database.d_;
         Connection& connection = state.Live();
         connection.Exec("REINDEX");
@@ -103,6 +107,8 @@ IntegrityReport RepairDatabase(const QString& path)
         for (const QString& table : state.FreshCatalog().TableNames())
             state.editor->RestoreIndexes(table);
         const IntegrityReport report = database.CheckIntegrity();
+        if (report.ok && state.file->lock)
+            state.file->lock->NoteWholeCheck();
         database.Close();
         return report;
     } catch (const Error& error) {

@@ -2,8 +2,10 @@
 
 #include "platform/db/daoerrors.h"
 
+#include <QDate>
 #include <QFile>
 #include <QList>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,13 @@ constexpr off_t kFirstRowByte = 1 << 16;  // rows' bytes lie past the text
 constexpr qint64 kRowByteSpan = 1LL << 40;
 constexpr auto kCountersWait = std::chrono::seconds(5);
 constexpr qint64 kHeldCounterBlock = 512; // numbers a hold may give before the file is written again
+constexpr off_t kFirstSessionByte = 1024;  // sessions' bytes, below the rows'
+constexpr int kSessionBytes = 4096;
+// The text's lines that are not counters begin with "!": the first open keeps them.
+constexpr char kStateMark = '!';
+const QByteArray kSessionKey = QByteArrayLiteral("!SESSION");
+const QByteArray kCheckedKey = QByteArrayLiteral("!CHECKED");
+const QByteArray kClosedKey = QByteArrayLiteral("!CLOSED");
 
 bool openLockByte(int descriptor, short type, off_t byte, int command = F_OFD_SETLK)
 {
@@ -67,13 +76,6 @@ QByteArray openLockCounterKey(const QByteArray& table)
     return table.isUpper() ? table : table.toUpper();
 }
 
-// Counters left by earlier opens are forgotten by the first open; failing to forget them only
-// leaves gaps in the numbers.
-void openLockClearCounters(int descriptor)
-{
-    (void)!::ftruncate(descriptor, 0);
-}
-
 QByteArray openLockReadText(int descriptor)
 {
     struct stat info = {};
@@ -83,6 +85,55 @@ QByteArray openLockReadText(int descriptor)
     const ssize_t got = ::pread(descriptor, text.data(), size_t(text.size()), 0);
     text.truncate(got < 0 ? 0 : qsizetype(got));
     return text;
+}
+
+bool openLockWriteText(int descriptor, const QByteArray& text)
+{
+    return ::pwrite(descriptor, text.constData(), size_t(text.size()), 0) == text.size()
+           && ::ftruncate(descriptor, off_t(text.size())) == 0;
+}
+
+// Counters left by earlier opens are forgotten by the first open, the sessions and the check's
+// date kept; failing to forget them only leaves gaps in the numbers.
+void openLockClearCounters(int descriptor)
+{
+    QByteArray kept;
+    for (const QByteArray& line : openLockReadText(descriptor).split('\n')) {
+        if (line.startsWith(kStateMark))
+            kept += line + '\n';
+    }
+    openLockWriteText(descriptor, kept);
+}
+
+// Another open of the side file holds the byte.
+bool openLockHeldElsewhere(int descriptor, off_t byte)
+{
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = byte;
+    probe.l_len = 1;
+    return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+// What the text keeps of a check whole: the day, and the file checked (a file put in its place
+// since has not been).
+QByteArray openLockCheckStamp(const QString& databasePath)
+{
+    struct stat info = {};
+    const QByteArray file =
+        ::stat(QFile::encodeName(databasePath).constData(), &info) == 0 ? QByteArray::number(quint64(info.st_ino)) : "?";
+    return QDate::currentDate().toString(u"yyyyMMdd").toLatin1() + ' ' + file;
+}
+
+// The database file as the last session left it: a write by anything else moves it.
+QByteArray openLockFileState(const QString& databasePath)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(databasePath).constData(), &info) != 0)
+        return "?";
+    return QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec))
+           + ' ' + QByteArray::number(qint64(info.st_size));
 }
 
 } // namespace
@@ -105,10 +156,13 @@ std::unique_ptr<OpenLock> OpenLock::Acquire(const QString& databasePath, Mode mo
         RaiseJet(jeterr::CannotOpenFile, databasePath);
     }
     std::unique_ptr<OpenLock> lock(new OpenLock(descriptor, writable));
+    lock->databasePath_ = databasePath;
     if (mode == Mode::Exclusive) {
         if (!openLockByte(descriptor, F_WRLCK, kOpenByte))
             RaiseJet(jeterr::FileInUse, databasePath);
         openLockClearCounters(descriptor);
+        if (!readOnly)
+            lock->BeginSession();
         return lock;
     }
     // The first open clears the counters of earlier opens; the counters' byte keeps two opens
@@ -121,13 +175,102 @@ std::unique_ptr<OpenLock> OpenLock::Acquire(const QString& databasePath, Mode mo
         openLockByte(descriptor, F_UNLCK, kCountersByte);
     if (!shared)
         RaiseJet(jeterr::OpenedExclusively);
+    if (!readOnly && writable)
+        lock->BeginSession();
     return lock;
 }
 
 OpenLock::~OpenLock()
 {
     EndHold();
+    EndSession();
     ::close(descriptor_);
+}
+
+void OpenLock::BeginSession()
+{
+    // Whatever cannot be told is taken for a check due.
+    wholeCheckDue_ = true;
+    if (!openLockCountersByte(descriptor_))
+        return;
+    QByteArray text = ReadCounters();
+    QByteArray checked;
+    QByteArray closed;
+    QSet<int> listed;
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() != 2)
+            continue;
+        if (parts[0] == kCheckedKey) {
+            checked = parts[1];
+        } else if (parts[0] == kClosedKey) {
+            closed = parts[1];
+        } else if (parts[0].startsWith(kSessionKey)) {
+            const int byte = parts[0].mid(kSessionKey.size()).toInt();
+            listed.insert(byte);
+            if (!openLockHeldElsewhere(descriptor_, kFirstSessionByte + byte))
+                endedSessions_.append(parts[0]);
+        }
+    }
+    // Alone with the file, it must be as the last session closed it: anything else that wrote it
+    // (a copy, a tool, a fault) is not to be trusted.
+    const bool alone = listed.size() == endedSessions_.size();
+    const bool changed = alone && closed != openLockFileState(databasePath_);
+    // A byte still listed is never taken again: its line tells of a session not yet checked for.
+    const int first = int(::getpid() % kSessionBytes);
+    for (int i = 0; i < kSessionBytes && sessionByte_ < 0; ++i) {
+        const int byte = (first + i) % kSessionBytes;
+        if (!listed.contains(byte) && openLockByte(descriptor_, F_WRLCK, kFirstSessionByte + byte))
+            sessionByte_ = byte;
+    }
+    if (sessionByte_ >= 0) {
+        if (!text.isEmpty() && !text.endsWith('\n'))
+            text += '\n';
+        text += kSessionKey + QByteArray::number(sessionByte_) + "\t1\n";
+        if (!WriteCounters(text)) {
+            openLockByte(descriptor_, F_UNLCK, kFirstSessionByte + sessionByte_);
+            sessionByte_ = -1;
+        }
+    }
+    openLockByte(descriptor_, F_UNLCK, kCountersByte);
+    wholeCheckDue_ = sessionByte_ < 0 || !endedSessions_.isEmpty() || changed
+                     || checked != openLockCheckStamp(databasePath_);
+}
+
+void OpenLock::EndSession()
+{
+    if (sessionByte_ < 0)
+        return;
+    // Left listed when the text cannot be written: the next open only checks once more.
+    if (openLockCountersByte(descriptor_)) {
+        QByteArray text = ReadCounters();
+        TakeCounter(text, kSessionKey + QByteArray::number(sessionByte_));
+        // A session refused for a damaged file (or never checked) leaves the state the last
+        // whole one noted, so that the next open still finds the file moved.
+        if (!wholeCheckDue_) {
+            TakeCounter(text, kClosedKey);
+            text += kClosedKey + '\t' + openLockFileState(databasePath_) + '\n';
+        }
+        WriteCounters(text);
+        openLockByte(descriptor_, F_UNLCK, kCountersByte);
+    }
+    openLockByte(descriptor_, F_UNLCK, kFirstSessionByte + sessionByte_);
+    sessionByte_ = -1;
+}
+
+void OpenLock::NoteWholeCheck()
+{
+    wholeCheckDue_ = false;
+    if (!writable_ || !openLockCountersByte(descriptor_))
+        return;
+    QByteArray text = ReadCounters();
+    for (const QByteArray& ended : std::as_const(endedSessions_))
+        TakeCounter(text, ended);
+    TakeCounter(text, kCheckedKey);
+    text += kCheckedKey + '\t' + openLockCheckStamp(databasePath_) + '\n';
+    if (WriteCounters(text))
+        endedSessions_.clear();
+    openLockByte(descriptor_, F_UNLCK, kCountersByte);
 }
 
 bool OpenLock::LockRow(const QByteArray& table, qint64 rowid)
@@ -143,14 +286,7 @@ void OpenLock::UnlockRow(const QByteArray& table, qint64 rowid)
 
 bool OpenLock::RowLockedElsewhere(const QByteArray& table, qint64 rowid) const
 {
-    if (!writable_)
-        return false;
-    struct flock probe = {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = openLockRowByte(table, rowid);
-    probe.l_len = 1;
-    return ::fcntl(descriptor_, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    return writable_ && openLockHeldElsewhere(descriptor_, openLockRowByte(table, rowid));
 }
 
 QByteArray OpenLock::ReadCounters() const
@@ -160,8 +296,7 @@ QByteArray OpenLock::ReadCounters() const
 
 bool OpenLock::WriteCounters(const QByteArray& text) const
 {
-    return ::pwrite(descriptor_, text.constData(), size_t(text.size()), 0) == text.size()
-           && ::ftruncate(descriptor_, off_t(text.size())) == 0;
+    return openLockWriteText(descriptor_, text);
 }
 
 qint64 OpenLock::TakeCounter(QByteArray& text, const QByteArray& key)

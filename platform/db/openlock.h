@@ -18,6 +18,21 @@
 //   here comes back. The hold's end writes the next number back (a cancelled number stays
 //   used).
 //
+// It also tells when the database must be checked whole before it is written (a page damaged
+// mid-file is refused before anything is posted onto it), without reading the whole file at every
+// open:
+// - every open for writing is a session: it holds a byte of its own in the side file for as long
+//   as it has the database open and lists that byte in the text ("!SESSION<byte>"); its close
+//   takes the line away. A listed byte that no one holds is a session that ended without closing
+//   the file (killed, power lost, network cut): the next open checks the file whole;
+// - each close notes the file's time and size ("!CLOSED"): an open alone with the file that finds
+//   them moved knows something else wrote it (a copy, a tool, a fault) and checks it;
+// - the last check whole is dated in the text ("!CHECKED" day and the file's identity), so the
+//   first open for writing of each day checks the file, and a file replaced by another (a backup
+//   restored, a copy) is checked at its first open.
+// The byte locks go with the process that held them, so several workstations sharing the file
+// need nothing more than the folder SQLite already needs.
+//
 // The locks are open-file-description locks (F_OFD_SETLK): they belong to this open of the side
 // file, not to the process, and closing the side file never drops SQLite's own POSIX locks on
 // the database (those live on another file). The side file stays: removing it would let two
@@ -27,6 +42,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -39,6 +55,7 @@ public:
     // Raises 3045 when an exclusive open meets another open, 3356 when any open meets an
     // exclusive one. A read-only open on a folder where the side file cannot be made goes on
     // without it (nothing can write there anyway); any other open raises 3051 then.
+    // An open for writing (not readOnly) is a session of the file.
     static std::unique_ptr<OpenLock> Acquire(const QString& databasePath, Mode mode, bool readOnly);
     ~OpenLock();
 
@@ -65,8 +82,20 @@ public:
     // The write lock is given up: the counters kept here go back to the file.
     void EndHold();
 
+    // This session must check the database whole before it writes: a session ended without
+    // closing it, the file written by something else since the last close, or no check of this
+    // file today (or the side file cannot tell).
+    bool WholeCheckDue() const { return wholeCheckDue_; }
+    // The database was found whole: today's date is kept and the ended sessions seen at the open
+    // forgotten.
+    void NoteWholeCheck();
+
 private:
     OpenLock(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
+
+    // Lists this open as a session and sees what the text tells of the file's last check.
+    void BeginSession();
+    void EndSession();
 
     struct HeldCounter {
         qint64 next = 0;  // the next number this open gives
@@ -81,6 +110,10 @@ private:
     int descriptor_ = -1;
     bool writable_ = false; // opened for writing: row locks and counters kept in the file
     QHash<QByteArray, HeldCounter> held_;
+    QString databasePath_;
+    int sessionByte_ = -1;          // this session's byte, -1 without a session
+    QList<QByteArray> endedSessions_; // the lines of sessions that ended unclosed, seen at the open
+    bool wholeCheckDue_ = false;
 };
 
 } // namespace platform::db

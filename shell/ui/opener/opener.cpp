@@ -9,11 +9,12 @@
 #include "core/records/prefs.h"
 #include "core/workstation/workstation.h"
 #include "core/records/yearflags.h"
+#include "platform/db/daoerrors.h"
+#include "platform/os/otherpostwait.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "schema/catalogue/newdatabase.h"
-#include "schema/repair/yearfilecheck.h"
 #include "schema/upgrade/upgradechain.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/opener/openguards.h"
@@ -47,20 +48,27 @@ YearOpening openerQuitAndEnd(YearOpenHost& host)
 // in, and the one open before is already closed: the program ends after saying why.
 YearOpening openerOpenFailed(YearOpenHost& host, const QString& caption, int error)
 {
-    platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'a pas pu être ouvert.\r")
-                             + QStringLiteral("Erreur ") + QString::number(error),
+    // A file other posts kept busy past the wait is said as a lock record held too long is.
+    const QString why = error == platform::db::jeterr::RecordLocked ? platform::OtherPostWaitExpired()
+                                                                    : QStringLiteral("Erreur ") + QString::number(error);
+    platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption + QStringLiteral("' n'a pas pu être ouvert.\r") + why,
                          platform::ui::vbCritical, QStringLiteral("Accès impossible"));
     host.CloseReferenceDb();
     return openerEnd(host);
 }
 
-// A file with a damaged page is said so at once, before anything reads or writes half of it.
-YearOpening openerDamaged(YearOpenHost& host, const QString& caption, const QString& damage)
+// A file found with a damaged page before anything wrote to it (the database layer reads it whole
+// after a session that ended without closing it or a write by another program, and once a day)
+// is said so with the road to its repair.
+YearOpening openerDamaged(YearOpenHost& host, const QString& caption)
 {
     CloseMainDb();
     platform::ui::MsgBox(QStringLiteral("L'exercice '") + caption
-                             + QStringLiteral("' est endommagé : une partie de son fichier ne peut plus être lue.\r")
-                             + QStringLiteral("Restaurez la dernière sauvegarde de l'exercice.\r\n\r\n") + damage,
+                             + QStringLiteral("' est endommagé : une partie de son fichier ne peut plus être lue. "
+                                              "Rien n'y a été écrit.\r")
+                             + QStringLiteral("Pour le réparer, relancez le programme en tenant la touche Ctrl "
+                                              "enfoncée (utilitaires de démarrage, « Réparer »), ou restaurez la "
+                                              "dernière sauvegarde de l'exercice."),
                          platform::ui::vbCritical, QStringLiteral("Accès impossible"));
     host.CloseReferenceDb();
     return openerEnd(host);
@@ -110,10 +118,10 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
     if (RefusedDuringAnnualClosing())
         return openerEnd(host);
 
-    if (const int error = host.OpenYearDb(false); error != 0)
+    if (const int error = host.OpenYearDb(false); error == platform::db::jeterr::DamagedFile)
+        return openerDamaged(host, caption);
+    else if (error != 0)
         return openerOpenFailed(host, caption, error);
-    if (const QString damage = YearFileDamage(MainDb()); !damage.isEmpty())
-        return openerDamaged(host, caption, damage);
     try {
         host.ReopenPrefRs();
     } catch (const platform::Error& error) {

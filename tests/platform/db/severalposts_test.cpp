@@ -190,6 +190,60 @@ TEST_F(SeveralPostsTest, EightPostsLoseNoWriteAndNeverShareACounter)
     std::cout << "refusals: " << refusals << std::endl;
 }
 
+// Eight posts opening the year at once, again and again, each writing an entry of many lines in
+// a transaction between its open and its close, as an office's workstations start their day: an
+// open that meets another post's write waits for it, and none is told a disk error or a lock.
+// The engine's own wait is made short, so that the writes outlast it as a long posting does.
+TEST_F(SeveralPostsTest, EightPostsOpeningAtOnceEachOpenAndWrite)
+{
+    {
+        Database db = CreateEntries();
+    }
+    constexpr int kOpenings = 10;
+    constexpr int kLines = 200;
+    std::vector<std::unique_ptr<kvbtest::ChildProcess>> posts;
+    for (int post = 1; post <= kPosts; ++post) {
+        const QString log = Path(QStringLiteral("ouverture%1.log").arg(post));
+        posts.push_back(std::make_unique<kvbtest::ChildProcess>([this, log, post](const kvbtest::ChildChannel&) {
+            QFile file(log);
+            if (!file.open(QIODevice::WriteOnly))
+                return 2;
+            db::SetDefaultBusyTimeout(5);
+            for (int opening = 0; opening < kOpenings; ++opening) {
+                const char* step = "ouverture";
+                try {
+                    Database db = Database::Open(Path("KVB.MDB"));
+                    step = "écriture";
+                    // The posting waits for the write lock (and its commit for the readers) as
+                    // the program's postings do with the engine's usual wait.
+                    const auto waited = [](const std::function<void()>& step) {
+                        while (ErrorOf(step) == db::jeterr::Locked)
+                            QThread::usleep(500);
+                    };
+                    waited([] { Workspace::Default().BeginTrans(); });
+                    for (int line = 0; line < kLines; ++line)
+                        AddEntry(db, post * 1000 + opening, QStringLiteral("411000"), line);
+                    waited([] { Workspace::Default().CommitTrans(); });
+                    db.Close();
+                } catch (const platform::Error& error) {
+                    file.write(QStringLiteral("%1 %2 %3\n").arg(QString::fromUtf8(step)).arg(error.number()).arg(error.description()).toUtf8());
+                    return 3;
+                }
+            }
+            return 0;
+        }));
+        ASSERT_TRUE(posts.back()->started());
+    }
+    for (int post = 1; post <= kPosts; ++post) {
+        EXPECT_EQ(posts[size_t(post - 1)]->wait(), 0);
+        QFile log(Path(QStringLiteral("ouverture%1.log").arg(post)));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(log.readAll(), QByteArray());
+    }
+    Database db = Database::Open(Path("KVB.MDB"));
+    EXPECT_EQ(db.OpenRecordset("ECR").RecordCount(), kPosts * kOpenings * kLines);
+}
+
 // One entry added through the table, its counter read before Update as the system's routines do.
 int severalpostsAddEntry(Recordset& entries, int noecr)
 {

@@ -1,6 +1,10 @@
 #include "tests/platform/db/dbtestsupport.h"
+#include "tests/platform/db/fulldisk.h"
 
+#include "platform/db/daoerrors.h"
+#include "platform/db/nativestatement.h"
 #include "platform/db/workspace.h"
+#include "platform/vb/error.h"
 
 using platform::db::Workspace;
 
@@ -152,3 +156,55 @@ TEST_F(TransactionTest, CountersGivenInATransactionAreKeptAfterRollbackAndFollow
 }
 
 } // namespace
+
+// The disk fills in the middle of a posting of two levels, and the engine rolls the whole
+// transaction back itself: the posting reads "Espace disque insuffisant", a commit tried past it
+// fails the same way, the caller's rollbacks of both levels go through without another error,
+// nothing of the posting is kept, and once there is space again the next posting is written.
+TEST_F(TransactionTest, AFullDiskIsToldAsItHappenedAndTheNextPostingIsWrittenOnceSpaceIsBack)
+{
+    dbtest::FullDisk disk;
+    Database db = CreateEntries();
+    Workspace& ws = Workspace::Default();
+    ws.BeginTrans();
+    for (int noecr = 1; noecr <= 500; ++noecr)
+        AddEntry(db, noecr, "411000", noecr, QString(70, QLatin1Char('X')));
+    ws.CommitTrans();
+
+    ws.BeginTrans();
+    ws.BeginTrans();
+    {
+        // A memory short of pages, so the posting soon spills them into the file.
+        db::NativeStatement spill(db, "PRAGMA cache_size=10");
+        spill.Run();
+    }
+    disk.Fill();
+    int error = 0;
+    for (int noecr = 501; noecr <= 2000 && error == 0; ++noecr)
+        error = ErrorOf([&] { AddEntry(db, noecr, "411000", 1, QString(70, QLatin1Char('Y'))); });
+    EXPECT_EQ(error, db::jeterr::DiskFull);
+    // Past the failure, the engine has rolled the whole transaction back: a commit cannot keep
+    // anything and fails as the posting did.
+    try {
+        ws.CommitTrans();
+        ADD_FAILURE() << "committed after the engine's rollback";
+    } catch (const platform::Error& commit) {
+        EXPECT_EQ(commit.number(), db::jeterr::DiskFull);
+        EXPECT_EQ(commit.description(), QStringLiteral("Espace disque insuffisant."));
+    }
+    EXPECT_EQ(ErrorOf([&] { ws.Rollback(); }), 0);
+    EXPECT_EQ(ErrorOf([&] { ws.Rollback(); }), 0);
+    EXPECT_EQ(ws.TransactionLevel(), 0);
+    disk.Free();
+    EXPECT_EQ(Count(db), 500);
+    EXPECT_EQ(db.OpenRecordset("SELECT SUM(MT) AS S FROM ECR").Value("S").number(), 500 * 501 / 2);
+
+    ws.BeginTrans();
+    ws.BeginTrans();
+    AddEntry(db, 600, "411000", 3);
+    ws.CommitTrans();
+    ws.CommitTrans();
+    db.Close();
+    Database reopened = Database::Open(Path("KVB.MDB"));
+    EXPECT_EQ(Count(reopened), 501);
+}

@@ -7,6 +7,7 @@
 #include "core/settings/programini.h"
 #include "core/workstation/workstation.h"
 #include "core/records/yearflags.h"
+#include "platform/db/openlock.h"
 #include "platform/os/paths.h"
 #include "schema/upgrade/upgradeversion.h"
 #include "shell/ui/menus/menutag.h"
@@ -220,14 +221,24 @@ TEST_F(OpenerTest, AYearWithADamagedPageIsSaidDamagedAtOpening)
         ASSERT_TRUE(spoilt.seek(middle * pageSize));
         spoilt.write(QByteArray(int(pageSize), '\x5a'));
     }
+    // The year was last used by a post that did not close it: its next open reads it whole.
+    ASSERT_TRUE(QFile::remove(platform::db::OpenLock::SideFilePath(file)));
+    const QByteArray before = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    }();
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("L'exercice '") + caption()
                                                  + QStringLiteral("' est endommagé : une partie de son fichier ne peut plus "
-                                                                  "être lue.\rRestaurez la dernière sauvegarde"));
+                                                                  "être lue. Rien n'y a été écrit.\rPour le réparer, "
+                                                                  "relancez le programme en tenant la touche Ctrl"));
 
     EXPECT_EQ(kvb::OpenYearFromMenu(window, 0), kvb::YearOpening::Ended);
     EXPECT_EQ(window.endCalls, 1);
     EXPECT_FALSE(kvb::MainDbOpen());
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(OpenerTest, FailedRenumberingIsRefused)
