@@ -1,0 +1,136 @@
+// A new office's letters from their menus, on the templates its first start put in place: a
+// lease's rent call from "Avis d'échéance..." and its receipt from "Quittances...", with the
+// office, the tenant, the amounts and the legal mentions, no field left.
+#include "accounts/records/classtable.h"
+#include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "platform/os/desktopopen.h"
+#include "platform/os/programfolders.h"
+#include "platform/ui/forms.h"
+#include "print/render/rtfreader.h"
+#include "rents/ui/fappel.h"
+#include "rents/ui/rentmenucommands.h"
+#include "tests/app/programframefixture.h"
+#include "tests/core/questionscript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewOfficeLetters : public kvbtest::ProgramFrameTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFrameTest::SetUp();
+        start();
+        kvb::SetClassesAux({{"41110000", "LOCATAIRES", 1}, {"41120000", "PROPRIETAIRES", 2}});
+        platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+        QDir().mkpath(platform::ProgramFolders::work());
+        document = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("Courrier.rtf"));
+        QFile::remove(document);
+        day = QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+        lease = monthlyLease();
+    }
+    void TearDown() override
+    {
+        platform::SetDesktopOpener(QString());
+        kvb::SetClassesAux({});
+        ProgramFrameTest::TearDown();
+    }
+
+    // An owner, a tenant always written to, a flat let from the first of last year, called this month.
+    qint32 monthlyLease()
+    {
+        platform::db::Database year = kvb::MainDb();
+        const auto last = [&year](const char* table) {
+            platform::db::Recordset rs = year.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM ") + QLatin1String(table));
+            const qint32 num = qint32(rs.Value(0).number());
+            rs.Close();
+            return num;
+        };
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4112', '000001', 'DUPONT JEAN', 0, 0, 0)");
+        const qint32 owner = last("CPT");
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, LOC_APPEL, JFC_NOM, JFC_ADRESSE, JFC_CODPOST, JFC_VILLE) "
+                     "VALUES ('4111', '000002', 'MARTIN PAUL', 0, 0, 0, 1, 'M. MARTIN PAUL', '3 RUE HAUTE', '69003', 'LYON')");
+        const qint32 tenant = last("CPT");
+        year.Execute("INSERT INTO IMMEUBLE (NOIMM, ADR, NO, LOC, CP, NOM) VALUES ('001', 'RUE DES LILAS', '12', 'LYON', '69003', 'LES LILAS')");
+        year.Execute("INSERT INTO LOT (NOLOT, NUMPROP, NUMIMM, DEDFISC, TYPEDB, LOYER, CH) VALUES ('00001', ?, ?, 0, 0, 6000, 600)",
+                     {owner, last("IMMEUBLE")});
+        const qint32 lot = last("LOT");
+        const QDate call(day.year(), day.month(), 1);
+        year.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP, NUMLOC, TOTECH, TOTNORMAL, DTAPPEL, AVISEXCEP, PERIODICITE, TERME, DTENTREE, "
+                     "LOYER, CH) VALUES ('00001', ?, ?, 550, 550, ?, 0, 0, 1, ?, 500, 50)",
+                     {owner, tenant, call, QDate(day.year() - 1, 1, 1)});
+        const qint32 num = last("BAIL");
+        year.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {num, lot});
+        const QString month = call.toString(QStringLiteral("MM/yyyy"));
+        year.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT) VALUES (?, ?, ?, 500)",
+                     {num, QStringLiteral("L") + call.toString(QStringLiteral("MM")), QStringLiteral("Loyer ") + month});
+        year.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT) VALUES (?, ?, ?, 50)",
+                     {num, QStringLiteral("C") + call.toString(QStringLiteral("MM")), QStringLiteral("Provision sur charges ") + month});
+        return num;
+    }
+
+    kvb::FAppel& open(kvb::rents::MenuLoyerItem item)
+    {
+        frame->MenuClick(QStringLiteral("MenuLoyer"), int(item));
+        kvb::FAppel* window = platform::ui::FindForm<kvb::FAppel>();
+        if (window == nullptr)
+            throw std::runtime_error("no rent-call window");
+        return *window;
+    }
+
+    // The letters document as a word processor shows its text.
+    QString read() const
+    {
+        QFile file(document);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<no document>");
+        const QByteArray rtf = file.readAll();
+        EXPECT_FALSE(rtf.contains('[')) << "no field left";
+        QTextDocument text;
+        kvb::ReadRtfDocument(rtf, text);
+        return text.toPlainText();
+    }
+
+    QString document;
+    QDate day;
+    qint32 lease = 0;
+};
+
+TEST_F(NewOfficeLetters, TheRentCallOfALease)
+{
+    kvb::WritePref(kvb::Pref(89), QStringLiteral("0"));
+    kvb::FAppel& window = open(kvb::rents::MenuLoyerItem::AvisDEcheance);
+    ASSERT_EQ(window.LeasesWithLetters().size(), 0);
+    window.Command1[0].click();
+    EXPECT_EQ(window.LeasesWithLetters(), QList<qint32>{lease});
+    const QString letter = read();
+    for (const QString& says : {QStringLiteral("ETUDE"), QStringLiteral("Objet : Avis d'échéance"), QStringLiteral("M. MARTIN PAUL"),
+                                QStringLiteral("Bail n° 00001 - lot n° 00001 - LES LILAS"), QStringLiteral("Le présent avis ne vaut pas quittance."),
+                                QStringLiteral("550,00")})
+        EXPECT_TRUE(letter.contains(says)) << says.toStdString() << "\n" << letter.toStdString();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Les lettres générées sont-elles toutes correctement imprimées ?");
+    EXPECT_TRUE(window.Unload());
+}
+
+TEST_F(NewOfficeLetters, TheReceiptOfAPeriod)
+{
+    const QDate next = QDate(day.year(), day.month(), 1).addMonths(1);
+    kvb::MainDb().Execute("UPDATE BAIL SET DTAPPEL=? WHERE NUM=?", {next, lease});
+    kvbtest::QuestionScript questions;
+    questions.Answer(5, 1, {{"Text1(12)", next.toString(QStringLiteral("dd/MM/yyyy"))},
+                            {"Text1(10)", next.addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))}});
+    kvb::FAppel& window = open(kvb::rents::MenuLoyerItem::QuittancesCumulatives);
+    window.Command1[0].click();
+    const QString letter = read();
+    for (const QString& says : {QStringLiteral("Objet : Quittance de loyer"), QStringLiteral("QUITTANCE"), QStringLiteral("dont quittance"),
+                                QStringLiteral("M. MARTIN PAUL")})
+        EXPECT_TRUE(letter.contains(says)) << says.toStdString() << "\n" << letter.toStdString();
+    EXPECT_TRUE(window.Unload());
+}
+
+} // namespace
