@@ -1,17 +1,25 @@
 // A new office's letters from their menus, on the templates its first start put in place: a
-// lease's rent call from "Avis d'échéance..." and its receipt from "Quittances...", with the
-// office, the tenant, the amounts and the legal mentions, no field left.
+// lease's rent call from "Avis d'échéance...", its receipt from "Quittances..." and the reminder of
+// its unpaid rent from "Relance des impayés...", with the office, the tenant, the amounts and the
+// legal mentions, no field left; and a client's letter from the blank letter of "Lettres-types".
 #include "accounts/records/classtable.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "core/settings/officefolders.h"
+#include "letters/ui/fcourrier.h"
+#include "letters/ui/startletterforcpt.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
 #include "print/render/rtfreader.h"
+#include "rents/ui/drelance.h"
+#include "shell/dialogs/questletters.h"
 #include "rents/ui/fappel.h"
 #include "rents/ui/rentmenucommands.h"
+#include "rents/ui/rentrunscommands.h"
 #include "tests/app/programframefixture.h"
 #include "tests/core/questionscript.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +70,7 @@ protected:
         const qint32 lot = last("LOT");
         const QDate call(day.year(), day.month(), 1);
         year.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP, NUMLOC, TOTECH, TOTNORMAL, DTAPPEL, AVISEXCEP, PERIODICITE, TERME, DTENTREE, "
-                     "LOYER, CH) VALUES ('00001', ?, ?, 550, 550, ?, 0, 0, 1, ?, 500, 50)",
+                     "LOYER, CH, NEPASRELANCER) VALUES ('00001', ?, ?, 550, 550, ?, 0, 0, 1, ?, 500, 50, 0)",
                      {owner, tenant, call, QDate(day.year() - 1, 1, 1)});
         const qint32 num = last("BAIL");
         year.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {num, lot});
@@ -131,6 +139,59 @@ TEST_F(NewOfficeLetters, TheReceiptOfAPeriod)
                                 QStringLiteral("M. MARTIN PAUL")})
         EXPECT_TRUE(letter.contains(says)) << says.toStdString() << "\n" << letter.toStdString();
     EXPECT_TRUE(window.Unload());
+}
+
+TEST_F(NewOfficeLetters, TheReminderOfAnUnpaidRent)
+{
+    // Last month's rent, called and never paid.
+    const QDate last = QDate(day.year(), day.month(), 1).addMonths(-1);
+    kvb::MainDb().Execute("UPDATE BAIL SET DTAPPEL=?, TOTECH=550, NIVEAURELANCE=0 WHERE NUM=?", {QDate(day.year(), day.month(), 1), lease});
+    kvb::MainDb().Execute("UPDATE APPELS SET CODE='L' & ?, LIB='Loyer ' & ? WHERE NUMBAIL=? AND MT=500",
+                          {last.toString(QStringLiteral("MM")), last.toString(QStringLiteral("MM/yyyy")), lease});
+    kvbtest::QuestionScript questions;
+    questions.Answer(40, 1, {{"Text1(66)", "0"}}, {{"Check5", false}});
+    bool listed = false;
+    kvbtest::WhenShownModal<kvb::DRelance>([&](kvb::DRelance& dialog) {
+        listed = dialog.MSFlexGrid2->rowCount() == 1;
+        if (!listed)
+            return dialog.close();
+        dialog.DoubleClick(0, 2);
+        dialog.MSFlexGrid2->setCurrentCell(0, 1);
+        dialog.Command1[1].click();
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "mettre à jour dans les fiches le 'niveau de relance'");
+        dialog.close();
+    });
+    frame->MenuClick(QStringLiteral("MenuLoyer"), int(kvb::rents::MenuLoyerRunItem::RelanceDesImpayes));
+    ASSERT_TRUE(listed) << "the tenant is listed";
+    const QString letter = read();
+    for (const QString& says : {QStringLiteral("Objet : Rappel - loyers impayés"), QStringLiteral("M. MARTIN PAUL"),
+                                QStringLiteral("restent impayées à ce jour"), QStringLiteral("Loyer ") + last.toString(QStringLiteral("MM/yyyy"))})
+        EXPECT_TRUE(letter.contains(says)) << says.toStdString() << "\n" << letter.toStdString();
+}
+
+TEST_F(NewOfficeLetters, AClientLetterFromTheBlankLetter)
+{
+    kvb::MainDb().Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, JFC_NOM, JFC_ADRESSE, JFC_CODPOST, JFC_VILLE, AFF) "
+                          "VALUES ('4110', '000123', 'DUPONT JEAN', 0, 0, 0, 'M. DUPONT JEAN', '5 RUE BASSE', '69001', 'LYON', 'VENTE')");
+    platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM CPT"));
+    const qint32 client = qint32(rs.Value(0).number());
+    rs.Close();
+    // The account window's "Courrier": the templates of "Lettres-types" offered, the blank letter chosen.
+    const QStringList offered = kvb::QuestLetterTemplates(kvb::OfficeFolders().Letters + QStringLiteral("Lettres-types\\"), 3);
+    ASSERT_EQ(offered.value(0), QStringLiteral("01 - Lettre vierge client"));
+    kvbtest::QuestionScript questions;
+    questions.SetItems(QStringLiteral("List1(0)"), offered);
+    questions.Answer(3, 1);
+    kvb::StartLetterForCpt(client, QString(), QString());
+    kvb::FCourrier* window = platform::ui::FindForm<kvb::FCourrier>();
+    ASSERT_NE(window, nullptr);
+    const QString letter = window->Rtf->toPlainText();
+    for (const QString& says : {QStringLiteral("M. DUPONT JEAN"), QStringLiteral("5 RUE BASSE"), QStringLiteral("Affaire : VENTE"),
+                                QStringLiteral("Objet : []"), QStringLiteral("salutations distinguées")})
+        EXPECT_TRUE(letter.contains(says)) << says.toStdString() << "\n" << letter.toStdString();
+    EXPECT_EQ(QString(letter).remove(QStringLiteral("[]")).indexOf(u'['), -1) << "only the typing markers are left\n" << letter.toStdString();
+    window->bModif = false;
+    window->Unload();
 }
 
 } // namespace
