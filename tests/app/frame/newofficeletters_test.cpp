@@ -1,10 +1,15 @@
 // A new office's letters from their menus, on the templates its first start put in place: a
 // lease's rent call from "Avis d'échéance...", its receipt from "Quittances..." and the reminder of
 // its unpaid rent from "Relance des impayés...", with the office, the tenant, the amounts and the
-// legal mentions, no field left; and a client's letter from the blank letter of "Lettres-types".
+// legal mentions, no field left; a farm lease's invoice from "Facturation..."; and a client's letter
+// from the blank letter of "Lettres-types".
 #include "accounts/records/classtable.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
+#include "farm/ui/dfactferm.h"
+#include "farm/ui/farmmenucommands.h"
+#include "farm/ui/fdivliste2.h"
+#include "print/letters/letterprefs.h"
 #include "core/settings/officefolders.h"
 #include "letters/ui/fcourrier.h"
 #include "letters/ui/startletterforcpt.h"
@@ -12,6 +17,7 @@
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
 #include "print/render/rtfreader.h"
+#include "rents/settings/rentsettings.h"
 #include "rents/ui/drelance.h"
 #include "shell/dialogs/questletters.h"
 #include "rents/ui/fappel.h"
@@ -192,6 +198,52 @@ TEST_F(NewOfficeLetters, AClientLetterFromTheBlankLetter)
     EXPECT_EQ(QString(letter).remove(QStringLiteral("[]")).indexOf(u'['), -1) << "only the typing markers are left\n" << letter.toStdString();
     window->bModif = false;
     window->Unload();
+}
+
+TEST_F(NewOfficeLetters, AFarmLeaseInvoice)
+{
+    kvb::SetClassesAux({{"41130000", "CLIENTS LOCATAIRES FERMAGES", 1}, {"41140000", "CLIENTS PROPRIETAIRES FERMAGES", 2}});
+    for (int month = 1; month <= 12; ++month)
+        kvb::WritePref(kvb::Pref(120 + month), QStringLiteral("15"));
+    for (const auto& [number, value] :
+         std::vector<std::pair<int, QString>>{{74, "5"}, {76, "1000"}, {166, "0"}, {181, "0"}, {135, "2024"}, {112, "15/12/2025"}})
+        kvb::WritePref(kvb::Pref(number), value);
+    kvb::LoadParamLoyers();
+    const QString letters = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("fermages"));
+    QDir().mkpath(letters);
+    kvb::WritePref(kvb::letterpref::DossierCourriers, letters);
+    platform::db::Database year = kvb::MainDb();
+    const auto last = [&year](const char* table) {
+        platform::db::Recordset rs = year.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM ") + QLatin1String(table));
+        const qint32 num = qint32(rs.Value(0).number());
+        rs.Close();
+        return num;
+    };
+    year.Execute("INSERT INTO DEPARTEMENT (NODEP, LIB) VALUES ('33', 'GIRONDE')");
+    const qint32 department = last("DEPARTEMENT");
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4114', '000001', 'DUPONT JEAN', 0, 0, 0)");
+    const qint32 owner = last("CPT");
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, JFC_NOM, JFC_ADRESSE, JFC_CODPOST, JFC_VILLE) "
+                 "VALUES ('4113', '000001', 'GAEC DES PRES', 0, 0, 0, 'GAEC des Prés', 'Le Bourg', '33210', 'LANGON')");
+    const qint32 tenant = last("CPT");
+    year.Execute("INSERT INTO BAILFERM (NOBAIL, NUMLOC, NUMPROP, NINI, TERMINE, PERFACT, MOISFACT, TAXE, TAXEHAB, TYPEBAIL, NUMDEP1, "
+                 "NUMDEN1, QTDEN1, FACTIMPOT) VALUES ('000001', ?, ?, 1, 0, 3, '03/06/09/12', 2, 2, 0, ?, -1, 1000, 0)",
+                 {tenant, owner, department});
+    year.Execute("INSERT INTO COMMUNE (NOCOM, LIB, BATI, DTMAJ) VALUES ('012', 'SAINT-JEAN', 1, ?)", {QDate(2020, 10, 1)});
+    year.Execute("INSERT INTO IMPOT (NUMBAIL, NUMCOM, REVENU, ORDRE) VALUES (?, ?, 1000, 1)", {last("BAILFERM"), last("COMMUNE")});
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment générer les factures pour l'échéance 03/2026 ?");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "la date de mise à jour des communes est trop ancienne");
+    kvbtest::WhenShownModal<kvb::farm::DFactFerm>([](kvb::farm::DFactFerm& dialog) {
+        dialog.Text1->setText(QStringLiteral("03/2026"));
+        dialog.Command1[0].click();
+    });
+    kvbtest::WhenShownModal<kvb::farm::FDivListe2>([](kvb::farm::FDivListe2& window) { window.close(); });
+    frame->MenuClick(QStringLiteral("MenuFerm"), int(kvb::farm::MenuFermItem::Facturation));
+    document = QDir(letters).filePath(QStringLiteral("Courrier.rtf"));
+    const QString letter = read();
+    for (const QString& says : {QStringLiteral("AVIS D'ECHEANCE DE FERMAGE"), QStringLiteral("GAEC des Prés"), QStringLiteral("Bail n° 000001"),
+                                QStringLiteral("FERMAGE"), QStringLiteral("SOLDE A REGLER")})
+        EXPECT_TRUE(letter.contains(says)) << says.toStdString() << "\n" << letter.toStdString();
 }
 
 } // namespace
