@@ -55,16 +55,19 @@ protected:
         ProgramFrameTest::TearDown();
     }
 
+    // The number of the row last added to the table.
+    static qint32 last(const char* table)
+    {
+        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM ") + QLatin1String(table));
+        const qint32 num = qint32(rs.Value(0).number());
+        rs.Close();
+        return num;
+    }
+
     // An owner, a tenant always written to, a flat let from the first of last year, called this month.
     qint32 monthlyLease()
     {
         platform::db::Database year = kvb::MainDb();
-        const auto last = [&year](const char* table) {
-            platform::db::Recordset rs = year.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM ") + QLatin1String(table));
-            const qint32 num = qint32(rs.Value(0).number());
-            rs.Close();
-            return num;
-        };
         year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4112', '000001', 'DUPONT JEAN', 0, 0, 0)");
         const qint32 owner = last("CPT");
         year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, LOC_APPEL, JFC_NOM, JFC_ADRESSE, JFC_CODPOST, JFC_VILLE) "
@@ -179,9 +182,7 @@ TEST_F(NewOfficeLetters, AClientLetterFromTheBlankLetter)
 {
     kvb::MainDb().Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, JFC_NOM, JFC_ADRESSE, JFC_CODPOST, JFC_VILLE, AFF) "
                           "VALUES ('4110', '000123', 'DUPONT JEAN', 0, 0, 0, 'M. DUPONT JEAN', '5 RUE BASSE', '69001', 'LYON', 'VENTE')");
-    platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM CPT"));
-    const qint32 client = qint32(rs.Value(0).number());
-    rs.Close();
+    const qint32 client = last("CPT");
     // The account window's "Courrier": the templates of "Lettres-types" offered, the blank letter chosen.
     const QStringList offered = kvb::QuestLetterTemplates(kvb::OfficeFolders().Letters + QStringLiteral("Lettres-types\\"), 3);
     ASSERT_EQ(offered.value(0), QStringLiteral("01 - Lettre vierge client"));
@@ -213,12 +214,6 @@ TEST_F(NewOfficeLetters, AFarmLeaseInvoice)
     QDir().mkpath(letters);
     kvb::WritePref(kvb::letterpref::DossierCourriers, letters);
     platform::db::Database year = kvb::MainDb();
-    const auto last = [&year](const char* table) {
-        platform::db::Recordset rs = year.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM ") + QLatin1String(table));
-        const qint32 num = qint32(rs.Value(0).number());
-        rs.Close();
-        return num;
-    };
     year.Execute("INSERT INTO DEPARTEMENT (NODEP, LIB) VALUES ('33', 'GIRONDE')");
     const qint32 department = last("DEPARTEMENT");
     year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4114', '000001', 'DUPONT JEAN', 0, 0, 0)");
