@@ -11,11 +11,17 @@ namespace kvb {
 // "Modèles fermages\" relative to the management folder.
 QString FarmTemplatesSubfolder();
 
-// The names of the templates the program ships, with ".rtf".
+// The names of the templates the program ships, with ".rtf", relative to "Modèles fermages\"
+// (the free letters in their subfolders, "/" between).
 QStringList FarmShippedTemplateNames();
 
-// Writes each shipped template the folder lacks; the office's own files stay as they are. Answers
-// the French message of a file that could not be written, "" otherwise.
+// Writes each shipped template the management folder (native) lacks into "Modèles fermages\" and
+// into the standard copies of "Modèles ORI\Modèles fermages\"; the office's own files stay as they
+// are. False when a missing file could not be written.
+bool InstallFarmLetterFiles(const QString& gestionFolder);
+
+// The same in the current data folder's management folder. Answers the French message when a
+// file could not be written, "" otherwise.
 QString InstallFarmLetterTemplates();
 
 struct FarmLetterTemplateChoice {

@@ -106,7 +106,8 @@ void LoadFeeReportRun(FeeReportRun& run)
         line.invoice = shared(text(2, DaoType::Text).trimmed());
         line.account = shared(text(3, DaoType::Text).trimmed());
         line.label = shared(text(4, DaoType::Text));
-        line.amount = platform::Val(text(5, DaoType::Double));
+        // The stored number itself: its text has the locale's decimal comma, where Val would stop.
+        line.amount = lines.Value(5, DaoType::Double).number();
         line.tariff = shared(text(6, DaoType::Text));
         line.pasReport = number(7, DaoType::Integer);
         run.lines.push_back(std::move(line));

@@ -2,12 +2,21 @@
 
 #include "core/files/dirpath.h"
 #include "core/files/foldertree.h"
+#include "core/files/shippedfiles.h"
 #include "platform/os/paths.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>
 
 namespace kvb {
+
+bool InstallRentLetterFiles(const QString& dataFolder)
+{
+    const QDir gestion(QDir(dataFolder).filePath(QStringLiteral("Gestion")));
+    const bool office = InstallShippedTree(QStringLiteral(":/rents/Gestion"), gestion.path());
+    return InstallShippedTree(QStringLiteral(":/rents/Gestion/Modèles loyers"), gestion.filePath(QStringLiteral("Modèles ORI/Modèles loyers")))
+           && office;
+}
 
 QString RestoreTemplatesQuestion()
 {

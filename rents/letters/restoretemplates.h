@@ -1,5 +1,7 @@
-// RestoreModelesORI: the standard letter templates of "Gestion\Modèles ORI\" put back over the
-// office's own, rent ("PFX") or farm-lease (any other code) ones, after a dated copy of these.
+// The standard rent letter templates: shipped with the program and put into the management folder
+// "Gestion\" and its standard copies "Modèles ORI\" where missing; RestoreModelesORI puts the
+// standard copies back over the office's own, rent ("PFX") or farm-lease (any other code) ones,
+// after a dated copy of these.
 #pragma once
 
 #include <QDateTime>
@@ -11,6 +13,11 @@ struct RestoreTemplatesResult {
     bool restored = false;
     QString fault; // in French, for the caller to show as an error
 };
+
+// Into the native data folder: "Gestion\Entête vierge.rtf", "Gestion\Modèles loyers\" and
+// "Gestion\Modèles ORI\Modèles loyers\", never over a file already there. False when a missing
+// file could not be written.
+bool InstallRentLetterFiles(const QString& dataFolder);
 
 // The question the parameter windows ask first, and their message on success.
 QString RestoreTemplatesQuestion();

@@ -7,9 +7,13 @@
 #include "declarations/ifu/ifulayoutfiles.h"
 #include "declarations/teletd/das2tdlayout.h"
 #include "demo/demofile.h"
+#include "farm/letters/farmlettertemplates.h"
+#include "fees/template/shippedfeetemplates.h"
+#include "letters/templates/shippedletters.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
+#include "rents/letters/restoretemplates.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/opener/programrecordsets.h"
@@ -76,6 +80,11 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     InstallIfuLayoutFiles(dataFolder);
     InstallDas2LayoutFile(dataFolder);
     InstallConjunctureTemplate(dataFolder);
+    // The letter and fee templates, where the letters and the fee notes look for them.
+    InstallRentLetterFiles(dataFolder);
+    InstallFarmLetterFiles(QDir(dataFolder).filePath(QStringLiteral("Gestion")));
+    InstallLetterFiles(dataFolder);
+    InstallFeeTemplateFiles(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

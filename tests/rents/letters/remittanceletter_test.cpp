@@ -2,16 +2,23 @@
 // the detail pages' order and templates, the farm owner and the cheque's discharge page.
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/knownfolders.h"
 #include "core/settings/officearea.h"
+#include "platform/os/paths.h"
+#include "print/render/rtfreader.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/letters/remittanceletter.h"
+#include "rents/letters/restoretemplates.h"
+#include "rents/records/leasetemplates.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/rents/remittancefixture.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +202,28 @@ TEST_F(RemittanceLetterTest, FarmOwnerKeepsNothingBack)
     EXPECT_TRUE(text.contains("<D:F-01 - DURAND>")) << text.toStdString();
     EXPECT_EQ(var("DET-TOTGAR"), "0,00");
     EXPECT_EQ(var("REV-LIBSLDNOUV"), "<none>");
+}
+
+// The templates a new office receives: the statement of a cheque remittance reads whole, with its
+// summary, its detail page and its discharge, every field filled.
+TEST_F(RemittanceLetterTest, TheShippedTemplatesMakeTheStatement)
+{
+    QDir(platform::MapPath(kvb::RentLettersFolder())).removeRecursively();
+    ASSERT_TRUE(kvb::InstallRentLetterFiles(platform::MapPath(kvb::GetDataFolder())));
+    const qint32 first = line(owner, lotLow, "L01", 1000, QDate(2026, 6, 1), "LOYER JUIN 2026");
+    line(owner, lotLow, "HON", -80, QDate(2026, 6, 2), "HONORAIRES DE GESTION");
+    const qint32 last = line(owner, 0, "REV", -920, QDate(2026, 6, 15), "VERSEMENT", "L");
+    ASSERT_TRUE(letter(QStringLiteral("15/06/2026"), first, last, true, 0));
+    QFile written(path("work/tmp.rtf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray rtf = written.readAll();
+    EXPECT_FALSE(rtf.contains('[')) << "no field left";
+    QTextDocument document;
+    kvb::ReadRtfDocument(rtf + '}', document);
+    const QString text = document.toPlainText();
+    for (const char* says : {"Objet : Relevé de gestion - 15/06/2026", "R12 - 000007 MARTIN PAUL", "LOYER JUIN 2026",
+                             "HONORAIRES DE GESTION", "Versement du 15/06/2026 (chèque)", "DÉCHARGE", "Détail :"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(says))) << says << "\n" << text.toStdString();
 }
 
 } // namespace

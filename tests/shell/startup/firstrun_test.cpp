@@ -80,4 +80,32 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
 
+// The letter and fee templates go where the letters and the fee notes look for them, the rent and
+// farm letters' standard copies into "Modèles ORI"; a template the office changed stays its own.
+TEST_F(FirstRunTest, TheOfficeReceivesItsLetterAndFeeTemplates)
+{
+    ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
+    for (const char* file : {"Gestion/Entête vierge.rtf", "Gestion/Modèles loyers/Appel seul - Lettre.rtf",
+                             "Gestion/Modèles loyers/Quittance - Lettre.rtf", "Gestion/Modèles loyers/Relance1 - Lettre.rtf",
+                             "Gestion/Modèles loyers/Modèles locataires/Lettre vierge.rtf",
+                             "Gestion/Modèles ORI/Modèles loyers/Appel seul - Lettre.rtf", "Gestion/Modèles fermages/Facture.rtf",
+                             "Gestion/Modèles fermages/Relance1 - lettre.rtf", "Gestion/Modèles ORI/Modèles fermages/Facture.rtf",
+                             "Courriers RTF/Lettres-types/01 - Lettre vierge client.rtf",
+                             "Courriers/Lettres-types/01 - Lettre vierge client.rtf", "Canevas/TARIF2020/VENTE.CAN",
+                             "Canevas/TARIF2016/REMCLI.CAN", "Canevas/TAXE.CAN"})
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("data/") + QString::fromUtf8(file))).isFile()) << file;
+    // The rate the fee posting needs.
+    EXPECT_EQ(kvbtest::QueryFileRows(path(QStringLiteral("data/KVB.MDB")), "SELECT VALVAR FROM VARTAXE WHERE NOMVAR='CRP'"),
+              QStringList{".04"});
+
+    const QString call = path(QStringLiteral("data/Gestion/Modèles loyers/Appel seul - Lettre.rtf"));
+    QFile changed(call);
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write("{\\rtf1 MINE}");
+    changed.close();
+    ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
+    ASSERT_TRUE(changed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(changed.readAll(), QByteArray("{\\rtf1 MINE}"));
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+#include "core/files/shippedfiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace kvb {
+
+namespace {
+
+// The resource's copy is read-only: the office's copy is its own to edit.
+bool shippedfilesCopy(const QString& source, const QString& file)
+{
+    if (QFileInfo::exists(file))
+        return true;
+    return QDir().mkpath(QFileInfo(file).path()) && QFile::copy(source, file)
+           && QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+} // namespace
+
+bool InstallShippedFiles(const QString& dataFolder, const QString& folder, const QString& resourceFolder, const QStringList& names)
+{
+    const QDir target(QDir(dataFolder).filePath(folder));
+    if (!QDir().mkpath(target.path()))
+        return false;
+    bool written = true;
+    for (const QString& name : names)
+        written = shippedfilesCopy(resourceFolder + name, target.filePath(name)) && written;
+    return written;
+}
+
+bool InstallShippedTree(const QString& resourceFolder, const QString& target)
+{
+    const QDir source(resourceFolder);
+    bool written = QDir().mkpath(target);
+    for (QDirIterator it(resourceFolder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        written = shippedfilesCopy(file, QDir(target).filePath(source.relativeFilePath(file))) && written;
+    }
+    return written;
+}
+
+} // namespace kvb
