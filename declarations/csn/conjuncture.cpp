@@ -6,7 +6,7 @@
 #include "core/mail/mailsettings.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "declarations/teletd/tdlayoutinstall.h"
+#include "core/files/shippedfiles.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
@@ -136,7 +136,7 @@ bool MakeConjunctureFile(const QList<QPair<QString, QString>>& values, const QSt
 
 bool InstallConjunctureTemplate(const QString& dataFolder)
 {
-    return InstallTdLayoutFiles(dataFolder, QStringLiteral("ANX"), QStringLiteral(":/csn/CSN/"),
+    return InstallShippedFiles(dataFolder, QStringLiteral("ANX"), QStringLiteral(":/csn/CSN/"),
                                 {QStringLiteral("Formulaire_Conjoncture_excel.xml.xls")});
 }
 

@@ -1,7 +1,7 @@
 #include "declarations/teletd/das2tdlayout.h"
 
 #include "core/settings/knownfolders.h"
-#include "declarations/teletd/tdlayoutinstall.h"
+#include "core/files/shippedfiles.h"
 
 namespace kvb {
 
@@ -12,7 +12,7 @@ QString Das2TdLayoutFile()
 
 bool InstallDas2LayoutFile(const QString& dataFolder)
 {
-    return InstallTdLayoutFiles(dataFolder, QStringLiteral("ANX/DAS2"), QStringLiteral(":/das2/DAS2/"), {QStringLiteral("TD-DAS2.txt")});
+    return InstallShippedFiles(dataFolder, QStringLiteral("ANX/DAS2"), QStringLiteral(":/das2/DAS2/"), {QStringLiteral("TD-DAS2.txt")});
 }
 
 const TdLayoutKeys& Das2TdLayoutKeys()

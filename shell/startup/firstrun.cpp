@@ -10,6 +10,7 @@
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
+#include "reports/annex/annexfiles.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/opener/programrecordsets.h"
@@ -77,6 +78,9 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     InstallIfuLayoutFiles(dataFolder);
     InstallDas2LayoutFile(dataFolder);
     InstallConjunctureTemplate(dataFolder);
+    // The dashboard, the balance sheet and the other annex documents read their formulas and
+    // layouts there; the daily closing cannot end without the dashboard's.
+    InstallAnnexFiles(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);
