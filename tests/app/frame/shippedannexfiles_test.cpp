@@ -6,6 +6,10 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/workstation/lockfile.h"
+#include "demo/democlients.h"
+#include "entry/grid/gridrows.h"
+#include "entry/posting/saveecr.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
@@ -51,8 +55,11 @@ struct PrintedDocument {
     std::array<double, kvb::AnnexValueLast + 1> v{};
     QStringList calls;
 
+    // A value under a cent is left blank by the printer.
     bool shows(double amount) const
     {
+        if (std::fabs(amount) < 0.01)
+            return true;
         const QString text = QLatin1Char('[') + kvb::FormatNum(amount, kvb::AmountFormat()) + QLatin1Char(']');
         return std::any_of(calls.begin(), calls.end(), [&](const QString& call) { return call.contains(text); });
     }
@@ -163,18 +170,32 @@ protected:
     }
 };
 
-// The office's first entry: 1 000,00 received from a client on the CDC's journal, the accounts'
-// totals kept as the posting keeps them (the journal's account takes the other side).
+// The office's first entry: a new client's 1 000,00 received on the CDC's journal, posted as the
+// entry window posts.
 TEST_F(ShippedAnnexClosing, ANewOfficeClosesItsFirstDayWithTheDashboard)
 {
     start();
     ASSERT_EQ(value("SELECT COUNT(*) FROM ECR"), "0") << "a new office";
-    platform::db::Database year = kvb::MainDb();
-    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4110', '000001', 'DUPONT', 0, 0, 1000)");
-    year.Execute("UPDATE CPT SET DEBIT=DEBIT+1000 WHERE NCPT='51210000' AND CLASSE=''");
-    year.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) "
-                 "SELECT 1, ?, 0, MAX(NUM), 12, 1000, 'R1', 'VERSEMENT DUPONT' FROM CPT WHERE CLASSE='4110'",
-                 {QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"))});
+    const kvb::DemoClient client =
+        kvb::SaveDemoAccount(QStringLiteral("4110"), {QStringLiteral("DUPONT"), QStringLiteral("Marie"), QString(), QString(), QString()},
+                             QString(), kvb::DemoNotaryReferences.left(2));
+    platform::db::Recordset journal = kvb::GridCptByJournal(QStringLiteral("12"), "NUM, NCPT");
+    ASSERT_FALSE(journal.Eof()) << "the CDC's journal of a new year";
+    kvb::PostingLine line;
+    line.noEcr = 1;
+    line.colJl = QStringLiteral("12");
+    line.numJl = platform::CLng(journal.Value(u"NUM"));
+    line.sCptJl = platform::CStr(journal.Value(u"NCPT")).left(6);
+    journal.Close();
+    line.colCpt = client.code;
+    line.numCpt = client.num;
+    line.colMt = QStringLiteral("1000,00");
+    line.colLib = QStringLiteral("VERSEMENT DUPONT");
+    line.colPiece = QStringLiteral("CHQ");
+    line.validated.fill(true);
+    kvb::PostingGrid grid;
+    grid.lines.push_back(line);
+    ASSERT_TRUE(kvb::RunUnderLockRec(kvb::lockrec::Posting, [&grid] { kvb::SaveEcr(grid); }));
     const QString text = closeTheDay();
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ"), "1");
     EXPECT_TRUE(text.contains(QStringLiteral("Contrôle de la couverture des fonds détenus"))) << text.left(3000).toStdString();
