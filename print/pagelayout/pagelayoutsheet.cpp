@@ -53,6 +53,8 @@ public:
         if (kind == QLatin1String("titre")) {
             layout_.Texts.append(sheetText(sheetLeft, 10, 120, sheetTextHeight, QStringLiteral("[1001"), 9, true));
             layout_.Texts.append(sheetText(165, 10, 30, sheetTextHeight, QStringLiteral("[1002"), 9, true));
+            // The daily closing's title, printed only while a closing prints its documents.
+            layout_.Texts.append(sheetText(sheetLeft, 15, sheetRight - sheetLeft, sheetTextHeight, QStringLiteral("[1009"), 8, false));
             layout_.Texts.append(sheetText(sheetLeft, 20, sheetRight - sheetLeft, 7, field(1), 13, true));
             layout_.Lines.append(rule(sheetLeft, 28, sheetRight));
         } else if (kind == QLatin1String("sous-titre")) {

@@ -3,7 +3,8 @@
 // receives with its own form designer; the sheet is only the program's source of it.
 //
 // A sheet line is fields separated by "|"; an empty line or one beginning "#" holds nothing.
-//   titre|text              the page title (the office's name and the date above it)
+//   titre|text              the page title (the office's name, the annex date and the daily
+//                           closing's title above it)
 //   sous-titre|text         the line under the title
 //   colonnes|h1|h2...       the headings of the value columns; their number places the columns
 //   section|text            a heading row in bold

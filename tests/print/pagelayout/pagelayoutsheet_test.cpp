@@ -26,7 +26,7 @@ TEST_F(PageLayoutSheet, ASheetBecomesALayoutFileThePrinterReads)
     const QString sheet = QStringLiteral("# comment\n"
                                          "titre|BILAN\n"
                                          "sous-titre|Actif\n"
-                                         "colonnes|[1002|Exercice précédent\n"
+                                         "colonnes|À la date|Exercice précédent\n"
                                          "section|Actif immobilisé\n"
                                          "ligne|Immobilisations|7\n"
                                          "\n"
@@ -38,7 +38,7 @@ TEST_F(PageLayoutSheet, ASheetBecomesALayoutFileThePrinterReads)
     ASSERT_TRUE(kvb::WritePageLayoutFile(file, kvb::PageLayoutFromSheet(sheet, QStringLiteral("6677P1.txt"))));
     const kvb::PageLayoutFile layout = kvb::ReadPageLayoutFile(file);
     EXPECT_EQ(layout.LayoutVersion, 2);
-    for (const char* text : {"[1001", "[1002", "BILAN", "Actif", "Exercice précédent", "Actif immobilisé", "Immobilisations", "[7",
+    for (const char* text : {"[1001", "[1002", "[1009", "BILAN", "Actif", "Exercice précédent", "Actif immobilisé", "Immobilisations", "[7",
                              "TOTAL DE L'ACTIF", "[-900", "[L2", "[2000"})
         EXPECT_NE(textOf(layout, QString::fromUtf8(text)), nullptr) << text;
     // A row under the other, the blank line and the comment taking no room.
