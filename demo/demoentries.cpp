@@ -9,6 +9,8 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
+#include <unordered_map>
+
 namespace kvb {
 
 namespace {
@@ -54,7 +56,9 @@ public:
         vat_ = demoentriesGeneral(QStringLiteral("44571000"));
     }
 
-    // One entry of a kind drawn at random; answers its number of lines.
+    // One entry of a kind drawn at random; answers its number of lines. As in an office, a client's
+    // payments, transfers and fees never exceed the funds the client has deposited: what its funds
+    // cannot cover becomes a deposit, and the client accounts stay covered by the CDC.
     int AddEntry(PostingGrid& grid, qint32 entry)
     {
         // One entry in twenty-five is one of the office's particular cases.
@@ -62,14 +66,12 @@ public:
             return addCase(grid, entry);
         const DemoClient& client = clients_[random_.Below(int(clients_.size()))];
         switch (random_.Below(4)) {
-        case 0: {
-            const double amount = random_.Amount(500, 80000);
-            add(grid, entry, cdc_, client.code, client.num, amount, QStringLiteral("VERSEMENT ") + client.title,
-                QStringLiteral("CHQ"));
-            return 1;
-        }
+        case 0:
+            return deposit(grid, entry, client);
         case 1: {
             const double amount = random_.Amount(100, 20000);
+            if (!spend(client, amount))
+                return deposit(grid, entry, client);
             add(grid, entry, cdc_, client.code, client.num, -amount, QStringLiteral("REGLEMENT ") + client.title,
                 QStringLiteral("VIR"));
             return 1;
@@ -77,6 +79,9 @@ public:
         case 2: {
             const DemoClient& other = clients_[random_.Below(int(clients_.size()))];
             const double amount = random_.Amount(100, 10000);
+            if (!spend(client, amount))
+                return deposit(grid, entry, client);
+            funds_[other.num] += amount;
             const QString label = QStringLiteral("VIREMENT ") + client.title.left(20) + QStringLiteral(" A ") + other.title.left(20);
             add(grid, entry, transfers_, client.code, client.num, -amount, label, QString());
             add(grid, entry, transfers_, other.code, other.num, amount, label, QString());
@@ -85,6 +90,8 @@ public:
         default: {
             const double fees = random_.Amount(150, 3000);
             const double vat = qRound(fees * 20.0) / 100.0;
+            if (!spend(client, fees + vat))
+                return deposit(grid, entry, client);
             const QString label = QStringLiteral("EMOLUMENTS ") + client.title;
             add(grid, entry, products_, client.code, client.num, -(fees + vat), label, QString());
             add(grid, entry, products_, QStringLiteral("70610000"), fees_, fees, label, QString());
@@ -104,6 +111,8 @@ private:
         if (pick < consignations) {
             const DemoConsignation& consigned = cases_.consignations[pick];
             const double amount = random_.Amount(2000, 60000);
+            if (!spend(consigned.client, amount))
+                return deposit(grid, entry, consigned.client);
             const QString label = QStringLiteral("CONSIGNATION PRIX ") + consigned.client.title;
             add(grid, entry, transfers_, consigned.client.code, consigned.client.num, -amount, label, QString());
             add(grid, entry, transfers_, consigned.deposit.code, consigned.deposit.num, amount, label, QString());
@@ -113,6 +122,25 @@ private:
         add(grid, entry, cdc_, indivision.account.code, indivision.account.num, random_.Amount(400, 1500),
             QStringLiteral("LOYER ") + indivision.account.title, QStringLiteral("VIR"));
         return 1 + 2 * indivision.coOwners;
+    }
+
+    // A client's sums received at the CDC.
+    int deposit(PostingGrid& grid, qint32 entry, const DemoClient& client)
+    {
+        const double amount = random_.Amount(500, 80000);
+        funds_[client.num] += amount;
+        add(grid, entry, cdc_, client.code, client.num, amount, QStringLiteral("VERSEMENT ") + client.title, QStringLiteral("CHQ"));
+        return 1;
+    }
+
+    // Takes the amount from the client's funds when they cover it.
+    bool spend(const DemoClient& client, double amount)
+    {
+        double& funds = funds_[client.num];
+        if (funds < amount)
+            return false;
+        funds -= amount;
+        return true;
     }
 
     void add(PostingGrid& grid, qint32 entry, const DemoJournal& journal, const QString& cell, qint32 account,
@@ -137,6 +165,7 @@ private:
     const DemoCases& cases_;
     DemoJournal cdc_, transfers_, products_;
     qint32 fees_ = 0, vat_ = 0;
+    std::unordered_map<qint32, double> funds_; // each client's funds, by CPT.NUM
 };
 
 QList<QDate> demoentriesWorkingDays(const DemoEntriesPlan& plan)

@@ -25,9 +25,6 @@ void demoyearOffice()
         {Pref::Crpcen, QStringLiteral("21999")},
         {Pref::RefNotaire, DemoNotaryReferences},
         {Pref::RefClerc, DemoClerkReferences},
-        // "*** Obligation de tableau de bord;0=non;1=oui": the demonstration holds none of the maker's
-        // dashboard files, so its daily closing lets the dashboard be left out.
-        {Pref(48), QStringLiteral("0")},
     };
     for (const auto& [pref, value] : prefs)
         WritePref(pref, value);

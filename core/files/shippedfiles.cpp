@@ -3,18 +3,24 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace kvb {
 
 namespace {
 
-// The resource's copy is read-only: the office's copy is its own to edit.
+// A resource copy is read-only; the office must be able to change its file.
+bool shippedfilesWritable(const QString& file)
+{
+    return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
 bool shippedfilesCopy(const QString& source, const QString& file)
 {
     if (QFileInfo::exists(file))
         return true;
-    return QDir().mkpath(QFileInfo(file).path()) && QFile::copy(source, file)
-           && QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return QDir().mkpath(QFileInfo(file).path()) && QFile::copy(source, file) && shippedfilesWritable(file);
 }
 
 } // namespace
@@ -39,6 +45,16 @@ bool InstallShippedTree(const QString& resourceFolder, const QString& target)
         written = shippedfilesCopy(file, QDir(target).filePath(source.relativeFilePath(file))) && written;
     }
     return written;
+}
+
+bool InstallShippedBytes(const QString& path, const QByteArray& bytes)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit() && shippedfilesWritable(path);
 }
 
 } // namespace kvb

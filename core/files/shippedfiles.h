@@ -1,7 +1,9 @@
-// The files shipped with the program (layouts, letter and fee templates), put into the data folder
-// where they are missing; a file the office changed or was sent since stays in place.
+// The files the program ships to an office (layouts, formula files, letter and fee templates), put
+// into its data folder where they are missing: a file already there, perhaps changed by the office
+// or sent to it since, stays in place.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,5 +16,9 @@ bool InstallShippedFiles(const QString& dataFolder, const QString& folder, const
 // Every file under resourceFolder (":/rents/Gestion"), subfolders included, into the native
 // folder target at the same relative place. False when a missing file could not be written.
 bool InstallShippedTree(const QString& resourceFolder, const QString& target);
+
+// The file at that native path, when missing, gets these bytes, written whole. False when it
+// could not be written.
+bool InstallShippedBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace kvb

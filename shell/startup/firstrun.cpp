@@ -14,6 +14,7 @@
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "rents/letters/restoretemplates.h"
+#include "reports/annex/annexfiles.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/opener/programrecordsets.h"
@@ -85,6 +86,9 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     InstallFarmLetterFiles(QDir(dataFolder).filePath(QStringLiteral("Gestion")));
     InstallLetterFiles(dataFolder);
     InstallFeeTemplateFiles(dataFolder);
+    // The dashboard, the balance sheet and the other annex documents read their formulas and
+    // layouts there; the daily closing cannot end without the dashboard's.
+    InstallAnnexFiles(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

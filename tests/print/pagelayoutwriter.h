@@ -1,69 +1,16 @@
-// Writes small page-layout files for the tests and the benchmark: the items given, as the form
-// designer of the office's layouts leaves them (version 2 with its header string and 4 more bytes
-// after each item).
+// Writes small page-layout files for the tests and the benchmark: the items given, encoded by the
+// program's own writer.
 #pragma once
 
-#include "platform/os/windows1252.h"
 #include "print/pagelayout/pagelayoutfile.h"
+#include "print/pagelayout/pagelayoutwrite.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QtEndian>
-
-#include <cstring>
 
 namespace kvbtest {
 
-template <typename T>
-void PutLayoutNumber(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian<T>(value, bytes);
-    out.append(bytes, sizeof(T));
-}
-
-inline void PutLayoutString(QByteArray& out, const QString& text)
-{
-    const QByteArray bytes = platform::EncodeWindows1252(text);
-    if (bytes.size() >= 0xFFFF) {
-        PutLayoutNumber<quint16>(out, 0xFFFF);
-        PutLayoutNumber<quint32>(out, quint32(bytes.size()));
-    } else {
-        PutLayoutNumber<quint16>(out, quint16(bytes.size()));
-    }
-    out.append(bytes);
-}
-
-inline QByteArray EncodePageLayout(const kvb::PageLayoutFile& layout)
-{
-    QByteArray out;
-    if (layout.LayoutVersion == 2)
-        PutLayoutString(out, QStringLiteral("Version 2.0"));
-    const QList<kvb::LayoutItem>* sections[] = {&layout.Frames, &layout.Lines, &layout.Pictures, &layout.Texts};
-    for (const QList<kvb::LayoutItem>* section : sections) {
-        PutLayoutNumber<qint16>(out, qint16(section->size()));
-        for (const kvb::LayoutItem& item : *section) {
-            for (const float value : {item.X, item.Y, item.Width, item.Height}) {
-                quint32 bits = 0;
-                std::memcpy(&bits, &value, sizeof bits);
-                PutLayoutNumber<quint32>(out, bits);
-            }
-            PutLayoutNumber<qint16>(out, item.Kind);
-            PutLayoutString(out, item.FontName);
-            for (const qint16 value : {item.FontSize, item.FontBold, item.FontItalic, item.FontUnderline})
-                PutLayoutNumber<qint16>(out, value);
-            PutLayoutString(out, item.Text);
-            PutLayoutNumber<qint32>(out, 0);
-            if (layout.LayoutVersion == 2)
-                PutLayoutNumber<qint32>(out, 0);
-            if (section == &layout.Pictures) {
-                PutLayoutNumber<qint32>(out, qint32(item.Picture.size()));
-                out.append(item.Picture);
-            }
-        }
-    }
-    return out;
-}
+using kvb::EncodePageLayout;
 
 inline bool WritePageLayout(const QString& path, const QByteArray& bytes)
 {

@@ -9,6 +9,7 @@
 #include "tests/shell/openerfixture.h"
 #include "tests/support/queryrows.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -50,8 +51,16 @@ TEST_F(FirstRunTest, WhatExistsIsLeftAsItIs)
     kvb::WriteProgramParam(QStringLiteral("USER"), QStringLiteral("3"));
     ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
     const QDateTime made = QFileInfo(path(QStringLiteral("data/KVB.MDB"))).lastModified();
+    // The office's own dashboard formulas, and a layout it removed.
+    ASSERT_TRUE(QFileInfo::exists(path(QStringLiteral("data/Anx/TDB_2011.ANX"))));
+    makeFile(QStringLiteral("data/Anx/TDB_2011.ANX"), "N139=NUM512 'the office's own\r\n");
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("data/Anx/TDB1_2011.for"))));
 
     ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), QDate(2027, 1, 5)));
+    QFile formulas(path(QStringLiteral("data/Anx/TDB_2011.ANX")));
+    ASSERT_TRUE(formulas.open(QIODevice::ReadOnly));
+    EXPECT_EQ(formulas.readAll(), "N139=NUM512 'the office's own\r\n");
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/Anx/TDB1_2011.for")))) << "a missing layout comes back";
 
     EXPECT_EQ(QFileInfo(path(QStringLiteral("data/KVB.MDB"))).lastModified(), made);
     EXPECT_EQ(menuCaptions().first(), QStringLiteral("Comptabilité 'ETUDE' du 01/01/2026 au 15/03/2026"));
@@ -74,8 +83,12 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     EXPECT_EQ(kvbtest::QueryFileRows(platform::MapPath(kvb::CptNumModelPath), "SELECT COUNT(*) FROM CPTNUM"), QStringList{"26"});
 
     const QString demo = path(QStringLiteral("data/ZIVUVU.MDB"));
-    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 16) ORDER BY NUM"),
-              (QStringList{"ETUDE DE DEMONSTRATION", "15/03/2026", "21999"}));
+    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 16, 48) ORDER BY NUM"),
+              (QStringList{"ETUDE DE DEMONSTRATION", "15/03/2026", "21999", "1"}))
+        << "its dashboard obligatory, as in an office";
+    // The client accounts stay covered: none is in debit.
+    EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE LEFT(CLASSE,2)='41' AND DEBIT-CREDIT>0.001"),
+              QStringList{"0"});
     EXPECT_EQ(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4111')"), QStringList{"36"});
     EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
