@@ -39,14 +39,16 @@ DemoSummary FillDemoYear(const DemoOptions& options)
 {
     DemoRandom random(options.seed);
     demoyearOffice();
-    DemoSummary summary;
-    const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
-    summary.clients = int(clients.size());
-    const DemoCases cases = MakeDemoCases(random, clients);
     const QDate until = options.until.isValid()
         ? options.until
         : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
     const QDate first = options.lines > demoyearTwoMonthsLines ? QDate(until.year(), 1, 1) : until.addMonths(-2).addDays(1);
+    // The accounts are opened on the first day posted, before their first movement.
+    WritePref(Pref::DateComptable, first.toString(QStringLiteral("dd/MM/yyyy")));
+    DemoSummary summary;
+    const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
+    summary.clients = int(clients.size());
+    const DemoCases cases = MakeDemoCases(random, clients);
     summary.lines = PostDemoEntries(random, clients, cases, {first, until, options.lines});
     return summary;
 }
