@@ -59,6 +59,7 @@ const QList<NewYearAccount>& NewYearChart()
         {QStringLiteral("44562000"), QStringLiteral("TVA SUR IMMOBILISATIONS")},
         {QStringLiteral("44566000"), QStringLiteral("TVA DEDUCTIBLE")},
         {QStringLiteral("44571000"), QStringLiteral("TVA COLLECTEE")},
+        {QStringLiteral("51120000"), QStringLiteral("CHEQUES A ENCAISSER"), 2, QStringLiteral("06")},
         {QStringLiteral("51200000"), QStringLiteral("BANQUE"), 2, QStringLiteral("13")},
         {QStringLiteral("51210000"), QStringLiteral("CAISSE DES DEPOTS"), 2, QStringLiteral("12")},
         {QStringLiteral("53100000"), QStringLiteral("ESPECES"), 2, QStringLiteral("01")},

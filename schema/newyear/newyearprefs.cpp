@@ -23,6 +23,19 @@ const QList<std::pair<qint32, QString>>& NewYearAccountPrefs()
     return prefs;
 }
 
+const QList<std::pair<qint32, QString>>& NewYearJournalPrefs()
+{
+    // The client funds an office holds go through its CDC account: the chain names journals
+    // ("03", "06") the new chart does not have.
+    static const QList<std::pair<qint32, QString>> prefs{
+        {qint32(Pref::JlCdcDcn), QStringLiteral("12")},
+        {qint32(Pref::JlChequesEnPortefeuille), QStringLiteral("06")},
+        {84, QStringLiteral("12")},  // "*** Loyers - Jl banque gérance"
+        {110, QStringLiteral("12")}, // "journal financier fermage"
+    };
+    return prefs;
+}
+
 QList<std::pair<qint32, QString>> NewYearPrefs(const NewYearFacts& facts)
 {
     const QString date = facts.accountingDate.toString(QStringLiteral("dd/MM/yyyy"));
@@ -38,6 +51,7 @@ QList<std::pair<qint32, QString>> NewYearPrefs(const NewYearFacts& facts)
         {qint32(Pref::DateBasculementEuro), QStringLiteral("01/01/2002")},
     };
     prefs += NewYearAccountPrefs();
+    prefs += NewYearJournalPrefs();
     return prefs;
 }
 

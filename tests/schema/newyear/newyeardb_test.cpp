@@ -37,8 +37,8 @@ TEST_F(NewYearDbTest, HoldsTheOfficesFactsAndIsKeptInEurosByThisProgram)
 TEST_F(NewYearDbTest, HoldsTheJournalsTheClassesAndTheNumberRanges)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT JL, NCPT FROM CPT WHERE TYPE=2 ORDER BY JL")),
-              (QStringList{"00|58900000", "01|53100000", "12|51210000", "13|51200000", "41|41000000", "70|70000000",
-                           "95|58950000"}));
+              (QStringList{"00|58900000", "01|53100000", "06|51120000", "12|51210000", "13|51200000", "41|41000000",
+                           "70|70000000", "95|58950000"}));
     QStringList classes;
     for (const kvb::AuxClass& auxClass : kvb::ReadClassesAux(db))
         classes += auxClass.ncpt.left(4) + u' ' + auxClass.lib;
@@ -52,8 +52,8 @@ TEST_F(NewYearDbTest, HoldsTheJournalsTheClassesAndTheNumberRanges)
               QStringList{"01/01/2026"});
 }
 
-// Each parameter that names an account names one of the year's chart: the rent collection, the
-// fee notes and the automatic entries look them up and refuse when they are missing.
+// Each parameter that names an account or a journal names one of the year's chart: the rent
+// collection, the fee notes and the automatic entries look them up and refuse when they are missing.
 TEST_F(NewYearDbTest, EveryParameterNamingAnAccountNamesOneOfItsChart)
 {
     for (const auto& [num, account] : kvb::NewYearAccountPrefs()) {
@@ -62,6 +62,12 @@ TEST_F(NewYearDbTest, EveryParameterNamingAnAccountNamesOneOfItsChart)
                        + QStringLiteral("'")),
                   QStringList{"1"})
             << num << " " << account.toStdString();
+    }
+    for (const auto& [num, journal] : kvb::NewYearJournalPrefs()) {
+        EXPECT_EQ(kvb::ReadPref(Pref(num)), journal) << num;
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL='") + journal + QStringLiteral("'")),
+                  QStringList{"1"})
+            << num << " " << journal.toStdString();
     }
     for (const int num : {379, 382})
         EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE='' AND NCPT='") + kvb::ReadPref(Pref(num))

@@ -115,8 +115,9 @@ const QMap<qint32, QString>& WholeChainNewYearValues()
             {153, QStringLiteral("2")},
             {156, QStringLiteral("01/01/2002")},
         };
-        for (const auto& [num, account] : kvb::NewYearAccountPrefs())
-            known.insert(num, account);
+        for (const auto& prefs : {kvb::NewYearAccountPrefs(), kvb::NewYearJournalPrefs()})
+            for (const auto& [num, account] : prefs)
+                known.insert(num, account);
         return known;
     }();
     return values;
