@@ -25,9 +25,6 @@ void demoyearOffice()
         {Pref::Crpcen, QStringLiteral("21999")},
         {Pref::RefNotaire, DemoNotaryReferences},
         {Pref::RefClerc, DemoClerkReferences},
-        // "*** Obligation de tableau de bord;0=non;1=oui": the demonstration holds none of the maker's
-        // dashboard files, so its daily closing lets the dashboard be left out.
-        {Pref(48), QStringLiteral("0")},
     };
     for (const auto& [pref, value] : prefs)
         WritePref(pref, value);
@@ -43,8 +40,9 @@ DemoSummary FillDemoYear(const DemoOptions& options)
         ? options.until
         : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
     const QDate first = options.lines > demoyearTwoMonthsLines ? QDate(until.year(), 1, 1) : until.addMonths(-2).addDays(1);
-    // The accounts are opened on the first day posted, before their first movement.
-    WritePref(Pref::DateComptable, first.toString(QStringLiteral("dd/MM/yyyy")));
+    // The accounts are opened on the first of the first month posted, before their first movement
+    // and the centralisation of that month.
+    WritePref(Pref::DateComptable, QDate(first.year(), first.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     DemoSummary summary;
     const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
     summary.clients = int(clients.size());

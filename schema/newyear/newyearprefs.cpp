@@ -49,6 +49,10 @@ QList<std::pair<qint32, QString>> NewYearPrefs(const NewYearFacts& facts)
         {qint32(Pref::SansMotsDePasse), QStringLiteral("0")},
         {qint32(Pref::EtatBasculementEuro), QStringLiteral("2")},
         {qint32(Pref::DateBasculementEuro), QStringLiteral("01/01/2002")},
+        // "*** Obligation de tableau de bord": the dashboard's formula files come with the office,
+        // not with the program; until it brings them an obligatory dashboard would stop every daily
+        // closing. The office makes it obligatory in its parameters once its files are in place.
+        {48, QStringLiteral("0")},
     };
     prefs += NewYearAccountPrefs();
     prefs += NewYearJournalPrefs();

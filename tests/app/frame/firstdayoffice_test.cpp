@@ -62,7 +62,8 @@ protected:
 };
 
 // "Loyers" ▸ "Encaissements...": the dialog finds the fee, VAT and CRPCEN accounts of the new
-// chart, and a cash receipt of the month's rent is posted after the year's entry 1.
+// chart, and a cash receipt of the month's rent is posted after the year's entry 1 and passed on to
+// the owner.
 TEST_F(FirstDayOffice, ARentIsCollected)
 {
     start();
@@ -81,8 +82,11 @@ TEST_F(FirstDayOffice, ARentIsCollected)
     });
     frame->MenuClick(QStringLiteral("MenuLoyer"), int(kvb::rents::MenuLoyerItem::Encaissements));
     ASSERT_TRUE(shown) << "the collection opens";
+    // The rent received on the tenant after the year's entry 1, then passed on to the owner.
     EXPECT_EQ(value(QStringLiteral("SELECT MIN(NOECR) FROM ECR WHERE NOECR>1")), QStringLiteral("2"));
-    EXPECT_EQ(value(QStringLiteral("SELECT Round(CREDIT-DEBIT, 2) FROM CPT WHERE CLASSE='4111' AND NCPT='000002'")),
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND NOECR=2 AND CLASSE='4111' AND MT=500")),
+              QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Round(CREDIT-DEBIT, 2) FROM CPT WHERE CLASSE='4112' AND NCPT='000001'")),
               QStringLiteral("500"));
 }
 
@@ -95,13 +99,13 @@ TEST_F(FirstDayOffice, TheFiscalExportMakesTheMissingDesktop)
     qputenv("HOME", path(QStringLiteral("home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("home/.config")).toUtf8());
     start();
-    kvb::MainDb().Execute("UPDATE PREF SET PREF='123456789' WHERE NUM=18");
     ASSERT_FALSE(QDir(path(QStringLiteral("home/Desktop"))).exists());
     kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) { dialog.Command1[0].click(); });
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("a été placé sur le bureau"));
     frame->MenuClick(QStringLiteral("MenuExport"), 10);
-    const QStringList files = QDir(path(QStringLiteral("home/Desktop"))).entryList({QStringLiteral("123456789FEC*.txt")}, QDir::Files);
-    EXPECT_EQ(files.size(), 1) << files.join(u' ').toStdString();
+    const QStringList files = QDir(path(QStringLiteral("home/Desktop"))).entryList(QDir::Files);
+    EXPECT_EQ(files, QStringList{QStringLiteral("FEC") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                                 + QStringLiteral(".txt")});
     qputenv("HOME", home);
     if (config.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");

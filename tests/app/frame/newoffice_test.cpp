@@ -209,7 +209,10 @@ TEST_F(NewOffice, TheFirstEntryPrintsWithItsLabelAndPieceAndTheDayCloses)
     const QString closing = path(QStringLiteral("cloture.pdf"));
     {
         const kvbtest::ScopedPdfPrinter printer(closing);
+        // Without the office's dashboard files, the day closes without its dashboard.
         kvbtest::WhenShownModal<kvb::DClotJ>([](kvb::DClotJ& dialog) {
+            ASSERT_TRUE(dialog.Check1[0].isEnabled());
+            dialog.Check1[0].setChecked(false);
             dialog.Option1[0].click();
             dialog.Command1[0].click();
         });

@@ -81,8 +81,10 @@ TEST_F(NewYearDbTest, EveryParameterNamingAnAccountNamesOneOfItsChart)
 TEST_F(NewYearDbTest, HoldsEntryOneAsTheCarryForwardOfAnEmptyYear)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT NOECR, Format(ECR.DATE, 'dd/mm/yyyy'), NCPT, NUMJRL, PIECE, LIBELLE, MT, AVANCE, "
-                                  "CENTRALISE FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM")),
-              QStringList{"1|01/01/2026|12000000|0||R*REPORT A NOUVEAU|0|0|1"});
+                                  "IIf(CENTRALISE, 'oui', 'non') FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM"))
+                  .join(u'\n')
+                  .toStdString(),
+              "1|01/01/2026|12000000|0||R*REPORT A NOUVEAU|0|0|oui");
     EXPECT_EQ(rows(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NCPT='12000000'")), QStringList{"0|0"});
 }
 
