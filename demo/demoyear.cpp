@@ -6,6 +6,8 @@
 #include "demo/demoentries.h"
 #include "platform/vb/conversions.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -39,7 +41,9 @@ DemoSummary FillDemoYear(const DemoOptions& options)
     const QDate until = options.until.isValid()
         ? options.until
         : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
-    const QDate first = options.lines > demoyearTwoMonthsLines ? QDate(until.year(), 1, 1) : until.addMonths(-2).addDays(1);
+    // Never before the year's first day, where its entry 1 stands.
+    const QDate yearStart(until.year(), 1, 1);
+    const QDate first = options.lines > demoyearTwoMonthsLines ? yearStart : std::max(yearStart, until.addMonths(-2).addDays(1));
     // The accounts are opened on the first of the first month posted, before their first movement
     // and the centralisation of that month.
     WritePref(Pref::DateComptable, QDate(first.year(), first.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
