@@ -2,106 +2,102 @@
 
 #include "core/records/prefs.h"
 #include "core/workstation/lockfile.h"
-#include "entry/grid/gridrows.h"
+#include "demo/demolines.h"
+#include "demo/demorents.h"
 #include "entry/posting/saveecr.h"
-#include "platform/db/recordset.h"
 #include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 
-#include <unordered_map>
+#include <QHash>
 
 namespace kvb {
 
 namespace {
 
-struct DemoJournal {
-    qint32 num = 0;
-    QString ncpt;
-    QString jl;
-};
-
-DemoJournal demoentriesJournal(const QString& jl)
+qint64 demoentriesCents(double amount)
 {
-    platform::db::Recordset rs = GridCptByJournal(jl, "NUM, NCPT");
-    if (rs.Eof())
-        platform::Raise(3021, QStringLiteral("Le journal ") + jl + QStringLiteral(" n'existe pas !"));
-    const DemoJournal journal{platform::CLng(rs.Value(u"NUM")), platform::CStr(rs.Value(u"NCPT")), jl};
-    rs.Close();
-    return journal;
-}
-
-qint32 demoentriesGeneral(const QString& ncpt)
-{
-    const qint32 num = GridCptByCode(ncpt);
-    if (num < 0)
-        platform::Raise(3021, QStringLiteral("Le compte ") + ncpt + QStringLiteral(" n'existe pas !"));
-    return num;
-}
-
-QString demoentriesAmount(double amount)
-{
-    return QString::number(amount, 'f', 2).replace(u'.', u',');
+    return qRound64(amount * 100);
 }
 
 class DemoDay {
 public:
     DemoDay(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases)
-        : random_(random), clients_(clients), cases_(cases)
+        : random_(random), cases_(cases), cdc_(FindDemoJournal(QStringLiteral("12"))),
+          transfers_(FindDemoJournal(QStringLiteral("41"))), products_(FindDemoJournal(QStringLiteral("70"))),
+          rents_(random, clients, cdc_, transfers_)
     {
-        cdc_ = demoentriesJournal(QStringLiteral("12"));
-        transfers_ = demoentriesJournal(QStringLiteral("41"));
-        products_ = demoentriesJournal(QStringLiteral("70"));
-        fees_ = demoentriesGeneral(QStringLiteral("70610000"));
-        vat_ = demoentriesGeneral(QStringLiteral("44571000"));
+        fees_ = FindDemoGeneral(QStringLiteral("70610000"));
+        vat_ = FindDemoGeneral(QStringLiteral("44571000"));
+        // Tenants move only with their rents.
+        for (const DemoClient& client : clients)
+            if (!client.code.startsWith(QLatin1String("4111-")))
+                movers_.append(client);
     }
 
-    // One entry of a kind drawn at random; answers its number of lines. As in an office, a client's
-    // payments, transfers and fees never exceed the funds the client has deposited: what its funds
-    // cannot cover becomes a deposit, and the client accounts stay covered by the CDC.
+    bool IsEmpty() const { return movers_.isEmpty(); }
+
+    int AddRents(PostingGrid& grid, qint32& entry, const QDate& day, int rank)
+    {
+        return rents_.AddDay(grid, entry, day, rank);
+    }
+
+    // One entry of a kind drawn at random; answers its number of lines. A client pays, is paid
+    // for or charged only what it holds: one that holds too little pays in first.
     int AddEntry(PostingGrid& grid, qint32 entry)
     {
         // One entry in twenty-five is one of the office's particular cases.
         if (!cases_.IsEmpty() && random_.Below(25) == 0)
             return addCase(grid, entry);
-        const DemoClient& client = clients_[random_.Below(int(clients_.size()))];
+        const int index = random_.Below(int(movers_.size()));
+        const DemoClient& client = movers_[index];
         switch (random_.Below(4)) {
         case 0:
             return deposit(grid, entry, client);
         case 1: {
             const double amount = random_.Amount(100, 20000);
-            if (!spend(client, amount))
+            if (!holds(client, amount))
                 return deposit(grid, entry, client);
-            add(grid, entry, cdc_, client.code, client.num, -amount, QStringLiteral("REGLEMENT ") + client.title,
-                QStringLiteral("VIR"));
+            add(grid, entry, cdc_, client, -amount, QStringLiteral("REGLEMENT ") + client.title, QStringLiteral("VIR"));
             return 1;
         }
         case 2: {
-            const DemoClient& other = clients_[random_.Below(int(clients_.size()))];
             const double amount = random_.Amount(100, 10000);
-            if (!spend(client, amount))
+            if (movers_.size() < 2 || !holds(client, amount))
                 return deposit(grid, entry, client);
-            funds_[other.num] += amount;
+            // Another client than the one paying.
+            const DemoClient& other = movers_[(index + 1 + random_.Below(int(movers_.size()) - 1)) % movers_.size()];
             const QString label = QStringLiteral("VIREMENT ") + client.title.left(20) + QStringLiteral(" A ") + other.title.left(20);
-            add(grid, entry, transfers_, client.code, client.num, -amount, label, QString());
-            add(grid, entry, transfers_, other.code, other.num, amount, label, QString());
+            add(grid, entry, transfers_, client, -amount, label, QString());
+            add(grid, entry, transfers_, other, amount, label, QString());
             return 2;
         }
         default: {
             const double fees = random_.Amount(150, 3000);
             const double vat = qRound(fees * 20.0) / 100.0;
-            if (!spend(client, fees + vat))
+            if (!holds(client, fees + vat))
                 return deposit(grid, entry, client);
             const QString label = QStringLiteral("EMOLUMENTS ") + client.title;
-            add(grid, entry, products_, client.code, client.num, -(fees + vat), label, QString());
-            add(grid, entry, products_, QStringLiteral("70610000"), fees_, fees, label, QString());
-            add(grid, entry, products_, QStringLiteral("44571000"), vat_, vat, QStringLiteral("TVA ") + label, QString());
+            add(grid, entry, products_, client, -(fees + vat), label, QString());
+            AddDemoLine(grid, entry, products_, QStringLiteral("70610000"), fees_, fees, label, QString());
+            AddDemoLine(grid, entry, products_, QStringLiteral("44571000"), vat_, vat, QStringLiteral("TVA ") + label, QString());
             return 3;
         }
         }
     }
 
 private:
+    bool holds(const DemoClient& client, double amount) const
+    {
+        return balances_.value(client.num) >= demoentriesCents(amount);
+    }
+
+    int deposit(PostingGrid& grid, qint32 entry, const DemoClient& client)
+    {
+        add(grid, entry, cdc_, client, random_.Amount(500, 80000), QStringLiteral("VERSEMENT ") + client.title,
+            QStringLiteral("CHQ"));
+        return 1;
+    }
+
     // A client's sums consigned on its consignation account, or a rent of an undivided property,
     // which the posting shares among the co-owners (two lines each).
     int addCase(PostingGrid& grid, qint32 entry)
@@ -111,61 +107,33 @@ private:
         if (pick < consignations) {
             const DemoConsignation& consigned = cases_.consignations[pick];
             const double amount = random_.Amount(2000, 60000);
-            if (!spend(consigned.client, amount))
+            if (!holds(consigned.client, amount))
                 return deposit(grid, entry, consigned.client);
             const QString label = QStringLiteral("CONSIGNATION PRIX ") + consigned.client.title;
-            add(grid, entry, transfers_, consigned.client.code, consigned.client.num, -amount, label, QString());
-            add(grid, entry, transfers_, consigned.deposit.code, consigned.deposit.num, amount, label, QString());
+            add(grid, entry, transfers_, consigned.client, -amount, label, QString());
+            add(grid, entry, transfers_, consigned.deposit, amount, label, QString());
             return 2;
         }
         const DemoIndivision& indivision = cases_.indivisions[pick - consignations];
-        add(grid, entry, cdc_, indivision.account.code, indivision.account.num, random_.Amount(400, 1500),
-            QStringLiteral("LOYER ") + indivision.account.title, QStringLiteral("VIR"));
+        add(grid, entry, cdc_, indivision.account, random_.Amount(400, 1500), QStringLiteral("LOYER ") + indivision.account.title,
+            QStringLiteral("VIR"));
         return 1 + 2 * indivision.coOwners;
     }
 
-    // A client's sums received at the CDC.
-    int deposit(PostingGrid& grid, qint32 entry, const DemoClient& client)
+    void add(PostingGrid& grid, qint32 entry, const DemoJournal& journal, const DemoClient& client, double amount,
+             const QString& label, const QString& piece)
     {
-        const double amount = random_.Amount(500, 80000);
-        funds_[client.num] += amount;
-        add(grid, entry, cdc_, client.code, client.num, amount, QStringLiteral("VERSEMENT ") + client.title, QStringLiteral("CHQ"));
-        return 1;
-    }
-
-    // Takes the amount from the client's funds when they cover it.
-    bool spend(const DemoClient& client, double amount)
-    {
-        double& funds = funds_[client.num];
-        if (funds < amount)
-            return false;
-        funds -= amount;
-        return true;
-    }
-
-    void add(PostingGrid& grid, qint32 entry, const DemoJournal& journal, const QString& cell, qint32 account,
-             double amount, const QString& label, const QString& piece)
-    {
-        PostingLine line;
-        line.noEcr = entry;
-        line.colJl = journal.jl;
-        line.numJl = journal.num;
-        line.sCptJl = journal.ncpt.left(6);
-        line.colCpt = cell;
-        line.numCpt = account;
-        line.colMt = demoentriesAmount(amount);
-        line.colLib = label.left(60);
-        line.colPiece = piece;
-        line.validated.fill(true);
-        grid.lines.push_back(line);
+        balances_[client.num] += demoentriesCents(amount);
+        AddDemoLine(grid, entry, journal, client, amount, label, piece);
     }
 
     DemoRandom& random_;
-    const QList<DemoClient>& clients_;
     const DemoCases& cases_;
+    QList<DemoClient> movers_;
     DemoJournal cdc_, transfers_, products_;
+    DemoRents rents_;
     qint32 fees_ = 0, vat_ = 0;
-    std::unordered_map<qint32, double> funds_; // each client's funds, by CPT.NUM
+    QHash<qint32, qint64> balances_; // in cents, credit positive
 };
 
 QList<QDate> demoentriesWorkingDays(const DemoEntriesPlan& plan)
@@ -185,17 +153,22 @@ int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const 
     if (days.isEmpty() || clients.isEmpty())
         return 0;
     DemoDay maker(random, clients, cases);
+    if (maker.IsEmpty())
+        return 0;
     int posted = 0;
     // The days of a month are posted inside one transaction of their own, in which each day's
     // posting nests its own: the file is written once a month rather than at every day's commit.
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     bool inMonth = false;
+    int rank = 0; // the day's place among the month's posted days
     for (int d = 0; d < days.size(); ++d) {
+        rank = d > 0 && days[d - 1].month() == days[d].month() ? rank + 1 : 0;
         // The lines still owed, shared among the days left.
         const int target = (plan.lines - posted + int(days.size()) - d - 1) / (int(days.size()) - d);
         PostingGrid grid;
-        int lines = 0;
-        for (qint32 entry = 1; lines < target; ++entry)
+        qint32 entry = 1;
+        int lines = maker.AddRents(grid, entry, days[d], rank);
+        for (; lines < target; ++entry)
             lines += maker.AddEntry(grid, entry);
         if (!grid.lines.empty()) {
             if (!inMonth)

@@ -1,6 +1,7 @@
 // The entries of a demonstration office, posted day by day as the entry window posts them: client
-// deposits and payments on the CDC journal, transfers between clients, and the office's fees with
-// their VAT on the products journal, and now and then one of the office's particular cases.
+// deposits and payments on the CDC journal, transfers between two clients, the office's fees with
+// their VAT on the products journal, the tenants' rents called and collected (demorents), and now
+// and then one of the office's particular cases. No client pays or is charged more than it holds.
 #pragma once
 
 #include "demo/democases.h"

@@ -6,6 +6,8 @@
 #include "demo/demoentries.h"
 #include "platform/vb/conversions.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -36,14 +38,19 @@ DemoSummary FillDemoYear(const DemoOptions& options)
 {
     DemoRandom random(options.seed);
     demoyearOffice();
+    const QDate until = options.until.isValid()
+        ? options.until
+        : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
+    // Never before the year's first day, where its entry 1 stands.
+    const QDate yearStart(until.year(), 1, 1);
+    const QDate first = options.lines > demoyearTwoMonthsLines ? yearStart : std::max(yearStart, until.addMonths(-2).addDays(1));
+    // The accounts are opened on the first of the first month posted, before their first movement
+    // and the centralisation of that month.
+    WritePref(Pref::DateComptable, QDate(first.year(), first.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     DemoSummary summary;
     const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
     summary.clients = int(clients.size());
     const DemoCases cases = MakeDemoCases(random, clients);
-    const QDate until = options.until.isValid()
-        ? options.until
-        : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
-    const QDate first = options.lines > demoyearTwoMonthsLines ? QDate(until.year(), 1, 1) : until.addMonths(-2).addDays(1);
     summary.lines = PostDemoEntries(random, clients, cases, {first, until, options.lines});
     return summary;
 }

@@ -4,6 +4,7 @@
 #include "platform/os/pathtext.h"
 #include "platform/os/programfolders.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace kvb {
@@ -24,8 +25,12 @@ QString GetDataFolder()
 
 QString GetDesktopPath()
 {
-    return knownfoldersText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                              QStringLiteral("C:\\WINDOWS\\BUREAU\\"));
+    const QString desktop = knownfoldersText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                             QStringLiteral("C:\\WINDOWS\\BUREAU\\"));
+    // Every export placed on the desktop goes through here: a session whose desktop folder was
+    // never made gets it, rather than an export that cannot create its file.
+    QDir().mkpath(platform::MapPath(desktop));
+    return desktop;
 }
 
 QString GetAppDataPath()

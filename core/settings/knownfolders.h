@@ -10,7 +10,7 @@ namespace kvb {
 // The folder of the open accounting-year database.
 QString GetDataFolder();
 
-// The user's desktop; "C:\WINDOWS\BUREAU\" when the session has none.
+// The user's desktop, made when missing; "C:\WINDOWS\BUREAU\" when the session has none.
 QString GetDesktopPath();
 
 // The user's own application data (the roaming profile on Windows); "C:\" when unknown.

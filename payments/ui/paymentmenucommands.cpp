@@ -31,13 +31,17 @@ namespace {
 
 constexpr int paymentmenuPrintPieces = 4;
 constexpr int paymentmenuTransferSlips = 5;
+const QString paymentmenuPrintPiecesCaption = QStringLiteral("Edition des chèques et reçus...");
 constexpr int paymentmenuChequeDeposit = 24; // of the automatic-entry menu
 
-void paymentmenuShowList(DILcR& window, const QString& command, const QString& title)
+// Answers whether the list had pieces to print.
+bool paymentmenuShowList(DILcR& window, const QString& command, const QString& title)
 {
     window.sTitreFrame1 = title;
-    if (window.LoadList(command) > 0)
-        window.Show(platform::ui::ShowMode::Modal);
+    if (window.LoadList(command) <= 0)
+        return false;
+    window.Show(platform::ui::ShowMode::Modal);
+    return true;
 }
 
 // "Chèques émis non débités...": the window stays loaded between openings, shown again as it was.
@@ -93,20 +97,27 @@ void PrintPendingPieces()
     const QString skipped = Workstation().NoPrintKinds;
     DILcR window;
     window.bSaid = false;
+    bool shown = false;
     if (!skipped.contains(QLatin1String("RC"))) {
-        paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu"));
-        paymentmenuShowList(window, QStringLiteral("RA"), QStringLiteral("Reçu d'AVANCE"));
+        shown = paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu")) || shown;
+        shown = paymentmenuShowList(window, QStringLiteral("RA"), QStringLiteral("Reçu d'AVANCE")) || shown;
     }
     // Asked from the rent collection, the pass prints the receipts only.
     const bool receiptsOnly = PendingMenuRequests().receiptsOnly;
     for (const BankJournal& bank : BankJournals()) {
         if (receiptsOnly || skipped.contains(bank.code))
             continue;
-        paymentmenuShowList(window, QStringLiteral("LC") + bank.code, QStringLiteral("Lettre-chèque : ") + bank.name);
-        paymentmenuShowList(window, QStringLiteral("LCA") + bank.code, QStringLiteral("Lettre-chèque d'AVANCE : ") + bank.name);
+        shown = paymentmenuShowList(window, QStringLiteral("LC") + bank.code, QStringLiteral("Lettre-chèque : ") + bank.name)
+                || shown;
+        shown = paymentmenuShowList(window, QStringLiteral("LCA") + bank.code,
+                                    QStringLiteral("Lettre-chèque d'AVANCE : ") + bank.name)
+                || shown;
     }
     window.Unload();
     UnlockRec(record);
+    if (!shown && Workstation().PrintChequesOn)
+        platform::ui::MsgBox(QStringLiteral("Il n'y a plus de lettre-chèque, ni de reçu à imprimer !"), platform::ui::vbOKOnly,
+                             paymentmenuPrintPiecesCaption);
 }
 
 void OfferToPrintPieces()

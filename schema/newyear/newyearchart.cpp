@@ -2,6 +2,7 @@
 
 #include "platform/db/daoconstants.h"
 #include "platform/db/recordset.h"
+#include "schema/newyear/newyearopening.h"
 
 namespace kvb {
 
@@ -40,6 +41,7 @@ const QList<NewYearAccount>& NewYearChart()
 {
     static const QList<NewYearAccount> chart{
         {QStringLiteral("10800000"), QStringLiteral("COMPTE DE L'EXPLOITANT")},
+        {NewYearOpeningAccount, QStringLiteral("REPORT A NOUVEAU")},
         {QStringLiteral("16400000"), QStringLiteral("EMPRUNTS")},
         {QStringLiteral("21830000"), QStringLiteral("MATERIEL DE BUREAU ET INFORMATIQUE")},
         {QStringLiteral("28183000"), QStringLiteral("AMORTISSEMENTS MATERIEL DE BUREAU")},
@@ -48,11 +50,16 @@ const QList<NewYearAccount>& NewYearChart()
         {QStringLiteral("41100000"), QStringLiteral("CLIENTS"), 1},
         {QStringLiteral("41110000"), QStringLiteral("LOCATAIRES"), 1},
         {QStringLiteral("41120000"), QStringLiteral("PROPRIETAIRES"), 1},
+        {QStringLiteral("41130000"), QStringLiteral("LOCATAIRES FERMAGES"), 1},
+        {QStringLiteral("41140000"), QStringLiteral("PROPRIETAIRES FERMAGES"), 1},
         {QStringLiteral("42100000"), QStringLiteral("PERSONNEL - REMUNERATIONS DUES")},
         {QStringLiteral("43100000"), QStringLiteral("SECURITE SOCIALE")},
+        {QStringLiteral("43520000"), QStringLiteral("CRPCEN - COTISATIONS A PAYER")},
         {QStringLiteral("44551000"), QStringLiteral("TVA A DECAISSER")},
+        {QStringLiteral("44562000"), QStringLiteral("TVA SUR IMMOBILISATIONS")},
         {QStringLiteral("44566000"), QStringLiteral("TVA DEDUCTIBLE")},
         {QStringLiteral("44571000"), QStringLiteral("TVA COLLECTEE")},
+        {QStringLiteral("51120000"), QStringLiteral("CHEQUES A ENCAISSER"), 2, QStringLiteral("06")},
         {QStringLiteral("51200000"), QStringLiteral("BANQUE"), 2, QStringLiteral("13")},
         {QStringLiteral("51210000"), QStringLiteral("CAISSE DES DEPOTS"), 2, QStringLiteral("12")},
         {QStringLiteral("53100000"), QStringLiteral("ESPECES"), 2, QStringLiteral("01")},
@@ -64,6 +71,7 @@ const QList<NewYearAccount>& NewYearChart()
         {QStringLiteral("62600000"), QStringLiteral("FRAIS POSTAUX ET TELECOMMUNICATIONS")},
         {QStringLiteral("64100000"), QStringLiteral("REMUNERATIONS DU PERSONNEL")},
         {QStringLiteral("64500000"), QStringLiteral("CHARGES SOCIALES")},
+        {QStringLiteral("64520000"), QStringLiteral("COTISATIONS CRPCEN")},
         {QStringLiteral("66880000"), QStringLiteral("AUTRES CHARGES FINANCIERES")},
         {QStringLiteral("67180000"), QStringLiteral("CHARGES EXCEPTIONNELLES")},
         {QStringLiteral("70000000"), QStringLiteral("JOURNAL DES PRODUITS"), 2, QStringLiteral("70")},

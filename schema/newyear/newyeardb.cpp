@@ -2,6 +2,7 @@
 
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyearchart.h"
+#include "schema/newyear/newyearopening.h"
 #include "schema/newyear/newyearprefs.h"
 #include "schema/newyear/newyearrows.h"
 #include "schema/newyear/newyeartariff.h"
@@ -14,7 +15,9 @@ platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& 
         WriteNewYearRows(db, facts);
         for (const auto& [num, value] : NewYearPrefs(facts))
             WriteDbPref(db, num, value);
-        WriteNewYearChart(db, facts.accountingDate);
+        // The chart is there from the year's first day, where its entry 1 stands.
+        WriteNewYearChart(db, NewYearReopening(facts));
+        WriteNewYearOpening(db, NewYearReopening(facts));
         WriteNewYearTariffs(db);
     });
 }

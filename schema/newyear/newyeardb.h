@@ -10,8 +10,8 @@ namespace kvb {
 
 // At path (the file must not exist), made whole or not at all: the tables, the rows the upgrade
 // chain leaves in a year it brings from version 1 (newyear.rows), the parameters of the facts, then
-// the chart, the journals, the number ranges and the tables of the 2016 and 2020 tariffs. Open
-// shared; the caller closes it.
+// the chart, the journals, the number ranges, entry 1 (the carry-forward of a year with nothing to
+// carry) and the tables of the 2016 and 2020 tariffs. Open shared; the caller closes it.
 platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& facts);
 
 } // namespace kvb

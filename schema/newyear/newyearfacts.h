@@ -13,4 +13,10 @@ struct NewYearFacts {
     QDate reopeningDate;  // parameter 58, the first day of the year by default
 };
 
+// The year's first day: the reopening date, or the first of January of the accounting date's year.
+inline QDate NewYearReopening(const NewYearFacts& facts)
+{
+    return facts.reopeningDate.isValid() ? facts.reopeningDate : QDate(facts.accountingDate.year(), 1, 1);
+}
+
 } // namespace kvb

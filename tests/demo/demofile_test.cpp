@@ -49,8 +49,9 @@ TEST_F(DemoFileTest, TheOfficeIsPostedOverTwoMonthsAndItsBooksBalance)
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"22"});
     EXPECT_EQ(rows(demo, "SELECT DISTINCT CLASSE FROM CPT WHERE CLASSE<>'' ORDER BY CLASSE"),
               (QStringList{"4110", "4111", "4112", "4119"}));
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0"), QStringList{QString::number(summary.lines)});
-    EXPECT_EQ(rows(demo, "SELECT Format(MIN([DATE]), 'dd/mm/yyyy'), Format(MAX([DATE]), 'dd/mm/yyyy') FROM ECR WHERE NOECR>0"),
+    // After the year's entry 1, the carry-forward of a new office.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>1"), QStringList{QString::number(summary.lines)});
+    EXPECT_EQ(rows(demo, "SELECT Format(MIN([DATE]), 'dd/mm/yyyy'), Format(MAX([DATE]), 'dd/mm/yyyy') FROM ECR WHERE NOECR>1"),
               QStringList{"14/01/2026|13/03/2026"});
     EXPECT_EQ(rows(demo, "SELECT PREF FROM PREF WHERE NUM=2"), QStringList{"13/03/2026"});
     platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/") + demo));
@@ -95,6 +96,34 @@ TEST_F(DemoFileTest, TheOfficeHasItsNotariesClerksConsignationsAndIndivisions)
     EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NUMJRL=41 AND LIBELLE LIKE 'EN INDIV. *'").value(0).toInt(), 0);
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE INDIV=1 AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"})
         << "every rent passed on to the co-owners";
+}
+
+// The office's stories hold together: no client, owner or consignation pays or is charged more
+// than it holds, tenants owe at most their rents called, nobody transfers to himself, and no
+// account moves before the day it was opened.
+TEST_F(DemoFileTest, TheStoriesHoldTogether)
+{
+    make(QStringLiteral("ZIVUVU.MDB"), 7, 600);
+    const QString demo = QStringLiteral("ZIVUVU.MDB");
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4112', '4119') AND CREDIT-DEBIT<-0.001"),
+              QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE (CLASSE='4111' OR NCPT='41110000') AND CREDIT-DEBIT>0.001"),
+              QStringList{"0"});
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'APPEL LOYER *'").value(0).toInt(), 0);
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'ENCAISSEMENT LOYER *'").value(0).toInt(), 0);
+    const QStringList transfers = rows(demo, "SELECT DISTINCT LIBELLE FROM ECR WHERE LIBELLE LIKE 'VIREMENT * A *'");
+    EXPECT_FALSE(transfers.isEmpty());
+    for (const QString& label : transfers) {
+        const QStringList sides = label.mid(QStringLiteral("VIREMENT ").size()).split(QStringLiteral(" A "));
+        EXPECT_NE(sides.value(0), sides.value(1)) << label.toStdString();
+    }
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE DATECREA>(SELECT MIN([DATE]) FROM ECR WHERE ECR.NUMCPT=CPT.NUM)"),
+              QStringList{"0"});
+    // The CDC's balance is the sum of all the others': the other journals hold nothing.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL<>'12' AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"});
+    platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/") + demo));
+    kvbtest::ExpectBooksBalance(year);
+    year.Close();
 }
 
 TEST_F(DemoFileTest, TheSameSeedGivesTheSameRows)

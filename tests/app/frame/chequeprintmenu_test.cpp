@@ -1,5 +1,6 @@
 // "Edition des chèques et reçus..." from the program's own main window: the receipt a posting left
-// is printed on the program's printer, confirmed, stamped with its number and logged.
+// is printed on the program's printer, confirmed, stamped with its number and logged; with nothing
+// waiting it says so.
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "payments/layouts/layoutfile.h"
@@ -58,6 +59,20 @@ TEST_F(ChequePrintMenu, AReceiptIsPrintedConfirmedStampedAndLogged)
     EXPECT_EQ(value("SELECT ETAT & '|' & PIECE FROM LCRI WHERE NUM IN (SELECT NUMLCRI FROM ECR WHERE NOECR=77)"),
               QStringLiteral("1|R0000042"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCR"), QStringLiteral("0"));
+}
+
+} // namespace
+
+namespace {
+
+// On a new office nothing waits: the entry says so rather than doing nothing.
+TEST_F(ChequePrintMenu, NothingToPrintIsSaid)
+{
+    start();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a plus de lettre-chèque, ni de reçu à imprimer !");
+    frame->MenuClick(QStringLiteral("MenuCompta"), 4);
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Edition des chèques et reçus..."));
 }
 
 } // namespace

@@ -84,7 +84,7 @@ protected:
 TEST_F(DailyClosingMenu, TheMenuRecordsTheClosingAndFilesItsThreePrints)
 {
     start();
-    ASSERT_EQ(value("SELECT COUNT(*) FROM ECR"), "0") << "a new office";
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ECR WHERE NOECR>1"), "0") << "a new office";
     postDay();
     writeDashboard();
     const QString paper = path(QStringLiteral("cloture.pdf"));

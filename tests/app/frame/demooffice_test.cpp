@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,11 +70,14 @@ TEST_F(DemoOffice, TheJournalShowsTheTwoMonths)
     EXPECT_EQ(journal.GridCaption->text(), QStringLiteral("Toute l'année"));
     const int posted = rows(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE NOECR>0")).value(0).toInt();
     ASSERT_EQ(journal.Data1().rowCount(), posted);
-    // The demonstration posts on working days: its first day is the first of them in the two months.
-    QDate first = last.addMonths(-2).addDays(1);
+    // The year's entry 1 stands on its first day; the demonstration then posts on working days, from
+    // the first of them in the two months (in the year).
+    const QDate yearStart(last.year(), 1, 1);
+    EXPECT_EQ(cell(journal.Data1(), 0, 1), yearStart.toString(QStringLiteral("dd/MM/yyyy")));
+    QDate first = std::max(yearStart, last.addMonths(-2).addDays(1));
     while (first.dayOfWeek() > 5)
         first = first.addDays(1);
-    EXPECT_EQ(cell(journal.Data1(), 0, 1), first.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(cell(journal.Data1(), 1, 1), first.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TEST_F(DemoOffice, TheGeneralLedgerPrintsInEurosAndTheBooksBalance)

@@ -1,5 +1,5 @@
-// The "Fermages" menu of the program's own main window: the entries built are offered, and an entry
-// goes through the guard before it opens its window.
+// The "Fermages" menu of the program's own main window on a new office: the entries built are
+// offered, and an entry passes the guard, the farm collectives being in the chart, and opens its window.
 #include "accounts/records/classtable.h"
 #include "farm/ui/ddepart.h"
 #include "farm/ui/fbailferm.h"
@@ -21,11 +21,9 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     for (const int built : {0, 1, 2, 3, 5, 6, 8, 9, 10, 11, 22, 24, 25, 27, 28, 29, 31, 34})
         EXPECT_TRUE(menu->Enabled(built)) << built;
 
-    if (kvb::FindClassEntry(QStringLiteral("4113")) == 0 || kvb::FindClassEntry(QStringLiteral("4114")) == 0) {
-        dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez créer les collectifs suivant :");
-        frame->MenuClick(QStringLiteral("MenuFerm"), 1);
-        kvb::SetClassesAux({{"41130000", "CLIENTS LOCATAIRES FERMAGES", 1}, {"41140000", "CLIENTS PROPRIETAIRES FERMAGES", 2}});
-    }
+    // A new office's chart holds the farm collectives the guard asks for.
+    ASSERT_NE(kvb::FindClassEntry(QStringLiteral("4113")), 0);
+    ASSERT_NE(kvb::FindClassEntry(QStringLiteral("4114")), 0);
     bool shown = false;
     kvbtest::WhenShownModal<kvb::farm::DDepart>([&](kvb::farm::DDepart& dialog) {
         shown = true;
@@ -41,7 +39,6 @@ TEST_F(FarmMenu, TheBuiltEntriesAreOfferedBehindTheGuard)
     EXPECT_TRUE(leases->isVisible());
     EXPECT_TRUE(leases->Caption().startsWith("Liste des BAUX"));
     leases->Unload();
-    kvb::LoadClassesAux();
 }
 
 } // namespace

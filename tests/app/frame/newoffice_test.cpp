@@ -1,9 +1,10 @@
 // A new office from its first start: the office's year takes a client and a general account made
 // from the menus, a three-line entry typed and posted in the entry window, and the account search
-// finds the client with its balance.
+// finds the client with its balance; the first entry prints and its day closes.
 #include "accounts/ui/dchclasse.h"
 #include "accounts/ui/dfindcpt.h"
 #include "accounts/ui/findcptmodel.h"
+#include "closing/ui/dclotj.h"
 #include "closing/ui/ddate.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -12,7 +13,12 @@
 #include "entry/ui/fsaisie.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
+#include "print/ui/dimpjl.h"
+#include "print/ui/printdialogwindow.h"
+#include "shell/menus/menutable.h"
 #include "tests/app/programframefixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -47,6 +53,48 @@ protected:
         keys(window, label);
     }
 
+    // "Création d'un compte": the client class chosen, a new card saved; answers its number.
+    QString makeClient()
+    {
+        kvbtest::WhenShownModal<kvb::DChClasse>([](kvb::DChClasse& chooser) {
+            const QList<QListWidgetItem*> clients =
+                chooser.List1->findItems(QStringLiteral("4110 - Clients..."), Qt::MatchExactly);
+            ASSERT_EQ(clients.size(), 1);
+            chooser.List1->setCurrentItem(clients[0]);
+            chooser.Command1[0]->click();
+        });
+        EXPECT_TRUE(frame->OffersCommand(QStringLiteral("MenuConsulte"), 2));
+        frame->MenuClick(QStringLiteral("MenuConsulte"), 2);
+        kvb::FCpt& clients = accountWindow(QStringLiteral("4110"));
+        EXPECT_TRUE(clients.isVisible());
+        type(clients.Text1[1], QStringLiteral("MARCHAND Odile"));
+        type(*clients.Text1Box(QStringLiteral("JFC_ADRESSE")), QStringLiteral("4 RUE DES TILLEULS"));
+        clients.Toolbar[4].click();
+        return clients.Text1[0].text();
+    }
+
+    // "Saisie des écritures...": the day's date confirmed, the client's fees of 1 000,00 and their
+    // VAT typed on the products journal under the piece F0001 and posted.
+    void postFees(const QString& client, const QString& feeAccount)
+    {
+        kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
+        frame->MenuClick(QStringLiteral("MenuCompta"), 1);
+        kvb::FSaisie* entry = kvb::entry::OpenFSaisie();
+        ASSERT_NE(entry, nullptr);
+        dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Attention : le client ") + client
+                                                      + QStringLiteral(" MARCHAND ODILE devient débiteur de 1200€."));
+        typeLine(*entry, client, QStringLiteral("1200-"), QStringLiteral("F0001"), FeesLabel);
+        typeLine(*entry, feeAccount, QStringLiteral("1000"), QString(), FeesLabel);
+        typeLine(*entry, QStringLiteral("44571000"), QStringLiteral("200"), QString(), QStringLiteral("TVA ") + FeesLabel);
+        ASSERT_EQ(entry->Model().LineCount(), 4u) << entry->Model().Shown().join('\n').toStdString();
+        dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment enregistrer ces écritures ?"));
+        QTest::keyClick(entry, Qt::Key_F8);
+        EXPECT_EQ(entry->Model().LineCount(), 1u) << "the posted lines leave the window";
+        entry->Unload();
+    }
+
+    static inline const QString FeesLabel = QStringLiteral("HONORAIRES MARCHAND");
+
     static QString value(const QString& sql, const QList<platform::Variant>& parameters = {})
     {
         platform::db::Recordset rs = kvb::MainDb().OpenRecordset(sql, 0, parameters);
@@ -60,22 +108,7 @@ TEST_F(NewOffice, AClientAndAGeneralAccountAreMadeAnEntryPostedAndTheClientFound
 {
     start();
     ASSERT_EQ(kvb::ReadPref(kvb::Pref::IntituleEtude), QStringLiteral("ETUDE"));
-
-    // "Création d'un compte": the client class chosen, a new card saved.
-    kvbtest::WhenShownModal<kvb::DChClasse>([](kvb::DChClasse& chooser) {
-        const QList<QListWidgetItem*> clients = chooser.List1->findItems(QStringLiteral("4110 - Clients..."), Qt::MatchExactly);
-        ASSERT_EQ(clients.size(), 1);
-        chooser.List1->setCurrentItem(clients[0]);
-        chooser.Command1[0]->click();
-    });
-    ASSERT_TRUE(frame->OffersCommand(QStringLiteral("MenuConsulte"), 2));
-    frame->MenuClick(QStringLiteral("MenuConsulte"), 2);
-    kvb::FCpt& clients = accountWindow(QStringLiteral("4110"));
-    ASSERT_TRUE(clients.isVisible());
-    type(clients.Text1[1], QStringLiteral("MARCHAND Odile"));
-    type(*clients.Text1Box(QStringLiteral("JFC_ADRESSE")), QStringLiteral("4 RUE DES TILLEULS"));
-    clients.Toolbar[4].click();
-    const QString client = clients.Text1[0].text();
+    const QString client = makeClient();
     ASSERT_TRUE(client.startsWith(QStringLiteral("4110-"))) << client.toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT JFC_ADRESSE FROM CPT WHERE LIB='MARCHAND ODILE'")), QStringLiteral("4 RUE DES TILLEULS"));
 
@@ -90,24 +123,10 @@ TEST_F(NewOffice, AClientAndAGeneralAccountAreMadeAnEntryPostedAndTheClientFound
     EXPECT_EQ(value(QStringLiteral("SELECT LIB FROM CPT WHERE CLASSE='' AND NCPT='70640000'")),
               QStringLiteral("HONORAIRES DE NEGOCIATION"));
 
-    // "Saisie des écritures...": the day's date confirmed, the fees of the client on the products journal.
-    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
-    frame->MenuClick(QStringLiteral("MenuCompta"), 1);
-    kvb::FSaisie* entry = kvb::entry::OpenFSaisie();
-    ASSERT_NE(entry, nullptr);
-    const QString label = QStringLiteral("HONORAIRES MARCHAND");
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Attention : le client ") + client
-                                                  + QStringLiteral(" MARCHAND ODILE devient débiteur de 1200€."));
-    typeLine(*entry, client, QStringLiteral("1200-"), QStringLiteral("F0001"), label);
-    typeLine(*entry, QStringLiteral("70640000"), QStringLiteral("1000"), QString(), label);
-    typeLine(*entry, QStringLiteral("44571000"), QStringLiteral("200"), QString(), QStringLiteral("TVA ") + label);
-    ASSERT_EQ(entry->Model().LineCount(), 4u) << entry->Model().Shown().join('\n').toStdString();
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment enregistrer ces écritures ?"));
-    QTest::keyClick(entry, Qt::Key_F8);
-    EXPECT_EQ(entry->Model().LineCount(), 1u) << "the posted lines leave the window";
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE NOECR>0")), QStringLiteral("3"));
+    postFees(client, QStringLiteral("70640000"));
+    // Numbered after the year's entry 1, the carry-forward.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE NOECR=2")), QStringLiteral("3"));
     EXPECT_EQ(value(QStringLiteral("SELECT Round(SUM(MT), 2) FROM ECR WHERE NOECR>0")), QStringLiteral("0"));
-    entry->Unload();
 
     // "Consulter un compte...": the client by its name, with its balance.
     kvbtest::WhenShownModal<kvb::DFindCpt>([&client](kvb::DFindCpt& search) {
@@ -160,6 +179,51 @@ TEST_F(NewOffice, TheCsnFormOpensFromThePrintsMenuAskingOnceForTheAddress)
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
     EXPECT_EQ(form->focusWidget(), form->Field(3));
     EXPECT_EQ(dialogs.Asked().size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The first day of a new office: its first entry, numbered after the year's entry 1, prints in the
+// journal extract with its own label and piece, and the daily closing closes it, the carry-forward
+// printed as the closing prints it.
+TEST_F(NewOffice, TheFirstEntryPrintsWithItsLabelAndPieceAndTheDayCloses)
+{
+    start();
+    postFees(makeClient(), QStringLiteral("70610000"));
+    ASSERT_EQ(value(QStringLiteral("SELECT MIN(NOECR) FROM ECR WHERE PIECE='F0001'")), QStringLiteral("2"));
+
+    const QString extract = path(QStringLiteral("extrait.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(extract);
+        kvbtest::WhenShownModal<kvb::DImpJl>([](kvb::DImpJl& dialog) { dialog.Command1_Click(0); });
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+        frame->MenuClick(QStringLiteral("MenuEtat"), 31);
+    }
+    const QString extractText = kvbtest::PdfText(extract);
+    EXPECT_TRUE(extractText.contains(FeesLabel) && extractText.contains(QStringLiteral("F0001"))
+                && extractText.contains(QStringLiteral("000002")))
+        << extractText.toStdString();
+
+    const QString closing = path(QStringLiteral("cloture.pdf"));
+    {
+        const kvbtest::ScopedPdfPrinter printer(closing);
+        // The dashboard is obligatory, and the shipped files let the day close with it.
+        kvbtest::WhenShownModal<kvb::DClotJ>([](kvb::DClotJ& dialog) {
+            EXPECT_TRUE(dialog.Check1[0].isChecked());
+            dialog.Option1[0].click();
+            dialog.Command1[0].click();
+        });
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+        dialogs.AnswerMsgBox(platform::ui::vbYes, QString());
+        frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM CLOJ")), QStringLiteral("1"));
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::NoEcrDerniereEcrCloturee), QStringLiteral("2"));
+    const QString closingText = kvbtest::PdfText(closing);
+    EXPECT_TRUE(closingText.contains(FeesLabel) && closingText.contains(QStringLiteral("R*CUMUL HISTORIQUE AU")))
+        << closingText.toStdString();
 }
 
 } // namespace

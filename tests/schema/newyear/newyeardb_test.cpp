@@ -2,6 +2,7 @@
 
 #include "core/records/auxclasses.h"
 #include "core/records/prefs.h"
+#include "schema/newyear/newyearprefs.h"
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
 #include "schema/tariffbuild/tariffbuild.h"
@@ -36,17 +37,55 @@ TEST_F(NewYearDbTest, HoldsTheOfficesFactsAndIsKeptInEurosByThisProgram)
 TEST_F(NewYearDbTest, HoldsTheJournalsTheClassesAndTheNumberRanges)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT JL, NCPT FROM CPT WHERE TYPE=2 ORDER BY JL")),
-              (QStringList{"00|58900000", "01|53100000", "12|51210000", "13|51200000", "41|41000000", "70|70000000",
-                           "95|58950000"}));
+              (QStringList{"00|58900000", "01|53100000", "06|51120000", "12|51210000", "13|51200000", "41|41000000",
+                           "70|70000000", "95|58950000"}));
     QStringList classes;
     for (const kvb::AuxClass& auxClass : kvb::ReadClassesAux(db))
         classes += auxClass.ncpt.left(4) + u' ' + auxClass.lib;
-    EXPECT_EQ(classes, (QStringList{"4110 CLIENTS", "4111 LOCATAIRES", "4112 PROPRIETAIRES"}));
+    EXPECT_EQ(classes, (QStringList{"4110 CLIENTS", "4111 LOCATAIRES", "4112 PROPRIETAIRES", "4113 LOCATAIRES FERMAGES",
+                                    "4114 PROPRIETAIRES FERMAGES"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE<>''")), QStringList{"0"});
     EXPECT_EQ(rows(QStringLiteral("SELECT ALPHA, NUMINDEX, LASTNUM FROM CPTNUM WHERE ALPHA IN ('A', 'M', 'Z') ORDER BY ALPHA")),
               (QStringList{"A|1|0", "M|13|0", "Z|26|0"}));
+    // Made on the year's first day, where its entry 1 already stands.
     EXPECT_EQ(rows(QStringLiteral("SELECT Format(DATECREA, 'dd/mm/yyyy') FROM CPT WHERE NCPT='70610000'")),
-              QStringList{"16/03/2026"});
+              QStringList{"01/01/2026"});
+}
+
+// Each parameter that names an account or a journal names one of the year's chart: the rent
+// collection, the fee notes and the automatic entries look them up and refuse when they are missing.
+TEST_F(NewYearDbTest, EveryParameterNamingAnAccountNamesOneOfItsChart)
+{
+    for (const auto& [num, account] : kvb::NewYearAccountPrefs()) {
+        EXPECT_EQ(kvb::ReadPref(Pref(num)), account) << num;
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE='' AND TYPE=0 AND NCPT='") + account
+                       + QStringLiteral("'")),
+                  QStringList{"1"})
+            << num << " " << account.toStdString();
+    }
+    for (const auto& [num, journal] : kvb::NewYearJournalPrefs()) {
+        EXPECT_EQ(kvb::ReadPref(Pref(num)), journal) << num;
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL='") + journal + QStringLiteral("'")),
+                  QStringList{"1"})
+            << num << " " << journal.toStdString();
+    }
+    for (const int num : {379, 382})
+        EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE='' AND NCPT='") + kvb::ReadPref(Pref(num))
+                       + QStringLiteral("'")),
+                  QStringList{"1"})
+            << num;
+}
+
+// Entry 1 is the carry-forward a closing leaves an office with nothing to carry: one line of no
+// amount, already centralised, so that the office's own first entry is number 2.
+TEST_F(NewYearDbTest, HoldsEntryOneAsTheCarryForwardOfAnEmptyYear)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT NOECR, Format(ECR.DATE, 'dd/mm/yyyy'), NCPT, NUMJRL, PIECE, LIBELLE, MT, AVANCE, "
+                                  "IIf(CENTRALISE, 'oui', 'non') FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM"))
+                  .join(u'\n')
+                  .toStdString(),
+              "1|01/01/2026|12000000|0||R*REPORT A NOUVEAU|0|0|oui");
+    EXPECT_EQ(rows(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NCPT='12000000'")), QStringList{"0|0"});
 }
 
 // Both tariffs come built from the shipped sources, with the indexes the article search and the

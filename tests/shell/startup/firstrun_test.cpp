@@ -74,8 +74,9 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     const QString office = path(QStringLiteral("data/KVB.MDB"));
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 58, 62) ORDER BY NUM"),
               (QStringList{"ETUDE", "15/03/2026", "01/01/2026", "1"}));
-    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"7"});
-    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM ECR"), QStringList{"0"});
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"8"});
+    // Only its entry 1, the carry-forward of a year with nothing to carry.
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT NOECR, MT FROM ECR"), QStringList{"1|0"});
     // The payroll's exchange folder the year names exists: the entry window looks into it.
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT PREF FROM PREF WHERE NUM=173"), QStringList{"C:\\COMPTA"});
     EXPECT_TRUE(QFileInfo(platform::MapPath(QStringLiteral("C:\\COMPTA"))).isDir());

@@ -5,6 +5,7 @@
 #include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
 #include "schema/newyear/newyeardb.h"
+#include "schema/newyear/newyearprefs.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
@@ -103,16 +104,23 @@ QStringList WholeChainRows(platform::db::Database db, const QString& table)
 
 // The parameters a new office's year holds otherwise than a year brought through the chain, and
 // why: the office's own facts, passwords asked from the first day, a year kept by this program
-// from its first day, and a year already in euros.
+// from its first day, a year already in euros, and the accounts and journals of its own chart that
+// parameters name.
 const QMap<qint32, QString>& WholeChainNewYearValues()
 {
-    static const QMap<qint32, QString> values{
-        {1, QStringLiteral("ETUDE")},
-        {60, QStringLiteral("0")},
-        {62, QStringLiteral("1")},
-        {153, QStringLiteral("2")},
-        {156, QStringLiteral("01/01/2002")},
-    };
+    static const QMap<qint32, QString> values = [] {
+        QMap<qint32, QString> known{
+            {1, QStringLiteral("ETUDE")},
+            {60, QStringLiteral("0")},
+            {62, QStringLiteral("1")},
+            {153, QStringLiteral("2")},
+            {156, QStringLiteral("01/01/2002")},
+        };
+        for (const auto& prefs : {kvb::NewYearAccountPrefs(), kvb::NewYearJournalPrefs()})
+            for (const auto& [num, account] : prefs)
+                known.insert(num, account);
+        return known;
+    }();
     return values;
 }
 
