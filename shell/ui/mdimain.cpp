@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/ui/mainwindow.h"
+#include "platform/ui/mdikeys.h"
 #include "platform/uiservices/twips.h"
 #include "platform/ui/window.h"
 #include "shell/ui/frmbackground.h"
@@ -48,6 +49,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     // The caption until an accounting year is opened, which names the window after it.
     setWindowTitle(QStringLiteral("Comptabilité"));
     setCentralWidget(area_);
+    platform::ui::InstallMdiKeys(*area_);
     // The maker's bar takes the top of the window, above the feature windows.
     QToolBar* barHolder = addToolBar(QStringLiteral("PictMenuBar"));
     barHolder->setMovable(false);
