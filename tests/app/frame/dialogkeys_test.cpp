@@ -57,10 +57,13 @@ public:
 
     std::set<QString> met;
     std::set<QString> ignoredEscape;
+    // Set while an entry runs.
+    bool running = false;
 
 private:
     void check()
     {
+        closeWaitedOn();
         auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
         if (window != lastTop_ || window == nullptr || !window->IsShownModal()) {
             lastTop_ = window;
@@ -82,7 +85,25 @@ private:
             window->Hide();
     }
 
+    // A window of its own that an entry shows modeless and waits on ("Suivi des modifications"):
+    // closed after a while, so that the entry returns.
+    void closeWaitedOn()
+    {
+        if (!running || QApplication::activeModalWidget() != nullptr) {
+            idleTurns_ = 0;
+            return;
+        }
+        if (++idleTurns_ < 400)
+            return;
+        idleTurns_ = 0;
+        for (Window* window : platform::ui::Forms()) {
+            if (window->isWindow() && window->isVisible())
+                window->Unload();
+        }
+    }
+
     QTimer timer_;
+    int idleTurns_ = 0;
     QPointer<Window> lastTop_;
     int turns_ = 0;
 };
@@ -145,7 +166,10 @@ TEST_F(DialogKeys, EscapeReturnAndCtrlF4OverEveryWindowOfTheMenus)
             continue;
         SCOPED_TRACE(array.toStdString() + "(" + std::to_string(entry.index) + ") " + entry.caption);
         ++entries;
+        std::cerr << "WALK " << array.toStdString() << "(" << entry.index << ") " << entry.caption << std::endl;
+        walker.running = true;
         frame->MenuClick(array, entry.index);
+        walker.running = false;
         closeInnerWindows(ctrlF4Refused);
         for (Window* window : platform::ui::Forms()) {
             if (window->isWindow() && window->isVisible())

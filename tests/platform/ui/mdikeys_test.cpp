@@ -1,3 +1,4 @@
+#include "platform/ui/mdibackground.h"
 #include "platform/ui/mdikeys.h"
 #include "platform/ui/window.h"
 
@@ -6,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,37 @@ TEST(MdiKeys, CtrlF4ClosesTheActiveInnerWindowButNotTheBackground)
     EXPECT_EQ(platform::ui::ClosableSubWindow(*area), nullptr);
     QTest::keyClick(&main, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_TRUE(background.IsLoaded());
+    background.Unload();
+}
+
+TEST(MdiBackground, GoesBackBelowTheOtherInnerWindowsWhateverRaisesIt)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    platform::ui::Window background(QStringLiteral("frmBackground"));
+    QMdiSubWindow* under = area.addSubWindow(&background, Qt::FramelessWindowHint);
+    platform::ui::KeepBelowOtherSubWindows(*under);
+    background.Show();
+    platform::ui::Window journal(QStringLiteral("FJlGen"));
+    area.addSubWindow(&journal);
+    journal.Show();
+    const auto lowest = [&area] {
+        for (QObject* child : area.viewport()->children()) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(child))
+                return sub;
+        }
+        return static_cast<QMdiSubWindow*>(nullptr);
+    };
+    for (const auto& raise : std::initializer_list<std::function<void()>>{[&] { area.setActiveSubWindow(under); },
+                                                                          [&] { under->raise(); }}) {
+        raise();
+        QApplication::processEvents();
+        EXPECT_EQ(lowest(), under);
+        EXPECT_EQ(area.activeSubWindow(), journal.parentWidget());
+    }
+    journal.Unload();
     background.Unload();
 }
 
