@@ -1,10 +1,44 @@
 #include "platform/ui/mdikeys.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QShortcut>
+#include <QPointer>
 
 namespace platform::ui {
+
+namespace {
+
+// Taken before any shortcut: each inner window's own title-bar menu also knows Ctrl+F4, and two
+// shortcuts on one key would each leave it to the other.
+class MdiKeys : public QObject {
+public:
+    explicit MdiKeys(QMdiArea& area) : QObject(&area), area_(&area) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier
+            || widget == nullptr || area_ == nullptr || widget->window() != area_->window())
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            if (QMdiSubWindow* sub = ClosableSubWindow(*area_))
+                sub->close();
+        }
+        return true;
+    }
+
+private:
+    QPointer<QMdiArea> area_;
+};
+
+} // namespace
 
 QMdiSubWindow* ClosableSubWindow(const QMdiArea& area)
 {
@@ -16,14 +50,7 @@ QMdiSubWindow* ClosableSubWindow(const QMdiArea& area)
 
 void InstallMdiKeys(QMdiArea& area)
 {
-    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), &area);
-    const auto closeActive = [&area] {
-        if (QMdiSubWindow* sub = ClosableSubWindow(area))
-            sub->close();
-    };
-    QObject::connect(closeKey, &QShortcut::activated, &area, closeActive);
-    // The inner window's own menu of the title bar knows the key too, as its "Fermer".
-    QObject::connect(closeKey, &QShortcut::activatedAmbiguously, &area, closeActive);
+    new MdiKeys(area);
 }
 
 } // namespace platform::ui

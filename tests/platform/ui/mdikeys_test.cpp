@@ -38,6 +38,7 @@ TEST(MdiKeys, CtrlF4ClosesTheActiveInnerWindowButNotTheBackground)
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(background.parentWidget()));
     EXPECT_EQ(platform::ui::ClosableSubWindow(*area), nullptr);
     QTest::keyClick(&main, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyRelease(&main, Qt::Key_Control);
     EXPECT_TRUE(background.IsLoaded());
     background.Unload();
 }

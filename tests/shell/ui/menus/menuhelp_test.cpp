@@ -71,6 +71,8 @@ TEST_F(MenuHelpTest, CtrlF1ShowsTheShortcutHelpAndEscapeClosesIt)
         QTest::keyClick(&help, Qt::Key_Escape);
     });
     QTest::keyClick(main.get(), Qt::Key_F1, Qt::ControlModifier);
+    // Ctrl let go: the next tests find no key held.
+    QTest::keyRelease(main.get(), Qt::Key_Control);
     EXPECT_EQ(shown, QStringLiteral("Aide aux raccourcis"));
     EXPECT_EQ(platform::ui::FindForm<kvb::FAideRacc>(), nullptr);
 }
