@@ -48,6 +48,16 @@ void PlaceOverOwner(QWidget& window, bool modal)
     if (!window.isWindow())
         return;
     QWidget* owner = OwnerOf(window, modal);
+    // The window manager keeps above its owner only a window it is told is a dialog; the window
+    // keeps its title bar's buttons.
+    if (!window.testAttribute(Qt::WA_WState_Created) && window.windowType() == Qt::Window) {
+        const QRect placed = window.geometry();
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowMinMaxButtonsHint
+                              | Qt::WindowCloseButtonHint);
+        // A window its code placed stays where it put it.
+        if (window.testAttribute(Qt::WA_Moved))
+            window.setGeometry(placed);
+    }
     // The native window exists from here on: the window manager learns its owner before mapping it.
     window.winId();
     if (QWindow* handle = window.windowHandle())

@@ -335,7 +335,6 @@ TEST_F(FeeNoteMenu, CalculsOnAnUnknownTemplateSaysSoAndKeepsItsField)
     EXPECT_EQ(dialogs.Unused(), 0);
     EXPECT_EQ(window->SSTab1->currentIndex(), 0);
     EXPECT_EQ(window->focusWidget(), window->TextCan);
-    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
 

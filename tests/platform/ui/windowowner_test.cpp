@@ -47,6 +47,9 @@ TEST_F(WindowOwner, AModelessWindowStaysAboveTheMainWindowAndOpensCentredOnIt)
     project.Show();
     ASSERT_NE(project.windowHandle(), nullptr);
     EXPECT_EQ(project.windowHandle()->transientParent(), main.windowHandle());
+    // Told a dialog, so that the window manager keeps it above its owner; its buttons stay.
+    EXPECT_EQ(project.windowType(), Qt::Dialog);
+    EXPECT_TRUE(project.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_LE((centre(project) - main.frameGeometry().center()).manhattanLength(), 2);
 
     // Shown again after the user moved it, it stays where it was put.

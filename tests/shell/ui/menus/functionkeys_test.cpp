@@ -49,7 +49,10 @@ TEST(ShortCutTest, CtrlQQuitsAndNothingRunsWhileTheMainWindowIsUnusable)
     poll.mainWindowUsable = true;
     poll.keyDownThrottled = [](int key) { return key == kvb::vbKeyF12; };
     kvb::ShortCutTest(poll);
-    EXPECT_EQ(runs, QStringList({"menuHelp(11)", "MenuCompta(38)"}));
+    EXPECT_EQ(runs, QStringList({"MenuCompta(38)"})) << "F12 held with Ctrl is not the poll's";
+    poll.keyDown = [](int) { return false; };
+    kvb::ShortCutTest(poll);
+    EXPECT_EQ(runs, QStringList({"MenuCompta(38)", "menuHelp(11)"}));
 }
 
 TEST(ShortCutTest, AFunctionKeyHeldWithCtrlIsAnotherKey)
