@@ -2,8 +2,8 @@
 
 #include "core/records/prefs.h"
 #include "core/ui/forms/formlook.h"
-#include "reconciliation/archive/archivelist.h"
 #include "platform/ui/columnfit.h"
+#include "reconciliation/archive/archivelist.h"
 
 #include <QComboBox>
 #include <QGridLayout>

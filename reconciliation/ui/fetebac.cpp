@@ -8,13 +8,13 @@
 #include "core/ui/forms/formlook.h"
 #include "core/users/techintervention.h"
 #include "payments/statement/bankstatementprint.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "reconciliation/ui/fpt.h"
-#include "platform/ui/columnfit.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>

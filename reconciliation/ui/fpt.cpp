@@ -11,6 +11,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "payments/transmission/banktransmission.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "reconciliation/ending/reconciliationend.h"
@@ -19,7 +20,6 @@
 #include "reconciliation/statement/edistatementload.h"
 #include "reconciliation/statement/statementpointing.h"
 #include "reconciliation/ui/fetebac.h"
-#include "platform/ui/columnfit.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>
