@@ -167,6 +167,15 @@ int fcptTakeRow(QGridLayout* grid)
     return row;
 }
 
+// The next free row, for the grid that fills its tab: the room the tab has below its controls
+// goes to that row rather than to an empty one at the bottom.
+int fcptTakeFillRow(QGridLayout* grid)
+{
+    const int row = fcptTakeRow(grid);
+    grid->setProperty("kvbFill", row);
+    return row;
+}
+
 } // namespace
 
 FCpt::FCpt(bool rentWindow, QWidget* parent)
@@ -326,8 +335,10 @@ void FCpt::buildCard()
     buildCombos(tabs);
     buildGrids(tabs);
     watchFieldEvents();
-    for (QGridLayout* grid : tabs)
-        grid->setRowStretch(fcptTakeRow(grid), 1);
+    for (QGridLayout* grid : tabs) {
+        const QVariant fill = grid->property("kvbFill");
+        grid->setRowStretch(fill.isValid() ? fill.toInt() : fcptTakeRow(grid), 1);
+    }
 }
 
 void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
@@ -419,21 +430,21 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
     connect(SSDBGrid3_Arch, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SSDBGrid3_Arch_DblClick(row); });
     connect(SSDBGrid3, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SSDBGrid3_DblClick(row); });
     Taxes = new CptFeeNotesTab(this);
-    tabs[4]->addWidget(Taxes, fcptTakeRow(tabs[4]), 0, 1, 4);
+    tabs[4]->addWidget(Taxes, fcptTakeFillRow(tabs[4]), 0, 1, 4);
     Taches = new CptTasksTab(*this, rentWindow_ ? 8 : 7);
-    tabs[rentWindow_ ? 8 : 7]->addWidget(Taches, fcptTakeRow(tabs[rentWindow_ ? 8 : 7]), 0, 1, 4);
+    tabs[rentWindow_ ? 8 : 7]->addWidget(Taches, fcptTakeFillRow(tabs[rentWindow_ ? 8 : 7]), 0, 1, 4);
 
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     SetFixedGridColumns(*MSFlexGrid1,
                    {QStringLiteral("*"), QStringLiteral("Motif"), QStringLiteral("Montant"), QStringLiteral("Date"),
                     QStringLiteral("Tiers"), QStringLiteral("Réglé le"), {}, {}, {}, {}, {}},
                    {0, 2830, 1200, 980, 1670, 980, 0, 0, 0, 0, 0});
-    tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
+    tabs[rentWindow_ ? 7 : 6]->addWidget(MSFlexGrid1, fcptTakeFillRow(tabs[rentWindow_ ? 7 : 6]), 0);
     tabs[rentWindow_ ? 7 : 6]->addWidget(OppoEditor->Buttons(), fcptTakeRow(tabs[rentWindow_ ? 7 : 6]), 0);
     tabs[1]->addWidget(Frame7, fcptTakeRow(tabs[1]), 0, 1, 4);
 
     Historique = new CptEntriesTab(*this);
-    tabs[2]->addWidget(Historique, fcptTakeRow(tabs[2]), 0, 1, 4);
+    tabs[2]->addWidget(Historique, fcptTakeFillRow(tabs[2]), 0, 1, 4);
 
     ListPays->setObjectName(QStringLiteral("ListPays"));
     QGridLayout* countries = tabs[rentWindow_ ? 5 : 1];
@@ -448,10 +459,10 @@ void FCpt::buildGrids(const std::vector<QGridLayout*>& tabs)
     }
     SetFixedGridColumns(*MSFlexGrid2, {QStringLiteral("*"), QStringLiteral("Propriétaire"), QStringLiteral("Part")},
                    {0, 5200, 1080});
-    tabs[6]->addWidget(MSFlexGrid2, fcptTakeRow(tabs[6]), 0);
+    tabs[6]->addWidget(MSFlexGrid2, fcptTakeFillRow(tabs[6]), 0);
     tabs[6]->addWidget(IndivEditor->Buttons(), fcptTakeRow(tabs[6]), 0);
     RevFonciers = new LandIncomeTab(*this, *MSFlexGrid3, 9);
-    tabs[9]->addWidget(RevFonciers, fcptTakeRow(tabs[9]), 0);
+    tabs[9]->addWidget(RevFonciers, fcptTakeFillRow(tabs[9]), 0);
 }
 
 void FCpt::buildList()

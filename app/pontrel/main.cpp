@@ -1,6 +1,7 @@
 // The update installer: started from the folder that holds a received update, beside its archive.
 #include "installer/folders/installerfolders.h"
 #include "installer/ui/form1.h"
+#include "platform/ui/programicon.h"
 #include "platform/ui/qtdialogs.h"
 #include "print/ui/prprogress.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pontrel"));
+    platform::ui::InstallProgramIcon();
     platform::ui::InstallQtDialogs();
     kvb::InstallPrProgress();
     const std::unique_ptr<kvb::Form1> dialog =

@@ -238,16 +238,13 @@ void FTaxe::Command6_Click()
         QStringList offered;
         for (int item = 0; item < Combo2[0].count(); ++item)
             offered << Combo2[0].itemText(item);
-        const int chosen = ValidCan(TextCan->text(), offered);
-        if (chosen < 0) {
-            // An unknown template keeps the focus on its field.
-            SSTab1->setCurrentIndex(0);
-            TextCan->setFocus();
-            return;
+        // An unknown template is refused by the computation tab, which says so and gives the
+        // focus back to the template field.
+        if (const int chosen = ValidCan(TextCan->text(), offered); chosen >= 0) {
+            TextCan->setText(offered.at(chosen));
+            Combo2[0].setCurrentIndex(chosen);
+            List1->setCurrentRow(chosen);
         }
-        TextCan->setText(offered.at(chosen));
-        Combo2[0].setCurrentIndex(chosen);
-        List1->setCurrentRow(chosen);
     }
     SSTab1->setTabEnabled(1, true);
     // The tab's entry reads the template's lines; pressed on the tab itself, it runs again.

@@ -1,6 +1,8 @@
 #include "platform/ui/frameplacement.h"
 
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -108,6 +110,19 @@ QRect FrameInsideArea(const QRect& frame, const QRect& area)
 void KeepFrameOnScreen(QWidget& window)
 {
     frameplacementWatch(window, nullptr);
+}
+
+void KeepSubWindowInArea(QMdiSubWindow& sub)
+{
+    const QMdiArea* area = sub.mdiArea();
+    if (area == nullptr || sub.isMaximized() || sub.isMinimized())
+        return;
+    const QRect visible = area->viewport()->rect();
+    if (visible.isEmpty())
+        return;
+    const QRect inside = FrameInsideArea(sub.geometry(), visible);
+    if (inside != sub.geometry())
+        sub.setGeometry(inside);
 }
 
 void FitFrameTo(QWidget& window, QRect (*frameInArea)(const QRect& area))

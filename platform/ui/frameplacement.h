@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace platform::ui {
@@ -15,6 +16,10 @@ void KeepFrameOnScreen(QWidget& window);
 
 // Gives the frame the rectangle the caller computes from the screen's working area.
 void FitFrameTo(QWidget& window, QRect (*frameInArea)(const QRect& area));
+
+// Keeps an inner window inside the visible part of its area: moved in, and made smaller when
+// larger, so that no part of it opens beyond the main window's edges.
+void KeepSubWindowInArea(QMdiSubWindow& sub);
 
 // The frame kept inside the area: moved in, and made smaller when larger.
 QRect FrameInsideArea(const QRect& frame, const QRect& area);

@@ -1,8 +1,14 @@
 #include "platform/ui/guardedapplication.h"
 
+#include "platform/ui/programicon.h"
 #include "platform/uiservices/unexpectederror.h"
 
 namespace platform::ui {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallProgramIcon();
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -4,6 +4,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/frameplacement.h"
 #include "platform/ui/windowkeys.h"
+#include "platform/ui/windowowner.h"
 #include "platform/uiservices/uierrors.h"
 #include "platform/vb/error.h"
 
@@ -48,14 +49,20 @@ void Window::Show(ShowMode mode)
         Raise(err::ObjectUnloaded, QStringLiteral("L'objet a été déchargé"));
 
     if (mode == ShowMode::Modeless) {
-        const bool wasVisible = isVisible();
-        show();
         if (QMdiSubWindow* sub = subWindow()) {
+            const bool subWasVisible = sub->isVisible();
+            show();
             sub->show();
+            if (!subWasVisible)
+                KeepSubWindowInArea(*sub);
             if (QMdiArea* area = sub->mdiArea())
                 area->setActiveSubWindow(sub);
             return;
         }
+        const bool wasVisible = isVisible();
+        if (!wasVisible)
+            PlaceOverOwner(*this, false);
+        show();
         // Showing a window brings it to the front; one already shown has to be raised.
         if (wasVisible)
             raise();
@@ -72,6 +79,7 @@ void Window::Show(ShowMode mode)
         Raise(err::FormAlreadyShownCannotShowModal,
               QStringLiteral("Feuille déjà affichée ; affichage modal impossible"));
 
+    PlaceOverOwner(*this, true);
     setWindowModality(Qt::ApplicationModal);
     show();
     KeepFrameOnScreen(*this);

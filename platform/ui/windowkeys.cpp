@@ -17,7 +17,43 @@ bool windowkeysUsable(const QPushButton* button, const QWidget* window)
     return button != nullptr && button->window() == window && button->isVisible() && button->isEnabled();
 }
 
-QPushButton* windowkeysDefaultButton(QWidget& window)
+QPushButton* windowkeysCaptioned(QWidget& window, std::initializer_list<QLatin1StringView> captions)
+{
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    for (const QLatin1StringView caption : captions) {
+        for (QPushButton* button : buttons) {
+            if (QString(button->text()).remove(QLatin1Char('&')).trimmed().compare(caption, Qt::CaseInsensitive) == 0
+                && windowkeysUsable(button, &window))
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+// What the window does with the key when its controls leave it.
+struct WindowkeysAnswer {
+    QPushButton* button = nullptr;
+    bool close = false;
+
+    bool acts() const { return button != nullptr || close; }
+};
+
+WindowkeysAnswer windowkeysAnswerFor(Window& window, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return {};
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return {.button = ReturnButton(window)};
+    if (key.key() == Qt::Key_Escape) {
+        QPushButton* button = EscapeButton(window);
+        return {.button = button, .close = button == nullptr && window.IsShownModal()};
+    }
+    return {};
+}
+
+} // namespace
+
+QPushButton* ReturnButton(QWidget& window)
 {
     if (auto* focused = qobject_cast<QPushButton*>(window.focusWidget()); windowkeysUsable(focused, &window))
         return focused;
@@ -25,31 +61,16 @@ QPushButton* windowkeysDefaultButton(QWidget& window)
         if (button->isDefault() && windowkeysUsable(button, &window))
             return button;
     }
-    return nullptr;
+    return windowkeysCaptioned(window, {QLatin1StringView("Ok")});
 }
 
-QPushButton* windowkeysCancelButton(QWidget& window)
+QPushButton* EscapeButton(QWidget& window)
 {
-    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-    for (const QString& caption : {QStringLiteral("Annuler"), QStringLiteral("Fermer")}) {
-        for (QPushButton* button : buttons) {
-            if (QString(button->text()).remove(QLatin1Char('&')) == caption && windowkeysUsable(button, &window))
-                return button;
-        }
-    }
-    return nullptr;
+    return windowkeysCaptioned(window, {QLatin1StringView("Annuler"), QLatin1StringView("Fermer"), QLatin1StringView("Quitter"),
+                                        QLatin1StringView("Abandonner")});
 }
 
-QPushButton* windowkeysButtonFor(Window& window, const QKeyEvent& key)
-{
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return nullptr;
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-        return windowkeysDefaultButton(window);
-    if (key.key() == Qt::Key_Escape)
-        return windowkeysCancelButton(window);
-    return nullptr;
-}
+namespace {
 
 // A key press reaches the window once its controls have left it. The window's own handler runs
 // first; what it leaves too goes to the dialog's buttons.
@@ -64,7 +85,7 @@ protected:
         if (event->type() != QEvent::KeyPress || window == nullptr || !window->isWindow() || window == handing_)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (windowkeysButtonFor(*window, *key) == nullptr)
+        if (!windowkeysAnswerFor(*window, *key).acts())
             return false;
         key->accept();
         const QPointer<Window> alive(window);
@@ -78,10 +99,12 @@ protected:
             static_cast<QObject*>(window)->event(key);
         }
         if (!key->isAccepted() && alive) {
-            if (QPushButton* button = windowkeysButtonFor(*alive, *key)) {
-                key->accept();
-                button->click();
-            }
+            const WindowkeysAnswer answer = windowkeysAnswerFor(*alive, *key);
+            key->accept();
+            if (answer.button != nullptr)
+                answer.button->click();
+            else if (answer.close)
+                alive->close();
         }
         return true;
     }

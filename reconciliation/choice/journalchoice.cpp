@@ -27,9 +27,12 @@ QDate choiceDate(const QString& text)
 
 QStringList ReconciliationJournalItems()
 {
+    // The journals of internal transfers and miscellaneous operations (58) hold no bank's lines:
+    // there is no statement to reconcile them with.
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 AND LEFT(NCPT,1)='5' AND LEFT(NCPT,3)<>'511' AND LEFT(NCPT,2)<>'53' "
-                       "AND LEFT(NCPT,4)<>'5412' AND (CLOSAISIE=0 OR CLOSAISIE IS NULL) AND JL<>'' ORDER BY JL"),
+                       "AND LEFT(NCPT,2)<>'58' AND LEFT(NCPT,4)<>'5412' AND (CLOSAISIE=0 OR CLOSAISIE IS NULL) AND JL<>'' "
+                       "ORDER BY JL"),
         platform::db::dbOpenSnapshot);
     QStringList items;
     for (; !rs.Eof(); rs.MoveNext())

@@ -2,6 +2,7 @@
 
 #include "core/records/prefs.h"
 #include "core/ui/forms/formlook.h"
+#include "platform/ui/columnfit.h"
 #include "reconciliation/archive/archivelist.h"
 
 #include <QComboBox>
@@ -50,7 +51,7 @@ ArchiveListWindow::ArchiveListWindow(const QString& name, const QList<ArchiveGri
     SSDBGrid1->verticalHeader()->hide();
     for (int column = 0; column < columns_.size(); ++column) {
         SSDBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(columns_.at(column).caption)));
-        SSDBGrid1->setColumnWidth(column, columns_.at(column).twips / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, columns_.at(column).twips / 15);
     }
     layout->addWidget(SSDBGrid1, 1);
     auto* row = new QHBoxLayout;

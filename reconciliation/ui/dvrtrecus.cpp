@@ -5,6 +5,7 @@
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formlook.h"
+#include "platform/ui/columnfit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,7 +47,7 @@ DVrtRecus::DVrtRecus() : platform::ui::Window(QStringLiteral("DVrtRecus"))
     SSDBGrid1->verticalHeader()->hide();
     for (int column = 0; column < int(std::size(dvrtrecusColumns)); ++column) {
         SSDBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(dvrtrecusColumns[column].caption)));
-        SSDBGrid1->setColumnWidth(column, dvrtrecusColumns[column].twips / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, dvrtrecusColumns[column].twips / 15);
     }
     layout->addWidget(SSDBGrid1, 1);
     auto* buttons = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/users/techintervention.h"
 #include "payments/statement/bankstatementprint.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/printjob.h"
@@ -162,7 +163,7 @@ FEtebac::FEtebac(FPt& reconciliation)
     SSDBGrid1->verticalHeader()->hide();
     // Twips to pixels: 15 twips a pixel.
     for (int column = 0; column < fetebacColumnCount; ++column)
-        SSDBGrid1->setColumnWidth(column, fetebacColumns[column].twips / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, fetebacColumns[column].twips / 15);
     layout->addWidget(SSDBGrid1, 1);
     auto* lower = new QHBoxLayout;
     lEtat = new QLabel(this);

@@ -11,6 +11,7 @@
 #include "core/ui/forms/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "payments/transmission/banktransmission.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "reconciliation/ending/reconciliationend.h"
@@ -132,7 +133,7 @@ FPt::FPt() : platform::ui::Window(QStringLiteral("FPt")), model_(new FPtModel(th
     SSDBGrid1->horizontalHeader()->setStretchLastSection(true);
     // Twips to pixels: 15 twips a pixel.
     for (const auto& [column, twips] : {std::pair{0, 850}, {1, 270}, {2, 975}, {3, 1100}, {4, 3550}})
-        SSDBGrid1->setColumnWidth(column, twips / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, twips / 15);
     layout->addWidget(SSDBGrid1, 1);
     auto* lower = new QHBoxLayout;
     Frame1 = new QGroupBox(QStringLiteral("Pointage"), this);

@@ -17,8 +17,9 @@ struct MenuHead {
 };
 
 // An entry of a control array. "-" is a separator; an empty caption is the design-time item of
-// an array whose entries are made at run time. The shortcut is only shown: the function keys are
-// polled by the main window, and text boxes handle their own editing keys.
+// an array whose entries are made at run time. The shortcut is shown; the function keys are
+// polled by the main window, Ctrl with a function key is the main window's own shortcut, and text
+// boxes handle their own editing keys.
 struct MenuEntry {
     const char* array;
     int index;

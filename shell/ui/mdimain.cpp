@@ -8,6 +8,8 @@
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/ui/mainwindow.h"
+#include "platform/ui/mdibackground.h"
+#include "platform/ui/mdikeys.h"
 #include "platform/uiservices/twips.h"
 #include "platform/ui/window.h"
 #include "shell/ui/frmbackground.h"
@@ -24,7 +26,6 @@
 #include <algorithm>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -48,6 +49,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     // The caption until an accounting year is opened, which names the window after it.
     setWindowTitle(QStringLiteral("Comptabilité"));
     setCentralWidget(area_);
+    platform::ui::InstallMdiKeys(*area_);
     // The maker's bar takes the top of the window, above the feature windows.
     QToolBar* barHolder = addToolBar(QStringLiteral("PictMenuBar"));
     barHolder->setMovable(false);
@@ -168,12 +170,7 @@ void MDIMain::ShowBackground()
 {
     if (background_ == nullptr) {
         background_ = new frmBackground;
-        area_->addSubWindow(background_, Qt::FramelessWindowHint);
-        // Activated, the background goes behind every other window.
-        connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-            if (sub != nullptr && sub->widget() == background_)
-                sub->lower();
-        });
+        platform::ui::KeepBelowOtherSubWindows(*area_->addSubWindow(background_, Qt::FramelessWindowHint));
     }
     background_->Show();
     MDIForm_Resize();

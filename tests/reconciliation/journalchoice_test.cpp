@@ -14,6 +14,7 @@ TEST_F(JournalChoiceTest, OnlyOpenBankJournalsAreOffered)
     addJournal(QStringLiteral("07"), QStringLiteral("541200"), QStringLiteral("CAISSE DEPOTS"));
     addJournal(QStringLiteral("08"), QStringLiteral("530000"), QStringLiteral("CAISSE"));
     addJournal(QStringLiteral("09"), QStringLiteral("511000"), QStringLiteral("VALEURS"));
+    addJournal(QStringLiteral("00"), QStringLiteral("589000"), QStringLiteral("OPERATIONS DIVERSES"));
     addJournal(QStringLiteral("03"), QStringLiteral("542000"), QStringLiteral("BANQUE POPULAIRE"));
     const qint32 closed = addJournal(QStringLiteral("04"), QStringLiteral("512100"), QStringLiteral("ANCIENNE BANQUE"));
     db.Execute("UPDATE CPT SET CLOSAISIE=1 WHERE NUM=?", {closed});

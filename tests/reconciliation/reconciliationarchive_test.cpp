@@ -18,6 +18,7 @@ protected:
     {
         ReconciliationTest::SetUp();
         addJournal(QStringLiteral("06"), QStringLiteral("512100"), QStringLiteral("BANQUE POSTALE"));
+        addJournal(QStringLiteral("00"), QStringLiteral("589000"), QStringLiteral("OPERATIONS DIVERSES"));
         kvb::WritePref(kvb::Pref(58), QStringLiteral("01/01/2026"));
     }
 

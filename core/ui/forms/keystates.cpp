@@ -27,6 +27,13 @@ QSet<int>& keystatesPressedSincePoll()
     return pressed;
 }
 
+// A function key pressed with Ctrl is another key (Ctrl+F4 closes the inner window, Ctrl+F1 and
+// Ctrl+F11 are menu shortcuts): the poll of the function keys must not take it for the key alone.
+bool keystatesControlledFunctionKey(const QKeyEvent& key)
+{
+    return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35 && key.modifiers().testFlag(Qt::ControlModifier);
+}
+
 // Follows every key event the program receives; a key that a shortcut takes never arrives as a
 // key press, but its shortcut check does.
 class KeystatesWatcher : public QObject {
@@ -39,6 +46,8 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
+            if (keystatesControlledFunctionKey(*static_cast<QKeyEvent*>(event)))
+                break;
             if (const int key = VbKeyCode(static_cast<QKeyEvent*>(event)->key())) {
                 keystatesHeld().insert(key);
                 // A key held down repeats its press: it is still the one press.

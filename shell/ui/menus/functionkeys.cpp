@@ -23,8 +23,11 @@ void ShortCutTest(const ShortCutPoll& poll)
 {
     if (!poll.mainWindowUsable)
         return;
+    // With Ctrl a function key is another key: Ctrl+F4 closes the active inner window, Ctrl+F1
+    // and Ctrl+F11 are menu shortcuts.
+    const bool control = poll.keyDown(vbKeyControl);
     for (const FunctionKeyCommand& command : functionkeysCommands) {
-        if (poll.keyDownThrottled(command.vbKey))
+        if (!control && poll.keyDownThrottled(command.vbKey))
             poll.run(QString::fromLatin1(command.array), command.index);
     }
     if (poll.keyDown(vbKeyQ) && poll.keyDown(vbKeyControl))

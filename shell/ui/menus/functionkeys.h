@@ -1,5 +1,6 @@
 // The function keys the main window polls, whichever menu bar is in use: each key held, at most
-// once a second for all keys, runs its menu entry; Ctrl+Q runs "Quitter" as soon as both are down.
+// once a second for all keys, runs its menu entry, unless Ctrl is held with it; Ctrl+Q runs
+// "Quitter" as soon as both are down.
 #pragma once
 
 #include <QString>

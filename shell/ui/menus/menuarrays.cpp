@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace kvb {
 
@@ -25,6 +26,16 @@ const SubMenuLink* menuarraysLinkOf(const char* array, int index)
             return &link;
     }
     return nullptr;
+}
+
+// Ctrl with a function key: a shortcut the main window answers itself. A bare function key and
+// Ctrl+Q are answered by the poll of the keys, and the edition keys by the text boxes.
+bool menuarraysWindowShortcut(const char* shortcut)
+{
+    const QKeySequence key(QString::fromLatin1(shortcut));
+    const QKeyCombination combination = key[0];
+    return key.count() == 1 && combination.keyboardModifiers() == Qt::ControlModifier && combination.key() >= Qt::Key_F1
+        && combination.key() <= Qt::Key_F35;
 }
 
 } // namespace
@@ -60,6 +71,13 @@ MenuArrays::MenuArrays(QMainWindow& window, ClickHandler onClick, OpenHandler on
         if (entry.shortcut != nullptr) {
             item->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             item->setShortcutContext(Qt::WidgetShortcut);
+            if (menuarraysWindowShortcut(entry.shortcut)) {
+                auto* key = new QShortcut(item->shortcut(), &window);
+                QObject::connect(key, &QShortcut::activated, item, [this, item, name, index = entry.index] {
+                    if (item->isEnabled() && item->isVisible())
+                        onClick_(name, index);
+                });
+            }
         }
     }
     addHelpSlots();

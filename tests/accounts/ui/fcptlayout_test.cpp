@@ -1,8 +1,12 @@
+#include "accounts/ui/cptentriestab.h"
 #include "accounts/ui/fcpt.h"
 #include "core/bank/bankcountry.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/ui/accountwindowsfixture.h"
 
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +209,19 @@ TEST_F(ClassWindows, ClosedByTheUserTheWindowIsOnlyHidden)
     EXPECT_EQ(clients.Classe, "4110");
     EXPECT_TRUE(clients.isVisible());
     EXPECT_EQ(clients.Text1Box("LIB")->text(), "ALPHA");
+}
+
+TEST_F(ClassWindows, TheHistoryGridFillsItsTab)
+{
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = windowOf("4110");
+    clients.resize(clients.width(), 900);
+    clients.SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    QWidget* page = clients.SSTab1->currentWidget();
+    const QTableView* grid = clients.Historique->SSDBGrid2;
+    const int bottom = grid->mapTo(page, QPoint(0, grid->height())).y();
+    EXPECT_GT(bottom, page->height() * 9 / 10) << bottom << " of " << page->height();
 }
 
 } // namespace

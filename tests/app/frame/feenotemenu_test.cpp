@@ -324,6 +324,20 @@ TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
     EXPECT_TRUE(kvbtest::QueryRows(year, "SELECT NTAXE FROM TAXE").isEmpty());
 }
 
+TEST_F(FeeNoteMenu, CalculsOnAnUnknownTemplateSaysSoAndKeepsItsField)
+{
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    typeDatedHeader(*window, kvb::ReadPref(kvb::Pref::DateComptable));
+    window->TextCan->setText(QStringLiteral("INCONNU"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Ce canevas n'existe pas !"));
+    window->Command6->click();
+    EXPECT_EQ(dialogs.Unused(), 0);
+    EXPECT_EQ(window->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(window->focusWidget(), window->TextCan);
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, TheAccountWindowsFeeTabOpensANoteAndStartsOne)
 {
     const QString number = newNoteSavedAndInvoiced();

@@ -1,4 +1,5 @@
 #include "platform/ui/window.h"
+#include "platform/ui/windowkeys.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -126,6 +127,57 @@ TEST(WindowKeys, AWindowOpenedModallyByAKeyHandlerAnswersItsOwnKeys)
     QTest::keyClick(opener.field, Qt::Key_Escape);
     EXPECT_EQ(opener.clicks, QStringList({"Annuler"}));
     opener.Unload();
+}
+
+TEST(WindowKeys, TheButtonsEachKeyPressesByCaption)
+{
+    struct Case {
+        const char* ok;     // caption of the dialog's first button, not drawn as default
+        const char* cancel; // caption of its second button
+        const char* returnPresses;
+        const char* escapePresses;
+    };
+    const Case cases[] = {
+        {"Ok", "Annuler", "Ok", "Annuler"},  {"&Ok", "Quitter", "&Ok", "Quitter"}, {"OK", "Abandonner", "OK", "Abandonner"},
+        {"Imprimer", "Fermer", "", "Fermer"}, {"Valider", "Autre", "", ""},
+    };
+    for (const Case& c : cases) {
+        DKeys dialog;
+        dialog.ok->setDefault(false);
+        dialog.ok->setText(QString::fromUtf8(c.ok));
+        dialog.cancel->setText(QString::fromUtf8(c.cancel));
+        dialog.Show();
+        dialog.field->setFocus();
+        const QPushButton* onReturn = platform::ui::ReturnButton(dialog);
+        const QPushButton* onEscape = platform::ui::EscapeButton(dialog);
+        EXPECT_EQ(onReturn ? onReturn->text() : QString(), QString::fromUtf8(c.returnPresses)) << c.ok;
+        EXPECT_EQ(onEscape ? onEscape->text() : QString(), QString::fromUtf8(c.escapePresses)) << c.cancel;
+        dialog.Unload();
+    }
+}
+
+TEST(WindowKeys, EscapeClosesAModalWindowWithoutCancelButtonAndLeavesAModelessOne)
+{
+    DKeys modeless;
+    modeless.cancel->hide();
+    modeless.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modeless));
+    QTest::keyClick(modeless.field, Qt::Key_Escape);
+    EXPECT_TRUE(modeless.IsLoaded());
+    modeless.Unload();
+
+    DKeys modal;
+    modal.cancel->hide();
+    bool stuck = false;
+    QTimer::singleShot(0, &modal, [&modal] { QTest::keyClick(modal.field, Qt::Key_Escape); });
+    QTimer::singleShot(2000, &modal, [&modal, &stuck] {
+        stuck = modal.IsLoaded();
+        modal.Unload();
+    });
+    modal.Show(platform::ui::ShowMode::Modal);
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(modal.IsLoaded());
+    EXPECT_TRUE(modal.clicks.isEmpty());
 }
 
 } // namespace

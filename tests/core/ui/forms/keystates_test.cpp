@@ -3,15 +3,17 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace {
 
-void keystatesTestSend(QWidget& target, QEvent::Type type, int qtKey, bool autoRepeat = false)
+void keystatesTestSend(QWidget& target, QEvent::Type type, int qtKey, bool autoRepeat = false,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
+    QKeyEvent event(type, qtKey, modifiers, QString(), autoRepeat);
     QCoreApplication::sendEvent(&target, &event);
 }
 
@@ -61,6 +63,14 @@ TEST(IsKeyDown, FollowsTheKeysOfTheProgramsWindows)
     EXPECT_TRUE(kvb::IsKeyDown(kvb::vbKeyF9));
     keystatesTestSend(window, QEvent::KeyRelease, Qt::Key_F9);
     EXPECT_FALSE(kvb::IsKeyDown(kvb::vbKeyF9));
+
+    // With Ctrl a function key is another key (Ctrl+F4 closes a window): not F4 held.
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress})
+        keystatesTestSend(window, type, Qt::Key_F4, false, Qt::ControlModifier);
+    EXPECT_FALSE(kvb::IsKeyDown(kvb::vbKeyF4));
+    EXPECT_FALSE(kvb::KeyDownThrottled(kvb::vbKeyF4));
+    // Ctrl let go, as the key state reads it.
+    QTest::keyRelease(&window, Qt::Key_Control);
 }
 
 TEST(IsKeyDown, ReadsCtrlAndShiftFromTheKeyState)

@@ -49,7 +49,26 @@ TEST(ShortCutTest, CtrlQQuitsAndNothingRunsWhileTheMainWindowIsUnusable)
     poll.mainWindowUsable = true;
     poll.keyDownThrottled = [](int key) { return key == kvb::vbKeyF12; };
     kvb::ShortCutTest(poll);
-    EXPECT_EQ(runs, QStringList({"menuHelp(11)", "MenuCompta(38)"}));
+    EXPECT_EQ(runs, QStringList({"MenuCompta(38)"})) << "F12 held with Ctrl is not the poll's";
+    poll.keyDown = [](int) { return false; };
+    kvb::ShortCutTest(poll);
+    EXPECT_EQ(runs, QStringList({"MenuCompta(38)", "menuHelp(11)"}));
+}
+
+TEST(ShortCutTest, AFunctionKeyHeldWithCtrlIsAnotherKey)
+{
+    QStringList runs;
+    kvb::ShortCutPoll poll{.mainWindowUsable = true,
+                           .keyDownThrottled = [](int key) { return key == kvb::vbKeyF4 || key == kvb::vbKeyF11; },
+                           .keyDown = [](int key) { return key == kvb::vbKeyControl; },
+                           .run = [&runs](const QString& array, int index) {
+                               runs << array + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+                           }};
+    kvb::ShortCutTest(poll);
+    EXPECT_TRUE(runs.isEmpty()) << runs.join(u',').toStdString();
+    poll.keyDown = [](int) { return false; };
+    kvb::ShortCutTest(poll);
+    EXPECT_EQ(runs, QStringList({"MenuCompta(1)", "MenuConsulte(7)"}));
 }
 
 } // namespace

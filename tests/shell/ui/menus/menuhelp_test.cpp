@@ -1,7 +1,9 @@
 #include "platform/ui/forms.h"
 #include "shell/ui/dialogs/duser.h"
+#include "shell/ui/dialogs/faideracc.h"
 #include "tests/shell/menufixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -55,6 +58,23 @@ TEST_F(MenuHelpTest, F12StartsTheDesktopsCalculatorOrSaysThereIsNone)
     while (!QFileInfo::exists(mark) && !deadline.hasExpired())
         QThread::msleep(20);
     EXPECT_TRUE(QFileInfo::exists(mark));
+}
+
+TEST_F(MenuHelpTest, CtrlF1ShowsTheShortcutHelpAndEscapeClosesIt)
+{
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QString shown;
+    kvbtest::WhenShownModal<kvb::FAideRacc>([&shown](kvb::FAideRacc& help) {
+        shown = help.windowTitle();
+        QTest::keyClick(&help, Qt::Key_Escape);
+    });
+    QTest::keyClick(main.get(), Qt::Key_F1, Qt::ControlModifier);
+    // Ctrl let go: the next tests find no key held.
+    QTest::keyRelease(main.get(), Qt::Key_Control);
+    EXPECT_EQ(shown, QStringLiteral("Aide aux raccourcis"));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FAideRacc>(), nullptr);
 }
 
 TEST(DUserWindow, TheCallersSentenceComesFirstAndFermerHides)
