@@ -25,10 +25,10 @@ bool journalExists(platform::db::Database db)
 
 } // namespace
 
-ClosingJournal ReadClosingJournal(platform::db::Database db)
+AnnualClosingJournal ReadClosingJournal(platform::db::Database db)
 {
     db = journalDb(db);
-    ClosingJournal journal;
+    AnnualClosingJournal journal;
     if (!journalExists(db))
         return journal;
     platform::db::Recordset rs = db.OpenRecordset(

@@ -19,7 +19,7 @@ enum class ClosingStage {
     AdvancePosted = 5,  // the advance entries due were posted
 };
 
-struct ClosingJournal {
+struct AnnualClosingJournal {
     ClosingStage stage = ClosingStage::None;
     QString closing;   // "DD/MM/YYYY"
     QString reopening; // "DD/MM/YYYY"
@@ -28,7 +28,7 @@ struct ClosingJournal {
 };
 
 // The journal of db (the open year when Nothing); stage None without one.
-ClosingJournal ReadClosingJournal(platform::db::Database db = {});
+AnnualClosingJournal ReadClosingJournal(platform::db::Database db = {});
 
 // A new journal at Started, committed at once (any older one replaced).
 void StartClosingJournal(const QString& closing, const QString& reopening);

@@ -31,7 +31,7 @@ void resumeStage(ClosingStage stage, const std::function<void()>& work)
 
 // Cut short between the year's commit and the archive's, the archive still lacks the closed year:
 // it takes it from the year's copy under "ANT\", which holds the same accounts and lines.
-void resumeArchive(const ClosingJournal& journal)
+void resumeArchive(const AnnualClosingJournal& journal)
 {
     platform::db::Database archive = OpenArchDb();
     if (archive.isNothing())
@@ -61,7 +61,7 @@ void resumeQuit(const AnnualClosingHost& host)
 
 } // namespace
 
-void FinishAnnualClosing(const ClosingJournal& journal, const AnnualClosingHost& host, bool archiveCommitted)
+void FinishAnnualClosing(const AnnualClosingJournal& journal, const AnnualClosingHost& host, bool archiveCommitted)
 {
     ClosingYear year;
     year.closing = QDate::fromString(journal.closing, QStringLiteral("dd/MM/yyyy"));
@@ -98,7 +98,7 @@ void SettleInterruptedClosing()
 {
     if (ClosingMarkerLive())
         return;
-    const ClosingJournal journal = ReadClosingJournal();
+    const AnnualClosingJournal journal = ReadClosingJournal();
     if (journal.stage == ClosingStage::Started) {
         try {
             platform::db::RunInTransaction([] { DropClosingJournal(); });
@@ -119,7 +119,7 @@ void SettleInterruptedClosing()
 
 InterruptedClosing ResumeInterruptedClosing(const AnnualClosingHost& host, const std::function<bool()>& userMayClose)
 {
-    const ClosingJournal journal = ReadClosingJournal();
+    const AnnualClosingJournal journal = ReadClosingJournal();
     if (journal.stage < ClosingStage::CarriedForward || ClosingMarkerLive())
         return InterruptedClosing::None;
     const QString cutShort = QStringLiteral("La clôture d'exercice au ") + journal.closing

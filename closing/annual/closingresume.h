@@ -17,7 +17,7 @@ namespace kvb {
 // entries posted, the archive checked and the journal dropped; then the end message, the marker
 // removed and the host's quit. A failure is said, leaves the journal for the next opening and
 // quits too.
-void FinishAnnualClosing(const ClosingJournal& journal, const AnnualClosingHost& host, bool archiveCommitted);
+void FinishAnnualClosing(const AnnualClosingJournal& journal, const AnnualClosingHost& host, bool archiveCommitted);
 
 // At the opening, once the year's parameters are readable and while no closing runs: a closing
 // cut short before the reopening has its journal cleared and is said to have left the year as it

@@ -2,12 +2,16 @@
 // in a forked copy of the test program in which every SQLite connection opened after the fork
 // counts its commits and ends the process at the k-th, before that commit reaches the file
 // (its journal left behind, as a kill leaves it). Databases and lock files must be closed in the
-// test while the child runs (forkedworkstations.h); the work opens its own.
+// test while the child runs (forkedworkstations.h); the work opens its own. The folders of the
+// job are kept beforehand and put back before each run.
 #pragma once
 
 #include "tests/support/childprocess.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <functional>
@@ -47,6 +51,42 @@ inline int CountCommits(sqlite3* connection, const char**, const sqlite3_api_rou
 }
 
 } // namespace killprobe
+
+// Folders kept as they are now and put back whole before each killed run, the journals a kill
+// left included.
+class KeptFolders {
+public:
+    explicit KeptFolders(const QStringList& folders)
+    {
+        for (const QString& folder : folders) {
+            folders_ << QDir::cleanPath(folder);
+            copy(folders_.last(), folders_.last() + QStringLiteral(".avant"));
+        }
+    }
+
+    void restore() const
+    {
+        for (const QString& folder : folders_) {
+            QDir(folder).removeRecursively();
+            copy(folder + QStringLiteral(".avant"), folder);
+        }
+    }
+
+private:
+    static void copy(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile::copy(file, target);
+        }
+    }
+
+    QStringList folders_;
+};
 
 struct KilledRun {
     bool killed = false;   // the k-th commit came and ended the child

@@ -8,25 +8,12 @@
 #include "tests/closing/annual/annualclosingfixture.h"
 #include "tests/support/killprobe.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
-
-void copyTree(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
 
 // The commits of a whole run at which a kill may leave something of its own: every commit but
 // those of the compaction (from the first to the last commit of its scratch file, which the year
@@ -78,27 +65,16 @@ protected:
         // reconciliation table): the year as before is the year with it up to date.
         kvb::SetIs4119Flags();
         kvb::RebuildRbq();
-        for (const QString& folder : {kvb::GetDataFolder(), kvb::SavCopyFolder()})
-            folders << QDir::cleanPath(platform::MapPath(folder));
         before = state();
         year.close();
-        for (const QString& folder : folders)
-            copyTree(folder, folder + QStringLiteral(".avant"));
+        kept = std::make_unique<kvbtest::KeptFolders>(
+            QStringList{platform::MapPath(kvb::GetDataFolder()), platform::MapPath(kvb::SavCopyFolder())});
     }
 
     void TearDown() override
     {
         year.reopen();
         AnnualClosingTest::TearDown();
-    }
-
-    // The office's files as they were before the closing, the journal of a killed run included.
-    void restore() const
-    {
-        for (const QString& folder : folders) {
-            QDir(folder).removeRecursively();
-            copyTree(folder + QStringLiteral(".avant"), folder);
-        }
     }
 
     // The year's rows the closing writes, the archive's, the marker and the journal.
@@ -116,7 +92,7 @@ protected:
     // The closing in a child killed at its killAt-th commit (0: never).
     kvbtest::KilledRun closeKilledAt(int killAt)
     {
-        restore();
+        kept->restore();
         return kvbtest::RunKilledAt(killAt, [this] {
             year.reopen();
             platform::ui::ScriptedDialogs quiet;
@@ -142,7 +118,7 @@ protected:
     }
 
     kvbtest::ForkedYear year{db};
-    QStringList folders;
+    std::unique_ptr<kvbtest::KeptFolders> kept;
     QStringList before;
 };
 
