@@ -141,6 +141,8 @@ InterruptedClosing ResumeInterruptedClosing(const AnnualClosingHost& host, const
                vbCritical, resumeTitle);
         return InterruptedClosing::Refused;
     }
+    if (host.setTimer1Enabled)
+        host.setTimer1Enabled(false);
     WriteClosingMarker(Workstation().WorkstationNo);
     FinishAnnualClosing(journal, host, false);
     return InterruptedClosing::Finished;
