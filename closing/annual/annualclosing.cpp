@@ -2,14 +2,14 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "archives/store/archivedb.h"
-#include "closing/advance/advanceposting.h"
+#include "closing/annual/closingjournal.h"
+#include "closing/annual/closingmarker.h"
+#include "closing/annual/closingresume.h"
 #include "closing/annual/closingsteps.h"
 #include "closing/purges/linked4119.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "core/settings/knownfolders.h"
+#include "core/records/yearprefs.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/daoconstants.h"
 #include "platform/db/nativestatement.h"
@@ -30,20 +30,31 @@ using namespace platform::ui;
 const QString annualTitle = QStringLiteral("Clôture d'exercice");
 const QString annualDateFormat = QStringLiteral("dd/MM/yyyy");
 
-QString annualMarkerPath()
-{
-    return GetDataFolder() + QStringLiteral("CLOAN.TXT");
-}
-
 void annualTimer(const AnnualClosingHost& host, bool enabled)
 {
     if (host.setTimer1Enabled)
         host.setTimer1Enabled(enabled);
 }
 
+// The parameters a closing writes at its start: the copy carries them, the year only with its
+// reopening, so that a closing that does not reopen leaves them as they were.
+struct StartOfRun {
+    QString closing;
+    QString declarationStart;
+
+    void WriteTo(platform::db::Database db) const
+    {
+        WritePrefIn(db, Pref::ExerciceClotureSousWindows, QStringLiteral("1"));
+        WritePrefIn(db, Pref::DateClotureExercicePrecedent, closing);
+        WritePrefIn(db, Pref::DapDebutPeriode, declarationStart);
+        WritePrefIn(db, Pref::DapFinPeriode, closing);
+    }
+};
+
 // A consistent copy of the open database, then the copy loses the letter-cheque and receipt rows
-// dated after the closing date. Empty when it succeeded, else the message to show.
-QString annualCopyYear(const QString& copyPath, const QDate& closing)
+// dated after the closing date and the run's journal, and takes the start-of-run parameters.
+// Empty when it succeeded, else the message to show.
+QString annualCopyYear(const QString& copyPath, const QDate& closing, const StartOfRun& start)
 {
     QDir().mkpath(QFileInfo(copyPath).absolutePath());
     if (QFileInfo::exists(copyPath) && !QFile::remove(copyPath))
@@ -55,6 +66,8 @@ QString annualCopyYear(const QString& copyPath, const QDate& closing)
         copy.Run();
         platform::db::Database year = platform::db::Database::Open(copyPath);
         year.Execute(QStringLiteral("DELETE * FROM LCRI WHERE [DATE]>?"), {closing}, platform::db::dbFailOnError);
+        DropClosingJournal(year);
+        start.WriteTo(year);
         year.Close();
     } catch (const platform::Error& failure) {
         QFile::remove(copyPath);
@@ -67,6 +80,16 @@ void annualCloseArchive(ClosingYear& year)
 {
     if (!year.archive.isNothing())
         year.archive.Close();
+}
+
+// A run that stops before the reopening leaves no journal (the opening would say it was cut short).
+void annualDropJournal()
+{
+    try {
+        platform::db::RunInTransaction([] { DropClosingJournal(); });
+    } catch (const platform::Error&) {
+        // The next opening clears it and says the closing changed nothing.
+    }
 }
 
 } // namespace
@@ -106,24 +129,31 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         annualTimer(host, true);
         return false;
     }
-    WritePref(Pref::ExerciceClotureSousWindows, QStringLiteral("1"));
-    WritePref(Pref::DateClotureExercicePrecedent, closingText);
-    WritePref(Pref::DapDebutPeriode, ReadPref(Pref::DateReouvertureExercice));
-    WritePref(Pref::DapFinPeriode, closingText);
+    const StartOfRun start{closingText, ReadPref(Pref::DateReouvertureExercice)};
+    StartClosingJournal(closingText, year.reopening.toString(annualDateFormat));
     const QString copyPath = ClosingCopyPath(MainDb().Name(), closingText);
-    if (const QString failure = annualCopyYear(copyPath, year.closing); !failure.isEmpty()) {
+    if (const QString failure = annualCopyYear(copyPath, year.closing, start); !failure.isEmpty()) {
+        annualDropJournal();
         MsgBox(failure, vbCritical, annualTitle);
         annualTimer(host, true);
         return false;
     }
-    WriteFileText(QString::number(Workstation().WorkstationNo), annualMarkerPath());
+    WriteClosingMarker(Workstation().WorkstationNo);
+    // Opened after the year, the archive commits after it: the journal keeps its line count, which
+    // tells a closing cut short between the two commits that the archive lacks the closed year.
     year.archive = OpenArchDb();
     try {
-        platform::db::RunInTransaction([&year] { CarryForwardAndPurge(year); });
+        platform::db::RunInTransaction([&year, &start] {
+            const qint32 archived = AccountArchiveLines(year.archive);
+            start.WriteTo(MainDb());
+            CarryForwardAndPurge(year);
+            SetCarriedForward(year.placeholder, archived);
+        });
         annualCloseArchive(year);
     } catch (const platform::Error& failure) {
         annualCloseArchive(year);
-        KillFile(annualMarkerPath());
+        annualDropJournal();
+        RemoveClosingMarker();
         MsgBox(QStringLiteral("La clôture d'exercice n'a pas eu lieu :\r") + failure.description()
                    + QStringLiteral("\rL'exercice est resté tel qu'il était ; sa copie d'archivage est ") + copyPath
                    + QStringLiteral("."),
@@ -131,14 +161,7 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         annualTimer(host, true);
         return false;
     }
-    FinishReopening(year, host.reopenDatabase);
-    PostEcrAvance(ReadPref(Pref::DateComptable), true);
-    CheckArchiveAfterReopening();
-    MsgBox(QStringLiteral("La réouverture d'exercice est terminée.\r\n") + ClosingEndSentence(), vbInformation,
-           QStringLiteral("Clôture terminée"));
-    KillFile(annualMarkerPath());
-    if (host.quit)
-        host.quit();
+    FinishAnnualClosing(ReadClosingJournal(), host, true);
     return true;
 }
 

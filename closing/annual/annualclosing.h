@@ -25,12 +25,14 @@ struct AnnualClosingHost {
 QString ClosingCopyPath(const QString& databasePath, const QString& closingDate);
 
 // ClotureA: closes the year of the open database and reopens it at reopeningDate ("DD/MM/YYYY").
-// Refused, nothing written, while another post runs. The closed year is copied first (a
-// consistent copy of the open database, without its LCRI rows dated after the closing date);
-// a failed copy leaves only the start-of-run parameters. The carry-forward and the purges then
-// run in one transaction: a failure rolls them back, removes the marker "CLOAN.TXT" and says
-// the closing did not take place, the account archive left as it was too. The file is compacted
-// once the year is reopened. True when the year was closed; the host's quit then follows.
+// Refused, nothing written, while another post runs. The run opens its journal in the year, then
+// copies the closed year (a consistent copy of the open database, without its LCRI rows dated
+// after the closing date, with the start-of-run parameters); a failed copy leaves the year as it
+// was. The start-of-run parameters, the carry-forward and the purges then commit in one
+// transaction with the journal's stage: a failure rolls them back, removes the marker "CLOAN.TXT"
+// and says the closing did not take place, the account archive left as it was too. The rest of
+// the closing (closingresume.h) runs stage by stage, each resumed by the next opening when the
+// run is cut short. True when the year was closed; the host's quit then follows.
 bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host);
 
 } // namespace kvb

@@ -214,6 +214,16 @@ void UpdateAccountArchive(const ClosingYear& year)
         CopyYearToArchive(year.archive, MainDb(), QStringLiteral("Mise à jour de l'archive - NE PAS INTERROMPRE !!!"));
 }
 
+qint32 AccountArchiveLines(platform::db::Database archive)
+{
+    if (archive.isNothing())
+        return 0;
+    platform::db::Recordset rs = archive.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ECR"), dbOpenSnapshot);
+    const qint32 lines = qint32(platform::CLng(rs.Value(0)));
+    rs.Close();
+    return lines;
+}
+
 void CarryForwardAndPurge(ClosingYear& year)
 {
     const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
@@ -255,10 +265,14 @@ void CarryForwardAndPurge(ClosingYear& year)
         PurgeUnusedIfuBeneficiaries();
 }
 
-void FinishReopening(const ClosingYear& year, const std::function<void(const QString&)>& reopen)
+void CompactReopenedYear(const std::function<void(const QString&)>& reopen)
 {
     OptimiseTables();
     stepsCompact(reopen);
+}
+
+void TidyReopenedYear(const ClosingYear& year)
+{
     stepsRun(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {year.placeholder});
     stepsRun(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
     stepsRun(QStringLiteral("DELETE * FROM INTERV WHERE AARCHIVER = 1 AND NUM NOT IN (SELECT NUMINTERV FROM CPTINTERV "
@@ -270,22 +284,21 @@ void FinishReopening(const ClosingYear& year, const std::function<void(const QSt
               QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM LIGNES_TAXE"))));
 }
 
-void CheckArchiveAfterReopening()
+void CheckArchiveAfterReopening(const std::function<void()>& alsoCommitted)
 {
     VerifArchive();
     CloseArchDb();
-    platform::db::Database archive = OpenArchDb();
-    if (archive.isNothing())
-        return;
     // The accounts the new year has not moved yet take their last archived line's date.
     QHash<qint32, platform::Variant> latest;
-    platform::db::Recordset lines = archive.OpenRecordset(
-        QStringLiteral("SELECT NUMCPT, MAX([DATE]) AS LAST FROM ECR GROUP BY NUMCPT"), dbOpenSnapshot);
-    for (; !lines.Eof(); lines.MoveNext())
-        latest.insert(qint32(platform::CLng(lines.Value(0))), lines.Value(1));
-    lines.Close();
-    archive.Close();
-    platform::db::RunInTransaction([&latest] {
+    if (platform::db::Database archive = OpenArchDb(); !archive.isNothing()) {
+        platform::db::Recordset lines = archive.OpenRecordset(
+            QStringLiteral("SELECT NUMCPT, MAX([DATE]) AS LAST FROM ECR GROUP BY NUMCPT"), dbOpenSnapshot);
+        for (; !lines.Eof(); lines.MoveNext())
+            latest.insert(qint32(platform::CLng(lines.Value(0))), lines.Value(1));
+        lines.Close();
+        archive.Close();
+    }
+    platform::db::RunInTransaction([&latest, &alsoCommitted] {
         platform::db::Recordset unmoved =
             MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE DERNMVT IS NULL"), dbOpenSnapshot);
         for (; !unmoved.Eof(); unmoved.MoveNext()) {
@@ -295,6 +308,8 @@ void CheckArchiveAfterReopening()
                 stepsRun(QStringLiteral("UPDATE CPT SET DERNMVT=? WHERE NUM=?"), {*found, num});
         }
         unmoved.Close();
+        if (alsoCommitted)
+            alsoCommitted();
     });
 }
 

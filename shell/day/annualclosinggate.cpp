@@ -52,6 +52,11 @@ const QString annualgateEdiMessage = QStringLiteral(
 
 } // namespace
 
+bool UserMayCloseYear()
+{
+    return CurrentUser().COMPTA3 != 0 && VerifDroitAcces(accessfn::ClotureExercice);
+}
+
 AnnualClosingGateResult CheckAnnualClosingEntry(const QString& itemCaption, const QString& draftPath)
 {
     const QString impossible = QStringLiteral("Impossible");

@@ -21,6 +21,10 @@ struct AnnualClosingGateResult {
     QDate simplifiedDay; // the last closed day, for SimplifiedDay
 };
 
+// The current user may run the annual closing: the accounting right and the profile's (whose
+// refusal is said).
+bool UserMayCloseYear();
+
 // draftPath: this workstation's entry draft, whose advance-entry draft must be empty.
 AnnualClosingGateResult CheckAnnualClosingEntry(const QString& itemCaption, const QString& draftPath);
 

@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "declarations/dap/dapchecks.h"
 #include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {
@@ -118,6 +119,14 @@ void RecordDailyClosing(const QDate& today)
         WritePref(Pref::NoListeModifications, QString::number(ReadPref(Pref::NoListeModifications).toInt() + 1));
     }
     WritePref(Pref::NoEcrDerniereEcrCloturee, QString::number(GetLastNoEcr(false, QString(), true)));
+}
+
+void RecordClosedDay(const std::function<void()>& addRow, const QDate& today)
+{
+    platform::db::RunInTransaction([&addRow, &today] {
+        addRow();
+        RecordDailyClosing(today);
+    });
 }
 
 void AbandonNotices(const QStringList& notices)

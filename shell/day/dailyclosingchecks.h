@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ void RecordLineC(const QDate& accountingDate, double lineC);
 // A confirmed closing: the date of the last closing, the account list counter when accounts
 // changed, the last entry closed.
 void RecordDailyClosing(const QDate& today);
+
+// The day's closing record (addRow: its CLOJ row and filed prints) and RecordDailyClosing in one
+// transaction: a closing number is never taken without the last entry it closed, nor the reverse.
+void RecordClosedDay(const std::function<void()>& addRow, const QDate& today);
 
 // An abandoned closing makes the printed transfer notices printable again.
 void AbandonNotices(const QStringList& notices);

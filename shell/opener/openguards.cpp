@@ -1,5 +1,6 @@
 #include "shell/opener/openguards.h"
 
+#include "closing/annual/closingmarker.h"
 #include "core/settings/componentfolder.h"
 #include "core/files/filetext.h"
 #include "core/records/yearflags.h"
@@ -39,7 +40,7 @@ bool openguardsUnreadableIni(const QString& ini)
 
 int AnnualClosingWorkstation()
 {
-    const QString marker = openguardsDataFile(QStringLiteral("CLOAN.TXT"));
+    const QString marker = AnnualClosingMarkerPath();
     if (!ExistsFile(marker))
         return 0;
     const double number = platform::Val(platform::Trim(ReadFileText(marker)));
@@ -50,7 +51,9 @@ bool RefusedDuringAnnualClosing()
 {
     const int closing = AnnualClosingWorkstation();
     const int own = static_cast<int>(platform::Val(ReadProgramParam(QStringLiteral("USER"), QStringLiteral("0"))));
-    if (closing <= 0 || closing == own)
+    // A marker no closing holds any more was left by one cut short: the year's own journal tells
+    // what is left to do once it is open.
+    if (closing <= 0 || closing == own || !ClosingMarkerLive())
         return false;
     platform::ui::MsgBox(QStringLiteral("L'accès à ") + Settings().ProgramTitle2
                              + QStringLiteral(" n'est pas autorisé tant que la clôture d'exercice est en cours sur le poste n°")

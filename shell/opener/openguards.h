@@ -13,7 +13,7 @@ namespace kvb {
 int AnnualClosingWorkstation();
 
 // Refuses, with its message, while another workstation than this one (KVB.INI [PARAM] USER)
-// runs the annual closing. True when refused.
+// runs the annual closing (its marker still held). True when refused.
 bool RefusedDuringAnnualClosing();
 
 // Refuses, with its message, when this workstation has no number. True when refused.

@@ -166,6 +166,7 @@ public:
     void EndProgram() override;
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void StartTimer1() override;
+    void SetTimer1Enabled(bool on) override { setTimer1Enabled(on); }
     void RunTimer1Once() override { Timer1_Timer(); }
     void MenuUtil_Click(int index) override;
     // Once the program has ended, Timer1 stays stopped.

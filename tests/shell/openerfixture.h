@@ -56,6 +56,7 @@ public:
     void SetOpeningMenuEntries() override { calls.push_back("SetOpeningMenuEntries"); }
     void SetCaption(const QString& text) override { caption = text; }
     void StartTimer1() override { calls.push_back("StartTimer1"); }
+    void SetTimer1Enabled(bool on) override { calls.push_back(on ? "Timer1On" : "Timer1Off"); }
     void RunTimer1Once() override { calls.push_back("RunTimer1Once"); }
     void MenuUtil_Click(int index) override { calls.push_back("MenuUtil " + std::to_string(index)); }
 

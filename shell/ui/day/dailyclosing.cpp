@@ -272,12 +272,12 @@ private:
 
     void recordClosing(const QString& title)
     {
-        engine_.AddClojPrintFiles(title);
+        RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
+        // The day's export files go out once the day is recorded closed.
         for (const QString& file : engine_.DayExportFiles()) {
             if (QFile::exists(file))
                 QFile::rename(file, file.left(file.size() - 4) + QStringLiteral(".TXT"));
         }
-        RecordDailyClosing(QDate::currentDate());
         if (engine_.DayExportFiles().isEmpty())
             engine_.LoadTdbValues();
     }

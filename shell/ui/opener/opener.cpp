@@ -1,5 +1,6 @@
 #include "shell/ui/opener/opener.h"
 
+#include "closing/annual/closingresume.h"
 #include "core/records/closemaindb.h"
 #include "core/workstation/lockfile.h"
 #include "core/records/maindb.h"
@@ -139,6 +140,9 @@ YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index)
 
     if (RefusedWithoutWorkstationNo(Workstation().WorkstationNo) || RefusedAfterFailedRenumbering())
         return openerQuitAndEnd(host);
+    // A closing cut short before the reopening is cleared here; one cut short after it waits
+    // for the login, which tells who may finish it.
+    SettleInterruptedClosing();
 
     InitOfficeFolders();
     if (!OpeningGoesOn(CheckAndUpgradeDb(host)))

@@ -1,6 +1,7 @@
 #include "shell/ui/opener/openercontinue.h"
 
 #include "accounts/parties/tiersimport.h"
+#include "closing/annual/closingresume.h"
 #include "core/bank/bankcountry.h"
 #include "core/bank/sagesupdate.h"
 #include "core/dialogs/letterswindowloader.h"
@@ -20,6 +21,7 @@
 #include "core/settings/programini.h"
 #include "core/ui/forms/menubar.h"
 #include "core/users/userhisto.h"
+#include "core/workstation/entryusers.h"
 #include "core/workstation/makermessages.h"
 #include "entry/centralisation/leftlines.h"
 #include "platform/os/programfolders.h"
@@ -36,6 +38,7 @@
 #include "rents/ui/ownermoneycommands.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
+#include "shell/day/annualclosinggate.h"
 #include "shell/menus/menuconditions.h"
 #include "shell/menus/menumodules.h"
 #include "shell/menus/menutable.h"
@@ -98,6 +101,39 @@ void openercontinueRentRuns()
         rents::OpenInsuranceRun(false);
 }
 
+// An annual closing cut short after the reopening is finished before anything works in the year,
+// or the program ends.
+bool openercontinueClosingCutShort(YearOpeningWindow& window)
+{
+    const AnnualClosingHost host{.otherPostsRunning =
+                                     [] {
+                                         QStringList users;
+                                         return ListUsersInEntry(users);
+                                     },
+                                 .setTimer1Enabled = [&window](bool on) { window.SetTimer1Enabled(on); },
+                                 .quit =
+                                     [&window] {
+                                         // The daily backup is offered on the way out.
+                                         qint16 ask = 1;
+                                         if (window.DoQuit(ask) != 0)
+                                             window.EndProgram();
+                                     },
+                                 .reopenDatabase = {}};
+    switch (ResumeInterruptedClosing(host, [] { return UserMayCloseYear(); })) {
+    case InterruptedClosing::None:
+        return false;
+    case InterruptedClosing::Refused: {
+        qint16 ask = 0;
+        window.DoQuit(ask);
+        window.EndProgram();
+        return true;
+    }
+    case InterruptedClosing::Finished:
+        return true;
+    }
+    return true;
+}
+
 } // namespace
 
 YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
@@ -147,6 +183,8 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
     CentraliseLeftLines();
     window.StartTimer1();
     if (!LoginAtOpening(window, years.Caption(index)))
+        return YearOpening::Ended;
+    if (openercontinueClosingCutShort(window))
         return YearOpening::Ended;
 
     RefreshNoEdi();

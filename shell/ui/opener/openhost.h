@@ -46,6 +46,8 @@ public:
     // Enables Timer1, and runs one pass of its procedure.
     virtual void StartTimer1() = 0;
     virtual void RunTimer1Once() = 0;
+    // Stops or restarts Timer1 (the annual closing finished at the opening runs without it).
+    virtual void SetTimer1Enabled(bool on) = 0;
     // The utilities menu's command entry: the opening resumes a switch-over in progress there.
     virtual void MenuUtil_Click(int index) = 0;
 };

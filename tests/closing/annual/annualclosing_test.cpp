@@ -1,12 +1,12 @@
 #include "archives/store/archivedb.h"
 #include "closing/annual/annualclosing.h"
+#include "closing/annual/closingjournal.h"
 #include "core/records/dapdata.h"
 #include "platform/db/field.h"
 #include "platform/db/tabledef.h"
 #include "core/settings/knownfolders.h"
 #include "schema/repair/savcopy.h"
-#include "tests/entry/postingdbfixture.h"
-#include "tests/support/faultinjection.h"
+#include "tests/closing/annual/annualclosingfixture.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -15,65 +15,7 @@ namespace {
 
 using namespace platform::ui;
 
-class AnnualClosingTest : public kvbtest::PostingDbTest {
-protected:
-    void SetUp() override
-    {
-        PostingDbTest::SetUp();
-        db.Execute("DELETE FROM INDIV");
-        db.Execute("DELETE FROM CPT WHERE CLASSE='4112'");
-        kvb::WritePref(kvb::Pref::DateComptable, "31/12/2025");
-        kvb::WritePref(kvb::Pref::DateReouvertureExercice, "01/01/2025");
-        kvb::WritePref(kvb::Pref(6), "41");
-        host.otherPostsRunning = [this] { return othersRunning; };
-        host.setTimer1Enabled = [this](bool enabled) { timer.append(enabled); };
-        host.quit = [this] { ++quits; };
-        host.reopenDatabase = [this](const QString& path) {
-            db = platform::db::Database::Open(path);
-            kvb::InstallMainDb(db);
-        };
-        // A first closing makes the account archive.
-        dialogs.AnswerMsgBox(vbOK, "La génération de l'archive est terminée !");
-        post(1, client, 250, QDate(2025, 11, 14));
-        post(1, fees, -250, QDate(2025, 11, 14));
-        post(2, client2, 40, QDate(2025, 5, 2));
-        post(3, client2, -40, QDate(2025, 6, 2));
-        db.Execute("INSERT INTO LCRI ([DATE], PIECE) VALUES (?, 'R0000001')", {QDate(2025, 12, 30)});
-        db.Execute("INSERT INTO LCRI ([DATE], PIECE) VALUES (?, 'R0000002')", {QDate(2026, 1, 2)});
-    }
-
-    void TearDown() override
-    {
-        // The database the compaction reopened.
-        if (db.IsOpen()) {
-            kvb::ForgetMainDb();
-            db.Close();
-        }
-        PostingDbTest::TearDown();
-    }
-
-    QStringList archiveRows() const
-    {
-        platform::db::Database archive = kvb::OpenArchDb();
-        const QStringList rows = kvbtest::TablesRows(archive, {"CPT", "ECR"});
-        archive.Close();
-        return rows;
-    }
-
-    void post(int noecr, qint32 numCpt, double mt, const QDate& day)
-    {
-        db.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, CENTRALISE) "
-                   "VALUES (?, 0, ?, 70, ?, 'LIGNE', ?, FALSE)",
-                   {noecr, numCpt, day, mt});
-    }
-    QString marker() const { return kvb::GetDataFolder() + "CLOAN.TXT"; }
-    QString copyPath() const { return kvb::ClosingCopyPath(db.Name(), "31/12/2025"); }
-
-    kvb::AnnualClosingHost host;
-    bool othersRunning = false;
-    QList<bool> timer;
-    int quits = 0;
-};
+using kvbtest::AnnualClosingTest;
 
 TEST(ClosingCopyPath, BesideTheDatabaseUnderAnt)
 {
@@ -137,7 +79,12 @@ TEST_F(AnnualClosingTest, ANewYearReopensTheAccountsAfterACopyOfTheClosedOne)
     rs = copy.OpenRecordset("SELECT COUNT(*) FROM LCRI");
     EXPECT_EQ(rs.Value(0).number(), 1);
     rs.Close();
+    // It carries the start-of-run parameters, and no journal of the run.
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateClotureExercicePrecedent, copy), "31/12/2025");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DapFinPeriode, copy), "31/12/2025");
+    EXPECT_EQ(kvb::ReadClosingJournal(copy).stage, kvb::ClosingStage::None);
     copy.Close();
+    EXPECT_EQ(kvb::ReadClosingJournal().stage, kvb::ClosingStage::None);
 }
 
 TEST_F(AnnualClosingTest, AClosingWithinTheCalendarYearKeepsTheYearsCounters)
@@ -153,14 +100,15 @@ TEST_F(AnnualClosingTest, AFailureInTheCarryForwardLeavesTheYearAsAfterTheCopy)
 {
     const QStringList archiveBefore = archiveRows();
     kvbtest::InjectFault(db, "BEFORE INSERT ON ECR WHEN NEW.LIBELLE LIKE 'R*RESULTAT%'");
-    const QStringList before = kvbtest::TablesRows(db, {"ECR"});
+    const QStringList before = kvbtest::TablesRows(db, {"ECR", "PREF"});
     dialogs.AnswerMsgBox(vbOK, "La clôture d'exercice n'a pas eu lieu");
     EXPECT_FALSE(kvb::ClotureA("01/01/2026", host));
     kvbtest::DropFault(db);
-    EXPECT_EQ(kvbtest::TablesRows(db, {"ECR"}).join('\n').toStdString(), before.join('\n').toStdString());
+    // The start-of-run parameters too: the previous closing date stays the previous year's.
+    EXPECT_EQ(kvbtest::TablesRows(db, {"ECR", "PREF"}).join('\n').toStdString(), before.join('\n').toStdString());
     EXPECT_EQ(count("SELECT NUM FROM CPT WHERE NUM=?", {client2}), 1);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "31/12/2025");
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ExerciceClotureSousWindows), "1");
+    EXPECT_EQ(kvb::ReadClosingJournal().stage, kvb::ClosingStage::None);
     EXPECT_EQ(archiveRows(), archiveBefore) << "the closed year's accounts left out of the archive";
     EXPECT_FALSE(QFileInfo::exists(marker()));
     EXPECT_TRUE(QFileInfo::exists(copyPath()));

@@ -8,6 +8,7 @@
 #include "core/workstation/workstation.h"
 #include "core/records/yearflags.h"
 #include "platform/db/openlock.h"
+#include "platform/os/filelock.h"
 #include "platform/os/paths.h"
 #include "schema/upgrade/upgradeversion.h"
 #include "shell/ui/menus/menutag.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -133,15 +135,22 @@ TEST_F(OpenerTest, NewerDatabaseIsRefusedAndTheProgramEnds)
 struct ClosingMarkerCase {
     const char* name;
     QByteArray marker;
+    bool held; // its closing still runs, holding the marker
     bool refused;
 };
 
 class ClosingMarkerTest : public OpenerTest, public ::testing::WithParamInterface<ClosingMarkerCase> {};
 
-TEST_P(ClosingMarkerTest, OnlyAnotherWorkstationsClosingRefuses)
+TEST_P(ClosingMarkerTest, OnlyAnotherWorkstationsRunningClosingRefuses)
 {
     makeOfficeYear(QStringLiteral("378"));
     makeFile(QStringLiteral("data/CLOAN.TXT"), GetParam().marker);
+    // Another handle's lock stands for the closing's process, as two Windows handles contend.
+    std::optional<platform::SharedFile> closing;
+    if (GetParam().held) {
+        closing.emplace(path(QStringLiteral("data/CLOAN.TXT")));
+        ASSERT_TRUE(closing->tryLock(platform::ByteRange::wholeFile()));
+    }
     kvbtest::DialogScript dialogs;
     if (GetParam().refused)
         dialogs.AnswerMsgBox(platform::ui::vbOK,
@@ -160,14 +169,17 @@ TEST_P(ClosingMarkerTest, OnlyAnotherWorkstationsClosingRefuses)
     } else {
         EXPECT_EQ(outcome, kvb::YearOpening::Opened);
         EXPECT_EQ(window.endCalls, 0);
+        // A marker its closing no longer holds, with nothing to finish in the year, goes.
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("data/CLOAN.TXT"))), GetParam().held);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Markers, ClosingMarkerTest,
-    ::testing::Values(ClosingMarkerCase{"OtherWorkstation", "2\r\n", true},
-                      ClosingMarkerCase{"ThisWorkstation", "3", false}, ClosingMarkerCase{"Zero", "0", false},
-                      ClosingMarkerCase{"NotANumber", "poste", false}),
+    ::testing::Values(ClosingMarkerCase{"OtherWorkstation", "2\r\n", true, true},
+                      ClosingMarkerCase{"OtherWorkstationLeftBehind", "2\r\n", false, false},
+                      ClosingMarkerCase{"ThisWorkstation", "3", true, false}, ClosingMarkerCase{"Zero", "0", false, false},
+                      ClosingMarkerCase{"NotANumber", "poste", false, false}),
     [](const ::testing::TestParamInfo<ClosingMarkerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OpenerTest, WorkstationWithoutNumberIsRefused)
