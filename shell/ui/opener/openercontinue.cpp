@@ -117,8 +117,7 @@ bool openercontinueClosingCutShort(YearOpeningWindow& window)
                                          qint16 ask = 1;
                                          if (window.DoQuit(ask) != 0)
                                              window.EndProgram();
-                                     },
-                                 .reopenDatabase = {}};
+                                     }};
     switch (ResumeInterruptedClosing(host, [] { return UserMayCloseYear(); })) {
     case InterruptedClosing::None:
         return false;

@@ -175,14 +175,14 @@ protected:
 TEST_F(ShippedAnnexClosing, ANewOfficeClosesItsFirstDayWithTheDashboard)
 {
     start();
-    ASSERT_EQ(value("SELECT COUNT(*) FROM ECR"), "0") << "a new office";
+    ASSERT_EQ(value("SELECT COUNT(*) FROM ECR WHERE NOECR>1"), "0") << "a new office, its entry 1 the carry-forward";
     const kvb::DemoClient client =
         kvb::SaveDemoAccount(QStringLiteral("4110"), {QStringLiteral("DUPONT"), QStringLiteral("Marie"), QString(), QString(), QString()},
                              QString(), kvb::DemoNotaryReferences.left(2));
     platform::db::Recordset journal = kvb::GridCptByJournal(QStringLiteral("12"), "NUM, NCPT");
     ASSERT_FALSE(journal.Eof()) << "the CDC's journal of a new year";
     kvb::PostingLine line;
-    line.noEcr = 1;
+    line.noEcr = 2;
     line.colJl = QStringLiteral("12");
     line.numJl = platform::CLng(journal.Value(u"NUM"));
     line.sCptJl = platform::CStr(journal.Value(u"NCPT")).left(6);

@@ -103,14 +103,15 @@ QStringList WholeChainRows(platform::db::Database db, const QString& table)
 }
 
 // The parameters a new office's year holds otherwise than a year brought through the chain, and
-// why: the office's own facts, passwords asked from the first day, a year kept by this program
-// from its first day, a year already in euros, and the accounts and journals of its own chart that
-// parameters name.
+// why: the office's own facts, a dashboard obligatory from the first day (its files ship), passwords
+// asked from the first day, a year kept by this program from its first day, a year already in euros,
+// and the accounts and journals of its own chart that parameters name.
 const QMap<qint32, QString>& WholeChainNewYearValues()
 {
     static const QMap<qint32, QString> values = [] {
         QMap<qint32, QString> known{
             {1, QStringLiteral("ETUDE")},
+            {48, QStringLiteral("1")},
             {60, QStringLiteral("0")},
             {62, QStringLiteral("1")},
             {153, QStringLiteral("2")},
