@@ -43,10 +43,12 @@ protected:
             ASSERT_TRUE(file.seek(file.size() / pageSize / 2 * pageSize));
             file.write(QByteArray(int(pageSize), '\x5a'));
         }
-        if (unseen) {
-            const struct timespec times[2] = {before.st_atim, before.st_mtim};
-            ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
-        }
+        // Unseen, the file keeps its time; seen, its time moves as another program's write moves it
+        // (a second later: the clock's tick may be coarser than the test's few milliseconds).
+        struct timespec times[2] = {before.st_atim, before.st_mtim};
+        if (!unseen)
+            times[1].tv_sec += 1;
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
     }
 
     QByteArray FileBytes(const QString& name) const
