@@ -1,5 +1,6 @@
 #include "entry/autoentries/autoentryamount.h"
 
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
@@ -32,15 +33,7 @@ std::optional<QString> NormaliseAutoEntryAmount(const QString& typed, int kind)
 std::optional<QString> ValidMtBoxAmount(const QString& typed)
 {
     QString text = typed.trimmed();
-    const QString letter = Settings().OtherCurrencyLetter;
-    double factor = 1;
-    if (!letter.isEmpty() && text.startsWith(letter, Qt::CaseInsensitive)) {
-        text.remove(0, letter.size());
-        factor = Settings().CounterValueRate;
-    } else if (!letter.isEmpty() && text.endsWith(letter, Qt::CaseInsensitive)) {
-        text.chop(letter.size());
-        factor = Settings().CounterValueRate;
-    }
+    const double factor = TakeOtherCurrencyLetter(text) ? Settings().CounterValueRate : 1;
     return autoentryamountNormalise(text, 2, factor);
 }
 

@@ -17,15 +17,8 @@ namespace kvb {
 ZuqAmount ReadZuqAmount(const QString& text)
 {
     QString typed = text.trimmed();
-    const QString letter = Settings().OtherCurrencyLetter;
     ZuqAmount amount;
-    if (!letter.isEmpty() && typed.startsWith(letter, Qt::CaseInsensitive)) {
-        typed.remove(0, letter.size());
-        amount.otherCurrency = true;
-    } else if (!letter.isEmpty() && typed.endsWith(letter, Qt::CaseInsensitive)) {
-        typed.chop(letter.size());
-        amount.otherCurrency = true;
-    }
+    amount.otherCurrency = TakeOtherCurrencyLetter(typed);
     amount.typed = ParseMt(typed.trimmed());
     amount.amount = amount.otherCurrency ? RoundMtFormat(amount.typed * Settings().CounterValueRate, 0) : amount.typed;
     return amount;
