@@ -12,6 +12,9 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace kvb {
 
 namespace {
@@ -30,16 +33,24 @@ void resumeStage(ClosingStage stage, const std::function<void()>& work)
 }
 
 // Cut short between the year's commit and the archive's, the archive still lacks the closed year:
-// it takes it from the year's copy under "ANT\", which holds the same accounts and lines.
+// it takes it from the year's copy under "ANT\", which holds the same lines. The copy predates the
+// accounts the closing added before the archive took the year: a scratch copy of it gets them the
+// same way (the office's copy stays as it was taken).
 void resumeArchive(const AnnualClosingJournal& journal)
 {
     platform::db::Database archive = OpenArchDb();
     if (archive.isNothing())
         return;
     if (AccountArchiveLines(archive) == journal.archiveLines) {
-        platform::db::Database copy =
-            platform::db::Database::Open(ClosingCopyPath(MainDb().Name(), journal.closing), false, true);
+        QTemporaryDir scratch;
+        const QString scratchPath = scratch.filePath(QStringLiteral("CLOTURE.MDB"));
+        if (!scratch.isValid() || !QFile::copy(ClosingCopyPath(MainDb().Name(), journal.closing), scratchPath)) {
+            archive.Close();
+            throw platform::Error(75, QStringLiteral("La copie d'archivage de l'exercice clos n'a pas pu être lue."));
+        }
+        platform::db::Database copy = platform::db::Database::Open(scratchPath);
         try {
+            AddClosingAccounts(copy);
             platform::db::RunInTransaction([&archive, &copy] {
                 CopyYearToArchive(archive, copy, QStringLiteral("Mise à jour de l'archive - NE PAS INTERROMPRE !!!"));
             });

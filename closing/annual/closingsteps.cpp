@@ -47,9 +47,9 @@ void stepsRun(const QString& sql, const QList<platform::Variant>& parameters = {
     MainDb().Execute(sql, parameters, dbFailOnError);
 }
 
-qint32 stepsAccount(const QString& ncpt)
+qint32 stepsAccount(const QString& ncpt, platform::db::Database db = MainDb())
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(
+    platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE CLASSE='' AND NCPT=? ORDER BY NUM"), dbOpenSnapshot, {ncpt});
     const qint32 num = rs.Eof() ? 0 : qint32(platform::CLng(GetField(rs, QStringLiteral("NUM"))));
     rs.Close();
@@ -57,18 +57,16 @@ qint32 stepsAccount(const QString& ncpt)
 }
 
 // The general account, created with its title when missing.
-qint32 stepsClosingAccount(const QString& ncpt, const QString& lib)
+void stepsClosingAccount(platform::db::Database db, const QString& ncpt, const QString& lib)
 {
-    if (const qint32 num = stepsAccount(ncpt))
-        return num;
-    stepsRun(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, ?, 0, 0, 0)"),
-             {ncpt, lib});
-    return stepsAccount(ncpt);
+    if (stepsAccount(ncpt, db) == 0)
+        db.Execute(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, ?, 0, 0, 0)"),
+                   {ncpt, lib}, dbFailOnError);
 }
 
-qint32 stepsHighest(const QString& sql)
+qint32 stepsHighest(const QString& sql, platform::db::Database db = MainDb())
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(sql, dbOpenSnapshot);
+    platform::db::Recordset rs = db.OpenRecordset(sql, dbOpenSnapshot);
     const platform::Variant value = rs.Eof() ? platform::Variant() : rs.Value(0);
     rs.Close();
     return value.isNull() || value.isEmpty() ? 0 : qint32(platform::CLng(value));
@@ -208,6 +206,17 @@ bool PrepareAccountArchive()
     return true;
 }
 
+void AddClosingAccounts(platform::db::Database db)
+{
+    stepsClosingAccount(db, QStringLiteral("58000000"), QStringLiteral("VIREMENTS DE FONDS"));
+    stepsClosingAccount(db, QStringLiteral("12000000"), QStringLiteral("REPORT A NOUVEAU"));
+    stepsClosingAccount(db, QStringLiteral("66880000"), QStringLiteral("ECART D'ARRONDISSAGE"));
+    if (stepsAccount(QStringLiteral("47110000"), db) == 0)
+        db.Execute(QStringLiteral("UPDATE CPT SET NCPT='47110000' WHERE NUM=?"),
+                   {stepsHighest(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='' AND JL='00'"), db)},
+                   dbFailOnError);
+}
+
 void UpdateAccountArchive(const ClosingYear& year)
 {
     if (!year.archive.isNothing())
@@ -230,13 +239,10 @@ void CarryForwardAndPurge(ClosingYear& year)
     year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
     if (year.NewCalendarYear())
         PurgeIfuHistory(year.closing, year.reopening, year.ifuLevy);
-    year.transfers = stepsClosingAccount(QStringLiteral("58000000"), QStringLiteral("VIREMENTS DE FONDS"));
-    year.result = stepsClosingAccount(QStringLiteral("12000000"), QStringLiteral("REPORT A NOUVEAU"));
+    AddClosingAccounts(MainDb());
+    year.transfers = stepsAccount(QStringLiteral("58000000"));
+    year.result = stepsAccount(QStringLiteral("12000000"));
     year.ediTransfers = stepsAccount(QStringLiteral("41430000"));
-    stepsClosingAccount(QStringLiteral("66880000"), QStringLiteral("ECART D'ARRONDISSAGE"));
-    if (stepsAccount(QStringLiteral("47110000")) == 0)
-        stepsRun(QStringLiteral("UPDATE CPT SET NCPT='47110000' WHERE NUM=?"),
-                 {stepsHighest(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='' AND JL='00'"))});
     UpdateAccountArchive(year);
     ApurementGerance();
     stepsOwnersCutOff();

@@ -11,6 +11,10 @@ namespace kvb {
 // The account archive made or brought up to date before the year is copied (so that the copy is
 // not read into it); False, after its message, when it cannot be opened.
 bool PrepareAccountArchive();
+// The general accounts the closing posts to, created when missing, and "47110000" given to the
+// first general account of journal 00 when no account holds it. Run on the year before the archive
+// takes it, and on a scratch copy of the closed year's copy when the archive takes the year from it.
+void AddClosingAccounts(platform::db::Database db);
 // Every account of the closed year, with its posted lines, goes into year.archive (when open).
 void UpdateAccountArchive(const ClosingYear& year);
 // The lines of the account archive (0 when it is Nothing).

@@ -56,11 +56,6 @@ protected:
     {
         AnnualClosingTest::SetUp();
         kvb::OpenArchDb().Close();
-        // The closing accounts are there already: cut short between the year's commit and the
-        // archive's, a closing gives the archive the closed year from its copy, which predates the
-        // accounts the closing creates (they reach the archive at the next closing).
-        addAccount("", "12000000", "REPORT A NOUVEAU");
-        addAccount("", "66880000", "ECART D'ARRONDISSAGE");
         // What the closing refreshes first is derived data (the linked 4119 marks, the
         // reconciliation table): the year as before is the year with it up to date.
         kvb::SetIs4119Flags();
