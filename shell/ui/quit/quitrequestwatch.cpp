@@ -46,7 +46,8 @@ QuitRequestWatch::QuitRequestWatch(QWidget& main, DQuitterHost host)
 
 void QuitRequestWatch::Timer3_Timer()
 {
-    if (quitrequestwatchSwitchOn(QStringLiteral("SUSPEND_TIMER3")) || !QuitRequestedOfThisWorkstation())
+    // The file is looked for first: the program's settings file is read only when a request is up.
+    if (!QuitRequestedOfThisWorkstation() || quitrequestwatchSwitchOn(QStringLiteral("SUSPEND_TIMER3")))
         return;
     timer3_->stop();
     const QDateTime stamp = QFileInfo(platform::MapPath(QStringLiteral("FINKVBC"))).lastModified();
