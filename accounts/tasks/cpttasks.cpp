@@ -5,6 +5,7 @@
 #include "core/records/records.h"
 #include "core/text/cptcode.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/likesearch.h"
 #include "platform/vb/variant.h"
 
 namespace kvb {
@@ -29,19 +30,6 @@ QString cpttasksOrder(int sort)
     default:
         return QStringLiteral(" ORDER BY TACHES.DATE,TACHES.NUM");
     }
-}
-
-// A typed filter as a LIKE pattern: "*" and "?" stay wildcards, "#" and "[" find themselves.
-QString cpttasksPattern(const QString& typed)
-{
-    QString pattern;
-    for (const QChar c : typed) {
-        if (c == u'#' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
 }
 
 QString cpttasksText(const platform::db::Recordset& rs, const char* field)
@@ -96,18 +84,18 @@ QList<CptTask> LoadTaskList(const TaskListFilter& filter, const QDate& today)
     QList<platform::Variant> parameters;
     if (!filter.author.trimmed().isEmpty()) {
         where += QStringLiteral(" AND AUTEUR LIKE ?");
-        parameters.append(cpttasksPattern(filter.author.trimmed()));
+        parameters.append(platform::LikeTypedPattern(filter.author.trimmed()));
     }
     if (!filter.recipient.trimmed().isEmpty()) {
         where += QStringLiteral(" AND RESP LIKE ?");
-        parameters.append(cpttasksPattern(filter.recipient.trimmed()));
+        parameters.append(platform::LikeTypedPattern(filter.recipient.trimmed()));
     }
     if (filter.account > 0) {
         where += QStringLiteral(" AND NUMLIEN=?");
         parameters.append(filter.account);
     } else if (!filter.client.trimmed().isEmpty()) {
         where += QStringLiteral(" AND NUMLIEN IN (SELECT NUM FROM CPT WHERE LIB LIKE ?)");
-        parameters.append(cpttasksPattern(filter.client.trimmed()) + u'*');
+        parameters.append(platform::LikeTypedPattern(filter.client.trimmed()) + u'*');
     }
     if (filter.selection == 4) {
         where += QStringLiteral(" AND CLO=1");

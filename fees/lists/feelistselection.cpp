@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "platform/vb/dates.h"
+#include "platform/vb/likesearch.h"
 #include "platform/vb/strings.h"
 
 namespace kvb {
@@ -12,19 +13,6 @@ namespace {
 const QString feelistColumns = QStringLiteral(
     "SELECT TAXE.NUM AS TNUM, NTAXE, TERMINE, TAXE.[DATE] AS DATEACTE, CLASSE, NCPT, LIB, OBJET, TAXE.[DESC] AS TDESC, "
     "CANEVAS, TAXE.REF AS TREF, TOTAL, INOT2, INOT2COUNT, IEMOLREM, IEMOLREMCOUNT");
-
-// A typed reference as a pattern: "*" and "?" stay wildcards, "#" and "[" find themselves.
-QString feelistReferencePattern(const QString& text)
-{
-    QString pattern;
-    for (const QChar c : text) {
-        if (c == u'#' || c == u'[')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
-}
 
 void feelistDates(const FeeListSelection& selection, QString& where, QList<platform::Variant>& parameters, QString& caption)
 {
@@ -92,7 +80,7 @@ FeeListQuery FeeListNotesQuery(const FeeListSelection& selection, const QString&
             where += QStringLiteral(" AND TAXE.REF=''");
         } else {
             where += QStringLiteral(" AND TAXE.REF LIKE ?");
-            query.parameters << feelistReferencePattern(text);
+            query.parameters << platform::LikeTypedPattern(text);
         }
         caption += QStringLiteral(" - Réf. '") + text + u'\'';
     }

@@ -160,6 +160,19 @@ QString LikeLiteral(const QString& text)
     return pattern;
 }
 
+QString LikeTypedPattern(const QString& typed)
+{
+    QString pattern;
+    pattern.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (c == u'#' || c == u'[')
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return pattern;
+}
+
 QString LikeSearchText(const QString& typed)
 {
     return typed.startsWith(u'*') ? u'*' + LikeLiteral(typed.mid(1)) : LikeLiteral(typed);

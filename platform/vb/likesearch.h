@@ -8,5 +8,7 @@
 namespace platform {
 
 QString LikeSearchText(const QString& typed);
+// A typed search as a LIKE pattern: "*" and "?" stay wildcards, "#" and "[" find themselves.
+QString LikeTypedPattern(const QString& typed);
 
 } // namespace platform

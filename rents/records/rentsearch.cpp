@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/likesearch.h"
 #include "rents/records/buildings.h"
 
 #include <array>
@@ -59,18 +60,6 @@ QString rentsearchFileNumber(const QString& aff)
 
 } // namespace
 
-QString RentLikeText(const QString& text)
-{
-    QString pattern;
-    for (const QChar c : text) {
-        if (c == u'[' || c == u'#')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
-}
-
 RentSearchQuery LeaseSearchQuery(const QString& typed, LeaseGestion gestion)
 {
     const QString text = typed.trimmed();
@@ -102,17 +91,17 @@ RentSearchQuery LeaseSearchQuery(const QString& typed, LeaseGestion gestion)
             } else {
                 query.sql = select + QStringLiteral("CPT.CLASSE=? AND CPT.LIB LIKE ?") + rentsearchOwnerOrTenant
                             + QStringLiteral(" ORDER BY CPT.LIB, CPT.CLASSE");
-                query.parameters = {text.left(4), RentLikeText(rest) + u'*'};
+                query.parameters = {text.left(4), platform::LikeTypedPattern(rest) + u'*'};
             }
             return query;
         }
         query.sql = select + QStringLiteral("T.NOBAIL LIKE ? AND CPT.NUM=T.NUMPROP ORDER BY CPT.LIB, CPT.CLASSE");
-        query.parameters = {u'*' + RentLikeText(text) + u'*'};
+        query.parameters = {u'*' + platform::LikeTypedPattern(text) + u'*'};
         return query;
     }
     query.sql = select + QStringLiteral("CPT.CLASSE<>'' AND CPT.LIB LIKE ?") + rentsearchOwnerOrTenant
                 + QStringLiteral(" ORDER BY CPT.LIB, CPT.CLASSE, T.DTFIN");
-    query.parameters = {RentLikeText(text) + u'*'};
+    query.parameters = {platform::LikeTypedPattern(text) + u'*'};
     return query;
 }
 
@@ -173,7 +162,7 @@ RentSearchQuery BuildingSearchQuery(int criterion, const QString& text)
     const QString field = QString::fromLatin1(c.field);
     RentSearchQuery query;
     query.sql = QStringLiteral("SELECT * FROM IMMEUBLE WHERE ") + field + QStringLiteral(" LIKE ? ORDER BY ") + field;
-    query.parameters = {u'*' + RentLikeText(text) + u'*'};
+    query.parameters = {u'*' + platform::LikeTypedPattern(text) + u'*'};
     query.caption = QString::fromUtf8(c.building) + rentsearchQuoted(text);
     return query;
 }
@@ -188,7 +177,7 @@ RentSearchQuery LotSearchQuery(int criterion, const QString& text, qint32 numPro
                                "IMMEUBLE.NO AS NO, IMMEUBLE.CP AS CP, IMMEUBLE.LOC AS LOC FROM LOT, IMMEUBLE "
                                "WHERE LOT.NUMIMM=IMMEUBLE.NUM AND ")
                 + field + QStringLiteral(" LIKE ?");
-    query.parameters = {u'*' + RentLikeText(text) + u'*'};
+    query.parameters = {u'*' + platform::LikeTypedPattern(text) + u'*'};
     if (numProp != 0) {
         query.sql += QStringLiteral(" AND LOT.NUMPROP=?");
         query.parameters.append(numProp);

@@ -65,8 +65,4 @@ struct FoundLot {
 };
 QList<FoundLot> RunLotSearch(platform::db::Database db, const RentSearchQuery& query);
 
-// A typed text as a Jet pattern that finds it as written: "[" kept as itself, "*" and "?" left
-// as the wildcards users type.
-QString RentLikeText(const QString& text);
-
 } // namespace kvb

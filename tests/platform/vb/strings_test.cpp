@@ -1,3 +1,4 @@
+#include "platform/vb/likesearch.h"
 #include "platform/vb/strings.h"
 #include "tests/platform/vb/vbtesting.h"
 
@@ -181,6 +182,24 @@ TEST(LikeLiteralTest, TypedTextMatchesItselfOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const QString pattern = platform::LikeLiteral(QString::fromUtf8(c.typed)) + QLatin1Char('*');
+        EXPECT_EQ(platform::Like(QString::fromUtf8(c.subject), pattern, platform::vbTextCompare), c.matches);
+    }
+}
+
+// A typed search keeps the wildcards users type ("*", "?") while "#" and "[" find themselves.
+TEST(LikeTypedPatternTest, WildcardsTypedStayWildcards)
+{
+    const struct {
+        const char* typed;
+        const char* subject;
+        bool matches;
+    } cases[] = {
+        {"DUP*T", "DUPONT", true}, {"DUP?NT", "DUPONT", true}, {"N#1", "N#1", true},
+        {"N#1", "N51", false},     {"[A", "[ABC", true},      {"[A", "A", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString pattern = platform::LikeTypedPattern(QString::fromUtf8(c.typed)) + QLatin1Char('*');
         EXPECT_EQ(platform::Like(QString::fromUtf8(c.subject), pattern, platform::vbTextCompare), c.matches);
     }
 }
