@@ -50,6 +50,8 @@ public:
     virtual ~TechLogWindow() = default;
     // Text1 the reason, Combo1 the mode, dDate the start (date and time).
     virtual void StartIntervention(const QString& reason, int modeIndex, const platform::Variant& start) = 0;
+    // The activity-journal kind of the chosen mode (Combo1's item data).
+    virtual int InterventionKind() const = 0;
 };
 
 class UserWindows {

@@ -1,8 +1,12 @@
 #include "letters/ui/dperso.h"
 
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "letters/templates/lettertemplates.h"
 #include "letters/ui/savefailure.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/vb/conversions.h"
 #include "print/render/rtfreader.h"
 #include "print/render/rtfwriter.h"
 
@@ -123,6 +127,12 @@ void EditLetterPart(const QString& fileName, const QString& caption)
     dialog.Show(platform::ui::ShowMode::Modal);
     if (dialog.IsLoaded())
         dialog.Unload();
+    // The letters print the office's own letterhead and footer only once the option is chosen.
+    if (platform::Val(ReadPref(Pref(148))) == 0) // "Entête et pied de page personnalisé"
+        platform::ui::MsgBox(QStringLiteral("Pour utiliser l'entête et le pied de page personnalisés, vous devez cocher cette "
+                                            "option dans le volet '")
+                                 + Settings().EditionWord.trimmed() + QStringLiteral("' des 'Paramètres généraux'."),
+                             platform::ui::vbInformation, QStringLiteral("Attention !"));
 }
 
 } // namespace kvb

@@ -1,8 +1,10 @@
 #include "payments/ui/paymentmenucommands.h"
 
 #include "accounts/entries/ecrdocument.h"
+#include "accounts/ui/flistecpt.h"
 #include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
 #include "core/records/records.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
@@ -19,6 +21,7 @@
 #include "payments/ui/fchnondeb.h"
 #include "payments/ui/flcrimp.h"
 #include "payments/ui/qtpieceprinter.h"
+#include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
@@ -34,14 +37,39 @@ constexpr int paymentmenuTransferSlips = 5;
 const QString paymentmenuPrintPiecesCaption = QStringLiteral("Edition des chèques et reçus...");
 constexpr int paymentmenuChequeDeposit = 24; // of the automatic-entry menu
 
-// Answers whether the list had pieces to print.
-bool paymentmenuShowList(DILcR& window, const QString& command, const QString& title)
+// Before a list is printed, the user is told which printer to choose, unless the caller already
+// did; remind: this list may give it (once a journal for the cheque letters).
+void paymentmenuPrinterReminder(const QString& title, bool& remind)
+{
+    if (!remind || PendingMenuRequests().printerReminderGiven)
+        return;
+    remind = false;
+    platform::ui::MsgBox(QStringLiteral("Sélectionnez l'imprimante '") + title.toUpper() + QStringLiteral("'..."),
+                         platform::ui::vbExclamation, QStringLiteral("Impression des lettres-chèques..."));
+}
+
+// Answers whether the list had pieces to print. resetSaid: the list starts a new series of pieces.
+bool paymentmenuShowList(DILcR& window, const QString& command, const QString& title, bool& remind, bool resetSaid)
 {
     window.sTitreFrame1 = title;
     if (window.LoadList(command) <= 0)
         return false;
+    paymentmenuPrinterReminder(title, remind);
+    if (resetSaid)
+        window.bSaid = false;
     window.Show(platform::ui::ShowMode::Modal);
     return true;
+}
+
+// The accounting printer again once pieces were printed, when the office asks for it and the
+// accounts list (which prints on it) is not open.
+void paymentmenuBackToAccountingPrinter()
+{
+    const FListeCPT* list = platform::ui::FindForm<FListeCPT>();
+    if (platform::Val(ReadPref(Pref(342))) != 1 || (list != nullptr && list->IsLoaded())) // "Afficher le changement d'imprimante"
+        return;
+    platform::ui::MsgBox(QStringLiteral("Sélectionnez l'imprimante 'COMPTABILITE'..."), platform::ui::vbExclamation,
+                         QStringLiteral("Impressions terminées..."));
 }
 
 // "Chèques émis non débités...": the window stays loaded between openings, shown again as it was.
@@ -88,6 +116,10 @@ FChNonDeb* ShowUndebitedCheques()
 
 void PrintPendingPieces()
 {
+    // The reminder given by the caller holds for this one pass, whatever its end.
+    struct ReminderGuard {
+        ~ReminderGuard() { PendingMenuRequests().printerReminderGiven = false; }
+    } reminderGuard;
     if (!VerifDroitAcces(accessfn::ChequesRecus))
         return;
     // Two workstations of the same series never print at once; the other one's pass goes first.
@@ -99,18 +131,22 @@ void PrintPendingPieces()
     window.bSaid = false;
     bool shown = false;
     if (!skipped.contains(QLatin1String("RC"))) {
-        shown = paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu")) || shown;
-        shown = paymentmenuShowList(window, QStringLiteral("RA"), QStringLiteral("Reçu d'AVANCE")) || shown;
+        bool remind = true;
+        shown = paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu"), remind, true) || shown;
+        remind = true;
+        shown = paymentmenuShowList(window, QStringLiteral("RA"), QStringLiteral("Reçu d'AVANCE"), remind, false) || shown;
     }
     // Asked from the rent collection, the pass prints the receipts only.
     const bool receiptsOnly = PendingMenuRequests().receiptsOnly;
     for (const BankJournal& bank : BankJournals()) {
         if (receiptsOnly || skipped.contains(bank.code))
             continue;
-        shown = paymentmenuShowList(window, QStringLiteral("LC") + bank.code, QStringLiteral("Lettre-chèque : ") + bank.name)
+        bool remind = true;
+        shown = paymentmenuShowList(window, QStringLiteral("LC") + bank.code, QStringLiteral("Lettre-chèque : ") + bank.name,
+                                    remind, true)
                 || shown;
         shown = paymentmenuShowList(window, QStringLiteral("LCA") + bank.code,
-                                    QStringLiteral("Lettre-chèque d'AVANCE : ") + bank.name)
+                                    QStringLiteral("Lettre-chèque d'AVANCE : ") + bank.name, remind, false)
                 || shown;
     }
     window.Unload();
@@ -118,6 +154,8 @@ void PrintPendingPieces()
     if (!shown && Workstation().PrintChequesOn)
         platform::ui::MsgBox(QStringLiteral("Il n'y a plus de lettre-chèque, ni de reçu à imprimer !"), platform::ui::vbOKOnly,
                              paymentmenuPrintPiecesCaption);
+    else if (shown)
+        paymentmenuBackToAccountingPrinter();
 }
 
 void OfferToPrintPieces()

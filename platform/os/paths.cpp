@@ -1,11 +1,13 @@
 #include "platform/os/paths.h"
 
+#include "platform/os/drivenetwork.h"
 #include "platform/os/programfolders.h"
 #include "platform/vb/error.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -116,12 +118,28 @@ PathsStart pathsDriveStart(const QString& key, const QStringList& defaultParts)
     return {pathsDrivesRootLocked(state), defaultParts, defaultParts.size()};
 }
 
+PathsStart pathsStart(const QString& path, const QString& base);
+
+// A share of this very machine that the drive table does not place: the network form of a
+// folder of its drive C: (drivenetwork.h), so it maps back there.
+bool pathsIsOwnLocalShare(const QStringList& share)
+{
+    if (share[0].compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+        return false;
+    auto& state = pathsState();
+    std::shared_lock lock(state.mutex);
+    const QString key = (QLatin1String("\\\\") + share.join(QLatin1Char('\\'))).toUpper();
+    return state.driveFolders.find(key) == state.driveFolders.end();
+}
+
 PathsStart pathsStart(const QString& path, const QString& base)
 {
     if (pathsIsShare(path)) {
         QStringList parts;
         pathsAppendParts(QStringView(path).mid(2), parts, 0);
         const QStringList share = parts.mid(0, 2);
+        if (share.size() == 2 && pathsIsOwnLocalShare(share))
+            return pathsStart(QStringLiteral("C:\\") + parts.mid(1).join(QLatin1Char('\\')), base);
         PathsStart start = share.size() == 2
             ? pathsDriveStart(pathsDriveKey(path.left(2) + share.join(QLatin1Char('\\'))),
                               QStringList{QStringLiteral("unc")} + share)
@@ -244,6 +262,21 @@ void SetDrivesRoot(const QString& nativeFolder)
     auto& state = pathsState();
     std::unique_lock lock(state.mutex);
     state.drivesRoot = nativeFolder.isEmpty() ? QString() : pathsCleanNative(nativeFolder);
+}
+
+QString DriveNetworkName(const QString& drive)
+{
+    const QString key = pathsDriveKey(drive);
+    auto& state = pathsState();
+    std::shared_lock lock(state.mutex);
+    const auto found = state.driveFolders.find(key);
+    if (found == state.driveFolders.end() || !pathsHasDrive(key))
+        return {};
+    for (const auto& [shareKey, shareFolder] : state.driveFolders) {
+        if (pathsIsShare(shareKey) && shareFolder == found->second)
+            return shareKey;
+    }
+    return {};
 }
 
 QString DrivesRoot()

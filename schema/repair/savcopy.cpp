@@ -5,6 +5,10 @@
 #include "core/files/filedelete.h"
 #include "core/settings/knownfolders.h"
 #include "core/records/maindb.h"
+#include "core/records/prefs.h"
+#include "core/users/techintervention.h"
+#include "core/users/userhisto.h"
+#include "core/users/userwindows.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -57,6 +61,19 @@ int savcopyAskKeep(const QString& databasePath)
         }
     }
     return answer;
+}
+
+// During a technician's intervention (its log window is then shown), the copy goes into the
+// activity journal under the intervention's kind.
+void savcopyLogIntervention(const QString& databasePath)
+{
+    if (!TechSessionOn())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    LogUserHisto(ReadPref(Pref::DateComptable) + QLatin1Char(' ') + now.toString(QStringLiteral("hh:mm:ss")),
+                 InstalledUserWindows().FTech().InterventionKind(),
+                 QStringLiteral("Copie automatique avant intervention technique : ") + savcopyFileName(databasePath)
+                     + QStringLiteral(" - ") + now.toString(QStringLiteral("dd/MM/yyyy - hh:mm:ss")));
 }
 
 } // namespace
@@ -117,17 +134,22 @@ bool ReportCopiesAuto(bool ask)
         return false;
     bool copied = false;
     SaveDbCopySav(databasePath, QStringLiteral("Copie automatique"), QString(), &copied);
-    if (copied)
+    if (copied) {
+        savcopyLogIntervention(databasePath);
         return true;
+    }
     const QString failed = QStringLiteral("Attention !\r\n\r\nLa copie automatique a échoué !");
     if (!ask) {
         platform::ui::MsgBox(failed, platform::ui::vbCritical, QStringLiteral("Copie automatique"));
         return false;
     }
-    return platform::ui::MsgBox(failed + QStringLiteral("\r\n\r\nVoulez-vous poursuivre ?"),
-                                platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2,
-                                QStringLiteral("Copie automatique"))
-        == platform::ui::vbYes;
+    if (platform::ui::MsgBox(failed + QStringLiteral("\r\n\r\nVoulez-vous poursuivre ?"),
+                             platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2,
+                             QStringLiteral("Copie automatique"))
+        != platform::ui::vbYes)
+        return false;
+    savcopyLogIntervention(databasePath);
+    return true;
 }
 
 } // namespace kvb

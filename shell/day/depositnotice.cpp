@@ -5,6 +5,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "entry/deposit/pendingtransfers.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 
@@ -40,6 +41,8 @@ QString DepositAccountNotice()
     if (!NewDepositAccountMode())
         return QString();
     QStringList lines;
+    if (HasCpt4119NonVire())
+        lines << QStringLiteral("Il y a des comptes à transférer de l'ancien DO vers le nouveau DO.");
     const QString oldJournal = ReadPref(Pref::JlCdcAncienDo).trimmed();
     if (platform::Val(oldJournal) > 0) {
         const double total = RoundMtFormat(depositnoticeOldJournal(oldJournal), 0);

@@ -172,8 +172,8 @@ const QuestField questmodesFrame27[] = {
     {K::Text, "Text1", 42, "Droits de mutation entre vifs"},
     {K::Text, "Text1", 43, "Droits de succession"},
     {K::Text, "Text1", 74, "Impôt sur plus-value"},
-    {K::Text, "Text1", 44, "Total Hypothèques, TVA, Prélèvement et Enregistrement"},
-    {K::Text, "Text1", 45, "Solde des comptes 4423"},
+    {K::Text, "Text1", 44, "Total"},
+    {K::Text, "Text1", 45, "Sommes versées par le(s) compte(s) 4423"},
 };
 const QuestField questmodesFrame28[] = {
     {K::Text, "Text1", 46, "Sur commune 'Bâti' (%)", "PRC1"},
@@ -336,7 +336,7 @@ const QuestFrame questmodesFrames[] = {
     {24, "Type d'impression", questmodesFrame24},
     {25, "", questmodesFrame25},
     {26, "Indexation des fermages", questmodesFrame26},
-    {27, "Extraction analytique", questmodesFrame27},
+    {27, "Extraction destinée au cadre K de la fiche CSN", questmodesFrame27},
     {28, "Pourcentages d'indexation", questmodesFrame28},
     {29, "", questmodesFrame29},
     {30, "", questmodesFrame30},

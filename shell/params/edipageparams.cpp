@@ -1,6 +1,7 @@
 #include "shell/params/edipageparams.h"
 
 #include "core/files/dirpath.h"
+#include "core/files/pathtounc.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
@@ -177,7 +178,7 @@ StandardPaths StandardPathsOf(const QString& entry, const QString& ini, const QS
         paths.requests = dataFolder + QStringLiteral("EDI-VRTDDE\\");
         return paths;
     }
-    paths.notices = ReadIniKey(entry, QStringLiteral("AOP"), QString(), ini).replace(QLatin1String("@KVB\\"), dataFolder);
+    paths.notices = ReadIniKey(entry, QStringLiteral("AOP"), QString(), ini).replace(QLatin1String("@KVB\\"), PathToUnc(dataFolder));
     paths.requests = ReadIniKey(entry, QStringLiteral("DEM"), QString(), ini);
     paths.info = ReadIniKey(entry, QStringLiteral("INFO"), QString(), ini).replace(u'§', u'\n');
     return paths;

@@ -72,7 +72,7 @@ struct StandardPaths {
     QString info; // shown when not empty, "§" made a line break
 };
 // The paths of an entry: TALVO's own folders under the data folder (ending with "\"), else the
-// entry's section, "@KVB\" standing for the data folder (the posts share it under one name here).
+// entry's section, "@KVB\" standing for the data folder in its network form.
 StandardPaths StandardPathsOf(const QString& entry, const QString& ini, const QString& dataFolder);
 
 } // namespace kvb

@@ -7,8 +7,11 @@
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "rents/records/leasetemplates.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace kvb {
@@ -156,6 +159,17 @@ QList<FarmPeriodLease> ReadFarmPeriodLeases(const FarmRevisionPeriod& period)
     return leases;
 }
 
+void SetFarmRevisionDate(const FarmRevisionPeriod& period, const platform::Variant& date)
+{
+    const bool undated = period.dtIndex.isNull() || period.dtIndex.isEmpty();
+    QList<platform::Variant> parameters{date, platform::Variant(period.moisFact)};
+    if (!undated)
+        parameters << period.dtIndex;
+    MainDb().Execute(undated ? QStringLiteral("UPDATE BAILFERM SET DTINDEX=? WHERE MOISFACT=? AND DTINDEX IS NULL")
+                             : QStringLiteral("UPDATE BAILFERM SET DTINDEX=? WHERE MOISFACT=? AND DTINDEX=?"),
+                     parameters);
+}
+
 QString FarmTemplateFolderName(int kind)
 {
     switch (kind) {
@@ -168,10 +182,18 @@ QString FarmTemplateFolderName(int kind)
     }
 }
 
+namespace {
+
+QString farmparamsTemplateFolderText(int kind)
+{
+    return GetDataFolder() + QStringLiteral("Gestion\\Modèles loyers\\") + FarmTemplateFolderName(kind) + QLatin1Char('\\');
+}
+
+} // namespace
+
 QString FarmTemplateFolder(int kind)
 {
-    return platform::MapPath(GetDataFolder() + QStringLiteral("Gestion\\Modèles loyers\\") + FarmTemplateFolderName(kind)
-                             + QLatin1Char('\\'));
+    return platform::MapPath(farmparamsTemplateFolderText(kind));
 }
 
 QStringList ListFarmTemplates(int kind)
@@ -186,6 +208,19 @@ QStringList ListFarmTemplates(int kind)
             names << name;
     }
     return names;
+}
+
+QString FarmTemplatePath(int kind, const QString& name)
+{
+    return platform::MapPath(farmparamsTemplateFolderText(kind) + name + QStringLiteral(".rtf"));
+}
+
+bool NewFarmTemplate(int kind, const QString& name)
+{
+    if (!LeaseTemplateNameValid(name))
+        return false;
+    const QString target = FarmTemplatePath(kind, name);
+    return !QFileInfo::exists(target) && QFile::copy(FarmTemplatePath(kind, QStringLiteral("Lettre vierge")), target);
 }
 
 QString FarmTemplateDeleteQuestion(int kind, const QString& name)

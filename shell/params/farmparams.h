@@ -39,6 +39,8 @@ struct FarmPeriodLease {
     QString lib;
 };
 QList<FarmPeriodLease> ReadFarmPeriodLeases(const FarmRevisionPeriod& period);
+// The leases of the period take the new revision date, at once.
+void SetFarmRevisionDate(const FarmRevisionPeriod& period, const platform::Variant& date);
 
 // The office's letter templates for owners (0), tenants (1) and third parties (2).
 QString FarmTemplateFolderName(int kind);
@@ -46,6 +48,11 @@ QString FarmTemplateFolderName(int kind);
 QString FarmTemplateFolder(int kind);
 // The names of the kind's ".rtf" templates without their extension, "Lettre vierge" left out.
 QStringList ListFarmTemplates(int kind);
+// The native path of a template of the kind.
+QString FarmTemplatePath(int kind, const QString& name);
+// "Nouveau": the kind's "Lettre vierge.rtf" copied under the name given; False when the name is
+// no plain file name or the copy failed.
+bool NewFarmTemplate(int kind, const QString& name);
 // The question asked before deleting a template.
 QString FarmTemplateDeleteQuestion(int kind, const QString& name);
 

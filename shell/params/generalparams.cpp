@@ -52,6 +52,9 @@ const QList<GeneralParamField> generalparamsFields{
     {1, "Options", "Check1", 26, "Module IFU activé", Pref::MessageActivationIfu, true, "2"},
     {1, "Statistiques charges/produits", "Check1", 9, "Utiliser les couleurs", Pref::GraphiquesEnCouleurs, false},
     {1, "TALVO-PAIE", "Text8", -1, "Chemin du fichier d'écritures à importer", Pref::CheminTalvoPaie, true},
+    {1, "Envois dématérialisés", "Text11", -1, "Délai envoi DAP", Pref::DapDelaiEnvoi, true, "1", true},
+    {1, "Envois dématérialisés", "Text12", -1, "Délai envoi DAP DEFINITIVE ", Pref::DapDelaiEnvoiDefinitif, true, "1", true},
+    {1, "Envois dématérialisés", "Check1", 25, "DAP et TDB", Pref::DapEnvoiDematerialiseObligatoire, true},
 
     {2, "Préférences", "Check2", 0, "Saisie en majuscules automatique", Pref::SaisieEnMajuscules, false},
     {2, "Préférences", "Check2", 1, "Utilisation des bordereaux de dépôt", Pref::UtiliseDepotCheque, false},
@@ -160,6 +163,11 @@ QString JoinRootList(const QStringList& boxes)
     for (const QString& box : boxes)
         stored += box + QLatin1Char('/');
     return stored;
+}
+
+QString ParamTextStored(const GeneralParamField& field, const QString& typed)
+{
+    return field.days ? platform::CStr(ParseMt(typed)) : typed;
 }
 
 bool ParamTicked(const GeneralParamField& field, const QString& stored)

@@ -43,11 +43,17 @@ struct GeneralParamField {
     bool locked;
     // What a ticked check box stores (and is ticked for); unticked stores "0".
     const char* ticked = "1";
+    // A text box of a count of days: "jours" after it, and it stores the number the text reads as.
+    bool days = false;
 
     bool isCheck() const;
     // "Text1(11)", or the bare name of a single control.
     QString controlName() const;
 };
+
+// What a text box stores for the text typed: the text itself, or for a count of days the number
+// it reads as.
+QString ParamTextStored(const GeneralParamField& field, const QString& typed);
 
 // Whether a check box shows ticked for its stored text, and the text it stores.
 bool ParamTicked(const GeneralParamField& field, const QString& stored);

@@ -122,6 +122,11 @@ void FTech::StartIntervention(const QString& reason, int modeIndex, const platfo
     dDate = start;
 }
 
+int FTech::InterventionKind() const
+{
+    return Combo1->currentData().toInt();
+}
+
 void FTech::Command1_Click(int index)
 {
     if (index != 0 && index != 2)
@@ -142,7 +147,7 @@ void FTech::finish()
         ftechDeleteResumeFile();
         return;
     }
-    LogUserHisto(platform::Format(dDate, ftechStampFormat), Combo1->currentData().toInt(),
+    LogUserHisto(platform::Format(dDate, ftechStampFormat), InterventionKind(),
                  Text1->text() + QStringLiteral(" - Terminé le ") + platform::Format(platform::Now(), ftechStampFormat));
     SetTechSessionOn(false);
     Hide();

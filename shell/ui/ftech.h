@@ -33,6 +33,7 @@ public:
     void Command1_Click(int index);
 
     void StartIntervention(const QString& reason, int modeIndex, const platform::Variant& start) override;
+    int InterventionKind() const override;
 
     // When the intervention started: the accounting date with the time the code was accepted.
     platform::Variant dDate;

@@ -18,15 +18,25 @@ QString CallVerifCarteNotaire(const platform::db::Database& /*database*/)
     return QString();
 }
 
+namespace {
+
+const QString qmrProgram = QStringLiteral("C:\\VEVAZUZ\\QMR\\QMR.EXE");
+
+} // namespace
+
+bool QmrInstalled()
+{
+    return ExistsFile(qmrProgram);
+}
+
 void LaunchQmr(bool /*show*/)
 {
     if (CprocessInfo().GetProcessPidByName(QStringLiteral("QMR.EXE")) != 0)
         return;
-    const QString program = QStringLiteral("C:\\VEVAZUZ\\QMR\\QMR.EXE");
-    if (!ExistsFile(program))
+    if (!QmrInstalled())
         return;
     try {
-        platform::StartDetached(program, {});
+        platform::StartDetached(qmrProgram, {});
     } catch (const platform::Error&) {
         // QMR that cannot start leaves the opening of the year as it was.
     }

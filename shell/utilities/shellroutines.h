@@ -18,6 +18,8 @@ QString CallVerifCarteNotaire(const platform::db::Database& database = platform:
 // installed. show: the user asked for it (it is then started the usual way); the desktop decides
 // how a started program's window shows.
 void LaunchQmr(bool show);
+// The sibling management program QMR is installed on this workstation.
+bool QmrInstalled();
 
 // The advance-entry draft of an entry draft ("...\KVB3.TMP" → "...\KVB3AV.TMP").
 QString AdvanceDraftPath(const QString& draftPath);

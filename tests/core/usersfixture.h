@@ -96,6 +96,7 @@ public:
         modeIndex = mode;
         start = when;
     }
+    int InterventionKind() const override { return 12; }
 };
 
 class FakeUserWindows : public kvb::UserWindows {

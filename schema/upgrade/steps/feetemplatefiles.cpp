@@ -57,7 +57,7 @@ void feetemplatefilesEachProject(const std::function<void(const QString& path)>&
     const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
     UpgradeProgress progress;
     for (qsizetype done = 0; done < names.size(); ++done) {
-        progress.Show(done, names.size());
+        progress.ShowShare(QStringLiteral("Conversion des PROJETS - "), done, names.size());
         const QString path = folder + names.at(done);
         feetemplatefilesEach(path, true, [&] { convert(path); });
     }
@@ -69,7 +69,7 @@ void feetemplatefilesRewrite(const QString& source, const QString& target, const
 {
     UpgradeProgress progress;
     for (qsizetype done = 0; done < names.size(); ++done) {
-        progress.Show(done, names.size());
+        progress.ShowShare(QStringLiteral("Conversion des CANEVAS - "), done, names.size());
         const QString name = names.at(done);
         feetemplatefilesEach(source + name, skipFaulty, [&] {
             QStringList lines = feetemplatefilesLines(ReadFileText(source + name));

@@ -17,6 +17,8 @@
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
 
+#include <QFileInfo>
+
 namespace kvb {
 
 namespace {
@@ -27,7 +29,7 @@ bool upgradesteps332UnderAnt()
 }
 
 // The closed copy's entries numbered beyond its last closed entry, below the EDI band.
-void upgradesteps332TrimCopy(const QString& path)
+void upgradesteps332TrimCopy(const QString& path, UpgradeProgress& progress)
 {
     platform::db::Database copy;
     RunIgnored(QStringLiteral("Ouverture de l'exercice ") + path, [&] { copy = platform::db::Database::Open(path); });
@@ -37,8 +39,10 @@ void upgradesteps332TrimCopy(const QString& path)
         copy.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=4"), platform::db::dbOpenSnapshot);
     const qint32 last = pref.Eof() ? 0 : qint32(platform::Val(platform::CStr(pref.Value(u"PREF"))));
     pref.Close();
-    if (last > 0)
+    if (last > 0) {
+        progress.ShowText(QStringLiteral("Mise à jour de l'exercice ") + QFileInfo(path).fileName());
         copy.Execute(QStringLiteral("DELETE * FROM ECR WHERE NOECR<800000 AND NOECR>?"), {last});
+    }
     copy.Close();
 }
 
@@ -52,11 +56,9 @@ void upgradesteps332TrimClosedCopies()
         folder += u'/';
     UpgradeProgress progress;
     const QStringList names = FilesEndingWith(folder, QStringLiteral(".MDB"));
-    for (qsizetype done = 0; done < names.size(); ++done) {
-        progress.Show(done, names.size());
-        const QString& name = names.at(done);
+    for (const QString& name : names) {
         if (name.toUpper().startsWith(u"KVB") && GetArchBaseName(name) == base)
-            upgradesteps332TrimCopy(folder + name);
+            upgradesteps332TrimCopy(folder + name, progress);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/bank/rbqrebuild.h"
 #include "closing/datechange/datechangechecks.h"
 #include "core/edi/edimigration.h"
+#include "core/files/progresswindow.h"
 #include "core/edi/interopfolders.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -16,6 +17,7 @@
 #include "entry/ui/fsaisie.h"
 #include "fees/posting/waitinginvoices.h"
 #include "payments/printing/remainingpieces.h"
+#include "platform/ui/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "shell/day/closingprints.h"
@@ -272,7 +274,27 @@ private:
 
     void recordClosing(const QString& title)
     {
-        RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
+        ProgressWindow* progress = InstalledProgressWindow();
+        if (progress != nullptr) {
+            progress->Show(itemCaption());
+            progress->SetText(QStringLiteral("Archivage de l'édition, veuillez patienter..."));
+        }
+        QWidget* main = platform::ui::MainWindow();
+        if (main != nullptr)
+            main->setEnabled(false);
+        const auto restore = [progress, main] {
+            if (main != nullptr)
+                main->setEnabled(true);
+            if (progress != nullptr)
+                progress->Unload();
+        };
+        try {
+            RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
         // The day's export files go out once the day is recorded closed.
         for (const QString& file : engine_.DayExportFiles()) {
             if (QFile::exists(file))

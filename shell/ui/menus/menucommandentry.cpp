@@ -52,9 +52,6 @@ const MenucommandentryTimer2Keys& menucommandentryTimer2Keys()
 void MDIMain::MenuCompta_Click(int index)
 {
     commands_.Run(QStringLiteral("MenuCompta"), index);
-    // The printer reminder given before the cheque printing holds for that one call.
-    if (index == 4)
-        PendingMenuRequests().printerReminderGiven = false;
 }
 
 void MDIMain::MenuUtil_Click(int index)

@@ -7,6 +7,7 @@
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/ifumode.h"
 #include "core/commands/menurequests.h"
 #include "core/ui/dcp.h"
 #include "core/ui/forms/formlook.h"
@@ -28,6 +29,7 @@
 #include "shell/params/participationspurge.h"
 #include "shell/ui/users/duserlist.h"
 #include "shell/users/usermanager.h"
+#include "shell/utilities/shellroutines.h"
 #include "tasks/ui/dalertetdblistdest.h"
 
 #include <QApplication>
@@ -109,6 +111,8 @@ Param::Param()
         QWidget* control = makeControl(field, form.parentWidget());
         if (field.isCheck())
             form.addRow(control);
+        else if (field.days)
+            form.addRow(QString::fromUtf8(field.caption), withDaysUnit(control));
         else
             form.addRow(QString::fromUtf8(field.caption), control);
     }
@@ -135,6 +139,7 @@ Param::Param()
     QFormLayout& categories = pages[parampage::Comptabilite].form(QStringLiteral("Catégories clients/tiers"));
     QFormLayout& levies = pages[parampage::Comptabilite].form(QStringLiteral("Prélèvements sur intérêts..."));
     QFormLayout& identity = pages[parampage::Signaletique].form(QString());
+    QFormLayout& alerts = pages[parampage::Comptabilite].form(QStringLiteral("Alertes en cas d'insuffisance de couv. de fonds"));
     QFormLayout& participations = pages[parampage::Saisie].form(QStringLiteral("Initialisation des participations..."));
     QFormLayout& passwords = pages[parampage::Utilisateurs].form(QStringLiteral("Mots de passe "));
     const struct {
@@ -151,7 +156,7 @@ Param::Param()
         {&Command1, 9, "Initialisation des participations...", &participations},
         {&Command1, 15, "Paramètres de calcul...", &levies},
         {&Command1, 16, "Récupérer le N°CSN sur base du N°CRPCEN", &identity},
-        {&Command1, 17, "Adresses e-mail des destinataires des alertes...", &identity},
+        {&Command1, 17, "Adresses e-mail des destinataires des alertes...", &alerts},
         {&Command3, 3, "Gestion avancée des utilisateurs...", &passwords},
         {&Command3, 4, "Copier les mots de passe dans les exercices antérieurs...", &passwords},
         {&Command3, 5, "Historique 'Gestion des utilisateurs'...", &passwords},
@@ -198,6 +203,8 @@ Param::Param()
     buildReferenceLists(references);
 
     auto* commands = new QHBoxLayout;
+    Check4.Add(1, new QCheckBox(QStringLiteral("Lancer 'TALVO Gestion des Tâches' au chargement de programme"), this));
+    commands->addWidget(&Check4[1]);
     commands->addStretch();
     for (int index : {3, 2, 1}) {
         static const char* const captions[] = {"", "Annuler", "Ok", "Modifier..."};
@@ -246,10 +253,26 @@ QWidget* Param::makeControl(const GeneralParamField& field, QWidget* parent)
         Text6.Add(field.index, text);
     else if (array == "Text7")
         Text7 = text;
+    else if (array == "Text11")
+        Text11 = text;
+    else if (array == "Text12")
+        Text12 = text;
     else
         Text8 = text;
     controls_.insert(field.controlName(), text);
     return text;
+}
+
+QWidget* Param::withDaysUnit(QWidget* field)
+{
+    auto* row = new QWidget(field->parentWidget());
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    field->setParent(row);
+    line->addWidget(field);
+    line->addWidget(new QLabel(QStringLiteral("jours"), row));
+    line->addStretch();
+    return row;
 }
 
 QWidget& Param::Control(const GeneralParamField& field) const
@@ -273,6 +296,9 @@ void Param::OnLoad()
     }
     setLockedRootsEnabled(false);
     Command1[9].setEnabled(false);
+    // The coverage alerts are an office's: neither a chamber nor the rent edition has them.
+    Command1[17].parentWidget()->setVisible(Settings().NotChambreNorRent);
+    Command1[15].setEnabled(IfuMenuFlag());
     loadEdiPage();
     // The entry window reads the amount columns as it opens: no change while it is open.
     Check2[10].setEnabled(entry::OpenFSaisie() == nullptr);
@@ -335,6 +361,8 @@ void Param::loadFields()
         for (int k = 0; k < list.count; ++k)
             Text5[list.first + k].setText(boxes[k]);
     }
+    Check4[1].setChecked(platform::Val(ReadPref(Pref::LancerQmr)) == 1);
+    Check4[1].setEnabled(QmrInstalled());
     Text9[0].setText(ReadPref(Pref::RefNotaire));
     Text9[1].setText(ReadPref(Pref::RefClerc));
     loadBrowserChoice();
@@ -361,13 +389,14 @@ bool Param::saveFields()
             if (field.isCheck())
                 WritePref(field.pref, ParamTickStored(field, static_cast<QCheckBox&>(Control(field)).isChecked()));
             else
-                WritePref(field.pref, static_cast<QLineEdit&>(Control(field)).text());
+                WritePref(field.pref, ParamTextStored(field, static_cast<QLineEdit&>(Control(field)).text()));
         }
         if (page == parampage::CdcNetEdi && !saveEdiPage())
             return false;
         if (page == parampage::Signaletique)
             saveBrowserChoice();
     }
+    WritePref(Pref::LancerQmr, Check4[1].isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
 }
 

@@ -83,6 +83,8 @@ public:
     platform::ui::ControlArray<QLineEdit> Text9;
     QLineEdit* Text7 = nullptr;
     QLineEdit* Text8 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    QLineEdit* Text12 = nullptr;
     platform::ui::ControlArray<QCheckBox> Check1;
     platform::ui::ControlArray<QCheckBox> Check2;
     QCheckBox* Check3 = nullptr;
@@ -125,6 +127,7 @@ protected:
 
 private:
     QWidget* makeControl(const GeneralParamField& field, QWidget* parent);
+    static QWidget* withDaysUnit(QWidget* field);
     void disableAll();
     // The deposit-office journals' caption and visibility follow the new-DO period.
     void maintainDepositJournals();

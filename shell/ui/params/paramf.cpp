@@ -1,5 +1,6 @@
 #include "shell/ui/params/paramf.h"
 
+#include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/ui/forms/formlook.h"
@@ -8,6 +9,10 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "print/letters/rtfoutput.h"
+#include "print/ui/ddateannexe.h"
 #include "rents/settings/rentsettings.h"
 #include "shell/ui/params/paramfieldforms.h"
 #include "shell/ui/params/restoreletters.h"
@@ -149,6 +154,7 @@ ParamF::ParamF()
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
 
     auto* templates = new QGroupBox(QStringLiteral("Modèles 'Etude' de courriers"), tabs[2]);
     auto* templatesLayout = new QGridLayout(templates);
@@ -172,9 +178,6 @@ ParamF::ParamF()
         connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
     }
     templatesLayout->addWidget(Command2, 3, 2);
-    // Writing a template needs the word processor, which the program does not have yet.
-    Command3[0].setEnabled(false);
-    Command3[1].setEnabled(false);
     connect(Command2, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("TDM")); });
     grids[2]->addWidget(templates, grids[2]->rowCount(), 0, 1, 2);
 
@@ -290,11 +293,64 @@ void ParamF::fillTemplates()
         List2->setCurrentRow(0);
 }
 
+void ParamF::List1_DblClick()
+{
+    const int row = List1->currentRow();
+    if (row < 0 || row >= periods_.size())
+        return;
+    const FarmRevisionPeriod period = periods_[row];
+    DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
+    dialog.SetCaption(QStringLiteral("Date de révision pour ") + period.moisFact);
+    dialog.Label1->setText(QStringLiteral("Nouvelle date"));
+    dialog.Text1->setText(period.dtIndex.isNull() || period.dtIndex.isEmpty()
+                              ? QString()
+                              : platform::Format(period.dtIndex, QStringLiteral("dd/mm/yyyy")));
+    dialog.Text1->selectAll();
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const QString typed = dialog.Text1->text();
+    const bool confirmed = dialog.res == QLatin1String("0");
+    dialog.Unload();
+    if (!confirmed || !platform::IsDate(typed))
+        return;
+    SetFarmRevisionDate(period, platform::CDate(typed));
+    fillPeriods();
+}
+
+void ParamF::newTemplate()
+{
+    const int kind = templateKind();
+    if (kind < 0)
+        return;
+    const platform::Variant answer = AskOneValue(QStringLiteral("Nom du modèle"), QStringLiteral("Nouveau modèle"), QString());
+    const QString name = answer.isEmpty() ? QString() : platform::CStr(answer);
+    if (name.isEmpty())
+        return;
+    const bool made = NewFarmTemplate(kind, name);
+    fillTemplates();
+    if (!made)
+        return;
+    platform::ui::MsgBox(QStringLiteral("Vous devez à présent personnaliser ce modèle de courrier dans Word. N'oubliez pas ensuite de "
+                                        "l'enregistrer..."),
+                         platform::ui::vbOKOnly, QStringLiteral("Nouveau modèle"));
+    ShowRtfDocument(FarmTemplatePath(kind, name));
+}
+
 void ParamF::Command3_Click(int index)
 {
-    if (index != 2)
+    if (index == 0) {
+        newTemplate();
         return;
+    }
     const int kind = templateKind();
+    if (index == 1) {
+        if (kind < 0 || List2->currentItem() == nullptr) {
+            platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à modifier !"), platform::ui::vbOKOnly,
+                                 QStringLiteral("Pas de modèle"));
+            return;
+        }
+        ShowRtfDocument(FarmTemplatePath(kind, List2->currentItem()->text()));
+        return;
+    }
     if (kind < 0 || List2->currentItem() == nullptr) {
         platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à supprimer !"), platform::ui::vbOKOnly,
                              QStringLiteral("Pas de modèle"));

@@ -27,8 +27,10 @@ public:
     // The check of a text field as it is left; False keeps the focus there.
     bool ValidControl(int index, QString& message);
     void List1_Click();
+    // A new revision date for the leases of the line, written at once.
+    void List1_DblClick();
     void Option1_Click(int index);
-    // 2 "Supprimer" (the other template commands need the word processor).
+    // The templates of the chosen kind: 0 "Nouveau", 1 "Modifier", 2 "Supprimer".
     void Command3_Click(int index);
 
     QTabWidget* SSTab1;
@@ -51,6 +53,7 @@ private:
     void saveFields();
     void fillPeriods();
     void fillTemplates();
+    void newTemplate();
     int templateKind() const;
 
     QList<FarmRevisionPeriod> periods_;

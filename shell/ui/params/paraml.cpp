@@ -4,12 +4,16 @@
 #include "core/records/prefs.h"
 #include "core/users/techintervention.h"
 #include "core/ui/forms/formlook.h"
+#include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
+#include "rents/data/lotutilities.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/ownermoneycommands.h"
+#include "shell/params/rentchargecodes.h"
 #include "shell/ui/params/paramfieldforms.h"
 #include "shell/ui/params/restoreletters.h"
 
@@ -17,13 +21,19 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -178,6 +188,80 @@ ParamL::ParamL()
 
     for (int index : Text1.Indices())
         connect(&Text1[index], &QLineEdit::editingFinished, this, [this, index] { Text1_LostFocus(index); });
+    buildChargeCodesPage();
+}
+
+void ParamL::buildChargeCodesPage()
+{
+    auto* tab = new QWidget;
+    auto* page = new QVBoxLayout(tab);
+    auto* frame = new QGroupBox(QStringLiteral("Charges locatives"), tab);
+    auto* inside = new QVBoxLayout(frame);
+    Grid1 = new QTableWidget(0, 3, frame);
+    Grid1->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Libellé"), QStringLiteral("Nature")});
+    Grid1->verticalHeader()->hide();
+    platform::ui::SetColumnWidthToFit(*Grid1, chargecolumn::Code, platform::ui::TwipsToPixelsX(1200));
+    platform::ui::SetColumnWidthToFit(*Grid1, chargecolumn::Lib, platform::ui::TwipsToPixelsX(3600));
+    platform::ui::SetColumnWidthToFit(*Grid1, chargecolumn::Nature, platform::ui::TwipsToPixelsX(800));
+    inside->addWidget(Grid1);
+    inside->addWidget(new QLabel(QStringLiteral("Nature de la charge :    0 = à ventiler      -       1 = réelle "), frame));
+    auto* buttons = new QHBoxLayout;
+    for (int index : {0, 1}) {
+        auto* button = new QPushButton(index == 0 ? QStringLiteral("Nouveau") : QStringLiteral("Supprimer"), frame);
+        Command4.Add(index, button);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { Command4_Click(index); });
+    }
+    buttons->addStretch();
+    inside->addLayout(buttons);
+    page->addWidget(frame);
+    SSTab1->addTab(tab, QStringLiteral("Volet 4"));
+    connect(Grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { chargeCodeEdited(item); });
+}
+
+void ParamL::alimFrameCharges()
+{
+    const QSignalBlocker quiet(Grid1);
+    const QList<ChargeCode> codes = ReadChargeCodes();
+    Grid1->setRowCount(int(codes.size()));
+    for (int row = 0; row < codes.size(); ++row) {
+        const QString texts[] = {codes[row].code, codes[row].lib, QString::number(codes[row].nature)};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setData(Qt::UserRole, codes[row].num);
+            Grid1->setItem(row, column, item);
+        }
+    }
+}
+
+void ParamL::chargeCodeEdited(QTableWidgetItem* item)
+{
+    const QString stored = WriteChargeCode(item->data(Qt::UserRole).toInt(), item->column(), item->text());
+    if (stored != item->text()) {
+        const QSignalBlocker quiet(Grid1);
+        item->setText(stored);
+    }
+}
+
+void ParamL::Command4_Click(int index)
+{
+    if (index == 0) {
+        AddChargeCode();
+        alimFrameCharges();
+        Grid1->setCurrentCell(Grid1->rowCount() - 1, chargecolumn::Code);
+        Grid1->setFocus();
+        return;
+    }
+    const int row = Grid1->currentRow();
+    if (row < 0)
+        return;
+    const QString lib = Grid1->item(row, chargecolumn::Lib)->text();
+    if (platform::ui::MsgBox(QStringLiteral("Suppression du code charge ") + lib + QStringLiteral(" ?"),
+                             platform::ui::vbYesNo + platform::ui::vbQuestion, QStringLiteral("Attention !"))
+        != platform::ui::vbYes)
+        return;
+    DeleteChargeCode(Grid1->item(row, chargecolumn::Code)->data(Qt::UserRole).toInt());
+    alimFrameCharges();
 }
 
 void ParamL::OnLoad()
@@ -196,6 +280,7 @@ void ParamL::OnLoad()
     Combo1[4].addItems({QStringLiteral("Nombre exact de jour dans le mois"), QStringLiteral("Sur une moyenne de 30 jours par mois")});
     Combo1[5].addItems({QStringLiteral("Appel seul"), QStringLiteral("Appel avec coupon"), QStringLiteral("Appel et quittance"),
                         QStringLiteral("Appel et quittance avec coupon")});
+    SSTab1->setTabVisible(3, IsEtudeOptionLoyer());
     LoadParamFields(RentParamFields(), {Text1, Combo1, Check1});
     Text1_25->setPlainText(ReadPref(Pref(187)) + QLatin1Char('\n')); // "Libellés 'Loyers'"
     if (RentRateOnEverythingSet(Text1[RentRateOnEverything].text())) {
@@ -203,6 +288,7 @@ void ParamL::OnLoad()
             Text1[index].clear();
     }
     DesactiveTauxHono();
+    alimFrameCharges();
 }
 
 QWidget* ParamL::labelOf(QWidget& field) const

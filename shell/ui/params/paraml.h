@@ -1,5 +1,6 @@
 // "Paramètres des loyers": the rent-management parameters on three tabs and the building types,
-// written back on "Ok" only.
+// written back on "Ok" only; for the offices with the per-code rent charges, a fourth tab edits
+// the charge codes at once.
 #pragma once
 
 #include "platform/ui/controlarray.h"
@@ -14,6 +15,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
 
 namespace kvb {
 
@@ -30,6 +33,8 @@ public:
     void Text1_LostFocus(int index);
     // The six specific rates given up while a rate on every collection is set.
     void DesactiveTauxHono();
+    // The charge codes of "Volet 4": 0 "Nouveau", 1 "Supprimer".
+    void Command4_Click(int index);
 
     QTabWidget* SSTab1;
     platform::ui::ControlArray<QLineEdit> Text1;
@@ -41,6 +46,9 @@ public:
     QListWidget* List1;
     platform::ui::ControlArray<QPushButton> Command2;
     QPushButton* Command3;
+    // "Charges locatives": code, label and nature of each charge code, written as edited.
+    QTableWidget* Grid1;
+    platform::ui::ControlArray<QPushButton> Command4;
 
 protected:
     void OnLoad() override;
@@ -51,6 +59,9 @@ private:
     void save();
     void swapBuildingTypes(int row, int other);
     QWidget* labelOf(QWidget& field) const;
+    void buildChargeCodesPage();
+    void alimFrameCharges();
+    void chargeCodeEdited(QTableWidgetItem* item);
 
     QList<QFormLayout*> forms_;
 };

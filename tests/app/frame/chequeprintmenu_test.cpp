@@ -47,10 +47,16 @@ TEST_F(ChequePrintMenu, AReceiptIsPrintedConfirmedStampedAndLogged)
 
     const QString paper = path(QStringLiteral("recu.pdf"));
     const kvbtest::ScopedPdfPrinter printer(paper);
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "porte-t-il bien le numéro 0000042 ?")
-        .AnswerMsgBox(platform::ui::vbYes, "L'impression est-elle correcte ?");
+    kvb::WritePref(kvb::Pref(342), QStringLiteral("1"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Sélectionnez l'imprimante 'REÇU'...")
+        .AnswerMsgBox(platform::ui::vbYes, "porte-t-il bien le numéro 0000042 ?")
+        .AnswerMsgBox(platform::ui::vbYes, "L'impression est-elle correcte ?")
+        .AnswerMsgBox(platform::ui::vbOK, "Sélectionnez l'imprimante 'COMPTABILITE'...");
     kvbtest::WhenShownModal<kvb::DILcR>([](kvb::DILcR& window) { window.SSCommand1[0].click(); });
     frame->MenuClick(QStringLiteral("MenuCompta"), 4);
+    ASSERT_EQ(dialogs.Asked().size(), 4);
+    EXPECT_EQ(dialogs.Asked().first().title, QStringLiteral("Impression des lettres-chèques..."));
+    EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Impressions terminées..."));
 
     const QString text = kvbtest::PdfText(paper);
     EXPECT_TRUE(text.contains(QStringLiteral("R0000042")) && text.contains(QStringLiteral("PROVISION DUPONT"))) << text.toStdString();

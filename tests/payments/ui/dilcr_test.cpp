@@ -110,7 +110,8 @@ TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
 {
     kvb::MenuCommands commands;
     kvb::payments::RegisterMenuCommands(commands);
-    dialogs.AnswerMsgBox(vbYes, QStringLiteral("porte-t-il bien le numéro 0000001 ?"))
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Sélectionnez l'imprimante 'REÇU'..."))
+        .AnswerMsgBox(vbYes, QStringLiteral("porte-t-il bien le numéro 0000001 ?"))
         .AnswerMsgBox(vbYes, QStringLiteral("L'impression est-elle correcte ?"));
     QString account;
     QString preview;
@@ -199,9 +200,12 @@ TEST_F(DILcRTest, AskedForReceiptsOnlyThePassLeavesTheLetterChequesWaiting)
         shown << window.sTitreFrame1;
         window.close();
     });
+    // The caller has already named the printer: no reminder, and the pass forgets that it was given.
     kvb::PendingMenuRequests().receiptsOnly = true;
+    kvb::PendingMenuRequests().printerReminderGiven = true;
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuCompta"), 4));
     kvb::PendingMenuRequests().receiptsOnly = false;
+    EXPECT_FALSE(kvb::PendingMenuRequests().printerReminderGiven);
     EXPECT_EQ(shown, QStringList(QStringLiteral("Reçu")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCR WHERE LCR='L'"), QStringLiteral("1"));
 }

@@ -1,6 +1,9 @@
 #include "schema/repair/savcopy.h"
 
+#include "core/users/techintervention.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/vb/format.h"
+#include "tests/core/usersfixture.h"
 #include "tests/schema/ledgerfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -80,6 +83,31 @@ TEST_F(SavCopyTest, AFailedCopyIsReported)
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous poursuivre ?");
     EXPECT_TRUE(kvb::ReportCopiesAuto(true));
+}
+
+TEST_F(SavCopyTest, ACopyDuringAnInterventionGoesIntoTheActivityJournal)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "15/03/2024");
+    EXPECT_TRUE(kvb::ReportCopiesAuto(false));
+    kvbtest::FakeUserWindows windows;
+    kvb::InstallUserWindows(&windows);
+    kvb::SetTechSessionOn(true);
+    const bool copied = kvb::ReportCopiesAuto(false);
+    kvb::SetTechSessionOn(false);
+    kvb::InstallUserWindows(nullptr);
+    EXPECT_TRUE(copied);
+
+    platform::db::Recordset rows = db.OpenRecordset("SELECT [TYPE], [DATE], LIB FROM USERHISTO", platform::db::dbOpenSnapshot);
+    ASSERT_FALSE(rows.Eof());
+    EXPECT_EQ(platform::CInt(rows.Value(u"TYPE")), windows.ftech.InterventionKind());
+    EXPECT_EQ(platform::Format(rows.Value(u"DATE"), "dd/mm/yyyy"), "15/03/2024");
+    EXPECT_TRUE(QRegularExpression("^Copie automatique avant intervention technique : KVB\\.MDB - \\d\\d/\\d\\d/\\d{4} - "
+                                   "\\d\\d:\\d\\d:\\d\\d$")
+                    .match(platform::CStr(rows.Value(u"LIB")))
+                    .hasMatch())
+        << platform::CStr(rows.Value(u"LIB")).toStdString();
+    rows.MoveNext();
+    EXPECT_TRUE(rows.Eof());
 }
 
 } // namespace

@@ -282,8 +282,11 @@ TEST_F(EntryDay, WithTheDepositFollowUpTheWindowOpensOnTheBalanceOf41420000)
     kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
     const qint32 clearing = addAccount("", "41420000", "VIREMENTS A DISPATCHER");
     db.Execute("UPDATE CPT SET CREDIT=150 WHERE NUM=?", {clearing});
+    const qint32 dormant = addAccount("4119", "000012", "DURAND");
+    db.Execute("UPDATE CPT SET CREDIT=80 WHERE NUM=?", {dormant});
     kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(0); });
-    dialogs.AnswerMsgBox(vbOK, "Le solde du compte 41420000 est de 150,00.");
+    dialogs.AnswerMsgBox(vbOK, "Il y a des comptes à transférer de l'ancien DO vers le nouveau DO.\r\n"
+                               "Le solde du compte 41420000 est de 150,00.");
     frame().MenuCompta_Click(1);
     EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
     EXPECT_EQ(dialogs.Asked().back().style, platform::ui::vbInformation);

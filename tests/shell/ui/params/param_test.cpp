@@ -234,6 +234,11 @@ TEST_F(ParamTest, TheLevyCalculationButtonOpensItsParametersAndSavesARate)
                                                  {387, "4,50"},  {388, "0,30"},  {389, "2,00"}};
     for (const auto& [number, value] : rates)
         kvb::WritePref(Pref(number), QString::fromUtf8(value));
+    EXPECT_FALSE(platform::ui::DefaultForm<kvb::Param>().Command1[15].isEnabled()) << "no levy work in this year";
+    platform::ui::DefaultForm<kvb::Param>().Unload();
+    kvb::WritePref(Pref::VersionCdcnetEdi, QStringLiteral("9.2"));
+    kvb::WritePref(Pref::PeriodeNouveauDo, QStringLiteral("1"));
+    kvb::WritePref(Pref::MessageActivationIfu, QStringLiteral("2"));
     kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
     ASSERT_TRUE(window.Command1[15].isEnabled());
     QString caption;
@@ -287,6 +292,30 @@ TEST_F(ParamTest, TheRootListsFillTheirBoxesAndOnlyTheOfficeListIsOpenBeforeUnlo
     window.Command1_Click(2);
     EXPECT_EQ(kvb::ReadPref(Pref::IncompatibiliteSaisie), QStringLiteral("401/411/") + QString(16, QLatin1Char('/')));
     EXPECT_EQ(kvb::ReadPref(Pref(422)), QStringLiteral("////"));
+}
+
+TEST_F(ParamTest, TheElectronicSendingDelaysAreLockedAndStoredAsNumbers)
+{
+    PutPref(db, Pref::DapDelaiEnvoi, QStringLiteral("30"));
+    PutPref(db, Pref::DapEnvoiDematerialiseObligatoire, QStringLiteral("1"));
+    kvb::Param& window = platform::ui::DefaultForm<kvb::Param>();
+    EXPECT_EQ(window.Text11->text(), QStringLiteral("30"));
+    EXPECT_TRUE(window.Check1[25].isChecked());
+    for (QWidget* control : std::initializer_list<QWidget*>{window.Text11, window.Text12, &window.Check1[25]})
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_FALSE(window.Command1[17].parentWidget()->isHidden());
+    EXPECT_FALSE(window.Check4[1].isEnabled());
+    window.SSTab1->setCurrentIndex(kvb::parampage::Comptabilite);
+    windows.dcodtech.typedCode = kvb::MakeTechCode();
+    window.Command1_Click(3);
+    ASSERT_TRUE(window.Text12->isEnabled());
+    window.Text11->setText(QStringLiteral("45 j"));
+    window.Text12->setText(QStringLiteral("quatre-vingt-dix"));
+    window.Check1[25].setChecked(false);
+    window.Command1_Click(2);
+    EXPECT_EQ(kvb::ReadPref(Pref::DapDelaiEnvoi), QStringLiteral("45"));
+    EXPECT_EQ(kvb::ReadPref(Pref::DapDelaiEnvoiDefinitif), QStringLiteral("0"));
+    EXPECT_EQ(kvb::ReadPref(Pref::DapEnvoiDematerialiseObligatoire), QStringLiteral("0"));
 }
 
 TEST_F(ParamTest, ChoicesReadAnyOtherNumberAsTheSecondAndAreWrittenBackPlainly)

@@ -1,4 +1,9 @@
 #include "core/records/prefs.h"
+#include "platform/os/desktopopen.h"
+#include "platform/vb/format.h"
+#include "print/ui/ddateannexe.h"
+#include "tests/core/questionscript.h"
+#include "tests/support/whenshownmodal.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/paramcommands.h"
@@ -10,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -117,6 +123,57 @@ TEST_F(ParamFTest, ATemplateIsDeletedOnlyOnYes)
     window.Command3_Click(2);
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("Relance.rtf"))));
     EXPECT_EQ(window.List2->count(), 0);
+}
+
+TEST_F(ParamFTest, ADoubleClickedPeriodTakesItsNewRevisionDateAtOnce)
+{
+    kvb::ParamF& window = platform::ui::DefaultForm<kvb::ParamF>();
+    const QList<QListWidgetItem*> undated = window.List1->findItems(QStringLiteral("11          \t"), Qt::MatchExactly);
+    ASSERT_EQ(undated.size(), 1);
+    window.List1->setCurrentItem(undated.first());
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Date de révision pour 11"));
+        EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Nouvelle date"));
+        EXPECT_EQ(dialog.Text1->text(), QString());
+        dialog.Text1->setText(QStringLiteral("01/04/2024"));
+        dialog.Command1_Click(0);
+    });
+    window.List1_DblClick();
+    EXPECT_EQ(window.List1->findItems(QStringLiteral("11          \t01/04/2024"), Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(window.List1->findItems(QStringLiteral("11          \t01/10/2023"), Qt::MatchExactly).size(), 1);
+    window.Command1_Click(1);
+    platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT DTINDEX FROM BAILFERM WHERE NOBAIL='B2'"), platform::db::dbOpenSnapshot);
+    EXPECT_EQ(platform::Format(rs.Value(QStringLiteral("DTINDEX")), QStringLiteral("dd/mm/yyyy")), QStringLiteral("01/04/2024"));
+}
+
+TEST_F(ParamFTest, ANewTemplateIsCopiedFromTheBlankLetterAndOpened)
+{
+    const QString folder = kvb::FarmTemplateFolder(0);
+    QDir().mkpath(folder);
+    QFile blank(QDir(folder).filePath(QStringLiteral("Lettre vierge.rtf")));
+    ASSERT_TRUE(blank.open(QIODevice::WriteOnly));
+    blank.write("{\\rtf1 }");
+    blank.close();
+    platform::SetDesktopOpener(QStringLiteral("/bin/true"));
+    kvb::ParamF& window = platform::ui::DefaultForm<kvb::ParamF>();
+    window.Option1[0].setChecked(true);
+    for (const char* name : {"..\\..\\KVB", "Relance"}) {
+        kvbtest::QuestionScript questions;
+        questions.Answer(16, 1, {{"Text1(26)", name}});
+        kvbtest::DialogScript dialogs;
+        if (QByteArray(name) == "Relance")
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Vous devez à présent personnaliser ce modèle"));
+        window.Command3_Click(0);
+        dialogs.VerifyAllUsed();
+    }
+    platform::SetDesktopOpener(QString());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("Lettre vierge.rtf"), QStringLiteral("Relance.rtf")}));
+    ASSERT_EQ(window.List2->count(), 1);
+    window.List2->clearSelection();
+    window.List2->setCurrentItem(nullptr);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Il n'y a pas de modèle à modifier !"));
+    window.Command3_Click(1);
 }
 
 TEST_F(ParamFTest, TheMenuRefusesOtherProfilesAndOtherPosts)

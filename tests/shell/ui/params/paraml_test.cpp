@@ -1,4 +1,6 @@
 #include "core/records/prefs.h"
+#include "core/settings/programini.h"
+#include "shell/params/rentchargecodes.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "platform/os/paths.h"
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace paramltest {
 
@@ -67,7 +70,8 @@ TEST_F(ParamLTest, TheMenuOpensTheWindowAndOkWritesTheParameters)
     kvb::WritePref(Pref(336), QStringLiteral(" 12 "));
     kvbtest::WhenShownModal<kvb::ParamL>([](kvb::ParamL& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Paramètres des loyers"));
-        EXPECT_EQ(window.SSTab1->count(), 3);
+        EXPECT_EQ(window.SSTab1->count(), 4);
+        EXPECT_FALSE(window.SSTab1->isTabVisible(3));
         EXPECT_EQ(window.Text1[1].text(), QStringLiteral("5,50"));
         EXPECT_EQ(window.Text1[15].text(), kvb::ParamAmountText(QStringLiteral("1200")));
         EXPECT_EQ(window.Combo1[1].currentText(), QStringLiteral("Arrondi à l'unité"));
@@ -236,6 +240,49 @@ TEST_F(ParamLTest, TheMenuRefusesOtherPosts)
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Vos droits d'accès n'autorisent pas la modification des paramètres !"));
     kvb::ShowRentParams();
     EXPECT_EQ(platform::ui::FindForm<kvb::ParamL>(), nullptr);
+}
+
+TEST_F(ParamLTest, TheOfficeWithChargeCodesEditsThemAtOnceOnItsFourthPage)
+{
+    db.Execute("DELETE * FROM CODECH");
+    db.Execute("INSERT INTO CODECH (CODE, LIB, NATURE) VALUES ('EAU', 'Eau froide', 0)");
+    kvb::WritePref(Pref(1), QStringLiteral("AGENCE DU PORT"));
+    kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QStringLiteral("AGENCE"));
+    kvb::ParamL& window = platform::ui::DefaultForm<kvb::ParamL>();
+    window.Load();
+    kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QString());
+    ASSERT_TRUE(window.SSTab1->isTabVisible(3));
+    ASSERT_EQ(window.Grid1->rowCount(), 1);
+    EXPECT_EQ(window.Grid1->item(0, 1)->text(), QStringLiteral("Eau froide"));
+
+    window.Command4_Click(0);
+    ASSERT_EQ(window.Grid1->rowCount(), 2);
+    window.Grid1->item(1, kvb::chargecolumn::Code)->setText(QStringLiteral("ASCENSEUR-ETAGES"));
+    window.Grid1->item(1, kvb::chargecolumn::Lib)->setText(QStringLiteral("Ascenseur"));
+    window.Grid1->item(1, kvb::chargecolumn::Nature)->setText(QStringLiteral("réelle"));
+    EXPECT_EQ(window.Grid1->item(1, kvb::chargecolumn::Code)->text(), QStringLiteral("ASCENSEUR-"));
+    EXPECT_EQ(window.Grid1->item(1, kvb::chargecolumn::Nature)->text(), QStringLiteral("0"));
+    window.Grid1->item(1, kvb::chargecolumn::Nature)->setText(QStringLiteral("1"));
+    QList<kvb::ChargeCode> codes = kvb::ReadChargeCodes();
+    ASSERT_EQ(codes.size(), 2);
+    EXPECT_EQ(codes[1].code, QStringLiteral("ASCENSEUR-"));
+    EXPECT_EQ(codes[1].lib, QStringLiteral("Ascenseur"));
+    EXPECT_EQ(codes[1].nature, 1);
+
+    window.Grid1->setCurrentCell(0, 0);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Suppression du code charge Eau froide ?"));
+        window.Command4_Click(1);
+    }
+    EXPECT_EQ(kvb::ReadChargeCodes().size(), 2);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Suppression du code charge Eau froide ?"));
+    window.Command4_Click(1);
+    codes = kvb::ReadChargeCodes();
+    ASSERT_EQ(codes.size(), 1);
+    EXPECT_EQ(codes[0].lib, QStringLiteral("Ascenseur"));
+    EXPECT_EQ(window.Grid1->rowCount(), 1);
 }
 
 } // namespace paramltest
