@@ -1,6 +1,7 @@
 #include "accounts/parties/tierssave.h"
 
 #include "accounts/bank/ribhistowrite.h"
+#include "core/bank/ibanduplicate.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/settings/globalsettings.h"
@@ -70,6 +71,19 @@ TiersForm LoadTiers(qint32 num)
         same.Close();
     }
     return form;
+}
+
+QString TakeTiersIbanDuplicate(TiersForm& form)
+{
+    if (form.bankLocked || !Settings().EdiSubscriber)
+        return {};
+    const QString found = FindIbanDuplicate(QStringLiteral("TIERS"), form.num, form.value(TiersBankCode), form.value(TiersBranchCode),
+                                            form.value(TiersAccount), form.value(TiersKey), form.value(TiersIban));
+    if (found.isEmpty())
+        return {};
+    for (const int box : {TiersBankCode, TiersBranchCode, TiersAccount, TiersKey, TiersIban, TiersBic})
+        form[box].clear();
+    return found + QStringLiteral("\r\n\r\n");
 }
 
 qint32 SaveTiers(TiersForm& form)

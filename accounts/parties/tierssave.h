@@ -9,6 +9,11 @@ namespace kvb {
 // code box is enabled unless the third party is a DAS2 one alone with its code.
 TiersForm LoadTiers(qint32 num);
 
+// Before the write, for an office subscribed to the EDI service whose bank boxes are not locked: the
+// message naming another record with the same bank details, followed by two CR LF, the bank codes,
+// IBAN and BIC then emptied; "" when the details are free.
+QString TakeTiersIbanDuplicate(TiersForm& form);
+
 // Writes the form in one transaction: a new row, or the stored one (nothing when another
 // workstation deleted it: answers 0). For an office subscribed to the EDI service the replaced
 // bank details go to the history when a bank box or the entry kind changed; the "Saisi par" stamp

@@ -36,8 +36,10 @@ DFindTiers::DFindTiers(QWidget* parent)
                        {{"Code", "REF"}, {"Nom", "ADR1"}, {"Code P.", "CP"}, {"Localité", "LOC"}}, parent),
       cboField(new QComboBox(this)),
       cboCategory(new QComboBox(this)),
-      Command4(new QPushButton(QStringLiteral("Consulter..."), this))
+      Command4(new QPushButton(QStringLiteral("Consulter..."), this)),
+      Label1(new QLabel(this))
 {
+    Label1->setObjectName(QStringLiteral("Label1"));
     cboField->addItems({QStringLiteral("Code ou nom du tiers"), QStringLiteral("Code du tiers"), QStringLiteral("Nom du tiers")});
     auto* criteria = new QHBoxLayout;
     criteria->addWidget(cboField, 1);
@@ -45,6 +47,7 @@ DFindTiers::DFindTiers(QWidget* parent)
     criteria->addWidget(cboCategory, 1);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertLayout(1, criteria);
+    layout->insertWidget(2, Label1);
     static_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout())->insertWidget(2, Command4);
     connect(cboField, &QComboBox::activated, this, [this](int index) {
         WriteProgramParam(QStringLiteral("RECHTIERS"), QString::number(index));
@@ -70,6 +73,22 @@ void DFindTiers::OnLoad()
     for (; !rs.Eof(); rs.MoveNext())
         cboCategory->addItem(platform::CStr(rs.Value("LIB")), qint32(rs.Value("NUM").number()));
     rs.Close();
+}
+
+void DFindTiers::Search()
+{
+    const QString text = Text1->text().trimmed();
+    SearchListDialog::Search();
+    if (ResultCount() == 0) {
+        res = QStringLiteral("-1");
+        Label1->setText(QStringLiteral("Aucun tiers trouvé..."));
+        return;
+    }
+    if (ResultCount() == 1 && !iD2 && !IsTiersDas2Code(text))
+        res = QString::number(ResultNum(0));
+    Label1->setText(QStringLiteral("Tiers commençant par \"") + text + u'"');
+    if (!cboCategory->hasFocus())
+        SSDBGrid1->setFocus();
 }
 
 platform::db::Recordset DFindTiers::Query(const QString& text)

@@ -7,6 +7,7 @@
 #include "accounts/ui/searchlistdialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <functional>
 
@@ -22,6 +23,11 @@ public:
     QComboBox* cboField;    // "Code ou nom du tiers", "Code du tiers", "Nom du tiers" (KVB.INI RECHTIERS)
     QComboBox* cboCategory; // "Toutes", then the categories
     QPushButton* Command4;  // "Consulter...": the directory's window on the current row
+    QLabel* Label1;         // the list's caption: what the last search found
+
+    // The search, then its caption; a single third party found outside the DAS2 payees is the
+    // answer already, none found answers "-1".
+    void Search() override;
 
 protected:
     void OnLoad() override;

@@ -1,6 +1,7 @@
 #include "accounts/ui/fltiers.h"
 
 #include "accounts/bank/bankfieldchecks.h"
+#include "accounts/bank/countrylist.h"
 #include "accounts/parties/tierssave.h"
 #include "accounts/ui/dfindtiers.h"
 #include "core/records/maindb.h"
@@ -376,6 +377,14 @@ bool FLTiers::TiersSave()
         platform::ui::MsgBox(QStringLiteral("Les informations suivantes, obligatoires pour la DAS2, ne sont pas renseignées : ")
                                  + missing.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
                              platform::ui::vbOKOnly);
+    // A country left blank is France's.
+    if (Text1[TiersCountry]->isEnabled() && !form.bankLocked) {
+        const QString country = form.value(TiersCountry).trimmed();
+        form[TiersCountry] = country.isEmpty() ? DefaultBankCountry() : country;
+        filling_ = true;
+        Text1[TiersCountry]->setText(form.value(TiersCountry));
+        filling_ = false;
+    }
     if (form.bankFormat == 1 && !form.value(TiersIban).isEmpty()) {
         const RibParts parts = RibPartsOfIban(form.value(TiersIban));
         form[TiersBankCode] = parts.bank;
@@ -397,6 +406,14 @@ bool FLTiers::TiersSave()
             target->selectAll();
             return false;
         }
+    }
+    if (const QString duplicate = TakeTiersIbanDuplicate(form); !duplicate.isEmpty()) {
+        filling_ = true;
+        for (const int box : {TiersBankCode, TiersBranchCode, TiersAccount, TiersKey, TiersIban, TiersBic})
+            Text1[size_t(box)]->setText(form.value(box));
+        filling_ = false;
+        platform::ui::MsgBox(duplicate, platform::ui::vbCritical, QStringLiteral("Doublon d'IBAN"));
+        return false;
     }
     const qint32 num = SaveTiers(form);
     setChanged(false);

@@ -27,6 +27,7 @@
 #include "rents/ui/rentmenucommands.h"
 #include "rents/ui/rentrunscommands.h"
 #include "reports/ledger/balanceprint.h"
+#include "reports/ui/dvrtoffice.h"
 #include "reports/ui/reportentries.h"
 #include "reports/ui/reportmenucommands.h"
 #include "shell/day/draftalert.h"
@@ -75,6 +76,7 @@ void InstallProgramWindows()
     InstallProgramServices();
     InstallLibAutoWindow();
     InstallReportWindows();
+    InstallFundsCoverageSimulation();
     InstallPaymentDetailsWindow();
     InstallProgramClosingEngine();
     InstallJournalExtractPrint(closing::AskJournalExtract);

@@ -370,8 +370,13 @@ ConsignationMessage ConsignationEntry::IfuCloseRefusal() const
 {
     int count = 0;
     const double total = GetIfuSharesTotal(client.num, count);
-    if (consignationRounded(total) == 100)
-        return {};
+    if (consignationRounded(total) == 100) {
+        if (!HasZeroIfuShare(client.num))
+            return {};
+        return {QStringLiteral("La clôture d'affaire n'est pas possible tant que un ou des bénéficiaires présentent une part 'à "
+                               "blanc' ou qu'un ou des bénéficiaires présentent des anomalies !"),
+                QStringLiteral("Module IFU - Fiche(s) bénéficiaire(s) en anomalie"), vbCritical, 0};
+    }
     return {QStringLiteral("La clôture d'affaire n'est pas possible tant que l'addition des parts des différents bénéficiaires "
                            "ne représente pas 100 % ou que des fiches bénéficiaires présentent des anomalies !\n\nCette "
                            "addition représente actuellement ") +

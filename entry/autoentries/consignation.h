@@ -95,7 +95,8 @@ public:
     // The user's right to close a case (USERLIST.COMPTA7), and the IFU module.
     static bool CloseRight();
     static bool IfuModule();
-    // With the IFU module, a closing needs the client's beneficiaries to share exactly 100 %.
+    // With the IFU module, a closing needs the client's beneficiaries to share exactly 100 %, none of
+    // them with a share of nothing.
     ConsignationMessage IfuCloseRefusal() const;
     // The draft road's fifth line: the interest credited to the client in the financial journal,
     // marked as closing the 4119 account; its piece and receipt follow the cheques-in-portfolio

@@ -195,4 +195,10 @@ std::vector<PostingLine> FinancialTransfer::Lines(qint32 entryNo, qint32 ediKey,
     return lines;
 }
 
+CoverageSimulator& FundsCoverageSimulator()
+{
+    static CoverageSimulator simulator;
+    return simulator;
+}
+
 } // namespace kvb

@@ -6,6 +6,7 @@
 #include "entry/posting/postingline.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kvb {
@@ -61,5 +62,16 @@ public:
 private:
     qint32 transit_ = 0;
 };
+
+// "Couvertures des fonds...": the funds-coverage simulation of a transfer between two journals
+// (codes), which the reports put in place since the dashboard it computes lies above the entries.
+// Shown or only computed, it answers whether "Virer" was chosen and the amount it would transfer.
+struct CoverageAnswer {
+    bool transfer = false;
+    double amount = 0;
+};
+using CoverageSimulator =
+    std::function<CoverageAnswer(const QString& sourceCode, const QString& destinationCode, double amount, bool show)>;
+CoverageSimulator& FundsCoverageSimulator();
 
 } // namespace kvb

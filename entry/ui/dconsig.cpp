@@ -582,6 +582,7 @@ bool DConsig::confirmClosing()
     for (const char* control : {"Combo1(8)", "Text1(21)", "Text1(22)"})
         question.SetVisible(QString::fromLatin1(control), false);
     question.SetCaption(QStringLiteral("Clotûre d'affaire ") + consignation_.reference);
+    question.SetText(QStringLiteral("Label1(87)"), QStringLiteral("Montant des intérêts"));
     question.ShowModal();
     const bool confirmed = question.retVal == 1;
     interest_ = confirmed ? ParseMt(question.Text(QStringLiteral("Text1(20)"))) : 0;

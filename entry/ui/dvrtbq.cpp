@@ -62,8 +62,6 @@ DVrtBQ::DVrtBQ(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QStringLite
         Command1[i].installEventFilter(wiring_);
         Command1[i].installEventFilter(this);
     }
-    // The funds-coverage simulation is not in the program yet.
-    Command1[3].setEnabled(false);
     resize(560, 360);
 }
 
@@ -101,8 +99,9 @@ bool DVrtBQ::validField(int index, QString& prompt)
     if (index == 0 || index == 1) {
         valid = validJournal(index, prompt);
     } else if (index == 2) {
-        // "*" would ask the funds-coverage simulation, not in the program yet: refused as any
-        // unreadable amount.
+        // "*" takes the simulation's amount to transfer.
+        if (Text1[2].text().trimmed() == u"*")
+            Couvertures();
         const std::optional<QString> amount = NormaliseAutoEntryAmount(Text1[2].text(), 1);
         valid = amount && ParseMt(*amount) != 0;
         if (valid)
@@ -225,8 +224,10 @@ void DVrtBQ::Command1_Click(int index)
         }
         return;
     }
-    if (index == 3)
+    if (index == 3) {
+        Couvertures();
         return;
+    }
     validatingAll_ = true;
     for (int i = 0; i < 5; ++i) {
         QString prompt;
@@ -245,6 +246,50 @@ void DVrtBQ::Command1_Click(int index)
     Text1[0].setFocus();
     if (index == 1)
         Hide();
+}
+
+void DVrtBQ::Couvertures()
+{
+    const CoverageSimulator& simulate = FundsCoverageSimulator();
+    if (!simulate)
+        return;
+    EntryGrid& grid = entry_.Model();
+    if (!grid.Grid().lines.empty()) {
+        if (platform::ui::MsgBox(QStringLiteral("Il y a des écritures en attente dans le brouillard, voulez-vous les comptabiliser "
+                                                "avant de simuler le 'Tableau de la couverture des fonds et des disponibilités' ?"),
+                                 platform::ui::vbQuestion | platform::ui::vbYesNo, QStringLiteral("Attention !"))
+            == platform::ui::vbYes)
+            entry_.SSCommand1_Click(4);
+        else
+            platform::ui::MsgBox(QStringLiteral("La simulation ne tient pas compte des écritures non-comptabilisées du brouillard  !"),
+                                 platform::ui::vbInformation, QStringLiteral("Attention"));
+    }
+    const bool star = Text1[2].text().trimmed() == u"*";
+    const CoverageAnswer answer = simulate(transfer_.source.num != 0 ? transfer_.source.code : Text1[0].text().trimmed(),
+                                           transfer_.destination.num != 0 ? transfer_.destination.code : Text1[1].text().trimmed(),
+                                           ParseMt(Text1[2].text()), !star);
+    // Room for the transfer's two lines: a full grid says so now.
+    grid.NeedToSave(grid.Grid().lines.size(), 2);
+    if (star) {
+        Text1[2].setText(FormatNum(answer.amount, AmountFormat()));
+    } else if (answer.transfer) {
+        if (answer.amount < 0 && transfer_.source.code == ReadPref(Pref::JlCdcDcn))
+            InversionJL();
+        Text1[2].setText(FormatNum(std::fabs(answer.amount), AmountFormat()));
+    }
+    if (validatingAll_ || star) {
+        FormatSoldes();
+        return;
+    }
+    QWidget* next = &Command1[0];
+    for (int i = 0; i < 5; ++i) {
+        if (Text1[i].text().trimmed().isEmpty()) {
+            next = &Text1[i];
+            break;
+        }
+    }
+    next->setFocus();
+    FormatSoldes();
 }
 
 void DVrtBQ::post()

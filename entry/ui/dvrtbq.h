@@ -26,6 +26,9 @@ public:
     void Command1_Click(int index) override;
     // Swaps the two journals.
     void InversionJL();
+    // "Couvertures des fonds..." (and "*" in the amount): the funds-coverage simulation, whose
+    // "Virer" takes its amount to transfer.
+    void Couvertures();
 
     platform::ui::ControlArray<QLabel> Label1; // the fields' captions
     platform::ui::ControlArray<QLabel> Label2; // 0, 1 the journals: "NCPT - LIB"

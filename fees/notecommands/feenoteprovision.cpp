@@ -6,10 +6,14 @@
 
 namespace kvb {
 
+QString ProvisionFormat()
+{
+    return AmountFormat().right(14);
+}
+
 QString SetProvision(FeeNote& note, const QString& typed)
 {
-    // The box is narrower than the widest amount: the last fourteen characters of the format.
-    const QString shown = FormatNum(ParseMt(typed), AmountFormat().right(14));
+    const QString shown = FormatNum(ParseMt(typed), ProvisionFormat());
     const double provision = ParseMt(shown);
     if (provision != note.header.provision)
         note.header.modif = true;

@@ -12,24 +12,58 @@
 
 namespace kvb {
 
-QStringList FeeMortgageRegistries()
+namespace {
+
+// The registry accounts of the select, but parameter 209's, each as its last four digits, " - " and
+// its title made short by the label rule given.
+QStringList feeregistriesList(const QString& sql, QString (*label)(QString))
 {
     QStringList registries;
     const QString excluded = ReadPref(Pref(209)).trimmed();
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM CPT WHERE ((NCPT>='44220000' AND NCPT<='44229999')) AND TYPE=0 AND CLASSE='' "
-                       "ORDER BY NCPT"),
-        platform::db::dbOpenSnapshot);
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString account = platform::CStr(GetField(rs, QStringLiteral("NCPT"))).trimmed();
         if (!excluded.isEmpty() && account == excluded)
             continue;
-        QStringList words = platform::CStr(GetField(rs, QStringLiteral("LIB"))).replace(u'.', u' ').split(u' ');
-        words.removeIf([](const QString& word) { return word.toUpper().startsWith(u"HYP"); });
-        registries << account.right(4) + QStringLiteral(" - ") + words.join(u' ').simplified();
+        registries << account.right(4) + QStringLiteral(" - ") + label(platform::CStr(GetField(rs, QStringLiteral("LIB"))));
     }
     rs.Close();
     return registries;
+}
+
+// A note's: dots made blanks, the words beginning "HYP" dropped.
+QString feeregistriesNoteLabel(QString title)
+{
+    QStringList words = title.replace(u'.', u' ').split(u' ');
+    words.removeIf([](const QString& word) { return word.toUpper().startsWith(u"HYP"); });
+    return words.join(u' ').simplified();
+}
+
+// A project's: from "HYPO" on when the title holds it, then what follows the first blank.
+QString feeregistriesProjectLabel(QString title)
+{
+    if (const qsizetype hypo = title.indexOf(QStringLiteral("HYPO")); hypo >= 0)
+        title = title.mid(hypo);
+    if (const qsizetype blank = title.indexOf(u' '); blank >= 0)
+        title = title.mid(blank + 1).trimmed();
+    return title;
+}
+
+} // namespace
+
+QStringList FeeMortgageRegistries()
+{
+    return feeregistriesList(
+        QStringLiteral("SELECT * FROM CPT WHERE ((NCPT>='44220000' AND NCPT<='44229999')) AND TYPE=0 AND CLASSE='' "
+                       "ORDER BY NCPT"),
+        feeregistriesNoteLabel);
+}
+
+QStringList ProjectMortgageRegistries()
+{
+    return feeregistriesList(
+        QStringLiteral("SELECT * FROM CPT WHERE NCPT>='44220000' AND NCPT<='44229999' AND CLASSE='' ORDER BY NCPT"),
+        feeregistriesProjectLabel);
 }
 
 int FeeDefaultRegistry(const QStringList& registries)

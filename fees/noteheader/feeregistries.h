@@ -9,6 +9,9 @@ namespace kvb {
 // The general accounts 44220000 to 44229999 other than parameter 209's, in account order, each as
 // its last four digits, " - " and its title without dots and without the word beginning "HYP".
 QStringList FeeMortgageRegistries();
+// A project's: the same accounts whatever their type, each titled from its "HYPO" on and past the
+// first blank ("CONSERVATION DES HYPOTHEQUES DE NANTES" gives "DE NANTES").
+QStringList ProjectMortgageRegistries();
 
 // The entry to select: the one whose first four characters are parameter 216, else the first; -1
 // for an empty list.

@@ -205,7 +205,10 @@ void dcanprojecteditorShowHeader(DCan& window)
         window.Text2[i]->setText(doc.HeaderValue(QString::fromLatin1(kText2Keys[i])));
     window.Combo3->setCurrentIndex(std::max(0, window.Combo3->findData(doc.HeaderValue(QStringLiteral("DECRET")).toInt())));
     const QString hypo = doc.HeaderValue(QStringLiteral("HYPO"));
-    if (const int registry = FeeRegistryOf(FeeMortgageRegistries(), hypo); !hypo.isEmpty() && registry >= 0)
+    QStringList registries;
+    for (int index = 0; index < window.Combo1[0]->count(); ++index)
+        registries << window.Combo1[0]->itemText(index);
+    if (const int registry = FeeRegistryOf(registries, hypo); !hypo.isEmpty() && registry >= 0)
         window.Combo1[0]->setCurrentIndex(registry);
     window.Combo1[1]->setCurrentIndex(doc.HeaderValue(QStringLiteral("TVA")).startsWith(u'1') ? 1 : 0);
     window.Combo1[2]->setCurrentIndex(std::clamp(doc.HeaderValue(QStringLiteral("TXTVA")).toInt(), 0, 2));
@@ -281,7 +284,7 @@ void DCan::Projet_New()
     for (const DecretChoice& choice : DecretChoices(true, true))
         Combo3->addItem(choice.text, choice.option);
     Combo1[0]->clear();
-    const QStringList registries = FeeMortgageRegistries();
+    const QStringList registries = ProjectMortgageRegistries();
     Combo1[0]->addItems(registries);
     Combo1[0]->setCurrentIndex(FeeDefaultRegistry(registries));
     Combo1[1]->clear();

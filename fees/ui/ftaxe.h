@@ -202,6 +202,7 @@ private:
     void applyLineEdit(const FeeLineEdit& edit);
     void afterLinesChanged();
     void TProv_Validate();
+    bool provisionEvent(QEvent* event);
     FeePrintOutcome printRun(bool fromSave);
     bool bDepuisEnregistrer_ = false;
     // ---- the side tabs: "Justificatifs", "Taxes liées", "Comptabilité", the attachments icon and the
@@ -274,6 +275,9 @@ private:
     void generateDerivedNote(bool participation, qint32 account);
     bool bGenereEnCours_ = false;
     bool bRemFromPanel_ = false;
+    // The derived notes flagged by the last save and not made yet, offered at closing.
+    QString sAnnexesAGenerer_;
+    bool offerDerivedNotes();
     QString reductionRules_; // lNUMRR of a generated reduction note
     // ---- the article panel and its "?" marker (ftaxearticle.cpp), the article found from "Tarif", the
     // window's growth (ftaxegrowth.cpp)

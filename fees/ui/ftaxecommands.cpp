@@ -1,7 +1,10 @@
 // The fee window's commands under the grid: the line buttons and the main window's line menu, the
 // provision, the lot or lease of the note, "Enregistrer", "Terminer", "Contre-passer" ("Déclôturer"), "Ecrêter", and the print
 // run of the prints tab. The rules are the note commands'; the window lends them its dialogs.
+#include "core/amounts/amounts.h"
 #include "core/settings/programidentity.h"
+#include "core/ui/forms/boxroom.h"
+#include "core/ui/forms/undotext.h"
 #include "core/ui/forms/mainmenus.h"
 #include "core/users/currentuser.h"
 #include "core/records/yearflags.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -114,7 +118,8 @@ void FTaxe::buildNoteCommands(QWidget* page, QGridLayout* bottom)
     }
     Command7[4].hide();
     TProv->setReadOnly(false);
-    connect(TProv, &QLineEdit::editingFinished, this, [this] { TProv_Validate(); });
+    TProv->installEventFilter(this);
+    connect(TProv, &QLineEdit::textEdited, this, [this] { note_.header.modif = true; });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 2)
             InitCombo3();
@@ -211,10 +216,15 @@ void FTaxe::afterLinesChanged()
 
 void FTaxe::Command1_Click(int index)
 {
-    if (!EditClose())
-        return;
-    if (iLigEdit >= 1 && iLigEdit <= note_.RowCount())
-        note_.SetCurrentRow(iLigEdit);
+    // The decree texts are only read: a value the editor would refuse stays in it.
+    if (index == 3) {
+        activateWindow();
+    } else {
+        if (!EditClose())
+            return;
+        if (iLigEdit >= 1 && iLigEdit <= note_.RowCount())
+            note_.SetCurrentRow(iLigEdit);
+    }
     QString caption;
     if (index == FeeLineMenu::kAdjust)
         caption = QStringLiteral("Ajustement en fonction de la proposition reçue...");
@@ -234,6 +244,48 @@ void FTaxe::TProv_Validate()
     TProv->setText(SetProvision(note_, TProv->text()));
     showTotals();
     MaintainCommand();
+}
+
+bool FTaxe::provisionEvent(QEvent* event)
+{
+    // The focus coming back from, or leaving for, another window (a message box) is no move.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!EditClose()) {
+            Text1->setFocus();
+            return false;
+        }
+        TProv->selectAll();
+        SetUndoText(TProv->text());
+        return false;
+    case QEvent::FocusOut:
+        if (TProv->isReadOnly() || !TProv->isEnabled())
+            return false;
+        TProv_Validate();
+        return false;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
+            TProv_Validate();
+            // The focus parks on the window, away from every box.
+            setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // A character goes in while the amount it would make, or the text as typed, fits the box.
+        const QString typed = key->text();
+        if (typed.isEmpty() || typed.at(0).unicode() < 32)
+            return false;
+        constexpr int margin = 75;
+        const QString text = TProv->text();
+        return !FitsBox(*TProv, FormatNum(ParseMt(text), ProvisionFormat()) + typed, margin) &&
+               !FitsBox(*TProv, text + typed, margin);
+    }
+    default:
+        return false;
+    }
 }
 
 FeePrintOutcome FTaxe::printRun(bool fromSave)

@@ -256,6 +256,8 @@ void FTaxe::Command6_Click()
 
 bool FTaxe::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == TProv)
+        return provisionEvent(event);
     if (watched == Text1 && event->type() == QEvent::FocusOut)
         T5_Picture->hide();
     if (watched == Text1 && event->type() == QEvent::KeyPress)

@@ -9,7 +9,6 @@
 #include "core/records/tariffvariables.h"
 #include "core/records/tariffvintage.h"
 #include "core/records/yearflags.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/programidentity.h"
 #include "core/ui/forms/formlook.h"
 #include "core/ui/forms/formplace.h"
@@ -32,7 +31,9 @@
 #include "fees/ui/dcan.h"
 #include "fees/ui/feegridmodel.h"
 #include "fees/ui/feehypocombo.h"
+#include "fees/ui/feenoteproofstab.h"
 #include "fees/ui/articlepanelview.h"
+#include "fees/notecommands/feenoteprovision.h"
 #include "fees/ui/ftaxe.h"
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
@@ -76,12 +77,6 @@ int ftaxeInt(const platform::db::Recordset& rs, const char* field)
 QString ftaxeDate(const platform::db::Recordset& rs, const char* field)
 {
     return FeeDateFieldText(GetField(rs, QString::fromLatin1(field)));
-}
-
-// The general amount format's last 14 characters, as the provision and the amount before VAT show.
-QString ftaxeAmountFormat()
-{
-    return AmountFormat().right(14);
 }
 
 // A balance label: light red when negative, else blue.
@@ -215,6 +210,7 @@ void FTaxe::loadClient()
 void FTaxe::Taxe_New()
 {
     note_ = FeeNote();
+    sAnnexesAGenerer_.clear();
     grid_->Refresh();
     fillDecreeCombo();
     bNouvelleTaxe_ = true;
@@ -275,6 +271,7 @@ void FTaxe::Taxe_New()
 void FTaxe::Taxe_Open()
 {
     note_ = FeeNote();
+    sAnnexesAGenerer_.clear();
     fillDecreeCombo();
     lProjets->clear();
     iFrom = 0;
@@ -332,7 +329,7 @@ void FTaxe::Taxe_Open()
     note_.header.ecretMtAjust = platform::Val(ftaxeText(rs, "ECRET_MTAJUST"));
     note_.header.ecretText = ftaxeText(rs, "ECRET_TEXT");
     note_.header.provision = platform::Val(ftaxeText(rs, "PROVISION"));
-    TProv->setText(FormatNum(note_.header.provision, ftaxeAmountFormat()));
+    TProv->setText(FormatNum(note_.header.provision, ProvisionFormat()));
     const int repertoire = ftaxeInt(rs, "REPERTOIRE");
     Check1->setChecked(repertoire != 0);
     Check1->setEnabled(repertoire != 2);
@@ -438,7 +435,7 @@ void FTaxe::showTotals()
     LHt->setText(toPay ? QStringLiteral("(HT : ") +
                              FormatNum(FeeAmountBeforeVat(std::abs(totals.total - note_.header.provision),
                                                           note_.header.deedDate, note_.header.vatType),
-                                       ftaxeAmountFormat()) +
+                                       ProvisionFormat()) +
                              u')'
                        : QString());
     lEcret->setVisible(note_.capping.visible);
@@ -510,6 +507,7 @@ bool FTaxe::saveNote()
         return false;
     }
     numJTX_ = result.noteNum;
+    sAnnexesAGenerer_ = result.annexes;
     SetCurrentParticipation(0);
     if (!sProjetRepris_.isEmpty())
         RefreshProjectListAfterTaxing();
@@ -559,10 +557,39 @@ void FTaxe::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
                 cancel = true;
                 return;
             }
+            // A fellow office's participation: its invoice proposal may go with the closing.
+            if (note_.header.templateName.compare(QStringLiteral("NOT2"), Qt::CaseInsensitive) == 0 && note_.header.cptNotaire &&
+                platform::ui::MsgBox(QStringLiteral("Voulez-vous imprimer la proposition de facture avant de fermer ?"),
+                                     platform::ui::vbYesNo | platform::ui::vbQuestion) == platform::ui::vbYes) {
+                if (!proofsTab->Check2[3]->isChecked() && !proofsTab->Check2[4]->isChecked())
+                    proofsTab->Check2[3]->setChecked(true);
+                Command2_Click(0);
+            }
+            cancel = offerDerivedNotes();
             return;
         }
     }
     GiveBackFeeNumber(reservation_);
+    cancel = offerDerivedNotes();
+}
+
+bool FTaxe::offerDerivedNotes()
+{
+    if (bGenereEnCours_ || sAnnexesAGenerer_.isEmpty())
+        return false;
+    const bool reduction = sAnnexesAGenerer_.contains(QStringLiteral("remise"));
+    const QString question = reduction ? QStringLiteral("Voulez-vous saisir la remise de cette taxe maintenant ?")
+                                       : QStringLiteral("Voulez-vous saisir la participation de cette taxe maintenant ?");
+    if (platform::ui::MsgBox(question, platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                             QStringLiteral("Fermer")) != platform::ui::vbYes) {
+        sAnnexesAGenerer_.clear();
+        return false;
+    }
+    SSTab1->setCurrentIndex(3);
+    // Its generation closes this note by code: it runs once this closing has been called off.
+    QMetaObject::invokeMethod(
+        this, [this, reduction] { command(reduction ? QStringLiteral("EMOLREM") : QStringLiteral("NOT2")); }, Qt::QueuedConnection);
+    return true;
 }
 
 void FTaxe::Unloaded()

@@ -72,7 +72,7 @@ const QuestField questmodesFrame9[] = {
     {K::Text, "Text1", 19, "Limite chronologique", "DATELIB"},
 };
 const QuestField questmodesFrame10[] = {
-    {K::Text, "Text1", 20, "Montant des intérêts à répartir", "MTPOS"},
+    {.kind = K::Text, .name = "Text1", .index = 20, .caption = "Montant des intérêts à répartir", .tag = "MTPOS", .labelIndex = 87},
     {.kind = K::Combo, .name = "Combo1", .index = 8, .caption = "Trimestre", .labelIndex = 86},
     {K::Text, "Text1", 21, "Période allant du ", "DATE"},
     {K::Text, "Text1", 22, " au", "DATE"},

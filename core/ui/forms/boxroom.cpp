@@ -8,11 +8,11 @@
 
 namespace kvb {
 
-bool FitsBox(const QWidget& box, const QString& text)
+bool FitsBox(const QWidget& box, const QString& text, int marginTwips)
 {
     if (!box.isVisible())
         return true;
-    const int room = box.contentsRect().width() - platform::ui::TwipsToPixelsX(90);
+    const int room = box.contentsRect().width() - platform::ui::TwipsToPixelsX(marginTwips);
     return QFontMetrics(box.font()).horizontalAdvance(text) <= room;
 }
 

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace kvb {
 
-// A box not shown has no width of its own yet and takes any text.
-bool FitsBox(const QWidget& box, const QString& text);
+// A box not shown has no width of its own yet and takes any text. marginTwips: what the box's right
+// end keeps free.
+bool FitsBox(const QWidget& box, const QString& text, int marginTwips = 90);
 
 // The text with its last characters dropped until it fits the box.
 QString CutToBox(const QWidget& box, QString text);

@@ -100,6 +100,40 @@ TEST_F(TiersRules, TheSavedRecordIsNotItsOwnDuplicate)
     EXPECT_TRUE(kvb::CheckTiersBox(form, 0).valid);
 }
 
+// The bank details of an account refuse the save of a third party of a subscribed office and are
+// emptied from its form; locked details or an office not subscribed are not looked for.
+TEST_F(TiersRules, ADuplicateOfBankDetailsEmptiesThemBeforeTheSave)
+{
+    const qint32 account = addAccount("", "51200000", "BANQUE DE L'ETUDE");
+    db.Execute("UPDATE CPT SET BQ_CDBQ='30002', BQ_CDGUI='00550', BQ_CPT='0000157841Z', BQ_CLE='25' WHERE NUM=?", {account});
+    const auto filled = [] {
+        kvb::TiersForm form;
+        form[kvb::TiersBankCode] = "30002";
+        form[kvb::TiersBranchCode] = "00550";
+        form[kvb::TiersAccount] = "0000157841Z";
+        form[kvb::TiersKey] = "25";
+        form[kvb::TiersIban] = "FR7630002005500000157841Z25";
+        form[kvb::TiersBic] = "CRLYFRPP";
+        form[kvb::TiersHolder] = "MARTIN";
+        return form;
+    };
+    kvb::TiersForm form = filled();
+    kvb::Settings().EdiSubscriber = true;
+    EXPECT_EQ(kvb::TakeTiersIbanDuplicate(form),
+              "L'IBAN de ce tiers existe déjà dans la fiche du compte 51200000 BANQUE DE L'ETUDE !\r\n\r\n");
+    for (const int box : {kvb::TiersBankCode, kvb::TiersBranchCode, kvb::TiersAccount, kvb::TiersKey, kvb::TiersIban, kvb::TiersBic})
+        EXPECT_EQ(form.value(box), "") << box;
+    EXPECT_EQ(form.value(kvb::TiersHolder), "MARTIN");
+
+    form = filled();
+    form.bankLocked = true;
+    EXPECT_EQ(kvb::TakeTiersIbanDuplicate(form), "");
+    form = filled();
+    kvb::Settings().EdiSubscriber = false;
+    EXPECT_EQ(kvb::TakeTiersIbanDuplicate(form), "");
+    EXPECT_EQ(form.value(kvb::TiersIban), "FR7630002005500000157841Z25");
+}
+
 TEST_F(TiersRules, MissingDas2Data)
 {
     kvb::TiersForm form;

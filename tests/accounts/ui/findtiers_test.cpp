@@ -45,8 +45,21 @@ TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
     // An empty text searches the whole directory.
     kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
         EXPECT_EQ(dialog.ResultCount(), 3);
+        EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"\"");
+        // A search finding nothing says so and answers -1; one finding a single third party
+        // answers it already.
+        dialog.Text1->setText("INCONNU");
+        dialog.Command1->click();
+        EXPECT_EQ(dialog.Label1->text(), "Aucun tiers trouvé...");
+        EXPECT_EQ(dialog.res, "-1");
+        dialog.Text1->setText("dup");
+        dialog.Command1->click();
+        EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"dup\"");
         dialog.Command3->click();
     });
+    text.clear();
+    EXPECT_GT(kvb::FindTiersDas2(text), 0) << "the single third party found is the answer";
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) { dialog.Command3->click(); });
     text.clear();
     EXPECT_EQ(kvb::FindTiersDas2(text), -1);
     EXPECT_EQ(text, "*");

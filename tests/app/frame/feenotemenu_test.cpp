@@ -11,9 +11,11 @@
 #include "core/records/prefs.h"
 #include "core/records/tariffarticlelists.h"
 #include "core/records/tariffarticles.h"
+#include "core/records/tariffdocuments.h"
 #include "core/records/tariffvintage.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
+#include "core/ui/forms/undotext.h"
 #include "core/users/currentuser.h"
 #include "fees/noteside/feewindowwidth.h"
 #include "fees/template/feetemplateload.h"
@@ -34,7 +36,9 @@
 #include "fees/ui/feenoterelatedtab.h"
 #include "fees/ui/ftaxe.h"
 #include "fees/ui/ftaxel.h"
+#include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
+#include "platform/os/programfolders.h"
 #include "platform/vb/conversions.h"
 #include "platform/ui/gridview.h"
 #include "platform/uiservices/twips.h"
@@ -403,6 +407,53 @@ TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
     QTest::keyClick(window->TProv, Qt::Key_Return);
     EXPECT_EQ(window->Note().header.provision, 50.0);
     EXPECT_EQ(window->TProv->text().trimmed(), QStringLiteral("50,00"));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    kvb::DropArticleLists();
+}
+
+// The decree texts open while the editor holds a value it refuses, and leave it there; the
+// provision keeps the text it had for the Edit menu's "Annuler" and takes no more than its box shows.
+TEST_F(FeeNoteMenu, TheDecreeTextsOpenOverARefusedCellAndTheProvisionKeepsItsRoom)
+{
+    QString number;
+    kvb::FTaxe* window = newNoteTyped(number);
+    ASSERT_NE(window, nullptr);
+    // "cp <marker> <document>" stands in for the desktop's opener: the copy proves the call.
+    const QString marker = path(QStringLiteral("vu.txt"));
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("vu");
+    file.close();
+    const QString decree = platform::MapPath(QStringLiteral("Anx\\#DocPdf\\") + kvb::DecretPdfFiles(window->Note().header.millesime).constLast(),
+                                             platform::ProgramFolders::program());
+    QDir().mkpath(QFileInfo(decree).path());
+    QFile pdf(decree);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    platform::SetDesktopOpener(QStringLiteral("/bin/cp"), {marker});
+
+    clickCell(*window, 1, kvb::FeeCol::Nature);
+    ASSERT_TRUE(window->Text1->isVisible());
+    window->Text1->clear();
+    window->Command1[3].click();
+    for (int turn = 0; turn < 100 && QFileInfo(decree).size() == 0; ++turn)
+        QTest::qWait(20);
+    platform::SetDesktopOpener(QString());
+    EXPECT_EQ(QFileInfo(decree).size(), 2) << "the decree texts were not opened";
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->Text1->text(), QString());
+    window->Text1->setText(QStringLiteral("Frais de dossier"));
+    ASSERT_TRUE(window->EditClose());
+
+    window->TProv->setFocus();
+    EXPECT_EQ(kvb::UndoText(), window->TProv->text());
+    EXPECT_TRUE(window->TProv->hasSelectedText());
+    QTest::keyClicks(window->TProv, QString(40, u'9'));
+    EXPECT_LT(window->TProv->text().size(), 40);
+    EXPECT_FALSE(window->TProv->text().isEmpty());
+    window->TProv->setText(QStringLiteral("0"));
+    QTest::keyClick(window->TProv, Qt::Key_Return);
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
     kvb::DropArticleLists();
@@ -824,6 +875,8 @@ TEST_F(FeeNoteMenu, TheReductionOfARuledArticleIsRecordedWithTheSavedNote)
     ASSERT_GT(sale, 0);
     ASSERT_FALSE(window->Note().Cell(sale, kvb::FeeCol::Total).isEmpty());
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    // The reduction the rule calls for is offered at closing, and left for later.
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous saisir la remise de cette taxe maintenant ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
     // The line as the reopened note loads it: the record it was last loaded from, its invoice's.
     const QString line = kvbtest::QueryRows(year, "SELECT MAX(NUM) FROM LIGNES_TAXE WHERE CPT='70620000'").value(0);

@@ -426,6 +426,12 @@ TEST_F(ConsignationTest, AClosingWithTheIfuModuleNeedsAllTheShares)
         << refusal.text.toStdString();
     db.Execute("UPDATE CPTINTERV SET IFU_PART='40%' WHERE NUMINTERV=72");
     EXPECT_FALSE(consignation.IfuCloseRefusal().refused());
+    // A third beneficiary whose share is left blank.
+    db.Execute("INSERT INTO INTERV (NUM, DELETED, IFU_BENEF) VALUES (73, 0, 1)");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, 73, '')", {client});
+    const kvb::ConsignationMessage blank = consignation.IfuCloseRefusal();
+    EXPECT_EQ(blank.title, "Module IFU - Fiche(s) bénéficiaire(s) en anomalie");
+    EXPECT_TRUE(blank.text.contains("une part 'à blanc'")) << blank.text.toStdString();
 }
 
 TEST_F(ConsignationTest, TheClosingLineCreditsTheInterestWithItsReceipt)

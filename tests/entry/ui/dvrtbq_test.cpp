@@ -29,7 +29,7 @@ TEST_F(DVrtBQTest, ATransferIsPostedAtOnceAndItsLinesAreInTheBooks)
     kvbtest::WhenShownModal<kvb::DVrtBQ>([&](kvb::DVrtBQ& dialog) {
         shown = true;
         EXPECT_EQ(dialog.Caption(), "Ecriture automatique");
-        EXPECT_FALSE(dialog.Command1[3].isEnabled());
+        EXPECT_TRUE(dialog.Command1[3].isEnabled());
         typeJournalsAndAmount(dialog);
         EXPECT_EQ(dialog.Label4[0].text(), "-250,00");
         EXPECT_EQ(dialog.Label4[1].text(), "250,00");
@@ -47,6 +47,44 @@ TEST_F(DVrtBQTest, ATransferIsPostedAtOnceAndItsLinesAreInTheBooks)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMCPT=? AND PIECE='B0000012' AND LIBELLE='A 51300000 - FONDS'",
                      {transit}),
               1);
+}
+
+// "Couvertures des fonds..." shows the simulation of the journals and amount typed; "Virer" takes its
+// amount to transfer, and "*" in the amount takes it without showing it.
+TEST_F(DVrtBQTest, TheFundsCoverageSimulationGivesTheAmountToTransfer)
+{
+    struct Call {
+        QString source, destination;
+        double amount;
+        bool show;
+    };
+    std::vector<Call> calls;
+    kvb::FundsCoverageSimulator() = [&calls](const QString& source, const QString& destination, double amount, bool show) {
+        calls.push_back({source, destination, amount, show});
+        return kvb::CoverageAnswer{show, 1234.5};
+    };
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DVrtBQ>([&](kvb::DVrtBQ& dialog) {
+        shown = true;
+        typeJournalsAndAmount(dialog);
+        dialog.Command1[3].click();
+        EXPECT_EQ(dialog.Text1[2].text(), "1 234,50");
+        EXPECT_EQ(dialog.Label4[1].text(), "1 234,50");
+        EXPECT_TRUE(dialog.Text1[3].hasFocus()) << "the first empty field";
+        type(dialog, 2, "*");
+        EXPECT_EQ(dialog.Text1[2].text(), "1 234,50");
+        dialog.Command1[2].click();
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 4));
+    kvb::FundsCoverageSimulator() = nullptr;
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].source, "12");
+    EXPECT_EQ(calls[0].destination, "13");
+    EXPECT_EQ(calls[0].amount, 250);
+    EXPECT_TRUE(calls[0].show);
+    EXPECT_FALSE(calls[1].show) << "\"*\" only computes";
 }
 
 TEST_F(DVrtBQTest, AChequeWithoutThePaymentDetailsDialogIsNotConfirmed)

@@ -1,8 +1,7 @@
-// The side dialogs' answers that read the year's data: the registries and the VAT month, the sale
-// panel of table-5 articles, and the participation coefficients.
+// The side dialogs' answers that read the year's data: the sale panel of table-5 articles, and the
+// participation coefficients.
 #include "core/records/tariffarticlelists.h"
 #include "fees/notedialogs/participationchecks.h"
-#include "fees/notedialogs/registrycombos.h"
 #include "fees/notedialogs/salepanel.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
@@ -15,33 +14,7 @@ protected:
         TariffSchemaTest::SetUp();
         db.Execute("DELETE FROM CPT");
     }
-
-    void Account(const char* number, const char* title, const char* classe = "")
-    {
-        db.Execute("INSERT INTO CPT (NCPT, CLASSE, TYPE, JL, LIB, DEBIT, CREDIT) VALUES (?, ?, 0, '', ?, 0, 0)",
-                   {QString::fromLatin1(number), QString::fromLatin1(classe), QString::fromUtf8(title)});
-    }
 };
-
-TEST_F(NoteDialogsDataTest, RegistriesWithoutTheCapitalGainsAccountAndTheDefaultOneSelected)
-{
-    Account("44220001", "HYP. LYON 1");
-    Account("44220002", "CONSERVATION HYPOTHEQUES VIENNE");
-    Account("44229000", "IMPOT PLUS VALUE");
-    Account("44230000", "AUTRE");
-    Account("44220003", "HYP. CLASSE", "4112");
-    kvb::WritePref(kvb::Pref(209), QStringLiteral("44229000"));
-    kvb::RegistryChoice choice = kvb::HypoRegistryItems();
-    EXPECT_EQ(choice.items, (QStringList{"0001 - LYON 1", "0002 - CONSERVATION VIENNE"}));
-    EXPECT_EQ(choice.selected, 0);
-    kvb::WritePref(kvb::Pref(216), QStringLiteral("0002"));
-    EXPECT_EQ(kvb::HypoRegistryItems().selected, 1);
-}
-
-TEST_F(NoteDialogsDataTest, VatMonthItems)
-{
-    EXPECT_EQ(kvb::MoisTvaItems(), (QStringList{"0 - Pair", "1 - Impair"}));
-}
 
 TEST_F(NoteDialogsDataTest, SalePanelOnlyForATable5SaleUnderTheNewTariff)
 {

@@ -35,6 +35,18 @@ TEST_F(FeeRegistriesTest, TheRegistriesAreListedByAccountWithoutTheirHypWord)
 }
 
 // Parameter 51: 0 the deed date's month, 1 the accounting date's, any other rule leaves the month.
+// A project's list takes every type of account and titles it from "HYPO" on, past the first blank.
+TEST_F(FeeRegistriesTest, AProjectTitlesItsRegistriesPastTheirHypoWord)
+{
+    db.Execute("INSERT INTO CPT (NCPT, CLASSE, LIB, TYPE) VALUES ('44220001', '', 'CONSERVATION DES HYPOTHEQUES DE NANTES', 1)");
+    db.Execute("INSERT INTO CPT (NCPT, CLASSE, LIB, TYPE) VALUES ('44220002', '', 'GREFFE TRIBUNAL', 0)");
+    db.Execute("INSERT INTO CPT (NCPT, CLASSE, LIB, TYPE) VALUES ('44220004', '', 'RENNES', 0)");
+    db.Execute("INSERT INTO CPT (NCPT, CLASSE, LIB, TYPE) VALUES ('44220005', '4110', 'HYPO CLIENT', 0)");
+    EXPECT_EQ(kvb::ProjectMortgageRegistries(),
+              QStringList({"0001 - DE NANTES", "0002 - TRIBUNAL", "0003 - HYPOTHEQUES.MACON", "0004 - RENNES",
+                           "0012 - DE LYON 1ER"}));
+}
+
 TEST_F(FeeRegistriesTest, TheVatMonthFollowsParameter51)
 {
     const struct {
