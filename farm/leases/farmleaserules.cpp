@@ -1,5 +1,7 @@
 #include "farm/leases/farmleaserules.h"
 
+#include "farm/leases/farmlease.h"
+
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/amounts/taxeformula.h"
@@ -83,11 +85,7 @@ FieldCheck CheckFarmLeaseNumber(platform::db::Database db, const QString& typed,
         if (last >= QLatin1Char('A') && last <= QLatin1Char('Z'))
             number += last;
     }
-    platform::db::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT NUM FROM BAILFERM WHERE NOBAIL=?"), platform::db::dbOpenSnapshot, {number});
-    const bool taken = !rs.Eof() && (isNew || qint32(rs.Value(0).number()) != num);
-    rs.Close();
-    if (taken)
+    if (FarmLeaseNumberTaken(db, number, isNew ? 0 : num))
         return farmrulesRefused(number, QStringLiteral("Ce numéro de fiche est déjà utilisé !"));
     return {true, number, {}};
 }

@@ -22,6 +22,7 @@
 #include "rents/collection/tenantitems.h"
 #include "rents/postings/rentfields.h"
 #include "rents/postings/rentlines.h"
+#include "rents/settings/rentsettings.h"
 
 #include <QDate>
 #include <cmath>
@@ -118,7 +119,7 @@ private:
             line.numLf = row.IsAccount() ? 0 : qint32(platform::Val(row.numLf));
             c_.Write(line);
             const double rounded = RoundMtFormat(received, 0);
-            if (row.code.startsWith(QLatin1String("FR")))
+            if (row.code.startsWith(ReminderFeeCode()))
                 reminderFees_ += rounded;
             if (first) {
                 posted_.receiptEntry = entry;

@@ -237,16 +237,6 @@ std::optional<FirstLot> ReadFirstLot(qint32 leaseNum)
     return values ? std::optional<FirstLot>(leaserecordLot(*values)) : std::nullopt;
 }
 
-std::optional<FirstLot> ReadLot(qint32 lotNum)
-{
-    if (LotRs().isNothing())
-        return std::nullopt;
-    static const QByteArray select = leaserecordSelect(kLotFields, "", "FROM LOT WHERE NUM=?1");
-    const auto values =
-        leaserecordRow(select, lotNum, kLotFields, [lotNum] { return leaserecordWholeRow("LOT", lotNum, kLotFields); });
-    return values ? std::optional<FirstLot>(leaserecordLot(*values)) : std::nullopt;
-}
-
 bool SeekByNum(platform::db::Recordset rs, qint32 num)
 {
     if (rs.isNothing())

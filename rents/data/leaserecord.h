@@ -59,9 +59,6 @@ struct FirstLot {
 // The first lot of the lease; none when the lease has no lot or its first lot is not in LOT.
 std::optional<FirstLot> ReadFirstLot(qint32 leaseNum);
 
-// The lot of that NUM; none when it does not exist or the program has no lot recordset open.
-std::optional<FirstLot> ReadLot(qint32 lotNum);
-
 // Seeks a table-type recordset on its NUM index; false when the row is not there or the
 // recordset is Nothing.
 bool SeekByNum(platform::db::Recordset rs, qint32 num);

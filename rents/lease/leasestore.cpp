@@ -314,11 +314,6 @@ LeaseForm LoadLeaseForm(qint32 num, ChargesMode mode, bool* indexWarning)
     return form;
 }
 
-void LeaseDueDates(qint32 num, QString& dueDate, QString& nextDueDate)
-{
-    leasestoreShownDates(num, dueDate, nextDueDate);
-}
-
 bool SaveLeaseForm(LeaseForm& form)
 {
     LeaseForm work = form;

@@ -16,10 +16,6 @@ namespace kvb {
 // should be indexed (the stored due dates are shown then).
 LeaseForm LoadLeaseForm(qint32 num, ChargesMode mode, bool* indexWarning = nullptr);
 
-// The due date shown for a lease at the working date and the call date that follows it; both ""
-// when the calendar gives none.
-void LeaseDueDates(qint32 num, QString& dueDate, QString& nextDueDate);
-
 // Writes the form; the lease's NUM and the call lines' numbers come back into it, the proofs and
 // the index kind as stored. Errors of the database go to the caller after the rollback, with the
 // lock freed and the form untouched. False, nothing written, when record 14 could not be taken.

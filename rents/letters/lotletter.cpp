@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
+#include "print/job/printjobwrap.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/lotutilities.h"
@@ -50,12 +51,20 @@ void lotletterPeriods(int kind, const Recordset& lease, int& perYear, QString& n
     }
 }
 
+// A long free text word-wrapped to the width the sheets leave it, each line a paragraph.
+QString lotletterWrapped(const QString& text, qint32 width)
+{
+    QString wrapped;
+    WrapPrintText(text, wrapped, width, true);
+    return RentLetterParagraphs(wrapped);
+}
+
 void lotletterContacts(const Recordset& account, const QString& prefix)
 {
     for (const char* field : {"TELEPH1", "TELEPH2", "TELEPHPORTABLE", "FAX1", "FAX2", "EMAIL"})
         SetRentLetterVar(prefix + QString::fromLatin1(field),
                          RentLetterTrimmed(account, (QByteArray("JFC_") + field).constData()));
-    SetFusionVar(prefix + QStringLiteral("DIVERS"), RentLetterParagraphs(RowText(account, "DIVERS")));
+    SetFusionVar(prefix + QStringLiteral("DIVERS"), lotletterWrapped(RowText(account, "DIVERS"), 300));
 }
 
 } // namespace
@@ -120,7 +129,7 @@ RentLetterResult LettreFicheLot(qint32 leaseNum, qint32 lotNum, const QString& o
             SetRentLetterVar(QStringLiteral("LOT-") + QString::fromLatin1(field), RowText(lot, field));
         for (const char* field : {"DTDPE", "DTERNT", "DTCREP"})
             SetRentLetterVar(QStringLiteral("LOT-") + QString::fromLatin1(field),
-                             RowDate(lot, field).isValid() ? RowDate(lot, field).toString(QStringLiteral("dd/MM/yyyy")) : QString());
+                             RentLetterDotted(RowDate(lot, field)));
         QStringList labels;
         QStringList amounts;
         double others = 0;
@@ -135,7 +144,8 @@ RentLetterResult LettreFicheLot(qint32 leaseNum, qint32 lotNum, const QString& o
         SetRentLetterVar(QStringLiteral("LOT-MTTAC"), RentLetterMoney(others));
         SetRentLetterVar(QStringLiteral("LOT-MTTACT"), RentLetterMoney(others));
         for (int i = 1; i <= 4; ++i)
-            SetFusionVar(QStringLiteral("LOT-DESC%1").arg(i), RentLetterParagraphs(RowText(lot, QByteArray("DESC" + QByteArray::number(i)).constData())));
+            SetFusionVar(QStringLiteral("LOT-DESC%1").arg(i),
+                         lotletterWrapped(RowText(lot, QByteArray("DESC" + QByteArray::number(i)).constData()), 150));
         SetFusionVar(QStringLiteral("LOT-REM1"), RentLetterParagraphs(RowText(lot, "MEMO1")));
         SetFusionVar(QStringLiteral("LOT-REM2"), RentLetterParagraphs(RowText(lot, "MEMO2")));
         SetRentLetterVar(QStringLiteral("LOT-PER"), kind == 3 ? periodName : QStringLiteral("Mensuelle"));

@@ -18,6 +18,7 @@ bool ownerstatementOne(RemittanceLetterRequest& request)
     if (!OpenRtfOutput(doc))
         return false;
     request.outputPath = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    request.ownProgress = true;
     if (LettreReversement(request))
         AppendRtfLetter(doc, request.outputPath, 1);
     CloseRtfDoc(doc);

@@ -2,9 +2,11 @@
 // debit, credit and kept-back amounts, the group's totals and balance.
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
+#include "core/workstation/doeventsguarded.h"
 #include "platform/db/daoconstants.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
@@ -72,7 +74,16 @@ QString RemittanceDetailPages(QList<RevLotGroup>& groups, const RemittanceLetter
     const bool skipRemittanceLines = scope.remittance && scope.callerRemitted == 0;
     QString pages;
     bool keptSeen = false;
+    // A letter made alone shows its pages' progress; a run of letters keeps the caller's window.
+    ProgressWindow* progress = scope.ownProgress ? InstalledProgressWindow() : nullptr;
+    int done = 0;
     for (const RevLotGroup& group : groups) {
+        if (progress) {
+            if (done == 0)
+                progress->Show(scope.ownerText);
+            progress->SetText(QStringLiteral("Lot %1/%2...").arg(++done).arg(groups.size()));
+            DoEventsGuarded();
+        }
         const bool misc = group.key < 1;
         const bool withPrevious = misc && !scope.remittance && std::abs(scope.previousBalance) >= 0.01;
         RtfRowTable table;
@@ -113,6 +124,10 @@ QString RemittanceDetailPages(QList<RevLotGroup>& groups, const RemittanceLetter
         remittancedetailBalance(group);
         ReplaceRtfFields(page);
         pages = TrimRtfTail(pages) + page;
+    }
+    if (progress) {
+        progress->SetText(QStringLiteral("Préparation du document..."));
+        DoEventsGuarded();
     }
     return pages;
 }

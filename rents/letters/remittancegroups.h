@@ -32,6 +32,8 @@ struct RemittanceLetterScope {
     double previousBalance = 0; // of a cumulative statement; 0 for a remittance statement
     QString modeText;
     QString rentFolder;         // native path of the rent-management folder
+    QString ownerText;          // PROP-CPT, the caption of the progress window
+    bool ownProgress = false;   // the letter shows the progress window (no caller's is shown)
 };
 
 // An entry line's amount, old-currency lines (DEV 1 or 2) converted and rounded.

@@ -2,6 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/files/progresswindow.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -182,14 +183,16 @@ QString remittanceletterNewBalanceLabel(double balance, double kept)
     return label;
 }
 
-void remittanceletterOwner(const Recordset& owner)
+// The owner's variables; answers the owner text of PROP-CPT.
+QString remittanceletterOwner(const Recordset& owner)
 {
     const QString ref = RentLetterTrimmed(owner, "REF");
     const QString number = QStringLiteral("%1").arg(qint64(RowNumber(owner, "NCPT")) % 1000000, 6, 10, QLatin1Char('0'));
-    SetRentLetterVar(QStringLiteral("PROP-CPT"),
-                     (ref.isEmpty() ? QString() : ref + QStringLiteral(" - ")) + number + u' ' + RowText(owner, "LIB"));
+    const QString text = (ref.isEmpty() ? QString() : ref + QStringLiteral(" - ")) + number + u' ' + RowText(owner, "LIB");
+    SetRentLetterVar(QStringLiteral("PROP-CPT"), text);
     SetRentLetterAddress(owner, QString(), false);
     SetRentLetterVar(QStringLiteral("REF-CLIENT"), ref);
+    return text;
 }
 
 QString remittanceletterSummary(const QList<RevLotGroup>& groups, const QString& folder)
@@ -379,7 +382,7 @@ bool LettreReversement(RemittanceLetterRequest& request)
     }
     SetFusionVar(QStringLiteral("RELEVE"), remittanceletterSummary(groups, rentFolder));
     if (!owner.Eof())
-        remittanceletterOwner(owner);
+        scope.ownerText = remittanceletterOwner(owner);
     if (request.remitted != 0 || !scope.remittance) {
         if (modeText.isEmpty() && !owner.Eof())
             modeText = remittanceletterOwnerMode(owner);
@@ -424,6 +427,8 @@ bool LettreReversement(RemittanceLetterRequest& request)
         SetFusionVar(QStringLiteral("REV-MT"), RemittanceAmountText(request.remitted != 0 ? request.remitted : remittanceletterRound(remittedFromLines)));
     }
 
+    ProgressWindow* progress = InstalledProgressWindow();
+    scope.ownProgress = progress && request.ownProgress;
     SetFusionVar(QStringLiteral("DETAIL-RELEVE"), RemittanceDetailPages(groups, scope));
     QString prolog;
     QString body;
@@ -434,6 +439,8 @@ bool LettreReversement(RemittanceLetterRequest& request)
     const QString mainTemplate = RemittanceTemplate(rentFolder, QStringLiteral("Reversement - Lettre.rtf"));
     const bool written = !mainTemplate.isEmpty()
                          && MergeRtfLetterhead(FindFileNoCase(rentFolder, RentLetterheadName()), mainTemplate, request.outputPath, false);
+    if (scope.ownProgress)
+        progress->Unload();
     return written;
 }
 

@@ -29,11 +29,13 @@ struct RemittanceLetterRequest {
     // The dialog's payment lines (its data rows in order), when it gives them.
     QList<RemittancePaymentLine> payments;
     QString paymentMode;           // "" to take it from the owner's settings
+    // A letter made alone shows the progress window itself, over its pages; in a run of letters
+    // the window stays the caller's.
+    bool ownProgress = false;
 };
 
 // True when the letter was written to the work file; false when the owner has no line in the
-// range or period, or the letter could not be written. The progress window stays the caller's,
-// who shows it over a whole run of letters.
+// range or period, or the letter could not be written.
 bool LettreReversement(RemittanceLetterRequest& request);
 
 // The letter of an owner's amount: the amount, a blank and the book currency, and when parameter

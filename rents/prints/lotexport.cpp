@@ -26,7 +26,7 @@ namespace {
 
 using platform::db::Recordset;
 
-const QString lotexportCaption = QStringLiteral("Export tableur des Lots");
+const QString lotexportCaption = QStringLiteral("Export Excel des Lots");
 
 // The lease a lot exports: its latest entry after 01/01/1900, the first of equal dates.
 struct LotExportLease {
@@ -213,7 +213,7 @@ bool LotExportFile::commit(QString& error)
 void ExportLotsXls()
 {
     using namespace platform::ui;
-    if (MsgBox(QStringLiteral("Voulez-vous vraiment générer un fichier tableur sur le bureau ?"),
+    if (MsgBox(QStringLiteral("Voulez-vous vraiment générer un fichier Excel sur le bureau ?"),
                vbYesNo + vbQuestion + vbDefaultButton2, lotexportCaption)
         != vbYes)
         return;

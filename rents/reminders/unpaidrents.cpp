@@ -303,7 +303,7 @@ void WriteReminderLevels(platform::db::Database db, const std::vector<UnpaidRow>
                          const QDate& workDate)
 {
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable, db), QStringLiteral("dd/MM/yyyy"));
-    const QString code = QStringLiteral("FR") + (accounting.isValid() ? accounting.toString(QStringLiteral("MM")) : QString());
+    const QString code = ReminderFeeCode() + (accounting.isValid() ? accounting.toString(QStringLiteral("MM")) : QString());
     const QString label = feeLabel.toUpper() + QStringLiteral(" - ") + unpaidDateText(workDate);
     platform::db::RunInTransaction([&] {
         for (const UnpaidRow& row : rows) {

@@ -276,7 +276,7 @@ bool DRev::doPrevious(qint32& owner, qint32& marker)
     return step(-1, owner, marker);
 }
 
-bool DRev::letterOf(int row, RtfOutputDoc& doc)
+bool DRev::letterOf(int row, RtfOutputDoc& doc, bool alone)
 {
     const OwnerToRemit& owner = rows_.at(row);
     RemittanceLetterRequest request;
@@ -287,6 +287,7 @@ bool DRev::letterOf(int row, RtfOutputDoc& doc)
     request.remittance = true;
     request.outputPath = drevWorkLetter();
     request.remitted = owner.toRemit;
+    request.ownProgress = alone;
     if (!LettreReversement(request))
         return false;
     AppendRtfLetter(doc, request.outputPath, doc.letters + 1);
@@ -304,7 +305,7 @@ void DRev::letterOfCurrent()
         platform::ui::SetHourglass(false);
         return;
     }
-    letterOf(row, doc);
+    letterOf(row, doc, true);
     CloseRtfDoc(doc);
     platform::ui::SetHourglass(false);
     if (doc.letters > 0) {
@@ -338,7 +339,7 @@ void DRev::lettersOfSelection()
             }
         }
         if (selected_.at(row))
-            letterOf(row, doc);
+            letterOf(row, doc, false);
     }
     CloseRtfDoc(doc);
     if (progress)

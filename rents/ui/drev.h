@@ -66,7 +66,7 @@ private:
     void maintainButtons();
     bool canSelect(int row, bool all);
     bool selected(int row) const;
-    bool letterOf(int row, struct RtfOutputDoc& doc);
+    bool letterOf(int row, struct RtfOutputDoc& doc, bool alone);
     bool step(int direction, qint32& owner, qint32& marker);
     void postSelection();
     void lettersOfSelection();

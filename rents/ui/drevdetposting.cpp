@@ -63,6 +63,7 @@ void DRevDet::Decompte()
     request.last = 99999999;
     request.remittance = true;
     request.outputPath = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    request.ownProgress = true;
     double total = 0;
     for (const RemittanceLine& line : r.lines) {
         request.payments.append({line.label, line.amount});

@@ -61,6 +61,13 @@ void fbailSetCell(QTableWidget& grid, int row, int col, const QString& text, Qt:
     item->setTextAlignment(align);
 }
 
+// The charges frame's caption: the accounting year's charges per code, or the free statement.
+QString fbailChargesTitle(ChargesMode mode)
+{
+    return mode == ChargesMode::PerCode ? QStringLiteral("Charge pour l'année ") + ReadPref(Pref::DateComptable).right(4)
+                                        : QStringLiteral("Décompte des charges");
+}
+
 QString fbailCell(const QTableWidget& grid, int row, int col)
 {
     const QTableWidgetItem* item = grid.item(row, col);
@@ -496,11 +503,16 @@ QWidget* FBail::buildCollections()
 QWidget* FBail::buildCharges()
 {
     auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Période du ")), 0, 0);
+    chargesFrame_ = new QGroupBox(page);
+    (new QVBoxLayout(page))->addWidget(chargesFrame_);
+    auto* grid = new QGridLayout(chargesFrame_);
+    auto* from = new QLabel(QStringLiteral("Période du "));
+    auto* to = new QLabel(QStringLiteral("au"));
+    grid->addWidget(from, 0, 0);
     grid->addWidget(addBox(QStringLiteral("DT-DEBCH"), false, 10), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("au")), 0, 2);
+    grid->addWidget(to, 0, 2);
     grid->addWidget(addBox(QStringLiteral("DT-FINCH"), false, 10), 0, 3);
+    freeLineOnly_ = {from, to, LTotLoc1};
     grid->addWidget(new QLabel(QStringLiteral("Date Dernier Relevé Syndic ")), 0, 4);
     grid->addWidget(addBox(QStringLiteral("DT-SYNDIC"), false, 10), 0, 5);
     MSFlexGrid4->setObjectName(QStringLiteral("MSFlexGrid4"));
@@ -514,15 +526,20 @@ QWidget* FBail::buildCharges()
     }
     grid->addLayout(buttons, 2, 0, 1, 6);
     auto* totals = new QGridLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Total part locataire :")), 0, 0);
+    auto* tenantTotal = new QLabel(QStringLiteral("Total part locataire :"));
+    auto* prorata = new QLabel(QStringLiteral("Prorata temporis :"));
+    auto* collected = new QLabel(QStringLiteral("Prov. ch. encassées :"));
+    totals->addWidget(tenantTotal, 0, 0);
     totals->addWidget(LTotLoc0, 0, 1);
     totals->addWidget(LTotLoc1, 0, 2);
-    totals->addWidget(new QLabel(QStringLiteral("Prorata temporis :")), 1, 0);
+    totals->addWidget(prorata, 1, 0);
     totals->addWidget(lblProrataT, 1, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Prov. ch. encassées :")), 2, 0);
+    totals->addWidget(collected, 2, 0);
     totals->addWidget(LTotChg2, 2, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Montant Régul. Charges :")), 3, 0);
+    regulCaption_ = new QLabel;
+    totals->addWidget(regulCaption_, 3, 0);
     totals->addWidget(lRegul, 3, 1);
+    perCodeOnly_ = {tenantTotal, LTotLoc0, prorata, lblProrataT, collected, LTotChg2};
     grid->addLayout(totals, 3, 0, 1, 6);
     const char* regul[] = {"Ajuster la provision et générer l'appel de régularisation...",
                            "Ajuster la provision et rembourser l'excédent..."};
@@ -567,6 +584,12 @@ void FBail::init()
     Command4[1].setVisible(free);
     Box(QStringLiteral("DT-DEBCH")).setVisible(free);
     Box(QStringLiteral("DT-FINCH")).setVisible(free);
+    for (QWidget* widget : freeLineOnly_)
+        widget->setVisible(free);
+    for (QWidget* widget : perCodeOnly_)
+        widget->setVisible(!free);
+    regulCaption_->setText(free ? QStringLiteral("Mt régul.") : QStringLiteral("Montant Régul. Charges :"));
+    chargesFrame_->setTitle(fbailChargesTitle(mode_));
     for (int page = 0; page < fbailPageCount; ++page)
         SSTab1->setTabVisible(page, page == 0 || page == 4 || page == 7 || page == 8 || page == 9);
     loading_ = true;
@@ -929,6 +952,7 @@ void FBail::refreshTotals()
                                                   ReadPref(Pref::DateComptable).right(4).toInt());
     prorata_ = mode_ == ChargesMode::PerCode ? prorata.factor : 1;
     lblProrataT->setText(prorata.caption);
+    chargesFrame_->setTitle(fbailChargesTitle(mode_));
     lTotCh->setText(FormatNum(collected.charges, AmountFormat()));
     lTotCh->setVisible(provision > 0);
     LTotChg2->setText(FormatNum(collected.charges, AmountFormat()));

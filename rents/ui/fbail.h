@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -149,6 +150,11 @@ private:
     bool dueShown_ = true;
     bool tenantCheck_ = false;
     bool ownerCheck_ = false;
+    // The charges page's frame and what only one mode of it shows.
+    QGroupBox* chargesFrame_ = nullptr;
+    QLabel* regulCaption_ = nullptr;
+    QList<QWidget*> freeLineOnly_;
+    QList<QWidget*> perCodeOnly_;
 };
 
 // The lease window on lease num (its record view); false when it is not in the list.

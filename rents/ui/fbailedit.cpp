@@ -246,8 +246,13 @@ bool FBail::callCell(QString& text)
         balance();
         return true;
     }
-    if (col == 2 && text.trimmed().endsWith(u'*'))
+    // An automatic label expanded stays in the editor, for the user to see and finish it.
+    if (col == 2 && text.trimmed().endsWith(u'*')) {
+        const QString typed = text;
         ExpandLibAuto(text);
+        if (text != typed)
+            return false;
+    }
     QString m1;
     QString m2;
     CallPeriodMonths(form_.num, lNextEch->text(), lNextAppel->text(), m1, m2);
@@ -400,6 +405,9 @@ void FBail::Command3_Click(int index)
             SetModified(true);
             editor.GridClick(at + 1, 1);
         } else if (index == 2) {
+            // An empty editor is left as it is; any other must close first.
+            if (!editor.Editor()->isHidden() && !editor.Editor()->text().isEmpty() && !editor.EditClose())
+                return;
             const int row = editor.currentRow - 1;
             if (row < 0 || row >= MSFlexGrid2->rowCount())
                 return;
@@ -409,10 +417,15 @@ void FBail::Command3_Click(int index)
             }
             editor.Editor()->hide();
             MSFlexGrid2->removeRow(row);
-            editor.Reset();
+            editor.currentRow = qMin(editor.currentRow, MSFlexGrid2->rowCount());
             SetModified(true);
             readControls();
             lTot->setText(FormatNum(CallLinesTotal(form_.calls), AmountFormat()));
+            const QTableWidgetItem* origin = editor.currentRow > 0 ? MSFlexGrid2->item(editor.currentRow - 1, 6) : nullptr;
+            if (origin && origin->text().toInt() != ExcessLineOrigin)
+                editor.EditOpen();
+            else
+                editor.Reset();
         } else if (FicheLoadNewSave(2)) {
             platform::ui::SetHourglass(true);
             CalculAppelsBail(form_.nextDueDate, form_.num, CallNewLines);

@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kvb {
 
 FLot::FLot()
@@ -37,6 +39,9 @@ FLot::FLot()
       SSDBGrid2(new QTableWidget), MSFlexGrid1(new QTableWidget), wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(QStringLiteral("Fiches \"Lot\""));
+    const std::pair<int, const char*> keys[] = {{0, "Ctrl + N"}, {1, "Ctrl + O"}, {2, "PgSuiv"}, {3, "PgPrec"}, {4, "Ctrl + S"}, {7, "Ctrl + L"}};
+    for (const auto& [index, key] : keys)
+        SSCommand1[index].setToolTip(QString::fromLatin1(key));
     Combo1->setObjectName(QStringLiteral("Combo1"));
     lVacant->setObjectName(QStringLiteral("lVacant"));
     lAutChDet->setObjectName(QStringLiteral("lAutChDet"));

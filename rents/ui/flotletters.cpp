@@ -61,7 +61,7 @@ void FLot::PrintList()
                    {"Option1(16)", "Liste des lots vacants", 2},
                    {"Option1(17)", "Liste des lots occupés", 3},
                    {"Option1(27)", "Liste des lots ayant une part locataire de CRL", 4},
-                   {"Option1(28)", "Export tableur de tous les lots", 0}};
+                   {"Option1(28)", "Export Excel de tous les lots", 0}};
     for (const auto& choice : choices) {
         dialog.SetText(QString::fromLatin1(choice.option), QString::fromUtf8(choice.caption));
         dialog.SetVisible(QString::fromLatin1(choice.option), true);

@@ -6,6 +6,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/format.h"
+#include "rents/remittance/remittancecancel.h"
 
 namespace kvb {
 
@@ -148,13 +149,10 @@ QStringList QuestReceiptsToCancel(qint32 account)
 
 QStringList QuestLastRemittance(qint32 account)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NOECR FROM ECR WHERE CODELF='REV' AND NUMCPT=? AND NOECR<800000 GROUP BY NOECR "
-                       "ORDER BY NOECR DESC"),
-        platform::db::dbOpenSnapshot, {account});
-    if (rs.Eof())
+    const qint32 last = LastOwnerRemittanceNo(account);
+    if (last <= 0)
         return {};
-    return {platform::Format(GetField(rs, QStringLiteral("NOECR")), QStringLiteral("000000"))};
+    return {QString::number(last).rightJustified(6, u'0')};
 }
 
 QStringList QuestReferences(const QString& parameter)

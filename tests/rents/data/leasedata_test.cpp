@@ -243,7 +243,6 @@ TEST_F(LeaseRecordTest, ReadLeaseAndFirstLotAsTheRecordsetsDo)
                                             "", "7,5", "", "", "", "", "0"}));
 
     EXPECT_FALSE(kvb::ReadLease(lease + 1000));
-    EXPECT_FALSE(kvb::ReadLot(lotA1 + 1000));
     EXPECT_FALSE(kvb::ReadFirstLot(addLease({}, {})));
     // The link of lowest NUM decides, even when it names no lot.
     const qint32 broken = addLease({}, {lotA1 + 1000, lotA1});

@@ -93,6 +93,22 @@ TEST_F(LotLetterTest, VacantLot)
     EXPECT_EQ(var("LOT-TX-MOIS"), money("1\u00a0200,00")) << "6 000 at the VAT rate of 20 %";
 }
 
+TEST_F(LotLetterTest, DatesDottedAndLongTextsWrapped)
+{
+    const QString words = QStringLiteral("appartement lumineux traversant ").repeated(12).trimmed();
+    db.Execute("UPDATE LOT SET DTDPE=?, DTERNT=NULL, DESC1=?, DESC2='Court' WHERE NUM=?", {QDate(2024, 3, 5), words, lotA1});
+    db.Execute("UPDATE CPT SET DIVERS=? WHERE NUM=?", {words, owner});
+    ASSERT_TRUE(sheet(0, 1).due);
+    EXPECT_EQ(var("LOT-DTDPE"), "05.03.2024");
+    EXPECT_EQ(var("LOT-DTERNT"), "");
+    EXPECT_EQ(var("LOT-DESC2"), "Court");
+    const QString desc = var("LOT-DESC1");
+    const QString divers = var("PROP-DIVERS");
+    EXPECT_GT(desc.count(QStringLiteral("\\par ")), divers.count(QStringLiteral("\\par "))) << "150 wide against 300";
+    EXPECT_GT(divers.count(QStringLiteral("\\par ")), 0);
+    EXPECT_EQ(QString(desc).remove(QStringLiteral("\\par ")).simplified().remove(u' '), QString(words).remove(u' '));
+}
+
 TEST_F(LotLetterTest, MissingTemplateMakesNoLetter)
 {
     QFile::remove(platform::MapPath(kvb::RentLettersFolder() + QStringLiteral("Modèles loyers\\Fiche technique.rtf")));

@@ -83,13 +83,13 @@ TEST_F(LotExportTest, FileOnTheDesktopReadBackByteForByte)
     kvbtest::TestDesktop desktop(path("Bureau"));
     {
         kvbtest::DialogScript dialogs;
-        dialogs.AnswerMsgBox(platform::ui::vbNo, "tableur");
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Excel");
         kvb::ExportLotsXls();
     }
     EXPECT_TRUE(desktop.read("EXPORT-LOT.XLS").isEmpty()) << "nothing written on No";
     {
         kvbtest::DialogScript dialogs;
-        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment générer un fichier tableur sur le bureau ?");
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment générer un fichier Excel sur le bureau ?");
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier EXPORT-LOT.XLS a été placé sur le bureau.");
         kvb::ExportLotsXls();
     }
@@ -115,7 +115,7 @@ TEST_F(LotExportTest, AFileThatCannotBeWrittenIsSaidAndTheOldOneStays)
     // A folder in the file's place: the new file cannot take it.
     ASSERT_TRUE(QDir().mkpath(path("Bureau/EXPORT-LOT.XLS")));
     kvbtest::DialogScript dialogs;
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "tableur");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Excel");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Impossible de créer le fichier d'export !");
     kvb::ExportLotsXls();
     EXPECT_TRUE(QFileInfo(path("Bureau/EXPORT-LOT.XLS")).isDir());

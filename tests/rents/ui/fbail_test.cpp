@@ -259,6 +259,24 @@ TEST_F(FBailTest, CallLinesAreEditedInPlace)
     window.CallsEditor().Editor()->setText("45");
     EXPECT_TRUE(window.CallsEditor().EditClose());
     EXPECT_EQ(window.lTot->text(), "345,00");
+    // An automatic label typed in "Libellé" is expanded and left in the editor to be finished.
+    db.Execute("INSERT INTO LIBAUTO (CODELIB, LIB) VALUES ('HY', 'HYPOTHEQUE')");
+    window.CallsEditor().GridClick(2, 2);
+    window.CallsEditor().Editor()->setText("HY*");
+    EXPECT_FALSE(window.CallsEditor().EditClose());
+    EXPECT_EQ(window.CallsEditor().Editor()->text(), "HYPOTHEQUE ");
+    EXPECT_TRUE(window.CallsEditor().EditClose());
+    EXPECT_EQ(window.MSFlexGrid2->item(1, 2)->text(), "HYPOTHEQUE");
+    // "Supprimer" takes the line away and opens the editor on the line that becomes current.
+    window.Command3_Click(0);
+    window.CallsEditor().Editor()->setText("OM");
+    ASSERT_TRUE(window.CallsEditor().EditClose());
+    window.Command3_Click(2);
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 2);
+    EXPECT_EQ(window.CallsEditor().currentRow, 2);
+    EXPECT_FALSE(window.CallsEditor().Editor()->isHidden());
+    EXPECT_EQ(window.CallsEditor().Editor()->text(), "OM");
+    ASSERT_TRUE(window.CallsEditor().EditClose());
     window.Command3_Click(0);
     window.CallsEditor().Editor()->setText("ZZ");
     EXPECT_FALSE(window.CallsEditor().EditClose()) << "no due family";

@@ -47,7 +47,7 @@ TEST_F(FLotPrintsTest, TheListOfAllLotsGoesToPdf)
     window.SSCommand1_Click(5);
     const auto& shown = questions.LastShown();
     EXPECT_EQ(shown.texts.value("Option1(27)"), "Liste des lots ayant une part locataire de CRL");
-    EXPECT_EQ(shown.texts.value("Option1(28)"), "Export tableur de tous les lots");
+    EXPECT_EQ(shown.texts.value("Option1(28)"), "Export Excel de tous les lots");
     EXPECT_EQ(shown.texts.value("Check7"), "Lots soumis à TVA seulement");
     EXPECT_EQ(output.titles, QStringList{"Liste des lots"});
     EXPECT_EQ(output.pdfs, 1);
@@ -61,7 +61,7 @@ TEST_F(FLotPrintsTest, TheExportLandsOnTheDesktop)
     QuestionScript questions;
     questions.Answer(21, 1, {}, {{"Option1(28)", true}});
     DialogScript dialogs;
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "tableur");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Excel");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "EXPORT-LOT.XLS");
     window.SSCommand1_Click(5);
     const QByteArray bytes = desktop.read("EXPORT-LOT.XLS");
