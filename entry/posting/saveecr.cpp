@@ -114,20 +114,6 @@ public:
             if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.")))
                 return false;
             WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
-        } else if (profile == 5 && !simplified) {
-            // A collaborator posting on a day after the last posted entry makes it a simplified day.
-            const QString accountingDate = ReadPref(Pref::DateComptable);
-            platform::db::Recordset last = db_.OpenRecordset(
-                QStringLiteral("SELECT [DATE] FROM ECR WHERE NOECR=? AND (AVANCE=0 OR AVANCE=NULL)"), platform::db::dbOpenSnapshot,
-                {FSaisieGetLastEcr(false, false)});
-            const bool earlier = !last.Eof() && last.Value(0).isDate()
-                                 && platform::Format(last.Value(0), QStringLiteral("YYYYMMDD"))
-                                        < platform::Format(saveecrDate(accountingDate), QStringLiteral("YYYYMMDD"));
-            last.Close();
-            if (earlier) {
-                WritePref(Pref::TypeJourneeEnCours, QStringLiteral("1"));
-                ShowMsgJourneeSimplifiee(saveecrDate(accountingDate));
-            }
         }
         return true;
     }

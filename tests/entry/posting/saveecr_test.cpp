@@ -186,24 +186,6 @@ TEST_F(SaveEcrTest, AnAccountantOnASimplifiedDayMayDecline)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1"), 2);
 }
 
-TEST_F(SaveEcrTest, ACollaboratorPostingOnADayAfterTheLastEntryMakesItSimplified)
-{
-    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "0");
-    PostingGrid grid;
-    addSaleEntry(grid, 1, "10,00");
-    kvb::SaveEcr(grid);
-    kvb::WritePref(kvb::Pref::DateComptable, "17/03/2026");
-    kvb::CurrentUser().PROFIL = 5;
-    dialogs.AnswerMsgBox(platform::ui::vbOK, "La journée du 17/03/2026 sera une 'journée simplifiée'");
-    addSaleEntry(grid, 2, "20,00");
-    kvb::SaveEcr(grid);
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "1");
-    // The day's next posting finds the last entry on the day itself: nothing more is said.
-    addSaleEntry(grid, 3, "30,00");
-    kvb::SaveEcr(grid);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=3"), 2);
-}
-
 TEST_F(SaveEcrTest, InAdvanceEntryTheDayTypeFollowsWhoTypedOnTheDate)
 {
     db.Execute("INSERT INTO USERLIST (REF, PROFIL) VALUES ('COL', 5)");
