@@ -1,5 +1,8 @@
 #include "accounts/ui/cptarchivehooks.h"
 
+#include "core/records/records.h"
+#include "platform/db/field.h"
+
 namespace kvb {
 
 namespace {
@@ -8,6 +11,12 @@ CptArchiveHooks& cptarchivehooksInstalled()
 {
     static CptArchiveHooks hooks;
     return hooks;
+}
+
+CptYearLookup& cptarchivehooksYearLookup()
+{
+    static CptYearLookup lookup;
+    return lookup;
 }
 
 } // namespace
@@ -20,6 +29,27 @@ void InstallCptArchiveHooks(CptArchiveHooks hooks)
 const CptArchiveHooks& InstalledCptArchiveHooks()
 {
     return cptarchivehooksInstalled();
+}
+
+QMap<QString, platform::Variant> CptRowValues(const platform::db::Recordset& row)
+{
+    QMap<QString, platform::Variant> values;
+    const platform::db::FieldCollection fields = row.Fields();
+    for (int index = 0; index < fields.Count(); ++index) {
+        const QString name = fields[index].Name();
+        values.insert(name.toUpper(), GetField(row, name));
+    }
+    return values;
+}
+
+void InstallCptYearLookup(CptYearLookup lookup)
+{
+    cptarchivehooksYearLookup() = std::move(lookup);
+}
+
+const CptYearLookup& InstalledCptYearLookup()
+{
+    return cptarchivehooksYearLookup();
 }
 
 } // namespace kvb

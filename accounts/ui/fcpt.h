@@ -264,6 +264,7 @@ private:
     void buildList();
     void fillList();
     void loadDerivedTexts();
+    void loadFormerCdcReference();
     void showJournalPanel();
     bool showCurrentIfAllowed();
     void buildBankControls(QGridLayout* frame);

@@ -299,14 +299,33 @@ void FCpt::buildCard()
         // The type list heads the type/journal frame.
         if (box.frame != nullptr && QLatin1String(box.frame) == QLatin1String("PictType") && !frames_.contains(QStringLiteral("PictType")))
             placeControl(Combo1, QStringLiteral("Type "), placeOf(0, "PictType", tabs));
-        placeControl(edit, QString::fromUtf8(box.caption), box.tab < 0 ? head : placeOf(box.tab, box.frame, tabs));
+        QGridLayout* place = box.tab < 0 ? head : placeOf(box.tab, box.frame, tabs);
+        placeControl(edit, QString::fromUtf8(box.caption), place);
         captions_[box.index] = controlCaptions_[edit];
         for (const auto& [limitTag, limit] : fcptMaxLengths) {
             if (tag == QLatin1String(limitTag))
                 edit->setMaxLength(limit);
         }
-        if (tag == QLatin1String("JFC_PAYS"))
+        if (tag == QLatin1String("JFC_PAYS")) {
             Label2.Add(4, captions_[box.index]);
+            // A consignment's former CDC reference, or its "(nouveau DO)" mark, beside the reference.
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            place->getItemPosition(place->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
+            place->removeWidget(edit);
+            auto* holder = new QWidget(this);
+            auto* line = new QHBoxLayout(holder);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->addWidget(edit);
+            for (int label : {18, 17}) {
+                auto* former = new QLabel(holder);
+                former->setObjectName(QStringLiteral("Label2_%1").arg(label));
+                former->hide();
+                line->addWidget(former);
+                Label2.Add(label, former);
+            }
+            line->addStretch(1);
+            place->addWidget(holder, row, column);
+        }
         if (tag == QLatin1String("MOTIF4119"))
             Label2.Add(19, captions_[box.index]);
         const bool reference = tag == QLatin1String("REF");

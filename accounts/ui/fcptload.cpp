@@ -25,6 +25,7 @@
 #include "core/users/accessrights.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
+#include "platform/uiservices/twips.h"
 
 namespace kvb {
 
@@ -485,8 +486,10 @@ void FCpt::loadDerivedTexts()
     Label2[4].setText(Classe == cptclass::CdcClients ? QStringLiteral("Réf. C.D.C.")
                       : general && ncpt.startsWith(u'5') ? QStringLiteral("N° de compte")
                                                           : QStringLiteral("Pays"));
-    if (Classe == cptclass::CdcClients)
+    if (Classe == cptclass::CdcClients) {
+        loadFormerCdcReference();
         return;
+    }
     // A bank account's two phone boxes hold its ticket-lot numbers, one per currency.
     const bool ticketLots =
         general && (ncpt.startsWith(QLatin1String("512")) || ncpt.startsWith(QLatin1String("542")));
@@ -496,6 +499,41 @@ void FCpt::loadDerivedTexts()
     for (int index : {11, 12}) {
         Text1[index].setVisible(!ticketLots);
         captions_[index]->setVisible(!ticketLots);
+    }
+}
+
+// While the new deposit account is being set up, a consignment shows its former CDC reference
+// beside the current one, or marks an account of the new deposit account.
+void FCpt::loadFormerCdcReference()
+{
+    QLabel& former = Label2[17];
+    QLabel& mark = Label2[18];
+    if (platform::Val(ReadPref(Pref::PeriodeNouveauDo)) <= 0) {
+        former.hide();
+        mark.hide();
+        return;
+    }
+    QString reference = platform::CStr(GetField(cptRs, QStringLiteral("ANC_REFCDC")));
+    if (reference == platform::CStr(GetField(cptRs, QStringLiteral("JFC_PAYS"))))
+        reference.clear();
+    former.setText(reference);
+    if (QLineEdit* current = Text1Box(QStringLiteral("JFC_PAYS")))
+        current->setEnabled(platform::CDbl(GetField(cptRs, QStringLiteral("REFCDC_NONMODIF"))) != 1);
+    mark.setMinimumWidth(0);
+    mark.setStyleSheet(QString());
+    if (!reference.isEmpty()) {
+        mark.setText(QStringLiteral("Anc. réf."));
+        former.show();
+        mark.show();
+    } else if (platform::CDbl(GetField(cptRs, QStringLiteral("NV_DO"))) != 0) {
+        mark.setText(QStringLiteral("(nouveau DO)"));
+        mark.setMinimumWidth(platform::ui::TwipsToPixelsX(1500));
+        mark.setStyleSheet(QStringLiteral("color: grey;"));
+        former.hide();
+        mark.show();
+    } else {
+        former.hide();
+        mark.hide();
     }
 }
 

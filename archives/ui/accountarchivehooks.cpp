@@ -5,6 +5,7 @@
 #include "archives/attachments/pjlinks.h"
 #include "archives/entrylist/ecrlisttext.h"
 #include "archives/store/archivedb.h"
+#include "archives/ui/findarchcpt.h"
 #include "archives/ui/frmlistpj.h"
 #include "archives/ui/showcptarchivehistory.h"
 #include "platform/uiservices/twips.h"
@@ -51,6 +52,24 @@ void accountarchiveListPJ(const QString& num, const QString& accountText, QWidge
     window.Unload();
 }
 
+ArchivedCptChoice accountarchiveChoose()
+{
+    ArchivedCptChoice choice;
+    AccountArchiveLook archive;
+    if (!archive.IsOpen())
+        return choice;
+    choice.answer = FindArchCpt(QString());
+    if (choice.answer > 0) {
+        platform::db::Recordset cpt = ArchDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
+                                                             platform::db::dbOpenSnapshot,
+                                                             {platform::Variant::Long(choice.answer)});
+        if (!cpt.Eof())
+            choice.cpt = CptRowValues(cpt);
+        cpt.Close();
+    }
+    return choice;
+}
+
 } // namespace
 
 void InstallAccountArchiveHooks()
@@ -78,6 +97,7 @@ void InstallAccountArchiveHooks()
     };
     hooks.pjExist = [](const QString& num) { return PJExist(num, true); };
     hooks.listPJ = accountarchiveListPJ;
+    hooks.chooseArchived = accountarchiveChoose;
     InstallCptArchiveHooks(std::move(hooks));
 }
 

@@ -100,6 +100,12 @@ QString LevyPaymentLabelMonth(const QString& month)
     return month.left(2) + month.right(2);
 }
 
+QString LevyPaymentLabel(const QString& month)
+{
+    return QStringLiteral("2777/") + LevyPaymentLabelMonth(month) + QLatin1Char('/')
+        + levypaymentPref(18).remove(QRegularExpression(QStringLiteral("\\D")));
+}
+
 double LevyAlreadyPaid(const QString& month, qint32 levyAccount)
 {
     const QString period = LevyPaymentLabelMonth(month);
@@ -173,8 +179,7 @@ PostingLine LevyPaymentLine(const QString& month, qint32 journalNum, const QStri
     line.colCpt = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
     line.noEcr = entryNo;
     line.colPiece = piece;
-    line.colLib = QStringLiteral("2777/") + LevyPaymentLabelMonth(month) + QLatin1Char('/')
-                  + levypaymentPref(18).remove(QRegularExpression(QStringLiteral("\\D")));
+    line.colLib = LevyPaymentLabel(month);
     line.colMt = amount;
     if (transfer && ParseMt(amount) != 0) {
         // No payee address nor RIB: the details are the tax office's IBAN.

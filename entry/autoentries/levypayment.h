@@ -37,6 +37,9 @@ LevyPaymentMode LevyPaymentModeOf(int kind, bool paidOnline, qint32 nextEntryNo)
 
 // The month "MM/YYYY" as "MMYY", as the payment labels write it.
 QString LevyPaymentLabelMonth(const QString& month);
+// The label of a levy payment for the month "MM/YYYY": "2777/" + MMYY + "/" + the office's SIREN
+// (parameter 18) reduced to its digits.
+QString LevyPaymentLabel(const QString& month);
 
 // What the levy account already shows paid for the month (lines labelled "…2777/MMYY/…" or
 // "…2777D/MMYY/…"), positive, rounded to cents.

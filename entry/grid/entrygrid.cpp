@@ -435,6 +435,10 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
         }
         labelMax_ = labelMaxLength(line);
         FSaisieColGotFocus(line);
+        if (bPeriodeIFU) {
+            bPeriodeIFU = false;
+            labelKey(line, false);
+        }
         return;
     }
     case EntryCell::None: return;

@@ -206,6 +206,9 @@ public:
     bool bAllow58 = false;
     bool bContrepasseSerieEnModeTech = false;
     bool bChargeContrepasse = false;
+    // The levy period was just typed for the line: its label, written from it, is validated as
+    // soon as it gets the focus.
+    bool bPeriodeIFU = false;
     // The payment dialog asked for an account record (FSaisieGetInfoLCR).
     bool bValidOn = true;
     // The two-day bank warning was given for a journal on a "51" account: once per window.

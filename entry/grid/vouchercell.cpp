@@ -1,16 +1,23 @@
 // The voucher cell ("Pièce"): the voucher kinds and their numbers, the sign warnings, the rules of EDI
-// transfers, the forgotten voucher, the payment details it asks, and its keys.
+// transfers, the forgotten voucher, the payment details and levy period it asks, and its keys.
 #include "entry/grid/entrygrid.h"
 
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
 #include "core/users/techintervention.h"
+#include "entry/autoentries/levypayment.h"
 #include "entry/grid/gridrows.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/cheques/chequebook.h"
+
+#include <cmath>
 
 namespace kvb {
 
@@ -41,6 +48,22 @@ bool vouchercellQuestion(const QString& text)
 void vouchercellInfo(const QString& text)
 {
     platform::ui::MsgBox(text, platform::ui::vbInformation, QStringLiteral("Attention"));
+}
+
+// The month a levy payment pays, asked in the period dialog; "" when the user gave none. A label
+// already written "2777/MMYY/…" proposes its month.
+QString vouchercellLevyPeriod(const QString& label, double amount)
+{
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(55, false);
+    if (!label.isEmpty())
+        dialog.SetText(QStringLiteral("Text1(87)"), label.mid(5, 2) + QStringLiteral("/20") + label.mid(7, 2));
+    dialog.SetCaption(QStringLiteral("Saisir la période relative à ce prélèvement IFU de ")
+                      + FormatNum(std::abs(amount), AmountFormat()));
+    dialog.ShowModal();
+    const QString period = dialog.retVal == 1 ? dialog.Text(QStringLiteral("Text1(87)")).trimmed() : QString();
+    UnloadDQuestDiv();
+    return period;
 }
 
 } // namespace
@@ -191,6 +214,9 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
                 return refuse(QStringLiteral("Vous ne pouvez pas saisir de virement EDI sur le 5422, utilisez l'écriture "
                                              "automatique de virement DCN/DO !"));
         } else {
+            // A letter-cheque is written in the books' currency only.
+            if (piece == QLatin1String("L") && !IsSwitchedToEuro() && !GetPrefixeMtLib(line.colLib).isEmpty())
+                return refuse(QStringLiteral("Vous ne pouvez pas saisir de lettre-chèque en EUR !"));
             if (sameEntryAsAbove(i) && Line(i - 1).colPiece.trimmed() == QLatin1String("M"))
                 line.colPiece = piece = QStringLiteral("M");
             if (piece == QLatin1String("M") && line.colCpt.trimmed().startsWith(QLatin1Char('5')))
@@ -246,11 +272,13 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
             return false;
         }
         QString layout = QStringLiteral("VIREMENT");
+        // A journal missing from the accounts counts as one without a cheque printer.
+        bool printerDefined = true;
         if (piece == QLatin1String("L")) {
             platform::db::Recordset rs = GridCptByJournal(journal, "IMPRLC");
-            layout = !rs.Eof() && GridNumber(rs, QStringLiteral("IMPRLC")) == 1
-                ? QStringLiteral("L") + journal + QStringLiteral(".TXT")
-                : QString();
+            const bool printsCheques = !rs.Eof() && GridNumber(rs, QStringLiteral("IMPRLC")) == 1;
+            printerDefined = !rs.Eof() && (!printsCheques || !GetChequePrinter(journal).trimmed().isEmpty());
+            layout = printsCheques ? QStringLiteral("L") + journal + QStringLiteral(".TXT") : QString();
             rs.Close();
         }
         const QString account = line.colCpt.trimmed();
@@ -267,6 +295,12 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
             vouchercellInfo(QStringLiteral("Vous ne pouvez pas saisir de virement CDCNet-EDI en passant par le compte ") + account
                           + QStringLiteral(" !\r\n\r\nLes virements CDCNet-EDI à destination d'un Service DGI doivent être "
                                            "saisis directement par le débit de comptes clients."));
+            line.colPiece.clear();
+            return false;
+        }
+        if (!printerDefined) {
+            message = QStringLiteral("L'imprimante dédiées aux lettres-chèque du journal ") + journal
+                + QStringLiteral(" n'est pas définie.");
             line.colPiece.clear();
             return false;
         }
@@ -303,6 +337,19 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
                 rest = code + line.sTiersD2 + QStringLiteral(" - ") + rest;
             }
             line.colLib = head + rest;
+        }
+    }
+
+    // A direct debit of the levy account pays a month of levies: its label names the month.
+    bPeriodeIFU = false;
+    if (piece.size() > 1 && piece.startsWith(QLatin1Char('P')) && !levyAccount.isEmpty()
+        && line.colCpt.trimmed() == levyAccount && amount < 0) {
+        const QString period = vouchercellLevyPeriod(line.colLib, amount);
+        if (period.isEmpty()) {
+            result = false;
+        } else {
+            line.colLib = LevyPaymentLabel(period).trimmed();
+            bPeriodeIFU = true;
         }
     }
 

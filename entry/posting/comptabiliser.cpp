@@ -53,12 +53,12 @@ void comptaLevies(const std::vector<qint32>& interestLines)
 
 // SaveEcr under the posting lock: the lock is freed whatever happens, and the draft emptied only
 // once the posting is committed.
-PostingOutcome comptaPostUnderLock(PostingGrid& grid, const QString& draftPath, SaveEcrResult& result)
+PostingOutcome comptaPostUnderLock(PostingGrid& grid, PostingWindow& window, const QString& draftPath, SaveEcrResult& result)
 {
     if (!WaitLockRec(lockrec::Posting))
         return PostingOutcome::Failed;
     try {
-        result = SaveEcr(grid);
+        result = SaveEcr(grid, {.simplifiedCaption = [&window](bool simplified) { window.MarkSimplifiedDay(simplified); }});
     } catch (const PostingError& error) {
         UnlockRec(lockrec::Posting);
         comptaShowFailure(error.message());
@@ -161,7 +161,7 @@ PostingOutcome Comptabiliser(PostingGrid& grid, PostingFlags& flags, PostingWind
     }
 
     SaveEcrResult result;
-    const PostingOutcome outcome = comptaPostUnderLock(grid, draftPath, result);
+    const PostingOutcome outcome = comptaPostUnderLock(grid, window, draftPath, result);
     if (outcome != PostingOutcome::Posted)
         return outcome;
 

@@ -30,6 +30,8 @@ public:
     virtual void ShowPostedEntries(const QString& command) = 0;
     // The checks of single cells VerifSaisie asks again.
     virtual VerifCellChecks CellChecks() { return {}; }
+    // In advance entry, the caption's mark of a simplified day added (true) or taken off.
+    virtual void MarkSimplifiedDay(bool simplified) { (void)simplified; }
 };
 
 // The members of the entry window that steer one run.

@@ -12,6 +12,7 @@
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/centralisation/centraliser.h"
+#include "entry/days/daytype.h"
 #include "entry/indivision/splitecrindiv.h"
 #include "entry/posting/ecrlinewriter.h"
 #include "entry/numbering/entrygridnumbers.h"
@@ -46,6 +47,20 @@ QString TransitAccount()
 
 namespace {
 
+QDate saveecrDate(const QString& text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// The day-type question, No by default; true on Yes.
+bool saveecrAskDayType(const QString& text)
+{
+    return platform::ui::MsgBox(text + QStringLiteral("\n\nVoulez-vous continuer ?"),
+                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                                QStringLiteral("Saisie des écritures"))
+        == platform::ui::vbYes;
+}
+
 using platform::Variant;
 
 struct SaveEcrAccount {
@@ -71,20 +86,32 @@ class SaveEcrWriter {
 public:
     explicit SaveEcrWriter(PostingGrid& grid) : grid_(grid), db_(MainDb()) {}
 
-    // Asks the day-type question; false when the user declines.
-    bool confirmDayType()
+    // The day-type steps before anything is written; false when the user declines. caption: the
+    // entry window's " - Journée simplifiée" shown or taken off in advance entry.
+    bool confirmDayType(const std::function<void(bool simplified)>& caption)
     {
-        if (grid_.advanceMode || grid_.lines.empty())
+        if (grid_.lines.empty())
             return true;
         const int profile = CurrentUser().PROFIL;
+        const bool accountant = profile == 1 || profile == 99;
+        if (grid_.advanceMode) {
+            const QDate day = saveecrDate(ReadPref(Pref::DateSaisieDAvance));
+            const bool collaborators = HasEcrCollaborateur(day);
+            const bool accountants = HasEcrComptable(day);
+            if (accountant && collaborators && !accountants) {
+                if (!saveecrAskDayType(QStringLiteral("La journée d'avance 'simplifiée' en cours va devenir une journée "
+                                                      "d'avance 'normale'.")))
+                    return false;
+                if (caption)
+                    caption(false);
+            } else if (profile == 5 && !collaborators && !accountants && caption) {
+                caption(true);
+            }
+            return true;
+        }
         const bool simplified = ReadPref(Pref::TypeJourneeEnCours) == QLatin1String("1");
-        if ((profile == 1 || profile == 99) && simplified) {
-            const int answer = platform::ui::MsgBox(
-                QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.\n\n"
-                               "Voulez-vous continuer ?"),
-                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                QStringLiteral("Saisie des écritures"));
-            if (answer != platform::ui::vbYes)
+        if (accountant && simplified) {
+            if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.")))
                 return false;
             WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
         }
@@ -501,7 +528,7 @@ SaveEcrResult SaveEcr(PostingGrid& grid, const SaveEcrOptions& options)
 {
     SaveEcrWriter writer(grid);
     SaveEcrResult result;
-    if (options.askDayType && !writer.confirmDayType()) {
+    if (options.askDayType && !writer.confirmDayType(options.simplifiedCaption)) {
         result.declined = true;
         return result;
     }

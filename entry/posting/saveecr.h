@@ -45,6 +45,8 @@ struct SaveEcrOptions {
     // The caller's own rows (counters, marks of what was posted), written inside the posting's
     // transaction after the entries: they commit with them, or nothing does.
     std::function<void()> alongside;
+    // In advance entry, the window's caption marks the day simplified (true) or no more (false).
+    std::function<void(bool simplified)> simplifiedCaption;
 };
 
 // SaveEcr. On success the grid holds no typed line and its typing line takes the next number;

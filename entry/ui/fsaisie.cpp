@@ -524,6 +524,16 @@ void FSaisie::ShowPostedEntries(const QString& command)
     ShowPostedEntriesJournal(command);
 }
 
+void FSaisie::MarkSimplifiedDay(bool simplified)
+{
+    const QString mark = QStringLiteral(" - Journée simplifiée");
+    const QString caption = Caption();
+    if (simplified && !caption.endsWith(mark))
+        SetCaption(caption + mark);
+    else if (!simplified && caption.endsWith(mark))
+        SetCaption(caption.left(caption.size() - mark.size()));
+}
+
 VerifCellChecks FSaisie::CellChecks()
 {
     VerifCellChecks checks;

@@ -115,6 +115,7 @@ private:
     void ShowIncorrect(const QString& message, const VerifControl& control) override;
     void FocusTypingJournal() override;
     void ShowPostedEntries(const QString& command) override;
+    void MarkSimplifiedDay(bool simplified) override;
     VerifCellChecks CellChecks() override;
 
     void addRow();

@@ -48,6 +48,7 @@ public:
     std::array<QLabel*, 2> lCpt{};
     std::array<QLabel*, 2> lCptSldOri{};
     std::array<QLabel*, 2> lCptSld{};
+    std::array<QLabel*, 2> lOppo{}; // "Opp : " and the oppositions of each reference account
     QLabel* lTotEcr;
 
     // Checks one panel box; false with the message (empty: the box stays open without complaint).

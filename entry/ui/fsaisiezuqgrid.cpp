@@ -3,6 +3,7 @@
 #include "entry/ui/fsaisiezuq.h"
 
 #include "accounts/labels/labelheads.h"
+#include "accounts/oppositions/oppotexts.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -81,9 +82,11 @@ void FSaisieZUQ::buildGrid()
         lCpt[size_t(s)] = new QLabel(page);
         lCptSldOri[size_t(s)] = new QLabel(page);
         lCptSld[size_t(s)] = new QLabel(page);
+        lOppo[size_t(s)] = new QLabel(page);
         balances->addWidget(lCpt[size_t(s)], s + 1, 0);
         balances->addWidget(lCptSldOri[size_t(s)], s + 1, 1);
         balances->addWidget(lCptSld[size_t(s)], s + 1, 2);
+        balances->addWidget(lOppo[size_t(s)], s + 1, 3);
     }
     balances->addWidget(new QLabel(QStringLiteral("Total écriture :"), page), 3, 1);
     balances->addWidget(lTotEcr, 3, 2);
@@ -348,6 +351,8 @@ void FSaisieZUQ::MaintainlCptSld()
         lCpt[size_t(s)]->setText(set ? title + QLatin1Char(' ') + shown.code[s] : QString());
         lCptSldOri[size_t(s)]->setText(set ? FormatNum(shown.before[s], AmountFormat()) : QString());
         lCptSld[size_t(s)]->setText(set ? FormatNum(shown.after[s], AmountFormat()) : QString());
+        const QString oppositions = set ? GetOppoMotifs(shown.account[s]) : QString();
+        lOppo[size_t(s)]->setText(oppositions.isEmpty() ? QString() : QStringLiteral("Opp : ") + oppositions);
     }
     lTotEcr->setText(FormatNum(shown.total, AmountFormat()));
 }

@@ -117,7 +117,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             if (DCan* window = platform::ui::FindForm<DCan>())
                 window->MenuCanevas_Click(index);
         });
-    // The fee window's line menu, popped up by its "Ligne de taxe...".
+    // The fee window's line menu, popped up by its "Ligne de taxe...". "Fermer ce menu" only
+    // closes it: choosing it is its whole effect, so it stays enabled.
+    commands.Add(QStringLiteral("MenuLigne"), 0, [](int) {});
     for (int entry : {2, 4, 5, 7})
         commands.Add(QStringLiteral("MenuLigne"), entry, [](int index) {
             if (FTaxe* window = platform::ui::FindForm<FTaxe>())

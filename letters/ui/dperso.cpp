@@ -1,12 +1,13 @@
 #include "letters/ui/dperso.h"
 
-#include "core/records/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "letters/templates/lettertemplates.h"
 #include "letters/ui/savefailure.h"
-#include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/msgbox.h"
+#include "core/records/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "platform/ui/mainwindow.h"
 #include "platform/vb/conversions.h"
+#include "print/letters/letterprefs.h"
+#include "platform/uiservices/dialogservice.h"
 #include "print/render/rtfreader.h"
 #include "print/render/rtfwriter.h"
 
@@ -76,7 +77,7 @@ void DPerso::SetFile(const QString& path)
     QFile file(path);
     Rtf->clear();
     if (file.open(QIODevice::ReadOnly))
-        ReadRtfDocument(file.readAll(), *Rtf->document());
+        LoadEditorRtf(file.readAll(), *Rtf);
     if (path.right(12).compare(QLatin1String("Pied de page"), Qt::CaseInsensitive) == 0) {
         QTextCursor cursor(Rtf->document());
         cursor.select(QTextCursor::Document);
@@ -127,12 +128,14 @@ void EditLetterPart(const QString& fileName, const QString& caption)
     dialog.Show(platform::ui::ShowMode::Modal);
     if (dialog.IsLoaded())
         dialog.Unload();
-    // The letters print the office's own letterhead and footer only once the option is chosen.
-    if (platform::Val(ReadPref(Pref(148))) == 0) // "Entête et pied de page personnalisé"
+    // The custom files print only once the general parameters say so.
+    if (platform::Val(ReadPref(letterpref::EnteteEtPiedPersonnalise)) == 0)
         platform::ui::MsgBox(QStringLiteral("Pour utiliser l'entête et le pied de page personnalisés, vous devez cocher cette "
                                             "option dans le volet '")
                                  + Settings().EditionWord.trimmed() + QStringLiteral("' des 'Paramètres généraux'."),
                              platform::ui::vbInformation, QStringLiteral("Attention !"));
+    if (QWidget* main = platform::ui::MainWindow())
+        main->activateWindow();
 }
 
 } // namespace kvb

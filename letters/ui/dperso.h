@@ -37,7 +37,8 @@ private:
 };
 
 // "Entête personnalisée..." / "Pied de page personnalisé...": the dialog on the file named
-// (relative to the letters folder's "Lettres-types"), with the entry's caption.
+// (relative to the letters folder's "Lettres-types"), with the entry's caption; afterwards, while
+// the general parameters leave the custom files out, the user is told where to turn them on.
 void EditLetterPart(const QString& fileName, const QString& caption);
 
 } // namespace kvb

@@ -192,9 +192,7 @@ bool FCourrier::eventFilter(QObject* watched, QEvent* event)
 
 void FCourrier::loadLetter(const QByteArray& rtf)
 {
-    QTextDocument* document = Rtf->document();
-    document->clear();
-    ReadRtfDocument(rtf, *document);
+    LoadEditorRtf(rtf, *Rtf);
 }
 
 void FCourrier::resetRecipient()

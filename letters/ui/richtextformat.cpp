@@ -1,5 +1,8 @@
 #include "letters/ui/richtextformat.h"
 
+#include "print/render/rtfreader.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -102,6 +105,15 @@ void ToggleSelectionStyle(QTextEdit& editor, int k)
         break;
     }
     editor.mergeCurrentCharFormat(format);
+}
+
+void LoadEditorRtf(const QByteArray& rtf, QTextEdit& editor)
+{
+    QTextDocument& letter = *editor.document();
+    ReadRtfDocument(rtf, letter);
+    // Lengths are held in device-independent units: the screen's layout needs no conversion.
+    letter.documentLayout()->setPaintDevice(nullptr);
+    letter.markContentsDirty(0, letter.characterCount());
 }
 
 } // namespace kvb

@@ -22,4 +22,8 @@ void ShowSelectionFormat(const QTextEdit& editor, QComboBox& fonts, QComboBox& s
 // Button k (0 bold, 1 italic, 2 underline): the style inverted on the selection.
 void ToggleSelectionStyle(QTextEdit& editor, int k);
 
+// Replaces the editor's letter with the RTF read, laid out for the screen: the reader lays its
+// documents out in twips for the print routines, which take their own copy of the letter.
+void LoadEditorRtf(const QByteArray& rtf, QTextEdit& editor);
+
 } // namespace kvb

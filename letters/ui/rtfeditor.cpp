@@ -1,5 +1,6 @@
 #include "letters/ui/rtfeditor.h"
 
+#include "letters/ui/richtextformat.h"
 #include "letters/ui/savefailure.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/letters/rtfeditordata.h"
@@ -148,8 +149,7 @@ bool RtfEditor::doFileOpen(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    Text->document()->clear();
-    ReadRtfDocument(file.readAll(), *Text->document());
+    LoadEditorRtf(file.readAll(), *Text);
     path_ = path;
     beforeFusion_.reset();
     values_.clear();
@@ -266,8 +266,7 @@ void RtfEditor::doFusionVarRestore()
     if (!beforeFusion_)
         return;
     const bool modified = Modified();
-    Text->document()->clear();
-    ReadRtfDocument(*beforeFusion_, *Text->document());
+    LoadEditorRtf(*beforeFusion_, *Text);
     beforeFusion_.reset();
     doSetModified(modified);
 }

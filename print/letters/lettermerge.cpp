@@ -7,6 +7,7 @@
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
+#include "core/records/tariffvariables.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
@@ -19,6 +20,8 @@
 #include "print/letters/rtfmerge.h"
 
 #include <QDate>
+#include <QStringList>
+#include <cmath>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -136,6 +139,55 @@ void mergeOffice(MergeValues& v, const QString& parameter)
     v.insert(QStringLiteral("ANNEEC"), mergeDate(accountingDate, QStringLiteral("yyyy")));
 }
 
+// The participation's fee lines as text columns, with its totals, CRPCEN and VAT; "" without a
+// line to print.
+QString mergeParticipationTable(const platform::db::Recordset& part)
+{
+    const QString money = QStringLiteral("###,##0.00");
+    const auto amount = [&part, &money](const QString& field, double sign = 1) {
+        return FormatNum(sign * ParseMt(mergeField(part, field.toLatin1().constData())), money);
+    };
+    const auto column = [](const QString& text, int width) { return text.leftJustified(width, u' ', true); };
+    const QString rule = QString(31, u' ') + QStringLiteral("--------- ------ -------- -------------------");
+    QStringList lines;
+    for (int n = 1; n <= 7; ++n) {
+        const QString ht = amount(QStringLiteral("HT%1").arg(n));
+        if (ParseMt(ht) == 0)
+            continue;
+        const double base = ParseMt(mergeField(part, QStringLiteral("ASS%1").arg(n).toLatin1().constData()));
+        QString baseText = FormatNum(base, base != std::trunc(base) ? QStringLiteral("##,##0.00") : QStringLiteral("#,###,###"));
+        if (ParseMt(baseText) == 0)
+            baseText.clear();
+        if (lines.isEmpty())
+            lines << rule << QStringLiteral("                               Assiette  Série   Coeff.     Participation") << rule;
+        const auto text = [&part, n](const char* field) {
+            return mergeField(part, (QString::fromLatin1(field) + QString::number(n)).toLatin1().constData());
+        };
+        lines << column(text("LIBHON"), 30) + u' ' + baseText.rightJustified(9) + QStringLiteral("   ") + column(text("SERIE"), 5)
+                     + QStringLiteral("  ") + column(text("COEFF"), 7) + u' ' + column(text("PRC"), 7) + u' '
+                     + ht.rightJustified(10);
+    }
+    if (lines.isEmpty())
+        return QString();
+    const platform::Variant date = GetField(part, QStringLiteral("DATE"));
+    const QString day = platform::IsDate(date) ? platform::Format(date, QStringLiteral("dd/mm/yyyy")) : QString();
+    const auto rate = [&day](const QString& name) {
+        return FormatNum(100 * ParseMt(ResolveTariffVariable(name, day)), QStringLiteral("#0.00"));
+    };
+    const QString margin(51, u' ');
+    const QString double25(25, u'-');
+    lines << QString(57, u' ') + QString(19, u'-');
+    lines << margin + QStringLiteral("Total HT       ") + amount(QStringLiteral("TOTHT")).rightJustified(10);
+    lines << margin + QStringLiteral("CRPCEN ") + rate(QStringLiteral("CRP")) + QStringLiteral(" %  ")
+                 + amount(QStringLiteral("CRPCEN"), -1).rightJustified(10);
+    lines << margin + QStringLiteral("TVA ") + column(rate(QStringLiteral("TVA")) + QStringLiteral(" %"), 7) + QStringLiteral("    ")
+                 + amount(QStringLiteral("TVA")).rightJustified(10);
+    lines << margin + double25;
+    lines << margin + QStringLiteral("Total TTC      ") + amount(QStringLiteral("TOTAL")).rightJustified(10);
+    lines << margin + double25;
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 void mergeFeeAndParticipation(MergeValues& v)
 {
     const LetterMergeInputs& inputs = LetterInputs();
@@ -160,6 +212,7 @@ void mergeFeeAndParticipation(MergeValues& v)
     v.insert(QStringLiteral("DESCRIPTIF"), taxe.Eof() ? QString() : mergeField(taxe, "DESC"));
     if (inputs.partNum > 0) {
         const platform::Variant accepted = GetField(part, QStringLiteral("DTACCEPT"));
+        v.insert(QStringLiteral("ACCNOT2"), part.Eof() ? QString() : mergeParticipationTable(part));
         v.insert(QStringLiteral("DT-ACCEPT"),
                  platform::IsDate(accepted) ? platform::Format(accepted, QStringLiteral("dd.mm.yyyy")) : QString());
         v.insert(QStringLiteral("ACCNOT2-TOT"), part.Eof() ? QString()

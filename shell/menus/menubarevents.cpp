@@ -24,15 +24,15 @@ constexpr std::array<MenuBarShortcut, 11> menubareventsShortcuts{{
     {"MenuCompta(38)", "^Q"},
 }};
 
-// The popups MenuPlus2, MenuCreerRib, MenuAnt and the letters menu are native menus of their
-// windows: a choice naming them never comes from the bar.
-constexpr std::array<const char*, 30> menubareventsDispatched{
+// The popups MenuPlus2, MenuCreerRib, MenuAnt, the letters menu and the entry-line document popup
+// are native menus of their windows: a choice naming them never comes from the bar.
+constexpr std::array<const char*, 29> menubareventsDispatched{
     "MenuBar",      "MenuCompta",       "MenuExercice",     "MenuEdit",        "MenuTaxe",
     "MenuConsulte", "MenuCptPart",      "MenuLoyer",        "MenuLoyerGrl",    "MenuLoyerAvance1",
     "MenuLoyerAvance2", "MenuFerm",     "MenuFermAvance1",  "MenuFermAvance2", "MenuEtat",
     "MenuUtil",     "MenuInspect",      "MenuRadar",        "MenuFen",         "menuHelp",
     "MenuMakro",    "MenuModele",       "MakroCons",        "MakroNouv",       "MenuPlus",
-    "MenuLigne",    "MenuCanevas",      "MenuAdresse",      "MenuZoom1",       "MenuExport",
+    "MenuLigne",    "MenuCanevas",      "MenuAdresse",      "MenuExport",
 };
 
 bool menubareventsIsDispatched(const QString& array)

@@ -24,7 +24,6 @@ constexpr MenuHead menutableHeads[] = {
     {16, "MenuLigne", "MenuLigne", false},
     {17, "MenuAnt", "MenuAnt", false},
     {18, "MenuCreerRib", "MenuCreerRib", false},
-    {19, "MenuZoom1", "MenuZoom1", false},
 };
 
 constexpr MenuEntry menutableEntries[] = {
@@ -402,8 +401,6 @@ constexpr MenuEntry menutableEntries[] = {
     // The transfer-request window adds and captions the choices from item 2 on.
     {"MenuCreerRib", 0, "Fermer ce menu"},
     {"MenuCreerRib", 1, "-"},
-
-    {"MenuZoom1", 3, "Détail du report"},
 };
 
 constexpr SubMenuLink menutableLinks[] = {

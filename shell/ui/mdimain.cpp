@@ -1,5 +1,6 @@
 #include "shell/ui/mdimain.h"
 
+#include "accounts/ui/cptarchivehooks.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "core/ui/forms/formfocus.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/consult/consultcommands.h"
 #include "shell/ui/day/daycommands.h"
 #include "shell/ui/menus/pictmenubarbox.h"
+#include "shell/years/archivepopup.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -74,6 +76,9 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     disableEntriesWithoutCommand();
     platform::ui::SetMainWindow(this);
     InstallExercisePopup([this](const ExercisePopupRequest& request) { return PopupMenuAnt(request); });
+    InstallCptYearLookup([this](qint32 num, QString& accountingDate) {
+        return FindCptArchives(num, accountingDate, years_.Entries());
+    });
     InstallMainMenus({.setItem =
                           [this](const QString& array, int index, const QString& caption, bool enabled) {
                               setMenuCaption(array, index, caption);
@@ -100,6 +105,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
 MDIMain::~MDIMain()
 {
     InstallExercisePopup({});
+    InstallCptYearLookup({});
     InstallMainMenus({});
     if (menuBar_ != nullptr)
         SetMenuBarComponent(nullptr, {});

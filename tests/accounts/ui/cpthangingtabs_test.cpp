@@ -231,4 +231,34 @@ TEST_F(ConsignmentList, NotMovedIsNavyDuringTheMoveAndClosedIsGrey)
     }
 }
 
+TEST_F(ConsignmentList, DuringTheMoveTheFormerCdcReferenceOrTheNewDepositMarkShows)
+{
+    const qint32 consigne = accountOf.at("4119");
+    struct Case {
+        const char* period;
+        const char* former;
+        int nvDo;
+        int locked;
+        QString shownFormer, mark;
+    };
+    const std::vector<Case> cases{
+        {"1", "F1234567", 0, 0, "F1234567", "Anc. réf."},
+        {"1", "A2123456789012", 1, 1, "", "(nouveau DO)"}, // the former reference is the current one
+        {"1", "", 0, 0, "", ""},
+        {"0", "F1234567", 1, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.period) + " " + c.former);
+        kvb::WritePref(kvb::Pref::PeriodeNouveauDo, QString::fromLatin1(c.period));
+        db.Execute("UPDATE CPT SET ANC_REFCDC=?, NV_DO=?, REFCDC_NONMODIF=? WHERE NUM=?",
+                   {QString::fromLatin1(c.former), c.nvDo, c.locked, consigne});
+        kvb::FCpt& w = open("4119");
+        ASSERT_GE(kvb::OpenFicheCpt(consigne, 0, 0, false, false), 0);
+        EXPECT_EQ(w.Label2[17].isHidden() ? QString() : w.Label2[17].text(), c.shownFormer);
+        EXPECT_EQ(w.Label2[18].isHidden() ? QString() : w.Label2[18].text(), c.mark);
+        if (QString::fromLatin1(c.period) == "1")
+            EXPECT_EQ(w.Text1Box("JFC_PAYS")->isEnabled(), c.locked != 1);
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 // Creating and saving accounts through the account windows' boxes and toolbar.
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/records/classtable.h"
+#include "accounts/ui/cptarchivehooks.h"
 #include "accounts/ui/dchclasse.h"
+#include "accounts/ui/dfindcpt.h"
 #include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/findcpt.h"
 #include "accounts/ui/newaccount.h"
@@ -188,6 +190,75 @@ TEST_F(SavingWindows, ANameEndingWithAStarCopiesAnExistingClientIntoANewAccount)
     EXPECT_EQ(value("SELECT NUMINTERV FROM CPTINTERV WHERE NUMCPT=?", {num.toInt()}), "77");
     EXPECT_EQ(clients.Text1[1].text(), "ALPHA");
     EXPECT_EQ(clients.Modif, "*") << "the card shows as changed until saved again";
+}
+
+TEST_F(SavingWindows, ANameEndingWithAStarTakesAnArchivedClientBackFromItsLastYear)
+{
+    // The last year that held the client, and the archive's answer.
+    platform::db::Database year = NewSchemaDb("data/ANT/KVB31122023.MDB");
+    year.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, DATECREA, DERNMVT, REF, JFC_ADRESSE) "
+                 "VALUES (900, '4110', '000900', 'ANCIEN CLIENT', 0, 0, 0, ?, ?, 'R900', '3 RUE NEUVE')",
+                 {QDate(2015, 4, 2), QDate(2023, 11, 30)});
+    year.Execute("INSERT INTO INTERV (NUM, ADR1, IFU_BENEF) VALUES (55, 'MONSIEUR MARTIN', 0)");
+    year.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (900, 55)");
+    qint32 archived = 900;
+    kvb::InstallCptArchiveHooks({.chooseArchived = [&archived] {
+        return kvb::ArchivedCptChoice{archived, {{"NUM", archived}, {"LIB", "ANCIEN CLIENT"}, {"CLASSE", "4110"}}};
+    }});
+    kvb::InstallCptYearLookup([year](qint32, QString& date) {
+        date = "31/12/2023";
+        return year;
+    });
+    struct Uninstall {
+        ~Uninstall()
+        {
+            kvb::InstallCptArchiveHooks({});
+            kvb::InstallCptYearLookup({});
+        }
+    } uninstall;
+    kvb::WritePref(kvb::Pref::ExerciceClotureSousWindows, "1");
+    addAccount("4110", "1004", "ANCIEN VOISIN");
+    addAccount("4110", "1005", "ANCIEN AMI");
+    const auto toArchive = [] {
+        kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) { search.Command4->click(); });
+    };
+
+    ASSERT_TRUE(commands.Run("MenuCptPart", 0));
+    kvb::FCpt& clients = window(1);
+    clients.command("NEW");
+    toArchive();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Vous allez créer le compte 'ANCIEN CLIENT' en récupérant ses dernières "
+                                              "coordonnées enregistrées dans l'exercice du 31/12/2023.\r\rVoulez-vous "
+                                              "également récupérer son antériorité enregistrée dans l'archive ?");
+    clients.Text1[1].setText("ANCIEN*");
+    // As Enter in the box does: the search's focus does not check the box again.
+    clients.gFocus = false;
+    QString message;
+    EXPECT_TRUE(clients.ValidChampCpt(1, message)) << message.toStdString();
+    EXPECT_EQ(value("SELECT NCPT FROM CPT WHERE NUM=900"), "000900") << "the old record number and account number";
+    EXPECT_EQ(value("SELECT LIB FROM CPT WHERE NUM=900"), "ANCIEN CLIENT");
+    EXPECT_EQ(value("SELECT JFC_ADRESSE FROM CPT WHERE NUM=900"), "3 RUE NEUVE");
+    EXPECT_EQ(value("SELECT REF FROM CPT WHERE NUM=900"), "R900") << "an archived client keeps its reference";
+    EXPECT_EQ(value("SELECT DATECREA FROM CPT WHERE NUM=900"), "02/04/2015") << "its creation date";
+    EXPECT_EQ(value("SELECT DERNMVT FROM CPT WHERE NUM=900"), "30/11/2023") << "and its last movement";
+    EXPECT_EQ(value("SELECT ADR1 FROM INTERV WHERE NUM=55"), "MONSIEUR MARTIN") << "the party comes back with its number";
+    EXPECT_EQ(value("SELECT NUMINTERV FROM CPTINTERV WHERE NUMCPT=900"), "55");
+    EXPECT_EQ(clients.Modif, "*");
+
+    // Taken back once, it is part of the year.
+    year = NewSchemaDb("data/ANT/KVB31122022.MDB");
+    year.Execute("INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES (900, '4110', '000900', "
+                 "'ANCIEN CLIENT', 0, 0, 0)");
+    kvb::InstallCptYearLookup([year](qint32, QString& date) {
+        date = "31/12/2022";
+        return year;
+    });
+    clients.command("NEW");
+    toArchive();
+    clients.Text1[1].setText("ANCIEN*");
+    clients.gFocus = false;
+    EXPECT_FALSE(clients.ValidChampCpt(1, message));
+    EXPECT_EQ(message, "Ce compte fait déjà partie de l'exercice en cours !");
 }
 
 TEST_F(SavingWindows, ARecordOpenedToRefreshTheEntryLineRefreshesItOnceSaved)

@@ -2,8 +2,10 @@
 // focused cell and Enter; the focus, the cell's text and the message shown are what counts.
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
 #include "core/users/currentuser.h"
 #include "entry/grid/linerules.h"
+#include "tests/core/questionscript.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +246,46 @@ TEST_F(CellChecksTest, PieceSignWarnings)
     grid->SetFocus(0, EntryCell::Amount);
     type({"10", "E"});
     EXPECT_EQ(grid->Line(0).colPiece, QString());
+}
+
+TEST_F(CellChecksTest, LetterChequeRefusals)
+{
+    // Franc books: a letter-cheque typed in the other currency is refused.
+    kvb::SetEuroSwitchDate(QString());
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous ne pouvez pas saisir de lettre-chèque en EUR !");
+    type({"12", "70610000", "F-100", "L"});
+    EXPECT_EQ(grid->Line(0).colPiece, QString());
+    EXPECT_EQ(focus(), EntryCell::Piece);
+
+    // A journal that prints its letter-cheques needs its printer.
+    kvb::SetEuroSwitchDate(QStringLiteral("01/01/2002"));
+    db.Execute("UPDATE CPT SET IMPRLC=1, NOMIMP='' WHERE NUM=?", {bank});
+    grid->SetFocus(0, EntryCell::Amount);
+    type({"-100", "L"});
+    EXPECT_EQ(lastMessage(), QString("L'imprimante dédiées aux lettres-chèque du journal 12 n'est pas définie."));
+    EXPECT_EQ(grid->Line(0).colPiece, QString());
+    kvb::SetEuroSwitchDate(QString());
+}
+
+TEST_F(CellChecksTest, LevyDirectDebitAsksItsPeriodAndWritesTheLabel)
+{
+    kvb::WritePref(kvb::Pref::IfuComptePrelevementObligatoire, "70610000");
+    kvb::WritePref(kvb::Pref(18), "123 456 789");
+    kvbtest::QuestionScript questions;
+    questions.Answer(55, 1, {{"Text1(87)", "03/2024"}});
+    type({"12", "70610000", "-250", "P12"});
+    EXPECT_EQ(questions.LastShown().caption, QString("Saisir la période relative à ce prélèvement IFU de 250,00"));
+    EXPECT_EQ(grid->Line(0).colPiece, QString("P0000012"));
+    EXPECT_EQ(grid->Line(0).colLib, QString("2777/0324/123456789"));
+    // The label written from the period is validated at once: the next line is reached.
+    EXPECT_EQ(grid->FocusLine(), 1u);
+
+    // No period given: the piece stays as typed and the cell keeps the focus.
+    questions.Answer(55, 0);
+    type({"12", "70610000", "-250", "P13"});
+    EXPECT_EQ(grid->Line(1).colPiece, QString("P0000013"));
+    EXPECT_EQ(grid->FocusLine(), 1u);
+    EXPECT_NE(focus(), EntryCell::Label);
 }
 
 TEST_F(CellChecksTest, LabelCell)

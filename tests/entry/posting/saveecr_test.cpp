@@ -1,3 +1,4 @@
+#include "core/users/currentuser.h"
 #include "entry/posting/saveecr.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
@@ -183,6 +184,33 @@ TEST_F(SaveEcrTest, AnAccountantOnASimplifiedDayMayDecline)
     kvb::SaveEcr(grid);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1"), 2);
+}
+
+TEST_F(SaveEcrTest, InAdvanceEntryTheDayTypeFollowsWhoTypedOnTheDate)
+{
+    db.Execute("INSERT INTO USERLIST (REF, PROFIL) VALUES ('COL', 5)");
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, "20/03/2026");
+    db.Execute("INSERT INTO ECR (NOECR, AVANCE, [DATE], MT, REFSAISIE) VALUES (900001, 9, #03/20/2026#, 0, 'COL')");
+    QList<bool> marks;
+    const kvb::SaveEcrOptions options{.simplifiedCaption = [&marks](bool simplified) { marks << simplified; }};
+    PostingGrid grid;
+    grid.advanceMode = true;
+    addSaleEntry(grid, 900002, "10,00");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "La journée d'avance 'simplifiée' en cours va devenir une journée d'avance "
+                                             "'normale'.\n\nVoulez-vous continuer ?");
+    EXPECT_TRUE(kvb::SaveEcr(grid, options).declined);
+    EXPECT_TRUE(marks.isEmpty());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "La journée d'avance 'simplifiée'");
+    EXPECT_FALSE(kvb::SaveEcr(grid, options).declined);
+    EXPECT_EQ(marks, QList<bool>{false}) << "the caption loses its mark";
+
+    // A collaborator alone on an empty advance date: the caption takes the mark.
+    db.Execute("DELETE FROM ECR");
+    kvb::CurrentUser().PROFIL = 5;
+    marks.clear();
+    addSaleEntry(grid, 900003, "10,00");
+    kvb::SaveEcr(grid, options);
+    EXPECT_EQ(marks, QList<bool>{true});
 }
 
 // A feature posting with rows of its own: they commit with the entries, or nothing does; the

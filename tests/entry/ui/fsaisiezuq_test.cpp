@@ -97,6 +97,7 @@ TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
 TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
 {
     kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    db.Execute("INSERT INTO OPPO (NUMCPT, [DATE], MOTIF, MT) VALUES (?, ?, 'SAISIE', 500)", {bank, QDate(2026, 1, 5)});
     ASSERT_TRUE(commands.Run("MenuCompta", 1));
     auto* window = platform::ui::FindForm<kvb::FSaisieZUQ>();
     ASSERT_NE(window, nullptr);
@@ -117,6 +118,9 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     EXPECT_EQ(window->Grid().Text(2, kvb::zuqcol::Amount), QString("50,00"));
     EXPECT_EQ(window->lTotEcr->text(), QString("350,00"));
     EXPECT_EQ(window->lCpt[0]->text(), QString("BANQUE CDC 51210000"));
+    EXPECT_TRUE(window->lOppo[0]->text().startsWith("Opp : ")) << window->lOppo[0]->text().toStdString();
+    EXPECT_TRUE(window->lOppo[0]->text().contains("SAISIE"));
+    EXPECT_TRUE(window->lOppo[1]->text().isEmpty()) << "no opposition on the client";
     EXPECT_EQ(window->GridRow(), 3);
     window->Command1[0]->click();
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND NUMJRL=? AND NUMCPT=? AND MT=300 AND PIECE='12'",

@@ -37,6 +37,8 @@ TEST_F(DPersoTest, TheFooterIsCentredAndTheHeaderKeepsItsAlignment)
         for (QTextBlock block = dialog.Rtf->document()->begin(); block.isValid(); block = block.next())
             EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, expected) << name;
         EXPECT_FALSE(dialog.Rtf->textCursor().hasSelection());
+        // Laid out for the screen: two lines of 8 points, not the twips of the print routines.
+        EXPECT_LT(dialog.Rtf->document()->size().height(), 100.0) << name;
         // Loading changed the box: closing asks, even untouched.
         EXPECT_TRUE(dialog.Modified());
         kvbtest::DialogScript dialogs;

@@ -111,4 +111,28 @@ TEST_F(LetterMergeTest, AValueTakesItsFieldsFormatAndTheInputsServeOneMerge)
     EXPECT_FALSE(kvb::ChosenAddressee().chosen);
 }
 
+TEST_F(LetterMergeTest, TheParticipationTableListsItsLinesAndTotals)
+{
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    db.Execute("INSERT INTO PARTAR (AFFAIRE, DATE, LIBHON1, ASS1, SERIE1, COEFF1, PRC1, HT1, LIBHON2, HT2, TOTHT, CRPCEN, "
+               "TVA, TOTAL) VALUES ('VENTE A', #03/02/2026#, 'Vente', '150000', 'S1', '1', '25', '500', 'Rien', '0', '500', "
+               "'12', '97,60', '585,60')");
+    platform::db::Recordset last = db.OpenRecordset("SELECT MAX(NUM) FROM PARTAR");
+    kvb::LetterInputs().partNum = int(last.Value(0).number());
+    last.Close();
+    const QString margin(51, u' ');
+    QTextDocument letter;
+    letter.setPlainText(QStringLiteral("[ACCNOT2]"));
+    kvb::MergeLetterFields(letter, {account, 0, 0}, false, QString());
+    const QStringList lines = letter.toPlainText().split(u'\n');
+    ASSERT_GE(lines.size(), 10) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.at(1), QString(31, u' ') + "Assiette  Série   Coeff.     Participation");
+    EXPECT_EQ(lines.at(3), "Vente" + QString(25, u' ') + "   150 000   S1     1       25          500,00")
+        << "the line without an amount is left out";
+    EXPECT_EQ(lines.at(5), margin + "Total HT       " + "    500,00");
+    EXPECT_TRUE(lines.at(6).startsWith(margin + "CRPCEN ")) << lines.at(6).toStdString();
+    EXPECT_TRUE(lines.at(6).endsWith("    -12,00")) << lines.at(6).toStdString();
+    EXPECT_EQ(lines.at(9), margin + "Total TTC      " + "    585,60");
+}
+
 } // namespace lettermergetest

@@ -67,7 +67,7 @@ TEST_F(MenuTest, PopupMenusAreHiddenFromTheMenuBar)
 {
     for (int shown : {1, 2, 3, 4, 5, 6, 7, 9, 10, 15})
         EXPECT_TRUE(visible("MenuBar", shown)) << shown;
-    for (int popup : {8, 11, 12, 13, 14, 16, 17, 18, 19})
+    for (int popup : {8, 11, 12, 13, 14, 16, 17, 18})
         EXPECT_FALSE(visible("MenuBar", popup)) << popup;
 }
 
