@@ -4,6 +4,7 @@
 #include "closing/datechange/datechangechecks.h"
 #include "core/edi/edimigration.h"
 #include "core/edi/interopfolders.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
@@ -272,7 +273,10 @@ private:
 
     void recordClosing(const QString& title)
     {
-        RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
+        {
+            const ScopedProgress filing(title, QStringLiteral("Archivage de l'édition, veuillez patienter..."));
+            RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
+        }
         // The day's export files go out once the day is recorded closed.
         for (const QString& file : engine_.DayExportFiles()) {
             if (QFile::exists(file))
