@@ -7,6 +7,7 @@
 #include "closing/annual/closingprogress.h"
 #include "closing/annual/closingsteps.h"
 #include "core/files/filetext.h"
+#include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/workstation/workstation.h"
 #include "platform/db/transaction.h"
