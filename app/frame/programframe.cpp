@@ -114,12 +114,15 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
         });
     };
     const MenuCommandRegistrar transferCommands = [frame](MenuCommands& commands) {
-        transfers::RegisterMenuCommands(commands, [frame] {
-            return AlertBrouillard(QStringLiteral("VALID. EDI"), [frame] {
-                if (*frame != nullptr)
-                    (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
-            });
-        });
+        transfers::RegisterMenuCommands(
+            commands,
+            [frame] {
+                return AlertBrouillard(QStringLiteral("VALID. EDI"), [frame] {
+                    if (*frame != nullptr)
+                        (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);
+                });
+            },
+            [frame](QString& date) { return programframeAskEntryDate(frame, date, true); });
     };
     // The land-registry pointing opens once the shell's gate has checked the right and read the
     // question dialog's answer.

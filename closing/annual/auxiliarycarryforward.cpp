@@ -1,5 +1,6 @@
 #include "closing/annual/auxiliarycarryforward.h"
 
+#include "closing/annual/closingprogress.h"
 #include "closing/annual/ownercarryforward.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
@@ -158,10 +159,14 @@ QString CarriedMovementDate(const QString& label)
     return text;
 }
 
-void CarryForwardAuxiliaryAccounts(const ClosingYear& year)
+void CarryForwardAuxiliaryAccounts(ClosingYear& year)
 {
     const QHash<qint32, double> balances = PostedBalances();
     for (const AuxAccount& account : auxAccounts()) {
+        ++year.accountsDone;
+        ClosingProgressShare(QStringLiteral("Comptes clients - ") + QString::number(year.accountsDone) + u'/'
+                                 + QString::number(year.accountCount) + QStringLiteral(" - "),
+                             year.accountsDone, year.accountCount, QStringLiteral("###.00 %"));
         if (account.classe == QLatin1String("4112") || account.classe == QLatin1String("4114")) {
             CarryForwardOwner(account.num, account.classe, account.lib, year);
             continue;

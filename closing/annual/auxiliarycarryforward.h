@@ -13,7 +13,7 @@ namespace kvb {
 // its title; tenants keep the lines tied to their calls or to a receipt awaiting cashing, 4119
 // and history accounts keep every line, the rest merging into one "R* " line. An account whose
 // lines are all switch-over balance lines takes the reopening date as its movement date.
-void CarryForwardAuxiliaryAccounts(const ClosingYear& year);
+void CarryForwardAuxiliaryAccounts(ClosingYear& year);
 
 // The movement date an "R*" label carries: the text after "R*" up to its first blank, written
 // "DD/MM/YYYY" when it reads as a date.

@@ -5,6 +5,7 @@
 #include "archives/store/archivedb.h"
 #include "archives/store/archiveverify.h"
 #include "closing/annual/auxiliarycarryforward.h"
+#include "closing/annual/closingprogress.h"
 #include "closing/annual/feeaccounttransfer.h"
 #include "closing/annual/generalcarryforward.h"
 #include "closing/annual/propertymanagemententry.h"
@@ -113,15 +114,23 @@ void stepsResetParameters(const ClosingYear& year)
     WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
 }
 
+// The fee purge and the marking of the linked accounts show windows of their own: the closing's
+// comes back after each.
 void stepsPurgeSettled(qint32 num41430000)
 {
     PurgeTaxesTerminees(false);
+    ClosingProgressShow();
+    ClosingProgressText(QStringLiteral("Suppression des 4119 soldés..."));
     DeleteFromCpt(1, num41430000, QStringLiteral("4114"), QStringLiteral("4112"), QStringLiteral("4113"),
                   QStringLiteral("4111"));
     SetIs4119Flags();
+    ClosingProgressShow();
+    ClosingProgressText(QStringLiteral("Suppression des comptes clients soldés..."));
     DeleteFromCpt(2, num41430000, QStringLiteral("4114"), QStringLiteral("4112"), QStringLiteral("4113"),
                   QStringLiteral("4111"));
+    ClosingProgressText(QStringLiteral("Suppression des comptes généraux inutilisés..."));
     PurgeUnusedGeneralAccounts(stepsAccount(QStringLiteral("66880000")));
+    ClosingProgressUnload();
 }
 
 void stepsResetCounters(const ClosingYear& year)
@@ -237,6 +246,7 @@ void CarryForwardAndPurge(ClosingYear& year)
 {
     const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
     year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
+    ClosingProgressShow();
     if (year.NewCalendarYear())
         PurgeIfuHistory(year.closing, year.reopening, year.ifuLevy);
     AddClosingAccounts(MainDb());
@@ -244,11 +254,14 @@ void CarryForwardAndPurge(ClosingYear& year)
     year.result = stepsAccount(QStringLiteral("12000000"));
     year.ediTransfers = stepsAccount(QStringLiteral("41430000"));
     UpdateAccountArchive(year);
+    ClosingProgressShow();
     ApurementGerance();
     stepsOwnersCutOff();
     PurgeSettledFarmCalls();
     if (year.NewCalendarYear())
         PurgeFinishedRentLeases(year.reopening);
+    year.accountCount = stepsHighest(QStringLiteral("SELECT COUNT(*) FROM CPT"));
+    year.accountsDone = 0;
     CarryForwardGeneralAccounts(year);
     CarryForwardAuxiliaryAccounts(year);
     stepsRun(QStringLiteral("UPDATE RECUDELAI SET NOECR=1"));
@@ -262,13 +275,17 @@ void CarryForwardAndPurge(ClosingYear& year)
     stepsDeclarationPeriod();
     stepsRun(QStringLiteral("DELETE * FROM DAS2"));
     WritePref(Pref(219), QStringLiteral("0")); // the last entry number processed for DAS2
+    ClosingProgressText(QStringLiteral("Centralisation..."));
     stepsResetCentralisation();
     stepsResetParameters(year);
     Centraliser();
     stepsPurgeSettled(year.ediTransfers);
     stepsResetCounters(year);
-    if (year.NewCalendarYear())
+    if (year.NewCalendarYear()) {
+        ClosingProgressShow();
         PurgeUnusedIfuBeneficiaries();
+        ClosingProgressUnload();
+    }
 }
 
 void CompactReopenedYear(const std::function<void(const QString&)>& reopen)
@@ -279,6 +296,9 @@ void CompactReopenedYear(const std::function<void(const QString&)>& reopen)
 
 void TidyReopenedYear(const ClosingYear& year)
 {
+    const QString ending = QStringLiteral("La clôture se termine...");
+    ClosingProgressShow();
+    ClosingProgressText(ending);
     stepsRun(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {year.placeholder});
     stepsRun(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
     stepsRun(QStringLiteral("DELETE * FROM INTERV WHERE AARCHIVER = 1 AND NUM NOT IN (SELECT NUMINTERV FROM CPTINTERV "
@@ -286,8 +306,11 @@ void TidyReopenedYear(const ClosingYear& year)
                             "IS NOT NULL)"));
     stepsRun(QStringLiteral("DELETE * FROM TACHES WHERE CLO=1 AND [DATE]<?"), {QDate(year.closing.year(), 1, 1)});
     TransferCpt706();
+    ClosingProgressShow();
+    ClosingProgressText(ending);
     WritePref(Pref::DernierNumLignesTaxeReporte,
               QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM LIGNES_TAXE"))));
+    ClosingProgressUnload();
 }
 
 void CheckArchiveAfterReopening(const std::function<void()>& alsoCommitted)

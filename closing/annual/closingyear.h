@@ -19,6 +19,10 @@ struct ClosingYear {
     qint32 result = 0;    // 12000000
     qint32 ediTransfers = 0; // 41430000
     qint32 placeholder = 0;  // the account "000000" a new-calendar-year closing holds until its end
+    // The accounts counted before the carry-forward and those it has handled so far: the share
+    // its progress window shows.
+    qint64 accountCount = 0;
+    qint64 accountsDone = 0;
     // The account archive, opened before the carry-forward's transaction so that it takes part in
     // it: the closed year's accounts go into it only when the closing commits. Nothing when it
     // cannot be opened.

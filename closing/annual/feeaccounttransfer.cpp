@@ -1,5 +1,6 @@
 #include "closing/annual/feeaccounttransfer.h"
 
+#include "closing/annual/closingprogress.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
@@ -54,13 +55,19 @@ void TransferCpt706()
         rs.Close();
         for (const OldAccount& old : accounts) {
             QString number = FeeAccountNewNumber(old.number);
+            const QString from = QStringLiteral("Tranfert du compte ") + old.number + QStringLiteral(" vers ");
+            ClosingProgressText(from + number + QStringLiteral("..."));
             if (prefix == QLatin1String("706410"))
                 number = feeaccountFreeNumber(number);
+            const QString moving = from + number;
             if (!feeaccountGeneralExists(number))
                 GetOrCreateCptGen(number, old.title);
+            ClosingProgressText(moving + QStringLiteral(" : TAXES..."));
             RenameTaxeLinesCpt(old.number, number, 0);
+            ClosingProgressText(moving + QStringLiteral(" : CANEVAS..."));
             RenameCanevasCpt(old.number, number, 0, old.number, QString());
             RenameCanevasCpt(old.number, number, 0, old.number, QStringLiteral("Canevas\\TARIF2016\\"));
+            ClosingProgressText(moving + QStringLiteral(" : PROJETS..."));
             RenameCanevasCpt(old.number, number, 1, QString(), QString());
             MainDb().Execute(QStringLiteral("DELETE * FROM CPT WHERE CLASSE='' AND NCPT=?"), {old.number},
                              platform::db::dbFailOnError);

@@ -1,5 +1,6 @@
 #include "closing/annual/generalcarryforward.h"
 
+#include "closing/annual/closingprogress.h"
 #include "core/amounts/amounts.h"
 #include "accounts/records/rowvalues.h"
 #include "core/records/maindb.h"
@@ -127,12 +128,14 @@ void generalCarryResult(const ClosingYear& year, double result)
     generalAddToTotals(year.result, debit, credit);
 }
 
-void generalCarryJournals(const ClosingYear& year, const QHash<qint32, double>& balances)
+void generalCarryJournals(ClosingYear& year, const QHash<qint32, double>& balances)
 {
     double debit = 0;
     double credit = 0;
     double running = 0;
     for (const GeneralAccount& journal : generalAccounts(2)) {
+        ClosingProgressShare(QStringLiteral("Comptes centralisateurs - "), ++year.accountsDone, year.accountCount,
+                             QStringLiteral("###.00 %"));
         const double amount = -balances.value(journal.num);
         DeletePostedLines(journal.num);
         if (generalNonZero(amount)) {
@@ -153,11 +156,13 @@ void generalCarryJournals(const ClosingYear& year, const QHash<qint32, double>& 
 
 } // namespace
 
-void CarryForwardGeneralAccounts(const ClosingYear& year)
+void CarryForwardGeneralAccounts(ClosingYear& year)
 {
     const QHash<qint32, double> balances = PostedBalances();
     double result = 0;
     for (const GeneralAccount& account : generalAccounts(0)) {
+        ClosingProgressShare(QStringLiteral("Comptes généraux - "), ++year.accountsDone, year.accountCount,
+                             QStringLiteral("###.00 %"));
         double balance = balances.value(account.num);
         if (account.ncpt.startsWith(QLatin1Char('6')) || account.ncpt.startsWith(QLatin1Char('7'))) {
             result += balance;

@@ -11,6 +11,6 @@ namespace kvb {
 // MM/YYYY"); the collective accounts are emptied for the centralisation to rebuild; each journal's
 // balance is carried, reversed, on 58000000 in that journal, and one "R*JOURNAUX" line in journal
 // 0 brings 58000000 back to its own balance. Advance and held EDI lines stay as they are.
-void CarryForwardGeneralAccounts(const ClosingYear& year);
+void CarryForwardGeneralAccounts(ClosingYear& year);
 
 } // namespace kvb

@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/rowvalues.h"
+#include "closing/annual/closingprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -86,8 +87,11 @@ void ApurementGerance()
                         RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0)});
     }
     rs.Close();
+    ClosingProgressShow();
     double moved = 0;
+    qint64 done = 0;
     for (const Row& row : rows) {
+        ClosingProgressShare(QStringLiteral("Apurement GERANCE - "), done++, qint64(rows.size()), QStringLiteral("###.00 %"));
         if (row.balance == 0 || row.num == transfers || row.num == transit || (row.type == 2 && row.jl == QLatin1String("00")))
             continue;
         if (row.type == 2) {
@@ -106,6 +110,7 @@ void ApurementGerance()
     if (moved != 0)
         entry.Add(transit, 0, -moved);
     Centraliser();
+    ClosingProgressShow();
 }
 
 } // namespace kvb

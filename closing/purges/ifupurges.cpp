@@ -1,5 +1,6 @@
 #include "closing/purges/ifupurges.h"
 
+#include "closing/annual/closingprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -11,6 +12,7 @@ namespace kvb {
 
 void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAccount)
 {
+    ClosingProgressText(QStringLiteral("Supression de l'historique IFU... "));
     const QDate month(closing.year(), closing.month(), 1);
     platform::db::Recordset transfer = MainDb().OpenRecordset(QStringLiteral("SELECT MT FROM IFU_VRT WHERE [DATE]=?"),
                                                               platform::db::dbOpenSnapshot, {month});
@@ -32,6 +34,9 @@ void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAc
 
 void PurgeUnusedIfuBeneficiaries()
 {
+    // One statement finds the unused beneficiaries and deletes them.
+    ClosingProgressText(QStringLiteral("Parcours des bénéficiaires IFU..."));
+    ClosingProgressText(QStringLiteral("Supression des bénéficiaires IFU inutiles... "));
     MainDb().Execute(QStringLiteral("DELETE * FROM INTERV WHERE IFU_BENEF=1 AND NUM NOT IN (SELECT NUMINTERV FROM "
                                     "CPTINTERV WHERE NUMINTERV IS NOT NULL AND NUMCPT IN (SELECT NUM FROM CPT))"),
                      platform::db::dbFailOnError);

@@ -1,6 +1,7 @@
 #include "closing/purges/leasepurges.h"
 
 #include "accounts/records/rowvalues.h"
+#include "closing/annual/closingprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -66,7 +67,9 @@ void PurgeSettledFarmCalls()
     for (; !rs.Eof(); rs.MoveNext())
         leases.push_back({qint32(RowNumber(rs, "NUM")), qint32(RowNumber(rs, "NUMLOC"))});
     rs.Close();
+    qint64 done = 0;
     for (const FarmLease& lease : leases) {
+        ClosingProgressShare(QStringLiteral("Baux fermages - "), done++, qint64(leases.size()), QStringLiteral("###.00 %"));
         QMap<QString, std::vector<CallAmount>> periods;
         platform::db::Recordset calls = MainDb().OpenRecordset(
             QStringLiteral("SELECT NUM, MT, PERIODE FROM APPELSFERM WHERE NUMBAIL=? ORDER BY PERIODE"), dbOpenSnapshot,
@@ -91,6 +94,7 @@ void PurgeSettledFarmCalls()
 
 void PurgeFinishedRentLeases(const QDate& reopening)
 {
+    ClosingProgressText(QStringLiteral("Recherche des baux-loyers terminés..."));
     const QDate limit = reopening.addMonths(-int(platform::Val(ReadPref(Pref(336)))));
     struct RentLease {
         qint32 num, tenant;
@@ -101,6 +105,7 @@ void PurgeFinishedRentLeases(const QDate& reopening)
     for (; !rs.Eof(); rs.MoveNext())
         ended.push_back({qint32(RowNumber(rs, "NUM")), qint32(RowNumber(rs, "NUMLOC"))});
     rs.Close();
+    std::vector<qint32> finished;
     for (const RentLease& lease : ended) {
         std::vector<CallAmount> calls;
         platform::db::Recordset due = MainDb().OpenRecordset(
@@ -108,10 +113,13 @@ void PurgeFinishedRentLeases(const QDate& reopening)
         for (; !due.Eof(); due.MoveNext())
             calls.push_back({qint32(RowNumber(due, "NUM")), RowNumber(due, "MT")});
         due.Close();
-        if (lease.num < 1 || (!calls.empty() && std::fabs(CallsBalance(lease.tenant, calls)) > 0.01))
-            continue;
+        if (lease.num >= 1 && (calls.empty() || std::fabs(CallsBalance(lease.tenant, calls)) <= 0.01))
+            finished.push_back(lease.num);
+    }
+    ClosingProgressText(QStringLiteral("Suppression des baux terminés..."));
+    for (const qint32 lease : finished) {
         for (const char* table : {"BAIL WHERE NUM", "APPELS WHERE NUMBAIL", "QUITTANCES WHERE NUMBAIL"})
-            leasepurgesRun(QStringLiteral("DELETE * FROM ") + QLatin1String(table) + QStringLiteral("=?"), {lease.num});
+            leasepurgesRun(QStringLiteral("DELETE * FROM ") + QLatin1String(table) + QStringLiteral("=?"), {lease});
     }
 }
 
@@ -119,36 +127,53 @@ void PurgeLeftLeaseRecords()
 {
     const QString orphanRows = QStringLiteral("DELETE * FROM INDIV WHERE NUMPROP NOT IN (SELECT NUM FROM CPT)");
     leasepurgesRun(orphanRows);
+    ClosingProgressText(QStringLiteral("Suppression des locataires partis..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4111' AND NUM NOT IN "
                                       "(SELECT BAIL.NUMLOC FROM BAIL,CPT WHERE CPT.NUM=BAIL.NUMLOC)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4111' AND NUM NOT IN (SELECT "
                                       "BAIL.NUMLOC FROM BAIL,CPT WHERE CPT.NUM=BAIL.NUMLOC)"));
+    ClosingProgressText(QStringLiteral("Recherche des lots à supprimer..."));
+    QList<qint32> vacant;
     for (const qint32 lot : leasepurgesNums(QStringLiteral("SELECT NUM FROM LOT WHERE CLOSUP=1"))) {
         QString occupancy;
         if (lot > 0 && IsLotVacant(lot, occupancy))
-            leasepurgesRun(QStringLiteral("DELETE * FROM LOT WHERE NUM=?"), {lot});
+            vacant.append(lot);
     }
+    ClosingProgressText(QStringLiteral("Suppression des lots inutilisés..."));
+    for (const qint32 lot : vacant)
+        leasepurgesRun(QStringLiteral("DELETE * FROM LOT WHERE NUM=?"), {lot});
+    ClosingProgressText(QStringLiteral("Suppression des propriétaires partis..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4112' AND NUM NOT IN "
                                       "(SELECT LOT.NUMPROP FROM LOT,CPT WHERE CPT.NUM=LOT.NUMPROP)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4112' AND NUM NOT IN (SELECT "
                                       "NUMPROP FROM BAIL WHERE NUMPROP=CPT.NUM) AND NUM NOT IN (SELECT LOT.NUMPROP FROM "
                                       "LOT,CPT WHERE CPT.NUM=LOT.NUMPROP) AND NUM NOT IN (SELECT NUMCPT FROM INDIV)"));
+    ClosingProgressText(QStringLiteral("Suppression des immeubles inutiles..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM IMMEUBLE WHERE NUM NOT IN (SELECT LOT.NUMIMM FROM LOT,IMMEUBLE "
                                       "WHERE IMMEUBLE.NUM=LOT.NUMIMM)"),
                        QStringLiteral("DELETE * FROM IMMEUBLE WHERE NUM NOT IN (SELECT LOT.NUMIMM FROM LOT,IMMEUBLE WHERE "
                                       "IMMEUBLE.NUM=LOT.NUMIMM)"));
+    ClosingProgressText(QStringLiteral("Suppression des décomptes de charges..."));
     leasepurgesRun(QStringLiteral("DELETE * FROM CH_BAIL"));
+    ClosingProgressText(QStringLiteral("Recherche des fermages terminés..."));
+    QList<qint32> ended;
     for (const qint32 lease : leasepurgesNums(QStringLiteral("SELECT NUM FROM BAILFERM WHERE TERMINE=1"))) {
-        if (lease < 1 || HasSoldeAppelsFerm(lease, QString()))
-            continue;
+        if (lease >= 1 && !HasSoldeAppelsFerm(lease, QString()))
+            ended.append(lease);
+    }
+    ClosingProgressText(QStringLiteral("Suppression des fermages terminés..."));
+    for (const qint32 lease : ended) {
         for (const char* table : {"BAILFERM WHERE NUM", "APPELSFERM WHERE NUMBAIL", "FACTFERM WHERE NUMBAIL"})
             leasepurgesRun(QStringLiteral("DELETE * FROM ") + QLatin1String(table) + QStringLiteral("=?"), {lease});
     }
+    ClosingProgressText(QStringLiteral("Suppression détails d'impôts..."));
     leasepurgesRun(QStringLiteral("DELETE * FROM DETAILIMPOT WHERE NUMFACT NOT IN (SELECT FACTFERM.NUM FROM FACTFERM)"));
+    ClosingProgressText(QStringLiteral("Suppression des locataires-fermages partis..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4113' AND NUM NOT IN "
                                       "(SELECT BAILFERM.NUMLOC FROM BAILFERM,CPT WHERE CPT.NUM=BAILFERM.NUMLOC)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4113' AND NUM NOT IN (SELECT "
                                       "BAILFERM.NUMLOC FROM BAILFERM,CPT WHERE CPT.NUM=BAILFERM.NUMLOC)"));
+    ClosingProgressText(QStringLiteral("Suppression des propriétaires-fermages sans bail..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4114' AND NUM NOT IN "
                                       "(SELECT BAILFERM.NUMPROP FROM BAILFERM,CPT WHERE CPT.NUM=BAILFERM.NUMPROP)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4114' AND NUM NOT IN (SELECT "

@@ -1,5 +1,6 @@
 #include "closing/purges/linked4119.h"
 
+#include "closing/annual/closingprogress.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
@@ -24,7 +25,12 @@ void SetIs4119Flags()
     // Text columns compare letter case aside; "=" takes wildcard characters as they are.
     const QString open = QStringLiteral("UPDATE CPT SET IS4119=1 WHERE CLASSE<>'4119' AND (CLOSAISIE IS NULL OR "
                                         "CLOSAISIE=0) AND LIB=?");
+    if (!twins.empty())
+        ClosingProgressShow(QStringLiteral("Traitement 4119 "));
+    qint64 done = 0;
     for (const auto& [title, reference] : twins) {
+        ClosingProgressShare(QStringLiteral("Parcours des comptes 4119 - "), done++, qint64(twins.size()),
+                             QStringLiteral("### %"));
         if (reference.isEmpty())
             db.Execute(open + QStringLiteral(" AND (AFF='' OR AFF IS NULL)"), {title}, platform::db::dbFailOnError);
         else
@@ -32,6 +38,8 @@ void SetIs4119Flags()
         if (db.RecordsAffected() == 0)
             db.Execute(open, {title}, platform::db::dbFailOnError);
     }
+    if (!twins.empty())
+        ClosingProgressUnload();
 }
 
 } // namespace kvb

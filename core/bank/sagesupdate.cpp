@@ -2,6 +2,7 @@
 
 #include "core/bank/sagesimport.h"
 #include "core/files/filecopy.h"
+#include "core/files/scopedprogress.h"
 #include "core/files/filetext.h"
 #include "core/mail/urlreader.h"
 #include "core/places/sidedatabases.h"
@@ -17,6 +18,7 @@
 #include "platform/vb/error.h"
 
 #include <QFile>
+#include <optional>
 
 namespace kvb {
 
@@ -75,8 +77,13 @@ void UpdateIbanServicesReal(bool silent, bool weekly, ServicesListFetcher& fetch
         platform::ui::MsgBox(program + QStringLiteral(" va maintenant intégrer la dernière liste des IBAN des ") + services
                                  + QStringLiteral(" mise à disposition par le réseau notarial."),
                              platform::ui::vbExclamation, title);
+    // Unless silent; closed as soon as the list is in.
+    std::optional<ScopedProgress> progress;
+    if (!silent)
+        progress.emplace(title, QStringLiteral("Intégration de la liste des IBAN..."));
     const QString content = fetcher.Fetch(url);
     if (content.isEmpty()) {
+        progress.reset();
         if (!silent)
             platform::ui::MsgBox(program + QStringLiteral(" n'a pas pu accéder à \r\n\r\n") + url + QStringLiteral("\r\n\r\nLes IBAN des ")
                                      + services + QStringLiteral(" de votre logiciel ne sont pas à jour !"),
@@ -87,6 +94,7 @@ void UpdateIbanServicesReal(bool silent, bool weekly, ServicesListFetcher& fetch
     const QString kept = GetDataFolder() + QStringLiteral("Anx\\fichierServices.xml");
     WriteFileText(content, downloaded);
     const QString result = ImportSagesXml(date, downloaded);
+    progress.reset();
     if (!silent && !result.isEmpty() && result != QLatin1String("***"))
         platform::ui::MsgBox(QStringLiteral("Les IBAN des ") + services
                                  + QStringLiteral(" de votre logiciel ont été mis à jour.\r\n\r\n<date_validite>") + result

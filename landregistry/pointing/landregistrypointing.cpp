@@ -29,6 +29,7 @@ PointingEntry pointingEntry(const platform::db::Recordset& rs, bool euroSwitched
     entry.num = qint32(RowNumber(rs, "NUM"));
     entry.date = RowDate(rs, "DATE");
     entry.noEcr = qint32(RowNumber(rs, "NOECR"));
+    entry.journal = qint32(RowNumber(rs, "NUMJRL"));
     entry.piece = RowText(rs, "PIECE");
     entry.label = RowText(rs, "LIBELLE");
     double journalBalance = 0, accountBalance = 0;

@@ -19,6 +19,7 @@ struct PointingEntry {
     qint32 num = 0;
     QDate date;
     qint32 noEcr = 0;
+    qint32 journal = 0; // NUMJRL
     QString piece;
     QString label;
     double amount = 0; // in the books' currency

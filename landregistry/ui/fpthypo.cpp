@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -339,21 +340,19 @@ void FPtHypo::MaintainTot()
 void FPtHypo::pointRegularisations()
 {
     int missed = 0;
+    // The list is read once: the labels of the carriers, and which entries it holds. The
+    // candidate brings its own scratch amounts, read with the candidates.
+    QHash<qint32, QString> listed;
+    for (const PointingEntry& entry : pointing_.Entries({false, 0, QString(), 0}))
+        listed.insert(entry.num, entry.label);
     for (const auto& [carrier, regul] : pointing_.PendingReguls()) {
-        QString label;
-        for (const PointingEntry& entry : pointing_.Entries({false, 0, QString(), 0})) {
-            if (entry.num == carrier)
-                label = entry.label;
-        }
-        const qint32 found = FPtHypoR::PointeRegul(pointing_, regul, label);
-        if (found <= 0) {
+        const PointingEntry found = FPtHypoR::PointeRegul(pointing_, regul, listed.value(carrier));
+        if (found.num <= 0) {
             ++missed;
             continue;
         }
-        for (const PointingEntry& entry : pointing_.Entries({false, 0, QString(), 0})) {
-            if (entry.num == found)
-                pointing_.PointeLigne(entry.num, entry.statement + entry.amount, entry.amount, false);
-        }
+        if (listed.contains(found.num))
+            pointing_.PointeLigne(found.num, found.statement + found.amount, found.amount, false);
         pointing_.CloseRegul(carrier);
         MaintainTot();
     }

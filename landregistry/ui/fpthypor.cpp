@@ -36,9 +36,8 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
     SSDBGrid1->installEventFilter(this);
     layout->addWidget(SSDBGrid1, 1, 0, 1, 3);
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
-        const int row = SSDBGrid1->currentRow();
-        if (row >= 0)
-            answer(candidates_[size_t(row)].num);
+        if (SSDBGrid1->currentRow() >= 0)
+            answer(SSDBGrid1->currentRow());
     });
     const std::pair<int, const char*> buttons[] = {{0, "Passer à la regul. suivante sans pointer celle-ci"},
                                                    {3, "Pointer"}};
@@ -49,11 +48,10 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
         Command2.Add(index, button);
         layout->addWidget(button, 2, column++);
     }
-    connect(&Command2[0], &QPushButton::clicked, this, [this] { answer(0); });
+    connect(&Command2[0], &QPushButton::clicked, this, [this] { answer(-1); });
     connect(&Command2[3], &QPushButton::clicked, this, [this] {
-        const int row = SSDBGrid1->currentRow();
-        if (row >= 0)
-            answer(candidates_[size_t(row)].num);
+        if (SSDBGrid1->currentRow() >= 0)
+            answer(SSDBGrid1->currentRow());
     });
     ApplyFormLook(*this);
     resize(700, 420);
@@ -67,7 +65,8 @@ void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFin
     for (int row = 0; row < int(candidates_.size()); ++row) {
         const PointingEntry& entry = candidates_[size_t(row)];
         const double regul = std::fabs(entry.statement) >= 0.01 ? entry.statement - entry.amount : 0;
-        const QString cells[] = {entry.date.toString(QStringLiteral("dd/MM/yyyy")), QString(), entry.piece, entry.label,
+        const QString cells[] = {entry.date.toString(QStringLiteral("dd/MM/yyyy")),
+                                 QStringLiteral("%1").arg(entry.journal, 2, 10, QLatin1Char('0')), entry.piece, entry.label,
                                  FormatNum(entry.amount, format, true), FormatNum(entry.statement, format, true),
                                  std::fabs(entry.statement) >= 0.01 ? FormatNum(regul, format, true) : QString()};
         for (int column = 0; column < 7; ++column)
@@ -77,9 +76,10 @@ void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFin
         SSDBGrid1->selectRow(0);
 }
 
-void FPtHypoR::answer(qint32 num)
+void FPtHypoR::answer(int row)
 {
-    lRes = num;
+    chosen_ = row >= 0 ? candidates_[size_t(row)] : PointingEntry();
+    lRes = chosen_.num;
     Hide();
 }
 
@@ -88,29 +88,28 @@ bool FPtHypoR::eventFilter(QObject* watched, QEvent* event)
     if (watched == SSDBGrid1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SSDBGrid1->currentRow() >= 0) {
-            answer(candidates_[size_t(SSDBGrid1->currentRow())].num);
+            answer(SSDBGrid1->currentRow());
             return true;
         }
         if (key == Qt::Key_Escape) {
-            answer(0);
+            answer(-1);
             return true;
         }
     }
     return Window::eventFilter(watched, event);
 }
 
-qint32 FPtHypoR::PointeRegul(const LandRegistryPointing& pointing, double amount, const QString& label)
+PointingEntry FPtHypoR::PointeRegul(const LandRegistryPointing& pointing, double amount, const QString& label)
 {
     FPtHypoR dialog;
     dialog.Text1[0].setText(FormatNum(amount, AmountFormat()));
     dialog.Text1[1].setText(label);
     dialog.ChercheHypo(pointing, true);
-    if (dialog.candidates_.empty())
-        return 0;
     if (dialog.candidates_.size() == 1)
-        return dialog.candidates_.front().num;
+        return dialog.candidates_.front();
     dialog.Show(platform::ui::ShowMode::Modal);
-    const qint32 result = dialog.lRes;
+    // Closed by its close box: no answer, a skip.
+    const PointingEntry result = dialog.chosen_;
     dialog.Unload();
     return result;
 }

@@ -19,9 +19,10 @@ public:
 
     // Fills the list with the candidates of the regularisation amount (Text1(0)).
     void ChercheHypo(const LandRegistryPointing& pointing, bool excludeFinished);
-    // The NUM of the entry to point for a regularisation carried by the entry labelled label: a
-    // single candidate is taken without the dialog, several are shown; 0 when skipped or none.
-    static qint32 PointeRegul(const LandRegistryPointing& pointing, double amount, const QString& label);
+    // The entry to point for a regularisation carried by the entry labelled label: a single
+    // candidate is taken without the dialog, otherwise the dialog is shown (also with none, for
+    // the user to see that nothing matches); num 0 when skipped.
+    static PointingEntry PointeRegul(const LandRegistryPointing& pointing, double amount, const QString& label);
 
     platform::ui::ControlArray<QLineEdit> Text1; // 0 the regularisation, 1 the carrier's label
     QTableWidget* SSDBGrid1 = nullptr;
@@ -32,9 +33,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void answer(qint32 num);
+    // The current row's entry, or a skip (row -1).
+    void answer(int row);
 
     std::vector<PointingEntry> candidates_;
+    PointingEntry chosen_;
 };
 
 } // namespace kvb

@@ -5,6 +5,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/files/dirpath.h"
 #include "core/files/folderarchives.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/officefolders.h"
@@ -12,6 +13,7 @@
 #include "platform/db/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 
@@ -111,11 +113,17 @@ bool ValidateReconciliation(const ReconciliationPrintInput& input)
         PrintReconciliationStatement(validating);
         ClosePrintJob();
         const bool snapshot = !GetDtInspectRbq(input.journalCode).isEmpty();
+        ScopedProgress progress(QStringLiteral("Fin du rappochement bancaire"));
         const bool locked = RunUnderLockRec(lockrec::Posting, [&] {
             platform::db::RunInTransaction([&] {
-                for (const EndLine& line : lines)
+                qsizetype done = 0;
+                for (const EndLine& line : lines) {
+                    progress.SetText(QStringLiteral("Mise à jour des dates de pointage ")
+                                  + platform::Format(double(done++) / double(lines.size()), QStringLiteral("###.## %")));
                     endPointLine(line, journal, snapshot);
+                }
                 // Last, so that a failure of the writes above files nothing in the archive.
+                progress.Show(input.caption, QStringLiteral("Archivage de l'édition, veuillez patienter..."));
                 AddRBQIMP(input, statement);
             });
         });

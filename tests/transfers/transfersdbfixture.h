@@ -18,7 +18,8 @@
 
 namespace kvbtest {
 
-// One VIREMENTS row as a test needs it; the other fields stay empty.
+// One VIREMENTS row as a test needs it, its effective date the fixture's now as a request is
+// recorded; the other fields stay empty.
 struct TransferRow {
     qint32 noEcr = 800001;
     qint32 noEdi = 1;
@@ -67,10 +68,10 @@ protected:
     qint32 addTransfer(const TransferRow& t)
     {
         db.Execute("INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, "
-                   "CLOTNUM4119, NOMAO, BENEF, IBAN, INDICE, RESPONSABLE, CDBQ, CDGUI, COMPTE, CLE) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '30002', '00550', '0000157841Z', '25')",
+                   "CLOTNUM4119, NOMAO, BENEF, IBAN, INDICE, RESPONSABLE, CDBQ, CDGUI, COMPTE, CLE, DTEFFET) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '30002', '00550', '0000157841Z', '25', ?)",
                    {t.noEcr, t.noEdi, t.numCpt == 0 ? client : t.numCpt, t.numJl, t.mt, t.mt, t.etat, t.avance, t.piece,
-                    t.typeKvb, t.num4119, t.clotNum4119, t.nomao, t.benef, t.iban, t.indice, t.responsable});
+                    t.typeKvb, t.num4119, t.clotNum4119, t.nomao, t.benef, t.iban, t.indice, t.responsable, now});
         return qint32(number("SELECT MAX(NUM) FROM VIREMENTS"));
     }
 

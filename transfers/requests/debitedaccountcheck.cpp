@@ -135,9 +135,10 @@ DebitedAccountOutcome CheckDebitedAccount(const DebitedAccountContext& context, 
         outcome.num = 0;
         outcome.message = QStringLiteral("Vos droits d'accès n'autorisent pas une saisie rendant un client débiteur de plus de ")
                           + formattedAmount(user.SEUILDEBIT) + QStringLiteral(" !");
-    } else {
-        checkIncompatibleRoots(context, code, outcome);
+        return outcome;
     }
+    // A client only warned about becoming a debtor stays subject to the office's incompatible roots.
+    checkIncompatibleRoots(context, code, outcome);
     return outcome;
 }
 

@@ -212,7 +212,7 @@ void DValidVirt::MaintainCommandValid()
 void DValidVirt::Command1_Click(int index)
 {
     if (index == 0) {
-        validators_.AskToAdd();
+        validators_.AskToAdd([this](const QString& text) { showWaitPanel(text); });
         rebuildValidators();
         return;
     }
@@ -259,8 +259,10 @@ void DValidVirt::CocheDeCoche()
     const int row = SSDBGrid2->currentRow();
     if (row >= 0 && HasEdiRight(3) && tickable(row)) {
         setTick(row, SSDBGrid2->item(row, ColTick)->text().isEmpty());
-        if (ticked_ == 0)
+        if (ticked_ == 0) {
             openDays_.Reset();
+            confirmation_.Reset();
+        }
     }
     MaintainCommandListe();
 }
@@ -271,6 +273,9 @@ void DValidVirt::CocheValidation()
     if (row < 0 || !tickable(row))
         return;
     const bool on = SSDBGrid2->item(row, ColTick)->text().isEmpty();
+    // A row is ticked for a series only once its checks let it go.
+    if (on && !ConfirmeValidation())
+        return;
     tickedAtLoading_ = false;
     CocheDeCoche();
     const qint32 linked = LinkedTransferForTick(rowNum(row));

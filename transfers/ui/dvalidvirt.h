@@ -12,6 +12,7 @@
 #include "transfers/exchange/errornotice.h"
 #include "transfers/selection/listrows.h"
 #include "transfers/validation/opendays.h"
+#include "transfers/validation/validationconfirm.h"
 #include "transfers/validation/validatorlist.h"
 
 #include <QCheckBox>
@@ -41,6 +42,10 @@ public:
     // (requisitions only). wentToDraft offers the entry drafts first (AlertBrouillard): True when
     // the user went to them. True when the window is to be shown; every False has told why.
     bool init(int mode, const std::function<bool()>& wentToDraft);
+    // The accounting-date dialog in advance-entry mode, asked when the accounting date is past:
+    // True when confirmed, the date then holding the chosen one. Without it, no advance date can
+    // be chosen and such a validation is refused.
+    void SetAskAdvanceDate(std::function<bool(QString&)> ask) { askAdvanceDate_ = std::move(ask); }
 
     // Fills the grid with the transfers to validate (the list of GetSqlSuivantOrdre with its batch);
     // answers the batch message ("" when the list is whole).
@@ -70,8 +75,9 @@ public:
     // "Supprimer" (3), "Imprimer la liste" (4, no action), "Consulter..." (5) and "Validation en
     // série..." (6).
     void Command2_Click(int index);
-    // Before a request is sent: the accounting date confirmed when the rows were not ticked by
-    // hand, then the duplicates found among the transfers already made.
+    // Before a request is sent or ticked for a series: the simplified ceiling, the effective date
+    // and the cut-offs, the accounting or advance date, the accounting date confirmed when the
+    // rows were not ticked by hand, then the duplicates found among the transfers already made.
     bool ConfirmeValidation();
     bool Busy() const { return busy_; }
     // The first activation: the requests linked to a request whose notice came in (now OK or KO)
@@ -173,8 +179,13 @@ private:
     void consultAccount();
     int rowOfNum(qint32 num) const;
 
+    // The window's VGM limit: the authenticated validators', or the opening one.
+    double vgmLimit() const;
+
     ValidatorList validators_;
     OpenDayCheck openDays_;
+    ValidationConfirmation confirmation_;
+    std::function<bool(QString&)> askAdvanceDate_;
     ErrorNotices notices_{false};
     int order_ = 1;
     bool simplified_ = false;

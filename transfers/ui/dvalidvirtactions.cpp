@@ -4,6 +4,7 @@
 #include "transfers/ui/dvalidvirt.h"
 #include "transfers/rowfields.h"
 
+#include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/depositaccountmode.h"
 #include "core/records/maindb.h"
@@ -17,6 +18,7 @@
 #include "transfers/archiving/validationend.h"
 #include "transfers/notices/storeddocument.h"
 #include "transfers/ui/requestboxes.h"
+#include "transfers/ui/transferdatedialog.h"
 #include "transfers/validation/suspectcheck.h"
 #include "transfers/validation/validationlist.h"
 
@@ -104,13 +106,23 @@ bool DValidVirt::ConfirmeValidation()
     const int row = SSDBGrid2->currentRow();
     if (row < 0)
         return false;
-    if (ticked_ == 0 || tickedAtLoading_) {
-        const QString date = ReadPref(Pref::DateComptable);
-        if (MsgBox(QStringLiteral("Voulez-vous valider ce virement en date comptable du ") + date + QStringLiteral(" ?"),
-                   platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, Caption()) != platform::ui::vbYes)
-            return false;
-    }
-    return ConfirmeSuspect(rowNoEdi(row));
+    ValidationRequest request;
+    request.noEcr = currentNoEcr();
+    request.amount = ParseMt(Text2[5].text());
+    request.type = lType->text().toInt();
+    request.urgent = Check1->isChecked();
+    request.effectiveDate = Text2[7].text();
+    request.askAccountingDate = ticked_ == 0 || tickedAtLoading_;
+    ValidationConfirmHost host;
+    host.simplified = simplified_;
+    host.vgmLimit = vgmLimit();
+    host.cdcDate = [this] { return validators_.CdcDate(); };
+    host.addValidator = [this] { Command1_Click(0); };
+    host.askDate = AskTransferDate;
+    host.askAdvanceDate = askAdvanceDate_;
+    const bool confirmed = confirmation_.Confirm(request, host);
+    Text2[7].setText(request.effectiveDate);
+    return confirmed && ConfirmeSuspect(rowNoEdi(row));
 }
 
 // The requests of a deposit-account migration or of a case closing go together: the click ticks

@@ -136,7 +136,7 @@ void DValidVirt::fillDetail(const Recordset& rs, int row)
 {
     const bool closing = NewDepositAccountMode() && FieldLong(rs, "TYPEKVB") == 3;
     const double lineAmount = ParseMt(cell(row, VcAmount));
-    const int type = closing ? 3 : TransferTypeOfRow(rs, lineAmount);
+    const int type = closing ? 3 : TransferTypeOfRow(rs, lineAmount, vgmLimit());
     Frame1->setTitle(closing ? QStringLiteral("Demande de clôture d'affaire") : TransferTypeLabel(type));
     lType->setText(QString::number(type));
 

@@ -32,6 +32,7 @@
 #include "transfers/entries/answerposting.h"
 #include "transfers/exchange/bankanswer.h"
 #include "transfers/exchange/requestfile.h"
+#include "transfers/ui/transferdatedialog.h"
 #include "transfers/validation/rowtype.h"
 #include "transfers/validation/validatorcombination.h"
 #include "transfers/validation/validrules.h"
@@ -269,10 +270,7 @@ bool DValidVirt::ValidVirement()
     if (!validatorsAllow(row, rs, closing))
         return false;
 
-    if (!openDays_.Confirm(validators_.CdcDate(), [](const QString& caption, const QString& label, const QString& proposed) -> std::optional<QString> {
-            const QString typed = platform::ui::InputBox(label, caption, proposed);
-            return typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
-        })) {
+    if (!openDays_.Confirm(validators_.CdcDate(), AskTransferDate)) {
         notValidated_ = true;
         return false;
     }
@@ -282,12 +280,18 @@ bool DValidVirt::ValidVirement()
     }
     rs = transferRow(num);
     QString message;
-    if (ValidRegle(num, FieldNumber(rs, "TOT"), TransferTypeOfRow(rs, FieldNumber(rs, "TOT")), validators_, message) != 0) {
+    if (ValidRegle(num, FieldNumber(rs, "TOT"), TransferTypeOfRow(rs, FieldNumber(rs, "TOT"), vgmLimit()), validators_, message)
+        != 0) {
         if (!message.isEmpty())
             MsgBox(message, platform::ui::vbCritical, refusedTitle);
         return false;
     }
     return sendRequest(row, rs, closing);
+}
+
+double DValidVirt::vgmLimit() const
+{
+    return validators_.Count() > 0 ? validators_.Limits().vgm : OpeningVgmLimit;
 }
 
 // The panel over the list while the EDI component works ("" hides it).
@@ -333,7 +337,10 @@ bool DValidVirt::sendRequest(int row, const Recordset& rs, bool closing)
     const AnswerOutcome outcome = readAnswer(row, list ? QStringLiteral("VRT") : verb, closing, now);
 
     posting.headNum = rowNum(row);
-    posting.validationDate = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    // Validated in advance, the entry is an advance entry of the advance date.
+    posting.advance = confirmation_.AdvanceOn();
+    posting.validationDate = posting.advance ? confirmation_.AdvanceDate()
+                                             : QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     posting.simplified = simplified_;
     posting.waitingAccount = waitingAccount_;
     posting.forceOk = overrideWanted(QStringLiteral("état forcé à OK"));

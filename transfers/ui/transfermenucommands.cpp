@@ -32,7 +32,8 @@ constexpr int transfermenuNotices = 24;    // of the accounting menu
 // Held by the validation window while it is open on a workstation.
 constexpr int validationLockRecord = 23;
 
-void openValidation(const std::function<bool()>& wentToDraft, const std::function<void()>& openEdiParameters)
+void openValidation(const std::function<bool()>& wentToDraft, const std::function<bool(QString&)>& askAdvanceDate,
+                    const std::function<void()>& openEdiParameters)
 {
     if (!VerifDroitAcces(accessfn::ValidationVirements))
         return;
@@ -51,6 +52,7 @@ void openValidation(const std::function<bool()>& wentToDraft, const std::functio
     {
         DValidVirt window;
         window.Load();
+        window.SetAskAdvanceDate(askAdvanceDate);
         if (window.init(ReadPref(Pref::EdiAutoriserValidationSimplifiee).toInt(), wentToDraft))
             window.Show(platform::ui::ShowMode::Modal);
         window.Unload();
@@ -61,7 +63,8 @@ void openValidation(const std::function<bool()>& wentToDraft, const std::functio
 
 } // namespace
 
-void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft)
+void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft,
+                          std::function<bool(QString&)> askAdvanceDate)
 {
     // "Paramètres généraux..." on their CDCNet-EDI page, where version 11 is activated.
     auto openEdiParameters = [&commands] {
@@ -70,7 +73,9 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDr
         PendingMenuRequests().parametersPage = 0;
     };
     commands.Add(QStringLiteral("MenuCompta"), transfermenuValidation,
-                 [wentToDraft = std::move(wentToDraft), openEdiParameters](int) { openValidation(wentToDraft, openEdiParameters); });
+                 [wentToDraft = std::move(wentToDraft), askAdvanceDate = std::move(askAdvanceDate), openEdiParameters](int) {
+                     openValidation(wentToDraft, askAdvanceDate, openEdiParameters);
+                 });
     commands.Add(QStringLiteral("MenuMakro"), transfermenuRequests, [](int) {
         if (!entry::PostEntryGridFirst())
             return;

@@ -11,7 +11,9 @@
 namespace kvb::transfers {
 
 // wentToDraft: the entry drafts offered before the validation opens (the shell's AlertBrouillard
-// for "VALID. EDI"), True when the user went to them.
-void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft);
+// for "VALID. EDI"), True when the user went to them. askAdvanceDate: the accounting-date dialog in
+// advance-entry mode, for a validation while the accounting date is past.
+void RegisterMenuCommands(MenuCommands& commands, std::function<bool()> wentToDraft,
+                          std::function<bool(QString&)> askAdvanceDate);
 
 } // namespace kvb::transfers

@@ -29,17 +29,21 @@ QString amountText(double amount) { return FormatNum(amount, AmountFormat()); }
 QString officeCrpcen() { return QStringLiteral("%1").arg(ReadPref(Pref::Crpcen).toInt(), 5, 10, QLatin1Char('0')); }
 
 // Runs "HAB" or copies the stored answer; false when the component did not answer "OK" (told).
-bool fetchAnswer(const QString& fileFrom, const QString& answer)
+bool fetchAnswer(const QString& fileFrom, const QString& answer, const std::function<void(const QString&)>& showWaiting)
 {
     QFile::remove(answer);
     if (!fileFrom.isEmpty()) {
         QFile::copy(fileFrom, answer);
     } else {
+        if (showWaiting)
+            showWaiting(QStringLiteral("Demande d'habilitation - Veuillez patienter..."));
         try {
             RunEdiCommand(EdiCommand(QStringLiteral("HAB")), answer);
         } catch (...) {
             // A component that cannot be started leaves no answer: told below as a failed call.
         }
+        if (showWaiting)
+            showWaiting(QString());
     }
     const QString exe = QStringLiteral("EXE");
     if (platform::GetPrivateProfileString(exe, QStringLiteral("EXERESULT"), QString(), answer) == QLatin1String("OK"))
@@ -74,10 +78,10 @@ bool ValidatorList::refuses(const Habilitation& read) const
     return true;
 }
 
-bool ValidatorList::Authenticate(const QString& fileFrom)
+bool ValidatorList::Authenticate(const QString& fileFrom, const std::function<void(const QString&)>& showWaiting)
 {
     const QString answer = HabAnswerFile();
-    if (!fetchAnswer(fileFrom, answer))
+    if (!fetchAnswer(fileFrom, answer, showWaiting))
         return false;
     const Habilitation read = ReadHabilitation(answer);
     if (!read.fault.isEmpty()) {
@@ -101,7 +105,7 @@ bool ValidatorList::Authenticate(const QString& fileFrom)
     return true;
 }
 
-bool ValidatorList::AskToAdd()
+bool ValidatorList::AskToAdd(const std::function<void(const QString&)>& showWaiting)
 {
     if (Count() >= 2) {
         platform::ui::MsgBox(QStringLiteral("Il ne peut y avoir qu'un valideur et un semi-valideur ou deux semi-valideurs !"),
@@ -113,7 +117,7 @@ bool ValidatorList::AskToAdd()
                                 platform::ui::vbOKCancel, addTitle)
                == platform::ui::vbCancel)
         return false;
-    Authenticate();
+    Authenticate(QString(), showWaiting);
     return true;
 }
 

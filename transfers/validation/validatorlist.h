@@ -6,6 +6,7 @@
 #include "transfers/validation/habilitation.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace kvb {
@@ -15,12 +16,13 @@ public:
     // Authenticates one validator: fileFrom empty asks the EDI component ("HAB", key in the
     // reader), else fileFrom is an answer stored earlier (a first signature). A failed call, a role
     // that may not validate and a key of another office are told to the user; those, and a key
-    // already in the list, add nobody. True when a validator was added.
-    bool Authenticate(const QString& fileFrom = QString());
+    // already in the list, add nobody. True when a validator was added. showWaiting shows the
+    // text of the panel while the component is asked, then "" to hide it.
+    bool Authenticate(const QString& fileFrom = QString(), const std::function<void(const QString&)>& showWaiting = {});
 
     // "Ajouter": asks to swap the key when one validator is in, refuses a third. True when an
     // authentication was run.
-    bool AskToAdd();
+    bool AskToAdd(const std::function<void(const QString&)>& showWaiting = {});
 
     // Removes the validator at index (0-based). byUser: when he is the signer loaded from the
     // current transfer's stored first signature, that signature is cleared on the rows of entry

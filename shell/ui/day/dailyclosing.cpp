@@ -3,8 +3,8 @@
 #include "accounts/bank/rbqrebuild.h"
 #include "closing/datechange/datechangechecks.h"
 #include "core/edi/edimigration.h"
-#include "core/files/progresswindow.h"
 #include "core/edi/interopfolders.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
@@ -274,27 +274,10 @@ private:
 
     void recordClosing(const QString& title)
     {
-        ProgressWindow* progress = InstalledProgressWindow();
-        if (progress != nullptr) {
-            progress->Show(itemCaption());
-            progress->SetText(QStringLiteral("Archivage de l'édition, veuillez patienter..."));
-        }
-        QWidget* main = platform::ui::MainWindow();
-        if (main != nullptr)
-            main->setEnabled(false);
-        const auto restore = [progress, main] {
-            if (main != nullptr)
-                main->setEnabled(true);
-            if (progress != nullptr)
-                progress->Unload();
-        };
-        try {
+        {
+            const ScopedProgress filing(title, QStringLiteral("Archivage de l'édition, veuillez patienter..."));
             RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
-        } catch (...) {
-            restore();
-            throw;
         }
-        restore();
         // The day's export files go out once the day is recorded closed.
         for (const QString& file : engine_.DayExportFiles()) {
             if (QFile::exists(file))

@@ -7,8 +7,10 @@
 #include "core/settings/knownfolders.h"
 #include "schema/repair/savcopy.h"
 #include "tests/closing/annual/annualclosingfixture.h"
+#include "tests/support/recordingprogress.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,7 +46,23 @@ TEST_F(AnnualClosingTest, ANewYearReopensTheAccountsAfterACopyOfTheClosedOne)
     db.TableDefs()["DAPDATA"].Fields()["TEXTE"].SetAllowZeroLength(true);
     kvb::SetDapData("DAP-FORM.XML", "<dap>2025</dap>");
     dialogs.AnswerMsgBox(vbOK, "La réouverture d'exercice est terminée.\r\nLe programme va maintenant être quitté");
+    kvbtest::RecordingProgress progress;
     EXPECT_TRUE(kvb::ClotureA("01/01/2026", host));
+    // The progress window follows the steps, and is gone at the end.
+    qsizetype shownAt = -1;
+    for (const char* step : {"Copie d'archivage en cours...", "Supression de l'historique IFU... ",
+                             "Recherche des baux-loyers terminés...", "Comptes généraux - ", "Comptes clients - ",
+                             "Suppression des décomptes de charges...", "Centralisation...", "Suppression des 4119 soldés...",
+                             "Suppression des comptes clients soldés...", "Suppression des comptes généraux inutilisés...",
+                             "Parcours des bénéficiaires IFU...", "La clôture se termine..."}) {
+        const QString text = QString::fromUtf8(step);
+        const auto found = std::find_if(progress.texts.cbegin() + shownAt + 1, progress.texts.cend(),
+                                        [&text](const QString& shown) { return shown.startsWith(text); });
+        ASSERT_NE(found, progress.texts.cend()) << step;
+        shownAt = found - progress.texts.cbegin();
+    }
+    EXPECT_TRUE(progress.captions.contains("Clôture d'exercice"));
+    EXPECT_FALSE(progress.shown);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "01/01/2026");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateReouvertureExercice), "01/01/2026");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateClotureExercicePrecedent), "31/12/2025");
@@ -102,7 +120,9 @@ TEST_F(AnnualClosingTest, AFailureInTheCarryForwardLeavesTheYearAsAfterTheCopy)
     kvbtest::InjectFault(db, "BEFORE INSERT ON ECR WHEN NEW.LIBELLE LIKE 'R*RESULTAT%'");
     const QStringList before = kvbtest::TablesRows(db, {"ECR", "PREF"});
     dialogs.AnswerMsgBox(vbOK, "La clôture d'exercice n'a pas eu lieu");
+    kvbtest::RecordingProgress progress;
     EXPECT_FALSE(kvb::ClotureA("01/01/2026", host));
+    EXPECT_FALSE(progress.shown) << "closed before the message";
     kvbtest::DropFault(db);
     // The start-of-run parameters too: the previous closing date stays the previous year's.
     EXPECT_EQ(kvbtest::TablesRows(db, {"ECR", "PREF"}).join('\n').toStdString(), before.join('\n').toStdString());

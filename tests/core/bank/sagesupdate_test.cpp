@@ -6,6 +6,7 @@
 
 #include "tests/core/bankdetailsfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/recordingprogress.h"
 
 namespace {
 
@@ -89,17 +90,23 @@ TEST_F(SagesUpdateTest, BoxesUnlessSilentAndTheKeptCopyForACutList)
 {
     fetcher.answer = QString::fromLatin1(listText);
     kvbtest::DialogScript dialogs;
+    kvbtest::RecordingProgress progress;
     dialogs.AnswerMsgBox(vbOK, QStringLiteral("WEX Talvo va maintenant intégrer la dernière liste des IBAN des Services DGI"));
     dialogs.AnswerMsgBox(vbOK, QStringLiteral("ont été mis à jour.\r\n\r\n<date_validite>2024/03/15</date_validite>"));
     kvb::UpdateIbanServicesReal(false, true, fetcher, wednesday);
     EXPECT_EQ(dialogs.Asked().at(0).title, QStringLiteral("Mise à jour du 11/03/2024 des IBAN des Services DGI"));
+    EXPECT_EQ(progress.captions, QStringList{QStringLiteral("Mise à jour du 11/03/2024 des IBAN des Services DGI")});
+    EXPECT_EQ(progress.texts, QStringList{QStringLiteral("Intégration de la liste des IBAN...")});
+    EXPECT_FALSE(progress.shown) << "closed before the end box";
 
     // A cut list: the kept copy of the last complete one is imported again, the dates stay.
     setLastImport(QStringLiteral("04/03/2024"));
     reference.Execute("DELETE FROM SAGES");
     fetcher.answer = QString::fromLatin1(listText).left(150);
+    progress.captions.clear();
     kvb::UpdateIbanServicesReal(true, true, fetcher, wednesday);
     EXPECT_EQ(lastImport(), QStringLiteral("11/03/2024")) << "the kept copy is a complete list";
+    EXPECT_TRUE(progress.captions.isEmpty()) << "silent";
 
     fetcher.answer.clear();
     setLastImport(QStringLiteral("04/03/2024"));

@@ -151,6 +151,17 @@ TEST_F(DebitedAccountCheckTest, DebitThresholdOfACollaboratorAndDebtorWarning)
     }
 }
 
+TEST_F(DebitedAccountCheckTest, AClientWarnedAboutBecomingADebtorStillMeetsTheIncompatibleRoots)
+{
+    kvb::CurrentUser().PROFIL = 1;
+    kvb::WritePref(Pref::IncompatibiliteSaisie, QStringLiteral("4110/513"));
+    journals = {QStringLiteral("51310000 - CDC LIBRE")};
+    const kvb::DebitedAccountOutcome outcome = check(client, 800);
+    EXPECT_EQ(outcome.debtorWarning, QStringLiteral("Le compte client devient débiteur !"));
+    EXPECT_EQ(outcome.num, 0);
+    EXPECT_EQ(outcome.message, QStringLiteral("Incompatibilité entre les comptes de racine 4110 et les comptes de racine 513 !"));
+}
+
 TEST_F(DebitedAccountCheckTest, TheMatterLinkedToAnAuxiliaryAccountOnly)
 {
     db.Execute("UPDATE CPT SET AFF='VENTE DUPONT' WHERE NUM=? OR NUM=?", {client, fees});

@@ -75,6 +75,7 @@ TEST_F(BatchValidationTest, ASeriesStopsAtTheFirstRequestNotValidated)
 {
     held(4);
     open();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
     for (int row = 0; row < 4; ++row)
         tick(row);
     EXPECT_EQ(window->Command2[6].text(), "Validation en série de 4 virements...");
@@ -113,6 +114,7 @@ TEST_F(BatchValidationTest, MoreThanSixtyTicksAreRefused)
 {
     held(61);
     open();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "La validation en série ne peut pas porter sur plus de 60 opérations !")
         .AnswerMsgBox(platform::ui::vbOK, "La validation en série ne peut pas porter sur plus de 60 opérations !");
     for (int row = 0; row < 61; ++row)
@@ -200,6 +202,7 @@ TEST_F(BatchValidationTest, ARequestLinkedToANoticeNowOkIsValidatedAtActivation)
 
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le(s) virement(s) lié(s) à un virement AT devenu désormais OK ou KO va (vont) maintenant être "
                                              "validé(s) en série.");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
     window->Form_Activate();
     EXPECT_EQ(rows("VRTVALID", "NOEDI=3 AND ETAT=1"), 1);
     EXPECT_TRUE(window->LinkedToValidate().isEmpty());

@@ -76,6 +76,8 @@ TEST_F(DValidVirtTest, AValidatorIsAddedThroughTheKeyReader)
 TEST_F(DValidVirtTest, TickingOneTransferOfAPairTicksBoth)
 {
     ASSERT_EQ(window->SSDBGrid2->rowCount(), 4);
+    // The first tick of a series runs the checks of a validation, the accounting date asked once.
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
     doubleClick(1);
     EXPECT_EQ(cell(1, kvb::DValidVirt::ColTick), "X");
     EXPECT_EQ(cell(2, kvb::DValidVirt::ColTick), "X");
@@ -98,6 +100,7 @@ TEST_F(DValidVirtTest, TheSixtiethTickIsWarnedAndKept)
     for (int n = 10; n < 70; ++n)
         addTransfer(TransferRow{.noEcr = 800000 + n, .noEdi = n});
     window->doLoad(1);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
     for (int row = 4; row < 63; ++row)
         doubleClick(row);
     EXPECT_EQ(window->TickedCount(), 59);

@@ -44,7 +44,7 @@ protected:
         kvb::SetCurrentUserRef(QStringLiteral("ABC"));
         kvb::CurrentUser().EDISAISIE = 1;
         kvb::InitCodesLib();
-        kvb::transfers::RegisterMenuCommands(commands, [] { return false; });
+        kvb::transfers::RegisterMenuCommands(commands, [] { return false; }, {});
         // The client pays from its balance; the beneficiary's bank details are the account's own.
         db.Execute("UPDATE CPT SET CREDIT=5000, BQ_CDBQ='30002', BQ_CDGUI='00550', BQ_CPT='0000157841Z', BQ_CLE='25', "
                    "BQ_BENEF='MARTIN' WHERE NUM=?",

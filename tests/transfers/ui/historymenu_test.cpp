@@ -23,7 +23,7 @@ protected:
         platform::SetDriveFolder("X", path("share"));
         kvb::WritePref(kvb::Pref(319), "X:\\AOP");
         QDir().mkpath(path("share/AOP"));
-        kvb::transfers::RegisterMenuCommands(commands, [] { return false; });
+        kvb::transfers::RegisterMenuCommands(commands, [] { return false; }, {});
     }
 
     void TearDown() override

@@ -43,7 +43,7 @@ protected:
         kvb::WritePref(static_cast<Pref>(251), QStringLiteral("HYP"));
         kvb::CurrentUser().EDISAISIE = 1;
         kvb::InitCodesLib();
-        kvb::transfers::RegisterMenuCommands(commands, [] { return false; });
+        kvb::transfers::RegisterMenuCommands(commands, [] { return false; }, {});
     }
 
     static QByteArray xml(const char* office, const char* amount)

@@ -197,6 +197,7 @@ TEST_F(LinkedRequestTest, TheSecondMigrationTransferWaitsForTheFirst)
         // The unit button ticks the linked request with it and asks to go on as a series.
         window->MaintainDetail();
         EXPECT_TRUE(window->Command2[0].isEnabled());
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
         dialogs.AnswerMsgBox(platform::ui::vbNo, "Un virement DCN vers nouveau DO ne peut pas être validé individuellement. Par conséquent, "
                                                  "le virement ancien DO vers DCN qui lui est associé vient d'être coché automatiquement");
         window->Command2[0].click();

@@ -32,7 +32,7 @@ protected:
         QDir().mkpath(path("interop/AOP"));
         kvb::WritePref(Pref::JlCdcDcn, "12");
         kvb::WritePref(Pref::LienLogicielGerance, "1");
-        kvb::transfers::RegisterMenuCommands(commands, [this] { return wentToDraft; });
+        kvb::transfers::RegisterMenuCommands(commands, [this] { return wentToDraft; }, {});
     }
 
     // Opens the window from the menu; act runs on it once shown, then it is closed.
@@ -249,6 +249,7 @@ TEST_F(ValidationOpeningTest, TheDetailPaneShowsBalancesBankDetailsAndWarnings)
     EXPECT_EQ(window.Label1[8].text(), "IBAN/BIC");
 
     window.SSDBGrid2->setCurrentCell(0, 0);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
     emit window.SSDBGrid2->cellDoubleClicked(0, 0);
     window.MaintainDetail();
     EXPECT_TRUE(window.Picture3->isVisibleTo(&window)) << "ticked, client account, below zero";
